@@ -1,0 +1,63 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+
+namespace engine {
+
+/// The two factors of GL's blend function.
+struct BlendFunc {
+    GLenum source = GL_ONE;
+    GLenum destination = GL_ONE_MINUS_SRC_ALPHA;
+
+    bool operator==(const BlendFunc&) const = default;
+};
+
+constexpr BlendFunc kBlendPremultiplied{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+constexpr BlendFunc kBlendStraight{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+constexpr BlendFunc kBlendAdditive{GL_SRC_ALPHA, GL_ONE};
+constexpr BlendFunc kBlendOpaque{GL_ONE, GL_ZERO};
+
+/// GL state changes that skip what is already set. Texture bindings, the active unit, the program and the enabled
+/// attributes must change only through here; blending and scissoring may also be switched directly. GL thread only,
+/// except where noted.
+namespace gl {
+
+/// Where every program has its vertex attributes.
+constexpr GLuint kPositionAttribute = 0;
+constexpr GLuint kColorAttribute = 1;
+constexpr GLuint kTexCoordAttribute = 2;
+
+/// Flags for `enableAttributes`.
+constexpr unsigned kPositions = 1u << kPositionAttribute;
+constexpr unsigned kColors = 1u << kColorAttribute;
+constexpr unsigned kTexCoords = 1u << kTexCoordAttribute;
+
+/// Enables exactly the given attributes.
+void enableAttributes(unsigned attributes);
+
+/// Also switches blending on.
+void setBlendFunc(BlendFunc blend);
+
+/// `unit` is GL_TEXTURE0, GL_TEXTURE1 ...
+void activeTexture(GLenum unit);
+/// Binds on the active unit.
+void bindTexture(GLuint name);
+/// Any thread: off the GL thread the name is deleted at the start of the next frame.
+void deleteTexture(GLuint name);
+
+void useProgram(GLuint program);
+
+/// Counts the GL contexts so far. A name made under an earlier number is gone and must not be deleted. Any thread.
+uint32_t contextNumber();
+/// Whether the caller is the thread that last announced a context. Any thread.
+bool isGlThread();
+
+/// Any thread, once there has been a context.
+int maxTextureSize();
+bool supportsPvrtc();
+
+}  // namespace gl
+
+}  // namespace engine
