@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/base/Watchable.h"
+
+namespace engine {
+
+/// The reference-counted base. An object starts with one reference, which belongs to whoever constructed it; one that
+/// lives on the stack or as a member simply never gives that reference up.
+class Object : public Watchable {
+public:
+    Object() = default;
+    /// The count belongs to the identity, not to the value, so derived classes copy like plain values.
+    Object(const Object& other) : Watchable(other) {}
+    Object& operator=(const Object&) { return *this; }
+
+    void retain() const { references_.fetch_add(1, std::memory_order_relaxed); }
+    /// Watchers see null before the first destructor runs.
+    void release() const;
+    /// Hands one reference to the calling thread's innermost pool.
+    Object* autorelease();
+    int getReferenceCount() const { return references_.load(std::memory_order_relaxed); }
+
+private:
+    mutable std::atomic<int> references_{1};
+};
+
+/// Holds autoreleased references until it is drained or destroyed. Every thread has an outermost pool, drained when the
+/// thread ends and, on the game thread, after each frame; a local pool takes over for its scope.
+class AutoreleasePool {
+public:
+    AutoreleasePool();
+    ~AutoreleasePool();
+    AutoreleasePool(const AutoreleasePool&) = delete;
+    AutoreleasePool& operator=(const AutoreleasePool&) = delete;
+
+    static AutoreleasePool& current();
+
+    void add(const Object* object) { objects_.push_back(object); }
+    /// Also releases whatever the destructors autorelease meanwhile.
+    void drain();
+
+private:
+    AutoreleasePool* outer_;
+    std::vector<const Object*> objects_;
+};
+
+/// Constructs an autoreleased object from constructor arguments.
+template <class T, class... Args>
+T* make(Args&&... args) {
+    T* object = new T(std::forward<Args>(args)...);
+    object->autorelease();
+    return object;
+}
+
+/// Autoreleases a new object if `initialiser` accepts the arguments, and otherwise frees it and gives null:
+/// `return engine::initialised(new Sprite, &Sprite::initWithFile, path);`. Written inside the class, this also reaches
+/// private constructors and initialisers.
+template <class T, class Initialiser, class... Args>
+T* initialised(T* object, Initialiser&& initialiser, Args&&... args) {
+    if (!std::invoke(std::forward<Initialiser>(initialiser), object, std::forward<Args>(args)...)) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+/// The usual factory, for a public default constructor and a public `bool init(args...)`:
+/// `static ShopUI* create(int tab) { return engine::create<ShopUI>(tab); }`.
+template <class T, class... Args>
+T* create(Args&&... args) {
+    return initialised(new T(), [&](T* object) { return object->init(std::forward<Args>(args)...); });
+}
+
+}  // namespace engine
