@@ -1,0 +1,27 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+# -fPIC for programs too, so that one precompiled header serves every target.
+add_compile_options(-fPIC -pthread -fno-semantic-interposition -Wall -Wextra -Werror)
+add_link_options(-pthread)
+
+find_program(VELORA_MOLD mold)
+if(VELORA_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+find_program(VELORA_CCACHE ccache)
+if(VELORA_CCACHE)
+    # Relative paths let several checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER /usr/bin/env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
+        ${VELORA_CCACHE})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
+endif()
+
+# Debian's own interpreter has the packaged modules; another may come first on PATH.
+set(VELORA_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that builds and serves the sample")

@@ -1,0 +1,105 @@
+#include "desktop/host/StandIns.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace desktop {
+
+StandIns& StandIns::instance() {
+    // Never destroyed: the library's singletons may still call the host while the process ends.
+    static StandIns& standIns = *new StandIns;
+    return standIns;
+}
+
+void StandIns::add(Key key, Function function) {
+    const std::scoped_lock lock(mutex_);
+    methods_[std::move(key)] = std::move(function);
+}
+
+void StandIns::remove(const std::string& className, const std::string& name) {
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(methods_, [&](const auto& entry) {
+        return std::get<0>(entry.first) == className && std::get<1>(entry.first) == name;
+    });
+}
+
+void StandIns::setFallback(const std::string& classPrefix, Fallback fallback) {
+    const std::scoped_lock lock(mutex_);
+    fallbacks_[classPrefix] = std::move(fallback);
+}
+
+void StandIns::startRecording() {
+    const std::scoped_lock lock(mutex_);
+    recording_ = true;
+}
+
+std::vector<StandIns::Call> StandIns::calls(std::string_view name) const {
+    const std::scoped_lock lock(mutex_);
+    std::vector<Call> found;
+    std::ranges::copy_if(calls_, std::back_inserter(found), [&](const Call& call) { return call.method.name == name; });
+    return found;
+}
+
+void StandIns::post(std::function<void()> task) {
+    const std::scoped_lock lock(mutex_);
+    posted_.push_back(std::move(task));
+}
+
+void StandIns::runPosted() {
+    std::unique_lock lock(mutex_);
+    const auto tasks = std::exchange(posted_, {});
+    lock.unlock();
+    for (const auto& task : tasks) {
+        task();
+    }
+}
+
+void StandIns::atShutDown(std::function<void()> task) {
+    const std::scoped_lock lock(mutex_);
+    shutDownTasks_.push_back(std::move(task));
+}
+
+void StandIns::shutDown() {
+    std::unique_lock lock(mutex_);
+    const auto tasks = std::exchange(shutDownTasks_, {});
+    const auto dropped = std::exchange(posted_, {});
+    lock.unlock();
+    std::for_each(tasks.rbegin(), tasks.rend(), [](const auto& task) { task(); });
+}
+
+StandIns::Fallback StandIns::find(const java::Method& method) const {
+    const std::scoped_lock lock(mutex_);
+    if (const auto listed = methods_.find({method.className, method.name, method.signature});
+        listed != methods_.end()) {
+        return [function = listed->second](const java::Method&, std::span<const java::Value> arguments) {
+            return function(arguments);
+        };
+    }
+    for (const auto& [prefix, fallback] : fallbacks_) {
+        if (method.className.starts_with(prefix)) {
+            return fallback;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<java::Value> StandIns::callStatic(const java::Method& method, std::span<const java::Value> arguments) {
+    const Fallback answer = find(method);
+    if (!answer) {
+        return std::nullopt;
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        if (recording_) {
+            calls_.push_back({method, {arguments.begin(), arguments.end()}});
+        }
+    }
+    return answer(method, arguments);
+}
+
+bool StandIns::hasMethod(const java::Method& method) {
+    return find(method) != nullptr;
+}
+
+}  // namespace desktop

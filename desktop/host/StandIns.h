@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/java/Java.h"
+
+namespace desktop {
+
+/// The desktop's answer to the library's calls into Java: a table of functions by class, name and signature. Each Java
+/// class has a file that fills in its methods:
+///
+///     const StandInClass kDisk("com/example/Disk", [](StandInClass& disk) {
+///         disk.method("freeBytes", [](const std::string& path) -> int64_t { return freeSpace(path); });
+///     });
+///
+/// Any thread may call.
+class StandIns : public java::Host {
+public:
+    using Function = std::function<java::Value(std::span<const java::Value>)>;
+    /// Answers for methods that nobody listed, or gives nothing if there is no such method.
+    using Fallback = std::function<std::optional<java::Value>(const java::Method&, std::span<const java::Value>)>;
+
+    struct Call {
+        java::Method method;
+        std::vector<java::Value> arguments;
+    };
+
+    static StandIns& instance();
+
+    /// Adds a method or replaces it. The signature follows from the function's types, as it does for the caller.
+    template <class F>
+    void set(const std::string& className, const std::string& name, F function) {
+        setTyped(className, name, std::function(std::move(function)));
+    }
+    /// Removes every overload.
+    void remove(const std::string& className, const std::string& name);
+    /// Serves a family of classes: all whose name starts with the prefix.
+    void setFallback(const std::string& classPrefix, Fallback fallback);
+
+    /// From now on every answered call is kept for `calls`.
+    void startRecording();
+    /// The recorded calls of methods with this name, oldest first.
+    std::vector<Call> calls(std::string_view name) const;
+
+    /// Runs the task on the GL thread before the next frame, as a Java class queues its callbacks.
+    void post(std::function<void()> task);
+    /// Called by the main loop.
+    void runPosted();
+
+    /// For stand-ins that own threads or devices. The tasks run at `shutDown`, the last added first.
+    void atShutDown(std::function<void()> task);
+    void shutDown();
+
+    std::optional<java::Value> callStatic(const java::Method& method, std::span<const java::Value> arguments) override;
+    bool hasMethod(const java::Method& method) override;
+
+private:
+    using Key = std::tuple<std::string, std::string, std::string>;
+
+    template <class Result, class... Args>
+    void setTyped(const std::string& className, const std::string& name, std::function<Result(Args...)> function) {
+        add({className, name, java::signatureOf<Result, Args...>()}, [function](std::span<const java::Value> values) {
+            return [&]<size_t... I>(std::index_sequence<I...>) -> java::Value {
+                if constexpr (std::is_void_v<Result>) {
+                    function(std::get<java::Carrier<Args>>(values[I])...);
+                    return {};
+                } else {
+                    return java::Carrier<Result>(function(std::get<java::Carrier<Args>>(values[I])...));
+                }
+            }(std::index_sequence_for<Args...>());
+        });
+    }
+
+    void add(Key key, Function function);
+    Fallback find(const java::Method& method) const;
+
+    mutable std::mutex mutex_;
+    std::map<Key, Function> methods_;
+    std::map<std::string, Fallback> fallbacks_;
+    bool recording_ = false;
+    std::vector<Call> calls_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> shutDownTasks_;
+};
+
+/// Lists the methods of one Java class when the program starts.
+class StandInClass {
+public:
+    StandInClass(std::string name, void (*describe)(StandInClass&)) : name_(std::move(name)) { describe(*this); }
+
+    template <class F>
+    void method(const std::string& name, F function) {
+        StandIns::instance().set(name_, name, std::move(function));
+    }
+
+private:
+    std::string name_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,113 @@
+#include "desktop/host/Window.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <png.h>
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+constexpr size_t kBytesPerPixel = 4;
+
+Window* openWindow = nullptr;
+
+}  // namespace
+
+uint32_t Screenshot::at(int x, int y) const {
+    const size_t offset = (static_cast<size_t>(y) * width + x) * kBytesPerPixel;
+    return pixels.at(offset) << 16 | pixels.at(offset + 1) << 8 | pixels.at(offset + 2);
+}
+
+bool Screenshot::save(const std::filesystem::path& file) const {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
+Screenshot Screenshot::take(int width, int height) {
+    const size_t stride = width * kBytesPerPixel;
+    Screenshot shot{width, height, std::vector<uint8_t>(stride * height)};
+    uint8_t* const bytes = shot.pixels.data();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(bytes + y * stride, bytes + (y + 1) * stride, bytes + (height - 1 - y) * stride);
+    }
+    // A screen shows no alpha, whatever blending left in the buffer.
+    for (size_t alpha = 3; alpha < stride * height; alpha += kBytesPerPixel) {
+        bytes[alpha] = 0xFF;
+    }
+    return shot;
+}
+
+std::unique_ptr<Window> Window::open(int width, int height, bool headless, std::string& error) {
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    std::unique_ptr<Window> window(new Window);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+            SDL_GL_SetAttribute(bits, 8);
+        }
+        window->window_ = SDL_CreateWindow("Velora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    }
+    if (!window->window_ || !window->replaceContext()) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    openWindow = window.get();
+    return window;
+}
+
+Window* Window::current() {
+    return openWindow;
+}
+
+Window::~Window() {
+    openWindow = nullptr;
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::width() const {
+    int width = 0;
+    SDL_GL_GetDrawableSize(window_, &width, nullptr);
+    return width;
+}
+
+int Window::height() const {
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, nullptr, &height);
+    return height;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+bool Window::replaceContext() {
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    return context_ != nullptr;
+}
+
+}  // namespace desktop

@@ -1,0 +1,16 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "desktop/host/StandIns.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    // Tests run side by side, so the software renderer's own threads would only get in each other's way.
+    setenv("LP_NUM_THREADS", "0", 0);
+    java::setHost(&desktop::StandIns::instance());
+    desktop::StandIns::instance().startRecording();
+    const int result = RUN_ALL_TESTS();
+    desktop::StandIns::instance().shutDown();
+    return result;
+}
