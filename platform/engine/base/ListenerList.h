@@ -111,6 +111,20 @@ public:
         return false;
     }
 
+    /// Like `forEach`, but goes on to the listeners that are appended during the walk.
+    template <class Call>
+    void forEachIncludingNew(Call&& call) const {
+        if (!state_) {
+            return;
+        }
+        const Walk walk(state_);
+        for (Entry& entry : walk.state->entries) {
+            if (!entry.removed) {
+                call(entry.listener);
+            }
+        }
+    }
+
 private:
     struct Entry {
         T listener;
