@@ -16,7 +16,7 @@ endif()
 
 find_program(VELORA_CCACHE ccache)
 if(VELORA_CCACHE)
-    # Relative paths let several checkouts share one cache.
+    # The sloppiness is what ccache needs to cache code that uses a precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER /usr/bin/env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
         ${VELORA_CCACHE})
