@@ -1,0 +1,34 @@
+# What ./run and ./check share. Sourced, with the project's root in $root.
+
+python=/usr/bin/python3
+
+say() { printf '%s\n' "$*" >&2; }
+
+install_packages() {
+    local wanted missing as_root=()
+    wanted=$(sed 's/#.*//' "$root/tools/packages.txt" | grep . | sort)
+    if ! command -v apt-get >/dev/null; then
+        say "There is no apt here, so nothing can be installed for you: the build needs what tools/packages.txt lists."
+        return
+    fi
+    missing=$(comm -23 - <(dpkg-query -Wf '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) \
+        <<<"$wanted")
+    [ -n "$missing" ] || return 0
+
+    say "Installing:" $missing
+    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    if [ ! -f "$root/build/$preset/build.ninja" ]; then
+        say "Setting up build/$preset. The first build takes some minutes."
+        cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+    fi
+    say "Building build/$preset"
+    ninja -C "$root/build/$preset" "$@"
+}
