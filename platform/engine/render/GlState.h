@@ -58,6 +58,10 @@ bool isGlThread();
 int maxTextureSize();
 bool supportsPvrtc();
 
+/// For the renderer: starts over in a new context, and deletes the names that other threads gave up.
+void adoptContext();
+void deleteOrphanedTextures();
+
 }  // namespace gl
 
 }  // namespace engine

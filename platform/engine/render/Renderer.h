@@ -3,8 +3,8 @@
 /// What the director tells the drawing code about contexts and frames. GL thread only.
 namespace engine::renderer {
 
-/// To be called with each new context, the first included, before anything is drawn: forgets the cached state, then
-/// rebuilds the shader programs and the engine's textures.
+/// To be called with each new context, the first included, before anything is drawn: forgets the cached state and
+/// rebuilds the engine's textures. Shader programs are linked again as they are used.
 void contextCreated();
 
 /// Finishes what other threads left for this one, and clears colour, depth and stencil.

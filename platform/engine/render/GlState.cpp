@@ -1,0 +1,132 @@
+#include "platform/engine/render/GlState.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace engine::gl {
+
+namespace {
+
+constexpr GLuint kAttributeCount = 3;
+constexpr size_t kUnitCount = 8;
+/// What any phone can do, for a question that comes before the first context.
+constexpr int kSafeTextureSize = 2048;
+
+/// The state of a new context, and then what has been set in it.
+struct Cache {
+    unsigned attributes = 0;
+    GLenum unit = GL_TEXTURE0;
+    std::array<GLuint, kUnitCount> textures{};
+    GLuint program = 0;
+} cache;
+
+std::atomic<uint32_t> contexts;
+std::atomic<std::thread::id> glThread;
+std::atomic<int> textureSizeLimit = kSafeTextureSize;
+std::atomic<bool> pvrtc;
+
+std::mutex orphanMutex;
+std::vector<GLuint> orphans;
+
+bool hasExtension(std::string_view name) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+}
+
+}  // namespace
+
+void enableAttributes(unsigned attributes) {
+    for (GLuint index = 0; index < kAttributeCount; ++index) {
+        const unsigned flag = 1u << index;
+        if ((attributes ^ cache.attributes) & flag) {
+            attributes& flag ? glEnableVertexAttribArray(index) : glDisableVertexAttribArray(index);
+        }
+    }
+    cache.attributes = attributes;
+}
+
+void setBlendFunc(BlendFunc blend) {
+    // Not cached, since callers also switch blending directly.
+    glEnable(GL_BLEND);
+    glBlendFunc(blend.source, blend.destination);
+}
+
+void activeTexture(GLenum unit) {
+    if (cache.unit != unit) {
+        cache.unit = unit;
+        glActiveTexture(unit);
+    }
+}
+
+void bindTexture(GLuint name) {
+    if (const size_t unit = cache.unit - GL_TEXTURE0; unit < kUnitCount) {
+        if (cache.textures[unit] == name) {
+            return;
+        }
+        cache.textures[unit] = name;
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+void deleteTexture(GLuint name) {
+    if (name == 0) {
+        return;
+    }
+    if (!isGlThread()) {
+        const std::scoped_lock lock(orphanMutex);
+        orphans.push_back(name);
+        return;
+    }
+    std::ranges::replace(cache.textures, name, 0u);
+    glDeleteTextures(1, &name);
+}
+
+void useProgram(GLuint program) {
+    if (cache.program != program) {
+        cache.program = program;
+        glUseProgram(program);
+    }
+}
+
+uint32_t contextNumber() {
+    return contexts;
+}
+
+bool isGlThread() {
+    return glThread.load() == std::this_thread::get_id();
+}
+
+int maxTextureSize() {
+    return textureSizeLimit;
+}
+
+bool supportsPvrtc() {
+    return pvrtc;
+}
+
+void adoptContext() {
+    ++contexts;
+    glThread = std::this_thread::get_id();
+    cache = {};
+
+    GLint limit = kSafeTextureSize;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    textureSizeLimit = limit;
+    pvrtc = hasExtension("GL_IMG_texture_compression_pvrtc");
+
+    const std::scoped_lock lock(orphanMutex);
+    orphans.clear();
+}
+
+void deleteOrphanedTextures() {
+    const std::scoped_lock lock(orphanMutex);
+    std::ranges::for_each(orphans, deleteTexture);
+    orphans.clear();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,73 @@
+#include "platform/engine/render/Vertex.h"
+
+#include <vector>
+
+#include "platform/engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kQuadsPerCall = 4096;
+constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 3, 2, 1};
+
+bool prepare(Texture& texture, BlendFunc blend) {
+    ShaderProgram* program = texture.getShaderProgram();
+    if (!program) {
+        return false;
+    }
+    program->use();
+    texture.bindTexture();
+    gl::setBlendFunc(blend);
+    gl::enableAttributes(gl::kPositions | gl::kColors | gl::kTexCoords);
+    return true;
+}
+
+void pointAt(const Vertex& first) {
+    glVertexAttribPointer(gl::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(gl::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+    glVertexAttribPointer(gl::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+}
+
+std::vector<GLushort> makeQuadIndices() {
+    std::vector<GLushort> indices;
+    for (size_t quad = 0; quad < kQuadsPerCall; ++quad) {
+        for (const GLushort corner : kQuadTriangles) {
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+        }
+    }
+    return indices;
+}
+
+}  // namespace
+
+Quad makeQuad(const Rect& area, const Rect& texCoords, Color4B color) {
+    return {{
+        {{area.getMinX(), area.getMinY()}, {texCoords.getMinX(), texCoords.getMaxY()}, color},
+        {{area.getMaxX(), area.getMinY()}, {texCoords.getMaxX(), texCoords.getMaxY()}, color},
+        {{area.getMinX(), area.getMaxY()}, {texCoords.getMinX(), texCoords.getMinY()}, color},
+        {{area.getMaxX(), area.getMaxY()}, {texCoords.getMaxX(), texCoords.getMinY()}, color},
+    }};
+}
+
+void drawVertices(GLenum mode, std::span<const Vertex> vertices, Texture& texture, BlendFunc blend) {
+    if (!vertices.empty() && prepare(texture, blend)) {
+        pointAt(vertices.front());
+        glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    }
+}
+
+void drawQuads(std::span<const Quad> quads, Texture& texture, BlendFunc blend) {
+    if (quads.empty() || !prepare(texture, blend)) {
+        return;
+    }
+    static const std::vector<GLushort> indices = makeQuadIndices();
+    for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
+        const size_t count = std::min(kQuadsPerCall, quads.size() - first);
+        pointAt(quads[first].front());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * kQuadTriangles.size()), GL_UNSIGNED_SHORT,
+                       indices.data());
+    }
+}
+
+}  // namespace engine
