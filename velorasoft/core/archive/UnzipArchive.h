@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "velorasoft/core/files/FileData.h"
+
+namespace vl {
+
+/// How far an extraction has come.
+struct tCurUnzipInfo {
+    int index = 0;  // entries finished
+    int count = 0;  // entries in the archive
+    std::string name;
+    std::string comment;
+    uint32_t size = 0;  // of the current entry, uncompressed
+    uint32_t written = 0;
+};
+
+/// Hears about unzipAllFileFromZipArchive, on the extracting thread. Success is only told by its result.
+class UnzipListener {
+public:
+    /// After every chunk written.
+    virtual void unZipData(tCurUnzipInfo info) = 0;
+    virtual void unZipErro(int code) = 0;
+
+protected:
+    ~UnzipListener() = default;
+};
+
+/// Extracts a zip file's entries to files under the writable root, a chunk at a time. An entry that fails leaves no
+/// file, but those before it stay. A destination folder is put in front of the names as it is: end it with "/".
+class UnzipArchive {
+public:
+    static constexpr int kExtractionFailed = 1;
+
+    UnzipArchive() { m_pUnzipSize = 0; }
+    ~UnzipArchive() { closeZipArchive(); }
+
+    /// `path` is under the writable root. A null password keeps the previous one.
+    bool openZipArchive(const std::string& path, const char* password = nullptr);
+    /// Opens a real file path, such as the application package's.
+    bool openAssetsArchive(const std::string& absolutePath);
+    bool closeZipArchive();
+
+    bool unzipAllFileFromZipArchive(const std::string& destDir);
+    /// An empty `destPath` stands for the entry's own name.
+    bool unzipFileFormZipArchive(const std::string& entryName, const std::string& destPath);
+
+    void setUnzipListener(UnzipListener* listener) { listener_ = listener; }
+    /// Any thread.
+    tCurUnzipInfo getCurUnzipInfo() const;
+    /// Leaves the count.
+    void cleanCurZipInfo();
+
+    static bool unzip(const std::string& zipPath, const std::string& destDir, const char* password = nullptr);
+    /// One whole entry of the archive at a real file path.
+    static std::optional<FileData> getFileDataFromZip(const std::string& zipPath, const std::string& entryName,
+                                                      const char* password = nullptr);
+
+    /// Inflates a whole zlib stream into a buffer that doubles while it is not above the limit.
+    static std::optional<FileData> unzipData(std::span<const uint8_t> data);
+    /// The limit of that buffer and of an extraction's chunks; 5 MiB at first.
+    static void setMaxBufSize(uint32_t size);
+
+    /// The bytes that the running unzipFileFormZipArchive has written, for progress bars.
+    static inline std::atomic<uint32_t> m_pUnzipSize = 0;
+
+private:
+    bool extractNextOfAll(const std::string& destDir);
+
+    void* reader_ = nullptr;  // minizip's unzFile
+    std::string password_;
+    UnzipListener* listener_ = nullptr;
+    mutable std::mutex infoMutex_;
+    tCurUnzipInfo info_;
+};
+
+}  // namespace vl

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "velorasoft/core/files/FileData.h"
+
+namespace vl {
+
+/// Which of the engine's three writable directories holds the files while no SD root is set.
+enum class eDirectoryLocation { Documents = 0, Library = 1, Caches = 2 };
+
+struct FileCloser {
+    void operator()(FILE* stream) const { std::fclose(stream); }
+};
+using FileHandle = std::unique_ptr<FILE, FileCloser>;
+
+/// The framework's door to the file system: static services on paths under the writable root, and an object that is
+/// one open file. Paths are relative to the writable root unless said otherwise. Whatever creates, writes, renames
+/// or removes refuses a path with a ".." component, since names come from archives and servers.
+///
+/// The static services may be called from any thread; an object belongs to one thread at a time.
+class FileControl {
+public:
+    /// Where to look for a file.
+    static constexpr short kPackage = 1;
+    static constexpr short kWritable = 2;
+    static constexpr short kPackageOrWritable = kPackage | kWritable;
+
+    using PathConvertFunc = std::function<void(std::string&)>;
+
+    // The writable root
+
+    /// The card directory in use is `second` when `mounted`, else `first`.
+    static void setSDCardData(bool mounted, const std::string& first, const std::string& second);
+    static std::string getSdCardPath();
+    /// Creates `sub` on the card and makes it the writable root, whatever the location.
+    static bool setWriteablePathInSD(const std::string& sub);
+    /// Ends with "/"; empty when unset.
+    static std::string getWriteablePathInSD();
+    static void cdUserDirectory(eDirectoryLocation location);
+    static eDirectoryLocation getUserLocation();
+    /// A folder inside the SD root or the first location under which all write paths then lie.
+    static bool setRootPath(const std::string& path);
+    static std::string getRootPath();
+    static std::string getRootPath(eDirectoryLocation location);
+    /// Rewrites every relative path before the root is put in front.
+    static void setPathConvertFunc(PathConvertFunc convert);
+    static void setResourcePath(const std::string& path);
+
+    // Paths
+
+    /// The write path: the root followed by `relative`, even when that is absolute.
+    static std::string fullWritePathFromRelative(const std::string& relative, bool skipHook = false);
+    /// The write path for something that is about to be changed; empty (and logged) when it would leave the root.
+    static std::string checkedWritePath(const std::string& relative);
+    /// `name` in the directory of the file `relativeTo`; no root is added.
+    static std::string fullWritePathFromRelativeFile(const std::string& name, const std::string& relativeTo);
+    /// In the package, else under the writable root, else empty.
+    static std::string fullPathFromRelativePathIfExist(const std::string& relative);
+    static std::string fullPathFromRelativeFileIfExist(const std::string& name, const std::string& relativeTo);
+    static bool isFileExistInAndroidZip(const std::string& path);
+    /// With kPackage among the flags only the package is asked.
+    static bool isFileOrDirExist(const std::string& path, short flags);
+
+    // Files and directories
+
+    static bool createDir(const std::string& relative);
+    static bool createDirRecursion(const std::string& relative);
+    static bool createFileParentsDir(const std::string& filePath);
+    /// Creates or empties a file.
+    static bool touch(const std::string& relative);
+    /// Both return the number of bytes written, 0 on failure.
+    static size_t saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents);
+    static size_t addDataToFile(const std::string& relative, const void* data, size_t length);
+    static bool removeFile(const std::string& relative);
+    static bool removeDir(const std::string& relative);
+    /// Takes an absolute path too. Follows no link: meeting one ends the walk with false.
+    static bool removeDirRecursion(const std::string& path);
+    static bool renameFile(const std::string& from, const std::string& to);
+    /// Appends the bare names in a directory (which may be absolute) and returns their number.
+    static int searchAllFile(const std::string& dir, std::vector<std::string>& names);
+    /// Backups cannot be opted out of on this platform: always false.
+    static bool addSkipBackupAttribute(const std::string& path);
+
+    /// Takes one line and returns the position after the line ends that follow it; null when the line is empty.
+    static const uint8_t* getLineTextFromBuf(std::string& line, const uint8_t* buffer, size_t length);
+
+    // One open file
+
+    /// Null when the file cannot be opened. `mode` is that of fopen.
+    static std::unique_ptr<FileControl> createFileControl(const std::string& path, const std::string& mode, short flags,
+                                                          bool createParents = true);
+    bool init(const std::string& path, const std::string& mode, short flags, bool createParents);
+
+    /// The whole content, loaded once; null when the file is write-only.
+    const FileData* getFileData();
+    /// Hands the whole content over instead of keeping it.
+    FileData takeFileData();
+    /// Measuring a stream rewinds it.
+    size_t getFileSize();
+    /// The next line of the whole content; empty lines between two others are skipped.
+    bool getLineTextWithAllData(std::string& line);
+    bool saveToFile(const std::string& path, bool createParents);
+    const std::string& getFullPath() const { return fullPath_; }
+
+    // A packaged file is held in memory and has no stream: on it the rest reads and writes nothing.
+
+    FILE* getFileHandle() const { return stream_.get(); }
+    size_t getData(void* buffer, size_t count);
+    size_t writeData(const void* buffer, size_t count);
+    /// Flushes; false when something that was written did not reach the file.
+    bool refresh();
+    void seek(int64_t offset, int whence);
+
+    /// Little-endian. Missing bytes read as zeros.
+    bool readBool();
+    int8_t readChar();
+    int16_t readShort();
+    int32_t readInt();
+    /// A 32-bit byte count and the bytes, or as many as are left.
+    std::string readString();
+    void writeBool(bool value);
+    void writeChar(int8_t value);
+    void writeShort(int16_t value);
+    void writeInt(int32_t value);
+    /// Writes the text up to its first zero.
+    void writeString(const std::string& text);
+
+private:
+    bool isReadable() const { return mode_ != "w" && mode_ != "wb"; }
+    bool isWritable() const { return mode_ != "r" && mode_ != "rb"; }
+
+    FileHandle stream_;
+    FileData data_;
+    bool loaded_ = false;
+    size_t lineCursor_ = 0;
+    size_t size_ = 0;  // 0 until measured
+    std::string fullPath_;
+    std::string mode_;
+};
+
+/// Reads until the stream ends or `capacity` bytes are stored; returns their number.
+size_t readFileToEnd(void* buffer, size_t capacity, FILE* stream);
+
+}  // namespace vl
