@@ -18,7 +18,7 @@ public:
 
     /// Each uploads into the texture `name`, which is bound.
     virtual bool initGLData(unsigned name) = 0;
-    virtual void initMaskGLData(unsigned name) = 0;
+    virtual bool initMaskGLData(unsigned name) = 0;
 
     virtual bool hasMask() const = 0;
     virtual unsigned getWidth() const = 0;
