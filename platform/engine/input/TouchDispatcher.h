@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include "platform/engine/base/ListenerList.h"
+#include "platform/engine/base/Ref.h"
+#include "platform/engine/input/Touch.h"
+#include "platform/engine/input/TouchDelegate.h"
+
+namespace engine {
+
+/// Turns the host's fingers into touches and hands them first to the `TouchRouter`, then to the targeted delegates.
+/// GL thread only.
+class TouchDispatcher {
+public:
+    static TouchDispatcher& instance();
+
+    /// Smaller priorities are asked first, and among equals the last added. A delegate that swallows hides the touches
+    /// that it claims from the rest. It is watched, not kept; adding it again changes its settings.
+    void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallows);
+    void removeDelegate(const TouchDelegate* delegate);
+    /// Sends the rest of a touch to a registered delegate, as if it had claimed it here.
+    void addClaim(const TouchDelegate* delegate, Touch* touch);
+
+    /// While off, nobody hears of touches.
+    void setDispatchEvents(bool dispatch) { dispatching_ = dispatch; }
+    bool isDispatchEvents() const { return dispatching_; }
+
+    void handleFingers(TouchPhase phase, std::span<const Finger> fingers);
+    void reset();
+
+private:
+    struct Handler {
+        Weak<TouchDelegate> delegate;
+        int priority;
+        bool swallows;
+        std::vector<Weak<Touch>> claims;
+    };
+
+    TouchDispatcher() = default;
+
+    Handler* findHandler(const TouchDelegate* delegate) const;
+    Ref<Touch> track(TouchPhase phase, const Finger& finger);
+    void dispatch(TouchPhase phase, Touch* touch);
+    /// Tells whether the touch is the handler's.
+    bool deliver(Handler& handler, TouchPhase phase, Touch* touch);
+
+    ListenerList<Handler> handlers_;
+    std::map<int, Ref<Touch>> touchesByFinger_;
+    bool dispatching_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The packaged resources and the places to write. Absolute paths pass through; relative ones lie in the resources.
+/// Any thread.
+namespace engine::files {
+
+/// A folder, or a zip file that has the resources under "assets/".
+void setResourceDirectory(const std::string& path);
+/// A folder ends in "/".
+std::string getResourceDirectory();
+
+/// Whether or not the file exists. When the resources are a zip, the result is the entry's name, and so not absolute.
+std::string fullPath(const std::string& path);
+/// `name` in the folder of the file `relativeTo`.
+std::string fullPathFromRelativeFile(const std::string& name, const std::string& relativeTo);
+
+/// True for folders too.
+bool exists(const std::string& path);
+/// The whole file, or nothing if it cannot be read.
+std::optional<std::vector<uint8_t>> load(const std::string& path);
+
+/// `code` is 1, 2 or 3. Ends in "/"; one that the host has not set is the same as the first. Empty for another code, or
+/// before any is set.
+std::string getWritableDirectory(int code = 1);
+void setWritableDirectory(const std::string& path, int code = 1);
+
+}  // namespace engine::files

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+/// Small values that last from run to run, in a file of writable directory 1. Any thread.
+namespace engine::settings {
+
+int getInt(const std::string& key, int fallback = 0);
+bool getBool(const std::string& key, bool fallback = false);
+std::string getString(const std::string& key, const std::string& fallback = {});
+
+void setInt(const std::string& key, int value);
+void setBool(const std::string& key, bool value);
+void setString(const std::string& key, const std::string& value);
+
+/// Writes the changes now. The director does so after every frame, on going to the background and on shutting down.
+void flush();
+
+}  // namespace engine::settings
