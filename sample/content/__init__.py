@@ -1,0 +1,1 @@
+"""Builds the sample's resource tree. See docs/sample.md."""

@@ -1,0 +1,1 @@
+"""Pictures and sounds: taken from the art package, or drawn here."""

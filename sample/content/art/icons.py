@@ -1,0 +1,106 @@
+"""Icons, emblems, portraits and backdrops, made from the art package's pictures."""
+
+from PIL import Image, ImageFilter
+
+from sample.content.art import draw
+from sample.content.art.source import BODY_FONT, art
+
+GOLD = ("#fff2c4", "#d9a94a")
+METAL = ("#e8cf8f", "#8a6630", "#4d3517")
+
+
+def _numbered(runs):
+    return {name: first + i for first, names in runs.items() for i, name in enumerate(names.split())}
+
+
+EMBLEMS = _numbered(
+    {
+        0: """question swords wand bow shield bleed eye bolt arrows run pulse heal skull break crystals aura target hand
+        burn teleport sparkles trap cleave pierce frost blood stun poison book head chest fist knife axe fireball shards
+        storm flames"""
+    }
+)
+
+ITEMS = _numbered(
+    {
+        64: "health_potion mana_potion",
+        68: "sapphire emerald ruby diamond rune_scroll",
+        80: "green_potion purple_potion yellow_potion teal_potion great_health_potion elixir great_mana_potion ether coins",
+        96: "dagger shortsword longsword greatsword zweihander hammer war_hammer maul wand rod staff greatstaff",
+        109: "club spiked_club mace slingshot shortbow longbow greatbow",
+        117: "hand_axe axe battle_axe buckler shield kite_shield",
+        129: "shirt gloves trousers sandals",
+        136: "mage_hood mage_vest mage_sleeves mage_skirt mage_boots",
+        144: "leather_hood leather_chest leather_gloves leather_trousers leather_boots",
+        152: "chain_coif chain_mail chain_gloves chain_greaves chain_boots",
+        160: "plate_helm plate_armour plate_gauntlets plate_greaves plate_boots",
+        198: "silver_ring gold_ring signet",
+        204: "sapphire_ring emerald_ring diamond_ring ruby_ring belt",
+        212: "emerald_amulet ruby_amulet sapphire_amulet diamond_amulet bear owl cat turtle",
+        224: "scroll book key",
+        256: "flower feather fang vial bracer dynamite pouch",
+        512: "flask herb crystal mortar mushroom",
+    }
+)
+
+_SHEETS = ("icons", "icons_empyrean", "icons_crafting")
+_CELL, _COLUMNS, _PER_SHEET = 32, 8, 256
+
+
+def _cell(number):
+    sheet, index = divmod(number, _PER_SHEET)
+    top, left = (_CELL * n for n in divmod(index, _COLUMNS))
+    return art(f"icons/{_SHEETS[sheet]}").crop((left, top, left + _CELL, top + _CELL))
+
+
+def item_icon(name, size=64):
+    """A square picture of one of ITEMS."""
+    image = _cell(ITEMS[name]).resize((size, size), Image.LANCZOS).filter(ImageFilter.UnsharpMask(2, 70, 0))
+    return draw.masked(draw.brightened(image, 1.2), draw.box_mask(size, size // 12))
+
+
+def emblem(name, size=40, colours=GOLD):
+    """One of EMBLEMS, or any one character such as "★" or "✉", as a flat shape on nothing."""
+    if name not in EMBLEMS:
+        (character,) = name
+        return draw.fit(draw.lettering(character, size * 2, colours, BODY_FONT), size)
+    shape = _cell(EMBLEMS[name]).convert("L").crop((2, 2, 30, 30)).resize((size * 3, size * 3), Image.BICUBIC)
+    shape = shape.point(lambda value: max(0, min(255, (value - 160) * 9))).reduce(3)
+    return draw.haloed(draw.fill(shape, *colours), "#000000c0", 1)
+
+
+def medallion(content=None, size=64, colour="#2b2433"):
+    """A round, metal-rimmed button face around an emblem's name or a picture."""
+    rim = max(2, size // 20)
+    face = draw.fill(draw.disc_mask(size, 1), draw.mix(colour, "white", 0.14), draw.mix(colour, "black", 0.6))
+    if isinstance(content, str):
+        face = draw.layers(face, emblem(content, size * 3 // 5))
+    elif content:
+        face = draw.layers(face, draw.masked(draw.cover(content, size), draw.disc_mask(size, rim)))
+    return draw.layers(face, draw.ring(size, rim + 2, "#0a0705"), draw.ring(size, rim, *METAL, inset=1))
+
+
+def skill_icon(name, colour, size=64):
+    """An emblem glowing on a square of the colour."""
+    ground = draw.gradient(size, draw.mix(colour, "black", 0.35), draw.mix(colour, "black", 0.85))
+    shape = emblem(name, size * 3 // 4, ("white", draw.mix(colour, "white", 0.6)))
+    return draw.masked(draw.layers(ground, draw.glow(size, colour), shape), draw.box_mask(size, size // 10))
+
+
+def portrait(name, size=96):
+    """A face: "male01" to "male20", "female01" to "female15", "goblin" or "dog01"."""
+    return draw.cover(art(f"portraits/{name}"), size, (0.5, 0.3))
+
+
+def backdrop(name="fire_temple", size=(960, 640), brightness=1.0):
+    """A painted scene, darker at the edges: "fire_temple", "ice_palace" or "badlands"."""
+    scene = draw.brightened(draw.cover(art(f"menus/backgrounds/{name}"), size), brightness)
+    edges = Image.radial_gradient("L").point(lambda value: max(0, value - 110)).resize(size, Image.BILINEAR)
+    return draw.layers(scene, draw.fill(edges, "black"))
+
+
+def arrow(direction="right", size=32, colours=GOLD):
+    """A pointer to the "right", "up", "left" or "down"."""
+    shape = draw.polygon_mask(size, [(0.2, 0.1), (0.88, 0.5), (0.2, 0.9), (0.36, 0.5)])
+    shape = shape.rotate(90 * ("right", "up", "left", "down").index(direction))
+    return draw.haloed(draw.fill(shape, *colours), radius=1)

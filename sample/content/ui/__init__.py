@@ -1,0 +1,1 @@
+"""The layout language and its theme."""
