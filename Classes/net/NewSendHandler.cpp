@@ -1,0 +1,266 @@
+#include "Classes/net/NewSendHandler.h"
+
+#include <algorithm>
+
+#include "Classes/net/PushedMessages.h"
+#include "Classes/net/SocketController.h"
+
+namespace velora {
+namespace {
+
+constexpr float kAgeingStepSeconds = 20;
+constexpr int kLongestWaitSeconds = 359;
+
+NewSendHandler* instance = nullptr;
+
+}  // namespace
+
+NewSendHandler* NewSendHandler::getInstance() {
+    if (instance == nullptr) {
+        instance = new NewSendHandler;
+    }
+    return instance;
+}
+
+NewSendHandler::~NewSendHandler() {
+    cleanAllNetMsg();
+    instance = nullptr;
+}
+
+void NewSendHandler::noteListened(NormalNetMsg* message) {
+    getInstance()->listened_.insert(message);
+}
+
+void NewSendHandler::forget(NormalNetMsg* message) {
+    std::erase(getInstance()->pending_, message);
+    getInstance()->listened_.erase(message);
+}
+
+bool NewSendHandler::send(NormalNetMsg* message) {
+    auto package = NetPackage::packWithAutoSize();
+    message->write(package.get());
+    SocketController::send(message->getRequestType(), std::move(package));
+    if (message->getResponseType() == 0) {
+        if (message->autoRelease_) {
+            message->release();
+        }
+        return false;
+    }
+    message->waitedSeconds_ = 0;
+    pending_.push_back(message);
+    return true;
+}
+
+void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
+    getInstance()->send(message);
+}
+
+void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait,
+                                [[maybe_unused]] bool showFailure) {
+    if (!getInstance()->send(message)) {
+        return;
+    }
+    message->removeAlllisteners();
+    message->addListener(listener);
+    if (wait) {
+        // TODO(gameui): TopMessage::getInstance()->setNetWaiting(message, showFailure, nullptr, 0);
+    }
+}
+
+std::vector<NormalNetMsg*> NewSendHandler::messagesUnderWay() const {
+    std::vector<NormalNetMsg*> messages = pending_;
+    messages.insert(messages.end(), delivering_.begin(), delivering_.end());
+    return messages;
+}
+
+void NewSendHandler::addNetMsgListener(uint16_t responseId, NetMsgListener* listener) {
+    if (listener != nullptr) {
+        getInstance()->listeners_[responseId].addUnique(listener);
+    }
+}
+
+void NewSendHandler::removeNetMsgListener(uint16_t responseId, NetMsgListener* listener) {
+    getInstance()->listeners_[responseId].remove(listener);
+    for (NormalNetMsg* message : getInstance()->messagesUnderWay()) {
+        if (message->getResponseType() == responseId) {
+            message->removeListener(listener);
+        }
+    }
+}
+
+void NewSendHandler::removeNetMsgListener(NetMsgListener* listener) {
+    for (auto& [responseId, listeners] : getInstance()->listeners_) {
+        listeners.remove(listener);
+    }
+    for (NormalNetMsg* message : getInstance()->listened_) {
+        message->removeListener(listener);
+    }
+}
+
+void NewSendHandler::removeAllNetMsgListener() {
+    for (NormalNetMsg* message : getInstance()->messagesUnderWay()) {
+        message->removeAlllisteners();
+    }
+    getInstance()->listeners_.clear();
+}
+
+void NewSendHandler::addPackageListener(uint16_t type, NetPackageListener* listener) {
+    if (listener != nullptr) {
+        getInstance()->packageListeners_[type].addUnique(listener);
+    }
+}
+
+void NewSendHandler::removePackageListener(uint16_t type, NetPackageListener* listener) {
+    getInstance()->packageListeners_[type].remove(listener);
+}
+
+void NewSendHandler::removePackageListener(NetPackageListener* listener) {
+    for (auto& [type, listeners] : getInstance()->packageListeners_) {
+        listeners.remove(listener);
+    }
+}
+
+void NewSendHandler::addCallBack(uint16_t responseId, engine::Object* target, SEL_NetMessageNotify function,
+                                 bool removeAfterCall) {
+    getInstance()->callBacks_[responseId].add({target, function, removeAfterCall});
+}
+
+void NewSendHandler::removeCallBack(engine::Object* target) {
+    for (auto& [responseId, callBacks] : getInstance()->callBacks_) {
+        // A target that calls this from its destructor has expired already.
+        callBacks.removeIf(
+            [&](const tNetNotifyCallBack& callBack) { return callBack.target == target || callBack.target.expired(); });
+    }
+}
+
+void NewSendHandler::removeCallBack(uint16_t responseId, engine::Object* target, SEL_NetMessageNotify function) {
+    getInstance()->callBacks_[responseId].removeIf(
+        [&](const tNetNotifyCallBack& callBack) { return callBack.target == target && callBack.function == function; });
+}
+
+NormalNetMsg* NewSendHandler::checkNTType(uint16_t type) {
+    return PushedMessage::create(type);
+}
+
+void NewSendHandler::checkPackages(NetPackage* package, float) {
+    NewSendHandler* self = getInstance();
+    const uint16_t type = package->getType();
+    self->packageListeners_[type].forEach(
+        [&](NetPackageListener* listener) { listener->onReceived(NetPackage::packWithPackage(package).get()); });
+
+    NormalNetMsg* request = self->takePending(type);
+    self->processNetMsg(request != nullptr ? request : checkNTType(type), package);
+}
+
+NormalNetMsg* NewSendHandler::takePending(uint16_t type) {
+    // The oldest request that somebody listens to; failing that, the oldest.
+    auto chosen = std::ranges::find_if(pending_, [&](const NormalNetMsg* message) {
+        return message->getResponseType() == type && !message->listeners_.empty();
+    });
+    if (chosen == pending_.end()) {
+        chosen = std::ranges::find(pending_, type, &NormalNetMsg::getResponseType);
+    }
+    if (chosen == pending_.end()) {
+        return nullptr;
+    }
+    NormalNetMsg* message = *chosen;
+    pending_.erase(chosen);
+    return message;
+}
+
+void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
+    if (message == nullptr) {
+        return;
+    }
+    const engine::Ref<NormalNetMsg> keepAlive(message);  // its owner may let go of it in a listener
+    delivering_.push_back(message);
+
+    message->complete_ = true;
+    message->result_ = package->getResult();
+    if (const auto body = NetPackage::packWithPackage(package); message->result_ == 0) {
+        message->read(body.get());
+    } else {
+        message->unhappyResult(body.get());
+    }
+    tellListeners(message);
+    doCallBack(message);
+
+    delivering_.pop_back();
+    if (message->autoRelease_) {
+        message->release();
+    }
+}
+
+void NewSendHandler::tellListeners(NormalNetMsg* message) {
+    // Whoever is registered both ways is told once, even if it sends the message again from its call.
+    std::vector<NetMsgListener*> told;
+    listeners_[message->getResponseType()].forEach([&](NetMsgListener* listener) {
+        message->removeListener(listener);
+        told.push_back(listener);
+        listener->onReceived(message);
+    });
+    message->listeners_.forEach([&](NetMsgListener* listener) {
+        if (std::ranges::find(told, listener) == told.end()) {
+            listener->onReceived(message);
+        }
+    });
+}
+
+void NewSendHandler::doCallBack(NormalNetMsg* message) {
+    auto& callBacks = callBacks_[message->getResponseType()];
+    callBacks.forEach([&](const tNetNotifyCallBack& callBack) {
+        engine::Object* target = callBack.target;
+        if (callBack.removeAfterCall || target == nullptr) {
+            callBacks.removeIf([&](const tNetNotifyCallBack& other) { return &other == &callBack; });
+        }
+        if (target != nullptr && callBack.function != nullptr) {
+            (target->*callBack.function)(message);
+        }
+    });
+}
+
+void NewSendHandler::checkNetMsgTimeout(float frameTime) {
+    NewSendHandler* self = getInstance();
+    self->sinceAgeing_ += frameTime;
+    if (self->sinceAgeing_ >= kAgeingStepSeconds) {
+        self->countNetMsgTimeout(kAgeingStepSeconds);
+        self->sinceAgeing_ = 0;
+    }
+}
+
+void NewSendHandler::countNetMsgTimeout(float seconds) {
+    for (NormalNetMsg* message : pending_) {
+        if (message->needCountTime_) {
+            message->waitedSeconds_ += static_cast<int>(seconds);
+        }
+    }
+    dropPending([](const NormalNetMsg* message) {
+        return message->needCountTime_ && message->autoRelease_ && message->waitedSeconds_ > kLongestWaitSeconds;
+    });
+}
+
+void NewSendHandler::cleanNetMsg(uint16_t responseId) {
+    getInstance()->dropPending([&](const NormalNetMsg* message) { return message->getResponseType() == responseId; });
+}
+
+void NewSendHandler::cleanAllNetMsg() {
+    getInstance()->dropPending([](const NormalNetMsg*) { return true; });
+}
+
+void NewSendHandler::dropPending(const std::function<bool(const NormalNetMsg*)>& matches) {
+    // Watched, because releasing one may destroy another, or a second entry of the same message.
+    std::vector<engine::Weak<NormalNetMsg>> owned;
+    for (NormalNetMsg* message : pending_) {
+        if (message->autoRelease_ && matches(message)) {
+            owned.emplace_back(message);
+        }
+    }
+    std::erase_if(pending_, matches);
+    for (const NormalNetMsg* message : owned) {
+        if (message != nullptr) {
+            message->release();
+        }
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <unordered_set>
+#include <vector>
+
+#include "Classes/net/NormalNetMsg.h"
+
+namespace velora {
+
+using SEL_NetMessageNotify = void (engine::Object::*)(NormalNetMsg*);
+
+/// The dispatcher of typed messages: sends requests, pairs each reply with its request, makes the pushed messages and
+/// calls the listeners. Main thread only. A listener may send, register, unregister or be destroyed during its call.
+class NewSendHandler {
+public:
+    /// Makes the single instance, unless it exists. Every other operation does so too.
+    static void createNewSendHandler() { getInstance(); }
+    static NewSendHandler* getInstance();
+    virtual ~NewSendHandler();
+
+    /// Sends a message made with `new`, and takes over that reference unless its auto release is off. One that expects
+    /// no reply is gone when the call returns.
+    static void sendNetMsg(NormalNetMsg* message);
+    /// `listener` replaces the message's own listeners. With `wait`, a spinner covers the screen until the reply, and
+    /// `showFailure` lets it show the text of a failed one.
+    static void sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait = false,
+                           bool showFailure = false);
+    /// The same for a message that the caller keeps; it can be sent again and again.
+    template <typename Message, typename... Options>
+    static void sendNetMsg(const engine::Ref<Message>& message, Options... options) {
+        if (message->isAutoRelease()) {
+            message->retain();
+        }
+        sendNetMsg(message.get(), options...);
+    }
+
+    static void addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) { message->addListener(listener); }
+    static void removeNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
+        message->removeListener(listener);
+    }
+    /// Listens to every message that completes under an id, whoever asked for it.
+    static void addNetMsgListener(uint16_t responseId, NetMsgListener* listener);
+    /// The same by class: `NewSendHandler::listenTo<NewMailNetMsg, MailListNetMsg>(this);`.
+    template <typename... Messages>
+    static void listenTo(NetMsgListener* listener) {
+        (addNetMsgListener(Messages::kResponse, listener), ...);
+    }
+    /// Also takes the listener off the requests that are under way for that id.
+    static void removeNetMsgListener(uint16_t responseId, NetMsgListener* listener);
+    /// Takes the listener off every id and every message.
+    static void removeNetMsgListener(NetMsgListener* listener);
+    /// Package listeners and callbacks stay.
+    static void removeAllNetMsgListener();
+
+    static void addPackageListener(uint16_t type, NetPackageListener* listener);
+    static void removePackageListener(uint16_t type, NetPackageListener* listener);
+    static void removePackageListener(NetPackageListener* listener);
+
+    /// Calls a member function after the listeners of an id, for as long as `target` lives. Added twice, it runs twice.
+    static void addCallBack(uint16_t responseId, engine::Object* target, SEL_NetMessageNotify function,
+                            bool removeAfterCall);
+    template <typename Target>
+    static void addCallBack(uint16_t responseId, engine::Object* target, void (Target::*function)(NormalNetMsg*),
+                            bool removeAfterCall) {
+        addCallBack(responseId, target, static_cast<SEL_NetMessageNotify>(function), removeAfterCall);
+    }
+    static void removeCallBack(engine::Object* target);
+    static void removeCallBack(uint16_t responseId, engine::Object* target, SEL_NetMessageNotify function);
+    template <typename Target>
+    static void removeCallBack(uint16_t responseId, engine::Object* target, void (Target::*function)(NormalNetMsg*)) {
+        removeCallBack(responseId, target, static_cast<SEL_NetMessageNotify>(function));
+    }
+
+    /// Dispatches one received package. Its own read point is left alone.
+    static void checkPackages(NetPackage* package, float frameTime = 0);
+    /// A new message of the class registered in PushedMessages.h, which the caller releases; or null.
+    static NormalNetMsg* checkNTType(uint16_t type);
+    /// Lets `message` read the package, delivers it, and releases it if its auto release is on.
+    void processNetMsg(NormalNetMsg* message, NetPackage* package);
+    void doCallBack(NormalNetMsg* message);
+
+    /// Ages the pending requests; one that has waited six minutes is dropped without a word to its listeners.
+    static void checkNetMsgTimeout(float frameTime);
+    void countNetMsgTimeout(float seconds);
+    /// Drops the requests that wait for an id, or all of them.
+    static void cleanNetMsg(uint16_t responseId);
+    static void cleanAllNetMsg();
+
+private:
+    friend class NormalNetMsg;
+
+    struct tNetNotifyCallBack {
+        engine::Weak<engine::Object> target;
+        SEL_NetMessageNotify function;
+        bool removeAfterCall;
+    };
+
+    NewSendHandler() = default;
+
+    static void noteListened(NormalNetMsg* message);
+    static void forget(NormalNetMsg* message);
+
+    /// Whether the message now waits for a reply.
+    bool send(NormalNetMsg* message);
+    NormalNetMsg* takePending(uint16_t type);
+    void tellListeners(NormalNetMsg* message);
+    /// Takes the matching requests out of the pending table, and releases those that the dispatcher owns.
+    void dropPending(const std::function<bool(const NormalNetMsg*)>& matches);
+    /// The requests that wait for a reply and the messages that are being delivered.
+    std::vector<NormalNetMsg*> messagesUnderWay() const;
+
+    std::vector<NormalNetMsg*> pending_;  ///< in sending order
+    std::vector<NormalNetMsg*> delivering_;
+    /// Every live message that has had a listener of its own, so that a dying listener can leave them all.
+    std::unordered_set<NormalNetMsg*> listened_;
+    std::map<uint16_t, engine::ListenerList<NetMsgListener*>> listeners_;
+    std::map<uint16_t, engine::ListenerList<NetPackageListener*>> packageListeners_;
+    std::map<uint16_t, engine::ListenerList<tNetNotifyCallBack>> callBacks_;
+    float sinceAgeing_ = 0;
+};
+
+}  // namespace velora

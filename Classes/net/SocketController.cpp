@@ -1,0 +1,235 @@
+#include "Classes/net/SocketController.h"
+
+#include <array>
+#include <ctime>
+#include <utility>
+
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/io/ByteConvert.h"
+
+namespace velora {
+namespace {
+
+constexpr uint8_t kProtocolVersion = 2;
+constexpr uint32_t kMaxOutstandingPings = 2;
+
+SocketController* currentController = nullptr;
+
+void sendPreamble(vl::NetWork& connection, uint32_t serverId) {
+    std::array<uint8_t, 6> preamble{};
+    vl::ConvertU32ToBytes(serverId, &preamble[2]);
+    connection.sendDataToHost(preamble.data(), preamble.size());
+}
+
+}  // namespace
+
+SocketController::SocketController() {
+    currentController = this;
+}
+
+SocketController::~SocketController() {
+    closeCurrentConnect();
+    if (currentController == this) {
+        currentController = nullptr;
+    }
+}
+
+SocketController* SocketController::getCurrent() {
+    return currentController;
+}
+
+void SocketController::send(uint16_t type, std::unique_ptr<NetPackage> package) {
+    if (currentController == nullptr) {
+        engine::log("Request 0x%x is dropped: there is no socket controller", type);
+        return;
+    }
+    currentController->fileHead(type, std::move(package));
+}
+
+void SocketController::connect(const std::string& host, uint16_t port, uint32_t serverId) {
+    closeCurrentConnect();
+    serverId_ = serverId;
+    // Cleared before the threads start, or a quick failure would be erased.
+    connectFailed_ = false;
+    connection_ = vl::NetWork::create(host, port);
+    if (!connection_) {
+        return;
+    }
+    clearDataCollection();
+    receivedCount_ = 0;
+    connection_->setRecvPackHeadLength(NetPackage::kResponseHeadSize);
+    connection_->setListener(this);
+    connection_->startConnect();
+}
+
+void SocketController::reConnect(const std::string& host, uint16_t port, uint32_t serverId) {
+    connect(host, port, serverId);
+}
+
+void SocketController::closeCurrentConnect() {
+    // Destroyed after the lock is given up: that joins the threads, which may be waiting for it.
+    std::unique_ptr<vl::NetWork> closing;
+    const std::scoped_lock lock(outgoingMutex_);
+    connected_ = false;
+    closing = std::move(connection_);
+}
+
+void SocketController::fileHead(uint16_t type, std::unique_ptr<NetPackage> package) {
+    package->setType(type);
+    package->setPriority(0);
+    package->setVersion(kProtocolVersion);
+    package->setFlag(0);
+    package->setId(roleId_);
+    sendPacket(std::move(package));
+}
+
+void SocketController::sendPacket(std::unique_ptr<NetPackage> package) {
+    const std::scoped_lock lock(outgoingMutex_);
+    outgoing_.push_back(std::move(package));
+    flushOutgoing();
+}
+
+void SocketController::sendAllPackages() {
+    if (connectFailed_) {
+        closeCurrentConnect();
+        return;
+    }
+    const std::scoped_lock lock(outgoingMutex_);
+    flushOutgoing();
+}
+
+void SocketController::flushOutgoing() {
+    if (!connected_ || !connection_) {
+        return;
+    }
+    for (const auto& package : outgoing_) {
+        package->addToNetWork(connection_.get());
+    }
+    outgoing_.clear();
+}
+
+void SocketController::sendPing() {
+    if (!connected_) {
+        return;
+    }
+    {
+        const std::scoped_lock lock(pingMutex_);
+        engine::log("ping num(%d)", outstandingPings_);
+        if (outstandingPings_ > kMaxOutstandingPings) {
+            engine::log("ping time out(%d)", outstandingPings_);
+            connected_ = false;
+            closeResult_ = kTimedOut;
+            outstandingPings_ = 0;
+        }
+        ++outstandingPings_;
+    }
+    fileHead(kPing, NetPackage::packWithAutoSize());
+}
+
+std::unique_ptr<NetPackage> SocketController::getPackage() {
+    // Read before the queue: once the flag is seen, everything that preceded the failure is queued.
+    const bool failed = connectFailed_;
+    {
+        const std::scoped_lock lock(receivedMutex_);
+        if (!received_.empty()) {
+            if (!canGetPackage_) {
+                return nullptr;
+            }
+            auto package = std::move(received_.front());
+            received_.pop_front();
+            return package;
+        }
+    }
+    if (failed) {
+        closeCurrentConnect();
+    }
+    return nullptr;
+}
+
+SocketController::PackageQueue SocketController::getPackByType(uint16_t type) {
+    PackageQueue copies;
+    const std::scoped_lock lock(receivedMutex_);
+    for (const auto& package : received_) {
+        if (package->getType() == type) {
+            copies.push_back(NetPackage::packWithPackage(package.get()));
+        }
+    }
+    return copies;
+}
+
+void SocketController::clearDataCollection() {
+    {
+        const std::scoped_lock lock(outgoingMutex_);
+        outgoing_.clear();
+    }
+    const std::scoped_lock lock(receivedMutex_);
+    received_.clear();
+}
+
+void SocketController::printPingInfo(FILE* file, NetPackage* package) {
+    if (package->getType() != kPong) {
+        return;
+    }
+    static int line = 0;
+    ++line;
+    pingTime_ = (static_cast<uint32_t>(engine::Clock::nowMicros()) - package->popU32()) / 1000;
+    const std::tm now = engine::Clock::localTime();
+    const std::string host = connection_ ? connection_->getHostName() : "";
+    for (FILE* output : {file, stdout}) {
+        if (output != nullptr) {
+            std::fprintf(output, "%-5d %-2d:%-2d:%-2d Ping-[%-20s]-[%ums]\n", line, now.tm_hour, now.tm_min, now.tm_sec,
+                         host.c_str(), pingTime_);
+            std::fflush(output);
+        }
+    }
+}
+
+void SocketController::connectSuccess(vl::NetWork* connection) {
+    {
+        const std::scoped_lock lock(outgoingMutex_);
+        if (connection == nullptr || connection != connection_.get()) {
+            return;
+        }
+        closeResult_ = kConnected;
+        sendPreamble(*connection, serverId_);
+        connected_ = true;
+        flushOutgoing();
+    }
+    {
+        const std::scoped_lock lock(pingMutex_);
+        outstandingPings_ = 0;
+    }
+    sendPing();
+}
+
+void SocketController::workFailed(vl::NetWork* connection, int code) {
+    const std::scoped_lock lock(outgoingMutex_);
+    if (connection != nullptr && connection != connection_.get()) {
+        return;  // we are closing this one ourselves
+    }
+    connected_ = false;
+    if (connection != nullptr) {
+        closeResult_ = code;
+    }
+    connectFailed_ = true;
+}
+
+void SocketController::recivedSuccess(vl::NetWork* connection) {
+    auto package = NetPackage::packWithMemNode(connection->getRecvNode());
+    if (package->getType() == kPong) {
+        const std::scoped_lock lock(pingMutex_);
+        if (outstandingPings_ > 0) {
+            --outstandingPings_;
+        }
+    }
+    const std::scoped_lock lock(receivedMutex_);
+    received_.push_back(std::move(package));
+    ++receivedCount_;
+}
+
+uint32_t SocketController::getRecvLength(const uint8_t* headBytes) {
+    return NetPackage::getPackHeadLength(headBytes);
+}
+
+}  // namespace velora

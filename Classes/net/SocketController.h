@@ -1,0 +1,112 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "Classes/net/NetPackage.h"
+#include "velorasoft/core/net/NetWork.h"
+
+namespace velora {
+
+/// The game's one connection to a server: the preamble, the request heads, the queues on both sides and the ping.
+///
+/// The listener operations arrive on the connection's threads; everything else is called on the main thread. No two of
+/// the locks are ever held together.
+class SocketController : public vl::NetWorkListener {
+public:
+    using PackageQueue = std::deque<std::unique_ptr<NetPackage>>;
+
+    static constexpr uint16_t kPing = 0x1100;
+    static constexpr uint16_t kPong = 0x1101;
+
+    /// The values of `getCloseResult`. The scene that has dealt with one sets `kNothingToReport`.
+    enum CloseResult : int {
+        kNothingToReport = -1,
+        kConnected = 0,
+        kTimedOut = 1,  ///< connecting failed, or the pings went unanswered
+        kClosedByServer = 2,
+        kReconnectsUsedUp = 3,
+        kSendFailed = 4,
+        kReceiveFailed = 7,
+    };
+
+    /// Becomes the controller that requests go through, until it is destroyed.
+    SocketController();
+    virtual ~SocketController();
+
+    /// The controller that was made last, or null.
+    static SocketController* getCurrent();
+    /// `fileHead` on the current controller. Without one, the package is dropped with a log line.
+    static void send(uint16_t type, std::unique_ptr<NetPackage> package);
+
+    /// Drops whatever is queued and starts to connect; returns at once. `serverId` is 0 for the login server.
+    void connect(const std::string& host, uint16_t port, uint32_t serverId);
+    void reConnect(const std::string& host, uint16_t port, uint32_t serverId);
+    /// Ends the connection and its threads. The queues stay as they are.
+    void closeCurrentConnect();
+
+    /// Fills in the request head, keeping the package's result byte, and sends the package.
+    void fileHead(uint16_t type, std::unique_ptr<NetPackage> package);
+    /// Sends the package now, or as soon as the connection is up.
+    void sendPacket(std::unique_ptr<NetPackage> package);
+    void sendAllPackages();
+    /// Sends a ping; after three unanswered ones, gives up the link with `kTimedOut`.
+    void sendPing();
+
+    /// The next received package; null when there is none or delivery is paused. What arrived before a failure is
+    /// still handed out, and the failed connection goes once all of it has been taken.
+    std::unique_ptr<NetPackage> getPackage();
+    /// Copies of the queued packages of a type, which stay queued. Works while delivery is paused.
+    PackageQueue getPackByType(uint16_t type);
+    void setCanGetPackege(bool allowed) { canGetPackage_ = allowed; }
+    void clearDataCollection();
+
+    void setRoleId(uint32_t roleId) { roleId_ = roleId; }
+    void setCloseResult(int result) { closeResult_ = result; }
+    int getCloseResult() const { return closeResult_; }
+    bool getIsConnected() const { return connected_; }
+    bool getIsConnectFail() const { return connectFailed_; }
+    vl::NetWork* getNetWork() const { return connection_.get(); }
+    /// The packages that have arrived since the last `connect`, taken or not.
+    uint32_t getReceivedCount() const { return receivedCount_; }
+
+    /// The round trip that `printPingInfo` measured last, in milliseconds.
+    uint32_t getPing() const { return pingTime_; }
+    /// For a pong that echoes a microsecond clock: measures the round trip and prints it to `file` and to stdout.
+    void printPingInfo(FILE* file, NetPackage* package);
+
+    void connectSuccess(vl::NetWork* connection) override;
+    void workFailed(vl::NetWork* connection, int code) override;
+    void recivedSuccess(vl::NetWork* connection) override;
+    uint32_t getRecvLength(const uint8_t* headBytes) override;
+
+private:
+    void flushOutgoing();
+
+    /// Guards `outgoing_`, changes of `connection_`, and the moment at which `connected_` becomes true.
+    std::mutex outgoingMutex_;
+    std::unique_ptr<vl::NetWork> connection_;
+    PackageQueue outgoing_;
+
+    std::mutex receivedMutex_;
+    PackageQueue received_;
+
+    std::mutex pingMutex_;
+    uint32_t outstandingPings_ = 0;
+
+    std::atomic<bool> connected_ = false;
+    std::atomic<bool> connectFailed_ = false;
+    std::atomic<int> closeResult_ = kNothingToReport;
+    std::atomic<uint32_t> roleId_ = 0;
+    std::atomic<uint32_t> receivedCount_ = 0;
+    uint32_t serverId_ = 0;
+    uint32_t pingTime_ = 0;
+    bool canGetPackage_ = true;
+};
+
+}  // namespace velora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Classes/net/NetHandler.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/SocketController.h"
+#include "tests/support/game/Messages.h"
+#include "tests/support/game/ScriptedServer.h"
+
+namespace rig {
+
+/// A client that is connected to a scripted server, and nothing else: for messages and stores that need no screen.
+class NetTest : public testing::Test {
+protected:
+    NetTest() {
+        velora::NetHandler::instance()->setSocketController(&connection);
+        server.connectClient();
+        pumpPackages();
+    }
+    ~NetTest() override {
+        velora::NewSendHandler::cleanAllNetMsg();
+        velora::NetHandler::instance()->setSocketController(nullptr);
+    }
+
+    ScriptedServer server;
+    velora::SocketController connection;
+};
+
+}  // namespace rig
