@@ -80,13 +80,22 @@ public:
         return count > 0 ? static_cast<Count>(cutCount(static_cast<uint64_t>(count), entrySize)) : 0;
     }
 
-    /// Replaces `list` by a count and that many integers, strings, or records that have `read(NetPackage*)`.
+    /// Replaces `list` by a count and that many entries, read as by `popEach`.
     template <std::integral Count, typename Entry>
     void popList(std::vector<Entry>& list) {
         list.clear();
         list.resize(static_cast<size_t>(popCount<Count>(std::integral<Entry> ? sizeof(Entry) : 1)));
-        for (Entry& entry : list) {
-            if constexpr (std::integral<Entry>) {
+        popEach(list);
+    }
+
+    /// Fills an array of integers, of flags, of strings, or of records that have `read(NetPackage*)`.
+    template <typename Array>
+    void popEach(Array& entries) {
+        using Entry = typename Array::value_type;
+        for (Entry& entry : entries) {
+            if constexpr (std::same_as<Entry, bool>) {
+                entry = popFlag();
+            } else if constexpr (std::integral<Entry>) {
                 entry = pop<Entry>();
             } else if constexpr (std::same_as<Entry, std::string>) {
                 entry = popString();
@@ -113,6 +122,15 @@ public:
     template <std::integral T>
     void pushDataToBody(T value, uint32_t width = 0) {
         pushInteger(static_cast<uint64_t>(value), width == 0 ? sizeof(T) : width);
+    }
+
+    /// Appends the number of integers in `list`, then each in the width of its type.
+    template <std::integral Count, typename List>
+    void pushList(const List& list) {
+        pushDataToBody(static_cast<Count>(list.size()));
+        for (const auto value : list) {
+            pushDataToBody(value);
+        }
     }
 
     /// Writes the request head into the bytes that were reserved for it.
