@@ -51,8 +51,7 @@ void enableAttributes(unsigned attributes) {
 }
 
 void setBlendFunc(BlendFunc blend) {
-    // Not cached, since callers also switch blending directly.
-    glEnable(GL_BLEND);
+    // Not cached, since callers also set it directly.
     glBlendFunc(blend.source, blend.destination);
 }
 

@@ -37,7 +37,6 @@ constexpr unsigned kTexCoords = 1u << kTexCoordAttribute;
 /// Enables exactly the given attributes.
 void enableAttributes(unsigned attributes);
 
-/// Also switches blending on.
 void setBlendFunc(BlendFunc blend);
 
 /// `unit` is GL_TEXTURE0, GL_TEXTURE1 ...

@@ -7,6 +7,7 @@ namespace engine::renderer {
 
 void contextCreated() {
     gl::adoptContext();
+    glEnable(GL_BLEND);
     gl::setBlendFunc(kBlendPremultiplied);
     Texture::restoreAll();
 }

@@ -55,7 +55,7 @@ public:
 
     /// Binds the mask, if any, on unit 1 and the texture on unit 0.
     void bindTexture();
-    /// Draws the whole power-of-two area with its bottom-left corner at the point.
+    /// Draws the whole power-of-two area with its bottom-left corner at the point, blending as straight alpha.
     void drawAtPointOpacity(Point point, float opacity);
 
     GLuint getName() const { return name_; }
@@ -63,12 +63,13 @@ public:
     PixelFormat getPixelFormat() const { return format_; }
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
-    /// The picture's size in points.
-    Size getContentSize() const;
-    Size getContentSizeInPixels() const { return contentSize_; }
+    /// The picture's own size. A pixel is a point.
+    Size getContentSize() const { return contentSize_; }
     /// The share of the texture that the picture covers.
     float getMaxS() const;
     float getMaxT() const;
+    /// Texture coordinates of a part of the picture, given in points from its top-left corner.
+    Rect toTexCoords(const Rect& area) const;
     bool hasPremultipliedAlpha() const { return premultiplied_; }
     /// The ordinary blend for this texture's kind of alpha.
     BlendFunc getBlendFunc() const { return premultiplied_ ? kBlendPremultiplied : kBlendStraight; }
@@ -87,11 +88,14 @@ private:
     using Source = std::variant<std::monostate, FileSource, TextSource>;
 
     bool takeImage(const Image& image, Source source);
+    bool takePixels(std::vector<uint8_t> pixels, PixelFormat format, int width, int height, Size contentSize,
+                    bool premultiplied);
     void describe(const CompressedImage& data);
     bool uploadIfPossible();
     bool upload();
     bool uploadCompressed(CompressedImage& data);
-    GLuint makeBoundName();
+    void makeName();
+    GLuint makeBoundName() const;
     void applyFilter() const;
     void deleteNames();
     void restore();
