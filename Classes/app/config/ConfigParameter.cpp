@@ -1,0 +1,50 @@
+#include "Classes/app/config/ConfigParameter.h"
+
+#include "Classes/app/config/GlobalConfig.h"
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kConfigFile = "res://config.ini";
+constexpr const char* kSpeedSection = "GAMESPEED";
+constexpr const char* kShakeSection = "screenvibrate";
+constexpr const char* kDynamicDataFile = "kdata.ini";
+
+ConfigParameter* instance = nullptr;
+
+}  // namespace
+
+ConfigParameter* ConfigParameter::getInstance() {
+    if (!instance) {
+        instance = new ConfigParameter;
+        instance->rendConfigFile();
+    }
+    return instance;
+}
+
+ConfigParameter::~ConfigParameter() { instance = nullptr; }
+
+void ConfigParameter::rendConfigFile() {
+    const vl::IniSimpleToolA* config = GlobalConfig::addSecurityConfig(kConfigFile);
+    if (!config) {
+        engine::log("Cannot read %s; the game runs at its default pace", kConfigFile);
+        return;
+    }
+    setGameFps(config->GetLongValue(kSpeedSection, "game"));
+    setAnimFps(config->GetLongValue(kSpeedSection, "anim"));
+    setBaseSpeed(config->GetLongValue(kSpeedSection, "basespeed"));
+    setVibrateDis(config->GetLongValue(kShakeSection, "distance"));
+    setVirateDamping(static_cast<float>(config->GetDoubleValue(kShakeSection, "damping")));
+}
+
+void ConfigParameter::saveDynamicData() const {
+    vl::IniSimpleToolA data;
+    data.SetLongValue("Mercenary", "MercenaryAI", mercenaryAI_);
+    if (data.SaveFile(kDynamicDataFile) != SI_OK) {
+        engine::log("Cannot write %s", kDynamicDataFile);
+    }
+}
+
+}  // namespace velora

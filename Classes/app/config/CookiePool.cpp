@@ -1,0 +1,47 @@
+#include "Classes/app/config/CookiePool.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Classes/net/NewSendHandler.h"
+#include "platform/engine/services/NotificationCenter.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kGameNotification = "observer_notification";
+
+// Not destroyed when the process ends: by then the dispatcher that the cookies leave may have gone.
+CookiePool* pool = nullptr;
+
+}  // namespace
+
+LocalCookie::LocalCookie() {
+    engine::NotificationCenter::instance().addObserver(this, &LocalCookie::onNotificated, kGameNotification);
+}
+
+LocalCookie::~LocalCookie() {
+    engine::NotificationCenter::instance().removeObserver(this, kGameNotification);
+    NewSendHandler::getInstance()->removeNetMsgListener(this);
+}
+
+CookiePool* CookiePool::instance() {
+    if (!pool) {
+        pool = new CookiePool;
+    }
+    return pool;
+}
+
+void CookiePool::purge() { delete std::exchange(pool, nullptr); }
+
+void CookiePool::pushAllCookies() {
+    // TODO(battle): cookies_.push_back(std::make_unique<SkillCookie>());
+    // TODO(world): cookies_.push_back(std::make_unique<WorldMapCookie>());
+}
+
+LocalCookie* CookiePool::getCookieByType(int type) const {
+    const auto found = std::ranges::find(cookies_, type, &LocalCookie::cookieType);
+    return found != cookies_.end() ? found->get() : nullptr;
+}
+
+}  // namespace velora

@@ -1,0 +1,206 @@
+#include "Classes/app/config/GameSetData.h"
+
+#include <utility>
+
+#include "platform/engine/base/Log.h"
+#include "platform/engine/services/Settings.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+
+namespace velora {
+namespace {
+
+namespace settings = engine::settings;
+
+constexpr const char* kImageQualityKey = "SSImageQualityLevel";
+constexpr const char* kHeadInfoKey = "SSetHeadInfoState";
+constexpr const char* kMusicKey = "SSetMusicOpen";
+constexpr const char* kSoundKey = "SSetSoundOpen";
+constexpr const char* kBloodAlertKey = "SSetBloodAlertOpen";
+constexpr const char* kUserChangedKey = "SUserChangeConfig";
+constexpr const char* kSyncLevelKey = "SSetSyncPepoleLevel";
+constexpr const char* kSkillLevelKey = "SSetShowSkillLevel";
+constexpr const char* kHorseLevelKey = "SSetShowHorseLevel";
+constexpr const char* kPetLevelKey = "SSetShowPetLevel";
+constexpr const char* kMapEffectKey = "SSetMapEffectOpen";
+constexpr const char* kWeatherKey = "SSetMapWeatherEffectOpen";
+constexpr const char* kFashionLevelKey = "SSetShowFashionLevel";
+constexpr const char* kNotifySwitchesKey = "SNotifySwitchValue";
+
+constexpr int kNotifyKindCount = 5;
+
+GameSetData* instance = nullptr;
+
+/// Stores the value, and tells whether it is new.
+template <typename T>
+bool change(T& setting, T value) {
+    return std::exchange(setting, value) != value;
+}
+
+/// 0 for a kind that does not exist.
+int notifyBit(int kind) { return kind >= 1 && kind <= kNotifyKindCount ? 1 << (kind - 1) : 0; }
+
+}  // namespace
+
+GameSetData::GameSetData() : GameSetData(Unloaded{}) { loadGameSetData(); }
+
+GameSetData::GameSetData(Unloaded) : startBrightness_(vl::PlatformHelper::getCurrenBrigthness()) {
+    engine::log("get curren = %d", startBrightness_);
+}
+
+GameSetData::~GameSetData() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+GameSetData* GameSetData::getInstance() {
+    if (!instance) {
+        // In place before loading, since applying a setting reaches code that asks for the settings.
+        instance = new GameSetData(Unloaded{});
+        instance->loadGameSetData();
+    }
+    return instance;
+}
+
+void GameSetData::deleteObject() { delete instance; }
+
+void GameSetData::loadGameSetData() {
+    setEffectSound(settings::getBool(kSoundKey, true), false);
+    setBgSound(settings::getBool(kMusicKey, true), false);
+    setHeadInfoShowState(settings::getInt(kHeadInfoKey, kFullHeadInfo));
+    setBloodAlertSwitch(settings::getBool(kBloodAlertKey, true));
+    syncPlayerLevel_ = settings::getInt(kSyncLevelKey, kDefaultSyncLevel);
+    setSkillShowLevel(settings::getInt(kSkillLevelKey, kShowEverybody));
+    setHorseShowLevel(settings::getInt(kHorseLevelKey, kShowEverybody));
+    setPetShowLevel(settings::getInt(kPetLevelKey, kShowEverybody));
+    setShowWorldMapEffect(settings::getBool(kMapEffectKey, true));
+    setShowMapWeatherEffect(settings::getBool(kWeatherKey, true));
+    setFashionShowEquipLevel(settings::getInt(kFashionLevelKey, kShowEverybody));
+    notifySwitches_ = settings::getInt(kNotifySwitchesKey, kDefaultNotifySwitches);
+    userChangedConfig_ = settings::getBool(kUserChangedKey, false);
+}
+
+void GameSetData::saveGameSetData(int group) {
+    const auto saves = [group](SaveGroup wanted) { return group == kAllGroups || group == wanted; };
+    if (saves(kGeneralGroup)) {
+        settings::setInt(kImageQualityKey, kImageQualityLevel);
+        settings::setInt(kHeadInfoKey, headInfoState_);
+        settings::setBool(kMusicKey, music_);
+        settings::setBool(kSoundKey, soundEffects_);
+        settings::setBool(kBloodAlertKey, bloodAlert_);
+        settings::setInt(kSyncLevelKey, syncPlayerLevel_);
+    }
+    if (saves(kDisplayGroup)) {
+        settings::setInt(kSkillLevelKey, skillShowLevel_);
+        settings::setInt(kHorseLevelKey, horseShowLevel_);
+        settings::setInt(kPetLevelKey, petShowLevel_);
+        settings::setBool(kMapEffectKey, mapEffects_);
+        settings::setBool(kWeatherKey, weather_);
+        settings::setInt(kFashionLevelKey, fashionShowLevel_);
+    }
+    if (saves(kNotifyGroup)) {
+        settings::setInt(kNotifySwitchesKey, notifySwitches_);
+        // TODO(net): send SetSystemNotifyConfigNetMsg with notifySwitches_
+    }
+    userChangedConfig_ = true;
+    settings::setBool(kUserChangedKey, true);
+    settings::flush();
+}
+
+void GameSetData::setBgSound(bool on, bool temporary) {
+    if (!temporary) {
+        music_ = on;
+    }
+    // TODO(app): SoundController's setIsBGMusic(on, temporary)
+}
+
+void GameSetData::setEffectSound(bool on, bool temporary) {
+    if (!temporary) {
+        soundEffects_ = on;
+    }
+    // TODO(app): SoundController's setIsEFFECTMusic(on, temporary)
+}
+
+void GameSetData::setBgVolumn(uint16_t volume) {
+    musicVolume_ = volume;
+    // TODO(app): SoundController's setBGVolume(volume)
+}
+
+void GameSetData::setEffectVolum(uint16_t volume) {
+    effectVolume_ = volume;
+    // TODO(app): SoundController's setEffectVolume(volume)
+}
+
+void GameSetData::setHeadInfoShowState(int state) {
+    const auto shown = [this] { return std::pair(isShowRoleInfoName(), isShowRoleInfoTitle()); };
+    const auto before = shown();
+    headInfoState_ = state;
+    if (shown() != before) {
+        // TODO(world): while the game scene and its world exist, GameWorld::resetPlayerInfoShow()
+    }
+}
+
+void GameSetData::setBloodAlertSwitch(bool on) {
+    if (bloodAlert_ && !on) {
+        // TODO(gameui): if the game scene's game layer has a child with tag 1, AttackWarning::setShow(false, 3)
+    }
+    bloodAlert_ = on;
+}
+
+bool GameSetData::isOpenBloodAlert() const {
+    // TODO(player): false while UserData::getDemoStory()
+    return bloodAlert_;
+}
+
+void GameSetData::setSyncPlayerLevel(int level) {
+    if (change(syncPlayerLevel_, level)) {
+        // TODO(net): send SetSystemSyncLevelNetMsg with level - 1
+    }
+}
+
+void GameSetData::setHorseShowLevel(int level) {
+    if (change(horseShowLevel_, level)) {
+        // TODO(world): while the game scene and its world exist, GameWorld::resetHorseShow()
+    }
+}
+
+int GameSetData::getHorseShowLevel() const {
+    // TODO(player): kShowEverybody while UserData::getDemoStory()
+    return horseShowLevel_;
+}
+
+void GameSetData::setPetShowLevel(int level) {
+    if (change(petShowLevel_, level)) {
+        // TODO(world): while the world exists, GameWorld::resetPetShow()
+    }
+}
+
+void GameSetData::setFashionShowEquipLevel(int level) {
+    if (change(fashionShowLevel_, level)) {
+        // TODO(world): while the world exists, GameWorld::resetPlayerEquipShow()
+    }
+}
+
+void GameSetData::setShowWorldMapEffect(bool on) {
+    if (change(mapEffects_, on)) {
+        // TODO(world): while the world has a map, GameMap::setShowMapEffect(on)
+    }
+}
+
+void GameSetData::setShowMapWeatherEffect(bool on) {
+    if (change(weather_, on)) {
+        // TODO(world): WeatherManager's resumeCurrentWeather() when on, stopCurrentWeather() when off
+    }
+}
+
+bool GameSetData::getIsNotifySwitchON(int kind) const { return (notifySwitches_ & notifyBit(kind)) != 0; }
+
+void GameSetData::setNotifySwitchStatus(bool on, int kind) {
+    notifySwitches_ = on ? notifySwitches_ | notifyBit(kind) : notifySwitches_ & ~notifyBit(kind);
+}
+
+void GameSetData::setEnergyByValue(float factor) { setScreenBrightness(static_cast<int>(startBrightness_ * factor)); }
+
+void GameSetData::setScreenBrightness(int brightness) { vl::PlatformHelper::setScreenBrightness(brightness); }
+
+}  // namespace velora

@@ -1,0 +1,63 @@
+#include "Classes/app/config/GlobalConfig.h"
+
+#include <map>
+#include <memory>
+
+#include "velorasoft/core/archive/UnzipArchive.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
+#include "velorasoft/core/files/DataLoader.h"
+
+namespace velora {
+namespace {
+
+constexpr size_t kSecuredHeadSize = 8;
+
+std::map<std::string, std::unique_ptr<vl::IniSimpleToolA>>& documents() {
+    static std::map<std::string, std::unique_ptr<vl::IniSimpleToolA>> byPath;
+    return byPath;
+}
+
+template <typename Load>
+vl::IniSimpleToolA* findOrLoad(const std::string& path, Load load) {
+    if (const auto known = documents().find(path); known != documents().end()) {
+        return known->second.get();
+    }
+    auto document = std::make_unique<vl::IniSimpleToolA>();
+    if (load(*document) != SI_OK) {
+        return nullptr;
+    }
+    return (documents()[path] = std::move(document)).get();
+}
+
+}  // namespace
+
+vl::IniSimpleToolA* GlobalConfig::addConfig(const std::string& path) {
+    return findOrLoad(path, [&](vl::IniSimpleToolA& document) { return document.LoadFile(path); });
+}
+
+vl::IniSimpleToolA* GlobalConfig::addConfig(const std::string& path, const void* data, unsigned int length) {
+    return findOrLoad(
+        path, [&](vl::IniSimpleToolA& document) { return document.LoadData(static_cast<const char*>(data), length); });
+}
+
+vl::IniSimpleToolA* GlobalConfig::addSecurityConfig(const std::string& path) {
+    const vl::FileData file = vl::loadData(path);
+    if (file.size() > kSecuredHeadSize) {
+        if (const auto text = vl::UnzipArchive::unzipData(file.bytes().subspan(kSecuredHeadSize))) {
+            return addConfig(path, text->data(), text->size());
+        }
+    }
+    return addConfig(path);
+}
+
+void GlobalConfig::removeConfig(const std::string& path) { documents().erase(path); }
+
+void GlobalConfig::release() { documents().clear(); }
+
+std::string GlobalConfig::getString(const std::string& path, const std::string& section, const std::string& key,
+                                    const std::string& fallback) {
+    const vl::IniSimpleToolA* document = addConfig(path);
+    return document ? document->GetString(section, key, fallback.c_str()) : fallback;
+}
+
+}  // namespace velora

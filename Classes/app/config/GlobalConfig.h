@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace vl {
+class IniSimpleToolA;
+}
+
+namespace velora {
+
+/// The ini files that have been loaded, one document for each path as it is spelled. An `add` gives the registered
+/// document if there is one, and null if the file cannot be loaded; failures are not remembered. GL thread only.
+class GlobalConfig {
+public:
+    static vl::IniSimpleToolA* addConfig(const std::string& path);
+    static vl::IniSimpleToolA* addConfig(const std::string& path, const void* data, unsigned int length);
+    /// For a secured file, which is 8 bytes of head and a zlib stream. Any other file is read as plain text.
+    static vl::IniSimpleToolA* addSecurityConfig(const std::string& path);
+
+    /// Both delete documents, so that earlier results dangle.
+    static void removeConfig(const std::string& path);
+    static void release();
+
+    /// A text of a plain ini file; `fallback` if the file or the key is missing.
+    static std::string getString(const std::string& path, const std::string& section, const std::string& key,
+                                 const std::string& fallback = {});
+};
+
+}  // namespace velora

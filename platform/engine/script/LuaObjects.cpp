@@ -1,0 +1,286 @@
+#include "platform/engine/script/LuaObjects.h"
+
+#include <new>
+#include <utility>
+
+#include "platform/engine/script/Lua.h"
+
+namespace engine::lua {
+namespace {
+
+constexpr const char* kBoxMetatable = "engine.object";
+// Where tolua++ keeps the accessors of a class's fields.
+constexpr const char* kGetters = ".get";
+constexpr const char* kSetters = ".set";
+
+using Link = std::shared_ptr<Watchable::Link>;
+
+/// The userdata that stands for an object. Its environment is nothing (the registry), or a table of the fields that
+/// scripts have added.
+struct Box {
+    TypedPointer pointer;
+    Link link;
+    Deleter deleter = nullptr;
+
+    bool alive() const { return link && link->target; }
+};
+
+const Watchable* watchableOf(const TypedPointer& pointer) {
+    return pointer.type->watchable ? pointer.type->watchable(pointer.object) : nullptr;
+}
+
+/// An object that cannot be watched gets a link that only the script layer ends.
+Link linkOf(const TypedPointer& pointer) {
+    static Watchable anything;
+    const Watchable* watched = watchableOf(pointer);
+    return watched ? watched->getWeakLink() : std::make_shared<Watchable::Link>(&anything);
+}
+
+Box* toBox(lua_State* state, int index) { return static_cast<Box*>(luaL_testudata(state, index, kBoxMetatable)); }
+
+Box& checkBox(lua_State* state, int index) { return *static_cast<Box*>(luaL_checkudata(state, index, kBoxMetatable)); }
+
+const char* nameOf(const Box& box) { return *box.pointer.type->name ? box.pointer.type->name : "object"; }
+
+Box& pushBox(lua_State* state, const TypedPointer& pointer, Link link) {
+    Box* box = new (lua_newuserdata(state, sizeof(Box))) Box{pointer, std::move(link)};
+    luaL_setmetatable(state, kBoxMetatable);
+    lua_pushvalue(state, LUA_REGISTRYINDEX);
+    lua_setfenv(state, -2);
+    return *box;
+}
+
+/// Pushes the weak table from address to box. There is one per class, since a member may share its owner's address.
+void pushBoxesOf(lua_State* state, const Class* type) {
+    lua_pushlightuserdata(state, const_cast<Class*>(type));
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    if (!lua_isnil(state, -1)) {
+        return;
+    }
+    lua_pop(state, 1);
+    lua_newtable(state);
+    lua_newtable(state);
+    lua_pushstring(state, "v");
+    lua_setfield(state, -2, "__mode");
+    lua_setmetatable(state, -2);
+    lua_pushlightuserdata(state, const_cast<Class*>(type));
+    lua_pushvalue(state, -2);
+    lua_rawset(state, LUA_REGISTRYINDEX);
+}
+
+bool pushKnownBox(lua_State* state, const TypedPointer& pointer) {
+    pushBoxesOf(state, pointer.type);
+    lua_pushlightuserdata(state, pointer.object);
+    lua_rawget(state, -2);
+    lua_remove(state, -2);
+    if (isAlive(state, -1)) {
+        return true;
+    }
+    lua_pop(state, 1);
+    return false;
+}
+
+Box& pushRememberedBox(lua_State* state, const TypedPointer& pointer) {
+    Box& box = pushBox(state, pointer, linkOf(pointer));
+    pushBoxesOf(state, pointer.type);
+    lua_pushlightuserdata(state, pointer.object);
+    lua_pushvalue(state, -3);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+    return box;
+}
+
+/// Pushes the table of added fields of the box at an absolute index; without `create`, nothing if there is none yet.
+bool pushAddedFields(lua_State* state, int index, bool create) {
+    lua_getfenv(state, index);
+    if (!lua_rawequal(state, -1, LUA_REGISTRYINDEX)) {
+        return true;
+    }
+    lua_pop(state, 1);
+    if (create) {
+        lua_newtable(state);
+        lua_pushvalue(state, -1);
+        lua_setfenv(state, index);
+    }
+    return create;
+}
+
+/// Replaces the table on top by its entry for the key at index 2; pops it and gives false if there is no such entry.
+bool takeEntry(lua_State* state) {
+    if (lua_istable(state, -1)) {
+        lua_pushvalue(state, 2);
+        lua_rawget(state, -2);
+        lua_remove(state, -2);
+    }
+    if (lua_isnil(state, -1)) {
+        lua_pop(state, 1);
+        return false;
+    }
+    return true;
+}
+
+enum class Member { None, Value, Accessor };
+
+/// Pushes the method, or the field's accessor, for the key at index 2. Bases are searched depth first.
+Member pushClassMember(lua_State* state, const Class& type, const char* accessors) {
+    luaL_getmetatable(state, type.name);
+    if (lua_istable(state, -1)) {
+        lua_pushstring(state, accessors);
+        lua_rawget(state, -2);
+        if (takeEntry(state)) {
+            lua_remove(state, -2);
+            return Member::Accessor;
+        }
+    }
+    if (takeEntry(state)) {
+        return Member::Value;
+    }
+    for (const Class::Relative& base : type.bases) {
+        if (const Member found = pushClassMember(state, *base.type, accessors); found != Member::None) {
+            return found;
+        }
+    }
+    return Member::None;
+}
+
+int getMember(lua_State* state) {
+    const Box& box = checkBox(state, 1);
+    if (pushAddedFields(state, 1, false) && takeEntry(state)) {
+        return 1;
+    }
+    const Member member = pushClassMember(state, *box.pointer.type, kGetters);
+    if (member == Member::Accessor) {
+        lua_pushvalue(state, 1);
+        lua_call(state, 1, 1);
+    }
+    return member == Member::None ? 0 : 1;
+}
+
+int setMember(lua_State* state) {
+    if (pushClassMember(state, *checkBox(state, 1).pointer.type, kSetters) == Member::Accessor) {
+        lua_pushvalue(state, 1);
+        lua_pushvalue(state, 3);
+        lua_call(state, 2, 0);
+        return 0;
+    }
+    pushAddedFields(state, 1, true);
+    lua_pushvalue(state, 2);
+    lua_pushvalue(state, 3);
+    lua_rawset(state, -3);
+    return 0;
+}
+
+int collect(lua_State* state) {
+    Box& box = checkBox(state, 1);
+    const bool owned = box.deleter && box.alive();
+    box.link.reset();
+    if (owned) {
+        box.deleter(box.pointer.object);
+    }
+    return 0;
+}
+
+int describe(lua_State* state) {
+    const Box& box = checkBox(state, 1);
+    lua_pushfstring(state, box.alive() ? "%s: %p" : "destroyed %s: %p", nameOf(box), box.pointer.object);
+    return 1;
+}
+
+int typeName(lua_State* state) {
+    const Box* box = toBox(state, 1);
+    lua_pushstring(state, box ? nameOf(*box) : luaL_typename(state, 1));
+    return 1;
+}
+
+int isNull(lua_State* state) {
+    lua_pushboolean(state, !isAlive(state, 1));
+    return 1;
+}
+
+/// An object already has its most derived class, so a cast is only a test: it gives the object or nil.
+int cast(lua_State* state) {
+    const Class* type = findClass(luaL_checkstring(state, 2));
+    lua_settop(state, 1);
+    return type && isObject(state, 1, *type) ? 1 : 0;
+}
+
+}  // namespace
+
+void openObjects(lua_State* state) {
+    static constexpr luaL_Reg kEvents[] = {
+        {"__index", getMember}, {"__newindex", setMember}, {"__gc", collect}, {"__tostring", describe}, {}};
+    luaL_newmetatable(state, kBoxMetatable);
+    luaL_setfuncs(state, kEvents, 0);
+    lua_pushstring(state, "object");  // What the argument errors of tolua++ call these values.
+    lua_rawset(state, LUA_REGISTRYINDEX);
+
+    // The library's own utilities reinterpret pointers, so scripts get these in their place.
+    static constexpr luaL_Reg kUtilities[] = {{"type", typeName}, {"isnull", isNull}, {"cast", cast}, {}};
+    lua_newtable(state);
+    luaL_setfuncs(state, kUtilities, 0);
+    lua_setglobal(state, "tolua");
+}
+
+void pushObject(lua_State* state, void* object, const Class& type) {
+    if (!object) {
+        lua_pushnil(state);
+    } else if (const TypedPointer pointer = TypedPointer{object, &type}.mostDerived(); !pushKnownBox(state, pointer)) {
+        pushRememberedBox(state, pointer);
+    }
+}
+
+void pushOwnedObject(lua_State* state, void* object, const Class& type, Deleter deleter) {
+    pushRememberedBox(state, {object, &type}).deleter = deleter;
+}
+
+void pushMember(lua_State* state, void* object, const Class& type, int ownerIndex) {
+    const TypedPointer pointer{object, &type};
+    const Box* owner = toBox(state, ownerIndex);
+    if (!owner || watchableOf(pointer)) {
+        pushObject(state, object, type);
+        return;
+    }
+    pushBox(state, pointer.mostDerived(), owner->link);
+    // The part refers to its owner, which might otherwise be collected first.
+    pushAddedFields(state, lua_gettop(state), true);
+    lua_pushvalue(state, ownerIndex);
+    lua_rawseti(state, -2, 0);
+    lua_pop(state, 1);
+}
+
+Link lendObject(lua_State* state, void* object, const Class& type) {
+    if (!object || watchableOf({object, &type})) {
+        pushObject(state, object, type);
+        return nullptr;
+    }
+    const TypedPointer pointer = TypedPointer{object, &type}.mostDerived();
+    return pushKnownBox(state, pointer) ? nullptr : pushBox(state, pointer, linkOf(pointer)).link;
+}
+
+bool isObject(lua_State* state, int index, const Class& type) {
+    const Box* box = toBox(state, index);
+    return box && box->pointer.type->isA(type);
+}
+
+bool isAlive(lua_State* state, int index) {
+    const Box* box = toBox(state, index);
+    return box && box->alive();
+}
+
+void* toObject(lua_State* state, int index, const Class& type) {
+    const Box* box = toBox(state, index);
+    if (box && !box->alive()) {
+        luaL_error(state, "attempt to use a destroyed %s", nameOf(*box));
+    }
+    return box ? box->pointer.as(type) : nullptr;
+}
+
+void forgetObject(lua_State* state, int index) {
+    Box& box = checkBox(state, index);
+    box.deleter = nullptr;
+    if (!watchableOf(box.pointer)) {
+        box.link->target = nullptr;
+    }
+}
+
+}  // namespace engine::lua

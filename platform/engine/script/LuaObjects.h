@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/base/Watchable.h"
+#include "platform/engine/script/LuaClass.h"
+
+struct lua_State;
+
+/// Native objects as script values. An object appears as the most derived class that is bound, with the members of all
+/// its declared bases, and is the same value each time for as long as scripts hold it. They do not keep it alive:
+/// using one that is gone raises a Lua error.
+namespace engine::lua {
+
+using Deleter = void (*)(void*);
+
+void openObjects(lua_State* state);
+
+/// Null becomes nil.
+void pushObject(lua_State* state, void* object, const Class& type);
+/// An object that is deleted when the scripts no longer refer to it. `type` is its exact class.
+void pushOwnedObject(lua_State* state, void* object, const Class& type, Deleter deleter);
+/// A part of the object at `ownerIndex`, which ends with that object.
+void pushMember(lua_State* state, void* object, const Class& type, int ownerIndex);
+/// For an object that may lie on the caller's stack. If nothing else tells when it ends, the result is a link for the
+/// caller to expire.
+std::shared_ptr<Watchable::Link> lendObject(lua_State* state, void* object, const Class& type);
+
+/// True for a destroyed object of that class as well.
+bool isObject(lua_State* state, int index, const Class& type);
+/// Whether the value is an object that still exists.
+bool isAlive(lua_State* state, int index);
+/// The `type` part of the object, or null for any other value. Raises a Lua error if the object has been destroyed.
+void* toObject(lua_State* state, int index, const Class& type);
+/// Tells that the object at `index` is about to be deleted by a script's own request.
+void forgetObject(lua_State* state, int index);
+
+}  // namespace engine::lua
