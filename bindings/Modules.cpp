@@ -14,8 +14,14 @@ int openFolder(lua_State* state, const char* folder) {
 
 }  // namespace
 
-int luaopen_VLLuaModule(lua_State* state) { return openFolder(state, "support"); }
+int luaopen_VLLuaModule(lua_State* state) {
+    return openFolder(state, "support");
+}
 
-int luaopen_LuaTarvoIII(lua_State* state) { return openFolder(state, "game"); }
+int luaopen_LuaTarvoIII(lua_State* state) {
+    return openFolder(state, "game");
+}
 
-int luaopen_VeloraCom(lua_State* state) { return openFolder(state, "widgets"); }
+int luaopen_VeloraCom(lua_State* state) {
+    return openFolder(state, "widgets");
+}

@@ -3,11 +3,16 @@
 -- The stock output casts every object straight from void*, which is wrong for a base that does not lie at offset 0.
 -- This glue leaves all conversions to the templates of platform/engine/script/LuaGlue.h.
 
--- The namespaces that scripts see as tables. The contents of all others are globals.
-local visibleNamespaces = { engine = true }
+-- Left to itself the tool ends with status 0 after an internal error, and the build would use half a file.
+local reportError = tolua_error
+function tolua_error(message, file)
+    reportError(message, file)
+    os.exit(1)
+end
 
+-- `arg`, because the tool's loader rewrites every occurrence of three dots before a parenthesis.
 local function emit(pattern, ...)
-    write(string.format(pattern, ...), "\n")
+    write(string.format(pattern, unpack(arg)), "\n")
 end
 
 local function is(feature, class)
@@ -54,12 +59,17 @@ local function classOf(feature)
     return is(feature.parent, classClass) and feature.parent.type
 end
 
-local function scriptPath(feature)
-    local parent = feature.parent
-    if is(parent, classNamespace) and visibleNamespaces[parent.name] then
-        return parent.name .. "." .. feature.lname
+-- Scripts see `engine` and the namespaces inside it as tables. The contents of all other namespaces are globals.
+local function isTable(scope)
+    if is(scope, classNamespace) then
+        return scope.name == "engine" or isTable(scope.parent)
     end
-    return is(parent, classClass) and scriptPath(parent) .. "." .. feature.lname or feature.lname
+    return not is(scope, classPackage)
+end
+
+local function scriptPath(feature)
+    local name = feature.lname or feature.name
+    return isTable(feature.parent) and scriptPath(feature.parent) .. "." .. name or name
 end
 
 -- Writing ------------------------------------------------------------------------------------------------------------
@@ -70,7 +80,7 @@ local namespace = ""
 local functionCount = 0
 
 local function onOpening(pattern, ...)
-    table.insert(opening, string.format(pattern, ...))
+    table.insert(opening, string.format(pattern, unpack(arg)))
 end
 
 -- Glue stands in the namespace of what it binds, so that a declaration's names mean what they do in the header.
@@ -245,17 +255,16 @@ end
 -- A `module` is a table for the scripts and nothing to C++; a `namespace` is usually the reverse.
 local function writeScope(scope)
     local isNamespace = is(scope, classNamespace)
-    local isTable = not isNamespace or visibleNamespaces[scope.name]
     local outer = namespace
     if isNamespace then
         namespace = outer .. "::" .. scope.name
         emit("\nnamespace %s {", scope.name)
     end
-    if isTable then
+    if isTable(scope) then
         onOpening('engine::lua::beginTable(state, "%s");', scope.name)
     end
     writeMembers(scope)
-    if isTable then
+    if isTable(scope) then
         onOpening("tolua_endmodule(state);")
     end
     if isNamespace then

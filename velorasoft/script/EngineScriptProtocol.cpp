@@ -9,7 +9,9 @@
 namespace velora {
 namespace {
 
-engine::LuaEngine& lua() { return *engine::LuaEngine::getDefault(); }
+engine::LuaEngine& lua() {
+    return *engine::LuaEngine::getDefault();
+}
 
 }  // namespace
 
@@ -18,19 +20,33 @@ void EngineScriptProtocol::install() {
     ScriptBridge::getInstance()->setScriptHandler(&protocol);
 }
 
-void EngineScriptProtocol::removeScriptHandler(int handler) { lua().removeHandler(handler); }
+void EngineScriptProtocol::removeScriptHandler(int handler) {
+    lua().removeHandler(handler);
+}
 
-void EngineScriptProtocol::pushInt(int value) { lua().pushInt(value); }
+void EngineScriptProtocol::pushInt(int value) {
+    lua().pushInt(value);
+}
 
-void EngineScriptProtocol::pushBool(bool value) { lua().pushBool(value); }
+void EngineScriptProtocol::pushBool(bool value) {
+    lua().pushBool(value);
+}
 
-void EngineScriptProtocol::pushFloat(float value) { lua().pushNumber(value); }
+void EngineScriptProtocol::pushFloat(float value) {
+    lua().pushNumber(value);
+}
 
-void EngineScriptProtocol::pushDouble(double value) { lua().pushNumber(value); }
+void EngineScriptProtocol::pushDouble(double value) {
+    lua().pushNumber(value);
+}
 
-void EngineScriptProtocol::pushLongLong(long long value) { pushString(longlong2str(value)); }
+void EngineScriptProtocol::pushLongLong(long long value) {
+    pushString(longlong2str(value));
+}
 
-void EngineScriptProtocol::pushString(const std::string& value) { lua().pushString(value.c_str()); }
+void EngineScriptProtocol::pushString(const std::string& value) {
+    lua().pushString(value.c_str());
+}
 
 void EngineScriptProtocol::pushUserType(void* object, const char* typeName) {
     if (const engine::lua::Class* type = engine::lua::findClass(typeName)) {
@@ -45,14 +61,18 @@ void EngineScriptProtocol::pushRTTI(void* object, const char* typeName) {
     lua().pushObject(object, engine::lua::classOfPointerType(typeName));
 }
 
-bool EngineScriptProtocol::prepare(int) { return true; }
+bool EngineScriptProtocol::prepare(int) {
+    return true;
+}
 
 void EngineScriptProtocol::exec(int handler, int argCount) {
     lua().executeHandler(handler, argCount);
     lua().clean();
 }
 
-bool EngineScriptProtocol::prepare(const std::string& name) { return name.find('.') != std::string::npos; }
+bool EngineScriptProtocol::prepare(const std::string& name) {
+    return name.find('.') != std::string::npos;
+}
 
 void EngineScriptProtocol::exec(const std::string& name, int argCount) {
     const size_t dot = name.find('.');

@@ -8,19 +8,31 @@
 
 namespace {
 
-bool isAbsent(lua_State* state, int index) { return lua_gettop(state) < std::abs(index); }
+bool isAbsent(lua_State* state, int index) {
+    return lua_gettop(state) < std::abs(index);
+}
 
 }  // namespace
 
-std::string longlong2str(long long value) { return std::to_string(value); }
+std::string longlong2str(long long value) {
+    return std::to_string(value);
+}
 
-std::string longlong2str(double bits) { return std::to_string(std::bit_cast<unsigned long long>(bits)); }
+std::string longlong2str(double bits) {
+    return std::to_string(std::bit_cast<unsigned long long>(bits));
+}
 
-long long str2longlong(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+long long str2longlong(const std::string& text) {
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
 
-double longlong2num(long long value) { return static_cast<double>(value); }
+double longlong2num(long long value) {
+    return static_cast<double>(value);
+}
 
-long long num2longlong(double number) { return engine::lua::truncateToInteger(number); }
+long long num2longlong(double number) {
+    return engine::lua::truncateToInteger(number);
+}
 
 int toluafix_isnumber(lua_State* state, int index, const char*, int hasDefault, tolua_Error* error) {
     return tolua_isnumber(state, index, hasDefault, error);

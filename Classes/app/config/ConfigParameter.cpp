@@ -24,7 +24,9 @@ ConfigParameter* ConfigParameter::getInstance() {
     return instance;
 }
 
-ConfigParameter::~ConfigParameter() { instance = nullptr; }
+ConfigParameter::~ConfigParameter() {
+    instance = nullptr;
+}
 
 void ConfigParameter::rendConfigFile() {
     const vl::IniSimpleToolA* config = GlobalConfig::addSecurityConfig(kConfigFile);

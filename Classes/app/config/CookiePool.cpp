@@ -32,7 +32,9 @@ CookiePool* CookiePool::instance() {
     return pool;
 }
 
-void CookiePool::purge() { delete std::exchange(pool, nullptr); }
+void CookiePool::purge() {
+    delete std::exchange(pool, nullptr);
+}
 
 void CookiePool::pushAllCookies() {
     // TODO(battle): cookies_.push_back(std::make_unique<SkillCookie>());

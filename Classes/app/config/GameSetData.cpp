@@ -37,11 +37,15 @@ bool change(T& setting, T value) {
 }
 
 /// 0 for a kind that does not exist.
-int notifyBit(int kind) { return kind >= 1 && kind <= kNotifyKindCount ? 1 << (kind - 1) : 0; }
+int notifyBit(int kind) {
+    return kind >= 1 && kind <= kNotifyKindCount ? 1 << (kind - 1) : 0;
+}
 
 }  // namespace
 
-GameSetData::GameSetData() : GameSetData(Unloaded{}) { loadGameSetData(); }
+GameSetData::GameSetData() : GameSetData(Unloaded{}) {
+    loadGameSetData();
+}
 
 GameSetData::GameSetData(Unloaded) : startBrightness_(vl::PlatformHelper::getCurrenBrigthness()) {
     engine::log("get curren = %d", startBrightness_);
@@ -62,7 +66,9 @@ GameSetData* GameSetData::getInstance() {
     return instance;
 }
 
-void GameSetData::deleteObject() { delete instance; }
+void GameSetData::deleteObject() {
+    delete instance;
+}
 
 void GameSetData::loadGameSetData() {
     setEffectSound(settings::getBool(kSoundKey, true), false);
@@ -193,14 +199,20 @@ void GameSetData::setShowMapWeatherEffect(bool on) {
     }
 }
 
-bool GameSetData::getIsNotifySwitchON(int kind) const { return (notifySwitches_ & notifyBit(kind)) != 0; }
+bool GameSetData::getIsNotifySwitchON(int kind) const {
+    return (notifySwitches_ & notifyBit(kind)) != 0;
+}
 
 void GameSetData::setNotifySwitchStatus(bool on, int kind) {
     notifySwitches_ = on ? notifySwitches_ | notifyBit(kind) : notifySwitches_ & ~notifyBit(kind);
 }
 
-void GameSetData::setEnergyByValue(float factor) { setScreenBrightness(static_cast<int>(startBrightness_ * factor)); }
+void GameSetData::setEnergyByValue(float factor) {
+    setScreenBrightness(static_cast<int>(startBrightness_ * factor));
+}
 
-void GameSetData::setScreenBrightness(int brightness) { vl::PlatformHelper::setScreenBrightness(brightness); }
+void GameSetData::setScreenBrightness(int brightness) {
+    vl::PlatformHelper::setScreenBrightness(brightness);
+}
 
 }  // namespace velora

@@ -50,9 +50,13 @@ vl::IniSimpleToolA* GlobalConfig::addSecurityConfig(const std::string& path) {
     return addConfig(path);
 }
 
-void GlobalConfig::removeConfig(const std::string& path) { documents().erase(path); }
+void GlobalConfig::removeConfig(const std::string& path) {
+    documents().erase(path);
+}
 
-void GlobalConfig::release() { documents().clear(); }
+void GlobalConfig::release() {
+    documents().clear();
+}
 
 std::string GlobalConfig::getString(const std::string& path, const std::string& section, const std::string& key,
                                     const std::string& fallback) {

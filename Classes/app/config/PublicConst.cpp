@@ -49,7 +49,9 @@ PublicConst* PublicConst::getInstance() {
     return instance;
 }
 
-void PublicConst::release() { delete std::exchange(instance, nullptr); }
+void PublicConst::release() {
+    delete std::exchange(instance, nullptr);
+}
 
 void PublicConst::freshTotalMemory() {
     vl::AndroidMemInfo* memory = vl::AndroidMemInfo::getAndroidMemInfo();
@@ -65,7 +67,9 @@ void PublicConst::countMemeOnUsed() {
     memory->GetMenuinfo();
 }
 
-int PublicConst::getFreeMemory() const { return static_cast<int>(freeBytes_ >> kMegabyteShift); }
+int PublicConst::getFreeMemory() const {
+    return static_cast<int>(freeBytes_ >> kMegabyteShift);
+}
 
 void PublicConst::initText() {
     readNames(professionNames_, kFirstProfessionName);

@@ -93,7 +93,9 @@ const std::string* findText(int table, int id) {
 
 }  // namespace
 
-const std::string& TextId::text() const { return TextParse::getString(table, id); }
+const std::string& TextId::text() const {
+    return TextParse::getString(table, id);
+}
 
 const std::string& TextParse::getString(int table, int id) {
     if (const std::string* text = findText(table, id)) {
@@ -106,7 +108,9 @@ const std::string& TextParse::getString(int table, int id) {
     return miss->second;
 }
 
-void TextParse::release() { store() = {}; }
+void TextParse::release() {
+    store() = {};
+}
 
 void TextParse::readFile(const std::string& path, Table* table) {
     const std::string text(vl::loadData(path).text());

@@ -2,7 +2,8 @@
 
 struct lua_State;
 
-// The three binding modules, defined in bindings/. Each also opens the engine's classes; opening one again does nothing.
+// The three binding modules, defined in bindings/. Each also opens the engine's classes; opening one again does
+// nothing.
 extern "C" {
 /// The script interfaces of stories and tutorials, events, texts and configuration.
 int luaopen_VLLuaModule(lua_State* state);

@@ -11,7 +11,9 @@ namespace {
 
 namespace lua = engine::lua;
 
-engine::LuaEngine& defaultEngine() { return *engine::LuaEngine::getDefault(); }
+engine::LuaEngine& defaultEngine() {
+    return *engine::LuaEngine::getDefault();
+}
 
 /// Leaves the Lua stack as it was found: empty, unless a script's call led here.
 class StackScope {
@@ -64,7 +66,9 @@ VLLuaSupport* VLLuaSupport::shareSupport() {
     return &support;
 }
 
-bool VLLuaSupport::loadLuaFile(const char* path) { return defaultEngine().executeScriptFile(path) == 0; }
+bool VLLuaSupport::loadLuaFile(const char* path) {
+    return defaultEngine().executeScriptFile(path) == 0;
+}
 
 bool VLLuaSupport::loadLuaString(const char* path) {
     const auto bytes = engine::files::load(path);
@@ -176,6 +180,10 @@ const char* VLLuaSupport::callForText(const char* file, const char* function,
     return lastText_.c_str();
 }
 
-TestLua::TestLua() { std::puts("TestLua is constructor ..."); }
+TestLua::TestLua() {
+    std::puts("TestLua is constructor ...");
+}
 
-void TestLua::doSth() { std::puts("The TestLua's function doSth is doing ..."); }
+void TestLua::doSth() {
+    std::puts("The TestLua's function doSth is doing ...");
+}

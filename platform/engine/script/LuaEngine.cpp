@@ -142,7 +142,9 @@ int LuaEngine::searchModule(lua_State* state) {
     return 1;
 }
 
-int LuaEngine::executeString(const char* code) { return runLoaded(luaL_loadstring(state_, code)); }
+int LuaEngine::executeString(const char* code) {
+    return runLoaded(luaL_loadstring(state_, code));
+}
 
 int LuaEngine::executeScriptFile(const char* path) {
     const auto source = files::load(path);
@@ -178,13 +180,21 @@ void LuaEngine::clean() {
     }
 }
 
-void LuaEngine::pushInt(int value) { lua_pushinteger(state_, value); }
+void LuaEngine::pushInt(int value) {
+    lua_pushinteger(state_, value);
+}
 
-void LuaEngine::pushBool(bool value) { lua_pushboolean(state_, value); }
+void LuaEngine::pushBool(bool value) {
+    lua_pushboolean(state_, value);
+}
 
-void LuaEngine::pushNumber(double value) { lua_pushnumber(state_, value); }
+void LuaEngine::pushNumber(double value) {
+    lua_pushnumber(state_, value);
+}
 
-void LuaEngine::pushString(const char* value) { lua_pushstring(state_, value); }
+void LuaEngine::pushString(const char* value) {
+    lua_pushstring(state_, value);
+}
 
 void LuaEngine::pushValue(const LuaValue& value) {
     std::visit([this](const auto& held) { lua::push(state_, held); }, value);

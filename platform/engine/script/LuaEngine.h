@@ -75,7 +75,8 @@ public:
     /// Like `lua_pcall`, but a failure is reported and leaves nothing on the stack.
     int protectedCall(int argCount, int resultCount);
 
-    /// Stores the function at `index` of a state or coroutine of this engine. Ids are positive, and unique in the process.
+    /// Stores the function at `index` of a state or coroutine of this engine. Ids are positive, and unique in the
+    /// process.
     int addHandler(lua_State* state, int index);
     void removeHandler(int handler);
     /// Pushes the stored function, or nil.

@@ -30,7 +30,8 @@ public:
 
 private:
     struct Stored {
-        Stored(lua_State* state, int index) : engine(&LuaEngine::of(state)), handler(engine->addHandler(state, index)) {}
+        Stored(lua_State* state, int index)
+            : engine(&LuaEngine::of(state)), handler(engine->addHandler(state, index)) {}
         ~Stored() {
             if (engine) {
                 engine->removeHandler(handler);

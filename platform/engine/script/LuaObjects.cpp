@@ -36,11 +36,17 @@ Link linkOf(const TypedPointer& pointer) {
     return watched ? watched->getWeakLink() : std::make_shared<Watchable::Link>(&anything);
 }
 
-Box* toBox(lua_State* state, int index) { return static_cast<Box*>(luaL_testudata(state, index, kBoxMetatable)); }
+Box* toBox(lua_State* state, int index) {
+    return static_cast<Box*>(luaL_testudata(state, index, kBoxMetatable));
+}
 
-Box& checkBox(lua_State* state, int index) { return *static_cast<Box*>(luaL_checkudata(state, index, kBoxMetatable)); }
+Box& checkBox(lua_State* state, int index) {
+    return *static_cast<Box*>(luaL_checkudata(state, index, kBoxMetatable));
+}
 
-const char* nameOf(const Box& box) { return *box.pointer.type->name ? box.pointer.type->name : "object"; }
+const char* nameOf(const Box& box) {
+    return *box.pointer.type->name ? box.pointer.type->name : "object";
+}
 
 Box& pushBox(lua_State* state, const TypedPointer& pointer, Link link) {
     Box* box = new (lua_newuserdata(state, sizeof(Box))) Box{pointer, std::move(link)};

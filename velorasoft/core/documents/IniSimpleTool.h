@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "platform/engine/base/Watchable.h"
+
 namespace vl {
 
 /// A UTF-8 ini document whose section and key names ignore case. Loading adds to what it already holds.
-class IniSimpleToolA : public CSimpleIniTempl<char, SI_GenericNoCase<char>, SI_ConvertA<char>> {
+class IniSimpleToolA : public CSimpleIniTempl<char, SI_GenericNoCase<char>, SI_ConvertA<char>>,
+                       public engine::Watchable {
 public:
     IniSimpleToolA() { SetUnicode(true); }
 

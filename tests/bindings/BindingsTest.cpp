@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "Classes/app/script/ScriptModules.h"
+#include "platform/engine/script/LuaEngine.h"
+#include "platform/engine/script/LuaModule.h"
+#include "tests/bindings/probe/Probe.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/LuaScript.h"
+
+namespace {
+
+using rig::runLua;
+using testing::HasSubstr;
+
+class BindingsTest : public rig::EngineTest {
+protected:
+    BindingsTest() {
+        velora::startScripting();
+        engine::lua::openModule(engine::LuaEngine::getDefault()->getLuaState(), "probe");
+        runLua("hero = Hero:create(); engine.Director:instance():getRunningScene():addChild(hero, 0, 5)");
+    }
+
+    probe::Hero* hero() { return scene()->getChildByTag<probe::Hero>(5); }
+};
+
+TEST_F(BindingsTest, EveryBaseWorksAsSelfArgumentAndResult) {
+    EXPECT_EQ(runLua("hero:setPosition(3, 4); return hero:name(), hero:spend(), hero:spend(4), hero.coins"),
+              "hero 10 6 6");
+    EXPECT_EQ(hero()->getPosition(), engine::Point(3, 4));
+    EXPECT_EQ(runLua("return Hero:nameOf(hero), Hero:nameOf(nil), Hero:coinsOf(hero), greet(hero)"),
+              "hero nobody 6 hail, hero");
+    EXPECT_EQ(runLua("return hero:asNamed() == hero, hero:getParent():getChildByTag(5) == hero"), "true true");
+    EXPECT_EQ(runLua("return tolua.cast(hero, 'engine.Node') == hero, tolua.cast(hero, 'engine.Layer')"), "true nil");
+}
+
+TEST_F(BindingsTest, AnUnboundClassArrivesAsItsNearestBoundBase) {
+    scene()->addChild(engine::create<probe::Champion>(), 0, 6);
+    EXPECT_EQ(runLua("local c = hero:getParent():getChildByTag(6); return tolua.type(c), c:name(), c.coins"),
+              "Hero champion 11");
+}
+
+TEST_F(BindingsTest, UsingADestroyedObjectIsALuaError) {
+    runLua("note, event, titles = hero.note, hero.eventHit, hero.titles; hero:removeFromParent()");
+    frames();
+    for (const char* use : {"hero:name()", "hero.coins = 1", "return hero.coins", "Hero:nameOf(hero)",
+                            "return note.number", "event:clearScriptHandler()", "return titles[0]"}) {
+        EXPECT_THAT(runLua(use), HasSubstr("attempt to use a destroyed")) << use;
+    }
+    EXPECT_EQ(runLua("return tolua.isnull(hero), tolua.isnull(Hero:create())"), "true false");
+    EXPECT_THAT(runLua("local n = Note:new(); n:delete(); n:delete()"), HasSubstr("destroyed Note"));
+}
+
+TEST_F(BindingsTest, AnEventLendsWhatCannotBeWatchedOnlyForTheCall) {
+    EXPECT_EQ(
+        runLua(R"(hero.eventHit:addScriptHandler(function(who, note) seen, kept, number = who, note, note.number end)
+                        hero:fire(9)
+                        return seen == hero, number)"),
+        "true 9");
+    EXPECT_THAT(runLua("return kept.number"), HasSubstr("destroyed Note"));
+}
+
+TEST_F(BindingsTest, HandlersMayRemoveThemselvesAndRunInsideCoroutines) {
+    EXPECT_EQ(runLua(R"(local calls, id = {}
+                        id = hero.eventHit:addScriptHandler(function(_, note)
+                            calls[#calls + 1] = note.number
+                            hero.eventHit:removeScriptHandler(id)
+                            collectgarbage()
+                        end)
+                        coroutine.wrap(function() hero:fire(1); hero:fire(2); calls[#calls + 1] = "end" end)()
+                        return table.concat(calls, " "))"),
+              "1 end");
+}
+
+TEST_F(BindingsTest, ANativeEventResumesAScriptThatWrappedAMethod) {
+    runLua(R"(local spend = hero.spend
+              hero.spend = function(...) spend(...); coroutine.yield() end
+              local story = coroutine.create(function() hero:spend(1); hero:spend(2); finished = true end)
+              hero.eventHit:addScriptHandler(function() assert(coroutine.resume(story)) end))");
+    hero()->fire(0);
+    EXPECT_EQ(hero()->coins, 10);
+    hero()->fire(0);
+    hero()->fire(0);
+    EXPECT_EQ(runLua("return hero.coins, finished"), "8 true");
+}
+
+TEST_F(BindingsTest, ValuesKeepTheirMeaning) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hero.id = '9007199254740993'; return hero.id, type(hero.id)", "9007199254740993 string"},
+        {"hero.id = '18446744073709551615'; return hero.id", "-1"},
+        {"hero.id = 12; return hero.id", "12"},
+        {"hero.color = -1; return hero.color", "4294967295"},
+        {"hero.mood = Mood.Angry; return hero.mood, Hero.kRight, Hero.kMaxLevel", "7 5 60"},
+        {"hero.friends = {4, 5}; return hero.friends[2], type(hero:countFriends())", "5 number"},
+        {"hero.titles[1] = 'Bold'; return hero.titles[1]", "Bold"},
+        {"hero.note.number = 3; return hero.note.number", "3"},
+        {"return hero:measure(4)", "true 8 px"},
+        {"return hero:describe(1), hero:describe('1'), hero:describe(hero), hero:describe(true, 1)",
+         "number text node flag"},
+        {"local a = hero:getAnchorPoint(); a.x = 1; return hero:getAnchorPoint().x", "0"},
+        {"local size = engine.Rect(1, 2, 3, 4).size; collectgarbage(); collectgarbage(); return size.height", "4"},
+    };
+    for (const auto& [code, result] : cases) {
+        EXPECT_EQ(runLua(code), result) << code;
+    }
+}
+
+TEST_F(BindingsTest, WrongUseIsALuaError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hero:spend({})", "error in function 'spend'"},
+        {"hero:spend(1, 2)", "argument #3"},
+        {"hero.spend(nil)", "'Purse' expected"},
+        {"Hero:coinsOf(engine.Node:create())", "'Purse' expected"},
+        {"hero:describe({})", "error in function 'describe'"},
+        {"hero.friends = {1, 'x'}", "'friends' takes a table"},
+        {"hero.eventHit = hero.eventHit", "cannot be set"},
+        {"return hero.titles[2]", "out of range"},
+    };
+    for (const auto& [code, message] : cases) {
+        EXPECT_THAT(runLua(code), HasSubstr(message)) << code;
+    }
+}
+
+TEST_F(BindingsTest, FunctionsDriveActionsAndTimersAndAreReleasedWithThem) {
+    ASSERT_EQ(runLua(R"(local act, state = engine.act, {}
+                        held = setmetatable({state}, {__mode = "v"})
+                        hero:runAction(act.sequence{act.moveBy(0.1, engine.Point(5, 0)),
+                                                    act.call(function(node) arrived = state and node end)})
+                        hero:scheduleOnce("later", 0.1, function() ticked = state ~= nil end))"),
+              "");
+    pass(0.3f);
+    EXPECT_EQ(runLua("collectgarbage(); return hero:getPositionX(), arrived == hero, ticked, held[1]"),
+              "5 true true nil");
+}
+
+TEST_F(BindingsTest, TheWidgetModuleIsOpenedByScripts) {
+    EXPECT_EQ(runLua("return longlong2str"), "nil");
+    EXPECT_EQ(runLua(R"(require "VeloraCom"
+                        return longlong2str(str2longlong("72057594037927937")), longlong2num(num2longlong(-5.9)),
+                               longlong2str(num2longlong(-1)), longlong2num(str2longlong(" 123abc")))"),
+              "72057594037927937 -5 18446744073709551615 123");
+    EXPECT_THAT(runLua("longlong2num(1, 2)"), HasSubstr("error in function 'longlong2num'."));
+}
+
+TEST_F(BindingsTest, AWorkerHasAStateOfItsOwn) {
+    int result = 0;
+    std::thread([&] {
+        engine::LuaEngine lua;
+        velora::openScriptModules(lua);
+        const std::string code = "return hero == nil and engine.Point(3, 4):length()";
+        result = lua.executeBuffer(code.data(), code.size(), "worker");
+    }).join();
+    EXPECT_EQ(result, 5);
+}
+
+}  // namespace
