@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/app/media/SoundController.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Settings.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -117,24 +118,24 @@ void GameSetData::setBgSound(bool on, bool temporary) {
     if (!temporary) {
         music_ = on;
     }
-    // TODO(app): SoundController's setIsBGMusic(on, temporary)
+    SoundController::getInstance()->setIsBGMusic(on, temporary);
 }
 
 void GameSetData::setEffectSound(bool on, bool temporary) {
     if (!temporary) {
         soundEffects_ = on;
     }
-    // TODO(app): SoundController's setIsEFFECTMusic(on, temporary)
+    SoundController::getInstance()->setIsEFFECTMusic(on, temporary);
 }
 
 void GameSetData::setBgVolumn(uint16_t volume) {
     musicVolume_ = volume;
-    // TODO(app): SoundController's setBGVolume(volume)
+    SoundController::getInstance()->setBGVolume(static_cast<int16_t>(volume));
 }
 
 void GameSetData::setEffectVolum(uint16_t volume) {
     effectVolume_ = volume;
-    // TODO(app): SoundController's setEffectVolume(volume)
+    SoundController::getInstance()->setEffectVolume(static_cast<int16_t>(volume));
 }
 
 void GameSetData::setHeadInfoShowState(int state) {

@@ -1,0 +1,115 @@
+#include "Classes/app/GameApplication.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/NotificationManager.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/app/media/VideoPlay.h"
+#include "Classes/app/script/ScriptModules.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/render/Image.h"
+#include "platform/engine/render/Texture.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
+#include "platform/engine/services/Audio.h"
+#include "platform/engine/services/NotificationCenter.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
+#include "velorasoft/graphics/draw/ITiles.h"
+#include "velorasoft/graphics/texture/VLTexture2D.h"
+
+namespace {
+
+using engine::Director;
+using velora::PublicConst;
+
+constexpr int kBuildNumber = 2649;
+constexpr engine::Size kDesignSize{960, 640};
+constexpr engine::Size kLargeDesignSize{1024, 768};
+constexpr double kFrameSeconds = 1.0 / 45;
+/// Besides Android, the other platform that keeps the normal design size on every screen.
+constexpr int kFixedViewPlatform = 11;
+
+bool isSwitchedOn(const vl::IniSimpleToolA* config, const char* section, const char* key) {
+    return config && config->GetBoolValue(section, key, false);
+}
+
+bool hasAutoView(const vl::IniSimpleToolA* config) {
+    const int platform = engine::Application::getTargetPlatform();
+    if (platform == engine::Application::kPlatformDesktop) {
+        return isSwitchedOn(config, "Win32_Scrren", "AutoView");
+    }
+    return platform != engine::Application::kPlatformAndroid && platform != kFixedViewPlatform;
+}
+
+engine::Size chooseDesignSize(const vl::IniSimpleToolA* config) {
+    const engine::Size screen = Director::instance().getUISize();
+    const bool isLarge = screen.width >= kLargeDesignSize.width && screen.height >= kLargeDesignSize.height;
+    return isLarge && hasAutoView(config) ? kLargeDesignSize : kDesignSize;
+}
+
+}  // namespace
+
+void GameApplication::surfaceCreated(int width, int height) {
+    engine::host::surfaceCreated(width, height, std::make_unique<GameApplication>);
+}
+
+bool GameApplication::onStart() {
+    Director& director = Director::instance();
+    engine::Texture::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
+    // TODO(update): create the MyTexture2DManager
+
+    const vl::IniSimpleToolA* config = velora::GlobalConfig::addSecurityConfig("res://system.ini");
+    const bool showsDebugInfo = isSwitchedOn(config, "Switch", "DebugInfo");
+    const engine::Size design = chooseDesignSize(config);
+    director.setViewPort(design.width, design.height, Director::kViewLetterbox, 1);
+    director.setAnimationInterval(kFrameSeconds);
+    director.setProjection2D();
+
+    director.runWithScene(velora::MainController::getInstance()->initialScene());
+    deviceId_ = vl::PlatformHelper::getDeviceUUID();
+    // Only now, because reading the configuration resets it.
+    PublicConst::getInstance()->setSVN(kBuildNumber);
+    velora::startScripting();
+
+    director.setIsShowDebug(showsDebugInfo);
+    director.setDisplayStats(showsDebugInfo);
+    return true;
+}
+
+void GameApplication::onEnterBackground() {
+    // TODO(world): WeatherManager::stopCurrentWeather()
+    Director::instance().pause();
+    // TODO(ui): UEEditDecode::removeUnusedRes()
+    // TODO(update): MyResourceManager::getInstance(true)->releaseRes(90)
+    engine::audio::pauseMusic();
+    engine::audio::pauseAllEffects();
+    VideoPlay::getInstance()->videoPlayPause();
+    velora::NotificationManager::getInstance()->onEnterBackground();
+}
+
+void GameApplication::onEnterForeground() {
+    Director::instance().resume();
+    // TODO(world): WeatherManager::resumeCurrentWeather()
+    engine::audio::resumeMusic();
+    engine::audio::resumeAllEffects();
+    engine::NotificationCenter::instance().post(engine::kEventComeToForeground);
+    VideoPlay::getInstance()->videoPlayResume();
+    velora::NotificationManager::getInstance()->onEnterForeground();
+}
+
+void GameApplication::onFrame() {
+    if (Director::instance().getIsShowDebug()) {
+        Director::instance().setDebugInfo(describeMemory());
+    }
+}
+
+std::string GameApplication::describeMemory() const {
+    const PublicConst& constants = *PublicConst::getInstance();
+    // TODO(update): after "Self", " res=%dM" (MyResourceManager's and UEEditDecode's getMemSize, >> 20); after
+    // "resLevel", " : " and MyTexture2DManager::getResType()
+    return engine::format(" MEM : Free=%dM Self=%dM resLevel=%d : TextCount=%d ImageCount=%d ITileCount=%d : %s",
+                          constants.getFreeMemory(), constants.getOnusedMemory(),
+                          static_cast<int8_t>(constants.resLimitedLevel), vl::VLTexture2D::g_vlTextureCount.get(),
+                          engine::Image::getLiveCount(), vl::ITiles::s_totalITilesCount.load(), deviceId_.c_str());
+}

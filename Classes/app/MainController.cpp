@@ -1,0 +1,171 @@
+#include "Classes/app/MainController.h"
+
+#include "Classes/app/ExitGameNetMsg.h"
+#include "Classes/app/config/AntiAliasTextureSetter.h"
+#include "Classes/app/config/CookiePool.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/app/media/VideoPlayScene.h"
+#include "Classes/net/NetHandler.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/SocketController.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Transition.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
+#include "velorasoft/core/files/FileControl.h"
+
+namespace velora {
+namespace {
+
+using engine::Director;
+
+constexpr const char* kWritableFolder = "tarvo3";
+constexpr const char* kSystemConfig = "res://system.ini";
+constexpr const char* kSavedSystemConfig = "system.ini";
+constexpr const char* kDefaultLoginHost = "127.0.0.1";
+constexpr uint16_t kDefaultLoginPort = 18701;
+
+/// Null for a state that has no scene.
+engine::Scene* createScene(GAMESTATE state) {
+    switch (state) {
+        case GAMESTATE_LOGO:
+            // TODO(app): return Transition::zoomFlip(1.5f, LogoScene::scene())
+        case GAMESTATE_LOGIN:
+            // TODO(login): return LoginScene::createScene(MainController::kHomePage)
+        case GAMESTATE_LOADING:
+            // TODO(app): return Transition::fade(1.0f, LoadingScene::scene())
+        case GAMESTATE_GAME:
+            // TODO(app): return Transition::fade(1.0f, GameScene::scene())
+        case GAMESTATE_DOWN_LOAD:
+            // TODO(update): return DownloadScene::scene()
+        case GAMESTATE_UPDATE:
+            // TODO(update): return UpdateScene::scene()
+        case GAMESTATE_SLICED_DOWNLOAD:
+            // TODO(update): return SlicedDownloadScene::createScene()
+        case GAMESTATE_LOADING_BRAVEHALLS:
+            // TODO(arena): return BraveHallsLoadingScene::scene()
+            break;
+        case GAMESTATE_VIDEO:
+            return VideoPlayScene::scene();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UserData* MainController::userData = nullptr;
+
+MainController* MainController::getInstance() {
+    // Never destroyed: at exit, the singletons that its members would take leave of may have gone already.
+    static MainController* const instance = new MainController;
+    return instance;
+}
+
+MainController::MainController() : socketController_(std::make_unique<SocketController>()) {
+    refreshUserData();
+    NetHandler::instance()->setSocketController(socketController_.get());
+    NewSendHandler::createNewSendHandler();
+}
+
+MainController::~MainController() {
+    // TODO(player): delete userData, then FastProtect::purge()
+}
+
+engine::Scene* MainController::initialScene() {
+    engine::Scene* scene = createScene(GAMESTATE_UPDATE);
+    state_ = GAMESTATE_UPDATE;
+    // TODO(gameui): UtilExt::readConfig()
+    initGameEnv();
+    return scene;
+}
+
+bool MainController::initGameEnv() {
+    vl::FileControl::setWriteablePathInSD(kWritableFolder);
+    // TODO(ui): UIResourcesManage's maximum memory 30 and release proportion 80
+    // TODO(ui): SimpleMessageBox's layout "res://ui_messageBox.gui.xml" with the components "msgbox_leftbtn",
+    // "msgbox_rightbtn", "msgbox_centerbtn", "neikuang" and "title"
+    // TODO(login): ThirdSdkMgr::initSdk with PublicConst's application id and channel id
+    AntiAliasTextureSetter::setAllAntiAliasTexture();
+    // TODO(ui): UEEditDecode::setAutoReleseRes(false)
+    return true;
+}
+
+void MainController::changeScene(GAMESTATE state) {
+    socketController_->setCanGetPackege(false);
+    if (std::exchange(state_, state) == state) {
+        return;
+    }
+    if (state == GAMESTATE_SLICED_DOWNLOAD) {
+        NewSendHandler::sendNetMsg(new ExitGameNetMsg);
+    }
+    if (engine::Scene* scene = createScene(state)) {
+        Director::instance().replaceScene(scene);
+    }
+}
+
+void MainController::onSceneChanged() {
+    socketController_->setCanGetPackege(true);
+}
+
+void MainController::backToLoginScene([[maybe_unused]] int page) {
+    // TODO(social): delete the ChatManager if it exists; RollingNotice::cleanAllMsg, then remove and release the banner
+    socketController_->setCanGetPackege(false);
+    state_ = GAMESTATE_LOGIN;
+    clearFlag_ = true;
+    // TODO(login): for kHomePage, the account data's clearCurLoginInfo()
+    // TODO(story): PlayerHelpTrigger::clearPlayerHelp()
+    // TODO(login): replace the running scene with LoginScene::createScene(page)
+}
+
+void MainController::refreshUserData() {
+    // TODO(player): delete userData and make a new one
+}
+
+void MainController::exitGame() {
+    // TODO(login): return if ThirdSdkMgr::exitSdk() takes over
+    Director::instance().end();
+}
+
+void MainController::checkConnAddress() {
+    vl::IniSimpleToolA empty;
+    vl::IniSimpleToolA* loaded = GlobalConfig::addConfig(kSystemConfig);
+    vl::IniSimpleToolA& config = loaded ? *loaded : empty;
+    if (!config.GetValue("IP", "address")) {
+        config.SetValue("IP", "address", kDefaultLoginHost);
+        config.SetLongValue("IP", "port", kDefaultLoginPort);
+        config.SaveFile(kSavedSystemConfig);
+    }
+    // TODO(login): store "address" and "port" (default 0) of "IP" in the current login server (setServerIP, setPort)
+}
+
+void MainController::netConnect() {
+    checkConnAddress();
+    // TODO(login): unless socketController_->getNetWork(), connect to the current login server with server id 0
+}
+
+void MainController::shortConnect() {
+    netConnect();
+    // TODO(net): SendHandler::macInfo(0, vl::PlatformHelper::getDeviceUUID(), 0)
+}
+
+void MainController::closeConnect() {
+    socketController_->closeCurrentConnect();
+}
+
+void MainController::socketReConnect(const std::string& host, uint16_t port, uint32_t serverId) {
+    socketController_->reConnect(host, port, serverId);
+}
+
+void MainController::onReqLogout() {
+    NewSendHandler::sendNetMsg(new ExitGameNetMsg);
+}
+
+void MainController::onReqExit() {
+    Director::instance().end();
+}
+
+void DataTool::releaseDataCache() {
+    CookiePool::purge();
+    // TODO(strengthen): StrengthenCache::purge()
+}
+
+}  // namespace velora
