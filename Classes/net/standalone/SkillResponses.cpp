@@ -1,0 +1,106 @@
+#include "Classes/net/standalone/SkillResponses.h"
+
+#include "platform/engine/base/Log.h"
+
+namespace velora {
+
+void SkillListRune::read(NetPackage* package) {
+    value1 = package->popAnByte();
+    value2 = package->popAnByte();
+    id = package->popU32();
+    name = package->popString();
+    value5 = package->popU16();
+    package->popEach(bytes);
+    value7 = package->popU32();
+    value8 = package->popAnByte();
+}
+
+void SkillListEntry::read(NetPackage* package) {
+    value1 = package->popAnByte();
+    name = package->popString();
+    value3 = package->popU16();
+    value4 = package->popAnByte();
+    value5 = package->popAnByte();
+    package->popList<uint8_t>(runes);
+}
+
+void SkillListReponse::read(NetPackage* package) {
+    value1 = package->popU16();
+    package->popList<uint8_t>(skills);
+    value3 = package->popU16();
+    value4 = package->popU16();
+}
+
+void SkillInfoReponse::read(NetPackage* package) {
+    name = package->popString();
+    engine::log("name: %s", name.c_str());
+    text2 = package->popString();
+    text3 = package->popString();
+    value4 = package->popAnByte();
+    value5 = package->popAnByte();
+    text6 = package->popString();
+    value7 = package->popAnByte();
+    value8 = package->popAnByte();
+    package->popEach(words);
+    package->popEach(bytes);
+    for (auto& list : lines) {
+        package->popList<uint16_t>(list);
+    }
+    value12 = package->popAnByte();
+    value13 = package->popAnByte();
+    value14 = package->popAnByte();
+    flag15 = package->popFlag();
+    value16 = package->popU32();
+    value17 = package->popU16();
+    value18 = package->popAnByte();
+}
+
+void SkillInfoReponse::soulTreeRead(NetPackage* package) {
+    name = package->popString();
+    text2 = package->popString();
+    text3 = package->popString();
+    value4 = package->popAnByte();
+    value5 = package->popAnByte();
+    value7 = package->popAnByte();
+    value8 = package->popAnByte();
+    value16 = package->popU32();
+    value17 = package->popU16();
+    value18 = package->popAnByte();
+    soulValue = package->popU32();
+}
+
+void SoulSkillData::read(NetPackage* package) {
+    id = package->popU32();
+    value2 = package->popU16();
+    value3 = package->popU16();
+}
+
+void SoulSkillListResponse::read(NetPackage* package) {
+    const uint32_t unlocked = package->popU32();
+    const uint32_t total = package->popU32();
+    package->popList<uint32_t>(skills);
+    emptySlots = static_cast<int32_t>(unlocked - skills.size());
+    lockedSlots = static_cast<int32_t>(total - unlocked);
+}
+
+void SoulSkillTreeData::read(NetPackage* package) {
+    value1 = package->popAnByte();
+    value2 = package->popAnByte();
+    id = package->popU32();
+    name = package->popString();
+    value5 = package->popU16();
+    value6 = package->popAnByte();
+    value7 = package->popAnByte();
+    value8 = package->popU32();
+    flag9 = package->popFlag();
+}
+
+void SoulSkillResponse::read(NetPackage* package) {
+    value1 = package->popU32();
+    value2 = package->popU32();
+    value3 = package->popAnByte() + 1;
+    value4 = package->popAnByte() + 1;
+    package->popList<uint32_t>(nodes);
+}
+
+}  // namespace velora

@@ -1,0 +1,195 @@
+#include "Classes/net/notices/PromptMessages.h"
+#include "tests/support/game/NetTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using testing::ElementsAre;
+using NewSendHandlerTest = rig::NetTest;
+
+class EchoNetMsg : public NormalNetMsg {
+public:
+    explicit EchoNetMsg(uint16_t response = 0x7A01) : NormalNetMsg(0x7A00, response) {}
+    void write(NetPackage* package) override { package->pushAnByte(42); }
+    void read(NetPackage* package) override { value = package->popAnByte(); }
+    void unhappyResult(NetPackage* package) override { setWarningText(package->popString()); }
+
+    int value = 0;
+};
+
+std::vector<std::string> calls;
+
+/// Notes its calls in `calls`, and then does what the test wants.
+class Spy : public engine::Object, public NetMsgListener, public NetPackageListener {
+public:
+    explicit Spy(std::string name, std::function<void(NormalNetMsg*)> action = nullptr)
+        : name_(std::move(name)), action_(std::move(action)) {}
+
+    void onReceived(NormalNetMsg* message) override {
+        calls.push_back(name_);
+        if (action_) {
+            action_(message);
+        }
+    }
+    void onReceived(NetPackage* package) override { calls.push_back(name_ + std::to_string(package->popAnByte())); }
+    void onCallBack(NormalNetMsg*) { calls.push_back(name_ + " back"); }
+    void onEcho(EchoNetMsg&) { calls.emplace_back("echo"); }
+    void onMail(NewMailNetMsg& mail) { calls.push_back("mail " + std::to_string(mail.getNum())); }
+
+private:
+    std::string name_;
+    std::function<void(NormalNetMsg*)> action_;
+};
+
+engine::Weak<EchoNetMsg> send(NetMsgListener* listener, uint16_t response = 0x7A01) {
+    engine::Weak<EchoNetMsg> message = new EchoNetMsg(response);
+    NewSendHandler::sendNetMsg(message.get(), listener, false, false);
+    return message;
+}
+
+TEST_F(NewSendHandlerTest, AReplyReachesPackageListenersIdListenersOwnListenersThenCallBacks) {
+    Spy raw("raw"), byId("id"), own("own"), both("both"), once("once");
+    NewSendHandler::addCallBack(0x7A01, &once, &Spy::onCallBack, true);
+    NewSendHandler::addCallBack(0x7A01, &own, &Spy::onCallBack, false);
+    NewSendHandler::addPackageListener(0x7A01, &raw);
+    NewSendHandler::addNetMsgListener(0x7A01, &byId);
+    NewSendHandler::addNetMsgListener(0x7A01, &both);
+    const auto message = send(&own);
+    message->addListener(&both);
+    message->addListener(&own);
+
+    server.expect(0x7A00, Wire().u8(42));
+    server.reply(0x7A01, Wire().u8(7));
+    EXPECT_THAT(calls, ElementsAre("raw7", "id", "both", "own", "once back", "own back"));
+    EXPECT_TRUE(message.expired());
+
+    calls.clear();
+    server.push(0x7A01, Wire().u8(8));  // no request, and no pushed class
+    NewSendHandler::removePackageListener(0x7A01, &raw);
+    NewSendHandler::removeAllNetMsgListener();
+    send(nullptr);
+    server.reply(0x7A01, Wire().u8(9));
+    EXPECT_THAT(calls, ElementsAre("raw8", "own back"));
+}
+
+TEST_F(NewSendHandlerTest, AFailedReplyIsDeliveredWithItsReason) {
+    rig::Inbox inbox;
+    send(&inbox);
+    server.refuse(0x7A01, "No", 3);
+    const auto* reply = inbox.last<EchoNetMsg>();
+    ASSERT_NE(reply, nullptr);
+    EXPECT_TRUE(reply->isComplete());
+    EXPECT_EQ(reply->getResult(), 3);
+    EXPECT_EQ(reply->getWarningText(), "No");
+    EXPECT_EQ(reply->value, 0);
+}
+
+TEST_F(NewSendHandlerTest, TheOldestRequestWithAListenerIsAnsweredFirst) {
+    rig::Inbox inbox;
+    const auto unheard = send(nullptr);
+    const auto first = send(&inbox);
+    const auto second = send(&inbox);
+    server.reply(0x7A01, Wire().u8(1));
+    server.reply(0x7A01, Wire().u8(2));
+    EXPECT_EQ(first->value, 1);
+    EXPECT_EQ(second->value, 2);
+    EXPECT_FALSE(unheard.expired());
+    server.reply(0x7A01, Wire().u8(3));
+    EXPECT_TRUE(unheard.expired());
+}
+
+TEST_F(NewSendHandlerTest, ARequestWithoutAReplyIsGoneOnceSent) {
+    Spy spy("spy");
+    EXPECT_TRUE(send(&spy, 0).expired());
+    server.expect(0x7A00, Wire().u8(42));
+}
+
+TEST_F(NewSendHandlerTest, UnansweredRequestsAgeOutUnlessUntimedOrOwnedElsewhere) {
+    const auto timed = send(nullptr);
+    const auto other = send(nullptr, 0x7A03);
+    const auto untimed = send(nullptr);
+    untimed->setNeedCountTime(false);
+    EchoNetMsg owned(0x7A05);
+    owned.setAutoRelease(false);
+    NewSendHandler::sendNetMsg(&owned);
+
+    for (int second = 0; second < 359; ++second) {
+        NewSendHandler::checkNetMsgTimeout(1);
+    }
+    EXPECT_FALSE(timed.expired());
+    NewSendHandler::checkNetMsgTimeout(1);
+    EXPECT_TRUE(timed.expired());
+    EXPECT_TRUE(other.expired());
+    EXPECT_FALSE(untimed.expired());
+    server.reply(0x7A05, Wire().u8(4));
+    EXPECT_EQ(owned.value, 4);
+}
+
+TEST_F(NewSendHandlerTest, CleanedAndDestroyedRequestsAreNeverDelivered) {
+    Spy spy("spy");
+    const auto sentTwice = send(&spy);
+    NewSendHandler::sendNetMsg(sentTwice.get());
+    const auto other = send(&spy, 0x7A03);
+    NewSendHandler::cleanNetMsg(0x7A01);
+    EXPECT_TRUE(sentTwice.expired());
+    other->release();
+    server.reply(0x7A01, Wire().u8(1));
+    server.reply(0x7A03, Wire().u8(1));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(NewSendHandlerTest, DestroyedListenersAndTargetsAreForgotten) {
+    auto victim = engine::makeRef<Spy>("victim");
+    Spy killer("killer", [&](NormalNetMsg*) { victim.reset(); });
+    NewSendHandler::addNetMsgListener(0x7A01, &killer);
+    NewSendHandler::addNetMsgListener(0x7A01, victim);
+    NewSendHandler::addPackageListener(0x7A03, victim);
+    NewSendHandler::addCallBack(0x7A01, victim, &Spy::onCallBack, false);
+    send(victim);
+    auto* unsent = new EchoNetMsg(0x7A03);
+    unsent->addListener(victim);
+
+    server.reply(0x7A01, Wire().u8(1));
+    NewSendHandler::sendNetMsg(unsent);
+    server.reply(0x7A03, Wire().u8(1));
+    EXPECT_THAT(calls, ElementsAre("killer"));
+}
+
+TEST_F(NewSendHandlerTest, RemovingAListenerFromAnIdAlsoTakesItOffThatIdsRequests) {
+    Spy spy("spy");
+    send(&spy);
+    send(&spy);
+    send(&spy, 0x7A03);
+    NewSendHandler::removeNetMsgListener(0x7A01, &spy);
+    for (const uint16_t type : {0x7A01, 0x7A01, 0x7A03}) {
+        server.reply(type, Wire().u8(1));
+    }
+    EXPECT_THAT(calls, ElementsAre("spy"));
+}
+
+TEST_F(NewSendHandlerTest, AKeptMessageCanBeSentAgainEvenFromItsListener) {
+    auto kept = engine::makeRef<EchoNetMsg>();
+    Spy spy("spy", [&](NormalNetMsg*) {
+        if (kept->value == 1) {
+            NewSendHandler::sendNetMsg(kept, &spy);
+        }
+    });
+    NewSendHandler::sendNetMsg(kept, &spy);
+    server.reply(0x7A01, Wire().u8(1));
+    server.reply(0x7A01, Wire().u8(2));
+    EXPECT_THAT(calls, ElementsAre("spy", "spy"));
+    EXPECT_EQ(kept->value, 2);
+    EXPECT_EQ(kept->getReferenceCount(), 1);
+}
+
+TEST_F(NewSendHandlerTest, APushIsMadeReadAndDispatchedByClass) {
+    Spy spy("spy", [&](NormalNetMsg* message) { message->dispatchTo(&spy, &Spy::onEcho, &Spy::onMail); });
+    NewSendHandler::listenTo<NewMailNetMsg, DayDayButtonMsg>(&spy);
+    server.push(0x4A04, Wire().u16(3));
+    server.push(0x533C);
+    EXPECT_THAT(calls, ElementsAre("spy", "mail 3", "spy"));
+}
+
+}  // namespace
+}  // namespace velora
