@@ -21,7 +21,7 @@ struct KeyboardInfo {
 /// Something that text can be typed into. One at a time is attached and gets the input, as UTF-8. GL thread only.
 class ImeDelegate {
 public:
-    /// Lets go of the keyboard without any further call.
+    /// Closes the keyboard if this one is attached.
     virtual ~ImeDelegate();
 
     /// Takes the input over if this one can attach and the attached one can detach. Does not open the keyboard.
@@ -60,7 +60,7 @@ namespace ime {
 
 /// The delegate that gets the input, or null.
 ImeDelegate* attached();
-/// Asks the host to open or close its keyboard on behalf of a delegate.
+/// Asks the host to open or close its keyboard on behalf of a delegate. It stays open while another is attached.
 void setIMEKeyboardState(bool open, ImeDelegate* delegate);
 
 }  // namespace ime

@@ -43,7 +43,6 @@ private:
 
     Handler* findHandler(const TouchDelegate* delegate) const;
     Ref<Touch> track(TouchPhase phase, const Finger& finger);
-    void dispatch(TouchPhase phase, Touch* touch);
     /// Tells whether the touch is the handler's.
     bool deliver(Handler& handler, TouchPhase phase, Touch* touch);
 

@@ -58,7 +58,10 @@ public:
     void reset();
 
 private:
+    /// Lapses when the touch or the node goes.
     struct Hold {
+        bool isBy(const Node* holder) const { return touch && holder && node == holder; }
+
         Weak<Touch> touch;
         Weak<Node> node;
     };
@@ -69,6 +72,7 @@ private:
     /// `refused` is set when a node wanted the touch but has its hands full.
     bool offerToScene(const Node& scene, Touch* touch, bool& refused);
     void hold(Node* node, Touch* touch);
+    void release(Node* holder, bool forceCancel);
     Node* holderOf(const Touch* touch) const;
 
     /// By touch id.

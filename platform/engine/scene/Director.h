@@ -11,6 +11,7 @@
 namespace engine {
 
 class Application;
+class Node;
 class Scene;
 class StatsOverlay;
 
@@ -86,6 +87,8 @@ public:
     Size getViewScaleSize() const { return view_.size; }
     /// The whole screen in GL coordinates.
     Rect getScreenRect() const;
+    /// Gives a node the design size and a central anchor, with its position at its corner.
+    void fitToWindow(Node& node) const;
     /// Texture pixels per point.
     float getContentScaleFactor() const { return 1; }
 
@@ -108,7 +111,6 @@ private:
     Director();
     ~Director();
 
-    void frame(float seconds, bool draw);
     void switchScene();
     void dropRunningScene();
     void drawScene();

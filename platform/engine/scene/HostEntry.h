@@ -35,6 +35,8 @@ void insertText(std::string_view text);
 void deleteBackward();
 /// The editor's whole text.
 void resetText(std::string_view text);
+/// Text that is still being composed.
+void markText(std::string_view text);
 /// What the attached input holds, for the editor to start from.
 std::string contentText();
 void keyboardChanged(KeyboardEvent event, const KeyboardInfo& info);

@@ -139,6 +139,23 @@ public:
         }
     }
 
+    /// Asks the children from the last to the first, until `ask(Node*)` gives a node. That node lives until the end of the
+    /// frame, even if it removed itself while it was asked.
+    template <class Ask>
+    Node* firstFromFront(Ask&& ask) const {
+        const ChildSnapshot snapshot(*this);
+        for (size_t i = snapshot.size(); i-- > 0;) {
+            if (Node* child = snapshot.stillChild(i)) {
+                if (Node* answer = ask(child)) {
+                    answer->retain();
+                    answer->autorelease();
+                    return answer;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     /// Acts on the direct children.
     virtual void setChildrenVisible(bool visible);
     /// The visible nodes of this tree, itself included.
@@ -234,7 +251,6 @@ public:
 private:
     friend class Director;
     friend class Scheduler;
-    friend class TouchRouter;
     friend class Transition;
 
     /// Holds a node's children of one moment, on a stack that all nested walks share.

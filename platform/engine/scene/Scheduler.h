@@ -33,6 +33,11 @@ private:
     std::string name_;
 };
 
+/// Whether a sum of frame times has come to `seconds`, give or take their rounding.
+constexpr bool hasReached(double elapsed, float seconds) {
+    return elapsed + 1e-5 >= seconds;
+}
+
 /// When a timer fires. Times are in seconds, and 0 means the next tick.
 struct Timing {
     static constexpr int kForever = -1;

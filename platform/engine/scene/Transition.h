@@ -31,7 +31,7 @@ protected:
 private:
     friend class Director;
 
-    bool isOver() const { return elapsed_ >= duration_; }
+    bool isOver() const { return hasReached(elapsed_, duration_); }
 
     float duration_;
     float elapsed_ = 0;

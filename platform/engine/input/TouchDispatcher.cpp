@@ -1,0 +1,111 @@
+#include "platform/engine/input/TouchDispatcher.h"
+
+#include "platform/engine/base/KeepAlive.h"
+#include "platform/engine/input/TouchRouter.h"
+
+namespace engine {
+
+TouchDispatcher& TouchDispatcher::instance() {
+    static auto& dispatcher = *new TouchDispatcher;
+    return dispatcher;
+}
+
+void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallows) {
+    Handler handler{delegate, priority, swallows, {}};
+    if (const Handler* earlier = findHandler(delegate)) {
+        handler.claims = earlier->claims;
+    }
+    removeDelegate(delegate);
+    handlers_.addBefore(std::move(handler), [&](const Handler& other) { return other.priority >= priority; });
+}
+
+void TouchDispatcher::removeDelegate(const TouchDelegate* delegate) {
+    handlers_.removeIf([&](const Handler& handler) { return !handler.delegate || handler.delegate == delegate; });
+}
+
+void TouchDispatcher::addClaim(const TouchDelegate* delegate, Touch* touch) {
+    if (Handler* handler = findHandler(delegate)) {
+        std::erase(handler->claims, nullptr);
+        handler->claims.emplace_back(touch);
+    }
+}
+
+void TouchDispatcher::handleFingers(TouchPhase phase, std::span<const Finger> fingers) {
+    std::vector<Ref<Touch>> touches;
+    for (const Finger& finger : fingers) {
+        if (phase == TouchPhase::Began && touchesByFinger_.contains(finger.id)) {
+            // The host never reported the end of this finger's last touch.
+            handleFingers(TouchPhase::Cancelled, {&finger, 1});
+        }
+        if (Ref<Touch> touch = track(phase, finger)) {
+            touches.push_back(std::move(touch));
+        }
+    }
+    if (!dispatching_ || touches.empty()) {
+        return;
+    }
+    if (TouchRouter::instance().on_touchMuti(touches, phase) && phase == TouchPhase::Began) {
+        return;
+    }
+    for (Touch* touch : touches) {
+        handlers_.untilTrue([&](Handler& handler) { return deliver(handler, phase, touch) && handler.swallows; });
+    }
+}
+
+void TouchDispatcher::reset() {
+    handlers_.clear();
+    touchesByFinger_.clear();
+    dispatching_ = true;
+}
+
+TouchDispatcher::Handler* TouchDispatcher::findHandler(const TouchDelegate* delegate) const {
+    return handlers_.findIf([&](const Handler& handler) { return handler.delegate == delegate; });
+}
+
+Ref<Touch> TouchDispatcher::track(TouchPhase phase, const Finger& finger) {
+    if (phase == TouchPhase::Began) {
+        int id = 0;
+        while (std::ranges::any_of(touchesByFinger_, [&](const auto& down) { return down.second->getID() == id; })) {
+            ++id;
+        }
+        return touchesByFinger_[finger.id] = makeRef<Touch>(id, finger.location);
+    }
+    const auto found = touchesByFinger_.find(finger.id);
+    if (found == touchesByFinger_.end()) {
+        return nullptr;
+    }
+    Ref<Touch> touch = found->second;
+    touch->moveTo(finger.location);
+    if (phase != TouchPhase::Moved) {
+        touchesByFinger_.erase(found);
+    }
+    return touch;
+}
+
+bool TouchDispatcher::deliver(Handler& handler, TouchPhase phase, Touch* touch) {
+    TouchDelegate* delegate = handler.delegate;
+    if (!delegate || (phase != TouchPhase::Began && std::ranges::count(handler.claims, touch) == 0)) {
+        return false;
+    }
+    const KeepAlive held(delegate);
+    switch (phase) {
+        case TouchPhase::Began:
+            if (!delegate->touchBegan(touch)) {
+                return false;
+            }
+            addClaim(delegate, touch);
+            break;
+        case TouchPhase::Moved:
+            delegate->touchMoved(touch);
+            break;
+        case TouchPhase::Ended:
+            delegate->touchEnded(touch);
+            break;
+        case TouchPhase::Cancelled:
+            delegate->touchCancelled(touch);
+            break;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "platform/engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "platform/engine/actions/Action.h"
+#include "platform/engine/input/Touch.h"
+#include "platform/engine/render/MatrixStack.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Node>>& snapshotStack() {
+    static auto& stack = *new std::vector<Ref<Node>>;
+    return stack;
+}
+
+uint64_t nextArrival() {
+    static uint64_t arrivals = 0;
+    return ++arrivals;
+}
+
+}  // namespace
+
+Node::ChildSnapshot::ChildSnapshot(const Node& parent)
+    : parent_(&parent), first_(snapshotStack().size()), size_(parent.children_.size()) {
+    snapshotStack().insert(snapshotStack().end(), parent.children_.begin(), parent.children_.end());
+}
+
+Node::ChildSnapshot::~ChildSnapshot() {
+    auto& stack = snapshotStack();
+    while (stack.size() > first_) {
+        // Released off the stack, since a destructor may take snapshots of its own.
+        const Ref<Node> child = std::move(stack.back());
+        stack.pop_back();
+    }
+}
+
+Node* Node::ChildSnapshot::stillChild(size_t index) const {
+    Node* child = snapshotStack()[first_ + index];
+    return child->parent_ == parent_ ? child : nullptr;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+    }
+}
+
+void Node::addChild(Node* child) {
+    if (child) {
+        addChild(child, child->zOrder_, child->tag_);
+    }
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (child) {
+        addChild(child, zOrder, child->tag_);
+    }
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child) {
+        return;
+    }
+    const Ref<Node> held = child;
+    if (child->parent_) {
+        child->parent_->detachChild(child, false);
+    }
+    child->parent_ = this;
+    child->zOrder_ = zOrder;
+    child->tag_ = tag;
+    child->arrival_ = nextArrival();
+    children_.push_back(held);
+    childrenUnsorted_ = true;
+
+    if (running_) {
+        const Ref<Node> self = this;
+        child->enterScene();
+        if (stage_ == Stage::Settled) {
+            child->settleInScene();
+        }
+    }
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (std::ranges::find(children_, child, &Ref<Node>::get) != children_.end()) {
+        detachChild(child, cleanup);
+    }
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) {
+        removeChild(child, cleanup);
+    }
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    forEachChild([&](Node* child) { detachChild(child, cleanup); });
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (parent_) {
+        parent_->removeChild(this, cleanup);
+    }
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    const Ref<Node> self = this;
+    const Ref<Node> held = child;
+    child->exitScene();
+    if (cleanup) {
+        child->cleanup();
+    }
+    // The child's callbacks may have moved it already.
+    if (child->parent_ == this) {
+        child->parent_ = nullptr;
+        children_.erase(std::ranges::find(children_, child, &Ref<Node>::get));
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    const auto found = std::ranges::find(children_, tag, [](const Node* child) { return child->tag_; });
+    return found != children_.end() ? found->get() : nullptr;
+}
+
+Node* Node::findChildRecursion(const Node* node) const {
+    for (Node* child : children_) {
+        if (Node* found = child == node ? child : child->findChildRecursion(node)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Node::setChildrenVisible(bool visible) {
+    forEachChild([&](Node* child) { child->setVisible(visible); });
+}
+
+int Node::getAllNodesCount() const {
+    if (!visible_) {
+        return 0;
+    }
+    int count = 1;
+    for (const Node* child : children_) {
+        count += child->getAllNodesCount();
+    }
+    return count;
+}
+
+void Node::setZOrder(int zOrder) {
+    zOrder_ = zOrder;
+    if (parent_) {
+        parent_->reorderChild(this, zOrder);
+    }
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (child) {
+        child->zOrder_ = zOrder;
+        child->arrival_ = nextArrival();
+        childrenUnsorted_ = true;
+    }
+}
+
+void Node::sortAllChildren() {
+    if (std::exchange(childrenUnsorted_, false)) {
+        std::ranges::sort(children_, {}, [](const Node* child) { return std::pair(child->zOrder_, child->arrival_); });
+    }
+}
+
+void Node::enterScene() {
+    if (stage_ == Stage::Outside) {
+        stage_ = Stage::Entered;
+        onEnter();
+    }
+}
+
+void Node::settleInScene() {
+    if (stage_ == Stage::Entered) {
+        stage_ = Stage::Settled;
+        onEnterTransitionDidFinish();
+    }
+}
+
+void Node::exitScene() {
+    if (stage_ != Stage::Outside) {
+        stage_ = Stage::Outside;
+        onExit();
+    }
+}
+
+void Node::onEnter() {
+    running_ = true;
+    resumeTimersAndActions();
+    forEachChild([this](Node* child) {
+        if (running_) {
+            child->enterScene();
+        }
+    });
+}
+
+void Node::onEnterTransitionDidFinish() {
+    forEachChild([](Node* child) { child->settleInScene(); });
+}
+
+void Node::onExit() {
+    running_ = false;
+    pauseTimersAndActions();
+    forEachChild([](Node* child) { child->exitScene(); });
+}
+
+void Node::cleanup() {
+    const Ref<Node> self = this;
+    stopAllActions();
+    unscheduleAll();
+    forEachChild([](Node* child) { child->cleanup(); });
+}
+
+void Node::visit() {
+    if (visible_) {
+        const ScopedTransform restored;
+        transform();
+        drawWithChildren();
+    }
+}
+
+void Node::drawWithChildren() {
+    sortAllChildren();
+    if (!children_.empty() && children_.front()->zOrder_ < 0) {
+        forEachChild([](Node* child) {
+            if (child->zOrder_ < 0) {
+                child->visit();
+            }
+        });
+    }
+    draw();
+    if (!children_.empty()) {
+        sortAllChildren();
+        const bool noneBehind = children_.front()->zOrder_ >= 0;
+        forEachChild([&](Node* child) {
+            if (noneBehind || child->zOrder_ >= 0) {
+                child->visit();
+            }
+        });
+    }
+}
+
+Node* Node::on_touchBegan(Touch* touch) {
+    const bool isFirstFinger = touch->getID() == 0;
+    if (!visible_ || !(isFirstFinger || childrenMultiTouch_)) {
+        return nullptr;
+    }
+    return firstFromFront([&](Node* child) {
+        Node* taker = child->on_touchBegan(touch);
+        return taker && (isFirstFinger || taker->multiTouch_) ? taker : nullptr;
+    });
+}
+
+}  // namespace engine

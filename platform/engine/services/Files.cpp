@@ -1,0 +1,160 @@
+#include "platform/engine/services/Files.h"
+
+#include <minizip/unzip.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace engine::files {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr std::string_view kPackageFolder = "assets/";
+constexpr int kWritableCount = 3;
+
+/// An application package, indexed once since it holds thousands of files.
+class Package {
+public:
+    explicit Package(const std::string& path) : zip_(unzOpen64(path.c_str()), unzClose) {
+        for (int status = unzGoToFirstFile(zip_.get()); status == UNZ_OK; status = unzGoToNextFile(zip_.get())) {
+            std::array<char, 1024> name{};
+            unzGetCurrentFileInfo64(zip_.get(), nullptr, name.data(), name.size() - 1, nullptr, 0, nullptr, 0);
+            unzGetFilePos64(zip_.get(), &entries_[name.data()]);
+        }
+    }
+
+    bool has(const std::string& name) const {
+        const std::string folder = name.ends_with('/') ? name : name + '/';
+        const auto inside = entries_.lower_bound(folder);
+        return entries_.contains(name) || (inside != entries_.end() && inside->first.starts_with(folder));
+    }
+
+    std::optional<Bytes> read(const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        const auto entry = entries_.find(name);
+        if (entry == entries_.end() || unzGoToFilePos64(zip_.get(), &entry->second) != UNZ_OK ||
+            unzOpenCurrentFile(zip_.get()) != UNZ_OK) {
+            return std::nullopt;
+        }
+        Bytes bytes;
+        std::array<uint8_t, 16 * 1024> block;
+        int count = 0;
+        while ((count = unzReadCurrentFile(zip_.get(), block.data(), block.size())) > 0) {
+            bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+        }
+        const bool intact = unzCloseCurrentFile(zip_.get()) == UNZ_OK && count == 0;
+        return intact ? std::optional(std::move(bytes)) : std::nullopt;
+    }
+
+private:
+    std::unique_ptr<void, int (*)(unzFile)> zip_;
+    std::map<std::string, unz64_file_pos> entries_;
+    std::mutex mutex_;
+};
+
+struct Places {
+    std::mutex mutex;
+    std::string resources;
+    std::shared_ptr<Package> package;
+    std::array<std::string, kWritableCount> writable;
+};
+
+Places& places() {
+    static auto& instance = *new Places;
+    return instance;
+}
+
+std::string asFolder(const std::string& path) {
+    return path.empty() || path.ends_with('/') ? path : path + '/';
+}
+
+/// The package that holds a full path, or null for a path on the disk.
+std::shared_ptr<Package> packageOf(const std::string& full) {
+    const std::lock_guard lock(places().mutex);
+    return full.starts_with('/') ? nullptr : places().package;
+}
+
+std::optional<Bytes> readFromDisk(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    Bytes bytes(size);
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    return file ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+}  // namespace
+
+void setResourceDirectory(const std::string& path) {
+    std::error_code error;
+    const std::string absolute = std::filesystem::absolute(path, error).string();
+    const bool isPackage = std::filesystem::is_regular_file(absolute, error);
+    const std::lock_guard lock(places().mutex);
+    places().package = isPackage ? std::make_shared<Package>(absolute) : nullptr;
+    places().resources = isPackage ? absolute : asFolder(absolute);
+}
+
+std::string getResourceDirectory() {
+    const std::lock_guard lock(places().mutex);
+    return places().resources;
+}
+
+std::string fullPath(const std::string& path) {
+    if (path.empty() || path.starts_with('/')) {
+        return path;
+    }
+    const std::lock_guard lock(places().mutex);
+    if (!places().package) {
+        return places().resources + path;
+    }
+    return path.starts_with(kPackageFolder) ? path : std::string(kPackageFolder) + path;
+}
+
+std::string fullPathFromRelativeFile(const std::string& name, const std::string& relativeTo) {
+    if (name.starts_with('/')) {
+        return name;
+    }
+    return fullPath(relativeTo.substr(0, relativeTo.rfind('/') + 1) + name);
+}
+
+bool exists(const std::string& path) {
+    const std::string full = fullPath(path);
+    if (const auto package = packageOf(full)) {
+        return package->has(full);
+    }
+    std::error_code error;
+    return std::filesystem::exists(full, error);
+}
+
+std::optional<Bytes> load(const std::string& path) {
+    const std::string full = fullPath(path);
+    const auto package = packageOf(full);
+    return package ? package->read(full) : readFromDisk(full);
+}
+
+std::string getWritableDirectory(int code) {
+    if (code < 1 || code > kWritableCount) {
+        return {};
+    }
+    const std::lock_guard lock(places().mutex);
+    const std::string& own = places().writable[code - 1];
+    return own.empty() ? places().writable.front() : own;
+}
+
+void setWritableDirectory(const std::string& path, int code) {
+    if (code >= 1 && code <= kWritableCount) {
+        std::error_code error;
+        const std::lock_guard lock(places().mutex);
+        places().writable[code - 1] = asFolder(std::filesystem::absolute(path, error).string());
+    }
+}
+
+}  // namespace engine::files
