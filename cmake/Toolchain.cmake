@@ -7,6 +7,8 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 # -fPIC for programs too, so that one precompiled header serves every target.
 add_compile_options(-fPIC -pthread -fno-semantic-interposition -Wall -Wextra -Werror)
+# A node class often has an init with arguments, which hides the plain virtual one on purpose.
+add_compile_options(-Wno-overloaded-virtual)
 add_link_options(-pthread)
 
 find_program(VELORA_MOLD mold)

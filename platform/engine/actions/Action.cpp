@@ -35,6 +35,14 @@ Action* Action::setTag(int tag) {
     return this;
 }
 
+Action* Action::adoptPart(Action* part) {
+    if (part->isInUse()) {
+        part = part->clone();
+    }
+    part->whole_ = this;
+    return part;
+}
+
 void Action::setDuration(float seconds) {
     duration_ = seconds > 0 ? seconds : 0;
 }

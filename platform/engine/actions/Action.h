@@ -47,12 +47,18 @@ protected:
     /// Changes whenever the action is started or stopped, which a callback may do in the middle of a `seek`.
     uint32_t runNumber() const { return runNumber_; }
 
+    /// Makes another action a part of this one. Gives a copy of it if it is in use already.
+    Action* adoptPart(Action* part);
+
 private:
     friend class Node;
+
+    bool isInUse() const { return target_ || whole_; }
 
     float duration_ = 0;
     int tag_ = kNoTag;
     Node* target_ = nullptr;
+    Weak<Action> whole_;
     double elapsed_ = 0;
     uint32_t runNumber_ = 0;
     uint64_t startedInTick_ = 0;

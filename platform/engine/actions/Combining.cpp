@@ -22,15 +22,14 @@ protected:
     explicit Compound(const std::vector<Action*>& parts) {
         for (Action* part : parts) {
             if (part) {
-                // A copy of its own, so that one action can be a part of several.
-                parts_.emplace_back(part->clone());
+                parts_.emplace_back(adoptPart(part));
             }
         }
     }
 
     Compound(const Compound& other) : Action(other) {
         for (const Action* part : other.parts_) {
-            parts_.emplace_back(part->clone());
+            parts_.emplace_back(adoptPart(part->clone()));
         }
     }
 
@@ -58,7 +57,8 @@ class Sequence : public Compound {
 public:
     static constexpr int64_t kEndless = std::numeric_limits<int64_t>::max();
 
-    Sequence(const std::vector<Action*>& steps, int64_t rounds) : Compound(steps), rounds_(parts_.empty() ? 0 : rounds) {
+    Sequence(const std::vector<Action*>& steps, int64_t rounds)
+        : Compound(steps), rounds_(parts_.empty() ? 0 : rounds) {
         for (const Action* step : parts_) {
             roundLength_ += step->getDuration();
         }

@@ -84,7 +84,8 @@ Ref<Touch> TouchDispatcher::track(TouchPhase phase, const Finger& finger) {
 
 bool TouchDispatcher::deliver(Handler& handler, TouchPhase phase, Touch* touch) {
     TouchDelegate* delegate = handler.delegate;
-    if (!delegate || (phase != TouchPhase::Began && std::ranges::count(handler.claims, touch) == 0)) {
+    if (!delegate ||
+        (phase != TouchPhase::Began && std::ranges::count(handler.claims, touch, &Weak<Touch>::get) == 0)) {
         return false;
     }
     const KeepAlive held(delegate);

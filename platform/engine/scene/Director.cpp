@@ -141,8 +141,6 @@ void Director::dropRunningScene() {
         runningScene_->exitScene();
         runningScene_->cleanup();
         runningScene_ = nullptr;
-        // Whatever of the old scene the pool still holds must go with it.
-        AutoreleasePool::current().drain();
     }
 }
 

@@ -139,8 +139,8 @@ public:
         }
     }
 
-    /// Asks the children from the last to the first, until `ask(Node*)` gives a node. That node lives until the end of the
-    /// frame, even if it removed itself while it was asked.
+    /// Asks the children from the last to the first, until `ask(Node*)` gives a node. That node lives until the end of
+    /// the frame, even if it removed itself while it was asked.
     template <class Ask>
     Node* firstFromFront(Ask&& ask) const {
         const ChildSnapshot snapshot(*this);
@@ -215,7 +215,7 @@ public:
 
     // Actions. A node that has actions is kept alive until they end or are stopped.
 
-    /// Gives the action that runs: a copy, if this one is busy on another node. One that runs here starts again.
+    /// Gives the action that runs: a copy, if this one is in use elsewhere. One that runs here starts again.
     Action* runAction(Action* action);
     void stopAction(Action* action);
     void stopActionByTag(int tag);

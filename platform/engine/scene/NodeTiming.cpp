@@ -41,7 +41,7 @@ Action* Node::runAction(Action* action) {
     if (actions_.contains(action)) {
         action->stop();
     } else {
-        if (action->getTarget()) {
+        if (action->isInUse()) {
             action = action->clone();
         }
         if (actions_.empty()) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/engine/base/Ref.h"
 
 namespace engine {
