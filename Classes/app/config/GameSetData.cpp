@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Classes/app/media/SoundController.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/notices/SettingsMessages.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Settings.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -107,7 +109,7 @@ void GameSetData::saveGameSetData(int group) {
     }
     if (saves(kNotifyGroup)) {
         settings::setInt(kNotifySwitchesKey, notifySwitches_);
-        // TODO(net): send SetSystemNotifyConfigNetMsg with notifySwitches_
+        NewSendHandler::sendNetMsg(new SetSystemNotifyConfigNetMsg(notifySwitches_));
     }
     userChangedConfig_ = true;
     settings::setBool(kUserChangedKey, true);
@@ -161,7 +163,7 @@ bool GameSetData::isOpenBloodAlert() const {
 
 void GameSetData::setSyncPlayerLevel(int level) {
     if (change(syncPlayerLevel_, level)) {
-        // TODO(net): send SetSystemSyncLevelNetMsg with level - 1
+        NewSendHandler::sendNetMsg(new SetSystemSyncLevelNetMsg(static_cast<uint8_t>(level - 1)));
     }
 }
 
