@@ -42,7 +42,7 @@ end
 
 local function typeOf(declaration)
     local words = " " .. declaration.mod .. " "
-    for _, word in ipairs({ "static", "tolua_outside", "tolua_readonly" }) do
+    for _, word in ipairs({ "static", "tolua_outside", "tolua_readonly", "tolua_property" }) do
         words = string.gsub(words, " " .. word .. " ", " ")
     end
     local pointer = declaration.ptr == "*" and "*" or ""
@@ -51,8 +51,9 @@ end
 
 -- A number, flag or text that the function changes through a reference or pointer goes back as a further result.
 local function isOutput(parameter)
+    local isPlain = parameter.type == "std::string" or string.find(parameter.type, "^u?int%d+_t$")
     local changeable = not string.find(parameter.type, "^const ")
-    return changeable and (parameter.ret ~= "" or (parameter.ptr == "&" and parameter.type == "std::string"))
+    return changeable and (parameter.ret ~= "" or (parameter.ptr == "&" and isPlain))
 end
 
 local function classOf(feature)
@@ -107,9 +108,11 @@ local function readParameters(f, checks)
                 required = #checks
             end
             table.insert(statements, string.format("    auto&& %s = %s;\n", name, value))
-            table.insert(arguments, parameter.ret == "*" and "&" .. name or name)
             if isOutput(parameter) then
+                table.insert(arguments, parameter.ret == "*" and "&" .. name or name)
                 table.insert(outputs, name)
+            else
+                table.insert(arguments, string.format("static_cast<decltype(%s)>(%s)", name, name))
             end
         end
     end
@@ -196,9 +199,13 @@ local function writeField(field)
     local isStatic = hasModifier(field, "static")
     local owner = isStatic and class .. "::" or "engine::lua::get<" .. class .. ">(state, 1)."
     local place = owner .. string.gsub(field.name, "%[.*", "")
-    local function writeAccessors(value, readOnly)
+    local function writeGetter(value)
         local get = beginFunction(field.lname)
         emit("    engine::lua::pushResult<%s>(state, %s);\n    return 1;\n}", type, value)
+        return get
+    end
+    local function writeAccessors(value, readOnly)
+        local get = writeGetter(value)
         local set = beginFunction(field.lname)
         emit('    return engine::lua::assign(state, "%s", %s(%s));\n}', field.lname, readOnly and "std::as_const" or "", value)
         return get, set
@@ -211,6 +218,8 @@ local function writeField(field)
         local view = beginFunction(field.lname)
         emit("    engine::lua::pushArray(state, %s, %s);\n    return 1;\n}", get, set)
         get, set = view, "nullptr"
+    elseif hasModifier(field, "tolua_property") then
+        get, set = writeGetter(place .. "()"), "nullptr"
     else
         get, set = writeAccessors(place, readOnly)
     end

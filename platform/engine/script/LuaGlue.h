@@ -66,7 +66,7 @@ void pushResult(lua_State* state, Actual&& value) {
     } else if constexpr (BoundClass<Wanted>) {
         Value<Wanted>::push(state, value);
     } else {
-        push(state, value);
+        Value<std::decay_t<Actual>>::push(state, std::forward<Actual>(value));
     }
 }
 
@@ -94,9 +94,7 @@ int pushNew(lua_State* state, T* object, bool collected) {
 template <class T>
 int deleteSelf(lua_State* state) {
     check(state, "delete", 1, {kParameter<T>});
-    T* object = &get<T>(state, 1);
-    forgetObject(state, 1);
-    Value<T>::destroy(object);
+    Value<T>::destroy(get<std::unique_ptr<T>>(state, 1).release());
     return 0;
 }
 

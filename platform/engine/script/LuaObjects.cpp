@@ -20,6 +20,7 @@ using Link = std::shared_ptr<Watchable::Link>;
 struct Box {
     TypedPointer pointer;
     Link link;
+    bool owned = false;
     Deleter deleter = nullptr;
 
     bool alive() const { return link && link->target; }
@@ -178,9 +179,9 @@ int setMember(lua_State* state) {
 
 int collect(lua_State* state) {
     Box& box = checkBox(state, 1);
-    const bool owned = box.deleter && box.alive();
+    const bool deletes = box.owned && box.deleter && box.alive();
     box.link.reset();
-    if (owned) {
+    if (deletes) {
         box.deleter(box.pointer.object);
     }
     return 0;
@@ -236,7 +237,9 @@ void pushObject(lua_State* state, void* object, const Class& type) {
 }
 
 void pushOwnedObject(lua_State* state, void* object, const Class& type, Deleter deleter) {
-    pushRememberedBox(state, {object, &type}).deleter = deleter;
+    Box& box = pushRememberedBox(state, {object, &type});
+    box.owned = true;
+    box.deleter = deleter;
 }
 
 void pushMember(lua_State* state, void* object, const Class& type, int ownerIndex) {
@@ -281,9 +284,13 @@ void* toObject(lua_State* state, int index, const Class& type) {
     return box ? box->pointer.as(type) : nullptr;
 }
 
-void forgetObject(lua_State* state, int index) {
+bool isOwned(lua_State* state, int index) {
+    return isAlive(state, index) && toBox(state, index)->owned;
+}
+
+void takeObject(lua_State* state, int index) {
     Box& box = checkBox(state, index);
-    box.deleter = nullptr;
+    box.owned = false;
     if (!watchableOf(box.pointer)) {
         box.link->target = nullptr;
     }

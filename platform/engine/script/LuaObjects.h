@@ -18,7 +18,7 @@ void openObjects(lua_State* state);
 
 /// Null becomes nil.
 void pushObject(lua_State* state, void* object, const Class& type);
-/// An object that is deleted when the scripts no longer refer to it. `type` is its exact class.
+/// An object that now belongs to the scripts. With a `deleter`, it is deleted when they no longer refer to it.
 void pushOwnedObject(lua_State* state, void* object, const Class& type, Deleter deleter);
 /// A part of the object at `ownerIndex`, which ends with that object.
 void pushMember(lua_State* state, void* object, const Class& type, int ownerIndex);
@@ -32,7 +32,9 @@ bool isObject(lua_State* state, int index, const Class& type);
 bool isAlive(lua_State* state, int index);
 /// The `type` part of the object, or null for any other value. Raises a Lua error if the object has been destroyed.
 void* toObject(lua_State* state, int index, const Class& type);
-/// Tells that the object at `index` is about to be deleted by a script's own request.
-void forgetObject(lua_State* state, int index);
+/// Whether the value is an object that scripts made or were given for good, and still own.
+bool isOwned(lua_State* state, int index);
+/// Passes such an object to the caller. Scripts can go on using it only if it is `Watchable`.
+void takeObject(lua_State* state, int index);
 
 }  // namespace engine::lua

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -136,6 +139,36 @@ struct Value<Ref<T>> : Value<T*> {};
 template <class T>
 struct Value<Weak<T>> : Value<T*> {};
 
+/// Ownership passes: a result is collected, and an argument must be the script's own.
+template <class T>
+struct Value<std::unique_ptr<T>> {
+    static const char* name() { return classOf<T>().name; }
+    static bool is(lua_State* state, int index, Match match) { return Value<T>::is(state, index, match); }
+    static std::unique_ptr<T> get(lua_State* state, int index) {
+        T* object = Value<T*>::get(state, index);
+        if (!isOwned(state, index)) {
+            luaL_error(state, "this %s does not belong to the script", name());
+        }
+        takeObject(state, index);
+        return std::unique_ptr<T>(object);
+    }
+    static void push(lua_State* state, std::unique_ptr<T> value) {
+        if (value) {
+            pushOwnedObject(state, value.release(), classOf<T>(), Value<T>::destroy);
+        } else {
+            lua_pushnil(state);
+        }
+    }
+};
+
+/// As a result only; nothing is nil.
+template <class T>
+struct Value<std::optional<T>> {
+    static void push(lua_State* state, const std::optional<T>& value) {
+        value ? Value<T>::push(state, *value) : lua_pushnil(state);
+    }
+};
+
 /// A vector is copied to or from a sequence that starts at 1.
 template <class T>
 struct Value<std::vector<T>> {
@@ -158,7 +191,7 @@ struct Value<std::vector<T>> {
         }
         return values;
     }
-    static void push(lua_State* state, const std::vector<T>& values) {
+    static void push(lua_State* state, const auto& values) {
         lua_createtable(state, static_cast<int>(values.size()), 0);
         int position = 0;
         for (const T& value : values) {
@@ -167,5 +200,9 @@ struct Value<std::vector<T>> {
         }
     }
 };
+
+/// As a result only.
+template <class T, size_t N>
+struct Value<std::array<T, N>> : Value<std::vector<T>> {};
 
 }  // namespace engine::lua
