@@ -31,6 +31,11 @@ function preparse_hook(package)
     end
 end
 
+-- The tool would turn a default that is an object or a reference into overloads; here every default is an expression.
+function param_object()
+    return false
+end
+
 -- `enum class Name { ... };` becomes a table of that name.
 function parser_hook(code)
     local _, last, name, body = string.find(code, "^%s*enum%s+class%s+([%w_]+)[^{;]*(%b{})%s*;")
@@ -42,7 +47,7 @@ end
 
 local function typeOf(declaration)
     local words = " " .. declaration.mod .. " "
-    for _, word in ipairs({ "static", "tolua_outside", "tolua_readonly", "tolua_property" }) do
+    for _, word in ipairs({ "static", "tolua_outside", "tolua_readonly", "tolua_property__default" }) do
         words = string.gsub(words, " " .. word .. " ", " ")
     end
     local pointer = declaration.ptr == "*" and "*" or ""
@@ -218,7 +223,7 @@ local function writeField(field)
         local view = beginFunction(field.lname)
         emit("    engine::lua::pushArray(state, %s, %s);\n    return 1;\n}", get, set)
         get, set = view, "nullptr"
-    elseif hasModifier(field, "tolua_property") then
+    elseif hasModifier(field, "tolua_property__default") then
         get, set = writeGetter(place .. "()"), "nullptr"
     else
         get, set = writeAccessors(place, readOnly)

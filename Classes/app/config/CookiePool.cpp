@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/app/NotificationMsg.h"
 #include "Classes/net/NewSendHandler.h"
 #include "platform/engine/services/NotificationCenter.h"
 
 namespace velora {
 namespace {
-
-constexpr const char* kGameNotification = "observer_notification";
 
 // Not destroyed when the process ends: by then the dispatcher that the cookies leave may have gone.
 CookiePool* pool = nullptr;
@@ -17,11 +16,11 @@ CookiePool* pool = nullptr;
 }  // namespace
 
 LocalCookie::LocalCookie() {
-    engine::NotificationCenter::instance().addObserver(this, &LocalCookie::onNotificated, kGameNotification);
+    engine::NotificationCenter::instance().addObserver(this, &LocalCookie::onNotificated, kObserverNotification);
 }
 
 LocalCookie::~LocalCookie() {
-    engine::NotificationCenter::instance().removeObserver(this, kGameNotification);
+    engine::NotificationCenter::instance().removeObserver(this, kObserverNotification);
     NewSendHandler::getInstance()->removeNetMsgListener(this);
 }
 

@@ -1,0 +1,48 @@
+#include "Classes/app/script/ScriptModules.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/NetTest.h"
+
+namespace {
+
+using rig::runLua;
+using rig::Wire;
+using testing::HasSubstr;
+
+class GameBindingsTest : public rig::NetTest {
+protected:
+    GameBindingsTest() { velora::startScripting(); }
+};
+
+TEST_F(GameBindingsTest, AScriptSendsAPackageAndReadsTheReply) {
+    ASSERT_EQ(runLua(R"(request = NetPackage:packWithAutoSize()
+                        request:pushU64("72057594037927937")
+                        NetHandler:instance():invoke(0x7A00, 0x7A01, request, function(result, package)
+                            reply, heard = package, {result, package:popUnitId(), package:popString()}
+                        end))"),
+              "");
+    server.expect(0x7A00, Wire().u64(rig::entity(1, 1)));
+    server.reply(0x7A01, Wire().u64(rig::entity(2, 3)).str("Ann"));
+    EXPECT_EQ(runLua("collectgarbage(); return unpack(heard)"), "0 144115188075855875 Ann");
+    EXPECT_THAT(runLua("reply:popU16()"), HasSubstr("destroyed NetPackage"));
+    EXPECT_THAT(runLua("request:pushU16(1)"), HasSubstr("destroyed NetPackage"));
+}
+
+TEST_F(GameBindingsTest, TheFrameworksToolsTakeAndGiveLuaValues) {
+    rig::mountFiles({{"notes.txt", "one\ntwo"}, {"limits.ini", "[Bag]\nslots=40"}});
+    runLua("require 'VeloraCom'");
+    const std::pair<const char*, const char*> cases[] = {
+        {"return loadData('notes.txt').size, loadAllTextLine('notes.txt')[2], loadAllTextLine('absent')", "7 two nil"},
+        {"return unzipData(zipData('abc').data).data, unzipData('junk')", "abc nil"},
+        {"return GlobalConfig:addConfig('limits.ini'):GetLongValue('bag', 'slots')", "40"},
+        {"return StringConvert:utf8ToWS('aé')[2], StringConvert:wsToUTF8{97, 233}", "233 aé"},
+        {"return TextReader('5,6'):read()", "true 5"},
+    };
+    for (const auto& [code, result] : cases) {
+        EXPECT_EQ(runLua(code), result) << code;
+    }
+    EXPECT_THAT(runLua("local ini = GlobalConfig:addConfig('limits.ini'); GlobalConfig:release(); ini:GetString('a', 'b')"),
+                HasSubstr("destroyed IniSimpleToolA"));
+}
+
+}  // namespace
