@@ -41,8 +41,9 @@ TEST_F(GameBindingsTest, TheFrameworksToolsTakeAndGiveLuaValues) {
     for (const auto& [code, result] : cases) {
         EXPECT_EQ(runLua(code), result) << code;
     }
-    EXPECT_THAT(runLua("local ini = GlobalConfig:addConfig('limits.ini'); GlobalConfig:release(); ini:GetString('a', 'b')"),
-                HasSubstr("destroyed IniSimpleToolA"));
+    EXPECT_THAT(
+        runLua("local ini = GlobalConfig:addConfig('limits.ini'); GlobalConfig:release(); ini:GetString('a', 'b')"),
+        HasSubstr("destroyed IniSimpleToolA"));
 }
 
 }  // namespace

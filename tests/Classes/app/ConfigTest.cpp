@@ -9,7 +9,6 @@
 #include "tests/support/framework/MountedFiles.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
-#include "velorasoft/core/files/FileControl.h"
 
 namespace {
 
@@ -63,7 +62,8 @@ TEST_F(ConfigTest, ThePaceHasDefaultsAndNeverDividesByZero) {
     ConfigParameter* parameters = ConfigParameter::getInstance();
     EXPECT_EQ(parameters->getGameFps(), 45u);
 
-    package.write("config.ini", secured("[GAMESPEED]\ngame=30\nbasespeed=90\n[screenvibrate]\ndistance=7\ndamping=0.5"));
+    package.write("config.ini",
+                  secured("[GAMESPEED]\ngame=30\nbasespeed=90\n[screenvibrate]\ndistance=7\ndamping=0.5"));
     parameters->rendConfigFile();
     EXPECT_FLOAT_EQ(parameters->getGameFrameTime(), 1.0f / 30);
     EXPECT_EQ(parameters->getAnimFps(), 0u);
@@ -74,7 +74,6 @@ TEST_F(ConfigTest, ThePaceHasDefaultsAndNeverDividesByZero) {
 }
 
 TEST_F(ConfigTest, TheMercenaryModeReplacesTheSavedFile) {
-    WRITABLE
     data.write("kdata.ini", "[Old]\nkey=1\n");
     ConfigParameter::getInstance()->setMercenaryAI(2);
     ConfigParameter::getInstance()->saveDynamicData();
@@ -88,11 +87,11 @@ TEST_F(ConfigTest, NamesComeFromTheTablesAndFacesNeedTheItemFile) {
                      {"newtxt/chat.txt", "1001=wx\n1034=zj"}});
     PublicConst& names = *PublicConst::getInstance();
     names.initText();
-    EXPECT_THAT((std::array{names.getRecommendProfession(11), names.getRecommendProfession(21),
-                            names.getRecommendProfession(2), names.getElementAttributeName(5),
-                            names.getElementAttributeName(6), names.getCountry(2), names.getCountry(0),
-                            names.RANK_NAME[13]}),
-                testing::ElementsAre("Archer", "Mage", "ProErr", "Dark", "ElementAttributeErr", "West", "Free", "Marshal"));
+    EXPECT_THAT(
+        (std::array{names.getRecommendProfession(11), names.getRecommendProfession(21), names.getRecommendProfession(2),
+                    names.getElementAttributeName(5), names.getElementAttributeName(6), names.getCountry(2),
+                    names.getCountry(0), names.RANK_NAME[13]}),
+        testing::ElementsAre("Archer", "Mage", "ProErr", "Dark", "ElementAttributeErr", "West", "Free", "Marshal"));
     EXPECT_THAT(names.CAMP_NAME, testing::ElementsAre("", "Red", "Blue"));
     EXPECT_EQ(names.getFaceIndex('z', 'j'), -1);
 

@@ -17,7 +17,9 @@ std::string number(uint64_t value, int width) {
     return bytes;
 }
 
-std::string text(const std::string& value) { return number(value.size(), 2) + value; }
+std::string text(const std::string& value) {
+    return number(value.size(), 2) + value;
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ void mountFiles(const std::map<std::string, std::string>& contentByPath) {
     std::string trunk;
     for (const auto& [path, content] : contentByPath) {
         const std::string name = "/" + path;
-        index += number(vl::FileSystemReader::hashString(name), 8) + number(0, 4) + text(name) + number(0, 4) + text("");
+        index +=
+            number(vl::FileSystemReader::hashString(name), 8) + number(0, 4) + text(name) + number(0, 4) + text("");
         index += number(trunk.size(), 4) + number(content.size(), 4) + number(version, 8) + text("");
         trunk += content;
     }

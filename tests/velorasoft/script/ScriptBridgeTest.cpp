@@ -87,7 +87,10 @@ TEST_F(ScriptBridgeTest, NativeDelegatesRunFirstAndOnlyScriptHandlersJoinTheCurr
         event += [](int) { runLua("hear('late native')"); };
     };
     static const std::function<void()> addLate = [&, late = handler("hear")] { event.addScriptHandler(late); };
-    lua_register(lua.getLuaState(), "addLate", [](lua_State*) { addLate(); return 0; });
+    lua_register(lua.getLuaState(), "addLate", [](lua_State*) {
+        addLate();
+        return 0;
+    });
 
     event(1);
     EXPECT_EQ(heard(), "'native' 'first' 1 1 ");
