@@ -8,8 +8,10 @@
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/net/requests/SendHandler.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
+#include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/files/FileControl.h"
 
@@ -144,7 +146,7 @@ void MainController::netConnect() {
 
 void MainController::shortConnect() {
     netConnect();
-    // TODO(net): SendHandler::macInfo(0, vl::PlatformHelper::getDeviceUUID(), 0)
+    SendHandler::macInfo(0, vl::PlatformHelper::getDeviceUUID(), 0);
 }
 
 void MainController::closeConnect() {

@@ -11,13 +11,8 @@
 namespace velora {
 
 /// Tells the observers which title the hero shows.
-class NotificationUpdateTitle : public NotificationMsg {
+class NotificationUpdateTitle : public TypedNotification<NotificationUpdateTitle, 34> {
 public:
-    static constexpr int kType = 34;
-
-    static NotificationUpdateTitle* create() { return engine::make<NotificationUpdateTitle>(); }
-    int getMsgType() const override { return kType; }
-
     std::string title;
 };
 

@@ -1,0 +1,100 @@
+#include "Classes/app/script/ScriptModules.h"
+#include "Classes/net/notices/PromptMessages.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/game/NetTest.h"
+
+namespace velora {
+namespace {
+
+using rig::runLua;
+using rig::Wire;
+
+constexpr uint16_t kMail = NewMailNetMsg::kResponse;
+
+class NetHandlerTest : public rig::NetTest {
+protected:
+    NetHandlerTest() {
+        startScripting();
+        NewSendHandler::listenTo<NewMailNetMsg>(&dispatched);
+        run(R"(
+            net, heard, MAIL = NetHandler:instance(), "", 0x4A04
+            function note(name)
+                return function(result, package) heard = heard .. name .. result .. ":" .. package:popU16() .. " " end
+            end)");
+    }
+
+    static void run(const std::string& code) { EXPECT_EQ(runLua(code), ""); }
+    static std::string heard() { return runLua("return heard"); }
+
+    rig::Inbox dispatched;
+};
+
+TEST_F(NetHandlerTest, EachInvokeGetsOneReplyThatTheDispatcherNeverSees) {
+    run(R"(
+        local package = NetPackage:packWithAutoSize()
+        package:pushU64str("18446744073709551615")
+        package:pushString("hi")
+        net:invoke(0x5000, MAIL, package, note("a"))
+        net:invoke(0x5002, MAIL, NetPackage:packWithAutoSize(), note("b"))
+        package = nil
+        collectgarbage())");
+    server.expect(0x5000, Wire().u64(UINT64_MAX).str("hi"));
+    server.expect(0x5002, Wire());
+    server.reply(kMail, Wire().u16(1));
+    server.reply(kMail, Wire().u16(2), 9);
+    EXPECT_TRUE(dispatched.messages.empty());
+    server.push(kMail, Wire().u16(3));
+    EXPECT_EQ(heard(), "a0:1 b9:2 ");
+    EXPECT_EQ(dispatched.messages.size(), 1u);
+}
+
+TEST_F(NetHandlerTest, AHandlerMayInvokeAgainButNotKeepThePackage) {
+    run(R"(
+        net:invoke(1, MAIL, NetPackage:packWithAutoSize(), function(_, package)
+            kept = package
+            net:invoke(2, MAIL, NetPackage:packWithAutoSize(), note("again"))
+        end))");
+    server.reply(kMail, Wire().u16(1));
+    server.reply(kMail, Wire().u16(2));
+    EXPECT_EQ(heard(), "again0:2 ");
+    EXPECT_THAT(runLua("return kept:popU16()"), testing::StartsWith("error"));
+}
+
+TEST_F(NetHandlerTest, ALastingHandlerKeepsItsTypeAndNeedNotConsume) {
+    run(R"(
+        net:registerCb(MAIL, note("first"), false, false)
+        net:registerCb(MAIL, note("second"), true, false)
+        net:registerCb(MAIL, note("behind"), true, true)
+        net:registerCb(0, note("zero"), true, false))");
+    server.push(kMail, Wire().u16(1));
+    server.push(kMail, Wire().u16(2));
+    server.push(0, Wire().u16(3));
+    EXPECT_EQ(heard(), "first0:1 first0:2 ");
+    EXPECT_EQ(dispatched.last<NewMailNetMsg>()->getNum(), 2);
+}
+
+TEST_F(NetHandlerTest, ALostLinkDropsOnlyTheHandlersThatWaitForOneReply) {
+    run("net:registerCb(MAIL, note('once'), true, true) net:registerCb(7, note('lasting'), true, false)");
+    server.sendRaw(rig::serverFrame(7, Wire().u16(1)), 1);
+    server.hangUp();
+    rig::pumpPackages();
+    server.connectClient();
+    server.push(kMail, Wire().u16(2));
+    server.push(7, Wire().u16(3));
+    EXPECT_EQ(heard(), "lasting0:3 ");
+}
+
+TEST_F(NetHandlerTest, ScriptsCanParseUnitsThemselves) {
+    run(R"(
+        net:registerCb(7, function(_, package)
+            local info, unit = PlayerInfo(), UnitEnterViewNetMsg()
+            info:readPlayer(package)
+            unit:read(package)
+            heard = #info:getDis() .. " " .. package:getRemaining()
+        end, true, true))");
+    server.push(7, Wire().u32(1).str("Ann").zeros(3).u64(rig::entity(3, 1)).u16(4).u16(5).u8(0).u8(9));
+    EXPECT_EQ(heard(), "19 1");
+}
+
+}  // namespace
+}  // namespace velora
