@@ -1,10 +1,12 @@
 """The calls by which a feature adds files, texts and settings. Paths are written as the client asks for them."""
 
 import textwrap
+from pathlib import PurePosixPath
 
 from sample.content.art import audio
 from sample.content.art.draw import encode
 from sample.content.contribution import PACKAGE, ContentError, current
+from sample.content.formats import editor, particles
 from sample.content.formats.tables import TEXT_TABLES
 
 UI_PICTURES = "ui_edit/res/"
@@ -41,6 +43,21 @@ def atlas_frames(image_set, frames):
 def from_atlas(image_set, index):
     """The name by which a layout shows a frame of the shared atlas."""
     return f"#{ATLAS}|{image_set}|{index}"
+
+
+def sprites(path, animations, extras=()):
+    """Adds an editor output of {sprite name: animations}, binary or XML by the path's ending.
+
+    An animation is a list of cels (see art/figures.py), one for each frame.
+    """
+    images = PurePosixPath(path).name.split(".")[0]
+    for name, data in editor.Output().add_sprites(images, animations, extras).files(path).items():
+        file(name, data)
+
+
+def particle_file(path, **settings):
+    """Adds an engine particle file; docs/engine-formats.md lists the settings."""
+    file(path, particles.emitter(settings))
 
 
 def texts(table, entries):

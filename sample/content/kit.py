@@ -1,6 +1,8 @@
 """Everything that a feature's content is usually written with: `from sample.content.kit import *`."""
 
-from sample.content.art import draw
+from sample.content import builder
+from sample.content.art import draw, effects
+from sample.content.art.figures import Figure, still
 from sample.content.art.icons import arrow, backdrop, emblem, item_icon, medallion, portrait, skill_icon
 from sample.content.art.source import art
 from sample.content.declare import (
@@ -8,11 +10,13 @@ from sample.content.declare import (
     file,
     from_atlas,
     ini,
+    particle_file,
     picture,
     script_absent,
     script_function,
     script_opens,
     sound,
+    sprites,
     texts,
     ui_picture,
 )

@@ -38,7 +38,7 @@ def _atlas(image_sets):
         output = editor.Output()
         for name, frames in sorted(image_sets.items()):
             images = [Image.open(io.BytesIO(frames[i])) if i in frames else None for i in range(max(frames) + 1)]
-            output.images.append(editor.ImageSet(name, images))
+            output.images.append(editor.ImageSet.packed(name, images))
         return output.files(UI_PICTURES + ATLAS)
 
     with open(editor.__file__, "rb") as writer:

@@ -31,8 +31,8 @@ class Painter:
     def picture(self, name):
         if name.startswith("#"):
             _, image_set, index = name.split("|")
-            return Image.open(io.BytesIO(self.content.entries["atlas frame"][image_set, int(index)]))
-        return Image.open(io.BytesIO(self.file(UI_PICTURES + name)))
+            return Image.open(io.BytesIO(self.content.entries["atlas frame"][image_set, int(index)])).convert("RGBA")
+        return Image.open(io.BytesIO(self.file(UI_PICTURES + name))).convert("RGBA")
 
     def layout(self, path):
         top = ElementTree.fromstring(self.file("ui_edit/" + path.removeprefix(PACKAGE)))

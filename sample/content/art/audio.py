@@ -13,7 +13,7 @@ def mp3(name, seconds=None):
     """A mono MP3 of the sound, faded out after `seconds`. Music is always cut, to keep the download small."""
     source = find(f"{name}.ogg")
     seconds = seconds or (MUSIC_SECONDS if name.startswith("music/") else None)
-    cut = ["trim", "0", str(seconds), "fade", "t", "0", "-0", str(min(3, seconds / 4))] if seconds else []
+    cut = ["trim", "0", str(seconds), "reverse", "fade", "t", str(seconds / 20), "reverse"] if seconds else []
     command = ["sox", "-R", "-V1", str(source), "-t", "mp3", "-c", "1", "-r", "44100", "-C", "64", "-", *cut]
 
     def convert():

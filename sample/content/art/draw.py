@@ -1,9 +1,9 @@
-"""Small drawing tools. Every function returns a new RGBA image; colours are anything that PIL accepts."""
+"""Small drawing tools. They return new images; colours are anything that PIL accepts."""
 
 import io
 import random
 
-from PIL import Image, ImageChops, ImageColor, ImageDraw, ImageEnhance, ImageFilter, ImageOps
+from PIL import Image, ImageChops, ImageColor, ImageDraw, ImageEnhance, ImageFilter, ImageOps, features
 
 from sample.content.art.source import BOLD_FONT, font
 
@@ -16,8 +16,13 @@ def encode(image, path):
     if path.endswith("jpg"):
         image.convert("RGB").save(buffer, "JPEG", quality=88, subsampling=0)
     else:
-        image.convert("RGBA").save(buffer, "PNG", compress_level=3)
+        image.save(buffer, "PNG", compress_level=3)
     return buffer.getvalue()
+
+
+def palettised(image):
+    """The image in 256 colours, which makes its file a third of the size."""
+    return image.quantize(256, Image.LIBIMAGEQUANT if features.check("libimagequant") else Image.FASTOCTREE)
 
 
 def pair(size):

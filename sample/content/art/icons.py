@@ -4,44 +4,10 @@ from PIL import Image, ImageFilter
 
 from sample.content.art import draw
 from sample.content.art.source import BODY_FONT, art
+from sample.looks import ITEM_ICONS, SKILL_ICONS
 
 GOLD = ("#fff2c4", "#d9a94a")
 METAL = ("#e8cf8f", "#8a6630", "#4d3517")
-
-
-def _numbered(runs):
-    return {name: first + i for first, names in runs.items() for i, name in enumerate(names.split())}
-
-
-EMBLEMS = _numbered(
-    {
-        0: """question swords wand bow shield bleed eye bolt arrows run pulse heal skull break crystals aura target hand
-        burn teleport sparkles trap cleave pierce frost blood stun poison book head chest fist knife axe fireball shards
-        storm flames"""
-    }
-)
-
-ITEMS = _numbered(
-    {
-        64: "health_potion mana_potion",
-        68: "sapphire emerald ruby diamond rune_scroll",
-        80: "green_potion purple_potion yellow_potion teal_potion great_health_potion elixir great_mana_potion ether coins",
-        96: "dagger shortsword longsword greatsword zweihander hammer war_hammer maul wand rod staff greatstaff",
-        109: "club spiked_club mace slingshot shortbow longbow greatbow",
-        117: "hand_axe axe battle_axe buckler shield kite_shield",
-        129: "shirt gloves trousers sandals",
-        136: "mage_hood mage_vest mage_sleeves mage_skirt mage_boots",
-        144: "leather_hood leather_chest leather_gloves leather_trousers leather_boots",
-        152: "chain_coif chain_mail chain_gloves chain_greaves chain_boots",
-        160: "plate_helm plate_armour plate_gauntlets plate_greaves plate_boots",
-        198: "silver_ring gold_ring signet",
-        204: "sapphire_ring emerald_ring diamond_ring ruby_ring belt",
-        212: "emerald_amulet ruby_amulet sapphire_amulet diamond_amulet bear owl cat turtle",
-        224: "scroll book key",
-        256: "flower feather fang vial bracer dynamite pouch",
-        512: "flask herb crystal mortar mushroom",
-    }
-)
 
 _SHEETS = ("icons", "icons_empyrean", "icons_crafting")
 _CELL, _COLUMNS, _PER_SHEET = 32, 8, 256
@@ -54,17 +20,17 @@ def _cell(number):
 
 
 def item_icon(name, size=64):
-    """A square picture of one of ITEMS."""
-    image = _cell(ITEMS[name]).resize((size, size), Image.LANCZOS).filter(ImageFilter.UnsharpMask(2, 70, 0))
-    return draw.masked(draw.brightened(image, 1.2), draw.box_mask(size, size // 12))
+    """A square picture of one of ITEM_ICONS."""
+    image = _cell(ITEM_ICONS[name]).resize((size, size), Image.LANCZOS).filter(ImageFilter.UnsharpMask(2, 40, 0))
+    return draw.masked(draw.brightened(image, 1.1), draw.box_mask(size, size // 12))
 
 
 def emblem(name, size=40, colours=GOLD):
-    """One of EMBLEMS, or any one character such as "★" or "✉", as a flat shape on nothing."""
-    if name not in EMBLEMS:
+    """One of SKILL_ICONS, or any one character such as "★" or "✉", as a flat shape on nothing."""
+    if name not in SKILL_ICONS:
         (character,) = name
         return draw.fit(draw.lettering(character, size * 2, colours, BODY_FONT), size)
-    shape = _cell(EMBLEMS[name]).convert("L").crop((2, 2, 30, 30)).resize((size * 3, size * 3), Image.BICUBIC)
+    shape = _cell(SKILL_ICONS[name]).convert("L").crop((2, 2, 30, 30)).resize((size * 3, size * 3), Image.BICUBIC)
     shape = shape.point(lambda value: max(0, min(255, (value - 160) * 9))).reduce(3)
     return draw.haloed(draw.fill(shape, *colours), "#000000c0", 1)
 

@@ -7,7 +7,7 @@ from PIL import Image, ImageFont
 
 from sample.content.contribution import ContentError
 
-_MODS = [Path("/usr/share/games/flare/mods") / name for name in ("empyrean_campaign", "fantasycore")]
+_MODS = [Path("/usr/share/games/flare/mods") / name for name in ("fantasycore", "empyrean_campaign")]
 _FONTS = Path("/usr/share/fonts/truetype")
 
 BODY_FONT = _FONTS / "dejavu/DejaVuSans.ttf"

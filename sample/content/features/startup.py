@@ -2,12 +2,13 @@
 
 from sample.content.formats.markup import document, element
 from sample.content.kit import *
-from sample.world import ANIMATION_FPS, WALK_SPEED
+from sample.world import WALK_SPEED
 
 HOST, ACCOUNT_PORT, UPDATE_PORT = "127.0.0.1", 18701, 18702
 VERSION = "1.0.0"
 CHANNEL, APPLICATION = 1, 1
 HTTP_LOGIN = 0
+GAME_FPS, ANIMATION_FPS = 45, 15
 
 SYSTEM = "res://system.ini"
 ini(SYSTEM, "IP", {"address": HOST, "port": ACCOUNT_PORT})
@@ -19,7 +20,7 @@ ini(SYSTEM, "showversion", {"SHOW_VERSION": VERSION})
 ini(SYSTEM, "channelid", {"CHANNEL_ID": CHANNEL})
 ini(SYSTEM, "appidsc", {"APPID_SC": APPLICATION})
 
-ini("res://config.ini", "GAMESPEED", {"game": 45, "anim": ANIMATION_FPS, "basespeed": WALK_SPEED})
+ini("res://config.ini", "GAMESPEED", {"game": GAME_FPS, "anim": ANIMATION_FPS, "basespeed": WALK_SPEED})
 ini("res://config.ini", "screenvibrate", {"distance": 10, "damping": 0.8})
 
 channel = element(

@@ -6,7 +6,7 @@ from typing import NamedTuple
 
 from PIL import Image
 
-from sample.content.art.draw import encode
+from sample.content.art.draw import encode, palettised
 from sample.content.formats.binary import Writer
 from sample.content.formats.markup import document, element
 
@@ -15,12 +15,24 @@ _FULL_COLOUR = "png24"
 _MARGIN = 1
 
 
+@dataclass
 class ImageSet:
-    """Pictures packed into one sheet and addressed by their place in the list; None leaves an index unused."""
+    """A sheet and the (x, y, width, height) of each picture on it; None leaves an index unused."""
 
-    def __init__(self, name, images, kind="png"):
-        self.name, self.kind = name, kind
-        self.clips = [None] * len(images)
+    name: str
+    sheet: Image.Image
+    clips: list
+    kind: str = "png"
+
+    @classmethod
+    def cut(cls, name, picture, side):
+        """An opaque picture as square tiles, row by row."""
+        corners = [(x, y) for y in range(0, picture.height, side) for x in range(0, picture.width, side)]
+        return cls(name, picture, [(x, y, side, side) for x, y in corners], "jpg")
+
+    @classmethod
+    def packed(cls, name, images):
+        clips = [None] * len(images)
         used = sorted(((i, image) for i, image in enumerate(images) if image), key=lambda item: -item[1].height)
         cells = [(image.width + 2 * _MARGIN, image.height + 2 * _MARGIN) for _, image in used]
         width = max(math.isqrt(sum(w * h for w, h in cells)), *(w for w, _ in cells))
@@ -29,14 +41,15 @@ class ImageSet:
         for (index, image), (w, h) in zip(used, cells):
             if x + w > width:
                 x, y = 0, bottom
-            self.clips[index] = (x + _MARGIN, y + _MARGIN, *image.size)
+            clips[index] = (x + _MARGIN, y + _MARGIN, *image.size)
             x, bottom = x + w, max(bottom, y + h)
-        self.sheet = Image.new("RGBA", (width, bottom))
+        sheet = Image.new("RGBA", (width, bottom))
         for index, image in used:
-            left, top = self.clips[index][:2]
+            left, top = clips[index][:2]
             # The margin repeats the picture's edge, so that filtering blends in neither a neighbour nor a gap.
             for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
-                self.sheet.paste(image, (left + dx, top + dy))
+                sheet.paste(image, (left + dx, top + dy))
+        return cls(name, sheet, clips)
 
     def write(self, out, index):
         out.put("i", index).text(self.name)
@@ -72,8 +85,6 @@ class Part(NamedTuple):
     tile: int
     x: float
     y: float
-    alpha: float = 1.0
-    scale: float = 1.0
 
 
 @dataclass
@@ -83,6 +94,8 @@ class Sprite:
     name: str
     images: str
     animations: list
+    extras: tuple = ()
+    """Lines such as "avatar=1" that the game reads from a sprite; in the binary form only."""
 
     def __post_init__(self):
         self.parts, self.frames = {}, {}
@@ -92,14 +105,10 @@ class Sprite:
         parts = tuple(self.parts.setdefault(part, len(self.parts)) for part in frame)
         return self.frames.setdefault(parts, len(self.frames))
 
-    @property
-    def complex(self):
-        return any(part.alpha != 1 or part.scale != 1 for part in self.parts)
-
     def write(self, out, index):
-        out.put("i", index).text(self.name, self.images).put("?", self.complex)
+        out.put("i", index).text(self.name, self.images).put("?", False)
         for part in out.counted(self.parts):
-            out.put("3fib6f", part.x, part.y, 0, part.tile, 0, part.alpha, 0, part.scale, part.scale, 0, 0)
+            out.put("3fib6f", part.x, part.y, 0, part.tile, 0, 1, 0, 1, 1, 0, 0)
         for frame in out.counted(self.frames):
             out.put(f"i{len(frame)}h", len(frame), *frame)
         out.put("3i", 0, 1, 0)  # no collision parts, and one empty collision frame for every step to name
@@ -107,14 +116,14 @@ class Sprite:
             out.text(str(number))
             for frame in out.counted(steps):
                 out.put("5hf", frame, 0, 0, 0, 0, 1).text("")
-        out.text("")
+        out.text("\n".join(self.extras))
 
     def xml(self, index):
         def rows(value):
             return "".join("{" + _commas(value(frame) for frame in steps) + "}," for steps in self.steps)
 
         parts = [
-            element("scene_part", index=i, tile=p.tile, x=p.x, y=p.y, alpha=p.alpha, scaleX=p.scale, scaleY=p.scale)
+            element("scene_part", index=i, tile=p.tile, x=p.x, y=p.y, alpha=1, scaleX=1, scaleY=1)
             for i, p in enumerate(self.parts)
         ]
         frames = [element("scene_frame", index=i, data_size=len(f), data=_commas(f)) for i, f in enumerate(self.frames)]
@@ -140,7 +149,6 @@ class Sprite:
             cd_part_count=0,
             cd_frame_count=1,
             animate_count=len(self.steps),
-            complexMode=self.complex,
         )
 
 
@@ -190,7 +198,7 @@ class World:
         for column in self.terrain:
             out.put(f"{rows}i", *column)
         for number, placed in enumerate(out.counted(self.sprites)):
-            out.put("i", number).text(f"S{number}", placed.sprite.name, placed.sprite.images)
+            out.put("i", number).text(placed.sprite.name, placed.sprite.name, placed.sprite.images)
             out.put("5i", placed.animation, 0, placed.x, placed.y, placed.priority).text("")
         out.put("2i", 1, 0).text(self.ground.name, self.ground.name, self.ground.images).put("3i", 0, 0, 0).text("")
         out.put("4i", 0, 0, 0, 0).text("")  # no images, waypoints, regions or events
@@ -204,6 +212,18 @@ class Output:
     sprites: list = field(default_factory=list)
     maps: list = field(default_factory=list)
     worlds: list = field(default_factory=list)
+
+    def add_sprites(self, images, sprites, extras=()):
+        """Adds {name: animations} whose frames are (image, x, y) or None, with one image set for them all."""
+        cels = {id(cel[0]): cel[0] for rows in sprites.values() for row in rows for cel in row if cel}
+        tiles = {key: index for index, key in enumerate(cels)}
+        image_set = ImageSet.packed(images, list(cels.values()) or [Image.new("RGBA", (1, 1))])
+        image_set.sheet = palettised(image_set.sheet)
+        self.images.append(image_set)
+        for name, rows in sprites.items():
+            frames = [[(Part(tiles[id(cel[0])], *cel[1:]),) if cel else () for cel in row] for row in rows]
+            self.sprites.append(Sprite(name, images, frames, extras))
+        return self
 
     def files(self, path):
         """The output in the form that the path's ending asks for, and the sheets beside it."""

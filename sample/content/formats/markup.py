@@ -23,3 +23,8 @@ def element(tag, /, *content, **attributes):
 def document(root):
     ElementTree.indent(root, " ")
     return ElementTree.tostring(root, "UTF-8", xml_declaration=True) + b"\n"
+
+
+def fields(**values):
+    """One element for each value, named by its keyword."""
+    return [element(name, value) for name, value in values.items()]

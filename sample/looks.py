@@ -1,0 +1,99 @@
+"""The numbers by which the server names the sample's art: figures, effects, icons, portraits and music."""
+
+from enum import IntEnum
+
+Sex = IntEnum("Sex", {"MALE": 0, "FEMALE": 1})
+Profession = IntEnum("Profession", {"WARRIOR": 1, "MAGE": 11, "RANGER": 21})
+
+# Equipment slots 3, 4 and 5 (headgear, clothes, trousers) each take an outfit; the first three are the professions' own.
+Outfit = IntEnum("Outfit", "PLATE LEATHER ROBE CHAIN CRIMSON_ROBE PEASANT")
+HEADS = {Sex.MALE: 5, Sex.FEMALE: 2}
+"""Equipment slot 18."""
+
+# Equipment slot 1.
+Weapon = IntEnum("Weapon", "SWORD BOW STAFF GREATSWORD GREATBOW GREATSTAFF AXE EMBER_BLADE", start=10)
+
+Mount = IntEnum("Mount", "BEETLE FIRE_BEETLE FROST_BEETLE GOLD_BEETLE")
+MOUNT_OFFSET = 4
+"""How far a mount lifts its rider."""
+
+MonsterLook = IntEnum(
+    "MonsterLook",
+    "GOBLIN GOBLIN_CHIEF SKELETON SKELETON_ARCHER SKELETON_MAGE ZOMBIE ANTLION MINOTAUR WYVERN",
+    start=1001,
+)
+NpcLook = IntEnum("NpcLook", "ELDER GUILD_MASTER TRADER SMITH HEALER FARMER GUARD PEDDLER OBELISK", start=2001)
+MercenaryLook = IntEnum("MercenaryLook", "KNIGHT HUNTRESS SORCERESS", start=3001)
+PetLook = IntEnum("PetLook", "FIRE_DRAKE FROST_DRAKE STORM_DRAKE", start=4001)
+MaterialLook = IntEnum("MaterialLook", "HERB ORE CHEST", start=6001)
+
+
+def portrait_of(npc_look):
+    """The number of an NPC's large picture in dialogues. A mercenary's head picture has the number of its look."""
+    return npc_look - NpcLook.ELDER + 1
+
+
+class Effect(IntEnum):
+    # On the caster, the target or the ground
+    SLASH = 101
+    WHIRLWIND = 102
+    BLAST = 103
+    QUAKE = 104
+    THUNDER = 105
+    FROST = 106
+    HEAL = 107
+    SPIKES = 108
+    SPARKS = 109
+    # Projectiles
+    ARROW = 201
+    FIREBALL = 202
+    ICICLE = 203
+    MAGIC_BOLT = 204
+    # Loops, for buffs and charging
+    SHIELD = 301
+    RUNES = 302
+    POISON = 303
+    # Fixed by the client
+    LEVEL_UP = 51001
+
+
+ParticleEffect = IntEnum("ParticleEffect", "RAIN SNOW FIREFLIES EMBERS")
+
+Music = IntEnum("Music", {"TOWN": 1, "FIELD": 2, "BATTLE": 3, "DUNGEON": 4, "BOSS": 5, "MAGIC": 6, "TITLE": 5000})
+Tone = IntEnum("Tone", "SWING SHOOT FIREBALL FREEZE THUNDER QUAKE HEAL SHIELD WARCRY TELEPORT", start=101)
+
+
+def _numbered(runs):
+    return {name: first + i for first, names in runs.items() for i, name in enumerate(names.split())}
+
+
+# Skill and buff icons.
+SKILL_ICONS = _numbered(
+    {
+        0: """question swords wand bow shield bleed eye bolt arrows run pulse heal skull break crystals aura target hand
+        burn teleport sparkles trap cleave pierce frost blood stun poison book head chest fist knife axe fireball shards
+        storm flames"""
+    }
+)
+
+ITEM_ICONS = _numbered(
+    {
+        64: "health_potion mana_potion",
+        68: "sapphire emerald ruby diamond rune_scroll",
+        80: "green_potion purple_potion yellow_potion teal_potion great_health_potion elixir great_mana_potion ether coins",
+        96: "dagger shortsword longsword greatsword zweihander hammer war_hammer maul wand rod staff greatstaff",
+        109: "club spiked_club mace slingshot shortbow longbow greatbow",
+        117: "hand_axe axe battle_axe buckler shield kite_shield",
+        129: "shirt gloves trousers sandals",
+        136: "mage_hood mage_vest mage_sleeves mage_skirt mage_boots",
+        144: "leather_hood leather_chest leather_gloves leather_trousers leather_boots",
+        152: "chain_coif chain_mail chain_gloves chain_greaves chain_boots",
+        160: "plate_helm plate_armour plate_gauntlets plate_greaves plate_boots",
+        198: "silver_ring gold_ring signet",
+        204: "sapphire_ring emerald_ring diamond_ring ruby_ring belt",
+        212: "emerald_amulet ruby_amulet sapphire_amulet diamond_amulet bear owl cat turtle",
+        224: "scroll book key",
+        256: "flower feather fang vial bracer dynamite pouch",
+        512: "flask herb crystal mortar mushroom",
+    }
+)
