@@ -71,6 +71,10 @@ public:
     static inline std::atomic<uint32_t> m_pUnzipSize = 0;
 
 private:
+    /// For the static operations, which must not disturb m_pUnzipSize.
+    struct KeepProgress {};
+    explicit UnzipArchive(KeepProgress) {}
+
     bool extractNextOfAll(const std::string& destDir);
 
     void* reader_ = nullptr;  // minizip's unzFile

@@ -64,6 +64,7 @@ private:
     NHttpClient();
     void lazyInit();
     void runWorker();
+    void stopWorker();
     std::unique_ptr<NHttpRequest> getTopRequest();
     void prossTask(std::unique_ptr<NHttpRequest> request);
     bool tryToComplete(NHttpResponse* response);

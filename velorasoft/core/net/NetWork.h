@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -105,7 +106,7 @@ public:
     /// For how many seconds after the first failure connecting is tried again; 0 for one attempt.
     void setConnectTimeOut(int16_t seconds) { connectTimeOut_ = seconds; }
 
-    /// With a maximum above 0 a lost connection leaves the event ExceptionReconnect, for the owner to act on.
+    /// With a maximum above 0 a lost connection is reported and then made again, in at most that many attempts.
     void setExcepConncetCount(int16_t maximum, bool onlyWithData);
     int16_t getExcepConncetCount() const { return reconnectMaximum_; }
     void setCurExcepConncetCount(int16_t count) { reconnectCount_ = count; }
@@ -156,14 +157,15 @@ private:
     void connectFailed();
     void recvManage();
     engine::Ref<NetMemNode> recvHead();
-    int completeHead(uint8_t* head, int got);
+    int completeHead(std::span<uint8_t> head, int got);
+    uint32_t nodeSizeFor(uint32_t length) const;
     bool fill(NetMemNode& node);
     int receive(uint8_t* buffer, uint32_t count);
     void readFailed(int readResult);
 
     void runSendThread();
-    void sendManage(NetMemNode& node);
-    void wakeSendThread();
+    bool sendManage(NetMemNode& node, uint32_t& sent);
+    void stopSendThread();
 
     void successNotify(const EventFunction& function, void (NetWorkListener::*method)(NetWork*));
     void failNotify(int code);

@@ -1,0 +1,119 @@
+#include "velorasoft/core/archive/Un7zArchive.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <clocale>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/archive/EntryOutput.h"
+
+namespace vl {
+namespace {
+
+constexpr size_t kStep = 256 * 1024;
+
+/// libarchive converts names through the thread's locale, which has to be UTF-8 for all of them to survive.
+class ScopedUtf8Locale {
+public:
+    ScopedUtf8Locale() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)), previous_(uselocale(locale_)) {}
+    ScopedUtf8Locale(const ScopedUtf8Locale&) = delete;
+    ~ScopedUtf8Locale() {
+        if (locale_) {
+            uselocale(previous_);
+            freelocale(locale_);
+        }
+    }
+
+private:
+    locale_t locale_;
+    locale_t previous_;
+};
+
+/// True when `visit` accepted every entry and the archive ended properly.
+bool forEachEntry(const std::string& fullPath, const std::function<bool(archive*, archive_entry*)>& visit) {
+    const ScopedUtf8Locale utf8;
+    const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
+    archive_read_support_format_7zip(reader.get());
+    int status = archive_read_open_filename(reader.get(), fullPath.c_str(), kStep);
+    archive_entry* entry = nullptr;
+    while (status == ARCHIVE_OK && (status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK &&
+           visit(reader.get(), entry)) {
+    }
+    if (status != ARCHIVE_EOF) {
+        const char* reason = archive_error_string(reader.get());
+        engine::log("Cannot unpack %s: %s", fullPath.c_str(), reason ? reason : "an entry could not be stored");
+    }
+    return status == ARCHIVE_EOF;
+}
+
+}  // namespace
+
+Un7zArchive::Un7zArchive() = default;
+Un7zArchive::~Un7zArchive() = default;
+
+bool Un7zArchive::open7zArchive(const std::string& path, Un7zArchiveProcessListener* listener) {
+    closeArchive();
+    const std::string fullPath = FileControl::fullWritePathFromRelative(path);
+    totalSize_ = 0;
+    const bool listed = !fullPath.empty() && forEachEntry(fullPath, [this](archive*, archive_entry* entry) {
+        totalSize_ += archive_entry_size(entry);
+        return true;
+    });
+    if (listed) {
+        fullPath_ = fullPath;
+        listener_ = listener;
+    }
+    return listed;
+}
+
+bool Un7zArchive::uncompressAllFile(const std::string& destDir) {
+    processed_ = 0;
+    return !fullPath_.empty() && forEachEntry(fullPath_, [&](archive* reader, archive_entry* entry) {
+        const char* name = archive_entry_pathname(entry);
+        if (!name || !*name) {
+            return false;
+        }
+        fileName_ = name;
+        if (archive_entry_filetype(entry) == AE_IFDIR && !fileName_.ends_with('/')) {
+            fileName_ += '/';
+        }
+        const bool extracted = extractCurrentFile(reader, destDir, archive_entry_size(entry));
+        output_.reset();
+        return extracted;
+    });
+}
+
+bool Un7zArchive::extractCurrentFile(archive* reader, const std::string& destDir, int64_t size) {
+    output_ = std::make_unique<EntryOutput>(destDir + fileName_);
+    std::vector<uint8_t> buffer(kStep);
+    la_ssize_t count = 0;
+    while (output_ && (count = archive_read_data(reader, buffer.data(), buffer.size())) > 0) {
+        lzmaWriteData(buffer.data(), count);
+        size -= count;
+        lzmaExtractProcess(processed_ += count, totalSize_);
+    }
+    return output_ && count == 0 && size == 0 && output_->finish();
+}
+
+bool Un7zArchive::closeArchive() {
+    fullPath_.clear();
+    listener_ = nullptr;
+    return true;
+}
+
+void Un7zArchive::lzmaExtractProcess(uint64_t processed, uint64_t total) {
+    if (listener_) {
+        listener_->un7zProcess(fileName_, processed, total, 1, 0);
+    }
+}
+
+void Un7zArchive::lzmaWriteData(const uint8_t* data, size_t length) {
+    if (!output_->write(data, length)) {
+        output_.reset();
+    }
+}
+
+}  // namespace vl

@@ -1,0 +1,54 @@
+#include "velorasoft/core/documents/IniSimpleTool.h"
+
+#include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/files/FileControl.h"
+
+namespace vl {
+namespace {
+
+template <typename Document>
+SI_Error save(const Document& document, const std::string& path, bool addSignature) {
+    std::string text;
+    if (const SI_Error error = document.Save(text, addSignature); error < SI_OK) {
+        return error;
+    }
+    const auto file = FileControl::createFileControl(path, "wb", FileControl::kWritable, false);
+    return file && file->writeData(text.data(), text.size()) == text.size() && file->refresh() ? SI_OK : SI_FILE;
+}
+
+}  // namespace
+
+SI_Error IniSimpleToolA::LoadFile(const std::string& path) {
+    const FileData file = loadData(path);
+    return file ? LoadData(file.text().data(), file.size()) : SI_FILE;
+}
+
+SI_Error IniSimpleToolA::SaveFile(const std::string& path, bool addSignature) const {
+    return save(*this, path, addSignature);
+}
+
+std::string IniSimpleToolA::GetString(const std::string& section, const std::string& key) const {
+    const char* value = GetValue(section.c_str(), key.c_str());
+    return value ? value : "[" + section + "-" + key + "]";
+}
+
+std::string IniSimpleToolA::GetString(const std::string& section, const std::string& key,
+                                      const char* defaultValue) const {
+    return GetValue(section.c_str(), key.c_str(), defaultValue ? defaultValue : "");
+}
+
+SI_Error IniSimpleToolCaseA::LoadFile(const std::string& path) {
+    const auto file = FileControl::createFileControl(path, "rb", FileControl::kPackageOrWritable);
+    return file ? LoadData(std::string(file->takeFileData().text())) : SI_FILE;
+}
+
+SI_Error IniSimpleToolCaseA::SaveFile(const std::string& path, bool addSignature) const {
+    return save(*this, path, addSignature);
+}
+
+std::string IniSimpleToolCaseA::GetString(const std::string& section, const std::string& key) const {
+    const char* value = GetValue(section.c_str(), key.c_str());
+    return value ? value : "{Section: " + section + ", Key: " + key + " Not Find";
+}
+
+}  // namespace vl

@@ -1,0 +1,305 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/engine/base/Log.h"
+#include "platform/engine/services/Files.h"
+#include "velorasoft/core/files/FileControl.h"
+
+namespace vl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kPrivateDirectory = 0700;
+
+/// What decides where writable files lie.
+struct RootSettings {
+    std::string cardDirectory;
+    std::string sdRoot;
+    eDirectoryLocation location = eDirectoryLocation::Documents;
+    std::string subPath;  // of the SD root and of the first location; the others have none
+    FileControl::PathConvertFunc convert;
+};
+
+std::mutex settingsMutex;
+RootSettings settings;
+
+template <typename T>
+T getSetting(T RootSettings::* field) {
+    std::scoped_lock lock(settingsMutex);
+    return settings.*field;
+}
+
+template <typename T>
+void setSetting(T RootSettings::* field, std::type_identity_t<T> value) {
+    std::scoped_lock lock(settingsMutex);
+    settings.*field = std::move(value);
+}
+
+std::string converted(std::string path) {
+    if (const auto convert = getSetting(&RootSettings::convert)) {
+        convert(path);
+    }
+    return path;
+}
+
+bool exists(const std::string& fullPath) {
+    return access(fullPath.c_str(), F_OK) == 0;
+}
+
+bool isAbsolute(std::string_view path) {
+    return path.starts_with('/') || (path.size() > 1 && path[1] == ':');
+}
+
+/// Logs the refusal too. A zero would end the path early and so could hide a ".." from this test.
+bool leavesRoot(const std::string& path) {
+    if (("/" + path + "/").find("/../") == std::string::npos && path.find('\0') == std::string::npos) {
+        return false;
+    }
+    engine::log("Refused a path that leaves the writable root: %s", path.c_str());
+    return true;
+}
+
+/// Calls `create` with each directory along the path, from index `start` on, until one fails.
+bool createAlong(const std::string& path, size_t start, bool (*create)(const std::string&)) {
+    while (start < path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string prefix = path.substr(0, end);
+        engine::log("Substr : %s", prefix.c_str());
+        if (!prefix.empty() && !create(prefix)) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+/// Another thread may be creating the same directory.
+bool makeDirectory(const std::string& fullPath) {
+    return mkdir(fullPath.c_str(), kPrivateDirectory) == 0 || exists(fullPath);
+}
+
+bool listDirectory(const std::string& fullPath, std::vector<std::string>& names) {
+    std::error_code error;
+    for (fs::directory_iterator entry(fullPath, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        names.push_back(entry->path().filename());
+    }
+    return !error;
+}
+
+fs::file_type typeOf(const std::string& fullPath) {
+    std::error_code error;
+    return fs::symlink_status(fullPath, error).type();
+}
+
+bool removeTree(const std::string& fullPath) {
+    std::vector<std::string> names;
+    if (typeOf(fullPath) != fs::file_type::directory || !listDirectory(fullPath, names)) {
+        return false;
+    }
+    for (const std::string& name : names) {
+        const std::string child = fullPath + "/" + name;
+        const fs::file_type type = typeOf(child);
+        if (type == fs::file_type::directory) {
+            removeTree(child);
+        } else if (type != fs::file_type::none && type != fs::file_type::not_found &&
+                   (type != fs::file_type::regular || unlink(child.c_str()) != 0)) {
+            return false;
+        }
+    }
+    engine::log("%s", fullPath.c_str());
+    const bool removed = rmdir(fullPath.c_str()) == 0;
+    engine::log(removed ? "Remove dir recursion true" : "Remove dir recursion false");
+    return removed;
+}
+
+size_t writeWhole(const std::string& relative, const char* mode, const void* data, size_t length, bool createParents) {
+    const auto file = FileControl::createFileControl(relative, mode, FileControl::kWritable, createParents);
+    if (!file) {
+        return 0;
+    }
+    const size_t written = file->writeData(data, length);
+    return file->refresh() ? written : 0;
+}
+
+}  // namespace
+
+void FileControl::setSDCardData(bool mounted, const std::string& first, const std::string& second) {
+    setSetting(&RootSettings::cardDirectory, mounted ? second : first);
+}
+
+std::string FileControl::getSdCardPath() {
+    return getSetting(&RootSettings::cardDirectory);
+}
+
+bool FileControl::setWriteablePathInSD(const std::string& sub) {
+    const std::string card = getSdCardPath();
+    engine::log("========================new0 root=%s", card.c_str());
+    engine::log("========================new2 root=%s", card.c_str());
+    const std::string root = card + "/" + sub + "/";
+    // Without a card the folder would land in the file system's root.
+    const bool created = !card.empty() && !leavesRoot(sub) && createAlong(root, card.size() + 1, makeDirectory);
+    setSetting(&RootSettings::sdRoot, created ? root : "");
+    return created;
+}
+
+std::string FileControl::getWriteablePathInSD() {
+    return getSetting(&RootSettings::sdRoot);
+}
+
+void FileControl::cdUserDirectory(eDirectoryLocation location) {
+    setSetting(&RootSettings::location, location);
+}
+
+eDirectoryLocation FileControl::getUserLocation() {
+    return getSetting(&RootSettings::location);
+}
+
+bool FileControl::setRootPath(const std::string& path) {
+    setSetting(&RootSettings::subPath, "");
+    if (path.empty()) {
+        return true;
+    }
+    if (leavesRoot(path) || !(isFileOrDirExist(path, kPackageOrWritable) || createDir(path))) {
+        return false;
+    }
+    setSetting(&RootSettings::subPath, path + "/");
+    return true;
+}
+
+std::string FileControl::getRootPath() {
+    return getRootPath(getUserLocation());
+}
+
+std::string FileControl::getRootPath(eDirectoryLocation location) {
+    return location == eDirectoryLocation::Documents ? getSetting(&RootSettings::subPath) : "";
+}
+
+void FileControl::setPathConvertFunc(PathConvertFunc convert) {
+    setSetting(&RootSettings::convert, std::move(convert));
+}
+
+void FileControl::setResourcePath(const std::string& path) {
+    engine::files::setResourceDirectory(path);
+}
+
+std::string FileControl::fullWritePathFromRelative(const std::string& relative, bool skipHook) {
+    const std::string name = skipHook ? relative : converted(relative);
+    if (const std::string sdRoot = getWriteablePathInSD(); !sdRoot.empty()) {
+        return sdRoot + getRootPath(eDirectoryLocation::Documents) + name;
+    }
+    const eDirectoryLocation location = getUserLocation();
+    return engine::files::getWritableDirectory(static_cast<int>(location) + 1) + getRootPath(location) + name;
+}
+
+std::string FileControl::checkedWritePath(const std::string& relative) {
+    const std::string name = converted(relative);
+    return leavesRoot(name) ? "" : fullWritePathFromRelative(name, true);
+}
+
+std::string FileControl::fullWritePathFromRelativeFile(const std::string& name, const std::string& relativeTo) {
+    return relativeTo.substr(0, relativeTo.rfind('/') + 1) + name;
+}
+
+std::string FileControl::fullPathFromRelativePathIfExist(const std::string& relative) {
+    if (isFileExistInAndroidZip(relative)) {
+        return engine::files::fullPath(relative);
+    }
+    return isFileOrDirExist(relative, kWritable) ? fullWritePathFromRelative(relative) : "";
+}
+
+std::string FileControl::fullPathFromRelativeFileIfExist(const std::string& name, const std::string& relativeTo) {
+    if (std::string packaged = engine::files::fullPathFromRelativeFile(name, relativeTo);
+        isFileExistInAndroidZip(packaged)) {
+        return packaged;
+    }
+    return isFileOrDirExist(name, kWritable) ? fullWritePathFromRelativeFile(name, relativeTo) : "";
+}
+
+bool FileControl::isFileExistInAndroidZip(const std::string& path) {
+    return engine::files::exists(path);
+}
+
+bool FileControl::isFileOrDirExist(const std::string& path, short flags) {
+    if (flags & kPackage) {
+        return isFileExistInAndroidZip(path);
+    }
+    return (flags & kWritable) && exists(fullWritePathFromRelative(path));
+}
+
+bool FileControl::createDir(const std::string& relative) {
+    const std::string fullPath = checkedWritePath(relative);
+    if (exists(fullPath)) {
+        return true;
+    }
+    const bool created = makeDirectory(fullPath);
+    engine::log(created ? "Create dir success ! %s" : "Create dir fail ! %s", fullPath.c_str());
+    return created;
+}
+
+bool FileControl::createDirRecursion(const std::string& relative) {
+    const std::string fullPath = checkedWritePath(relative);
+    return !fullPath.empty() && (exists(fullPath) || createAlong(relative, 0, createDir));
+}
+
+bool FileControl::createFileParentsDir(const std::string& filePath) {
+    const std::string path = converted(filePath);
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return true;
+    }
+    const std::string parent = path.substr(0, slash);
+    engine::log("Create directory : %s", parent.c_str());
+    return createDirRecursion(parent);
+}
+
+bool FileControl::touch(const std::string& relative) {
+    return createFileControl(relative, "wb", kWritable, true) != nullptr;
+}
+
+size_t FileControl::saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents) {
+    return writeWhole(relative, "wb", data, length, createParents);
+}
+
+size_t FileControl::addDataToFile(const std::string& relative, const void* data, size_t length) {
+    return writeWhole(relative, "ab", data, length, false);
+}
+
+bool FileControl::removeFile(const std::string& relative) {
+    const std::string fullPath = checkedWritePath(relative);
+    const bool removed = std::remove(fullPath.c_str()) == 0;
+    engine::log(removed ? "Remove file success(path = %s)" : "Remove file fail (path = %s)", fullPath.c_str());
+    return removed;
+}
+
+bool FileControl::removeDir(const std::string& relative) {
+    return rmdir(checkedWritePath(relative).c_str()) == 0;
+}
+
+bool FileControl::removeDirRecursion(const std::string& path) {
+    std::string fullPath = isAbsolute(path) ? path : checkedWritePath(path);
+    // With a final "/" the system would look through a link.
+    fullPath.erase(fullPath.find_last_not_of('/') + 1);
+    return removeTree(fullPath);
+}
+
+bool FileControl::renameFile(const std::string& from, const std::string& to) {
+    return std::rename(checkedWritePath(from).c_str(), checkedWritePath(to).c_str()) == 0;
+}
+
+int FileControl::searchAllFile(const std::string& dir, std::vector<std::string>& names) {
+    const size_t before = names.size();
+    listDirectory(isAbsolute(dir) ? dir : fullWritePathFromRelative(dir), names);
+    return static_cast<int>(names.size() - before);
+}
+
+bool FileControl::addSkipBackupAttribute(const std::string&) {
+    return false;
+}
+
+}  // namespace vl

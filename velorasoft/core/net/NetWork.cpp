@@ -1,0 +1,477 @@
+#include "velorasoft/core/net/NetWork.h"
+
+#include <algorithm>
+
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/net/TcpSocket.h"
+
+namespace vl {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The longest wait of one pass of the receive thread, and so the pause between two connect attempts.
+constexpr std::chrono::milliseconds kPassWait = 1s;
+constexpr uint32_t kReadChunk = 4096;
+constexpr size_t kMaxErrorLength = 1023;
+
+std::atomic<int64_t> totalSendBytes = 0;
+std::atomic<int64_t> totalRecvBytes = 0;
+std::atomic<int64_t> receivePasses = 0;
+std::atomic<int64_t> sendPasses = 0;
+std::atomic<int> recvThreadWait = 10;
+std::atomic<int> sendThreadWait = 10;
+std::mutex errorMutex;
+std::string errorMessage;
+
+void yieldFor(int microseconds) {
+    std::this_thread::sleep_for(std::chrono::microseconds(std::max(microseconds, 1)));
+}
+
+std::string hostNameIn(std::string_view address) {
+    constexpr size_t kSchemeLength = std::string_view("http://").size();
+    if (address.find("://") != std::string_view::npos) {
+        address.remove_prefix(std::min(kSchemeLength, address.size()));
+    }
+    return std::string(address.substr(0, address.find('/')));
+}
+
+}  // namespace
+
+// The owner's side
+
+std::unique_ptr<NetWork> NetWork::create(const std::string& host, uint16_t port) {
+    std::unique_ptr<NetWork> client(new NetWork);
+    return client->init(host, port) ? std::move(client) : nullptr;
+}
+
+NetWork::NetWork() : socket_(std::make_unique<TcpSocket>()) {}
+
+NetWork::~NetWork() {
+    waitSocketClosed();
+}
+
+bool NetWork::init(const std::string& host, uint16_t port) {
+    hostName_ = hostNameIn(host);
+    port_ = port;
+    return creatSocketAndSetSockOpt();
+}
+
+bool NetWork::creatSocketAndSetSockOpt() {
+    if (!socket_->open()) {
+        engine::log("Create socketFD fail.");
+        return false;
+    }
+    return true;
+}
+
+void NetWork::waitSocketClosed() {
+    if (receiveThread_.joinable()) {
+        closeNetWork();
+        receiveThread_.join();
+    }
+}
+
+void NetWork::startConnect() {
+    waitSocketClosed();
+    socket_->clearInterrupt();
+    event_ = tENetEvent::Idle;
+    setCurEvent(tENetEvent::Connect);
+    receiveThread_ = std::thread(&NetWork::runReceiveThread, this);
+}
+
+void NetWork::setCurEvent(tENetEvent event) {
+    {
+        std::scoped_lock lock(eventMutex_);
+        if (isClosing()) {
+            return;
+        }
+        event_ = event;
+        if (isClosing()) {
+            socket_->interrupt();
+        }
+    }
+    engine::log("set event %d", static_cast<int>(event));
+}
+
+int NetWork::getSocketFD() const {
+    return socket_->descriptor();
+}
+
+void NetWork::addSendNode(engine::Ref<NetMemNode> node) {
+    if (!node) {
+        return;
+    }
+    std::scoped_lock lock(writeMutex_);
+    sendQueue_.push_back(std::move(node));
+    sendStalled_ = false;
+    sendWake_.notify_one();
+}
+
+void NetWork::sendDataToHost(const void* data, uint32_t length) {
+    auto node = NetMemNode::memNodeWithSize(length);
+    node->pushNodeData(data, length);
+    addSendNode(std::move(node));
+}
+
+engine::Ref<NetMemNode> NetWork::getRecvNode() {
+    std::scoped_lock lock(readMutex_);
+    if (receiveQueue_.empty()) {
+        return nullptr;
+    }
+    engine::Ref<NetMemNode> node = std::move(receiveQueue_.front());
+    receiveQueue_.pop_front();
+    return node;
+}
+
+void NetWork::cleanWriteQueue() {
+    std::scoped_lock lock(writeMutex_);
+    sendQueue_.clear();
+}
+
+void NetWork::cleanReadQueue() {
+    std::scoped_lock lock(readMutex_);
+    receiveQueue_.clear();
+}
+
+size_t NetWork::getWirteBufQueueSize() const {
+    std::scoped_lock lock(writeMutex_);
+    return sendQueue_.size();
+}
+
+size_t NetWork::getReadBufQueueSize() const {
+    std::scoped_lock lock(readMutex_);
+    return receiveQueue_.size();
+}
+
+float NetWork::getCurPackRecved(int* got, int* total) const {
+    const int received = static_cast<int>(messageReceived_);
+    const int expected = static_cast<int>(messageExpected_);
+    if (got) {
+        *got = received;
+    }
+    if (total) {
+        *total = expected;
+    }
+    return expected == 0 ? 0 : static_cast<float>(received) / static_cast<float>(expected);
+}
+
+void NetWork::setCBFunction(EventFunction connected, EventFunction received, FailFunction failed) {
+    connectedFunction_ = std::move(connected);
+    receivedFunction_ = std::move(received);
+    failFunction_ = std::move(failed);
+}
+
+void NetWork::setExcepConncetCount(int16_t maximum, bool onlyWithData) {
+    reconnectMaximum_ = maximum;
+    reconnectOnlyWithData_ = onlyWithData;
+}
+
+bool NetWork::isExcepReconnect() const {
+    if (reconnectMaximum_ <= 0 || (reconnectOnlyWithData_ && getWirteBufQueueSize() == 0)) {
+        return false;
+    }
+    engine::log("Check exception reconnect OK!");
+    return true;
+}
+
+int NetWork::getFailEvent(int readResult) {
+    if (readResult == 0) {
+        return kClosedByPeer;
+    }
+    return readResult == -1 ? kReadError : 0;
+}
+
+int64_t NetWork::getTotalSendBytes() {
+    return totalSendBytes;
+}
+
+int64_t NetWork::getTotalRecvBytes() {
+    return totalRecvBytes;
+}
+
+int64_t NetWork::getThreadReciveTick() {
+    return receivePasses;
+}
+
+int64_t NetWork::getThreadSendTick() {
+    return sendPasses;
+}
+
+// The receive thread. It owns the socket, and the send thread for as long as a connection lasts.
+
+void NetWork::runReceiveThread() {
+    engine::log("***************************Start Pthread!");
+    while (!isClosing()) {
+        ++receivePasses;
+        waitEveryEventUpdate();
+        if (event_ != tENetEvent::Idle && !isClosing() && (connected_ || connectToHost())) {
+            setCurEvent(tENetEvent::Idle);
+        }
+        if (!connected_) {
+            socket_->pause(kPassWait);
+            continue;
+        }
+        if (NetWorkListener* listener = listener_) {
+            listener->waitRecvUpdate(this);
+        }
+        if (socket_->waitReadable(kPassWait)) {
+            recvManage();
+        } else {
+            yieldFor(recvThreadWait);
+        }
+    }
+    stopSendThread();
+    socket_->close();
+    engine::log("Close network----------------");
+    engine::log("***************************end pthread!");
+}
+
+bool NetWork::connectToHost() {
+    const bool resolved = socket_->resolve(hostName_, port_);
+    const bool reached = resolved && creatSocketAndSetSockOpt() && socket_->connect();
+    if (isClosing()) {
+        return false;
+    }
+    if (!resolved) {
+        engine::log("no name associated with %s", hostName_.c_str());
+    }
+    if (!reached) {
+        connectFailed();
+        return false;
+    }
+    connected_ = true;
+    reconnectCount_ = 0;
+    engine::log("Connect to host . History: %d", ++connectHistory_);
+    sendThread_ = std::thread(&NetWork::runSendThread, this);
+    successNotify(connectedFunction_, &NetWorkListener::connectSuccess);
+    return true;
+}
+
+void NetWork::connectFailed() {
+    engine::log("Connect to host fail.Address:%s History: %d", hostName_.c_str(), connectHistory_.load());
+    const auto now = std::chrono::steady_clock::now();
+    if (event_ == tENetEvent::Connect) {
+        firstFailure_ = now;
+        setCurEvent(tENetEvent::ConnectRetry);
+    }
+    const bool reconnecting = event_ == tENetEvent::ExceptionReconnect;
+    if (reconnecting ? ++reconnectCount_ >= reconnectMaximum_
+                     : now - firstFailure_ >= std::chrono::seconds(connectTimeOut_)) {
+        setCurEvent(tENetEvent::Idle);
+        failNotify(reconnecting ? kReconnectsUsedUp : kConnectFailed);
+    }
+}
+
+void NetWork::recvManage() {
+    messageReceived_ = 0;
+    messageExpected_ = 0;
+    engine::Ref<NetMemNode> node = recvHead();
+    while (node) {
+        const bool filled = fill(*node);
+        ++recvNodeHistory_;
+        if (!filled) {
+            return;
+        }
+        const uint32_t missing = messageExpected_ - messageReceived_;
+        node->setIsLastNode(missing == 0);
+        engine::Ref<NetMemNode> next;
+        if (missing > 0) {
+            next = NetMemNode::memNodeWithSize(nodeSizeFor(missing));
+            next->setFullNode(false);
+            next->setId(static_cast<int16_t>(node->getId() + 1));
+        }
+        {
+            std::scoped_lock lock(readMutex_);
+            receiveQueue_.push_back(std::exchange(node, next));
+        }
+        successNotify(receivedFunction_, &NetWorkListener::recivedSuccess);
+    }
+}
+
+uint32_t NetWork::nodeSizeFor(uint32_t length) const {
+    const int maximum = maxRecvSize_;
+    return maximum > 0 ? std::min<uint32_t>(length, maximum) : length;
+}
+
+engine::Ref<NetMemNode> NetWork::recvHead() {
+    std::vector<uint8_t> head(std::max<int>(headLength_, 0));
+    const int got = completeHead(head, receive(head.data(), head.size()));
+    if (got <= 0) {
+        readFailed(got);
+        return nullptr;
+    }
+    uint32_t length = 0;
+    if (lengthFunction_) {
+        length = lengthFunction_(head.data());
+    } else if (NetWorkListener* listener = listener_) {
+        length = listener->getRecvLength(head.data());
+    }
+    length = std::max<uint32_t>(length, got);
+
+    auto node = NetMemNode::memNodeWithSize(std::max<uint32_t>(nodeSizeFor(length), got));
+    node->setFullNode(node->getTotalSize() == length);
+    node->pushNodeData(head.data(), got);
+    node->setHeadLength(static_cast<int16_t>(got));
+    messageExpected_ = length;
+    messageReceived_ = got;
+    return node;
+}
+
+int NetWork::completeHead(std::span<uint8_t> head, int got) {
+    const int length = static_cast<int>(head.size());
+    if (got > 0 && got < length && !tryWholeHead_) {
+        NetWorkListener* listener = listener_;
+        return listener ? std::min(listener->tryRecvAllHeadFail(this, head.data(), got), length) : 0;
+    }
+    while (got > 0 && got < length) {
+        const int more = receive(&head[got], length - got);
+        got = more > 0 ? got + more : more;
+    }
+    return got;
+}
+
+bool NetWork::fill(NetMemNode& node) {
+    while (node.getUsedSize() < node.getTotalSize()) {
+        const uint32_t wanted = std::min(kReadChunk, node.getTotalSize() - node.getUsedSize());
+        const int got = receive(node.getOffetPointbyHead(node.getCurWritePointOffet()), wanted);
+        if (got <= 0) {
+            readFailed(got);
+            return false;
+        }
+        node.pushUsedInfo(got);
+        messageReceived_ += got;
+    }
+    return true;
+}
+
+int NetWork::receive(uint8_t* buffer, uint32_t count) {
+    const int got = isClosing() ? -1 : socket_->receive(buffer, count);
+    totalRecvBytes += std::max(got, 0);
+    return got;
+}
+
+void NetWork::readFailed(int readResult) {
+    if (isClosing()) {
+        return;
+    }
+    setCurEvent(isExcepReconnect() ? tENetEvent::ExceptionReconnect : tENetEvent::Close);
+    socket_->shutDown();
+    stopSendThread();
+    failNotify(getFailEvent(readResult));
+}
+
+// The send thread
+
+void NetWork::runSendThread() {
+    engine::log("***************************Start send pthread!");
+    engine::Ref<NetMemNode> node;
+    uint32_t sent = 0;  // of that node, so that a stalled write goes on where it stopped
+    std::unique_lock lock(writeMutex_);
+    sendStalled_ = false;
+    const auto canSend = [this] { return !sendQueue_.empty() && !sendStalled_; };
+    while (true) {
+        sendWake_.wait(lock, [&] { return canSend() || !connected_; });
+        // A closing connection still takes what it can without waiting: the last message is often a goodbye.
+        if (!canSend()) {
+            break;
+        }
+        if (node != sendQueue_.front()) {
+            node = sendQueue_.front();
+            sent = 0;
+        }
+        lock.unlock();
+        ++sendPasses;
+        const bool done = sendManage(*node, sent);
+        yieldFor(sendThreadWait);
+        lock.lock();
+        sendStalled_ = !done;
+        if (done && !sendQueue_.empty() && sendQueue_.front() == node) {
+            sendQueue_.pop_front();
+            node = nullptr;
+        }
+    }
+    lock.unlock();
+    engine::log("***************************End of send pthread!");
+}
+
+bool NetWork::sendManage(NetMemNode& node, uint32_t& sent) {
+    const uint32_t size = std::min(node.getUsedSize(), node.getTotalSize());
+    while (sent < size) {
+        const int count = socket_->send(node.getHead() + sent, size - sent);
+        if (count <= 0) {
+            if (event_ != tENetEvent::Close && event_ != tENetEvent::ExceptionReconnect) {
+                failNotify(kSendFailed);
+                engine::log("Send fail");
+            }
+            return false;
+        }
+        sent += count;
+        totalSendBytes += count;
+    }
+    node.popUsedInfo(size);
+    return true;
+}
+
+void NetWork::stopSendThread() {
+    {
+        std::scoped_lock lock(writeMutex_);
+        connected_ = false;
+        sendWake_.notify_one();
+    }
+    if (sendThread_.joinable()) {
+        sendThread_.join();
+    }
+}
+
+// Notifications
+
+void NetWork::successNotify(const EventFunction& function, void (NetWorkListener::*method)(NetWork*)) {
+    if (function) {
+        function(this);
+    } else if (NetWorkListener* listener = listener_) {
+        (listener->*method)(this);
+    }
+}
+
+void NetWork::failNotify(int code) {
+    if (failFunction_) {
+        failFunction_(code);
+    } else if (NetWorkListener* listener = listener_) {
+        listener->workFailed(this, code);
+    }
+}
+
+void NetWork::waitEveryEventUpdate() {
+    if (NetWorkListener* listener = listener_; listener && notifyWait_) {
+        listener->waitUpdate(this, event_);
+    }
+}
+
+void NetWorkManage::setRecvThreadWaitTime(int microseconds) {
+    recvThreadWait = microseconds;
+}
+
+int NetWorkManage::getRecvThreadWaitTime() {
+    return recvThreadWait;
+}
+
+void NetWorkManage::setSendThreadWaitTime(int microseconds) {
+    sendThreadWait = microseconds;
+}
+
+int NetWorkManage::getSendThreadWaitTime() {
+    return sendThreadWait;
+}
+
+void NetWorkManage::setErrorMsg(std::string_view text) {
+    std::scoped_lock lock(errorMutex);
+    errorMessage = text.substr(0, kMaxErrorLength);
+}
+
+std::string NetWorkManage::getErrorMsg() {
+    std::scoped_lock lock(errorMutex);
+    return errorMessage;
+}
+
+}  // namespace vl
