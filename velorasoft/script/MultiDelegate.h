@@ -118,6 +118,15 @@ private:
 };
 
 template <typename A1>
+using IDelegate1 = IDelegate<A1>;
+template <typename A1, typename A2>
+using IDelegate2 = IDelegate<A1, A2>;
+template <typename A1, typename A2, typename A3>
+using IDelegate3 = IDelegate<A1, A2, A3>;
+template <typename T, typename A1>
+using CMethodDelegate1 = CMethodDelegate<T, A1>;
+
+template <typename A1>
 using CMultiDelegate1 = CMultiDelegate<A1>;
 template <typename A1, typename A2>
 using CMultiDelegate2 = CMultiDelegate<A1, A2>;
