@@ -208,7 +208,10 @@ int isNull(lua_State* state) {
 int cast(lua_State* state) {
     const Class* type = findClass(luaL_checkstring(state, 2));
     lua_settop(state, 1);
-    return type && isObject(state, 1, *type) ? 1 : 0;
+    if (!type || !isObject(state, 1, *type)) {
+        lua_pushnil(state);
+    }
+    return 1;
 }
 
 }  // namespace
