@@ -29,6 +29,11 @@ void StandIns::setFallback(const std::string& classPrefix, Fallback fallback) {
     fallbacks_[classPrefix] = std::move(fallback);
 }
 
+void StandIns::setObserver(Observer observer) {
+    const std::scoped_lock lock(mutex_);
+    observer_ = std::move(observer);
+}
+
 void StandIns::startRecording() {
     const std::scoped_lock lock(mutex_);
     recording_ = true;
@@ -91,6 +96,9 @@ std::optional<java::Value> StandIns::callStatic(const java::Method& method, std:
     }
     {
         const std::scoped_lock lock(mutex_);
+        if (observer_) {
+            observer_(method, arguments);
+        }
         if (recording_) {
             calls_.push_back({method, {arguments.begin(), arguments.end()}});
         }

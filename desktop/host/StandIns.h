@@ -25,6 +25,8 @@ public:
     /// Answers for methods that nobody listed, or gives nothing if there is no such method.
     using Fallback = std::function<std::optional<java::Value>(const java::Method&, std::span<const java::Value>)>;
 
+    using Observer = std::function<void(const java::Method&, std::span<const java::Value>)>;
+
     struct Call {
         java::Method method;
         std::vector<java::Value> arguments;
@@ -42,6 +44,8 @@ public:
     /// Serves a family of classes: all whose name starts with the prefix.
     void setFallback(const std::string& classPrefix, Fallback fallback);
 
+    /// Is shown each call before it is answered, and must not call the host itself.
+    void setObserver(Observer observer);
     /// From now on every answered call is kept for `calls`.
     void startRecording();
     /// The recorded calls of methods with this name, oldest first.
@@ -82,6 +86,7 @@ private:
     mutable std::mutex mutex_;
     std::map<Key, Function> methods_;
     std::map<std::string, Fallback> fallbacks_;
+    Observer observer_;
     bool recording_ = false;
     std::vector<Call> calls_;
     std::vector<std::function<void()>> posted_;

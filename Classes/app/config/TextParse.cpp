@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/base/Log.h"
 #include "velorasoft/core/files/DataLoader.h"
 
 namespace velora {
@@ -104,6 +105,7 @@ const std::string& TextParse::getString(int table, int id) {
     const auto [miss, isNew] = store().misses.try_emplace({table, id});
     if (isNew) {
         miss->second = vl::stringFormat("not found string index={0%d} , pos={1%d}", table, id);
+        engine::log("%s", miss->second.c_str());
     }
     return miss->second;
 }

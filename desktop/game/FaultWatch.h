@@ -1,0 +1,26 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+/// While it lives, collects the faults that the game itself survives: script errors, missing texts, message boxes
+/// about missing resources, and replies that were read past their end.
+class FaultWatch {
+public:
+    FaultWatch();
+    ~FaultWatch();
+
+    /// Those since the last call.
+    std::vector<std::string> take();
+
+private:
+    void add(std::string fault);
+
+    std::mutex mutex_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace desktop

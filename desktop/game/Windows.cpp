@@ -1,0 +1,45 @@
+#include "desktop/game/Windows.h"
+
+#include <lua.hpp>
+#include <map>
+
+#include "platform/engine/script/LuaEngine.h"
+
+namespace desktop {
+namespace {
+
+std::map<std::string, std::function<engine::Node*()>>& windows() {
+    static std::map<std::string, std::function<engine::Node*()>> table;
+    return table;
+}
+
+int openForScript(lua_State* state) {
+    const char* name = luaL_checkstring(state, 1);
+    return openWindow(name) ? 0 : luaL_error(state, "the desktop has no window named %s", name);
+}
+
+}  // namespace
+
+NamedWindow::NamedWindow(const std::string& name, std::function<engine::Node*()> create) {
+    windows()[name] = std::move(create);
+}
+
+bool openWindow(const std::string& name) {
+    const auto entry = windows().find(name);
+    if (entry == windows().end()) {
+        return false;
+    }
+    // TODO(app): add a non-null result to the running GameScene with addUIComponent(window, false)
+    entry->second();
+    return true;
+}
+
+void offerWindowsToScripts() {
+    lua_State* state = engine::LuaEngine::getDefault()->getLuaState();
+    lua_newtable(state);
+    lua_pushcfunction(state, openForScript);
+    lua_setfield(state, -2, "open");
+    lua_setglobal(state, "desktop");
+}
+
+}  // namespace desktop

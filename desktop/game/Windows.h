@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace desktop {
+
+/// A window that nothing in the library opens, or only scripts that the sample does not have. `open NAME` in a replay
+/// and `desktop.open(name)` in a script reach it. Each feature lists its own in a file of desktop/game/windows:
+///
+///     const NamedWindow kLanterns("LanternUI", [] { return LanternUI::create(); });
+///
+/// The result is added to the game's menu layer; give null for a window that shows itself.
+class NamedWindow {
+public:
+    NamedWindow(const std::string& name, std::function<engine::Node*()> create);
+};
+
+/// False if no window has that name.
+bool openWindow(const std::string& name);
+/// Gives the scripts the table `desktop`. The game must have started.
+void offerWindowsToScripts();
+
+}  // namespace desktop

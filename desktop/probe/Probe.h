@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+/// Looks at the running scene as a player would, for replays and tests. Only visible nodes count.
+///
+/// A target names a node:
+///     close            a layout component or a scene-builder member of that name, or else a node of that class
+///     "Light"          a node whose text contains this; nodes that show exactly this win
+///     row[1]           the second match in drawing order; without an index, the front-most
+///     LanternUI/close  a match inside another
+namespace desktop::probe {
+
+/// The matches of the target, in drawing order.
+std::vector<engine::Node*> findAll(std::string_view target);
+/// Null when nothing matches.
+engine::Node* find(std::string_view target);
+
+/// What the node itself shows, or nothing if it is not a kind that shows text.
+std::optional<std::string> textOf(engine::Node* node);
+/// The texts that the node and its descendants show, without the empty ones.
+std::vector<std::string> textsIn(engine::Node* node);
+/// The middle of the node, in GL coordinates.
+engine::Point centreOf(const engine::Node* node);
+
+/// An outline of the names and texts on screen, for a failure's report.
+std::string describeScreen();
+
+}  // namespace desktop::probe

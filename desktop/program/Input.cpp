@@ -1,0 +1,95 @@
+#include "desktop/program/Input.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <utility>
+
+#include "desktop/host/Window.h"
+#include "platform/engine/scene/HostEntry.h"
+
+namespace desktop {
+
+namespace host = engine::host;
+
+bool Input::poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                onWindowEvent(event);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+                onMouseEvent(event);
+                break;
+            case SDL_KEYDOWN:
+                onKey(event);
+                break;
+            case SDL_TEXTINPUT:
+                host::insertText(event.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+void Input::onWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            host::surfaceResized(window_.width(), window_.height());
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            setInBackground(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            setInBackground(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Input::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) != inBackground) {
+        inBackground ? host::pause() : host::resume();
+    }
+}
+
+void Input::onMouseEvent(const SDL_Event& event) {
+    using engine::TouchPhase;
+    if (event.type == SDL_MOUSEMOTION) {
+        if (fingerDown_) {
+            host::touch(TouchPhase::Moved, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        }
+        return;
+    }
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (event.button.button == SDL_BUTTON_LEFT && std::exchange(fingerDown_, down) != down) {
+        host::touch(down ? TouchPhase::Began : TouchPhase::Ended, static_cast<float>(event.button.x),
+                    static_cast<float>(event.button.y));
+    }
+}
+
+void Input::onKey(const SDL_Event& event) {
+    const SDL_Keysym& key = event.key.keysym;
+    if (key.sym == SDLK_ESCAPE && !event.key.repeat) {
+        host::keyPressed(engine::Key::Back);
+    } else if (key.sym == SDLK_APPLICATION) {
+        host::keyPressed(engine::Key::Menu);
+    } else if (key.sym == SDLK_BACKSPACE) {
+        host::deleteBackward();
+    } else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) {
+        host::insertText("\n");
+    } else if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+        host::insertText(pasted.get());
+    }
+}
+
+}  // namespace desktop

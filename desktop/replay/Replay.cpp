@@ -1,0 +1,286 @@
+#include "desktop/replay/Replay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+#include "Classes/app/GameApplication.h"
+#include "desktop/game/Activity.h"
+#include "desktop/game/Windows.h"
+#include "desktop/host/StandIns.h"
+#include "desktop/host/Window.h"
+#include "desktop/probe/Probe.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
+#include "platform/engine/script/LuaEngine.h"
+
+namespace desktop {
+namespace {
+
+using engine::Director;
+using engine::Point;
+using engine::TouchPhase;
+using RealClock = std::chrono::steady_clock;
+
+constexpr float kFrameSeconds = 1.0f / 45;
+constexpr std::chrono::duration<float> kFrameDuration{kFrameSeconds};
+/// Without a window most frames are not drawn, which is what makes a replay quick.
+constexpr unsigned kFramesPerDrawing = 6;
+/// A wait fails only when both have run out, so that a busy machine does not fail it.
+constexpr int kPatienceFrames = 45 * 30;
+constexpr std::chrono::seconds kPatience{30};
+constexpr int kFramesAtRest = 8;
+constexpr int kHoldFrames = 45;
+constexpr int kDragFrames = 12;
+
+struct Failure : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+const std::string& word(const Step& step, size_t index) {
+    if (index >= step.words.size()) {
+        throw Failure("something is missing after the command");
+    }
+    return step.words[index];
+}
+
+int count(const std::string& text) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != text.npos) {
+        throw Failure(text + " is not a number of frames");
+    }
+    return std::stoi(text);
+}
+
+int countOr(const Step& step, size_t index, int fallback) {
+    return index < step.words.size() ? count(step.words[index]) : fallback;
+}
+
+/// "x,y" in design points from the top-left corner, as on a screenshot.
+std::optional<Point> parsePoint(const std::string& text) {
+    Point point;
+    char more = 0;
+    if (std::sscanf(text.c_str(), "%f,%f%c", &point.x, &point.y, &more) != 2) {
+        return std::nullopt;
+    }
+    return Point(point.x, Director::instance().getWinSize().height - point.y);
+}
+
+}  // namespace
+
+bool Replay::play(std::span<const Step> steps) {
+    for (const Step& step : steps) {
+        try {
+            perform(step);
+        } catch (const Failure& failure) {
+            report(step, failure.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+void Replay::perform(const Step& step) {
+    static const std::map<std::string, void (Replay::*)(const Step&)> commands = {
+        {"tap", &Replay::tap},
+        {"hold", &Replay::hold},
+        {"drag", &Replay::drag},
+        {"type", &Replay::type},
+        {"key", &Replay::key},
+        {"frames", &Replay::frames},
+        {"wait", &Replay::wait},
+        {"open", &Replay::open},
+        {"lua", &Replay::lua},
+        {"shake", &Replay::shake},
+        {"background", &Replay::background},
+        {"foreground", &Replay::foreground},
+        {"lose-context", &Replay::loseContext},
+        {"screenshot", &Replay::screenshot},
+    };
+    const auto command = commands.find(step.command);
+    if (command == commands.end()) {
+        throw Failure("there is no such command");
+    }
+    (this->*command->second)(step);
+    runFrame();
+}
+
+void Replay::report(const Step& step, const std::string& reason) {
+    if (Director::instance().isStarted()) {
+        std::fprintf(stderr, "On screen:\n%s", probe::describeScreen().c_str());
+        saveScreenshot("failure");
+    }
+    std::fprintf(stderr, "%s: %s %s: %s\n", step.place.c_str(), step.command.c_str(), step.rest.c_str(),
+                 reason.c_str());
+}
+
+void Replay::runFrame(bool mustDraw) {
+    StandIns::instance().runPosted();
+    Director::instance().step(kFrameSeconds, mustDraw || settings_.show || ++frameNumber_ % kFramesPerDrawing == 0);
+    if (!Director::instance().isStarted() || (settings_.show && !settings_.show())) {
+        throw Failure("the game has ended");
+    }
+    if (!settings_.show && isWaitingForOthers()) {
+        // Game time must not outrun a server or a worker, or the game's own time-outs would fire.
+        std::this_thread::sleep_for(kFrameDuration);
+    }
+    if (settings_.faults) {
+        if (const std::vector<std::string> faults = settings_.faults->take(); !faults.empty()) {
+            throw Failure(faults.front());
+        }
+    }
+}
+
+void Replay::runFrames(int count) {
+    while (count-- > 0) {
+        runFrame();
+    }
+}
+
+void Replay::runUntil(const std::function<bool()>& condition, const std::string& failure) {
+    const auto deadline = RealClock::now() + kPatience;
+    for (int waited = 0; !condition(); ++waited) {
+        if (waited > kPatienceFrames) {
+            if (RealClock::now() > deadline) {
+                throw Failure(failure);
+            }
+            std::this_thread::sleep_for(kFrameDuration);
+        }
+        runFrame();
+    }
+}
+
+Point Replay::aim(const std::string& target) {
+    const std::optional<Point> fixed = parsePoint(target);
+    Point point;
+    int resting = 0;
+    runUntil(
+        [&] {
+            const engine::Node* node = fixed ? nullptr : probe::find(target);
+            const Point previous = std::exchange(point, node ? probe::centreOf(node) : fixed.value_or(Point()));
+            const bool isReady = (node || fixed) && !isInputBlocked() && previous.distanceTo(point) < 1;
+            resting = isReady ? resting + 1 : 0;
+            return resting >= kFramesAtRest;
+        },
+        "it did not appear and come to rest");
+    return point;
+}
+
+void Replay::touch(TouchPhase phase, Point point) {
+    const Point view = Director::instance().convertToUI(point);
+    engine::host::touch(phase, view.x, view.y);
+    runFrame(true);
+}
+
+void Replay::tap(const Step& step) {
+    const Point point = aim(word(step, 0));
+    touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
+}
+
+void Replay::hold(const Step& step) {
+    const Point point = aim(word(step, 0));
+    touch(TouchPhase::Began, point);
+    runFrames(countOr(step, 1, kHoldFrames));
+    touch(TouchPhase::Ended, point);
+}
+
+void Replay::drag(const Step& step) {
+    const Point from = aim(word(step, 0));
+    const Point to = aim(word(step, 1));
+    touch(TouchPhase::Began, from);
+    for (int i = 1; i <= kDragFrames; ++i) {
+        touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / kDragFrames));
+    }
+    runFrames(countOr(step, 2, 0));
+    touch(TouchPhase::Ended, to);
+}
+
+void Replay::type(const Step& step) {
+    if (!engine::ime::attached()) {
+        throw Failure("no text field has the keyboard");
+    }
+    engine::host::insertText(step.rest);
+}
+
+void Replay::key(const Step& step) {
+    const std::string& name = word(step, 0);
+    if (name == "back" || name == "menu") {
+        engine::host::keyPressed(name == "back" ? engine::Key::Back : engine::Key::Menu);
+    } else if (name == "enter") {
+        engine::host::insertText("\n");
+    } else if (name == "delete") {
+        for (int left = countOr(step, 1, 1); left > 0; --left) {
+            engine::host::deleteBackward();
+        }
+    } else {
+        throw Failure("the keys are back, menu, enter and delete");
+    }
+}
+
+void Replay::frames(const Step& step) {
+    runFrames(count(word(step, 0)) - 1);
+}
+
+void Replay::wait(const Step& step) {
+    if (word(step, 0) == "gone") {
+        runUntil([&] { return !probe::find(word(step, 1)); }, "it is still there");
+    } else {
+        runUntil([&] { return probe::find(word(step, 0)) != nullptr; }, "it did not appear");
+    }
+}
+
+void Replay::open(const Step& step) {
+    if (!openWindow(word(step, 0))) {
+        throw Failure("the desktop has no window of that name");
+    }
+}
+
+void Replay::lua(const Step& step) {
+    if (engine::LuaEngine::getDefault()->executeString(step.rest.c_str()) != 0) {
+        throw Failure("the code failed");
+    }
+}
+
+void Replay::shake(const Step& step) {
+    constexpr double kForce = 3;
+    for (int left = countOr(step, 0, kHoldFrames); left > 0; --left) {
+        const double force = left % 2 == 0 ? kForce : -kForce;
+        engine::host::accelerated({force, force, force, Director::instance().getTotalFrames() * kFrameSeconds});
+        runFrame();
+    }
+}
+
+void Replay::background(const Step&) {
+    engine::host::pause();
+}
+
+void Replay::foreground(const Step&) {
+    engine::host::resume();
+}
+
+void Replay::loseContext(const Step&) {
+    if (!window_.replaceContext()) {
+        throw Failure("no new GL context could be made");
+    }
+    GameApplication::surfaceCreated(window_.width(), window_.height());
+}
+
+void Replay::screenshot(const Step& step) {
+    runUntil([] { return !isInputBlocked(); }, "the game stays busy");
+    saveScreenshot(word(step, 0));
+}
+
+void Replay::saveScreenshot(const std::string& name) {
+    const std::filesystem::path file = settings_.screenshots / (name + ".png");
+    Director::instance().step(0, true);
+    const bool saved = window_.screenshot().save(file);
+    std::printf("%s %s\n", saved ? "Wrote" : "Could not write", file.c_str());
+    std::fflush(stdout);
+    if (!saved && name != "failure") {
+        throw Failure("the file could not be written");
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "desktop/game/FaultWatch.h"
+#include "desktop/replay/Script.h"
+#include "platform/engine/base/Geometry.h"
+#include "platform/engine/input/Touch.h"
+
+namespace desktop {
+
+class Window;
+
+/// Plays the steps of a replay on the running game, through the same entries as a player. See docs/replays.md.
+class Replay {
+public:
+    struct Settings {
+        std::filesystem::path screenshots;
+        /// Watched for faults if not null.
+        FaultWatch* faults = nullptr;
+        /// Set when somebody watches: called after each frame to show it and wait, and false ends the replay.
+        std::function<bool()> show;
+    };
+
+    Replay(Window& window, Settings settings) : window_(window), settings_(std::move(settings)) {}
+
+    /// Stops at the first step that fails, and reports it on the standard error.
+    bool play(std::span<const Step> steps);
+
+private:
+    void perform(const Step& step);
+    void report(const Step& step, const std::string& reason);
+
+    void tap(const Step& step);
+    void hold(const Step& step);
+    void drag(const Step& step);
+    void type(const Step& step);
+    void key(const Step& step);
+    void frames(const Step& step);
+    void wait(const Step& step);
+    void open(const Step& step);
+    void lua(const Step& step);
+    void shake(const Step& step);
+    void background(const Step& step);
+    void foreground(const Step& step);
+    void loseContext(const Step& step);
+    void screenshot(const Step& step);
+
+    void runFrames(int count);
+    void runFrame(bool mustDraw = false);
+    void runUntil(const std::function<bool()>& condition, const std::string& failure);
+    /// Waits until the target is there and has come to rest.
+    engine::Point aim(const std::string& target);
+    void touch(engine::TouchPhase phase, engine::Point point);
+    void saveScreenshot(const std::string& name);
+
+    Window& window_;
+    Settings settings_;
+    unsigned frameNumber_ = 0;
+};
+
+}  // namespace desktop
