@@ -9,6 +9,8 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 add_compile_options(-fPIC -pthread -fno-semantic-interposition -Wall -Wextra -Werror)
 # A node class often has an init with arguments, which hides the plain virtual one on purpose.
 add_compile_options(-Wno-overloaded-virtual)
+# Debian 12's std::stable_sort calls a function that its own library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 
 find_program(VELORA_MOLD mold)

@@ -1,0 +1,85 @@
+#include "tests/support/game/GameTest.h"
+
+#include <filesystem>
+
+#include "Classes/app/DataProcess.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/app/script/ScriptModules.h"
+#include "Classes/net/NewSendHandler.h"
+#include "desktop/game/Activity.h"
+#include "desktop/game/Windows.h"
+#include "platform/engine/scene/Director.h"
+#include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/files/FileControl.h"
+
+namespace rig {
+namespace {
+
+namespace fs = std::filesystem;
+using velora::MainController;
+
+constexpr float kSettleSeconds = 0.8f;
+
+/// Links, so that a test may replace any file with one of its own.
+void linkSample(std::string_view tree, const fs::path& destination) {
+    fs::copy(builtPath(tree), destination, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+}
+
+void mountPacks(const fs::path& root) {
+    for (const fs::path& file : fs::recursive_directory_iterator(root)) {
+        if (file.extension() == ".mpq") {
+            vl::loadFileSystem(file.lexically_relative(root));
+        }
+    }
+}
+
+}  // namespace
+
+GameTest::GameTest(engine::Size screen) : ScreenTest(screen) {
+    linkSample("sample/package", package.path());
+    desktop::announceStorage(package.path(), data.path());
+    engine::Director::instance().setViewPort(960, 640, engine::Director::kViewLetterbox, 1);
+
+    // TODO(update): create the MyTexture2DManager
+    velora::GlobalConfig::addSecurityConfig("res://system.ini");
+    // TODO(gameui): UtilExt::readConfig()
+    MainController::getInstance()->initGameEnv();
+    const fs::path root = vl::FileControl::getWriteablePathInSD();
+    linkSample("sample/installed", root);
+    mountPacks(root);
+    velora::PublicConst::getInstance()->initText();
+    velora::startScripting();
+    desktop::offerWindowsToScripts();
+    // TODO(gameui): put the top layer and the overlay into the scene, as the game's scenes do
+
+    server.setDeliver([] { velora::DataProcess().processAllData(0); });
+    server.connectClient();
+    pumpPackages();
+}
+
+GameTest::~GameTest() {
+    EXPECT_THAT(faults.take(), testing::IsEmpty());
+    MainController::getInstance()->closeConnect();
+    velora::NewSendHandler::cleanAllNetMsg();
+}
+
+void GameTest::showWindow(engine::Node* window) {
+    if (!window) {
+        throw std::runtime_error("The window could not be made.");
+    }
+    // The windows' y axis points down from the top edge.
+    engine::Node* layer = show(engine::Node::create());
+    layer->setScaleY(-1);
+    layer->setPositionY(engine::Director::instance().getWinSize().height);
+    // TODO(ui): make the layer a VLFormBase and add the window with addComponent(window, false)
+    layer->addChild(window);
+    settle();
+}
+
+void GameTest::settle() {
+    pass(kSettleSeconds);
+}
+
+}  // namespace rig

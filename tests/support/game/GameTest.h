@@ -1,0 +1,38 @@
+#pragma once
+
+#include "desktop/game/FaultWatch.h"
+#include "tests/support/framework/ScreenTest.h"
+#include "tests/support/game/Messages.h"
+#include "tests/support/game/ScriptedServer.h"
+
+namespace rig {
+
+/// The game as it is after the download, on the sample's resources, connected to a scripted server and showing an empty
+/// scene. A window's test says only what the player and the server do.
+///
+/// A script error, a missing text, a message box or a reply read past its end fails the test, unless it has taken them
+/// from `faults`.
+class GameTest : public ScreenTest {
+public:
+    explicit GameTest(engine::Size screen = {960, 640});
+    ~GameTest() override;
+
+    /// Shows a window as the game's menu layer does, and lets it finish appearing.
+    template <class Window>
+    Window* open(Window* window) {
+        showWindow(window);
+        return window;
+    }
+    /// Lets windows finish appearing or disappearing.
+    void settle();
+
+    // TODO(gameui): `std::string warning()`, the text of the latest warning or failed reply that the overlay shows
+
+    ScriptedServer server;
+    desktop::FaultWatch faults;
+
+private:
+    void showWindow(engine::Node* window);
+};
+
+}  // namespace rig
