@@ -3,6 +3,7 @@
 import fcntl
 import importlib
 import multiprocessing
+import os
 import re
 from functools import cache as memoize
 from pathlib import Path
@@ -13,6 +14,9 @@ from sample.content.contribution import ContentError, Contribution
 CONTENT = Path(__file__).parent
 ROOT = CONTENT.parent.parent
 IMPORT = re.compile(r"^\s*from (sample[\w.]*) import (\([^)]*\)|.*)|^\s*import (sample[\w.]*)", re.MULTILINE)
+
+# Features already run side by side; the colour quantiser's own threads would only spin against each other.
+os.environ["OMP_NUM_THREADS"] = "1"
 
 
 def build(out):
