@@ -19,6 +19,9 @@ public:
     virtual void completedAnimationSequenceNamed(const std::string& name) = 0;
 };
 
+/// Maps the share of the time between two keys to the share of the way.
+using Easing = float (*)(float progress);
+
 /// One property of one node over time.
 struct Track {
     /// As many numbers as the property has.
@@ -28,7 +31,7 @@ struct Track {
         float time;
         Value value;
         /// Shapes the way to the next key.
-        float (*ease)(float progress);
+        Easing ease;
     };
 
     Value valueAt(float time) const;

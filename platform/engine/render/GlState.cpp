@@ -72,6 +72,21 @@ void bindTexture(GLuint name) {
     glBindTexture(GL_TEXTURE_2D, name);
 }
 
+GLuint createTexture(GLint filter) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    bindTexture(name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setTextureFilter(filter);
+    return name;
+}
+
+void setTextureFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void deleteTexture(GLuint name) {
     if (name == 0) {
         return;

@@ -43,6 +43,10 @@ void setBlendFunc(BlendFunc blend);
 void activeTexture(GLenum unit);
 /// Binds on the active unit.
 void bindTexture(GLuint name);
+/// A new texture name, bound on the active unit, that clamps at its edges.
+GLuint createTexture(GLint filter);
+/// GL_LINEAR or GL_NEAREST, for the bound texture.
+void setTextureFilter(GLint filter);
 /// Any thread: off the GL thread the name is deleted at the start of the next frame.
 void deleteTexture(GLuint name);
 

@@ -163,10 +163,6 @@ void setAlphaThreshold(float threshold) {
     alphaThreshold = threshold;
 }
 
-float getAlphaThreshold() {
-    return alphaThreshold;
-}
-
 }  // namespace shaders
 
 }  // namespace engine

@@ -57,7 +57,6 @@ ShaderProgram* get(std::string_view key);
 
 /// While this is 0 or more, textured programs drop the fragments whose alpha is not above it. For stencils.
 void setAlphaThreshold(float threshold);
-float getAlphaThreshold();
 constexpr float kNoAlphaThreshold = -1.0f;
 
 }  // namespace shaders

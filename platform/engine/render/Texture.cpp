@@ -142,6 +142,11 @@ bool Texture::initWithStringCBG(const std::string& text, const TextStyle& style)
     return image.initWithText(text, style) && takeImage(image, TextSource{text, style});
 }
 
+bool Texture::showsText(const std::string& text, const TextStyle& style) const {
+    const auto* source = std::get_if<TextSource>(&source_);
+    return source && source->text == text && source->style == style;
+}
+
 bool Texture::initWithData(std::vector<uint8_t> pixels, PixelFormat format, int width, int height, Size contentSize) {
     if (width <= 0 || height <= 0 || std::max(width, height) > gl::maxTextureSize() || pixels.empty() ||
         pixels.size() != static_cast<size_t>(width) * height * bytesPerPixel(format)) {
@@ -221,7 +226,7 @@ bool Texture::uploadCompressed(CompressedImage& data) {
     if (data.hasMask()) {
         gl::activeTexture(GL_TEXTURE1);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        maskName_ = makeBoundName();
+        maskName_ = gl::createTexture(filter_);
         data.initMaskGLData(maskName_);
         gl::activeTexture(GL_TEXTURE0);
     }
@@ -233,26 +238,10 @@ void Texture::makeName() {
     uploadPending_ = false;
     contextNumber_ = gl::contextNumber();
     gl::activeTexture(GL_TEXTURE0);
-    name_ = makeBoundName();
+    name_ = gl::createTexture(filter_);
 
     const std::scoped_lock lock(registry().mutex);
     registry().textures.insert(this);
-}
-
-GLuint Texture::makeBoundName() const {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    gl::bindTexture(name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    applyFilter();
-    return name;
-}
-
-void Texture::applyFilter() const {
-    const GLint filter = linear_ ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void Texture::deleteNames() {
@@ -279,15 +268,15 @@ bool Texture::updateRegion(int x, int y, int width, int height, std::span<const 
 }
 
 void Texture::setAntialias(bool linear) {
-    linear_ = linear;
+    filter_ = linear ? GL_LINEAR : GL_NEAREST;
     if (maskName_ != 0) {
         gl::activeTexture(GL_TEXTURE1);
         gl::bindTexture(maskName_);
-        applyFilter();
+        gl::setTextureFilter(filter_);
     }
     if (name_ != 0) {
         bindTexture();
-        applyFilter();
+        gl::setTextureFilter(filter_);
     }
 }
 

@@ -47,6 +47,9 @@ public:
     /// Renders text, with a border if the style has one.
     bool initWithStringCBG(const std::string& text, const TextStyle& style);
 
+    /// Whether it was made by `initWithStringCBG` with just these arguments.
+    bool showsText(const std::string& text, const TextStyle& style) const;
+
     /// Replaces a rectangle of a texture made by `initWithData`; false unless it lies inside.
     bool updateRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels);
 
@@ -95,8 +98,6 @@ private:
     bool upload();
     bool uploadCompressed(CompressedImage& data);
     void makeName();
-    GLuint makeBoundName() const;
-    void applyFilter() const;
     void deleteNames();
     void restore();
 
@@ -113,7 +114,7 @@ private:
     int pixelsHigh_ = 0;
     Size contentSize_;
     bool premultiplied_ = false;
-    bool linear_ = true;
+    GLint filter_ = GL_LINEAR;
     Ref<ShaderProgram> program_;
 };
 

@@ -19,11 +19,11 @@ bool prepare(Texture& texture, BlendFunc blend) {
     program->use();
     texture.bindTexture();
     gl::setBlendFunc(blend);
-    gl::enableAttributes(gl::kPositions | gl::kColors | gl::kTexCoords);
     return true;
 }
 
 void pointAt(const Vertex& first) {
+    gl::enableAttributes(gl::kPositions | gl::kColors | gl::kTexCoords);
     glVertexAttribPointer(gl::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(gl::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
     glVertexAttribPointer(gl::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
@@ -50,6 +50,11 @@ Quad makeQuad(const Rect& area, const Rect& texCoords, Color4B color) {
     }};
 }
 
+Color4B vertexColor(Color3B tint, uint8_t opacity, bool dimsTint) {
+    const auto dim = [&](uint8_t channel) { return dimsTint ? static_cast<uint8_t>(channel * opacity / 255) : channel; };
+    return {dim(tint.r), dim(tint.g), dim(tint.b), opacity};
+}
+
 void drawVertices(GLenum mode, std::span<const Vertex> vertices, Texture& texture, BlendFunc blend) {
     if (!vertices.empty() && prepare(texture, blend)) {
         pointAt(vertices.front());
@@ -58,9 +63,12 @@ void drawVertices(GLenum mode, std::span<const Vertex> vertices, Texture& textur
 }
 
 void drawQuads(std::span<const Quad> quads, Texture& texture, BlendFunc blend) {
-    if (quads.empty() || !prepare(texture, blend)) {
-        return;
+    if (!quads.empty() && prepare(texture, blend)) {
+        drawQuads(quads);
     }
+}
+
+void drawQuads(std::span<const Quad> quads) {
     static const std::vector<GLushort> indices = makeQuadIndices();
     for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
         const size_t count = std::min(kQuadsPerCall, quads.size() - first);

@@ -28,7 +28,7 @@ public:
 
     bool initWithTexture(Texture* texture, size_t capacity);
 
-    /// The children that use the old texture get the new one only if they are told so themselves.
+    /// The children keep their own.
     void setTexture(Texture* texture) { texture_ = texture; }
     Texture* getTexture() const { return texture_; }
 
