@@ -40,6 +40,8 @@ Action* easeSineIn(Action* action);
 Action* easeExponentialIn(Action* action);
 Action* easeExponentialOut(Action* action);
 Action* easeBounceOut(Action* action);
+/// The curve of `easeBounceOut`: a fall and three ever smaller bounces.
+float bounceOut(float t);
 /// Progress to the power of 1 / `rate`.
 Action* easeOut(Action* action, float rate);
 

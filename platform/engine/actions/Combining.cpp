@@ -149,22 +149,6 @@ private:
     std::function<float(float)> curve_;
 };
 
-/// A fall and three ever smaller bounces.
-float bounceOut(float t) {
-    constexpr float kSpan = 2.75f;
-    const auto arc = [&](float middle, float lowest) {
-        const float offset = t * kSpan - middle;
-        return offset * offset + lowest;
-    };
-    if (t < 1 / kSpan) {
-        return arc(0, 0);
-    }
-    if (t < 2 / kSpan) {
-        return arc(1.5f, 0.75f);
-    }
-    return t < 2.5f / kSpan ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
-}
-
 }  // namespace
 
 Action* sequence(const std::vector<Action*>& steps) {
@@ -197,6 +181,21 @@ Action* easeExponentialIn(Action* action) {
 
 Action* easeExponentialOut(Action* action) {
     return ease(action, [](float t) { return 1 - std::exp2(-10 * t); });
+}
+
+float bounceOut(float t) {
+    constexpr float kSpan = 2.75f;
+    const auto arc = [&](float middle, float lowest) {
+        const float offset = t * kSpan - middle;
+        return offset * offset + lowest;
+    };
+    if (t < 1 / kSpan) {
+        return arc(0, 0);
+    }
+    if (t < 2 / kSpan) {
+        return arc(1.5f, 0.75f);
+    }
+    return t < 2.5f / kSpan ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
 }
 
 Action* easeBounceOut(Action* action) {

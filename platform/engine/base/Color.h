@@ -50,6 +50,15 @@ struct Color4F {
     constexpr bool operator==(const Color4F&) const = default;
 };
 
+/// Scales by a factor for which 255 stands for 1.
+constexpr uint8_t modulate(uint8_t value, uint8_t factor) {
+    return static_cast<uint8_t>(value * factor / 255);
+}
+
+constexpr Color3B modulate(Color3B color, Color3B factors) {
+    return {modulate(color.r, factors.r), modulate(color.g, factors.g), modulate(color.b, factors.b)};
+}
+
 inline constexpr Color3B kWhite{255, 255, 255};
 inline constexpr Color3B kBlack{0, 0, 0};
 inline constexpr Color3B kGray{166, 166, 166};

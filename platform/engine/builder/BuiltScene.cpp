@@ -229,8 +229,8 @@ private:
                 track.keys.push_back({numberOf(*key, "time", 0), *value, ease});
             }
         }
-        std::ranges::stable_sort(track.keys, {}, &Track::Key::time);
-        return require(!track.keys.empty(), element, "keys") ? std::optional(std::move(track)) : std::nullopt;
+        const bool usable = !track.keys.empty() && std::ranges::is_sorted(track.keys, {}, &Track::Key::time);
+        return require(usable, element, "keys") ? std::optional(std::move(track)) : std::nullopt;
     }
 
     std::string path_;

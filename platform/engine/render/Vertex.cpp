@@ -51,8 +51,7 @@ Quad makeQuad(const Rect& area, const Rect& texCoords, Color4B color) {
 }
 
 Color4B vertexColor(Color3B tint, uint8_t opacity, bool dimsTint) {
-    const auto dim = [&](uint8_t channel) { return dimsTint ? static_cast<uint8_t>(channel * opacity / 255) : channel; };
-    return {dim(tint.r), dim(tint.g), dim(tint.b), opacity};
+    return Color4B::from(dimsTint ? modulate(tint, {opacity, opacity, opacity}) : tint, opacity);
 }
 
 void drawVertices(GLenum mode, std::span<const Vertex> vertices, Texture& texture, BlendFunc blend) {

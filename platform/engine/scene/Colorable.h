@@ -41,6 +41,10 @@ void forEachColorableChild(const Node& parent, Call&& call) {
     });
 }
 
+/// What the node's parent passes down: its displayed value if it cascades, else white or 255.
+Color3B inheritedColor(const Node& node);
+uint8_t inheritedOpacity(const Node& node);
+
 /// The usual `Colorable`, mixed into a node class: it stores the values and cascades them when asked to.
 class CascadingColor : public Colorable {
 public:
@@ -67,8 +71,6 @@ protected:
     explicit CascadingColor(Node* node) : node_(node) {}
 
 private:
-    const Colorable* colorableParent() const;
-
     Node* node_;
     Color3B color_ = kWhite;
     Color3B displayedColor_ = kWhite;

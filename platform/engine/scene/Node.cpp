@@ -5,6 +5,7 @@
 #include "platform/engine/actions/Action.h"
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/render/MatrixStack.h"
+#include "platform/engine/scene/NodeEffect.h"
 
 namespace engine {
 namespace {
@@ -219,11 +220,22 @@ void Node::cleanup() {
 }
 
 void Node::visit() {
-    if (visible_) {
-        const ScopedTransform restored;
-        transform();
+    if (!visible_) {
+        return;
+    }
+    const ScopedTransform restored;
+    transform();
+    if (const Ref<NodeEffect> effect = effect_) {
+        effect->beginDraw();
+        drawWithChildren();
+        effect->endDraw();
+    } else {
         drawWithChildren();
     }
+}
+
+void Node::setEffect(NodeEffect* effect) {
+    effect_ = effect;
 }
 
 void Node::drawWithChildren() {

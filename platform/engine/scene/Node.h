@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class NodeEffect;
 class Touch;
 
 /// An element of the scene graph: a place in its parent, children that it keeps, and timers and actions that run while
@@ -186,6 +187,9 @@ public:
     virtual void draw() {}
     /// Multiplies the model-view matrix by the node's transform.
     void transform() const;
+    /// What `visit` passes the picture through, such as the grid of a wave; null removes it.
+    void setEffect(NodeEffect* effect);
+    NodeEffect* getEffect() const { return effect_; }
     /// The middle of `visit`, which neither checks visibility nor touches the matrix.
     void drawWithChildren();
 
@@ -299,6 +303,7 @@ private:
     int tag_ = kNoTag;
     void* userData_ = nullptr;
     Ref<Object> userObject_;
+    Ref<NodeEffect> effect_;
     ListenerList<Ref<Action>> actions_;
 
     Stage stage_ = Stage::Outside;

@@ -74,8 +74,7 @@ void ProgressTimer::drawFan(std::span<const Point> corners) {
     const Quad quad = sprite_->getQuad();
     const Color4B own = vertexColor(getDisplayedColor(), getDisplayedOpacity(), sprite_->isOpacityModifyRGB());
     const Color4B base = quad[0].color;
-    const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
-    const Color4B color{times(own.r, base.r), times(own.g, base.g), times(own.b, base.b), times(own.a, base.a)};
+    const Color4B color = Color4B::from(modulate(own.rgb(), base.rgb()), modulate(own.a, base.a));
 
     std::array<Vertex, kLongestFan> vertices;
     std::ranges::transform(corners, vertices.begin(), [&](Point at) {

@@ -27,7 +27,8 @@ public:
             for (int column = 0; column < shape.columns; ++column) {
                 const Rect area(Point(column * cell.width, row * cell.height), cell);
                 for (Vertex& vertex : quads_.emplace_back(makeQuad(area, {}, Color4B::from(kWhite)))) {
-                    const float lift = shape.amplitude * std::sin(phase + vertex.position.x * screen.width * kLagPerPoint);
+                    const float lift =
+                        shape.amplitude * std::sin(phase + vertex.position.x * screen.width * kLagPerPoint);
                     vertex.texCoord = vertex.position - Point(0, lift / screen.height);
                     vertex.position = vertex.position * 2 - Point(1, 1);
                 }
