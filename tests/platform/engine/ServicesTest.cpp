@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+#include <minizip/zip.h>
+
+#include "platform/engine/base/Log.h"
+#include "platform/engine/services/Audio.h"
+#include "platform/engine/services/Files.h"
+#include "platform/engine/services/NotificationCenter.h"
+#include "platform/engine/services/Settings.h"
+#include "tests/platform/engine/Probe.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+
+struct Observer : Probe {
+    using Probe::Probe;
+    void hear(Object*) { note("heard"); }
+};
+
+class ServicesTest : public rig::EngineTest {
+public:
+    /// A second of 8-bit mono silence.
+    void writeSound(const std::string& name) {
+        using namespace std::string_literals;
+        package.write(name, "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s + std::string(8000, '\x80'));
+    }
+
+    NotificationCenter& center = NotificationCenter::instance();
+};
+
+TEST_F(ServicesTest, ObserversComeAndGoDuringAPost) {
+    auto a = makeRef<Observer>("a");
+    auto b = makeRef<Observer>("b");
+    const auto c = makeRef<Observer>("c");
+    center.addObserver(a.get(), &Observer::hear, "news");
+    center.addObserver(b.get(), &Observer::hear, "news");
+    a->on("heard", [&] {
+        a = b = nullptr;
+        center.addObserver(c.get(), &Observer::hear, "news");
+        center.addObserver(c.get(), &Observer::hear, "news");
+    });
+    center.post("news");
+    EXPECT_EQ(trace.take(), "a.heard");
+    center.post("news");
+    EXPECT_EQ(trace.take(), "c.heard");
+    center.removeAllObservers(c);
+    center.post("news");
+    EXPECT_EQ(trace.take(), "");
+}
+
+TEST_F(ServicesTest, SendersFilterAndSubscriptionsEnd) {
+    Object sender;
+    Object other;
+    Observer* picky = make<Observer>("picky");
+    center.addObserver(picky, &Observer::hear, "news", &sender);
+    Subscription subscription = center.subscribe("news", [](Object*) { trace.add("any"); });
+    center.post("news", &other);
+    subscription.reset();
+    center.post("news", &sender);
+    EXPECT_EQ(trace.take(), "any picky.heard");
+}
+
+TEST_F(ServicesTest, SettingsAreOnDiskAfterTheFrame) {
+    const std::string awkward = " two \"lines\"\n\\";
+    settings::setInt("level", -7);
+    settings::setBool("music", false);
+    settings::setString("a name", awkward);
+    settings::setString("empty", "");
+    frames();
+
+    const rig::TempFolder nextRun;
+    std::filesystem::copy(data.path(), nextRun.path());
+    files::setWritableDirectory(nextRun.path());
+    EXPECT_EQ(settings::getInt("level"), -7);
+    EXPECT_FALSE(settings::getBool("music", true));
+    EXPECT_EQ(settings::getString("a name"), awkward);
+    EXPECT_EQ(settings::getString("empty", "fallback"), "");
+    EXPECT_EQ(settings::getInt("missing", 3), 3);
+}
+
+TEST_F(ServicesTest, ResourcesComeFromAFolderOrAZip) {
+    package.write("a.txt", "A");
+    const std::string onDisk = files::fullPath("a.txt");
+    EXPECT_THAT(files::load("a.txt"), Optional(ElementsAre('A')));
+    EXPECT_FALSE(files::load("."));
+    EXPECT_EQ(files::getWritableDirectory(3), data.path());
+
+    const std::string path = data.path("game.zip");
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    zipOpenNewFileInZip(zip, "assets/maps/b.txt", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6);
+    zipWriteInFileInZip(zip, "BB", 2);
+    zipClose(zip, nullptr);
+    files::setResourceDirectory(path);
+
+    const std::string inZip = files::fullPathFromRelativeFile("b.txt", "maps/index.txt");
+    EXPECT_EQ(inZip, "assets/maps/b.txt");
+    EXPECT_THAT(files::load(inZip), Optional(ElementsAre('B', 'B')));
+    EXPECT_TRUE(files::exists("maps") && files::exists("maps/b.txt") && files::exists(onDisk));
+    EXPECT_FALSE(files::exists("map") || files::load("a.txt"));
+}
+
+TEST_F(ServicesTest, PlaysMusicAndEffects) {
+    writeSound("tone.wav");
+    audio::setMusicVolume(2);
+    audio::playMusic("tone.wav", true);
+    EXPECT_TRUE(audio::isMusicPlaying());
+    audio::pauseMusic();
+    EXPECT_FALSE(audio::isMusicPlaying());
+    EXPECT_EQ(audio::getMusicVolume(), 1);
+
+    const unsigned first = audio::playEffect("tone.wav");
+    audio::stopEffect(first);
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(audio::playEffect("missing.wav"), 0u);
+    audio::end();
+    EXPECT_GT(audio::playEffect("tone.wav", true), first);
+}
+
+TEST(Sound, AMachineWithoutADeviceOnlyLosesTheSound) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    audio::playMusic("/tone.wav", true);
+    audio::setEffectsVolume(0.25f);
+    audio::pauseAllEffects();
+    EXPECT_FALSE(audio::isMusicPlaying());
+    EXPECT_EQ(audio::playEffect("/tone.wav"), 0u);
+    EXPECT_EQ(audio::getEffectsVolume(), 0.25f);
+}
+
+TEST_F(ServicesTest, AMessageBoxReachesTheHost) {
+    messageBox("Out of cheese", "Error");
+    EXPECT_THAT(messageBoxes(), ElementsAre("Out of cheese"));
+}
+
+}  // namespace
+}  // namespace engine
