@@ -17,6 +17,7 @@
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/graphics/draw/ITiles.h"
 #include "velorasoft/graphics/texture/VLTexture2D.h"
+#include "velorasoft/graphics/texture/VLTexture2DManager.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void GameApplication::surfaceCreated(int width, int height) {
 
 bool GameApplication::onStart() {
     Director& director = Director::instance();
+    vl::VLTexture2DManager::listSupportCompressedFormats();
     engine::Texture::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
     // TODO(update): create the MyTexture2DManager
 

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <png.h>
 
 #include <algorithm>
@@ -12,6 +14,20 @@ namespace {
 constexpr size_t kBytesPerPixel = 4;
 
 Window* openWindow = nullptr;
+
+/// The GL driver never frees its tables. If it were unloaded with the window they would look like anonymous leaks.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) {
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
 
 }  // namespace
 
@@ -77,6 +93,7 @@ Window* Window::current() {
 
 Window::~Window() {
     openWindow = nullptr;
+    keepLibrariesLoaded();
     if (context_) {
         SDL_GL_DeleteContext(context_);
     }

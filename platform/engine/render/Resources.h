@@ -37,6 +37,8 @@ struct ResourceHooks {
     std::function<std::unique_ptr<CompressedImage>(const std::string& path)> openCompressedImage;
     /// A whole file. Without this hook the engine's own file service is asked.
     std::function<std::optional<std::vector<uint8_t>>(const std::string& path)> loadData;
+    /// Rebuilds the application's own textures in a new GL context, after the engine's.
+    std::function<void()> reloadTextures;
 };
 
 ResourceHooks& resourceHooks();

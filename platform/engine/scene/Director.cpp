@@ -9,6 +9,7 @@
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/MatrixStack.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/Resources.h"
 #include "platform/engine/scene/Application.h"
 #include "platform/engine/scene/StatsOverlay.h"
 #include "platform/engine/scene/Transition.h"
@@ -48,6 +49,9 @@ bool Director::start(Size frameSize, std::unique_ptr<Application> application) {
 
 void Director::restoreContext() {
     renderer::contextCreated();
+    if (const auto& reloadTextures = resourceHooks().reloadTextures) {
+        reloadTextures();
+    }
     NotificationCenter::instance().post(kEventComeToForeground);
     setGLDefaultValues();
 }

@@ -25,7 +25,9 @@ public:
     /// A second of 8-bit mono silence.
     void writeSound(const std::string& name) {
         using namespace std::string_literals;
-        package.write(name, "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s + std::string(8000, '\x80'));
+        package.write(name,
+                      "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s +
+                          std::string(8000, '\x80'));
     }
 
     NotificationCenter& center = NotificationCenter::instance();
