@@ -24,7 +24,11 @@ constexpr float kSettleSeconds = 0.8f;
 
 /// Links, so that a test may replace any file with one of its own.
 void linkSample(std::string_view tree, const fs::path& destination) {
-    fs::copy(builtPath(tree), destination, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    const fs::path source = builtPath(tree);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path link = destination / entry.path().lexically_relative(source);
+        entry.is_directory() ? void(fs::create_directories(link)) : fs::create_symlink(entry, link);
+    }
 }
 
 void mountPacks(const fs::path& root) {
