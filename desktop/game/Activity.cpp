@@ -17,9 +17,10 @@ void announceStorage(const std::filesystem::path& package, const std::filesystem
     engine::files::setResourceDirectory(package / "");
     engine::files::setWritableDirectory(folder);
 
+    const std::string card = folder.substr(0, folder.size() - 1);
     std::error_code unknown;
     const uintmax_t freeKB = std::filesystem::space(data, unknown).available / 1024;
-    vl::nativeCheckSDCard(true, folder, folder, getpid(),
+    vl::nativeCheckSDCard(true, card, card, getpid(),
                           static_cast<int>(std::min<uintmax_t>(freeKB, std::numeric_limits<int>::max())));
 }
 

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "tests/support/engine/TempFolder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the real program, with no server to talk to.
+class ProgramTest : public testing::Test {
+protected:
+    int run(const std::string& options) {
+        const std::string command = rig::builtPath("bin/velora") + " " + options + " >" + folder.path("out") + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int play(const std::string& replay, const std::string& options = "") {
+        return run("--headless --package " + rig::builtPath("sample/package") + " --data " + folder.path("data") +
+                   " --screenshots " + folder.path("shots") + " --replay " + folder.write("main.replay", replay) + " " +
+                   options);
+    }
+
+    std::string output() const { return folder.read("out"); }
+
+    rig::TempFolder folder;
+};
+
+TEST_F(ProgramTest, ABadCommandLineGetsOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fast", "unknown option --fast"},
+        {"--package", "--package needs a value"},
+        {"", "--package DIR is needed"},
+        {"--package /no/such/folder", "there is no folder /no/such/folder"},
+        {"--package / --size 960", "--size takes a width and a height"},
+        {"--package / --size 0x640", "--size takes a width and a height"},
+        {"--package / --seed x", "--seed takes a whole number"},
+        {"--package / --headless", "--headless needs --replay"},
+        {"--package / --replay /no/such.replay", "cannot read /no/such.replay"},
+    };
+    for (const auto& [options, complaint] : cases) {
+        EXPECT_EQ(run(options), 2) << options;
+        EXPECT_THAT(output(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(output(), '\n'), 1) << output();
+    }
+}
+
+TEST_F(ProgramTest, AReplayIncludesOthersAndSurvivesTheBackgroundAndALostContext) {
+    folder.write("steps/away.replay", "background  # the player takes a call\nlose-context\nforeground\n");
+
+    EXPECT_EQ(play("# Begins here.\n\nframes 3\ninclude steps/away.replay\nlua assert(#'ab' == 2)\nscreenshot back\n"),
+              0)
+        << output();
+    EXPECT_TRUE(folder.has("shots/back.png"));
+}
+
+TEST_F(ProgramTest, AFailedStepNamesItsLineAndLeavesAPicture) {
+    EXPECT_EQ(play("frames 1\nopen NoSuchUI\nscreenshot never\n"), 1);
+
+    EXPECT_THAT(output(), HasSubstr("main.replay:2: open NoSuchUI: "));
+    EXPECT_TRUE(folder.has("shots/failure.png"));
+    EXPECT_FALSE(folder.has("shots/never.png"));
+}
+
+TEST_F(ProgramTest, OnlyAStrictReplayFailsOnAMissingText) {
+    const std::string replay = "lua TextParse:getString(17, 99999)\n";
+
+    EXPECT_EQ(play(replay), 0) << output();
+    EXPECT_EQ(play(replay, "--strict"), 1);
+    EXPECT_THAT(output(), HasSubstr("main.replay:1: "));
+}
+
+}  // namespace

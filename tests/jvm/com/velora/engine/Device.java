@@ -1,0 +1,12 @@
+package com.velora.engine;
+
+import java.util.List;
+import java.util.concurrent.CopyOnWriteArrayList;
+
+public final class Device {
+    public static final List<String> lines = new CopyOnWriteArrayList<>();
+
+    public static void log(String line) {
+        lines.add(line);
+    }
+}
