@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,18 +83,22 @@ protected:
 
     /// `index` is in range.
     virtual Source sourceOf(int index) const = 0;
+    /// What a stretched draw shows.
+    virtual Source stretchedSourceOf(int index) const { return sourceOf(index); }
     /// Every texture that exists.
     virtual std::vector<VLTexture2D*> textures() const = 0;
     /// Called for each tile while the vertex buffer is built, to report faults of the data.
     virtual void checkTile(int /*index*/) const {}
 
     bool isAnyTextureLoading() const;
+    static std::vector<VLTexture2D*> existing(const std::vector<std::unique_ptr<VLTexture2D>>& slots);
 
     int textureWidth_ = 1;
     int textureHeight_ = 1;
 
 private:
-    Source readySourceOf(int index) const;
+    bool hasTile(int index) const { return index >= 0 && index < std::ssize(clips_); }
+    bool hasLiveBuffer() const;
 
     std::string name_;
     std::vector<Rectangle2D> clips_;

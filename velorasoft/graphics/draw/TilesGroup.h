@@ -66,6 +66,8 @@ public:
 
 protected:
     Source sourceOf(int index) const override;
+    /// The whole texture, which a reduced-size picture makes smaller than the clip.
+    Source stretchedSourceOf(int index) const override;
     std::vector<VLTexture2D*> textures() const override;
 
     std::vector<std::unique_ptr<VLTexture2D>> clipTextures_;

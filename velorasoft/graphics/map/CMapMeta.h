@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
-#include "platform/engine/base/Watchable.h"
+#include "platform/engine/base/Ref.h"
 #include "velorasoft/graphics/sprite/CCD.h"
 
 namespace vl {
@@ -36,10 +37,20 @@ class CMapMeta : public engine::Watchable {
 public:
     static constexpr int kBlockTypeCount = 8;
 
+    /// Inclusive, so empty when a last index lies before its first.
+    struct CellRange {
+        int firstColumn = 0;
+        int firstRow = 0;
+        int lastColumn = -1;
+        int lastRow = -1;
+
+        bool operator==(const CellRange&) const = default;
+    };
+
     /// Pixels added to every cell's drawn size; 1 hides the seams between reduced-size textures.
     static float CellExpandSize;
 
-    /// `tiles` is borrowed; without it nothing is drawn.
+    /// `tiles` stays its resource's; without it nothing is drawn.
     CMapMeta(ITiles* tiles, int cellW, int cellH, int layerCount, int widthBlock, int heightBlock);
 
     void fillMapCell(int layer, int column, int row, int tile, int flip, int flag);
@@ -67,16 +78,14 @@ public:
     /// tile set's `renderBegin` and `renderEnd`.
     int renderBath(Graphics2D* g, unsigned x, unsigned y, unsigned w, unsigned h) const;
 
-    /// The inclusive range of cells that a pixel rectangle touches. It is empty (last before first) when the rectangle
-    /// lies well outside the map or the map has no area.
-    void getCellRegion(float x, float y, float w, float h, int& firstColumn, int& firstRow, int& lastColumn,
-                       int& lastRow) const;
+    /// The cells that a pixel rectangle touches, once its four values are rounded up.
+    CellRange getCellRegion(float x, float y, float w, float h) const;
 
 private:
     CMapLayer::Cell cellAt(int layer, int column, int row) const;
-    bool hasArea() const { return cellWidth_ > 0 && cellHeight_ > 0 && columns_ > 0 && rows_ > 0; }
+    CellRange cellsTouching(int64_t x, int64_t y, int64_t w, int64_t h) const;
 
-    ITiles* tiles_;
+    engine::Weak<ITiles> tiles_;
     int cellWidth_;
     int cellHeight_;
     int columns_;

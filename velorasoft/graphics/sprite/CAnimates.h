@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/engine/base/Ref.h"
 #include "velorasoft/graphics/sprite/CGroup.h"
 
 namespace vl {
@@ -11,7 +12,7 @@ class ITiles;
 /// A sprite's part table: tiles placed, turned and faded.
 class CAnimates : public CGroup {
 public:
-    /// `tiles` is borrowed; without it every part has size 0.
+    /// `tiles` stays its resource's; without it every part has size 0 and draws nothing.
     CAnimates(int partCount, ITiles* tiles);
 
     void setPart(int index, float x, float y, int tile, uint8_t trans, float alpha, float rotate, float scaleX,
@@ -52,7 +53,7 @@ private:
     Part partOf(int frame, int k) const;
     void renderPart(Graphics2D* g, const Part& part) const;
 
-    ITiles* tiles_;
+    engine::Weak<ITiles> tiles_;
     std::vector<Part> parts_;
     bool complexMode_ = false;
 };

@@ -25,8 +25,8 @@ public:
     int getComboFrameCount(int frame) const { return static_cast<int>(itemsOf(frame).size()); }
     const Frames& getFramesRef() const { return frames_; }
 
-    /// Grows the area to include the box.
-    void fixArea(int left, int top, int right, int bottom);
+    /// Grows the area to include the box, cut to whole numbers.
+    void fixArea(float left, float top, float right, float bottom);
     /// Writes the area's edges only; the type and mask stay.
     void getAllBounds(CCD& bounds) const;
     /// 0 until the first item is added.

@@ -50,8 +50,8 @@ public:
     bool initGLData(unsigned name) override;
 
 protected:
-    /// `reader` is null when it refused the file.
-    bool adopt(FileData file, std::unique_ptr<TextureReader> reader);
+    /// Keeps the file for `reader`, which points into it, or is null when it refused it.
+    bool adopt(FileData&& file, std::unique_ptr<TextureReader> reader);
 
 private:
     FileData file_;

@@ -26,6 +26,12 @@ public:
     bool getHasAlpha() const { return hasAlpha_; }
 
 protected:
+    /// Larger pictures are refused, which keeps every size computation from overflowing.
+    static constexpr uint32_t kMaxSide = 1 << 16;
+
+    /// So that an earlier error is not blamed on the upload.
+    static void clearGlErrors();
+
     unsigned width_ = 0;
     unsigned height_ = 0;
     engine::PixelFormat format_ = engine::PixelFormat::RGBA8888;
@@ -87,13 +93,17 @@ public:
     /// Reads and checks the file's header.
     Error _ktxCheckHeader(Bytes file);
 
+    static void _ktxSwapEndian32(std::span<uint8_t> words);
+    static void _ktxSwapEndian16(std::span<uint8_t> words);
+
     bool unpackETCData(Bytes file);
     bool createGLTexture(unsigned name) const override;
 
 private:
     Error checkShape();
     bool splitLevels(Bytes data);
-    bool uploadLevel(unsigned level) const;
+    bool uploadLevel(size_t level) const;
+    bool holdsPixels(size_t bytes, uint32_t width, uint32_t height) const;
     bool isCompressed() const { return header_.glType == 0; }
 
     Header header_{};

@@ -173,7 +173,7 @@ private:
     };
 
     bool loadFile(const std::string& path);
-    bool initWithText(const std::string& text, const engine::TextStyle& style);
+    void rebuildFrom(CreateInfo info);
     void record(CreateInfo info);
     bool _formatTextureWithImage(const engine::Image& image, unsigned pow2Width, unsigned pow2Height);
     void _formatTextureWithCompressed(std::unique_ptr<CompressedTextureData> payload);

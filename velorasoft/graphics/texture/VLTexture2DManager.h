@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/engine/base/Geometry.h"
@@ -78,14 +77,9 @@ public:
     static GLenum getActiveNormalTexture() { return s_normalUnit; }
 
 private:
-    template <class Visit>
-    void forEachTexture(Visit visit) const;
-
     static inline VLTexture2DManager* s_instance = nullptr;
     static inline GLenum s_maskUnit = GL_TEXTURE1;
     static inline GLenum s_normalUnit = GL_TEXTURE0;
-
-    std::set<VLTexture2D*> textures_;
 };
 
 }  // namespace vl

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <ranges>
 
 namespace vl {
 
@@ -9,6 +10,13 @@ namespace vl {
 template <class List>
 auto* elementAt(List& list, int64_t index) {
     return index >= 0 && index < std::ssize(list) ? &list[static_cast<size_t>(index)] : nullptr;
+}
+
+/// A copy of that element, or `fallback`.
+template <class List, class Value = std::ranges::range_value_t<List>>
+Value valueAt(const List& list, int64_t index, Value fallback = {}) {
+    const auto* element = elementAt(list, index);
+    return element ? *element : fallback;
 }
 
 }  // namespace vl
