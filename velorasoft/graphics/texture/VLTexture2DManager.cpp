@@ -53,6 +53,7 @@ void installEngineHooks() {
         return VLTexture2DManager::getInstance()->redirectTextureFile(path);
     };
     hooks.openCompressedImage = CompressedTextureData::createCompressedTextureDataWithFile;
+    hooks.reloadTextures = [] { VLTexture2DManager::getInstance()->reloadAllTextures(); };
     hooks.loadData = [](const std::string& path) {
         FileData file = loadData(path);
         return file ? std::optional(std::move(file).takeBytes()) : std::nullopt;
