@@ -50,11 +50,13 @@ public:
     void onRenderResource(CellResource* /*resource*/) override {}
 
 protected:
+    /// "<root>/<folder>/<name>/output/<file>.<output type>"
+    std::string outputPath(const char* folder, const std::string& name, const char* file) const;
+
     /// The extension of the output files; one that ends in "bin" selects the binary form.
     std::string outputType_ = "xml";
 
 private:
-    CellResource* addOutput(const char* folder, const std::string& name, const char* file);
     std::string templatePath(const char* folder, int id) const;
     CellResource* resourceOf(const vl_vista2d::ParticleAppearance& appearance);
     void resolvePictures(vl_vista2d::ParticleAppearance* appearance, const std::string& path);

@@ -22,6 +22,17 @@ private:
     void initMap(const XMLNode& element);
     void initSprite(const XMLNode& element);
     void initWorld(const XMLNode& element);
+
+    std::vector<std::vector<int>> readFrames(const XMLNode& sprite, const char* countName, const char* frameName);
+    void readAnimations(const XMLNode& frames, SpriteSet& set);
+
+    /// `count`, or 0 when it is negative or more than a document may ask for.
+    size_t allow(int64_t count);
+    /// The same for the length of one list, given by an attribute.
+    size_t countOf(const XMLNode& element, const char* attribute);
+
+    /// Counts cost a document nothing to write, so all its lists together are limited.
+    int64_t itemsLeft_ = 0;
 };
 
 }  // namespace vl

@@ -4,10 +4,14 @@
 
 namespace vl {
 
+void CheckedReader::fail() {
+    ok_ = false;
+    rest_ = {};
+}
+
 size_t CheckedReader::checkCount(int64_t count, uint64_t itemSize) {
     if (count < 0 || static_cast<uint64_t>(count) > rest_.size() / itemSize) {
-        ok_ = false;
-        rest_ = {};
+        fail();
         return 0;
     }
     return static_cast<size_t>(count);

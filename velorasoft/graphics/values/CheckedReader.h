@@ -14,6 +14,8 @@ public:
     explicit CheckedReader(std::span<const uint8_t> data) : rest_(data) {}
 
     bool ok() const { return ok_; }
+    /// For a value that the parser itself finds impossible.
+    void fail();
 
     /// Points into the data; empty on failure.
     std::span<const uint8_t> bytes(int64_t count);
