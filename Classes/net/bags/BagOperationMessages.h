@@ -62,6 +62,24 @@ private:
     uint16_t count_ = 0;
 };
 
+/// Puts items into the warehouse.
+class StorePackTakeInNetMsg : public StorePackTakeComon {
+public:
+    static constexpr uint16_t kRequest = 0x2909;
+    static constexpr uint16_t kResponse = 0x290A;
+
+    StorePackTakeInNetMsg() : StorePackTakeComon(kRequest, kResponse) {}
+};
+
+/// Takes items out of the warehouse.
+class StorePackTakeOutNetMsg : public StorePackTakeComon {
+public:
+    static constexpr uint16_t kRequest = 0x290B;
+    static constexpr uint16_t kResponse = 0x290C;
+
+    StorePackTakeOutNetMsg() : StorePackTakeComon(kRequest, kResponse) {}
+};
+
 /// Asks how long it is until the bag may be sorted again.
 class TrimRemainTimeNetMsg : public NormalNetMsg {
 public:

@@ -111,7 +111,7 @@ const std::map<uint16_t, std::string> kPushedClasses = {
     {0xD099, "PVPBattleResultNetMsg"},
     // TODO(login): {0x1024, "NetMsgSvrStatUpdate"},
     // TODO(login): {0x2003, "NetMsgRoleList"},
-    // TODO(items): {0x2603, "NpcBuyRequest"},
+    {0x2603, "NpcBuyRequest"},
     // TODO(shop): {0x2606, "NpcPackSackChange"},
     // TODO(shop): {0x4A06, "RechargeResultNetMsg"},
     // TODO(shop): {0x4C64, "FirstRechargeNetMsg"},

@@ -1,0 +1,203 @@
+// How a bag fetches the details of its items, and recycles them.
+
+#include <algorithm>
+
+#include "Classes/items/records/Pack.h"
+#include "Classes/net/NewSendHandler.h"
+
+namespace velora {
+namespace {
+
+using Detail = PropItemDetailCommonData;
+
+std::vector<engine::Ref<Detail>>& recycleBin() {
+    // Never destroyed, since bags may outlive the other statics.
+    static auto* bin = new std::vector<engine::Ref<Detail>>;
+    return *bin;
+}
+
+template <typename Key>
+Detail* findRecycled(Key key, Key Detail::* field) {
+    const auto found = std::ranges::find(recycleBin(), key, field);
+    return found != recycleBin().end() ? found->get() : nullptr;
+}
+
+NormalNetMsg* newCacheRequest(tEPackBagType type) {
+    switch (type) {
+        case tEPackBagType::WornEquipment:
+        case tEPackBagType::WornFashion:
+            return new ItemDetailCacheRoleEquip;
+        case tEPackBagType::Bag:
+            return new ItemDetailCacheEquipBag;
+        case tEPackBagType::FashionBag:
+            return new ItemDetailCacheFashionBag;
+        case tEPackBagType::Warehouse:
+            return new ItemDetailCacheStorePack;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+ItemDetailTempNetMsg* Pack::newDetailRequest(const PropItemData& item) const {
+    using Offer = NpcStoreItemSaleNetMsg;
+    using Viewed = OtherRoleEquipItemDetailNetMsg;
+    switch (packType_) {
+        case tEPackBagType::WornEquipment:
+        case tEPackBagType::WornFashion:
+            return new RoleEquipItemDetailNetMsg(item.pos, item.uId);
+        case tEPackBagType::Bag:
+            return new EquipBagItemDetailNetMsg(item.pos, item.uId);
+        case tEPackBagType::FashionBag:
+            return new FashionBagItemDetailNet(item.pos, item.uId);
+        case tEPackBagType::Warehouse:
+            return new StoreBagItemDetailNetMsg(controlId_, item.pos, item.uId);
+        case tEPackBagType::MercenaryBag:
+            return new MercenaryBagItemDetailNetMsg(item.pos, item.uId);
+        case tEPackBagType::MercenaryEquipment:
+            return new MercenaryEquipItemDetailNetMsg(controlId_, item.pos, item.uId);
+        case tEPackBagType::NpcStore:
+            return new Offer(controlId_, item.tempId, 0, 0, Offer::kPlainStore);
+        case tEPackBagType::NpcBuyBack:
+            return new Offer(controlId_, item.uId, 1, 0, Offer::kPlainStore);
+        case tEPackBagType::BraveShop:
+            return new Offer(controlId_, item.tempId, 0, 0, Offer::kBraveShop);
+        case tEPackBagType::PvpShop:
+            return new Offer(controlId_, item.tempId, 0, 0, Offer::kPvpShop);
+        case tEPackBagType::ExchangeShop:
+            return new Offer(controlId_, item.tempId, 0, 0, Offer::kExchangeShop);
+        case tEPackBagType::OtherEquipment:
+            return new Viewed(packId_, Viewed::kEquipment, item.pos, item.uId);
+        case tEPackBagType::OtherFashion:
+            return new Viewed(packId_, Viewed::kFashion, item.pos, item.uId);
+        case tEPackBagType::OtherMercenaryEquipment:
+            return new Viewed(packId_, Viewed::kMercenaryEquipment, item.pos, item.uId);
+        default:
+            return nullptr;
+    }
+}
+
+void Pack::getDetailMsg(ItemDataAndItemDetail* entry) {
+    if (entry->getPropItemDetailMsg() != nullptr && controlId_ == 0) {
+        return;
+    }
+    if (const auto request = engine::Ref<ItemDetailTempNetMsg>::adopt(newDetailRequest(*entry->getPropItem()))) {
+        request->setAutoRelease(false);
+        entry->setPropItemDetail(request);
+    }
+}
+
+void Pack::requestItemDetail(ItemDataAndItemDetail* entry, NetMsgListener* listener) {
+    if (entry == nullptr) {
+        return;
+    }
+    getDetailMsg(entry);
+    if (ItemDetailTempNetMsg* request = entry->getPropItemDetailMsg()) {
+        NewSendHandler::sendNetMsg(engine::Ref(request), listener);
+    }
+}
+
+void Pack::requestNullItemDetail() {
+    for (const auto& [slot, entry] : items_) {
+        if (entry->getPropItemDetailMsg() == nullptr) {
+            requestItemDetail(entry, nullptr);
+        }
+    }
+}
+
+void Pack::searchItemDetail(ItemDataAndItemDetail* entry) {
+    if (!setItemDetailWithRecycleBin(entry)) {
+        getDetailMsg(entry);
+    }
+}
+
+void Pack::requestItemDetailCache() {
+    if (NormalNetMsg* request = newCacheRequest(packType_)) {
+        NewSendHandler::sendNetMsg(request, this);
+    }
+}
+
+void Pack::onReceived(NormalNetMsg* message) {
+    if (const auto* cache = message->as<ItemDetailCacheCommon>(); cache != nullptr && cache->succeeded()) {
+        updateDetailCache(cache);
+    }
+}
+
+void Pack::updateDetailCache(const ItemDetailCacheCommon* cache) {
+    for (const auto& [slot, detail] : cache->getDetails()) {
+        if (ItemDataAndItemDetail* entry = getItemAndDetail(slot)) {
+            attachDetail(entry, detail);
+        }
+    }
+}
+
+bool Pack::attachDetail(ItemDataAndItemDetail* entry, Detail* detail) {
+    getDetailMsg(entry);
+    ItemDetailTempNetMsg* request = entry->getPropItemDetailMsg();
+    if (request != nullptr) {
+        request->setDetailCommonData(detail);
+    }
+    return request != nullptr;
+}
+
+bool Pack::attachRecycled(ItemDataAndItemDetail* entry, const engine::Ref<Detail>& detail) {
+    if (!detail || !attachDetail(entry, detail)) {
+        return false;
+    }
+    removeRecoverDetail(detail);
+    detail->isRecycled = true;
+    return true;
+}
+
+bool Pack::setItemDetailWithRecycleBin(ItemDataAndItemDetail* entry) {
+    Detail* detail = getDetailInRecycleBin(entry->getPropItem());
+    if (detail != nullptr) {
+        detail->updateFromPropItemData(entry->getPropItem());
+    }
+    return attachRecycled(entry, detail);
+}
+
+void Pack::copyDetailToRecycleBin() {
+    for (const auto& [slot, entry] : items_) {
+        if (Detail* detail = entry->getDetailData()) {
+            recycle(detail);
+        }
+    }
+}
+
+void Pack::recoverDetailFromRecycleBin() {
+    for (const auto& [slot, entry] : items_) {
+        attachRecycled(entry, getDetailInRecycleBin(entry->getPropItem()));
+    }
+}
+
+void Pack::recycle(Detail* detail) {
+    // Held once: a detail that was in the bin twice could be given to two items.
+    if (std::ranges::count(recycleBin(), detail, &engine::Ref<Detail>::get) == 0) {
+        recycleBin().emplace_back(detail);
+    }
+}
+
+Detail* Pack::getDetailInRecycleBin(const PropItemData* item) {
+    Detail* own = getSameUnitIdDetail(item->uId);
+    return own != nullptr ? own : getSameIdDetail(item->tempId);
+}
+
+Detail* Pack::getSameUnitIdDetail(uint64_t itemId) {
+    return findRecycled(itemId, &Detail::uId);
+}
+
+Detail* Pack::getSameIdDetail(uint32_t templateId) {
+    return findRecycled(templateId, &Detail::tempId);
+}
+
+void Pack::removeRecoverDetail(const Detail* detail) {
+    std::erase(recycleBin(), detail);
+}
+
+void Pack::clearRecycleBin() {
+    recycleBin().clear();
+}
+
+}  // namespace velora
