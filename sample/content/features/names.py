@@ -20,3 +20,4 @@ for section, names in (("equip_part", EQUIPMENT_PARTS), ("equip_type", EQUIPMENT
     ini("newtxt/item.ini", section, {index: name.strip() for index, name in enumerate(names.split(","))})
 
 picture("fonts/powernum.png", draw.digit_strip((24, 28), ("#fff2b0", "#f09828")))
+texts(46, {0: "Velora", 100: "Your companions are waiting for you."})  # reminders

@@ -48,8 +48,8 @@ TEST_F(MediaTest, NumbersAndNamesBecomeFilesAndADownloadedOneWins) {
     sound.playNpcSoundEffect("");
     sound.playNpcSoundEffect("12");
 
-    EXPECT_THAT(asked("playEffect"), ElementsAre(package.path("sound/ogg/ok.mp3"), EndsWith("ogg/zuoqijinhua.mp3"),
-                                                 downloaded, EndsWith("sound/npc/npc12.mp3")));
+    EXPECT_THAT(asked("playEffect"), ElementsAre(EndsWith("sound/ogg/ok.mp3"), EndsWith("ogg/zuoqijinhua.mp3"),
+                                                 downloaded, package.path("sound/npc/npc12.mp3")));
 }
 
 TEST_F(MediaTest, ATemporaryStopLeavesTheMusicSwitchOn) {
