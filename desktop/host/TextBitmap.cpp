@@ -104,8 +104,10 @@ void createTextBitmapWithBG(const std::string& text, const std::string& fontName
         widest = std::max(widest, widthOf(lines.back()));
     }
     const int textHeight = static_cast<int>(lines.size()) * typeface.getLineHeight();
-    width = width > 0 ? width : widest + 2 * margin;
-    height = height > 0 ? height : textHeight;
+    // Even sides keep a centred label on whole pixels, and so sharp.
+    const auto fit = [&](int side) { return single ? side : side + side % 2; };
+    width = width > 0 ? width : fit(widest + 2 * margin);
+    height = height > 0 ? height : fit(textHeight);
     if (!typeface.isUsable() || !engine::Image::isSaneSize(width, height)) {
         return;
     }

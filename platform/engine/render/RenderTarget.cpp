@@ -20,7 +20,10 @@ bool RenderTarget::begin() {
         std::array<GLfloat, 4> background{};
         glGetFloatv(GL_COLOR_CLEAR_VALUE, background.data());
         glClearColor(0, 0, 0, 0);
+        // Clipping that is in progress lets everything through here, and applies when the texture is drawn.
+        glClearStencil(0xFF);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClearStencil(0);
         glClearColor(background[0], background[1], background[2], background[3]);
     }
     return complete_;

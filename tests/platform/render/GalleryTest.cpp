@@ -1,0 +1,109 @@
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <sanitizer/allocator_interface.h>
+
+#include "platform/engine/builder/BuiltScene.h"
+#include "platform/engine/particles/ParticleEmitter.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/sprites/ClippingNode.h"
+#include "platform/engine/sprites/ColorLayer.h"
+#include "platform/engine/sprites/ProgressTimer.h"
+#include "platform/engine/sprites/WaveAction.h"
+#include "platform/engine/text/CharMapLabel.h"
+#include "platform/engine/text/NativeFontLabel.h"
+#include "platform/engine/text/TextField.h"
+#include "tests/platform/render/RenderTest.h"
+
+namespace {
+
+using namespace engine;
+
+thread_local bool counting = false;
+int allocations = 0;
+
+/// Counts the allocations that no library but the C and C++ runtimes has a part in, which leaves out the GL driver's.
+void countAllocation(const volatile void*, size_t) {
+    if (!std::exchange(counting, false)) {
+        return;
+    }
+    std::array<void*, 12> callers{};
+    const int depth = backtrace(callers.data(), callers.size());
+    allocations += std::none_of(callers.begin(), callers.begin() + depth, [](void* caller) {
+        Dl_info library{};
+        const std::string_view name = dladdr(caller, &library) ? library.dli_fname : "";
+        return name.find(".so") != name.npos && name.find("libstdc++") == name.npos && name.find("libc.") == name.npos;
+    });
+    counting = true;
+}
+
+int allocationsOf(const std::function<void()>& work) {
+    [[maybe_unused]] static const int installed =
+        __sanitizer_install_malloc_and_free_hooks(countAllocation, [](const volatile void*) {});
+    allocations = 0;
+    counting = true;
+    work();
+    counting = false;
+    return allocations;
+}
+
+/// A scene with every kind of node.
+class GalleryTest : public rig::RenderTest {
+public:
+    GalleryTest() {
+        show(ColorLayer::create({40, 70, 90, 255}));
+        showPictures();
+        showTexts();
+        showAt(ParticleEmitter::create(ParticleSettings::galaxy()), {390, 200});
+        showAt(ParticleEmitter::create(ParticleSettings::fireworks()), {390, 0})->setScale(0.5f);
+        package.write("a.ccbi", R"(<scene>
+            <button image="quarters.png" text="Go" border="000000" size="80 30" position="60 25"/>
+            <scrollview size="70 30" position="120 10"><label text="Cut off here" anchor="0 0"/></scrollview>
+            </scene>)");
+        show(BuiltScene::createFromFile("a.ccbi", nullptr, {480, 320}));
+        pass(2);
+    }
+
+private:
+    void showPictures() {
+        showAt(Sprite::create(quarters()), {40, 285})->setRotation(20);
+        showAt(ProgressTimer::create(Sprite::create(quarters())), {100, 285})->setPercentage(65);
+        showAt(ProgressTimer::create(Sprite::create(quarters()), ProgressTimer::Type::Bar), {150, 285})
+            ->setPercentage(70);
+        showAt(CharMapLabel::create("0123", quarters(), 20, 20, '0'), {230, 275});
+
+        ClippingNode* clip = showAt(ClippingNode::create(Label::create("W", "song", 44)), {200, 285});
+        clip->setAlphaThreshold(0.5f);
+        clip->addChild(Sprite::create(quarters()));
+        clip->runAction(WaveAction::create(1, {}));
+    }
+
+    void showTexts() {
+        showAt(Label::create("Plain 中文 น้ำที่นี่ tie\u0302\u0301ng", "song", 20), {150, 235})->setUnderLine(kYellow);
+        showAt(Label::labelWithStringCBG("Bordered gjpq 描边", "fonts/123.ttf", 20, 8, 0xFFD040, 0), {150, 200});
+        showAt(Label::create("A longer text that wraps in its box, to the right", "Arial", 14, {200, 0},
+                             TextAlignment::Right),
+               {150, 160});
+        NativeFontLabel* glyphs = showAt(NativeFontLabel::create("", "song", 18, 200), {150, 110});
+        glyphs->setColorCBG(0xFF80FF80, 0xFF000000);
+        glyphs->setString("Glyphs from a shared texture 字形");
+        showAt(TextField::create("Your name", "song", 18), {150, 65});
+    }
+};
+
+TEST_F(GalleryTest, LooksTheSameInANewContext) {
+    saveScreenshot("engine-gallery");
+    const desktop::Screenshot before = screenshot();
+    loseContext();
+    EXPECT_TRUE(screenshot().pixels == before.pixels);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(GalleryTest, AStillFrameAllocatesNothingAndRendersNoText) {
+    ASSERT_GT(allocationsOf([] { Node::create(); }), 0);
+    frames();
+    const size_t renderings = textRenderings().size();
+    EXPECT_EQ(allocationsOf([] { Director::instance().step(0); }), 0);
+    EXPECT_EQ(textRenderings().size(), renderings);
+}
+
+}  // namespace
