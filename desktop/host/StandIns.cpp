@@ -106,6 +106,12 @@ std::optional<java::Value> StandIns::callStatic(const java::Method& method, std:
     return answer(method, arguments);
 }
 
+bool StandIns::hasClass(const std::string& className) const {
+    std::scoped_lock lock(mutex_);
+    const auto first = methods_.lower_bound({className, "", ""});
+    return first != methods_.end() && std::get<0>(first->first) == className;
+}
+
 bool StandIns::hasMethod(const java::Method& method) {
     return find(method) != nullptr;
 }

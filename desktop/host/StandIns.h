@@ -46,6 +46,9 @@ public:
 
     /// Is shown each call before it is answered, and must not call the host itself.
     void setObserver(Observer observer);
+    /// Whether the class has a listed method.
+    bool hasClass(const std::string& className) const;
+
     /// From now on every answered call is kept for `calls`.
     void startRecording();
     /// The recorded calls of methods with this name, oldest first.

@@ -23,11 +23,7 @@ std::string text(const std::string& value) {
 
 }  // namespace
 
-void mountFiles(const std::map<std::string, std::string>& contentByPath) {
-    static const TempFolder folder;
-    static int64_t version = int64_t{1} << 60;
-    ++version;
-
+std::string packOf(const std::map<std::string, std::string>& contentByPath, int64_t version) {
     std::string index = "VLET" + number(contentByPath.size(), 4);
     std::string trunk;
     for (const auto& [path, content] : contentByPath) {
@@ -39,8 +35,14 @@ void mountFiles(const std::map<std::string, std::string>& contentByPath) {
     }
     constexpr size_t kHeadSize = 16;
     const std::string body = index + "VLTK" + trunk + "VLED";
-    const std::string pack = "VLFS" + number(0, 4) + number(kHeadSize + body.size(), 8) + body;
-    EXPECT_TRUE(vl::getFileSystem()->load(folder.write(std::to_string(version), pack)));
+    return "VLFS" + number(0, 4) + number(kHeadSize + body.size(), 8) + body;
+}
+
+void mountFiles(const std::map<std::string, std::string>& contentByPath) {
+    static const TempFolder folder;
+    static int64_t version = int64_t{1} << 60;
+    ++version;
+    EXPECT_TRUE(vl::getFileSystem()->load(folder.write(std::to_string(version), packOf(contentByPath, version))));
 }
 
 }  // namespace rig

@@ -48,17 +48,6 @@ void pumpPackages() {
     }
 }
 
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::yield();
-    }
-    return true;
-}
-
 ScriptedServer::ScriptedServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)), deliver_(pumpPackages) {
     sockaddr_in address{};
     address.sin_family = AF_INET;

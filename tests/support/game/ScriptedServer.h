@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/engine/Eventually.h"
 #include "tests/support/game/Wire.h"
 
 namespace rig {
@@ -98,8 +99,5 @@ private:
 
 /// Gives every queued package to the script handlers and the dispatcher, as a scene's data pump does.
 void pumpPackages();
-
-/// Yields until `condition` holds; false if it still does not after a generous time.
-bool eventually(const std::function<bool()>& condition);
 
 }  // namespace rig

@@ -1,0 +1,88 @@
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+
+#include "desktop/host/StandIns.h"
+#include "desktop/services/Rsa.h"
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/crypto/MD5.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+#include "velorasoft/core/text/StringUtil.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kFullBrightness = 255;
+/// Only remembered: the monitor is the user's.
+std::atomic<int> brightness = kFullBrightness;
+
+/// Made up from the machine's identity, so that it is stable and gives no real address away.
+std::string macAddress() {
+    std::string identity;
+    std::ifstream("/etc/machine-id") >> identity;
+    char hostName[256]{};
+    gethostname(hostName, sizeof(hostName) - 1);
+    const std::string digest = vl::getMd5WithString("velora" + (identity.empty() ? hostName : identity));
+    std::string address = "02";  // locally administered
+    for (int byte = 0; byte < 5; ++byte) {
+        address += ":" + digest.substr(2 * byte, 2);
+    }
+    return address;
+}
+
+int64_t availableMemory() {
+    std::ifstream figures("/proc/meminfo");
+    for (std::string word; figures >> word && word != "MemAvailable:";) {
+    }
+    int64_t kilobytes = 0;
+    figures >> kilobytes;
+    return kilobytes * 1024;
+}
+
+int64_t residentMemory() {
+    int64_t virtualPages = 0;
+    int64_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> virtualPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen";
+}
+
+void openUrl(const std::string& url) {
+    const std::string page = url.substr(0, url.find_first_of("?#"));  // the rest may hold credentials
+    const std::string lower = vl::stringToLowerCase(page);
+    if (!lower.starts_with("http://") && !lower.starts_with("https://")) {
+        engine::log("Not a web address: %s", page.c_str());
+    } else if (hasDisplay() && SDL_OpenURL(url.c_str()) == 0) {
+        engine::log("Opened %s", page.c_str());
+    } else {
+        engine::log("No browser to open %s", page.c_str());
+    }
+}
+
+bool classExists(std::string dottedName) {
+    std::ranges::replace(dottedName, '.', '/');
+    return StandIns::instance().hasClass(dottedName);
+}
+
+const StandInClass kHelper(vl::PlatformHelper::kHelperClass, [](StandInClass& helper) {
+    helper.method("getLocalMacAddress", macAddress);
+    helper.method("getSystemAvaialbeMemorySize", availableMemory);
+    helper.method("getProcessMemoryUsed", residentMemory);
+    helper.method("setScreenBrightness", [](int level) { brightness = level; });
+    helper.method("getScreenBrightness", [] { return brightness.load(); });
+    helper.method("getNetworkConnectedType", [] { return vl::PlatformHelper::kWifi; });
+    helper.method("openWIFI", [] { engine::log("The game asks for the network settings"); });
+    helper.method("checkClass", classExists);
+    helper.method("openURL", openUrl);
+    helper.method("RSAEnCrypto", rsaEncrypt);
+});
+
+}  // namespace
+}  // namespace desktop

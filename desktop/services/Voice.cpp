@@ -1,0 +1,108 @@
+#include "desktop/services/Voice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/host/StandIns.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/services/Files.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+
+// There is no microphone: a clip is made-up bytes, as many as the recording was long, and plays as silence.
+namespace desktop {
+namespace {
+
+constexpr int64_t kBytesPerSecond = 1000;
+constexpr int64_t kLongestClipSeconds = 60;
+constexpr int kHandOver = 1;
+
+struct Recording {
+    std::filesystem::path path;
+    int64_t startMillis = 0;
+};
+
+std::optional<Recording> recording;
+/// Counts starts and stops, so that a clip's end can tell whether it is still the one playing.
+int playback = 0;
+
+template <typename Callback, typename... Args>
+void report(const Callback& callback, const Args&... args) {
+    if (callback) {
+        callback(args...);
+    }
+}
+
+void handOver(const std::string& path) {
+    if (const auto clip = engine::files::load(path)) {
+        StandIns::instance().post([clip] { report(voiceCallbacks().uploadData, *clip); });
+    }
+}
+
+void stopRecording(int flag) {
+    const std::optional<Recording> ended = std::exchange(recording, std::nullopt);
+    if (!ended || flag != kHandOver) {
+        return;
+    }
+    const int64_t millis = engine::Clock::nowMillis() - ended->startMillis;
+    const int64_t seconds = std::clamp<int64_t>((millis + 500) / 1000, 1, kLongestClipSeconds);
+    std::error_code ignored;
+    std::filesystem::create_directories(ended->path.parent_path(), ignored);
+    if (!(std::ofstream(ended->path) << std::string(seconds * kBytesPerSecond, '~') << std::flush)) {
+        engine::log("Cannot write the recording %s", ended->path.c_str());
+        return;
+    }
+    StandIns::instance().post([path = ended->path.string(), seconds] {
+        report(voiceCallbacks().recordingFinished, path, std::to_string(seconds));
+    });
+    handOver(ended->path);
+}
+
+/// A level that rises and falls like speech.
+int recordingLevel() {
+    constexpr double kMillisPerRadian = 150;
+    if (!recording) {
+        return 0;
+    }
+    const auto millis = static_cast<double>(engine::Clock::nowMillis() - recording->startMillis);
+    return static_cast<int>(50 + 40 * std::sin(millis / kMillisPerRadian));
+}
+
+void finishPlayingAt(int64_t endMillis, const std::string& path) {
+    StandIns::instance().post([=, started = playback] {
+        if (started != playback) {
+            return;
+        }
+        if (engine::Clock::nowMillis() < endMillis) {
+            finishPlayingAt(endMillis, path);
+        } else {
+            report(voiceCallbacks().playFinished, path);
+        }
+    });
+}
+
+void startPlaying(const std::string& path) {
+    ++playback;
+    const auto clip = engine::files::load(path);
+    finishPlayingAt(engine::Clock::nowMillis() + (clip ? std::ssize(*clip) * 1000 / kBytesPerSecond : 0), path);
+}
+
+const StandInClass kVoice(vl::PlatformHelper::kVoiceClass, [](StandInClass& voice) {
+    voice.method("startRecording", [](const std::string& path) { recording = {path, engine::Clock::nowMillis()}; });
+    voice.method("stopRecording", stopRecording);
+    voice.method("getRecordingVoicePercent", recordingLevel);
+    voice.method("readUploadVoiceFile", handOver);
+    voice.method("startPlayVoice", startPlaying);
+    voice.method("stopPlayVoice", [] { ++playback; });
+});
+
+}  // namespace
+
+VoiceCallbacks& voiceCallbacks() {
+    static VoiceCallbacks callbacks;
+    return callbacks;
+}
+
+}  // namespace desktop
