@@ -69,7 +69,11 @@ public:
     Mix_Chunk* loadEffect(const std::string& path) {
         const auto [entry, isNew] = effects_.try_emplace(path, nullptr, Mix_FreeChunk);
         if (isNew) {
-            entry->second.reset(Mix_LoadWAV(path.c_str()));
+            // Closed here, because the mixer forgets to when the file is very short.
+            if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+                entry->second.reset(Mix_LoadWAV_RW(file, 0));
+                SDL_RWclose(file);
+            }
             if (!entry->second) {
                 engine::log("Cannot play %s: %s", path.c_str(), Mix_GetError());
             }
