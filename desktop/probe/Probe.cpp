@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/text/TextHolder.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 namespace desktop::probe {
 namespace {
@@ -30,8 +31,9 @@ const std::string& classOf(const Node* node) {
     return name;
 }
 
-std::string nameOf([[maybe_unused]] Node* node) {
-    return {};
+std::string nameOf(Node* node) {
+    const auto* component = dynamic_cast<vl_uiedit::UEComponent*>(node);
+    return component ? component->getName() : std::string();
 }
 
 /// Calls `visit(node, depth)` for the visible tree, in drawing order except that parents come first.

@@ -1,0 +1,139 @@
+#include "velorasoft/text/AttributedString.h"
+
+#include <algorithm>
+
+#include "velorasoft/core/documents/XMLNode.h"
+#include "velorasoft/core/text/StringConvert.h"
+
+namespace vl {
+
+namespace {
+
+constexpr float kPlainTextSize = 12;
+constexpr float kMarkupTextSize = 16;
+constexpr const char* kMarkupFace = "song";
+
+TextAttribute readMarkupAttribute(const XMLNode& element) {
+    TextAttribute own;
+    own.color.setARGB(element.getAttributeAsHexU32("color"));
+    own.size = static_cast<float>(element.getAttributeAsInt("size"));
+    own.face = element.getAttribute("face");
+    own.link = element.getAttribute("link");
+    own.image = element.getAttribute("img");
+    own.underline = element.getAttributeAsBool("u");
+    return own;
+}
+
+}  // namespace
+
+void internalBuildXML(AttributedString& out, const XMLNode* element, const TextAttribute& inherited) {
+    const TextAttribute effective = TextAttribute::combine(inherited, readMarkupAttribute(*element));
+    out.append(StringConvert::utf8ToWS(element->getValue()), effective.isValid() ? effective : inherited);
+    for (const auto& child : element->children()) {
+        internalBuildXML(out, child.get(), effective);
+    }
+    if (element->getName() == "br") {
+        out.append(U"\n", effective);
+    } else if (element->getName() == "p") {
+        out.append(U" ", effective);
+    }
+}
+
+AttributedString::AttributedString(char32_t character) {
+    append(character);
+}
+
+AttributedString::AttributedString(std::u32string_view text) {
+    append(text);
+}
+
+AttributedString::AttributedString(std::u32string_view text, const TextAttribute& attribute) {
+    append(text, attribute);
+}
+
+std::unique_ptr<AttributedString> AttributedString::createFromXML(const XMLNode* element) {
+    auto text = std::make_unique<AttributedString>();
+    internalBuildXML(*text, element, TextAttribute(COLOR_WHITE, kMarkupTextSize, kMarkupFace));
+    return text;
+}
+
+std::unique_ptr<AttributedString> AttributedString::createFromMarkup(const std::string& markup) {
+    const auto root = XMLNode::parseFromText(markup);
+    return root ? createFromXML(root.get()) : nullptr;
+}
+
+void AttributedString::append(const AttributedString& other) {
+    // By index, since `other` may be this string.
+    const size_t count = std::min(other.text_.size(), room());
+    text_.append(other.text_, 0, count);
+    for (size_t i = 0; i < count; ++i) {
+        attributes_.push_back(other.attributes_[i]);
+    }
+}
+
+void AttributedString::append(std::u32string_view text, const TextAttribute& attribute) {
+    text_.append(text.substr(0, room()));
+    attributes_.resize(text_.size(), attribute);
+}
+
+void AttributedString::append(std::u32string_view text) {
+    append(text, attributes_.empty() ? TextAttribute(COLOR_WHITE, kPlainTextSize, "") : attributes_.back());
+}
+
+void AttributedString::append(char32_t character) {
+    append(std::u32string_view(&character, 1));
+}
+
+void AttributedString::addAttribute(const TextAttribute& attribute, bool replaceLink) {
+    addAttribute(attribute, 0, length(), replaceLink);
+}
+
+void AttributedString::addAttribute(const TextAttribute& attribute, int start, int count, bool replaceLink) {
+    const int64_t end = std::min<int64_t>(int64_t{start} + count, length());
+    for (int i = std::max(start, 0); i < end; ++i) {
+        attributes_[i].combine(attribute, replaceLink);
+    }
+}
+
+bool AttributedString::setAttribute(uint16_t start, uint16_t count, const TextAttribute& attribute) {
+    if (start + count > length()) {
+        return false;
+    }
+    std::fill_n(attributes_.begin() + start, count, attribute);
+    return true;
+}
+
+void AttributedString::deleteString(int start, int count) {
+    if (start < 0 || start >= length() || count <= 0) {
+        return;
+    }
+    count = std::min(count, length() - start);
+    text_.erase(start, count);
+    attributes_.erase(attributes_.begin() + start, attributes_.begin() + start + count);
+}
+
+void AttributedString::clearString() {
+    deleteString(0, length());
+}
+
+std::string AttributedString::toString() const {
+    return StringConvert::wsToUTF8(text_);
+}
+
+bool AttributedString::getTChar(uint16_t index, char32_t& out) const {
+    if (index >= length()) {
+        return false;
+    }
+    out = text_[index];
+    return true;
+}
+
+bool AttributedString::getAttribute(uint16_t index, TextAttribute& out) const {
+    if (index >= length()) {
+        return false;
+    }
+    out = attributes_[index];
+    return true;
+}
+
+}  // namespace vl

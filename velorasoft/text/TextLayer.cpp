@@ -1,0 +1,294 @@
+#include "velorasoft/text/TextLayer.h"
+
+#include <algorithm>
+
+#include "platform/engine/render/Image.h"
+#include "velorasoft/core/math/Math.h"
+#include "velorasoft/core/text/StringConvert.h"
+#include "velorasoft/graphics/draw/Graphics2D.h"
+#include "velorasoft/graphics/texture/VLTexture2DManager.h"
+#include "velorasoft/graphics/values/Lookup.h"
+#include "velorasoft/graphics/values/Truncate.h"
+#include "velorasoft/text/GlyphComposition.h"
+#include "velorasoft/text/TextLayerLine.h"
+
+namespace vl {
+
+namespace {
+
+constexpr char32_t kLineFeed = U'\n';
+/// A longer word may be split.
+constexpr int kLookAhead = 11;
+constexpr int kTopLeft = engine::alignmentCode(engine::TextAlignment::Left, engine::VerticalAlignment::Top);
+
+bool continuesWord(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U',' || c == U'.' || c == U'-';
+}
+
+}  // namespace
+
+TextLayer::TextLayer(float width, TextAnchor anchor) : width_(width), anchor_(anchor) {}
+
+TextLayer::~TextLayer() = default;
+
+void TextLayer::setString(const AttributedString& text) {
+    text_ = text;
+    charImages_.clear();
+    resetChars(0, text_.length());
+}
+
+void TextLayer::append(const AttributedString& text) {
+    const int oldLength = text_.length();
+    text_.append(text);
+    takeAppended(oldLength);
+}
+
+void TextLayer::append(std::u32string_view text) {
+    const int oldLength = text_.length();
+    text_.append(text);
+    takeAppended(oldLength);
+}
+
+void TextLayer::append(char32_t character) {
+    append(std::u32string_view(&character, 1));
+}
+
+void TextLayer::appendEndLine() {
+    append(kLineFeed);
+}
+
+void TextLayer::takeAppended(int oldLength) {
+    if (text_.length() > oldLength) {
+        resetChars(oldLength, text_.length() - oldLength);
+    }
+}
+
+void TextLayer::deleteString(int start, int count) {
+    const int oldLength = text_.length();
+    text_.deleteString(start, count);
+    if (text_.length() < oldLength) {
+        resetChars(start, text_.length() - oldLength);
+    }
+}
+
+void TextLayer::clearString() {
+    deleteString(0, getTextLength());
+}
+
+void TextLayer::removeLine(uint16_t index) {
+    if (const TextLayerLine* line = getLine(index)) {
+        deleteString(line->getStart(), line->getEnd() - line->getStart() + 1);
+    }
+}
+
+template <class Value>
+void TextLayer::setAndLayOut(Value& field, Value value) {
+    if (field != value) {
+        field = value;
+        resetLines();
+    }
+}
+
+void TextLayer::setWidth(float width) {
+    setAndLayOut(width_, width);
+}
+
+void TextLayer::setAnchor(TextAnchor anchor) {
+    setAndLayOut(anchor_, anchor);
+}
+
+void TextLayer::setEnableMultiline(bool multiline) {
+    setAndLayOut(multiline_, multiline);
+}
+
+void TextLayer::setAntialias(bool antialias) {
+    setAndLayOut(antialias_, antialias);
+}
+
+void TextLayer::setBorder(int32_t width, const Color& color) {
+    if (width != borderWidth_ || color != borderColor_) {
+        borderWidth_ = width;
+        borderColor_ = color;
+        resetLines();
+    }
+}
+
+void TextLayer::setLineSpace(uint16_t space) {
+    lineSpace_ = space;
+    resetLines();
+}
+
+TextLayerLine* TextLayer::getLine(uint16_t index) const {
+    return index < lines_.size() ? lines_[index].get() : nullptr;
+}
+
+const engine::Image* TextLayer::getCharImage(int index) const {
+    const auto* image = elementAt(charImages_, index);
+    return image ? image->get() : nullptr;
+}
+
+float TextLayer::glyphWidth(int index) const {
+    const engine::Image* image = getCharImage(index);
+    return image ? static_cast<float>(image->getWidth()) : 0;
+}
+
+float TextLayer::glyphHeight(int index) const {
+    const engine::Image* image = getCharImage(index);
+    return image ? static_cast<float>(image->getHeight()) : text_.getAttributes()[index].size;
+}
+
+std::unique_ptr<engine::Image> TextLayer::createCharImage(const std::u32string& text, int index,
+                                                          const TextAttribute& attribute) const {
+    if (!attribute.image.empty()) {
+        std::unique_ptr<engine::Image> picture = VLTexture2DManager::createImage(attribute.image);
+        if (picture) {
+            picture->premultiplyAlpha();  // It shares a texture, and so a blend, with the glyphs.
+        }
+        return picture;
+    }
+    if (text[index] == kLineFeed) {
+        return nullptr;
+    }
+    std::string glyph;
+    if (!ws_to_utf8_image(text, index, glyph)) {
+        glyph = StringConvert::wsToUTF8(text.substr(index, 1));
+    }
+    auto image = std::make_unique<engine::Image>();
+    image->initWithColorString(glyph, 0, 0, kTopLeft, attribute.face, truncateToInt(attribute.size), borderWidth_,
+                               attribute.color.toARGB(), borderColor_.toARGB());
+    return image;
+}
+
+void TextLayer::resetChars(int start, int delta) {
+    // The text may have changed its length behind our back, through getTextEdit.
+    charImages_.resize(text_.length() - delta);
+    if (delta < 0) {
+        charImages_.erase(charImages_.begin() + start, charImages_.begin() + start - delta);
+    }
+    for (int i = start; i < start + delta; ++i) {
+        charImages_.insert(charImages_.begin() + i, createCharImage(text_.toWString(), i, text_.getAttributes()[i]));
+    }
+    resetLines();
+}
+
+bool TextLayer::nextWordOverflows(int index, float lineWidth, float maxWidth) const {
+    const std::u32string& text = text_.toWString();
+    const int last = std::min(index + kLookAhead, text_.length() - 1);
+    for (int i = index + 1; i <= last && (i == index + 1 || continuesWord(text[i])); ++i) {
+        lineWidth += glyphWidth(i);
+        if (lineWidth > maxWidth) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<TextLayerLine> TextLayer::testLineBreak(int start, float maxWidth) const {
+    float width = 0;
+    float height = 0;
+    for (int i = start; i < text_.length(); ++i) {
+        width += glyphWidth(i);
+        height = std::max(height, glyphHeight(i));
+        // Looking ahead ends a line before any character that would not fit, so only a first one can stick out.
+        const bool full = multiline_ && maxWidth > 0 && (width > maxWidth || nextWordOverflows(i, width, maxWidth));
+        const bool fed = multiline_ && text_.toWString()[i] == kLineFeed;
+        if (full || fed || i == text_.length() - 1) {
+            return std::make_unique<TextLayerLine>(start, i, width, height, this);
+        }
+    }
+    return nullptr;
+}
+
+void TextLayer::resetLines() {
+    lines_.clear();
+    contentWidth_ = 0;
+    float y = 0;
+    for (int start = 0; start < text_.length();) {
+        std::unique_ptr<TextLayerLine> line = testLineBreak(start, width_);
+        if (!line) {
+            break;
+        }
+        line->setPosition(0, y);
+        y += line->getH() + lineSpace_;
+        contentWidth_ = std::max(contentWidth_, line->getW());
+        start = line->getEnd() + 1;
+        lines_.push_back(std::move(line));
+    }
+    height_ = y - lineSpace_;
+    restUnderline();
+}
+
+void TextLayer::restUnderline() {
+    underlines_.clear();
+    for (int i = 0; i < text_.length(); ++i) {
+        if (const TextAttribute& attribute = text_.getAttributes()[i]; attribute.underline) {
+            underlines_.push_back({getCharRect(i), attribute.color});
+        }
+    }
+}
+
+Rectangle2D TextLayer::getCharRect(int index) const {
+    const auto found = std::ranges::find_if(
+        lines_, [index](const auto& line) { return line->getStart() <= index && index <= line->getEnd(); });
+    if (found == lines_.end() || index >= text_.length()) {
+        return {0, 0, 0, 0};
+    }
+    const TextLayerLine& line = **found;
+    if (!getCharImage(index)) {
+        const bool lineFeed = text_.toWString()[index] == kLineFeed;
+        return lineFeed ? Rectangle2D(0, line.getY() + line.getH(), 1, line.getH()) : Rectangle2D(0, 0, 0, 0);
+    }
+    float x = line.getAnchoredX(width_, anchor_);
+    for (int i = line.getStart(); i < index; ++i) {
+        x += glyphWidth(i);
+    }
+    return {x, line.getY(), glyphWidth(index), line.getH()};
+}
+
+bool TextLayer::click(float x, float y, TextLayerClickInfo& info) const {
+    for (const auto& line : lines_) {
+        float left = line->getAnchoredX(width_, anchor_);
+        if (!Math::includeRectPointWH(left, line->getY(), line->getW(), line->getH(), x, y)) {
+            continue;
+        }
+        for (int i = line->getStart(); i <= line->getEnd() && i < text_.length(); ++i) {
+            if (!getCharImage(i)) {
+                continue;
+            }
+            const Size2D glyph(glyphWidth(i), glyphHeight(i));
+            const float top = line->getY() + line->getH() - glyph.height;
+            if (Math::includeRectPointWH(left, top, glyph.width, glyph.height, x, y)) {
+                info = {i, text_.toWString()[i], glyph, text_.getAttributes()[i]};
+                return true;
+            }
+            left += glyph.width;
+        }
+    }
+    return false;
+}
+
+void TextLayer::render(Graphics2D* g, float x, float y) {
+    render(g, x, y, getContentWidth(), getContentHeight(), 0, 0);
+}
+
+void TextLayer::render(Graphics2D* g, float x, float y, float clipWidth, float clipHeight, float clipX, float clipY) {
+    g->setBlend(g->getAlpha() == 1 ? BLEND_PREMULTIPLIED : BLEND_ALPHA);
+    g->translate(x, y);
+    for (const auto& line : lines_) {
+        if (line->getW() > 0 && Math::intersectRectWH(line->getX(), line->getY(), line->getW(), line->getH(), clipX,
+                                                      clipY, clipWidth, clipHeight)) {
+            line->renderLine(g, width_, anchor_);
+        }
+    }
+    renderUnderline(g);
+    g->translate(-x, -y);
+}
+
+void TextLayer::renderUnderline(Graphics2D* g) const {
+    for (const auto& [rect, color] : underlines_) {
+        g->setColor(color.R, color.G, color.B, g->getAlpha());
+        g->drawLine(rect.x, rect.y + rect.height, rect.x + rect.width, rect.y + rect.height);
+    }
+}
+
+}  // namespace vl

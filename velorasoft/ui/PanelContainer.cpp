@@ -1,0 +1,86 @@
+#include "velorasoft/ui/PanelContainer.h"
+
+#include <algorithm>
+
+#include "platform/engine/render/MatrixStack.h"
+#include "velorasoft/core/math/Math.h"
+#include "velorasoft/graphics/draw/Graphics2D.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace vl {
+
+PanelContainer::PanelContainer() : UICompoment(100, 100) {
+    UICompoment::setLayerRect(nullptr);
+}
+
+void PanelContainer::setOwner(UIScrollView* owner) {
+    owner_ = owner;
+}
+
+void PanelContainer::resetBounds() {
+    engine::Point low;
+    engine::Point high;
+    for (const auto& child : getChildren()) {
+        const engine::Rect box(child->getPosition(), child->getContentSize());
+        low = {std::min(low.x, box.getMinX()), std::min(low.y, box.getMinY())};
+        high = {std::max(high.x, box.getMaxX()), std::max(high.y, box.getMaxY())};
+    }
+    usedBounds_ = {std::min(low.x, maxBounds_.x), std::min(low.y, maxBounds_.y),
+                   maxBounds_.width > 1 ? maxBounds_.width : high.x - low.x,
+                   maxBounds_.height > 1 ? maxBounds_.height : high.y - low.y};
+    const engine::Size view = owner_ ? owner_->getContentSize() : engine::Size();
+    localBounds_ = {usedBounds_.x, usedBounds_.y, std::max(usedBounds_.width, view.width),
+                    std::max(usedBounds_.height, view.height)};
+}
+
+void PanelContainer::setMaxBounds(const Rectangle2D& bounds) {
+    maxBounds_ = bounds;
+    resetBounds();
+}
+
+void PanelContainer::pushAndTransform() {
+    translation_ = getPosition();
+    engine::modelView().translate(translation_.x, translation_.y);
+}
+
+void PanelContainer::popTransform() {
+    engine::modelView().translate(-translation_.x, -translation_.y);
+}
+
+void PanelContainer::visit() {
+    Graphics2D* g = Graphics2D::getGobal();
+    const float outerAlpha = g->mulAlpha(getAlpha());
+    if (owner_ && owner_->isClipBounds()) {
+        _visit();
+    } else {
+        VLNode::visit();
+    }
+    g->setAlpha(outerAlpha);
+}
+
+void PanelContainer::_visit() {
+    const engine::Ref<UIScrollView> owner = owner_.get();
+    if (!isVisible() || !owner) {
+        return;
+    }
+    pushAndTransform();
+    draw();
+    owner->renderedChildren_ = 0;
+    if (owner->isDrawChildren()) {
+        const Rectangle2D view = owner->getViewPortRect();
+        forEachChild([&](engine::Node* child) {
+            const engine::Point at = child->getPosition();
+            const engine::Size size = child->getContentSize();
+            if (Math::intersectRectWH(at.x, at.y, size.width, size.height, view.x, view.y, view.width, view.height)) {
+                if (willVisitVisiableNode(child)) {
+                    child->visit();
+                }
+                ++owner->renderedChildren_;
+            }
+        });
+    }
+    drawAfter();
+    popTransform();
+}
+
+}  // namespace vl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "velorasoft/ui/UICompoment.h"
+
+namespace vl {
+
+class UIScrollView;
+
+/// The content of a scroll view. It moves by translation alone, measures its children, and draws only those in view.
+class PanelContainer : public UICompoment {
+public:
+    PanelContainer();
+
+    UIScrollView* getOwner() const { return owner_; }
+    void setOwner(UIScrollView* owner);
+
+    /// The area that can be scrolled over: never smaller than the view.
+    const Rectangle2D& getLocalBounds() const { return localBounds_; }
+    /// The area from the origin to the farthest child.
+    const Rectangle2D& getUsedLocalBounds() const { return usedBounds_; }
+    /// Measures the children by position and size; anchors, scales and rotations are not considered.
+    virtual void resetBounds();
+    /// A width or height above 1 replaces the measured one.
+    virtual void setMaxBounds(const Rectangle2D& bounds);
+
+    void visit() override;
+    void pushAndTransform() override;
+    void popTransform() override;
+
+protected:
+    /// Asked for each child in view; false leaves its drawing to the subclass.
+    virtual bool willVisitVisiableNode(engine::Node*) { return true; }
+    virtual void _visit();
+
+    Rectangle2D localBounds_;
+    Rectangle2D usedBounds_;
+
+private:
+    engine::Weak<UIScrollView> owner_;
+    Rectangle2D maxBounds_;
+    engine::Point translation_;
+};
+
+}  // namespace vl
