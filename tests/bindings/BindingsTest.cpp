@@ -143,6 +143,20 @@ TEST_F(BindingsTest, TheWidgetModuleIsOpenedByScripts) {
     EXPECT_THAT(runLua("longlong2num(1, 2)"), HasSubstr("error in function 'longlong2num'."));
 }
 
+TEST_F(BindingsTest, AScriptBuildsFrameworkWidgets) {
+    EXPECT_EQ(runLua(R"(require "VeloraCom"
+                        local view, box = UIScrollView(200, 100), SimpleTextBox:node(200, 50)
+                        view:setLayerRect(UILayerRect:createWithColor(Color(1, 0, 0, 1), Color()))
+                        view:addComponent(box:appendText("caf"):appendText(AttributedString("é")))
+                        hero:addChild(view, 0, 1)
+                        view, box = nil
+                        collectgarbage()
+                        box = hero:getChildByTag(1):getComponents()[1]
+                        return tolua.type(box), box:getString(), box:getTextLayer():getTextLength())"),
+              "SimpleTextBox café 4");
+    frames();
+}
+
 TEST_F(BindingsTest, AWorkerHasAStateOfItsOwn) {
     int result = 0;
     std::thread([&] {
