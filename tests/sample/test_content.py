@@ -1,0 +1,68 @@
+"""The content builder's own rules. The C++ tests beside this file read its output with the client."""
+
+import unittest
+from xml.etree import ElementTree
+
+from sample.content.contribution import ContentError, Contribution, current
+from sample.content.formats.pack import name_hash
+from sample.content.kit import *
+from sample.content.link import link
+
+
+def boxes(path, top):
+    """{name: (x, y, width, height)} of a layout's components, from the corner of its root."""
+    layout(path)(lambda: top)
+    found = {}
+
+    def visit(component, left, upper):
+        x, y, width, height = (int(component.get(key)) for key in ("x", "y", "width", "height"))
+        found[component.get("name")] = (left + x, upper + y, width, height)
+        for child in component.find("childs"):
+            visit(child, left + x, upper + y)
+
+    visit(ElementTree.fromstring(current.entries["file"]["ui_edit/" + path]), 0, 0)
+    return found
+
+
+class ContentTest(unittest.TestCase):
+    def setUp(self):
+        current.entries.clear()
+
+    def test_pack_names_hash_to_the_known_values(self):
+        self.assertEqual(name_hash("abc"), 0x9C996865A7FD4928)
+        self.assertEqual(name_hash(""), 0x842E7C7C99E4D47F)
+
+    def test_features_may_repeat_an_entry_but_not_contradict_it(self):
+        everything = Contribution()
+        everything.add("text", (6, 1), "Yes", "first.py")
+        everything.add("text", (6, 1), "Yes", "second.py")
+        with self.assertRaisesRegex(ContentError, "first.py.*third.py"):
+            everything.add("text", (6, 1), "No", "third.py")
+
+    def test_free_room_is_shared_and_pinned_children_leave_the_flow(self):
+        line = row(slot("a", size=40), label("b", "Long words"), label("c"), gap=10)
+        pinned = at(5, 6, slot("d", size=20), "bottom right")
+        found = boxes("a.gui.xml", root(line, space(), slot("e", size=40), pinned, w=360, h=200))
+        self.assertEqual(found["b"], (50, 7, 150, 26))
+        self.assertEqual(found["c"], (210, 7, 150, 26))
+        self.assertEqual(found["d"], (335, 174, 20, 20))
+        self.assertEqual(found["e"], (160, 160, 40, 40))
+
+    def test_a_page_lies_where_its_window_would_put_the_same_content(self):
+        inside = boxes("a.gui.xml", tabbed("Title", {"tab": "Tab"}, panel("body")))
+        apart = boxes("b.gui.xml", page(panel("body")))
+        self.assertEqual((inside["root"], inside["body"]), (apart["root"], apart["body"]))
+
+    def test_mistakes_in_a_layout_stop_the_build(self):
+        for complaint, top in {
+            "12 pixels wider": root(row(slot("a"), slot("b")), w=140),
+            "does not fit the screen": root(canvas("a", w=961)),
+            '"a" twice': root(label("a"), row(label("a"))),
+        }.items():
+            with self.subTest(complaint), self.assertRaisesRegex(ContentError, complaint):
+                boxes("a.gui.xml", top)
+
+    def test_a_picture_that_nobody_adds_stops_the_build(self):
+        boxes("a.gui.xml", root(image("a", "big_picture/none.png")))
+        with self.assertRaisesRegex(ContentError, "ui_edit/res/big_picture/none.png"):
+            link(current)
