@@ -1,9 +1,5 @@
-#include <gmock/gmock.h>
-
-#include <filesystem>
-
 #include "platform/engine/builder/BuiltScene.h"
-#include "tests/support/engine/EngineTest.h"
+#include "tests/support/game/GameTest.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/files/FileSystemReader.h"
 #include "velorasoft/graphics/draw/ITiles.h"
@@ -12,26 +8,15 @@
 #include "velorasoft/graphics/map/CCellMap.h"
 #include "velorasoft/graphics/sprite/CSpriteMeta.h"
 #include "velorasoft/graphics/sprite/WorldNodes.h"
+#include "velorasoft/ui/UIStage.h"
+#include "velorasoft/uiedit/UIEdit.h"
 
 namespace {
 
 /// The sample's packs, seen through the framework's readers, with which the content builder shares no code.
-class SampleResourcesTest : public rig::EngineTest {
+class SampleResourcesTest : public rig::GameTest {
 protected:
-    SampleResourcesTest() {
-        std::filesystem::copy(rig::builtPath("sample/package"), package.path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_symlinks);
-        for (const auto& file : std::filesystem::recursive_directory_iterator(rig::builtPath("sample/installed"))) {
-            if (file.path().extension() == ".mpq") {
-                EXPECT_TRUE(vl::getFileSystem()->load(file.path())) << file;
-            }
-        }
-    }
-
-    ~SampleResourcesTest() override {
-        EXPECT_THAT(messageBoxes(), testing::IsEmpty());
-        studio.destoryAll();
-    }
+    ~SampleResourcesTest() override { studio.destoryAll(); }
 
     /// The packed files whose path holds the text.
     static std::vector<std::string> filesWith(std::string_view text) {
@@ -78,6 +63,22 @@ TEST_F(SampleResourcesTest, EveryEffectAndAvatarTemplateFindsItsPictures) {
     for (const std::string& path : filesWith("/tavatar.obj/")) {
         EXPECT_TRUE(studio.loadAvatarData(path)) << path;
     }
+}
+
+TEST_F(SampleResourcesTest, EveryLayoutIsRead) {
+    const std::string folder = "ui_edit";
+    vl_uiedit::UIEdit reader(folder);
+    for (const std::string& path : filesWith(".gui.xml")) {
+        EXPECT_TRUE(reader.createFromFile(path.substr(folder.size() + 1))) << path;
+    }
+
+    auto* stage = open(engine::make<vl::UIStage>());
+    stage->addChild(reader.createFromFile("sample/gallery.gui.xml"));
+    stage->addChild(reader.createFromFile("sample/gallery_page.gui.xml"));
+    const uint32_t accept = pixel({285, 74});
+    EXPECT_GT(accept >> 16, 2 * (accept & 0xFF)) << "the primary button is red";
+    saveScreenshot("sample-gallery");
+    stage->removeAllChildren();
 }
 
 TEST_F(SampleResourcesTest, EverySceneBuilderFileIsRead) {

@@ -17,10 +17,20 @@ def gallery_page():
         "details",
         heading("Adventurer"),
         divider(),
-        row(image("face", medallion(portrait("female04"), 84)), column(gauge("life", "red"), gauge("mana", "blue"))),
+        row(
+            image("face", medallion(portrait("female04"), 84)),
+            column(gauge("life", "red", value=80), gauge("mana", "blue", value=45)),
+        ),
         grid(2, stat("Level", "level", "30"), stat("Gold", "gold", "1200", colour=GOLD), stat("Guild", "guild")),
         paragraph("story", "A text box wraps its words over as many lines as they need."),
-        embed("emblems", row(slot("slot"), image("chest", from_atlas("gallery", 1), w=60, h=60), (image("", medallion(name, 60)) for name in ("swords", "⚙", "✉")))),
+        embed(
+            "emblems",
+            row(
+                slot("slot"),
+                image("chest", from_atlas("gallery", 1), w=60, h=60),
+                (image("", medallion(name, 60)) for name in ("swords", "⚙", "✉")),
+            ),
+        ),
         row(entry("input", "Your name"), check("remember", "Remember")),
     )
     return page(

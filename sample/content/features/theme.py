@@ -86,7 +86,7 @@ FRAMES = {
     theme.SLOT: plate(64, 6, ("#080607", "#211b1a"), DULL_METAL, 1.5),
     theme.ENTRY: plate(40, 6, ("#060505", "#171313"), DULL_METAL[::-1]),
     theme.DIVIDER: divider(),
-    theme.SCROLL_BAR: draw.fill(draw.box_mask((6, 16), 2), "#c9a862b0"),
+    theme.SCROLL_BAR: draw.fill(draw.box_mask((8, 16), 3, 2), "#c9a86270"),
     theme.BADGE: medallion(size=40, colour="#f03020"),
     theme.TRACK: plate((32, 20), 5, ("#050404", "#1d1817"), DULL_METAL),
     theme.BUTTON_DISABLED: button("#333131", rim=("#666260", "#3a3836")),

@@ -70,7 +70,7 @@ GLASS = nine_patch("theme/glass.png", 10)
 SLOT = nine_patch("theme/slot.png", 10)
 ENTRY = nine_patch("theme/entry.png", 8)
 DIVIDER = stretched("theme/divider.png")
-SCROLL_BAR = nine_patch("theme/scroll_bar.png", 2)
+SCROLL_BAR = nine_patch("theme/scroll_bar.png", 3)
 BADGE = stretched("theme/badge.png")
 TRACK = three_patch("theme/track.png", 5)
 
