@@ -1,29 +1,22 @@
-"""Makes a view of the built package whose settings name a server on other ports."""
+"""Makes a view of the built package whose settings name a running server."""
 
-import argparse
 import re
-from pathlib import Path
 
 from sample.content.formats import tables
 
 SETTINGS = "system.ini"
 
 
-def repoint(package, target, account_port, update_port):
+def repoint(package, target, port, modulus):
     """Fills `target` with links to the package's files, and a system.ini of its own."""
     target.mkdir(parents=True, exist_ok=True)
+    for stale in target.iterdir():
+        stale.unlink()
     for entry in package.resolve().iterdir():
-        (target / entry.name).unlink(missing_ok=True)
         if entry.name != SETTINGS:
             (target / entry.name).symlink_to(entry)
     text = tables.unsecured((package / SETTINGS).read_bytes()).decode()
-    for key, value in (("port", account_port), ("portB", update_port), ("urlB", f"http://127.0.0.1:{update_port}/")):
+    settings = {"port": port, "portB": port, "urlB": f"http://127.0.0.1:{port}/", "modulus": modulus}
+    for key, value in settings.items():
         text = re.sub(f"(?m)^{key}=.*$", f"{key}={value}", text)
     (target / SETTINGS).write_bytes(tables.secured(text.encode()))
-
-
-if __name__ == "__main__":
-    parser = argparse.ArgumentParser(description=__doc__)
-    for argument, kind in (("package", Path), ("target", Path), ("account_port", int), ("update_port", int)):
-        parser.add_argument(argument, type=kind)
-    repoint(**vars(parser.parse_args()))

@@ -6,12 +6,13 @@ from sample.world import WALK_SPEED
 
 HOST, ACCOUNT_PORT, UPDATE_PORT = "127.0.0.1", 18701, 18702
 VERSION = "1.0.0"
-CHANNEL, APPLICATION = 1, 1
+CHANNEL, APPLICATION = 0, 1
 HTTP_LOGIN = 0
 GAME_FPS, ANIMATION_FPS = 45, 15
 
 SYSTEM = "res://system.ini"
 ini(SYSTEM, "IP", {"address": HOST, "port": ACCOUNT_PORT})
+ini(SYSTEM, "Account", {"modulus": 0})  # the server makes the key, and fills this in
 ini(SYSTEM, "Http", {"urlB": f"http://{HOST}:{UPDATE_PORT}/", "portB": UPDATE_PORT})
 ini(SYSTEM, "Switch", {"DebugInfo": "false", "SingleMode": "false", "ShowMirror": "false"})
 ini(SYSTEM, "Win32_Scrren", {"AutoView": "false"})

@@ -1,0 +1,21 @@
+"""Runs the sample server by itself, for several clients at once."""
+
+import argparse
+import asyncio
+import contextlib
+from pathlib import Path
+
+from sample.server.service import serving
+
+
+async def main(content, state):
+    async with serving(content.resolve(), state.resolve()) as package:
+        print(f"Serving. Start each client as: velora --package {package} --data A_FOLDER_OF_ITS_OWN", flush=True)
+        await asyncio.Event().wait()
+
+
+parser = argparse.ArgumentParser(description=__doc__)
+parser.add_argument("content", type=Path, help="the built sample, such as build/release/sample")
+parser.add_argument("state", type=Path, help="a folder for the accounts and roles")
+with contextlib.suppress(KeyboardInterrupt):
+    asyncio.run(main(**vars(parser.parse_args())))

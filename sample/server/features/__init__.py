@@ -1,0 +1,1 @@
+"""One module for each feature. All of them are loaded at start."""

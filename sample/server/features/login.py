@@ -1,0 +1,131 @@
+"""The way from a connection into the game: the server, the validation and the roles."""
+
+import random
+import secrets
+
+from sample.looks import Profession, Sex
+from sample.server.features.accounts import Accounts
+from sample.server.kit import *
+from sample.server.service import HOST
+from sample.world import TOWN
+
+MOST_ROLES = 3
+NAME_PARTS = ("Al Bren Cor Dar El Fen Gal Is Kel Mar Ro Syl".split(), "an dor eth ia ic wyn ra us".split())
+
+
+class CheckCodes(dict):
+    """What an account's client must show, by account name."""
+
+
+def _account(player, name):
+    if player.account != name:
+        raise Refused("Please log in again.")
+    return name
+
+
+def _roles(player, server):
+    return [role for role in realm.roles.values() if (role.account, role.server) == (player.account, server)]
+
+
+def _own_role(player, role_id):
+    role = realm.roles.get(role_id)
+    if not role or role.account != player.account:
+        raise Refused("There is no such role.")
+    return role
+
+
+@handles(0x1100, before_entry=True)
+def ping(_player, _request):
+    return Wire()
+
+
+@handles(0x1048, before_entry=True)
+def select_server(_player, request):
+    _time, sign, _server, _constants, _device = (
+        request.u64(),
+        request.str(),
+        request.u32(),
+        request.u16(),
+        request.str(),
+    )
+    name = request.str()
+    request.bytes(14)  # server, platform, channel and build
+    account = realm[Accounts].get(name)
+    if not account or not sign or not secrets.compare_digest(account.sign.encode(), sign.encode()):
+        raise Refused("Please log in again.")
+    realm[CheckCodes][name] = secrets.token_hex(8)
+    return Wire().str("", realm[CheckCodes][name]).u32(0, 0, 0).str(HOST).u16(realm.game_port)
+
+
+@handles(0x200E, before_entry=True)
+def validate(player, request):
+    name, code = request.str(), request.str()
+    if realm[CheckCodes].get(name) != code:
+        raise Refused("Please log in again.")
+    player.account = name
+    return Wire()
+
+
+@handles(0x2002, before_entry=True)
+def list_roles(player, request):
+    _account(player, request.str())
+    server, _constant = request.u32(), request.u8()
+    return Wire().list16(
+        Wire().u32(role.id).u8(role.profession, role.sex).u16(role.level).str(role.name, "").u8(0).str("").u32(0)
+        for role in _roles(player, server)
+    )
+
+
+@handles(0xD050, before_entry=True)
+def propose_name(_player, request):
+    request.u32()
+    return Wire().str("".join(map(random.choice, NAME_PARTS)))
+
+
+@handles(0x2000, before_entry=True)
+def create_role(player, request):
+    server, account = request.u32(), _account(player, request.str())
+    name, profession, sex = request.str(), Profession(request.u8()), Sex(request.u8())
+    request.bytes(14)  # nothing that the sample uses
+    if any(role.name == name for role in realm.roles.values()):
+        raise Refused("That name is taken.")
+    if len(_roles(player, server)) >= MOST_ROLES:
+        raise Refused("There is no room for another role.")
+    role = Role(realm.new_id(), account, server, name, profession, sex, map_id=TOWN.id)
+    realm.roles[role.id] = role
+    emit("created", role)
+    return Wire().u32(role.id)
+
+
+@handles(0x2004, before_entry=True)
+def delete_role(player, request):
+    role, _server = _own_role(player, request.u32()), request.u32()
+    del realm.roles[role.id]
+    return Wire()
+
+
+@handles(0x2029, before_entry=True)
+def leave_line(_player, _request):
+    return Wire()
+
+
+@handles(0x2006, before_entry=True)
+def enter_game(player, request):
+    _account(player, request.str())
+    request.bytes(request.left)  # the device, and which other players it wants to see
+    role = _own_role(player, request.role_id)
+    player.leave_game()
+    if earlier := realm.player_of(role):
+        earlier.leave_game()
+        earlier.hang_up()
+    player.role = role
+    realm.players.add(player)
+    player.send(0x2007)
+    emit("entering_game", player)
+    emit("entered_game", player)
+
+
+@handles(0x2008, before_entry=True)
+def exit_game(player, _request):
+    player.leave_game()
+    return Wire()

@@ -1,0 +1,81 @@
+"""How a feature module offers its services: decorators that fill the tables below."""
+
+import re
+from collections import defaultdict
+from typing import Callable, NamedTuple
+
+
+class Handler(NamedTuple):
+    function: Callable
+    reply: int
+    before_entry: bool
+
+
+handlers = {}
+forms = {}
+routes = []
+timers = []
+_listeners = defaultdict(list)
+
+
+def _claim(table, key, value):
+    if key in table:
+        raise KeyError(f"two features handle {key:#x}")
+    table[key] = value
+
+
+def handles(*request_ids, reply=None, before_entry=False):
+    """Serves requests: `function(player, request)`. What it returns, or the refusal that it raises, goes out under
+    `reply`, which is the request's id + 1 unless given. Returning None sends nothing."""
+
+    def register(function):
+        for request_id in request_ids:
+            _claim(handlers, request_id, Handler(function, reply or request_id + 1, before_entry))
+        return function
+
+    return register
+
+
+def serves_form(*kinds):
+    """Serves the account service's posts with this "type": `function(form)` gives the reply's elements as a dict."""
+
+    def register(function):
+        for kind in kinds:
+            _claim(forms, kind, function)
+        return function
+
+    return register
+
+
+def serves(method, path):
+    """Serves other HTTP requests, by a pattern for the whole path: `function(request)` gives bytes, or None for 404."""
+
+    def register(function):
+        routes.append((method, re.compile(path), function))
+        return function
+
+    return register
+
+
+def every(seconds):
+    def register(function):
+        timers.append((seconds, function))
+        return function
+
+    return register
+
+
+def on(event):
+    """Lets one feature follow another's events; docs/sample-server.md lists them."""
+
+    def register(function):
+        _listeners[event].append(function)
+        return function
+
+    return register
+
+
+def emit(event, *arguments):
+    """Gives what the listeners returned, without the Nones."""
+    results = [listener(*arguments) for listener in _listeners[event]]
+    return [result for result in results if result is not None]

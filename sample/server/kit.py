@@ -1,0 +1,7 @@
+"""What every feature module uses: `from sample.server.kit import *`."""
+
+from dataclasses import dataclass, field
+
+from sample.server.hooks import emit, every, handles, on, serves, serves_form
+from sample.server.realm import Role, realm
+from sample.server.wire import BadRequest, Refused, Wire

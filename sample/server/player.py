@@ -1,0 +1,75 @@
+"""One client's connection to the game server."""
+
+import asyncio
+import traceback
+
+from sample.server import hooks
+from sample.server.realm import Keeper, realm
+from sample.server.wire import BadRequest, Refused, Request, Wire, frame
+
+_PREAMBLE_SIZE = 6
+
+
+class Player(Keeper):
+    """`player[Kind]` lasts for the connection; `player.role[Kind]` is saved."""
+
+    def __init__(self, writer):
+        self._writer = writer
+        self.account = None
+        """Set once the client has been validated."""
+        self.role = None
+        """Set once it has entered the game."""
+
+    def send(self, message_id, body=None, result=0):
+        if not self._writer.is_closing():
+            self._writer.write(frame(message_id, body or Wire(), result))
+
+    def later(self, seconds, function, *arguments):
+        """Calls `function(*arguments)` then, if the player is still in the game."""
+        asyncio.get_running_loop().call_later(seconds, lambda: self in realm.players and function(*arguments))
+
+    def leave_game(self):
+        if self in realm.players:
+            realm.players.remove(self)
+            hooks.emit("left_game", self)
+        self.role = None
+
+    def hang_up(self):
+        self._writer.close()
+
+    def dispatch(self, request):
+        handler = hooks.handlers.get(request.id)
+        reply = handler.reply if handler else request.id + 1
+        try:
+            if not handler:
+                raise BadRequest("nothing handles it")
+            if not self.role and not handler.before_entry:
+                return  # sent before the client heard that it had left
+            body = handler.function(self, request)
+            if request.left:
+                raise BadRequest(f"{request.left} bytes are left over")
+            if body is not None:
+                self.send(reply, body)
+        except Refused as refusal:
+            self.send(reply, refusal.body, refusal.result)
+        except Exception as error:
+            reason = str(error) if isinstance(error, BadRequest) else traceback.format_exc()
+            realm.fault(f"request {request.id:#06x}: {reason}")
+            self.send(reply, Wire().str("The sample server cannot do that."), 1)
+
+
+async def serve_player(reader, writer):
+    player = Player(writer)
+    try:
+        await reader.readexactly(_PREAMBLE_SIZE)
+        while True:
+            start = await reader.readexactly(2)
+            length = int.from_bytes(start, "little")
+            if length < Request.HEAD.size:
+                return realm.fault(f"a frame of {length} bytes")
+            player.dispatch(Request(start + await reader.readexactly(length - len(start))))
+    except (asyncio.IncompleteReadError, ConnectionError, asyncio.CancelledError):
+        pass
+    finally:
+        player.leave_game()
+        writer.close()
