@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/velorasoft/ui/StageTest.h"
+#include "velorasoft/graphics/editor/Vista2DStudio.h"
 #include "velorasoft/uiedit/UEButton.h"
 #include "velorasoft/uiedit/UECheckBox.h"
 #include "velorasoft/uiedit/UEFileNode.h"
@@ -171,6 +172,19 @@ TEST_F(LayoutTest, ASpriteFrameAdvancesWithEachDrawing) {
     for (const uint32_t color : {kRed, kGreen, kRed}) {
         EXPECT_EQ(screenshot().at(10, 10), color);
     }
+}
+
+TEST_F(LayoutTest, AnEffectIsCentredOnItsComponentWhenThereIsAStudio) {
+    package.write("studio/project.vista2d.save/objects/teffect.obj/12.xml", "<effect/>");
+    load("<UECanvas name='lit' AT(0 0 41 20) uiEffect='12|glow'/><UECanvas name='dark' uiEffect='glow|12'/>");
+    EXPECT_EQ(part("lit")->getComponentCount(), 0);
+
+    vl::Vista2DStudio studio("res://studio");
+    root = dynamic_cast<UEComponent*>(UIEdit("res://ui", &studio).createFromFile("test.gui.xml"));
+    ASSERT_EQ(part("lit")->getComponentCount(), 1);
+    EXPECT_EQ(part("lit")->getComponents()[0]->getPosition(), engine::Point(20, 10));
+    EXPECT_EQ(part("dark")->getComponentCount(), 0);
+    studio.destoryAll();
 }
 
 TEST_F(LayoutTest, PicturesAreLoadedOnceUntilTheyAreReleased) {
