@@ -6,20 +6,29 @@
 #include <functional>
 
 #include "platform/engine/base/Log.h"
+#include "velorasoft/core/archive/EncryptedEntry.h"
 #include "velorasoft/core/archive/EntryOutput.h"
 
 namespace vl {
 namespace {
 
 constexpr int kCaseSensitive = 1;
+constexpr unsigned kEncryptedFlag = 1;
 std::atomic<uint32_t> maxBufferSize = 5 * 1024 * 1024;
 
 /// The reader's current entry, open for as long as this object lives.
 class OpenEntry {
 public:
     OpenEntry(unzFile reader, const std::string& password) : reader_(reader) {
-        open_ =
-            readInfo() && unzOpenCurrentFilePassword(reader, password.empty() ? nullptr : password.c_str()) == UNZ_OK;
+        unz_file_info64 info{};
+        if (!readInfo(info)) {
+            return;
+        }
+        const bool encrypted = info.flag & kEncryptedFlag;
+        open_ = (!encrypted || !password.empty()) && unzOpenCurrentFile2(reader, nullptr, nullptr, encrypted) == UNZ_OK;
+        if (open_ && encrypted) {
+            encrypted_.emplace(reader, info, password);
+        }
     }
     OpenEntry(const OpenEntry&) = delete;
     ~OpenEntry() { close(); }
@@ -32,13 +41,12 @@ public:
         std::vector<uint8_t> chunk(std::min(size, maxBufferSize.load()));
         for (uint32_t left = size; left > 0;) {
             const uint32_t count = std::min<uint32_t>(left, chunk.size());
-            if (unzReadCurrentFile(reader_, chunk.data(), count) != static_cast<int>(count) ||
-                !take({chunk.data(), count})) {
+            if (!readExactly({chunk.data(), count}) || !take({chunk.data(), count})) {
                 return false;
             }
             left -= count;
         }
-        return close();
+        return close() && (!encrypted_ || encrypted_->checksumMatches());
     }
 
     /// `progress` gets the bytes written so far, after every chunk.
@@ -63,8 +71,7 @@ public:
     uint32_t size = 0;
 
 private:
-    bool readInfo() {
-        unz_file_info64 info{};
+    bool readInfo(unz_file_info64& info) {
         if (unzGetCurrentFileInfo64(reader_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
             info.uncompressed_size > UINT32_MAX) {
             return false;
@@ -76,10 +83,15 @@ private:
                                        comment.size()) == UNZ_OK;
     }
 
+    bool readExactly(std::span<uint8_t> out) {
+        return encrypted_ ? encrypted_->read(out) : unzReadCurrentFile(reader_, out.data(), out.size()) == std::ssize(out);
+    }
+
     bool close() { return std::exchange(open_, false) && unzCloseCurrentFile(reader_) == UNZ_OK; }
 
     unzFile reader_;
     bool open_ = false;
+    std::optional<EncryptedEntry> encrypted_;
 };
 
 }  // namespace

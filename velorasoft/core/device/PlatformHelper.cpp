@@ -15,12 +15,12 @@ namespace {
 std::atomic<int> dirFreeMemoryKB = 0;
 PlatformHelper::EventListener eventListener;
 
-/// Calls the host; when the method is missing, logs a line that ends with `complaint`.
+/// Calls the host; when the method is missing, logs `complaint`.
 template <class Result = void, class... Args>
 auto ask(std::string_view complaint, const char* className, const char* method, const Args&... args) {
     auto result = java::tryCall<Result>(className, method, args...);
     if (!result) {
-        engine::log("error to get methodInfo%s", std::string(complaint).c_str());
+        engine::log("%s", std::string(complaint).c_str());
     }
     return result;
 }
@@ -28,7 +28,7 @@ auto ask(std::string_view complaint, const char* className, const char* method, 
 }  // namespace
 
 std::string PlatformHelper::getDeviceUUID() {
-    const auto mac = ask<std::string>(" : VLHelper.getLocalMacAddress(long)", kHelperClass, "getLocalMacAddress");
+    const auto mac = ask<std::string>("error to get methodInfo : VLHelper.getLocalMacAddress(long)", kHelperClass, "getLocalMacAddress");
     if (!mac) {
         return {};
     }
@@ -44,17 +44,17 @@ std::string PlatformHelper::getDeviceModel() {
 }
 
 int64_t PlatformHelper::getFreeMemory() {
-    return ask<int64_t>(" : VLHelper.getSystemAvaialbeMemorySize()", kHelperClass, "getSystemAvaialbeMemorySize")
+    return ask<int64_t>("error to get methodInfo : VLHelper.getSystemAvaialbeMemorySize()", kHelperClass, "getSystemAvaialbeMemorySize")
         .value_or(0);
 }
 
 uint64_t PlatformHelper::getSelfMemory() {
-    return ask<int64_t>(" : VLHelper.getProcessMemoryUsed()", kHelperClass, "getProcessMemoryUsed").value_or(0);
+    return ask<int64_t>("error to get methodInfo : VLHelper.getProcessMemoryUsed()", kHelperClass, "getProcessMemoryUsed").value_or(0);
 }
 
 int PlatformHelper::getDirFreeMemory() {
     const auto freeKB =
-        ask<int32_t>(" : CommonFunction.getCurrentDirFreeMemKB()", kAssetsClass, "getCurrentDirFreeMemKB");
+        ask<int32_t>("error to get methodInfo : CommonFunction.getCurrentDirFreeMemKB()", kAssetsClass, "getCurrentDirFreeMemKB");
     if (!freeKB) {
         return 0;
     }
@@ -68,83 +68,83 @@ int PlatformHelper::getRememberedDirFreeMemory() {
 }
 
 void PlatformHelper::setScreenBrightness(int level) {
-    ask(" : VLHelper.setScreenBrightness()", kHelperClass, "setScreenBrightness", level);
+    ask("error to get methodInfo : VLHelper.setScreenBrightness()", kHelperClass, "setScreenBrightness", level);
 }
 
 int PlatformHelper::getCurrenBrigthness() {
-    return ask<int32_t>(" : VLHelper.getCurrenBrigthness()", kHelperClass, "getScreenBrightness").value_or(0);
+    return ask<int32_t>("error to get methodInfo : VLHelper.getCurrenBrigthness()", kHelperClass, "getScreenBrightness").value_or(0);
 }
 
 void PlatformHelper::openURL(const std::string& url, bool) {
     // The query may hold the player's credentials, so it stays out of the log.
-    ask(": VLHelper.openURL(" + url.substr(0, url.find('?')) + ")", kHelperClass, "openURL", url);
+    ask("error to get methodInfo: VLHelper.openURL(" + url.substr(0, url.find('?')) + ")", kHelperClass, "openURL", url);
 }
 
 int PlatformHelper::getNetworkConnectedType() {
-    return ask<int32_t>(" : VLHelper.getNetworkConnectedType()", kHelperClass, "getNetworkConnectedType").value_or(0);
+    return ask<int32_t>("error to get methodInfo : VLHelper.getNetworkConnectedType()", kHelperClass, "getNetworkConnectedType").value_or(0);
 }
 
 void PlatformHelper::openWIFI() {
-    ask(" : VLHelper.openWIFI()", kHelperClass, "openWIFI");
+    ask("error to get methodInfo : VLHelper.openWIFI()", kHelperClass, "openWIFI");
 }
 
 bool PlatformHelper::RSAEnCrypto(const std::string& text, std::string& out, const std::string& exponent,
                                  const std::string& modulus) {
-    out = ask<std::string>(": VLHelper.RSAEnCrypto", kHelperClass, "RSAEnCrypto", text, exponent, modulus).value_or("");
+    out = ask<std::string>("error to get methodInfo: VLHelper.RSAEnCrypto", kHelperClass, "RSAEnCrypto", text, exponent, modulus).value_or("");
     return !out.empty();
 }
 
 void PlatformHelper::openLocalAlbums(int first, int second, int third) {
-    ask(": VLAlbumManager.openAlbums()", kAlbumClass, "openAlbums", first, second, third);
+    ask("error to get methodInfo: VLAlbumManager.openAlbums()", kAlbumClass, "openAlbums", first, second, third);
 }
 
 void PlatformHelper::openCamera(int first, int second, int third) {
-    ask(": VLAlbumManager.openCamera()", kAlbumClass, "openCamera", first, second, third);
+    ask("error to get methodInfo: VLAlbumManager.openCamera()", kAlbumClass, "openCamera", first, second, third);
 }
 
 void PlatformHelper::saveScreenShotToAlbums() {
-    ask(": VLAlbumManager.saveScreenToAlbums()", kAlbumClass, "saveScreenToAlbums");
+    ask("error to get methodInfo: VLAlbumManager.saveScreenToAlbums()", kAlbumClass, "saveScreenToAlbums");
 }
 
 void PlatformHelper::startRecording(const std::string& file) {
-    ask(" : PlatformHelper::startRecording ", kVoiceClass, "startRecording", file);
+    ask("error to get methodInfo : PlatformHelper::startRecording ", kVoiceClass, "startRecording", file);
 }
 
 void PlatformHelper::stopRecording(int keep) {
-    ask(" : PlatformHelper::stopRecording ", kVoiceClass, "stopRecording", keep);
+    ask("error to get methodInfo : PlatformHelper::stopRecording ", kVoiceClass, "stopRecording", keep);
 }
 
 void PlatformHelper::startPlayVoice(const std::string& file) {
-    ask(" : PlatformHelper::startPlayVoice ", kVoiceClass, "startPlayVoice", file);
+    ask("error to get methodInfo : PlatformHelper::startPlayVoice ", kVoiceClass, "startPlayVoice", file);
 }
 
 void PlatformHelper::stopPlayVoice() {
-    ask(" : PlatformHelper::stopPlayVoice ", kVoiceClass, "stopPlayVoice");
+    ask("error to get methodInfo : PlatformHelper::stopPlayVoice ", kVoiceClass, "stopPlayVoice");
 }
 
 int PlatformHelper::getVoicePercent() {
-    return ask<int32_t>(" : PlatformHelper::getVoicePercent ", kVoiceClass, "getRecordingVoicePercent").value_or(0);
+    return ask<int32_t>("error to get methodInfo : PlatformHelper::getVoicePercent ", kVoiceClass, "getRecordingVoicePercent").value_or(0);
 }
 
 void PlatformHelper::readUploadVoiceFile(const std::string& file) {
-    ask(" : PlatformHelper::readUploadVoiceFile ", kVoiceClass, "readUploadVoiceFile", file);
+    ask("error to get methodInfo : PlatformHelper::readUploadVoiceFile ", kVoiceClass, "readUploadVoiceFile", file);
 }
 
 void PlatformHelper::pushLocalNotification(int id, int time, const std::string& first, const std::string& second,
                                            const std::string& third) {
-    ask(" : VLNotification.pushNotification()", kNotificationClass, "pushNotification", id, time, first, second, third);
+    ask("error to get methodInfo : VLNotification.pushNotification()", kNotificationClass, "pushNotification", id, time, first, second, third);
 }
 
 void PlatformHelper::cancelLocalNotification(int id) {
-    ask(" : VLNotification.cancelLocalNotification()", kNotificationClass, "cancelLocalNotification", id);
+    ask("error to get methodInfo : VLNotification.cancelLocalNotification()", kNotificationClass, "cancelLocalNotification", id);
 }
 
 void PlatformHelper::removeAllLocalNotification() {
-    ask(" : VLNotification.removeAllLocalNotification()", kNotificationClass, "removeAllLocalNotification");
+    ask("error to get methodInfo : VLNotification.removeAllLocalNotification()", kNotificationClass, "removeAllLocalNotification");
 }
 
 void PlatformHelper::clearNotificationBar() {
-    ask(" : VLNotification.clearNotificationBar()", kNotificationClass, "clearNotificationBar");
+    ask("error to get methodInfo : VLNotification.clearNotificationBar()", kNotificationClass, "clearNotificationBar");
 }
 
 void PlatformHelper::setEventListener(EventListener listener) {

@@ -1,0 +1,168 @@
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <clocale>
+
+#include "tests/velorasoft/core/StorageTest.h"
+#include "velorasoft/core/archive/Un7zArchive.h"
+#include "velorasoft/core/archive/UnzipArchive.h"
+#include "velorasoft/core/archive/ZipArchive.h"
+#include "velorasoft/core/files/DataLoader.h"
+
+namespace vl {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kStoredZip = "zip:compression=store";
+constexpr const char* kLockedZip = "zip:encryption=zipcrypt";
+constexpr const char* kLockedStoredZip = "zip:encryption=zipcrypt,compression=store";
+constexpr const char* kSolid7z = "7zip:compression=lzma2";
+
+class Archives : public StorageTest, public UnzipListener, public Un7zArchiveProcessListener {
+protected:
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    /// An archive's bytes. A name that ends in "/" is a folder.
+    static std::string archiveOf(std::string_view options, const Entries& entries) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+        std::string bytes(1 << 20, '\0');
+        size_t used = 0;
+        archive* writer = archive_write_new();
+        (options == kSolid7z ? archive_write_set_format_7zip : archive_write_set_format_zip)(writer);
+        archive_write_set_options(writer, options.data());
+        archive_write_set_passphrase(writer, "secret");
+        archive_write_set_bytes_in_last_block(writer, 1);
+        archive_write_open_memory(writer, bytes.data(), bytes.size(), &used);
+        for (const auto& [name, content] : entries) {
+            archive_entry* entry = archive_entry_new();
+            archive_entry_set_pathname(entry, name.c_str());
+            archive_entry_set_filetype(entry, name.ends_with('/') ? AE_IFDIR : AE_IFREG);
+            archive_entry_set_size(entry, std::ssize(content));
+            archive_write_header(writer, entry);
+            archive_write_data(writer, content.data(), content.size());
+            archive_entry_free(entry);
+        }
+        archive_write_free(writer);
+        std::setlocale(LC_CTYPE, "C");
+        return bytes.substr(0, used);
+    }
+
+    bool unzip(const std::string& bytes, const char* password = nullptr) {
+        put("in.zip", bytes);
+        zip.setUnzipListener(this);
+        return zip.openZipArchive("in.zip", password) && zip.unzipAllFileFromZipArchive("out/");
+    }
+
+    bool un7z(const std::string& bytes) {
+        put("in.7z", bytes);
+        Un7zArchive archive;
+        return archive.open7zArchive("in.7z", this) && archive.uncompressAllFile("out/");
+    }
+
+    void unZipData(tCurUnzipInfo info) override { heard.push_back(info.name + " " + std::to_string(info.written)); }
+    void unZipErro(int code) override { heard.push_back("error " + std::to_string(code)); }
+    void un7zProcess(std::string name, uint64_t processed, uint64_t total, int, int) override {
+        heard.push_back(name + " " + std::to_string(processed) + "/" + std::to_string(total));
+    }
+
+    UnzipArchive zip;
+    std::vector<std::string> heard;
+    const Entries tree{{"big", noise(12'000)}, {"none", ""}, {"folder/", ""}, {"deep/中", "text"}};
+};
+
+TEST_F(Archives, AZipUnpacksInChunksWithProgress) {
+    UnzipArchive::setMaxBufSize(5000);
+    ASSERT_TRUE(unzip(archiveOf(kStoredZip, tree)));
+    EXPECT_THAT(heard, ElementsAre("big 5000", "big 10000", "big 12000", "deep/中 4"));
+    EXPECT_EQ(zip.getCurUnzipInfo().index, 4);
+    EXPECT_EQ(zip.getCurUnzipInfo().count, 4);
+    EXPECT_EQ(saved("out/big"), noise(12'000));
+    EXPECT_TRUE(isSaved("out/none") && isSaved("out/folder/"));
+
+    EXPECT_FALSE(zip.unzipFileFormZipArchive("BIG", "one"));
+    EXPECT_FALSE(isSaved("one"));
+    EXPECT_TRUE(zip.unzipFileFormZipArchive("big", ""));
+    EXPECT_EQ(UnzipArchive::getFileDataFromZip(disk.path("root/in.zip"), "deep/中")->text(), "text");
+    EXPECT_EQ(UnzipArchive::m_pUnzipSize, 12'000u);
+    EXPECT_EQ(saved("big"), noise(12'000));
+}
+
+TEST_F(Archives, AZipWithAPasswordNeedsIt) {
+    UnzipArchive::setMaxBufSize(5000);
+    const std::string content = noise(40'000) + std::string(40'000, 'a');
+    for (const char* options : {kLockedZip, kLockedStoredZip}) {
+        const std::string bytes = archiveOf(options, {{"a", content}, {"none", ""}});
+        EXPECT_FALSE(unzip(bytes, "wrong"));
+        EXPECT_EQ(heard.back(), "error 1");
+        EXPECT_FALSE(isSaved("out/a"));
+        EXPECT_TRUE(unzip(bytes, "secret"));
+        EXPECT_TRUE(saved("out/a") == content);
+    }
+}
+
+TEST_F(Archives, AZipThatCannotBeStoredWholeFails) {
+    std::string wrongChecksum = archiveOf(kStoredZip, {{"good", "1"}, {"bad", "payload"}});
+    wrongChecksum[wrongChecksum.find("payload")] = 'P';
+    EXPECT_FALSE(unzip(wrongChecksum));
+    EXPECT_FALSE(UnzipArchive::unzip("in.zip", "out/"));
+    EXPECT_TRUE(isSaved("out/good"));
+    EXPECT_FALSE(isSaved("out/bad"));
+    EXPECT_FALSE(unzip(wrongChecksum.substr(0, wrongChecksum.size() / 2)));
+
+    putFullDisk("out/full");
+    for (const char* name : {"../../escaped", "../../escaped/", "good/under a file", "full"}) {
+        heard.clear();
+        EXPECT_FALSE(unzip(archiveOf(kStoredZip, {{name, "x"}}))) << name;
+        EXPECT_THAT(heard, testing::Contains("error 1")) << name;
+    }
+    EXPECT_FALSE(disk.has("escaped"));
+}
+
+TEST_F(Archives, AWrittenZipCanBeAddedToAndRead) {
+    package.write("first", "from the package");
+    put("second", "from the root");
+    ZipArchive writer;
+    EXPECT_FALSE(writer.addFileToZipArchive("first", ""));
+    ASSERT_TRUE(writer.openZipArchive("made.zip", true, "secret"));
+    EXPECT_TRUE(writer.addFileToZipArchive("first", ""));
+    ASSERT_TRUE(writer.openZipArchive("made.zip", true));
+    EXPECT_TRUE(writer.addFileToZipArchive("second", "a/renamed"));
+    ASSERT_TRUE(writer.closeZipArchive());
+
+    EXPECT_FALSE(UnzipArchive::unzip("made.zip", "out/"));
+    EXPECT_TRUE(UnzipArchive::unzip("made.zip", "out/", "secret"));
+    EXPECT_EQ(saved("out/first"), "from the package");
+    EXPECT_EQ(saved("out/a/renamed"), "from the root");
+}
+
+TEST_F(Archives, InflatingStopsAtTheLimit) {
+    const std::string text(100'000, 'a');
+    const FileData packed = *zipData(asBytes(text));
+    EXPECT_EQ(unzipData(packed)->text(), text);
+    EXPECT_FALSE(unzipData(packed.bytes().first(packed.size() / 2)));
+    EXPECT_FALSE(unzipData({}));
+    UnzipArchive::setMaxBufSize(49'000);
+    EXPECT_FALSE(unzipData(packed));
+}
+
+TEST_F(Archives, ASolid7zUnpacksWithProgress) {
+    ASSERT_TRUE(un7z(archiveOf(kSolid7z, tree)));
+    EXPECT_THAT(heard, ElementsAre("big 12000/12004", "deep/中 12004/12004"));
+    EXPECT_EQ(saved("out/big"), noise(12'000));
+    EXPECT_EQ(saved("out/deep/中"), "text");
+    EXPECT_TRUE(isSaved("out/none") && isSaved("out/folder/"));
+}
+
+TEST_F(Archives, ADamagedOrEscaping7zFails) {
+    std::string bytes = archiveOf(kSolid7z, tree);
+    EXPECT_FALSE(un7z(bytes.substr(0, bytes.size() / 2)));
+    bytes[5000] ^= 1;
+    EXPECT_FALSE(un7z(bytes));
+    EXPECT_FALSE(isSaved("out/big"));
+    EXPECT_FALSE(un7z(archiveOf(kSolid7z, {{"../../escaped", "x"}})));
+    EXPECT_FALSE(disk.has("escaped"));
+}
+
+}  // namespace
+}  // namespace vl

@@ -1,0 +1,165 @@
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <unistd.h>
+
+#include "tests/velorasoft/core/StorageTest.h"
+#include "desktop/host/StandIns.h"
+#include "desktop/services/Storage.h"
+#include "desktop/services/Voice.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/services/Device.h"
+#include "tests/support/engine/EngineTest.h"
+#include "velorasoft/core/device/AndroidMemInfo.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+#include "velorasoft/core/files/FileControl.h"
+
+namespace vl {
+namespace {
+
+using desktop::StandIns;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using Device = StorageTest;
+using DeviceWithScreen = rig::EngineTest;
+
+std::string logged() {
+    std::string lines;
+    for (const StandIns::Call& call : StandIns::instance().calls("log")) {
+        lines += std::get<std::string>(call.arguments[0]) + "\n";
+    }
+    return lines;
+}
+
+TEST_F(Device, TheIdIsMadeOfTheAddressAndTheModel) {
+    StandIns::instance().set(PlatformHelper::kHelperClass, "getLocalMacAddress", [] { return std::string("02:00"); });
+    StandIns::instance().set(engine::kDeviceClass, "getDeviceModel", [] { return std::string("X"); });
+    EXPECT_EQ(PlatformHelper::getDeviceUUID(), "android-eyJtYWMiOiIwMjowMCIsIm1vZGVsIjoiWCJ9");
+    StandIns::instance().remove(PlatformHelper::kHelperClass, "getLocalMacAddress");
+    EXPECT_EQ(PlatformHelper::getDeviceUUID(), "");
+    EXPECT_THAT(logged(), HasSubstr("error to get methodInfo : VLHelper.getLocalMacAddress(long)"));
+}
+
+TEST_F(Device, TheDesktopAnswersEveryService) {
+    desktop::reportSdCard();
+    EXPECT_EQ(FileControl::getSdCardPath(), disk.path("root/"));
+    EXPECT_NE(AndroidMemInfo::getAndroidMemInfo()->getCurrentMem(), AndroidMemInfo::kFallbackMemory);
+    EXPECT_GT(PlatformHelper::getDirFreeMemory(), 0);
+    EXPECT_GT(PlatformHelper::getFreeMemory(), 0);
+    EXPECT_GT(PlatformHelper::getSelfMemory(), 0u);
+    EXPECT_EQ(PlatformHelper::getNetworkConnectedType(), 1);
+    PlatformHelper::setScreenBrightness(40);
+    EXPECT_EQ(PlatformHelper::getCurrenBrigthness(), 40);
+    EXPECT_TRUE(java::call<bool>(PlatformHelper::kHelperClass, "checkClass", "com.velora.lib.VLHelper"));
+    EXPECT_FALSE(java::call<bool>(PlatformHelper::kHelperClass, "checkClass", "com.velora.lib.VL"));
+    PlatformHelper::getDeviceUUID();
+    PlatformHelper::openWIFI();
+    PlatformHelper::openLocalAlbums(1, 2, 3);
+    PlatformHelper::openCamera(1, 2, 3);
+    PlatformHelper::readUploadVoiceFile("/missing");
+    PlatformHelper::pushLocalNotification(1, 2, "a", "b", "c");
+    PlatformHelper::cancelLocalNotification(1);
+    PlatformHelper::removeAllLocalNotification();
+    PlatformHelper::clearNotificationBar();
+    PlatformHelper::openURL("file:///etc/passwd");
+    PlatformHelper::openURL("http://shop.example/pay?sign=secret");
+    EXPECT_THAT(logged(), HasSubstr("Not a web address: file:"));
+    EXPECT_THAT(logged(), Not(HasSubstr("secret")));
+    EXPECT_THAT(logged(), Not(HasSubstr("error to get methodInfo")));
+}
+
+TEST_F(Device, APasswordDecryptsWithThePrivateKey) {
+    EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{512});
+    BIGNUM* number = nullptr;
+    EVP_PKEY_get_bn_param(key, OSSL_PKEY_PARAM_RSA_N, &number);
+    char* modulus = BN_bn2dec(number);
+
+    std::string hex;
+    EXPECT_FALSE(PlatformHelper::RSAEnCrypto(std::string(54, 'x'), hex, "65537", modulus));
+    for (const char* badModulus : {"", "0", "12x"}) {
+        EXPECT_FALSE(PlatformHelper::RSAEnCrypto("pässword", hex, "65537", badModulus));
+    }
+    EXPECT_TRUE(PlatformHelper::RSAEnCrypto("pässword", hex, "65537", modulus));
+
+    uint8_t cipher[64]{};
+    uint8_t plain[64]{};
+    size_t size = 0;
+    OPENSSL_hexstr2buf_ex(cipher, sizeof(cipher), &size, hex.c_str(), '\0');
+    EVP_PKEY_CTX* context = EVP_PKEY_CTX_new(key, nullptr);
+    EVP_PKEY_decrypt_init(context);
+    EXPECT_EQ(EVP_PKEY_decrypt(context, plain, &size, cipher, sizeof(cipher)), 1);
+    EXPECT_EQ(std::string(plain, plain + size), "pässword");
+
+    EVP_PKEY_CTX_free(context);
+    OPENSSL_free(modulus);
+    BN_free(number);
+    EVP_PKEY_free(key);
+}
+
+TEST_F(Device, MemoryFiguresPassFourGigabytes) {
+    disk.write("meminfo", "MemTotal:  16777216 kB\nMemFree: 2 kB\nInactive(anon): 9 kB\nInactive: 3 kB\n");
+    disk.write("7/status", "Name:\tgame\nVmSize:\t 9000 kB\nVmRSS:\t5242880 kB\n");
+    AndroidMemInfo info;
+    info.setProcDirectory(disk.path());
+    EXPECT_EQ(info.getCurrentMem(), 104857600);
+    info.setPID(7);
+    info.GetMenuinfo();
+    info.getProcessMem();
+    EXPECT_EQ(info.totalPhys(), int64_t{16} << 30);
+    EXPECT_EQ(info.availPhys(), 2048);
+    EXPECT_EQ(info.inactivePhys(), 3072);
+    EXPECT_EQ(info.processMemoryKB(), 9000);
+    EXPECT_EQ(info.getCurrentMem(), int64_t{5} << 30);
+}
+
+TEST_F(Device, ProcessorUseNeedsTwoSamplesSecondsApart) {
+    systemCPUdata sample;
+    EXPECT_EQ(AndroidCpuUsage::getProcCPUStat(&sample, 0), 0);
+    EXPECT_EQ(AndroidCpuUsage::getProcCPUStat(&sample, getpid()), 24);
+    EXPECT_EQ(sample.command, "(test_core)");
+    EXPECT_GT(sample.residentPages, 0);
+
+    AndroidCpuUsage usage;
+    engine::Clock::set(5000);
+    EXPECT_EQ(usage.GetUsedCpu(), 0);
+    EXPECT_EQ(usage.GetUsedCpu(), -1);
+    engine::Clock::advance(2);
+    EXPECT_GE(usage.GetUsedCpu(), 0);
+}
+
+TEST_F(DeviceWithScreen, AVoiceClipIsHandedOverAndPlaysForItsLength) {
+    std::vector<std::string> heard;
+    desktop::voiceCallbacks() = {
+        [&](const std::string&, const std::string& seconds) { heard.push_back("recorded " + seconds); },
+        [&](const std::vector<uint8_t>& clip) { heard.push_back("upload " + std::to_string(clip.size())); },
+        [&](const std::string&) { heard.push_back("played"); }};
+    const std::string clip = data.path("voice/clip");
+    for (const int keep : {0, 1}) {
+        EXPECT_FALSE(data.has("voice/clip"));
+        PlatformHelper::startRecording(clip);
+        pass(2);
+        EXPECT_GT(PlatformHelper::getVoicePercent(), 0);
+        PlatformHelper::stopRecording(keep);
+    }
+    PlatformHelper::startPlayVoice(clip);
+    PlatformHelper::stopPlayVoice();
+    pass(3);
+    PlatformHelper::startPlayVoice(clip);
+    pass(1);
+    EXPECT_THAT(heard, ElementsAre("recorded 2", "upload 2000"));
+    pass(1.5f);
+    EXPECT_THAT(heard, ElementsAre("recorded 2", "upload 2000", "played"));
+}
+
+TEST_F(DeviceWithScreen, ASavedScreenIsForTheUserAlone) {
+    using std::filesystem::perms;
+    PlatformHelper::saveScreenShotToAlbums();
+    frames();
+    EXPECT_TRUE(data.read("album/screen-001.png").starts_with("\x89PNG"));
+    EXPECT_EQ(std::filesystem::status(data.path("album/screen-001.png")).permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+}  // namespace
+}  // namespace vl

@@ -1,0 +1,233 @@
+#include <thread>
+
+#include "tests/velorasoft/core/StorageTest.h"
+#include "tests/support/framework/MountedFiles.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
+#include "velorasoft/core/documents/XMLNode.h"
+#include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/core/files/FileSystemReader.h"
+
+namespace vl {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using Files = StorageTest;
+using Packs = StorageTest;
+using Documents = StorageTest;
+
+TEST_F(Files, WhatIsSavedReadsBackByItsPrefix) {
+    EXPECT_EQ(FileControl::saveDataToFile("a/b/c.txt", "a\n\n", 3, false), 0u);
+    EXPECT_EQ(FileControl::saveDataToFile("a/b/c.txt", "a\n\n", 3, true), 3u);
+    EXPECT_EQ(FileControl::addDataToFile("a/b/c.txt", "b\r\n", 3), 3u);
+    std::vector<std::string> lines{"old"};
+    EXPECT_EQ(loadAllTextLine("save://a/b/c.txt", lines), 1);
+    EXPECT_THAT(lines, ElementsAre("a", "", "b\r"));
+
+    package.write("packaged.txt", "p");
+    package.write("empty.txt", "");
+    EXPECT_EQ(loadData("res://packaged.txt").text(), "p");
+    EXPECT_EQ(loadData("res://" + put("outside.txt", "o")).text(), "o");
+    for (const char* missing : {"res://empty.txt", "res://a/b/c.txt", "save://packaged.txt", "save://a", "res://",
+                                "packaged.txt", "res:/packaged.txt"}) {
+        EXPECT_FALSE(loadData(missing)) << missing;
+        EXPECT_FALSE(existData(missing)) << missing;
+    }
+    EXPECT_FALSE(FileControl::isFileOrDirExist("a/b/c.txt", FileControl::kPackageOrWritable));
+}
+
+TEST_F(Files, TheCardOverridesTheLocation) {
+    engine::files::setWritableDirectory(disk.path("third/"), 3);
+    FileControl::cdUserDirectory(eDirectoryLocation::Caches);
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("x"), disk.path("third/x"));
+
+    FileControl::setSDCardData(true, "/first", disk.path("root"));
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game/data"));
+    ASSERT_TRUE(FileControl::setRootPath("res"));
+    FileControl::setPathConvertFunc([](std::string& path) { path += ".hd"; });
+    EXPECT_TRUE(FileControl::touch("x"));
+    EXPECT_TRUE(isSaved("game/data/res/x.hd"));
+    EXPECT_EQ(std::filesystem::status(disk.path("root/game")).permissions(), std::filesystem::perms::owner_all);
+
+    FileControl::setSDCardData(false, disk.path("no card"), disk.path("root"));
+    EXPECT_FALSE(FileControl::setWriteablePathInSD("game"));
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("x", true), disk.path("third/x"));
+}
+
+TEST_F(Files, NothingIsChangedOutsideTheRoot) {
+    disk.write("victim/file", "safe");
+    put("a/mine", "mine");
+    EXPECT_EQ(FileControl::saveDataToFile("a/../../victim/file", "x", 1, true), 0u);
+    EXPECT_EQ(FileControl::addDataToFile("../victim/file", "x", 1), 0u);
+    EXPECT_FALSE(FileControl::createDirRecursion("../new/deep"));
+    EXPECT_FALSE(FileControl::renameFile("a/mine", "../victim/file"));
+    EXPECT_FALSE(FileControl::removeFile("../victim/file"));
+    EXPECT_FALSE(FileControl::removeDirRecursion(".."));
+    EXPECT_FALSE(FileControl::removeDirRecursion("..\0x"s));
+
+    std::filesystem::create_directory_symlink(disk.path("victim"), disk.path("root/a/link"));
+    EXPECT_FALSE(FileControl::removeDirRecursion("a/link/"));
+    EXPECT_FALSE(FileControl::removeDirRecursion("a"));
+    EXPECT_EQ(disk.read("victim/file"), "safe");
+    EXPECT_FALSE(disk.has("new"));
+    EXPECT_TRUE(FileControl::touch("..odd../name.."));
+}
+
+TEST_F(Files, ListsRenamesAndRemovesTrees) {
+    put("tree/a", "1");
+    put("tree/deep/b", "2");
+    EXPECT_TRUE(FileControl::renameFile("tree/a", "tree/c"));
+    std::vector<std::string> names{"kept"};
+    EXPECT_EQ(FileControl::searchAllFile("tree", names), 2);
+    EXPECT_EQ(FileControl::searchAllFile("missing", names), 0);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("kept", "c", "deep"));
+    EXPECT_FALSE(FileControl::removeDir("tree"));
+    EXPECT_TRUE(FileControl::removeDirRecursion("tree"));
+    EXPECT_FALSE(isSaved("tree"));
+}
+
+TEST_F(Files, AnOpenFileReadsAndWritesValuesAndLines) {
+    auto file = FileControl::createFileControl("values", "wb", FileControl::kWritable);
+    file->writeBool(true);
+    file->writeShort(-2);
+    file->writeString("abc");
+    file->writeInt(-1);
+    file->writeChar('z');
+    EXPECT_EQ(file->getFileData(), nullptr);
+    file = nullptr;
+    EXPECT_EQ(saved("values"), "\x01\xFE\xFF\x03\0\0\0abc\xFF\xFF\xFF\xFFz"s);
+
+    file = FileControl::createFileControl("values", "rb", FileControl::kPackageOrWritable);
+    EXPECT_TRUE(file->readBool());
+    EXPECT_EQ(file->readShort(), -2);
+    EXPECT_EQ(file->readString(), "abc");
+    EXPECT_EQ(file->readString(), "z");
+    EXPECT_FALSE(file->saveToFile("values", false));
+
+    package.write("lines", "one\r\n\r\ntwo\nrest");
+    file = FileControl::createFileControl("lines", "rb", FileControl::kPackageOrWritable);
+    std::vector<std::string> lines;
+    for (std::string line; file->getLineTextWithAllData(line);) {
+        lines.push_back(line);
+    }
+    EXPECT_THAT(lines, ElementsAre("one", "two", "rest"));
+    EXPECT_TRUE(file->saveToFile("copy/lines", true));
+    EXPECT_EQ(saved("copy/lines"), package.read("lines"));
+
+    putFullDisk("full");
+    EXPECT_EQ(FileControl::saveDataToFile("full", "x", 1, false), 0u);
+}
+
+TEST_F(Packs, OnlyAHigherVersionReplacesAnEntry) {
+    EXPECT_EQ(FileSystemReader::hashString("abc"), 0x9C996865A7FD4928);
+    EXPECT_EQ(FileSystemReader::hashString(""), 0x842E7C7C99E4D47F);
+    package.write("base.mpq", rig::packOf({{"ui/a.png", "a3"}, {"b", "b3"}}, 3));
+    package.write("patch.mpq", "hidden by the downloaded one");
+    put("patch.mpq", rig::packOf({{"b", "b5"}}, 5));
+    put("same.mpq", rig::packOf({{"ui/a.png", "late"}, {"b", "late"}}, 3));
+    for (const char* pack : {"base.mpq", "patch.mpq", "same.mpq"}) {
+        EXPECT_TRUE(loadFileSystem(pack)) << pack;
+    }
+    EXPECT_FALSE(loadFileSystem("missing.mpq"));
+
+    for (const char* path : {"ui/a.png", "/ui/a.png", "mpq://ui/a.png", "ui\\a.png"}) {
+        EXPECT_EQ(loadData(path).text(), "a3") << path;
+    }
+    EXPECT_EQ(loadData("b").text(), "b5");
+    EXPECT_TRUE(existData("b"));
+    EXPECT_FALSE(existData("B"));
+    EXPECT_EQ(getFileSystem()->getEntryCount(), 5);
+    EXPECT_TRUE(getFileSystem()->validate());
+}
+
+// In a pack whose first name is "/a".
+constexpr size_t kLengthAt = 8, kCountAt = 20, kOffsetAt = 46, kSizeAt = 50;
+
+TEST_F(Packs, ADamagedPackIsRefusedWhole) {
+    const std::string pack = rig::packOf({{"a", "first"}}, 1);
+    FileSystemReader reader;
+    for (size_t size = 0; size < pack.size(); ++size) {
+        EXPECT_FALSE(reader.load(put("cut", pack.substr(0, size)))) << size;
+    }
+    for (const size_t at : {size_t{0}, kLengthAt, kCountAt, pack.size() - 4}) {
+        for (const char* bytes : {"\xFF\xFF\xFF\x7F", "\xFF\xFF\xFF\xFF"}) {
+            EXPECT_FALSE(reader.load(put("bad", std::string(pack).replace(at, 4, bytes)))) << at;
+        }
+    }
+    EXPECT_FALSE(reader.exist("/a"));
+    EXPECT_TRUE(reader.load(put("empty", rig::packOf({}, 1))));
+}
+
+TEST_F(Packs, ABadEntryOrReadSpoilsNoOther) {
+    const std::string pack = rig::packOf({{"a", "first"}, {"b", "second"}, {"c", noise(50'000)}}, 1);
+    for (const size_t at : {kOffsetAt, kSizeAt}) {
+        for (const char* bytes : {"\xFF\xFF\xFF\x7F", "\xFF\xFF\xFF\xFF"}) {
+            FileSystemReader reader;
+            ASSERT_TRUE(reader.load(put("pack", std::string(pack).replace(at, 4, bytes))));
+            EXPECT_FALSE(reader.getData("/a"));
+            std::filesystem::resize_file(disk.path("root/pack"), 1000);
+            EXPECT_FALSE(reader.getData("/c"));
+            EXPECT_EQ(reader.getData("/b").text(), "second");
+        }
+    }
+}
+
+TEST_F(Packs, ThreadsReadOnePackAtOnce) {
+    const std::map<std::string, std::string> files{{"a", noise(9000)}, {"b", noise(9001)}};
+    rig::mountFiles(files);
+    std::vector<std::jthread> readers;
+    for (const auto& file : files) {
+        readers.emplace_back([&file] {
+            for (int i = 0; i < 500; ++i) {
+                ASSERT_TRUE(loadData(file.first).text() == file.second);
+            }
+        });
+    }
+}
+
+TEST_F(Documents, IniFilesLoadSaveAndShowWhatIsMissing) {
+    package.write("a.ini", "\xEF\xBB\xBF[Switch]\nabc = é\n");
+    IniSimpleToolA ini;
+    EXPECT_EQ(ini.LoadFile("res://missing.ini"), -3);
+    ASSERT_EQ(ini.LoadFile("res://a.ini"), 0);
+    EXPECT_EQ(ini.GetString("switch", "ABC"), "é");
+    EXPECT_EQ(ini.GetString("Switch", "DebugInfo"), "[Switch-DebugInfo]");
+    EXPECT_EQ(ini.GetString("Switch", "DebugInfo", "0"), "0");
+    EXPECT_EQ(ini.GetString("Switch", "DebugInfo", nullptr), "");
+    EXPECT_EQ(ini.SaveFile("../b.ini"), -3);
+    ASSERT_EQ(ini.SaveFile("b.ini"), 0);
+
+    IniSimpleToolCaseA exact;
+    ASSERT_EQ(exact.LoadFile("b.ini"), 0);
+    EXPECT_EQ(exact.GetString("Switch", "abc"), "é");
+    EXPECT_EQ(exact.GetString("Switch", "ABC"), "{Section: Switch, Key: ABC Not Find");
+}
+
+TEST_F(Documents, XmlKeepsOnlyTheTextThatComesFirst) {
+    package.write("a.xml", "<a y='abc' x='0x1F'> hello   you <b><!--c-->lost</b> tail <b>2</b></a>");
+    XmlNodeManage cache;
+    EXPECT_EQ(cache.addXmlNode("res://missing.xml"), nullptr);
+    const XMLNode* root = cache.addXmlNode("res://a.xml");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->toString(), "<a x=\"0x1F\" y=\"abc\">\n\thello you\n\t<b>\n\t</b>\n\t<b>\n\t\t2\n\t</b>\n</a>\n");
+    EXPECT_EQ(root->getAttributeAsHexU32("x"), 31u);
+    EXPECT_EQ(root->getAttributeAsInt("y"), -1);
+    EXPECT_EQ(root->getAttributeAsInt("absent"), 0);
+    EXPECT_EQ(root->findChild("b")->getParent(), root);
+
+    EXPECT_EQ(cache.addXmlNode("res://a.xml"), root);
+    cache.removeXmlNode(root);
+    EXPECT_EQ(cache.XmlNodeForKey("res://a.xml"), nullptr);
+}
+
+TEST_F(Documents, MalformedXmlGivesWhatCameBeforeTheError) {
+    const std::string text = "<?xml version='1.0' encoding='UTF-8'?><a><b k='中&amp;'>中</b><![CDATA[x]]><c/></a>";
+    for (size_t size = 0; size < text.size(); ++size) {
+        EXPECT_EQ(XMLNode::parseFromText(text.substr(0, size)) != nullptr, size > text.find("<a>") + 1) << size;
+    }
+    EXPECT_EQ(XMLNode::parseFromText("<a><b>1</b><c></a>")->findChild("b")->getValueAsInt(), 1);
+}
+
+}  // namespace
+}  // namespace vl

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/engine/Eventually.h"
+#include "tests/support/framework/TcpPeer.h"
+#include "velorasoft/core/net/NetWork.h"
+
+namespace vl {
+namespace {
+
+using namespace std::literals;
+using rig::eventually;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Far below every time-out of the client.
+constexpr auto kPromptly = 10s;
+
+/// Messages have a head of five bytes that starts with their length.
+class Socket : public testing::Test, public NetWorkListener {
+protected:
+    void create(uint16_t port, const std::string& host = "127.0.0.1") {
+        client = NetWork::create(host, port);
+        client->setRecvPackHeadLength(5);
+        client->setListener(this);
+    }
+
+    void SetUp() override { create(peer.port()); }
+
+    void connect() {
+        client->startConnect();
+        peer.accept();
+        ASSERT_EQ(peer.receive(2), "hi");
+    }
+
+    /// Sends, and waits until the client has read it all, so that the next bytes come in another read.
+    void sendAlone(std::string_view bytes) {
+        const int64_t expected = NetWork::getTotalRecvBytes() + std::ssize(bytes);
+        peer.send(bytes);
+        ASSERT_TRUE(eventually([&] { return NetWork::getTotalRecvBytes() == expected; }));
+    }
+
+    engine::Ref<NetMemNode> nextNode() {
+        EXPECT_TRUE(eventually([&] { return received > 0; }));
+        --received;
+        return client->getRecvNode();
+    }
+
+    std::string nextMessage() {
+        const auto node = nextNode();
+        return {node->getHead(), node->getHead() + node->getUsedSize()};
+    }
+
+    void awaitFailures(size_t count) {
+        ASSERT_TRUE(eventually([&] { return failureCount >= count; }));
+    }
+
+    void deletePromptly() {
+        const auto start = std::chrono::steady_clock::now();
+        client.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kPromptly);
+    }
+
+    void connectSuccess(NetWork* connected) override { connected->sendDataToHost("hi", 2); }
+    void recivedSuccess(NetWork*) override { ++received; }
+    uint32_t getRecvLength(const uint8_t* head) override { return head[0] | head[1] << 8; }
+    void workFailed(NetWork*, int code) override {
+        failures.push_back(code);
+        ++failureCount;
+    }
+
+    std::atomic<int> received = 0;
+    std::atomic<size_t> failureCount = 0;
+    std::vector<int> failures;  // read once the client is gone
+    rig::TcpPeer peer;
+    std::unique_ptr<NetWork> client;
+};
+
+TEST_F(Socket, FramesSurviveAnySplitting) {
+    connect();
+    sendAlone("\x08\0"s);
+    sendAlone("123a");
+    sendAlone("bc");
+    peer.send("\x03\0xyz\x06\0uvw!"s);
+    EXPECT_EQ(nextMessage(), "\x08\0"s + "123abc");
+    EXPECT_EQ(nextMessage(), "\x03\0xyz"s);
+    EXPECT_EQ(nextMessage(), "\x06\0uvw!"s);
+    EXPECT_EQ(client->getRecvNode(), nullptr);
+}
+
+TEST_F(Socket, ALongMessageComesAsAChain) {
+    client->setMaxRecvSize(4096);
+    connect();
+    peer.send("\x10\x27" + std::string(9998, 'x'));
+    for (int id = 0; id < 3; ++id) {
+        const auto node = nextNode();
+        EXPECT_EQ(node->getId(), id);
+        EXPECT_EQ(node->getUsedSize(), id < 2 ? 4096u : 1808u);
+        EXPECT_EQ(node->getHeadLength(), id == 0 ? 5 : 0);
+        EXPECT_EQ(node->getIsLastNode(), id == 2);
+        EXPECT_FALSE(node->getIsFullNode());
+    }
+}
+
+TEST_F(Socket, NodesGoOutInOrderEvenJustBeforeTheClose) {
+    create(peer.port(), "http://localhost/" + std::string(500, 'p'));
+    const std::string large(3'000'000, 'L');
+    client->sendDataToHost(large.data(), large.size());
+    client->startConnect();
+    peer.accept();
+    EXPECT_TRUE(peer.receive(large.size() + 2) == large + "hi");
+    client->sendDataToHost("bye", 3);
+    client.reset();
+    EXPECT_EQ(peer.receive(100), "bye");
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(Socket, ALostPeerIsReportedOnceAndTheClientCanStartAgain) {
+    connect();
+    sendAlone("\x09\0part"s);
+    peer.hangUp();
+    awaitFailures(1);
+    EXPECT_EQ(client->getCurEvent(), tENetEvent::Close);
+    EXPECT_EQ(received, 0);
+
+    connect();
+    peer.reset();
+    awaitFailures(2);
+    client.reset();
+    EXPECT_THAT(failures, ElementsAre(2, 7));
+}
+
+TEST_F(Socket, ARefusedConnectIsRetriedUntilTheTimeOut) {
+    peer.stopListening();
+    client->setConnectTimeOut(1);
+    const auto start = std::chrono::steady_clock::now();
+    client->startConnect();
+    awaitFailures(1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(client->getCurEvent(), tENetEvent::Idle);
+    deletePromptly();
+    EXPECT_THAT(failures, ElementsAre(1));
+}
+
+TEST_F(Socket, ReconnectsByItselfUntilItsAttemptsAreUsedUp) {
+    client->setExcepConncetCount(1, false);
+    connect();
+    peer.accept();  // drops the first connection
+    EXPECT_EQ(peer.receive(2), "hi");
+    peer.stopListening();
+    peer.hangUp();
+    awaitFailures(3);
+    client.reset();
+    EXPECT_THAT(failures, ElementsAre(2, 2, 3));
+}
+
+TEST_F(Socket, DeletingEndsEveryWaitPromptlyAndSilently) {
+    connect();
+    sendAlone("\x09\0part"s);
+    const std::string unread(20'000'000, 'x');
+    client->sendDataToHost(unread.data(), unread.size());
+    deletePromptly();
+
+    const rig::TcpPeer crowded(0);
+    for (int i = 0; i < 20; ++i) {  // the first connects, and fills the queue for the others
+        create(crowded.port());
+        const int64_t passes = NetWork::getThreadReciveTick();
+        client->startConnect();
+        ASSERT_TRUE(eventually([&] { return NetWork::getThreadReciveTick() > passes; }));
+        deletePromptly();
+    }
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+}  // namespace
+}  // namespace vl
