@@ -16,6 +16,7 @@
 #include "platform/engine/base/Random.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
+#include "velorasoft/core/net/NHttpClient.h"
 
 namespace desktop {
 namespace {
@@ -85,6 +86,7 @@ bool replay(Window& window, const Options& options, std::span<const Step> steps,
 /// Ends the library's threads before the process goes.
 void shutDown() {
     velora::MainController::getInstance()->closeConnect();
+    vl::NHttpClient::destroyInstance();
     if (Director::instance().isStarted()) {
         Director::instance().shutDown();
     }

@@ -13,6 +13,7 @@
 #include "platform/engine/scene/Director.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/core/net/NHttpClient.h"
 
 namespace rig {
 namespace {
@@ -67,6 +68,7 @@ GameTest::~GameTest() {
     EXPECT_THAT(faults.take(), testing::IsEmpty());
     MainController::getInstance()->closeConnect();
     velora::NewSendHandler::cleanAllNetMsg();
+    vl::NHttpClient::destroyInstance();
 }
 
 void GameTest::showWindow(engine::Node* window) {

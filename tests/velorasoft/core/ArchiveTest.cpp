@@ -128,12 +128,15 @@ TEST_F(Archives, AWrittenZipCanBeAddedToAndRead) {
     EXPECT_TRUE(writer.addFileToZipArchive("first", ""));
     ASSERT_TRUE(writer.openZipArchive("made.zip", true));
     EXPECT_TRUE(writer.addFileToZipArchive("second", "a/renamed"));
+    ASSERT_TRUE(writer.openZipArchive("made.zip", true, ""));
+    EXPECT_TRUE(writer.addFileToZipArchive("second", "open"));
     ASSERT_TRUE(writer.closeZipArchive());
 
     EXPECT_FALSE(UnzipArchive::unzip("made.zip", "out/"));
     EXPECT_TRUE(UnzipArchive::unzip("made.zip", "out/", "secret"));
     EXPECT_EQ(saved("out/first"), "from the package");
     EXPECT_EQ(saved("out/a/renamed"), "from the root");
+    EXPECT_EQ(saved("out/open"), "from the root");
 }
 
 TEST_F(Archives, InflatingStopsAtTheLimit) {

@@ -3,13 +3,13 @@
 #include <openssl/rsa.h>
 #include <unistd.h>
 
-#include "tests/velorasoft/core/StorageTest.h"
 #include "desktop/host/StandIns.h"
 #include "desktop/services/Storage.h"
 #include "desktop/services/Voice.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/services/Device.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/velorasoft/core/StorageTest.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/core/files/FileControl.h"

@@ -1,7 +1,7 @@
 #include <thread>
 
-#include "tests/velorasoft/core/StorageTest.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/velorasoft/core/StorageTest.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/core/files/DataLoader.h"

@@ -1,6 +1,6 @@
-#include "tests/velorasoft/core/StorageTest.h"
 #include "tests/support/engine/Eventually.h"
 #include "tests/support/framework/HttpPeer.h"
+#include "tests/velorasoft/core/StorageTest.h"
 #include "velorasoft/core/net/NHttpClient.h"
 
 namespace vl {

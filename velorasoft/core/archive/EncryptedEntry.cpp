@@ -1,7 +1,5 @@
 #include "velorasoft/core/archive/EncryptedEntry.h"
 
-#include <minizip/crypt.h>
-
 #include <algorithm>
 
 namespace vl {
@@ -10,9 +8,9 @@ EncryptedEntry::EncryptedEntry(unzFile reader, const unz_file_info64& info, cons
     : reader_(reader),
       deflated_(info.compression_method == Z_DEFLATED),
       storedLeft_(info.compressed_size),
-      expectedChecksum_(info.crc) {
-    init_keys(password.c_str(), keys_, get_crc_table());
-    std::array<uint8_t, 12> salt{};
+      expectedChecksum_(info.crc),
+      cipher_(password) {
+    std::array<uint8_t, ZipCipher::kSaltSize> salt{};
     usable_ = (deflated_ || info.compression_method == 0) && inflateInit2(&inflater_, -MAX_WBITS) == Z_OK &&
               readDecrypted(salt);
 }
@@ -51,10 +49,7 @@ bool EncryptedEntry::readDecrypted(std::span<uint8_t> out) {
         return false;
     }
     storedLeft_ -= out.size();
-    const z_crc_t* table = get_crc_table();
-    for (uint8_t& byte : out) {
-        zdecode(keys_, table, byte);
-    }
+    cipher_.decrypt(out);
     return true;
 }
 

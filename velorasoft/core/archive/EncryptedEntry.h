@@ -7,10 +7,11 @@
 #include <span>
 #include <string>
 
+#include "velorasoft/core/archive/ZipCipher.h"
+
 namespace vl {
 
-/// Decrypts and inflates a zip entry that has a traditional password. minizip writes such entries, but its usual build
-/// cannot read them, so the entry is opened raw and only its stored bytes come from there.
+/// Decrypts and inflates a zip entry that has a traditional password.
 class EncryptedEntry {
 public:
     /// The reader's current entry must be open in raw mode.
@@ -34,7 +35,7 @@ private:
     uint64_t storedLeft_;
     uLong expectedChecksum_;
     uLong checksum_ = 0;
-    unsigned long keys_[3]{};
+    ZipCipher cipher_;
     z_stream inflater_{};
     std::array<uint8_t, 16 * 1024> input_{};
 };

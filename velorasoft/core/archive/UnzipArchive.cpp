@@ -13,7 +13,6 @@ namespace vl {
 namespace {
 
 constexpr int kCaseSensitive = 1;
-constexpr unsigned kEncryptedFlag = 1;
 std::atomic<uint32_t> maxBufferSize = 5 * 1024 * 1024;
 
 /// The reader's current entry, open for as long as this object lives.
@@ -24,7 +23,7 @@ public:
         if (!readInfo(info)) {
             return;
         }
-        const bool encrypted = info.flag & kEncryptedFlag;
+        const bool encrypted = info.flag & ZipCipher::kEncryptedFlag;
         open_ = (!encrypted || !password.empty()) && unzOpenCurrentFile2(reader, nullptr, nullptr, encrypted) == UNZ_OK;
         if (open_ && encrypted) {
             encrypted_.emplace(reader, info, password);
@@ -84,7 +83,8 @@ private:
     }
 
     bool readExactly(std::span<uint8_t> out) {
-        return encrypted_ ? encrypted_->read(out) : unzReadCurrentFile(reader_, out.data(), out.size()) == std::ssize(out);
+        return encrypted_ ? encrypted_->read(out)
+                          : unzReadCurrentFile(reader_, out.data(), out.size()) == std::ssize(out);
     }
 
     bool close() { return std::exchange(open_, false) && unzCloseCurrentFile(reader_) == UNZ_OK; }

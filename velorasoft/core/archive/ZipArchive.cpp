@@ -2,11 +2,34 @@
 
 #include <minizip/zip.h>
 
+#include <algorithm>
+#include <random>
 #include <utility>
 
+#include "velorasoft/core/archive/ZipCipher.h"
 #include "velorasoft/core/files/FileControl.h"
 
 namespace vl {
+namespace {
+
+/// A zlib stream without its head and checksum, as a zip entry stores it.
+std::span<const uint8_t> bareDeflate(const FileData& stream) {
+    constexpr size_t kHeadSize = 2;
+    constexpr size_t kChecksumSize = 4;
+    return stream.bytes().subspan(kHeadSize, stream.size() - kHeadSize - kChecksumSize);
+}
+
+std::vector<uint8_t> encrypted(std::span<const uint8_t> data, const std::string& password, uLong checksum) {
+    std::vector<uint8_t> bytes(ZipCipher::kSaltSize);
+    std::random_device random;
+    std::ranges::generate(bytes, [&] { return static_cast<uint8_t>(random()); });
+    bytes.back() = static_cast<uint8_t>(checksum >> 24);  // by which readers tell a wrong password
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    ZipCipher(password).encrypt(bytes);
+    return bytes;
+}
+
+}  // namespace
 
 bool ZipArchive::openZipArchive(const std::string& path, bool append, const char* password) {
     if (!closeZipArchive()) {
@@ -28,18 +51,26 @@ bool ZipArchive::addFileToZipArchive(const std::string& sourcePath, const std::s
         return false;
     }
     const FileData content = source->takeFileData();
-    const auto size = static_cast<unsigned>(content.size());
-    const std::string& name = nameInZip.empty() ? sourcePath : nameInZip;
-    const char* password = password_.empty() ? nullptr : password_.c_str();
-    const uLong checksum = password ? crc32(0, content.data(), size) : 0;
-    const zip_fileinfo info{};
-    if (zipOpenNewFileInZip3(writer_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                             Z_DEFAULT_COMPRESSION, 0, MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY, password,
-                             checksum) != ZIP_OK) {
+    const std::optional<FileData> deflated = zipData(content);
+    if (!deflated) {
         return false;
     }
-    const bool written = size == 0 || zipWriteInFileInZip(writer_, content.data(), size) == ZIP_OK;
-    return zipCloseFileInZip(writer_) == ZIP_OK && written;
+    const uLong checksum = crc32_z(0, content.data(), content.size());
+    std::span<const uint8_t> stored = bareDeflate(*deflated);
+    std::vector<uint8_t> locked;
+    if (!password_.empty()) {
+        stored = locked = encrypted(stored, password_, checksum);
+    }
+
+    const std::string& name = nameInZip.empty() ? sourcePath : nameInZip;
+    const zip_fileinfo info{};
+    if (zipOpenNewFileInZip4(writer_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                             Z_DEFAULT_COMPRESSION, /*raw=*/1, MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY, nullptr, 0,
+                             0, password_.empty() ? 0 : ZipCipher::kEncryptedFlag) != ZIP_OK) {
+        return false;
+    }
+    const bool written = zipWriteInFileInZip(writer_, stored.data(), stored.size()) == ZIP_OK;
+    return zipCloseFileInZipRaw(writer_, content.size(), checksum) == ZIP_OK && written;
 }
 
 bool ZipArchive::closeZipArchive() {

@@ -28,7 +28,8 @@ auto ask(std::string_view complaint, const char* className, const char* method, 
 }  // namespace
 
 std::string PlatformHelper::getDeviceUUID() {
-    const auto mac = ask<std::string>("error to get methodInfo : VLHelper.getLocalMacAddress(long)", kHelperClass, "getLocalMacAddress");
+    const auto mac = ask<std::string>("error to get methodInfo : VLHelper.getLocalMacAddress(long)", kHelperClass,
+                                      "getLocalMacAddress");
     if (!mac) {
         return {};
     }
@@ -44,17 +45,20 @@ std::string PlatformHelper::getDeviceModel() {
 }
 
 int64_t PlatformHelper::getFreeMemory() {
-    return ask<int64_t>("error to get methodInfo : VLHelper.getSystemAvaialbeMemorySize()", kHelperClass, "getSystemAvaialbeMemorySize")
+    return ask<int64_t>("error to get methodInfo : VLHelper.getSystemAvaialbeMemorySize()", kHelperClass,
+                        "getSystemAvaialbeMemorySize")
         .value_or(0);
 }
 
 uint64_t PlatformHelper::getSelfMemory() {
-    return ask<int64_t>("error to get methodInfo : VLHelper.getProcessMemoryUsed()", kHelperClass, "getProcessMemoryUsed").value_or(0);
+    return ask<int64_t>("error to get methodInfo : VLHelper.getProcessMemoryUsed()", kHelperClass,
+                        "getProcessMemoryUsed")
+        .value_or(0);
 }
 
 int PlatformHelper::getDirFreeMemory() {
-    const auto freeKB =
-        ask<int32_t>("error to get methodInfo : CommonFunction.getCurrentDirFreeMemKB()", kAssetsClass, "getCurrentDirFreeMemKB");
+    const auto freeKB = ask<int32_t>("error to get methodInfo : CommonFunction.getCurrentDirFreeMemKB()", kAssetsClass,
+                                     "getCurrentDirFreeMemKB");
     if (!freeKB) {
         return 0;
     }
@@ -72,16 +76,20 @@ void PlatformHelper::setScreenBrightness(int level) {
 }
 
 int PlatformHelper::getCurrenBrigthness() {
-    return ask<int32_t>("error to get methodInfo : VLHelper.getCurrenBrigthness()", kHelperClass, "getScreenBrightness").value_or(0);
+    return ask<int32_t>("error to get methodInfo : VLHelper.getCurrenBrigthness()", kHelperClass, "getScreenBrightness")
+        .value_or(0);
 }
 
 void PlatformHelper::openURL(const std::string& url, bool) {
     // The query may hold the player's credentials, so it stays out of the log.
-    ask("error to get methodInfo: VLHelper.openURL(" + url.substr(0, url.find('?')) + ")", kHelperClass, "openURL", url);
+    ask("error to get methodInfo: VLHelper.openURL(" + url.substr(0, url.find('?')) + ")", kHelperClass, "openURL",
+        url);
 }
 
 int PlatformHelper::getNetworkConnectedType() {
-    return ask<int32_t>("error to get methodInfo : VLHelper.getNetworkConnectedType()", kHelperClass, "getNetworkConnectedType").value_or(0);
+    return ask<int32_t>("error to get methodInfo : VLHelper.getNetworkConnectedType()", kHelperClass,
+                        "getNetworkConnectedType")
+        .value_or(0);
 }
 
 void PlatformHelper::openWIFI() {
@@ -90,7 +98,9 @@ void PlatformHelper::openWIFI() {
 
 bool PlatformHelper::RSAEnCrypto(const std::string& text, std::string& out, const std::string& exponent,
                                  const std::string& modulus) {
-    out = ask<std::string>("error to get methodInfo: VLHelper.RSAEnCrypto", kHelperClass, "RSAEnCrypto", text, exponent, modulus).value_or("");
+    out = ask<std::string>("error to get methodInfo: VLHelper.RSAEnCrypto", kHelperClass, "RSAEnCrypto", text, exponent,
+                           modulus)
+              .value_or("");
     return !out.empty();
 }
 
@@ -123,7 +133,9 @@ void PlatformHelper::stopPlayVoice() {
 }
 
 int PlatformHelper::getVoicePercent() {
-    return ask<int32_t>("error to get methodInfo : PlatformHelper::getVoicePercent ", kVoiceClass, "getRecordingVoicePercent").value_or(0);
+    return ask<int32_t>("error to get methodInfo : PlatformHelper::getVoicePercent ", kVoiceClass,
+                        "getRecordingVoicePercent")
+        .value_or(0);
 }
 
 void PlatformHelper::readUploadVoiceFile(const std::string& file) {
@@ -132,15 +144,18 @@ void PlatformHelper::readUploadVoiceFile(const std::string& file) {
 
 void PlatformHelper::pushLocalNotification(int id, int time, const std::string& first, const std::string& second,
                                            const std::string& third) {
-    ask("error to get methodInfo : VLNotification.pushNotification()", kNotificationClass, "pushNotification", id, time, first, second, third);
+    ask("error to get methodInfo : VLNotification.pushNotification()", kNotificationClass, "pushNotification", id, time,
+        first, second, third);
 }
 
 void PlatformHelper::cancelLocalNotification(int id) {
-    ask("error to get methodInfo : VLNotification.cancelLocalNotification()", kNotificationClass, "cancelLocalNotification", id);
+    ask("error to get methodInfo : VLNotification.cancelLocalNotification()", kNotificationClass,
+        "cancelLocalNotification", id);
 }
 
 void PlatformHelper::removeAllLocalNotification() {
-    ask("error to get methodInfo : VLNotification.removeAllLocalNotification()", kNotificationClass, "removeAllLocalNotification");
+    ask("error to get methodInfo : VLNotification.removeAllLocalNotification()", kNotificationClass,
+        "removeAllLocalNotification");
 }
 
 void PlatformHelper::clearNotificationBar() {
