@@ -115,7 +115,7 @@ const std::map<uint16_t, std::string> kPushedClasses = {
     // TODO(shop): {0x2606, "NpcPackSackChange"},
     // TODO(shop): {0x4A06, "RechargeResultNetMsg"},
     // TODO(shop): {0x4C64, "FirstRechargeNetMsg"},
-    // TODO(shop): {0x5608, "VipLvChangeNotify"},
+    {0x5608, "VipLvChangeNotify"},
     // TODO(shop): {0x5610, "VipFundsChangeNotify"},
     // TODO(quests): {0x271B, "NetMsgTaskList"},
     // TODO(quests): {0x271C, "NetMsgTaskChanged"},
