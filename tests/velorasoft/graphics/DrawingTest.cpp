@@ -90,9 +90,9 @@ protected:
         picture("split_1_1.png", {"RGB", "YCM"});
         picture("clips/1.png", {"RGB", "YCM"});
         const std::string tile = "size='2'><clip index='1' x='4' y='4' width='3' height='2'/></images>";
-        resource = load("<images name='atlas' " + tile +
-                        "<images name='split' total_split='4' all_width='7' all_height='6' " + tile +
-                        "<images name='clips' output_type='tile' " + tile);
+        resource =
+            load("<images name='atlas' " + tile + "<images name='split' total_split='4' all_width='7' all_height='6' " +
+                 tile + "<images name='clips' output_type='tile' " + tile);
     }
 
     Art draw(ITiles* tiles, int index, int trans = NONE, bool stretched = false) {
@@ -162,7 +162,9 @@ TEST_F(TilesTest, TilesThatLeadNowhereDrawNothing) {
 
     ITiles* split = load(R"(<images name="split" total_split="4" all_width="7" all_height="6" size="3">
         <clip index="0" x="-4" y="4" width="3" height="2"/><clip index="1" x="4" y="400" width="3" height="2"/>
-        <clip index="2" x="0" y="0" width="3" height="2"/></images>)", "bad.xml")->getImages("split");
+        <clip index="2" x="0" y="0" width="3" height="2"/></images>)",
+                         "bad.xml")
+                        ->getImages("split");
     for (const int index : {0, 1, 2}) {
         EXPECT_EQ(draw(split, index, NONE, false), kBlank) << index;
         EXPECT_EQ(draw(split, index, NONE, true), kBlank) << index;

@@ -66,7 +66,11 @@ std::string projectBinary(uint32_t version) {
     b.str("png").u8(0).str("png24").raw(version > 0x01000001 ? Bytes().s32({300, 200, 128}) : Bytes()).str("");
 
     b.raw("TSXX").s32({1, 2}).str("hero").str("art").raw(version > 0x01000000 ? "\1" : "");
-    b.s32({1}).raw(floats ? Bytes().f32({-3, 4, 5}) : Bytes().s16({-3, 4, 5})).s32({1}).u8(1).f32({0.5, 90, 2, 3, 6, 7});
+    b.s32({1})
+        .raw(floats ? Bytes().f32({-3, 4, 5}) : Bytes().s16({-3, 4, 5}))
+        .s32({1})
+        .u8(1)
+        .f32({0.5, 90, 2, 3, 6, 7});
     b.s32({2, 0, 1}).s16({0});
     b.s32({1, 3}).raw(floats ? Bytes().f32({-1, 2, 8, 9}) : Bytes().s16({-1, 2, 8, 9})).s32({1, 1}).s16({0});
     b.s32({1}).str("walk").s32({2}).s16({1, 0, 2, 4, 6}).f32({1}).str("").s16({0, 1, 3, 5, 7}).f32({0.25}).str("");

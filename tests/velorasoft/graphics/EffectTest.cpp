@@ -43,10 +43,10 @@ Fields zeros(std::initializer_list<const char*> names) {
 }
 
 std::string key(const std::string& tag, const Fields& changes = {}) {
-    return element(tag, elements(changes, zeros({"position", "alpha", "enable__alpha", "color", "enable__color",
-                                                 "scale__x", "scale__y", "enable__size", "spin", "enable__spin",
-                                                 "scale__end__x", "scale__end__y", "end__size", "spin__end",
-                                                 "end__spin"})));
+    return element(tag,
+                   elements(changes, zeros({"position", "alpha", "enable__alpha", "color", "enable__color", "scale__x",
+                                            "scale__y", "enable__size", "spin", "enable__spin", "scale__end__x",
+                                            "scale__end__y", "end__size", "spin__end", "end__spin"})));
 }
 
 std::string appearance(const std::string& kind, const Fields& changes) {
@@ -59,7 +59,8 @@ std::string image(int index) {
 }
 
 std::string sprite(int animation) {
-    return appearance("Sprite", {{"sprite__anim", std::to_string(animation)}, {"sprite__frame", "0"}, {"auto__play", ""}});
+    return appearance("Sprite",
+                      {{"sprite__anim", std::to_string(animation)}, {"sprite__frame", "0"}, {"auto__play", ""}});
 }
 
 /// One resting particle a frame, of age 2, that covers the pixel at the origin. `first` hides later elements.
@@ -76,10 +77,11 @@ std::string layer(const std::string& first, Fields changes = {}) {
                          {"spawn__damp", "1"},
                          {"timeline", key("start") + "<nodes/>" + key("end")}});
     return element(
-        "layer", first + elements(changes, zeros({"alias", "appearance", "is__local__coordinate", "origin__shape",
-                                                  "origin__rotation__angle", "spawn__orgin__angle", "spawn__angle",
-                                                  "spawn__angle__range", "spawn__velocity", "spawn__velocity__range",
-                                                  "spawn__acc", "spawn__acc__range", "spawn__damp__range", "affects"})));
+        "layer",
+        first + elements(changes, zeros({"alias", "appearance", "is__local__coordinate", "origin__shape",
+                                         "origin__rotation__angle", "spawn__orgin__angle", "spawn__angle",
+                                         "spawn__angle__range", "spawn__velocity", "spawn__velocity__range",
+                                         "spawn__acc", "spawn__acc__range", "spawn__damp__range", "affects"})));
 }
 
 class EffectTest : public rig::GraphicsTest {
@@ -93,9 +95,9 @@ protected:
     }
 
     void writeTemplate(const std::string& kind, int id, const std::string& content) {
-        package.write(format("project/project.vista2d.save/objects/t%s.obj/%d.xml",
-                             kind == "Effect" ? "effect" : "avatar", id),
-                      element("root", element("com.tessel.rpg.template.T" + kind, "<id>1</id><name/>" + content)));
+        package.write(
+            format("project/project.vista2d.save/objects/t%s.obj/%d.xml", kind == "Effect" ? "effect" : "avatar", id),
+            element("root", element("com.tessel.rpg.template.T" + kind, "<id>1</id><name/>" + content)));
     }
 
     /// Gives the new effect's number.
@@ -143,7 +145,8 @@ TEST_F(EffectTest, TheFirstLayerIsOnTopAndScreenBlendingAdds) {
 }
 
 TEST_F(EffectTest, SpriteParticlesAnimateUnlessTheirFrameIsFixed) {
-    const Fields onDemand = {{"particles__continued", "false"}, {"particle__min__age", "3"}, {"particle__max__age", "3"}};
+    const Fields onDemand = {
+        {"particles__continued", "false"}, {"particle__min__age", "3"}, {"particle__max__age", "3"}};
     ParticleSystem* system = add(studio.createEffect(effect(layer(sprite(0), onDemand) + layer(sprite(7), onDemand))));
     EXPECT_THAT(film(1), ElementsAre("."));
     system->spawn();
@@ -156,7 +159,8 @@ TEST_F(EffectTest, SpriteParticlesAnimateUnlessTheirFrameIsFixed) {
 TEST_F(EffectTest, ATargetKeepsATrailThatRemovesItself) {
     VLNode* world = add(VLNode::create());
     world->setPosition(-7, 3);
-    ParticleSystem* system = studio.createEffect(effect(layer(image(1), {{"is__local__coordinate", "true"}}) + layer(image(0))));
+    ParticleSystem* system =
+        studio.createEffect(effect(layer(image(1), {{"is__local__coordinate", "true"}}) + layer(image(0))));
     root->addChild(system, 1);
     system->setSpawnTargetSpace(world);
     auto stepTo = [&](float x) {
@@ -194,9 +198,11 @@ TEST_F(EffectTest, TimeLinesMoveOneKeyInAnUpdate) {
     auto alphaKey = [](const std::string& tag, const char* position, const char* alpha) {
         return key(tag, {{"position", position}, {"alpha", alpha}, {"enable__alpha", "true"}});
     };
-    const std::string turn = key("k", {{"spin", "3.1415927"}, {"enable__spin", "true"}, {"spin__end", "45"}, {"end__spin", "true"}});
+    const std::string turn =
+        key("k", {{"spin", "3.1415927"}, {"enable__spin", "true"}, {"spin__end", "45"}, {"end__spin", "true"}});
     const std::string nodes = alphaKey("k", "0.3", "0.5") + "<k reference='..'/>" + turn + alphaKey("k", "0.4", "0.8");
-    const std::string timeline = alphaKey("start", "0.25", "0.1") + element("nodes", nodes) + alphaKey("end", "0.8", "0");
+    const std::string timeline =
+        alphaKey("start", "0.25", "0.1") + element("nodes", nodes) + alphaKey("end", "0.8", "0");
     const ParticleLayer* emitter =
         layerOf(layer("", {{"timeline", timeline}, {"particle__min__age", "4"}, {"particle__max__age", "4"}}));
 
@@ -255,7 +261,11 @@ TEST_F(EffectTest, OriginShapesDrawTheirRandomNumbersInAFixedOrder) {
     std::set<int> edges;
     for (int i = 0; i < 40; ++i) {
         border->spawn(&p, nullptr);
-        edges.insert(p.position.x == 1 ? 0 : p.position.x == 11 ? 1 : p.position.y == 2 ? 2 : p.position.y == 22 ? 3 : -1);
+        edges.insert(p.position.x == 1    ? 0
+                     : p.position.x == 11 ? 1
+                     : p.position.y == 2  ? 2
+                     : p.position.y == 22 ? 3
+                                          : -1);
     }
     EXPECT_THAT(edges, ElementsAre(0, 1, 2, 3));
 }
@@ -268,7 +278,8 @@ TEST_F(EffectTest, MissingElementsFailTheLoadButMissingPicturesOnlyComplain) {
     EXPECT_EQ(studio.createEffect(effect(layer("", {{"timeline", key("start") + key("end")}}))), nullptr);
     EXPECT_THAT(messageBoxes(), testing::IsEmpty());
 
-    const std::string lost = appearance("Sprite", {{"cpj__sprite__name", "lost"}, {"sprite__anim", "0"}, {"sprite__frame", "0"}, {"auto__play", ""}});
+    const std::string lost = appearance(
+        "Sprite", {{"cpj__sprite__name", "lost"}, {"sprite__anim", "0"}, {"sprite__frame", "0"}, {"auto__play", ""}});
     ASSERT_TRUE(add(studio.createEffect(effect(layer(image(4)) + layer(lost)))));
     const std::string path = "res://project/project.vista2d.save/objects/teffect.obj/7.xml";
     EXPECT_THAT(messageBoxes(), ElementsAre("Particle : Image not found " + path + " : fx : s : 4",
@@ -301,9 +312,9 @@ protected:
 
     void avatar(const std::string& bodySprite, const std::string& emitters) {
         const std::string parts = element("p", part("hat", "lost")) + element("p", part("hat"));
-        writeTemplate("Avatar", 1,
-                      element("body", part("hero", bodySprite) + element("sub__nodes", parts)) +
-                          element("particles", emitters));
+        writeTemplate(
+            "Avatar", 1,
+            element("body", part("hero", bodySprite) + element("sub__nodes", parts)) + element("particles", emitters));
     }
 };
 

@@ -83,7 +83,8 @@ TEST_F(SpriteTest, OnlyComplexModeTurnsAndScalesPartsAboutTheirCentres) {
         studio.destoryAll();
         play(R"(<images name="art" size="1"><clip index="0" width="3" height="1"/></images>
             <sprite name="s" images_name="art" scene_part_count="1" scene_frame_count="1" animate_count="1"
-                    complexMode=")" + complex + R"(">
+                    complexMode=")" +
+             complex + R"(">
               <scene_part index="0" y="1" alpha="1" rotate="90" scaleX="-1" scaleY="1"/>
               <scene_frame index="0" data_size="1" data="0"/><frames counts="1" alpha="{1},"/></sprite>)");
         return look(3, 3);

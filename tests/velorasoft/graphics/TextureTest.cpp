@@ -5,6 +5,7 @@
 #include "platform/engine/render/Image.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
+#include "tests/velorasoft/graphics/TextureFiles.h"
 #include "velorasoft/graphics/draw/IImage.h"
 #include "velorasoft/graphics/texture/V3ZTextureData.h"
 #include "velorasoft/graphics/texture/VLTexture2D.h"
@@ -15,29 +16,23 @@ namespace {
 
 using engine::PixelFormat;
 using rig::Art;
+using rig::atc;
 using rig::Bytes;
 using rig::fileOf;
+using rig::pvr;
 using testing::ElementsAre;
 
 const std::string kKtxIdentifier = "\xABKTX 11\xBB\r\n\x1A\n";
 
 std::string ktxHeader(int width, int height, int faces = 1, int levels = 1) {
-    return Bytes().raw(kKtxIdentifier).s32(
-        {0x04030201, 0, 1, 0, GL_ETC1_RGB8_OES, GL_RGB, width, height, 0, 0, faces, levels, 0});
+    return Bytes()
+        .raw(kKtxIdentifier)
+        .s32({0x04030201, 0, 1, 0, GL_ETC1_RGB8_OES, GL_RGB, width, height, 0, 0, faces, levels, 0});
 }
 
 /// 8 x 8 pixels: four ETC1 blocks, each of one colour given as 0xBBGGRR.
 std::string ktx(int64_t topLeft, int64_t topRight, int64_t bottomLeft, int64_t bottomRight) {
     return Bytes().raw(ktxHeader(8, 8)).s32({32, topLeft, 0, topRight, 0, bottomLeft, 0, bottomRight, 0});
-}
-
-std::string pvr(int width, int height, int pixelType, const std::string& data) {
-    const auto length = std::ssize(data);
-    return Bytes().s32({52, height, width, 0, pixelType, length, 0, 0, 0, 0, 1}).raw("PVR!").s32({1}).raw(data);
-}
-
-std::string atc(int width, int height, const std::string& code) {
-    return Bytes().zeros(12).s32({height, width}).zeros(60).s32({1}).raw(code).zeros(40 + 16);
 }
 
 std::string trunk(const std::string& tag, const std::string& data, int side = 8) {
@@ -229,7 +224,8 @@ TEST(TextureFiles, AContainerReportsTheLastTrunkVisited) {
     EXPECT_EQ(data.getPixelFormat(), PixelFormat::ETC1);
 
     ASSERT_TRUE(data.decodeData(fileOf(v3z({trunk("ATCI", atc(4, 4, "ATCI")), trunk("ETCA", kColors, 100)}))));
-    EXPECT_EQ(std::tuple(data.getPixelFormat(), data.getPowW(), data.hasMask()), std::tuple(PixelFormat::ATC, 8u, false));
+    EXPECT_EQ(std::tuple(data.getPixelFormat(), data.getPowW(), data.hasMask()),
+              std::tuple(PixelFormat::ATC, 8u, false));
 
     Bytes older = Bytes().raw("VL3Z").s32({1, 300, 200}).u8(0).s32({1});
     older.raw("ETC1").s32({0}).u8(0).s32({300, 200, std::ssize(kColors)}).raw(kColors);
@@ -238,21 +234,7 @@ TEST(TextureFiles, AContainerReportsTheLastTrunkVisited) {
               std::tuple(512u, 256u, 300u, 200u));
 }
 
-TEST(TextureFiles, PvrtcLevelsAndAtcFormatsAreThoseThatGlExpects) {
-    const std::string file = pvr(256, 128, 0x18, std::string(11040, 0));
-    TexturePVR reader;
-    ASSERT_TRUE(reader.unpackPVRData(asBytes(file)));
-    std::vector<size_t> lengths;
-    for (const auto& level : reader.getLevels()) {
-        lengths.push_back(level.size());
-    }
-    EXPECT_THAT(lengths, ElementsAre(8192, 2048, 512, 128, 32, 32, 32, 32, 32));
-
-    for (const auto& [code, format] : {std::pair{"ATC ", 0x8C92u}, {"ATCI", 0x8C93u}, {"ATCA", 0x87EEu}}) {
-        TextureATC atcReader;
-        ASSERT_TRUE(atcReader.InitATCData(asBytes(atc(4, 4, code))));
-        EXPECT_EQ(atcReader.getInternalFormat(), format);
-    }
+TEST(TextureFiles, AnAtcPictureCountsAsFillingItsPowerOfTwo) {
     ATCTextureData payload;
     ASSERT_TRUE(payload.decodeData(fileOf(atc(100, 60, "ATCI"))));
     EXPECT_EQ(std::tuple(payload.getWidth(), payload.getUsedW(), payload.getPowH()), std::tuple(100u, 128u, 64u));

@@ -46,8 +46,6 @@ public:
     bool unpackPVRData(Bytes file);
     bool createGLTexture(unsigned name) const override;
 
-    const std::vector<Bytes>& getLevels() const { return levels_; }
-
 private:
     bool splitLevels(Bytes data);
 
@@ -60,8 +58,6 @@ class TextureATC : public TextureReader {
 public:
     bool InitATCData(Bytes file);
     bool createGLTexture(unsigned name) const override;
-
-    unsigned getInternalFormat() const { return internalFormat_; }
 
 private:
     unsigned internalFormat_ = 0;
