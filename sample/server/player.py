@@ -19,6 +19,8 @@ class Player(Keeper):
         """Set once the client has been validated."""
         self.role = None
         """Set once it has entered the game."""
+        self.hero = None
+        """The role as it stands on a stage."""
 
     def send(self, message_id, body=None, result=0):
         if not self._writer.is_closing():

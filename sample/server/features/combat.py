@@ -1,0 +1,106 @@
+"""Fighting: the player's attacks, and monsters that fight back, die and return."""
+
+import asyncio
+import random
+
+from sample.server.features.skills import AT_SELF, MOST_SOUL, SKILLS
+from sample.server.kit import *
+from sample.server.stage import Hero, Monster, facing, tile_of
+from sample.world import TILE
+
+HIT, HEALING = 1, 3
+PLAIN_ATTACK = 250
+HIT_POINTS = 0
+"""An attribute's number, in the result byte of 0x9107."""
+CRITICAL_CHANCE = 0.2
+SOUL_PER_HIT = 10
+CORPSE_SECONDS, RETURN_SECONDS = 3, 12
+MONSTER_REACH, MONSTER_STRIDE, MONSTER_LEASH = 3 * TILE, 4 * TILE, 20 * TILE
+MONSTER_SPEED = 140
+
+
+def _show_change(source, target, kind, details):
+    """A player sees what happens to their own hero under another id."""
+    body = Wire().u64(source.id, target.id).u8(kind).add(details)
+    target.stage.send(0x9106, body, but=target)
+    if isinstance(target, Hero) and target.player:
+        target.player.send(0x9105, body)
+    target.stage.send(0x9107, Wire().u64(target.id).u32(target.hp), result=HIT_POINTS)
+
+
+def heal(source, target, amount):
+    target.hp = min(target.hp + amount, target.max_hp)
+    _show_change(source, target, HEALING, Wire().u32(amount, 0))
+
+
+def hurt(source, target, amount, critical=False):
+    target.hp = max(target.hp - amount, 0)
+    _show_change(source, target, HIT, Wire().u32(amount, critical, 0).u8(critical))
+    emit("hurt", source, target)
+    if target.hp == 0:
+        target.stage.send(0x9903, Wire().u64(target.id))
+        emit("died", target, source)
+
+
+@handles(0x9102)
+def attack(player, request):
+    hero = player.hero
+    target, skill = hero.stage.units.get(request.u64()), SKILLS.get(request.u32())
+    if skill and skill.target == AT_SELF:
+        target = hero
+    elif not skill or not isinstance(target, Monster) or target.hp == 0:
+        raise Refused()
+    hero.soul = min(hero.soul + SOUL_PER_HIT, MOST_SOUL)
+    player.send(0x9103, Wire().u32(hero.soul, MOST_SOUL))
+    _swing(hero, target, skill.id)
+    hero.stage.send(0x9109, Wire().u64(hero.id, target.id).u32(skill.id).u16(hero.direction))
+    if target is hero:
+        return heal(hero, hero, int(hero.attack * skill.power))
+    for victim in hero.stage.all(Monster):
+        if victim.hp and (victim is target or victim.distance_to(target) < skill.area * TILE):
+            critical = random.random() < CRITICAL_CHANCE
+            hurt(hero, victim, int(hero.attack * skill.power * random.uniform(0.9, 1.1) * (1 + critical)), critical)
+
+
+def _swing(attacker, target, skill_id):
+    body = Wire().u64(attacker.id, target.id).u32(skill_id).u16(*tile_of(attacker.position))
+    attacker.stage.send(0x9104, body.u8(facing(attacker.position, target.position)), but=attacker)
+
+
+@on("hurt")
+def take_offence(source, target):
+    if isinstance(target, Monster):
+        target.enemy = source
+
+
+@on("died")
+def bury(unit, _killer):
+    if isinstance(unit, Monster):
+        stage, loop = unit.stage, asyncio.get_running_loop()
+        loop.call_later(CORPSE_SECONDS, stage.remove, unit)
+        if unit.returns:
+            loop.call_later(RETURN_SECONDS, stage.add, Monster(unit.spawn, rank=unit.rank))
+
+
+def _fight_back(monster):
+    enemy = monster.enemy
+    distance = monster.distance_to(enemy)
+    if enemy.stage is not monster.stage or enemy.hp == 0 or distance > MONSTER_LEASH:
+        monster.enemy = None
+        monster.walk_to(monster.spawn.position, MONSTER_SPEED)
+    elif distance <= MONSTER_REACH:
+        _swing(monster, enemy, PLAIN_ATTACK)
+        hurt(monster, enemy, 20 + 12 * monster.level)
+    else:
+        share = min(MONSTER_STRIDE, distance - 2 * TILE) / distance
+        step = tuple(int(here + (there - here) * share) for here, there in zip(monster.position, enemy.position))
+        if monster.stage.map.scenery.is_free(*step):
+            monster.walk_to(step, MONSTER_SPEED)
+
+
+@every(1.2)
+def move_monsters():
+    for stage in {player.hero.stage for player in realm.players}:
+        for monster in stage.all(Monster):
+            if monster.enemy and monster.hp:
+                _fight_back(monster)

@@ -1,0 +1,76 @@
+"""Entering the world, walking, and going from map to map."""
+
+import functools
+import math
+
+from sample.server.features.role import role_record
+from sample.server.kit import *
+from sample.server.stage import Hero, Stage
+from sample.world import MAPS, TILE, TOWN
+
+PORTAL_REACH = 4 * TILE
+
+
+@functools.cache
+def open_stage(map_id):
+    """The copy of a map that everybody shares."""
+    return Stage(MAPS[map_id])
+
+
+def go_back(player):
+    """Takes the player to where they last stood on a shared map, out of a dungeon for instance."""
+    open_stage(player.role.map_id).admit(player, player.role.position)
+
+
+def _remember_place(hero):
+    if hero.stage.map.id in MAPS and hero.stage is open_stage(hero.stage.map.id):
+        hero.role.map_id, hero.role.position = hero.stage.map.id, hero.position
+
+
+@on("entering_game")
+def enter(player):
+    player.hero = Hero(player.role, player)
+    player.send(0x2101, role_record(player.hero))
+    go_back(player)
+
+
+@on("entered_map")
+def arrive(player):
+    _remember_place(player.hero)
+
+
+@on("left_game")
+def leave(player):
+    emit("leaving_map", player)
+    player.hero.stage.remove(player.hero)
+
+
+@handles(0x9100)
+def move(player, request):
+    hero = player.hero
+    map_id, position, direction = request.u16(), (request.u16(), request.u16()), request.u8()
+    speed, heading = request.u16(), request.i16()
+    if map_id == hero.stage.map.id:  # or else it was sent just before a change of map
+        hero.position, hero.direction = position, direction
+        _remember_place(hero)
+        hero.report_move(request.result, speed, heading)
+
+
+@handles(0x9004)
+def take_portal(player, request):
+    position, _direction = (request.u16() * TILE, request.u16() * TILE), request.u8()
+    near = [portal for portal in player.hero.stage.map.portals if math.dist(portal.position, position) < PORTAL_REACH]
+    if not near:
+        raise Refused("There is no way through here.")
+    player.send(0x9005)
+    open_stage(near[0].target).admit(player, near[0].arrival)
+
+
+@handles(0x5006)
+def home(_player, _request):
+    return Wire().u32(TOWN.id).u16(*TOWN.born)
+
+
+@handles(0x9012)
+def downloaded_parts(_player, request):
+    request.bytes(4 * request.u32())

@@ -1,0 +1,99 @@
+"""The player's own role: its record, attributes, titles and settings."""
+
+from sample.server.features.skills import MOST_SOUL, normal_attack, slot_records
+from sample.server.kit import *
+from sample.world import WALK_SPEED
+
+TITLES = {0: ("No title", ""), 1: ("Goblin Bane", "Attack +10"), 2: ("Friend of Emberwatch", "Health +100")}
+NO_SLOT = 5
+MOST_STAMINA = 120
+
+
+@dataclass
+class Standing:
+    """What other features add to the role's record."""
+
+    guild_id: int = 0
+    guild_name: str = ""
+    guild_rank: int = 0
+    guild_rights: int = 0
+    guild_rank_name: str = ""
+    mount: int = 0
+    mount_offset: int = 0
+    stamina: int = MOST_STAMINA
+    title: int = 0
+    notices: int = 32
+
+
+def next_level_at(level):
+    return 200 * level
+
+
+def role_record(hero):
+    role, standing = hero.role, hero.role[Standing]
+    body = Wire().str(role.name).u8(role.sex, 0, role.profession).u16(role.level)
+    body.u32(role.experience, next_level_at(role.level), hero.hp, hero.max_hp, hero.mp, hero.max_mp)
+    body.u16(WALK_SPEED).u8(0).u32(role.gold, 0, 0, role.diamonds)
+    body.u64(standing.guild_id).str(standing.guild_name).u8(standing.guild_rank, standing.guild_rights)
+    body.str(standing.guild_rank_name).u8(0)
+    body.list8(Wire().u8(slot).u16(0, 0, look, 0, 0) for slot, look in hero.dress().items())
+    body.add(normal_attack(role).slot_record()).list8(slot_records(role)).u8(NO_SLOT, 0, NO_SLOT, 0)
+    body.u32(standing.stamina, MOST_STAMINA).u16(standing.mount, standing.mount_offset).u32(0).u16(1).u8(0)
+    return body.u32(0, True, normal_attack(role).id, hero.soul, MOST_SOUL)
+
+
+def _titles(role):
+    entries = (Wire().u32(number).str(name).u8(0).str(effect) for number, (name, effect) in TITLES.items())
+    return Wire().u32(role[Standing].title).list32(entries)
+
+
+@handles(0x3500)
+def attributes(player, _request):
+    hero, level = player.hero, player.role.level
+    body = Wire().str("Recruit").u32(0, 0, hero.gear_score).u16(*[10 + 2 * level] * 4)
+    body.u32(level, level, hero.attack * 9 // 10, hero.attack * 11 // 10, *[3 * level] * 5, *[level] * 10)
+    body.u16(WALK_SPEED, 0).u32(0).u8(1).u32(*[0] * 10).str("Novice").u32(0)
+    return body.add(_titles(player.role)).u16(0).u32(0)
+
+
+@handles(0x3517)
+def gear_score(player, _request):
+    return Wire().u32(player.hero.gear_score)
+
+
+@handles(0x6400)
+def titles(player, _request):
+    return _titles(player.role)
+
+
+@handles(0x6402)
+def select_title(player, request):
+    player.role[Standing].title = request.u32()
+    return Wire().u32(player.role[Standing].title)
+
+
+@handles(0x341B)
+def locked_features(_player, _request):
+    return Wire().list32([])
+
+
+@handles(0x341D)
+def notice_settings(player, _request):
+    return Wire().u32(player.role[Standing].notices)
+
+
+@handles(0x341F)
+def set_notice_settings(player, request):
+    player.role[Standing].notices = request.u32()
+    return Wire()
+
+
+@handles(0x2030)
+def set_crowd_level(_player, request):
+    request.u8()
+    return Wire()
+
+
+@handles(0x5908, 0xA302)
+def needs_no_reply(_player, _request):
+    pass

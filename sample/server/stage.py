@@ -1,0 +1,217 @@
+"""The maps as they are being played: who stands where, and what the clients there are told about it."""
+
+import itertools
+import math
+from dataclasses import dataclass
+
+from sample.looks import HEADS, Outfit, Profession, Weapon
+from sample.server.hooks import emit
+from sample.server.wire import Wire
+from sample.world import TILE, WALK_SPEED
+
+NPC, MONSTER, PLAYER, MATERIAL, PET, MERCENARY = 0, 1, 3, 5, 26, 27
+"""The top byte of a unit's id."""
+MOVE, STOP = 1, 2
+UP, LEFT, DOWN, RIGHT = range(4)
+WEAPON, HEADGEAR, CLOTHES, TROUSERS, HEAD = 1, 3, 4, 5, 18
+"""The slots of a figure."""
+HOSTILE, FRIENDLY = 0, 1
+NO_HEADING = 1000
+NATURAL_SIZE, SHADOW = 10, 1
+
+_DEFAULT_DRESS = {
+    Profession.WARRIOR: (Weapon.SWORD, Outfit.PLATE),
+    Profession.MAGE: (Weapon.STAFF, Outfit.ROBE),
+    Profession.RANGER: (Weapon.BOW, Outfit.LEATHER),
+}
+_serials = itertools.count(1)
+
+
+def unit_id(kind, number):
+    return kind << 56 | number
+
+
+def tile_of(position):
+    return position[0] // TILE, position[1] // TILE
+
+
+def facing(origin, target):
+    across, down = target[0] - origin[0], target[1] - origin[1]
+    if abs(across) >= abs(down):
+        return RIGHT if across >= 0 else LEFT
+    return DOWN if down > 0 else UP
+
+
+class Unit:
+    """Something that stands on a stage."""
+
+    kind = None
+    level = hp = max_hp = 1
+
+    def __init__(self, name, position, number=None):
+        self.id = unit_id(self.kind, number or next(_serials))
+        self.name, self.position, self.direction = name, position, DOWN
+        self.stage = None
+
+    def distance_to(self, other):
+        return math.dist(self.position, other.position)
+
+    def place(self):
+        """How every message about entering view begins."""
+        return Wire().u64(self.id).u16(*tile_of(self.position)).u8(self.direction)
+
+    def introduce(self, player):
+        """Sends the unit's template and shows it."""
+        raise NotImplementedError
+
+    def walk_to(self, position, speed):
+        self.direction, self.position = facing(self.position, position), position
+        body = Wire().u16(*tile_of(position)).u8(self.direction).u16(speed).u64(self.id).u16(NO_HEADING)
+        self.stage.send(0x9101, body, result=MOVE)
+        self.stage.send(0x9101, body, result=STOP)
+
+
+class Npc(Unit):
+    kind = NPC
+
+    def __init__(self, spawn):
+        super().__init__(spawn.name, spawn.position)
+        self.template = self.look = spawn.look
+
+    def introduce(self, player):
+        player.send(0x9002, Wire().u32(self.template).u16(NATURAL_SIZE, self.look, SHADOW).str(self.name, ""))
+        player.send(0x9006, self.place().u32(self.template).u8(FRIENDLY, self.level).u32(self.hp))
+
+
+class Material(Unit):
+    kind = MATERIAL
+    GATHERING_SECONDS = 2
+
+    def __init__(self, spawn):
+        super().__init__(spawn.name, spawn.position)
+        self.template = self.look = spawn.look
+
+    def introduce(self, player):
+        body = self.place().str(self.name).u16(0, self.look).str("Gathering").u16(self.GATHERING_SECONDS)
+        player.send(0x9006, body.u32(0, self.template))
+
+
+class Monster(Unit):
+    kind = MONSTER
+
+    def __init__(self, spawn, returns=True, rank=0):
+        """One that `returns` is born again a while after its death. `rank` is the client's monster kind."""
+        super().__init__(spawn.name, spawn.position)
+        self.spawn, self.returns, self.rank = spawn, returns, rank
+        self.template = self.look = spawn.look
+        self.level = spawn.level
+        self.hp = self.max_hp = 400 + 200 * spawn.level
+        self.enemy = None
+
+    def introduce(self, player):
+        template = Wire().u32(self.template).u16(0).u8(self.rank).str(self.name).u16(NATURAL_SIZE, self.look, SHADOW)
+        player.send(0x9003, template.str("").u32(0).u8(0))
+        state = Wire().u32(self.template).u8(self.level).u16(0).u32(self.hp, self.max_hp, 0, 0).u16(0)
+        player.send(0x9006, self.place().add(state).u8(HOSTILE, self.hp == 0, 0))
+
+
+class Hero(Unit):
+    """A role on a stage. `player` is None for one that the server plays."""
+
+    kind = PLAYER
+
+    def __init__(self, role, player=None):
+        super().__init__(role.name, role.position, role.id)
+        self.role, self.player = role, player
+        self.hp, self.mp, self.soul = self.max_hp, self.max_mp, 0
+
+    level = property(lambda self: self.role.level)
+    max_hp = property(lambda self: 1000 + 100 * self.level)
+    max_mp = property(lambda self: 200 + 20 * self.level)
+    attack = property(lambda self: 50 + 5 * self.level + sum(emit("attack_bonus", self.role)))
+    gear_score = property(lambda self: 20 * self.attack + self.max_hp)
+
+    def dress(self):
+        """The look of each slot of the figure."""
+        weapon, outfit = _DEFAULT_DRESS[self.role.profession]
+        slots = {WEAPON: weapon, HEADGEAR: outfit, CLOTHES: outfit, TROUSERS: outfit, HEAD: HEADS[self.role.sex]}
+        emit("dressing", self.role, slots)
+        return slots
+
+    def introduce(self, player):
+        role = self.role
+        player.send(0x900E, Wire().u32(role.id).str(role.name).u8(0, role.profession, role.sex))
+        state = Wire().u32(role.id).u8(self.level).u16(0).u32(self.hp, self.max_hp, self.mp, self.max_mp).u16(0)
+        player.send(0x900F, self.place().add(state).u8(FRIENDLY).u16(NO_HEADING).u8(self.hp == 0, 0))
+        emit("introduced", self, player)
+
+    def report_move(self, state, speed=WALK_SPEED, heading=NO_HEADING):
+        body = Wire().u16(*self.position).u8(self.direction).u16(speed).u32(self.role.id).u16(heading)
+        self.stage.send(0x9111, body, result=state, but=self)
+
+
+@dataclass
+class Weather:
+    word: str = ""
+    level: int = 0
+    icon: int = -1
+    name: str = "Clear"
+
+
+class Stage:
+    """One copy of a map. Everyone on it sees everything. A dungeon or an arena makes one of its own, with its map type
+    and the body of its prompt: `Stage(RUINED_COURT, map_type=1).admit(player)`."""
+
+    def __init__(self, place, map_type=0, prompt=None, story=""):
+        self.map, self.map_type, self.story = place, map_type, story
+        self.prompt = prompt or Wire().u16(1 if place.safe else 2).str("").u8(0)
+        self.weather = Weather()
+        self.units = {}
+        for kind, spawns in ((Npc, place.npcs), (Monster, place.monsters), (Material, place.materials)):
+            for spawn in spawns:
+                self.add(kind(spawn))
+
+    def all(self, kind):
+        return [unit for unit in self.units.values() if isinstance(unit, kind)]
+
+    @property
+    def players(self):
+        return [hero.player for hero in self.all(Hero) if hero.player]
+
+    def send(self, message_id, body=None, result=0, but=None):
+        for player in self.players:
+            if player.hero is not but:
+                player.send(message_id, body, result)
+
+    def add(self, unit):
+        for player in self.players:
+            unit.introduce(player)
+        self.units[unit.id], unit.stage = unit, self
+        return unit
+
+    def remove(self, unit):
+        del self.units[unit.id]
+        unit.stage = None
+        self.send(0x9007, Wire().u64(unit.id))
+
+    def admit(self, player, position=None):
+        """Takes the player here from wherever they are."""
+        hero = player.hero
+        if hero.stage:
+            emit("leaving_map", player)
+            hero.stage.remove(hero)
+        hero.position = position or self.map.born
+        player.send(0x9001, self._entry(hero))
+        for unit in self.units.values():
+            unit.introduce(player)
+        self.add(hero)
+        emit("entered_map", player)
+
+    def _entry(self, hero):
+        place, weather = self.map, self.weather
+        body = hero.place().u8(place.safe, place.city, self.map_type).u16(place.id, place.scenery.id, place.music)
+        body.str(place.name)
+        for kind in (Monster, Npc):
+            body.list16(Wire().u16(0, look) for look in sorted({unit.look for unit in self.all(kind)}))
+        body.u16(0).u8(0).u32(True, 0).str(self.story).u8(0).str(weather.word).u8(weather.level).u32(weather.icon)
+        return body.add(self.prompt).str(weather.name).u8(0).u32(0, 0)
