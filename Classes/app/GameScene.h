@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Classes/app/DataProcess.h"
+#include "Classes/app/GameFunInterface.h"
+#include "Classes/gameui/dialogs/VLMessageListener.h"
+#include "platform/engine/scene/Scene.h"
+#include "velorasoft/ui/UIListeners.h"
+
+namespace engine {
+class Layer;
+}
+namespace ui {
+class VLFormBase;
+}
+
+namespace velora {
+
+class EffectManage;
+class GameWorld;
+class MainUI;
+class NotificationShowMainMenuUIState;
+class PopUpUIBase;
+class TopLayer;
+
+/// The scene of the running game, made anew for each map. It holds the world, the HUD, the open windows and the
+/// overlay, pumps the network, and deals with a lost connection. Its layers exist from the end of its entry transition.
+// TODO(login): also derive from Sdk2GameBridge_Logic, for onReqGotoUIShop
+class GameScene : public engine::Scene,
+                  private DataProcess,
+                  public ui::ActionListener,
+                  public WaitingListener,
+                  public GameFunInterface,
+                  public VLMessageListener {
+public:
+    /// The tags of the scene's own children.
+    static constexpr int kMapInfoTag = 5;
+    static constexpr int kCountDownTag = 6;
+    static constexpr int kBlackScreenTag = 23;
+
+    /// Makes the scene that `getInstance` gives from then on.
+    static GameScene* scene();
+    /// Null while there is none.
+    static GameScene* getInstance();
+
+    GameScene();
+    ~GameScene() override;
+
+    GameWorld* getGameWorld() const { return gameWorld_; }
+    /// The parent of the open windows.
+    ui::VLFormBase* getGameMenu() const { return gameMenu_; }
+    MainUI* getMainUI() const { return mainUI_; }
+    engine::Layer* getGameLayer() const { return gameLayer_; }
+
+    // Windows
+
+    /// Null is ignored, so the result of a factory can be passed as it is.
+    void addUIComponent(engine::Node* window, bool flag = false) override;
+    void addUIComponent(engine::Node* window, int zOrder, int tag, bool flag);
+    bool isOpenUI() const;
+    /// They go in the next frame.
+    void removeAllUIComponent() override;
+    void addQueMsgAtTopLayer(PopUpUIBase* popUp);
+    void createSocialUI();
+    void createMailUI();
+    void onReqGotoUIShop();
+
+    // The HUD and the main menu
+
+    void hideAllUI(bool visible) override;
+    void showMoveAndSkillUI(bool visible) override;
+    /// Type 9 is the hero's runes; the others are parts of the HUD.
+    void setGameMainUIVisible(int type, bool visible);
+    void setLayerVisible(bool visible);
+    void showMainMenu() override;
+    void mainMenuClosed() override;
+    uint8_t getIsShowMainMenuUI() const { return mainMenuShown_; }
+    void setIsShowMainMenuUI(uint8_t shown) { mainMenuShown_ = shown; }
+    bool isNeedHideActivityBoad() const;
+
+    // Overlays
+
+    /// A count below 1 removes the countdown; one that is running stays as it is.
+    void createCountDown(int count, int x, int y);
+    /// Replaces the node given before.
+    void createMapInfo(engine::Node* node);
+    /// Made on first use.
+    EffectManage* getEffectManage();
+    void addEffect(int kind, int value);
+    void closeBlackScreen();
+    /// A rolling notice.
+    void postMessage(const std::string& text, bool flag, int kind);
+    void addPlayerHelpLayer(engine::Node* node, int zOrder);
+    void addWeatherLayer(engine::Node* node);
+    void showChangeMapPrompt(int type);
+    /// Opens the window that was chosen for after the change of map.
+    void autoOpenGameUI();
+
+    /// Scripts may call these; there is nothing to do.
+    void setCornerLabel(int, int) {}
+    void initGameScene() {}
+    void openExitPopNode() {}
+
+    // The connection (GameSceneConnection.cpp)
+
+    void processPacket(NetPackage* package) override;
+    void pingServer(float);
+    /// Both offer to reconnect or to go back to the login scene.
+    void createExitToLoginUI(const std::string& text);
+    void createFastConnentUI(const std::string& text) { createExitToLoginUI(text); }
+    /// Offers only the login scene.
+    void createExitToLoginUI2(const std::string& text);
+    /// Goes through the login again without leaving the scene.
+    void fastConnect();
+    void reconnectDataReset();
+    void reconnectedDataInit();
+    void overTimeResult(int type) override;
+    void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void visit() override;
+
+private:
+    void tick(float seconds);
+    void buildLayers();
+    void addBattlePanel();
+    void greetMap();
+    void onMainMenuState(NotificationShowMainMenuUIState& notification);
+
+    void checkConnection();
+    void reportLoss(int closeResult);
+    void onServerSelected(NetPackage& package);
+    void onClientValidated();
+    void answerLoss(bool reconnect);
+
+    engine::Layer* gameLayer_ = nullptr;
+    GameWorld* gameWorld_ = nullptr;
+    ui::VLFormBase* gameMenu_ = nullptr;
+    MainUI* mainUI_ = nullptr;
+    EffectManage* effectManage_ = nullptr;
+    uint8_t mainMenuShown_ = 0;
+    /// The server has put the player out; later failures to connect are not reported.
+    bool putOut_ = false;
+};
+
+/// Opens a window in the game scene, if there is one of each: `openWindow(LanternUI::create());`.
+void openWindow(engine::Node* window);
+
+}  // namespace velora

@@ -1,0 +1,430 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/gameui/dialogs/VLMessageListener.h"
+#include "Classes/net/NetMsgListener.h"
+#include "Classes/player/hero/HeroListeners.h"
+#include "Classes/units/UnitListeners.h"
+#include "Classes/world/MapType.h"
+#include "platform/engine/scene/Layer.h"
+#include "velorasoft/ui/UIListeners.h"
+
+namespace engine {
+class Label;
+}
+
+namespace velora {
+
+class ArenaFlashData;
+class AwardList;
+class CameraFocusData;
+class FollowTarget;
+class GatherAI;
+class LineEffect;
+class MercenaryCreateNetMsg;
+class MercenaryShowInfo;
+class MercenaryUnit;
+class MonsterInfo;
+class NotificationMsg;
+class NpcInfo;
+class Player;
+class PlayerEnterViewNetMsg;
+class PlayerInfo;
+class PopUpListener;
+class SkillDisplay;
+class SMap;
+class UnitEnterViewNetMsg;
+class User;
+struct MoveData;
+
+/// The world layer of the game scene. It owns the map, the hero and every unit in view, turns the server's messages
+/// into what they do, and turns the player's touches into walks, targets and attacks. Each map gets a new one.
+///
+/// Points are map pixels with y pointing down, unless they are called tiles. Look-ups give null when nothing matches,
+/// and an operation on a unit that is not in view does nothing. GL thread only. See docs/world.md.
+class GameWorld : public engine::Layer,
+                  public SpriteTouchListener,
+                  public ui::ActionListener,
+                  public UnitWorld,
+                  public AutoRunListener,
+                  public NetMsgListener,
+                  public VLMessageListener,
+                  public PopUpNodeWithLinkListener {
+public:
+    using Point = engine::Point;
+
+    /// The units that a target search considers. Any other value stands for all.
+    enum TargetKind : int8_t { kMonsters = 0, kPlayers = 1, kFighters = 2 };
+    /// Who picks a unit: the player's finger, or the attack button.
+    enum PickMode : int8_t { kPickByTap = 0, kPickAutomatically = 1 };
+
+    /// A heading that is to follow from the direction.
+    static constexpr int16_t kNoHeading = 1000;
+
+    static GameWorld* create() { return engine::create<GameWorld>(); }
+    static GameWorld* initGameWorld() { return create(); }
+    /// The world of the game scene; null outside it, and until its entry transition has finished.
+    static GameWorld* current();
+
+    GameWorld();
+    ~GameWorld() override;
+
+    // Life and frame (GameWorld.cpp)
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float seconds) override;
+
+    /// The scale at which the map is drawn.
+    static float gameMapScale() { return sm_fMapScale; }
+    static int showPetLevel() { return 3; }
+    /// Forgets the cached templates, unless a story is running.
+    static void removeAllInfo();
+    GameWorld* initWorld() { return this; }
+    GameMap* getGameMap() const override { return gameMap; }
+    int getActivityID() const { return -1; }
+    bool isUserBattleStatus() const;
+    void releaseFlashData() { m_FlashData.reset(); }
+    void updateNewFunctions();
+
+    // The camera (GameWorldCamera.cpp)
+
+    CameraFocusData* createCameraFoucusData();
+    /// Null between `changeMapNoLoading` and the next `createCameraFoucusData`.
+    CameraFocusData* getCameraFocus() const { return cameraFocus_.get(); }
+    void doCameraFollow(float seconds);
+    /// Whether the camera returns to the hero when a temporary focus ends.
+    bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }
+    void setIsCameraAutoToUser(bool returns) { cameraAutoToUser_ = returns; }
+    /// While off, the world leaves the camera alone.
+    void setAutoCamera(bool on) { autoCamera_ = on; }
+    /// Whether the camera moved in this frame.
+    bool isCameraMove() const { return cameraMoved_; }
+    void cameraFocusFollowTarget(Unit* unit, float speed, float seconds);
+    /// Shakes `repeat` + 1 times. A `strength` of 0 is 20 pixels.
+    void cameraEarthQuick(float interval, int repeat, int strength);
+    void cameraShakeCall(float);
+
+    // The units in view and their templates (GameWorldUnits.cpp)
+
+    void addUser();
+    void addSp(Unit* unit, bool unused, bool inView, int container) override;
+    void addToAllSprite(Unit* unit);
+    void removeSp(Unit* unit) override;
+    void spRemove(uint64_t unitId);
+    void countDistance(Unit* unit);
+    /// One bubble pass toward rising distance from the hero.
+    void sortAllsprite(float);
+
+    const std::vector<engine::Ref<Unit>>& getAllSprite() const override { return allSprite_; }
+    /// `unit` is only compared, so it may be stale.
+    bool checkUnitExist(const Unit* unit) const;
+    Unit* getSpFromId(uint64_t unitId) const override;
+    /// The unit with that id if it is a `Kind`: `world->findUnit<Monster>(id)`.
+    template <class Kind>
+    Kind* findUnit(uint64_t unitId) const {
+        return dynamic_cast<Kind*>(getSpFromId(unitId));
+    }
+    /// The nearest NPC, monster or visible material of that template.
+    Unit* getSpFromTemId(uint32_t templateId) const;
+    Player* getPlayerFromRoleId(uint32_t roleId) const;
+    MercenaryUnit* getMercenaryUnitByMercenaryId(uint64_t mercenaryId) const;
+    Unit* getNpcFromId(uint64_t) const { return nullptr; }
+
+    PlayerInfo* getPlayerModeByRoleId(uint32_t roleId) const;
+    PlayerInfo* getPlayerModeByUnitId(uint64_t unitId) const;
+    NpcInfo* getNpcMode(uint32_t templateId) const;
+    MonsterInfo* getMonsterMode(uint32_t templateId) const;
+    MercenaryShowInfo* getMercenaryModeByMercenaryId(uint64_t mercenaryId) const;
+    /// These append without looking for the key.
+    void addPlayerInfo(std::unique_ptr<PlayerInfo> info);
+    void addMercenaryInfo(std::unique_ptr<MercenaryShowInfo> info);
+    void addMonsterInfo(std::unique_ptr<MonsterInfo> info);
+
+    /// Queued sprites are loaded one a frame.
+    void addToDelayLoadQueue(UnitSprite* sprite, bool hide);
+    void tryToLoadSprite();
+
+    /// Whether a tap on another player may open that player's details on this map.
+    static bool canViewOtherRoleDetail();
+
+    // Units that enter the view; without its template, none is made (GameWorldSpawning.cpp)
+
+    void addNPC(UnitEnterViewNetMsg* message);
+    void addMonster(UnitEnterViewNetMsg* message);
+    void addRobot(UnitEnterViewNetMsg* message);
+    void addTrip(UnitEnterViewNetMsg* message);
+    void addMaterial(UnitEnterViewNetMsg* message);
+    void addMercenary(UnitEnterViewNetMsg* message);
+    void addPet(UnitEnterViewNetMsg* message);
+    void addPlayer(PlayerEnterViewNetMsg* message);
+    /// Makes or refreshes the hero's own mercenary.
+    void createMercenary(MercenaryCreateNetMsg* message);
+
+    // Looks and display settings (GameWorldAppearance.cpp)
+
+    void upDateEquip(NetPackage* package);
+    void playerChangeDisplay(uint32_t roleId, uint16_t unused, uint8_t slot, uint16_t displayId);
+    void changePlayerHorse(Player* player, uint16_t horse, int16_t offset, uint32_t effect);
+    void changeToLowResHorse(Player*, bool) {}
+    void setPlayerModePro(int roleId, uint8_t profession);
+    /// Each applies one display setting to the units in view.
+    void resetPlayerInfoShow();
+    void resetPlayerEquipShow();
+    void resetPetShow();
+    void resetHorseShow();
+    /// Whether other players' mercenaries are made.
+    bool isShowMercenary() const;
+    void updateMercenaryNameColorByLevel();
+    Unit* getUserPetSprite() const;
+    void setRobotVisible(bool visible);
+    /// Only in a dungeon.
+    void setUserMercenaryVisible(bool visible);
+    void setAllPetVisible(bool visible);
+    /// Stops a node's actions and removes it.
+    void finishShowCallBack(engine::Node* node);
+
+    // Movement; `action` is an `ActPack::Kind` (GameWorldMovement.cpp)
+
+    void move(float seconds) { playerMove(seconds); }
+    void playerMove(float seconds);
+    static Point unitMove(const MoveData* data, Point position, float seconds);
+    static int16_t dirctionToDegree(int16_t direction);
+    void addMove(Unit* unit, int8_t action, Point target, int16_t direction, int16_t speed, int32_t heading) override;
+    void addPlayerMove(uint8_t action, Point target, int16_t direction, uint32_t roleId, int16_t speed,
+                       int16_t heading);
+    void addRobotMove(uint8_t action, Point target, int16_t direction, uint64_t unitId, int16_t speed);
+    void spActAddMove(uint8_t action, Point target, int16_t direction, uint64_t unitId, int16_t speed, int16_t heading);
+
+    // Picking and searching; none of these gives the hero (GameWorldTargeting.cpp)
+
+    /// The best unit at `center`, or, if `area` has a size, in that rectangle around it.
+    Unit* checkTouchUnit(int8_t pickMode, const Point& center, const engine::Size& area = {}) const;
+    Unit* checkTouchUnitByPoint(const Point& point) const;
+    /// Lower is picked first.
+    static int getSelectOrderPriority(int8_t pickMode, bool mapCanPK, bool playerCanPK, Unit* unit);
+    /// In whole pixels.
+    static uint32_t getDistance(const Unit* a, const Unit* b);
+    static float getDistance(Point point, const Unit* unit);
+    static int16_t getDirToAim(const Point& from, const Point& to);
+
+    Unit* getTargetToNearEnemy(Unit* from, uint32_t range, int8_t kind) const;
+    Unit* getRandomTargetToNearEnemy(Unit* from, uint32_t range, int8_t kind) const;
+    /// The first in range, not the nearest; never a player.
+    Unit* getTargetToNearFriend(Unit* from, uint32_t range, int8_t kind) const;
+    Unit* getTargetToNearMaterial(uint32_t range) const;
+    /// An NPC or a material.
+    Unit* getTargetToNearNPC(uint32_t range) const;
+    Unit* getSpNearNpc() const;
+    /// These aim the hero at what the search finds, and tell whether they did.
+    bool changeTargetToNearEnemy(Unit* from, uint32_t range, int8_t kind);
+    bool changeTargetToNearFriend(Unit* from, uint32_t range, int8_t kind);
+    bool changeTargetToNearNpc(uint32_t range);
+    bool changeTargetToNearMaterial(uint32_t range);
+    /// Chooses the target anew while the player walks by hand.
+    void changeMoveTarget();
+
+    // The player's commands (GameWorldCommands.cpp)
+
+    void spriteTouched(Unit* unit) override;
+    /// The attack button: attacks, talks, gathers or inspects, as the target calls for.
+    void doOk(bool fromTargetFrame, bool afterShortcut);
+    void doInteract(Unit* actor, Unit* target) override;
+    void createPlayerMenu() {}
+    /// True if the skill has started or is on its way.
+    bool doSkillFast(SkillFast* skill, bool showTips, bool unused = false);
+    bool checkPVP() const { return false; }
+    void startGatherAI();
+    void stopGatherAI();
+    bool isGather() const { return gatherAI_ != nullptr; }
+
+    // Runs and changes of map (GameWorldTravel.cpp)
+
+    /// Asks the server for the way to a tile of any map. Map 0 is none.
+    void setAutoRun(uint16_t mapId, uint16_t x, uint16_t y);
+    /// The way across this map. Null while the hero cannot be controlled, unless forced.
+    std::unique_ptr<FollowTarget> caculateAutoRun(Point from, Point to, bool force);
+    void setAutoRunLiser(AutoRunListener* listener);
+    /// On arrival, the screen `uiId` opens for the NPC of the template `target`.
+    void AutoRunByPopUp(int mapId, int x, int y, int target, int uiId);
+    bool autoRunFinishCallback(void* target) override;
+    bool autoRunFinishCallbackUIID(void* target, int uiId) override;
+
+    /// Saves the hero and lets go of all units, ahead of a loading scene.
+    void changeMap();
+    void changeMapToLoadingUI();
+    void changeMapNoLoading(const std::string& resource, const std::string& sceneId, int x, int y,
+                            const std::string& unused, const std::string& music);
+    /// `map` may be null.
+    void reloadMap(SMap* map);
+    void removeAllUnit();
+    void removeAllSingleUnit();
+    /// Also asks the server to introduce the units again.
+    void resetAllUnit();
+
+    // Showing the fight (GameWorldCombat.cpp)
+
+    bool isCanHideSkillUnit(uint64_t unitId) const;
+    /// `duration` is in tenths of a second; 0 is for good.
+    void spStateAdd(uint64_t stateId, uint64_t unitId, uint32_t typeId, uint16_t value, const std::string& name,
+                    uint16_t icon, uint16_t sound, uint16_t effect, uint32_t duration, uint32_t stacks, int8_t flag);
+    void spStateRemove(uint64_t stateId, uint64_t unitId, uint32_t code, int8_t flag);
+    void spSkilledAnimi(uint64_t attackerId, uint64_t targetId, uint32_t skillId, uint16_t sound, uint16_t effect,
+                        uint32_t direction);
+    void addSkillDisplay(uint64_t targetId, uint32_t skillId, uint16_t sound, uint16_t effect, uint32_t direction);
+    /// `display` may be null. It is copied, after losing its effects if the attacker's are hidden.
+    void spActAddAttack(int8_t action, Point tile, int16_t direction, uint64_t attackerId, uint32_t skillId,
+                        SkillDisplay* display, uint64_t targetId, uint8_t targetType, uint8_t range);
+    void createFlySkill(Unit* from, Unit* to, int32_t skillId, uint32_t flyEffect, uint32_t fireSound,
+                        uint32_t finishEffect, uint32_t finishSound, uint32_t direction) override;
+    void createSoulParabola(Point, Point, int, uint32_t, uint32_t, int, ui::ActionListener*) {}
+    void addDamageNum(const DamagedData& damage, Point position) override;
+    using engine::Layer::setPosition;
+    void setPosition(Unit* unit, Point position) override;
+    /// `kind` is an `AttributeUpdateNetMsg::Attribute`.
+    void battleInfoUpdate(uint64_t unitId, uint8_t kind, uint32_t value);
+    void deadProcess(uint64_t unitId);
+    void spReborn(uint64_t unitId);
+    void npcQuestTipUpdate(uint64_t unitId, uint32_t flag);
+    /// Null for a record that is not cached yet, which is then requested.
+    SkillDisplay* getSkillDisplayConfig(int skillId);
+    void initNormalSkill();
+    void removeSkillButtonUpdate() {}
+    void addAwardEffect(Unit* unit, int gold, int exp);
+    void doAwardEffectLogic(float seconds);
+    void addAbsorbSoulEffect(uint64_t unitId);
+    void removeAbsorbSoulEffect();
+    /// Takes the parent of `node` off the map.
+    void finishShow(engine::Node* node);
+    void refreshBloodStone(int count);
+
+    // What the server sends (the folder intake)
+
+    void onReceived(NormalNetMsg* message) override;
+    /// False for the types that the demo story drops.
+    static bool isMustReadMsg(uint16_t type);
+    /// Handles a package that has no message class, and tells whether it was one. It is not consumed.
+    bool processMess(NetPackage* package);
+    void processBuffData(NetPackage* package);
+
+    // Answers of pop-ups and buttons (GameWorldActions.cpp)
+
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void textLink(const std::string& link, Point position, PopUpNodeWithLink* popUp) override;
+
+    // Small services for the HUD and stories (GameWorldHooks.cpp)
+
+    void keyBackClicked() override {}
+    void onNotificated(NotificationMsg& notification);
+    void backToSelectRole();
+    void backToLogin();
+    void sendMicroblogSucceed();
+    bool isNeedDownloadRes(int, bool) const { return false; }
+    bool isInTOF() const { return m_bTOFMap; }
+    void setPopUpListener(PopUpListener* listener) { popUpListener_ = listener; }
+    /// Counts a player of the hero's nation in; false if `limited` and too many of them are shown already.
+    bool checkNationCounter(int8_t nation, bool limited);
+    void removeNationCounter(int8_t nation);
+    void setNationCounterMax();
+    void initCornerInfoFrame(int frame);
+    void updateCornerInfo(int badgeId, int count);
+    void updateMercenaryCornerByUnLock(unsigned /*level*/) {}
+    /// Posts the count of unread mails and friend requests.
+    void updateSuperscript();
+    void LegionRaidsTimeUp(float);
+    void showDirArrowAnim(int direction, float seconds);
+    void startStory(const std::string& name, bool first, uint8_t delay);
+
+    // Memory tiers (GameWorldMemory.cpp)
+
+    void checkMemory();
+    void setResLimitedLevel(uint8_t level, bool force);
+    void releaseHorse() { resetHorseShow(); }
+    void releaseEquip() { resetPlayerEquipShow(); }
+    void releasePet() { resetPetShow(); }
+
+    // Scripts read and write these fields by name.
+
+    engine::Ref<User> user;
+    GameMap* gameMap = nullptr;
+    engine::Weak<LineEffect> absorbSoulEffect;
+    /// The two sides of the coming duel, kept for its loading scene.
+    engine::Ref<ArenaFlashData> m_FlashData;
+    Point m_currenCameratPoint;
+    bool m_bTOFMap = false;
+    /// False once the role record has come again: the hero's values are then older than the record's.
+    bool isSaveUse = true;
+    /// The server has put the player out, so that reconnecting is not offered.
+    bool isOutFlag = false;
+    bool isExitFlag = false;
+    /// The account has been used elsewhere.
+    bool isAccountExitFlag = false;
+
+private:
+    /// A run that a pop-up offers, until the player answers.
+    struct PendingAutoRun {
+        int32_t target = 0;
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t mapId = 0;
+        int32_t uiId = 0;
+    };
+
+    // One class for each group of typed messages, and one for the raw commands.
+    class ViewPushes;
+    class CombatPushes;
+    class RolePushes;
+    class BagPushes;
+    class EventPushes;
+    class NoticePushes;
+    class RawCommands;
+
+    void listenToPushes();
+    /// Each tells whether the message belongs to its group.
+    bool receiveViewPush(NormalNetMsg& message);
+    bool receiveCombatPush(NormalNetMsg& message);
+    bool receiveRolePush(NormalNetMsg& message);
+    bool receiveBagPush(NormalNetMsg& message);
+    bool receiveEventPush(NormalNetMsg& message);
+    bool receiveNoticePush(NormalNetMsg& message);
+
+    /// Once a frame; it acts in every sixtieth.
+    void probeMemory();
+
+    static inline float sm_fMapScale = 1;
+
+    std::vector<engine::Ref<Unit>> allSprite_;
+    std::deque<uint64_t> delayLoadQueue_;
+    uint64_t userMercenaryId_ = 0;
+    uint64_t userPetId_ = 0;
+    std::vector<std::unique_ptr<AwardList>> awardEffects_;
+    /// Shared, because it may stop itself in the middle of its update.
+    std::shared_ptr<GatherAI> gatherAI_;
+    std::optional<PendingAutoRun> pendingAutoRun_;
+
+    std::unique_ptr<CameraFocusData> cameraFocus_;
+    int shakeStrength_ = 0;
+    bool autoCamera_ = true;
+    bool cameraAutoToUser_ = true;
+    bool cameraMoved_ = false;
+
+    engine::Label* raidCountdownLabel_ = nullptr;
+    int raidSecondsLeft_ = 0;
+    bool raidCountdown_ = false;
+
+    PopUpListener* popUpListener_ = nullptr;
+    Point dirArrowTarget_;
+    int frameCount_ = 0;
+    int16_t nationCounter_ = 0;
+    int16_t nationCounterMax_ = 0;
+};
+
+}  // namespace velora
