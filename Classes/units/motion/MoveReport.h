@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/base/Geometry.h"
+
+namespace velora {
+
+/// What the server last heard of a unit that this client steers, and what has changed since.
+struct MoveReport {
+    enum State : int8_t { kTurn = 0, kMoving = 1, kStanding = 2 };
+
+    /// A new position counts only when the last report of moving is older than half a second. `current` is where the
+    /// unit is, and is taken as reported if nothing has been.
+    void note(engine::Point current, engine::Point newPosition, int16_t newDirection, int8_t newState,
+              int16_t newSpeed);
+    void clearChanges() { positionChanged = directionChanged = stateChanged = speedChanged = false; }
+
+    engine::Point position;
+    int16_t direction = 0;
+    int8_t state = kTurn;
+    int16_t speed = 0;
+    float age = 0;  ///< seconds since the last report of moving
+
+    bool positionChanged = false;
+    bool directionChanged = false;
+    bool stateChanged = false;
+    bool speedChanged = false;
+};
+
+}  // namespace velora
