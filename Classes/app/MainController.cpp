@@ -9,6 +9,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/requests/SendHandler.h"
+#include "Classes/strengthen/records/StrengthenCache.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -167,7 +168,7 @@ void MainController::onReqExit() {
 
 void DataTool::releaseDataCache() {
     CookiePool::purge();
-    // TODO(strengthen): StrengthenCache::purge()
+    StrengthenCache::purge();
 }
 
 }  // namespace velora

@@ -175,6 +175,4 @@ private:
     uint32_t showTime_ = 0;
 };
 
-// TODO(social): beside ChatNetMsg, add GVGChatNetMsg, a ChatNetMsg with the ids (0, 0x8006), and register it as pushed
-
 }  // namespace velora
