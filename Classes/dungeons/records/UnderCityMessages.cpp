@@ -58,15 +58,15 @@ void UnderCiytStrategyNetMsg::read(NetPackage* package) {
 }
 
 void UnderCityResultAndRewardNetMsg::read(NetPackage*) {
-readTime_ = engine::Clock::nowSeconds();
+    readTime_ = engine::Clock::nowSeconds();
 }
 
 void UnderCityFriendListNetMsg::read(NetPackage* package) {
-for (auto left = package->popCount<uint8_t>(); left > 0; --left) {
-auto entry = std::make_unique<SelectFriendData>();
-entry->readUC(package);
-addSelectItemData(std::move(entry));
-}
+    for (auto left = package->popCount<uint8_t>(); left > 0; --left) {
+        auto entry = std::make_unique<SelectFriendData>();
+        entry->readUC(package);
+        addSelectItemData(std::move(entry));
+    }
 }
 
 void UnderCityCardNetMsg::read(NetPackage* package) {

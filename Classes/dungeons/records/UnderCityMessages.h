@@ -40,7 +40,8 @@ public:
     static constexpr uint16_t kRequest = 0x4302;
     static constexpr uint16_t kResponse = 0x4303;
 
-    UnderCityDetailNetMsg(uint32_t id, uint8_t quality) : NormalNetMsg(kRequest, kResponse), id_(id), quality_(quality) {}
+    UnderCityDetailNetMsg(uint32_t id, uint8_t quality)
+        : NormalNetMsg(kRequest, kResponse), id_(id), quality_(quality) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
@@ -90,7 +91,7 @@ private:
     uint32_t awardGold_ = 0;
     uint32_t awardDiamond_ = 0;
     uint32_t needSec_ = 0;
-    uint8_t canHelp_ = 0;  ///< a friend may come along
+    uint8_t canHelp_ = 0;    ///< a friend may come along
     std::string awardInfo_;  ///< no reply fills it
 };
 
@@ -100,7 +101,8 @@ public:
     static constexpr uint16_t kRequest = 0x4304;
     static constexpr uint16_t kResponse = 0x4305;
 
-    UnderCityEnterNetMsg(uint32_t id, uint8_t quality, uint32_t friendId) : NormalNetMsg(kRequest, kResponse), id_(id), quality_(quality), friendId_(friendId) {}
+    UnderCityEnterNetMsg(uint32_t id, uint8_t quality, uint32_t friendId)
+        : NormalNetMsg(kRequest, kResponse), id_(id), quality_(quality), friendId_(friendId) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { fee_ = package->popU32(); }
@@ -150,41 +152,42 @@ private:
     int32_t num_ = 0;  ///< of the members
 };
 
-/// A dungeon has been cleared. The body's layout is not known, so reading only notes the time, and the records stay null
-/// unless somebody supplies them.
+/// A dungeon has been cleared. The body's layout is not known, so reading only notes the time, and the records stay
+/// null unless somebody supplies them.
 class UnderCityResultAndRewardNetMsg : public NormalNetMsg {
 public:
-static constexpr uint16_t kResponse = 0x4308;
+    static constexpr uint16_t kResponse = 0x4308;
 
-UnderCityResultAndRewardNetMsg() : NormalNetMsg(0, kResponse) {}
-UnderCityResultAndRewardNetMsg(uint32_t id, uint8_t type, UnderCityResult result, UnderCityReward reward) : NormalNetMsg(0, kResponse), id_(id), type_(type), result_(result), reward_(std::move(reward)) {}
+    UnderCityResultAndRewardNetMsg() : NormalNetMsg(0, kResponse) {}
+    UnderCityResultAndRewardNetMsg(uint32_t id, uint8_t type, UnderCityResult result, UnderCityReward reward)
+        : NormalNetMsg(0, kResponse), id_(id), type_(type), result_(result), reward_(std::move(reward)) {}
 
-void read(NetPackage* package) override;
+    void read(NetPackage* package) override;
 
-uint32_t getId() const { return id_; }
-uint8_t getType() const { return type_; }
-/// In seconds of the wall clock.
-int64_t getResponseReadTime() const { return readTime_; }
-UnderCityResult* getResultData() { return result_ ? &*result_ : nullptr; }
-UnderCityReward* getRewardData() { return reward_ ? &*reward_ : nullptr; }
+    uint32_t getId() const { return id_; }
+    uint8_t getType() const { return type_; }
+    /// In seconds of the wall clock.
+    int64_t getResponseReadTime() const { return readTime_; }
+    UnderCityResult* getResultData() { return result_ ? &*result_ : nullptr; }
+    UnderCityReward* getRewardData() { return reward_ ? &*reward_ : nullptr; }
 
 private:
-uint32_t id_ = 0;
-uint8_t type_ = 0;
-int64_t readTime_ = 0;
-std::optional<UnderCityResult> result_;
-std::optional<UnderCityReward> reward_;
+    uint32_t id_ = 0;
+    uint8_t type_ = 0;
+    int64_t readTime_ = 0;
+    std::optional<UnderCityResult> result_;
+    std::optional<UnderCityReward> reward_;
 };
 
 /// Lists the friends who could help in a dungeon.
 class UnderCityFriendListNetMsg : public NormalNetMsg, public SelectItemList {
 public:
-static constexpr uint16_t kRequest = 0x430D;
-static constexpr uint16_t kResponse = 0x430E;
+    static constexpr uint16_t kRequest = 0x430D;
+    static constexpr uint16_t kResponse = 0x430E;
 
-UnderCityFriendListNetMsg() : NormalNetMsg(kRequest, kResponse) {}
+    UnderCityFriendListNetMsg() : NormalNetMsg(kRequest, kResponse) {}
 
-void read(NetPackage* package) override;
+    void read(NetPackage* package) override;
 };
 
 /// Turns a reward card.
@@ -237,7 +240,8 @@ public:
     static constexpr uint16_t kRequest = 0x430F;
     static constexpr uint16_t kResponse = 0x4310;
 
-    UnderCityMopUpNetMsg(uint32_t id, uint8_t quality, uint64_t mid, uint8_t num) : NormalNetMsg(kRequest, kResponse), id_(id), quality_(quality), mid_(mid), num_(num) {}
+    UnderCityMopUpNetMsg(uint32_t id, uint8_t quality, uint64_t mid, uint8_t num)
+        : NormalNetMsg(kRequest, kResponse), id_(id), quality_(quality), mid_(mid), num_(num) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
@@ -254,7 +258,7 @@ private:
     uint8_t quality_ = 0;
     uint64_t mid_ = 0;
     uint8_t num_ = 0;
-    uint8_t enterType_ = 0;  ///< 1 once the player has agreed to the fee
+    uint8_t enterType_ = 0;   ///< 1 once the player has agreed to the fee
     uint32_t mopUpTime_ = 0;  ///< seconds
     uint32_t fee_ = 0;
 };
@@ -265,7 +269,8 @@ public:
     static constexpr uint16_t kRequest = 0x4311;
     static constexpr uint16_t kResponse = 0x4312;
 
-    UnderCityFinishMopUpNetMsg(uint32_t id, uint32_t mopUpTime) : NormalNetMsg(kRequest, kResponse), id_(id), mopUpTime_(mopUpTime) {}
+    UnderCityFinishMopUpNetMsg(uint32_t id, uint32_t mopUpTime)
+        : NormalNetMsg(kRequest, kResponse), id_(id), mopUpTime_(mopUpTime) {}
 
     void write(NetPackage* package) override;
 
@@ -284,7 +289,8 @@ public:
     static constexpr uint16_t kRequest = 0x4313;
     static constexpr uint16_t kResponse = 0x4314;
 
-    UnderCityGetTimesMsg(uint32_t id, uint8_t quality, uint64_t mid, uint8_t num) : NormalNetMsg(kRequest, kResponse), id_(id), quality_(quality), mid_(mid), num_(num) {}
+    UnderCityGetTimesMsg(uint32_t id, uint8_t quality, uint64_t mid, uint8_t num)
+        : NormalNetMsg(kRequest, kResponse), id_(id), quality_(quality), mid_(mid), num_(num) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { times_ = package->popU32(); }

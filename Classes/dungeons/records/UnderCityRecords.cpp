@@ -2,8 +2,6 @@
 
 namespace velora {
 
-
-
 void UnderCityChapterItemData::read(NetPackage* package) {
     id_ = package->popU32();
     name_ = package->popString();
@@ -47,10 +45,13 @@ void UnderCityReward::read(NetPackage* package) {
     rewardTime_ = static_cast<float>(package->popU32());
     closeTime_ = static_cast<float>(package->popU32());
     cardTypes_.resize(package->popCount<uint8_t>());
-cardFees_.resize(cardTypes_.size());
-for (size_t i = 0; i < cardTypes_.size(); ++i) { cardTypes_[i] = package->popAnByte(); cardFees_[i] = package->popU32(); }
-vipCardNum_ = package->popAnByte();
-needVip_ = package->popAnByte();
+    cardFees_.resize(cardTypes_.size());
+    for (size_t i = 0; i < cardTypes_.size(); ++i) {
+        cardTypes_[i] = package->popAnByte();
+        cardFees_[i] = package->popU32();
+    }
+    vipCardNum_ = package->popAnByte();
+    needVip_ = package->popAnByte();
 }
 
 void UnderCityeHeroInfo::read(NetPackage* package) {

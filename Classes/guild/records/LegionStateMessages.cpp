@@ -13,30 +13,31 @@ const PushedMessages<LegionBaseDataNetMsg, LegionInfoChangeNetMsg, LegionHandler
 }  // namespace
 
 void LegionStateNetMsg::readMembership(NetPackage* package) {
-legionId_ = package->popU64();
-legionName_ = package->popString();
-legionRank_ = package->popAnByte();
-legionRight_ = package->popU32();
-legionRankName_ = package->popString();
+    legionId_ = package->popU64();
+    legionName_ = package->popString();
+    legionRank_ = package->popAnByte();
+    legionRight_ = package->popU32();
+    legionRankName_ = package->popString();
 }
 
 void LegionBaseDataNetMsg::read(NetPackage* package) {
-readMembership(package);
-readIcon(package);
+    readMembership(package);
+    readIcon(package);
 }
 
 void LegionInfoChangeNetMsg::read(NetPackage* package) {
-constexpr uint8_t kLastReasonForLeaving = 5;
-constexpr uint32_t kGuildBadges[] = {kCornerTypeGuildDiplomacy, kCornerTypeGuildContribution, kCornerTypeGuildMembers};
+    constexpr uint8_t kLastReasonForLeaving = 5;
+    constexpr uint32_t kGuildBadges[] = {kCornerTypeGuildDiplomacy, kCornerTypeGuildContribution,
+                                         kCornerTypeGuildMembers};
 
-readMembership(package);
-reason_ = package->popAnByte();
-readIcon(package);
-if (reason_ >= kLeft && reason_ <= kLastReasonForLeaving) {
-for (const uint32_t badge : kGuildBadges) {
-MainController::userData->setCornerInfo(badge, 0, true);
-}
-}
+    readMembership(package);
+    reason_ = package->popAnByte();
+    readIcon(package);
+    if (reason_ >= kLeft && reason_ <= kLastReasonForLeaving) {
+        for (const uint32_t badge : kGuildBadges) {
+            MainController::userData->setCornerInfo(badge, 0, true);
+        }
+    }
 }
 
 void LegionHandlerAlertMsg::read(NetPackage* package) {

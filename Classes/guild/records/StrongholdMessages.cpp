@@ -7,8 +7,6 @@ void StrongholdReadyData::read(NetPackage* package) {
     value = package->popU16();
 }
 
-
-
 void StrongholdReadyList::read(NetPackage* package) {
     strongholdId = package->popU32();
     pictureId = package->popU32();
@@ -78,7 +76,13 @@ void LegionStrongholdManage::read(NetPackage* package) {
 
 void LegionStrongholdNetData::read(NetPackage* package) {
     state = package->popAnByte();
-    if (state == kReady) { ready.emplace().read(package); } else if (state == kFight) { fight.emplace().read(package); } else if (state == kManage) { manage.emplace().read(package); }
+    if (state == kReady) {
+        ready.emplace().read(package);
+    } else if (state == kFight) {
+        fight.emplace().read(package);
+    } else if (state == kManage) {
+        manage.emplace().read(package);
+    }
 }
 
 }  // namespace velora

@@ -25,7 +25,7 @@ struct StrongholdReadyList {
     uint32_t pictureId = 0;
     std::string name;
     uint16_t level = 0;
-    std::string holderName;  ///< empty while nobody holds it
+    std::string holderName;    ///< empty while nobody holds it
     uint8_t holderEmblem = 0;  ///< counted from 0
     uint16_t requiredLevel = 0;
     uint32_t applyCost = 0;
@@ -60,7 +60,7 @@ struct StrongholdFightList {
     uint8_t holderEmblem = 0;
     uint32_t occupancy = 0;
     uint32_t capacity = 0;
-    uint8_t outcome = 0;  ///< 0 while undecided
+    uint8_t outcome = 0;     ///< 0 while undecided
     uint32_t countdown = 0;  ///< seconds until the battle opens
     std::vector<StrongholdFightListData> guilds;
     uint8_t maxGuilds = 3;
@@ -139,7 +139,8 @@ public:
     static constexpr uint16_t kRequest = 0x3890;
     static constexpr uint16_t kResponse = 0x3891;
 
-    explicit LegionStrongholdApplyNetMsg(uint32_t strongholdId) : NormalNetMsg(kRequest, kResponse), strongholdId_(strongholdId) {}
+    explicit LegionStrongholdApplyNetMsg(uint32_t strongholdId)
+        : NormalNetMsg(kRequest, kResponse), strongholdId_(strongholdId) {}
 
     void write(NetPackage* package) override { package->pushU32(strongholdId_); }
 
@@ -157,7 +158,8 @@ public:
     static constexpr uint16_t kRequest = 0x3892;
     static constexpr uint16_t kResponse = 0x3893;
 
-    explicit LegionStrongholdEnterNetMsg(uint32_t strongholdId) : NormalNetMsg(kRequest, kResponse), strongholdId_(strongholdId) {}
+    explicit LegionStrongholdEnterNetMsg(uint32_t strongholdId)
+        : NormalNetMsg(kRequest, kResponse), strongholdId_(strongholdId) {}
 
     void write(NetPackage* package) override { package->pushU32(strongholdId_); }
 
@@ -171,7 +173,8 @@ public:
     static constexpr uint16_t kRequest = 0x3894;
     static constexpr uint16_t kResponse = 0x3895;
 
-    explicit LegionStrongholdGiveupNetMsg(uint32_t strongholdId) : NormalNetMsg(kRequest, kResponse), strongholdId_(strongholdId) {}
+    explicit LegionStrongholdGiveupNetMsg(uint32_t strongholdId)
+        : NormalNetMsg(kRequest, kResponse), strongholdId_(strongholdId) {}
 
     void write(NetPackage* package) override { package->pushU32(strongholdId_); }
 

@@ -12,7 +12,8 @@ public:
     static constexpr uint16_t kRequest = 0x5008;
     static constexpr uint16_t kResponse = 0x5009;
 
-    GetNpcDetialNetMsg(uint32_t npcId, uint32_t mapId) : NormalNetMsg(kRequest, kResponse), npcId_(npcId), mapId_(mapId) {}
+    GetNpcDetialNetMsg(uint32_t npcId, uint32_t mapId)
+        : NormalNetMsg(kRequest, kResponse), npcId_(npcId), mapId_(mapId) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;

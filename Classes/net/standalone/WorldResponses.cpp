@@ -149,7 +149,7 @@ void UnderCityCardResponse::read(NetPackage* package) {
     text7 = package->popString();
 }
 
-void UnderCityReward::read(NetPackage* package) {
+void UnderCityRewardEntry::read(NetPackage* package) {
     kind = package->popAnByte();
     amount = package->popU32();
 }

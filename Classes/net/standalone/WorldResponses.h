@@ -187,7 +187,7 @@ struct UnderCityCardResponse : Response {
 };
 
 /// One reward of an under-city.
-struct UnderCityReward {
+struct UnderCityRewardEntry {
     uint8_t kind = 0;
     uint32_t amount = 0;
 
@@ -197,7 +197,7 @@ struct UnderCityReward {
 /// The rewards of an under-city.
 struct UnderCityRewardResponse : Response {
     std::array<uint32_t, 3> values{};
-    std::vector<UnderCityReward> rewards;
+    std::vector<UnderCityRewardEntry> rewards;
 
     void read(NetPackage* package) override;
 };

@@ -23,23 +23,18 @@ void ShopItem::read(NetPackage* package) {
 }
 
 void ShopAreaDteailNetMsg::read(NetPackage* package) {
-hotIndex_.fill(kNoOffer);
-hotCount_ = 0;
-normalItems_.clear();
-areaId_ = package->popI16();
-package->popList<uint16_t>(items_);
-for (size_t i = 0; i < items_.size(); ++i) {
-if (items_[i].getIsHot() && hotCount_ < hotIndex_.size()) {
-hotIndex_[hotCount_++] = static_cast<int16_t>(i);
-} else {
-normalItems_.push_back(&items_[i]);
-}
-}
-}
-
-void ItemDetailShop::write(NetPackage* package) {
-package->pushDataToBody(packId_);
-package->pushU32(tempId);
+    hotIndex_.fill(kNoOffer);
+    hotCount_ = 0;
+    normalItems_.clear();
+    areaId_ = package->popI16();
+    package->popList<uint16_t>(items_);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].getIsHot() && hotCount_ < hotIndex_.size()) {
+            hotIndex_[hotCount_++] = static_cast<int16_t>(i);
+        } else {
+            normalItems_.push_back(&items_[i]);
+        }
+    }
 }
 
 void ShopBuyNetMsg::write(NetPackage* package) {
@@ -49,7 +44,9 @@ void ShopBuyNetMsg::write(NetPackage* package) {
 
 void ShopBuyTryOnNetMsg::write(NetPackage* package) {
     package->pushDataToBody(static_cast<int16_t>(packIds_.size()));
-for (const auto& entry : packIds_) { package->pushDataToBody(entry); }
+    for (const auto& entry : packIds_) {
+        package->pushDataToBody(entry);
+    }
 }
 
 void ShopLimitInfo::read(NetPackage* package) {
@@ -61,7 +58,9 @@ void ShopLimitInfo::read(NetPackage* package) {
 
 void ShopBuyLimitInfoNetMsg::write(NetPackage* package) {
     package->pushDataToBody(static_cast<uint32_t>(ids_.size()));
-for (const auto& entry : ids_) { package->pushDataToBody(entry); }
+    for (const auto& entry : ids_) {
+        package->pushDataToBody(entry);
+    }
 }
 
 }  // namespace velora

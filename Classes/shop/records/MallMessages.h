@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/net/NormalNetMsg.h"
 
 namespace velora {
@@ -54,52 +53,33 @@ private:
 /// Fetches the offers of one area. The first two hot offers are shown apart from the rest.
 class ShopAreaDteailNetMsg : public NormalNetMsg {
 public:
-static constexpr uint16_t kRequest = 0x4E02;
-static constexpr uint16_t kResponse = 0x4E03;
-static constexpr int16_t kNoOffer = -1;
+    static constexpr uint16_t kRequest = 0x4E02;
+    static constexpr uint16_t kResponse = 0x4E03;
+    static constexpr int16_t kNoOffer = -1;
 
-/// `areaType` is the tab that asks, and is not sent.
-ShopAreaDteailNetMsg(int16_t areaId, int8_t areaType) : NormalNetMsg(kRequest, kResponse), areaId_(areaId), areaType_(areaType) {}
+    /// `areaType` is the tab that asks, and is not sent.
+    ShopAreaDteailNetMsg(int16_t areaId, int8_t areaType)
+        : NormalNetMsg(kRequest, kResponse), areaId_(areaId), areaType_(areaType) {}
 
-void write(NetPackage* package) override { package->pushDataToBody(areaId_); }
-void read(NetPackage* package) override;
+    void write(NetPackage* package) override { package->pushDataToBody(areaId_); }
+    void read(NetPackage* package) override;
 
-int16_t getAreaId() const { return areaId_; }
-int8_t getAreaType() const { return areaType_; }
-std::vector<ShopItem>& getShopItemList() { return items_; }
-/// These point into the whole list.
-const std::vector<ShopItem*>& getShopItemListOnlyNormal() const { return normalItems_; }
-uint8_t getHotNum() const { return hotCount_; }
-/// Positions in the whole list.
-const std::array<int16_t, 2>& getHotIndex() const { return hotIndex_; }
-
-private:
-int16_t areaId_;
-int8_t areaType_;
-std::vector<ShopItem> items_;
-std::vector<ShopItem*> normalItems_;
-std::array<int16_t, 2> hotIndex_{kNoOffer, kNoOffer};
-uint8_t hotCount_ = 0;
-};
-
-/// Fetches the detail of one offer.
-class ItemDetailShop : public ItemDetailTempNetMsg {
-public:
-static constexpr uint16_t kRequest = 0x4E04;
-static constexpr uint16_t kResponse = 0x4E05;
-
-ItemDetailShop(int16_t packId, int32_t itemTempId, uint8_t vipLv, int32_t itemNum) : ItemDetailTempNetMsg(kRequest, kResponse, static_cast<uint32_t>(itemTempId)), packId_(packId), vipLv_(vipLv), itemNum_(itemNum) {}
-
-void write(NetPackage* package) override;
-
-int16_t getPackId() const { return packId_; }
-int16_t getVIPLv() const { return vipLv_; }
-int32_t getItemNum() const { return itemNum_; }
+    int16_t getAreaId() const { return areaId_; }
+    int8_t getAreaType() const { return areaType_; }
+    std::vector<ShopItem>& getShopItemList() { return items_; }
+    /// These point into the whole list.
+    const std::vector<ShopItem*>& getShopItemListOnlyNormal() const { return normalItems_; }
+    uint8_t getHotNum() const { return hotCount_; }
+    /// Positions in the whole list.
+    const std::array<int16_t, 2>& getHotIndex() const { return hotIndex_; }
 
 private:
-int16_t packId_;
-int16_t vipLv_;
-int32_t itemNum_;
+    int16_t areaId_;
+    int8_t areaType_;
+    std::vector<ShopItem> items_;
+    std::vector<ShopItem*> normalItems_;
+    std::array<int16_t, 2> hotIndex_{kNoOffer, kNoOffer};
+    uint8_t hotCount_ = 0;
 };
 
 /// Buys an offer.
@@ -123,7 +103,8 @@ public:
     static constexpr uint16_t kRequest = 0x4E0A;
     static constexpr uint16_t kResponse = 0x4E0B;
 
-    explicit ShopBuyTryOnNetMsg(std::vector<int16_t> packIds) : NormalNetMsg(kRequest, kResponse), packIds_(std::move(packIds)) {}
+    explicit ShopBuyTryOnNetMsg(std::vector<int16_t> packIds)
+        : NormalNetMsg(kRequest, kResponse), packIds_(std::move(packIds)) {}
 
     void write(NetPackage* package) override;
 
@@ -147,7 +128,8 @@ public:
     static constexpr uint16_t kRequest = 0x4E16;
     static constexpr uint16_t kResponse = 0x4E17;
 
-    explicit ShopBuyLimitInfoNetMsg(std::vector<uint32_t> ids) : NormalNetMsg(kRequest, kResponse), ids_(std::move(ids)) {}
+    explicit ShopBuyLimitInfoNetMsg(std::vector<uint32_t> ids)
+        : NormalNetMsg(kRequest, kResponse), ids_(std::move(ids)) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { package->popList<uint32_t>(limits_); }

@@ -9,7 +9,7 @@ namespace {
 const PushedMessages<RechargeResultNetMsg> kPushed;
 
 void pushPlatform(NetPackage* package) {
-package->pushU32(static_cast<uint32_t>(PublicConst::getInstance()->getPlatform()));
+    package->pushU32(static_cast<uint32_t>(PublicConst::getInstance()->getPlatform()));
 }
 
 }  // namespace
@@ -42,7 +42,9 @@ void PurchaseCardListNetMsg::read(NetPackage* package) {
 
 void RechargeCardListNetMsg::read(NetPackage* package) {
     encodeKey_ = package->popString();
-    for (std::vector<RechargeCardInfo>& faceValues : kinds_) { package->popList<uint8_t>(faceValues); }
+    for (std::vector<RechargeCardInfo>& faceValues : kinds_) {
+        package->popList<uint8_t>(faceValues);
+    }
 }
 
 void RechargeCardSubmitNetMsg::write(NetPackage* package) {
@@ -55,21 +57,15 @@ void RechargeCardSubmitNetMsg::write(NetPackage* package) {
 }
 
 void RechargeServiceOrderNetMsg::write(NetPackage* package) {
-package->pushU32(amount_);
-package->pushU16(channelId_);
-pushPlatform(package);
+    package->pushU32(amount_);
+    package->pushU16(channelId_);
+    pushPlatform(package);
 }
 
 void RechargeServiceOrderNetMsg::read(NetPackage* package) {
-first_ = package->popString();
-second_ = package->popString();
+    first_ = package->popString();
+    second_ = package->popString();
 }
-
-
-
-
-
-
 
 void RechargeMo9PayNetMsg::write(NetPackage* package) {
     package->pushU32(amount_);

@@ -38,9 +38,9 @@ private:
     uint8_t icon_ = 0;
     uint32_t price_ = 0;
     uint32_t diamond_ = 0;
-    std::string desc_;  ///< rich text
+    std::string desc_;       ///< rich text
     std::string appItemId_;  ///< its product id in an application store
-    std::string itemName_;  ///< given by the window that lists it
+    std::string itemName_;   ///< given by the window that lists it
 };
 
 /// One face value of a kind of prepaid card.
@@ -67,7 +67,8 @@ public:
     static constexpr uint16_t kRequest = 0x4CC0;
     static constexpr uint16_t kResponse = 0x4CC1;
 
-    PurchaseCardListNetMsg(uint32_t channelId, uint32_t appId) : NormalNetMsg(kRequest, kResponse), channelId_(channelId), appId_(appId) {}
+    PurchaseCardListNetMsg(uint32_t channelId, uint32_t appId)
+        : NormalNetMsg(kRequest, kResponse), channelId_(channelId), appId_(appId) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
@@ -95,12 +96,12 @@ public:
     void read(NetPackage* package) override;
 
     const std::string& getEncodeKey() const { return encodeKey_; }
-    const std::array<std::vector<RechargeCardInfo>,3>& getChannelInfo() const { return kinds_; }
+    const std::array<std::vector<RechargeCardInfo>, 3>& getChannelInfo() const { return kinds_; }
 
 private:
     uint16_t value_ = 0;
     std::string encodeKey_;  ///< scrambles a card's password
-    std::array<std::vector<RechargeCardInfo>,3> kinds_;
+    std::array<std::vector<RechargeCardInfo>, 3> kinds_;
 };
 
 /// Pays with a prepaid card.
@@ -109,7 +110,14 @@ public:
     static constexpr uint16_t kRequest = 0x4C02;
     static constexpr uint16_t kResponse = 0x4C03;
 
-    RechargeCardSubmitNetMsg(uint8_t cardKind, uint32_t faceValue, std::string cardNumber, std::string password, uint16_t channelId) : NormalNetMsg(kRequest, kResponse), cardKind_(cardKind), faceValue_(faceValue), cardNumber_(std::move(cardNumber)), password_(std::move(password)), channelId_(channelId) {}
+    RechargeCardSubmitNetMsg(uint8_t cardKind, uint32_t faceValue, std::string cardNumber, std::string password,
+                             uint16_t channelId)
+        : NormalNetMsg(kRequest, kResponse),
+          cardKind_(cardKind),
+          faceValue_(faceValue),
+          cardNumber_(std::move(cardNumber)),
+          password_(std::move(password)),
+          channelId_(channelId) {}
 
     void write(NetPackage* package) override;
 
@@ -124,54 +132,58 @@ private:
 /// An order with a payment service that answers with two texts.
 class RechargeServiceOrderNetMsg : public NormalNetMsg {
 public:
-void write(NetPackage* package) override;
-void read(NetPackage* package) override;
+    void write(NetPackage* package) override;
+    void read(NetPackage* package) override;
 
 protected:
-RechargeServiceOrderNetMsg(uint16_t request, uint16_t response, uint32_t amount, uint16_t channelId) : NormalNetMsg(request, response), amount_(amount), channelId_(channelId) {}
+    RechargeServiceOrderNetMsg(uint16_t request, uint16_t response, uint32_t amount, uint16_t channelId)
+        : NormalNetMsg(request, response), amount_(amount), channelId_(channelId) {}
 
-std::string first_;
-std::string second_;
+    std::string first_;
+    std::string second_;
 
 private:
-uint32_t amount_;
-uint16_t channelId_;
+    uint32_t amount_;
+    uint16_t channelId_;
 };
 
 /// Orders through Alipay.
 class RechargeAlipayNetMsg : public RechargeServiceOrderNetMsg {
 public:
-static constexpr uint16_t kRequest = 0x4C12;
-static constexpr uint16_t kResponse = 0x4C13;
+    static constexpr uint16_t kRequest = 0x4C12;
+    static constexpr uint16_t kResponse = 0x4C13;
 
-RechargeAlipayNetMsg(uint32_t amount, uint16_t channelId) : RechargeServiceOrderNetMsg(kRequest, kResponse, amount, channelId) {}
+    RechargeAlipayNetMsg(uint32_t amount, uint16_t channelId)
+        : RechargeServiceOrderNetMsg(kRequest, kResponse, amount, channelId) {}
 
-const std::string& getOrderInfo() const { return first_; }
-const std::string& getPublicKey() const { return second_; }
+    const std::string& getOrderInfo() const { return first_; }
+    const std::string& getPublicKey() const { return second_; }
 };
 
 /// Orders through UMPay.
 class RechargeUmpayNetMsg : public RechargeServiceOrderNetMsg {
 public:
-static constexpr uint16_t kRequest = 0x4C14;
-static constexpr uint16_t kResponse = 0x4C15;
+    static constexpr uint16_t kRequest = 0x4C14;
+    static constexpr uint16_t kResponse = 0x4C15;
 
-RechargeUmpayNetMsg(uint32_t amount, uint16_t channelId) : RechargeServiceOrderNetMsg(kRequest, kResponse, amount, channelId) {}
+    RechargeUmpayNetMsg(uint32_t amount, uint16_t channelId)
+        : RechargeServiceOrderNetMsg(kRequest, kResponse, amount, channelId) {}
 
-const std::string& getToken() const { return first_; }
-const std::string& getTradeNo() const { return second_; }
+    const std::string& getToken() const { return first_; }
+    const std::string& getTradeNo() const { return second_; }
 };
 
 /// Orders through UnionPay.
 class RechargeUPMPNetMsg : public RechargeServiceOrderNetMsg {
 public:
-static constexpr uint16_t kRequest = 0x4C74;
-static constexpr uint16_t kResponse = 0x4C75;
+    static constexpr uint16_t kRequest = 0x4C74;
+    static constexpr uint16_t kResponse = 0x4C75;
 
-RechargeUPMPNetMsg(uint32_t amount, uint16_t channelId) : RechargeServiceOrderNetMsg(kRequest, kResponse, amount, channelId) {}
+    RechargeUPMPNetMsg(uint32_t amount, uint16_t channelId)
+        : RechargeServiceOrderNetMsg(kRequest, kResponse, amount, channelId) {}
 
-const std::string& getTradeNo() const { return first_; }
-const std::string& getDebugMode() const { return second_; }
+    const std::string& getTradeNo() const { return first_; }
+    const std::string& getDebugMode() const { return second_; }
 };
 
 /// Orders through Mo9.
@@ -180,7 +192,8 @@ public:
     static constexpr uint16_t kRequest = 0x4C19;
     static constexpr uint16_t kResponse = 0x4C1A;
 
-    RechargeMo9PayNetMsg(uint32_t amount, uint16_t channelId) : NormalNetMsg(kRequest, kResponse), amount_(amount), channelId_(channelId) {}
+    RechargeMo9PayNetMsg(uint32_t amount, uint16_t channelId)
+        : NormalNetMsg(kRequest, kResponse), amount_(amount), channelId_(channelId) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { payUrl_ = package->popString(); }
@@ -205,7 +218,8 @@ public:
     static constexpr uint16_t kRequest = 0x4C1D;
     static constexpr uint16_t kResponse = 0x4C1E;
 
-    RechargeAppStoreNetMsg(uint32_t value, uint16_t channelId, std::string receipt) : NormalNetMsg(kRequest, kResponse), value_(value), channelId_(channelId), receipt_(std::move(receipt)) {}
+    RechargeAppStoreNetMsg(uint32_t value, uint16_t channelId, std::string receipt)
+        : NormalNetMsg(kRequest, kResponse), value_(value), channelId_(channelId), receipt_(std::move(receipt)) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
@@ -227,7 +241,8 @@ public:
     static constexpr uint16_t kRequest = 0x4C78;
     static constexpr uint16_t kResponse = 0x4C79;
 
-    WebRechargeNetMsg(uint8_t first, int32_t second, int16_t third) : NormalNetMsg(kRequest, kResponse), first_(first), second_(second), third_(third) {}
+    WebRechargeNetMsg(uint8_t first, int32_t second, int16_t third)
+        : NormalNetMsg(kRequest, kResponse), first_(first), second_(second), third_(third) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { url_ = package->popString(); }

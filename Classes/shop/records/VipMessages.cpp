@@ -14,8 +14,6 @@ void VipLevelPrivileges::read(NetPackage* package) {
     package->popList<uint8_t>(m_vDescs);
 }
 
-
-
 void VipFundsNetDeatial::read(NetPackage* package) {
     m_nWord0 = package->popU32();
     m_nWord1 = package->popU32();

@@ -42,13 +42,13 @@ public:
 
 private:
     uint32_t channelId_ = 0;  ///< the channel's flags
-    int32_t sendColor_ = 0;  ///< 0xRRGGBB, used only when every channel flag is set
+    int32_t sendColor_ = 0;   ///< 0xRRGGBB, used only when every channel flag is set
     int32_t sendId_ = 0xFFFFFF;
     std::string sendName_;  ///< empty for the player's own private lines
     std::string areaName_;  ///< the sender's server
     std::string receiveName_;
     int32_t receiveId_ = 0;
-    std::string content_;  ///< display markup
+    std::string content_;    ///< display markup
     bool positive_ = false;  ///< a private line that the player sent
     uint8_t sameServer_ = 0;
     bool showSendName_ = true;

@@ -13,15 +13,17 @@ void ChatBroadcastNetMsg::write(NetPackage* package) {
     package->pushU32(channelFlags_);
     package->pushString(content_);
     package->pushDataToBody(static_cast<uint8_t>(links_.size()));
-for (const auto& entry : links_) { package->pushString(entry); }
+    for (const auto& entry : links_) {
+        package->pushString(entry);
+    }
     package->pushDataToBody(itemUiType_);
     package->pushAnByte(isVoiceChat_);
 }
 
 void ChatBroadcastNetMsg::unhappyResult(NetPackage* package) {
-if (package->getResult() == kRefusedWithReason) {
-setWarningText(package->popString());
-}
+    if (package->getResult() == kRefusedWithReason) {
+        setWarningText(package->popString());
+    }
 }
 
 void SecreteChatNetMsg::write(NetPackage* package) {
@@ -29,7 +31,9 @@ void SecreteChatNetMsg::write(NetPackage* package) {
     package->pushString(name_);
     package->pushString(content_);
     package->pushDataToBody(static_cast<uint8_t>(links_.size()));
-for (const auto& entry : links_) { package->pushString(entry); }
+    for (const auto& entry : links_) {
+        package->pushString(entry);
+    }
     package->pushDataToBody(itemUiType_);
     package->pushAnByte(isVoiceChat_);
 }
@@ -51,13 +55,6 @@ void ChatNetMsg::read(NetPackage* package) {
     sameServer_ = package->popAnByte();
     areaName_ = package->popString();
     vipLev_ = package->popAnByte();
-}
-
-
-
-void ItemDetailChatShow::write(NetPackage* package) {
-package->pushDataToBody(ownerRoleId_);
-package->pushU64(uId);
 }
 
 }  // namespace velora

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/net/NormalNetMsg.h"
 
 namespace velora {
@@ -16,7 +15,12 @@ public:
     static constexpr uint16_t kRequest = 0x8002;
     static constexpr uint16_t kResponse = 0x8003;
 
-    ChatBroadcastNetMsg(uint32_t channelFlags, std::string content, std::vector<std::string> links, int8_t itemUiType) : NormalNetMsg(kRequest, kResponse), channelFlags_(channelFlags), content_(std::move(content)), links_(std::move(links)), itemUiType_(itemUiType) {}
+    ChatBroadcastNetMsg(uint32_t channelFlags, std::string content, std::vector<std::string> links, int8_t itemUiType)
+        : NormalNetMsg(kRequest, kResponse),
+          channelFlags_(channelFlags),
+          content_(std::move(content)),
+          links_(std::move(links)),
+          itemUiType_(itemUiType) {}
 
     void write(NetPackage* package) override;
 
@@ -29,13 +33,11 @@ public:
 
 private:
     uint32_t channelFlags_ = 0;
-    std::string content_;  ///< with placeholders where the links go
+    std::string content_;             ///< with placeholders where the links go
     std::vector<std::string> links_;  ///< an item's, then a pet's
-    int8_t itemUiType_ = 0;  ///< where the linked item lies
+    int8_t itemUiType_ = 0;           ///< where the linked item lies
     uint8_t isVoiceChat_ = 0;
 };
-
-
 
 /// Says a line to one player. The reply replaces the target and the text with the server's own.
 class SecreteChatNetMsg : public NormalNetMsg {
@@ -43,7 +45,14 @@ public:
     static constexpr uint16_t kRequest = 0x8000;
     static constexpr uint16_t kResponse = 0x8001;
 
-    SecreteChatNetMsg(uint32_t roleId, std::string name, std::string content, std::vector<std::string> links, int8_t itemUiType) : NormalNetMsg(kRequest, kResponse), roleId_(roleId), name_(std::move(name)), content_(std::move(content)), links_(std::move(links)), itemUiType_(itemUiType) {}
+    SecreteChatNetMsg(uint32_t roleId, std::string name, std::string content, std::vector<std::string> links,
+                      int8_t itemUiType)
+        : NormalNetMsg(kRequest, kResponse),
+          roleId_(roleId),
+          name_(std::move(name)),
+          content_(std::move(content)),
+          links_(std::move(links)),
+          itemUiType_(itemUiType) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
@@ -57,9 +66,9 @@ public:
 private:
     uint32_t roleId_ = 0;  ///< 0 to go by the name
     std::string name_;
-    std::string content_;  ///< with placeholders where the links go
+    std::string content_;             ///< with placeholders where the links go
     std::vector<std::string> links_;  ///< an item's, then a pet's
-    int8_t itemUiType_ = 0;  ///< where the linked item lies
+    int8_t itemUiType_ = 0;           ///< where the linked item lies
     uint8_t isVoiceChat_ = 0;
 };
 
@@ -98,9 +107,9 @@ private:
 /// A line for the rolling notice during a guild war; it never enters the chat.
 class GVGChatNetMsg : public ChatNetMsg {
 public:
-static constexpr uint16_t kResponse = 0x8006;
+    static constexpr uint16_t kResponse = 0x8006;
 
-GVGChatNetMsg() : ChatNetMsg(kResponse) {}
+    GVGChatNetMsg() : ChatNetMsg(kResponse) {}
 };
 
 /// A text for the rolling notice.
@@ -116,20 +125,6 @@ public:
 
 private:
     std::string text_;
-};
-
-/// Fetches the detail of an item that somebody linked in a line.
-class ItemDetailChatShow : public ItemDetailTempNetMsg {
-public:
-static constexpr uint16_t kRequest = 0x4409;
-static constexpr uint16_t kResponse = 0x440A;
-
-ItemDetailChatShow(int32_t ownerRoleId, uint64_t itemId) : ItemDetailTempNetMsg(kRequest, kResponse, 0, itemId), ownerRoleId_(ownerRoleId) {}
-
-void write(NetPackage* package) override;
-
-private:
-int32_t ownerRoleId_;
 };
 
 }  // namespace velora

@@ -9,8 +9,6 @@ const PushedMessages<FriendInfoNumNetMsg, FriendInvitePopupNetMsg> kPushed;
 
 }  // namespace
 
-
-
 void FriendItemData::read(NetPackage* package) {
     id_ = package->popU32();
     name_ = package->popString();
@@ -60,10 +58,10 @@ void EnemyListNetMsg::read(NetPackage* package) {
 }
 
 void FriendInviteNetMsg::write(NetPackage* package) {
-package->pushAnByte(byName_);
-package->pushU32(roleId_);
-package->pushString(name_);
-package->pushAnByte(listType_);
+    package->pushAnByte(byName_);
+    package->pushU32(roleId_);
+    package->pushString(name_);
+    package->pushAnByte(listType_);
 }
 
 void FriendDeleteNetMsg::write(NetPackage* package) {

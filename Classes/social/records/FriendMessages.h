@@ -129,22 +129,31 @@ private:
 /// Invites a player to be a friend, or puts them on the blacklist. A good reply's text is the warning text.
 class FriendInviteNetMsg : public NormalNetMsg {
 public:
-static constexpr uint16_t kRequest = 0x2200;
-static constexpr uint16_t kResponse = 0x2201;
+    static constexpr uint16_t kRequest = 0x2200;
+    static constexpr uint16_t kResponse = 0x2201;
 
-static FriendInviteNetMsg* createFriendInviteByName(uint8_t listType, std::string name) { return new FriendInviteNetMsg(listType, true, 0, std::move(name)); }
-static FriendInviteNetMsg* createFriendInviteById(uint8_t listType, uint32_t roleId) { return new FriendInviteNetMsg(listType, false, roleId, {}); }
+    static FriendInviteNetMsg* createFriendInviteByName(uint8_t listType, std::string name) {
+        return new FriendInviteNetMsg(listType, true, 0, std::move(name));
+    }
+    static FriendInviteNetMsg* createFriendInviteById(uint8_t listType, uint32_t roleId) {
+        return new FriendInviteNetMsg(listType, false, roleId, {});
+    }
 
-void write(NetPackage* package) override;
-void read(NetPackage* package) override { setWarningText(package->popString()); }
+    void write(NetPackage* package) override;
+    void read(NetPackage* package) override { setWarningText(package->popString()); }
 
 private:
-FriendInviteNetMsg(uint8_t listType, bool byName, uint32_t roleId, std::string name) : NormalNetMsg(kRequest, kResponse), listType_(listType), byName_(byName), roleId_(roleId), name_(std::move(name)) {}
+    FriendInviteNetMsg(uint8_t listType, bool byName, uint32_t roleId, std::string name)
+        : NormalNetMsg(kRequest, kResponse),
+          listType_(listType),
+          byName_(byName),
+          roleId_(roleId),
+          name_(std::move(name)) {}
 
-uint8_t listType_;
-bool byName_;
-uint32_t roleId_;
-std::string name_;
+    uint8_t listType_;
+    bool byName_;
+    uint32_t roleId_;
+    std::string name_;
 };
 
 /// Takes a player off a list.
@@ -153,7 +162,8 @@ public:
     static constexpr uint16_t kRequest = 0x2202;
     static constexpr uint16_t kResponse = 0x2203;
 
-    FriendDeleteNetMsg(uint8_t listType, uint32_t roleId) : NormalNetMsg(kRequest, kResponse), roleId_(roleId), listType_(listType) {}
+    FriendDeleteNetMsg(uint8_t listType, uint32_t roleId)
+        : NormalNetMsg(kRequest, kResponse), roleId_(roleId), listType_(listType) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { listType_ = package->popAnByte(); }
@@ -188,7 +198,8 @@ public:
     static constexpr uint16_t kRequest = 0x2216;
     static constexpr uint16_t kResponse = 0x2217;
 
-    FriendReplyNetMsg(uint32_t roleId, uint8_t reply) : NormalNetMsg(kRequest, kResponse), reply_(reply), roleId_(roleId) {}
+    FriendReplyNetMsg(uint32_t roleId, uint8_t reply)
+        : NormalNetMsg(kRequest, kResponse), reply_(reply), roleId_(roleId) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { setWarningText(package->popString()); }

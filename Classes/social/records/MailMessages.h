@@ -74,7 +74,11 @@ public:
     static constexpr uint16_t kRequest = 0x4802;
     static constexpr uint16_t kResponse = 0x4803;
 
-    MailSendNetMsg(std::string firstText, std::string secondText, int32_t number) : NormalNetMsg(kRequest, kResponse), number_(number), firstText_(std::move(firstText)), secondText_(std::move(secondText)) {}
+    MailSendNetMsg(std::string firstText, std::string secondText, int32_t number)
+        : NormalNetMsg(kRequest, kResponse),
+          number_(number),
+          firstText_(std::move(firstText)),
+          secondText_(std::move(secondText)) {}
 
     void write(NetPackage* package) override;
 

@@ -19,24 +19,24 @@ void GemHole::read(NetPackage* package) {
 
 void StrengGemCompConfigNetMsg::read(NetPackage* package) {
     for (auto left = package->popCount<uint32_t>(); left > 0; --left) {
-GemItem recipe;
-recipe.read(package);
-recipes_.try_emplace(recipe.sourceTemplateId, recipe);
-}
+        GemItem recipe;
+        recipe.read(package);
+        recipes_.try_emplace(recipe.sourceTemplateId, recipe);
+    }
 }
 
 const GemItem* StrengGemCompConfigNetMsg::findGemCompInfo(uint32_t templateId) const {
-const auto recipe = recipes_.find(templateId);
-return recipe != recipes_.end() ? &recipe->second : nullptr;
+    const auto recipe = recipes_.find(templateId);
+    return recipe != recipes_.end() ? &recipe->second : nullptr;
 }
 
 void StrengHoleAndGemConfigNetMsg::read(NetPackage* package) {
     for (auto left = package->popCount<uint8_t>(); left > 0; --left) {
-const uint8_t colour = package->popAnByte();
-std::vector<uint8_t> subtypes;
-package->popList<uint8_t>(subtypes);
-subtypesByColour_.try_emplace(colour, std::move(subtypes));
-}
+        const uint8_t colour = package->popAnByte();
+        std::vector<uint8_t> subtypes;
+        package->popList<uint8_t>(subtypes);
+        subtypesByColour_.try_emplace(colour, std::move(subtypes));
+    }
 }
 
 void StrengEquipMountNetMsg::write(NetPackage* package) {

@@ -41,15 +41,13 @@ public:
 
     void read(NetPackage* package) override;
 
-    const std::map<uint32_t,GemItem>& getRecipes() const { return recipes_; }
+    const std::map<uint32_t, GemItem>& getRecipes() const { return recipes_; }
     /// Null for a gem that has no recipe.
     const GemItem* findGemCompInfo(uint32_t templateId) const;
 
 private:
-    std::map<uint32_t,GemItem> recipes_;  ///< by the source gem
+    std::map<uint32_t, GemItem> recipes_;  ///< by the source gem
 };
-
-
 
 /// Makes one better gem.
 class StrengGemComposeNetMsg : public NormalNetMsg {
@@ -73,7 +71,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B5A;
     static constexpr uint16_t kResponse = 0x2B5B;
 
-    explicit StrengGemFastComposeNetMsg(uint32_t templateId) : NormalNetMsg(kRequest, kResponse), templateId_(templateId) {}
+    explicit StrengGemFastComposeNetMsg(uint32_t templateId)
+        : NormalNetMsg(kRequest, kResponse), templateId_(templateId) {}
 
     void write(NetPackage* package) override { package->pushU32(templateId_); }
 
@@ -93,10 +92,10 @@ public:
 
     void read(NetPackage* package) override;
 
-    const std::map<uint8_t,std::vector<uint8_t>>& getSubtypesByColour() const { return subtypesByColour_; }
+    const std::map<uint8_t, std::vector<uint8_t>>& getSubtypesByColour() const { return subtypesByColour_; }
 
 private:
-    std::map<uint8_t,std::vector<uint8_t>> subtypesByColour_;
+    std::map<uint8_t, std::vector<uint8_t>> subtypesByColour_;
 };
 
 /// Fetches an item's holes.
@@ -105,7 +104,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B50;
     static constexpr uint16_t kResponse = 0x2B51;
 
-    StrengEquipMountInfoNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
+    StrengEquipMountInfoNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
 
     void read(NetPackage* package) override { package->popList<uint8_t>(holes_); }
 
@@ -121,7 +121,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B52;
     static constexpr uint16_t kResponse = 0x2B53;
 
-    StrengEquipMountNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint8_t hole, uint32_t gemTemplateId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), hole_(hole), gemTemplateId_(gemTemplateId) {}
+    StrengEquipMountNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint8_t hole, uint32_t gemTemplateId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), hole_(hole), gemTemplateId_(gemTemplateId) {}
 
     void write(NetPackage* package) override;
 
@@ -139,7 +140,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B54;
     static constexpr uint16_t kResponse = 0x2B55;
 
-    StrengGemUnMountNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint8_t hole) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), hole_(hole) {}
+    StrengGemUnMountNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint8_t hole)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), hole_(hole) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { resultText_ = package->popString(); }

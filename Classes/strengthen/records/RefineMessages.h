@@ -22,7 +22,7 @@ public:
 
     int32_t getMaxRefineLevel() const { return maxRefineLevel_; }
 
-    std::map<uint32_t,std::map<uint16_t,StrengCostMaterial>> costs;
+    std::map<uint32_t, std::map<uint16_t, StrengCostMaterial>> costs;
 
 private:
     int32_t maxRefineLevel_ = 0;  ///< the highest that any reply has named
@@ -34,18 +34,19 @@ public:
     static constexpr uint16_t kRequest = 0x2B42;
     static constexpr uint16_t kResponse = 0x2B43;
 
-    StrengRefineInfoNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
+    StrengRefineInfoNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
 
     void read(NetPackage* package) override;
 
     bool getCanQuickRefine() const { return canQuickRefine_; }
     uint32_t getLevelCap() const { return levelCap_; }
-    const std::map<uint32_t,std::map<uint16_t,int32_t>>& getAttributes() const { return attributes_; }
+    const std::map<uint32_t, std::map<uint16_t, int32_t>>& getAttributes() const { return attributes_; }
 
 private:
     bool canQuickRefine_ = false;
-    uint32_t levelCap_ = 0;  ///< how far it may be refined for now
-    std::map<uint32_t,std::map<uint16_t,int32_t>> attributes_;  ///< by level, then by kind
+    uint32_t levelCap_ = 0;                                       ///< how far it may be refined for now
+    std::map<uint32_t, std::map<uint16_t, int32_t>> attributes_;  ///< by level, then by kind
 };
 
 /// Refines an item by one level.
@@ -54,7 +55,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B44;
     static constexpr uint16_t kResponse = 0x2B45;
 
-    StrengRefineEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
+    StrengRefineEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
 };
 
 /// Refines an item as far as it will go.
@@ -63,21 +65,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B61;
     static constexpr uint16_t kResponse = 0x2B62;
 
-    StrengRefineQuickEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
-};
-
-/// Fetches the detail of what an item would evolve into.
-class EquipEvolveDetailNetMsg : public ItemDetailTempNetMsg {
-public:
-static constexpr uint16_t kRequest = 0x2B58;
-static constexpr uint16_t kResponse = 0x2B59;
-
-EquipEvolveDetailNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId) : ItemDetailTempNetMsg(kRequest, kResponse, slot, itemId), roleId_(roleId) {}
-
-void write(NetPackage* package) override { StrengRequestComPart{roleId_, pos, uId}.write(package); }
-
-private:
-uint64_t roleId_;
+    StrengRefineQuickEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
 };
 
 /// Asks what an item would evolve into, and at what price.
@@ -86,7 +75,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B46;
     static constexpr uint16_t kResponse = 0x2B47;
 
-    StrengEvolveConNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
+    StrengEvolveConNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
 
     void read(NetPackage* package) override;
 
@@ -118,7 +108,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B48;
     static constexpr uint16_t kResponse = 0x2B49;
 
-    StrengEvolveEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
+    StrengEvolveEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
 };
 
 }  // namespace velora

@@ -54,10 +54,10 @@ void SuitData::read(NetPackage* package) {
 
 void StrengMagicSuitNetMsg::read(NetPackage* package) {
     for (auto left = package->popCount<uint32_t>(); left > 0; --left) {
-SuitData suit;
-suit.read(package);
-suits_.try_emplace(suit.suitId, suit);
-}
+        SuitData suit;
+        suit.read(package);
+        suits_.try_emplace(suit.suitId, suit);
+    }
 }
 
 void StrengItemInfo::read(NetPackage* package) {

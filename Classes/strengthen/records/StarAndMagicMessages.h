@@ -17,7 +17,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B63;
     static constexpr uint16_t kResponse = 0x2B64;
 
-    StrengStarLvUpConNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
+    StrengStarLvUpConNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
 
     void read(NetPackage* package) override;
 
@@ -33,7 +34,7 @@ public:
 private:
     uint8_t tier_ = 0;
     uint8_t star_ = 0;
-    uint32_t baseRate_ = 0;  ///< percent
+    uint32_t baseRate_ = 0;      ///< percent
     uint32_t rateItemType_ = 0;  ///< of the items that raise the chance
     uint32_t rateItemSubtype_ = 0;
     uint8_t topTier_ = 0;
@@ -47,7 +48,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B65;
     static constexpr uint16_t kResponse = 0x2B66;
 
-    StrengStarLvUpEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint32_t rateItemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), rateItemId_(rateItemId) {}
+    StrengStarLvUpEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint32_t rateItemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), rateItemId_(rateItemId) {}
 
     void write(NetPackage* package) override;
 
@@ -63,7 +65,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B69;
     static constexpr uint16_t kResponse = 0x2B6A;
 
-    StrengStarPropRatioNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint32_t rateItemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), rateItemId_(rateItemId) {}
+    StrengStarPropRatioNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint32_t rateItemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), rateItemId_(rateItemId) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { rate_ = package->popU32(); }
@@ -82,7 +85,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B67;
     static constexpr uint16_t kResponse = 0x2B68;
 
-    StrengMagicLvUpEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint32_t paperId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), paperId_(paperId) {}
+    StrengMagicLvUpEntryNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint32_t paperId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), paperId_(paperId) {}
 
     void write(NetPackage* package) override;
 
@@ -98,7 +102,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B6B;
     static constexpr uint16_t kResponse = 0x2B6C;
 
-    StrengMagicPreInfoNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint32_t paperId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), paperId_(paperId) {}
+    StrengMagicPreInfoNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId, uint32_t paperId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), paperId_(paperId) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
@@ -119,7 +124,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B6D;
     static constexpr uint16_t kResponse = 0x2B6E;
 
-    StrengMagicPaperTypeInfoNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
+    StrengMagicPaperTypeInfoNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
 
     void read(NetPackage* package) override;
 
@@ -153,10 +159,10 @@ public:
 
     void read(NetPackage* package) override;
 
-    const std::map<uint32_t,SuitData>& getSuits() const { return suits_; }
+    const std::map<uint32_t, SuitData>& getSuits() const { return suits_; }
 
 private:
-    std::map<uint32_t,SuitData> suits_;  ///< by id
+    std::map<uint32_t, SuitData> suits_;  ///< by id
 };
 
 /// An item that raises the chance of a star, or a magic paper.
@@ -177,7 +183,8 @@ public:
     static constexpr uint16_t kRequest = 0x2B71;
     static constexpr uint16_t kResponse = 0x2B72;
 
-    StrengMagicItemBagNetMsg(uint8_t kind, uint64_t roleId, uint16_t slot, uint64_t itemId) : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), kind_(kind) {}
+    StrengMagicItemBagNetMsg(uint8_t kind, uint64_t roleId, uint16_t slot, uint64_t itemId)
+        : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), kind_(kind) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { package->popList<uint32_t>(items_); }

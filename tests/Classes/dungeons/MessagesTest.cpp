@@ -15,7 +15,8 @@ TEST(DungeonMessages, EachFlagHasItsOwnSense) {
     EXPECT_FALSE(dungeon.getUnLock());
     EXPECT_EQ(dungeon.getMopUpTime(), 600.0f);
 
-    const Wire body = Wire().u32(7).str("Crypt").str("Clear it").u16(2).u16(3).u8(2).u8(0).u32(0).u8(0).u8(0).u8(6).u8(1).u8(0);
+    const Wire body =
+        Wire().u32(7).str("Crypt").str("Clear it").u16(2).u16(3).u8(2).u8(0).u32(0).u8(0).u8(0).u8(6).u8(1).u8(0);
     const auto detail = decode<UnderCityDetailNetMsg>(Wire(body).u32(10).u32(20).u32(30).u32(40).u8(1), 7, 0);
     EXPECT_FALSE(detail->getCanMopUp());
     EXPECT_TRUE(detail->getUnLock());
@@ -36,7 +37,8 @@ TEST(DungeonMessages, AgreeingToAFeeSendsTheSameRequestAgain) {
 
 TEST(DungeonMessages, CardsAlternateTheirTypesAndFees) {
     UnderCityReward reward;
-    rig::readWhole(Wire().u32(10).u32(20).u8(2).u8(0).u32(0).u8(1).u32(50).u8(1).u8(3), [&](NetPackage* package) { reward.read(package); });
+    rig::readWhole(Wire().u32(10).u32(20).u8(2).u8(0).u32(0).u8(1).u32(50).u8(1).u8(3),
+                   [&](NetPackage* package) { reward.read(package); });
     EXPECT_THAT(reward.getCardFee(), testing::ElementsAre(0u, 50u));
     EXPECT_EQ(reward.getneedVip(), 3);
 }

@@ -28,10 +28,12 @@ TEST(RechargeMessages, EveryOrderButTheAppStoresEndsWithThePlatform) {
     PublicConst::getInstance()->setPlatform(3);
     EXPECT_EQ(bodyOf(RechargeUmpayNetMsg(30, 9)), Wire().u32(30).u16(9).u32(3));
     EXPECT_EQ(bodyOf(RechargeMo9PayNetMsg(30, 9)), Wire().u32(30).u16(9).str("CN").str("CNY").u32(3));
-    EXPECT_EQ(bodyOf(RechargeCardSubmitNetMsg(1, 50, "12", "xy", 9)), Wire().u8(1).u32(50).str("12").str("xy").u16(9).u32(3));
+    EXPECT_EQ(bodyOf(RechargeCardSubmitNetMsg(1, 50, "12", "xy", 9)),
+              Wire().u8(1).u32(50).str("12").str("xy").u16(9).u32(3));
     EXPECT_EQ(bodyOf(RechargeAppStoreNetMsg(30, 9, "paid")), Wire().u32(30).u16(9).str("paid"));
 
-    const auto cards = decode<RechargeCardListNetMsg>(Wire().str("key").u8(0).u8(1).u32(50).u32(0).str("Fifty").u8(0), 0);
+    const auto cards =
+        decode<RechargeCardListNetMsg>(Wire().str("key").u8(0).u8(1).u32(50).u32(0).str("Fifty").u8(0), 0);
     EXPECT_EQ(cards->getChannelInfo()[1].at(0).getText(), "Fifty");
 }
 

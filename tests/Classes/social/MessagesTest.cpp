@@ -40,12 +40,15 @@ TEST(MailMessages, OnlyAOneMarksAPlayersMailOrTakenItems) {
 
 TEST(FriendMessages, RequestsAndListsKeepTheirWireOrder) {
     using Invitation = engine::Ref<FriendInviteNetMsg>;
-    EXPECT_EQ(bodyOf(*Invitation::adopt(FriendInviteNetMsg::createFriendInviteByName(0, "Ann"))), Wire().u8(1).u32(0).str("Ann").u8(0));
-    EXPECT_EQ(bodyOf(*Invitation::adopt(FriendInviteNetMsg::createFriendInviteById(1, 12))), Wire().u8(0).u32(12).str("").u8(1));
+    EXPECT_EQ(bodyOf(*Invitation::adopt(FriendInviteNetMsg::createFriendInviteByName(0, "Ann"))),
+              Wire().u8(1).u32(0).str("Ann").u8(0));
+    EXPECT_EQ(bodyOf(*Invitation::adopt(FriendInviteNetMsg::createFriendInviteById(1, 12))),
+              Wire().u8(0).u32(12).str("").u8(1));
     EXPECT_EQ(bodyOf(FriendReplyNetMsg(12, 3)), Wire().u8(3).u32(12));
     EXPECT_EQ(bodyOf(FriendListNetMsg(1)), Wire().u8(1).u8(1));
 
-    const Wire entry = Wire().u32(12).str("Ann").u8(2).str("Town").u8(11).u16(30).u8(1).u32(0).u32(2).str("Close").u8(4).str("Owls");
+    const Wire entry =
+        Wire().u32(12).str("Ann").u8(2).str("Town").u8(11).u16(30).u8(1).u32(0).u32(2).str("Close").u8(4).str("Owls");
     const auto list = decode<FriendListNetMsg>(Wire().u8(0).u16(1).add(entry).u16(50), 0);
     EXPECT_FALSE(list->getFriends().at(0).getOnline());
     EXPECT_EQ(list->getFriends().at(0).getFactionName(), "Owls");

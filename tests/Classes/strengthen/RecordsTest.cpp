@@ -58,7 +58,8 @@ TEST_F(StrengthenCacheTest, AnItemsAttributesAreRefilledAndADroppedRequestGetsNo
         server.expect(0x2B42, Wire().u64(7).u16(1).u64(90));
         server.reply(0x2B43, Wire().u8(2).u32(10).u16(1).u32(level).u16(2).u16(104).u32(55).u16(104).u32(66));
     }
-    EXPECT_EQ(cache.getRefineInfo(90)->getAttributes(), (std::map<uint32_t, std::map<uint16_t, int32_t>>{{3, {{104, 55}}}}));
+    EXPECT_EQ(cache.getRefineInfo(90)->getAttributes(),
+              (std::map<uint32_t, std::map<uint16_t, int32_t>>{{3, {{104, 55}}}}));
 
     cache.requestRefineAttrInfo(7, 1, 90);
     cache.clearRefineAttrInfo();
@@ -72,7 +73,8 @@ TEST(StrengthenMessages, TheItemComesFirstWhateverTheConstructorTakes) {
     EXPECT_EQ(bodyOf(StrengEquipMountNetMsg(7, 1, 90, 3, 600)), Wire(item).u8(3).u32(600));
     EXPECT_EQ(bodyOf(EquipEvolveDetailNetMsg(7, 1, 90)), item);
 
-    const auto recipes = decode<StrengGemCompConfigNetMsg>(Wire().u32(1).u32(5).u32(6).u32(9).str("Ruby").u8(2).u32(80).u16(0));
+    const auto recipes =
+        decode<StrengGemCompConfigNetMsg>(Wire().u32(1).u32(5).u32(6).u32(9).str("Ruby").u8(2).u32(80).u16(0));
     EXPECT_EQ(recipes->findGemCompInfo(5)->cost.money, 80u);
     EXPECT_EQ(recipes->findGemCompInfo(6), nullptr);
 }
