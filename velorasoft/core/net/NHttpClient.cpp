@@ -39,6 +39,21 @@ void NHttpClient::destroyInstance() {
     }
 }
 
+void NHttpClient::destroyInstanceIfIdle() {
+    if (!isBusy()) {
+        destroyInstance();
+    }
+}
+
+bool NHttpClient::isBusy() {
+    NHttpClient* client = existingInstance();
+    if (!client) {
+        return false;
+    }
+    std::scoped_lock lock(client->mutex_);
+    return (client->running_ && !client->abandoned_) || !client->requests_.empty();
+}
+
 NHttpClient::NHttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
@@ -64,11 +79,11 @@ void NHttpClient::lazyInit() {
     }
 }
 
-void NHttpClient::send(std::unique_ptr<NHttpRequest> request) {
+void NHttpClient::send(std::unique_ptr<NHttpRequest> request, NHttpListener* sender) {
     std::scoped_lock lock(mutex_);
     lazyInit();
     if (request) {
-        requests_.push_back(std::move(request));
+        requests_.push_back({std::move(request), sender});
         wake_.notify_one();
     }
 }
@@ -86,10 +101,18 @@ std::string NHttpClient::stopCurrentRequest() {
 }
 
 void NHttpClient::removeListener(NHttpListener* listener) {
-    if (NHttpClient* client = existingInstance()) {
-        std::scoped_lock lock(client->callbackMutex_);
-        client->listener_.compare_exchange_strong(listener, nullptr);
+    NHttpClient* client = existingInstance();
+    if (!client) {
+        return;
     }
+    std::scoped_lock callbackLock(client->callbackMutex_);
+    std::scoped_lock lock(client->mutex_);
+    std::erase_if(client->requests_, [listener](const WaitingRequest& waiting) { return waiting.sender == listener; });
+    if (client->running_ && client->runningSender_ == listener) {
+        client->abandoned_ = true;
+        client->stop_ = true;
+    }
+    client->listener_.compare_exchange_strong(listener, nullptr);
 }
 
 void NHttpClient::runWorker() {
@@ -103,12 +126,16 @@ void NHttpClient::runWorker() {
 std::unique_ptr<NHttpRequest> NHttpClient::getTopRequest() {
     std::unique_lock lock(mutex_);
     runningUrl_.clear();
+    running_ = false;
     wake_.wait(lock, [this] { return quit_ || !requests_.empty(); });
     if (quit_) {
         return nullptr;
     }
-    std::unique_ptr<NHttpRequest> request = std::move(requests_.front());
+    std::unique_ptr<NHttpRequest> request = std::move(requests_.front().request);
+    runningSender_ = requests_.front().sender;
     requests_.pop_front();
+    running_ = true;
+    abandoned_ = false;
     runningUrl_ = request->getUrl();
     stop_ = false;  // a stop that came too late must not hit this transfer
     return request;
@@ -124,7 +151,7 @@ void NHttpClient::prossTask(std::unique_ptr<NHttpRequest> request) {
 
 bool NHttpClient::tryToComplete(NHttpResponse* response) {
     std::scoped_lock lock(callbackMutex_);
-    NHttpListener* listener = listener_;
+    NHttpListener* listener = runningListener();
     if (listener) {
         listener->httpComplete(response);
     }
@@ -138,9 +165,17 @@ void NHttpClient::pushReponse(engine::Ref<NHttpResponse> response) {
 
 void NHttpClient::reportProgress(const std::string& url, double total, double now) {
     std::scoped_lock lock(callbackMutex_);
-    if (NHttpListener* listener = listener_) {
+    if (NHttpListener* listener = runningListener()) {
         listener->httpProgress(url, total, now);
     }
+}
+
+NHttpListener* NHttpClient::runningListener() {
+    std::scoped_lock lock(mutex_);
+    if (abandoned_) {
+        return nullptr;
+    }
+    return runningSender_ ? runningSender_ : listener_.load();
 }
 
 bool NHttpClient::checkAbort() {

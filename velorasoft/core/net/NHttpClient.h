@@ -24,24 +24,28 @@ protected:
     ~NHttpListener() = default;
 };
 
-/// Makes HTTP transfers one after the other on a worker thread. It has ONE listener for all its users: each sets
-/// itself BEFORE it sends, and checks the request's user data or URL in its callbacks.
+/// Makes HTTP transfers one after the other on a worker thread. A request that names its sender reports to that
+/// sender alone; any other reports to the one shared listener, which must be set BEFORE it is sent.
 class NHttpClient {
 public:
     static NHttpClient* getInstance();
     /// Aborts the running transfer and drops the waiting ones, without telling the listener.
     static void destroyInstance();
+    /// For a user that is done with the client, but must not end the transfers of the others.
+    static void destroyInstanceIfIdle();
+    /// Whether a transfer runs or waits. Does not create the client.
+    static bool isBusy();
     ~NHttpClient();
 
-    void send(std::unique_ptr<NHttpRequest> request);
+    void send(std::unique_ptr<NHttpRequest> request, NHttpListener* sender = nullptr);
     /// Aborts the running transfer, which completes as failed, and returns its URL; empty when none runs.
     std::string stopCurrentRequest();
     /// Wakes the worker; false before the first send.
     bool resetSemphore();
 
     void setReponseLisener(NHttpListener* listener) { listener_ = listener; }
-    /// For a listener's destructor: forgets it if it is the current one and waits for a running callback to return,
-    /// so hold no lock that the callbacks take. Does not create the client.
+    /// For a listener's destructor: forgets it, ends the requests that name it and waits for a running callback to
+    /// return, so hold no lock that the callbacks take. Does not create the client.
     static void removeListener(NHttpListener* listener);
 
     /// In seconds. The receive time-out limits a whole transfer when it is above 0.
@@ -61,6 +65,11 @@ public:
 private:
     friend class HttpTransfer;
 
+    struct WaitingRequest {
+        std::unique_ptr<NHttpRequest> request;
+        NHttpListener* sender;
+    };
+
     NHttpClient();
     void lazyInit();
     void runWorker();
@@ -71,6 +80,7 @@ private:
     void pushReponse(engine::Ref<NHttpResponse> response);
     void reportProgress(const std::string& url, double total, double now);
     bool checkAbort();
+    NHttpListener* runningListener();
 
     std::atomic<int> connectTimeout_ = 15;
     std::atomic<int> recvTimeout_ = -1;
@@ -81,11 +91,14 @@ private:
     std::atomic<NHttpListener*> listener_ = nullptr;
     std::recursive_mutex callbackMutex_;  // held while the listener runs
 
-    std::mutex mutex_;  // guards the two lists and the running URL
+    std::mutex mutex_;  // guards the two lists and what is known of the running transfer
     std::condition_variable wake_;
-    std::deque<std::unique_ptr<NHttpRequest>> requests_;
+    std::deque<WaitingRequest> requests_;
     std::vector<engine::Ref<NHttpResponse>> unheardResponses_;
     std::string runningUrl_;
+    NHttpListener* runningSender_ = nullptr;
+    bool running_ = false;
+    bool abandoned_ = false;  // its sender has gone
     std::atomic<bool> stop_ = false;
     std::atomic<bool> quit_ = false;
     std::thread worker_;

@@ -1,0 +1,187 @@
+#include "Classes/login/account/LastLoginSavedData.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <span>
+
+#include "Classes/login/account/AccountData.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/services/Settings.h"
+#include "platform/java/Java.h"
+#include "velorasoft/core/files/FileControl.h"
+
+namespace velora {
+namespace {
+
+using Bytes = std::span<uint8_t>;
+using ConstBytes = std::span<const uint8_t>;
+
+constexpr const char* kFileName = "userLogin.dat";
+/// Progress that scripts keep for one login.
+constexpr const char* kResetSettings[] = {"canplay", "canplayfirst", "playid1", "playid2", "playid3"};
+
+constexpr size_t kAccountAt = 0;
+constexpr size_t kPasswordAt = 64;
+constexpr size_t kZoneIdAt = 128;
+constexpr size_t kServerIdAt = 132;
+constexpr size_t kRoleIdAt = 136;
+constexpr size_t kLogicServerIdAt = 140;
+constexpr size_t kAccountStateAt = 144;
+constexpr size_t kIconAt = 148;
+constexpr size_t kServerNameAt = 152;
+constexpr size_t kValidatedAccountAt = 216;
+constexpr size_t kReservedNumbersAt = 472;
+constexpr size_t kBlockSize = 64;
+
+enum AccountState { kUnchanged = 1, kChanged = 2 };
+
+/// Begins a sealed password, before its length. No UTF-8 text holds this byte, so a plain one is told apart.
+constexpr uint8_t kSealMark = 0xFF;
+constexpr size_t kSealHeadSize = 2;
+
+void putNumber(Bytes image, size_t offset, uint32_t value) {
+    for (size_t byte = 0; byte < sizeof(value); ++byte) {
+        image[offset + byte] = static_cast<uint8_t>(value >> (8 * byte));
+    }
+}
+
+int32_t getNumber(ConstBytes image, size_t offset) {
+    uint32_t value = 0;
+    for (size_t byte = 0; byte < sizeof(value); ++byte) {
+        value |= uint32_t{image[offset + byte]} << (8 * byte);
+    }
+    return static_cast<int32_t>(value);
+}
+
+Bytes clearedBlock(Bytes image, size_t offset) {
+    const Bytes block = image.subspan(offset, kBlockSize);
+    std::ranges::fill(block, 0);
+    return block;
+}
+
+void putText(Bytes image, size_t offset, const std::string& text) {
+    size_t length = std::min(text.size(), kBlockSize - 1);
+    while (length > 0 && (static_cast<uint8_t>(text[length]) & 0xC0) == 0x80) {
+        --length;  // not inside a character
+    }
+    std::copy_n(text.begin(), length, clearedBlock(image, offset).begin());
+}
+
+std::string getText(ConstBytes image, size_t offset) {
+    const ConstBytes block = image.subspan(offset, kBlockSize);
+    return {block.begin(), std::ranges::find(block, 0)};
+}
+
+/// A password that cannot be sealed is not kept: the player types it again next time.
+void putPassword(Bytes image, const std::string& password) {
+    const Bytes block = clearedBlock(image, kPasswordAt);
+    if (password.empty()) {
+        return;
+    }
+    const auto sealed = java::call<java::Bytes>(LastLoginSavedData::kKeyStoreClass, "seal",
+                                                java::Bytes(password.begin(), password.end()));
+    if (sealed.empty() || sealed.size() > kBlockSize - kSealHeadSize) {
+        engine::log("The password cannot be protected, and is not saved");
+        return;
+    }
+    block[0] = kSealMark;
+    block[1] = static_cast<uint8_t>(sealed.size());
+    std::ranges::copy(sealed, block.begin() + kSealHeadSize);
+}
+
+std::string getPassword(ConstBytes image) {
+    const ConstBytes block = image.subspan(kPasswordAt, kBlockSize);
+    if (block[0] != kSealMark) {
+        return getText(image, kPasswordAt);
+    }
+    const ConstBytes sealed = block.subspan(kSealHeadSize, std::min<size_t>(block[1], kBlockSize - kSealHeadSize));
+    const auto plain = java::call<java::Bytes>(LastLoginSavedData::kKeyStoreClass, "unseal",
+                                               java::Bytes(sealed.begin(), sealed.end()));
+    return {plain.begin(), plain.end()};
+}
+
+std::unique_ptr<vl::FileControl> openFile(const char* mode) {
+    const vl::eDirectoryLocation previous = vl::FileControl::getUserLocation();
+    vl::FileControl::cdUserDirectory(vl::eDirectoryLocation::Library);
+    auto file = vl::FileControl::createFileControl(kFileName, mode, vl::FileControl::kWritable, true);
+    vl::FileControl::cdUserDirectory(previous);
+    return file;
+}
+
+}  // namespace
+
+void LastLoginSavedData::saveToLocalFile(int flags, AccountData* source) {
+    const auto file = openFile("wb");
+    for (const char* key : kResetSettings) {
+        engine::settings::setString(key, "0");
+    }
+    if (!file) {
+        engine::log("Cannot create %s", kFileName);
+        return;
+    }
+    fchmod(fileno(file->getFileHandle()), S_IRUSR | S_IWUSR);
+    update(flags, source ? *source : accountData());
+    if (file->writeData(image_.data(), image_.size()) != image_.size() || !file->refresh()) {
+        engine::log("Cannot write %s", kFileName);
+    }
+}
+
+void LastLoginSavedData::update(int flags, AccountData& account) {
+    const bool unchanged = account.getUserAccount() == account.getSavedUserAccount() &&
+                           account.getPassWord() == account.getSavedPassWord();
+    putNumber(image_, kAccountStateAt, unchanged ? kUnchanged : kChanged);
+    if (flags & kAccount) {
+        putText(image_, kAccountAt, account.getUserAccount());
+        account.setSavedUserAccount(account.getUserAccount());
+    }
+    if (flags & kPassword) {
+        putPassword(image_, account.getPassWord());
+        account.setSavedPassWord(account.getPassWord());
+    }
+
+    const UserServerInfo& server = *account.getCurrentLoginServerInfo();
+    const auto putIf = [&](Field field, size_t offset, uint32_t value) {
+        if (flags & field) {
+            putNumber(image_, offset, value);
+        }
+    };
+    putIf(kZoneId, kZoneIdAt, server.getZoneID());
+    putIf(kServerId, kServerIdAt, server.getSvrID());
+    putIf(kRoleId, kRoleIdAt, account.getRoleId());
+    putIf(kLogicServerId, kLogicServerIdAt, server.getLogicSvrID());
+    if (flags & kServerName) {
+        putText(image_, kServerNameAt, server.getSvrName());
+    }
+
+    putText(image_, kValidatedAccountAt, account.getAccountForValidate());
+    std::fill(image_.begin() + kReservedNumbersAt, image_.end(), 0);
+}
+
+void LastLoginSavedData::loadFromLocalFile(AccountData* target) {
+    AccountData& account = target ? *target : accountData();
+    if (const auto file = openFile("rb")) {
+        file->getData(image_.data(), image_.size());
+        restore(account);
+    } else {
+        account.setIsFirstLogin(true);
+    }
+}
+
+void LastLoginSavedData::restore(AccountData& account) const {
+    account.setUserAccount(getText(image_, kAccountAt));
+    account.setSavedUserAccount(account.getUserAccount());
+    account.setPassWord(getPassword(image_));
+    account.setSavedPassWord(account.getPassWord());
+    account.setRoleId(getNumber(image_, kRoleIdAt));
+    account.setOldUserAccount(getText(image_, kValidatedAccountAt));
+
+    UserServerInfo& server = *account.getLastLoginServerInfo();
+    server.setZoneID(getNumber(image_, kZoneIdAt));
+    server.setSvrID(getNumber(image_, kServerIdAt));
+    server.setLogicSvrID(getNumber(image_, kLogicServerIdAt));
+    server.setIcon(getNumber(image_, kIconAt));
+    server.setSvrName(getText(image_, kServerNameAt));
+}
+
+}  // namespace velora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace velora {
+
+class AccountData;
+
+/// The image of "userLogin.dat", which keeps the last login between runs. See docs/login.md.
+class LastLoginSavedData {
+public:
+    /// The host's secure key store, which seals the password.
+    static constexpr const char* kKeyStoreClass = "com/velora/lib/VLKeyStore";
+
+    /// What a save takes from the account data; the rest stays as it was last loaded or saved.
+    enum Field {
+        kAccount = 1,
+        kPassword = 2,
+        kZoneId = 4,
+        kServerId = 8,
+        kRoleId = 16,
+        kLogicServerId = 32,
+        kServerName = 64,
+        kCredentials = kAccount | kPassword,
+        kEverything = 127,
+    };
+
+    /// Null stands for the application controller's account data. A text is cut to 63 bytes.
+    void saveToLocalFile(int flags, AccountData* source = nullptr);
+    /// Without a file, this only marks the first login.
+    void loadFromLocalFile(AccountData* target);
+
+private:
+    void update(int flags, AccountData& account);
+    void restore(AccountData& account) const;
+
+    std::array<uint8_t, 492> image_{};
+};
+
+}  // namespace velora
