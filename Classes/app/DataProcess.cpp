@@ -1,9 +1,11 @@
 #include "Classes/app/DataProcess.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/login/account/HttpServiceController.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
+#include "platform/engine/base/Log.h"
 
 namespace velora {
 
@@ -24,8 +26,17 @@ void DataProcess::processAllSocketData(float seconds) {
 }
 
 void DataProcess::processAllHTTPData(float /*seconds*/) {
-    // TODO(login): for each HttpServiceController::getResponcePacket(): processHttpPacket, the controller's
-    // checkPackages, then TopMessage::checkHTTPProtocal if the overlay exists
+    // Asked for anew each time, since the scene may end the service while it handles a reply.
+    while (HttpServiceController* service = HttpServiceController::existingInstance()) {
+        const auto packet = service->getResponcePacket();
+        if (!packet) {
+            break;
+        }
+        engine::log("HTTP reply %d", packet->getDataType());
+        processHttpPacket(packet.get());
+        HttpServiceController::getInstance()->checkPackages(packet.get());
+        // TODO(gameui): if TopMessage::getInstance() exists, its checkHTTPProtocal(packet)
+    }
 }
 
 }  // namespace velora

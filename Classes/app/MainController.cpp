@@ -3,8 +3,11 @@
 #include "Classes/app/ExitGameNetMsg.h"
 #include "Classes/app/config/AntiAliasTextureSetter.h"
 #include "Classes/app/config/CookiePool.h"
-#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/VideoPlayScene.h"
+#include "Classes/login/account/AccountData.h"
+#include "Classes/login/account/ServiceEndpoint.h"
+#include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
@@ -13,7 +16,6 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
 #include "velorasoft/core/device/PlatformHelper.h"
-#include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/files/FileControl.h"
 
 namespace velora {
@@ -22,10 +24,6 @@ namespace {
 using engine::Director;
 
 constexpr const char* kWritableFolder = "tarvo3";
-constexpr const char* kSystemConfig = "res://system.ini";
-constexpr const char* kSavedSystemConfig = "system.ini";
-constexpr const char* kDefaultLoginHost = "127.0.0.1";
-constexpr uint16_t kDefaultLoginPort = 18701;
 
 /// Null for a state that has no scene.
 engine::Scene* createScene(GAMESTATE state) {
@@ -63,7 +61,8 @@ MainController* MainController::getInstance() {
     return instance;
 }
 
-MainController::MainController() : socketController_(std::make_unique<SocketController>()) {
+MainController::MainController()
+    : accountData_(std::make_unique<AccountData>()), socketController_(std::make_unique<SocketController>()) {
     refreshUserData();
     NetHandler::instance()->setSocketController(socketController_.get());
     NewSendHandler::createNewSendHandler();
@@ -86,7 +85,8 @@ bool MainController::initGameEnv() {
     // TODO(ui): UIResourcesManage's maximum memory 30 and release proportion 80
     // TODO(ui): SimpleMessageBox's layout "res://ui_messageBox.gui.xml" with the components "msgbox_leftbtn",
     // "msgbox_rightbtn", "msgbox_centerbtn", "neikuang" and "title"
-    // TODO(login): ThirdSdkMgr::initSdk with PublicConst's application id and channel id
+    ThirdSdkMgr::instance()->initSdk(PublicConst::getInstance()->getAppid(),
+                                     PublicConst::getInstance()->getChannelId());
     AntiAliasTextureSetter::setAllAntiAliasTexture();
     // TODO(ui): UEEditDecode::setAutoReleseRes(false)
     return true;
@@ -109,12 +109,14 @@ void MainController::onSceneChanged() {
     socketController_->setCanGetPackege(true);
 }
 
-void MainController::backToLoginScene([[maybe_unused]] int page) {
+void MainController::backToLoginScene(int page) {
     // TODO(social): delete the ChatManager if it exists; RollingNotice::cleanAllMsg, then remove and release the banner
     socketController_->setCanGetPackege(false);
     state_ = GAMESTATE_LOGIN;
     clearFlag_ = true;
-    // TODO(login): for kHomePage, the account data's clearCurLoginInfo()
+    if (page == kHomePage) {
+        accountData_->clearCurLoginInfo();
+    }
     // TODO(story): PlayerHelpTrigger::clearPlayerHelp()
     // TODO(login): replace the running scene with LoginScene::createScene(page)
 }
@@ -124,25 +126,23 @@ void MainController::refreshUserData() {
 }
 
 void MainController::exitGame() {
-    // TODO(login): return if ThirdSdkMgr::exitSdk() takes over
-    Director::instance().end();
+    if (!ThirdSdkMgr::instance()->exitSdk()) {
+        Director::instance().end();
+    }
 }
 
 void MainController::checkConnAddress() {
-    vl::IniSimpleToolA empty;
-    vl::IniSimpleToolA* loaded = GlobalConfig::addConfig(kSystemConfig);
-    vl::IniSimpleToolA& config = loaded ? *loaded : empty;
-    if (!config.GetValue("IP", "address")) {
-        config.SetValue("IP", "address", kDefaultLoginHost);
-        config.SetLongValue("IP", "port", kDefaultLoginPort);
-        config.SaveFile(kSavedSystemConfig);
-    }
-    // TODO(login): store "address" and "port" (default 0) of "IP" in the current login server (setServerIP, setPort)
+    const ServiceEndpoint endpoint = ServiceEndpoint::load();
+    accountData_->getCurrentLoginServerInfo()->setServerIP(endpoint.address);
+    accountData_->getCurrentLoginServerInfo()->setPort(endpoint.port);
 }
 
 void MainController::netConnect() {
     checkConnAddress();
-    // TODO(login): unless socketController_->getNetWork(), connect to the current login server with server id 0
+    if (!socketController_->getNetWork()) {
+        const UserServerInfo* server = accountData_->getCurrentLoginServerInfo();
+        socketController_->connect(server->getServerIP(), server->getPort(), 0);
+    }
 }
 
 void MainController::shortConnect() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/login/sdk/SdkBridges.h"
 #include "platform/engine/base/Object.h"
 
 namespace engine {
@@ -38,8 +39,10 @@ public:
 };
 
 /// Owns what lasts from scene to scene (the player's record, the account and the connection) and switches the scenes.
-// TODO(login): also derive from Sdk2GameBridge_Logout and Sdk2GameBridge_Exit
-class MainController : public engine::Object, public NetWorkListener {
+class MainController : public engine::Object,
+                       public NetWorkListener,
+                       public Sdk2GameBridge_Logout,
+                       public Sdk2GameBridge_Exit {
 public:
     /// The pages on which the login scene can start.
     static constexpr int kHomePage = 1;
@@ -68,7 +71,7 @@ public:
     /// The channel may run an exit flow of its own instead.
     void exitGame();
 
-    // TODO(login): AccountData* getAccountData() const
+    AccountData* getAccountData() const { return accountData_.get(); }
     SocketController* getSocketController() const { return socketController_.get(); }
 
     /// Copies the login server's address from the configuration into the account data.
@@ -81,14 +84,14 @@ public:
     void socketReConnect(const std::string& host, uint16_t port, uint32_t serverId) override;
     void socketDisConnect() override {}
 
-    void onReqLogout();
-    void onReqExit();
+    void onReqLogout() override;
+    void onReqExit() override;
 
 private:
     MainController();
 
     GAMESTATE state_ = GAMESTATE_LOGO;
-    // TODO(login): own the AccountData here
+    std::unique_ptr<AccountData> accountData_;
     std::unique_ptr<SocketController> socketController_;
     bool clearFlag_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
 #include "platform/engine/services/Files.h"
+#include "velorasoft/core/net/NHttpClient.h"
 
 namespace desktop {
 
@@ -15,9 +16,8 @@ void announceStorage(const std::filesystem::path& package, const std::filesystem
 
 bool isWaitingForOthers() {
     // TODO(gameui): also while TopMessage has a network wait
-    // TODO(login): also while an HTTP request is under way
     // TODO(update): also while a download or a task runs
-    return false;
+    return vl::NHttpClient::isBusy();
 }
 
 bool isInputBlocked() {

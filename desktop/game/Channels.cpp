@@ -27,7 +27,8 @@ std::optional<java::Value> acceptCall(const java::Method& method, std::span<cons
 void describeAccountSdk(StandInClass& sdk) {
     sdk.method("loginVLSDK", [](bool) {
         StandIns::instance().post([] {
-            ThirdSdkMgr::instance()->onReqLoginFromSdk(velora::channel_callbacks::kOwnAccountType, kChannelAccount, "", "");
+            ThirdSdkMgr::instance()->onReqLoginFromSdk(velora::channel_callbacks::kOwnAccountType, kChannelAccount, "",
+                                                       "");
         });
     });
     sdk.method("enterUserSetting",

@@ -38,7 +38,8 @@ std::optional<Key> newKey() {
         return std::nullopt;
     }
     Key key;
-    const bool stored = RAND_bytes(key.data(), key.size()) == 1 && write(file, key.data(), key.size()) == std::ssize(key);
+    const bool stored =
+        RAND_bytes(key.data(), key.size()) == 1 && write(file, key.data(), key.size()) == std::ssize(key);
     return close(file) == 0 && stored ? std::optional(key) : std::nullopt;
 }
 

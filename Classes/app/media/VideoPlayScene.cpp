@@ -1,6 +1,7 @@
 #include "Classes/app/media/VideoPlayScene.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/login/account/AccountData.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/services/Audio.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
@@ -15,11 +16,6 @@ constexpr const char* kOpeningMovie = "movie/op.mp4";
 constexpr const char* kEarlyTexts = "res://newtxt/plug_ins.txt";
 constexpr int kSkipButton = 0;
 
-bool isNewPlayer() {
-    // TODO(login): return account->getIsFirstLogin() && account->getUserAccount().empty()
-    return false;
-}
-
 }  // namespace
 
 engine::Scene* VideoPlayScene::scene() {
@@ -27,14 +23,15 @@ engine::Scene* VideoPlayScene::scene() {
 }
 
 VideoPlayScene::~VideoPlayScene() {
-    // TODO(login): the account data's purgeAccountSafeData()
+    velora::accountData().purgeAccountSafeData();
 }
 
 bool VideoPlayScene::init() {
     if (!Layer::init()) {
         return false;
     }
-    // TODO(login): the account data's createAccountSafeData(), then loadFromLocal()
+    velora::accountData().createAccountSafeData();
+    velora::accountData().loadFromLocal();
     if (VideoPlay::getInstance()->getPlaySkip()) {
         schedule(&VideoPlayScene::changeSenceTimer);
     } else {
@@ -58,7 +55,7 @@ void VideoPlayScene::onTouchCallBack(const std::string& path, VideoPlay::Event e
         if (!std::exchange(logoDone_, true)) {
             playOpening();
         }
-    } else if (event == VideoPlay::Event::Touched && isNewPlayer()) {
+    } else if (event == VideoPlay::Event::Touched && velora::accountData().isNewPlayer()) {
         askBeforeSkipping();
     } else if (event == VideoPlay::Event::Stopped) {
         engine::audio::stopMusic();

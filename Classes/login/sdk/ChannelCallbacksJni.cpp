@@ -1,6 +1,6 @@
-// The native methods of the channels' Java wrappers, which call them on the GL thread. Names and account types are those
-// that the wrappers and the account service have always used, oddities included. The texts are credentials: never log
-// them.
+// The native methods of the channels' Java wrappers, which call them on the GL thread. Names and account types are
+// those that the wrappers and the account service have always used, oddities included. The texts are credentials: never
+// log them.
 
 #include "Classes/login/sdk/ChannelCallbacks.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
@@ -42,24 +42,26 @@ void noteNoLogin() {
 }  // namespace
 
 // A login with one, two or three Java texts, which the arguments of `logIn` know as `first`, `second` and `third`.
-#define LOGIN_1(name, ...) \
+#define LOGIN_1(name, ...)                                        \
     JNIEXPORT void JNICALL name(JNIEnv* env, jclass, jstring a) { \
-        const std::string first = java::toString(env, a); \
-        logIn(__VA_ARGS__); \
+        const std::string first = java::toString(env, a);         \
+        logIn(__VA_ARGS__);                                       \
     }
-#define LOGIN_2(name, ...) \
-    JNIEXPORT void JNICALL name(JNIEnv* env, jclass, jstring a, jstring b) { \
+#define LOGIN_2(name, ...)                                                                 \
+    JNIEXPORT void JNICALL name(JNIEnv* env, jclass, jstring a, jstring b) {               \
         const std::string first = java::toString(env, a), second = java::toString(env, b); \
-        logIn(__VA_ARGS__); \
+        logIn(__VA_ARGS__);                                                                \
     }
-#define LOGIN_3(name, ...) \
-    JNIEXPORT void JNICALL name(JNIEnv* env, jclass, jstring a, jstring b, jstring c) { \
+#define LOGIN_3(name, ...)                                                                 \
+    JNIEXPORT void JNICALL name(JNIEnv* env, jclass, jstring a, jstring b, jstring c) {    \
         const std::string first = java::toString(env, a), second = java::toString(env, b); \
-        const std::string third = java::toString(env, c); \
-        logIn(__VA_ARGS__); \
+        const std::string third = java::toString(env, c);                                  \
+        logIn(__VA_ARGS__);                                                                \
     }
-#define EVENT(name, action) \
-    JNIEXPORT void JNICALL name(JNIEnv*, jclass) { action(); }
+#define EVENT(name, action)                        \
+    JNIEXPORT void JNICALL name(JNIEnv*, jclass) { \
+        action();                                  \
+    }
 
 extern "C" {
 
@@ -186,7 +188,10 @@ JNIEXPORT void JNICALL Java_com_tarvo3_sdk_uc_UCSDK_setisUCVip(JNIEnv*, jclass, 
     ThirdSdkMgr::instance()->setIsUCVip(vip != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_velorasoft_tarvo3_sdk_harlo_GooglePlaySDK_rechargeCallBackPH(JNIEnv* env, jclass, jstring first, jstring second, jint amount) {
+JNIEXPORT void JNICALL Java_com_velorasoft_tarvo3_sdk_harlo_GooglePlaySDK_rechargeCallBackPH(JNIEnv* env, jclass,
+                                                                                             jstring first,
+                                                                                             jstring second,
+                                                                                             jint amount) {
     rechargeCallBackPH(java::toString(env, first), java::toString(env, second), amount);
 }
 

@@ -64,7 +64,7 @@ java::Value ChannelSdk::valueOf(ChannelArgument argument, const Request& request
     const auto amount = static_cast<int32_t>(order.getMoney());
     switch (argument) {
         using enum ChannelArgument;
-        // clang-format off
+            // clang-format off
         case Flag:          return request.flag;
         case FlagAsIndex:   return request.flag ? 0 : 1;
         case RoleName:      return ThirdSdkMgr::instance()->getSdkGameInfo().getRoleName();

@@ -19,8 +19,9 @@ bool isVersionWp8ayy(int appId, int16_t channelId) {
 /// The App Store's channel ids are among those that fall to the game's own account SDK.
 int kindOf(int appId, int16_t channelId) {
     const auto channels = allChannels();
-    const auto listed = std::ranges::find_if(
-        channels, [channelId](const Channel& channel) { return std::ranges::count(channel.channelIds, channelId) > 0; });
+    const auto listed = std::ranges::find_if(channels, [channelId](const Channel& channel) {
+        return std::ranges::count(channel.channelIds, channelId) > 0;
+    });
     // The overseas edition gives way to every listed channel but Tencent's.
     if (listed != channels.end() && !(listed->kind == SdkKind::kTencent && isVersionHarlo(appId))) {
         return listed->kind;

@@ -4,6 +4,7 @@
 
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/login/account/AccountData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/standalone/AbstractMessage.h"
 #include "platform/engine/base/Log.h"
@@ -16,8 +17,7 @@ namespace {
 constexpr uint8_t kLoginMark = 2;
 
 int32_t currentLogicServerId() {
-    // TODO(login): MainController::getAccountData()->getCurrentLoginServerInfo()->getLogicSvrID(), 0 without a server
-    return 0;
+    return accountData().getCurrentLoginServerInfo()->getLogicSvrID();
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 Sample = {}
 
+-- Every build starts with some channel's SDK. Dropping it gives the game's own login and registration pages.
+local OWN_CHANNEL = 0
+if PublicConst:getInstance():getChannelId() == OWN_CHANNEL then
+    ThirdSdkMgr:instance():clean()
+end
+
 local WARNING_COLOUR = 0xffd070
 local WARNING_SECONDS = 2
 
