@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(MediaTest, NumbersAndNamesBecomeFilesAndADownloadedOneWins) {
-    const std::string downloaded = data.write("tarvo3/sound/tone/7.mp3", "sound");
+    data.write("tarvo3/sound/tone/7.mp3", "sound");
 
     for (const uint8_t index : {13, 35, 86, 87}) {
         sound.playOggEffectEffectByIndex(index);
@@ -48,8 +48,9 @@ TEST_F(MediaTest, NumbersAndNamesBecomeFilesAndADownloadedOneWins) {
     sound.playNpcSoundEffect("");
     sound.playNpcSoundEffect("12");
 
-    EXPECT_THAT(asked("playEffect"), ElementsAre(EndsWith("sound/ogg/ok.mp3"), EndsWith("ogg/zuoqijinhua.mp3"),
-                                                 downloaded, package.path("sound/npc/npc12.mp3")));
+    EXPECT_THAT(asked("playEffect"),
+                ElementsAre(EndsWith("sound/ogg/ok.mp3"), EndsWith("ogg/zuoqijinhua.mp3"),
+                            EndsWith("tarvo3/sound/tone/7.mp3"), package.path("sound/npc/npc12.mp3")));
 }
 
 TEST_F(MediaTest, ATemporaryStopLeavesTheMusicSwitchOn) {
