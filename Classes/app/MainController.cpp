@@ -5,6 +5,7 @@
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/VideoPlayScene.h"
+#include "Classes/battle/records/Fast.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/account/ServiceEndpoint.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
@@ -12,6 +13,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/requests/SendHandler.h"
+#include "Classes/player/records/UserData.h"
 #include "Classes/strengthen/records/StrengthenCache.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
@@ -51,6 +53,13 @@ engine::Scene* createScene(GAMESTATE state) {
     return nullptr;
 }
 
+/// The static field holds the record's one reference; scripts need it to be a plain pointer.
+void replaceUserData(UserData* record) {
+    if (const UserData* old = std::exchange(MainController::userData, record)) {
+        old->release();
+    }
+}
+
 }  // namespace
 
 UserData* MainController::userData = nullptr;
@@ -69,7 +78,8 @@ MainController::MainController()
 }
 
 MainController::~MainController() {
-    // TODO(player): delete userData, then FastProtect::purge()
+    replaceUserData(nullptr);
+    FastProtect::purge();
 }
 
 engine::Scene* MainController::initialScene() {
@@ -122,7 +132,7 @@ void MainController::backToLoginScene(int page) {
 }
 
 void MainController::refreshUserData() {
-    // TODO(player): delete userData and make a new one
+    replaceUserData(new UserData);
 }
 
 void MainController::exitGame() {

@@ -67,7 +67,7 @@ public:
     /// Set on the way back to the login scene.
     bool getClearFlag() const { return clearFlag_; }
     void setClearFlag(bool clear) { clearFlag_ = clear; }
-    void refreshUserData();
+    static void refreshUserData();
     /// The channel may run an exit flow of its own instead.
     void exitGame();
 

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/SettingsMessages.h"
+#include "Classes/player/records/UserData.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Settings.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -42,6 +44,10 @@ bool change(T& setting, T value) {
 /// 0 for a kind that does not exist.
 int notifyBit(int kind) {
     return kind >= 1 && kind <= kNotifyKindCount ? 1 << (kind - 1) : 0;
+}
+
+bool isDemoStory() {
+    return MainController::userData != nullptr && MainController::userData->getDemoStory();
 }
 
 }  // namespace
@@ -157,8 +163,7 @@ void GameSetData::setBloodAlertSwitch(bool on) {
 }
 
 bool GameSetData::isOpenBloodAlert() const {
-    // TODO(player): false while UserData::getDemoStory()
-    return bloodAlert_;
+    return bloodAlert_ && !isDemoStory();
 }
 
 void GameSetData::setSyncPlayerLevel(int level) {
@@ -174,8 +179,7 @@ void GameSetData::setHorseShowLevel(int level) {
 }
 
 int GameSetData::getHorseShowLevel() const {
-    // TODO(player): kShowEverybody while UserData::getDemoStory()
-    return horseShowLevel_;
+    return isDemoStory() ? kShowEverybody : horseShowLevel_;
 }
 
 void GameSetData::setPetShowLevel(int level) {

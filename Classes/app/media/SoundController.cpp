@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "Classes/app/MainController.h"
+#include "Classes/player/records/UserData.h"
 #include "platform/engine/services/Audio.h"
 #include "platform/engine/services/Files.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -50,8 +52,7 @@ std::string fileOf(SoundController::Kind kind, const std::string& name) {
 
 /// The game mutes itself for a while, whatever the player's switches say.
 bool isMutedByGame() {
-    // TODO(player): return MainController::userData->getAutoEffectSoundFlag()
-    return false;
+    return MainController::userData != nullptr && MainController::userData->getAutoEffectSoundFlag();
 }
 
 }  // namespace

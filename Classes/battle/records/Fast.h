@@ -25,6 +25,9 @@ public:
 
     /// Reads the record that follows a type byte, with an item's count. A type without a record gives a `NULLFast`.
     static engine::Ref<Fast> createFromPackage(uint8_t type, NetPackage* package);
+    /// The same for an entry of a list of shortcuts, in which only the player's skills and items have a record. Null
+    /// for the other types.
+    static engine::Ref<Fast> readListEntry(uint8_t type, NetPackage* package);
 
     Fast(const Fast&) = delete;
     Fast& operator=(const Fast&) = delete;

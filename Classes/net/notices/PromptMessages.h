@@ -151,6 +151,14 @@ private:
     uint32_t scriptId_ = 0;
 };
 
+/// Reports the end of a story.
+class StoryOverNetMsg : public NormalNetMsg {
+public:
+    static constexpr uint16_t kRequest = 0x9022;
+
+    StoryOverNetMsg() : NormalNetMsg(kRequest, 0) {}
+};
+
 /// Reports the end of a tutorial guide.
 class PlayerHelpOverNetMsg : public NormalNetMsg {
 public:

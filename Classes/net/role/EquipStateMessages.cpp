@@ -1,6 +1,10 @@
 #include "Classes/net/role/EquipStateMessages.h"
 
+#include <algorithm>
+
+#include "Classes/app/MainController.h"
 #include "Classes/net/PushedMessages.h"
+#include "Classes/player/records/UserData.h"
 
 namespace velora {
 namespace {
@@ -16,11 +20,17 @@ void _EquipCornerInfo::read(NetPackage* package) {
 
 void StrengthEquipCornerInfo::read(NetPackage* package) {
     package->popList<uint32_t>(equipList_);
-    // TODO(player): for each corner whose value is not 0, raise userData's corner counter 105 by one, unannounced
+    UserData* player = MainController::userData;
+    player->setCornerInfo(kCornerTypeStrengthen, player->getCornerInfo(kCornerTypeStrengthen) + countBadges(), false);
+}
+
+int32_t StrengthEquipCornerInfo::countBadges() const {
+    return static_cast<int32_t>(
+        std::ranges::count_if(equipList_, [](const auto& corner) { return corner.value != 0; }));
 }
 
 void StrengthCornerTipNetMsg::read(NetPackage* package) {
-    // TODO(player): userData->setCornerInfo(105, 0, true)
+    MainController::userData->setCornerInfo(kCornerTypeStrengthen, 0, true);
     for (auto left = package->popCount<uint32_t>(12); left > 0; --left) {
         const uint64_t ownerId = package->popU64();
         StrengthEquipCornerInfo info;

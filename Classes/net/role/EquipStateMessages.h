@@ -24,6 +24,7 @@ public:
     void read(NetPackage* package);
 
     const std::vector<_EquipCornerInfo>& getEquipList() const { return equipList_; }
+    int32_t countBadges() const;
 
 private:
     std::vector<_EquipCornerInfo> equipList_;

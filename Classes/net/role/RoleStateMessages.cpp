@@ -1,6 +1,8 @@
 #include "Classes/net/role/RoleStateMessages.h"
 
+#include "Classes/app/MainController.h"
 #include "Classes/net/PushedMessages.h"
+#include "Classes/player/records/UserData.h"
 
 namespace velora {
 namespace {
@@ -41,17 +43,14 @@ void EleTypeChangeNotifyNetMsg::read(NetPackage* package) {
 
 void SkillLearnInfoNetMsg::read(NetPackage* package) {
     for (auto left = package->popCount<uint32_t>(8); left > 0; --left) {
-        [[maybe_unused]] const uint32_t id = package->popU32();
-        [[maybe_unused]] const uint32_t value = package->popU32();
-        // TODO(player): userData->setSkillLearn(value, id)
+        const uint32_t skillId = package->popU32();
+        MainController::userData->setSkillLearn(package->popU32(), skillId);
     }
-    [[maybe_unused]] const uint16_t usedPoints = package->popU16();
-    // TODO(player): userData->setUsedSkillPoint(usedPoints)
+    MainController::userData->setUsedSkillPoint(package->popU16());
 }
 
 void NetMsgArchive::read(NetPackage* package) {
-    // TODO(player): userData->fileProcess(package), in place of the skip
-    package->skip(package->getRemaining());
+    MainController::userData->fileProcess(package);
 }
 
 }  // namespace velora

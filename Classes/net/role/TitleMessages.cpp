@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "Classes/app/MainController.h"
 #include "Classes/net/PushedMessages.h"
+#include "Classes/net/role/PersonalAttributeNetMsg.h"
+#include "Classes/player/records/UserData.h"
 
 namespace velora {
 namespace {
@@ -37,8 +40,9 @@ std::string TitleListNetMsg::getCurTitle(bool includeIdZero) const {
 
 void SelectTitleNetMsg::read(NetPackage* package) {
     id_ = package->popI32();
-    // TODO(player): MainController::userData->getPersonalAttribute()->getTitleListNetMsg()->setCurrentId(id_), if there
-    // is a list
+    if (TitleListNetMsg* titles = MainController::userData->getPersonalAttribute()->getTitleListNetMsg()) {
+        titles->setCurrentId(id_);
+    }
 }
 
 void TitleChangeNetMsg::read(NetPackage* package) {

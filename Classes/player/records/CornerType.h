@@ -4,26 +4,36 @@
 
 namespace velora {
 
-/// The ids of the red-dot badges in `UserData`. The server and the scripts use more.
+/// The ids of the red-dot badges in `UserData`, under the names that scripts use. The server sends more.
 enum CornerType : int32_t {
-    kCornerTypeBag = 1,
-    kCornerTypeMountList = 2,
-    kCornerTypeTerritory = 3,
-    kCornerTypeGuildDiplomacy = 4,
-    kCornerTypeVip = 5,
+    kCornerTypeNewFashion = 1,
+    kCornerTypeNewRider = 2,
+    kCornerTypeMarnor = 3,  ///< the personal territory
+    kCornerTypeLegionDiplomacy = 4,
+    kCornerTypeVIPGift = 5,
     kCornerTypeAlchemy = 7,
     kCornerTypeTrade = 9,
-    kCornerTypeSkill = 13,
-    kCornerTypeMountTraining = 15,
-    kCornerTypeGuildContribution = 19,
-    kCornerTypeMercenary = 23,
-    kCornerTypeTitle = 24,
-    kCornerTypeFirstShopArea = 25,  ///< the first of three
-    kCornerTypeMountUnlock = 33,
-    kCornerTypeGuildMembers = 39,
+    kCornerTypeGetNewSkill = 11,
+    kCornerTypeGetNewSkillRune = 13,
+    kCornerTypeRiderTrain = 15,
+    kCornerTypeMarnorUp = 16,
+    kCornerTypePetCard = 18,
+    kCornerTypeLegionContribution = 19,
+    kCornerTypeMercenaryTrained = 23,
+    kCornerTypeNewTitle = 24,
+    kCornerTypeNewItemShop = 25,
+    kCornerTypeNewFashionShop = 26,
+    kCornerTypeNewLimitShop = 27,
+    kCornerTypeBagNewItem = 28,
+    kCornerTypeMercenarySkill = 29,
+    kCornerTypePetBattleArray = 30,
+    kCornerTypeCorpSkill = 31,
+    kCornerTypeHorseHyper = 33,
+    kCornerTypeLegionTask = 38,
+    kCornerTypeLegionRemember = 39,  ///< members and applications
     kCornerTypeChatFriend = 40,
     kCornerTypeChatMail = 41,
-    kCornerTypeMercenaryMain = 42,
+    kCornerTypeUnlockMercenary = 42,
     kCornerTypeFirstSkillRune = 100,  ///< the first of four
     kCornerTypeAchievement = 104,
     kCornerTypeStrengthen = 105,       ///< counts the equipment that can be strengthened

@@ -4,13 +4,22 @@
 
 #include <algorithm>
 
+#include "Classes/app/MainController.h"
 #include "velorasoft/core/net/NetMemNode.h"
 
 namespace rig {
 
 using velora::NetPackage;
 
-std::unique_ptr<NetPackage> receivedPackage(uint16_t type, const Wire& body, uint8_t result) {
+velora::UserData& player() {
+    if (velora::MainController::userData == nullptr) {
+        velora::MainController::refreshUserData();
+    }
+    return *velora::MainController::userData;
+}
+
+std::unique_ptr<velora::NetPackage> receivedPackage(uint16_t type, const Wire& body, uint8_t result) {
+    player();  // some messages store what they read in the player's record
     const Wire frame = serverFrame(type, body, result);
     const auto size = static_cast<uint32_t>(frame.size());
     const auto node = vl::NetMemNode::memNodeWithSize(size);

@@ -8,8 +8,15 @@
 #include "Classes/net/NormalNetMsg.h"
 #include "tests/support/game/Wire.h"
 
+namespace velora {
+class UserData;
+}
+
 // For testing what messages and records write and read, without a socket.
 namespace rig {
+
+/// The player's record, which is made if the test runs without the application.
+velora::UserData& player();
 
 /// A package as the socket controller hands it out, standing at the start of `body`.
 std::unique_ptr<velora::NetPackage> receivedPackage(uint16_t type, const Wire& body = {}, uint8_t result = 0);

@@ -14,6 +14,7 @@ namespace rig {
 class NetTest : public testing::Test {
 protected:
     NetTest() {
+        player();
         velora::NetHandler::instance()->setSocketController(&connection);
         server.connectClient();
         pumpPackages();

@@ -1,0 +1,70 @@
+#include "Classes/player/records/UserData.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Classes/battle/records/Fast.h"
+
+namespace velora {
+
+void UserData::setFast(Fast* fast, uint32_t index) {
+    if (index < allFast_.size()) {
+        allFast_[index] = fast;
+    }
+}
+
+void UserData::resetAllFast() {
+    for (auto& slot : allFast_) {
+        slot = engine::makeRef<NULLFast>();
+    }
+}
+
+void UserData::backupAllFast() {
+    backupFast_ = allFast_;
+    resetAllFast();
+}
+
+void UserData::restoreAllFast() {
+    const FastSlots backup = std::exchange(backupFast_, {});
+    for (uint32_t index = 0; index < backup.size(); ++index) {
+        // TODO(player): while a hero exists, go through User::setFast, which tells the pad
+        setFast(backup[index], index);
+    }
+}
+
+void UserData::removeAllFastInSkillServer() {
+    for (auto& slot : allFast_) {
+        if (slot && !slot->isPlayerOwned()) {
+            slot.reset();
+        }
+    }
+}
+
+void UserData::initSkillDisplayConfig() {
+    skillDisplays_.clear();
+}
+
+SkillDisplay* UserData::getSkillDisplayConfig(int32_t skillId) const {
+    const auto found = skillDisplays_.find(skillId);
+    return found != skillDisplays_.end() ? found->second.get() : nullptr;
+}
+
+void UserData::addSkillDisplayConfig(int32_t skillId, std::unique_ptr<SkillDisplay> display) {
+    skillDisplays_.try_emplace(skillId, std::move(display));
+}
+
+void UserData::setSkillLearn(uint32_t learnLevel, uint32_t skillId) {
+    if (std::ranges::find(skillLearnList_, skillId, &LearnableSkill::skillId) == skillLearnList_.end()) {
+        skillLearnList_.push_back({skillId, learnLevel});
+    }
+}
+
+uint32_t UserData::getSkillLearn(uint32_t index) const {
+    return index < skillLearnList_.size() ? skillLearnList_[index].learnLevel : 0;
+}
+
+uint32_t UserData::getSkillLearnID(uint32_t index) const {
+    return index < skillLearnList_.size() ? skillLearnList_[index].skillId : 0;
+}
+
+}  // namespace velora

@@ -1,0 +1,254 @@
+#include "Classes/quests/records/TaskDataWrap.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/media/SoundController.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskMessages.h"
+
+namespace velora {
+namespace {
+
+template <typename Predicate>
+TaskData* firstOf(const std::vector<std::unique_ptr<TaskData>>& tasks, Predicate matches) {
+    const auto found = std::ranges::find_if(tasks, [&](const auto& task) { return std::invoke(matches, *task); });
+    return found != tasks.end() ? found->get() : nullptr;
+}
+
+/// The server does not know which stories have been played, so those notes stay.
+void takeUpdate(TaskData& task, const TaskData& update) {
+    const uint8_t acceptStoryPlayed = task.acceptStoryPlayed;
+    const uint8_t completeStoryPlayed = task.completeStoryPlayed;
+    task.copyFrom(&update);
+    task.acceptStoryPlayed = acceptStoryPlayed;
+    task.completeStoryPlayed = completeStoryPlayed;
+    if (task.isCompleted()) {
+        playSound(Sound::TaskComplete);
+    }
+}
+
+void queueDialog([[maybe_unused]] uint32_t taskId) {
+    // TODO(quests): TaskPopMenuManager::instance()->push(taskId)
+}
+
+}  // namespace
+
+TaskDataUpdateListener::TaskDataUpdateListener() : store_(MainController::userData->getTaskData()) {
+    store_->addTaskUpdateListener(this);
+}
+
+TaskDataUpdateListener::~TaskDataUpdateListener() {
+    if (store_) {
+        store_->removeTaskUpdateListener(this);
+    }
+}
+
+TaskDataWrap::TaskDataWrap() {
+    NewSendHandler::listenTo<NetMsgTaskChanged, NetMsgTaskList>(this);
+}
+
+TaskDataWrap::~TaskDataWrap() = default;
+
+std::vector<TaskData*> TaskDataWrap::getAllTasks() const {
+    std::vector<TaskData*> tasks;
+    tasks.reserve(allTasks_.size());
+    for (const auto& task : allTasks_) {
+        tasks.push_back(task.get());
+    }
+    return tasks;
+}
+
+TaskData* TaskDataWrap::getTaskById(uint32_t id) const {
+    return firstOf(allTasks_, [id](const TaskData& task) { return task.id == id; });
+}
+
+void TaskDataWrap::reorderAllTasks() {
+    std::ranges::sort(allTasks_, taskReorderRule, &std::unique_ptr<TaskData>::get);
+}
+
+void TaskDataWrap::dispatchTaskDataUpdated() {
+    updateListeners_.forEach([this](TaskDataUpdateListener* listener) { listener->onTaskDataUpdated(getAllTasks()); });
+}
+
+void TaskDataWrap::refreshTaskList() {
+    reorderAllTasks();
+    dispatchTaskDataUpdated();
+}
+
+TaskData* TaskDataWrap::append(const TaskData& task) {
+    return allTasks_.emplace_back(std::make_unique<TaskData>(task)).get();
+}
+
+void TaskDataWrap::removeOneTask(const TaskData* task) {
+    std::erase_if(allTasks_, [task](const auto& held) { return held.get() == task; });
+}
+
+void TaskDataWrap::addTasksTaskForecast() {
+    removeOneTask(firstOf(allTasks_, [](const TaskData& task) { return task.kind == TaskData::kForecast; }));
+    // TODO(gameui): append the entry of UtilExt::createTaskDataByLev(), if it gives one
+}
+
+void TaskDataWrap::reqTaskList() {
+    NewSendHandler::sendNetMsg(new NetMsgTaskList, this);
+}
+
+void TaskDataWrap::reqTaskDetailById(uint32_t id) {
+    const TaskData* task = getTaskById(id);
+    if (task == nullptr || task->taskAccept > TaskData::kAccepted) {
+        return;
+    }
+    NormalNetMsg* request = nullptr;
+    if (task->taskAccept == TaskData::kOffered) {
+        request = new NetMsgAccessTaskDetail(id);
+    } else {
+        request = new NetMsgAcceptedTaskDetail(id);
+    }
+    [[maybe_unused]] const uint16_t replyId = request->getResponseType();
+    NewSendHandler::sendNetMsg(request, this);
+    // TODO(gameui): TopMessage::setNetWaiting(replyId, true, this, 30)
+}
+
+void TaskDataWrap::reqAcceptTaskById(uint32_t id) {
+    NewSendHandler::sendNetMsg(new NetMsgAcceptTask(id), this, true, true);
+}
+
+void TaskDataWrap::reqCompleteTaskById(uint32_t id) {
+    NewSendHandler::sendNetMsg(new NetMsgFinishTask(id), this, true, true);
+}
+
+void TaskDataWrap::reqGiveUpTaskById(uint32_t id) {
+    NewSendHandler::sendNetMsg(new NetMsgGiveUpTask(id), this, true, true);
+    // TODO(story): PlayerHelpTrigger::removeTaskHelp(id)
+}
+
+void TaskDataWrap::onReceived(NormalNetMsg* message) {
+    if (const auto* request = message->as<TaskDetailRequest>()) {
+        deliverDetail(request->getDetail());
+    } else if (message->succeeded()) {
+        message->dispatchTo(this, &TaskDataWrap::onUpdateTaskList, &TaskDataWrap::onUpdateTaskListFromChange,
+                            &TaskDataWrap::onAccepted, &TaskDataWrap::onHandedIn);
+    }
+}
+
+void TaskDataWrap::overTimeResult(int) {
+    deliverDetail(nullptr);
+}
+
+void TaskDataWrap::deliverDetail(TaskDetail* detail) {
+    if (detailListener_) {
+        detailListener_->onUpdateTaskDetail(detail != nullptr ? std::vector{detail} : std::vector<TaskDetail*>());
+    }
+}
+
+void TaskDataWrap::onUpdateTaskList(NetMsgTaskList& list) {
+    const auto walkingTo = curAutoRunTask_ ? std::optional(curAutoRunTask_->id) : std::nullopt;
+    clearTaskList();
+    for (const TaskData& task : list.tasks) {
+        append(task);
+    }
+    curAutoRunTask_ = walkingTo ? getTaskById(*walkingTo) : nullptr;
+    refreshTaskList();
+    if (createNewDetail_) {
+        willPopNextTaskMenu();
+    }
+}
+
+void TaskDataWrap::onUpdateTaskListFromChange(NetMsgTaskChanged& change) {
+    curTaskChangedData_.records = std::move(change.records);
+    for (const TaskChangedData& record : curTaskChangedData_.records) {
+        updateTaskListFromChange(record);
+    }
+    refreshTaskList();
+
+    bool queued = false;
+    for (const TaskChangedData& record : curTaskChangedData_.records) {
+        if (canPopTaskDetail_ && record.task.popsUpToHandIn()) {
+            createNewDetail_ = false;
+            queued = true;
+            queueDialog(record.task.id);
+        }
+    }
+    if (!queued && createNewDetail_) {
+        willPopNextTaskMenu();
+    }
+    curTaskChangedData_.clear();
+}
+
+void TaskDataWrap::updateTaskListFromChange(const TaskChangedData& record) {
+    TaskData* task = record.changeKind == TaskChangedData::kAdded ? append(record.task) : getTaskById(record.task.id);
+    if (task == nullptr) {
+        return;
+    }
+    if (task->kind == TaskData::kBounty) {
+        curTaskChangedData_.setRewardTaskChanged(true);
+    }
+    updateCurAutoRunTask(task, record.changeKind);
+    if (record.changeKind == TaskChangedData::kUpdated) {
+        takeUpdate(*task, record.task);
+    } else if (record.changeKind == TaskChangedData::kRemoved) {
+        removeOneTask(task);
+    }
+}
+
+void TaskDataWrap::onAccepted(NetMsgAcceptTask&) {
+    playSound(Sound::TaskGet);
+    // TODO(world): GameScene::getInstance()->addEffect(2, 0)
+}
+
+void TaskDataWrap::onHandedIn(NetMsgFinishTask& reply) {
+    nextTaskId_ = reply.nextTaskId;
+    playSound(Sound::TaskCommit);
+    // TODO(world): GameScene::getInstance()->addEffect(3, 0)
+}
+
+TaskData* TaskDataWrap::getNextCompletedTask() const {
+    return firstOf(allTasks_, &TaskData::popsUpToHandIn);
+}
+
+TaskData* TaskDataWrap::getNextCanTakeTask() const {
+    return firstOf(allTasks_, &TaskData::popsUpToAccept);
+}
+
+bool TaskDataWrap::willPopNextTaskMenu() {
+    createNewDetail_ = false;
+    if (!canPopTaskDetail_) {
+        return false;
+    }
+    const uint32_t followUp = std::exchange(nextTaskId_, 0);
+    for (const TaskData* task :
+         {followUp != 0 ? getTaskById(followUp) : nullptr, getNextCompletedTask(), getNextCanTakeTask()}) {
+        if (task != nullptr) {
+            queueDialog(task->id);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TaskDataWrap::willAutoRun(TaskData* task) {
+    if (task == nullptr || !task->isAutoPathing()) {
+        return false;
+    }
+    // TODO(world): GameWorld::setAutoRun(low 16 bits of the walk's mapId, x, y), then setAutoRunLiser with the store's
+    // own TaskAutoRunListener, which the destructor takes off the hero again
+    curAutoRunTask_ = task;
+    return true;
+}
+
+void TaskDataWrap::updateCurAutoRunTask(TaskData* task, int mode) {
+    if (task == nullptr) {
+        return;
+    }
+    if (mode == TaskChangedData::kAdded) {
+        curAutoRunTask_ = task;
+    } else if (mode == TaskChangedData::kRemoved && curAutoRunTask_ && curAutoRunTask_->id == task->id) {
+        curAutoRunTask_.reset();
+    }
+}
+
+}  // namespace velora

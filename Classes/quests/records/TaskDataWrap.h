@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Classes/net/NetMsgListener.h"
+#include "Classes/quests/records/TaskData.h"
+#include "platform/engine/base/ListenerList.h"
+#include "platform/engine/base/Ref.h"
+
+namespace velora {
+
+class NetMsgAcceptTask;
+class NetMsgFinishTask;
+class NetMsgTaskChanged;
+class NetMsgTaskList;
+class TaskAutoRunListener;
+class TaskDataWrap;
+class TaskDetail;
+
+/// Is told of every change of the player's task list, from its construction to its destruction.
+class TaskDataUpdateListener {
+public:
+    TaskDataUpdateListener();
+    TaskDataUpdateListener(const TaskDataUpdateListener&) = delete;
+    TaskDataUpdateListener& operator=(const TaskDataUpdateListener&) = delete;
+    virtual ~TaskDataUpdateListener();
+
+    virtual void onTaskDataUpdated(const std::vector<TaskData*>&) {}
+
+private:
+    engine::Weak<TaskDataWrap> store_;
+};
+
+/// Waits for the detail of a task. One that is an engine object need not unregister.
+class TaskDetailUpdateListener {
+public:
+    virtual ~TaskDetailUpdateListener() = default;
+
+    /// One detail, good for the call only; none after a failure or a time-out.
+    virtual void onUpdateTaskDetail(const std::vector<TaskDetail*>& details) = 0;
+};
+
+/// The batch of changes that is being applied.
+class TaskChangedDataWrap {
+public:
+    /// Whether the batch touches a bounty task.
+    bool getRewardTaskChanged() const { return rewardTaskChanged_; }
+    void setRewardTaskChanged(bool changed) { rewardTaskChanged_ = changed; }
+    void clear() { *this = {}; }
+
+    std::vector<TaskChangedData> records;
+
+private:
+    bool rewardTaskChanged_ = false;
+};
+
+/// The mirror of the player's task list, which `UserData::getTaskData` holds.
+// TODO(gameui): also derive from WaitingListener, whose operation is overTimeResult
+class TaskDataWrap : public engine::Watchable, public NetMsgListener {
+public:
+    TaskDataWrap();
+    ~TaskDataWrap() override;
+
+    // The list
+
+    /// In the order of `taskReorderRule`.
+    std::vector<TaskData*> getAllTasks() const;
+    TaskData* getTaskById(uint32_t id) const;
+    void reorderAllTasks();
+    void dispatchTaskDataUpdated();
+    /// Sorts, then tells the listeners.
+    void refreshTaskList();
+    void clearTaskList() { allTasks_.clear(); }
+    void removeOneTask(const TaskData* task);
+    /// Renews the entry that announces the next features to open.
+    void addTasksTaskForecast();
+    void addTaskUpdateListener(TaskDataUpdateListener* listener) { updateListeners_.addUnique(listener); }
+    void removeTaskUpdateListener(TaskDataUpdateListener* listener) { updateListeners_.remove(listener); }
+    /// Empty except while the listeners are told of a pushed change.
+    const TaskChangedDataWrap* getCurTaskChangedData() const { return &curTaskChangedData_; }
+
+    // Requests
+
+    void reqTaskList();
+    /// Sends nothing for a task that is not in the list.
+    void reqTaskDetailById(uint32_t id);
+    void reqAcceptTaskById(uint32_t id);
+    void reqCompleteTaskById(uint32_t id);
+    void reqGiveUpTaskById(uint32_t id);
+    /// There is one, so the latest screen wins.
+    void setDetailUpdateListener(TaskDetailUpdateListener* listener) { detailListener_ = listener; }
+    void onReceived(NormalNetMsg* message) override;
+    void overTimeResult(int responseId);
+
+    // Dialogs that pop up by themselves
+
+    TaskData* getNextCompletedTask() const;
+    TaskData* getNextCanTakeTask() const;
+    /// Queues the dialog of the follow-up, else of a completed task, else of an offered one; tells whether it did.
+    bool willPopNextTaskMenu();
+    /// Set to have the next task offered once, after the next change of the list.
+    bool getCreateNewDetail() const { return createNewDetail_; }
+    void setCreateNewDetail(bool value) { createNewDetail_ = value; }
+    /// The follow-up that the server has named, or 0.
+    uint32_t getNextTaskId() const { return nextTaskId_; }
+    void setNextTaskId(uint32_t nextTaskId) { nextTaskId_ = nextTaskId; }
+    bool getCanPopTaskDetail() const { return canPopTaskDetail_; }
+    void setCanPopTaskDetail(bool value) { canPopTaskDetail_ = value; }
+
+    // The automatic walk
+
+    /// False for a task without a walk target.
+    bool willAutoRun(TaskData* task);
+    TaskData* getCurAutoRunTask() const { return curAutoRunTask_; }
+    void setCurAutoRunTask(TaskData* task) { curAutoRunTask_ = task; }
+    /// `mode` is a `TaskChangedData::Kind`: an added task becomes the current one, a removed one ceases to be.
+    void updateCurAutoRunTask(TaskData* task, int mode);
+
+private:
+    void onUpdateTaskList(NetMsgTaskList& list);
+    void onUpdateTaskListFromChange(NetMsgTaskChanged& change);
+    void updateTaskListFromChange(const TaskChangedData& record);
+    void onAccepted(NetMsgAcceptTask&);
+    void onHandedIn(NetMsgFinishTask& reply);
+    void deliverDetail(TaskDetail* detail);
+    TaskData* append(const TaskData& task);
+
+    std::vector<std::unique_ptr<TaskData>> allTasks_;
+    engine::ListenerList<TaskDataUpdateListener*> updateListeners_;
+    engine::Weak<TaskDetailUpdateListener> detailListener_;
+    engine::Weak<TaskData> curAutoRunTask_;
+    TaskChangedDataWrap curTaskChangedData_;
+    bool createNewDetail_ = false;
+    uint32_t nextTaskId_ = 0;
+    bool canPopTaskDetail_ = true;
+};
+
+}  // namespace velora
