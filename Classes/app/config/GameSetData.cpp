@@ -157,7 +157,7 @@ void GameSetData::setHeadInfoShowState(int state) {
 
 void GameSetData::setBloodAlertSwitch(bool on) {
     if (bloodAlert_ && !on) {
-        // TODO(gameui): if the game scene's game layer has a child with tag 1, AttackWarning::setShow(false, 3)
+        // TODO(hud): if the game scene's game layer has a child with tag 1, AttackWarning::setShow(false, 3)
     }
     bloodAlert_ = on;
 }

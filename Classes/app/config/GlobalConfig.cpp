@@ -41,13 +41,16 @@ vl::IniSimpleToolA* GlobalConfig::addConfig(const std::string& path, const void*
 }
 
 vl::IniSimpleToolA* GlobalConfig::addSecurityConfig(const std::string& path) {
+    const vl::FileData text = readSecuredFile(path);
+    return text ? addConfig(path, text.data(), text.size()) : addConfig(path);
+}
+
+vl::FileData GlobalConfig::readSecuredFile(const std::string& path) {
     const vl::FileData file = vl::loadData(path);
-    if (file.size() > kSecuredHeadSize) {
-        if (const auto text = vl::UnzipArchive::unzipData(file.bytes().subspan(kSecuredHeadSize))) {
-            return addConfig(path, text->data(), text->size());
-        }
+    if (file.size() <= kSecuredHeadSize) {
+        return {};
     }
-    return addConfig(path);
+    return vl::UnzipArchive::unzipData(file.bytes().subspan(kSecuredHeadSize)).value_or(vl::FileData());
 }
 
 void GlobalConfig::removeConfig(const std::string& path) {

@@ -3,8 +3,9 @@
 #include <string>
 
 namespace vl {
+class FileData;
 class IniSimpleToolA;
-}
+}  // namespace vl
 
 namespace velora {
 
@@ -16,6 +17,8 @@ public:
     static vl::IniSimpleToolA* addConfig(const std::string& path, const void* data, unsigned int length);
     /// For a secured file, which is 8 bytes of head and a zlib stream. Any other file is read as plain text.
     static vl::IniSimpleToolA* addSecurityConfig(const std::string& path);
+    /// What a secured file holds; empty for any other.
+    static vl::FileData readSecuredFile(const std::string& path);
 
     /// Both delete documents, so that earlier results dangle.
     static void removeConfig(const std::string& path);

@@ -34,22 +34,27 @@ void SkillListReponse::read(NetPackage* package) {
 void SkillInfoReponse::read(NetPackage* package) {
     name = package->popString();
     engine::log("name: %s", name.c_str());
-    text2 = package->popString();
-    text3 = package->popString();
-    value4 = package->popAnByte();
-    value5 = package->popAnByte();
-    text6 = package->popString();
-    value7 = package->popAnByte();
-    value8 = package->popAnByte();
-    package->popEach(words);
-    package->popEach(bytes);
+    description = package->popString();
+    requirements[0].label = package->popString();
+    requirements[0].current = package->popAnByte();
+    requirements[0].needed = package->popAnByte();
+    requirements[1].label = package->popString();
+    requirements[1].current = package->popAnByte();
+    requirements[1].needed = package->popAnByte();
+    cooldown = package->popU16();
+    castTime = package->popU16();
+    channelTime = package->popU16();
+    count = package->popAnByte();
+    kind = package->popAnByte();
+    package->popEach(costs);
+    value10 = package->popAnByte();
     for (auto& list : lines) {
         package->popList<uint16_t>(list);
     }
     value12 = package->popAnByte();
-    value13 = package->popAnByte();
-    value14 = package->popAnByte();
-    flag15 = package->popFlag();
+    level = package->popAnByte();
+    highestLevel = package->popAnByte();
+    active = package->popFlag();
     value16 = package->popU32();
     value17 = package->popU16();
     value18 = package->popAnByte();
@@ -57,12 +62,12 @@ void SkillInfoReponse::read(NetPackage* package) {
 
 void SkillInfoReponse::soulTreeRead(NetPackage* package) {
     name = package->popString();
-    text2 = package->popString();
-    text3 = package->popString();
-    value4 = package->popAnByte();
-    value5 = package->popAnByte();
-    value7 = package->popAnByte();
-    value8 = package->popAnByte();
+    description = package->popString();
+    requirements[0].label = package->popString();
+    requirements[0].current = package->popAnByte();
+    requirements[0].needed = package->popAnByte();
+    requirements[1].current = package->popAnByte();
+    requirements[1].needed = package->popAnByte();
     value16 = package->popU32();
     value17 = package->popU16();
     value18 = package->popAnByte();

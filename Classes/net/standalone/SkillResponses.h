@@ -46,23 +46,31 @@ struct SkillListReponse : Response {
     void read(NetPackage* package) override;
 };
 
-/// The description of a skill.
+/// Something that the hero needs enough of to learn a skill.
+struct SkillRequirement {
+    std::string label;
+    uint8_t current = 0;
+    uint8_t needed = 0;
+};
+
+/// The description of a skill. Times are in tenths of a second.
 struct SkillInfoReponse : Response {
     std::string name;
-    std::string text2;
-    std::string text3;
-    uint8_t value4 = 0;
-    uint8_t value5 = 0;
-    std::string text6;
-    uint8_t value7 = 0;
-    uint8_t value8 = 0;
-    std::array<uint16_t, 3> words{};
-    std::array<uint8_t, 5> bytes{};
+    std::string description;
+    std::array<SkillRequirement, 2> requirements{};
+    uint16_t cooldown = 0;
+    uint16_t castTime = 0;
+    uint16_t channelTime = 0;
+    uint8_t count = 0;
+    uint8_t kind = 0;
+    std::array<uint8_t, 2> costs{};
+    uint8_t value10 = 0;
     std::array<std::vector<std::string>, 3> lines{};
     uint8_t value12 = 0;
-    uint8_t value13 = 0;
-    uint8_t value14 = 0;
-    bool flag15 = false;
+    uint8_t level = 0;
+    uint8_t highestLevel = 0;
+    bool active = false;
+    uint16_t extra = 0;  ///< not sent
     uint32_t value16 = 0;
     uint16_t value17 = 0;
     uint8_t value18 = 0;

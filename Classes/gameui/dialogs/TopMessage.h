@@ -1,0 +1,130 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "Classes/gameui/dialogs/VLMessageListener.h"
+#include "velorasoft/graphics/node/VLNode.h"
+
+namespace ui {
+class UEPCanvas;
+class UIComponent;
+}  // namespace ui
+
+namespace velora {
+
+class NetPackage;
+class NormalNetMsg;
+class SceneBuilderBaseLayer;
+class TextShow;
+
+/// The overlay above every screen: the queue of replies that the player waits for, with its spinner, and the lines of
+/// warning and information. Its parent keeps it, and must be y-down. Colours are 0xRRGGBB.
+class TopMessage : public vl::VLNode {
+public:
+    /// A wait for this type lasts until its time is up or it is closed.
+    static constexpr int kNoReply = -1;
+
+    /// Replaces the present overlay, which leaves its parent.
+    static TopMessage* create();
+    static TopMessage* getInstance();
+    /// Null while there is none.
+    static TopMessage* existing();
+
+    TopMessage();
+
+    // Waits run one after the other, and only the front one can be answered. A `timeOut` of 0 is ten seconds. With
+    // `showError` the text of a failed reply is shown.
+    void setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut);
+    void setNetWaiting(int type, bool showError, WaitingListener* listener, float timeOut);
+    void setNetWaiting(const NormalNetMsg* request, bool showSpinner, bool showError, WaitingListener* listener,
+                       float timeOut);
+    void setNetWaiting(const NormalNetMsg* request, bool showError, WaitingListener* listener, float timeOut);
+    void nextNetWaitting();
+    /// For every package that arrives. The reason of a failure is read from where the package stands.
+    void checkNetProtocal(NetPackage* package);
+    /// For every HTTP reply, by its data type.
+    void checkHTTPProtocal(int dataType);
+    void closeNetWaiting();
+    /// Whether the spinner shows.
+    bool getIsNetWaitting() const;
+    /// Whether any reply is awaited, with or without the spinner.
+    bool hasWaits() const { return !waits_.empty(); }
+    /// Its waits stay, and time out unheard.
+    void removeListener(const WaitingListener* listener);
+    /// Moves the spinner.
+    void setShowPosition(int x, int y);
+
+    /// The one line of warning, which replaces the previous one, stays for five seconds and then fades.
+    void setWarning(const std::string& text, int color, int fadeSeconds) { setNewWarning(text, color, fadeSeconds); }
+    void setNewWarning(const std::string& text, int color, int fadeSeconds);
+    /// What that line shows now.
+    std::string getWarning() const;
+    void setBossWarning(const std::string& text, int color, float seconds);
+
+    /// A warning in rich text, for three seconds.
+    void setXMLWarning(const std::string& xml);
+    /// Closes the rich-text warning if it shows this text, or with an empty text whatever it shows.
+    void closeWarning(const std::string& text);
+    /// The seconds left to the rich-text warning if it shows this text, and otherwise 0.
+    float sameWarning(const std::string& text) const;
+
+    /// A banner in the middle of the screen, for three seconds.
+    void setInfo(const std::string& text);
+    void closeInfo() { info_.close(); }
+
+    void setDrawWarningY(int y) { drawWarningY_ = y; }
+    void setThisSize(const engine::Size& size) { thisSize_ = size; }
+
+    void onEnter() override;
+    void update(float seconds) override;
+
+private:
+    struct tDTWaittingInfo {
+        float timeOut;
+        int type;
+        engine::Weak<WaitingListener> listener;
+        bool showError;
+        bool showSpinner;
+    };
+
+    /// A text on a frame, which is made once and shown again and again.
+    struct Line {
+        ui::UEPCanvas* canvas = nullptr;
+        TextShow* text = nullptr;
+    };
+
+    /// A text that opens sideways, and goes when its time is up but never before it is open.
+    struct Banner {
+        void open();
+        void close();
+        void update(float seconds);
+        bool shows(const std::string& words) const;
+
+        TextShow* text = nullptr;
+        float secondsLeft = 0;
+        float growth = 0;
+        bool closing = false;
+    };
+
+    Line addLine();
+    /// Stops the line's actions and shows it with a new text, in a frame that is larger by `margin`.
+    void showLine(const Line& line, float y, engine::Size margin) const;
+    TextShow* addBannerText(int borderWidth, float y);
+    engine::Point centreAt(float y) const;
+    void finishFrontWait();
+    void onWaitTimedOut();
+
+    std::deque<tDTWaittingInfo> waits_;
+    float waitTimer_ = 0;
+    ui::UIComponent* spinnerCover_ = nullptr;
+    SceneBuilderBaseLayer* spinnerLayer_ = nullptr;
+    Line warning_;
+    Line boss_;
+    Banner xmlWarning_;
+    Banner info_;
+    engine::Size thisSize_;
+    int drawWarningY_ = 0;
+};
+
+}  // namespace velora

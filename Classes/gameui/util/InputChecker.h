@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+namespace velora {
+
+/// The classes of text that `InputChecker` accepts. They go by bytes, so letters are ASCII ones.
+struct CharacterCheckNumberOnly {
+    static bool accepts(char c) { return c >= '0' && c <= '9'; }
+    static bool checkString(const std::string& text) { return std::ranges::all_of(text, accepts); }
+};
+
+struct CharacterCheckLetterOnly {
+    static bool accepts(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool checkString(const std::string& text) { return std::ranges::all_of(text, accepts); }
+};
+
+struct CharacterCheckNumberAndLetter {
+    static bool accepts(char c) { return CharacterCheckNumberOnly::accepts(c) || CharacterCheckLetterOnly::accepts(c); }
+    static bool checkString(const std::string& text) { return std::ranges::all_of(text, accepts); }
+};
+
+struct CharacterCheckEmail {
+    static bool checkString(const std::string& text) {
+        return text.empty() || (text.find('@') != std::string::npos && text.find('.') != std::string::npos);
+    }
+};
+
+enum InputCheck : unsigned { kInputOk = 0, kInputBadLength = 1, kInputBadCharacter = 2, kInputEmpty = 3 };
+
+/// Judges a text by a class of characters first, and then by its length in bytes.
+template <class Check, size_t Min, size_t Max>
+struct InputChecker {
+    static InputCheck checkInput(const std::string& text) {
+        if (text.empty()) {
+            return kInputEmpty;
+        }
+        if (!Check::checkString(text)) {
+            return kInputBadCharacter;
+        }
+        return text.size() < Min || text.size() > Max ? kInputBadLength : kInputOk;
+    }
+};
+
+/// The checks of the account forms, which warn the player of what is wrong.
+class MyInputChecker {
+public:
+    static bool checkIsAccountOk(const std::string& text);
+    static bool checkIsPasswordOk(const std::string& text);
+    static bool checkIsMobilePhoneOk(const std::string& text);
+};
+
+}  // namespace velora

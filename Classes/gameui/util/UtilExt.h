@@ -1,0 +1,218 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/base/Color.h"
+#include "platform/engine/base/Geometry.h"
+#include "velorasoft/graphics/values/Color.h"
+#include "velorasoft/ui/UILayerStyle.h"
+
+namespace engine {
+class CharMapLabel;
+class Label;
+class Node;
+}  // namespace engine
+namespace vl {
+class AttributedString;
+class FileData;
+class IniSimpleToolA;
+class UILayerRect;
+}  // namespace vl
+namespace ui {
+class SimpleAnimat;
+class UESurfaceNode;
+class UIButtonControl;
+class UIComponent;
+class UIContainer;
+}  // namespace ui
+
+namespace velora {
+
+class FuncionLimitInfo;
+struct BUTTON_LAYER;
+struct MENU_ITEM;
+struct SkillInfoReponse;
+struct TaskData;
+
+enum tTimeUnit : int { kTimeUnitSecond, kTimeUnitMinutes, kTimeUnitHour, kTimeUnitDay };
+/// Units as words of the text tables, as the letters S, M, H and D, or as a clock's colons.
+enum tTimeLanguage : int { kTimeLanguageChinese, kTimeLanguageEnglish, kTimeLanguageColon };
+
+/// The small operations that screens and scripts share. Each group has a file of its own. GL thread only.
+class UtilExt {
+public:
+    // Configuration: UtilExtConfig.cpp.
+
+    /// Fills `PublicConst` from "res://system.ini" and the channel's "res://gs.xml".
+    static void readConfig();
+    static vl::IniSimpleToolA* getSystemini();
+    static int32_t GetUpdateVersion();
+    static int32_t GetChannel_Id();
+    static int32_t GetAppId_Sc();
+    /// The version that the player is shown.
+    static std::string GetVersion();
+    /// `fallback` is for a missing key; a missing file gives an empty text.
+    static std::string getGlobalConfigString(const std::string& path, const std::string& section,
+                                             const std::string& key, const std::string& fallback = {});
+    /// What a secured file holds; empty for any other.
+    static vl::FileData decodeSecurityText(const std::string& path);
+    static void initSkillConfig();
+    /// Not 0 for a skill whose effect is a scene-builder file.
+    static uint16_t getSkillIsCCbiAnim(uint32_t skillId);
+
+    // Colours: UtilExtColors.cpp. Numbers are 0xRRGGBB, and an alpha is 0 to 255.
+
+    static engine::Color3B getColor3B(uint32_t rgb) { return engine::Color3B::fromRGB(rgb); }
+    static vl::Color getColor(uint32_t rgb, int alpha = 255);
+    static vl::Color getColorByColor3B(engine::Color3B color, int alpha = 255);
+    /// From "AARRGGBB"; white for any other text.
+    static vl::Color getColorByHexString(const std::string& text);
+    static vl::Color getHpValueViewTextColor(uint32_t value, uint32_t maximum);
+    static vl::Color getHorseColor(int quality);
+    /// The colour of an item quality as 0xFFRRGGBB; white for an unknown one.
+    static uint32_t getTABLE_ITEMCOLOR(int quality);
+    /// Both are flipped for a y-down parent, and anchored at their top-left corner. The digits may be null.
+    static engine::Label* createLabelWithStringAndQuality(const std::string& text, float fontSize, int quality);
+    static engine::CharMapLabel* getPowerByPic(uint32_t number);
+
+    // Texts and numbers: UtilExtTexts.cpp.
+
+    /// Rounded up to `smallest`; what is above `largest` is counted in that unit.
+    static std::string secondToString(int seconds, tTimeUnit smallest, tTimeLanguage language, tTimeUnit largest);
+    /// From a million on in tens of thousands.
+    static std::string numToString(uint32_t number);
+    static std::string getU64toStr(uint64_t number) { return std::to_string(number); }
+    /// The characters of a UTF-8 text.
+    static int getStringNum(const std::string& text);
+    /// What stands between the key and the next "|".
+    static std::string keyGetString(const std::string& text, const std::string& key);
+    static std::string nameRemoveServerFlag(const std::string& name) { return name.substr(0, name.find('[')); }
+    /// Fills a format with one to five "|"-separated numbers, as texts with at most one decimal.
+    static std::string getSmeltItemEffect(const std::string& format, const std::string& values);
+    static std::string getSmeltItemEffectByVector(const std::string& format, const std::vector<std::string>& values);
+    /// Milliseconds, wrapping.
+    static int32_t getCurrentTime();
+
+    /// Tests of an item's operation flags.
+    static bool canRefining(int flags) { return (flags & 0x001) != 0; }
+    static bool canComposeEquip(int flags) { return (flags & 0x008) != 0; }
+    static bool canMail(int flags) { return (flags & 0x010) != 0; }
+    static bool canComp(int flags) { return (flags & 0x040) != 0; }
+    static bool canRepair(int flags) { return (flags & 0x100) != 0; }
+    static bool canAuction(int flags) { return (flags & 0x400) != 0; }
+    /// All professions share one.
+    static int getProIcon(int /*profession*/) { return 1; }
+
+    // Pictures, sounds and scripts: UtilExtLookups.cpp. "ForText" gives rich text that shows the picture; what has no
+    // picture or sound gives an empty text.
+
+    static std::string getCrystalIconForPic() { return "txtimg/hb_5.png"; }
+    static std::string getExploitIconForPic() { return "txtimg/hb_4.png"; }
+    static std::string getMoneyIconForPic() { return "txtimg/hb_2.png"; }
+    static std::string getDiamondIconForPic() { return "txtimg/hb_1.png"; }
+    static std::string getExpIconForPic() { return "txtimg/exp.png"; }
+    static std::string getCrystalIconForText() { return pictureForText(getCrystalIconForPic()); }
+    static std::string getExploitIconForText() { return pictureForText(getExploitIconForPic()); }
+    static std::string getHornorIconForText() { return pictureForText("txtimg/hb_3.png"); }
+    static std::string getMoneyIconForText() { return pictureForText(getMoneyIconForPic()); }
+    static std::string getDiamondIconForText() { return pictureForText(getDiamondIconForPic()); }
+    static std::string getExpIconForText() { return pictureForText(getExpIconForPic()); }
+    static std::string pictureForText(const std::string& path);
+
+    static std::string getElementAttributeForPic(int element);
+    /// Relative to "ui_edit/res/".
+    static std::string getElementAttributeForPic2(int element);
+    static std::string getElementAttributeForText(int element);
+    static std::string getMercenayIconInMainUI(int head);
+    /// -1 and -2 stand for the player's own role.
+    static std::string getMercenayIconInSmith(int head);
+    static std::string getMercenayIconInList(int head);
+    static std::string getHorseIcon(int head);
+    /// Mounts have no small icons.
+    static std::string getHorseIconSmall(int /*head*/) { return {}; }
+    /// The prefix is "ui_edit/res/".
+    static std::string getRoleIconMenu(int profession, int sex, bool withPrefix);
+    static std::string getRoleIconSmall(int profession, int sex);
+    static std::string getRoleIcon(int profession, int sex);
+    static std::string getTargetRoleIcon(int profession, int sex);
+    static std::string getTargetMercenaryIcon(int profession, int sex);
+    static std::string getSmallCorpsFlag(uint8_t flag);
+    static std::string getBigCorpsFlag(uint8_t flag);
+    static std::string getWeatherIconForPicPath(int weather);
+    static std::string getWeatherImgForPicPath(int weather);
+    static std::string getTimeRewardItemIconPath(const std::string& name);
+    static std::string getNpcFuncIconForPic(uint32_t function);
+    static std::string getNpcFuncIconForText(uint32_t function);
+    static std::string getMapNameForPicPath(int mapId);
+    static std::string getSmallMapForPicPath(int mapId);
+
+    /// Qualities come in bands of ten steps.
+    static std::string getMercenaryQualityStr(int quality);
+    static std::string getMercenaryQualityXMLStr(int quality);
+    static std::string getMercenaryQualityStrWithOutColor(int quality);
+
+    /// `kind` is 1 to 3.
+    static std::string getBossSoundForMonsterId(int monsterId, int kind);
+    static std::string getNpcSoundById(int npcId, int index);
+    static std::string getCreateRoleSound(int profession, int sex);
+    static std::string getMountSound(int mountId);
+    /// `type` is 1 or 2; 0 is no limit.
+    static int getMapLimitForTaskIdAndType(int taskId, int type);
+
+    /// Story names come from the server. One that could lead out of the folder gives an empty path: a missing script.
+    static std::string getLuaPath(const std::string& name);
+    static std::string getMissionStoryLuaPath(const std::string& name);
+    static bool isSafeScriptName(const std::string& name);
+
+    // Unlocks: UtilExtUnlocks.cpp.
+
+    /// Keeps a copy of the server's table; null forgets it.
+    static void setFunctionLimitInfo(const std::vector<FuncionLimitInfo>* table);
+    /// Null until a table has come.
+    static const std::vector<FuncionLimitInfo>* getFunctionLimitInfo();
+    /// With `warn`, a locked function tells at what level it opens, or shows `message` if there is one. Before the
+    /// player is in the world everything is open; from then until the table comes, nothing is.
+    static bool canOpenGameUI(uint32_t function, bool warn = true, const std::string& message = {});
+    /// The task list's forecast of the functions that open next, or null.
+    static std::unique_ptr<TaskData> createTaskDataByLev();
+    /// The same two for a player of any level.
+    static bool canOpenAtLevel(uint32_t level, uint32_t function, bool warn = true, const std::string& message = {});
+    static std::unique_ptr<TaskData> createTaskDataForLevel(uint32_t level);
+    static bool checkUserVipMax();
+
+    // Skill details: UtilExtSkillDetail.cpp.
+
+    static std::unique_ptr<vl::AttributedString> createSkillDetailWithoutName(const SkillInfoReponse* reply,
+                                                                              bool showTitle);
+
+    // Pieces of screens: UtilExtWidgets.cpp.
+
+    /// Only finds the digits of a menu icon's badge, or null.
+    static engine::CharMapLabel* setCornerInfoByPic(engine::Node* node, uint32_t count, int value);
+    /// Gives a menu icon a caption from the game's atlas, or changes the one that it has.
+    static ui::UIComponent* setTextInfoByPic(engine::Node* node, uint16_t frame, const std::string& sprite);
+    static std::unique_ptr<vl::UILayerRect> getUILayerRect(vl::UILayerStyle style, const std::string& path,
+                                                           uint16_t clip, bool loadNow);
+    /// The frames may be null. A caption takes the place of the two named pictures.
+    static ui::UIButtonControl* getUIButtonControl(const engine::Size& size, std::unique_ptr<vl::UILayerRect> normal,
+                                                   std::unique_ptr<vl::UILayerRect> pressed,
+                                                   const std::string& normalName, const std::string& selectedName,
+                                                   const std::string& caption, bool fromFrames);
+    /// Give a button its normal and its pressed look. `fromFrames` takes a whole picture from the sprite frames.
+    static void controlLayerOut(std::unique_ptr<vl::UILayerRect> frame, ui::UIButtonControl* button, bool fromFrames);
+    static void controlLayerOutDown(std::unique_ptr<vl::UILayerRect> frame, ui::UIButtonControl* button,
+                                    bool fromFrames);
+    /// Darkens the whole screen.
+    static ui::UIContainer* createMaskLayer(uint16_t opacity);
+    /// The first child that is a screen, or null.
+    static ui::UESurfaceNode* getUESurfaceNode(const engine::Node* node);
+    static std::unique_ptr<MENU_ITEM> getMENU_ITEM();
+    static std::unique_ptr<BUTTON_LAYER> getMENU_ITEM_BUTTONLAYER();
+    /// An effect of "newtxt/uieffect.txt", or null.
+    static ui::SimpleAnimat* createSimpleAnimatFromConfig(const std::string& name, bool viaManager);
+};
+
+}  // namespace velora

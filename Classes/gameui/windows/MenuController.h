@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Classes/gameui/dialogs/VLMessageListener.h"
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/net/NetMsgListener.h"
+#include "ui/decoder/NamedComponents.h"
+#include "ui/forms/UIAppear.h"
+#include "ui/forms/VLFormBase.h"
+
+namespace velora {
+
+class PopUpUI;
+
+/// The base of every game window: a form with one layout, whose components it reaches by name and whose touches,
+/// replies and dialog answers it hears. See docs/windows.md.
+class MenuController : public ui::VLFormBase,
+                       public UIAppearListener,
+                       public NetMsgListener,
+                       public VLMessageListener,
+                       public ui::UECompTouchListener,
+                       public ui::NamedComponents {
+public:
+    /// Pending replies find no listener, and the window's dialogs are closed or dropped.
+    ~MenuController() override;
+
+    /// Stops taking touches and leaves, through the appear animation if there is one.
+    void setClosed() override;
+    /// Tells the parent form, leaves it in the next tick, and fires `closeDelegate`.
+    virtual void setClosedNoAppear();
+
+    /// Null until `loadLayout` has succeeded.
+    ui::UESurfaceNode* getSurface() const { return surface_; }
+    vl_uiedit::UEComponent* getUENode(const std::string& name) const override;
+    using NamedComponents::setText;
+    void setText(const std::string& name, TextId entry) const { setText(name, entry.text()); }
+
+    /// Once scheduled, shows the last child again after `addComponent` had hidden it.
+    void update(float seconds) override;
+    /// Ends the window's timers, actions and observations.
+    void onExit() override;
+
+    /// These two play the sounds of opening and closing.
+    void startAppear(UIAppear* appear) override;
+    void uiRemoved(UIAppear* appear) override;
+    void appearDone(UIAppear*) override {}
+    void onReceived(NormalNetMsg*) override {}
+    void messageAction(ui::UIComponent*, ui::ActionEvent*) override {}
+
+    delegates::CMultiDelegate1<MenuController*> closeDelegate;
+
+protected:
+    /// Decodes a layout, adds it, listens to its touches and takes its size. False, with a log line, if it is missing.
+    bool loadLayout(const std::string& path);
+    /// Opens the window out of the point touched last, into which it shrinks again on closing.
+    void growFromTouch();
+    /// The same from a point in GL coordinates.
+    void growFrom(engine::Point point);
+    /// Keeps any other animation that was made for this window, and runs it.
+    void appearWith(UIAppear* appear);
+
+    /// Sends a `new` message, whose reply comes to `onReceived`. The spinner covers the wait and a failure is shown.
+    void request(NormalNetMsg* message);
+    /// The same with neither spinner nor failure text.
+    void requestQuietly(NormalNetMsg* message);
+
+    // Each queues a dialog of this window's, which can be adjusted (icons, data, time limit) until the next frame.
+    /// The answer comes to `messageAction` under one of the two names. With an empty name there is one button.
+    PopUpUI* confirm(const std::string& question, const std::string& okAction, const std::string& cancelAction,
+                     int id = 0);
+    /// `onOk` runs only while the window lives.
+    PopUpUI* confirm(const std::string& question, std::function<void()> onOk);
+
+    /// A new copy of a named element of the layout, for a list; null if there is none. It is not added anywhere. Its
+    /// components report touches under their own names and carry the tag.
+    vl_uiedit::UEComponent* copyTemplate(const std::string& name, int tag) const;
+    /// Replaces the content of a scroll pane by `count` copies of a template, one below the other and tagged from 0.
+    void fillList(const std::string& paneName, const std::string& templateName, size_t count,
+                  const std::function<void(const ui::NamedComponents& row, int index)>& fill) const;
+
+private:
+    engine::Weak<ui::UESurfaceNode> surface_;
+    bool leaving_ = false;
+};
+
+}  // namespace velora
