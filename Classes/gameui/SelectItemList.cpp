@@ -6,7 +6,7 @@
 
 namespace velora {
 
-std::unique_ptr<SelectItemData> SelectItemList::removeMember(const SelectItemData* member) {
+engine::Ref<SelectItemData> SelectItemList::removeMember(const SelectItemData* member) {
     const auto unitId = member != nullptr ? member->getMercenaryUnitId() : std::nullopt;
     if (!unitId) {
         return nullptr;

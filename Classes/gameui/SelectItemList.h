@@ -1,38 +1,36 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "platform/engine/base/Ref.h"
 
 namespace velora {
 
 class NetPackage;
 
-/// A candidate in a picker: a friend, a mercenary or a guild member.
-class SelectItemData {
+/// A candidate in a picker: a friend, a mercenary or a guild member. A screen that shows one keeps it with a `Ref`,
+/// since its list may be replaced at any time.
+class SelectItemData : public engine::Object {
 public:
-    virtual ~SelectItemData() = default;
-
     /// The unit id, for an entry that stands for a mercenary.
-    // TODO(mercenaries): override in MercenaryData with getMercenaryInfo()->getMercenaryBaseInfo()->getUId()
     virtual std::optional<uint64_t> getMercenaryUnitId() const { return std::nullopt; }
 };
 
-/// The candidates of a picker, which it owns.
+/// The candidates of a picker.
 class SelectItemList {
 public:
     virtual ~SelectItemList() = default;
 
-    virtual void addSelectItemData(std::unique_ptr<SelectItemData> entry) { items_.push_back(std::move(entry)); }
+    virtual void addSelectItemData(SelectItemData* entry) { items_.emplace_back(entry); }
     /// Takes out the first entry for the same mercenary as `member` and hands it over. Other kinds of entry stay.
-    virtual std::unique_ptr<SelectItemData> removeMember(const SelectItemData* member);
+    virtual engine::Ref<SelectItemData> removeMember(const SelectItemData* member);
     virtual std::vector<SelectItemData*> getEffectiveItemList() const;
 
 protected:
-    std::vector<std::unique_ptr<SelectItemData>> items_;
+    std::vector<engine::Ref<SelectItemData>> items_;
 };
 
 /// A friend in a picker.

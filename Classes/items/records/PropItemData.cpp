@@ -4,6 +4,7 @@
 
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/mercenaries/records/MercenarySmeltData.h"
 
 namespace velora {
 namespace {
@@ -50,7 +51,7 @@ void PropItemData::read(NetPackage* package, bool withPos, bool withSmelt) {
 }
 
 void PropItemData::requestSmeltTable() const {
-    // TODO(mercenaries): MercenarySmeltData::getInstance()->reqItemListNetMsg(searchId_)
+    MercenarySmeltData::getInstance()->reqItemListNetMsg(searchId_);
 }
 
 void PropItemData::fresh(const PropItemData* other) {

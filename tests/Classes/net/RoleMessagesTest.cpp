@@ -106,7 +106,7 @@ TEST(SelectLists, OnlyTheFirstEntryOfAMercenaryIsRemoved) {
     };
     SelectItemList list;
     for (const uint64_t id : {1, 2, 2}) {
-        list.addSelectItemData(std::make_unique<Hired>(id));
+        list.addSelectItemData(engine::makeRef<Hired>(id));
     }
     const auto before = list.getEffectiveItemList();
     const Hired stranger(3);
