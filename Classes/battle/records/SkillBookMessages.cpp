@@ -7,7 +7,8 @@
 namespace velora {
 namespace {
 
-const PushedMessages<NetMsgSkillCookieData, NetMsgSkillDetailChanged, NetMsgSkillRuneUnlocked, NetMsgNormalAttackSkill> kPushed;
+const PushedMessages<NetMsgSkillCookieData, NetMsgSkillDetailChanged, NetMsgSkillRuneUnlocked, NetMsgNormalAttackSkill>
+    kPushed;
 
 }  // namespace
 

@@ -82,7 +82,8 @@ public:
     static constexpr uint16_t kRequest = 0x3308;
     static constexpr uint16_t kResponse = 0x3309;
 
-    explicit NetMsgSkillRuneOP(uint32_t skill = 0, uint32_t rune = 0, uint8_t wanted = 0) : SkillBookNetMsg(kRequest, kResponse), skillId(skill), runeId(rune), state(wanted) {}
+    explicit NetMsgSkillRuneOP(uint32_t skill = 0, uint32_t rune = 0, uint8_t wanted = 0)
+        : SkillBookNetMsg(kRequest, kResponse), skillId(skill), runeId(rune), state(wanted) {}
     void write(NetPackage* package) override;
     void unhappyResult(NetPackage* package) override;
 
@@ -206,7 +207,8 @@ public:
     static constexpr uint16_t kRequest = 0x3320;
     static constexpr uint16_t kResponse = 0x3321;
 
-    explicit NetMsgSelectNormalSkill(uint32_t skillId = 0) : SkillBookNetMsg(kRequest, kResponse), curSkillId_(skillId) {}
+    explicit NetMsgSelectNormalSkill(uint32_t skillId = 0)
+        : SkillBookNetMsg(kRequest, kResponse), curSkillId_(skillId) {}
     void write(NetPackage* package) override { package->pushU32(curSkillId_); }
 
     uint32_t getCurSkillId() const { return curSkillId_; }

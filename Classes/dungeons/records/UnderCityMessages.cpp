@@ -63,9 +63,9 @@ void UnderCityResultAndRewardNetMsg::read(NetPackage*) {
 
 void UnderCityFriendListNetMsg::read(NetPackage* package) {
     for (auto left = package->popCount<uint8_t>(); left > 0; --left) {
-        auto entry = std::make_unique<SelectFriendData>();
+        auto entry = engine::makeRef<SelectFriendData>();
         entry->readUC(package);
-        addSelectItemData(std::move(entry));
+        addSelectItemData(entry);
     }
 }
 

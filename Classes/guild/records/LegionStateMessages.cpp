@@ -27,8 +27,8 @@ void LegionBaseDataNetMsg::read(NetPackage* package) {
 
 void LegionInfoChangeNetMsg::read(NetPackage* package) {
     constexpr uint8_t kLastReasonForLeaving = 5;
-    constexpr uint32_t kGuildBadges[] = {kCornerTypeGuildDiplomacy, kCornerTypeGuildContribution,
-                                         kCornerTypeGuildMembers};
+    constexpr uint32_t kGuildBadges[] = {kCornerTypeLegionDiplomacy, kCornerTypeLegionContribution,
+                                         kCornerTypeLegionRemember};
 
     readMembership(package);
     reason_ = package->popAnByte();

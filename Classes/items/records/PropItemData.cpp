@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "Classes/items/records/PropItemDetailCommonData.h"
-#include "Classes/net/NetPackage.h"
 #include "Classes/mercenaries/records/MercenarySmeltData.h"
+#include "Classes/net/NetPackage.h"
 
 namespace velora {
 namespace {

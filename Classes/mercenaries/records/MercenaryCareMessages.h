@@ -34,7 +34,8 @@ public:
 
     enum Type : uint8_t { kSummon = 0, kRest = 1 };
 
-    MercenaryReleaseNetMsg(uint64_t mercenaryId, uint8_t type) : MercenaryRequest(kRequest, kResponse, mercenaryId), type_(type) {}
+    MercenaryReleaseNetMsg(uint64_t mercenaryId, uint8_t type)
+        : MercenaryRequest(kRequest, kResponse, mercenaryId), type_(type) {}
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
 
@@ -74,7 +75,8 @@ public:
     static constexpr uint16_t kRequest = 0x437A;
     static constexpr uint16_t kResponse = 0x437B;
 
-    MercenaryReliveNetMsgInHero(uint64_t mercenaryId, int32_t dungeonId) : MercenaryRequest(kRequest, kResponse, mercenaryId), dungonId_(dungeonId) {}
+    MercenaryReliveNetMsgInHero(uint64_t mercenaryId, int32_t dungeonId)
+        : MercenaryRequest(kRequest, kResponse, mercenaryId), dungonId_(dungeonId) {}
     void read(NetPackage*) override {}
 
     /// Kept for the sender, and never sent.

@@ -49,7 +49,8 @@ public:
     static constexpr uint16_t kRequest = 0x6E44;
     static constexpr uint16_t kResponse = 0x6E45;
 
-    MercenaryToEquip(uint64_t mercenaryId, uint64_t itemId, uint16_t slot) : MercenaryWearNetMsg(kRequest, kResponse, mercenaryId, itemId, slot) {}
+    MercenaryToEquip(uint64_t mercenaryId, uint64_t itemId, uint16_t slot)
+        : MercenaryWearNetMsg(kRequest, kResponse, mercenaryId, itemId, slot) {}
 };
 
 /// Takes a piece off a mercenary.
@@ -58,7 +59,8 @@ public:
     static constexpr uint16_t kRequest = 0x6E46;
     static constexpr uint16_t kResponse = 0x6E47;
 
-    MercenaryUnEquip(uint64_t mercenaryId, uint64_t itemId, uint16_t slot) : MercenaryWearNetMsg(kRequest, kResponse, mercenaryId, itemId, slot) {}
+    MercenaryUnEquip(uint64_t mercenaryId, uint64_t itemId, uint16_t slot)
+        : MercenaryWearNetMsg(kRequest, kResponse, mercenaryId, itemId, slot) {}
 };
 
 /// A mercenary's equipment has changed. The roster applies it.
@@ -107,7 +109,12 @@ public:
     static constexpr uint16_t kRequest = 0x6EA7;
     static constexpr uint16_t kResponse = 0x6EA8;
 
-    MercenarySmeltNetMessage(uint64_t owner, uint64_t item, uint8_t sourceFlag, std::vector<uint64_t> materials) : NormalNetMsg(kRequest, kResponse), ownerId(owner), itemId(item), source(sourceFlag), materialIds(std::move(materials)) {}
+    MercenarySmeltNetMessage(uint64_t owner, uint64_t item, uint8_t sourceFlag, std::vector<uint64_t> materials)
+        : NormalNetMsg(kRequest, kResponse),
+          ownerId(owner),
+          itemId(item),
+          source(sourceFlag),
+          materialIds(std::move(materials)) {}
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
 

@@ -147,7 +147,8 @@ public:
     static constexpr uint16_t kRequest = 0x6E22;
     static constexpr uint16_t kResponse = 0x6E23;
 
-    MercenarySkillDetailData(uint8_t view, uint64_t mercenary, uint32_t skill) : NormalNetMsg(kRequest, kResponse), kind(view), mercenaryId(mercenary), skillId(skill) {}
+    MercenarySkillDetailData(uint8_t view, uint64_t mercenary, uint32_t skill)
+        : NormalNetMsg(kRequest, kResponse), kind(view), mercenaryId(mercenary), skillId(skill) {}
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
 
@@ -158,8 +159,8 @@ public:
     uint8_t skillType = 0;
     uint16_t flag = 0;  ///< chooses between two captions
     std::string name;
-    std::string description;  ///< markup
-    std::string extraText;    ///< not shown
+    std::string description;           ///< markup
+    std::string extraText;             ///< not shown
     std::array<uint16_t, 6> values{};  ///< the second and third are in tenths
     uint32_t extraValue = 0;
     uint16_t extraWord = 0;

@@ -72,7 +72,8 @@ const SmeltItemDetail* MercenarySmeltData::getLastSmeltItem(uint32_t searchId) c
     return table.empty() ? nullptr : &table.rbegin()->second;
 }
 
-const SmeltItemDetail* MercenarySmeltData::getPreviewSmeltItem(uint32_t searchId, uint32_t level, uint32_t curExp, uint32_t addedExp) const {
+const SmeltItemDetail* MercenarySmeltData::getPreviewSmeltItem(uint32_t searchId, uint32_t level, uint32_t curExp,
+                                                               uint32_t addedExp) const {
     uint32_t exp = curExp + addedExp;
     const SmeltItemDetail* reached = getSmeltItemDetail(searchId, level);
     while (reached != nullptr && exp >= reached->getMaxExp()) {

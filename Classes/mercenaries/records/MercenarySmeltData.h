@@ -52,7 +52,8 @@ public:
     static constexpr uint16_t kRequest = 0x6EA9;
     static constexpr uint16_t kResponse = 0x6EAA;
 
-    explicit MercenarySmeltItemDetailListNetMsg(uint32_t searchId) : NormalNetMsg(kRequest, kResponse), searchId_(searchId) {}
+    explicit MercenarySmeltItemDetailListNetMsg(uint32_t searchId)
+        : NormalNetMsg(kRequest, kResponse), searchId_(searchId) {}
     void write(NetPackage* package) override { package->pushU32(searchId_); }
     void read(NetPackage* package) override;
 
@@ -82,7 +83,8 @@ public:
     const SmeltItemDetail* getSmeltItemDetail(uint32_t searchId, uint32_t level) const;
     const SmeltItemDetail* getLastSmeltItem(uint32_t searchId) const;
     /// The level that a piece reaches with more experience; null beyond the last.
-    const SmeltItemDetail* getPreviewSmeltItem(uint32_t searchId, uint32_t level, uint32_t curExp, uint32_t addedExp) const;
+    const SmeltItemDetail* getPreviewSmeltItem(uint32_t searchId, uint32_t level, uint32_t curExp,
+                                               uint32_t addedExp) const;
     /// What the bars of these levels hold, both ends included.
     uint32_t getTotalSmeltItemExp(uint32_t searchId, uint32_t firstLevel, uint32_t lastLevel) const;
     /// The effect's text, then its values.

@@ -18,23 +18,23 @@ public:
     public:
         void read(NetPackage* package);
 
-    uint32_t getNeedNum() const { return needNum_; }
-    void setNeedNum(uint32_t needNum) { needNum_ = needNum; }
-    uint32_t getTempId() const { return tempId_; }
-    void setTempId(uint32_t tempId) { tempId_ = tempId; }
-    uint32_t getIconId() const { return iconId_; }
-    void setIconId(uint32_t iconId) { iconId_ = iconId; }
-    uint32_t getQuality() const { return quality_; }
-    void setQuality(uint32_t quality) { quality_ = quality; }
-    const std::string& getItemName() const { return itemName_; }
-    void setItemName(std::string itemName) { itemName_ = std::move(itemName); }
+        uint32_t getNeedNum() const { return needNum_; }
+        void setNeedNum(uint32_t needNum) { needNum_ = needNum; }
+        uint32_t getTempId() const { return tempId_; }
+        void setTempId(uint32_t tempId) { tempId_ = tempId; }
+        uint32_t getIconId() const { return iconId_; }
+        void setIconId(uint32_t iconId) { iconId_ = iconId; }
+        uint32_t getQuality() const { return quality_; }
+        void setQuality(uint32_t quality) { quality_ = quality; }
+        const std::string& getItemName() const { return itemName_; }
+        void setItemName(std::string itemName) { itemName_ = std::move(itemName); }
 
     private:
-    uint32_t needNum_ = 0;
-    uint32_t tempId_ = 0;
-    uint32_t iconId_ = 0;
-    uint32_t quality_ = 0;
-    std::string itemName_;
+        uint32_t needNum_ = 0;
+        uint32_t tempId_ = 0;
+        uint32_t iconId_ = 0;
+        uint32_t quality_ = 0;
+        std::string itemName_;
     };
 
     /// The whole candidate, as the hire list has it.
@@ -106,7 +106,8 @@ public:
     static constexpr uint16_t kRequest = 0x5804;
     static constexpr uint16_t kResponse = 0x5805;
 
-    explicit MercenaryDismissListTradeRequest(uint64_t trader = 0) : MercenaryTraderListNetMsg(kRequest, kResponse, trader) {}
+    explicit MercenaryDismissListTradeRequest(uint64_t trader = 0)
+        : MercenaryTraderListNetMsg(kRequest, kResponse, trader) {}
     void read(NetPackage* package) override;
 };
 
@@ -116,7 +117,8 @@ public:
     static constexpr uint16_t kRequest = 0x5802;
     static constexpr uint16_t kResponse = 0x5803;
 
-    explicit MercenaryEmployTradeRequest(uint64_t trader = 0, uint32_t candidate = 0) : MercenaryTraderNetMsg(kRequest, kResponse, trader), templateId(candidate) {}
+    explicit MercenaryEmployTradeRequest(uint64_t trader = 0, uint32_t candidate = 0)
+        : MercenaryTraderNetMsg(kRequest, kResponse, trader), templateId(candidate) {}
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
 
@@ -135,7 +137,8 @@ public:
     static constexpr uint16_t kRequest = 0x5806;
     static constexpr uint16_t kResponse = 0x5807;
 
-    explicit MercenaryTradeDissmissRequest(uint64_t trader = 0, uint64_t mercenary = 0) : MercenaryTraderNetMsg(kRequest, kResponse, trader), mercenaryId(mercenary) {}
+    explicit MercenaryTradeDissmissRequest(uint64_t trader = 0, uint64_t mercenary = 0)
+        : MercenaryTraderNetMsg(kRequest, kResponse, trader), mercenaryId(mercenary) {}
     void write(NetPackage* package) override;
 
     uint64_t mercenaryId;

@@ -6,7 +6,12 @@
 namespace velora {
 namespace {
 
-const PushedMessages<MercenaryCreateNetMsg, MercenaryRemoveNetMsg, MercenaryMoveErrorNetMsg, MercenaryLevelUpNetMsg, MercenaryExpNetMsg, MercenaryOwnWeaponChangedNoticeNetMsg, MercenaryOtherWeaponChangedNoticeNetMsg, MercenaryDamagedNoticeNetMsg, MercenaryAttributeChgNetMsg, MercenarySkillChgNetMsg, MercenaryFastCDNetMsg, MercenaryFastUpdateNetMsg, MercenaryStateUpdateNetMsg, MercenaryExploreUpdateNetMsg, MercenaryReliveNoticeNetMsg> kPushed;
+const PushedMessages<MercenaryCreateNetMsg, MercenaryRemoveNetMsg, MercenaryMoveErrorNetMsg, MercenaryLevelUpNetMsg,
+                     MercenaryExpNetMsg, MercenaryOwnWeaponChangedNoticeNetMsg, MercenaryOtherWeaponChangedNoticeNetMsg,
+                     MercenaryDamagedNoticeNetMsg, MercenaryAttributeChgNetMsg, MercenarySkillChgNetMsg,
+                     MercenaryFastCDNetMsg, MercenaryFastUpdateNetMsg, MercenaryStateUpdateNetMsg,
+                     MercenaryExploreUpdateNetMsg, MercenaryReliveNoticeNetMsg>
+    kPushed;
 
 /// The codes of a state update, which are not the states themselves.
 enum StateChange : uint16_t { kRevived = 0, kDied = 1, kSummoned = 2, kFreed = 3, kSentOnDuty = 4 };
@@ -97,25 +102,25 @@ void MercenaryStateUpdateNetMsg::update(NetPackage* package, MercenaryInfo& merc
     const uint64_t seconds = package->popU64();
     MercenaryBaseInfo& base = *mercenary.getMercenaryBaseInfo();
     switch (change) {
-    case kRevived:
-        base.setDeathState(MercenaryBaseInfo::kAlive);
-        break;
-    case kDied:
-        base.setDeathState(MercenaryBaseInfo::kDead);
-        base.setReliveTime(seconds);
-        break;
-    case kSummoned:
-        base.setMercenaryState(MercenaryBaseInfo::kInBattle);
-        break;
-    case kFreed:
-        base.setMercenaryState(MercenaryBaseInfo::kFree);
-        break;
-    case kSentOnDuty:
-        base.setMercenaryState(MercenaryBaseInfo::kOccupied);
-        base.setReliveTime(seconds);
-        break;
-    default:
-        break;
+        case kRevived:
+            base.setDeathState(MercenaryBaseInfo::kAlive);
+            break;
+        case kDied:
+            base.setDeathState(MercenaryBaseInfo::kDead);
+            base.setReliveTime(seconds);
+            break;
+        case kSummoned:
+            base.setMercenaryState(MercenaryBaseInfo::kInBattle);
+            break;
+        case kFreed:
+            base.setMercenaryState(MercenaryBaseInfo::kFree);
+            break;
+        case kSentOnDuty:
+            base.setMercenaryState(MercenaryBaseInfo::kOccupied);
+            base.setReliveTime(seconds);
+            break;
+        default:
+            break;
     }
 }
 

@@ -266,7 +266,17 @@ class MercenaryMoveNetMsg : public NormalNetMsg {
 public:
     static constexpr uint16_t kRequest = 0xA001;
 
-    MercenaryMoveNetMsg(uint64_t unitId, uint16_t mapId, uint16_t x, uint16_t y, uint8_t dir, int8_t moveType, uint16_t speed, uint16_t heading) : NormalNetMsg(kRequest, 0), unitId_(unitId), mapId_(mapId), x_(x), y_(y), dir_(dir), moveType_(moveType), speed_(speed), heading_(heading) {}
+    MercenaryMoveNetMsg(uint64_t unitId, uint16_t mapId, uint16_t x, uint16_t y, uint8_t dir, int8_t moveType,
+                        uint16_t speed, uint16_t heading)
+        : NormalNetMsg(kRequest, 0),
+          unitId_(unitId),
+          mapId_(mapId),
+          x_(x),
+          y_(y),
+          dir_(dir),
+          moveType_(moveType),
+          speed_(speed),
+          heading_(heading) {}
     /// The move type goes into the head, not the body.
     void write(NetPackage* package) override;
 
@@ -287,7 +297,8 @@ public:
     static constexpr uint16_t kRequest = 0xA003;
     static constexpr uint16_t kResponse = 0xA004;
 
-    MercenaryAttackNetMsg(uint64_t attackerId, uint64_t targetId, uint32_t skillId) : NormalNetMsg(kRequest, kResponse), atkUnitid_(attackerId), targetId_(targetId), skillId_(skillId) {}
+    MercenaryAttackNetMsg(uint64_t attackerId, uint64_t targetId, uint32_t skillId)
+        : NormalNetMsg(kRequest, kResponse), atkUnitid_(attackerId), targetId_(targetId), skillId_(skillId) {}
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
 
