@@ -6,6 +6,8 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/VideoPlay.h"
 #include "Classes/app/script/ScriptModules.h"
+#include "Classes/update/cache/MyResourceManager.h"
+#include "Classes/update/cache/MyTexture2DManager.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Texture.h"
@@ -25,6 +27,7 @@ using engine::Director;
 using velora::PublicConst;
 
 constexpr int kBuildNumber = 2649;
+constexpr uint32_t kBackgroundMemoryLevel = 90;
 constexpr engine::Size kDesignSize{960, 640};
 constexpr engine::Size kLargeDesignSize{1024, 768};
 constexpr double kFrameSeconds = 1.0 / 45;
@@ -59,7 +62,7 @@ bool GameApplication::onStart() {
     Director& director = Director::instance();
     vl::VLTexture2DManager::listSupportCompressedFormats();
     engine::Texture::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
-    // TODO(update): create the MyTexture2DManager
+    MyTexture2DManager::install();
 
     const vl::IniSimpleToolA* config = velora::GlobalConfig::addSecurityConfig("res://system.ini");
     const bool showsDebugInfo = isSwitchedOn(config, "Switch", "DebugInfo");
@@ -83,7 +86,7 @@ void GameApplication::onEnterBackground() {
     // TODO(world): WeatherManager::stopCurrentWeather()
     Director::instance().pause();
     // TODO(ui): UEEditDecode::removeUnusedRes()
-    // TODO(update): MyResourceManager::getInstance(true)->releaseRes(90)
+    MyResourceManager::getInstance(true)->releaseRes(kBackgroundMemoryLevel);
     engine::audio::pauseMusic();
     engine::audio::pauseAllEffects();
     VideoPlay::getInstance()->videoPlayPause();

@@ -7,6 +7,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "Classes/net/world/MapMessages.h"
+#include "Classes/update/download/ResourceData.h"
 #include "platform/engine/base/Log.h"
 
 namespace velora {
@@ -129,9 +130,8 @@ bool UserData::needToDownloadAllOthersRes() {
     return !downloadResources_.empty();
 }
 
-bool UserData::isResourceExist([[maybe_unused]] int level) const {
-    // TODO(update): ResourceData::isFinishDownLoad(packName(level))
-    return false;
+bool UserData::isResourceExist(int level) const {
+    return ResourceData::getInstnce()->isFinishDownLoad(packName(level));
 }
 
 std::vector<int> UserData::getCurLocalRes() const {

@@ -8,6 +8,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/script/ScriptModules.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/update/cache/MyTexture2DManager.h"
 #include "desktop/game/Activity.h"
 #include "desktop/game/Windows.h"
 #include "platform/engine/scene/Director.h"
@@ -47,7 +48,7 @@ GameTest::GameTest(engine::Size screen) : ScreenTest(screen) {
     desktop::announceStorage(package.path(), data.path());
     engine::Director::instance().setViewPort(960, 640, engine::Director::kViewLetterbox, 1);
 
-    // TODO(update): create the MyTexture2DManager
+    MyTexture2DManager::install();
     velora::GlobalConfig::addSecurityConfig("res://system.ini");
     // TODO(gameui): UtilExt::readConfig()
     MainController::getInstance()->initGameEnv();

@@ -20,6 +20,7 @@ public:
         return remaining;
     }
 
+    bool try_lock() { return mutex_.try_lock() && ++count_ > 0; }
     int lockcount() const { return count_; }
 
 private:

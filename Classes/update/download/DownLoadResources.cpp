@@ -1,0 +1,287 @@
+#include "Classes/update/download/DownLoadResources.h"
+
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/update/cache/MyTexture2DManager.h"
+#include "Classes/update/download/LocalFiles.h"
+#include "Classes/update/download/VersionFile.h"
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+#include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/text/StringUtil.h"
+
+namespace velora {
+namespace {
+
+using local_files::kResourceRoot;
+using vl::FileControl;
+
+constexpr const char* kCopyTask = "copying";
+constexpr const char* kSoundList = "/sound/soundlist.txt";
+constexpr const char* kMainScript = "luacode/Main.lua";
+
+constexpr int kTransferTimeOut = 20;
+constexpr float kListWaitSeconds = 60;
+constexpr int kQuietListRepeats = 3;
+constexpr int kPackageRepeats = 10;
+
+DownLoadResources* instance = nullptr;
+/// What the host is told, since it must not touch the instance from its own thread.
+std::atomic<bool> mountPending = false;
+
+}  // namespace
+
+DownLoadResources* DownLoadResources::getInstance(bool create) {
+    if (!instance && create) {
+        instance = new DownLoadResources;
+    }
+    return instance;
+}
+
+void DownLoadResources::destroyInstance() {
+    delete std::exchange(instance, nullptr);
+}
+
+int DownLoadResources::getDownLoadState() {
+    const int state = mountPending ? -1 : 1;
+    engine::log("getDownLoadState: %d", state);
+    return state;
+}
+
+DownLoadResources::DownLoadResources() : PackageDownloader(kDownloadFetched) {
+    engine::log("init a");
+    FileControl::cdUserDirectory(vl::eDirectoryLocation::Caches);
+    FileControl::createDirRecursion(kResourceRoot + getTextureDir());
+    FileControl::addSkipBackupAttribute(kResourceRoot);
+    engine::log("download add: %s", baseUrl_.c_str());
+    engine::log("var Create Download !");
+    mountPending = true;
+    MyTexture2DManager::checkTinyResTarvoIII(forceHDResFlag);
+}
+
+DownLoadResources::~DownLoadResources() {
+    engine::log("var -----release download");
+    stopWork();
+    mountPending = false;
+}
+
+void DownLoadResources::setDownLoadEvent(kDownloadResEvent state) {
+    engine::log("var setDownLoadEvent var = %d", state);
+    PackageDownloader::setDownLoadEvent(state);
+    if (state == kDownloadCopying) {
+        initCopy();
+    }
+}
+
+void DownLoadResources::initConfig(bool withWait) {
+    state_ = withWait ? kDownloadAwaitingList : kDownloadAwaitingListQuietly;
+    versionUrl_ = (m_pVersionAddress.empty() ? baseUrl_ : m_pVersionAddress) + getTextureDir() + kVersionFile;
+    requestVersionFile();
+    if (withWait) {
+        TopMessage::getInstance()->setNetWaiting(0, false, nullptr, kListWaitSeconds);
+    }
+}
+
+void DownLoadResources::requestVersionFile() {
+    auto request = std::make_unique<vl::NHttpRequest>();
+    request->parseURL(versionUrl_);
+    request->setResponseSavedFile(kResourceRoot + kVersionFile, /*append*/ false, /*open*/ true);
+    vl::NHttpClient::getInstance()->setConnectTimeout(kTransferTimeOut);
+    vl::NHttpClient::getInstance()->setNoFlowTimeout(kTransferTimeOut);
+    send(std::move(request));
+}
+
+bool DownLoadResources::mayRetry(int repeats) {
+    retryCount_ = retryCount_ < repeats ? retryCount_ + 1 : 0;
+    return retryCount_ != 0;
+}
+
+void DownLoadResources::httpComplete(vl::NHttpResponse* response) {
+    if (state_ == kDownloadAwaitingList) {
+        listReply_ = response->isSucceed() ? ListReply::Arrived : ListReply::Failed;
+    } else if (state_ != kDownloadAwaitingListQuietly) {
+        PackageDownloader::httpComplete(response);
+    } else if (response->isSucceed()) {
+        retryCount_ = 0;
+        initDownload();
+    } else if (mayRetry(kQuietListRepeats)) {
+        requestVersionFile();
+    }
+}
+
+void DownLoadResources::onPackageFailed() {
+    setDownLoadEvent(mayRetry(kPackageRepeats) ? kDownloadPlanned : kDownloadFailed);
+}
+
+int DownLoadResources::getNextScene() {
+    if (const ListReply reply = listReply_.exchange(ListReply::None); reply != ListReply::None) {
+        TopMessage::getInstance()->closeNetWaiting();
+        if (reply == ListReply::Arrived) {
+            initDownload();
+        } else {
+            initConfig(true);
+        }
+        return kUndecided;
+    }
+    if (state_ != kDownloadPlanned) {
+        return kUndecided;
+    }
+    if (needsDownload_) {
+        return kNeedsDownloadScene;
+    }
+    initFileSystem();
+    return kMounted;
+}
+
+bool DownLoadResources::isWanted(const vl::DLoadData& package) const {
+    return ResourceData::getInstnce()->IsNeedDownloadAll() || package.partName == ResourceData::kBasePart;
+}
+
+void DownLoadResources::initDownload() {
+    waitForTask();
+    const std::string folder = kResourceRoot + getTextureDir();
+    FileControl::createDirRecursion(folder);
+    packages_ = parseVersionFile(loadTrimmedLines(std::string(vl::kSavePrefix) + kResourceRoot + kVersionFile));
+    for (const vl::DLoadData& package : packages_) {
+        FileControl::createDirRecursion(folder + package.partName + "/");
+    }
+    cleanFile();
+    initDownLoadFile();
+    setDownLoadEvent(kDownloadPlanned);
+}
+
+void DownLoadResources::cleanFile() {
+    engine::log("do clean");
+    const std::string folder = getTextureDir();
+    for (const std::string& name : local_files::entriesOf(kResourceRoot)) {
+        // With the slash, a plain file is not found.
+        if (const std::string entry = name + "/"; entry != folder && local_files::isStored(kResourceRoot + entry)) {
+            FileControl::removeDirRecursion(kResourceRoot + name);
+        }
+    }
+    for (const std::string& name : local_files::entriesOf(kResourceRoot + folder)) {
+        if (std::ranges::find(packages_, name, &vl::DLoadData::partName) != packages_.end()) {
+            cleanFileIn(name);
+        } else {
+            local_files::removeEntry(kResourceRoot + folder + name);
+        }
+    }
+}
+
+void DownLoadResources::initDownLoadFile() {
+    engine::log("do init");
+    const auto awaitsCopy = [this](const vl::DLoadData& package) {
+        return isWanted(package) && isNeedCopy(kResourceRoot + package.mpqPath, package.mpqSize);
+    };
+    needsDownload_ = takeInventory() || std::ranges::any_of(packages_, awaitsCopy);
+}
+
+bool DownLoadResources::isNeedCopy(const std::string& path, int64_t size) {
+    if (!local_files::isPackaged(path)) {
+        return false;
+    }
+    const std::optional<int64_t> stored = local_files::storedSize(path);
+    if (stored && stored != size) {
+        FileControl::removeFile(path);
+    }
+    return stored != size;
+}
+
+void DownLoadResources::initCopy() {
+    copyList_.clear();
+    copyDone_ = copyTotal_ = 0;
+    std::string paths;
+    for (const vl::DLoadData& package : packages_) {
+        if (const std::string path = kResourceRoot + package.mpqPath; isNeedCopy(path, package.mpqSize)) {
+            engine::log("need copy %s", path.c_str());
+            paths += (paths.empty() ? "" : "|") + path;
+            copyList_.push_back(&package);
+            copyTotal_ += package.mpqSize;
+        }
+    }
+    if (copyList_.empty()) {
+        engine::log("don't need copy");
+        setDownLoadEvent(kDownloadReadyToUnzip);
+        return;
+    }
+    noSpaceForCopy_ = vl::PlatformHelper::getDirFreeMemory() < copyTotal_ / 1024;
+    if (!noSpaceForCopy_) {
+        engine::log("copy string %s", paths.c_str());
+        startTask(kCopyTask);
+    }
+}
+
+void DownLoadResources::run(const std::string& name) {
+    if (name == kCopyTask) {
+        copyFiles();
+    } else {
+        PackageDownloader::run(name);
+    }
+}
+
+void DownLoadResources::copyFiles() {
+    for (const vl::DLoadData* package : copyList_) {
+        if (isStopping()) {
+            return;
+        }
+        const std::string path = kResourceRoot + package->mpqPath;
+        engine::log("copying %s", path.c_str());
+        if (!local_files::copyFromPackage(path)) {
+            engine::log("%s could not be copied", path.c_str());
+            FileControl::removeFile(path);
+        }
+        vl::UnzipArchive::m_pUnzipSize = 0;
+        copyDone_ += package->mpqSize;
+    }
+    setDownLoadEvent(kDownloadReadyToUnzip);
+}
+
+int DownLoadResources::getCopyingPercent() const {
+    const int64_t copied = copyDone_ + vl::UnzipArchive::m_pUnzipSize;
+    return copyTotal_ == 0 ? 0 : static_cast<int>(std::min(copied, copyTotal_) * 100 / copyTotal_);
+}
+
+void DownLoadResources::onMounted() {
+    PublicConst::getInstance()->initText();
+    processSoundFile();
+    LuaCodeExecutor::run(kMainScript);
+    mountPending = false;
+}
+
+void DownLoadResources::processSoundFile() {
+    for (const std::string& line : loadTrimmedLines(kSoundList)) {
+        const std::optional<ListedFile> sound = line.ends_with(".mp3") ? ListedFile::parse(line) : std::nullopt;
+        if (sound && isNeedCopySound(sound->path, sound->size)) {
+            copySoundData(sound->path);
+        }
+    }
+}
+
+bool DownLoadResources::isNeedCopySound(const std::string& path, int64_t size) {
+    if (local_files::isStored(path)) {
+        const std::optional<int64_t> stored = local_files::storedSize(path);
+        const bool outdated = stored && stored != size;
+        if (outdated) {
+            FileControl::removeFile(path);
+        }
+        return outdated;
+    }
+    if (local_files::isPackaged(path)) {
+        const auto packaged = FileControl::createFileControl(path, "rb", FileControl::kPackage);
+        return packaged && static_cast<int64_t>(packaged->getFileSize()) != size;
+    }
+    return true;
+}
+
+void DownLoadResources::copySoundData(const std::string& path) {
+    std::string name = vl::stringReplace(path, "\\", "/");
+    if (!name.starts_with('/')) {
+        name.insert(0, "/");
+    }
+    if (const vl::FileData sound = vl::loadFromMPQ(name)) {
+        FileControl::saveDataToFile(name, sound.data(), sound.size(), true);
+    }
+}
+
+}  // namespace velora

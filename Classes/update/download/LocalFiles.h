@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the downloaders ask of the writable root and of the application package. Any thread.
+namespace velora::local_files {
+
+/// The folder of the writable root that the paths of packages are relative to.
+inline const std::string kResourceRoot = "res/";
+
+bool isStored(const std::string& path);
+bool isPackaged(const std::string& path);
+/// Nothing if the file is not under the writable root, or cannot be opened.
+std::optional<int64_t> storedSize(const std::string& path);
+
+/// The names in a folder of the writable root.
+std::vector<std::string> entriesOf(const std::string& folder);
+/// A file, or a folder with all that it holds.
+void removeEntry(const std::string& path);
+/// To the same path under the writable root, whether the application package is a zip or a folder.
+bool copyFromPackage(const std::string& path);
+
+}  // namespace velora::local_files

@@ -1,0 +1,342 @@
+#include "Classes/update/download/PackageDownloader.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/update/cache/MyResourceManager.h"
+#include "Classes/update/cache/MyTexture2DManager.h"
+#include "Classes/update/download/LocalFiles.h"
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
+#include "velorasoft/core/files/DataLoader.h"
+
+namespace velora {
+namespace {
+
+using local_files::kResourceRoot;
+using vl::FileControl;
+
+constexpr const char* kUnzipTask = "unzip";
+/// In seconds, while no speed is known.
+constexpr int64_t kUnknownTimeLeft = 1860;
+/// Keeps the divisor of the percentage above 0.
+constexpr int64_t kUnzipTotalBase = 1024;
+
+}  // namespace
+
+/// Runs a stage of the downloader, and says when it is over or will never run.
+class PackageDownloader::Task : public vl::Runnable {
+public:
+    explicit Task(PackageDownloader& owner) : owner_(owner) { owner.task_ = over_.get_future(); }
+    ~Task() override { over_.set_value(); }
+
+    void run(const std::string& name) override { owner_.run(name); }
+
+private:
+    PackageDownloader& owner_;
+    std::promise<void> over_;
+};
+
+PackageDownloader::PackageDownloader(kDownloadResEvent fetchedState) : fetchedState_(fetchedState) {
+    if (const vl::IniSimpleToolA* config = GlobalConfig::addConfig("res://system.ini")) {
+        baseUrl_ = config->GetString("Http", "urlB", "");
+        port_ = static_cast<uint16_t>(config->GetLongValue("Http", "portB", 0));
+    }
+}
+
+void PackageDownloader::stopWork() {
+    stopping_ = true;
+    vl::NHttpClient::removeListener(this);
+    vl::NHttpClient::destroyInstanceIfIdle();
+    waitForTask();
+}
+
+void PackageDownloader::startTask(const std::string& name) {
+    waitForTask();
+    if (vl::TaskManager::getInstance()->executeTask(std::make_unique<Task>(*this), name, 0).id == 0) {
+        run(name);  // The host has no thread for it.
+    }
+}
+
+void PackageDownloader::waitForTask() {
+    if (task_.valid()) {
+        task_.get();
+    }
+}
+
+std::string PackageDownloader::getTextureDir() {
+    return MyTexture2DManager::getDownloadResourceDir();
+}
+
+void PackageDownloader::setDownLoadEvent(kDownloadResEvent state) {
+    state_ = state;
+    if (state == kDownloadRunning) {
+        downLoadSource();
+    } else if (state == kDownloadUnzipping) {
+        unZipAllFiles();
+    } else if (state == kDownloadMounting) {
+        initFileSystem();
+    }
+}
+
+void PackageDownloader::doing(float /*seconds*/) {
+    if (const kDownloadResEvent state = state_; state == kDownloadPlanned) {
+        startDownloadRes();
+    } else if (state == kDownloadMounting) {
+        initFileSystem();
+    }
+}
+
+bool PackageDownloader::checkFile(const std::string& path, int64_t expected) {
+    const std::string file = kResourceRoot + path;
+    if (local_files::isStored(file)) {
+        const std::optional<int64_t> size = local_files::storedSize(file);
+        if (!size || *size == expected) {
+            return size.has_value();
+        }
+        if (*size < expected) {
+            onShortFile(file, expected);
+            return false;
+        }
+        FileControl::removeFile(file);
+        currentBytes_ = 0;
+    }
+    return local_files::isPackaged(file);
+}
+
+void PackageDownloader::cleanFileIn(const std::string& part, std::string_view spared) {
+    const std::string folder = getTextureDir() + part;
+    for (const std::string& name : local_files::entriesOf(kResourceRoot + folder)) {
+        const std::string path = folder + "/" + name;
+        const auto lists = [&](const vl::DLoadData& package) {
+            return package.partName == part && (package.zipPath == path || package.mpqPath == path);
+        };
+        if (name != spared && std::ranges::none_of(packages_, lists)) {
+            local_files::removeEntry(kResourceRoot + path);
+        }
+    }
+}
+
+bool PackageDownloader::takeInventory() {
+    current_ = 0;
+    totalSize_ = doneBytes_ = currentBytes_ = 0;
+    bool workLeft = false;
+    for (const vl::DLoadData& package : packages_) {
+        if (isWanted(package)) {
+            totalSize_ += package.zipSize;
+            workLeft |= countPackage(package);
+        }
+    }
+    return workLeft;
+}
+
+bool PackageDownloader::countPackage(const vl::DLoadData& package) {
+    const std::string zip = kResourceRoot + package.zipPath;
+    engine::log("%s", zip.c_str());
+    if (hasPack(package)) {
+        doneBytes_ += package.zipSize;
+        FileControl::removeFile(zip);
+        return false;
+    }
+    if (!local_files::isStored(zip)) {
+        const bool packaged = local_files::isPackaged(zip);
+        doneBytes_ += packaged ? package.zipSize : 0;
+        return !packaged;
+    }
+    if (const std::optional<int64_t> size = local_files::storedSize(zip)) {
+        engine::log("%s file size is %d", zip.c_str(), static_cast<int>(*size));
+        if (*size > package.zipSize) {
+            FileControl::removeFile(zip);
+        } else {
+            doneBytes_ += *size;
+        }
+    }
+    return true;
+}
+
+StorageNeed PackageDownloader::getNeedDirMem() {
+    int64_t bytes = 0;
+    for (const vl::DLoadData& package : packages_) {
+        if (!hasPack(package) && isWanted(package)) {
+            bytes += package.mpqSize + (hasZip(package) ? 0 : package.zipSize);
+        }
+    }
+    const int free = vl::PlatformHelper::getDirFreeMemory();
+    engine::log("----------freesize=%d,need size=%d", free, static_cast<int>(bytes));
+    const int64_t needed = bytes / 1024;
+    return {needed, std::max<int64_t>(needed - free, 0), free};
+}
+
+float PackageDownloader::downloadPercent(float /*seconds*/) {
+    if (const kDownloadResEvent state = state_; state != kDownloadRunning && state != kDownloadFailed) {
+        return state == kDownloadUnzipping ? 1 : 0;
+    }
+    return totalSize_ == 0 ? 1 : static_cast<float>(getDownLoadFileSize()) / static_cast<float>(totalSize_);
+}
+
+int64_t PackageDownloader::getTimeLeft() const {
+    const double speed = getDownloadSpeed();
+    return speed > 0 ? static_cast<int64_t>(static_cast<double>(getRemainingSize()) / speed) : kUnknownTimeLeft;
+}
+
+void PackageDownloader::downLoadSource() {
+    engine::log("start downloading....");
+    for (; current_ < packages_.size(); ++current_) {
+        if (const vl::DLoadData& package = packages_[current_];
+            isWanted(package) && !hasPack(package) && !hasZip(package)) {
+            downLoadFile(package.zipPath);
+            return;
+        }
+    }
+    setDownLoadEvent(fetchedState_);
+}
+
+void PackageDownloader::downLoadFile(const std::string& path) {
+    engine::log("HttpRequest download ====================================== %s", path.c_str());
+    auto request = std::make_unique<vl::NHttpRequest>();
+    request->setUrl(baseUrl_ + path);
+    request->setResponseSavedFile(kResourceRoot + path, /*append*/ true, /*open*/ true);
+    send(std::move(request));
+}
+
+void PackageDownloader::send(std::unique_ptr<vl::NHttpRequest> request) {
+    request->setRequestType(vl::NHttpRequest::HttpRequestType::Get);
+    request->setRequestPort(port_);
+    vl::NHttpClient::getInstance()->send(std::move(request), this);
+}
+
+void PackageDownloader::httpProgress(const std::string&, double total, double now) {
+    if (state_ == kDownloadRunning && total > 0) {
+        currentBytes_ = static_cast<int64_t>(now);
+    }
+}
+
+void PackageDownloader::httpComplete(vl::NHttpResponse* response) {
+    if (state_ != kDownloadRunning) {
+        return;
+    }
+    const int64_t received = currentBytes_.exchange(0);
+    doneBytes_ += received;
+    if (acceptDownload(*response)) {
+        onPackageFetched();
+        ++current_;
+        downLoadSource();
+        return;
+    }
+    if (response->isSucceed()) {
+        doneBytes_ -= received + response->getHttpRequest()->getRequestRange();
+    }
+    onPackageFailed();
+}
+
+/// A file that has come to its end with another size than the listed one cannot be resumed, and is thrown away.
+bool PackageDownloader::acceptDownload(const vl::NHttpResponse& response) {
+    if (!response.isSucceed()) {
+        return false;
+    }
+    const vl::DLoadData& package = packages_[current_];
+    const std::string zip = kResourceRoot + package.zipPath;
+    if (local_files::storedSize(zip) == package.zipSize) {
+        return true;
+    }
+    engine::log("%s has not the listed size", zip.c_str());
+    FileControl::removeFile(zip);
+    return false;
+}
+
+void PackageDownloader::unZipAllFiles() {
+    waitForTask();
+    initUnizipData();
+    startTask(kUnzipTask);
+}
+
+void PackageDownloader::initUnizipData() {
+    unzipTotal_ = kUnzipTotalBase;
+    unzipDone_ = 0;
+    for (const vl::DLoadData& package : packages_) {
+        unzipTotal_ += package.mpqSize;
+        unzipDone_ += hasPack(package) ? package.mpqSize : 0;
+    }
+}
+
+void PackageDownloader::run(const std::string& name) {
+    if (name == kUnzipTask) {
+        doUnzip();
+    }
+}
+
+void PackageDownloader::doUnzip() {
+    for (const vl::DLoadData& package : packages_) {
+        if (stopping_) {
+            return;
+        }
+        if (!hasZip(package)) {
+            continue;
+        }
+        if (!unpack(package)) {
+            return;
+        }
+        unzipDone_ += package.mpqSize;
+        raiseUnzipPercent(unzipDone_);
+    }
+    state_ = kDownloadMounting;
+}
+
+bool PackageDownloader::unpack(const vl::DLoadData& package) {
+    const std::string zip = kResourceRoot + package.zipPath;
+    const std::string pack = kResourceRoot + package.mpqPath;
+    vl::UnzipArchive archive;
+    archive.setUnzipListener(this);
+    const bool opened =
+        (local_files::isStored(zip) || local_files::copyFromPackage(zip)) && archive.openZipArchive(zip);
+    const bool extracted =
+        opened && archive.unzipAllFileFromZipArchive(kResourceRoot + getTextureDir() + package.partName + "/");
+    archive.closeZipArchive();
+    FileControl::removeFile(zip);
+    if (extracted && local_files::storedSize(pack) == package.mpqSize) {
+        return true;
+    }
+
+    engine::log("%s does not unpack to %s", zip.c_str(), pack.c_str());
+    FileControl::removeFile(pack);
+    if (!opened || extracted) {  // The archive has reported the other failures itself.
+        unZipErro(vl::UnzipArchive::kExtractionFailed);
+    }
+    return false;
+}
+
+void PackageDownloader::raiseUnzipPercent(int64_t unpackedBytes) {
+    if (const int64_t percent = unpackedBytes * 100 / unzipTotal_; percent > unzipPercent_ && percent <= 100) {
+        unzipPercent_ = static_cast<uint32_t>(percent);
+    }
+}
+
+void PackageDownloader::unZipData(vl::tCurUnzipInfo info) {
+    raiseUnzipPercent(unzipDone_ + info.written);
+}
+
+void PackageDownloader::unZipErro(int code) {
+    if (vl::UnzipListener* listener = unzipListener_; listener && code != 0) {
+        listener->unZipErro(code);
+    }
+}
+
+void PackageDownloader::initFileSystem() {
+    if (fileSystemReady_) {
+        return;
+    }
+    engine::log("begin loading FileSystem");
+    for (const vl::DLoadData& package : packages_) {
+        engine::log("Loading FileSystem %s", package.mpqPath.c_str());
+        ResourceData::getInstnce()->addResourceData(package, vl::loadFileSystem(kResourceRoot + package.mpqPath));
+    }
+    ResourceData::getInstnce()->refreshData();
+    engine::log("End loading FileSystem");
+
+    MyResourceManager::getInstance(true)->loadSceneList();
+    MainController::getInstance()->closeConnect();
+    onMounted();
+    fileSystemReady_ = true;
+}
+
+}  // namespace velora

@@ -1,0 +1,58 @@
+#include "Classes/update/download/VersionFile.h"
+
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/core/text/StringUtil.h"
+
+namespace velora {
+namespace {
+
+/// The middle of "folder/part/file". Files are written and deleted by these paths, so no other shape will do.
+std::optional<std::string> partOf(const std::optional<ListedFile>& file) {
+    if (!file || file->size < 0 || std::ranges::count(file->path, '/') != 2 ||
+        file->path.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> names = vl::stringSplit(file->path, "/");
+    const auto isPlain = [](const std::string& name) { return !name.empty() && name != "." && name != ".."; };
+    return names.size() == 3 && std::ranges::all_of(names, isPlain) ? std::optional(names[1]) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ListedFile> ListedFile::parse(const std::string& line) {
+    const std::vector<std::string> fields = vl::stringSplit(line, ":");
+    if (fields.size() < 3) {
+        return std::nullopt;
+    }
+    return ListedFile{vl::stringToInt(vl::stringTrim(fields[1])),
+                      vl::stringTrim(vl::stringReplace(fields[2], "\\", "/"))};
+}
+
+std::vector<std::string> loadTrimmedLines(const std::string& path) {
+    std::vector<std::string> lines;
+    vl::loadAllTextLine(path, lines);
+    std::ranges::transform(lines, lines.begin(), vl::stringTrim);
+    return lines;
+}
+
+std::vector<vl::DLoadData> parseVersionFile(const std::vector<std::string>& lines) {
+    std::vector<vl::DLoadData> packages;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].ends_with(".mpq") || !lines[i + 1].ends_with(".mpq.zip")) {
+            continue;
+        }
+        const std::optional<ListedFile> pack = ListedFile::parse(lines[i]);
+        const std::optional<ListedFile> zip = ListedFile::parse(lines[++i]);
+        const std::optional<std::string> part = partOf(pack);
+        if (!part || !partOf(zip)) {
+            engine::log("The version file is malformed at %s", lines[i].c_str());
+            break;
+        }
+        packages.push_back({zip->size, pack->size, zip->path, pack->path, *part});
+    }
+    return packages;
+}
+
+}  // namespace velora

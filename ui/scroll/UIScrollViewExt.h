@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+
+#include "ui/Callback.h"
+#include "velorasoft/ui/PanelContainer.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace ui {
+
+/// Follows the finger on a scroll view. An offset is the way from where the touch began, in the view's space.
+class UIScrollViewExtListener {
+public:
+    virtual ~UIScrollViewExtListener() = default;
+
+    virtual void scrollViewOnTouchBegan(vl::UIScrollView* view) = 0;
+    virtual void scrollViewOnTouchMoved(vl::UIScrollView* view, const engine::Point& offset) = 0;
+    virtual void scrollViewOnTouchEnded(vl::UIScrollView* view, const engine::Point& offset) = 0;
+};
+
+/// The widget layer's scroll view. It reports drags, can have a button before and after its content, and can magnify
+/// what passes through its page area, as a carousel does.
+class UIScrollViewExt : public vl::UIScrollView {
+public:
+    using PageButtonCallback = Callback<engine::Node>;
+
+    static UIScrollViewExt* create(uint16_t width, uint16_t height) {
+        return engine::make<UIScrollViewExt>(width, height);
+    }
+
+    UIScrollViewExt(uint16_t width, uint16_t height) : UIScrollView(width, height) {}
+
+    /// Watched, not kept.
+    void setTouchListener(UIScrollViewExtListener* listener) { touchListener_ = listener; }
+
+    /// Each is called with the view as soon as its button is touched.
+    virtual void setPageButtonCallBack(PageButtonCallback begin, PageButtonCallback end);
+    void setPageButtonCallBack(auto* target, auto begin, auto end) {
+        setPageButtonCallBack({target, begin}, {target, end});
+    }
+    /// Before the content, which moves down as it is added. Nothing happens without the callback.
+    virtual void setBeginButton(const std::string& text);
+    /// After the content. Nothing happens without the callback.
+    virtual void setEndButton(const std::string& text);
+    virtual void resetPageButton();
+    /// A link as wide as the view. It looks the same for either direction.
+    vl::UICompoment* pageButton(int direction, const std::string& text) const;
+
+    /// An item inside `area` of the view is drawn `scale` times as large, while the view pages along x.
+    void setPageViewRect(vl::Rectangle2D area, float scale);
+    float getPageScale() const { return pageScale_; }
+
+    void addComponent(engine::Node* node) override;
+    void removeAllComponent(bool cleanup = true) override;
+
+    engine::Node* on_touchBegan(engine::Touch* touch) override;
+    void onTouchBegan(const vl::TouchEvent* event) override;
+    void onTouchMoved(const vl::TouchEvent* event) override;
+    void onTouchEnded(const vl::TouchEvent* event) override;
+
+protected:
+    vl::PanelContainer* createPanelContainer() const override;
+
+private:
+    float beginButtonHeight() const { return beginButton_ ? beginButton_->getHeigh() : 0; }
+    engine::Point offsetOf(const vl::TouchEvent& event) const;
+
+    float pageScale_ = 1;
+    engine::Point touchStart_;
+    engine::Weak<UIScrollViewExtListener> touchListener_;
+    PageButtonCallback onBegin_;
+    PageButtonCallback onEnd_;
+    engine::Weak<vl::UICompoment> beginButton_;
+    engine::Weak<vl::UICompoment> endButton_;
+};
+
+/// The content of a `UIScrollViewExt`, which draws the magnification.
+class PanelContainerExt : public vl::PanelContainer {
+public:
+    void resetBounds() override;
+
+    /// Draws one item. `code` is `vl::Math::cmpIntersectRectWH` of the item and the page area.
+    void scalePageRectTransFrom(engine::Node* item, int code, float scale, const vl::Rectangle2D& pageRect,
+                                const vl::Rectangle2D& viewRect);
+
+protected:
+    bool willVisitVisiableNode(engine::Node* item) override;
+
+private:
+    float ownersPageScale() const;
+};
+
+}  // namespace ui
