@@ -2,6 +2,7 @@
 
 from sample.server.features.skills import MOST_SOUL, normal_attack, slot_records
 from sample.server.kit import *
+from sample.server.stage import Hero, Monster
 from sample.world import WALK_SPEED
 
 TITLES = {0: ("No title", ""), 1: ("Goblin Bane", "Attack +10"), 2: ("Friend of Emberwatch", "Health +100")}
@@ -97,3 +98,25 @@ def set_crowd_level(_player, request):
 @handles(0x5908, 0xA302)
 def needs_no_reply(_player, _request):
     pass
+
+
+def gain_experience(player, amount):
+    role, hero = player.role, player.hero
+    role.experience += amount
+    while role.experience >= next_level_at(role.level):
+        role.experience -= next_level_at(role.level)
+        role.level += 1
+        hero.hp, hero.mp = hero.max_hp, hero.max_mp
+        values = hero.hp, hero.max_hp, hero.mp, hero.max_mp, role.experience, next_level_at(role.level)
+        player.send(0x3502, Wire().u16(role.level).u32(*values))
+    player.send(0x3505, Wire().u32(amount, role.experience))
+
+
+@on("died")
+def reward_kill(unit, killer):
+    if isinstance(unit, Monster) and isinstance(killer, Hero) and killer.player:
+        experience, gold = 40 * unit.level, 25 * unit.level
+        for kind, amount in enumerate((experience, gold)):
+            killer.player.send(0x3520, Wire().u64(unit.id).u8(kind).u32(amount))
+        gain_experience(killer.player, experience)
+        earn(killer.player, gold=gold)

@@ -1,0 +1,20 @@
+"""Gold and diamonds."""
+
+from sample.server.wire import Refused, Wire
+
+_GOLD, _DIAMONDS = 4, 2
+
+
+def earn(player, gold=0, diamonds=0):
+    role = player.role
+    role.gold += gold
+    role.diamonds += diamonds
+    for kind, change, amount in ((_GOLD, gold, role.gold), (_DIAMONDS, diamonds, role.diamonds)):
+        if change:
+            player.send(0x350C, Wire().u8(kind).u32(change, amount).str(""))
+
+
+def pay(player, gold=0, diamonds=0):
+    if player.role.gold < gold or player.role.diamonds < diamonds:
+        raise Refused("You cannot afford that.")
+    earn(player, -gold, -diamonds)
