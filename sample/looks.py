@@ -10,6 +10,16 @@ Outfit = IntEnum("Outfit", "PLATE LEATHER ROBE CHAIN CRIMSON_ROBE PEASANT")
 HEADS = {Sex.MALE: 5, Sex.FEMALE: 2}
 """Equipment slot 18."""
 
+HERO_FACES = {
+    (Profession.WARRIOR, Sex.MALE): "male01",
+    (Profession.WARRIOR, Sex.FEMALE): "female14",
+    (Profession.RANGER, Sex.MALE): "male03",
+    (Profession.RANGER, Sex.FEMALE): "female02",
+    (Profession.MAGE, Sex.MALE): "male20",
+    (Profession.MAGE, Sex.FEMALE): "female15",
+}
+"""In the order in which the role pages number their figures."""
+
 # Equipment slot 1.
 Weapon = IntEnum("Weapon", "SWORD BOW STAFF GREATSWORD GREATBOW GREATSTAFF AXE EMBER_BLADE", start=10)
 

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "Classes/app/media/VideoPlay.h"
+#include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "platform/java/Jni.h"
 #include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/thread/TaskManager.h"
@@ -16,6 +17,23 @@ struct NamingTask : vl::Runnable {
     void run(const std::string& name) override { ranAs = name; }
     std::string ranAs;
 };
+
+/// Keeps the latest login as "type|account|extra|version".
+struct LoginSpy final : velora::Sdk2GameBridge_Login {
+    void onReqLogin(char type, std::string account, std::string extra, std::string version) override {
+        login = std::to_string(type) + "|" + account + "|" + extra + "|" + version;
+    }
+    std::string login;
+};
+
+/// The wrappers in com/tarvo3/sdk answer a login at once.
+std::string loginThrough(uint16_t channelId) {
+    LoginSpy spy;
+    velora::ThirdSdkMgr::instance()->initSdk(0, channelId);
+    velora::ThirdSdkMgr::instance()->loginSdk(&spy, true);
+    velora::ThirdSdkMgr::instance()->clean();
+    return spy.login;
+}
 
 }  // namespace
 
@@ -49,6 +67,10 @@ extern "C" JNIEXPORT jstring JNICALL Java_com_tarvo2_TarvoII2X_tryCalls(JNIEnv* 
     VideoPlay::getInstance()->setMessageCallBack(&receiver, [&](int pressed) { button = pressed; });
     VideoPlayAndroid::showMessage("a", "bc");
     check(button == 3, "a call back from inside a call");
+
+    check(loginThrough(1377) == "12|0|ticket|1.1", "a channel's login with one text");
+    check(loginThrough(1144) == R"(13|ann|{"token":"616263"}|1.1)", "a channel's login with two texts");
+    check(loginThrough(1391) == R"(12|id|{"access_token":"a\"b","name":"Ann"}|1.1)", "a channel's login with three");
 
     return java::newString(env, failures);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/battle/records/Fast.h"
+#include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "platform/engine/base/Log.h"
@@ -19,6 +20,14 @@ engine::Ref<Fast> readSpecialSkill(NetPackage* package, Fast::Type expected) {
     return type == expected ? Fast::createFromPackage(type, package) : nullptr;
 }
 
+void reportRoleToChannel(const std::string& name, uint16_t level) {
+    SdkGameInfo facts = ThirdSdkMgr::instance()->getSdkGameInfo();
+    facts.setRoleName(name);
+    facts.setLevel(level);
+    ThirdSdkMgr::instance()->setSdkGameInfo(facts);
+    ThirdSdkMgr::instance()->enterGame();
+}
+
 }  // namespace
 
 void UserData::fileProcess(NetPackage* package) {
@@ -32,7 +41,7 @@ void UserData::fileProcess(NetPackage* package) {
     readMountAndSettings(package);
 
     SendHandler::loadOHSet();
-    // TODO(login): put name_ and level_ into ThirdSdkMgr's SdkGameInfo, then call its enterGame()
+    reportRoleToChannel(name_, level_);
 }
 
 void UserData::readNumbers(NetPackage* package) {

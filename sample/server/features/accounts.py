@@ -16,11 +16,14 @@ NAME_TAKEN = 201
 PHONE_CODE = "123456"
 """No text message is sent: the reply tells the code."""
 
-STOPPED, OPEN, BUSY = 0, 1, 2
+STOPPED, OPEN, BUSY, FULL = range(4)
+RELAYED_SERVER, CROWDED_SERVER = 2, 4
+"""The first hands its players on to another address; the second has a waiting line."""
 SERVERS = (
     # Zone, id, state, badge, name, notice
     (1, 1, OPEN, 1, "Emberwatch", ""),
-    (1, 2, BUSY, 2, "Frostmere", ""),
+    (1, RELAYED_SERVER, BUSY, 2, "Frostmere", ""),
+    (1, CROWDED_SERVER, FULL, 0, "Goldhaven", ""),
     (2, 3, STOPPED, 0, "Stormreach", "Stormreach is closed for repairs."),
 )
 

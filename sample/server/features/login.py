@@ -1,20 +1,32 @@
 """The way from a connection into the game: the server, the validation and the roles."""
 
+import asyncio
 import random
 import secrets
 
 from sample.looks import Profession, Sex
-from sample.server.features.accounts import Accounts
+from sample.server.features.accounts import CROWDED_SERVER, RELAYED_SERVER, Accounts
 from sample.server.kit import *
 from sample.server.service import HOST
-from sample.world import TOWN
+from sample.world import MAPS, TOWN
 
 MOST_ROLES = 3
-NAME_PARTS = ("Al Bren Cor Dar El Fen Gal Is Kel Mar Ro Syl".split(), "an dor eth ia ic wyn ra us".split())
+NAME_PARTS = ("Al Bry Cor Dar El Fen Gal Is Kel Mar Ro Syl".split(), "an dor eth ia ic wyn ra us".split())
+WAITING = 4
+"""The result of a role list that tells a place in line."""
+LINE_LENGTH, SECONDS_PER_PLACE = 5, 3
 
 
 class CheckCodes(dict):
     """What an account's client must show, by account name."""
+
+
+@dataclass
+class Line:
+    """A connection's way through the waiting line."""
+
+    next_step: asyncio.TimerHandle = None
+    passed: bool = False
 
 
 def _account(player, name):
@@ -41,20 +53,15 @@ def ping(_player, _request):
 
 @handles(0x1048, before_entry=True)
 def select_server(_player, request):
-    _time, sign, _server, _constants, _device = (
-        request.u64(),
-        request.str(),
-        request.u32(),
-        request.u16(),
-        request.str(),
-    )
-    name = request.str()
+    _time, sign, server = request.u64(), request.str(), request.u32()
+    _constants, _device, name = request.u16(), request.str(), request.str()
     request.bytes(14)  # server, platform, channel and build
     account = realm[Accounts].get(name)
     if not account or not sign or not secrets.compare_digest(account.sign.encode(), sign.encode()):
         raise Refused("Please log in again.")
     realm[CheckCodes][name] = secrets.token_hex(8)
-    return Wire().str("", realm[CheckCodes][name]).u32(0, 0, 0).str(HOST).u16(realm.game_port)
+    host = "localhost" if server == RELAYED_SERVER else HOST
+    return Wire().str("", realm[CheckCodes][name]).u32(0, 0, 0).str(host).u16(realm.game_port)
 
 
 @handles(0x200E, before_entry=True)
@@ -66,14 +73,26 @@ def validate(player, request):
     return Wire()
 
 
+def _role_entry(role):
+    body = Wire().u32(role.id).u8(role.profession, role.sex).u16(role.level)
+    return body.str(role.name, MAPS.get(role.map_id, TOWN).name).u8(0).str("").u32(role.gold)
+
+
+def _advance_in_line(player, server, place):
+    if place:
+        player.send(0x2003, Wire().u32(place, place * SECONDS_PER_PLACE), WAITING)
+        loop = asyncio.get_running_loop()
+        player[Line].next_step = loop.call_later(SECONDS_PER_PLACE, _advance_in_line, player, server, place - 1)
+    else:
+        player[Line].passed = True
+        player.send(0x2003, Wire().list16(map(_role_entry, _roles(player, server))))
+
+
 @handles(0x2002, before_entry=True)
 def list_roles(player, request):
     _account(player, request.str())
     server, _constant = request.u32(), request.u8()
-    return Wire().list16(
-        Wire().u32(role.id).u8(role.profession, role.sex).u16(role.level).str(role.name, "").u8(0).str("").u32(0)
-        for role in _roles(player, server)
-    )
+    _advance_in_line(player, server, LINE_LENGTH if server == CROWDED_SERVER and not player[Line].passed else 0)
 
 
 @handles(0xD050, before_entry=True)
@@ -105,7 +124,9 @@ def delete_role(player, request):
 
 
 @handles(0x2029, before_entry=True)
-def leave_line(_player, _request):
+def leave_line(player, _request):
+    if player[Line].next_step:
+        player[Line].next_step.cancel()
     return Wire()
 
 

@@ -1,9 +1,11 @@
 """The icons and portraits that the server names by number."""
 
+from itertools import product
+
 from sample.content.art import draw
 from sample.content.art.icons import item_icon, medallion, portrait, skill_icon
 from sample.content.declare import picture, ui_picture
-from sample.looks import ITEM_ICONS, SKILL_ICONS, MercenaryLook, NpcLook, Profession, Sex, portrait_of
+from sample.looks import HERO_FACES, ITEM_ICONS, SKILL_ICONS, MercenaryLook, NpcLook, Profession, Sex, portrait_of
 
 for name, number in ITEM_ICONS.items():
     picture(f"item/{number}.png", item_icon(name))
@@ -30,17 +32,10 @@ def bust(face):
     return draw.masked(draw.masked(portrait(face, 256), down), across)
 
 
-HEROES = {
-    # The client's number for the pair, and its face
-    (Profession.RANGER, Sex.FEMALE): (1, "female02"),
-    (Profession.RANGER, Sex.MALE): (2, "male03"),
-    (Profession.WARRIOR, Sex.FEMALE): (3, "female14"),
-    (Profession.WARRIOR, Sex.MALE): (4, "male01"),
-    (Profession.MAGE, Sex.FEMALE): (5, "female15"),
-    (Profession.MAGE, Sex.MALE): (6, "male20"),
-}
 HERO_FACE_SIZES = {"touxiang/wjtx": 72, "bui/tx": 96, "bui/mbwj": 72, "bui/bqrw": 48}
-for (profession, sex), (number, face) in HEROES.items():
+PORTRAIT_ORDER = product((Profession.RANGER, Profession.WARRIOR, Profession.MAGE), (Sex.FEMALE, Sex.MALE))
+for number, (profession, sex) in enumerate(PORTRAIT_ORDER, 1):
+    face = HERO_FACES[profession, sex]
     ui_picture(f"big_picture/npc/role_{profession:d}_{sex:d}.png", bust(face))
     for name, size in HERO_FACE_SIZES.items():
         ui_picture(f"big_picture/{name}_{number}.png", medallion(portrait(face, size), size, "#4a5068"))
