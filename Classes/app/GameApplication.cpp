@@ -15,6 +15,7 @@
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/services/Audio.h"
 #include "platform/engine/services/NotificationCenter.h"
+#include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/graphics/draw/ITiles.h"
@@ -85,7 +86,7 @@ bool GameApplication::onStart() {
 void GameApplication::onEnterBackground() {
     // TODO(world): WeatherManager::stopCurrentWeather()
     Director::instance().pause();
-    // TODO(ui): UEEditDecode::removeUnusedRes()
+    ui::UEEditDecode::getInstance()->removeUnusedRes();
     MyResourceManager::getInstance(true)->releaseRes(kBackgroundMemoryLevel);
     engine::audio::pauseMusic();
     engine::audio::pauseAllEffects();

@@ -17,6 +17,9 @@
 #include "Classes/strengthen/records/StrengthenCache.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "ui/forms/SimpleMessageBox.h"
+#include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/core/files/FileControl.h"
 
@@ -26,6 +29,9 @@ namespace {
 using engine::Director;
 
 constexpr const char* kWritableFolder = "tarvo3";
+constexpr const char* kMessageBoxLayout = "res://ui_messageBox.gui.xml";
+constexpr int kUiMegabytes = 30;
+constexpr int kUiReleasePercent = 80;
 
 /// Null for a state that has no scene.
 engine::Scene* createScene(GAMESTATE state) {
@@ -92,13 +98,14 @@ engine::Scene* MainController::initialScene() {
 
 bool MainController::initGameEnv() {
     vl::FileControl::setWriteablePathInSD(kWritableFolder);
-    // TODO(ui): UIResourcesManage's maximum memory 30 and release proportion 80
-    // TODO(ui): SimpleMessageBox's layout "res://ui_messageBox.gui.xml" with the components "msgbox_leftbtn",
-    // "msgbox_rightbtn", "msgbox_centerbtn", "neikuang" and "title"
     ThirdSdkMgr::instance()->initSdk(PublicConst::getInstance()->getAppid(),
                                      PublicConst::getInstance()->getChannelId());
+    ui::UIResourcesManage::sharedResManage()->setMaxMemory(kUiMegabytes);
+    ui::UIResourcesManage::sharedResManage()->setReleaseProportion(kUiReleasePercent);
+    ui::SimpleMessageBox::setConfigName(kMessageBoxLayout);
+    ui::SimpleMessageBox::setUEName("msgbox_leftbtn", "msgbox_rightbtn", "msgbox_centerbtn", "neikuang", "title");
     AntiAliasTextureSetter::setAllAntiAliasTexture();
-    // TODO(ui): UEEditDecode::setAutoReleseRes(false)
+    ui::UEEditDecode::getInstance()->setAutoReleseRes(false);
     return true;
 }
 

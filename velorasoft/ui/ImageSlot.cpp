@@ -6,6 +6,10 @@
 
 namespace vl {
 
+IImage* ImageSlot::get() const {
+    return image_ && image_->getTexture2D() ? image_.get() : nullptr;
+}
+
 void ImageSlot::set(IImage* image) {
     if (image && image == get()) {
         return;
@@ -42,7 +46,7 @@ void ImageSlot::setAutoRelease(bool autoRelease) {
 
 void ImageSlot::takeOver() {
     if (image_ && !owner_) {
-        owner_ = std::make_shared<std::unique_ptr<IImage>>(get());
+        owner_ = std::make_shared<std::unique_ptr<IImage>>(image_.get());
     }
 }
 

@@ -12,8 +12,8 @@ class IImage;
 /// last of them.
 class ImageSlot {
 public:
-    /// Null as well once a borrowed image has been freed.
-    IImage* get() const { return image_; }
+    /// Null as well once a borrowed image or its texture has been freed.
+    IImage* get() const;
 
     /// Borrows the image, or takes it over when the slot is set to release its data.
     void set(IImage* image);

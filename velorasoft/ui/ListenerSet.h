@@ -20,13 +20,19 @@ public:
         listeners_.removeIf([&](const Entry& entry) { return entry.expired() || entry.get() == listener; });
     }
 
-    template <class... Params, class... Args>
-    void notify(void (Listener::*method)(Params...), Args... args) const {
+    /// Calls `call(Listener&)` for each.
+    template <class Call>
+    void forEach(Call&& call) const {
         listeners_.forEach([&](const Entry& entry) {
             if (Listener* listener = entry.get()) {
-                (listener->*method)(args...);
+                call(*listener);
             }
         });
+    }
+
+    template <class... Params, class... Args>
+    void notify(void (Listener::*method)(Params...), Args... args) const {
+        forEach([&](Listener& listener) { (listener.*method)(args...); });
     }
 
 private:

@@ -19,7 +19,7 @@ public:
 
     /// Null when the file cannot be loaded.
     static std::unique_ptr<UILayerImage> createFromPath(const std::string& path);
-    std::unique_ptr<UILayerImage> copy() const;
+    virtual std::unique_ptr<UILayerImage> copy() const;
 
     /// Borrows the whole image.
     void setImage(const std::string& name, IImage* image);

@@ -49,7 +49,8 @@ public:
     virtual void onTouchBeganFromUEComp(UESurfaceNode*, vl_uiedit::UEComponent*) {}
     virtual void onTouchMovedFromUEComp(UESurfaceNode*, vl_uiedit::UEComponent*, const vl::TouchEvent*) {}
     virtual void onStartDragDropFromUEComp(vl::UICompoment*) {}
-    virtual void onStopDragDropFromUEComp(vl::UICompoment*, vl::UICompoment*) {}
+    /// `target` is null when nothing accepted the drop.
+    virtual void onStopDragDropFromUEComp(vl::UICompoment* /*target*/, vl::UICompoment* /*dragged*/) {}
 };
 
 /// Hears when a widget is used.

@@ -1,5 +1,7 @@
 #include "Classes/app/config/AntiAliasTextureSetter.h"
 
+#include "ui/decoder/UEEditDecode.h"
+
 namespace velora {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr const char* kPictures[] = {
     "big_picture/bui/zjm46.png", "big_picture/bui/zjm50.png", "big_picture/bui/zjm51.png",  "big_picture/bui/zjm52.png",
 };
 
-[[maybe_unused]] constexpr const char* kAtlas = "atlas_game/output/game1.xml";
+constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kAtlasImages[] = {
     "kangjuch", "chongzhi", "ditu",    "dongtai", "fuben",   "game_1", "jinglian",
     "liaotian", "richang",  "juntuan", "shuxing", "youjian", "kjc",
@@ -22,11 +24,11 @@ constexpr const char* kAtlasImages[] = {
 }  // namespace
 
 void AntiAliasTextureSetter::setAllAntiAliasTexture() {
-    for ([[maybe_unused]] const char* picture : kPictures) {
-        // TODO(ui): ui::UEEditDecode::getInstance()->addToSetAntiAliasTexture(picture); drop the [[maybe_unused]]s
+    for (const char* picture : kPictures) {
+        ui::UEEditDecode::getInstance()->addToSetAntiAliasTexture(picture);
     }
-    for ([[maybe_unused]] const char* image : kAtlasImages) {
-        // TODO(ui): ui::UEEditDecode::getInstance()->addToSetAntiAliasTexture(kAtlas, image);
+    for (const char* image : kAtlasImages) {
+        ui::UEEditDecode::getInstance()->addToSetAntiAliasTexture(kAtlas, image);
     }
 }
 

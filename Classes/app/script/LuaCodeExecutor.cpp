@@ -4,6 +4,7 @@
 
 #include "platform/engine/base/Log.h"
 #include "platform/engine/script/LuaEngine.h"
+#include "ui/forms/VLForm.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringFormat.h"
 
@@ -32,8 +33,7 @@ engine::Node* LuaCodeExecutor::runFunctionWithReturnChild(const std::string& qua
     if (runFunction(qualifiedName, formName) == kFailed) {
         return nullptr;
     }
-    // TODO(ui): return ui::VLFormManage::getInstance()->getVLForn(formName);
-    return nullptr;
+    return ui::VLFormManage::getInstance()->getVLForn(formName);
 }
 
 int LuaCodeExecutor::loadScript(const std::string& qualifiedName) {

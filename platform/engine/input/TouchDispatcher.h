@@ -21,6 +21,7 @@ public:
     /// that it claims from the rest. It is watched, not kept; adding it again changes its settings.
     void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallows);
     void removeDelegate(const TouchDelegate* delegate);
+    bool hasDelegate(const TouchDelegate* delegate) const { return delegate && findHandler(delegate); }
     /// Sends the rest of a touch to a registered delegate, as if it had claimed it here.
     void addClaim(const TouchDelegate* delegate, Touch* touch);
 

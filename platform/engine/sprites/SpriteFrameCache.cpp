@@ -36,6 +36,15 @@ SpriteFrame* SpriteFrameCache::findFrame(const std::string& name) const {
     return found == frames_.end() ? nullptr : found->second.get();
 }
 
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& listPath) {
+    const auto list = PropertyList::load(listPath);
+    if (const auto rects = list ? list->dictionary("frames") : std::nullopt) {
+        for (const std::string& name : rects->keys()) {
+            frames_.erase(name);
+        }
+    }
+}
+
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::erase_if(frames_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }

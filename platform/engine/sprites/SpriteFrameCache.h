@@ -28,6 +28,8 @@ public:
 
     /// Drops the frames that nothing else holds. A sprite holds only the texture, which it keeps either way.
     void removeUnusedSpriteFrames();
+    /// Drops the frames that have the names in a list.
+    void removeSpriteFramesFromFile(const std::string& listPath);
     void removeSpriteFrames() { frames_.clear(); }
 
 private:

@@ -12,6 +12,7 @@
 #include "desktop/game/Activity.h"
 #include "desktop/game/Windows.h"
 #include "platform/engine/scene/Director.h"
+#include "ui/forms/VLFormBase.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/net/NHttpClient.h"
@@ -77,11 +78,10 @@ void GameTest::showWindow(engine::Node* window) {
         throw std::runtime_error("The window could not be made.");
     }
     // The windows' y axis points down from the top edge.
-    engine::Node* layer = show(engine::Node::create());
+    ui::VLFormBase* layer = show(ui::VLFormBase::create());
     layer->setScaleY(-1);
     layer->setPositionY(engine::Director::instance().getWinSize().height);
-    // TODO(ui): make the layer a VLFormBase and add the window with addComponent(window, false)
-    layer->addChild(window);
+    layer->addComponent(window);
     settle();
 }
 

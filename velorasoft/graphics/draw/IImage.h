@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/base/Watchable.h"
+#include "platform/engine/base/Ref.h"
 #include "velorasoft/graphics/values/Color.h"
 
 namespace vl {
@@ -15,7 +15,7 @@ class VLTexture2D;
 /// One picture, over a texture that it owns or borrows. The factories give null on failure. GL thread only.
 class IImage : public engine::Watchable {
 public:
-    /// Borrows the texture, which must outlive the image.
+    /// Borrows the texture, which must outlive every use of the image but `getTexture2D`, then null.
     static std::unique_ptr<IImage> wrap(VLTexture2D* texture);
     static std::unique_ptr<IImage> createFromFile(const std::string& path);
     static std::unique_ptr<IImage> createWithSize(int w, int h, const Color& color);
@@ -45,7 +45,7 @@ private:
     explicit IImage(VLTexture2D* borrowed);
     explicit IImage(std::unique_ptr<VLTexture2D> owned);
 
-    VLTexture2D* texture_;
+    engine::Weak<VLTexture2D> texture_;
     std::unique_ptr<VLTexture2D> ownedTexture_;
 };
 

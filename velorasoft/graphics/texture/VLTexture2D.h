@@ -43,7 +43,7 @@ protected:
 ///
 /// Files and images may be loaded on any thread; off the GL thread the upload waits for `beginRender`. Everything else
 /// belongs to the GL thread.
-class VLTexture2D : public Runnable {
+class VLTexture2D : public Runnable, public engine::Watchable {
 public:
     /// How the content was made.
     struct CreateInfo {

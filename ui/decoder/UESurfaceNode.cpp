@@ -1,0 +1,166 @@
+#include "ui/decoder/UESurfaceNode.h"
+
+#include "platform/engine/render/Primitives.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "ui/components/UEPComponents.h"
+#include "ui/decoder/UEEditDecode.h"
+
+namespace ui {
+namespace {
+
+/// How far the clip and the backdrop reach beyond the screen, so that rounding leaves no seam.
+constexpr float kOverscan = 2;
+constexpr int kBackdropZOrder = -0xFFFFFF;
+constexpr int kBackdropTag = 15;
+
+std::string& backdropPath() {
+    static std::string path;
+    return path;
+}
+
+/// The anchors count through a three-by-three grid in reading order.
+engine::Point anchoredPosition(int anchor, engine::Size root, engine::Size screen) {
+    if (anchor < 0 || anchor > 8) {
+        return {};
+    }
+    const auto column = static_cast<float>(anchor % 3);
+    const auto row = static_cast<float>(anchor / 3);
+    return {(screen.width - root.width) * column / 2, (screen.height - root.height) * row / 2};
+}
+
+}  // namespace
+
+UESurfaceNode::UESurfaceNode() {
+    setEnableChildrenMutiTouch(false);
+}
+
+UESurfaceNode::~UESurfaceNode() {
+    if (decoder_) {
+        decoder_->removeSurfaceNode(this);
+        decoder_->releaseUEReference(this, decoder_->getIsAutoReleaseRes() && releasesResources_);
+    }
+}
+
+vl_uiedit::UEComponent* UESurfaceNode::getUENode(const std::string& name) const {
+    return dynamic_cast<vl_uiedit::UEComponent*>(UEEditDecode::findNodeByName(&names_, name));
+}
+
+std::vector<vl_uiedit::UEComponent*> UESurfaceNode::getTypeNodes(const std::string& className) const {
+    std::string editorClass = className;
+    if (const size_t prefix = editorClass.find("UEP"); prefix != std::string::npos) {
+        editorClass.replace(prefix, 3, "UE");
+    }
+    std::vector<vl_uiedit::UEComponent*> found;
+    for (const auto& [name, node] : names_) {
+        auto* component = dynamic_cast<vl_uiedit::UEComponent*>(node.get());
+        if (component && component->getClassName().ends_with(editorClass)) {
+            found.push_back(component);
+        }
+    }
+    return found;
+}
+
+void UESurfaceNode::adapUERoot(engine::Node* root, UEEditDecode* decoder) {
+    if (!root || !decoder) {
+        return;
+    }
+    auto* mainRoot = dynamic_cast<UEPRoot*>(root);
+    decoder_ = decoder;
+    mainRoot_ = mainRoot;
+    anchorEnabled_ = decoder->getIsEnableUiAnchor();
+    addChild(root);
+    addDragDropListener(this);
+
+    const engine::Size screen = UEEditDecode::getRealUsedScreenSize();
+    const engine::Point corner = UEEditDecode::getRealZeroPositon();
+    setContentSize(screen);
+    setCurrentClip({corner.x, corner.y, screen.width + kOverscan, screen.height + kOverscan});
+    setPosition(corner);
+    if (anchorEnabled_ && mainRoot) {
+        mainRoot->setPosition(anchoredPosition(mainRoot->getUiAnchor(), mainRoot->getContentSize(), screen));
+    }
+}
+
+void UESurfaceNode::resetScreenAdaptPosition() {
+    setPosition(0, 0);
+    setCurrentClip({0, 0, getCurrentClip().width, getCurrentClip().height});
+}
+
+void UESurfaceNode::setBackBlackImgPath(const std::string& path) {
+    backdropPath() = path;
+}
+
+void UESurfaceNode::setBackBlack(bool on) {
+    if (on == getIsBackBlack()) {
+        return;
+    }
+    if (!on) {
+        blackBackdrop_ = false;
+        if (engine::Node* sprite = std::exchange(backdropSprite_, nullptr)) {
+            sprite->removeFromParent();
+        }
+    } else if (backdropPath().empty()) {
+        blackBackdrop_ = true;
+    } else {
+        addBackdropSprite(backdropPath());
+    }
+}
+
+void UESurfaceNode::addBackdropSprite(const std::string& path) {
+    engine::Sprite* sprite = engine::Sprite::create(path);
+    if (!sprite) {
+        return;
+    }
+    const engine::Size size = getContentSize();
+    sprite->setScaleX(size.width / sprite->getContentSize().width + 1);
+    sprite->setScaleY(size.height / sprite->getContentSize().height + 1);
+    sprite->setPosition(size.center());
+    addChild(sprite, kBackdropZOrder, kBackdropTag);
+    backdropSprite_ = sprite;
+}
+
+void UESurfaceNode::onStartDragDrop(vl::UICompoment* dragged) {
+    if (touchListener_) {
+        touchListener_->onStartDragDropFromUEComp(dragged);
+    }
+}
+
+void UESurfaceNode::onStopDragDrop(vl::UICompoment* target, vl::UICompoment* dragged) {
+    if (touchListener_) {
+        touchListener_->onStopDragDropFromUEComp(target, dragged);
+    }
+}
+
+void UESurfaceNode::onEnter() {
+    UIStage::onEnter();
+    if (decoder_) {
+        decoder_->tryCreateOrDestory(this, UEEditDecode::kSurfaceCreated);
+    }
+}
+
+void UESurfaceNode::visit() {
+    UIStage::visit();
+    if (closed_) {
+        removeFromParent();
+    }
+}
+
+void UESurfaceNode::draw() {
+    if (blackBackdrop_) {
+        const engine::Size size = getContentSize();
+        engine::primitives::fillRect({}, {size.width + kOverscan, size.height + kOverscan}, {0, 0, 0, 1});
+    }
+    UIStage::draw();
+}
+
+engine::Node* UESurfaceNode::on_touchBegan(engine::Touch* touch) {
+    if (!isVisible() || forceDisabled_) {
+        return nullptr;
+    }
+    if (engine::Node* child = UIStage::on_touchBegan(touch)) {
+        return child;
+    }
+    return touchEnabled_ && mainRoot_ && mainRoot_->isEnable() ? this : nullptr;
+}
+
+}  // namespace ui
