@@ -124,6 +124,7 @@ const std::map<uint16_t, std::string> kPushedClasses = {
     // TODO(quests): {0x5324, "DailyAwardNetMsgNew"},
     // TODO(quests): {0x6A05, "TradeRobResultNetMsg"},
     // TODO(quests): {0x6A0B, "TradeRobCountDownNetMsg"},
+    {0x330B, "NetMsgSkillCookieData"},
     {0x330C, "NetMsgSkillDetailChanged"},
     {0x330D, "NetMsgSkillRuneUnlocked"},
     {0x3322, "NetMsgNormalAttackSkill"},

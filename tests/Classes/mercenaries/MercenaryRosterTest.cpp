@@ -1,0 +1,173 @@
+#include "Classes/app/config/ConfigParameter.h"
+#include "Classes/battle/records/Fast.h"
+#include "Classes/battle/records/SkillRecords.h"
+#include "Classes/mercenaries/records/MercenaryCareMessages.h"
+#include "Classes/mercenaries/records/MercenaryEquipMessages.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mercenaries/records/MercenaryRosterMessages.h"
+#include "Classes/mercenaries/records/MercenarySmeltData.h"
+#include "Classes/mercenaries/records/MercenaryTradeMessages.h"
+#include "Classes/mercenaries/records/MercenaryUnitMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "platform/engine/base/Clock.h"
+#include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/ItemWire.h"
+#include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/NetTest.h"
+#include "tests/support/game/RoleWire.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using rig::WireMercenary;
+
+class MercenaryRosterTest : public rig::NetTest {
+protected:
+    MercenaryRosterTest() {
+        server.push(0x6E01, rig::roster({{.id = 1, .headId = 70000}, {.id = 2, .state = 1, .actionMode = 3}}));
+    }
+
+    MercenaryInfo& first() { return *roster.getMercenaryDataByID(1)->getMercenaryInfo(); }
+    void pushAboutFirst(uint16_t type, const Wire& rest) { server.push(type, Wire().u64(1).add(rest)); }
+
+    MercenaryList& roster = *MercenaryList::getInstance();
+};
+
+TEST_F(MercenaryRosterTest, AListReplacesTheEntriesButNotThoseThatAScreenKeeps) {
+    EXPECT_EQ(roster.getCurMercenary(), roster.getMercenaryDataByIDwithStr("2"));
+    EXPECT_THAT(roster.getEffectiveItemList(), testing::ElementsAre(roster.getItemData(0)));
+    EXPECT_EQ(ConfigParameter::getInstance()->getMercenaryAI(), 3u);
+    EXPECT_EQ(first().getMercenaryBaseInfo()->getShowIndex(), 9464u);
+    EXPECT_EQ(first().getMercenaryEquip()->getPack()->getControlId(), 1u);
+
+    roster.getMercenaryListData();
+    server.refuse(0x6E01, "Busy");
+    const engine::Ref<MercenaryData> shown = roster.getItemData(1);
+    server.push(0x6E01, rig::roster({{.id = 3}}, 9));
+    EXPECT_EQ(std::tuple(roster.getListNum(), roster.isMyMercenary(2), roster.getMsgAutoRun()->mapId),
+              std::tuple(1, false, 1u));
+    EXPECT_EQ(shown->getBaseInfo()->getName(), "Bran");
+}
+
+TEST_F(MercenaryRosterTest, PushesUpdateTheirEntryInPlace) {
+    engine::Clock::set(1'000'000);
+    const MercenaryBaseInfo& base = *first().getMercenaryBaseInfo();
+    pushAboutFirst(0x6E15, Wire().u16(1).u64(60));
+    pushAboutFirst(0x6E15, Wire().u16(5).u64(7));
+    engine::Clock::advance(61);
+    EXPECT_EQ(std::tuple(base.getDeathState(), base.getRebornTimeForLua()), std::tuple(1, -1));
+    pushAboutFirst(0x6E15, Wire().u16(4).u64(30));
+    EXPECT_EQ(std::tuple(base.getMercenaryState(), base.getRebornTimeForLua()), std::tuple(2u, 30));
+
+    pushAboutFirst(0x6E14, WireMercenary{.hp = 77}.attributes());
+    server.push(0x6E14, Wire().u64(99).add(WireMercenary().attributes()));
+    EXPECT_EQ(first().getMercenaryAttribute()->getMaxHP(), 77u);
+
+    MercenarySkill& skills = *first().getMercenarySkill();
+    pushAboutFirst(0x6E25, Wire().u16(2).add(WireMercenary::skill(8, 1)).add(WireMercenary::skill(7, 4)));
+    EXPECT_EQ(std::tuple(skills.getAllSkillData().size(), skills.getSkillDataByIndex(0)->getLv()), std::tuple(2u, 4));
+
+    pushAboutFirst(0x6E73,
+                   rig::WireSkill().wire().u8(3).u8(3).u8(1).zeros(3).u8(7).u8(2).add(rig::WireSkill().inSlot(4)));
+    pushAboutFirst(0x6E72, Wire().u8(4).u8(0).u8(25));
+    pushAboutFirst(0x6E72, Wire().u8(5).u8(0).u8(25));
+    EXPECT_THAT(skills.getAllSkillFast(), testing::ElementsAre(testing::Key(4), testing::Key(23)));
+    EXPECT_EQ(skills.getAllSkillFast().at(4)->getCdNow(), 25);
+}
+
+TEST_F(MercenaryRosterTest, NewEquipmentFetchesItsSmeltTableOnce) {
+    const auto piece = [](uint16_t pos) {
+        return rig::WireItem{.pos = pos, .itemType = 15}.wire().u8(0).u32(0).u32(1).u32(40);
+    };
+    pushAboutFirst(0x6E48, Wire().u8(0).u16(2).add(piece(0)).add(piece(3)));
+    EXPECT_EQ(first().getMercenaryEquip()->getPack()->getPackSize(), 2);
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), 0x6EA9, &rig::ClientFrame::type), 1);
+
+    Wire table = Wire().u32(3);
+    for (const auto& [level, maxExp] : {std::pair{1, 100}, {2, 200}, {3, 0}}) {
+        table.u32(40).u32(level).u32(0).u32(maxExp).str("5|6").str("Attack").u32(0);
+    }
+    server.reply(0x6EAA, table);
+    const MercenarySmeltData& smelt = *MercenarySmeltData::getInstance();
+    EXPECT_EQ(smelt.getPreviewSmeltItem(40, 1, 30, 69)->getLevel(), 1u);
+    EXPECT_EQ(smelt.getPreviewSmeltItem(40, 1, 30, 70)->getLevel(), 2u);
+    EXPECT_EQ(smelt.getPreviewSmeltItem(40, 1, 30, 270), nullptr);
+    EXPECT_EQ(smelt.getTotalSmeltItemExp(40, 1, 0xFFFFFFFF), 300u);
+    EXPECT_THAT(smelt.getSmeltItemEffect(40, 3), testing::ElementsAre("Attack", "5|6"));
+    EXPECT_EQ(smelt.getLastSmeltItem(41), nullptr);
+}
+
+TEST_F(MercenaryRosterTest, RestingAndTheRevivePriceReachTheRecords) {
+    rig::player().setCurBattleMercenaryID(2);
+    rig::decode<MercenaryReleaseNetMsg>(Wire().u64(2).u8(0), 2, 0);
+    EXPECT_EQ(rig::player().getCurBattleMercenaryID(), 2u);
+    rig::decode<MercenaryReleaseNetMsg>(Wire().u64(2).u8(1), 2, 1);
+    EXPECT_EQ(rig::player().getCurBattleMercenaryID(), 0u);
+    rig::decode<MercenaryReliveDiamondNetMsg>(Wire().u64(1).u32(35), 1);
+    EXPECT_EQ(first().getMercenaryBaseInfo()->getReliveDiamond(), 35u);
+}
+
+TEST_F(MercenaryRosterTest, AMoveCarriesItsTypeInTheHeadAndItsCorrectionComesWithAnyResult) {
+    NewSendHandler::sendNetMsg(new MercenaryMoveNetMsg(5, 2, 100, 200, 3, -1, 220, 90));
+    EXPECT_EQ(server.expect(0xA001, Wire().u64(5).u16(2).u16(100).u16(200).u8(3).u16(220).u16(90)).result, 0xFF);
+    rig::Inbox inbox;
+    NewSendHandler::listenTo<MercenaryMoveErrorNetMsg>(&inbox);
+    server.push(0xA002, Wire().u64(1).u64(5).u16(64).u16(96).u8(2), 1);
+    EXPECT_EQ(inbox.last<MercenaryMoveErrorNetMsg>()->getY(), 96);
+}
+
+TEST(MercenaryRanks, TheFirstRangeThatHoldsALevelGivesItsRank) {
+    rig::mountFiles({{"newtxt/mercenaryconfig.ini", "[mercenaryConfig]\nMAX=8\n0=1,10\n1=\n2=30\n3=5,20\n7=70,80\n"}});
+    for (const auto& [level, rank, last] :
+         {std::array{0u, 0u, 0u}, {10, 0, 10}, {11, 3, 20}, {30, 0, 0}, {80, 7, 80}}) {
+        EXPECT_EQ(MercenaryList::getMercenaryCurRank(level), rank) << level;
+        EXPECT_EQ(MercenaryList::getMercenaryCurMaxRankLv(level), last) << level;
+    }
+    EXPECT_EQ(MercenaryList::getMercenaryColorString(11), "0xffffadad");
+    EXPECT_EQ(MercenaryList::getMercenaryColor(80), vl::COLOR_WHITE);
+}
+
+TEST(MercenaryMessages, TheHireListOutlivesItsReply) {
+    const Wire need = Wire().u32(1).u32(2).u32(100).u32(3).u32(4).str("Token");
+    MercenaryTradeList list;
+    list.init(rig::decode<MercenaryTradeRequest>(
+        Wire().u32(1).add(WireMercenary().wire()).u32(50).u32(9000).u32(1).u32(20).add(need).u8(2).str("Loyal")));
+    auto& candidate = dynamic_cast<MercenaryTradeMember&>(*list.getEffectiveItemList().at(0));
+    EXPECT_EQ(std::tuple(candidate.getNeedDiamond(), candidate.getNeedMoney(), candidate.getIsEmployed(),
+                         candidate.getItemNeed().at(0).getTempId(), candidate.getIntro()),
+              std::tuple(50u, 9000u, true, 100u, "Loyal"));
+    EXPECT_EQ(rig::bodyOf(MercenaryEmployTradeRequest(8, 40)), Wire().u64(8).u32(40));
+}
+
+TEST(MercenaryMessages, LongBodiesAreReadToTheirEnd) {
+    Wire all = Wire().u16(3);
+    for (uint64_t id = 1; id <= 16; ++id) {
+        all.add(WireMercenary{.id = id}.baseInfo());
+    }
+    EXPECT_EQ(rig::decode<AllMercenariesNetMsg>(all)->getInfoList().back()->getUId(), 16u);
+
+    const Wire entry = Wire().zeros(96).u32(0).u32(0).u32(40).u32(5).u32(0).u32(3).u32(10).u8(0);
+    EXPECT_EQ(rig::decode<MercenaryTrainedUINetMsg>(Wire().u32(1).add(entry))->heldAmount, 40u);
+    const auto step = rig::decode<MercenaryTrainedNetMsg>(
+        Wire().zeros(8).u8(1).add(entry).u32(11).u32(250).u32(1).u32(7).u32(2).str("Bash"), 1);
+    EXPECT_EQ(std::tuple(step->entry.maxProgress, step->qualityLV, step->skills.at(0).icon), std::tuple(10u, 11u, 2u));
+
+    const auto state = rig::decode<MercenarySaveDataNetMsg>(Wire()
+                                                                .u64(1)
+                                                                .str("Bran")
+                                                                .zeros(3)
+                                                                .u8(12)
+                                                                .u32(4)
+                                                                .zeros(24)
+                                                                .u16(220)
+                                                                .u16(0)
+                                                                .u16(6)
+                                                                .add(rig::WireSkill().wire())
+                                                                .u8(0));
+    EXPECT_EQ(std::tuple(state->getShowIndex(), state->getWeaponId(), state->getAllFast().size()),
+              std::tuple(5004u, 6, 1u));
+}
+
+}  // namespace
+}  // namespace velora

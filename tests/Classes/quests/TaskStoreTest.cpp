@@ -1,0 +1,123 @@
+#include "Classes/app/MainController.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/quests/records/TaskMessages.h"
+#include "tests/support/game/NetTest.h"
+#include "tests/support/game/TaskWire.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using rig::WireTask;
+using testing::ElementsAre;
+
+TEST(TaskRecords, OptionalFieldsFollowTheWalkTheScreenAndTheKind) {
+    const auto list = rig::decode<NetMsgTaskList>(rig::taskList({
+        {.kind = 7, .walk = WireTask::walkTo(2, 10, 20, 300), .screen = Wire().u16(1104).u8(1).u8(2).u8(3)},
+        {.walk = Wire().u8(1).u32(3).u8(0).str("").u8(0), .screen = Wire().u16(1101), .helpId = 9},
+    }));
+    TaskData copy;
+    copy.copyFrom(&list->tasks.at(0));
+    EXPECT_EQ(std::tuple(copy.autoPathing.y, copy.autoPathing.targetTemplateId, copy.bountyGrade),
+              std::tuple(20, 300u, 2));
+    EXPECT_NE(copy.openUiData, list->tasks[0].openUiData);
+    EXPECT_EQ(dynamic_cast<TaskOpenUIData_Dungeon&>(*copy.openUiData).param3, 3);
+    const TaskData& second = list->tasks.at(1);
+    EXPECT_EQ(std::tuple(second.autoPathing.mapId, second.openUiData, second.helpId), std::tuple(3u, nullptr, 9u));
+}
+
+TEST(TaskRecords, TheTwoDetailsOrderTheirDescriptionsOppositely) {
+    const Wire item = Wire().u64(5).u16(6).u8(0).str("Sword").u16(1).u8(3).u8(0);
+    const Wire reward = Wire().u32(10).u32(20).u32(30).zeros(12).u8(1).add(item).u8(2).add(item).add(item);
+    const auto offered = rig::decode<NetMsgAccessTaskDetail>(
+        Wire().u32(1).str("Wolves").u16(0).str("offer").str("progress").u8(0).u8(0).add(reward));
+    const auto accepted = rig::decode<NetMsgAcceptedTaskDetail>(
+        Wire().u32(1).str("Wolves").u8(0).str("progress").u8(0).u8(0).str("offer").add(reward).u8(0).u8(2));
+    for (const TaskDetail* detail : {offered->getDetail(), accepted->getDetail()}) {
+        EXPECT_EQ(std::tuple(detail->acceptDescription, detail->progressDescription, detail->reward.items.size()),
+                  std::tuple("offer", "progress", 1u));
+    }
+    EXPECT_TRUE(accepted->getDetail()->canGiveUp);
+    EXPECT_EQ(rig::bodyOf(NetMsgFinishTask(4)), Wire().u32(4).u64(0).u64(0));
+}
+
+/// Notes what each change of the list shows.
+struct Tracker : TaskDataUpdateListener {
+    void onTaskDataUpdated(const std::vector<TaskData*>& tasks) override {
+        ids.clear();
+        for (const TaskData* task : tasks) {
+            ids.push_back(task->id);
+        }
+        bountyChanged = rig::player().getTaskData()->getCurTaskChangedData()->getRewardTaskChanged();
+    }
+
+    std::vector<uint32_t> ids;
+    bool bountyChanged = false;
+};
+
+class TaskStoreTest : public rig::NetTest {
+protected:
+    TaskDataWrap& store = *rig::player().getTaskData();
+    Tracker tracker;
+};
+
+TEST_F(TaskStoreTest, TheListIsSortedAndSurvivesAFailedReply) {
+    server.push(0x271B, rig::taskList({{.id = 1, .kind = 2},
+                                       {.id = 2, .accept = 0},
+                                       {.id = 3, .sortOrder = 9},
+                                       {.id = 4, .sortOrder = 1},
+                                       {.id = 5, .accept = 0, .helpId = 7},
+                                       {.id = 6, .kind = 8}}));
+    EXPECT_THAT(tracker.ids, ElementsAre(6, 5, 4, 3, 2, 1));
+    store.reqTaskList();
+    server.refuse(0x271B, "Busy");
+    EXPECT_EQ(store.getAllTasks().size(), 6u);
+    MainController::refreshUserData();  // the tracker outlives its store
+}
+
+TEST_F(TaskStoreTest, ChangesKeepThePlayedStoriesAndTheWalkFollowsItsTask) {
+    const WireTask done{.id = 1, .state = 0, .completeStory = "end"};
+    server.push(0x271B, rig::taskList({done, {.id = 2}}));
+    EXPECT_EQ(store.getTaskById(1)->getTaskStep(), TaskData::kBeforeCompleteStory);
+    store.getTaskById(1)->completeStoryPlayed = 1;
+
+    server.push(0x271C, Wire()
+                            .u16(4)
+                            .u8(1)
+                            .add(done.wire())
+                            .u8(2)
+                            .u32(2)
+                            .u8(1)
+                            .u8(2)
+                            .u32(99)
+                            .u8(1)
+                            .u8(0)
+                            .add(WireTask{.id = 3, .kind = 7}.wire()));
+    EXPECT_THAT(tracker.ids, ElementsAre(1, 3));
+    EXPECT_TRUE(tracker.bountyChanged);
+    EXPECT_FALSE(store.getCurTaskChangedData()->getRewardTaskChanged());
+    EXPECT_EQ(store.getTaskById(1)->getTaskStep(), TaskData::kToHandIn);
+
+    server.push(0x271B, rig::taskList({{.id = 3, .name = "Renamed"}}));
+    EXPECT_EQ(store.getCurAutoRunTask()->name, "Renamed");
+    server.push(0x271B, rig::taskList({}));
+    EXPECT_EQ(store.getCurAutoRunTask(), nullptr);
+}
+
+TEST_F(TaskStoreTest, OnlyTasksThatMayPopUpAreOfferedNext) {
+    server.push(0x271B, rig::taskList({{.id = 1, .state = 0, .popMode = 0},
+                                       {.id = 2, .accept = 0, .popMode = 3},
+                                       {.id = 3, .accept = 0, .kind = 4, .popMode = 1},
+                                       {.id = 4, .accept = 0, .kind = 6, .popMode = 0},
+                                       {.id = 5, .kind = 6, .state = 0, .popMode = 3}}));
+    EXPECT_EQ(store.getNextCanTakeTask()->id, 4u);
+    EXPECT_EQ(store.getNextCompletedTask()->id, 5u);
+    store.setCreateNewDetail(true);
+    store.setCanPopTaskDetail(false);
+    EXPECT_FALSE(store.willPopNextTaskMenu());
+    EXPECT_FALSE(store.getCreateNewDetail());
+}
+
+}  // namespace
+}  // namespace velora
