@@ -1,6 +1,7 @@
 #include "Classes/app/DataProcess.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/login/account/HttpServiceController.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
@@ -21,7 +22,9 @@ void DataProcess::processAllSocketData(float seconds) {
         if (!NetHandler::instance()->checkPackages(package.get())) {
             NewSendHandler::checkPackages(package.get(), seconds);
         }
-        // TODO(gameui): if TopMessage::getInstance() exists, its checkNetProtocal(package)
+        if (TopMessage* overlay = TopMessage::existing()) {
+            overlay->checkNetProtocal(package.get());
+        }
     }
 }
 
@@ -35,7 +38,9 @@ void DataProcess::processAllHTTPData(float /*seconds*/) {
         engine::log("HTTP reply %d", packet->getDataType());
         processHttpPacket(packet.get());
         HttpServiceController::getInstance()->checkPackages(packet.get());
-        // TODO(gameui): if TopMessage::getInstance() exists, its checkHTTPProtocal(packet)
+        if (TopMessage* overlay = TopMessage::existing()) {
+            overlay->checkHTTPProtocal(packet->getDataType());
+        }
     }
 }
 

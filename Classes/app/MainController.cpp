@@ -6,6 +6,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/VideoPlayScene.h"
 #include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/account/ServiceEndpoint.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
@@ -91,7 +92,7 @@ MainController::~MainController() {
 engine::Scene* MainController::initialScene() {
     engine::Scene* scene = createScene(GAMESTATE_UPDATE);
     state_ = GAMESTATE_UPDATE;
-    // TODO(gameui): UtilExt::readConfig()
+    UtilExt::readConfig();
     initGameEnv();
     return scene;
 }

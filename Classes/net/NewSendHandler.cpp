@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/PushedMessages.h"
 #include "Classes/net/SocketController.h"
 
@@ -55,15 +56,14 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
     getInstance()->send(message);
 }
 
-void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait,
-                                [[maybe_unused]] bool showFailure) {
+void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait, bool showFailure) {
     if (!getInstance()->send(message)) {
         return;
     }
     message->removeAlllisteners();
     message->addListener(listener);
-    if (wait) {
-        // TODO(gameui): TopMessage::getInstance()->setNetWaiting(message, showFailure, nullptr, 0);
+    if (TopMessage* overlay = TopMessage::existing(); overlay && wait) {
+        overlay->setNetWaiting(message, showFailure, nullptr, 0);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "desktop/game/Activity.h"
 
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "desktop/services/Storage.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
 #include "platform/engine/services/Files.h"
+#include "ui/forms/BlockTouchNode.h"
 #include "velorasoft/core/net/NHttpClient.h"
 
 namespace desktop {
@@ -15,14 +17,15 @@ void announceStorage(const std::filesystem::path& package, const std::filesystem
 }
 
 bool isWaitingForOthers() {
-    // TODO(gameui): also while TopMessage has a network wait
     // TODO(update): also while a download or a task runs
-    return vl::NHttpClient::isBusy();
+    const velora::TopMessage* overlay = velora::TopMessage::existing();
+    return vl::NHttpClient::isBusy() || (overlay && overlay->hasWaits());
 }
 
 bool isInputBlocked() {
-    // TODO(gameui): also while TopMessage has a network wait, or an appear animation's touch blocker is in the scene
-    return dynamic_cast<engine::Transition*>(engine::Director::instance().getRunningScene()) != nullptr;
+    const velora::TopMessage* overlay = velora::TopMessage::existing();
+    return (overlay && overlay->getIsNetWaitting()) || velora::BlockTouchNode::isOpen() ||
+           dynamic_cast<engine::Transition*>(engine::Director::instance().getRunningScene()) != nullptr;
 }
 
 }  // namespace desktop

@@ -33,6 +33,7 @@ public:
 
     /// Null until `loadLayout` has succeeded.
     ui::UESurfaceNode* getSurface() const { return surface_; }
+    UIAppear* getUIAppear() const { return appear_; }
     vl_uiedit::UEComponent* getUENode(const std::string& name) const override;
     using NamedComponents::setText;
     void setText(const std::string& name, TextId entry) const { setText(name, entry.text()); }

@@ -50,3 +50,18 @@ builder.scene(
     builder.sequence("open", builder.track("SBNode1", "scale", {0: 0, 0.3: 1}, ease="backOut")),
     autoplay="open",
 )
+
+
+@layout("sample/form.gui.xml")
+def form():
+    """What the tests of the shared windows need: two input rows and a list."""
+    return window(
+        "Form",
+        [
+            canvas(f"sr{n}", label(f"nei{n + 1}", hint, colour=MUTED), frame=theme.ENTRY, h=36)
+            for n, hint in enumerate(["Name", "Password"])
+        ],
+        scroll("lb", template("row", label("mz"), w=180), h=160),
+        buttons(button("b1", "OK", "primary")),
+        w=420,
+    )

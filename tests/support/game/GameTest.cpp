@@ -7,6 +7,9 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/script/ScriptModules.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "desktop/game/Activity.h"
@@ -24,6 +27,7 @@ namespace fs = std::filesystem;
 using velora::MainController;
 
 constexpr float kSettleSeconds = 0.8f;
+constexpr int kTopLayerOrder = 9;
 
 /// Links, so that a test may replace any file with one of its own.
 void linkSample(std::string_view tree, const fs::path& destination) {
@@ -51,7 +55,7 @@ GameTest::GameTest(engine::Size screen) : ScreenTest(screen) {
 
     MyTexture2DManager::install();
     velora::GlobalConfig::addSecurityConfig("res://system.ini");
-    // TODO(gameui): UtilExt::readConfig()
+    velora::UtilExt::readConfig();
     MainController::getInstance()->initGameEnv();
     const fs::path root = vl::FileControl::getWriteablePathInSD();
     linkSample("sample/installed", root);
@@ -59,7 +63,7 @@ GameTest::GameTest(engine::Size screen) : ScreenTest(screen) {
     velora::PublicConst::getInstance()->initText();
     velora::startScripting();
     desktop::offerWindowsToScripts();
-    // TODO(gameui): put the top layer and the overlay into the scene, as the game's scenes do
+    show(velora::TopLayer::getInstance())->setZOrder(kTopLayerOrder);
 
     server.setDeliver([] { velora::DataProcess().processAllData(0); });
     server.connectClient();
@@ -83,6 +87,10 @@ void GameTest::showWindow(engine::Node* window) {
     layer->setPositionY(engine::Director::instance().getWinSize().height);
     layer->addComponent(window);
     settle();
+}
+
+std::string GameTest::warning() {
+    return velora::TopMessage::getInstance()->getWarning();
 }
 
 void GameTest::settle() {

@@ -26,7 +26,8 @@ public:
     /// Lets windows finish appearing or disappearing.
     void settle();
 
-    // TODO(gameui): `std::string warning()`, the text of the latest warning or failed reply that the overlay shows
+    /// The warning or the failed reply that the overlay shows now; empty if there is none.
+    static std::string warning();
 
     ScriptedServer server;
     desktop::FaultWatch faults;

@@ -1,0 +1,337 @@
+#include "Classes/gameui/dialogs/TopMessage.h"
+
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/net/NormalNetMsg.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/Log.h"
+#include "ui/components/UEPCanvas.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/net/NetMemNode.h"
+#include "velorasoft/text/TextLayer.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+using ui::UEEditDecode;
+
+constexpr const char* kSpinnerFile = "res://ccb/loading.ccbi";
+constexpr const char* kLinePicture = "res://big_picture/beijing.png";
+constexpr const char* kFont = "fonts/123.ttf";
+constexpr TextId kTimedOut{TextTable::LoadingRes, 16};
+
+constexpr float kDefaultTimeOut = 10;
+constexpr int kRed = 0xff0000;
+constexpr int kYellow = 0xffff00;
+constexpr int kOutline = 8;
+
+constexpr int kLineTag = 633;
+constexpr int kLineTextWidth = 390;
+constexpr float kLineWidth = 400;
+constexpr float kWarningSeconds = 5;
+constexpr int kWarningFadeSeconds = 2;
+constexpr float kBossWarningY = 160;
+
+constexpr float kBannerWidthShare = 0.7f;
+constexpr float kBannerSeconds = 3;
+constexpr float kBannerGrowthPerFrame = 0.25f;
+constexpr vl::Color kBannerBackground{0, 0, 0, 200 / 255.0f};
+
+engine::Weak<TopMessage> instance;
+
+void writeLine(TextShow& line, const std::string& text, int color, vl::TextAnchor anchor) {
+    line.clearText();
+    line.setXMLText(
+        vl::stringFormat("<a color=ff{0%s} size=22>{1%s}</a>", engine::format("%06x", color & 0xffffff), text), anchor);
+}
+
+}  // namespace
+
+void warn(const std::string& text) {
+    if (instance) {
+        instance->setWarning(text, kRed, kWarningFadeSeconds);
+    } else {
+        engine::log("Warning: %s", text.c_str());
+    }
+}
+
+TopMessage* TopMessage::create() {
+    if (instance) {
+        instance->unscheduleAll();
+        instance->removeFromParent();
+    }
+    instance = engine::make<TopMessage>();
+    return instance;
+}
+
+TopMessage* TopMessage::getInstance() {
+    return instance ? instance.get() : create();
+}
+
+TopMessage* TopMessage::existing() {
+    return instance;
+}
+
+TopMessage::TopMessage() : thisSize_(UEEditDecode::getRealUsedScreenSize()) {
+    spinnerCover_ = ui::UIComponent::create(vl::toExtent(thisSize_.width), vl::toExtent(thisSize_.height));
+    spinnerCover_->setEnable(true);
+    spinnerCover_->setPosition(UEEditDecode::getRealZeroPositon());
+    spinnerCover_->setVisible(false);
+    addChild(spinnerCover_);
+
+    spinnerLayer_ = SceneBuilderBaseLayer::create();
+    spinnerLayer_->loadFile(kSpinnerFile, thisSize_);
+    spinnerCover_->addChild(spinnerLayer_);
+
+    warning_ = addLine();
+    boss_ = addLine();
+}
+
+void TopMessage::onEnter() {
+    scheduleUpdate();
+    VLNode::onEnter();
+}
+
+void TopMessage::update(float seconds) {
+    if (waitTimer_ > 0) {
+        waitTimer_ -= seconds;
+        if (waitTimer_ <= 0) {
+            onWaitTimedOut();
+        }
+    }
+    xmlWarning_.update(seconds);
+    info_.update(seconds);
+}
+
+void TopMessage::setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut) {
+    waits_.push_back({timeOut, type, listener, showError, showSpinner});
+    if (waitTimer_ <= 0) {
+        nextNetWaitting();
+    }
+}
+
+void TopMessage::setNetWaiting(int type, bool showError, WaitingListener* listener, float timeOut) {
+    setNetWaiting(type, true, showError, listener, timeOut);
+}
+
+void TopMessage::setNetWaiting(const NormalNetMsg* request, bool showSpinner, bool showError, WaitingListener* listener,
+                               float timeOut) {
+    setNetWaiting(request->getResponseType(), showSpinner, showError, listener, timeOut);
+}
+
+void TopMessage::setNetWaiting(const NormalNetMsg* request, bool showError, WaitingListener* listener, float timeOut) {
+    setNetWaiting(request, true, showError, listener, timeOut);
+}
+
+void TopMessage::nextNetWaitting() {
+    if (waits_.empty()) {
+        closeNetWaiting();
+        return;
+    }
+    waitTimer_ = waits_.front().timeOut > 0 ? waits_.front().timeOut : kDefaultTimeOut;
+    if (waits_.front().showSpinner) {
+        spinnerCover_->setVisible(true);
+    }
+}
+
+void TopMessage::checkNetProtocal(NetPackage* package) {
+    if (waits_.empty() || waits_.front().type != package->getType()) {
+        return;
+    }
+    if (waits_.front().showError && package->getResult() != 0 && package->getRemaining() > sizeof(uint16_t)) {
+        setWarning(package->popString(), kRed, kWarningFadeSeconds);
+    }
+    finishFrontWait();
+}
+
+void TopMessage::checkHTTPProtocal(int dataType) {
+    if (!waits_.empty() && waits_.front().type == dataType) {
+        finishFrontWait();
+    }
+}
+
+void TopMessage::finishFrontWait() {
+    waits_.pop_front();
+    nextNetWaitting();
+}
+
+void TopMessage::onWaitTimedOut() {
+    waitTimer_ = 0;
+    if (!waits_.empty()) {
+        const tDTWaittingInfo expired = waits_.front();
+        if (expired.listener) {
+            expired.listener->overTimeResult(expired.type);
+        }
+        if (!waits_.empty() && waits_.front().type == expired.type) {
+            waits_.pop_front();
+        }
+    }
+    nextNetWaitting();
+    if (waits_.empty()) {
+        setWarning(kTimedOut.text(), kRed, kWarningFadeSeconds);
+    }
+}
+
+void TopMessage::closeNetWaiting() {
+    waits_.clear();
+    waitTimer_ = 0;
+    spinnerCover_->setVisible(false);
+}
+
+bool TopMessage::getIsNetWaitting() const {
+    return spinnerCover_->isVisible();
+}
+
+void TopMessage::removeListener(const WaitingListener* listener) {
+    for (tDTWaittingInfo& wait : waits_) {
+        if (wait.listener == listener) {
+            wait.listener.reset();
+        }
+    }
+}
+
+void TopMessage::setShowPosition(int x, int y) {
+    spinnerLayer_->setPosition(engine::Point(x, y) - UEEditDecode::getRealZeroPositon());
+}
+
+engine::Point TopMessage::centreAt(float y) const {
+    return UEEditDecode::getRealZeroPositon() + engine::Point(thisSize_.width / 2, y);
+}
+
+TopMessage::Line TopMessage::addLine() {
+    const Line line{engine::make<ui::UEPCanvas>(), TextShow::node(kLineTextWidth, kOutline)};
+    line.text->setFont(22, kFont);
+    line.text->setAnchorPoint({0.5, 0.5});
+    line.canvas->addChild(line.text);
+    line.canvas->setAnchorPoint({0.5, 0});
+    line.canvas->setVisible(false);
+    addChild(line.canvas, 0, kLineTag);
+    return line;
+}
+
+void TopMessage::showLine(const Line& line, float y, engine::Size margin) const {
+    constexpr uint16_t kFrameBorder = 10;
+    const engine::Size size(kLineWidth + margin.width, line.text->getContentSize().height + margin.height);
+    line.text->setPosition(size.center());
+    line.canvas->stopAllActions();
+    line.canvas->setLayerRect(UEEditDecode::getInstance()->createUILayoutRectFormImage(
+        kLinePicture, vl::UILAYER_STYLE_IMAGE_BACK_4, kFrameBorder));
+    line.canvas->setContentSize(size);
+    line.canvas->setPosition(centreAt(y));
+    line.canvas->setOpacity(255);
+    line.canvas->setVisible(true);
+}
+
+void TopMessage::setNewWarning(const std::string& text, int color, int fadeSeconds) {
+    if (text.empty()) {
+        return;
+    }
+    writeLine(*warning_.text, text, color, vl::TextAnchor::Left);
+    if (warning_.text->getLayer()->getLineCount() <= 1) {
+        warning_.text->getLayer()->setAnchor(vl::TextAnchor::Center);
+    }
+    showLine(warning_, static_cast<float>(drawWarningY_), {0, 10});
+    warning_.canvas->runAction(
+        act::sequence(act::delay(kWarningSeconds), act::fadeOut(static_cast<float>(fadeSeconds)), act::hide()));
+}
+
+std::string TopMessage::getWarning() const {
+    return warning_.canvas->isVisible() ? warning_.text->getString() : std::string();
+}
+
+void TopMessage::setBossWarning(const std::string& text, int color, float seconds) {
+    if (text.empty()) {
+        return;
+    }
+    writeLine(*boss_.text, text, color, vl::TextAnchor::Center);
+    showLine(boss_, kBossWarningY, {60, 20});
+    boss_.canvas->runAction(act::sequence(act::delay(seconds), act::hide()));
+}
+
+TextShow* TopMessage::addBannerText(int borderWidth, float y) {
+    TextShow* text = TextShow::node(static_cast<int>(thisSize_.width * kBannerWidthShare), borderWidth);
+    text->setAnchorPoint({0.5, 0});
+    text->setPosition(centreAt(y));
+    text->setBG(kBannerBackground);
+    addChild(text);
+    return text;
+}
+
+void TopMessage::setXMLWarning(const std::string& xml) {
+    if (xml.empty() || xmlWarning_.shows(xml)) {
+        return;
+    }
+    if (!xmlWarning_.text) {
+        xmlWarning_.text = addBannerText(kOutline, static_cast<float>(drawWarningY_));
+    }
+    xmlWarning_.text->clearText();
+    xmlWarning_.text->setFont(20, kFont);
+    xmlWarning_.text->setXMLText(xml, vl::TextAnchor::Center);
+    xmlWarning_.open();
+}
+
+void TopMessage::closeWarning(const std::string& text) {
+    if (text.empty() || !xmlWarning_.text || xmlWarning_.shows(text)) {
+        xmlWarning_.close();
+    }
+}
+
+float TopMessage::sameWarning(const std::string& text) const {
+    return !text.empty() && xmlWarning_.shows(text) ? xmlWarning_.secondsLeft : 0;
+}
+
+void TopMessage::setInfo(const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    if (info_.text) {
+        info_.text->removeFromParent();
+    }
+    info_.text = addBannerText(0, thisSize_.height / 2);
+    info_.text->setFont(24, kFont);
+    info_.text->setText(text, kYellow, vl::TextAnchor::Center);
+    info_.text->setLineContent();
+    // A fraction narrower than the widest line, the layer would break that line again.
+    vl::TextLayer* layer = info_.text->getLayer();
+    layer->setWidth(std::min(layer->getWidth(), std::ceil(layer->getContentWidth())));
+    info_.open();
+}
+
+void TopMessage::Banner::open() {
+    secondsLeft = kBannerSeconds;
+    growth = 0;
+    closing = false;
+    text->setScaleX(0);
+}
+
+void TopMessage::Banner::close() {
+    secondsLeft = 0;
+    closing = text && growth < 1;
+    if (text && !closing) {
+        std::exchange(text, nullptr)->removeFromParent();
+    }
+}
+
+void TopMessage::Banner::update(float seconds) {
+    if (!text) {
+        return;
+    }
+    growth = std::min(growth + kBannerGrowthPerFrame, 1.0f);
+    text->setScaleX(growth);
+    secondsLeft -= seconds;
+    if (closing || secondsLeft <= 0) {
+        close();
+    }
+}
+
+bool TopMessage::Banner::shows(const std::string& words) const {
+    if (!text) {
+        return false;
+    }
+    const std::string& shown = text->getString();
+    return !shown.empty() && shown.compare(0, shown.size() - 1, words) == 0;
+}
+
+}  // namespace velora

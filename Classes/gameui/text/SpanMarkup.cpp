@@ -1,0 +1,180 @@
+#include "Classes/gameui/text/SpanMarkup.h"
+
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "velorasoft/core/text/StringFormat.h"
+#include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/core/text/StringUtil.h"
+
+namespace velora {
+namespace {
+
+using std::string_view;
+
+constexpr size_t kNone = string_view::npos;
+constexpr string_view kLineBreak = "<br>";
+/// Texts come from other players too. Below this depth a bracket is plain text, which bounds the recursion.
+constexpr int kDeepestSpan = 64;
+
+int stringGetInt(string_view text) {
+    const size_t prefix = text.find("0x");
+    if (prefix == kNone) {
+        return static_cast<int>(std::strtoll(std::string(text).c_str(), nullptr, 10));
+    }
+    const string_view digits = text.substr(prefix + 2);
+    return static_cast<int>(vl::stringHexToU32(digits.substr(0, digits.find_first_not_of("0123456789abcdef"))));
+}
+
+/// A header in lower case, in which a keyword is the first occurrence of its letters, even inside another word.
+class Header {
+public:
+    explicit Header(string_view text) : text_(vl::stringTrim(vl::stringToLowerCase(text))) {}
+
+    bool has(string_view keyword) const { return text_.find(keyword) != kNone; }
+
+    /// Everything after the keyword's equals sign.
+    string_view rest(string_view keyword) const {
+        const size_t equals = text_.find('=', text_.find(keyword));
+        return equals == kNone ? string_view() : string_view(text_).substr(equals + 1);
+    }
+
+    string_view value(string_view keyword) const {
+        const string_view all = rest(keyword);
+        return all.substr(0, all.find('|'));
+    }
+
+    /// What stands between the bar that ends the value and the next bar, if there is one.
+    std::optional<string_view> secondValue(string_view keyword) const {
+        const size_t first = text_.find('|', text_.find(keyword));
+        const size_t second = first == kNone ? kNone : text_.find('|', first + 1);
+        return second == kNone ? std::nullopt : std::optional(string_view(text_).substr(first + 1, second - first - 1));
+    }
+
+    /// Stores the keyword's number if it is there, and tells whether it is.
+    bool readNumber(string_view keyword, int& number) const {
+        if (has(keyword)) {
+            number = stringGetInt(value(keyword));
+        }
+        return has(keyword);
+    }
+
+private:
+    std::string text_;
+};
+
+void readItem(const Header& header, TEXT_LINK& span) {
+    span.kind = TEXT_LINK::kItems;
+    const std::vector<std::string> fields = vl::stringSplit(header.rest("items"), "|");
+    if (fields.size() >= 5) {
+        span.id = vl::stringToInt(fields[0]);
+        span.text = fields[1];
+        span.icon = vl::stringToInt(fields[2]);
+        span.color = vl::stringToInt(fields[3]);
+        span.value = vl::stringToInt(fields[4]);
+    }
+}
+
+TEXT_LINK moduleParse(const Header& header, int defaultColor) {
+    TEXT_LINK span{.color = defaultColor};
+    header.readNumber("color", span.color);
+    if (header.readNumber("id", span.id)) {
+        if (const auto second = header.secondValue("id")) {
+            span.type = span.id;
+            span.id = stringGetInt(*second);
+            span.color = defaultSpanColor(span.id);
+        }
+    }
+    header.readNumber("itemicon", span.icon);
+    if (header.readNumber("money", span.value)) {
+        span.kind = TEXT_LINK::kMoney;
+    }
+    if (header.readNumber("exp", span.value)) {
+        span.kind = TEXT_LINK::kExp;
+    }
+    if (header.has("items")) {
+        readItem(header, span);
+    }
+    span.link = header.value("link");
+    span.underline = header.value("underline").starts_with('t');
+    return span;
+}
+
+/// The position of the ">" that closes the "<" with which the text starts.
+size_t findClosing(string_view text) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        depth += text[i] == '<' ? 1 : text[i] == '>' ? -1 : 0;
+        if (depth == 0) {
+            return i;
+        }
+    }
+    return kNone;
+}
+
+class SpanParser {
+public:
+    explicit SpanParser(int defaultColor) : defaultColor_(defaultColor) {}
+
+    std::vector<TEXT_LINK> parse(string_view text) && {
+        parseBody(text, {.color = defaultColor_}, 0);
+        return std::move(runs_);
+    }
+
+private:
+    void parseBody(string_view body, const TEXT_LINK& span, int depth) {
+        std::string pending;
+        while (!body.empty()) {
+            const size_t closing = body.front() == '<' && depth < kDeepestSpan ? findClosing(body) : kNone;
+            if (closing == kNone) {
+                pending += body.front();
+                body.remove_prefix(1);
+                continue;
+            }
+            cutRun(span, std::exchange(pending, {}));
+            if (body.starts_with(kLineBreak)) {
+                cutRun({.color = defaultColor_}, "\n");
+            } else {
+                parseSpan(body.substr(1, closing - 1), depth + 1);
+            }
+            body.remove_prefix(closing + 1);
+        }
+        cutRun(span, span.kind == TEXT_LINK::kItems ? span.text : pending);
+    }
+
+    void parseSpan(string_view content, int depth) {
+        const size_t lastBar = content.substr(0, content.find_first_of("<>")).rfind('|');
+        const size_t headerLength = lastBar == kNone ? 0 : lastBar + 1;
+        parseBody(content.substr(headerLength), moduleParse(Header(content.substr(0, headerLength)), defaultColor_),
+                  depth);
+    }
+
+    void cutRun(TEXT_LINK span, std::string text) {
+        if (!text.empty()) {
+            span.text = std::move(text);
+            runs_.push_back(std::move(span));
+        }
+    }
+
+    int defaultColor_;
+    std::vector<TEXT_LINK> runs_;
+};
+
+}  // namespace
+
+std::string TEXT_LINK::getLink() const {
+    return id == 0 ? link : vl::stringFormat("{0%s}id={1%d}|", link, id);
+}
+
+std::vector<TEXT_LINK> parseSpans(string_view text, int defaultColor) {
+    return SpanParser(defaultColor).parse(text);
+}
+
+int defaultSpanColor(int number) {
+    constexpr int kFirst = 2;
+    constexpr int kColors[] = {0x97ED00, 0x97ED00, 0x97ED00, 0x0033FF, 0xCC0000, 0xFFCC66};
+    return number >= kFirst && number < kFirst + std::ssize(kColors) ? kColors[number - kFirst] : 0x00DE00;
+}
+
+}  // namespace velora

@@ -1,0 +1,194 @@
+#include "Classes/gameui/text/TextShow.h"
+
+#include "platform/engine/base/KeepAlive.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/text/StringConvert.h"
+#include "velorasoft/graphics/draw/Graphics2D.h"
+#include "velorasoft/text/TextLayer.h"
+
+namespace velora {
+namespace {
+
+/// How far a finger may stray, along either axis, and still click.
+constexpr float kClickSlack = 10;
+
+}  // namespace
+
+TextShow* TextShow::node(int width, int borderWidth, const vl::Color& borderColor) {
+    return node(engine::Size(width, 0), borderWidth, borderColor);
+}
+
+TextShow* TextShow::node(const engine::Size& size, int borderWidth, const vl::Color& borderColor) {
+    return engine::create<TextShow>(size, borderWidth, borderColor);
+}
+
+TextShow::TextShow() {
+    createLayer(0);
+}
+
+TextShow::~TextShow() = default;
+
+bool TextShow::init(const engine::Size& size, int borderWidth, const vl::Color& borderColor) {
+    borderWidth_ = borderWidth;
+    borderColor_ = borderColor;
+    resetsSize_ = size.height == 0;
+    const float width =
+        std::trunc(std::trunc(size.width) != 0 ? size.width : ui::UEEditDecode::getRealUsedScreenSize().width);
+    createLayer(width);
+    setContentSize({width, 0});
+    return true;
+}
+
+void TextShow::createLayer(float width) {
+    layer_ = std::make_unique<vl::TextLayer>(width, vl::TextAnchor::Left);
+    if (borderWidth_ != 0) {
+        layer_->setBorder(borderWidth_, borderColor_);
+    }
+}
+
+void TextShow::setText(const std::string& text, int color, vl::TextAnchor anchor, const vl::TextAttribute* attribute) {
+    addText(checkEnd(text), color, anchor, attribute);
+}
+
+void TextShow::addText(const std::string& text, int color, vl::TextAnchor anchor, const vl::TextAttribute* attribute) {
+    addText(getAttributedString(text, color, fontSize_, fontFace_), anchor, attribute, true);
+}
+
+void TextShow::addText(std::unique_ptr<vl::AttributedString> text, vl::TextAnchor anchor,
+                       const vl::TextAttribute* attribute, bool replaceLink) {
+    if (text && attribute) {
+        text->addAttribute(*attribute, replaceLink);
+    }
+    addAttributedString(text.get(), anchor);
+}
+
+void TextShow::setXMLText(const std::string& xml, vl::TextAnchor anchor) {
+    addAttributedString(xmlToAtext(xml).get(), anchor);
+}
+
+void TextShow::addXMLNode(const vl::XMLNode* element, vl::TextAnchor anchor) {
+    if (element) {
+        addAttributedString(vl::AttributedString::createFromXML(element).get(), anchor);
+    }
+}
+
+void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnchor anchor) {
+    if (text) {
+        layer_->setAnchor(anchor);
+        layer_->append(*text);
+        resetLayer();
+    }
+}
+
+void TextShow::clearText() {
+    createLayer(getContentSize().width);
+}
+
+void TextShow::setFont(int size, const std::string& face) {
+    fontSize_ = static_cast<float>(size);
+    fontFace_ = face;
+}
+
+void TextShow::setBorder(int width, const vl::Color& color) {
+    layer_->setBorder(width, color);
+}
+
+std::unique_ptr<vl::AttributedString> TextShow::xmlToAtext(const std::string& xml) {
+    return vl::AttributedString::createFromMarkup(xml);
+}
+
+std::unique_ptr<vl::AttributedString> TextShow::getAttributedString(const std::string& text, int color, float size,
+                                                                    const std::string& face) {
+    const vl::TextAttribute style(vl::Color::fromARGB(0xff000000 | static_cast<uint32_t>(color)), size, face);
+    return std::make_unique<vl::AttributedString>(vl::StringConvert::utf8ToWS(text), style);
+}
+
+std::unique_ptr<vl::AttributedString> TextShow::composeAttributedString(
+    std::initializer_list<const vl::AttributedString*> parts) {
+    auto whole = std::make_unique<vl::AttributedString>();
+    for (const vl::AttributedString* part : parts) {
+        if (part) {
+            whole->append(*part);
+        }
+    }
+    return whole;
+}
+
+std::string TextShow::checkEnd(const std::string& text) {
+    return text.size() >= 2 && text.ends_with('\n') ? text : text + '\n';
+}
+
+void TextShow::resetLayer() {
+    if (resetsSize_) {
+        setContentSize({layer_->getWidth(), layer_->getHeight()});
+    }
+}
+
+void TextShow::setLineContent() {
+    setContentSize({getLineWidth(), getContentSize().height});
+}
+
+int TextShow::getLineWidth() const {
+    return static_cast<int>(layer_->getContentWidth());
+}
+
+void TextShow::setTouch(TextLinkListener* listener) {
+    linkListener_ = listener;
+    setEnable(true);
+}
+
+void TextShow::setString(const std::string& text) {
+    clearText();
+    addText(text, 0xffffff, vl::TextAnchor::Left);
+}
+
+const std::string& TextShow::getString() const {
+    return plainText_ = layer_->getText().toString();
+}
+
+void TextShow::draw() {
+    if (layer_->getHeight() < 0) {
+        return;
+    }
+    const engine::Rect box = drawRect();
+    const float alpha = vl::Graphics2D::getGobal()->getAlpha();
+    vl::Graphics2D g;
+    g.setAlpha(alpha);
+    g.setBlend(vl::BLEND_PREMULTIPLIED);
+    if (background_) {
+        g.setColor(background_->R, background_->G, background_->B, alpha);
+        g.fillRect(box.origin.x, box.origin.y, box.size.width, box.size.height);
+    }
+    layer_->render(&g, box.origin.x, box.origin.y, box.size.width, box.size.height, 0, 0);
+    if (underline_) {
+        g.setColor(underline_->R, underline_->G, underline_->B, alpha);
+        g.drawLine(0, box.origin.y, static_cast<float>(getLineWidth()), box.origin.y);
+    }
+}
+
+bool TextShow::testCacheTouch(const vl::TouchEvent& event) {
+    if (!UIComponent::testCacheTouch(event)) {
+        return false;
+    }
+    touchBegin_ = {event.localPos.x, event.localPos.y};
+    return drawRect().containsPoint(touchBegin_);
+}
+
+void TextShow::onTouchEnded(const vl::TouchEvent* event) {
+    const engine::Point end(event->localPos.x, event->localPos.y);
+    const engine::Point moved = end - touchBegin_;
+    if (std::abs(moved.x) > kClickSlack || std::abs(moved.y) > kClickSlack) {
+        return;
+    }
+    vl::TextLayerClickInfo hit;
+    if (!layer_->click(end.x - drawPosition_.x, end.y - drawPosition_.y, hit) || hit.attribute.link.empty()) {
+        return;
+    }
+    const engine::KeepAlive held(this);
+    if (linkListener_) {
+        linkListener_->textLink(hit.attribute.link, convertToWorldSpace(touchBegin_));
+    }
+    linkDelegate(hit.attribute.link);
+}
+
+}  // namespace velora

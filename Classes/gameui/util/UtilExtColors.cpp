@@ -1,0 +1,69 @@
+#include <array>
+
+#include "Classes/gameui/util/UtilExt.h"
+#include "platform/engine/text/CharMapLabel.h"
+#include "platform/engine/text/Label.h"
+#include "velorasoft/core/text/StringNumber.h"
+
+namespace velora {
+namespace {
+
+constexpr std::array<uint32_t, 6> TABLE_ITEMCOLOR = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
+/// By band of ten qualities.
+constexpr std::array<vl::Color, 5> kHorseColors = {
+    vl::COLOR_WHITE, {0.24f, 0.52f, 0.86f, 1}, {0.62f, 0.12f, 0.94f, 1}, vl::COLOR_PINK, {1, 0.84f, 0, 1}};
+
+/// The first entry for an index that is out of range.
+template <class Table>
+auto entryOf(const Table& table, int64_t index) {
+    return table[index >= 0 && index < std::ssize(table) ? static_cast<size_t>(index) : 0];
+}
+
+template <class Text>
+Text* upright(Text* label) {
+    if (label) {
+        label->setAnchorPoint({0, 1});
+        label->setScaleY(-1);
+    }
+    return label;
+}
+
+}  // namespace
+
+vl::Color UtilExt::getColor(uint32_t rgb, int alpha) {
+    return getColorByColor3B(getColor3B(rgb), alpha);
+}
+
+vl::Color UtilExt::getColorByColor3B(engine::Color3B color, int alpha) {
+    return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, static_cast<float>(alpha) / 255};
+}
+
+vl::Color UtilExt::getColorByHexString(const std::string& text) {
+    uint32_t argb = 0;
+    return !text.empty() && vl::stringHexToU32(text, argb) ? vl::Color::fromARGB(argb) : vl::COLOR_WHITE;
+}
+
+vl::Color UtilExt::getHpValueViewTextColor(uint32_t value, uint32_t maximum) {
+    const float percent = static_cast<float>(value) / static_cast<float>(std::max(maximum, 1u)) * 100;
+    return percent < 20 ? vl::COLOR_RED : percent < 40 ? vl::COLOR_YELLOW : vl::COLOR_WHITE;
+}
+
+vl::Color UtilExt::getHorseColor(int quality) {
+    return entryOf(kHorseColors, (int64_t{quality} - 1) / 10);
+}
+
+uint32_t UtilExt::getTABLE_ITEMCOLOR(int quality) {
+    return 0xFF000000 | entryOf(TABLE_ITEMCOLOR, quality);
+}
+
+engine::Label* UtilExt::createLabelWithStringAndQuality(const std::string& text, float fontSize, int quality) {
+    engine::Label* label = engine::Label::create(text, "song", fontSize);
+    label->setColor(getColor3B(getTABLE_ITEMCOLOR(quality)));
+    return upright(label);
+}
+
+engine::CharMapLabel* UtilExt::getPowerByPic(uint32_t number) {
+    return upright(engine::CharMapLabel::create(std::to_string(number), "res://fonts/powernum.png", 24, 28, '0'));
+}
+
+}  // namespace velora

@@ -1,0 +1,165 @@
+#include "Classes/gameui/windows/MenuController.h"
+
+#include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/net/NewSendHandler.h"
+#include "platform/engine/base/KeepAlive.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/input/TouchRouter.h"
+#include "platform/engine/services/NotificationCenter.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
+
+namespace velora {
+namespace {
+
+constexpr Sound kSlideIn{50};
+constexpr Sound kSlideOut{51};
+
+void playSoundOf(const UIAppear* appear, Sound sliding, Sound scaling) {
+    if (dynamic_cast<const LeftRightAppear*>(appear)) {
+        playSound(sliding);
+    } else if (dynamic_cast<const ScaleAppear*>(appear)) {
+        playSound(scaling);
+    }
+}
+
+}  // namespace
+
+MenuController::~MenuController() {
+    NewSendHandler::removeNetMsgListener(this);
+    if (TopLayer* top = TopLayer::existing()) {
+        top->removeQueMessageListener(this);
+    }
+}
+
+bool MenuController::loadLayout(const std::string& path) {
+    ui::UESurfaceNode* surface = ui::UEEditDecode::getInstance()->createFromFile(path);
+    if (!surface) {
+        engine::log("The window's layout %s cannot be read", path.c_str());
+        return false;
+    }
+    surface_ = surface;
+    surface->setTouchListener(this);
+    addChild(surface);
+    setContentSize(surface->getContentSize());
+    return true;
+}
+
+vl_uiedit::UEComponent* MenuController::getUENode(const std::string& name) const {
+    return surface_ ? surface_->getUENode(name) : nullptr;
+}
+
+void MenuController::growFromTouch() {
+    growFrom(engine::TouchRouter::instance().getTouchingPoint());
+}
+
+void MenuController::growFrom(engine::Point point) {
+    appearWith(UIAppear::createScaleAnimationByPosition(this, getContentSize(), point, this));
+}
+
+void MenuController::appearWith(UIAppear* appear) {
+    appear_ = appear;
+    appear->runAppearAnimation();
+}
+
+void MenuController::setClosed() {
+    if (std::exchange(leaving_, true)) {
+        return;
+    }
+    setEnableChildren(false);
+    if (appear_) {
+        appear_->runRemoveAnimation();
+    } else {
+        setClosedNoAppear();
+    }
+}
+
+void MenuController::setClosedNoAppear() {
+    const engine::KeepAlive held(this);
+    if (auto* form = dynamic_cast<VLFormBase*>(getParent())) {
+        form->childRemoved(this);
+    }
+    safeRemoveFromParent(true);
+    closeDelegate(this);
+}
+
+void MenuController::startAppear(UIAppear* appear) {
+    playSoundOf(appear, kSlideIn, Sound::UiGo);
+}
+
+void MenuController::uiRemoved(UIAppear* appear) {
+    if (appear == appear_) {
+        setClosedNoAppear();
+    }
+    playSoundOf(appear, kSlideOut, Sound::UiBack);
+}
+
+void MenuController::update(float /*seconds*/) {
+    if (!getChildren().empty() && !getChildren().back()->isVisible()) {
+        getChildren().back()->setVisible(true);
+    }
+}
+
+void MenuController::onExit() {
+    unscheduleAll();
+    stopAllActions();
+    engine::NotificationCenter::instance().removeAllObservers(this);
+    leaving_ = false;
+    VLFormBase::onExit();
+}
+
+void MenuController::request(NormalNetMsg* message) {
+    NewSendHandler::sendNetMsg(message, this, true, true);
+}
+
+void MenuController::requestQuietly(NormalNetMsg* message) {
+    NewSendHandler::sendNetMsg(message, this);
+}
+
+PopUpUI* MenuController::confirm(const std::string& question, const std::string& okAction,
+                                 const std::string& cancelAction, int id) {
+    PopUpUI* dialog = PopUpUI::createPopUpUI(okAction, cancelAction, question, this, id);
+    dialog->enqueue();
+    return dialog;
+}
+
+PopUpUI* MenuController::confirm(const std::string& question, std::function<void()> onOk) {
+    // Under names that no window's messageAction knows.
+    PopUpUI* dialog = confirm(question, "confirmed", "declined");
+    dialog->buttonDelegate += [window = engine::Weak(this), onOk = std::move(onOk)](ui::UIComponent*, int answer) {
+        if (window && answer == PopUpUI::kOk) {
+            const engine::KeepAlive held(window.get());
+            onOk();
+        }
+    };
+    return dialog;
+}
+
+vl_uiedit::UEComponent* MenuController::copyTemplate(const std::string& name, int tag) const {
+    return ui::UEEditDecode::getInstance()->copyWithSurface(surface_, name, tag);
+}
+
+void MenuController::fillList(const std::string& paneName, const std::string& templateName, size_t count,
+                              const std::function<void(const ui::NamedComponents&, int)>& fill) const {
+    const auto* pane = find<vl_uiedit::UEScrollPan>(paneName);
+    if (!pane) {
+        return;
+    }
+    vl::UIScrollView* view = pane->getUIScrollView();
+    view->removeAllComponent();
+    for (int index = 0; index < static_cast<int>(count); ++index) {
+        vl_uiedit::UEComponent* row = copyTemplate(templateName, index);
+        if (!row) {
+            break;
+        }
+        row->setVisible(true);
+        row->setPositionY(static_cast<float>(index * row->getHeigh()));
+        view->addComponent(row);
+        fill(ui::Descendants(row), index);
+    }
+    view->resetBounds();
+}
+
+}  // namespace velora

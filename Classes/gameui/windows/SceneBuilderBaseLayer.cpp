@@ -1,0 +1,174 @@
+#include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+
+#include "Classes/gameui/windows/CUINodeCache.h"
+#include "platform/engine/base/KeepAlive.h"
+#include "platform/engine/scene/Director.h"
+#include "ui/decoder/UEEditDecode.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kClickSelector = "onButtonClicked";
+
+bool namesButton(const std::string& name) {
+    return name.find(engine::TapButton::kClassName) != std::string::npos;
+}
+
+template <class T>
+T* findIn(const std::map<std::string, engine::Ref<T>>& members, const std::string& name) {
+    const auto found = members.find(name);
+    return found == members.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+SceneBuilderBaseLayer* SceneBuilderBaseLayer::createWithFile(const std::string& name) {
+    SceneBuilderBaseLayer* layer = create();
+    layer->loadFile(name);
+    return layer;
+}
+
+bool SceneBuilderBaseLayer::init() {
+    setTouchEnabled(true, m_Priority);
+    return true;
+}
+
+engine::Node* SceneBuilderBaseLayer::loadFile(const std::string& name) {
+    return loadFile(name, engine::Director::instance().getWinSize());
+}
+
+engine::Node* SceneBuilderBaseLayer::loadFile(const std::string& name, const engine::Size& size) {
+    m_sCcbName = name;
+    root_ = CUINodeCache::getInstance()->uiNodeFromFile(name, this, &m_pAnimationManager, false, true, size);
+    addChild(root_);
+    return root_;
+}
+
+engine::Node* SceneBuilderBaseLayer::getNodeByKey(const std::string& name) const {
+    return findIn(m_Nodelist, name);
+}
+
+engine::TapButton* SceneBuilderBaseLayer::getControlButtonByKey(const std::string& name) const {
+    return findIn(m_Buttonlist, name);
+}
+
+bool SceneBuilderBaseLayer::assignMember(const std::string& name, engine::Node* node) {
+    return dealControlButtonVariable(name, node) || dealControlNodeVariable(name, node);
+}
+
+bool SceneBuilderBaseLayer::dealControlButtonVariable(const std::string& name, engine::Node* node) {
+    auto* button = dynamic_cast<engine::TapButton*>(node);
+    return button && namesButton(name) && m_Buttonlist.try_emplace(name, button).second;
+}
+
+bool SceneBuilderBaseLayer::dealControlNodeVariable(const std::string& name, engine::Node* node) {
+    return !namesButton(name) && m_Nodelist.try_emplace(name, node).second;
+}
+
+engine::TapButton::Handler SceneBuilderBaseLayer::resolveControlSelector(const std::string& name) {
+    if (name != kClickSelector) {
+        return nullptr;
+    }
+    return [self = engine::Weak(this)](engine::Object* sender, unsigned event) {
+        if (self) {
+            self->onButtonClicked(sender, event);
+        }
+    };
+}
+
+void SceneBuilderBaseLayer::palyAnimationsForSequenceNamed(const std::string& name, bool notify) {
+    if (!m_pAnimationManager) {
+        return;
+    }
+    m_pAnimationManager->runSequence(name);
+    if (notify) {
+        m_pAnimationManager->setCompletionCallback([self = engine::Weak(this)] {
+            if (self) {
+                self->luaNodeCallback();
+            }
+        });
+    }
+}
+
+void SceneBuilderBaseLayer::luaNodeCallback() {
+    const engine::KeepAlive held(this);
+    if (m_pAnimationManager) {
+        m_pAnimationManager->setCompletionCallback(nullptr);
+    }
+    eventActionFinish(this);
+}
+
+void SceneBuilderBaseLayer::onButtonClicked(engine::Object* sender, unsigned /*controlEvent*/) {
+    const engine::KeepAlive held(this);
+    const engine::Ref button = dynamic_cast<engine::Node*>(sender);
+    eventTouched(sender, button ? button->getTag() : kNoTag);
+    if (clickTarget_) {
+        clickSelector_(sender);
+    }
+    ui::UEEditDecode::getInstance()->touchEndedSceneBuilder(button);
+}
+
+void SceneBuilderBaseLayer::setButtonListunTouchEnabled() {
+    for (const auto& [name, button] : m_Buttonlist) {
+        button->setTouchEnabled(false);
+    }
+}
+
+void SceneBuilderBaseLayer::clearButtonList() {
+    m_Buttonlist.clear();
+    m_selBtnIndex.reset();
+}
+
+void SceneBuilderBaseLayer::clearAllData() {
+    clearButtonList();
+    clearNodeList();
+    m_pAnimationManager.reset();
+    m_sCcbName.clear();
+    root_.reset();
+    clickTarget_.reset();
+}
+
+void SceneBuilderBaseLayer::cleanup() {
+    Layer::cleanup();
+    if (m_pAnimationManager) {
+        m_pAnimationManager->setCompletionCallback(nullptr);
+    }
+}
+
+engine::Node* SceneBuilderBaseLayer::on_touchBegan(engine::Touch* touch) {
+    bool taken = SceneBuilderBaseLayer::touchBegan(touch);
+    forEachChild([&](Node* child) { taken = taken || child->on_touchBegan(touch); });
+    return taken ? this : nullptr;
+}
+
+bool SceneBuilderBaseLayer::touchBegan(engine::Touch* touch) {
+    m_selBtnIndex.reset();
+    for (const auto& [name, button] : m_Buttonlist) {
+        if (button->touchBegan(touch)) {
+            m_selBtnIndex = button;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneBuilderBaseLayer::touchMoved(engine::Touch* touch) {
+    if (m_selBtnIndex) {
+        m_selBtnIndex->touchMoved(touch);
+    }
+}
+
+void SceneBuilderBaseLayer::touchEnded(engine::Touch* touch) {
+    const engine::Ref chosen = m_selBtnIndex.get();
+    if (!chosen) {
+        return;
+    }
+    chosen->touchEnded(touch);
+    for (const auto& [name, button] : m_Buttonlist) {
+        if (button != chosen && !button->isSelected()) {
+            button->touchCancelled(touch);
+        }
+    }
+}
+
+}  // namespace velora

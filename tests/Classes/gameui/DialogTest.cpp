@@ -1,0 +1,203 @@
+#include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
+#include "Classes/gameui/dialogs/PopUpUI2.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/dialogs/Warning.h"
+#include "desktop/host/Device.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/game/GameTest.h"
+
+namespace velora {
+namespace {
+
+using testing::ElementsAre;
+
+class DialogTest : public rig::GameTest, public VLMessageListener, public WaitingListener {
+protected:
+    void messageAction(ui::UIComponent*, ui::ActionEvent* event) override {
+        answers.push_back(actionName(event));
+        lastData = event->action->getActionData();
+    }
+    void overTimeResult(int type) override { timedOut.push_back(type); }
+
+    PopUpUI* ask(const std::string& question, int priority = 0) {
+        PopUpUI* dialog = PopUpUI::createPopUpUI("yes", "no", question, this);
+        TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(dialog, this, 0, priority));
+        return dialog;
+    }
+    /// Confirms dialog after dialog, and gives their texts.
+    std::vector<std::string> confirmAll() {
+        std::vector<std::string> questions;
+        for (frames(3); sees("but1"); frames(3)) {
+            questions.push_back(text("neikuang"));
+            tap("but1");
+        }
+        return questions;
+    }
+
+    TopMessage& overlay = *TopMessage::getInstance();
+    std::vector<std::string> answers;
+    std::vector<int> timedOut;
+    void* lastData = nullptr;
+};
+
+TEST_F(DialogTest, ShowOneAtATimeByPriority) {
+    ask("a", 0);
+    ask("b", 5);
+    ask("c", 5);
+    ask("d", 1);
+    EXPECT_THAT(confirmAll(), ElementsAre("b", "c", "d", "a"));
+}
+
+TEST_F(DialogTest, OnlyARepeatOfTheLatestIsDropped) {
+    ask("a");
+    ask("a")->setOkIcon(48);
+    ask("b");
+    ask("a");
+    EXPECT_THAT(confirmAll(), ElementsAre("a", "b", "a"));
+
+    ask("a");
+    TopLayer::getInstance()->releaseMessage(true);
+    ask("a");
+    EXPECT_THAT(confirmAll(), ElementsAre("a"));
+}
+
+TEST_F(DialogTest, AnswersOnceWithTheButtonsNameAndData) {
+    auto price = std::make_shared<int>(30);
+    PopUpUI* dialog = ask("Light the lantern for <a color=\"ffffd040\">30 gold</a>?");
+    dialog->setCancelActionData(price);
+    dialog->setShowAnimUI(true);
+    settle();
+    saveScreenshot("question");
+
+    tap("but2");
+    tap("but2");
+    EXPECT_THAT(answers, ElementsAre("no"));
+    EXPECT_EQ(lastData, price.get());
+    settle();
+    EXPECT_EQ(price.use_count(), 1);
+}
+
+TEST_F(DialogTest, ALoneButtonIsCentred) {
+    PopUpUI::createPopUpUI("fine", "", "Done.", nullptr)->enqueue();
+    frames();
+    EXPECT_FALSE(sees("but2"));
+    EXPECT_NEAR(centre("but1").x, 480, 1);
+    EXPECT_THAT(confirmAll(), ElementsAre("Done."));
+}
+
+TEST_F(DialogTest, ClosesUnansweredWhenItsTimeIsUp) {
+    PopUpUI* dialog = PopUpUI::createPopUpUI("yes", "no", "Hurry", this, 7);
+    dialog->setCloseTime(5);
+    dialog->timeOverDelegate += [&](int id) { timedOut.push_back(id); };
+    dialog->enqueue();
+    pass(4.9f);
+    EXPECT_TRUE(sees("but1"));
+    pass(0.3f);
+    EXPECT_FALSE(sees("but1"));
+    EXPECT_THAT(timedOut, ElementsAre(7));
+    EXPECT_THAT(answers, ElementsAre());
+}
+
+TEST_F(DialogTest, CountsDownToZeroAndStaysOpen) {
+    PopUpUI2::createPopUpUIWithTime("go", "Leaving in {0%d}", 10, this)->enqueue();
+    pass(2.5f);
+    saveScreenshot("count_down");
+    EXPECT_EQ(text("neikuang"), "Leaving in 7");
+    pass(9);
+    EXPECT_EQ(text("neikuang"), "Leaving in 0");
+    tap("close");
+    EXPECT_THAT(answers, ElementsAre("close"));
+}
+
+TEST_F(DialogTest, AScriptShowsTheArenaQueue) {
+    EXPECT_EQ(rig::runLua("TopLayer:getInstance():addQueMessage("
+                          "VLMessage:new(PopUpUI2:createPopUpArenaForLua(90), nil, 0, 0, 0))"),
+              "");
+    pass(125.5f);
+    EXPECT_EQ(text("neikuang"), "Waiting for 02:05 (usually 01:30)");
+    EXPECT_EQ(PopUpUI2::getTime(7200), "120:00");
+}
+
+TEST_F(DialogTest, ReportsAClickedLink) {
+    auto* dialog =
+        PopUpNodeWithLink::createPopUpUI("yes", "no", "<link=Ann|Ann of the North> invites you", this, nullptr);
+    dialog->linkDelegate += [&](ui::UIComponent*, std::string link) { answers.push_back(link); };
+    dialog->enqueue();
+    frames();
+    tapAt(node("TextShowParse")->convertToWorldSpace({8, 12}));
+    EXPECT_THAT(answers, ElementsAre("ann"));
+}
+
+TEST_F(DialogTest, AsksOnceBeforeTheGameIsLeft) {
+    TopLayer::getInstance()->addExitGamePopup();
+    TopLayer::getInstance()->addExitGamePopup();
+    EXPECT_EQ(count("PopUpUI"), 1);
+    tap("but2");
+    frames(2);
+    EXPECT_FALSE(sees("PopUpUI"));
+    EXPECT_FALSE(desktop::exitRequested());
+
+    TopLayer::getInstance()->addExitGamePopup();
+    tap("but1");
+    frames(2);
+    EXPECT_TRUE(desktop::exitRequested());
+}
+
+TEST_F(DialogTest, OnlyTheFrontWaitIsAnsweredAndOnlyTheLastComplains) {
+    overlay.setNetWaiting(0x7A01, true, this, 0);
+    overlay.setNetWaiting(0x7A03, true, this, 2);
+    server.refuse(0x7A03, "Too early");
+    pass(9.9f);
+    EXPECT_THAT(timedOut, ElementsAre());
+    pass(0.2f);
+    EXPECT_THAT(timedOut, ElementsAre(0x7A01));
+    EXPECT_EQ(warning(), "");
+    EXPECT_TRUE(overlay.getIsNetWaitting());
+
+    pass(2);
+    EXPECT_THAT(timedOut, ElementsAre(0x7A01, 0x7A03));
+    EXPECT_EQ(warning(), (TextId{TextTable::LoadingRes, 16}.text()));
+    EXPECT_FALSE(overlay.getIsNetWaitting());
+}
+
+TEST_F(DialogTest, AFailureIsSilentWithoutTheFlagOrAReason) {
+    overlay.setNetWaiting(0x7A01, false, nullptr, 0);
+    overlay.setNetWaiting(0x7A03, true, nullptr, 0);
+    server.refuse(0x7A01, "Hidden");
+    server.reply(0x7A03, {}, 1);
+    EXPECT_FALSE(overlay.hasWaits());
+    EXPECT_EQ(warning(), "");
+}
+
+TEST_F(DialogTest, AWarningReplacesTheLastStaysFiveSecondsAndFades) {
+    warn("First");
+    pass(4);
+    warn("Second");
+    pass(6.8f);
+    EXPECT_EQ(warning(), "Second");
+    pass(0.4f);
+    EXPECT_EQ(warning(), "");
+}
+
+TEST_F(DialogTest, BannersOpenBeforeTheyCloseAndLastThreeSeconds) {
+    overlay.setXMLWarning("<f size=\"20\">Night falls</f>");
+    overlay.closeWarning("");
+    frames(3);
+    EXPECT_TRUE(sees("\"Night falls\""));
+    frames(1);
+    EXPECT_FALSE(sees("\"Night falls\""));
+
+    overlay.setInfo("The gates are open");
+    overlay.setBossWarning("The warden wakes", 0xffa000, 2);
+    pass(1);
+    saveScreenshot("banners");
+    pass(1.5f);
+    EXPECT_FALSE(sees("\"The warden wakes\""));
+    EXPECT_TRUE(sees("\"The gates are open\""));
+    pass(0.6f);
+    EXPECT_FALSE(sees("\"The gates are open\""));
+}
+
+}  // namespace
+}  // namespace velora

@@ -1,0 +1,100 @@
+#include "Classes/gameui/text/TextShowParse.h"
+#include "platform/engine/base/Log.h"
+#include "tests/support/game/GameTest.h"
+#include "velorasoft/text/TextLayer.h"
+
+namespace velora {
+namespace {
+
+using testing::ElementsAre;
+
+/// Each run as "[text colour link]".
+std::string runsOf(std::string_view markup) {
+    std::string all;
+    for (const TEXT_LINK& run : parseSpans(markup, 0xaaa)) {
+        all += engine::format("[%s %x %s]", run.text.c_str(), run.color, run.getLink().c_str());
+    }
+    return all;
+}
+
+TEST(SpanMarkupTest, CutsTextIntoRuns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain", "[plain aaa ]"},
+        {"<color=0xFF0000|a<b>c>", "[a ff0000 ][b aaa ][c ff0000 ]"},
+        {"<br>a<br>b", "[\n aaa ][a aaa ][\n aaa ][b aaa ]"},
+        {"1 < 2 | é", "[1 < 2 | é aaa ]"},
+        {"a > <b<c>", "[a > <b aaa ][c aaa ]"},
+        {"<color=0x10 |a><color=17px|b>", "[a 10 ][b 11 ]"},
+        {"<link=Ann|a>", "[a aaa ann]"},
+        {"<id=7|a>", "[a aaa id=7|]"},
+        {"<id=1|5|a>", "[a 33ff id=5|]"},
+        {"<id=9|link=x|a>", "[a de00 x]"},
+        {"<money=5|><items=1|2|3|4|body>", ""},
+    };
+    for (const auto& [markup, runs] : cases) {
+        EXPECT_EQ(runsOf(markup), runs) << markup;
+    }
+}
+
+TEST(SpanMarkupTest, ReadsRewards) {
+    const auto runs = parseSpans("<exp=40|x><items=7|Sword|96|3|2|>", 0);
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_THAT(runs[0], testing::FieldsAre(TEXT_LINK::kExp, 0, "x", 0, 0, 0, 40, "", false));
+    EXPECT_THAT(runs[1], testing::FieldsAre(TEXT_LINK::kItems, 3, "sword", 7, 96, 0, 2, "", false));
+}
+
+TEST(SpanMarkupTest, DeepNestingDoesNotExhaustTheStack) {
+    EXPECT_EQ(parseSpans(std::string(30000, '<') + "x" + std::string(30000, '>'), 0).size(), 1);
+}
+
+using TextTest = rig::GameTest;
+
+TEST_F(TextTest, AppendsParagraphsAndGrows) {
+    TextShow* label = TextShow::node(200);
+    label->setText("one", 0x00ff00);
+    const float oneLine = label->getContentSize().height;
+    label->setText("two\n", 0);
+    label->setXMLText("no markup");
+    EXPECT_EQ(label->getString(), "one\ntwo\n");
+    EXPECT_EQ(label->getContentSize(), engine::Size(200, 2 * oneLine));
+    EXPECT_EQ(label->getLayer()->getText().getAttributes()[0].color, vl::COLOR_GREEN);
+
+    label->clearText();
+    label->setText("\n", 0);
+    EXPECT_EQ(label->getString(), "\n\n");
+    EXPECT_EQ(TextShow::node(0)->getWidth(), 960);
+}
+
+TEST_F(TextTest, OnlyASteadyTapOnALinkIsAClick) {
+    TextShowParse* label = TextShowParse::node(400);
+    label->parseTxt("<link=map|underline=true|MMMMMM> MMMMMM", 0xffffff);
+    std::vector<std::string> clicks;
+    label->linkDelegate += [&](std::string link) { clicks.push_back(link); };
+    label->setTouch(nullptr);
+    open(label);
+
+    drag({8, 630}, {24, 630});
+    tapAt({160, 630});
+    EXPECT_THAT(clicks, ElementsAre());
+    drag({8, 630}, {16, 630});
+    EXPECT_THAT(clicks, ElementsAre("map"));
+}
+
+TEST_F(TextTest, RevealsSectionsOneByOneWithTheirIcons) {
+    TextShowFullParse* page = open(TextShowFullParse::create(400));
+    page->parseTxtByFrames("Slay <color=0xff6060|five wolves>.[end]Rewards:<money=50|g><exp=120|x>[end]<br>Good luck",
+                           0xffffff, 10);
+    frames(5);
+    EXPECT_EQ(count("TextShowParse"), 1);
+    frames(4);
+    EXPECT_EQ(count("TextShowParse"), 3);
+    EXPECT_EQ(page->getItemArray().size(), 2);
+    EXPECT_TRUE(sees("\"120\""));
+    EXPECT_FALSE(page->isParseOk());
+    frames(3);
+    EXPECT_TRUE(page->isParseOk());
+    saveScreenshot("sections");
+}
+
+}  // namespace
+}  // namespace velora

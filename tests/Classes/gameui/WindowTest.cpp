@@ -1,0 +1,297 @@
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/InputChecker.h"
+#include "Classes/gameui/windows/CloseChild.h"
+#include "Classes/gameui/windows/Controller.h"
+#include "Classes/gameui/windows/DropDownListUI.h"
+#include "Classes/gameui/windows/SimpleInputUI.h"
+#include "Classes/net/NormalNetMsg.h"
+#include "desktop/host/StandIns.h"
+#include "tests/support/game/GameTest.h"
+#include "ui/Layout.h"
+#include "ui/forms/BlockTouchNode.h"
+
+namespace velora {
+namespace {
+
+using engine::Point;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Any layout, with the base's helpers in reach of the test.
+class TestWindow : public MenuController {
+public:
+    using MenuController::appearWith;
+    using MenuController::confirm;
+    using MenuController::fillList;
+    using MenuController::growFromTouch;
+    using MenuController::request;
+
+    static TestWindow* create(const char* layout = "sample/form.gui.xml") { return engine::create<TestWindow>(layout); }
+    bool init(const char* layout) { return loadLayout(layout); }
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override { touched.push_back(name); }
+    void onReceived(NormalNetMsg*) override { ++replies; }
+
+    std::vector<std::string> touched;
+    int replies = 0;
+};
+
+class WindowTest : public rig::GameTest {
+protected:
+    /// Adds a window without waiting for it.
+    template <class Window>
+    Window* add(Window* window) {
+        layer->addComponent(window);
+        return window;
+    }
+    static std::string lastSound() {
+        return std::get<std::string>(desktop::StandIns::instance().calls("playEffect").back().arguments.at(0));
+    }
+
+    ui::VLFormBase* layer = open(ui::VLFormBase::create());
+};
+
+TEST_F(WindowTest, GrowsFromTheTouchWithItsSoundAndTakesNoTouchUntilItIsOpen) {
+    open(TestWindow::create());
+    tapAt({240, 480});
+    node("TestWindow")->removeFromParent();
+    TestWindow* window = add(TestWindow::create());
+    const Point button = centre("b1");
+    window->growFromTouch();
+    EXPECT_THAT(lastSound(), HasSubstr("uigo"));
+
+    pass(0.15f);
+    EXPECT_NEAR(window->convertToWorldSpace({240, 160}).distanceTo({240, 480}), 0, 0.01);
+    EXPECT_NEAR(window->getScale(), 0.5, 0.1);
+    tap("b1");
+    EXPECT_THAT(window->touched, ElementsAre());
+
+    settle();
+    tapAt(button);
+    EXPECT_THAT(window->touched, ElementsAre("b1"));
+}
+
+TEST_F(WindowTest, ClosesOnceWhenItHasShrunk) {
+    const engine::Ref window = TestWindow::create();
+    window->growFromTouch();
+    open(window.get());
+    int closings = 0;
+    window->closeDelegate += [&](MenuController*) { ++closings; };
+
+    window->setClosed();
+    window->setClosed();
+    tap("b1");
+    EXPECT_EQ(closings, 0);
+    settle();
+
+    EXPECT_EQ(closings, 1);
+    EXPECT_THAT(window->touched, ElementsAre());
+    EXPECT_EQ(window->getParent(), nullptr);
+    EXPECT_THAT(lastSound(), HasSubstr("uiback"));
+}
+
+TEST_F(WindowTest, SlidesComeFromAScreenAwayAndGoBackThere) {
+    using Factory = UIAppear* (*)(engine::Node*, UIAppearListener*, float, float);
+    const std::pair<Factory, Point> kinds[] = {{UIAppear::createUpDownAnimation, {0, -640}},
+                                               {UIAppear::createLeftRighAnimation, {-960, 0}},
+                                               {UIAppear::createRightLeftAnimation, {960, 0}}};
+    for (const auto& [create, outside] : kinds) {
+        const engine::Ref window = add(TestWindow::create());
+        window->appearWith(create(window, window, 0.3f, 0.3f));
+        EXPECT_EQ(window->getPosition(), outside);
+        settle();
+        EXPECT_EQ(window->getPosition(), Point());
+        window->setClosed();
+        settle();
+        EXPECT_EQ(window->getPosition(), outside);
+        EXPECT_EQ(window->getParent(), nullptr);
+    }
+}
+
+TEST_F(WindowTest, AWindowDestroyedWhileOpeningStillFreesTheScreen) {
+    TestWindow* window = add(TestWindow::create());
+    window->growFromTouch();
+    frames(2);
+    window->removeFromParent();
+    pass(0.5f);
+    EXPECT_TRUE(BlockTouchNode::isOpen());
+    pass(0.6f);
+    EXPECT_FALSE(BlockTouchNode::isOpen());
+}
+
+TEST_F(WindowTest, TheBlockerGoesWithItsLastOwner) {
+    const engine::Object first, second, stranger;
+    BlockTouchNode::open(&first);
+    BlockTouchNode::open(&second);
+    BlockTouchNode::close(&stranger);
+    BlockTouchNode::close(&first);
+    EXPECT_TRUE(BlockTouchNode::isOpen());
+    BlockTouchNode::closeNextFrames(&second, 3);
+    frames(2);
+    EXPECT_TRUE(BlockTouchNode::isOpen());
+    frames(1);
+    EXPECT_FALSE(BlockTouchNode::isOpen());
+}
+
+TEST_F(WindowTest, ARequestCoversTheWindowUntilTheReplyAndShowsARefusal) {
+    TestWindow* window = open(TestWindow::create());
+    window->request(new NormalNetMsg(0x7A00, 0x7A01));
+    server.expect(0x7A00);
+    tap("b1");
+    saveScreenshot("spinner");
+    EXPECT_THAT(window->touched, ElementsAre());
+
+    server.refuse(0x7A01, "Already lit");
+    saveScreenshot("warning");
+    EXPECT_EQ(warning(), "Already lit");
+    EXPECT_EQ(window->replies, 1);
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+}
+
+TEST_F(WindowTest, ItsQuestionsAreAnsweredToItAndGoWithIt) {
+    TestWindow* window = open(TestWindow::create());
+    int confirmed = 0;
+    for (const char* button : {"but2", "but1"}) {
+        window->confirm("Sure?", [&] { ++confirmed; });
+        frames();
+        tap(button);
+        frames(2);
+    }
+    EXPECT_EQ(confirmed, 1);
+
+    window->confirm("Shown", "yes", "no");
+    window->confirm("Queued", "yes", "no");
+    frames();
+    window->removeFromParent();
+    frames(4);
+    EXPECT_FALSE(sees("PopUpUI"));
+}
+
+TEST_F(WindowTest, SurvivesAMissingLayoutAndFillsLists) {
+    EXPECT_EQ(TestWindow::create("nothing.gui.xml"), nullptr);
+
+    TestWindow* window = open(TestWindow::create());
+    for (const size_t count : {3, 2}) {
+        window->fillList("lb", "row", count, [](const auto& row, int index) { row.setText("mz", index * 10); });
+    }
+    window->fillList("nothing", "row", 1, nullptr);
+    EXPECT_THAT(texts("lb/mz"), testing::UnorderedElementsAre("0", "10"));
+}
+
+TEST_F(WindowTest, ADeferredCloseHidesAtOnceAndActsInTheNextFrame) {
+    for (const bool remove : {true, false}) {
+        const engine::Ref child = show(engine::Node::create());
+        CloseChild::closeChild(child, nullptr, nullptr, remove);
+        EXPECT_EQ(child->getScale(), 0);
+        EXPECT_NE(child->getParent(), nullptr);
+        frames(2);
+        EXPECT_EQ(child->getParent() == nullptr, remove);
+        EXPECT_EQ(child->getScale(), remove ? 0 : 1);
+    }
+}
+
+TEST(ControllerTest, AChainIsCutInEitherDirection) {
+    struct Link : Controller {
+        void activate() override {}
+        void deactivate() override {}
+    } a, b, c;
+    b.setFather(&a);
+    c.setFather(&b);
+    EXPECT_EQ(c.getBaseFather(), &a);
+    a.releaseMe();
+    EXPECT_EQ(b.getChild(), nullptr);
+    c.removeLink();
+    EXPECT_EQ(b.getFather(), nullptr);
+}
+
+class NameList : public DropDownListUI {
+public:
+    static NameList* create(int entries) {
+        auto* list = engine::create<NameList>();
+        for (int id = 0; id < entries; ++id) {
+            list->addItemAutoRelease(DropDownListItem::newItemCustom(id, "Name " + std::to_string(id), 0, 0));
+        }
+        return list;
+    }
+    const vl::XMLNode* getItemXMLNode() override {
+        ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance();
+        return decoder->findUEXmlNode(decoder->createFromFile("sample/form.gui.xml"), "row");
+    }
+    void createItem(vl_uiedit::UEComponent* node, DropDownListItem* item, bool) override {
+        ui::Descendants(node).setText("mz", item->getName());
+    }
+    void onTouchFromUEComp(const std::string&, vl::UICompoment* entry) override {
+        chosen = getSelectItem(static_cast<unsigned>(entry->getTag()))->getName();
+    }
+
+    std::string chosen;
+};
+
+TEST_F(WindowTest, ADropDownStaysOnScreenAndPointsAtTheTouch) {
+    NameList* list = NameList::create(3);
+    list->show({300, 400}, {0, 0.4}, 0, 0);
+    open(list);
+    saveScreenshot("drop_down");
+    EXPECT_LT(centre("jt").distanceTo({308, 400}), 1);
+    tap("\"Name 1\"");
+    EXPECT_EQ(list->chosen, "Name 1");
+    list->removeFromParent();
+
+    add(NameList::create(30))->show({950, 10}, {0, 0.4}, 0, 200);
+    settle();
+    const engine::Rect panel = node("gun")->boundingBox();
+    EXPECT_NEAR(panel.getMaxX(), 960, 8);
+    EXPECT_NEAR(panel.getMaxY(), 640, 0.1);
+    EXPECT_EQ(panel.size.height, 210);
+}
+
+TEST_F(WindowTest, AnEmptyDropDownCloses) {
+    add(NameList::create(0))->show({300, 400}, {}, 0, 0);
+    frames(2);
+    EXPECT_FALSE(sees("NameList"));
+}
+
+class AccountForm : public SimpleInputUI {
+public:
+    using SimpleInputUI::setSecret;
+    using SimpleInputUI::values_;
+
+    bool init(int rows) { return initSelf(rows); }
+    std::string xml() override { return "sample/form.gui.xml"; }
+    bool checkOneInput(vl::UICompoment* input) override {
+        return MyInputChecker::checkIsAccountOk(getRowText(input->getTag()));
+    }
+};
+
+TEST_F(WindowTest, AFormCollectsItsRowsOnlyAfterAGoodCheck) {
+    EXPECT_EQ(engine::create<AccountForm>(3), nullptr);
+    AccountForm* form = open(engine::create<AccountForm>(2));
+    form->setSecret(1);
+
+    type("sr0", "ab_");
+    EXPECT_EQ(warning(), (TextId{TextTable::Login, 3}.text()));
+    EXPECT_FALSE(sees("nei1"));
+    EXPECT_TRUE(sees("nei2"));
+    tap("b1");
+    EXPECT_THAT(form->values_, ElementsAre());
+
+    type("sr1", "secret1234567");
+    tap("b1");
+    saveScreenshot("form");
+    EXPECT_THAT(form->values_, ElementsAre("ab_", "secret1234567"));
+    EXPECT_THAT(text("sr1"), testing::Not(HasSubstr("secret")));
+}
+
+TEST(InputCheckerTest, JudgesCharactersBeforeLength) {
+    using Name = InputChecker<CharacterCheckNumberAndLetter, 6, 13>;
+    const std::pair<const char*, InputCheck> cases[] = {
+        {"abc123", kInputOk},          {"abcdefghijklm", kInputOk},         {"", kInputEmpty},
+        {"abc12", kInputBadLength},    {"abcdefghijklmn", kInputBadLength}, {"ab_12", kInputBadCharacter},
+        {"abcdeé", kInputBadCharacter}};
+    for (const auto& [input, verdict] : cases) {
+        EXPECT_EQ(Name::checkInput(input), verdict) << input;
+    }
+}
+
+}  // namespace
+}  // namespace velora
