@@ -12,7 +12,7 @@ public:
     virtual ~GameFunInterface() = default;
 
     virtual void showMainMenu() = 0;
-    virtual void addUIComponent(engine::Node* window, bool flag) = 0;
+    virtual void addUIComponent(engine::Node* window, bool hidesOthers) = 0;
     virtual void mainMenuClosed() = 0;
     /// Despite the name, true shows the windows and the HUD.
     virtual void hideAllUI(bool visible) = 0;

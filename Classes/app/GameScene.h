@@ -23,7 +23,6 @@ class GameWorld;
 class MainUI;
 class NotificationShowMainMenuUIState;
 class PopUpUIBase;
-class TopLayer;
 
 /// The scene of the running game, made anew for each map. It holds the world, the HUD, the open windows and the
 /// overlay, pumps the network, and deals with a lost connection. Its layers exist from the end of its entry transition.
@@ -57,8 +56,8 @@ public:
     // Windows
 
     /// Null is ignored, so the result of a factory can be passed as it is.
-    void addUIComponent(engine::Node* window, bool flag = false) override;
-    void addUIComponent(engine::Node* window, int zOrder, int tag, bool flag);
+    void addUIComponent(engine::Node* window, bool hidesOthers = false) override;
+    void addUIComponent(engine::Node* window, int zOrder, int tag, bool hidesOthers);
     bool isOpenUI() const;
     /// They go in the next frame.
     void removeAllUIComponent() override;
@@ -125,6 +124,10 @@ public:
     void visit() override;
 
 private:
+    /// The answers to the offer of skipping the opening story.
+    static constexpr const char* kSkipStory = "story_skip";
+    static constexpr const char* kContinueStory = "story_continue";
+
     void tick(float seconds);
     void buildLayers();
     void addBattlePanel();

@@ -64,6 +64,9 @@ public:
     /// Who picks a unit: the player's finger, or the attack button.
     enum PickMode : int8_t { kPickByTap = 0, kPickAutomatically = 1 };
 
+    /// The touch priorities of players and robots, beside those of `Unit::TouchPriority`.
+    static constexpr int kHostilePlayerTouch = -10;
+    static constexpr int kFriendlyPlayerTouch = -6;
     /// A heading that is to follow from the direction.
     static constexpr int16_t kNoHeading = 1000;
 
@@ -167,9 +170,13 @@ public:
     void addPlayer(PlayerEnterViewNetMsg* message);
     /// Makes or refreshes the hero's own mercenary.
     void createMercenary(MercenaryCreateNetMsg* message);
+    /// Sets whether a unit is hostile (0) and the camp that follows from that.
+    static void setSide(Unit& unit, uint8_t peaceFlag);
 
     // Looks and display settings (GameWorldAppearance.cpp)
 
+    /// The resource-limited level if the player accepts a reduced display, and otherwise 0.
+    static int displayLimit();
     void upDateEquip(NetPackage* package);
     void playerChangeDisplay(uint32_t roleId, uint16_t unused, uint8_t slot, uint16_t displayId);
     void changePlayerHorse(Player* player, uint16_t horse, int16_t offset, uint32_t effect);

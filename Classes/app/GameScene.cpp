@@ -1,0 +1,396 @@
+#include "Classes/app/GameScene.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/ShellNotifications.h"
+#include "Classes/app/config/ConfigParameter.h"
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/app/config/TextId.h"
+#include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/login/sdk/ThirdSdkMgr.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/update/resources/MyResourceManager.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldRequests.h"
+#include "platform/engine/actions/Actions.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "ui/forms/VLFormBase.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+using ui::UEEditDecode;
+
+/// The z-orders of the game layer's children.
+enum Depth {
+    kWorldDepth = 0,
+    kAttackWarningDepth = 1,
+    kHudDepth = 2,
+    kBattlePanelDepth = 3,
+    kWindowDepth = 4,
+    kTopDepth = 9,
+    kNoticeDepth = 100,
+};
+
+constexpr float kTickInterval = 0.3f;
+constexpr float kPingInterval = 10;
+constexpr float kRaidClockDelay = 2;
+
+constexpr int kNoScreen = -1;
+constexpr int kShopScreen = 800;
+constexpr int kCaravanScreen = 1002;
+constexpr int kDungeonScreen = 1100;
+constexpr int kRechargeScreen = 2000;
+constexpr int kRunesPart = 9;
+
+constexpr TextId kOfferToSkipStory{TextTable::Common, 400};
+
+GameScene* instance = nullptr;
+
+UserData& record() {
+    return *MainController::userData;
+}
+
+/// The height of the design area's top edge, from which windows hang.
+float windowTop() {
+    return UEEditDecode::getRealUsedScreenSize().height - 2 * UEEditDecode::getRealOffetPoint().y;
+}
+
+/// Adds a node whose y axis points down.
+void hang(engine::Node* parent, engine::Node* node, engine::Point topLeft, int depth) {
+    node->setScaleY(-1);
+    node->setPosition(topLeft);
+    parent->addChild(node, depth);
+}
+
+}  // namespace
+
+GameScene* GameScene::scene() {
+    instance = engine::create<GameScene>();
+    instance->gameLayer_ = engine::Layer::create();
+    instance->gameLayer_->setVisible(false);
+    instance->addChild(instance->gameLayer_);
+    return instance;
+}
+
+GameScene* GameScene::getInstance() {
+    return instance;
+}
+
+GameScene::GameScene() {
+    ThirdSdkMgr::instance()->setGameLogicBridge(this);
+}
+
+GameScene::~GameScene() {
+    ConfigParameter::getInstance()->saveDynamicData();
+    if (instance == this || !instance) {
+        instance = nullptr;
+        ThirdSdkMgr::instance()->setGameLogicBridge(nullptr);
+    }
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->removeListener(this);
+    }
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    Scene::onEnterTransitionDidFinish();
+    buildLayers();
+    schedule(&GameScene::tick, kTickInterval);
+    schedule(&GameScene::pingServer, kPingInterval);
+    MainController::getInstance()->onSceneChanged();
+    // TODO(battle): if the record has a server executor, its setGameWorld(gameWorld_)
+    // TODO(story): in story mode, the story executor's changeMapFinish()
+    greetMap();
+}
+
+void GameScene::buildLayers() {
+    gameWorld_ = GameWorld::initGameWorld();
+    gameLayer_->addChild(gameWorld_, kWorldDepth);
+    mainMenuShown_ = 0;
+    // TODO(worldmap): add GameWayArrow::GetInstance() to the game layer at kHudDepth
+    // TODO(hud): mainUI_ = MainUI::create(); its setGameFunInterface(this); initialise it; add it at kHudDepth
+    gameWorld_->updateSuperscript();
+
+    TopLayer* topLayer = TopLayer::getInstance();
+    gameWorld_->setPopUpListener(topLayer);
+    gameLayer_->addChild(topLayer, kTopDepth);
+
+    gameMenu_ = ui::VLFormBase::create();  // TODO(hud): GameMenu::createGameMenu() instead
+    hang(gameLayer_, gameMenu_, {0.0f, windowTop()}, kWindowDepth);
+    if (record().getDeathFlag()) {
+        record().setDeathFlag(false);
+        // TODO(player): addUIComponent(UserRebornUI::create())
+    }
+    addBattlePanel();
+    // TODO(hud): unless the AttackWarning has a parent, add it at kAttackWarningDepth with the tag 1
+    // TODO(story): SNStoryManager::checkChangeMapStoryAndStart()
+    if (record().isStoryDoing()) {
+        // TODO(story): in single mode or the demo story, the executor's setGameScene(this); then, in any case, let it set
+        // its black screen
+    } else {
+        setLayerVisible(true);
+    }
+    // TODO(social): unless the RollingNotice banner has a parent, hang() it at (0, the used height) at kNoticeDepth
+    observeNotifications(this, &GameScene::onMainMenuState);
+}
+
+void GameScene::addBattlePanel() {
+    // The panels outlive the scene. Each is the existing instance, or else is made and retained; a timed one is made with
+    // int(getBattleShowTime() - (Clock::nowSeconds() - getLoadingTime())) and getBattleShowTimeLimit().
+    engine::Node* panel = nullptr;
+    switch (record().getMapType()) {
+        case kMapTypeArena:
+        case kMapTypeBravehalls:
+            // TODO(arena): panel = the timed BraveHallsInfo; a new one in a kMapTypeArena gets setShowTime(false)
+            break;
+        case kMapTypeBattlefield:
+            // TODO(arena): panel = the BattlefieldFight
+            break;
+        case kMapTypeLegionRaid:
+            runAction(act::sequence(act::delay(kRaidClockDelay),
+                                    act::call([] { NewSendHandler::sendNetMsg(new LegionRiadTimeRushMsg); })));
+            break;
+        case kMapTypeLegionhold:
+            // TODO(guild): panel = the LegionStrongholdScore, made with create(nullptr)
+            break;
+        case kMapTypeLegionDefender:
+            // TODO(guild): panel = the timed LegionDefenderInfo
+            break;
+        default:
+            // TODO(arena): release the BattlefieldFight and the BraveHallsInfo
+            // TODO(guild): release the LegionStrongholdScore
+            record().setBattleShowTime(0);
+    }
+    if (panel) {
+        hang(gameLayer_, panel, {0.0f, UEEditDecode::getRealUsedScreenSize().height}, kBattlePanelDepth);
+    }
+}
+
+void GameScene::greetMap() {
+    if (record().getMapType() != kMapTypeUndercity) {
+        record().setMaxCombo(0);
+    }
+    // TODO(hud): the small map's updateWeatherIcon(record().getSceneWIconId()); in a major city show the reward icons and
+    // refreshIconShowState(), elsewhere hide them
+    if (!(record().isStoryMode() && record().getDemoStory())) {
+        // TODO(worldmap): WorldMapWrap::openUI(false, 0)
+        autoOpenGameUI();
+    }
+    if (record().getIsCloseMapWeatherPrompt()) {
+        record().setIsCloseMapWeatherPrompt(false);
+    } else {
+        showChangeMapPrompt(record().getMapPromptType());
+    }
+    if (record().getDemoStory() && record().getIsNeedShowSkipPop()) {
+        PopUpUI::createPopUpUI(kSkipStory, kContinueStory, kOfferToSkipStory.text(), this)->enqueue();
+        record().setIsNeedShowSkipPop(false);
+    }
+}
+
+void GameScene::autoOpenGameUI() {
+    switch (const int screen = record().getAutoOpenUiId()) {
+        case kNoScreen:
+            return;
+        case kRechargeScreen:
+            // TODO(shop): addUIComponent(RechargeNode::create(0))
+            break;
+        case kCaravanScreen:
+            LuaCodeExecutor::runFunction("DailyTaskMainUI.showMainUIForm", 3);
+            break;
+        case kDungeonScreen:
+            if (record().getRaidSate() == 1) {
+                LuaCodeExecutor::runFunction("UnderCityMainUICCB.showUnderCityMainUIForm", 0, 0, -1, 0);
+            }
+            break;
+        default:
+            GotoUI::withMainAndSubIndex(screen);
+    }
+    record().setAutoOpenUiId(kNoScreen);
+}
+
+void GameScene::showChangeMapPrompt(int type) {
+    if (type != 0) {
+        // TODO(hud): if PassMapPrompt::createPassMapPromptUI(type) succeeds, hang() it in the game layer at
+        // ((the used width - its width) / 2, windowTop()), at kTopDepth
+        record().setMapPromptType(0);
+    }
+}
+
+void GameScene::tick(float seconds) {
+    if (!PublicConst::getInstance()->isSingleMode()) {
+        processAllData(seconds);
+        // TODO(social): VoiceRequest::processResponseData()
+    }
+    // TODO(story): in story mode, the story executor's update(seconds)
+    // TODO(battle): if the record has a server executor, its update(seconds)
+    // TODO(story): if the record has a PlayerHelpExecutor, its update(seconds)
+    checkConnection();
+}
+
+void GameScene::onExit() {
+    // TODO(story): in story mode, unless record().getHasChangMapStory(), the story executor's setGameScene(nullptr)
+    // TODO(battle): if the record has a server executor, its setGameWorld(nullptr)
+    if (record().isPlayerHelpMode()) {
+        record().setPlayerHelpOver(false);
+    }
+    // TODO(story): PlayerHelpTrigger::clearLvUpHelp()
+    unschedule(&GameScene::pingServer);
+    MainController::getInstance()->setClearFlag(false);
+    Scene::onExit();
+}
+
+void GameScene::visit() {
+    MyResourceManager* resources = MyResourceManager::getInstance(true);
+    resources->beginRender();
+    Scene::visit();
+    resources->endRender();
+}
+
+void GameScene::addUIComponent(engine::Node* window, bool hidesOthers) {
+    if (window && gameMenu_) {
+        gameMenu_->addComponent(window, hidesOthers);
+    }
+}
+
+void GameScene::addUIComponent(engine::Node* window, int zOrder, int tag, bool hidesOthers) {
+    if (window && gameMenu_) {
+        gameMenu_->addComponent(window, zOrder, tag, hidesOthers);
+    }
+}
+
+void openWindow(engine::Node* window) {
+    if (instance) {
+        instance->addUIComponent(window);
+    }
+}
+
+bool GameScene::isOpenUI() const {
+    return gameMenu_ && gameMenu_->getChildrenCount() > 0;
+}
+
+void GameScene::removeAllUIComponent() {
+    if (!gameMenu_) {
+        return;
+    }
+    gameMenu_->forEachChild([](engine::Node* window) {
+        if (auto* node = dynamic_cast<vl::VLBaseNode*>(window)) {
+            node->safeRemoveFromParent(true);
+        } else {
+            window->runAction(act::removeSelf());
+        }
+    });
+}
+
+void GameScene::addQueMsgAtTopLayer(PopUpUIBase* popUp) {
+    if (popUp) {
+        TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(popUp, nullptr));
+    }
+}
+
+void GameScene::createSocialUI() {
+    // TODO(hud): addUIComponent(ChildMenuUI::createChildMenuUI(11, 0))
+}
+
+void GameScene::createMailUI() {
+    // TODO(hud): addUIComponent(ChildMenuUI::createChildMenuUI(11, 51))
+}
+
+void GameScene::onReqGotoUIShop() {
+    GotoUI::withMainAndSubIndex(kShopScreen);
+}
+
+void GameScene::hideAllUI(bool visible) {
+    if (gameMenu_) {
+        gameMenu_->setVisible(visible);
+    }
+    // TODO(hud): the same for the HUD
+}
+
+void GameScene::showMoveAndSkillUI([[maybe_unused]] bool visible) {
+    // TODO(hud): mainUI_->showUINode(visible, true, true, true, false, false, false, false, false)
+}
+
+void GameScene::setGameMainUIVisible(int type, bool visible) {
+    if (type != kRunesPart) {
+        // TODO(hud): if there is a HUD, its setUiVisibleByType(type, visible)
+    } else if (gameWorld_ && gameWorld_->user) {
+        gameWorld_->user->setShowRunes(visible ? 0 : -1, 1);
+    }
+}
+
+void GameScene::setLayerVisible(bool visible) {
+    gameLayer_->setVisible(visible);
+}
+
+void GameScene::showMainMenu() {
+    if (mainMenuShown_ == 0) {
+        LuaCodeExecutor::runFunction("MainMenuUI.showUIForm");
+        mainMenuShown_ = 1;
+    }
+}
+
+void GameScene::mainMenuClosed() {
+    // TODO(hud): show the HUD, and its reward icons with setRewardIconVisible(true)
+    showMoveAndSkillUI(true);
+}
+
+void GameScene::onMainMenuState(NotificationShowMainMenuUIState& notification) {
+    mainMenuShown_ = notification.getState();
+}
+
+bool GameScene::isNeedHideActivityBoad() const {
+    return record().getDemoStory();
+}
+
+void GameScene::createCountDown(int count, [[maybe_unused]] int x, [[maybe_unused]] int y) {
+    if (count < 1) {
+        removeChildByTag(kCountDownTag);
+    } else if (!getChildByTag(kCountDownTag)) {
+        // TODO(battle): start a CDCartoon::node(count), with the vertical scale -1 and the anchor (0.5, 0.5), at (x, y),
+        // and add it with kCountDownTag as both its z-order and its tag
+    }
+}
+
+void GameScene::createMapInfo(engine::Node* node) {
+    const engine::Ref<engine::Node> keep = node;
+    removeChildByTag(kMapInfoTag);
+    addChild(node, kMapInfoTag, kMapInfoTag);
+}
+
+EffectManage* GameScene::getEffectManage() {
+    // TODO(hud): on first use, make EffectManage::createEffectManage(the used screen size), move it by
+    // UEEditDecode::getRealZeroPositon() and add it to the scene at z-order 7
+    return effectManage_;
+}
+
+void GameScene::addEffect([[maybe_unused]] int kind, [[maybe_unused]] int value) {
+    // TODO(hud): getEffectManage()->addEffect(kind, value)
+}
+
+void GameScene::closeBlackScreen() {
+    // TODO(story): if the child with kBlackScreenTag is an SFBlackScreen: setBlackScreenExit(this, an SETime of type 24,
+    // time 1 and layer index 24), initialise the black screen again, and clear its story event
+}
+
+void GameScene::postMessage([[maybe_unused]] const std::string& text, [[maybe_unused]] bool flag,
+                            [[maybe_unused]] int kind) {
+    if (!record().getDemoStory()) {
+        // TODO(social): RollingNotice::postMessage(text, flag, kind)
+    }
+}
+
+void GameScene::addPlayerHelpLayer(engine::Node* node, int zOrder) {
+    gameLayer_->addChild(node, zOrder);
+}
+
+void GameScene::addWeatherLayer(engine::Node* node) {
+    gameLayer_->addChild(node);
+}
+
+}  // namespace velora

@@ -1,0 +1,182 @@
+#include "Classes/world/GameWorld.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/NotificationMsg.h"
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/effects/AwardList.h"
+#include "Classes/battle/effects/NumEffectShow.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/login/sdk/ThirdSdkMgr.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/requests/SendHandler.h"
+#include "Classes/net/role/EquipStateMessages.h"
+#include "Classes/net/role/RoleStateMessages.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/social/records/MailMessages.h"
+#include "Classes/strengthen/records/StrengthenCache.h"
+#include "Classes/units/MapTouchUnit.h"
+#include "Classes/units/ai/GatherAI.h"
+#include "Classes/world/map/CameraFocusData.h"
+#include "Classes/world/map/GameMap.h"
+#include "platform/engine/text/Label.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "ui/forms/VLFormBase.h"
+
+namespace velora {
+namespace {
+
+constexpr float kMapScale = 1 / 1.3f;
+constexpr int kMarkerContainer = 5;
+constexpr float kSortInterval = 0.5f;
+constexpr float kRaidClockInterval = 1;
+/// What the mercenary roster hears for as long as it lives.
+constexpr uint16_t kRosterReplies[] = {0x6E01, 0x6E48};
+/// The tag of a notice that a feature has opened.
+constexpr int kNewFunctionTag = 5;
+
+bool isOnline() {
+    return !PublicConst::getInstance()->isSingleMode();
+}
+
+engine::Label* createRaidClock() {
+    engine::Label* label = engine::Label::labelWithStringCBG("", "fonts/123.ttf", 16, 8, 0xFFFFFF, 0);
+    label->setFontSize(22);
+    label->setAnchorPoint({1, 1});
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    label->setPosition(engine::Point(screen.width - 220, screen.height - 20) - ui::UEEditDecode::getRealOffetPoint());
+    return label;
+}
+
+}  // namespace
+
+GameWorld* GameWorld::current() {
+    const GameScene* scene = GameScene::getInstance();
+    return scene ? scene->getGameWorld() : nullptr;
+}
+
+GameWorld::GameWorld() {
+    listenToPushes();
+}
+
+GameWorld::~GameWorld() {
+    if (TopLayer* topLayer = TopLayer::existing()) {
+        topLayer->removeQueMessageListener(this);
+    }
+    // TODO(story): SNStoryManager::clearMsg()
+    NumEffectShowManager::getInstance()->clearList();
+}
+
+bool GameWorld::init() {
+    UserData& record = *MainController::userData;
+    record.haveLowSynchroMonster = false;
+
+    sm_fMapScale = kMapScale;
+    gameMap = GameMap::create();
+    gameMap->loading(record.getSceneResource(), record.getSceneId());
+    gameMap->scaleMap(sm_fMapScale, {});
+    createCameraFoucusData();
+    addUser();
+    if (isOnline()) {
+        NewSendHandler::sendNetMsg(new RoleGSNetMsg);
+        NewSendHandler::sendNetMsg(new MercenaryUnlockSlotDetailNetMsg);
+    }
+    MapTouchUnit* marker = MapTouchUnit::getInstance();
+    marker->setTouchListner(this);
+    addSp(marker, false, false, kMarkerContainer);
+    addChild(gameMap);
+
+    scheduleUpdate();
+    schedule(&GameWorld::sortAllsprite, kSortInterval);
+    schedule(&GameWorld::LegionRaidsTimeUp, kRaidClockInterval);
+    setAutoRun(user->getAutoRunMapId(), user->getAutoRunX(), user->getAutoRunY());
+    setKeypadEnabled(true);
+    setNationCounterMax();
+    cameraFocus_->setFocusUnit(user);
+    gameMap->setCamera(user->getPosition());
+
+    if (isOnline()) {
+        for (const uint16_t reply : kRosterReplies) {
+            NewSendHandler::addNetMsgListener(reply, MercenaryList::getInstance());
+        }
+        SendHandler::notifyCurrentRes(record.getCurLocalRes());
+    }
+    updateSuperscript();
+    raidCountdownLabel_ = createRaidClock();
+    addChild(raidCountdownLabel_);
+    record.getTaskData()->setCanPopTaskDetail(true);
+    observeNotifications(this, &GameWorld::onNotificated);
+    engine::Scheduler::instance().setTimeScale(1);
+    StrengthenCache::getInstance()->requestRefineCostConfig(false, false);
+    initNormalSkill();
+    return true;
+}
+
+void GameWorld::onEnter() {
+    Layer::onEnter();
+    if (isOnline()) {
+        SendHandler::getPlayerEqu();
+        if (MainController::userData->getMailPrice() == 0) {
+            NewSendHandler::sendNetMsg(new MailSendPriceNetMsg, this);
+        }
+    }
+    user->setShowRunes(0, user->getShadowId());
+    ThirdSdkMgr::instance()->onUpateDataToSdk();
+}
+
+void GameWorld::onExit() {
+    gameMap->mapRelease();
+    allSprite_.clear();
+    Layer::onExit();
+    removeAllInfo();
+    // TODO(weather): WeatherManager::getInstance()->stopCurrentWeather()
+    // TODO(worldmap): WorldMapEffect::getInstance()->resetEffect()
+}
+
+void GameWorld::update(float seconds) {
+    move(seconds);
+    user->processSync();
+    doCameraFollow(seconds);
+    probeMemory();
+    if (const auto gatherer = gatherAI_) {
+        gatherer->update(seconds);
+    }
+    checkMemory();
+    doAwardEffectLogic(seconds);
+    updateNewFunctions();
+    // TODO(quests): TaskPopMenuManager::instance()->svc()
+    // TODO(story): SNStoryManager::getInstance()->checkServerStoryAndStart()
+    tryToLoadSprite();
+    user->updateRunnesPosition();
+}
+
+void GameWorld::removeAllInfo() {
+    UserData& record = *MainController::userData;
+    if (!record.isStoryDoing()) {
+        record.removePlayerInfo();
+        record.removeNpcInfo();
+        record.removeMonsterInfo();
+        record.removeMercenaryShowInfo();
+    }
+}
+
+bool GameWorld::isUserBattleStatus() const {
+    return user && user->isBattle();
+}
+
+void GameWorld::updateNewFunctions() {
+    UserData& record = *MainController::userData;
+    const GameScene* scene = GameScene::getInstance();
+    if (!scene || record.isStoryMode() || record.isPlayerHelpMode() || !record.getIsMajorCity() ||
+        (scene->isOpenUI() && !scene->getGameMenu()->getChildByTag(kNewFunctionTag))) {
+        return;
+    }
+    // TODO(quests): for each id of record.getNewFunctionData(): add NewFunction::create(id) with the scene's
+    // addUIComponent; if that is null and the id is not record.getNewFunctionID(), showCutBar(id, true) on the HUD's bar
+    record.cleanNewFunctionData();
+}
+
+}  // namespace velora

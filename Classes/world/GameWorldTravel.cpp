@@ -1,0 +1,162 @@
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/requests/SendHandler.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/units/kinds/Npc.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldRequests.h"
+#include "Classes/world/map/CameraFocusData.h"
+#include "Classes/world/map/GameMap.h"
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/text/StringNumber.h"
+
+namespace velora {
+namespace {
+
+/// How near to its end a run counts as over, in pixels.
+constexpr float kArrivalRange = 16;
+/// The screens that belong to an NPC.
+constexpr int kNpcShopScreen = 2500;
+constexpr int kNpcSellScreen = 2600;
+
+std::string sixDigits(const std::string& number) {
+    return engine::format("%06d", vl::stringToInt(number));
+}
+
+/// Removes from the last to the first, sparing the hero.
+template <class Matches>
+void removeUnits(GameWorld& world, Matches matches) {
+    const std::vector<engine::Ref<Unit>> units = world.getAllSprite();
+    for (auto unit = units.rbegin(); unit != units.rend(); ++unit) {
+        if (unit->get() != world.user && matches(**unit)) {
+            world.removeSp(*unit);
+        }
+    }
+}
+
+}  // namespace
+
+void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y) {
+    if (mapId != 0) {
+        SendHandler::getRoots(static_cast<int16_t>(mapId), static_cast<int16_t>(x), static_cast<int16_t>(y));
+        user->setAutoRunTarget(mapId, x, y);
+    }
+}
+
+std::unique_ptr<FollowTarget> GameWorld::caculateAutoRun(Point from, Point to, bool force) {
+    if (!force && !user->canControl()) {
+        return nullptr;
+    }
+    auto run = std::make_unique<FollowTarget>(nullptr, kArrivalRange);
+    FollowTarget::caculateAutoRunRoots(run->roots, from, to);
+    if (run->roots.size() > 1) {
+        run->roots.pop_front();
+    }
+    return run;
+}
+
+void GameWorld::setAutoRunLiser(AutoRunListener* listener) {
+    user->setAutoRunTargetLiser(listener, nullptr, 0);
+}
+
+void GameWorld::AutoRunByPopUp(int mapId, int x, int y, int target, int uiId) {
+    setAutoRun(static_cast<uint16_t>(mapId), static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    user->setAutoRunTargetLiser(this, reinterpret_cast<void*>(intptr_t{target}), uiId);
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->removeAllUIComponent();
+    }
+}
+
+bool GameWorld::autoRunFinishCallback(void*) {
+    const TaskData* task = MainController::userData->getTaskData()->getCurAutoRunTask();
+    auto* npc = task ? dynamic_cast<Npc*>(getSpFromTemId(task->autoPathing.targetTemplateId)) : nullptr;
+    if (!npc) {
+        return true;
+    }
+    user->setAim(npc);
+    user->setIsLocked(true);
+    user->autoSelectTarget = false;
+    user->setDirectionToTarget();
+    if (task->npcAction == TaskData::kOpenNpcMenu) {
+        user->cancelAutoRun();
+        // TODO(worldmap): WorldMapWrap::closeCurBigMapUI()
+        // TODO(hud): openWindow(NpcMenu::createNpcMenu(npc->getUnitId(), npc->getFunctionFlag(), npc->getNpcName()))
+    } else {
+        doOk(false, false);
+    }
+    return true;
+}
+
+bool GameWorld::autoRunFinishCallbackUIID(void* target, int uiId) {
+    if (uiId == kNpcShopScreen || uiId == kNpcSellScreen) {
+        const auto templateId = static_cast<uint32_t>(reinterpret_cast<intptr_t>(target));
+        if (const auto* npc = dynamic_cast<Npc*>(getSpFromTemId(templateId))) {
+            GotoUI::withMainAndSubIndex(uiId, 0, {.npcId = npc->getUnitId()});
+        }
+    }
+    return true;
+}
+
+void GameWorld::changeMap() {
+    if (std::exchange(isSaveUse, true)) {
+        MainController::userData->saveUserData(user);
+    }
+    allSprite_.clear();
+}
+
+void GameWorld::changeMapToLoadingUI() {
+    // TODO(hud): AttackWarning::getInstance()->setShow(false, 3)
+    changeMap();
+    MainController::getInstance()->changeScene(GAMESTATE_LOADING);
+}
+
+void GameWorld::changeMapNoLoading(const std::string& resource, const std::string& sceneId, int x, int y,
+                                   const std::string&, const std::string& music) {
+    cameraFocus_.reset();
+    gameMap->loading("scene_" + sixDigits(resource), sixDigits(sceneId));
+    gameMap->setMapScale(1);
+    gameMap->scaleMap(sm_fMapScale, {x, y});
+
+    SoundController* sound = SoundController::getInstance();
+    const int piece = music.empty() ? -1 : vl::stringToInt(music);
+    if (piece != -1 && static_cast<unsigned>(piece) != sound->getBGIndex()) {
+        sound->stopBGMusic();
+        sound->loadBGMusic(MainController::userData->getBackGroundSound());
+        sound->playBGMusic();
+    }
+}
+
+void GameWorld::reloadMap([[maybe_unused]] SMap* map) {
+    // TODO(story): unless `map` is null, give the record its born position and direction, resource id, sound and name
+    // TODO(story): if the story executor's isChangeMap(), call resetAllUnit() in place of the next two lines
+    removeAllSingleUnit();
+    gameMap->parsePortal();
+
+    if (user->getSingleFlag() && !MainController::userData->getDemoStory()) {
+        const int16_t direction = user->getDirection();
+        removeSp(user);
+        addUser();
+        // TODO(hud): make the HUD's right pad the hero's FastChangeListner, and the HUD its TargetListner
+        user->changeDir(direction);
+    }
+}
+
+void GameWorld::removeAllUnit() {
+    removeUnits(*this, [](const Unit&) { return true; });
+}
+
+void GameWorld::removeAllSingleUnit() {
+    removeUnits(*this, [](const Unit& unit) { return unit.getSingleFlag(); });
+}
+
+void GameWorld::resetAllUnit() {
+    removeAllUnit();
+    NewSendHandler::sendNetMsg(new ResetAllUnitNetMsg);
+}
+
+}  // namespace velora
