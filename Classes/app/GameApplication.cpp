@@ -84,7 +84,7 @@ bool GameApplication::onStart() {
 }
 
 void GameApplication::onEnterBackground() {
-    // TODO(world): WeatherManager::stopCurrentWeather()
+    // TODO(weather): WeatherManager::stopCurrentWeather()
     Director::instance().pause();
     ui::UEEditDecode::getInstance()->removeUnusedRes();
     MyResourceManager::getInstance(true)->releaseRes(kBackgroundMemoryLevel);
@@ -96,7 +96,7 @@ void GameApplication::onEnterBackground() {
 
 void GameApplication::onEnterForeground() {
     Director::instance().resume();
-    // TODO(world): WeatherManager::resumeCurrentWeather()
+    // TODO(weather): WeatherManager::resumeCurrentWeather()
     engine::audio::resumeMusic();
     engine::audio::resumeAllEffects();
     engine::NotificationCenter::instance().post(engine::kEventComeToForeground);

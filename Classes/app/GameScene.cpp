@@ -14,7 +14,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
-#include "Classes/update/resources/MyResourceManager.h"
+#include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
 #include "platform/engine/actions/Actions.h"

@@ -8,6 +8,7 @@
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "platform/engine/scene/Scene.h"
 #include "velorasoft/ui/UIListeners.h"
+#include "Classes/login/sdk/SdkBridges.h"
 
 namespace engine {
 class Layer;
@@ -26,13 +27,13 @@ class PopUpUIBase;
 
 /// The scene of the running game, made anew for each map. It holds the world, the HUD, the open windows and the
 /// overlay, pumps the network, and deals with a lost connection. Its layers exist from the end of its entry transition.
-// TODO(login): also derive from Sdk2GameBridge_Logic, for onReqGotoUIShop
 class GameScene : public engine::Scene,
                   private DataProcess,
                   public ui::ActionListener,
                   public WaitingListener,
                   public GameFunInterface,
-                  public VLMessageListener {
+                  public VLMessageListener,
+                  public Sdk2GameBridge_Logic {
 public:
     /// The tags of the scene's own children.
     static constexpr int kMapInfoTag = 5;
@@ -64,7 +65,7 @@ public:
     void addQueMsgAtTopLayer(PopUpUIBase* popUp);
     void createSocialUI();
     void createMailUI();
-    void onReqGotoUIShop();
+    void onReqGotoUIShop() override;
 
     // The HUD and the main menu
 

@@ -12,7 +12,7 @@
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/avatars/PlayerSprite.h"
-#include "Classes/update/resources/MyResourceManager.h"
+#include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Clock.h"

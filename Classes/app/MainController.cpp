@@ -23,6 +23,9 @@
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/core/files/FileControl.h"
+#include "Classes/app/GameScene.h"
+#include "Classes/app/LoadingScene.h"
+#include "Classes/app/LogoScene.h"
 
 namespace velora {
 namespace {
@@ -38,13 +41,13 @@ constexpr int kUiReleasePercent = 80;
 engine::Scene* createScene(GAMESTATE state) {
     switch (state) {
         case GAMESTATE_LOGO:
-            // TODO(app): return Transition::zoomFlip(1.5f, LogoScene::scene())
+            return engine::Transition::zoomFlip(1.5f, LogoScene::scene());
         case GAMESTATE_LOGIN:
             // TODO(login): return LoginScene::createScene(MainController::kHomePage)
         case GAMESTATE_LOADING:
-            // TODO(app): return Transition::fade(1.0f, LoadingScene::scene())
+            return engine::Transition::fade(1.0f, LoadingScene::scene());
         case GAMESTATE_GAME:
-            // TODO(app): return Transition::fade(1.0f, GameScene::scene())
+            return engine::Transition::fade(1.0f, GameScene::scene());
         case GAMESTATE_DOWN_LOAD:
             // TODO(update): return DownloadScene::scene()
         case GAMESTATE_UPDATE:

@@ -35,8 +35,6 @@ constexpr TextId kTargetIsProtected{TextTable::Warning, 65};
 constexpr TextId kNoTarget{TextTable::Warning, 142};
 
 constexpr Sound kGroundTapped{13};
-/// The shortcut slot of the attack button.
-constexpr size_t kAttackSlot = 23;
 constexpr uint32_t kSearchRange = 640;
 constexpr float kReach = 3 * tiles::kSize;
 constexpr float kReachOfPlayers = 20 * tiles::kSize;
@@ -81,7 +79,7 @@ void inspectPlayer([[maybe_unused]] RoleTab tab, [[maybe_unused]] uint32_t roleI
 }
 
 void useAttackSlot(GameWorld& world, bool petSkillToo) {
-    auto* skill = dynamic_cast<SkillFast*>(world.user->getFast(kAttackSlot));
+    auto* skill = dynamic_cast<SkillFast*>(world.user->getFast(kNormalAttackSlot));
     if (skill && (skill->isSkillFast() || (petSkillToo && skill->isPetSpriteFast()))) {
         world.doSkillFast(skill, false);
     }
@@ -171,7 +169,7 @@ void refuse(User& hero, SkillFast& skill, const GameResult& result, bool showTip
             follow->setSkillFast(&skill);
         }
     }
-    const Fast* attack = hero.getFast(kAttackSlot);
+    const Fast* attack = hero.getFast(kNormalAttackSlot);
     if (showTips && (!attack || attack->getId() != skill.getId())) {
         warn(result.message);
     }

@@ -6,7 +6,7 @@
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/player/records/UserData.h"
-#include "Classes/update/resources/MyResourceManager.h"
+#include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/ui/UITextureCache.h"

@@ -20,7 +20,7 @@
 #include "Classes/units/kinds/Robot.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/units/single/SinglePlayer.h"
-#include "Classes/update/resources/MyResourceManager.h"
+#include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotifications.h"
 #include "ui/controls/SimpleAnimat.h"

@@ -11,7 +11,7 @@
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
-#include "velorasoft/core/math/Random.h"
+#include "velorasoft/core/math/Math.h"
 
 namespace velora {
 namespace {
@@ -134,7 +134,7 @@ Unit* GameWorld::checkTouchUnit(int8_t pickMode, const Point& center, const engi
     std::pair<int, float> bestRank;
     for (Unit* unit : others(allSprite_)) {
         if (!unit->getCanTouch() || (pickMode == kPickAutomatically && isOnHerosSide(*unit)) || isCorpse(*unit) ||
-            !(atPoint ? unit->inRect(center) : box.intersects(touchArea(*unit)))) {
+            !(atPoint ? unit->inRect(center) : box.intersectsRect(touchArea(*unit)))) {
             continue;
         }
         if (const auto* monster = dynamic_cast<Monster*>(unit); monster && monster->checkIsBoss()) {

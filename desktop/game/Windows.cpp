@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/engine/script/LuaEngine.h"
+#include "Classes/app/GameScene.h"
 
 namespace desktop {
 namespace {
@@ -29,8 +30,7 @@ bool openWindow(const std::string& name) {
     if (entry == windows().end()) {
         return false;
     }
-    // TODO(app): add a non-null result to the running GameScene with addUIComponent(window, false)
-    entry->second();
+    velora::openWindow(entry->second());
     return true;
 }
 

@@ -37,7 +37,7 @@ void CookiePool::purge() {
 
 void CookiePool::pushAllCookies() {
     // TODO(battle): cookies_.push_back(std::make_unique<SkillCookie>());
-    // TODO(world): cookies_.push_back(std::make_unique<WorldMapCookie>());
+    // TODO(worldmap): cookies_.push_back(std::make_unique<WorldMapCookie>());
 }
 
 LocalCookie* CookiePool::getCookieByType(int type) const {

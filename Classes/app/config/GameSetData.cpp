@@ -10,6 +10,8 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Settings.h"
 #include "velorasoft/core/device/PlatformHelper.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/GameMap.h"
 
 namespace velora {
 namespace {
@@ -48,6 +50,12 @@ int notifyBit(int kind) {
 
 bool isDemoStory() {
     return MainController::userData != nullptr && MainController::userData->getDemoStory();
+}
+
+void tellWorld(void (GameWorld::*apply)()) {
+    if (GameWorld* world = GameWorld::current()) {
+        (world->*apply)();
+    }
 }
 
 }  // namespace
@@ -151,7 +159,7 @@ void GameSetData::setHeadInfoShowState(int state) {
     const auto before = shown();
     headInfoState_ = state;
     if (shown() != before) {
-        // TODO(world): while the game scene and its world exist, GameWorld::resetPlayerInfoShow()
+        tellWorld(&GameWorld::resetPlayerInfoShow);
     }
 }
 
@@ -174,7 +182,7 @@ void GameSetData::setSyncPlayerLevel(int level) {
 
 void GameSetData::setHorseShowLevel(int level) {
     if (change(horseShowLevel_, level)) {
-        // TODO(world): while the game scene and its world exist, GameWorld::resetHorseShow()
+        tellWorld(&GameWorld::resetHorseShow);
     }
 }
 
@@ -184,25 +192,25 @@ int GameSetData::getHorseShowLevel() const {
 
 void GameSetData::setPetShowLevel(int level) {
     if (change(petShowLevel_, level)) {
-        // TODO(world): while the world exists, GameWorld::resetPetShow()
+        tellWorld(&GameWorld::resetPetShow);
     }
 }
 
 void GameSetData::setFashionShowEquipLevel(int level) {
     if (change(fashionShowLevel_, level)) {
-        // TODO(world): while the world exists, GameWorld::resetPlayerEquipShow()
+        tellWorld(&GameWorld::resetPlayerEquipShow);
     }
 }
 
 void GameSetData::setShowWorldMapEffect(bool on) {
-    if (change(mapEffects_, on)) {
-        // TODO(world): while the world has a map, GameMap::setShowMapEffect(on)
+    if (change(mapEffects_, on) && GameWorld::current()) {
+        GameWorld::current()->gameMap->setShowMapEffect(on);
     }
 }
 
 void GameSetData::setShowMapWeatherEffect(bool on) {
     if (change(weather_, on)) {
-        // TODO(world): WeatherManager's resumeCurrentWeather() when on, stopCurrentWeather() when off
+        // TODO(weather): WeatherManager's resumeCurrentWeather() when on, stopCurrentWeather() when off
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Scheduler.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringFormat.h"
+#include "Classes/app/GameScene.h"
 
 namespace velora {
 namespace {
@@ -83,8 +84,8 @@ void UserData::goStoryOver(bool sendOver) {
 void UserData::leaveAfterStory() {
     if (std::exchange(demoNetExit_, false)) {
         MainController::getInstance()->backToLoginScene(MainController::kHomePage);
-    } else if (std::exchange(demoNetReconnect_, false)) {
-        // TODO(world): while the game scene exists, its fastConnect()
+    } else if (std::exchange(demoNetReconnect_, false) && GameScene::getInstance()) {
+        GameScene::getInstance()->fastConnect();
     }
 }
 

@@ -10,9 +10,20 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskMessages.h"
+#include "Classes/app/GameScene.h"
+#include "Classes/world/GameWorld.h"
 
 namespace velora {
 namespace {
+
+constexpr int kAcceptedEffect = 2;
+constexpr int kHandedInEffect = 3;
+
+void celebrate(int effect) {
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->addEffect(effect, 0);
+    }
+}
 
 template <typename Predicate>
 TaskData* firstOf(const std::vector<std::unique_ptr<TaskData>>& tasks, Predicate matches) {
@@ -197,13 +208,13 @@ void TaskDataWrap::updateTaskListFromChange(const TaskChangedData& record) {
 
 void TaskDataWrap::onAccepted(NetMsgAcceptTask&) {
     playSound(Sound::TaskGet);
-    // TODO(world): GameScene::getInstance()->addEffect(2, 0)
+    celebrate(kAcceptedEffect);
 }
 
 void TaskDataWrap::onHandedIn(NetMsgFinishTask& reply) {
     nextTaskId_ = reply.nextTaskId;
     playSound(Sound::TaskCommit);
-    // TODO(world): GameScene::getInstance()->addEffect(3, 0)
+    celebrate(kHandedInEffect);
 }
 
 TaskData* TaskDataWrap::getNextCompletedTask() const {
@@ -234,8 +245,10 @@ bool TaskDataWrap::willAutoRun(TaskData* task) {
     if (task == nullptr || !task->isAutoPathing()) {
         return false;
     }
-    // TODO(world): GameWorld::setAutoRun(low 16 bits of the walk's mapId, x, y), then setAutoRunLiser with the store's
-    // own TaskAutoRunListener, which the destructor takes off the hero again
+    if (GameWorld* world = GameWorld::current()) {
+        world->setAutoRun(static_cast<uint16_t>(task->autoPathing.mapId), task->autoPathing.x, task->autoPathing.y);
+        // TODO(quests): setAutoRunLiser with the store's own TaskAutoRunListener, which the destructor takes off again
+    }
     curAutoRunTask_ = task;
     return true;
 }

@@ -7,6 +7,8 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/strengthen/records/GemMessages.h"
 #include "Classes/strengthen/records/RefineMessages.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/player/hero/User.h"
 
 namespace velora {
 namespace {
@@ -22,8 +24,8 @@ engine::Ref<Message> makeKept(Args... args) {
 }
 
 int heroLevel() {
-    // TODO(world): the level of the world's hero unit, when there is one
-    return MainController::userData->getLevel();
+    const GameWorld* world = GameWorld::current();
+    return world ? world->user->getLevel() : MainController::userData->getLevel();
 }
 
 }  // namespace

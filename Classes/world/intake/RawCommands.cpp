@@ -7,7 +7,7 @@
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
-#include "Classes/net/standalone/WorldResponses.h"
+#include "Classes/net/standalone/SingleAttribute.h"
 #include "Classes/net/world/UnitTemplates.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/avatars/PlayerSprite.h"
@@ -149,7 +149,7 @@ private:
         if (auto* hero = dynamic_cast<SingleUser*>(&hero_)) {
             SingleAttributeResponse response;
             response.readPlayer(&body_);
-            hero->setLowSynchroData(response.getAttribute());
+            hero->setLowSynchroData(&response.attribute);
         }
     }
 

@@ -5,7 +5,7 @@ import math
 
 from sample.server.features.role import role_record
 from sample.server.kit import *
-from sample.server.stage import Hero, Stage
+from sample.server.stage import Hero, Npc, Stage, tile_of
 from sample.world import MAPS, TILE, TOWN
 
 PORTAL_REACH = 4 * TILE
@@ -64,6 +64,37 @@ def take_portal(player, request):
         raise Refused("There is no way through here.")
     player.send(0x9005)
     open_stage(near[0].target).admit(player, near[0].arrival)
+
+
+def _portal_towards(here, map_id, passed=()):
+    """The portal of a map through which another is reached, or None."""
+    for portal in here.portals:
+        if portal.visible and portal.target not in passed:
+            if portal.target == map_id or _portal_towards(MAPS[portal.target], map_id, (*passed, here.id)):
+                return portal
+    return None
+
+
+@handles(0x9300)
+def route(player, request):
+    """The client finds its own way across a map, so a route is only its two ends."""
+    hero, stage = player.hero, player.hero.stage
+    map_id, has_goal, goal = request.u16(), request.u8(), (request.u16(), request.u16())
+    start = tile_of(hero.position)
+    if map_id == stage.map.id:
+        met = next((npc.id for npc in stage.all(Npc) if tile_of(npc.position) == goal), 0)
+        return Wire().u16(2, *start, *(goal if has_goal else start)).u8(True).u64(met)
+    portal = _portal_towards(stage.map, map_id)
+    if not portal:
+        raise Refused()
+    return Wire().u16(2, *start, *tile_of(portal.position)).u8(False).u64(0)
+
+
+@handles(0x9023)
+def introduce_again(player, _request):
+    for unit in player.hero.stage.units.values():
+        if unit is not player.hero:
+            unit.introduce(player)
 
 
 @handles(0x5006)

@@ -146,7 +146,7 @@ const std::map<uint16_t, std::string> kPushedClasses = {
     // TODO(guild): {0x38F7, "LegionInviteInfoNetMsg"},
     {0x38FD, "LegionBaseDataNetMsg"},
     // TODO(guild): {0xD06C, "LegionApplyUpdateNetMsg"},
-    // TODO(app): {0x38C1, "LegionRiadTimeRushMsg"},
+    {0x38C1, "LegionRiadTimeRushMsg"},
     {0x4308, "UnderCityResultAndRewardNetMsg"},
     {0x4378, "UnderCityeHeroMerHpMsg"},
     {0x4379, "UnderCityeHeroMerMsg"},

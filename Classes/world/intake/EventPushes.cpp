@@ -1,0 +1,10 @@
+#include "Classes/world/GameWorld.h"
+
+namespace velora {
+
+bool GameWorld::receiveEventPush(NormalNetMsg&) {
+    // TODO(world): this group of messages, after the pattern of ViewPushes.cpp
+    return false;
+}
+
+}  // namespace velora

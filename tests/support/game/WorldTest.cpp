@@ -1,0 +1,87 @@
+#include "tests/support/game/WorldTest.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/login/account/AccountData.h"
+#include "Classes/net/world/MapMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/GameMap.h"
+
+namespace rig {
+namespace {
+
+using velora::GameScene;
+using velora::GameWorld;
+using velora::MainController;
+
+/// Does what the game scene's timer does, at once.
+class ScenePump : public velora::DataProcess {
+public:
+    void processPacket(velora::NetPackage* package) override {
+        if (GameScene* scene = GameScene::getInstance()) {
+            scene->processPacket(package);
+        }
+    }
+};
+
+}  // namespace
+
+WorldTest::WorldTest(const WireMap& map, const WireRole& role) {
+    MainController* controller = MainController::getInstance();
+    controller->getAccountData()->setRoleId(kHeroRoleId);
+    velora::UserServerInfo* loginServer = controller->getAccountData()->getCurrentLoginServerInfo();
+    loginServer->setServerIP("127.0.0.1");
+    loginServer->setPort(server.port());
+
+    velora::UserData* record = MainController::userData;
+    record->setLoginDataRoleId(kHeroRoleId);
+    readWhole(role.record(), [&](velora::NetPackage* package) { record->fileProcess(package); });
+    record->enterMapProcess(decode<velora::EnterMapNetMsg>(map.entry()));
+
+    server.setDeliver([] { ScenePump().processAllData(0); });
+    controller->changeScene(velora::GAMESTATE_GAME);
+    awaitWorld();
+}
+
+void WorldTest::travel(const WireMap& map) {
+    server.push(0x9001, map.entry());
+    EXPECT_TRUE(passUntil([] { return !GameScene::getInstance(); }));
+    awaitWorld();
+}
+
+void WorldTest::awaitWorld() {
+    if (!passUntil([] { return GameWorld::current() != nullptr; })) {
+        throw std::runtime_error("The world does not appear.");
+    }
+    entryRequests = server.takeRequests();
+    // The list of normal attacks holds a spinner until it is answered.
+    server.reply(0x331F, Wire().u8(0));
+    frames();
+}
+
+bool WorldTest::passUntil(const std::function<bool()>& condition, float seconds) {
+    for (float passed = 0; passed < seconds && !condition(); passed += kFrameSeconds) {
+        step(kFrameSeconds, false);
+    }
+    return condition();
+}
+
+void WorldTest::introduce(const WireUnit& unit) {
+    if (unit.templateType() != 0) {
+        server.push(unit.templateType(), unit.templateBody());
+    }
+    server.push(unit.enterViewType(), unit.enterView());
+    const auto* sprite = world().findUnit<velora::UnitSprite>(unit.id);
+    EXPECT_TRUE(passUntil([&] { return !sprite || !sprite->getDelayLoad(); }));
+}
+
+engine::Point WorldTest::onScreen(engine::Point mapPoint) {
+    return world().gameMap->getMap()->getCurrentLayer()->convertToWorldSpace(mapPoint);
+}
+
+void WorldTest::tapUnit(const velora::Unit* unit) {
+    const engine::Rect box = unit->getUnitTouch();
+    tapMap(unit->getPosition() + box.origin + engine::Point(box.size.width, -box.size.height) / 2);
+}
+
+}  // namespace rig
