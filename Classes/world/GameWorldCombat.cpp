@@ -8,7 +8,7 @@
 #include "Classes/battle/effects/LineEffect.h"
 #include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/battle/effects/State.h"
-#include "Classes/battle/records/SkillMessages.h"
+#include "Classes/battle/records/SkillBookMessages.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/world/CombatMessages.h"
