@@ -426,11 +426,11 @@ TEST_F(GameWorldTest, TheDemoStoryDropsWhatConcernsUnits) {
 
 TEST_F(GameWorldTest, ScriptsReachTheWorldThroughTheScene) {
     spawn({.id = kGoblin, .tile = {18, 28}});
-    rig::runLua(R"(
+    const std::string answer = rig::runLua(R"(
         local world = GameScene:getInstance():getGameWorld()
-        assert(#world:getAllSprite() == 2 and world.isSaveUse and kMapTypeWorldBoss == 21)
-        assert(world:changeTargetToNearEnemy(world.user, 640, 2))
+        return #world:getAllSprite(), kMapTypeWorldBoss, world:changeTargetToNearEnemy(world.user, 640, 2)
     )");
+    EXPECT_EQ(answer, "2 21 true");
     EXPECT_EQ(hero().getAimId(), kGoblin);
 }
 

@@ -55,7 +55,7 @@ void WorldTest::awaitWorld() {
     }
     entryRequests = server.takeRequests();
     // The list of normal attacks holds a spinner until it is answered.
-    server.reply(0x331F, Wire().u8(0));
+    server.reply(0x331F, Wire().zeros(16));
     frames();
 }
 
