@@ -21,6 +21,7 @@
 #include "platform/engine/builder/AnimationManager.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/sprites/SpriteFrameCache.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"

@@ -2,6 +2,7 @@
 
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/text/Label.h"
 #include "ui/resources/UIResourcesManage.h"
 

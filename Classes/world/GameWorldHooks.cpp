@@ -88,7 +88,7 @@ void GameWorld::setNationCounterMax() {
 
 void GameWorld::initCornerInfoFrame(int frame) {
     const auto badges = MainController::userData->getCornerInfoMap();
-    for (const auto [id, count] : badges) {
+    for (const auto& [id, count] : badges) {
         if (isOnFrame(static_cast<int>(id), frame)) {
             updateCornerInfo(static_cast<int>(id), count);
         }

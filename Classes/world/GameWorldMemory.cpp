@@ -44,7 +44,7 @@ void GameWorld::probeMemory() {
     PublicConst::getInstance()->freshTotalMemory();
     const bool tight = PublicConst::getInstance()->getTotalMemory() <= kTightBudget;
     ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance();
-    if (tight && !decoder->isAutoReleseRes()) {
+    if (tight && !decoder->getIsAutoReleaseRes()) {
         decoder->removeUnusedRes();
     }
     decoder->setAutoReleseRes(tight);
@@ -76,7 +76,7 @@ void GameWorld::checkMemory() {
         MyResourceManager::getInstance(true)->releaseRes(tier->releaseLevel);
         decoder->removeUnusedRes();
     }
-    if (!decoder->isAutoReleseRes() && decoder->getMemSize() / kBytesPerMegabyte > kMostIdleLayoutMemory) {
+    if (!decoder->getIsAutoReleaseRes() && decoder->getMemSize() / kBytesPerMegabyte > kMostIdleLayoutMemory) {
         decoder->removeUnusedRes();
     }
 }
