@@ -4,8 +4,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/NotificationMsg.h"
 #include "Classes/app/config/PublicConst.h"
-#include "Classes/battle/effects/AwardList.h"
-#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -67,7 +65,7 @@ GameWorld::~GameWorld() {
         topLayer->removeQueMessageListener(this);
     }
     // TODO(story): SNStoryManager::clearMsg()
-    NumEffectShowManager::getInstance()->clearList();
+    // TODO(effects): NumEffectShowManager::getInstance()->clearList()
 }
 
 bool GameWorld::init() {
