@@ -131,8 +131,8 @@ void GameScene::buildLayers() {
     // TODO(hud): unless the AttackWarning has a parent, add it at kAttackWarningDepth with the tag 1
     // TODO(story): SNStoryManager::checkChangeMapStoryAndStart()
     if (record().isStoryDoing()) {
-        // TODO(story): in single mode or the demo story, the executor's setGameScene(this); then, in any case, let it set
-        // its black screen
+        // TODO(story): in single mode or the demo story, the executor's setGameScene(this); then, in any case, let it
+        // set its black screen
     } else {
         setLayerVisible(true);
     }
@@ -141,8 +141,8 @@ void GameScene::buildLayers() {
 }
 
 void GameScene::addBattlePanel() {
-    // The panels outlive the scene. Each is the existing instance, or else is made and retained; a timed one is made with
-    // int(getBattleShowTime() - (Clock::nowSeconds() - getLoadingTime())) and getBattleShowTimeLimit().
+    // The panels outlive the scene. Each is the existing instance, or else is made and retained; a timed one is made
+    // with int(getBattleShowTime() - (Clock::nowSeconds() - getLoadingTime())) and getBattleShowTimeLimit().
     engine::Node* panel = nullptr;
     switch (record().getMapType()) {
         case kMapTypeArena:
@@ -176,8 +176,8 @@ void GameScene::greetMap() {
     if (record().getMapType() != kMapTypeUndercity) {
         record().setMaxCombo(0);
     }
-    // TODO(hud): the small map's updateWeatherIcon(record().getSceneWIconId()); in a major city show the reward icons and
-    // refreshIconShowState(), elsewhere hide them
+    // TODO(hud): the small map's updateWeatherIcon(record().getSceneWIconId()); in a major city show the reward icons
+    // and refreshIconShowState(), elsewhere hide them
     if (!(record().isStoryMode() && record().getDemoStory())) {
         // TODO(worldmap): WorldMapWrap::openUI(false, 0)
         autoOpenGameUI();
@@ -352,8 +352,8 @@ void GameScene::createCountDown(int count, [[maybe_unused]] int x, [[maybe_unuse
     if (count < 1) {
         removeChildByTag(kCountDownTag);
     } else if (!getChildByTag(kCountDownTag)) {
-        // TODO(battle): start a CDCartoon::node(count), with the vertical scale -1 and the anchor (0.5, 0.5), at (x, y),
-        // and add it with kCountDownTag as both its z-order and its tag
+        // TODO(battle): start a CDCartoon::node(count), with the vertical scale -1 and the anchor (0.5, 0.5), at (x,
+        // y), and add it with kCountDownTag as both its z-order and its tag
     }
 }
 
@@ -374,8 +374,8 @@ void GameScene::addEffect([[maybe_unused]] int kind, [[maybe_unused]] int value)
 }
 
 void GameScene::closeBlackScreen() {
-    // TODO(story): if the child with kBlackScreenTag is an SFBlackScreen: setBlackScreenExit(this, an SETime of type 24,
-    // time 1 and layer index 24), initialise the black screen again, and clear its story event
+    // TODO(story): if the child with kBlackScreenTag is an SFBlackScreen: setBlackScreenExit(this, an SETime of type
+    // 24, time 1 and layer index 24), initialise the black screen again, and clear its story event
 }
 
 void GameScene::postMessage([[maybe_unused]] const std::string& text, [[maybe_unused]] bool flag,

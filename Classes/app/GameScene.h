@@ -6,9 +6,9 @@
 #include "Classes/app/DataProcess.h"
 #include "Classes/app/GameFunInterface.h"
 #include "Classes/gameui/dialogs/VLMessageListener.h"
+#include "Classes/login/sdk/SdkBridges.h"
 #include "platform/engine/scene/Scene.h"
 #include "velorasoft/ui/UIListeners.h"
-#include "Classes/login/sdk/SdkBridges.h"
 
 namespace engine {
 class Layer;

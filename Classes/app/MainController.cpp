@@ -1,6 +1,9 @@
 #include "Classes/app/MainController.h"
 
 #include "Classes/app/ExitGameNetMsg.h"
+#include "Classes/app/GameScene.h"
+#include "Classes/app/LoadingScene.h"
+#include "Classes/app/LogoScene.h"
 #include "Classes/app/config/AntiAliasTextureSetter.h"
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/app/config/PublicConst.h"
@@ -23,9 +26,6 @@
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/core/files/FileControl.h"
-#include "Classes/app/GameScene.h"
-#include "Classes/app/LoadingScene.h"
-#include "Classes/app/LogoScene.h"
 
 namespace velora {
 namespace {

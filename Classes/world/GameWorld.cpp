@@ -173,7 +173,8 @@ void GameWorld::updateNewFunctions() {
         return;
     }
     // TODO(quests): for each id of record.getNewFunctionData(): add NewFunction::create(id) with the scene's
-    // addUIComponent; if that is null and the id is not record.getNewFunctionID(), showCutBar(id, true) on the HUD's bar
+    // addUIComponent; if that is null and the id is not record.getNewFunctionID(), showCutBar(id, true) on the HUD's
+    // bar
     record.cleanNewFunctionData();
 }
 

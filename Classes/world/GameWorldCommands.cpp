@@ -141,7 +141,8 @@ void inspectMercenary(const MercenaryUnit& mercenary, const User& hero) {
 
 void openNpcMenu([[maybe_unused]] const Npc* npc) {
     // TODO(worldmap): WorldMapWrap::closeCurBigMapUI()
-    if (GameScene* scene = GameScene::getInstance(); npc && scene && !scene->getGameMenu()->getChildByTag(kNpcMenuTag)) {
+    if (GameScene* scene = GameScene::getInstance();
+        npc && scene && !scene->getGameMenu()->getChildByTag(kNpcMenuTag)) {
         // TODO(hud): add NpcMenu::createNpcMenu(npc's id, function flag and name) to the scene with the tag kNpcMenuTag
     }
 }
@@ -297,7 +298,8 @@ void GameWorld::doInteract(Unit* actor, Unit* target) {
     }
     const uint8_t type = target->getUnitType();
     const auto* material = dynamic_cast<InteractMetiral*>(target);
-    if (actor->getPosition().distanceTo(target->getPosition()) > (type == EntityId::kPlayer ? kReachOfPlayers : kReach)) {
+    if (actor->getPosition().distanceTo(target->getPosition()) >
+        (type == EntityId::kPlayer ? kReachOfPlayers : kReach)) {
         if (material && user->getGatherTimeMax() > 0) {
             return;
         }

@@ -29,7 +29,8 @@ constexpr int16_t kMostCompatriotsShown = 50;
 /// The badges of the main menu and of the HUD's shortcut bar.
 constexpr int kMenuFrame = 0;
 constexpr int kBarFrame = 1;
-constexpr int kMenuBadges[] = {1, 2, 3, 4, 5, 11, 13, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 38, 39, 42, 300};
+constexpr int kMenuBadges[] = {1,  2,  3,  4,  5,  11, 13, 15, 16, 18, 19, 23, 24,
+                               25, 26, 27, 28, 29, 30, 31, 33, 38, 39, 42, 300};
 constexpr int kBarBadges[] = {7, 8, 9, 10, 14, 21, 22, 32, 34, 35, 36, 37, kCornerTypeStrengthen};
 
 /// Left, right, up and down, each well off the screen.

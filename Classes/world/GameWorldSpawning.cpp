@@ -109,8 +109,8 @@ void admitPlayer(Player& player, const Message& message, int16_t heading, GameWo
 }
 
 void showBirth(Monster& monster) {
-    if (auto* effect =
-            ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true), kBirthEffect, kBirthSprite)) {
+    if (auto* effect = ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true), kBirthEffect,
+                                                                kBirthSprite)) {
         effect->setAnimateWithIndex(0);
         effect->play(false);
         monster.addChild(effect, kBirthZOrder);

@@ -3,8 +3,8 @@
 #include <lua.hpp>
 #include <map>
 
-#include "platform/engine/script/LuaEngine.h"
 #include "Classes/app/GameScene.h"
+#include "platform/engine/script/LuaEngine.h"
 
 namespace desktop {
 namespace {

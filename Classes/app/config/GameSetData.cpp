@@ -7,11 +7,11 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/GameMap.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Settings.h"
 #include "velorasoft/core/device/PlatformHelper.h"
-#include "Classes/world/GameWorld.h"
-#include "Classes/world/map/GameMap.h"
 
 namespace velora {
 namespace {

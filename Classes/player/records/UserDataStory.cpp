@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/net/NewSendHandler.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/scene/Scheduler.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringFormat.h"
-#include "Classes/app/GameScene.h"
 
 namespace velora {
 namespace {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <utility>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskMessages.h"
-#include "Classes/app/GameScene.h"
 #include "Classes/world/GameWorld.h"
 
 namespace velora {

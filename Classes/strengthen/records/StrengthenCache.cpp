@@ -4,11 +4,11 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/strengthen/records/GemMessages.h"
 #include "Classes/strengthen/records/RefineMessages.h"
 #include "Classes/world/GameWorld.h"
-#include "Classes/player/hero/User.h"
 
 namespace velora {
 namespace {

@@ -57,8 +57,9 @@ void GameWorld::onReceived(NormalNetMsg* message) {
     if (!user || (MainController::userData->getDemoStory() && !isMustReadMsg(message->getResponseType()))) {
         return;
     }
-    for (const auto receive : {&GameWorld::receiveViewPush, &GameWorld::receiveCombatPush, &GameWorld::receiveRolePush,
-                               &GameWorld::receiveBagPush, &GameWorld::receiveEventPush, &GameWorld::receiveNoticePush}) {
+    for (const auto receive :
+         {&GameWorld::receiveViewPush, &GameWorld::receiveCombatPush, &GameWorld::receiveRolePush,
+          &GameWorld::receiveBagPush, &GameWorld::receiveEventPush, &GameWorld::receiveNoticePush}) {
         if ((this->*receive)(*message)) {
             return;
         }

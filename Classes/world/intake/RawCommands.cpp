@@ -85,23 +85,23 @@ public:
         };
         using Self = RawCommands;
         static constexpr Command kCommands[] = {
-            {0x1105, &Self::dropLogin},        {0x1114, &Self::noteAccountInUse},
-            {0x2009, &Self::leaveForLogin},    {0x200D, &Self::leaveForRoles},
-            {0x2028, &Self::notePutOut},       {0x2101, &Self::readRoleRecord},
-            {0x2807, &Self::changeOneLook},    {0x2A04, &Self::playItemSound},
-            {0x3400, &Self::fillSlot},         {0x3401, &Self::emptySlot},
-            {0x3404, &Self::coolSlot},         {0x3407, &Self::enableSlot},
-            {0x350C, &Self::changePurse},      {0x3514, &Self::changeProfession},
-            {0x38F5, &Self::changeGuildName},  {0x4339, &Self::noteTofMap},
-            {0x5309, &Self::ignore},           {0x5329, &Self::ignore},
-            {0x5335, &Self::ignore},           {0x5342, &Self::markRewardList},
-            {0x6000, &Self::changeMount},      {0x6503, &Self::floatText},
-            {0x9008, &Self::changeAllLooks},   {0x9009, &Self::changeMaterial},
-            {0x900C, &Self::markNpc},          {0x9010, &Self::spendMaterial},
-            {0x9013, &Self::askForResources},  {0x9108, &Self::changeState},
-            {0x910B, &Self::restrictHero},     {0x9301, &Self::followRoute},
-            {0x9400, &Self::changeSide},       {0x9904, &Self::revive},
-            {0xAC00, &Self::changePvpFlag},    {0xAD01, &Self::readLocalAttributes},
+            {0x1105, &Self::dropLogin},       {0x1114, &Self::noteAccountInUse},
+            {0x2009, &Self::leaveForLogin},   {0x200D, &Self::leaveForRoles},
+            {0x2028, &Self::notePutOut},      {0x2101, &Self::readRoleRecord},
+            {0x2807, &Self::changeOneLook},   {0x2A04, &Self::playItemSound},
+            {0x3400, &Self::fillSlot},        {0x3401, &Self::emptySlot},
+            {0x3404, &Self::coolSlot},        {0x3407, &Self::enableSlot},
+            {0x350C, &Self::changePurse},     {0x3514, &Self::changeProfession},
+            {0x38F5, &Self::changeGuildName}, {0x4339, &Self::noteTofMap},
+            {0x5309, &Self::ignore},          {0x5329, &Self::ignore},
+            {0x5335, &Self::ignore},          {0x5342, &Self::markRewardList},
+            {0x6000, &Self::changeMount},     {0x6503, &Self::floatText},
+            {0x9008, &Self::changeAllLooks},  {0x9009, &Self::changeMaterial},
+            {0x900C, &Self::markNpc},         {0x9010, &Self::spendMaterial},
+            {0x9013, &Self::askForResources}, {0x9108, &Self::changeState},
+            {0x910B, &Self::restrictHero},    {0x9301, &Self::followRoute},
+            {0x9400, &Self::changeSide},      {0x9904, &Self::revive},
+            {0xAC00, &Self::changePvpFlag},   {0xAD01, &Self::readLocalAttributes},
             {0xD027, &Self::ignore},
         };
         const Command* command = std::ranges::find(kCommands, body_.getType(), &Command::type);
@@ -169,14 +169,15 @@ private:
         }
         record_.setDiamond(amount);
         if (note.empty() && change > 0) {
-            // TODO(items): add ItemObtain::creat(2, 0, change, "", 0, 5 s in a kMapTypeUndercity and otherwise 0), if it
-            // is made, to the scene's game menu at z-order 9999
+            // TODO(items): add ItemObtain::creat(2, 0, change, "", 0, 5 s in a kMapTypeUndercity and otherwise 0), if
+            // it is made, to the scene's game menu at z-order 9999
         }
     }
 
     void markRewardList() {
         record_.setJiaNianHuaHasReward(body_.popFlag());
-        // TODO(hud): if the HUD and its reward icons exist, showRewardListRewardEffect(record_.getJiaNianHuaHasReward())
+        // TODO(hud): if the HUD and its reward icons exist,
+        // showRewardListRewardEffect(record_.getJiaNianHuaHasReward())
     }
 
     void playItemSound() {

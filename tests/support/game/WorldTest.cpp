@@ -35,8 +35,8 @@ WorldTest::WorldTest(const WireMap& map, const WireRole& role) {
 
     velora::UserData* record = MainController::userData;
     record->setLoginDataRoleId(kHeroRoleId);
-    readWhole(role.record(), [&](velora::NetPackage* package) { record->fileProcess(package); });
-    record->enterMapProcess(decode<velora::EnterMapNetMsg>(map.entry()));
+    readWhole(role.wire(), [&](velora::NetPackage* package) { record->fileProcess(package); });
+    record->enterMapProcess(decode<velora::EnterMapNetMsg>(map.wire()));
 
     server.setDeliver([] { ScenePump().processAllData(0); });
     controller->changeScene(velora::GAMESTATE_GAME);
@@ -44,7 +44,7 @@ WorldTest::WorldTest(const WireMap& map, const WireRole& role) {
 }
 
 void WorldTest::travel(const WireMap& map) {
-    server.push(0x9001, map.entry());
+    server.push(0x9001, map.wire());
     EXPECT_TRUE(passUntil([] { return !GameScene::getInstance(); }));
     awaitWorld();
 }

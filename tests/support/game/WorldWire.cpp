@@ -8,7 +8,6 @@ enum Type : uint8_t { kNpc = 0, kMonster = 1, kPlayer = 3, kMaterial = 5, kPet =
 constexpr uint16_t kNaturalSize = 10;
 constexpr uint16_t kShadow = 1;
 constexpr uint8_t kFacingDown = 2;
-constexpr uint8_t kNoSlot = 5;
 
 uint8_t typeOf(const WireUnit& unit) {
     return static_cast<uint8_t>(unit.id >> 56);
@@ -31,32 +30,6 @@ uint32_t templateOf(const WireUnit& unit) {
 }
 
 }  // namespace
-
-Wire WireSkill::record() const {
-    Wire body = Wire().u8(1).u32(id).u8(1).str("Strike").u16(1).u8(1).u8(targetType).u8(range).zeros(3);
-    return body.zeros(12).u16(coolDown).zeros(6).u16(0xFFFF).zeros(8).zeros(5).u32(0);
-}
-
-Wire WireRole::record() const {
-    Wire body = Wire().str(name).u8(0).u8(0).u8(profession).u16(level).u32(0).u32(2000);
-    body.u32(1000).u32(1000).u32(200).u32(200).u16(220).u8(0).u32(gold).zeros(8).u32(diamonds);
-    body.u64(0).str("").u8(0).u8(0).str("").u8(0);
-    const std::pair<uint8_t, uint16_t> worn[] = {{1, weapon}, {3, 1}, {4, 1}, {5, 1}, {18, 5}};
-    body.u8(std::size(worn));
-    for (const auto& [slot, look] : worn) {
-        body.u8(slot).zeros(4).u16(look).zeros(4);
-    }
-    body.add(WireSkill().record()).u8(0).u8(kNoSlot).u8(0).u8(kNoSlot).u8(0);
-    body.u32(120).u32(120).u16(mount).u16(0).u32(0).u16(kShadow).u8(0);
-    return body.u32(0).u32(1).u32(WireSkill().id).u32(0).u32(100);
-}
-
-Wire WireMap::entry() const {
-    Wire body = Wire().u64(kHeroId).u16(born.x).u16(born.y).u8(kFacingDown).u8(safe).u8(city).u8(type);
-    body.u16(id).u16(scenery).u16(city ? 1 : 2).str(city ? "Emberwatch" : "Goblin Meadow");
-    body.u16(1).u16(0).u16(1001).u16(0).u16(0).u8(0).u32(1).u32(0);
-    return body.str("").u8(0).str("").u8(0).u32(-1).u16(0);
-}
 
 uint16_t WireUnit::templateType() const {
     const uint8_t type = typeOf(*this);

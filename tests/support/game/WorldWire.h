@@ -3,12 +3,12 @@
 #include <string>
 
 #include "platform/engine/base/Geometry.h"
-#include "tests/support/game/Wire.h"
+#include "tests/support/game/RoleWire.h"
 
-// What a server says of the hero, the map and the units in it, with the sample's art: `WireUnit{...}.enterView()`.
+// What a server says of the units in view, with the sample's art: `WireUnit{...}.enterView()`.
 namespace rig {
 
-inline constexpr uint32_t kHeroRoleId = 7;
+inline constexpr uint32_t kHeroRoleId = 1;
 inline constexpr uint64_t kHeroId = entity(3, kHeroRoleId);
 
 struct Tile {
@@ -19,41 +19,9 @@ struct Tile {
     engine::Point centre() const { return {x * 32 + 16, y * 32 + 16}; }
 };
 
-/// A skill in a shortcut slot.
-struct WireSkill {
-    uint32_t id = 1001;
-    uint8_t targetType = 0;
-    uint8_t range = 3;
-    uint16_t coolDown = 0;  ///< in tenths of a second
-
-    Wire record() const;
-};
-
-/// The body of 0x2101: a warrior with a sword, whose normal attack is the default `WireSkill`.
-struct WireRole {
-    std::string name = "Ann";
-    uint8_t profession = 1;
-    uint16_t level = 10;
-    uint16_t weapon = 10;
-    uint16_t mount = 0;
-    uint32_t gold = 5000;
-    uint32_t diamonds = 100;
-
-    Wire record() const;
-};
-
-/// The body of 0x9001. By default the field, with the hero on the open road near its western end.
-struct WireMap {
-    uint16_t id = 2;
-    uint16_t scenery = 2;
-    uint8_t type = 0;
-    bool city = false;
-    bool safe = false;
-    Tile born{15, 28};
-
-    static WireMap town() { return {.id = 1, .scenery = 1, .city = true, .safe = true, .born = {37, 29}}; }
-    Wire entry() const;
-};
+inline WireMap townMap() {
+    return {.x = 37, .y = 29, .majorCity = true, .mapId = 1, .resourceId = 1, .name = "Emberwatch"};
+}
 
 /// An NPC, a monster, a player, a material or a pet, as the type of its id says.
 struct WireUnit {
