@@ -5,6 +5,7 @@
 
 #include "Classes/net/NetPackage.h"
 #include "platform/engine/base/Log.h"
+#include "ui/resources/UIResourcesManage.h"
 
 namespace velora {
 namespace {
@@ -19,9 +20,7 @@ std::set<const Fast*>& liveSlots() {
 }
 
 engine::Sprite* createIcon(const char* folder, int number) {
-    [[maybe_unused]] const std::string path = engine::format("%s/%d.png", folder, number);
-    // TODO(ui): return UIResourcesManage::create(path, false)
-    return nullptr;
+    return ui::UIResourcesManage::create(engine::format("%s/%d.png", folder, number), false);
 }
 
 /// Items count in hundredths of a second; the rest is dropped.
