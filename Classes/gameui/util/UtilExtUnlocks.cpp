@@ -99,7 +99,7 @@ bool UtilExt::canOpenAtLevel(uint32_t level, uint32_t function, bool warns, cons
 }
 
 std::unique_ptr<TaskData> UtilExt::createTaskDataByLev() {
-    const User* hero = findHero();
+    const User* hero = m_pFunctionLimitInfo ? findHero() : nullptr;
     return hero ? createTaskDataForLevel(hero->getLevel()) : nullptr;
 }
 

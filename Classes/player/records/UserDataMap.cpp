@@ -4,6 +4,7 @@
 
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "Classes/net/world/MapMessages.h"
@@ -82,7 +83,7 @@ void UserData::takeMapStory(const std::string& storyPath, bool first) {
         // TODO(story): SNStoryManager::setChangeMapStory(nullptr)
     } else if (PublicConst::getInstance()->isSingleMode()) {
         hasChangMapStory_ = true;
-        // TODO(gameui): setStoryExecutor(UtilExt::getLuaPath(storyPath), first, 0, nullptr, nullptr, true)
+        setStoryExecutor(UtilExt::getLuaPath(storyPath), first, 0, nullptr, nullptr, true);
         majorCity_ = false;
         mapPromptType_ = EnterMapNetMsg::kNoPrompt;
     } else {

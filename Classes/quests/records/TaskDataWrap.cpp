@@ -8,6 +8,8 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskMessages.h"
@@ -15,6 +17,8 @@
 
 namespace velora {
 namespace {
+
+constexpr float kDetailTimeOut = 30;
 
 constexpr int kAcceptedEffect = 2;
 constexpr int kHandedInEffect = 3;
@@ -101,7 +105,9 @@ void TaskDataWrap::removeOneTask(const TaskData* task) {
 
 void TaskDataWrap::addTasksTaskForecast() {
     removeOneTask(firstOf(allTasks_, [](const TaskData& task) { return task.kind == TaskData::kForecast; }));
-    // TODO(gameui): append the entry of UtilExt::createTaskDataByLev(), if it gives one
+    if (auto forecast = UtilExt::createTaskDataByLev()) {
+        allTasks_.push_back(std::move(forecast));
+    }
 }
 
 void TaskDataWrap::reqTaskList() {
@@ -119,9 +125,11 @@ void TaskDataWrap::reqTaskDetailById(uint32_t id) {
     } else {
         request = new NetMsgAcceptedTaskDetail(id);
     }
-    [[maybe_unused]] const uint16_t replyId = request->getResponseType();
+    const uint16_t replyId = request->getResponseType();
     NewSendHandler::sendNetMsg(request, this);
-    // TODO(gameui): TopMessage::setNetWaiting(replyId, true, this, 30)
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->setNetWaiting(replyId, true, this, kDetailTimeOut);
+    }
 }
 
 void TaskDataWrap::reqAcceptTaskById(uint32_t id) {

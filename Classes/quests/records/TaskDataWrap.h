@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/quests/records/TaskData.h"
 #include "platform/engine/base/ListenerList.h"
@@ -57,8 +58,7 @@ private:
 };
 
 /// The mirror of the player's task list, which `UserData::getTaskData` holds.
-// TODO(gameui): also derive from WaitingListener, whose operation is overTimeResult
-class TaskDataWrap : public engine::Watchable, public NetMsgListener {
+class TaskDataWrap : public engine::Watchable, public NetMsgListener, public WaitingListener {
 public:
     TaskDataWrap();
     ~TaskDataWrap() override;
@@ -92,7 +92,7 @@ public:
     /// There is one, so the latest screen wins.
     void setDetailUpdateListener(TaskDetailUpdateListener* listener) { detailListener_ = listener; }
     void onReceived(NormalNetMsg* message) override;
-    void overTimeResult(int responseId);
+    void overTimeResult(int responseId) override;
 
     // Dialogs that pop up by themselves
 
