@@ -130,8 +130,9 @@ void GameWorld::showDirArrowAnim(int direction, float) {
 }
 
 void GameWorld::startStory(const std::string& name, bool first, uint8_t delay) {
-    MainController::userData->setStoryExecutor(UtilExt::getLuaPath(name), first, delay, GameScene::getInstance(),
-                                               nullptr, false);
+    if (const std::string path = UtilExt::getLuaPath(name); !path.empty()) {
+        MainController::userData->setStoryExecutor(path, first, delay, GameScene::getInstance(), nullptr, false);
+    }
 }
 
 }  // namespace velora
