@@ -278,6 +278,8 @@ public:
 
     // Showing the fight (GameWorldCombat.cpp)
 
+    /// A monster, a player, a robot or a mercenary.
+    UnitSprite* findFighter(uint64_t unitId) const;
     bool isCanHideSkillUnit(uint64_t unitId) const;
     /// `duration` is in tenths of a second; 0 is for good.
     void spStateAdd(uint64_t stateId, uint64_t unitId, uint32_t typeId, uint16_t value, const std::string& name,

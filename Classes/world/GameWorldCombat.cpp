@@ -63,11 +63,11 @@ bool givesWayToAttacker(const Unit* aim) {
     return !aim || (sprite && (sprite->isEnemy() ? sprite->getDead() : sprite->getUnitType() != EntityId::kNpc));
 }
 
-UnitSprite* asFighter(Unit* unit) {
-    return unit && unit->isSprite() ? dynamic_cast<UnitSprite*>(unit) : nullptr;
-}
-
 }  // namespace
+
+UnitSprite* GameWorld::findFighter(uint64_t unitId) const {
+    return EntityId::isSprite(unitId) ? findUnit<UnitSprite>(unitId) : nullptr;
+}
 
 bool GameWorld::isCanHideSkillUnit(uint64_t unitId) const {
     const uint8_t type = EntityId::getType(unitId);
@@ -92,7 +92,7 @@ bool GameWorld::isCanHideSkillUnit(uint64_t unitId) const {
 void GameWorld::spStateAdd(uint64_t stateId, uint64_t unitId, uint32_t typeId, uint16_t value, const std::string&,
                            uint16_t icon, uint16_t sound, uint16_t effect, uint32_t duration, uint32_t stacks,
                            int8_t flag) {
-    UnitSprite* unit = asFighter(getSpFromId(unitId));
+    UnitSprite* unit = findFighter(unitId);
     if (!unit) {
         return;
     }
@@ -104,7 +104,7 @@ void GameWorld::spStateAdd(uint64_t stateId, uint64_t unitId, uint32_t typeId, u
 }
 
 void GameWorld::spStateRemove(uint64_t stateId, uint64_t unitId, uint32_t code, int8_t) {
-    if (UnitSprite* unit = asFighter(getSpFromId(unitId))) {
+    if (UnitSprite* unit = findFighter(unitId)) {
         unit->removeBuff(stateId, code);
     }
 }
@@ -117,7 +117,7 @@ void GameWorld::spSkilledAnimi(uint64_t, uint64_t targetId, uint32_t skillId, ui
 void GameWorld::addSkillDisplay(uint64_t targetId, uint32_t skillId, uint16_t sound, uint16_t effect,
                                 uint32_t direction) {
     // TODO(effects): leave the effect to a projectile of the skill that is on its way
-    if (UnitSprite* target = asFighter(getSpFromId(targetId))) {
+    if (UnitSprite* target = findFighter(targetId)) {
         target->addEffect(effect, direction, sound, 0);
     }
 }
@@ -161,7 +161,7 @@ void GameWorld::setPosition(Unit* unit, Point position) {
 }
 
 void GameWorld::battleInfoUpdate(uint64_t unitId, uint8_t kind, uint32_t value) {
-    UnitSprite* unit = asFighter(getSpFromId(unitId));
+    UnitSprite* unit = findFighter(unitId);
     if (!unit) {
         return;
     }
@@ -198,7 +198,7 @@ void GameWorld::battleInfoUpdate(uint64_t unitId, uint8_t kind, uint32_t value) 
 }
 
 void GameWorld::deadProcess(uint64_t unitId) {
-    if (const engine::Ref<UnitSprite> unit = asFighter(getSpFromId(unitId))) {
+    if (const engine::Ref<UnitSprite> unit = findFighter(unitId)) {
         unit->toDeath();
         unit->removeAllAimYou();
     }
@@ -208,7 +208,7 @@ void GameWorld::deadProcess(uint64_t unitId) {
 }
 
 void GameWorld::spReborn(uint64_t unitId) {
-    if (UnitSprite* unit = asFighter(getSpFromId(unitId))) {
+    if (UnitSprite* unit = findFighter(unitId)) {
         unit->reborn();
     }
 }
