@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "Classes/net/NetPackage.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/world/GameWorld.h"
 
 namespace velora {
 namespace {
 
 uint32_t heroLevel() {
-    // TODO(world): the level of the main world's hero, if there is one
-    return 0;
+    const GameWorld* world = GameWorld::current();
+    return world != nullptr && world->user ? world->user->getLevel() : 0;
 }
 
 std::vector<engine::Ref<SkillRuneData>> readRunes(NetPackage* package, uint32_t skillId) {

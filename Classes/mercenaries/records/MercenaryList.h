@@ -10,6 +10,13 @@
 #include "Classes/net/NetMsgListener.h"
 #include "velorasoft/graphics/values/Color.h"
 
+namespace engine {
+class Node;
+}
+namespace ui {
+class UEPLabel;
+}
+
 namespace velora {
 
 class MercenaryEquipChanged;
@@ -82,7 +89,9 @@ public:
     static std::string getMercenaryQualityNameString(uint32_t level);
     static uint32_t getMercenaryFrameIcon(uint32_t level) { return getMercenaryCurRank(level); }
     static std::string getIconPath(int) { return "ui_edit/res/big_picture/bui/hbtx_1.png"; }
-    // TODO(ui): setMercenaryLv(node, level) and setMercenaryName(node, name, level)
+    /// Both write in the level's colour. They give the label, or null for a node that is none.
+    static ui::UEPLabel* setMercenaryLv(engine::Node* node, uint32_t level);
+    static ui::UEPLabel* setMercenaryName(engine::Node* node, const std::string& name, uint32_t level);
 
 private:
     void onList(MercenaryListNetMsg& list);

@@ -5,6 +5,7 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/TextId.h"
 #include "platform/engine/base/Log.h"
+#include "ui/components/UEPComponents.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
 
@@ -84,6 +85,19 @@ std::string MercenaryList::getMercenaryQualityText(uint32_t level) {
 
 std::string MercenaryList::getMercenaryQualityNameString(uint32_t level) {
     return (kFirstRankName + lookOf(getMercenaryCurRank(level))).text();
+}
+
+ui::UEPLabel* MercenaryList::setMercenaryLv(engine::Node* node, uint32_t level) {
+    return setMercenaryName(node, std::to_string(level), level);
+}
+
+ui::UEPLabel* MercenaryList::setMercenaryName(engine::Node* node, const std::string& name, uint32_t level) {
+    auto* label = dynamic_cast<ui::UEPLabel*>(node);
+    if (label != nullptr) {
+        label->setTextColor(getMercenaryColor(level));
+        label->setText(name);
+    }
+    return label;
 }
 
 }  // namespace velora

@@ -12,6 +12,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskAutoRunListener.h"
 #include "Classes/quests/records/TaskMessages.h"
 #include "Classes/world/GameWorld.h"
 
@@ -63,7 +64,7 @@ TaskDataUpdateListener::~TaskDataUpdateListener() {
     }
 }
 
-TaskDataWrap::TaskDataWrap() {
+TaskDataWrap::TaskDataWrap() : autoRunListener_(std::make_unique<TaskAutoRunListener>(*this)) {
     NewSendHandler::listenTo<NetMsgTaskChanged, NetMsgTaskList>(this);
 }
 
@@ -255,7 +256,7 @@ bool TaskDataWrap::willAutoRun(TaskData* task) {
     }
     if (GameWorld* world = GameWorld::current()) {
         world->setAutoRun(static_cast<uint16_t>(task->autoPathing.mapId), task->autoPathing.x, task->autoPathing.y);
-        // TODO(quests): setAutoRunLiser with the store's own TaskAutoRunListener, which the destructor takes off again
+        world->setAutoRunLiser(autoRunListener_.get());
     }
     curAutoRunTask_ = task;
     return true;

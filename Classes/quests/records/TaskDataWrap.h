@@ -130,6 +130,7 @@ private:
     std::vector<std::unique_ptr<TaskData>> allTasks_;
     engine::ListenerList<TaskDataUpdateListener*> updateListeners_;
     engine::Weak<TaskDetailUpdateListener> detailListener_;
+    std::unique_ptr<TaskAutoRunListener> autoRunListener_;
     engine::Weak<TaskData> curAutoRunTask_;
     TaskChangedDataWrap curTaskChangedData_;
     bool createNewDetail_ = false;

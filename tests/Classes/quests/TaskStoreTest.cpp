@@ -2,6 +2,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/records/TaskMessages.h"
+#include "tests/support/game/GameTest.h"
 #include "tests/support/game/NetTest.h"
 #include "tests/support/game/TaskWire.h"
 
@@ -103,6 +104,31 @@ TEST_F(TaskStoreTest, ChangesKeepThePlayedStoriesAndTheWalkFollowsItsTask) {
     EXPECT_EQ(store.getCurAutoRunTask()->name, "Renamed");
     server.push(0x271B, rig::taskList({}));
     EXPECT_EQ(store.getCurAutoRunTask(), nullptr);
+}
+
+class TaskDetailTest : public rig::GameTest {};
+
+TEST_F(TaskDetailTest, ARefusalAndATimeOutBothGiveNoDetail) {
+    struct Dialog : TaskDetailUpdateListener {
+        void onUpdateTaskDetail(const std::vector<TaskDetail*>& details) override { counts.push_back(details.size()); }
+        std::vector<size_t> counts;
+    } dialog;
+    TaskDataWrap& store = *rig::player().getTaskData();
+    store.setDetailUpdateListener(&dialog);
+    server.push(0x271B, rig::taskList({{.id = 1}, {.id = 2, .accept = 0}}));
+
+    store.reqTaskDetailById(99);
+    store.reqTaskDetailById(2);
+    server.expect(0x2708, Wire().u32(2));
+    server.reply(0x2709, Wire().u32(2).str("Wolves").u16(0).str("").str("").zeros(28));
+    store.reqTaskDetailById(1);
+    server.expect(0x270F, Wire().u32(1));
+    server.refuse(0x2710, "Gone");
+    EXPECT_EQ(warning(), "Gone");
+    store.reqTaskDetailById(1);
+    pass(31);
+    EXPECT_THAT(dialog.counts, ElementsAre(1, 0, 0));
+    store.setDetailUpdateListener(nullptr);
 }
 
 TEST_F(TaskStoreTest, OnlyTasksThatMayPopUpAreOfferedNext) {

@@ -1,0 +1,55 @@
+#include "Classes/quests/records/TaskAutoRunListener.h"
+
+#include <cmath>
+
+#include "Classes/player/EntityId.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/units/motion/Tiles.h"
+#include "Classes/world/GameWorld.h"
+
+namespace velora {
+namespace {
+
+constexpr float kNearTiles = 4;
+
+bool isNearBy(engine::Point first, engine::Point second) {
+    return std::abs(first.x - second.x) <= kNearTiles && std::abs(first.y - second.y) <= kNearTiles;
+}
+
+void meet(GameWorld& world, Unit& target, uint8_t npcAction) {
+    world.user->setAim(&target);
+    world.user->autoSelectTarget = false;
+    const bool isNpc = EntityId::isType(target.getUnitId(), EntityId::kNpc);
+    if (isNpc && npcAction == TaskData::kSelectNpc) {
+        world.doOk(false, false);
+    } else if (isNpc && npcAction == TaskData::kOpenNpcMenu) {
+        world.user->cancelAutoRun();
+        // TODO(worldmap): WorldMapWrap::closeCurBigMapUI()
+        // TODO(hud): unless the game menu has a child with the NPC menu's tag 2100,
+        // openWindow(NpcMenu::createNpcMenu(the NPC's unit id, function flag, name))
+    } else if (EntityId::isType(target.getUnitId(), EntityId::kMaterial)) {
+        world.startGatherAI();
+    }
+}
+
+}  // namespace
+
+bool TaskAutoRunListener::autoRunFinishCallback(void*) {
+    GameWorld* world = GameWorld::current();
+    const engine::Weak<TaskData> task = store_.getCurAutoRunTask();
+    if (world == nullptr || !world->user || !task) {
+        return false;
+    }
+    const TaskAutoPathingData& walk = task->autoPathing;
+    if (walk.enabled && !isNearBy({walk.x, walk.y}, tiles::at(world->user->getPosition()))) {
+        return false;
+    }
+    if (Unit* target = walk.targetTemplateId != 0 ? world->getSpFromTemId(walk.targetTemplateId) : nullptr) {
+        meet(*world, *target, task->npcAction);
+    }
+    store_.updateCurAutoRunTask(task, TaskChangedData::kRemoved);
+    return true;
+}
+
+}  // namespace velora
