@@ -28,6 +28,8 @@ public:
     void touchCancelled(engine::Touch* touch) override;
 
     bool isWheelActive() const;
+    /// Makes the joystick let go.
+    void releaseWheel();
 
 private:
     MapTouchUnit();

@@ -130,6 +130,12 @@ protected:
     static constexpr engine::Rect kFigureRect{-30, -90, 60, 109};
 
     void removeSelectEffect();
+    /// Gives a unit without an avatar its picture, which is empty until `loadActor`.
+    void createCellSprite();
+    void loadActor(uint16_t showId, bool async);
+    /// Switches the picture to an animation, and tells whether it is loaded.
+    bool playCellAction(int action);
+    void scaleWithShadow(engine::Node* figure, uint16_t tenths);
 
     ActQueue actList_;
     engine::Weak<engine::Sprite> shadowSprite_;

@@ -51,6 +51,9 @@ public:
     /// Queues a packet of an `ActPack::Kind` on the unit and sets its speed.
     virtual void addMove(Unit* unit, int8_t kind, engine::Point point, int16_t direction, int16_t speed,
                          int32_t angle) = 0;
+    /// Shows a skill's impact on a unit.
+    virtual void spSkilledAnimi(uint64_t attackerId, uint64_t targetId, uint32_t skillId, uint16_t sound,
+                                uint16_t effect, uint32_t direction) = 0;
 };
 
 /// A display of one unit's buffs.
@@ -70,6 +73,8 @@ public:
     virtual ~TouchWheelListener() = default;
     virtual void onWheelActive(int8_t phase, const engine::Point& location, bool fromMap) = 0;
     virtual bool isActive() const = 0;
+    /// Lets go of the knob.
+    virtual void setMoveStop(bool flag) = 0;
 };
 
 }  // namespace velora

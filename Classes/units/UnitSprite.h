@@ -252,7 +252,7 @@ public:
     void setLvUpEffect();
     void setRankUpEffect();
     void setPhysicEffect(uint32_t kind) override;
-    virtual std::string getPhysicEffectPath(uint32_t picture) const;
+    std::string getPhysicEffectPath(uint32_t picture) const;
     void addFacePic(int face);
 
     // The AI and its skills.
@@ -321,10 +321,16 @@ protected:
 
     /// Adds the avatar as a child.
     void setAvatar(SpriteBase* avatar);
+    /// The avatar's main layer; null until it is loaded.
+    SpriteExt1* getPicture() const;
+    /// The top of that picture, from the feet.
+    float getPictureTop() const;
     /// Ends the delayed loading and shows the unit.
     void finishLoading();
     /// False if the subclass has dealt with the packet itself.
     virtual bool shouldActProcess(const ActPack&) { return true; }
+    /// Replaces the queue by the route, at the present speed.
+    void walkRoute(ActQueue route);
     /// Whether a move follows the front packet.
     bool isMoveNext() const { return actList_.size() > 1 && actList_[1].kind == ActPack::kMove; }
     virtual void countBattle(float dt);
@@ -334,6 +340,7 @@ protected:
 
     /// Whom a skill of that target type is used on; 0 is nobody.
     uint64_t chooseSkillTarget(uint8_t targetType) const;
+    static bool lacksItemFor(const SkillFast& skill);
     /// Only an instant skill without a target can be used on the run.
     void stopForSkill(uint8_t targetType, const SkillDisplay& display);
     /// Shows the cast of a slot's skill, notes the attack and stops the unit for it.
@@ -366,7 +373,6 @@ private:
     void caculateAnimSpeed();
     void countBuffTime(float dt);
     void skillCharging(float dt);
-    void facePicShowFinish(engine::Node* face) { face->removeFromParent(); }
     void addBlinkEffect(const char* path);
 
     /// These three tell whether the packet is left for `getNewAct` to finish.
@@ -403,7 +409,6 @@ private:
     bool dead_ = false;
     bool delayLoad_ = false;
     float unitInfoHeight_ = 0;
-    engine::Size visibleBox_;
     std::unique_ptr<SingleAttackAttribute> singleAttackAttribute_;
 
     std::deque<DamagedData> damageQueue_;

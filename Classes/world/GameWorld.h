@@ -286,7 +286,7 @@ public:
                     uint16_t icon, uint16_t sound, uint16_t effect, uint32_t duration, uint32_t stacks, int8_t flag);
     void spStateRemove(uint64_t stateId, uint64_t unitId, uint32_t code, int8_t flag);
     void spSkilledAnimi(uint64_t attackerId, uint64_t targetId, uint32_t skillId, uint16_t sound, uint16_t effect,
-                        uint32_t direction);
+                        uint32_t direction) override;
     void addSkillDisplay(uint64_t targetId, uint32_t skillId, uint16_t sound, uint16_t effect, uint32_t direction);
     /// `display` may be null. It is copied, after losing its effects if the attacker's are hidden.
     void spActAddAttack(int8_t action, Point tile, int16_t direction, uint64_t attackerId, uint32_t skillId,

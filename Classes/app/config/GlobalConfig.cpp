@@ -6,6 +6,8 @@
 #include "velorasoft/core/archive/UnzipArchive.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/core/text/StringUtil.h"
 
 namespace velora {
 namespace {
@@ -65,6 +67,16 @@ std::string GlobalConfig::getString(const std::string& path, const std::string& 
                                     const std::string& fallback) {
     const vl::IniSimpleToolA* document = addConfig(path);
     return document ? document->GetString(section, key, fallback.c_str()) : fallback;
+}
+
+std::vector<int> GlobalConfig::getNumbers(const std::string& path, const std::string& section, const std::string& key) {
+    std::vector<int> numbers;
+    for (const std::string& piece : vl::stringSplit(getString(path, section, key), ",")) {
+        if (int number = 0; !piece.empty() && vl::stringToInt(piece, number)) {
+            numbers.push_back(number);
+        }
+    }
+    return numbers;
 }
 
 }  // namespace velora

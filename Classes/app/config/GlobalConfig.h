@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vl {
 class FileData;
@@ -27,6 +28,8 @@ public:
     /// A text of a plain ini file; `fallback` if the file or the key is missing.
     static std::string getString(const std::string& path, const std::string& section, const std::string& key,
                                  const std::string& fallback = {});
+    /// A value that is a list of integers with commas between them.
+    static std::vector<int> getNumbers(const std::string& path, const std::string& section, const std::string& key);
 };
 
 }  // namespace velora

@@ -233,13 +233,24 @@ private:
 
     void preSendPos(int8_t state);
     bool checkSend() const;
-    void refreshSend() { report_.clearChanges(); }
     void sendMove(int8_t state) const;
     void enterPortal(engine::Point portal);
 
     bool checkWeapon() const;
     bool isNormalAttack(const Fast& fast) const;
     void startSkill(SkillFast& skill);
+
+    /// Calls `call(Fast&)` for every slot that is not empty.
+    template <class Call>
+    void forEachFast(Call&& call) const {
+        for (size_t index = 0; index < kFastSlotCount; ++index) {
+            if (Fast* fast = getFast(index)) {
+                call(*fast);
+            }
+        }
+    }
+    std::optional<size_t> findSlot(uint32_t id) const;
+    void announceSlot(Fast* fast, uint32_t index);
     void userSkillCD(float dt);
     void cancelAllCanCoolDown(bool all);
 
@@ -247,7 +258,7 @@ private:
     void approachTarget();
     void useSkillOnArrival(SkillFast& skill);
     void finishRoute();
-    void meetQuestNpc();
+    void meetQuestNpc(uint32_t templateId);
     void updateAI(float dt);
 
     int32_t gs_ = 0;
@@ -262,7 +273,7 @@ private:
     uint64_t selectAim_ = 0;
     bool isLocked_ = false;
 
-    engine::Weak<engine::Label> tipLabel_;
+    engine::Label* tipLabel_ = nullptr;
     std::string tipText_;
     float tipTimer_ = 0;
     uint8_t tipDots_ = 0;

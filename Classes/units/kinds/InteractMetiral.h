@@ -46,7 +46,7 @@ private:
     void animate();
 
     int16_t action_ = kIdle;
-    bool interact_ = false;
+    bool interact_ = true;
     float interactTime_ = 0;
     std::string interactDis_;
     std::string interactName_;

@@ -58,12 +58,10 @@ public:
 private:
     void preSendPos(int8_t state);
     bool checkSend() const { return report_.stateChanged || report_.positionChanged; }
-    void resetSend() { report_.clearChanges(); }
     void sendMove(int8_t state) const;
     void leaveIceTrail();
     void showDeathNotice();
     void showNamePlate();
-    float getPictureTop() const;
 
     MercenarySprite* mercenarySprite_ = nullptr;
     uint32_t modeId_ = 0;

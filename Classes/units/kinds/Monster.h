@@ -38,12 +38,11 @@ public:
     void loadExt(int, std::string, std::string) override {}
 
 private:
-    /// Null until the picture is loaded.
-    SpriteExt1* getPicture() const;
     float getHeadLine() const;
     void updateHpFill();
     bool hasOwnDeath() const;
-    void showDeathEffect(const SpriteExt1& picture);
+    void showDeathEffect();
+    engine::Size getPictureSize() const;
 
     MonsterSprite* monsterSprite_ = nullptr;
     uint32_t modeId_ = 0;

@@ -48,6 +48,7 @@ private:
     static float getNextTime() { return 5; }
     /// A component that shows the icon; null for 0 or less.
     static engine::Node* GetIcon(int id);
+    float getPictureTop() const;
     void changeAct();
     void resetIcon();
     void showIcon();

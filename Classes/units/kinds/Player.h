@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "Classes/units/UnitSprite.h"
@@ -9,7 +8,6 @@ namespace velora {
 
 class MonsterSprite;
 class PlayerSprite;
-class TextShow;
 
 /// A player's figure, with the name, title and guild above its head.
 class Player : public UnitSprite, public AtkActionListener {
@@ -90,11 +88,13 @@ protected:
     Standing nameColorKind_ = Standing::Unknown;
 
 private:
-    /// Each puts its piece at `top` and gives the top of what is above the head then.
+    uint32_t getNameColor() const;
+    /// These give the top of what then stands above the head.
+    float showHeadInfo();
     float showLine(int tag, int zOrder, const std::string& markup, bool visible, float top);
-    float showNameLine(float top);
     float showEnemyArrow(float top);
     void showKillCount(float top);
+    void showBody(bool show);
     void playAttackSound();
     void playVoice(const std::string& cry) const;
 

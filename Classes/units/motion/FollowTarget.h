@@ -32,6 +32,8 @@ public:
     void caculateAllRoots(engine::Point from);
     void removeAllRoots() { roots.clear(); }
 
+    /// A move that heads from one point to the other; its own point is `at`.
+    static ActPack createMove(engine::Point at, engine::Point from, engine::Point to);
     /// Appends a turning point: the last packet becomes a move towards it, and a stop there follows.
     static void createRoots(ActQueue& route, engine::Point point);
     /// A route that ends one tile short of `to`.

@@ -10,11 +10,25 @@ namespace velora {
 struct MoveReport {
     enum State : int8_t { kTurn = 0, kMoving = 1, kStanding = 2 };
 
-    /// A new position counts only when the last report of moving is older than half a second. `current` is where the
-    /// unit is, and is taken as reported if nothing has been.
-    void note(engine::Point current, engine::Point newPosition, int16_t newDirection, int8_t newState,
-              int16_t newSpeed);
-    void clearChanges() { positionChanged = directionChanged = stateChanged = speedChanged = false; }
+    /// A new position counts only when the last report of moving is older than half a second, and the first one counts
+    /// as reported. A new speed alone is never worth a report.
+    void note(engine::Point newPosition, int16_t newDirection, int8_t newState, int16_t newSpeed);
+
+    /// Calls `send(state)` for a turn at once, and then for the present state if that is `due`.
+    template <class Send>
+    void flush(bool due, Send&& send) {
+        if (directionChanged) {
+            send(kTurn);
+            directionChanged = false;
+        }
+        if (due) {
+            send(state);
+            if (state == kMoving) {
+                age = 0;
+            }
+            positionChanged = stateChanged = false;
+        }
+    }
 
     engine::Point position;
     int16_t direction = 0;
@@ -25,7 +39,6 @@ struct MoveReport {
     bool positionChanged = false;
     bool directionChanged = false;
     bool stateChanged = false;
-    bool speedChanged = false;
 };
 
 }  // namespace velora

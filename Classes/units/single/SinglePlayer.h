@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "Classes/units/kinds/Player.h"
 
 namespace velora {

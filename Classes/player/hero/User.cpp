@@ -1,0 +1,239 @@
+#include "Classes/player/hero/User.h"
+
+#include <string_view>
+
+#include "Classes/app/config/GameSetData.h"
+#include "Classes/app/config/TextId.h"
+#include "Classes/player/records/UserNotifications.h"
+#include "Classes/units/Decorations.h"
+#include "Classes/units/MapTouchUnit.h"
+#include "Classes/units/avatars/PlayerSprite.h"
+#include "Classes/units/kinds/InteractMetiral.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/text/Label.h"
+
+namespace velora {
+namespace {
+
+constexpr TextId kFightingTip{TextTable::Common, 701};
+constexpr TextId kRunningTip{TextTable::Common, 702};
+constexpr float kTipFontSize = 12;
+constexpr int kTipBorder = 4;
+constexpr uint32_t kTipColor = 0x00FFFF;
+constexpr float kTipLeft = -50;
+constexpr float kDotInterval = 0.5f;
+constexpr int kMostDots = 3;
+
+User* instance = nullptr;
+
+}  // namespace
+
+User* User::getInstance() {
+    return instance;
+}
+
+User::User() {
+    soundOn_ = true;
+    instance = this;
+    observeNotifications(this, &User::onNotificated);
+}
+
+User::~User() {
+    engine::log("release User");
+    // The next map's hero may be there already.
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+bool User::init() {
+    Player::init();
+    getPlayerSprite()->setIsUser(true);
+    return true;
+}
+
+void User::update(float dt) {
+    updateAI(dt);
+    updateShowTip(dt);
+    if (follow_) {
+        follow_->astarTimer = std::max(0.0f, follow_->astarTimer - dt);
+        doFollowTarget();
+    } else if (autoRun_) {
+        commandListProcess(autoRun_->roots, autoRun_->getRange());
+    }
+    userSkillCD(dt);
+    updateGathering(dt);
+    Player::update(dt);
+    report_.age += dt;
+}
+
+uint8_t User::getPowerProportion() const {
+    return maxPower_ == 0 ? 0 : static_cast<uint8_t>(uint64_t{power_} * 100 / maxPower_);
+}
+
+State* User::getStateFromID(int buffId) const {
+    // TODO(effects): find the State
+    (void)buffId;
+    return nullptr;
+}
+
+bool User::HasBuff(const char* who, uint32_t stateId) const {
+    return who && std::string_view(who) == "self" && findStateFromID(static_cast<int>(stateId));
+}
+
+void User::onNotificated(NotificationNickNameUpdated& renamed) {
+    setUnitName(renamed.name);
+    refreshShowTip();
+}
+
+void User::setAim(Unit* aim) {
+    if (aim == getAim()) {
+        return;
+    }
+    // This goes through `removeAim`, which tells the listener of the old aim's end.
+    Player::setAim(aim);
+    if (aim) {
+        aim->setSelectedEffect(true);
+        if (targetListener_) {
+            targetListener_->addTarget(aim);
+        }
+    }
+    setSelectAim(0);
+}
+
+void User::removeAim() {
+    if (follow_) {
+        cancelFollowAndSkill(true);
+    }
+    if (getAim()) {
+        getAim()->setSelectedEffect(false);
+    }
+    Player::removeAim();
+    if (targetListener_) {
+        targetListener_->removeTarget();
+    }
+}
+
+void User::updateSelectEff() {
+    if (auto* player = dynamic_cast<Player*>(getAim()); player && player != this) {
+        player->updateSelectEff();
+    }
+    if (GameWorld* world = GameWorld::current(); world && GameSetData::getInstance()->isPlayerInfo()) {
+        world->resetPlayerInfoShow();
+    }
+}
+
+void User::setShowName(bool show) {
+    if (show) {
+        refreshShowTip();
+    } else {
+        Player::setShowName(false);
+    }
+}
+
+void User::refreshShowTip() {
+    if (autoRunMapId_ != 0 || getSpriteAI()) {
+        setShowTip((autoRunMapId_ != 0 ? kRunningTip : kFightingTip).text());
+        Player::setShowName(false);
+    } else {
+        setShowTip("");
+        Player::setShowName(GameSetData::getInstance()->isPlayerInfo());
+    }
+}
+
+void User::setShowTip(const std::string& text) {
+    if (std::exchange(tipText_, text) == text) {
+        return;
+    }
+    if (text.empty()) {
+        removeChild(std::exchange(tipLabel_, nullptr));
+        return;
+    }
+    const std::string shown = vl::stringFormat(text, "...");
+    if (tipLabel_) {
+        tipLabel_->setString(shown);
+        return;
+    }
+    const float scale = decorations::textScale();
+    tipLabel_ =
+        engine::Label::labelWithStringCBG(shown, decorations::kFont, kTipFontSize * scale, kTipBorder, kTipColor, 0);
+    tipLabel_->setScaleX(scale);
+    tipLabel_->setScaleY(-scale);
+    tipLabel_->setAnchorPoint({0, 1});
+    tipLabel_->setPosition(kTipLeft, getHeadTop());
+    addChild(tipLabel_, decorations::kTextZOrder);
+}
+
+void User::updateShowTip(float dt) {
+    if (tipLabel_ && (tipTimer_ += dt) >= kDotInterval) {
+        tipTimer_ = 0;
+        tipDots_ = (tipDots_ + 1) % kMostDots;
+        tipLabel_->setString(vl::stringFormat(tipText_, std::string(tipDots_ + 1, '.')));
+    }
+}
+
+void User::soulEffect() {
+    GameWorld* world = GameWorld::current();
+    const CCellWorld* scenery = world && world->getGameMap() ? world->getGameMap()->getMap() : nullptr;
+    if (!scenery) {
+        return;
+    }
+    // TODO(effects): the BlinkSkill
+}
+
+void User::setGathering(const InteractMetiral* material) {
+    isFinishGather_ = false;
+    cancelSkill();
+    cancelChannel();
+    gather_.start(material->getInteractTime());
+    setSkillBarShowName(material->getInteractDis());
+}
+
+void User::updateGathering(float dt) {
+    if (gather_.left <= 0) {
+        return;
+    }
+    if (moveData_.moving) {
+        cancelFollowAndSkill(false);
+        gather_ = {};
+        isFinishGather_ = false;
+    } else if ((gather_.left -= dt) <= 0) {
+        // Cleared first, or the server would hear that the finished gathering was broken off.
+        gather_ = {};
+        isFinishGather_ = true;
+        cancelFollowAndSkill(false);
+        removeAim();
+    }
+}
+
+void User::setARL(uint32_t mask) {
+    const bool wasStopped = isRestricted(kStopMoving);
+    arlFlags_ = mask;
+    const bool halts = !canMove() || !canControl();
+    if (halts) {
+        stopMoving();
+        // `stopMoving` does nothing to a unit that may not move.
+        moveData_.moving = false;
+        toWait();
+        if (!canMove()) {
+            cancelFollow();
+        }
+        cancelFollowAndSkill(false);
+        cancelAutoRun();
+    } else if (wasStopped && !isRestricted(kStopMoving)) {
+        toWait();
+    }
+    if (halts || wasStopped || isRestricted(kStopMoving)) {
+        MapTouchUnit::getInstance()->releaseWheel();
+    }
+}
+
+void User::setCanControl(bool on) {
+    arlFlags_ = on ? arlFlags_ & ~kNoControl : arlFlags_ | kNoControl;
+}
+
+}  // namespace velora

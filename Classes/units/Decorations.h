@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/base/Geometry.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+namespace ui {
+class SimpleAnimat;
+}
+namespace vl {
+class UICompoment;
+}
+
+namespace velora {
+class TextShow;
+}
+
+/// The labels, icons and animations that units wear.
+namespace velora::decorations {
+
+inline constexpr const char* kFont = "fonts/123.ttf";
+/// Texts lie in front of the avatar.
+inline constexpr int kTextZOrder = 100;
+
+/// Undoes the map's scale, so that text keeps its size on the screen.
+float textScale();
+/// Red for an enemy, else green.
+uint32_t sideColor(bool enemy);
+/// Adds an upright, outlined label that stands on (0, `y`). The colour is 0xRRGGBB.
+engine::Label* addLabel(engine::Node* unit, int tag, const std::string& text, uint32_t color, float y);
+/// Adds an empty line of outlined rich text that hangs from its position.
+TextShow* addRichLine(engine::Node* unit, int tag, int zOrder);
+/// Makes outside text safe to put between the tags of rich text.
+std::string escapeMarkup(const std::string& text);
+/// A picture of the game's atlas, at its own size.
+vl::UICompoment* createAtlasIcon(const std::string& imageSet, int index);
+/// Adds a playing animation of an editor file; null if it is missing.
+ui::SimpleAnimat* addAnimation(engine::Node* parent, const std::string& path, const std::string& sprite, int zOrder);
+
+}  // namespace velora::decorations

@@ -1,0 +1,100 @@
+#include "Classes/units/MapTouchUnit.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/GameWorld.h"
+#include "platform/engine/input/TouchDispatcher.h"
+
+namespace velora {
+namespace {
+
+constexpr int kDispatchPriority = 200;
+
+}  // namespace
+
+MapTouchUnit* MapTouchUnit::getInstance() {
+    static auto* const instance = new MapTouchUnit;
+    return instance;
+}
+
+MapTouchUnit::MapTouchUnit() {
+    Unit::setUId(EntityId::createFromType(EntityId::kMapTouch));
+}
+
+// It passes from map to map and has no animation, so it skips the entry and exit of other units.
+void MapTouchUnit::onEnter() {
+    engine::TouchDispatcher::instance().addTargetedDelegate(this, kDispatchPriority, true);
+    VLNode::onEnter();
+}
+
+void MapTouchUnit::onExit() {
+    engine::TouchDispatcher::instance().removeDelegate(this);
+    VLNode::onExit();
+}
+
+void MapTouchUnit::setWheelListener(TouchWheelListener* wheel) {
+    wheelListener_ = wheel;
+}
+
+bool MapTouchUnit::isWheelActive() const {
+    return wheelListener_ && wheelListener_->isActive();
+}
+
+void MapTouchUnit::releaseWheel() {
+    if (wheelListener_) {
+        wheelListener_->setMoveStop(false);
+    }
+}
+
+void MapTouchUnit::setTouchEffect(engine::Point point) {
+    // TODO(effects): the BlinkSkill of the tapped point
+    (void)point;
+}
+
+Unit* MapTouchUnit::findTouchedUnit() const {
+    const GameWorld* world = GameWorld::current();
+    return world ? world->checkTouchUnit(GameWorld::kPickByTap, touchPoint_) : nullptr;
+}
+
+bool MapTouchUnit::touchBegan(engine::Touch* touch) {
+    touchPoint_ = convertToNodeSpace(touch->getLocation());
+    if (isWheelActive()) {
+        return false;
+    }
+    if (MainController::userData->isPlayerHelpMode(UserData::kForcedHelp)) {
+        return findTouchedUnit() != nullptr;
+    }
+    if (wheelListener_) {
+        wheelListener_->onWheelActive(TouchWheelListener::kBegan, touch->getLocation(), true);
+    }
+    return true;
+}
+
+void MapTouchUnit::touchMoved(engine::Touch* touch) {
+    if (isWheelActive()) {
+        wheelListener_->onWheelActive(TouchWheelListener::kMoved, touch->getLocation(), true);
+    }
+}
+
+void MapTouchUnit::touchEnded(engine::Touch* touch) {
+    if (isWheelActive()) {
+        wheelListener_->onWheelActive(TouchWheelListener::kEnded, touch->getLocation(), true);
+        return;
+    }
+    touchPoint_ = convertToNodeSpace(touch->getLocation());
+    Unit* touched = findTouchedUnit();
+    if (!touched) {
+        touched = this;
+    }
+    if (SpriteTouchListener* listener = touched->getTouchListner()) {
+        listener->spriteTouched(touched);
+    }
+}
+
+void MapTouchUnit::touchCancelled(engine::Touch* touch) {
+    if (wheelListener_) {
+        wheelListener_->onWheelActive(TouchWheelListener::kEnded, touch->getLocation(), true);
+    }
+}
+
+}  // namespace velora

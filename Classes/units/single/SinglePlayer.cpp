@@ -1,0 +1,25 @@
+#include "Classes/units/single/SinglePlayer.h"
+
+#include "Classes/units/motion/FollowTarget.h"
+
+namespace velora {
+
+void SinglePlayer::autoMoveTo(engine::Point point, int speed) {
+    autoMoveTarget_ = point;
+    setMoveSpeed(speed);
+}
+
+void SinglePlayer::actProcess() {
+    if (autoMoveTarget_ != engine::Point()) {
+        doAutoMove(std::exchange(autoMoveTarget_, {}));
+    }
+    Player::actProcess();
+}
+
+void SinglePlayer::doAutoMove(engine::Point target) {
+    ActQueue route;
+    FollowTarget::createSmoothRoots(route, getPosition(), target);
+    walkRoute(std::move(route));
+}
+
+}  // namespace velora
