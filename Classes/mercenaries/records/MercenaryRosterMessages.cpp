@@ -3,6 +3,7 @@
 #include "Classes/app/config/ConfigParameter.h"
 #include "Classes/mercenaries/records/MercenaryEquipMessages.h"
 #include "Classes/net/PushedMessages.h"
+#include "Classes/player/hero/User.h"
 
 namespace velora {
 namespace {
@@ -11,7 +12,9 @@ const PushedMessages<MercenaryListNetMsg, MercenarySaveDataNetMsg> kPushed;
 
 void applyActionMode(const MercenaryBaseInfo& mercenary) {
     ConfigParameter::getInstance()->setMercenaryAI(mercenary.getActionMode());
-    // TODO(player): if there is a hero, its setMercenaryAttackMode(mercenary.getUId(), mercenary.getActionMode())
+    if (User* hero = User::getInstance()) {
+        hero->setMercenaryAttackMode(mercenary.getUId(), mercenary.getActionMode());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/requests/SendHandler.h"
+#include "Classes/player/hero/User.h"
 #include "platform/engine/base/Log.h"
 
 namespace velora {
@@ -37,7 +38,9 @@ void UserData::fileProcess(NetPackage* package) {
     // TODO(story): if the server executor has a mini world, its setResetFast(false)
     setServerStop();
     readShortcuts(package);
-    // TODO(player): while a hero exists, rebuild its aiSkills: the slots have been replaced
+    if (User* hero = User::getInstance()) {
+        hero->updateAISkillList();
+    }
     readMountAndSettings(package);
 
     SendHandler::loadOHSet();

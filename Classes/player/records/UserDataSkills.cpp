@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/battle/records/Fast.h"
+#include "Classes/player/hero/User.h"
 
 namespace velora {
 
@@ -27,8 +28,11 @@ void UserData::backupAllFast() {
 void UserData::restoreAllFast() {
     const FastSlots backup = std::exchange(backupFast_, {});
     for (uint32_t index = 0; index < backup.size(); ++index) {
-        // TODO(player): while a hero exists, go through User::setFast, which tells the pad
-        setFast(backup[index], index);
+        if (User* hero = User::getInstance()) {
+            hero->setFast(backup[index], index);  // which tells the pad
+        } else {
+            setFast(backup[index], index);
+        }
     }
 }
 
