@@ -170,6 +170,8 @@ public:
     void addPlayer(PlayerEnterViewNetMsg* message);
     /// Makes or refreshes the hero's own mercenary.
     void createMercenary(MercenaryCreateNetMsg* message);
+    /// Gives the AI of one of the hero's mercenaries the skills that the roster lists for it.
+    static void teachRosterSkills(MercenaryUnit& unit);
     /// Sets whether a unit is hostile (0) and the camp that follows from that.
     static void setSide(Unit& unit, uint8_t peaceFlag);
 

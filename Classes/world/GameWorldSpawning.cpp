@@ -147,11 +147,7 @@ void refreshMercenary(MercenaryUnit& unit, MercenaryInfo& info) {
     unit.setMoveSpeed(attributes.getMoveSpeed());
     showMercenary(unit, base.getShowIndex());
     unit.getMercenaryrSprite()->addWeapon(base.getWeaponRes());
-    for (const auto& [slot, fast] : info.getMercenarySkill()->getAllSkillFast()) {
-        if (auto* skill = dynamic_cast<SkillFast*>(fast.get())) {
-            unit.addAISkill(skill);
-        }
-    }
+    GameWorld::teachRosterSkills(unit);
 }
 
 }  // namespace
@@ -161,6 +157,18 @@ void GameWorld::setSide(Unit& unit, uint8_t peaceFlag) {
     unit.setPeaceFlag(peaceFlag);
     if (dynamic_cast<UnitSprite*>(&unit)) {
         unit.setAICamp(unit.isEnemy() ? kHostileCamp : 0);
+    }
+}
+
+void GameWorld::teachRosterSkills(MercenaryUnit& unit) {
+    MercenaryData* data = MercenaryList::getInstance()->getMercenaryDataByID(unit.getMercenaryId());
+    if (!data) {
+        return;
+    }
+    for (const auto& [slot, fast] : data->getMercenaryInfo()->getMercenarySkill()->getAllSkillFast()) {
+        if (auto* skill = dynamic_cast<SkillFast*>(fast.get())) {
+            unit.addAISkill(skill);
+        }
     }
 }
 
@@ -336,6 +344,7 @@ void GameWorld::createMercenary(MercenaryCreateNetMsg* message) {
         NotificationCreateMercenary::create(unit)->post();
     }
     if (data) {
+        unit->setMercenaryId(message->getMercenaryId());
         refreshMercenary(*unit, *data->getMercenaryInfo());
     }
     user->setMercenaryBattle(unitId, 1);

@@ -1,10 +1,236 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/app/config/TextId.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/net/bags/BagContentMessages.h"
+#include "Classes/net/bags/BagOperationMessages.h"
+#include "Classes/net/notices/RewardMessages.h"
+#include "Classes/net/role/EquipStateMessages.h"
+#include "Classes/net/role/ProgressMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/strengthen/records/RefineMessages.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotifications.h"
+#include "ui/components/UEPToggleButton.h"
+#include "ui/decoder/UEEditDecode.h"
 
 namespace velora {
+namespace {
 
-bool GameWorld::receiveBagPush(NormalNetMsg&) {
-    // TODO(world): this group of messages, after the pattern of ViewPushes.cpp
+constexpr TextId kGoldObtained{TextTable::Award, 21};
+constexpr int kGoThereIcon = 71;
+constexpr float kSecondsBetweenRunes = 2;
+
+/// What a notice says has been obtained.
+struct Obtained {
+    enum Kind { kItem = 3, kFashion = 4, kMount = 5, kAchievement = 6, kRuneAttributes = 9, kFirstRune = 10 };
+
+    int kind = kItem;
+    uint32_t id = 0;
+    uint32_t count = 1;
+    std::string name{};
+    uint8_t quality = 0;
+    float delay = 0;
+    std::optional<uint32_t> templateId{};
+    std::optional<uint8_t> equipType{};
+    /// The two values of an achievement, or the four attributes that runes add.
+    std::array<uint32_t, 4> values{};
+};
+
+Obtained describe(int kind, const ItemGetNetMsg& item) {
+    return {.kind = kind,
+            .id = item.iconId,
+            .count = item.count,
+            .name = item.name,
+            .quality = item.quality,
+            .templateId = item.templateId};
+}
+
+/// Tells whether a notice could be made.
+bool announce([[maybe_unused]] const Obtained& what) {
+    // TODO(items): ItemObtain::creat(kind, id, count, name, quality, delay); if it is made, setTempID and setEquipType
+    // where given, setAchieveData or setAttribute from `values` for those two kinds, and openWindow it
     return false;
+}
+
+/// These two windows show for themselves what they bring.
+bool isItemShownElsewhere() {
+    const ui::UEEditDecode& decoder = *ui::UEEditDecode::getInstance();
+    if (const ui::UESurfaceNode* forge = decoder.getSurfaceWithName("qianghua/ui_zhuangbei_k.gui.xml")) {
+        const ui::UEPToggleButton* evolving = forge->getUEToggleButton("jinhua");
+        if (!evolving || !evolving->getIsChecked()) {
+            return true;
+        }
+    }
+    return decoder.getSurfaceWithName("lingdi/ui_ld.gui.xml") != nullptr;
+}
+
+void apply(Pack* bag, tEPackCMDTppe command, const Pack* changes) {
+    if (bag && changes) {
+        bag->updatePack2Pack(command, changes);
+    }
+}
+
+}  // namespace
+
+/// The messages about the player's bags, whichever window asked, and the notices of what has been obtained.
+class GameWorld::BagPushes {
+public:
+    explicit BagPushes(GameWorld& world) : world_(world) {}
+
+    bool receive(NormalNetMsg& message) {
+        using Self = BagPushes;
+        return message.dispatchTo(this, &Self::onRefined) ||
+               (message.succeeded() &&
+                message.dispatchTo(this, &Self::onBag, &Self::onBagChange, &Self::onWorn, &Self::onWornChange,
+                                   &Self::onFashionBag, &Self::onFashionChange, &Self::onMercenaryBag,
+                                   &Self::onMercenaryBagChange, &Self::onBagExtension, &Self::onStrengthenBadges,
+                                   &Self::onItem, &Self::onGold, &Self::onMount, &Self::onFashion, &Self::onRewards,
+                                   &Self::onAchievement, &Self::onRunes));
+    }
+
+private:
+    // Bags
+
+    void onBag(EquipBagPackNetMsg& reply) {
+        record_.setPacksack(reply.pack);
+        if (record_.getTaskData()->getAllTasks().empty()) {
+            record_.getTaskData()->reqTaskList();
+        }
+        reply.pack->requestItemDetailCache();
+    }
+
+    void onWorn(RoleEquipNetMsg& reply) {
+        record_.setEquipPack(reply.pack);
+        record_.setEquipFashionPack(reply.fashionPack);
+        reply.pack->requestItemDetailCache();
+    }
+
+    void onFashionBag(FashionBagPackNetMsg& reply) {
+        record_.setFashionPacksack(reply.pack);
+        reply.pack->requestItemDetailCache();
+    }
+
+    void onMercenaryBag(MercenaryBagPackNetMsg& reply) { record_.setMercenaryPacksack(reply.pack); }
+    void onBagChange(EquipBagChangeNetMsg& change) { apply(record_.getPacksack(), change.command, change.pack); }
+
+    void onMercenaryBagChange(MercenaryBagChangeNetMsg& change) {
+        apply(record_.getMercenaryPacksack(), change.command, change.pack);
+    }
+
+    void onWornChange(RoleEquipChangeNetMsg& change) {
+        apply(record_.getEquipPack(), change.command, change.pack);
+        apply(record_.getEquipFashionPack(), change.command, change.fashionPack);
+    }
+
+    void onFashionChange(FashionBagChangeNetMsg& change) {
+        const int count = change.pack ? change.pack->getPackSize() : 0;
+        if (change.command == tEPackCMDTppe::Add) {
+            record_.setFashionCount(record_.getFashionCount() + count);
+        } else if (change.command == tEPackCMDTppe::Delete) {
+            record_.setFashionCount(std::max(record_.getFashionCount() - count, 0));
+        }
+        apply(record_.getFashionPacksack(), change.command, change.pack);
+    }
+
+    void onBagExtension(PackSackExtSizeNotifyMsg& notice) {
+        record_.setPacksackExtenNetMsg(&notice);
+        if (notice.kind == PackSackExtSizeNotifyMsg::kOffer) {
+            PopUpUI::createPopUpUI("packsackext_yes", "packsackext_no", notice.text, &world_)->enqueue();
+        } else if (notice.kind == PackSackExtSizeNotifyMsg::kDirections && notice.targetId == 0) {
+            PopUpUI::createPopUpUI("packsackext_ok", "", notice.text, &world_)->enqueue();
+        } else if (notice.kind == PackSackExtSizeNotifyMsg::kDirections) {
+            PopUpUI* offer = PopUpUI::createPopUpUI("packsackext_find", "packsackext_no", notice.text, &world_);
+            if (GlobalConfig::addConfig("newtxt/item.ini")) {
+                offer->setOkIcon(kGoThereIcon);
+            }
+            offer->enqueue();
+        }
+    }
+
+    // Strengthening
+
+    void onRefined([[maybe_unused]] StrengRefineEntryNetMsg& reply) {
+        // TODO(strengthen): on a failure, StrengthenRefine::revertIfRefineError(the request's item id and slot); always
+        // StrengthenRefine::getInstance()->noticeRefineResult(reply.succeeded())
+    }
+
+    void onStrengthenBadges(StrengthCornerTipNetMsg& tip) {
+        record_.setStrengthEquipCornerInfo(&tip);
+        record_.updateStrengthEquipCornerInfo();
+        NotificationStrengthCornerInfoUpdated::create()->post();
+    }
+
+    // Things obtained. A dungeon shows its rewards at its end.
+
+    void announceOutsideDungeons(const Obtained& what) const {
+        if (record_.getMapType() != kMapTypeUndercity) {
+            announce(what);
+        }
+    }
+
+    void onMount(ItemMountGetNetMsg& mount) { announceOutsideDungeons(describe(Obtained::kMount, mount)); }
+    void onFashion(ItemFashionGetNetMsg& fashion) { announceOutsideDungeons(describe(Obtained::kFashion, fashion)); }
+
+    void onItem(ItemNormalGetNetMsg& item) {
+        if (!isItemShownElsewhere()) {
+            Obtained what = describe(Obtained::kItem, item);
+            what.equipType = item.equipType;
+            announce(what);
+        }
+    }
+
+    void onGold(GoldCoinGetNetMsg& gold) {
+        announce({.id = gold.iconId,
+                  .count = static_cast<uint32_t>(gold.amount),
+                  .name = kGoldObtained.format(gold.amount),
+                  .quality = gold.quality,
+                  .templateId = gold.templateId});
+    }
+
+    void onRewards(RewardItemGetNetMsg& rewards) {
+        for (const REWARD_ITEM_DETAIL& item : rewards.items) {
+            announceOutsideDungeons({.id = item.iconId,
+                                     .count = item.count,
+                                     .name = item.name,
+                                     .quality = item.quality,
+                                     .templateId = item.templateId});
+        }
+    }
+
+    void onAchievement(AchievementGetNetMsg& notice) {
+        announce(
+            {.kind = Obtained::kAchievement, .name = notice.name, .values = {notice.firstValue, notice.secondValue}});
+    }
+
+    void onRunes(GetSkillRuneNetMsg& runes) {
+        float delay = 0;
+        const auto announceInTurn = [&](Obtained what) {
+            what.delay = delay;
+            delay += announce(what) ? kSecondsBetweenRunes : 0;
+        };
+        const std::array gains{runes.getStrength(), runes.getSkill(), runes.getSpeed(), runes.getEndurance()};
+        if (std::ranges::max(gains) > 0) {
+            announceInTurn({.kind = Obtained::kRuneAttributes, .values = gains});
+        }
+        for (int list = 0; list < std::ssize(runes.runeLists); ++list) {
+            for (const SKILL_RUNE_DATA& rune : runes.runeLists[list]) {
+                announceInTurn({.kind = Obtained::kFirstRune + list, .id = rune.id, .name = rune.name});
+            }
+        }
+    }
+
+    GameWorld& world_;
+    UserData& record_ = *MainController::userData;
+};
+
+bool GameWorld::receiveBagPush(NormalNetMsg& message) {
+    return BagPushes(*this).receive(message);
 }
 
 }  // namespace velora

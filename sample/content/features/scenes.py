@@ -78,5 +78,8 @@ texts(
         400: "Skip the opening story?",
     },
 )
-BUTTONS = {65: "Reconnect", 80: "Give up", 81: "To login", 89: "Settings"}
+texts(43, {21: "{0%d} gold"})
+picture("res://fonts/enterFight.png", draw.lettering("In combat", 40, ("#ffd9c8", "#e0583c")))
+picture("res://fonts/outFitht.png", draw.lettering("Out of combat", 40))
+BUTTONS = {65: "Reconnect", 80: "Give up", 81: "To login", 89: "Settings", 71: "Go there"}
 atlas_frames("dongtai", {frame: draw.lettering(caption) for frame, caption in BUTTONS.items()})
