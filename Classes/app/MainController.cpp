@@ -10,6 +10,7 @@
 #include "Classes/app/media/VideoPlayScene.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/account/ServiceEndpoint.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
@@ -43,7 +44,7 @@ engine::Scene* createScene(GAMESTATE state) {
         case GAMESTATE_LOGO:
             return engine::Transition::zoomFlip(1.5f, LogoScene::scene());
         case GAMESTATE_LOGIN:
-            // TODO(login): return LoginScene::createScene(MainController::kHomePage)
+            return LoginScene::createScene(MainController::kHomePage);
         case GAMESTATE_LOADING:
             return engine::Transition::fade(1.0f, LoadingScene::scene());
         case GAMESTATE_GAME:
@@ -139,7 +140,7 @@ void MainController::backToLoginScene(int page) {
         accountData_->clearCurLoginInfo();
     }
     // TODO(story): PlayerHelpTrigger::clearPlayerHelp()
-    // TODO(login): replace the running scene with LoginScene::createScene(page)
+    Director::instance().replaceScene(LoginScene::createScene(page));
 }
 
 void MainController::refreshUserData() {

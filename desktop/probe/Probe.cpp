@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/engine/builder/BuiltScene.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/text/TextHolder.h"
@@ -32,8 +33,15 @@ const std::string& classOf(const Node* node) {
 }
 
 std::string nameOf(Node* node) {
-    const auto* component = dynamic_cast<vl_uiedit::UEComponent*>(node);
-    return component ? component->getName() : std::string();
+    if (const auto* component = dynamic_cast<vl_uiedit::UEComponent*>(node)) {
+        return component->getName();
+    }
+    for (const Node* above = node; above; above = above->getParent()) {
+        if (const auto* scene = dynamic_cast<const engine::BuiltScene*>(above)) {
+            return scene->getMemberName(node);
+        }
+    }
+    return {};
 }
 
 /// Calls `visit(node, depth)` for the visible tree, in drawing order except that parents come first.

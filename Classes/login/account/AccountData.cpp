@@ -2,7 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
-#include "Classes/app/config/TextId.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/login/account/ServerDataWrap.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NetPackage.h"
@@ -10,7 +10,7 @@
 namespace velora {
 namespace {
 
-[[maybe_unused]] constexpr TextId kEnterPassword{TextTable::Login, 25};
+constexpr TextId kEnterPassword{TextTable::Login, 25};
 
 /// Its accounts have no password.
 bool isAppStoreEdition() {
@@ -72,7 +72,7 @@ bool AccountData::isFastLoginValid() {
         return true;
     }
     if (password_.empty() && !isAppStoreEdition()) {
-        // TODO(gameui): warn kEnterPassword (login does this)
+        warn(kEnterPassword);
     }
     return false;
 }

@@ -38,13 +38,13 @@ struct ServerData {
     /// The id by which the game protocol knows the server.
     int logicServerId = 0;
     int icon = 0;
-    std::string host;
+    std::string host = {};
     int port = 0;
     bool open = true;
     /// Shown in place of a login while the server is stopped.
-    std::string notice;
-    RoleInfo roleInfo;
-    std::string name;
+    std::string notice = {};
+    RoleInfo roleInfo = {};
+    std::string name = {};
 };
 
 /// A group of servers, in the order of the list.

@@ -1,7 +1,7 @@
 #include "Classes/login/flow/LoginProcessListener.h"
 
 #include "Classes/app/MainController.h"
-#include "Classes/app/config/TextId.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/flow/LoginNotifications.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
@@ -10,7 +10,7 @@
 namespace velora {
 namespace {
 
-[[maybe_unused]] constexpr TextId kRegisterFirst{TextTable::Login, 14};
+constexpr TextId kRegisterFirst{TextTable::Login, 14};
 
 void open(LoginPage page) {
     NotificationOpenLoginUI::create(page)->post();
@@ -50,7 +50,7 @@ void LoginProcessListenerOfficial::onRecommendServerOpen() {
     if (accountData().getIsLogined()) {
         open(kRecommendedServersPage);
     } else if (accountData().getIsFirstLogin()) {
-        // TODO(gameui): warn kRegisterFirst (login does this)
+        warn(kRegisterFirst);
         onRegisterInputOpen();
     } else {
         onTryLogin();

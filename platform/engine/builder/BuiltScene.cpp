@@ -51,6 +51,7 @@ public:
             sequences.push_back(readSequence(*each));
         }
         scene->animations_ = makeRef<AnimationManager>(std::move(sequences));
+        scene->members_.assign(members_.begin(), members_.end());
         if (const char* name = root.Attribute("autoplay"); name && !damaged_) {
             require(scene->animations_->runSequence(name), root, "autoplay");
         }
@@ -251,6 +252,11 @@ BuiltScene* BuiltScene::createFromFile(const std::string& path, SceneFileOwner* 
         reader.introduceTo(*owner);
     }
     return scene;
+}
+
+std::string BuiltScene::getMemberName(const Node* node) const {
+    const auto member = std::ranges::find_if(members_, [node](const auto& each) { return each.second.get() == node; });
+    return member == members_.end() ? std::string() : member->first;
 }
 
 void BuiltScene::onEnter() {

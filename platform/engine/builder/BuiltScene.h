@@ -28,6 +28,9 @@ public:
 
     AnimationManager* getAnimationManager() const { return animations_; }
 
+    /// The member name that the file gives a node; empty for one that has none.
+    std::string getMemberName(const Node* node) const;
+
     void onEnter() override;
     void update(float seconds) override { animations_->advance(seconds); }
 
@@ -37,6 +40,7 @@ private:
     BuiltScene() = default;
 
     Ref<AnimationManager> animations_;
+    std::vector<std::pair<std::string, Weak<Node>>> members_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ texts(
         18: "A picture of your account is in your album.",
         20: ["{0%s} is full.", "Your place in line: {0%d}", "Time left: {0%s}"],
         24: ["Please accept the terms first.", "Please enter your password."],
+        100: ["1.0.0", "0"],  # a version to show, and "0" to show that of system.ini instead
     },
 )
 

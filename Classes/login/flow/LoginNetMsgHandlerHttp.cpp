@@ -1,0 +1,159 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/login/account/AccountData.h"
+#include "Classes/login/account/HttpServiceController.h"
+#include "Classes/login/account/ResultParsers.h"
+#include "Classes/login/account/ServerDataWrap.h"
+#include "Classes/login/flow/LoginNetMsgHandler.h"
+#include "Classes/login/flow/LoginNotifications.h"
+#include "Classes/update/download/DownLoadResources.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+
+namespace velora {
+namespace {
+
+/// Only accounts of the game's own are registered here.
+constexpr int kOwnLoginType = 0;
+
+void showMessageOf(const HttpResponsetPacket* packet) {
+    warn(ServiceReply(packet).text("message"));
+}
+
+/// The service has sent a code to the player's phone.
+void askForCode(const HttpResponsetPacket* packet, LoginPage form) {
+    if (ServiceReply(packet).succeeded()) {
+        NotificationOpenLoginUI::create(form)->post();
+    }
+    showMessageOf(packet);
+}
+
+}  // namespace
+
+void LoginNetMsgHandler::reqLogin() {
+    const PublicConst& build = *PublicConst::getInstance();
+    AccountData& account = accountData();
+    setNetWaiting(kHttpLogin);
+    account.setCheckCode("");
+    HttpServiceController::getInstance()->loginServer(account.getUserAccount(), account.getPassWord(), build.getAppid(),
+                                                      build.getChannelId(), account.getAccountType(),
+                                                      build.getPlatform(), build.getUpdateVer(),
+                                                      account.getSdkExpansion(), account.getSdkVersion());
+}
+
+void LoginNetMsgHandler::reqRegsiter() {
+    const PublicConst& build = *PublicConst::getInstance();
+    setNetWaiting(kHttpRegister);
+    HttpServiceController::getInstance()->accountRegist(accountData().getUserAccount(), accountData().getPassWord(),
+                                                        build.getAppid(), build.getChannelId(), kOwnLoginType,
+                                                        build.getPlatform(), vl::PlatformHelper::getDeviceUUID());
+}
+
+void LoginNetMsgHandler::reqFastRegist() {
+    const PublicConst& build = *PublicConst::getInstance();
+    setNetWaiting(kHttpFastRegister);
+    HttpServiceController::getInstance()->fastRegister(build.getAppid(), build.getChannelId(), kOwnLoginType,
+                                                       build.getPlatform(), vl::PlatformHelper::getDeviceUUID(),
+                                                       build.getUpdateVer());
+}
+
+void LoginNetMsgHandler::onReceiveHTTP(const HttpResponsetPacket* packet) {
+    // clang-format off
+    switch (packet->getDataType()) {
+        case kHttpLogin:          return parseLoginResult(packet);
+        case kHttpRegister:       return parseRegistPacket(packet);
+        case kHttpFastRegister:   return parseFastRegistPacket(packet);
+        case kHttpServerList:     return parseRefreshSvrList(packet);
+        case kHttpChangePassword: return parseModifyPswd(packet);
+        case kHttpFetchPassword:  return parseFetchPswd(packet);
+        case kHttpBindingCode:    return parseBindMobileCode(packet);
+        case kHttpBindMobile:     return parseBindMobileConfirm(packet);
+        case kHttpUnbindingCode:  return parseDeBindMobileCode(packet);
+        case kHttpUnbindMobile:   return parseDeBindMobileConfirm(packet);
+        default:                  return;
+    }
+    // clang-format on
+}
+
+void LoginNetMsgHandler::packageError(const std::string& text) {
+    warn(text);
+    tell(&LoginProcessListenerBase::onFastLoginFailed);
+}
+
+void LoginNetMsgHandler::parseLoginResult(const HttpResponsetPacket* packet) {
+    if (std::string message; !LoginResultParserFactory::create()->parse(packet, message)) {
+        packageError(message);
+        return;
+    }
+    if (accountData().getIsFirstLogin()) {
+        accountData().saveToLocal(LastLoginSavedData::kCredentials);
+    }
+    if (DownLoadResources::getInstance(true)->isNeedDownloadRes()) {
+        MainController::getInstance()->changeScene(GAMESTATE_DOWN_LOAD);
+        MainController::getInstance()->closeConnect();
+    } else {
+        tell(&LoginProcessListenerBase::onGetLoginResultPacket);
+    }
+}
+
+void LoginNetMsgHandler::parseRegistPacket(const HttpResponsetPacket* packet) {
+    if (std::string message; !RegisterResultParserFactory::create()->parse(packet, message)) {
+        warn(message);
+        return;
+    }
+    accountData().saveToLocal(LastLoginSavedData::kCredentials);
+    tell(&LoginProcessListenerBase::onTryLogin);
+}
+
+void LoginNetMsgHandler::parseFastRegistPacket(const HttpResponsetPacket* packet) {
+    const ServiceReply reply(packet);
+    const std::string account = reply.text("username_yk");
+    const std::string password = reply.text("password_yk");
+    if (reply.succeeded() && !account.empty() && !password.empty()) {
+        NotificationFastRegistResult::create(account, password)->post();
+    }
+}
+
+void LoginNetMsgHandler::parseRefreshSvrList(const HttpResponsetPacket* packet) {
+    const ServiceReply reply(packet);
+    if (reply.has("recom")) {
+        ServerDataWrap::instance()->parseRecommendSvrList(reply.text("recom"));
+    }
+    if (reply.has("srvlist")) {
+        ServerDataWrap::instance()->parseSvrList(reply.text("srvlist"), ServerDataWrap::Source::Refresh);
+    }
+}
+
+void LoginNetMsgHandler::parseModifyPswd(const HttpResponsetPacket* packet) {
+    if (ServiceReply(packet).succeeded()) {
+        if (accountData().getIsSaveAccountToAlbum()) {
+            photographAccount();
+            accountData().setPassWord("");
+            accountData().setIsLogined(false);
+        }
+        NotificationCloseLoginUI::create(kModifyPasswordPage)->post();
+    }
+    showMessageOf(packet);
+}
+
+void LoginNetMsgHandler::parseFetchPswd(const HttpResponsetPacket* packet) {
+    showMessageOf(packet);
+}
+
+void LoginNetMsgHandler::parseBindMobileCode(const HttpResponsetPacket* packet) {
+    askForCode(packet, kBindCodePage);
+}
+
+void LoginNetMsgHandler::parseBindMobileConfirm(const HttpResponsetPacket* packet) {
+    showMessageOf(packet);
+}
+
+void LoginNetMsgHandler::parseDeBindMobileCode(const HttpResponsetPacket* packet) {
+    askForCode(packet, kUnbindCodePage);
+}
+
+void LoginNetMsgHandler::parseDeBindMobileConfirm(const HttpResponsetPacket* packet) {
+    showMessageOf(packet);
+}
+
+}  // namespace velora

@@ -1,0 +1,182 @@
+#include "Classes/login/pages/AccountSafeForms.h"
+
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/InputChecker.h"
+#include "Classes/login/account/AccountData.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+constexpr TextId kSamePassword{TextTable::Login, 13};
+constexpr const char* kAlbumToggle = "dui1";
+constexpr const char* kAccountLabel = "m1";
+constexpr const char* kNumberLabel = "m2";
+
+constexpr auto kAccountCheck = MyInputChecker::checkIsAccountOk;
+constexpr auto kPasswordCheck = MyInputChecker::checkIsPasswordOk;
+constexpr auto kNumberCheck = MyInputChecker::checkIsMobilePhoneOk;
+
+enum Row { kAccountRow = 0, kPasswordRow = 1, kNewPasswordRow = 2, kNumberRow = 2, kOnlyRow = 0 };
+
+/// The build's login type when accounts are kept by the HTTP service.
+constexpr int kHttpAccounts = 0;
+
+bool isFilled(const std::string& text) {
+    return !text.empty();
+}
+
+HttpServiceController& service() {
+    return *HttpServiceController::getInstance();
+}
+
+}  // namespace
+
+bool AccountSafeForm::checkOneInput(vl::UICompoment* input) {
+    const int row = input->getTag();
+    return row >= 0 && row < rowCount() && checkRow(row);
+}
+
+bool AccountSafeForm::ok() {
+    if (!SimpleInputUI::ok()) {
+        return false;
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!checkRow(row)) {
+            return false;
+        }
+    }
+    AccountSafeData* data = accountData().getAccountSafe();
+    if (!data) {
+        return false;
+    }
+    store(*data);
+    if (PublicConst::getInstance()->getLoginType() == kHttpAccounts) {
+        TopMessage::getInstance()->setNetWaiting(request_, false, nullptr, 0);
+        send(PublicConst::getInstance()->getAppid(), *data);
+    }
+    finish();
+    return true;
+}
+
+ModifyPassword::ModifyPassword()
+    : AccountSafeForm("denglu/ui_denglu4.gui.xml", kHttpChangePassword,
+                      {kAccountCheck, kPasswordCheck, kPasswordCheck}) {}
+
+bool ModifyPassword::initSelf(int rows) {
+    if (!AccountSafeForm::initSelf(rows)) {
+        return false;
+    }
+    // The new one stays readable for the album's picture.
+    setSecret(kPasswordRow);
+    setChecked(kAlbumToggle, true);
+    return true;
+}
+
+bool ModifyPassword::isSecondInputSame() const {
+    const bool same = getRowText(kPasswordRow) == getRowText(kNewPasswordRow);
+    if (same) {
+        warn(kSamePassword);
+    }
+    return same;
+}
+
+bool ModifyPassword::checkRow(int row) const {
+    return AccountSafeForm::checkRow(row) && (row != kNewPasswordRow || !isSecondInputSame());
+}
+
+void ModifyPassword::store(AccountSafeData& data) const {
+    data.account = values_[kAccountRow];
+    data.password = values_[kPasswordRow];
+    data.newPassword = values_[kNewPasswordRow];
+    accountData().setIsSaveAccountToAlbum(isChecked(kAlbumToggle));
+}
+
+void ModifyPassword::send(int appId, const AccountSafeData& data) const {
+    service().changePassword(appId, data.account, data.password, data.newPassword);
+}
+
+MobileNumberForm::MobileNumberForm(const char* layout, HttpDataType request)
+    : AccountSafeForm(layout, request, {kAccountCheck, kPasswordCheck, kNumberCheck}) {}
+
+bool MobileNumberForm::initSelf(int rows) {
+    if (!AccountSafeForm::initSelf(rows)) {
+        return false;
+    }
+    setSecret(kPasswordRow);
+    return true;
+}
+
+void MobileNumberForm::store(AccountSafeData& data) const {
+    data.account = values_[kAccountRow];
+    data.password = values_[kPasswordRow];
+    data.mobileNumber = values_[kNumberRow];
+}
+
+BindMobileCode::BindMobileCode() : MobileNumberForm("denglu/ui_denglu5.gui.xml", kHttpBindingCode) {}
+
+void BindMobileCode::send(int appId, const AccountSafeData& data) const {
+    service().getBindingCode(appId, data.account, data.password, data.mobileNumber);
+}
+
+DeBindMobileCode::DeBindMobileCode() : MobileNumberForm("denglu/ui_denglu8.gui.xml", kHttpUnbindingCode) {}
+
+void DeBindMobileCode::send(int appId, const AccountSafeData& data) const {
+    service().getDisBindingCode(appId, data.account, data.password, data.mobileNumber);
+}
+
+VerificationCodeForm::VerificationCodeForm(const char* layout, HttpDataType request)
+    : AccountSafeForm(layout, request, {isFilled}) {}
+
+bool VerificationCodeForm::initSelf(int rows) {
+    const AccountSafeData* data = accountData().getAccountSafe();
+    if (!data || !AccountSafeForm::initSelf(rows)) {
+        return false;
+    }
+    setText(kAccountLabel, data->account);
+    setText(kNumberLabel, data->mobileNumber);
+    return true;
+}
+
+void VerificationCodeForm::store(AccountSafeData& data) const {
+    data.verificationCode = values_[kOnlyRow];
+}
+
+BindInputCode::BindInputCode() : VerificationCodeForm("denglu/ui_denglu6.gui.xml", kHttpBindMobile) {}
+
+void BindInputCode::send(int appId, const AccountSafeData& data) const {
+    service().bindingMobile(appId, data.account, data.password, data.verificationCode);
+}
+
+DeBindInputCode::DeBindInputCode() : VerificationCodeForm("denglu/ui_denglu9.gui.xml", kHttpUnbindMobile) {}
+
+void DeBindInputCode::send(int appId, const AccountSafeData& data) const {
+    service().disBindingMobile(appId, data.account, data.password, data.verificationCode);
+}
+
+FetchPassword::FetchPassword() : AccountSafeForm("denglu/ui_denglu7.gui.xml", kHttpFetchPassword, {kNumberCheck}) {}
+
+void FetchPassword::store(AccountSafeData& data) const {
+    data.mobileNumber = values_[kOnlyRow];
+}
+
+void FetchPassword::send(int appId, const AccountSafeData& data) const {
+    service().getPasswordBack(appId, data.mobileNumber);
+}
+
+bool UI_ContactUs::init() {
+    if (!loadLayout("denglu/ui_denglu10.gui.xml")) {
+        return false;
+    }
+    growFromTouch();
+    return true;
+}
+
+void UI_ContactUs::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "close") {
+        setClosed();
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,250 @@
+#include "Classes/login/pages/HomePage.h"
+
+#include <utility>
+
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/login/account/AccountData.h"
+#include "Classes/login/flow/LoginNotifications.h"
+#include "Classes/login/pages/AccountSafeForms.h"
+#include "Classes/login/sdk/SpecialChannels.h"
+#include "Classes/login/sdk/ThirdSdkMgr.h"
+#include "Classes/update/cache/MyResourceManager.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/builder/AnimationManager.h"
+#include "platform/engine/sprites/SpriteFrameCache.h"
+#include "platform/engine/text/Label.h"
+#include "ui/Layout.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+#include "velorasoft/ui/UITextureCache.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+
+constexpr const char* kLayout = "denglu/ui_denglu.gui.xml";
+constexpr const char* kOpening = "login.ccbi";
+constexpr const char* kAccountLabel = "tx1";
+constexpr const char* kServerLabel = "tx2";
+constexpr const char* kStartHint = "tsdj";
+constexpr const char* kAccountCanvas = "k1";
+constexpr const char* kServerCanvas = "k2";
+constexpr const char* kAccountButton = "an1";
+constexpr const char* kServerButton = "an2";
+constexpr const char* kSecurityButton = "aqzx";
+constexpr const char* kSecurityPanel = "hdo";
+constexpr const char* kTencentPanel = "yyb";
+
+constexpr std::pair<const char*, LoginPage> kSecurityButtons[] = {
+    {"b1", kModifyPasswordPage}, {"b2", kBindMobilePage}, {"b3", kFetchPasswordPage},
+    {"b4", kUnbindMobilePage},   {"b5", kContactPage},
+};
+
+constexpr float kPanelSeconds = 0.2f;
+constexpr float kPanelResetDelay = 0.1f;
+
+bool isOverseas() {
+    return ThirdSdkMgr::instance()->getIsHarloSDK();
+}
+
+bool isTencent() {
+    return ThirdSdkMgr::instance()->whichSdk() == SdkKind::kTencent;
+}
+
+engine::Node* createAccountSafeUI(int kind) {
+    // clang-format off
+    switch (kind) {
+        case kModifyPasswordPage: return ModifyPassword::create();
+        case kBindMobilePage:     return BindMobileCode::create();
+        case kBindCodePage:       return BindInputCode::create();
+        case kUnbindMobilePage:   return DeBindMobileCode::create();
+        case kUnbindCodePage:     return DeBindInputCode::create();
+        case kFetchPasswordPage:  return FetchPassword::create();
+        case kContactPage:        return UI_ContactUs::create();
+        default:                  return nullptr;
+    }
+    // clang-format on
+}
+
+}  // namespace
+
+void HomePage::releaseGameResources() {
+    MyResourceManager::getInstance(true)->destoryAll();
+    vl::UITextureCache::sharedTextureCache()->removeAllTextures();
+}
+
+HomePage::HomePage(LoginProcessListenerGetter* getter) : LoginWindow(getter) {
+    engine::SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    releaseGameResources();
+    accountData().createAccountSafeData();
+    observeNotifications(this, &HomePage::onOpenRequested, &HomePage::onCloseRequested);
+}
+
+HomePage::~HomePage() {
+    accountData().purgeAccountSafeData();
+    engine::SpriteFrameCache::instance().removeSpriteFrames();
+}
+
+bool HomePage::init() {
+    PublicConst::getInstance()->setShowVer(UtilExt::GetVersion());
+    engine::log("before create dl1.png,(%d)", static_cast<int>(vl::PlatformHelper::getSelfMemory() >> 20));
+
+    opening_ = addBuiltScene(kOpening);
+    if (!loadLayout(kLayout)) {
+        return false;
+    }
+    addVersionLabel();
+    adaptToChannel();
+    startFlashing(kStartHint);
+    setShown(kStartHint, false);
+    if (opening_->m_pAnimationManager) {
+        opening_->m_pAnimationManager->setCompletionCallback([this] { ccbNodeCallback(); });
+    } else {
+        ccbNodeCallback();
+    }
+    return true;
+}
+
+void HomePage::addVersionLabel() {
+    auto* version = engine::Label::labelWithStringCBG(UtilExt::GetVersion(), "fonts/123.ttf", 16, 8, 0xFFFFFF, 0);
+    version->setPosition(40, 10);
+    version->setScaleY(-1);
+    addChild(version);
+}
+
+void HomePage::adaptToChannel() {
+    const int loginType = ThirdSdkMgr::instance()->loginTypeSdk();
+    if (loginType == kAppLogin) {
+        setShown(kAccountCanvas, false);
+    } else if (loginType != kOfficialLogin && !isOverseas()) {
+        if (isTencent()) {
+            setShown(kTencentPanel, true);
+        }
+        setShown(kAccountCanvas, false);
+        setShown(kServerCanvas, false);
+    }
+}
+
+void HomePage::ccbNodeCallback() {
+    setShown(kStartHint, !isTencent());
+    if (opening_->m_pAnimationManager) {
+        opening_->m_pAnimationManager->setCompletionCallback(nullptr);
+    }
+}
+
+void HomePage::onEnter() {
+    LoginWindow::onEnter();
+    scheduleUpdate();
+    if (accountData().isNewPlayer()) {
+        tell(&Listener::onRegisterInputOpen);
+    }
+}
+
+void HomePage::update(float /*seconds*/) {
+    if (!isOverseas()) {
+        setText(kAccountLabel, accountData().getUserAccount());
+        setText(kServerLabel, accountData().getLastLoginServerInfo()->getSvrName());
+    }
+}
+
+void HomePage::onOpenRequested(NotificationOpenLoginUI& request) {
+    openAccountSafeUI(request.kind);
+}
+
+void HomePage::onCloseRequested(NotificationCloseLoginUI& request) {
+    closeAccountSafeUI(request.kind);
+}
+
+void HomePage::openAccountSafeUI(int kind) {
+    addChild(createAccountSafeUI(kind), kind, kind);
+}
+
+void HomePage::closeAccountSafeUI(int kind) {
+    removeChildByTag(kind);
+}
+
+bool HomePage::isShowing(const std::string& canvas) const {
+    const auto* found = getUECanvas(canvas);
+    return found && found->isVisible();
+}
+
+void HomePage::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (isShowing(kSecurityPanel)) {
+        onPanelTouched(name);
+    } else if (isShowing(kTencentPanel)) {
+        if (SdkBase* sdk = ThirdSdkMgr::instance()->getSdk(); sdk && (name == "qq" || name == "wx")) {
+            sdk->login(name == "qq");
+        }
+    } else if (name == kSecurityButton) {
+        openSecurityPanel();
+    } else if (isOverseas()) {
+        onOverseasTouched(name);
+    } else if (name == kAccountButton) {
+        tell(&Listener::onLoginInputOpen);
+    } else if (name == kServerButton) {
+        tell(&Listener::onRecommendServerOpen);
+    } else if (!isTencent()) {
+        tell(&Listener::onTouchStartGame);
+    }
+}
+
+// In this edition the two buttons are the two ways to log in.
+void HomePage::onOverseasTouched(const std::string& name) {
+    Sdk_harlo* sdk = ThirdSdkMgr::instance()->getHarloSDK();
+    if (sdk && name == kAccountButton) {
+        PublicConst::getInstance()->setChannelId(Sdk_harlo::kFacebookChannelId);
+        sdk->login(true);
+    } else if (sdk && name == kServerButton) {
+        sdk->logoutFB();
+        PublicConst::getInstance()->setChannelId(Sdk_harlo::kOwnAccountChannelId);
+        sdk->VLLogin(true);
+    }
+}
+
+void HomePage::onPanelTouched(const std::string& name) {
+    for (const auto& [button, page] : kSecurityButtons) {
+        if (name == button) {
+            openAccountSafeUI(page);
+            return;
+        }
+    }
+    closeSecurityPanel();
+}
+
+void HomePage::openSecurityPanel() {
+    auto* panel = getUECanvas(kSecurityPanel);
+    if (!panel || std::exchange(panelBusy_, true)) {
+        return;
+    }
+    panelPosition_ = panel->getPosition();
+    panelAnchor_ = panel->getAnchorPoint();
+    const engine::Rect box = panel->boundingBox();
+    panel->setAnchorPoint({0.5f, 0.5f});
+    panel->setPosition(box.getMidX(), box.getMidY());
+    panel->setScale(0);
+    panel->setVisible(true);
+    panel->setEnableTransForm(true);
+    panel->runAction(act::sequence(act::scaleTo(kPanelSeconds, 1), act::call([this] { panelBusy_ = false; })));
+}
+
+void HomePage::closeSecurityPanel() {
+    if (!std::exchange(panelBusy_, true)) {
+        getUENode(kSecurityPanel)
+            ->runAction(act::sequence(act::scaleTo(kPanelSeconds, 0), act::delay(kPanelResetDelay),
+                                      act::call(this, &HomePage::resetSecurityPanel)));
+    }
+}
+
+void HomePage::resetSecurityPanel() {
+    auto* panel = getUENode(kSecurityPanel);
+    panel->setScale(1);
+    panel->setVisible(false);
+    panel->setAnchorPoint(panelAnchor_);
+    panel->setPosition(panelPosition_);
+    panelBusy_ = false;
+}
+
+}  // namespace velora

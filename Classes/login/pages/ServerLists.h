@@ -1,0 +1,92 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Classes/login/account/ServerDataWrap.h"
+#include "Classes/login/pages/LoginWindow.h"
+
+namespace ui {
+class UEPToggleButton;
+}
+
+namespace velora {
+
+struct NotificationLoginFailed;
+
+/// A window of servers to choose from, which keeps their states fresh. Its buttons carry copies of the records.
+class ServerChooser : public LoginWindow, public ServerListUpdateListener {
+public:
+    /// `entryButton` is the button inside each of the layout's entries.
+    ServerChooser(LoginProcessListenerGetter* getter, const char* entryButton);
+
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+
+protected:
+    /// Null if the button has none.
+    static const ServerData* serverOf(const engine::Node* button);
+    static void showNotice(const ServerData& server);
+
+    void startRefreshing();
+    /// Without a server the entry is hidden.
+    void showServer(engine::Node* entry, const ServerData* server) const;
+    /// Only if it is still listed, and was played with the account that is logged in.
+    void showLastServer(const std::string& entry) const;
+
+private:
+    static bool isSelectSameServer(const ServerData& server);
+
+    void selectOneServer(const ServerData& server);
+    void reGetRoleList(const ServerData& server);
+    void autoRefresh();
+
+    const char* entryButton_;
+};
+
+/// The few servers that the operator recommends, and the last one.
+class UI_RecommendServerList : public ServerChooser {
+public:
+    static UI_RecommendServerList* create(LoginProcessListenerGetter* getter) {
+        return createPage<UI_RecommendServerList>(getter);
+    }
+    explicit UI_RecommendServerList(LoginProcessListenerGetter* getter);
+
+    bool init() override;
+    void serverListUpdated() override { refreshRecom(); }
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    /// Chooses the server that a node carries, at the end of an animation of that node.
+    void endScale(engine::Node* node);
+
+private:
+    void refreshRecom();
+    void chooseLastServer(const ServerData* server);
+    void onLoginFailed(NotificationLoginFailed& notification);
+};
+
+/// Every server, zone by zone.
+class SelectServerList : public ServerChooser {
+public:
+    static SelectServerList* create(LoginProcessListenerGetter* getter) { return createPage<SelectServerList>(getter); }
+    explicit SelectServerList(LoginProcessListenerGetter* getter);
+
+    bool init() override;
+    void serverListUpdated() override;
+    void onReceived(NormalNetMsg* message) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+
+private:
+    /// Also makes the zone toggles anew, and shows the first zone.
+    void refreshSvrList();
+    void refreshSvrListbyArea(size_t zoneIndex);
+    void addOneSvrToScroll(const ServerData& server, int index);
+    void makeZoneToggles();
+
+    /// Every zone that has been listed while the window was open.
+    std::set<int> zoneIds_;
+    size_t zoneIndex_ = 0;
+    /// The layout's own toggle comes first.
+    std::vector<ui::UEPToggleButton*> zoneToggles_;
+};
+
+}  // namespace velora

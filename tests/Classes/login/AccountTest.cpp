@@ -1,0 +1,234 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Classes/login/account/ResultParsers.h"
+#include "platform/engine/services/Settings.h"
+#include "tests/Classes/login/AccountServiceTest.h"
+#include "velorasoft/core/files/FileControl.h"
+
+namespace velora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+class HttpServiceTest : public rig::AccountServiceTest {
+public:
+    std::string posted() {
+        const std::string body = service.expect().body;
+        service.reply("<status>1</status>");
+        return body;
+    }
+    std::unique_ptr<HttpResponsetPacket> nextReply() {
+        std::unique_ptr<HttpResponsetPacket> reply;
+        EXPECT_TRUE(waitFor([&] { return reply || (reply = client.getResponcePacket()); }));
+        return reply;
+    }
+
+    HttpServiceController& client = *HttpServiceController::getInstance();
+};
+
+TEST_F(HttpServiceTest, EachRequestHasItsFormAndItsReplyItsDataType) {
+    const std::tuple<std::function<void()>, int, std::string> cases[] = {
+        {[&] { client.getServerState(1, "a+/=", 2, 3, 4); }, 1, "29&mac=a+/=&channel=2&version=3&ostype=4&svn=2649"},
+        {[&] { client.loginServer("ann", "pw", 1, 2, 3, 4, 5, "", ""); }, 2,
+         "2&channel=2&ostype=4&logintype=3&username=ann&version=5&mac=" + device + "&password=rsa(pw)"},
+        {[&] { client.loginServer("ann", "", 1, 2, 3, 4, 5, "{0%s}", "1.1"); }, 2,
+         "2&channel=2&ostype=4&logintype=3&username=ann&version=5&mac=" + device + "&expansion={0%s}&sdkversion=1.1"},
+        {[&] { client.accountRegist("ann", "pw", 1, 2, 3, 4, "m"); }, 3,
+         "1&channel=2&ostype=4&logintype=3&username=ann&password=rsa(pw)&mac=m"},
+        {[&] { client.refreshServerList(1, 2, "ann"); }, 4, "101&version=2&username=ann"},
+        {[&] { client.checkAccount(1, "ann"); }, 5, "15&username=ann"},
+        {[&] { client.checkPWD(1, "pw"); }, 6, "16&password=rsa(pw)"},
+        {[&] { client.getPasswordBack(1, "555"); }, 7, "26&msisdn=555"},
+        {[&] { client.changePassword(1, "ann", "a", "b"); }, 8, "3&username=ann&oldpwd=rsa(a)&newpwd=rsa(b)"},
+        {[&] { client.getBindingCode(1, "ann", "pw", "555"); }, 9, "22&username=ann&password=rsa(pw)&msisdn=555"},
+        {[&] { client.bindingMobile(1, "ann", "pw", "1&type=3"); }, 16,
+         "23&username=ann&password=rsa(pw)&verificationcode=1%26type%3D3"},
+        {[&] { client.getDisBindingCode(1, "ann", "pw", "555"); }, 17, "24&username=ann&password=rsa(pw)&msisdn=555"},
+        {[&] { client.disBindingMobile(1, "ann", "pw", "42"); }, 18,
+         "25&username=ann&password=rsa(pw)&verificationcode=42"},
+        {[&] { client.fastRegister(1, 2, 3, 4, "m", 5); }, 19, "46&channel=2&ostype=4&version=5&logintype=3&mac=m"},
+    };
+    for (const auto& [send, dataType, form] : cases) {
+        send();
+        EXPECT_EQ(posted(), "appid=1&type=" + form);
+        const auto reply = nextReply();
+        EXPECT_EQ(reply->getDataType(), dataType);
+        EXPECT_EQ(reply->getBody(), "<root><status>1</status></root>");
+    }
+}
+
+TEST_F(HttpServiceTest, AFailedTransferGivesNoReplyAndAPasswordThatCannotBeEncryptedNoRequest) {
+    client.checkAccount(1, "ann");
+    service.expect();
+    service.reply("<status>1</status>", 500);
+    host().remove(vl::PlatformHelper::kHelperClass, "RSAEnCrypto");
+    client.checkPWD(1, "pw");
+
+    client.getPasswordBack(1, "555");
+    EXPECT_THAT(posted(), HasSubstr("type=26"));
+    EXPECT_EQ(nextReply()->getDataType(), kHttpFetchPassword);
+}
+
+TEST_F(HttpServiceTest, AnotherUsersTransferKeepsItsListenerAndOutlastsTheService) {
+    struct Download final : vl::NHttpListener {
+        void httpComplete(vl::NHttpResponse* response) override { done = response->getResponseData() == "file"; }
+        void httpProgress(const std::string&, double, double) override {}
+        std::atomic<bool> done = false;
+    } download;
+    auto request = std::make_unique<vl::NHttpRequest>();
+    request->parseURL(service.url("/file"));
+    vl::NHttpClient::getInstance()->send(std::move(request), &download);
+    client.checkAccount(1, "ann");
+    service.expect();
+
+    HttpServiceController::destoryInstance();
+    service.reply("file");
+    EXPECT_TRUE(waitFor([&] { return download.done && !vl::NHttpClient::isBusy(); }));
+}
+
+using ResultParserTest = rig::AccountServiceTest;
+
+TEST_F(ResultParserTest, ALoginNeedsEveryRequiredElementAndKeepsWhatCameBeforeAMissingOne) {
+    std::string message;
+    const auto parse = [&](const std::string& elements) {
+        const HttpResponsetPacket packet(kHttpLogin, elements);
+        return LoginResultParserFactory::create()->parse(&packet, message);
+    };
+    EXPECT_FALSE(parse("<<<"));
+    EXPECT_FALSE(parse("<message>Hi</message><time>5</time><status>1</status><srvlist/>"));
+    EXPECT_EQ(message, "Hi");
+    EXPECT_EQ(account.getTimeStamp(), 0u);
+
+    const std::string head = "<message/><sign>s</sign><time>5</time><username>ann</username><token>t</token>";
+    EXPECT_FALSE(parse(head + "<status>1</status>"));
+    EXPECT_EQ(account.getSdkAccessToken(), "t");
+    EXPECT_TRUE(parse(head + "<status>1</status><srvlist/>"));
+    EXPECT_TRUE(account.getIsLogined());
+    EXPECT_EQ(host().calls("startPushService").at(0).arguments.at(0), java::Value("ann"));
+    EXPECT_FALSE(parse(head + "<status>2</status>"));
+    EXPECT_FALSE(account.getIsLogined());
+}
+
+TEST_F(ResultParserTest, ATakenNameRestoresTheEarlierAccountAndAnyOtherRefusalClearsIt) {
+    account.setOldUserAccount("before");
+    account.setOldUserPassword("pw");
+    for (const auto& [status, name, password] : {std::tuple("201", "before", "pw"), std::tuple("2", "", "")}) {
+        account.setUserAccount("wanted");
+        const HttpResponsetPacket packet(kHttpRegister,
+                                         "<message>No</message><status>" + std::string(status) + "</status>");
+        std::string message;
+        EXPECT_FALSE(RegisterResultParserFactory::create()->parse(&packet, message));
+        EXPECT_EQ(account.getUserAccount(), name);
+        EXPECT_EQ(account.getPassWord(), password);
+    }
+}
+
+class SavedLoginTest : public rig::AccountServiceTest {
+public:
+    std::string saved() const {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static AccountData loaded() {
+        AccountData fresh;
+        fresh.loadFromLocal();
+        return fresh;
+    }
+
+    const fs::path file = vl::FileControl::fullWritePathFromRelative("userLogin.dat");
+};
+
+TEST_F(SavedLoginTest, EverythingComesBackAndThePasswordIsNotInTheFile) {
+    EXPECT_TRUE(loaded().getIsFirstLogin());
+    account.setUserAccount("annette");
+    account.setPassWord("thirteenchars");
+    account.setAccountForValidate("ann@7");
+    account.setRoleId(0x01020304);
+    account.getCurrentLoginServerInfo()->copyFrom({.zoneId = 2, .serverId = 3, .logicServerId = 4, .name = "Ember"});
+    engine::settings::setString("playid2", "9");
+    account.saveToLocal(127);
+
+    const std::string image = saved();
+    ASSERT_EQ(image.size(), 492u);
+    EXPECT_EQ(image.substr(128, 20), std::string("\2\0\0\0\3\0\0\0\4\3\2\1\4\0\0\0\2\0\0\0", 20));
+    EXPECT_THAT(image, Not(HasSubstr("thirteen")));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(engine::settings::getString("playid2"), "0");
+
+    account.setRoleId(5);
+    account.saveToLocal(3);
+    EXPECT_EQ(saved()[144], 1) << "the credentials are those saved before";
+    AccountData next = loaded();
+    EXPECT_EQ(next.getPassWord(), "thirteenchars");
+    EXPECT_EQ(next.getOldUserAccount(), "ann@7");
+    EXPECT_EQ(next.getRoleId(), 0x01020304u);
+    ASSERT_TRUE(next.isFastLoginValid());
+    EXPECT_EQ(next.getCurrentLoginServerInfo()->getSvrName(), "Ember");
+
+    fs::remove(data.path("install.key"));
+    EXPECT_EQ(loaded().getPassWord(), "") << "the file is of no use on another device";
+}
+
+TEST_F(SavedLoginTest, PlainAndUnterminatedBlocksLoadAndLongTextsAreCut) {
+    std::ofstream(file) << std::string(64, 'a') << "plain";
+    EXPECT_EQ(loaded().getUserAccount(), std::string(64, 'a'));
+    EXPECT_EQ(loaded().getPassWord(), "plain");
+
+    account.setUserAccount(std::string(62, 'b') + "剑剑");
+    account.setPassWord(std::string(200, 'c'));
+    account.saveToLocal(3);
+    EXPECT_EQ(loaded().getUserAccount(), std::string(62, 'b'));
+    EXPECT_EQ(loaded().getPassWord(), "");
+}
+
+class ServerListTest : public rig::AccountServiceTest, public ServerListUpdateListener {
+public:
+    ServerListTest() { model.setUpdateListener(this); }
+    void serverListUpdated() override { ++updates; }
+
+    ServerDataWrap& model = *ServerDataWrap::instance();
+    int updates = 0;
+};
+
+TEST_F(ServerListTest, RecordsAreGroupedByZoneAndShortOnesSkipped) {
+    model.parseSvrList(
+        "3,8,1,31,x,2, A,-, host ,80,-||1,0,1,11,1,0,B,-,h,81||3,9,2,32,0,0,C,-,h,82,-,5,6,7,8,0,Closed");
+    ASSERT_EQ(model.getSvrZoneList().size(), 1u);
+    EXPECT_EQ(model.getSvrZoneList()[0].getIcon(), 8);
+    EXPECT_TRUE(model.getSvrData(3, 1)->equals(
+        {.state = 255, .badge = 2, .zoneId = 3, .serverId = 1, .logicServerId = 31, .host = "host", .port = 80}));
+    EXPECT_EQ(model.getSvrData(3, 2)->notice, "Closed");
+    EXPECT_EQ(model.getSvrData(3, 2)->roleInfo.first, 8);
+    EXPECT_EQ(model.getSvrData(1, 1), nullptr);
+}
+
+TEST_F(ServerListTest, TheListenerHearsOfRebuildsAndChangedStatesButNotOfARepeatedRecommendation) {
+    model.parseSvrList("1,0,1,1,1,0,A,-,h,80,-");
+    model.parseSvrList("1,0,1,1,1,0,A,-,h,80,-");
+    EXPECT_EQ(updates, 2);
+    model.parseSvrList("1,0,1,1,2,0,A,-,h,80,-");
+    EXPECT_EQ(updates, 4);
+    for (int time = 0; time < 2; ++time) {
+        model.parseRecommendSvrList("1,0,1,1,2,0,A,-,h,80,-,0,0,0,0,1||1,0,2,2,2,0,Short,-,h,80,-");
+    }
+    EXPECT_EQ(updates, 5);
+    EXPECT_EQ(model.getRecommendSvrList().size(), 1u);
+}
+
+TEST_F(ServerListTest, OnlyTheLoginReplyMakesTheSavedServerCurrent) {
+    account.getLastLoginServerInfo()->copyFrom({.zoneId = 1, .serverId = 1, .logicServerId = 1});
+    account.getCurrentLoginServerInfo()->setSvrID(2);
+    model.parseSvrList("1,0,1,1,1,0,A,-,moved,81,-", ServerDataWrap::Source::Refresh);
+    EXPECT_EQ(account.getLastLoginServerInfo()->getServerIP(), "moved");
+    EXPECT_EQ(account.getCurrentLoginServerInfo()->getSvrID(), 2);
+
+    model.parseSvrList("1,0,1,1,0,0,A,-,moved,81,-");
+    EXPECT_EQ(account.getCurrentLoginServerInfo()->getPort(), 81);
+    EXPECT_FALSE(account.getCurrentLoginServerInfo()->isValid()) << "it is stopped";
+}
+
+}  // namespace
+}  // namespace velora

@@ -1,0 +1,390 @@
+#include "Classes/app/MainController.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/pages/UI_SelectRoleList.h"
+#include "Classes/login/sdk/SpecialChannels.h"
+#include "platform/engine/scene/Director.h"
+#include "tests/Classes/login/AccountServiceTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+constexpr const char* kAgreed = "<status>1</status><message>Done</message>";
+
+Wire role(uint32_t id, int profession, int gender, std::string_view name) {
+    return Wire().u32(id).u8(profession).u8(gender).u16(12).str(name).str("Town").u8(0).str("").u32(77);
+}
+
+/// The real login scene, between a scripted account service and a scripted game server.
+class LoginSceneTest : public rig::AccountServiceTest {
+public:
+    LoginSceneTest() {
+        vl::IniSimpleToolA* config = GlobalConfig::addConfig("res://system.ini");
+        config->SetValue("Http", "urlB", service.url("/").c_str());
+        config->SetLongValue("Http", "portB", service.port());
+        server.setDeliver([this] { frames(2); });
+    }
+
+    void start(const std::string& serverState = "<status>1</status><srvstate>0</srvstate>") {
+        engine::Director::instance().replaceScene(LoginScene::createScene(kHomePage));
+        frames();
+        answer(29, serverState);
+    }
+
+    /// The next form must be of this type. Gives its body.
+    std::string answer(int type, const std::string& elements) {
+        rig::HttpRequest request = service.expect();
+        for (; request.method == "GET"; request = service.expect()) {
+            service.reply("\n");  // a version file without packs
+        }
+        EXPECT_THAT(request.body, HasSubstr("&type=" + std::to_string(type) + "&"));
+        service.reply(elements);
+        EXPECT_TRUE(rig::eventually([] { return !vl::NHttpClient::isBusy(); }));
+        frames(2);
+        pass(0.4f);
+        return request.body;
+    }
+
+    /// Zone 1 has Ember and Frost; zone 2 has the stopped Storm, and Tide, whose zone id is Frost's server id.
+    std::string lists(int frostState = 2) const {
+        const auto record = [&](const std::string& head, const std::string& notice = "") {
+            return head + ",-,127.0.0.1," + std::to_string(server.port()) + ",-,0,0,0,0,1," + notice;
+        };
+        const std::string zone1 =
+            record("1,0,1,11,1,1,Ember") + "||" + record("1,0,2,12," + std::to_string(frostState) + ",2,Frost");
+        const std::string zone2 =
+            record("2,0,3,23,0,0,Storm", "Closed for repairs") + "||" + record("2,0,4,24,1,0,Tide");
+        return "<recom>" + zone1 + "</recom><srvlist>" + zone2 + "||" + zone1 + "</srvlist>";
+    }
+    std::string acceptLogin() {
+        return answer(2, kAgreed + ("<sign>sig</sign><time>5</time><username>ann</username>" + lists()));
+    }
+
+    /// As if Annette had played role 8 on Frost.
+    void saveLogin() {
+        account.setUserAccount("annette");
+        account.setPassWord("secret1");
+        account.setAccountForValidate("ann");
+        account.setRoleId(8);
+        account.getCurrentLoginServerInfo()->copyFrom(
+            {.zoneId = 1, .serverId = 2, .logicServerId = 12, .name = "Frost"});
+        account.saveToLocal(LastLoginSavedData::kEverything);
+    }
+    void openServers() {
+        saveLogin();
+        start();
+        choose("an2");
+        acceptLogin();
+    }
+    /// Plays the chosen server's side as far as the request for the roles.
+    void admit(uint32_t logicServerId) {
+        server.expectConnection();
+        EXPECT_EQ(server.expect(0x1048).body.numberAt(14, 4), logicServerId);
+        server.reply(0x1049, selection("127.0.0.1"));
+        server.expect(0x200E, Wire().str("ann").str("code"));
+        server.reply(0x200F);
+        server.expect(0x2002, Wire().str("ann").u32(logicServerId).u8(2));
+    }
+    Wire selection(std::string_view host) const {
+        return Wire().str("").str("code").zeros(12).str(host).u16(server.port());
+    }
+    void openRoles(const Wire& roles) {
+        openServers();
+        choose("\"Ember\"");
+        admit(11);
+        server.reply(0x2003, roles);
+    }
+
+    void choose(const char* target) {
+        tap(target);
+        settle();
+    }
+    /// For the field that still has the focus, which the first tap takes away.
+    void typeMore(const char* field, const char* input) {
+        tap(field);
+        type(field, input);
+    }
+    static bool isFast() {
+        return dynamic_cast<LoginProcessListenerOfficialFast*>(node<LoginScene>("LoginScene")->get()) != nullptr;
+    }
+};
+
+TEST_F(LoginSceneTest, ANewPlayerRegistersPicksAServerAndCreatesARole) {
+    start();
+    type("RegistInput/sr", "annette");
+    type("RegistInput/sr1", "secret1");
+    choose("RegistInput/b2");
+    EXPECT_THAT(answer(1, kAgreed), HasSubstr("&username=annette&password=rsa(secret1)&"));
+    EXPECT_EQ(host().calls("saveScreenToAlbums").size(), 1u);
+    acceptLogin();
+    EXPECT_FALSE(sees("UI_RecommendServerList/b1")) << "there is no last server";
+
+    choose("\"Ember\"");
+    EXPECT_EQ(server.expectConnection(), Wire().u16(0).u32(0));
+    server.expect(0x1048,
+                  Wire().u64(5).str("sig").u32(11).u8(0).u8(1).str(device).str("ann").u32(1).u32(3).u16(7).u32(2649));
+    server.reply(0x1049, selection("127.0.0.1"));
+    server.expect(0x200E);
+    server.reply(0x200F);
+    server.expect(0x2002);
+    server.reply(0x2003, Wire().u16(0));
+    server.expect(0xD050, Wire().u32(11));
+    server.reply(0xD051, Wire().str("Elia"));
+
+    choose("TapButton4");
+    choose("b1");
+    server.expect(0x2000, Wire().u32(11).str("ann").str("Elia").u8(21).u8(1).zeros(13).u8(1));
+    server.reply(0x2001, Wire().u32(42));
+    EXPECT_EQ(server.expect(0x2006, Wire().str("ann").u8(2).str(device).str("code").u32(11).u32(3).u32(7).u8(2)).roleId,
+              42u);
+    server.reply(0x2007);
+    server.expect(0x341B);
+    server.expect(0x341D);
+    EXPECT_EQ(ThirdSdkMgr::instance()->getSdkGameInfo().getServerName(), "Ember");
+
+    AccountData nextRun;
+    nextRun.loadFromLocal();
+    EXPECT_EQ(nextRun.getRoleId(), 42u);
+}
+
+TEST_F(LoginSceneTest, RegistrationChecksTheAgreementAndTheInputsAndAGuestGetsAnAccount) {
+    start();
+    type("RegistInput/sr", "ab");
+    EXPECT_EQ(warning(), (TextId{TextTable::Login, 2}.text()));
+    choose("dui");
+    choose("RegistInput/b1");
+    EXPECT_EQ(warning(), "Please accept the terms first.");
+    choose("dui");
+    choose("dui1");
+    choose("RegistInput/b1");
+    answer(46, "<status>1</status><username_yk>guest7</username_yk><password_yk>abcdef</password_yk>");
+    EXPECT_TRUE(sees("\"abcdef\""));
+    pass(0.5f);
+    EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(abcdef)"));
+    EXPECT_THAT(host().calls("saveScreenToAlbums"), testing::IsEmpty());
+}
+
+TEST_F(LoginSceneTest, FastLoginFollowsAHandOverAndEntersTheLastRole) {
+    saveLogin();
+    start();
+    choose("start");
+    acceptLogin();
+    server.expectConnection();
+    server.expect(0x1048);
+    server.sendRaw(rig::serverFrame(0x1049, selection("localhost")), 1);
+    frames();
+    EXPECT_EQ(server.expectConnection(), Wire().u16(0).u32(2));
+    server.expect(0x200E);
+    server.reply(0x200F);
+    server.expect(0x2002);
+    server.reply(0x2003, Wire().u16(2).add(role(7, 1, 0, "A")).add(role(8, 1, 0, "B")));
+    EXPECT_EQ(server.expect(0x2006).roleId, 8u);
+
+    EXPECT_TRUE(isFast());
+    server.refuse(0x2007, "No such role");
+    EXPECT_EQ(warning(), "No such role");
+    EXPECT_FALSE(isFast());
+}
+
+TEST_F(LoginSceneTest, ARefusedFastLoginLeavesThePlayerToLogInByHandWithAMaskedPassword) {
+    saveLogin();
+    start();
+    choose("start");
+    answer(2, "<message>Wrong password</message>");
+    EXPECT_EQ(warning(), "Wrong password");
+    EXPECT_FALSE(isFast());
+
+    choose("an1");
+    EXPECT_EQ(text("LoginInput/sr"), "annette");
+    EXPECT_FALSE(sees("\"secret1\""));
+    choose("LoginInput/b2");
+    EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(secret1)"));
+}
+
+TEST_F(LoginSceneTest, TheWaitingLineIsRefreshedInPlaceWithoutAWarningAndCanBeLeft) {
+    openServers();
+    choose("\"Ember\"");
+    admit(11);
+    server.reply(0x2003, Wire().u32(2).u32(65), 4);
+    settle();
+    const engine::Node* page = node("UI_Queue");
+    EXPECT_EQ(warning(), "");
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+    server.push(0x2003, Wire().u32(1).u32(30), 4);
+    EXPECT_EQ(node("UI_Queue"), page);
+    EXPECT_EQ(text("UI_Queue/2"), "Your place in line: 1");
+
+    choose("UI_Queue/close");
+    server.expect(0x2029);
+    EXPECT_FALSE(sees("UI_Queue"));
+}
+
+TEST_F(LoginSceneTest, TheFullListSwitchesZonesFollowsUpdatesAndShowsAStoppedServersNotice) {
+    openServers();
+    choose("an");
+    EXPECT_THAT(texts("nk/fwq"), testing::UnorderedElementsAre("Ember", "Frost"));
+    EXPECT_EQ(text("t1"), "Frost");
+    pass(10);
+    answer(101, lists(3));
+    EXPECT_EQ(count("t3"), 2u);
+
+    choose("fuwu[1]");
+    choose("\"Storm\"");
+    EXPECT_TRUE(sees("\"Closed for repairs\""));
+    choose("but1");
+    server.push(0x1024, Wire().u32(1).u32(1).u8(0));
+    EXPECT_TRUE(sees("\"Ember\""));
+    EXPECT_EQ(count("t5"), 1u);
+    EXPECT_EQ(count("fuwu"), 2u);
+    server.expectNothing();
+}
+
+TEST_F(LoginSceneTest, OnlyTheServerThatWasSelectedGoesStraightToItsRoles) {
+    openServers();
+    for (const bool again : {false, true}) {
+        choose("a2/bt");
+        again ? void(server.expect(0x2002)) : admit(12);
+        server.reply(0x2003, Wire().u16(1).add(role(8, 1, 0, "A")));
+        choose("close");
+        choose("an2");
+    }
+    choose("an");
+    choose("fuwu[1]");
+    choose("\"Tide\"");
+    admit(24);
+}
+
+TEST_F(LoginSceneTest, ARefusedServerLeadsToANewSceneThatStillHearsTheService) {
+    openServers();
+    choose("\"Ember\"");
+    server.expectConnection();
+    server.expect(0x1048);
+    server.refuse(0x1049, "Bad sign");
+    pass(2.1f);
+    answer(29, "<status>1</status><srvstate>1</srvstate><content>Back at noon</content>");
+    EXPECT_FALSE(account.getIsLogined());
+    EXPECT_TRUE(sees("LoginNotice/\"Back at noon\""));
+}
+
+TEST_F(LoginSceneTest, RolesArePagedThroughAndDeletedByTheirExactName) {
+    openRoles(Wire().u16(2).add(role(7, 1, 0, "Bo")).add(role(9, 11, 1, "Isa")));
+    EXPECT_TRUE(sees("ren1") && !sees("TapButton1"));
+    choose("TapButton2");
+    EXPECT_TRUE(sees("ren6") && sees("TapButton1") && !sees("TapButton2"));
+    EXPECT_EQ(text("name"), "Isa");
+
+    choose("aqzx");
+    type("sr0", "Is");
+    choose("b1");
+    EXPECT_EQ(warning(), "That is not the hero's name.");
+    type("sr0", "a");
+    choose("b1");
+    server.expect(0x2004, Wire().u32(9).u32(11));
+    server.reply(0x2005);
+    server.expect(0x2002);
+    server.reply(0x2003, Wire().u16(1).add(role(7, 1, 0, "Bo")));
+    choose("dj");
+    EXPECT_EQ(server.expect(0x2006).roleId, 7u);
+}
+
+TEST_F(LoginSceneTest, ARoleNeedsANameOfAtMostSixCharactersAndTheArrowsWrap) {
+    openRoles(Wire().u16(0));
+    server.expect(0xD050);
+    server.refuse(0xD051, "No names left");
+    choose("TapButton1");
+    choose("b1");
+    EXPECT_EQ(warning(), "Please give your hero a name.");
+
+    node<LoginWindow>("UI_CreateRole")->onTouchFromUEComp("left", nullptr);
+    type("sr", "Eliana");
+    typeMore("sr", "s");
+    choose("b1");
+    server.expect(0x2000, Wire().u32(11).str("ann").str("Eliana").u8(11).u8(1).zeros(14));
+}
+
+TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
+    saveLogin();
+    start();
+    choose("aqzx");
+    choose("hdo/b1");
+    type("sr0", "annette");
+    type("sr1", "secret1");
+    type("sr2", "secret1");
+    EXPECT_EQ(warning(), "The new password must differ from the old one.");
+    typeMore("sr2", "x");
+    EXPECT_THAT(texts("\"secret\""), ElementsAre("secret1x"));
+    choose("ModifyPassword/b1");
+    EXPECT_THAT(answer(3, kAgreed), EndsWith("&oldpwd=rsa(secret1)&newpwd=rsa(secret1x)"));
+    EXPECT_FALSE(sees("ModifyPassword"));
+    EXPECT_EQ(account.getPassWord(), "");
+
+    choose("hdo/b2");
+    type("sr0", "annette");
+    type("sr1", "secret1x");
+    type("sr2", "5551234");
+    choose("BindMobileCode/b1");
+    answer(22, kAgreed);
+    EXPECT_EQ(text("BindInputCode/m2"), "5551234");
+    type("sr0", "99");
+    choose("BindInputCode/b1");
+    EXPECT_THAT(answer(23, "<status>2</status><message>Wrong code</message>"),
+                EndsWith("rsa(secret1x)&verificationcode=99"));
+    EXPECT_EQ(warning(), "Wrong code");
+
+    choose("hdo/back");
+    EXPECT_FALSE(sees("hdo"));
+    choose("start");
+    EXPECT_TRUE(sees("LoginInput")) << "the new password is not known";
+}
+
+TEST_F(LoginSceneTest, AChannelLogsInAndOutThroughItsWrapper) {
+    ThirdSdkMgr::instance()->initSdk(1, 1);
+    start();
+    EXPECT_FALSE(sees("k1") || sees("k2") || sees("RegistInput"));
+    choose("start");
+    EXPECT_THAT(acceptLogin(), EndsWith("&logintype=100&username=desktop&version=12&mac=" + device));
+    EXPECT_TRUE(sees("UI_RecommendServerList"));
+
+    ThirdSdkMgr::instance()->enterUserCenter();
+    settle();
+    EXPECT_FALSE(sees("UI_RecommendServerList") || account.getIsLogined());
+}
+
+TEST_F(LoginSceneTest, TheOverseasAndTencentEditionsHaveTheirOwnLogins) {
+    ThirdSdkMgr::instance()->initSdk(72, 1);
+    start();
+    choose("start");
+    choose("an1");
+    EXPECT_EQ(host().calls("facebookLogin").size(), 1u);
+    EXPECT_EQ(PublicConst::getInstance()->getChannelId(), 5103);
+
+    ThirdSdkMgr::instance()->initSdk(1, 5015);
+    start();
+    choose("wx");
+    EXPECT_EQ(host().calls("MSDKLogin").at(0).arguments.at(0), java::Value(1));
+    EXPECT_FALSE(sees("tsdj"));
+}
+
+TEST_F(LoginSceneTest, TheFastAppLoginWithoutItsServerEndsFastModeOnce) {
+    saveLogin();
+    start();
+    int failures = 0;
+    std::unique_ptr<LoginProcessListenerBase> listener = LoginProcessListenerFactory::createByType(3);
+    const auto subscription =
+        engine::NotificationCenter::instance().subscribe(kObserverNotification, [&](engine::Object* posted) {
+            if (dynamic_cast<NotificationFastLoginFailed*>(posted)) {
+                ++failures;
+                listener.reset();
+            }
+        });
+    listener->onGetLoginResultPacket();
+    EXPECT_EQ(failures, 1);
+}
+
+}  // namespace
+}  // namespace velora
