@@ -21,7 +21,6 @@ bool SimpleInputUI::initSelf(int rows) {
     if (!loadLayout(xml())) {
         return false;
     }
-    getSurface()->setPositionX(0);
     for (int row = 0; row < rows; ++row) {
         if (!addRow(row)) {
             engine::log("%s has no canvas for row %d", xml().c_str(), row);

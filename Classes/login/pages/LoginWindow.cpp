@@ -37,6 +37,7 @@ TextInputUI* LoginWindow::addInput(const std::string& canvas, int maxCharacters,
 SceneBuilderBaseLayer* LoginWindow::addBuiltScene(const std::string& file, int zOrder) {
     SceneBuilderBaseLayer* layer = SceneBuilderBaseLayer::create();
     if (engine::Node* root = layer->loadFile(file, UEEditDecode::getRealUsedScreenSize())) {
+        root->setAnchorPoint({0, 1});
         root->setPosition(UEEditDecode::getRealZeroPositon());
         root->setScaleY(-1);
     }

@@ -82,17 +82,20 @@ def plaque(name, caption, value, change):
 def security_panel():
     choices = {
         "b1": "Change password",
+        "b3": "Recover password",
         "b2": "Bind a phone",
         "b4": "Unbind the phone",
-        "b3": "Recover password",
         "b5": "Contact us",
     }
     return canvas(
         "hdo",
         heading("Account security", size=LARGE),
         divider(),
-        [button(name, caption, w=260) for name, caption in choices.items()],
-        button("back", "Back", "primary"),
+        grid(
+            2,
+            [button(name, caption, w=220) for name, caption in choices.items()],
+            button("back", "Back", "primary", w=220),
+        ),
         frame=theme.WINDOW,
         pad=(40, 26),
         gap=10,
@@ -107,7 +110,7 @@ def home_page():
     security = button("aqzx", face=medallion("shield", 60))
     chat_logins = row(button("qq", "Log in with QQ"), button("wx", "Log in with WeChat"), name="yyb", hidden=True)
     return screen(
-        at(0, 170, image("tsdj", hint), "bottom"),
+        at(0, 122, image("tsdj", hint), "bottom"),
         at(90, 44, canvas("k1", row(security, account, gap=12)), "bottom left"),
         at(162, 44, plaque("k2", "Server", "tx2", button("an2", "Choose", w=104)), "bottom right"),
         at(0, 60, chat_logins, "bottom"),
@@ -261,13 +264,13 @@ def all_servers():
     return window(
         "All servers",
         row(
-            panel("", scroll("hd", first_zone), w=174),
+            panel("", scroll("hd", first_zone), w=182),
             column(
                 panel("", row(text("Last played"), space(), server("t1", "fwq", ["nbc"]), pad=(8, 0)), h=96),
                 panel("", scroll("nk", server("1", "fwq", ["nbc"]))),
             ),
         ),
-        w=810,
+        w=820,
         h=520,
     )
 

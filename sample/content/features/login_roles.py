@@ -79,13 +79,13 @@ def back_button():
 def choice(number):
     """A face to tap, and the ring that shows while it is chosen."""
     profession, sex = FIGURES[number]
-    place = (90 + 100 * sex, 470 - 126 * ((number - 1) // 2))
+    x, y = -390 + 104 * sex, 142 - 118 * ((number - 1) // 2)
     face = medallion(portrait(HERO_FACES[profession, sex]), 84, CALLINGS[profession].colour)
     ring = draw.layers(draw.glow(150, "#ffd97a"), draw.ring(94, 4, "#fff6d8", "#e2b659"))
     return builder.node(
         builder.sprite(member=f"liang{number}", image=ring),
         builder.button(member=f"TapButton{number}", tag=number, image=face),
-        position=(f"50%{place[0] - 480:+}", f"50%{place[1] - 320:+}"),
+        position=(f"50%{x:+}", f"50%{y:+}"),
     )
 
 
@@ -93,14 +93,14 @@ def presentation(number):
     profession, sex = FIGURES[number]
     calling = CALLINGS[profession]
     skills = [
-        builder.sprite(image=medallion(skill_icon(name, calling.colour), 60), position=(270 + 68 * i, -90))
+        builder.sprite(image=medallion(skill_icon(name, calling.colour), 60), position=(270 + 68 * i, -118))
         for i, name in enumerate(calling.skills.split())
     ]
     return builder.node(
         builder.sprite(image=hero_card(profession, sex)),
-        builder.sprite(image=plate((240, 300)), position=(338, 0)),
-        builder.label(text=profession.name.title(), fontSize=26, color=GOLD, position=(338, 112)),
-        builder.label(text=calling.story, fontSize=18, color=theme.TEXT, size=(200, 140), position=(338, 22)),
+        builder.sprite(image=plate((240, CARD[1])), position=(338, 0)),
+        builder.label(text=profession.name.title(), fontSize=26, color=GOLD, position=(338, 130)),
+        builder.label(text=calling.story, fontSize=18, color=theme.TEXT, size=(200, 140), position=(338, 16)),
         *skills,
         member=f"ren{number}",
     )
@@ -108,7 +108,7 @@ def presentation(number):
 
 builder.scene(
     "jiaosechuangjian",
-    builder.sprite(image=plate((220, 400)), position=("50%-340", "50%+24")),
+    builder.sprite(image=plate((240, CARD[1])), position=("50%-338", "50%+24")),
     *map(choice, FIGURES),
     builder.node(*map(presentation, FIGURES), id="hero", position=("50%", "50%+24")),
     builder.sequence(
@@ -155,7 +155,7 @@ builder.scene(
     builder.node(
         builder.node(
             *(builder.sprite(member=f"ren{n}", image=hero_card(*FIGURES[n]), position=(-170, 0)) for n in FIGURES),
-            builder.sprite(image=plate((300, 300)), position=(180, 0)),
+            builder.sprite(image=plate((300, CARD[1])), position=(180, 0)),
             builder.label(member="name", fontSize=34, color=GOLD, position=(180, 100)),
             *fact("Level", "dengji", 34),
             *fact("Gold", "li", -10),
