@@ -21,6 +21,7 @@
 #include "velorasoft/graphics/draw/ITiles.h"
 #include "velorasoft/graphics/texture/VLTexture2D.h"
 #include "velorasoft/graphics/texture/VLTexture2DManager.h"
+#include "Classes/world/weather/WeatherManager.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ bool GameApplication::onStart() {
 }
 
 void GameApplication::onEnterBackground() {
-    // TODO(weather): WeatherManager::stopCurrentWeather()
+    velora::WeatherManager::getInstance()->stopCurrentWeather();
     Director::instance().pause();
     ui::UEEditDecode::getInstance()->removeUnusedRes();
     MyResourceManager::getInstance(true)->releaseRes(kBackgroundMemoryLevel);
@@ -96,7 +97,7 @@ void GameApplication::onEnterBackground() {
 
 void GameApplication::onEnterForeground() {
     Director::instance().resume();
-    // TODO(weather): WeatherManager::resumeCurrentWeather()
+    velora::WeatherManager::getInstance()->resumeCurrentWeather();
     engine::audio::resumeMusic();
     engine::audio::resumeAllEffects();
     engine::NotificationCenter::instance().post(engine::kEventComeToForeground);

@@ -23,6 +23,7 @@
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
+#include "Classes/world/weather/WeatherManager.h"
 
 namespace velora {
 namespace {
@@ -130,7 +131,7 @@ void GameWorld::onExit() {
     allSprite_.clear();
     Layer::onExit();
     removeAllInfo();
-    // TODO(weather): WeatherManager::getInstance()->stopCurrentWeather()
+    WeatherManager::getInstance()->stopCurrentWeather();
     // TODO(worldmap): WorldMapEffect::getInstance()->resetEffect()
 }
 

@@ -1,17 +1,199 @@
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GameSetData.h"
+#include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/bags/BagOperationMessages.h"
+#include "Classes/net/notices/FeeMessages.h"
+#include "Classes/net/requests/SendHandler.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/social/records/FriendMessages.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldRequests.h"
+#include "platform/engine/base/Log.h"
+#include "velorasoft/core/text/StringNumber.h"
 
 namespace velora {
+namespace {
 
-void GameWorld::itemAction(ui::UIComponent*, ui::ActionEvent*) {
-    // TODO(world): the shortcut buttons and the scripts' pop-ups
+constexpr TextId kItemCoolingDown{TextTable::Warning, 125};
+constexpr TextId kNoSuchPlayer{TextTable::BraveHalls, 7};
+constexpr int kRematchScreen = 6000;
+constexpr int kFinalsScreen = 6001;
+constexpr std::string_view kOpenScreen = "gotoUI";
+constexpr std::string_view kRunThere = "autoRun";
+
+/// A button that has been pressed.
+struct Press {
+    GameWorld& world;
+    ui::UIComponent* source;
+    const ui::Action& action;
+
+    int32_t tag() const { return static_cast<int32_t>(action.getTag()); }
+    template <class Data>
+    Data* data() const {
+        return static_cast<Data*>(action.getActionData());
+    }
+};
+
+struct Answer {
+    std::string_view name;
+    void (*run)(const Press& press);
+};
+
+UserData& record() {
+    return *MainController::userData;
 }
 
-void GameWorld::messageAction(ui::UIComponent*, ui::ActionEvent*) {
-    // TODO(world): the answers of the world's own pop-ups
+void useShortcut(const Press& press) {
+    Fast* fast = press.data<Fast>();
+    User& hero = *press.world.user;
+    if (!fast || !hero.canControl()) {
+        return;
+    }
+    if (fast->isSkillAndPetSpriteFast()) {
+        if (!press.world.doSkillFast(dynamic_cast<SkillFast*>(fast), false)) {
+            press.world.doOk(false, true);
+        }
+    } else if (const auto* item = dynamic_cast<ItemFast*>(fast)) {
+        engine::log("do item fast");
+        item->getCdNow() > 0 ? warn(kItemCoolingDown) : hero.doItemFast(item);
+    } else {
+        // TODO(hud): if press.source is a SkillButton, with p its getButtonPos(): when record().getSkillLearn(p) is above
+        // the hero's level, warn with text 21/403; else, unless hero.isBattle(), open screen 103 with
+        // {.value = record().getSkillLearnID(p)}
+    }
 }
 
-void GameWorld::textLink(const std::string&, Point, PopUpNodeWithLink*) {
-    // TODO(world): the links of invitations
+void payFee(const Press&) {
+    if (const FeeInfo* fee = record().getFeeInfo()) {
+        NewSendHandler::sendNetMsg(new FeeOKNetMsg(*fee));
+        record().setFeeInfo(nullptr);
+    }
+}
+
+void answerFriend(const Press& press, uint8_t reply) {
+    if (const auto* invitation = press.data<FriendInvitePopupNetMsg>()) {
+        NewSendHandler::sendNetMsg(new FriendReplyNetMsg(invitation->getRoleId(), reply), &press.world, true, true);
+    }
+}
+
+void answerGuild(const Press&, [[maybe_unused]] bool joins) {
+    // TODO(guild): if press.data<LegionInviteData>(), send LegionInviteResultNetMsg(its guild id, its role id, joins) with
+    // the world as listener, the spinner and the failure text
+}
+
+void extendBag(const Press&) {
+    const PackSackExtSizeNotifyMsg* notice = record().getPacksackExtenNetMsg();
+    if (notice && notice->kind == PackSackExtSizeNotifyMsg::kOffer) {
+        auto* request = new PacksackAddSizeNetMsg;
+        request->count = notice->slotCount;
+        NewSendHandler::sendNetMsg(request, nullptr, true, true);
+        // TODO(items): add every window of Packsack::getPacksack(4) as a listener of the request
+    }
+}
+
+void findBagMaker(const Press& press) {
+    const PackSackExtSizeNotifyMsg* notice = record().getPacksackExtenNetMsg();
+    if (notice && notice->kind == PackSackExtSizeNotifyMsg::kDirections) {
+        press.world.AutoRunByPopUp(notice->mapId, notice->x, notice->y, notice->targetId, 0);
+    }
+}
+
+void leaveArenaFor(const Press&, int screen) {
+    record().setAutoOpenUiId(screen);
+    // TODO(arena): send an ArenaToExitNetMsg with the world as listener, the spinner and the failure text
+}
+
+void refuseLowShow(const Press& press) {
+    GameSetData::getInstance()->setIsAgreeLowShow(false);
+    LuaCodeExecutor::runFunction("SystemSetMainUI.showSystemSetMainUIForm", 1);
+    press.world.setResLimitedLevel(0, true);
+}
+
+/// The HUD's buttons, and the dialogs that scripts open with the world as their listener.
+constexpr Answer kButtonAnswers[] = {
+    {"fast", useShortcut},
+    {"ok", [](const Press& press) { press.world.doOk(false, false); }},
+    {"enterui", [](const Press& press) { SendHandler::enterUnderCityVote(press.tag(), 1); }},
+    {"canceluc", [](const Press& press) { SendHandler::enterUnderCityVote(press.tag(), 0); }},
+    {"team_ok", [](const Press& press) { SendHandler::teamInvite_Agree(press.tag()); }},
+    {"team_no", [](const Press& press) { SendHandler::teamInvite_Refuse(press.tag()); }},
+    {"friend_ok", [](const Press& press) { SendHandler::addPlayerList(press.tag(), 0); }},
+    {"kickout_ok", [](const Press&) { SendHandler::kickoutUCTeamVote(1); }},
+    {"kickout_no", [](const Press&) { SendHandler::kickoutUCTeamVote(0); }},
+    {"callfriend_ok", [](const Press& press) { SendHandler::callFriendAnswer(press.action.getTag(), 1); }},
+    {"callfriend_no", [](const Press& press) { SendHandler::callFriendAnswer(press.action.getTag(), 0); }},
+    {"pvp", [](const Press&) { SendHandler::removePvpProtect(); }},
+    {"backrole", [](const Press& press) { press.world.backToSelectRole(); }},
+    {"backlogin", [](const Press& press) { press.world.backToLogin(); }},
+    {"pkrobot_surrender", [](const Press&) { SendHandler::exitPKRobot(); }},
+    {"slicedDownload", [](const Press&) { MainController::getInstance()->changeScene(GAMESTATE_SLICED_DOWNLOAD); }},
+};
+
+/// The world's own dialogs.
+constexpr Answer kDialogAnswers[] = {
+    // TODO(shop): "openrecharge" calls openWindow(RechargeNode::create(0))
+    {"feeok", payFee},
+    {"feeback", [](const Press&) { record().setFeeInfo(nullptr); }},
+    {"friendInvite", [](const Press& press) { answerFriend(press, FriendReplyNetMsg::kAccept); }},
+    {"friendInviteBack", [](const Press& press) { answerFriend(press, FriendReplyNetMsg::kDecline); }},
+    {"legion_join_ok", [](const Press& press) { answerGuild(press, true); }},
+    {"legion_join_no", [](const Press& press) { answerGuild(press, false); }},
+    {"packsackext_yes", extendBag},
+    {"packsackext_find", findBagMaker},
+    {"PopUpRemateOk", [](const Press& press) { leaveArenaFor(press, kRematchScreen); }},
+    {"PopUpFinalsOk", [](const Press& press) { leaveArenaFor(press, kFinalsScreen); }},
+    {"agreeLowShow", [](const Press&) { GameSetData::getInstance()->setIsAgreeLowShow(true); }},
+    {"disagreeLowShow", refuseLowShow},
+    {"gotoNextFloor",
+     [](const Press& press) { NewSendHandler::sendNetMsg(new GetLegionNextFloor, &press.world, true, true); }},
+};
+
+void answer(std::span<const Answer> answers, GameWorld& world, ui::UIComponent* source, ui::ActionEvent* event) {
+    if (const auto found = std::ranges::find(answers, actionName(event), &Answer::name); found != answers.end()) {
+        found->run({world, source, *event->action});
+    }
+}
+
+}  // namespace
+
+void GameWorld::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    answer(kButtonAnswers, *this, source, event);
+}
+
+void GameWorld::messageAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    const std::string name = actionName(event);
+    if (const size_t at = name.find(kOpenScreen); at != std::string::npos) {
+        if (const int screen = vl::stringToInt(name.substr(at + kOpenScreen.size())); screen != 0) {
+            GotoUI::withMainAndSubIndex(screen);
+        }
+    } else if (name.find(kRunThere) == std::string::npos) {
+        answer(kDialogAnswers, *this, source, event);
+    } else if (const auto& run = pendingAutoRun_) {
+        AutoRunByPopUp(run->mapId, run->x, run->y, run->target, run->uiId);
+    }
+}
+
+void GameWorld::textLink(const std::string& link, Point, PopUpNodeWithLink* popUp) {
+    const auto* invitation =
+        link == "addfriend" ? static_cast<FriendInvitePopupNetMsg*>(popUp->getLinkData()) : nullptr;
+    if (!invitation) {
+        return;
+    }
+    if (invitation->getRoleId() == 0) {
+        warn(kNoSuchPlayer);
+    } else {
+        // TODO(player): popUp->addChild(ViewOtherRoleMainMenu::create(0, invitation->getRoleId()))
+    }
 }
 
 }  // namespace velora

@@ -12,6 +12,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Settings.h"
 #include "velorasoft/core/device/PlatformHelper.h"
+#include "Classes/world/weather/WeatherManager.h"
 
 namespace velora {
 namespace {
@@ -210,7 +211,8 @@ void GameSetData::setShowWorldMapEffect(bool on) {
 
 void GameSetData::setShowMapWeatherEffect(bool on) {
     if (change(weather_, on)) {
-        // TODO(weather): WeatherManager's resumeCurrentWeather() when on, stopCurrentWeather() when off
+        WeatherManager* weather = WeatherManager::getInstance();
+        on ? weather->resumeCurrentWeather() : weather->stopCurrentWeather();
     }
 }
 

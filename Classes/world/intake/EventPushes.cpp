@@ -1,10 +1,206 @@
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GameSetData.h"
+#include "Classes/app/config/TextId.h"
+#include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/gameui/dialogs/PopUpUI2.h"
+#include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/guild/records/LegionStateMessages.h"
+#include "Classes/net/contests/GuildBattleMessages.h"
+#include "Classes/net/contests/PvpMessages.h"
+#include "Classes/net/contests/RaidMessages.h"
+#include "Classes/net/notices/PromptMessages.h"
+#include "Classes/net/world/MapMessages.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/social/records/ChatMessages.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotifications.h"
+#include "Classes/world/WorldRequests.h"
+#include "Classes/world/map/GameMap.h"
+#include "platform/engine/text/Label.h"
+#include "ui/decoder/UEEditDecode.h"
 
 namespace velora {
+namespace {
 
-bool GameWorld::receiveEventPush(NormalNetMsg&) {
-    // TODO(world): this group of messages, after the pattern of ViewPushes.cpp
-    return false;
+constexpr TextId kRaidFloor{TextTable::Legion, 221};
+constexpr TextId kOfferNextFloor{TextTable::Legion, 302};
+constexpr int kRaidScreen = 594;
+constexpr uint32_t kFortressBattleSeconds = 180;
+constexpr int kOkIcon = 48;
+
+}  // namespace
+
+/// The messages about the player's guild, contests, dungeons and events.
+class GameWorld::EventPushes {
+public:
+    explicit EventPushes(GameWorld& world) : world_(world) {}
+
+    // TODO(guild): 0x3897 refreshes an existing LegionStrongholdScore with init(message); 0x3899, 0x389D and 0x38B5 open
+    // LegionStrongholdResult, LegionStrongholdNotify and LegionDefendersResultUI, each made from the message
+    // TODO(guild): 0x38F7 queues PopUpNodeWithLink::createPopUpUI("legion_join_ok", "legion_join_no", the invitation's
+    // getDesc(), &world_, &world_), whose two actions and link carry the LegionInviteData
+    // TODO(arena): 0x5C31 stores its getArenaFlashData() in world_.m_FlashData
+    // TODO(quests): 0x6A05 opens TradeRobResult, calls setAutoOpenUiId(1002) and removes the scene's kMapInfoTag child if
+    // it is a TradeMapInfo; 0x6A0B calls the scene's createMapInfo(TradeMapInfo::createTradeMapInfo(getTime()))
+    bool receive(NormalNetMsg& message) {
+        using Self = EventPushes;
+        return message.succeeded() &&
+               message.dispatchTo(this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange,
+                                  &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver, &Self::onRaidTime,
+                                  &Self::onNextFloor, &Self::onWarTargets, &Self::onWarPortal, &Self::onWarChat,
+                                  &Self::onFortressTime, &Self::onRematchResult, &Self::onFinalResult,
+                                  &Self::onLastFinalResult, &Self::onArenaResult, &Self::onCountDown,
+                                  &Self::onCountDownOver, &Self::onGuidePoint, &Self::onStamina, &Self::onPartyHealth,
+                                  &Self::onParty, &Self::onBossButton, &Self::onBossHealth, &Self::onWayHome);
+    }
+
+private:
+    // The guild
+
+    void onGuildAlert(LegionHandlerAlertMsg& alert) {
+        const uint8_t type = alert.getAlertType();
+        const bool both = type == LegionHandlerAlertMsg::kInBoth;
+        if ((both || type == LegionHandlerAlertMsg::kInChat) && !alert.getAlertStr().empty()) {
+            // TODO(social): ChatManager::getInstance()->clientAddMsgToLegionChannel(alert.getAlertStr())
+        }
+        if (both || type == LegionHandlerAlertMsg::kInDialog) {
+            PopUpUI::createPopUpUI("legionAlert_ok", "", alert.getAlertStr(), &world_)->enqueue();
+        }
+    }
+
+    void takeGuild(const LegionStateNetMsg& guild) {
+        record_.setLegionId(guild.getLegionId());
+        record_.setLegionName(guild.getLegionName());
+        record_.setLegionIcon(guild.getLegionIcon());
+        record_.setLegionRank(guild.getLegionRank());
+        record_.setLegionRight(guild.getLegionRight());
+        record_.setLegionRankName(guild.getLegionRankName());
+        world_.user->setLegionName(record_.getLegionName());
+        if (GameSetData::getInstance()->isPlayerInfo()) {
+            world_.user->setShowName(true);
+        }
+    }
+
+    void onGuildData(LegionBaseDataNetMsg& guild) { takeGuild(guild); }
+
+    void onGuildChange(LegionInfoChangeNetMsg& change) {
+        takeGuild(change);
+        if (change.getReason() == LegionInfoChangeNetMsg::kLeft) {
+            NotificationLeaveLegion::create()->post();
+        } else if (change.getReason() == LegionInfoChangeNetMsg::kAccepted) {
+            NotificationAgreeAddLegion::create(change.getLegionName())->post();
+        }
+    }
+
+    // Its raids and wars
+
+    void countDownFrom(int seconds) {
+        world_.raidCountdown_ = true;
+        world_.raidSecondsLeft_ = seconds;
+    }
+
+    void onRaidOpen(GetLegionState&) { GotoUI::withMainAndSubIndex(kRaidScreen); }
+    void onRaidOver(LegionRaidOKMsg&) { countDownFrom(1); }
+    void onRaidTime(LegionRiadTimeRushMsg& reply) { countDownFrom(static_cast<int>(reply.getShowTime())); }
+
+    void onRaidFloor(LegionRaidMsg& floor) {
+        countDownFrom(floor.seconds);
+        world_.raidCountdownLabel_->setString(kRaidFloor.format(int{floor.firstValue}, int{floor.secondValue}));
+    }
+
+    void onNextFloor(GetLegionNextFloorTips&) {
+        PopUpUI::createPopUpUI("gotoNextFloor", "cancel", kOfferNextFloor.text(), &world_)->enqueue();
+    }
+
+    void onWarTargets([[maybe_unused]] GVGTargetListNetMsg& list) {
+        // TODO(hud): if there is a HUD, its showGVGTaskPanel(true, list.getTargetList())
+    }
+
+    void onWarPortal(GVGShowPortalNetMsg& notice) { world_.gameMap->showPortalByIdName(notice.getPortalIdName()); }
+
+    void onWarChat(GVGChatNetMsg& chat) {
+        if (scene_) {
+            scene_->postMessage(chat.getContent(), true, 0);
+        }
+    }
+
+    void onFortressTime(LegionDefenderBattleTimeNetMsg& time) {
+        record_.setBattleShowTime(static_cast<float>(time.getShowTime()));
+        record_.setBattleShowTimeLimit(kFortressBattleSeconds);
+    }
+
+    // The arena
+
+    void showResult(const char* action, const PVPNamedResultNetMsg& result) {
+        PopUpUI2* dialog = PopUpUI2::createPopUpUI(action, result.getname(), &world_);
+        dialog->setOkIcon(kOkIcon);
+        dialog->setShowCloseButton(false);
+        dialog->enqueue();
+    }
+
+    void onRematchResult(PVPRemateBattleResultNetMsg& result) { showResult("PopUpRemateOk", result); }
+    void onFinalResult(PVPFinalBattleResultNetMsg& result) { showResult("PopUpFinalsOk", result); }
+    void onLastFinalResult(PVPFinalBattleResult1NetMsg& result) { showResult("PopUpFinals1Ok", result); }
+
+    void onArenaResult([[maybe_unused]] PVPBattleResultNetMsg& result) {
+        // TODO(arena): open an ArenaResultUI that has been given the result's score, score value, rank picture, whether
+        // the rank rose, last rank picture, rank name, opponent's name and role id, in this order
+    }
+
+    // Dungeons and events
+
+    void onCountDown(CountDownStartNetMsg& start) {
+        const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+        if (scene_) {
+            scene_->createCountDown(start.getTime(), static_cast<int>(screen.width / 2),
+                                    static_cast<int>(screen.height / 5));
+        }
+    }
+
+    void onCountDownOver(CountDownOverNetMsg&) {
+        if (scene_) {
+            scene_->createCountDown(0, 0, 0);
+        }
+    }
+
+    void onGuidePoint([[maybe_unused]] GetMoterPointMsg& tile) {
+        // TODO(worldmap): GameWayArrow::GetInstance()->setArrows(the tile's corner, timed unless in a kMapTypeUndercity, 2)
+    }
+
+    void onStamina(GetPower& stamina) {
+        // TODO(hud): the shortcut bar's refreshPhysical(stamina.current, stamina.maximum)
+        record_.setNowStrength(stamina.current);
+    }
+
+    void onPartyHealth([[maybe_unused]] UnderCityeHeroMerHpMsg& health) {
+        // TODO(dungeons): the HUD's getUnderCityHp()->updataHP(&health)
+    }
+
+    void onParty([[maybe_unused]] UnderCityeHeroMerMsg& party) {
+        // TODO(dungeons): the HUD's getUnderCityHp()->updataUI(&party)
+    }
+
+    void onBossButton([[maybe_unused]] BossButtonMsg& button) {
+        // TODO(hud): the shortcut bar's showCutBar(3300, button.show != 0)
+    }
+
+    void onBossHealth([[maybe_unused]] UIbossHpMsg& health) {
+        // TODO(hud): if there is a HUD, its getuiBossHp()->setInfo(&health)
+    }
+
+    void onWayHome(BackToHomeMapPosMsg& home) {
+        world_.setAutoRun(static_cast<uint16_t>(home.getHomeMapId()), home.getHomeMapPosX(), home.getHomeMapPosY());
+    }
+
+    GameWorld& world_;
+    UserData& record_ = *MainController::userData;
+    GameScene* scene_ = GameScene::getInstance();
+};
+
+bool GameWorld::receiveEventPush(NormalNetMsg& message) {
+    return EventPushes(*this).receive(message);
 }
 
 }  // namespace velora

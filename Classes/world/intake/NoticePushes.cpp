@@ -1,10 +1,171 @@
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/net/notices/FeeMessages.h"
+#include "Classes/net/notices/PromptMessages.h"
+#include "Classes/net/notices/RewardMessages.h"
+#include "Classes/net/role/ProgressMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/records/RechargeMessages.h"
+#include "Classes/social/records/ChatMessages.h"
+#include "Classes/social/records/FriendMessages.h"
+#include "Classes/social/records/MailMessages.h"
 #include "Classes/world/GameWorld.h"
 
 namespace velora {
+namespace {
 
-bool GameWorld::receiveNoticePush(NormalNetMsg&) {
-    // TODO(world): this group of messages, after the pattern of ViewPushes.cpp
-    return false;
+constexpr TextId kFriendInvitation{TextTable::Friend, 71};
+constexpr Sound kNewMail{66};
+constexpr int kInvitationPriority = 1;
+
+enum BadgeChange : uint8_t { kSetBadge = 0, kRaiseBadge = 1, kLowerBadge = 2 };
+constexpr uint32_t kFriendBadge = 40;
+constexpr uint32_t kMailBadge = 41;
+constexpr uint32_t kAchievementBadge = 104;
+
+}  // namespace
+
+/// Tips, badges, mail, friends, fees and the icons of rewards.
+class GameWorld::NoticePushes {
+public:
+    explicit NoticePushes(GameWorld& world) : world_(world) {}
+
+    // TODO(shop): 0x4C64 calls the HUD's reward icons' showFirstRechargeIcon(the message's byte != 0, 0), if they exist
+    // TODO(quests): 0x5324 calls the record's setLoginRewardNum(the message's first byte)
+    bool receive(NormalNetMsg& message) {
+        using Self = NoticePushes;
+        return message.succeeded() &&
+               message.dispatchTo(this, &Self::onTip, &Self::onBroadcast, &Self::onBadge, &Self::onAchievements,
+                                  &Self::onMailCount, &Self::onMailPrice, &Self::onFriendRequests,
+                                  &Self::onFriendInvitation, &Self::onFriendReply, &Self::onRecharged, &Self::onFee,
+                                  &Self::onPrompt, &Self::onTimeReward, &Self::onTimeRewardTaken, &Self::onDailyButton);
+    }
+
+private:
+    void onTip(TipMessageNetMsg& tip) {
+        if (!tip.getContentTxt().empty()) {
+            warn(tip.getContentTxt());
+        }
+    }
+
+    void onBroadcast(MsgBoardCastNetMsg& broadcast) {
+        if (GameScene* scene = GameScene::getInstance(); scene && !broadcast.getText().empty()) {
+            scene->postMessage(broadcast.getText(), false, 0);
+        }
+    }
+
+    // Badges
+
+    void onBadge(CornerInfoNetMsg& change) {
+        const uint32_t id = change.getCornerId();
+        // Unsigned, so that a wild count wraps round in place of overflowing.
+        const auto before = static_cast<uint32_t>(record_.getCornerInfo(id));
+        switch (change.getCountType()) {
+            case kSetBadge:
+                return setBadge(id, change.getCount());
+            case kRaiseBadge:
+                return setBadge(id, before + change.getCount());
+            case kLowerBadge:
+                return setBadge(id, before - change.getCount());
+            default:
+                return;
+        }
+    }
+
+    void setBadge(uint32_t id, uint32_t count) { record_.setCornerInfo(id, static_cast<int32_t>(count), true); }
+
+    void onAchievements(GetAchieveNetMsg& count) {
+        record_.setAchieveNum(static_cast<int32_t>(count.getAchieveNum()));
+        setBadge(kAchievementBadge, count.getAchieveNum());
+    }
+
+    // Mail and friends
+
+    void onMailPrice(MailSendPriceNetMsg& reply) { record_.setMailPrice(static_cast<int32_t>(reply.getPrice())); }
+    void onFriendReply(FriendReplyNetMsg& reply) { warn(reply.getWarningText()); }
+
+    void onMailCount(NewMailNetMsg& mail) {
+        const auto unread = static_cast<int16_t>(mail.getNum());
+        if (unread > record_.getNewMailNum() && !record_.getDemoStory()) {
+            playSound(kNewMail);
+        }
+        record_.setNewMailNum(unread);
+        setBadge(kMailBadge, mail.getNum());
+        world_.updateSuperscript();
+    }
+
+    void onFriendRequests(FriendInfoNumNetMsg& requests) {
+        record_.setFriendInfoNum(static_cast<int32_t>(requests.getInfoNum()));
+        setBadge(kFriendBadge, requests.getInfoNum());
+        world_.updateSuperscript();
+    }
+
+    void onFriendInvitation(FriendInvitePopupNetMsg& message) {
+        const engine::Ref<FriendInvitePopupNetMsg> invitation = &message;
+        PopUpNodeWithLink* dialog = PopUpNodeWithLink::createPopUpUI(
+            "friendInvite", "friendInviteBack", kFriendInvitation.format(message.getName()), &world_, &world_);
+        dialog->setOKActionData(invitation);
+        dialog->setCancelActionData(invitation);
+        dialog->setLinkData(invitation);
+        TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(dialog, &world_, 0, kInvitationPriority));
+    }
+
+    // Money
+
+    void onRecharged(RechargeResultNetMsg& result) {
+        PopUpUI::createPopUpUI("recharge_result", "", result.getResultInfo(), nullptr)->enqueue();
+    }
+
+    void onFee(FeeNoticeNetMsg& notice) {
+        record_.setFeeInfo(notice.takeFeeInfo());
+        if (const FeeInfo* fee = record_.getFeeInfo()) {
+            PopUpUI::createPopUpUI("feeok", "feeback", fee->getInfo(), &world_)->enqueue();
+        }
+    }
+
+    /// Offers a screen, or the run to the NPC who has it.
+    void onPrompt(OpenRechargeNetMsg& prompt) {
+        const bool runs = prompt.getHasPos() == 1;
+        const bool canCancel = !prompt.getBtnRightText().empty() || prompt.getBtnRightIcon() != 0;
+        PopUpUI* dialog = PopUpUI::createPopUpUI((runs ? "autoRun" : "gotoUI") + std::to_string(prompt.getGoToUI()),
+                                                 canCancel ? "cancel" : "", prompt.getInfo(), &world_);
+        dialog->setOkIcon(static_cast<int>(prompt.getBtnLeftIcon()));
+        dialog->setCancelIcon(static_cast<int>(prompt.getBtnRightIcon()));
+        dialog->setOkCancelString(prompt.getBtnLeftText(), prompt.getBtnRightText());
+        dialog->enqueue();
+        if (runs) {
+            world_.pendingAutoRun_ = PendingAutoRun{.target = static_cast<int32_t>(prompt.getNpc_id()),
+                                                    .x = prompt.getPos_x(),
+                                                    .y = prompt.getPos_y(),
+                                                    .mapId = static_cast<int32_t>(prompt.getMap_id()),
+                                                    .uiId = prompt.getGoToUI()};
+        }
+    }
+
+    // Rewards
+
+    void onTimeReward(TimeRewardInfoNetMsg& next) { keepTimeReward(&next); }
+    void onTimeRewardTaken(TimeRewardGetNetMsg& reply) { keepTimeReward(reply.getTimeRewardInfo()); }
+
+    void keepTimeReward(TimeRewardInfoNetMsg* next) {
+        record_.setTimeRewardInfo(next);
+        // TODO(hud): if `next`, the HUD and its reward icons exist, their showTimeGiftIcon()
+    }
+
+    void onDailyButton(DayDayButtonMsg&) {
+        // TODO(hud): the shortcut bar's showCutBar(4600, true)
+    }
+
+    GameWorld& world_;
+    UserData& record_ = *MainController::userData;
+};
+
+bool GameWorld::receiveNoticePush(NormalNetMsg& message) {
+    return NoticePushes(*this).receive(message);
 }
 
 }  // namespace velora

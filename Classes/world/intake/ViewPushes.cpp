@@ -16,6 +16,7 @@
 #include "Classes/units/single/SinglePlayer.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/base/Log.h"
+#include "Classes/world/weather/WeatherManager.h"
 
 namespace velora {
 namespace {
@@ -204,7 +205,7 @@ private:
     }
 
     void onWeather(WeatherChangeNetMsg& change) {
-        // TODO(weather): WeatherManager::getInstance()->changeWeather(change.getWeather(), change.getWLevel())
+        WeatherManager::getInstance()->changeWeather(change.getWeather(), change.getWLevel());
         record_.setMapPromptWEleType(change.getWeatherElementType());
         // TODO(hud): if the HUD and its small map exist, the small map's updateWeatherIcon(change.getWIconId())
     }

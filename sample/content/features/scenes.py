@@ -61,6 +61,7 @@ texts(
     {
         65: "That target is protected.",
         102: ["You cannot travel there yet.", "There is no way there."],
+        125: "That is not ready yet.",
         129: "The connection has failed ({0%d}).",
         142: "There is no enemy nearby.",
         195: "The connection was interrupted.",
@@ -78,6 +79,10 @@ texts(
         400: "Skip the opening story?",
     },
 )
+texts(21, {403: "Your level is too low for that skill."})
+texts(29, {71: "{0%s} would like to be your friend."})
+texts(32, {7: "Nothing is known of that player."})
+texts(33, {221: "Floor {0%d} of {1%d}", 302: "This floor is cleared. Go on to the next?"})
 texts(43, {21: "{0%d} gold"})
 picture("res://fonts/enterFight.png", draw.lettering("In combat", 40, ("#ffd9c8", "#e0583c")))
 picture("res://fonts/outFitht.png", draw.lettering("Out of combat", 40))

@@ -97,6 +97,12 @@ def introduce_again(player, _request):
             unit.introduce(player)
 
 
+@handles(0x9026)
+def weather(player, _request):
+    sky = player.hero.stage.weather
+    return Wire().u32(max(sky.icon, 0)).u8(0).str(sky.name).u32(0, 0)
+
+
 @handles(0x5006)
 def home(_player, _request):
     return Wire().u32(TOWN.id).u16(*TOWN.born)
