@@ -8,6 +8,7 @@
 #include "Classes/app/script/ScriptModules.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
+#include "Classes/world/weather/WeatherManager.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Texture.h"
@@ -21,7 +22,6 @@
 #include "velorasoft/graphics/draw/ITiles.h"
 #include "velorasoft/graphics/texture/VLTexture2D.h"
 #include "velorasoft/graphics/texture/VLTexture2DManager.h"
-#include "Classes/world/weather/WeatherManager.h"
 
 namespace {
 

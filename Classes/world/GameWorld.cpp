@@ -20,10 +20,10 @@
 #include "Classes/units/ai/GatherAI.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/weather/WeatherManager.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
-#include "Classes/world/weather/WeatherManager.h"
 
 namespace velora {
 namespace {

@@ -67,8 +67,8 @@ void useShortcut(const Press& press) {
         engine::log("do item fast");
         item->getCdNow() > 0 ? warn(kItemCoolingDown) : hero.doItemFast(item);
     } else {
-        // TODO(hud): if press.source is a SkillButton, with p its getButtonPos(): when record().getSkillLearn(p) is above
-        // the hero's level, warn with text 21/403; else, unless hero.isBattle(), open screen 103 with
+        // TODO(hud): if press.source is a SkillButton, with p its getButtonPos(): when record().getSkillLearn(p) is
+        // above the hero's level, warn with text 21/403; else, unless hero.isBattle(), open screen 103 with
         // {.value = record().getSkillLearnID(p)}
     }
 }
@@ -87,15 +87,15 @@ void answerFriend(const Press& press, uint8_t reply) {
 }
 
 void answerGuild(const Press&, [[maybe_unused]] bool joins) {
-    // TODO(guild): if press.data<LegionInviteData>(), send LegionInviteResultNetMsg(its guild id, its role id, joins) with
-    // the world as listener, the spinner and the failure text
+    // TODO(guild): if press.data<LegionInviteData>(), send LegionInviteResultNetMsg(its guild id, its role id, joins)
+    // with the world as listener, the spinner and the failure text
 }
 
 void extendBag(const Press&) {
     const PackSackExtSizeNotifyMsg* notice = record().getPacksackExtenNetMsg();
     if (notice && notice->kind == PackSackExtSizeNotifyMsg::kOffer) {
         auto* request = new PacksackAddSizeNetMsg;
-        request->count = notice->slotCount;
+        request->slotCount = notice->slotCount;
         NewSendHandler::sendNetMsg(request, nullptr, true, true);
         // TODO(items): add every window of Packsack::getPacksack(4) as a listener of the request
     }

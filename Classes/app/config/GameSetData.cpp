@@ -9,10 +9,10 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/weather/WeatherManager.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Settings.h"
 #include "velorasoft/core/device/PlatformHelper.h"
-#include "Classes/world/weather/WeatherManager.h"
 
 namespace velora {
 namespace {

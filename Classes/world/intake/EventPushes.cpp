@@ -37,13 +37,13 @@ class GameWorld::EventPushes {
 public:
     explicit EventPushes(GameWorld& world) : world_(world) {}
 
-    // TODO(guild): 0x3897 refreshes an existing LegionStrongholdScore with init(message); 0x3899, 0x389D and 0x38B5 open
-    // LegionStrongholdResult, LegionStrongholdNotify and LegionDefendersResultUI, each made from the message
+    // TODO(guild): 0x3897 refreshes an existing LegionStrongholdScore with init(message); 0x3899, 0x389D and 0x38B5
+    // open LegionStrongholdResult, LegionStrongholdNotify and LegionDefendersResultUI, each made from the message
     // TODO(guild): 0x38F7 queues PopUpNodeWithLink::createPopUpUI("legion_join_ok", "legion_join_no", the invitation's
     // getDesc(), &world_, &world_), whose two actions and link carry the LegionInviteData
     // TODO(arena): 0x5C31 stores its getArenaFlashData() in world_.m_FlashData
-    // TODO(quests): 0x6A05 opens TradeRobResult, calls setAutoOpenUiId(1002) and removes the scene's kMapInfoTag child if
-    // it is a TradeMapInfo; 0x6A0B calls the scene's createMapInfo(TradeMapInfo::createTradeMapInfo(getTime()))
+    // TODO(quests): 0x6A05 opens TradeRobResult, calls setAutoOpenUiId(1002) and removes the scene's kMapInfoTag child
+    // if it is a TradeMapInfo; 0x6A0B calls the scene's createMapInfo(TradeMapInfo::createTradeMapInfo(getTime()))
     bool receive(NormalNetMsg& message) {
         using Self = EventPushes;
         return message.succeeded() &&
@@ -166,7 +166,8 @@ private:
     }
 
     void onGuidePoint([[maybe_unused]] GetMoterPointMsg& tile) {
-        // TODO(worldmap): GameWayArrow::GetInstance()->setArrows(the tile's corner, timed unless in a kMapTypeUndercity, 2)
+        // TODO(worldmap): GameWayArrow::GetInstance()->setArrows(the tile's corner, timed unless in a
+        // kMapTypeUndercity, 2)
     }
 
     void onStamina(GetPower& stamina) {

@@ -15,8 +15,8 @@
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/single/SinglePlayer.h"
 #include "Classes/world/GameWorld.h"
-#include "platform/engine/base/Log.h"
 #include "Classes/world/weather/WeatherManager.h"
+#include "platform/engine/base/Log.h"
 
 namespace velora {
 namespace {

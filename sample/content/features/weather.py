@@ -13,7 +13,19 @@ ui_picture("big_picture/donghua/dark_mask.png", draw.faded(draw.fill(ImageOps.in
 for number, sign in enumerate("☀☂❄☁⚡♨"):
     ui_picture(f"big_picture/tianqi/tq_{number}.png", medallion(sign, 96))
 
-texts(3, {113: ["No element is favoured.", "No element is hindered.", "{0%s} attack +{1%d}%", "{0%s} resistance -{1%d}%"]})
+texts(
+    3, {113: ["No element is favoured.", "No element is hindered.", "{0%s} attack +{1%d}%", "{0%s} resistance -{1%d}%"]}
+)
+texts(3, {117: ["Fire", "Water", "Dark", "Holy", "Lightning"]})
+ELEMENTS = {
+    2: ("flames", "#a03818"),
+    1: ("frost", "#1c5c9c"),
+    4: ("skull", "#44245c"),
+    5: ("aura", "#9c8428"),
+    3: ("bolt", "#287878"),
+}
+for number, (sign, colour) in ELEMENTS.items():
+    ui_picture(f"big_picture/cw/cwsh_{number}.png", medallion(sign, 48, colour))
 
 
 @layout("kuang/ui_tianqi.gui.xml")
