@@ -15,7 +15,6 @@ class CellResource;
 class CMapMeta;
 class ParticleSystem;
 class XMLNode;
-struct WorldObjectPartical;
 }  // namespace vl
 
 namespace velora {

@@ -91,6 +91,15 @@ struct WorldObjectEvent {
     bool operator==(const WorldObjectEvent&) const = default;
 };
 
+/// Where the editor has put a particle effect; `z` is its height above the ground.
+struct WorldObjectPartical {
+    std::string name;
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    int templateId = 0;
+};
+
 /// A scene: a grid of terrain values and the objects placed on it, each kind keyed by the objects' indexes.
 struct WorldSet : SetObject {
     using SetObject::SetObject;

@@ -1,0 +1,99 @@
+#include <algorithm>
+
+#include "Classes/world/map/CCellWorld.h"
+#include "velorasoft/core/math/Math.h"
+#include "velorasoft/graphics/map/CMapMeta.h"
+
+namespace velora {
+namespace {
+
+constexpr float kFirstCameraSize = 400;
+
+}  // namespace
+
+CCellWorldLayer::CCellWorldLayer(vl::CMapMeta* map) : map_(map) {
+    setCameraSize(kFirstCameraSize, kFirstCameraSize);
+    for (int tag = 0; tag < kContainerCount; ++tag) {
+        addChild(engine::create<engine::Node>(), tag - kUnitContainer, tag);
+    }
+}
+
+void CCellWorldLayer::setCameraSize(float w, float h) {
+    camera_.width = map_ ? std::min<float>(w, map_->getWidthPixel()) : w;
+    camera_.height = map_ ? std::min<float>(h, map_->getHeightPixel()) : h;
+}
+
+void CCellWorldLayer::locateCamera(float x, float y) {
+    if (map_) {
+        x = std::clamp(x, 0.f, std::max(0.f, map_->getWidthPixel() - camera_.width));
+        y = std::clamp(y, 0.f, std::max(0.f, map_->getHeightPixel() - camera_.height));
+    }
+    camera_.x = x;
+    camera_.y = y;
+    setPosition(-x, -y);
+}
+
+void CCellWorldLayer::moveCamera(float dx, float dy) {
+    locateCamera(camera_.x + dx, camera_.y + dy);
+}
+
+void CCellWorldLayer::addWorldChild(engine::Node* node) {
+    if (node) {
+        addWorldChild(node, static_cast<int>(node->getPositionY()), node->getTag());
+    }
+}
+
+void CCellWorldLayer::addWorldChild(engine::Node* node, int z, int tag) {
+    if (engine::Node* container = getChildByProp(tag); container && node) {
+        container->addChild(node, z, tag);
+    }
+}
+
+void CCellWorldLayer::removeWorldChild(engine::Node* node) {
+    if (engine::Node* container = node ? getChildByProp(node->getTag()) : nullptr) {
+        container->removeChild(node, true);
+    }
+}
+
+void CCellWorldLayer::moveWorldChild(engine::Node* node, engine::Point position) {
+    if (!node) {
+        return;
+    }
+    node->setPosition(position);
+    if (engine::Node* container = getChildByProp(node->getTag()); container && node->getParent() == container) {
+        container->reorderChild(node, static_cast<int>(position.y));
+    }
+}
+
+void CCellWorldLayer::visit() {
+    if (!isVisible()) {
+        return;
+    }
+    pushAndTransform();
+    for (int tag = 0; tag < kContainerCount - 1; ++tag) {
+        engine::Node* container = getChildByProp(tag);
+        if (!container || !container->isVisible()) {
+            continue;
+        }
+        container->sortAllChildren();
+        container->forEachChild([this](engine::Node* child) {
+            if (isInView(*child)) {
+                child->visit();
+            }
+        });
+    }
+    popTransform();
+}
+
+bool CCellWorldLayer::isInView(const engine::Node& node) const {
+    const auto* bounded = dynamic_cast<const vl::VLNode*>(&node);
+    if (!bounded) {
+        return true;
+    }
+    const engine::Rect rect = bounded->getRect();
+    const engine::Point corner = node.getPosition() + rect.origin;
+    return rect.size.width == 0 || vl::Math::intersectRectWH(corner.x, corner.y, rect.size.width, rect.size.height,
+                                                             camera_.x, camera_.y, camera_.width, camera_.height);
+}
+
+}  // namespace velora

@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/TextParse.h"
+#include "Classes/player/records/MapPortalData.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/units/avatars/SpriteExt1.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/text/Label.h"
+
+namespace velora {
+namespace {
+
+constexpr int kCapitalMapId = 1;
+/// On maps of this type a portal does not say what lies beyond it.
+constexpr uint8_t kMapTypeWithoutStatus = 1;
+constexpr int kTextTable = 40;
+
+struct Status {
+    int text;
+    uint32_t colour;
+};
+constexpr Status kCapital{100, 0xFFF100};
+constexpr Status kSafe{101, 0xFFFFFF};
+constexpr Status kDangerous{102, 0xFF0000};
+
+const engine::Rect kBounds(-340, -283, 680, 566);
+constexpr float kFrameSeconds = 0.05f;
+constexpr float kMemoryLevel = 100;
+constexpr float kLabelY = -141;
+constexpr float kFontSize = 18;
+constexpr int kBorder = 8;
+/// A unit that stands in the portal is drawn over it.
+constexpr float kDepthOffset = -30;
+
+SpriteExt1* createSwirl() {
+    SpriteExt1* swirl = SpriteExt1::spriteWithNULL();
+    swirl->setBlend(vl::BLEND_ALPHA);
+    swirl->loadAnimation("uieffect/telepot/output/effect.xml", "telepot", false, true, kMemoryLevel);
+    swirl->setAction(0, true);
+    swirl->schedule(&SpriteExt1::updateFrame, kFrameSeconds);
+    return swirl;
+}
+
+/// Gives the height that the label takes.
+float addLabel(engine::Node* portal, const std::string& text, uint32_t colour, float y) {
+    if (text.empty()) {
+        return 0;
+    }
+    const float size = kFontSize / GameWorld::gameMapScale();
+    auto* label = engine::Label::labelWithStringCBG(text, "fonts/123.ttf", size, kBorder, colour, 0);
+    label->setScaleY(-1);
+    label->setAnchorPoint({0.5f, 0});
+    label->setPosition(0, y);
+    portal->addChild(label);
+    return std::trunc(label->getContentSize().height);
+}
+
+}  // namespace
+
+void GameMap::parsePortal() {
+    for (const auto& portal : MainController::userData->getMapPortal()) {
+        showProtal(portal);
+    }
+}
+
+void GameMap::showProtal(const MapPortalData* portal) {
+    if (!portal || !portal->getNeedVisible() || portal->getPortalCoord().empty()) {
+        return;
+    }
+    const engine::Point point = portal->getPortalCoord().front();
+    if (MainController::userData->getMapType() == kMapTypeWithoutStatus) {
+        addPortalEffect(point, portal->getMapName(), "", kSafe.colour);
+        return;
+    }
+    const Status& status = portal->getMapId() == kCapitalMapId ? kCapital : portal->getMapCanPK() ? kDangerous : kSafe;
+    addPortalEffect(point, portal->getMapName(), TextParse::getString(kTextTable, status.text), status.colour);
+}
+
+void GameMap::showPortalByIdName(const std::string& idName) {
+    if (idName.empty()) {
+        return;
+    }
+    const auto& portals = MainController::userData->getMapPortal();
+    const auto found =
+        std::ranges::find_if(portals, [&](const auto& portal) { return portal && portal->getIdName() == idName; });
+    if (found != portals.end() && !(*found)->getNeedVisible()) {
+        (*found)->setNeedVisible(true);
+        showProtal(*found);
+    }
+}
+
+void GameMap::addPortalEffect(engine::Point point, const std::string& name, const std::string& text, uint32_t colour) {
+    addPortalEffect2(point, name, text, colour, false, true);
+}
+
+void GameMap::addPortalEffect2(engine::Point point, const std::string& name, const std::string& text, uint32_t colour,
+                               bool popIn, bool visible) {
+    vl::VLNode* portal = vl::VLNode::create();
+    portal->setAnchorPoint({0.5f, 0.5f});
+    portal->setPosition(point);
+    portal->setRect(kBounds);
+    portal->addChild(createSwirl());
+    const float statusHeight = addLabel(portal, text, colour, kLabelY);
+    addLabel(portal, name, colour, kLabelY - statusHeight);
+    if (popIn) {
+        portal->setScale(0);
+        portal->runAction(engine::act::scaleTo(1, 1));
+    }
+    addSprite(portal, static_cast<int>(point.y + kDepthOffset), 0);
+    portal->setVisible(visible);
+}
+
+}  // namespace velora
