@@ -234,7 +234,7 @@ void CCellWorld::setShowMapEffect(bool show) {
 }
 
 void CCellWorld::visit() {
-    engine::setBlendFunc({GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA});
+    engine::gl::setBlendFunc({GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA});
     VLNode::visit();
 }
 

@@ -20,13 +20,13 @@ CCellWorldLayer::CCellWorldLayer(vl::CMapMeta* map) : map_(map) {
 
 void CCellWorldLayer::setCameraSize(float w, float h) {
     camera_.width = map_ ? std::min<float>(w, map_->getWidthPixel()) : w;
-    camera_.height = map_ ? std::min<float>(h, map_->getHeightPixel()) : h;
+    camera_.height = map_ ? std::min<float>(h, map_->getHeighPixel()) : h;
 }
 
 void CCellWorldLayer::locateCamera(float x, float y) {
     if (map_) {
         x = std::clamp(x, 0.f, std::max(0.f, map_->getWidthPixel() - camera_.width));
-        y = std::clamp(y, 0.f, std::max(0.f, map_->getHeightPixel() - camera_.height));
+        y = std::clamp(y, 0.f, std::max(0.f, map_->getHeighPixel() - camera_.height));
     }
     camera_.x = x;
     camera_.y = y;
