@@ -1,6 +1,7 @@
 #include "Classes/units/MapTouchUnit.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/battle/effects/BlinkSkill.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/input/TouchDispatcher.h"
@@ -47,8 +48,10 @@ void MapTouchUnit::releaseWheel() {
 }
 
 void MapTouchUnit::setTouchEffect(engine::Point point) {
-    // TODO(effects): the BlinkSkill of the tapped point
-    (void)point;
+    auto* effect = BlinkSkill::initBlinkSKill(0);
+    effect->setShow("effect_pointeffect", "pointeffect");
+    effect->setPosition(point);
+    addChild(effect, kEffectZOrder);
 }
 
 Unit* MapTouchUnit::findTouchedUnit() const {

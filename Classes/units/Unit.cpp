@@ -1,6 +1,7 @@
 #include "Classes/units/Unit.h"
 
 #include "Classes/app/config/ConfigParameter.h"
+#include "Classes/battle/effects/BlinkSkill.h"
 #include "Classes/units/UnitListeners.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "platform/engine/base/Log.h"
@@ -71,6 +72,21 @@ void Unit::removeAllAimYou() {
     }
 }
 
+void Unit::aimAtSprite(uint64_t unitId) {
+    Unit* target = addSpriteListener_ && unitId != 0 ? addSpriteListener_->getSpFromId(unitId) : nullptr;
+    if (target && target->isSprite()) {
+        setAim(target);
+    }
+}
+
+void Unit::leaveWorld() {
+    if (addSpriteListener_) {
+        addSpriteListener_->removeSp(this);
+    } else {
+        removeFromParent();
+    }
+}
+
 void Unit::setUnitTouch(bool canTouch, int priority) {
     canTouch_ = canTouch;
     unitTouchPriority_ = priority;
@@ -93,11 +109,12 @@ void Unit::setSelect(bool on, unsigned kind) {
     if (selectEffect_) {
         selectEffect_->setVisible(on);
     } else if (on) {
-        // TODO(effects): a lasting BlinkSkill as the ring
-        (void)kind;
-        (void)kFriendRing;
-        (void)kMonsterRing;
-        (void)kRingZOrder;
+        const std::string name = vl::stringFormat(kind == 0 ? kFriendRing : kMonsterRing, shadowId_);
+        auto* ring = BlinkSkill::initBlinkSKill(0);
+        ring->setIsBuff(true);
+        ring->setShow(name, name);
+        addChild(ring, kRingZOrder);
+        selectEffect_ = ring;
     }
 }
 

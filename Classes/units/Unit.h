@@ -129,6 +129,10 @@ protected:
     /// What a standing figure covers.
     static constexpr engine::Rect kFigureRect{-30, -90, 60, 109};
 
+    /// Takes itself off the map, through its world if it has one.
+    void leaveWorld();
+    /// Aims at the unit with that id, if its world has one that fights.
+    void aimAtSprite(uint64_t unitId);
     void removeSelectEffect();
     /// Gives a unit without an avatar its picture, which is empty until `loadActor`.
     void createCellSprite();

@@ -139,11 +139,7 @@ bool UnitSprite::runAttack(const ActPack& pack) {
     if (pack.direction < SpriteBase::kDirectionCount) {
         avatar_->changeDir(facingOf(pack));
     }
-    if (addSpriteListener_ && pack.aim != 0) {
-        if (Unit* target = addSpriteListener_->getSpFromId(pack.aim); target && target->isSprite()) {
-            setAim(target);
-        }
-    }
+    aimAtSprite(pack.aim);
     if (pack.skillId == kNormalAttackSkill) {
         toAttack();
     } else {
@@ -196,10 +192,7 @@ void UnitSprite::setMoveData(int direction, bool moving, float heading) {
         moveTo_ = {kNoMoveTo, kNoMoveTo};
         toWait();
     }
-    const Point velocity = tiles::along(heading, moveData_.speed);
-    moveData_.heading = heading;
-    moveData_.velocityX = velocity.x;
-    moveData_.velocityY = velocity.y;
+    moveData_.setHeading(heading);
 }
 
 void UnitSprite::doMoveTo(Point target) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/battle/effects/SkillElement.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/UnitListeners.h"
@@ -83,7 +84,9 @@ void UnitSprite::toSkillFire(uint8_t finishAction) {
 void UnitSprite::showFireEffect() {
     removeChildByTag(kCastEffectTag);
     if (skillDisplay_ && skillDisplay_->getFireEffectRes() != 0) {
-        // TODO(effects): the SkillElement of the fire effect
+        auto* effect = SkillElement::initSkillElement(getDirection(), this, addSpriteListener_, false);
+        effect->setShow(soundOn_ ? skillDisplay_->getFireEffectSound() : 0, skillDisplay_->getFireEffectRes());
+        addChild(effect, kEffectZOrder);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/battle/effects/BlinkSkill.h"
+#include "Classes/battle/effects/State.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/MapTouchUnit.h"
@@ -76,8 +78,11 @@ uint8_t User::getPowerProportion() const {
 }
 
 State* User::getStateFromID(int buffId) const {
-    // TODO(effects): find the State
-    (void)buffId;
+    for (State* state : getStates()) {
+        if (state->typeId == static_cast<uint32_t>(buffId)) {
+            return state;
+        }
+    }
     return nullptr;
 }
 
@@ -182,7 +187,12 @@ void User::soulEffect() {
     if (!scenery) {
         return;
     }
-    // TODO(effects): the BlinkSkill
+    const engine::Point inView = getPosition() - scenery->getCurrentLayer()->getMapCamera();
+    auto* effect = BlinkSkill::initBlinkSKill(0);
+    effect->setShow("xihun", "xihun");
+    effect->setPosition(inView.x, engine::Director::instance().getWinSize().height - inView.y - 10);
+    effect->setScaleY(-1);
+    world->addChild(effect, kEffectZOrder);
 }
 
 void User::setGathering(const InteractMetiral* material) {

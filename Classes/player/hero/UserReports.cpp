@@ -20,8 +20,7 @@ constexpr float kPortalReach = 32;
 std::optional<engine::Point> findPortalAt(engine::Point position) {
     for (const MapPortalData* portal : MainController::userData->getMapPortal()) {
         for (const engine::Point& point : portal->getPortalCoord()) {
-            if (portal->getNeedVisible() && std::abs(point.x - position.x) <= kPortalReach &&
-                std::abs(point.y - position.y) <= kPortalReach) {
+            if (portal->getNeedVisible() && tiles::isWithin(point, position, kPortalReach)) {
                 return point;
             }
         }

@@ -201,8 +201,7 @@ void User::finishRoute() {
         cancelAutoRun();
         return;
     }
-    const engine::Point apart = getCurrentPoint() - engine::Point(task->autoPathing.x, task->autoPathing.y);
-    if (std::abs(apart.x) <= 1 && std::abs(apart.y) <= 1) {
+    if (tiles::isWithin(getCurrentPoint(), {task->autoPathing.x, task->autoPathing.y}, 1)) {
         meetQuestNpc(task->autoPathing.targetTemplateId);
     }
 }

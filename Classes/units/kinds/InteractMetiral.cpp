@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/battle/effects/BlinkSkill.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "platform/engine/text/Label.h"
@@ -26,8 +27,10 @@ bool InteractMetiral::init() {
     createCellSprite();
     setUnitTouch(true, kMaterialTouch);
 
-    // TODO(effects): the glow
-
+    auto* glow = BlinkSkill::initBlinkSKill(0);
+    glow->setShowByPath("txtimg/light/output/effect.xml.bin", "light");
+    glow->setIsBuff(true);
+    addChild(glow);
     return true;
 }
 

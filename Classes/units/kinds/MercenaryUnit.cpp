@@ -4,6 +4,7 @@
 #include "Classes/app/config/TextId.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/mercenaries/MercenaryPathEffect.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/mercenaries/records/MercenaryUnitMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -88,8 +89,10 @@ void MercenaryUnit::leaveIceTrail() {
     }
     trailCounter_ = 0;
     trailPoint_ = tiles::whole(getPosition());
-    // TODO(effects): a MercenaryPathEffect
-    (void)kTrailMarkTime;
+    if (auto* mark = MercenaryPathEffect::create(MercenarySprite::kIceQueenTrail, kTrailMarkTime)) {
+        mark->setPosition(getPosition());
+        world->addSp(mark, false, false, AddSpriteListener::kUnitContainer);
+    }
 }
 
 void MercenaryUnit::move(float) {

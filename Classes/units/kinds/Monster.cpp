@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/app/config/GlobalConfig.h"
+#include "Classes/battle/effects/ParticleDead.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/UnitListeners.h"
 #include "Classes/units/avatars/MonsterSprite.h"
@@ -189,7 +190,11 @@ void Monster::showDeathEffect() {
             blast->setLifeEndWithPlayEnd(true);
         }
     } else if (addSpriteListener_) {
-        // TODO(effects): a ParticleDead
+        const engine::Size size = getPictureSize();
+        if (auto* dust = ParticleDead::create(size.width, size.height)) {
+            dust->setPosition(getPosition());
+            addSpriteListener_->addSp(dust, false, false, AddSpriteListener::kUnitContainer);
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Classes/battle/SkillDisplay.h"
-#include "platform/engine/base/Geometry.h"
+#include "Classes/units/motion/Tiles.h"
 
 namespace velora {
 
@@ -54,6 +54,13 @@ struct MoveData {
 
     int16_t getSpeed() const { return speed; }
     void setSpeed(int16_t value) { speed = value; }
+    /// Also sets the velocity, from the present speed.
+    void setHeading(float degrees) {
+        const engine::Point velocity = tiles::along(degrees, speed);
+        heading = degrees;
+        velocityX = velocity.x;
+        velocityY = velocity.y;
+    }
 };
 
 }  // namespace velora

@@ -32,6 +32,11 @@ inline int wholeDistance(engine::Point from, engine::Point to) {
     return static_cast<int>(from.distanceTo(to));
 }
 
+/// Whether two points are no further apart than that on either axis.
+inline bool isWithin(engine::Point a, engine::Point b, float reach) {
+    return std::abs(a.x - b.x) <= reach && std::abs(a.y - b.y) <= reach;
+}
+
 /// Above -180, and up to 180.
 inline float heading(engine::Point from, engine::Point to) {
     // In double precision, so that the axes and diagonals come out whole and survive a cut to an integer.

@@ -109,7 +109,6 @@ for function, frame in ICONS.items():
 atlas_frames(
     "game_1", {117: draw.layers(draw.fill(draw.box_mask((89, 35), 12), "#601010d0"), (emblem("skull", 28), 58, 3))}
 )
-picture("num/5.png", draw.digit_strip((23, 28)))
 sprites(
     "uieffect/effect_enemyarrow/output/effect.xml",
     {"enemyarrow": [effects.bobbing(arrow("down", 28, ("#ff8060", "#c01010")), anchor=(0.5, 1))]},

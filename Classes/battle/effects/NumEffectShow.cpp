@@ -1,0 +1,185 @@
+#include "Classes/battle/effects/NumEffectShow.h"
+
+#include <array>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/TextId.h"
+#include "Classes/battle/DamagedData.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/text/CharMapLabel.h"
+#include "platform/engine/text/Label.h"
+#include "ui/resources/UIResourcesManage.h"
+#include "velorasoft/core/math/Math.h"
+
+namespace velora {
+namespace {
+
+using namespace engine::act;
+using engine::Point;
+
+/// A strip of the ten digits.
+struct Digits {
+    const char* path;
+    int width;
+    int height;
+
+    engine::Node* write(int32_t number) const {
+        return engine::CharMapLabel::create(std::to_string(number), path, width, height, '0');
+    }
+};
+constexpr Digits kTaken{"num/1.png", 23, 28};
+constexpr Digits kDealt{"num/5.png", 23, 28};
+constexpr Digits kCritical{"num/4.png", 20, 26};
+constexpr Digits kMercenaryDealt{"num/y5.png", 23, 28};
+constexpr Digits kMercenaryCritical{"num/y4.png", 20, 26};
+constexpr Digits kHealth{"num/2.png", 23, 28};
+constexpr Digits kMana{"num/3.png", 16, 19};
+
+/// The picture of each state that shows beside the unit. Any later one is its own picture, and rises from it.
+constexpr std::array kSideStatePictures{2, 3, 4, 5, 3, 3};
+constexpr TextId kBonusName{TextTable::Menu, 124};
+constexpr int kStackSlots = 7;
+/// A number whose action never ends is taken away after this many seconds.
+constexpr float kLongestLife = 5;
+
+int slotOf(const DamagedData& record) {
+    return std::abs(record.stackIndex % kStackSlots);
+}
+
+engine::Action* pop(float growTime, float scale, float shrinkTime, float rest) {
+    return sequence(scaleTo(growTime, scale), scaleTo(shrinkTime, rest));
+}
+
+engine::Action* criticalJolt() {
+    return sequence(spawn(moveBy(0.5f, {0, 30}), pop(0.05f, 2.5f, 0.25f, 1.2f),
+                          sequence(moveBy(0.03f, {20, 0}), moveBy(0.03f, {-20, 0}))),
+                    spawn(fadeOut(0.2f), moveBy(0.3f, {0, 30})));
+}
+
+}  // namespace
+
+NumEffectShow* NumEffectShow::getNode(const DamagedData& record) {
+    return engine::initialised(new NumEffectShow, &NumEffectShow::setNumEffect, record);
+}
+
+bool NumEffectShow::setNumEffect(const DamagedData& record) {
+    removeAllChildren();
+    switch (record.kind) {
+        case DamagedData::kHit:
+            showHit(record);
+            break;
+        case DamagedData::kState:
+            showState(record);
+            break;
+        case DamagedData::kRecoveryHp:
+        case DamagedData::kRecoveryMp:
+            showRecovery(record);
+            break;
+        case DamagedData::kKill:
+            showKill(record);
+            break;
+        case DamagedData::kBonus:
+            showBonus(record);
+            break;
+        default:
+            return false;
+    }
+    scheduleOnce(&NumEffectShow::finishShow, kLongestLife);
+    return true;
+}
+
+void NumEffectShow::finishShow() {
+    if (getParent()) {
+        NumEffectShowManager::getInstance()->pushNode(this);
+        removeFromParent();
+    }
+}
+
+void NumEffectShow::play(Node* piece, Point position, engine::Action* action) {
+    if (piece) {
+        piece->setAnchorPoint({0.5f, 0.5f});
+        piece->setPosition(position);
+        piece->runAction(sequence(action, call([this] { finishShow(); })));
+        addChild(piece);
+    }
+}
+
+void NumEffectShow::showHit(const DamagedData& record) {
+    const bool critical = record.value2 == 1;
+    const int x = vl::getRandomI(0, static_cast<int>(record.spread.width));
+    const int y = vl::getRandomI(0, static_cast<int>(record.spread.height));
+    const Point position(x, y + (critical ? 55 : 50));
+    const User* hero = User::getInstance();
+    const bool byMercenary = hero && hero->IsSelfBattleMercenary(record.attackerId);
+
+    if (record.hurtsSelf) {
+        play(kTaken.write(record.value1), position,
+             spawn(jumpBy(1, {40, 0}, 20, 1), pop(0.1f, record.value2 != 0 ? 1.2f : 1, 0.2f, 1), fadeOut(1)));
+    } else if (critical) {
+        play(ui::UIResourcesManage::create("num/cribg.png"), position, criticalJolt());
+        play((byMercenary ? kMercenaryCritical : kCritical).write(record.value1), position, criticalJolt());
+    } else {
+        play((byMercenary ? kMercenaryDealt : kDealt).write(record.value1), position,
+             sequence(spawn(moveBy(0.3f, {0, 30}), pop(0.05f, 1.1f, 0.25f, 1)),
+                      spawn(fadeOut(0.3f), moveBy(0.2f, {0, 15}))));
+    }
+}
+
+void NumEffectShow::showState(const DamagedData& record) {
+    const bool beside = record.value1 >= 0 && record.value1 < std::ssize(kSideStatePictures);
+    engine::Sprite* picture = ui::UIResourcesManage::create(
+        vl::stringFormat("num/m{0%d}.png", beside ? kSideStatePictures[record.value1] : record.value1));
+    if (!picture) {
+        return;
+    }
+    if (beside) {
+        const bool right = (slotOf(record) + (record.stackIndex > 0 ? 1 : 0)) % 2 == 0;
+        const float x = vl::getRandomF(0, 20) + record.spread.width;
+        play(picture, {right ? x : -x, -vl::getRandomF(0, record.spread.height)},
+             sequence(fadeIn(0.2f), delay(0.5f), fadeOut(0.2f)));
+        picture->setAnchorPoint({right ? 0 : 1, 0.5f});
+    } else {
+        play(picture, {0, -record.spread.height},
+             sequence(fadeIn(0.2f), moveBy(0.3f, {0, 30}), delay(0.5f), fadeOut(0.2f)));
+        picture->setAnchorPoint({0.5f, 1});
+    }
+}
+
+void NumEffectShow::showRecovery(const DamagedData& record) {
+    const float base = record.isRecoveryHp() ? 30 : 15;
+    const float top = static_cast<float>(slotOf(record)) * 4 + base + 30;
+    const float halfway = (vl::getRandomF(top / 4, top / 2) + base) * 0.3f + base;
+    play((record.isRecoveryHp() ? kHealth : kMana).write(record.value1), {},
+         sequence(spawn(fadeIn(0.4f), moveTo(0.4f, {0, halfway})), spawn(fadeOut(0.6f), moveTo(0.6f, {0, top}))));
+}
+
+void NumEffectShow::showKill(const DamagedData& record) {
+    play(ui::UIResourcesManage::create("num/kill.png"),
+         {record.spread.width / 2, MainController::userData->getShowHorse() ? 80 : 30},
+         sequence(pop(0.2f, 2, 0.1f, 1), delay(1), spawn(moveBy(1, {0, 50}), fadeOut(1))));
+}
+
+void NumEffectShow::showBonus(const DamagedData& record) {
+    const std::string text = vl::stringFormat("{0%s}+{1%d}", kBonusName.text(), record.value1);
+    play(engine::Label::labelWithStringCBG(text, "song", 20, 8, 0x00FF00, 0), {},
+         sequence(moveTo(0.4f, {0, 15}), delay(0.5f), spawn(fadeOut(0.6f), moveTo(0.6f, {0, 50}))));
+}
+
+NumEffectShowManager* NumEffectShowManager::getInstance() {
+    static auto* const instance = new NumEffectShowManager;
+    return instance;
+}
+
+NumEffectShow* NumEffectShowManager::getNode(const DamagedData& record) {
+    if (free_.empty()) {
+        return NumEffectShow::getNode(record);
+    }
+    NumEffectShow* node = free_.back();
+    node->retain();  // for `initialised`, which hands this reference to the autorelease pool
+    free_.pop_back();
+    return engine::initialised(node, &NumEffectShow::setNumEffect, record);
+}
+
+}  // namespace velora
