@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "Classes/app/MainController.h"
+#include "Classes/player/records/UserData.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/A_Star.h"
 #include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/weather/WeatherManager.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -134,7 +136,8 @@ void GameMap::setContentSize(const engine::Size& size) {
 
 void GameMap::onEnter() {
     Node::onEnter();
-    // TODO(weather): WeatherManager::changeWeather(userData->getSceneWeather(), userData->getSceneWLevel())
+    const UserData& record = *MainController::userData;
+    WeatherManager::getInstance()->changeWeather(record.getSceneWeather(), record.getSceneWLevel());
 }
 
 float GameMap::getMapTileWidthNum() const {

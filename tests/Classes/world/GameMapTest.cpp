@@ -1,0 +1,112 @@
+#include "Classes/world/map/GameMap.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CameraFocusData.h"
+#include "tests/support/game/GameTest.h"
+
+namespace velora {
+namespace {
+
+using engine::Point;
+
+class CountedNode : public vl::VLNode {
+public:
+    void draw() override { ++draws; }
+    int draws = 0;
+};
+
+class GameMapTest : public rig::GameTest {
+protected:
+    GameMapTest() {
+        scene()->addChild(map);
+        EXPECT_TRUE(map->loading("scene_000002", "000002"));
+    }
+
+    CountedNode* place(Point point, int container) {
+        auto* node = engine::make<CountedNode>();
+        node->setPosition(point);
+        node->setRect({-20, -20, 40, 40});
+        map->addSprite(node, container);
+        return node;
+    }
+
+    GameMap* map = GameMap::create();
+};
+
+TEST_F(GameMapTest, AStraightMoveStopsAPixelShortOfABlockedTile) {
+    const int row = 28;
+    const float y = row * 32 + 4;
+    ASSERT_EQ(map->moveTo({420, y}, {620, y}), Point(620, y));
+    map->getMap()->setBlock(16, row, 1, 1);
+
+    EXPECT_EQ(map->moveTo({420, y}, {620, y}), Point(16 * 32 - 1, y));
+    EXPECT_EQ(map->moveTo({620, y}, {420, y}), Point(17 * 32 + 1, y));
+    EXPECT_EQ(map->moveTo({16 * 32, y - 32}, {16 * 32, y + 32}), Point(16 * 32, row * 32 - 1));
+    EXPECT_TRUE(map->isBlock(-1, 0));
+}
+
+TEST_F(GameMapTest, TheCameraStaysOnTheMapAtAnyScale) {
+    map->scaleMap(0.5f, {0, 0});
+    EXPECT_EQ(map->getCameraMiddle(), Point(960, 640));
+    map->setCamera({1e6f, 1e6f});
+    EXPECT_EQ(map->getCameraMiddle(), Point(map->getMapWidth() - 960, map->getMapHeight() - 640));
+}
+
+TEST_F(GameMapTest, DrawsOnlyWhatIsInViewAndNeverTheLastContainer) {
+    map->setCamera({0, 0});
+    const CountedNode* inView = place({100, 100}, 3);
+    const CountedNode* outOfView = place({1500, 100}, 3);
+    const CountedNode* inLastContainer = place({100, 100}, 6);
+    frames();
+
+    EXPECT_GT(inView->draws, 0);
+    EXPECT_EQ(outOfView->draws, 0);
+    EXPECT_EQ(inLastContainer->draws, 0);
+    EXPECT_EQ(place({100, 100}, 7)->getParent(), nullptr);
+}
+
+TEST_F(GameMapTest, AMissingSceneKeepsTheOldOneAndGoesBackToTheLogin) {
+    const CCellWorld* loaded = map->getMap();
+    EXPECT_FALSE(map->loading("scene_000002", "000077"));
+    EXPECT_EQ(map->getMap(), loaded);
+    EXPECT_EQ(MainController::getInstance()->getGameSceneIndex(), GAMESTATE_LOGIN);
+}
+
+TEST_F(GameMapTest, TheCameraCatchesUpFasterFromFurtherAway) {
+    const Point start(700, 700);
+    const auto stepTowards = [&](float distance, float dt) {
+        map->setCamera(start);
+        CameraFocusData camera(map);
+        camera.setCameraFollow(start.x + distance, start.y);
+        camera.doCameraFollow(dt);
+        return map->getCameraMiddle().x - start.x;
+    };
+    EXPECT_FLOAT_EQ(stepTowards(0.6f, 0.02f), 0);
+    EXPECT_FLOAT_EQ(stepTowards(20, 0.02f), 3);
+    EXPECT_FLOAT_EQ(stepTowards(100, 0.02f), 20);
+    EXPECT_FLOAT_EQ(stepTowards(100, 0), 20);
+    EXPECT_FLOAT_EQ(stepTowards(600, 0.02f), 600);
+}
+
+TEST_F(GameMapTest, AZoomAndAShakeComeToRest) {
+    CameraFocusData camera(map);
+    camera.setCameraFollow(700, 700);
+    camera.setEarthQuick(true, 30);
+    int moves = 0;
+    while (moves < 500 && camera.doCameraFollow(0.02f)) {
+        ++moves;
+    }
+    EXPECT_THAT(moves, testing::AllOf(testing::Gt(5), testing::Lt(500)));
+
+    camera.setNeedScale(true);
+    camera.doScale(0.3f);
+    EXPECT_FLOAT_EQ(map->getMapScale(), 1.2f);
+    camera.doScale(0.25f);
+    EXPECT_FLOAT_EQ(map->getMapScale(), 1.1f);
+    camera.doScale(0.3f);
+    EXPECT_FLOAT_EQ(map->getMapScale(), 1);
+}
+
+}  // namespace
+}  // namespace velora
