@@ -107,6 +107,7 @@ const std::map<uint16_t, std::string> kPushedClasses = {
     {0x9903, "UnitDeadNetMsg"},
     {0xAB03, "SkillDisplayConfigNetMsg"},
     {0xD04B, "CornerInfoMarnorNetMsg"},
+    {0xD04C, "TerriToryLevelUpNetMsg"},
     {0xD063, "ContributionChangeNetMsg"},
     {0xD099, "PVPBattleResultNetMsg"},
     {0x1024, "NetMsgSvrStatUpdate"},

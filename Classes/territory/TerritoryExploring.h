@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Classes/mercenaries/SelectMercenaryListener.h"
+#include "Classes/territory/TerritoryWindow.h"
+#include "Classes/territory/records/TerritoryMessages.h"
+
+namespace velora {
+
+/// The slots from which mercenaries go exploring. In a slot the player chooses a mercenary and then a duration, waits
+/// or pays, and claims the award.
+class TerritoryExploring : public TerritoryWindow, public SelectMercenaryListener {
+public:
+    static TerritoryExploring* create() { return engine::create<TerritoryExploring>(); }
+    bool init() override;
+
+    void update(float) override;
+    void onReceived(NormalNetMsg* message) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) override;
+    void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;
+    void mercenarySelected(MercenaryData* mercenary) override;
+    void mercenaryStatusChange(MercenaryData* mercenary) override;
+
+    /// An exploration has started in that slot.
+    void resetNodeData(uint8_t levelId, const NetMsgTEStartExplore* reply);
+
+private:
+    using Slot = STerritoryExploreLevel;
+
+    /// Rows count from 0: the open slots, then the locked ones. Null for a row that is not of an open slot.
+    Slot* slotAt(int row) const;
+    ui::Descendants rowView(int row) const;
+
+    void refreshExploreList();
+    ui::Descendants addRow(int row);
+    void drawCount() const;
+    static void drawLockedSlot(const ui::NamedComponents& row, const STerritoryExploreLevelLocked& slot);
+    static void refreshExploreNode(const ui::NamedComponents& row, const Slot& slot);
+    static void drawMercenaryIcon(const ui::NamedComponents& row, uint64_t mercenaryId);
+    void changeState(int row, uint8_t state);
+
+    void actOnSlot(const std::string& button, const Slot& slot);
+    void offerToOpenSlot();
+    void endCurrentSlot(uint8_t state, int badgeChange);
+    void onList(NetMsgTEExploreList& reply);
+    void onClaimed(NetMsgTEClaimExploreAward& reply);
+    void onFinished(NetMsgExploreTimeSyn&) { endCurrentSlot(Slot::kFinished, 1); }
+    void onOpened(TerritoryOpenNetMsg&) { request(new NetMsgTEExploreList); }
+
+    /// The screen keeps its slots up to date in place.
+    engine::Ref<NetMsgTEExploreList> list_;
+    /// The row touched last, to which replies refer.
+    int currentRow_ = -1;
+};
+
+/// Asks how long an exploration is to last, and starts it.
+class ExploringSelectTime : public TerritoryWindow {
+public:
+    static ExploringSelectTime* create() { return engine::create<ExploringSelectTime>(); }
+    bool init() override;
+
+    void refreshList(uint8_t levelId, uint64_t mercenaryId, const NetMsgTEExploreList* list);
+    void onReceived(NormalNetMsg* message) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) override;
+
+private:
+    void refreshNode(const ui::NamedComponents& row, const STerritoryExploreTimeType& duration);
+
+    uint8_t levelId_ = 0;
+    uint64_t mercenaryId_ = 0;
+};
+
+}  // namespace velora

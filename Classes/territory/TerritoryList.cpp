@@ -1,0 +1,311 @@
+#include "Classes/territory/TerritoryList.h"
+
+#include <algorithm>
+
+#include "Classes/app/MainController.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/records/VipStandingMessages.h"
+#include "Classes/territory/TerritoryProfitUI.h"
+#include "Classes/territory/TerritoryUI.h"
+#include "Classes/territory/records/TerritoryMessages.h"
+#include "ui/Layout.h"
+#include "ui/controls/UIComponent.h"
+#include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+using Building = _TERRITORY_LIST;
+using vl::Color;
+
+constexpr const char* kLayout = "lingdi/ui_ld1.gui.xml";
+constexpr const char* kPane = "xkk";
+constexpr const char* kRow = "1";
+constexpr const char* kIcon = "xk";
+constexpr const char* kFinishPanel = "an";
+constexpr const char* kFinishButton = "fh1";
+constexpr const char* kUpgradePanel = "an2";
+constexpr const char* kUpgradeButton = "fh2";
+constexpr const char* kOpenButton = "vip1";
+constexpr const char* kHintButton = "tssk";
+constexpr const char* kFinishAction = "fastComplete";
+constexpr float kTopMargin = 5;
+
+constexpr TextId kFinishQuestion = territoryText(74);
+constexpr TextId kHint = territoryText(1010);
+/// Plus the building's type.
+constexpr TextId kNames = territoryText(1010);
+constexpr TextId kNeedsLevel = territoryText(1039);
+constexpr TextId kUpgradeTakes = territoryText(1040);
+constexpr TextId kLevelWord = territoryText(1041);
+constexpr TextId kAtHighestLevel = territoryText(1042);
+constexpr TextId kNotOpen = territoryText(1053);
+constexpr TextId kNothingToPreview = territoryText(1301);
+
+bool isOpen(const Building& building) {
+    return building.isOpen == 1;
+}
+
+bool isLevelReached(const Building& building) {
+    const User* hero = User::getInstance();
+    return building.needLevel <= (hero ? hero->getLevel() : MainController::userData->getLevel());
+}
+
+std::string duration(uint32_t seconds) {
+    return UtilExt::secondToString(static_cast<int>(seconds), kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitDay);
+}
+
+template <class Message, class... Args>
+void sendThroughHub(Args... args) {
+    if (TerritoryUI* manor = TerritoryUI::getInstance()) {
+        manor->getTerrMsg()->sendMessage(new Message(args...));
+    }
+}
+
+}  // namespace
+
+TerritoryList* TerritoryList::create() {
+    auto* list = engine::create<TerritoryList>();
+    if (TerritoryUI* manor = TerritoryUI::getInstance(); list && manor) {
+        sendRequest();
+        manor->setTerrList(list);
+    }
+    return list;
+}
+
+void TerritoryList::sendRequest() {
+    sendThroughHub<TerritoryListNetMsg>();
+}
+
+bool TerritoryList::init() {
+    if (!openAtTouch(kLayout)) {
+        return false;
+    }
+    NewSendHandler::listenTo<VipLvChangeNotify>(this);
+    drawPurse();
+    setVisible(false);
+    return true;
+}
+
+void TerritoryList::drawPurse() const {
+    setText("sz", MainController::userData->getMoney());
+    setText("sz1", MainController::userData->getDiamond());
+}
+
+void TerritoryList::setListData(const std::vector<Building>& buildings) {
+    buildings_ = buildings;
+    anyUpgrading_ = std::ranges::any_of(buildings, &Building::upgradeSeconds);
+}
+
+engine::Node* TerritoryList::rowAt(int position) const {
+    const vl::UIScrollView* rows = scrollView(kPane);
+    return rows ? rows->getComponentByTag(position + 1) : nullptr;
+}
+
+const Building* TerritoryList::buildingAt(int position) const {
+    return position >= 0 && position < std::ssize(buildings_) ? &buildings_[position] : nullptr;
+}
+
+void TerritoryList::createList() {
+    vl::UIScrollView* rows = scrollView(kPane);
+    if (buildings_.empty() || !rows) {
+        return;
+    }
+    for (int position = 0; position < std::ssize(buildings_); ++position) {
+        auto* row = copyTemplate(kRow, position + 1);
+        if (!row) {
+            return;
+        }
+        const ui::Descendants view(row);
+        row->setPositionY(row->getContentSize().height * static_cast<float>(position) + kTopMargin);
+        if (auto* icon = view.getUENode(kIcon)) {
+            icon->setEnable(true);
+            icon->setTag(position);
+        }
+        view.setEnabled(kFinishPanel, false);
+        drawRow(view, buildings_[position]);
+        rows->addComponent(row);
+    }
+    setShown(kRow, false);
+    schedule(&TerritoryList::update, 1);
+}
+
+void TerritoryList::updateList() {
+    for (int position = 0; buildingAt(position) && rowAt(position); ++position) {
+        drawRow(ui::Descendants(rowAt(position)), buildings_[position]);
+    }
+}
+
+void TerritoryList::drawRow(const ui::NamedComponents& row, const Building& building) {
+    setVisible(true);
+    if (isOpen(building)) {
+        row.setText("t1", (kNames + building.type).format(kLevelWord.text(), building.level), vl::COLOR_WHITE);
+    }
+    drawUpgradeControls(row, building);
+    drawStateText(row, building);
+    if (auto* icon = row.getUENode(kIcon)) {
+        icon->removeAllChildren();
+    }
+    addPicture(row, kIcon, vl::stringFormat("ui_edit/res/big_picture/ld/ld_icon_{0%d}.png", building.type));
+}
+
+void TerritoryList::drawUpgradeControls(const ui::NamedComponents& row, const Building& building) const {
+    const auto showPanels = [&](bool upgrade, bool finish) {
+        row.setShown(kUpgradePanel, upgrade);
+        row.setShown(kFinishPanel, finish);
+    };
+    row.setShown("an3", false);
+    row.setShown(kOpenButton, false);
+    if (building.isMax) {
+        showPanels(false, false);
+    } else if (!isOpen(building)) {
+        row.setShown(kHintButton, true);
+        if (building.type == kTerritoryFishing || building.type == kTerritoryMine) {
+            showPanels(false, false);
+        }
+    } else if (building.upgradeSeconds != 0) {
+        row.setShown(kHintButton, false);
+        showPanels(false, true);
+        row.setText("hfs", building.fastCost);
+        row.setText("t2", duration(building.upgradeSeconds));
+    } else {
+        const bool reached = isLevelReached(building);
+        row.setShown(kHintButton, !reached);
+        showPanels(reached && !anyUpgrading_, false);
+        if (reached) {
+            row.setText("hfs2", building.upgradeCost);
+        }
+    }
+}
+
+void TerritoryList::drawStateText(const ui::NamedComponents& row, const Building& building) {
+    row.setShown("suo", !isOpen(building) && !building.isMax);
+    if (!row.getUENode("t1")) {
+        return;
+    }
+    const Color colour = isOpen(building) ? vl::COLOR_WHITE : vl::COLOR_RED;
+    row.setText("lv2", building.level, colour);
+    row.setTextColor("lv1", colour);
+
+    const bool showsCountdown = !building.isMax && building.upgradeSeconds != 0;
+    row.setShown("t2", showsCountdown);
+    row.setShown("t3", showsCountdown);
+    row.setShown("t4", !showsCountdown);
+    row.setShown("mk3", false);
+    if (!isOpen(building)) {
+        row.setText("t1", kNotOpen.format((kNames + building.type).text()), vl::COLOR_RED);
+        row.setText("t4", kNeedsLevel.format(building.openLevel), vl::COLOR_RED);
+    } else if (building.isMax) {
+        row.setText("t4", kAtHighestLevel.text(), vl::COLOR_WHITE);
+    } else if (isLevelReached(building)) {
+        row.setText("t4", kUpgradeTakes.format(duration(building.upgradeDuration)), vl::COLOR_WHITE);
+    } else {
+        row.setText("t4", kNeedsLevel.format(building.needLevel), vl::COLOR_RED);
+    }
+}
+
+void TerritoryList::update(float) {
+    for (int position = 0; position < std::ssize(buildings_); ++position) {
+        Building& building = buildings_[position];
+        if (engine::Node* row = rowAt(position); row && building.upgradeSeconds != 0) {
+            drawUpgradeControls(ui::Descendants(row), building);
+            drawStateText(ui::Descendants(row), building);
+            if (--building.upgradeSeconds == 0) {
+                sendRequest();
+            }
+        }
+    }
+    drawPurse();
+}
+
+void TerritoryList::onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) {
+    // The icon's tag is its row's position; every other component's is one more.
+    const int position = touched->getTag() - (name == kIcon ? 0 : 1);
+    const Building* building = buildingAt(position);
+    if (name == "close") {
+        setClosed();
+    } else if (name == kHintButton) {
+        warn(kHint);
+    } else if (!building) {
+        return;
+    } else if (name == kFinishButton) {
+        offerToFinish(position);
+    } else if (name == kUpgradeButton) {
+        sendThroughHub<TerritoryUpNetMsg>(building->type, TerritoryUpNetMsg::kUpgrade);
+    } else if (name == kOpenButton) {
+        sendThroughHub<TerritoryOpenNetMsg>(building->type, 0);
+    } else if (name == kIcon) {
+        previewProfit(*building);
+    }
+}
+
+void TerritoryList::offerToFinish(int position) {
+    chosenPosition_ = position;
+    const uint32_t fee = buildings_[position].fastCost;
+    if (static_cast<uint32_t>(MainController::userData->getDiamond()) < fee) {
+        // The server's answer tells the player what is missing.
+        finishChosenUpgrade();
+    } else {
+        confirm(kFinishQuestion.format(UtilExt::getDiamondIconForText(), fee), kFinishAction, "cancel");
+    }
+}
+
+void TerritoryList::finishChosenUpgrade() {
+    if (const Building* building = buildingAt(chosenPosition_)) {
+        sendThroughHub<TerritoryUpNetMsg>(building->type, TerritoryUpNetMsg::kFinishNow);
+    }
+}
+
+void TerritoryList::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (actionName(event) == kFinishAction) {
+        finishChosenUpgrade();
+    } else if (actionName(event) == "open") {
+        sendThroughHub<TerritoryOpenNetMsg>(static_cast<uint8_t>(event->action->getTag()), 0);
+    }
+}
+
+void TerritoryList::previewProfit(const Building& building) {
+    if (building.isMax) {
+        warn(kNothingToPreview);
+    } else {
+        request(new NetMsgTEChildUIProfit(building.type, building.level));
+    }
+}
+
+void TerritoryList::onReceived(NormalNetMsg* message) {
+    if (!message) {
+        return;
+    }
+    if (message->as<VipLvChangeNotify>()) {
+        sendRequest();
+    } else if (const auto* profit = message->as<NetMsgTEChildUIProfit>(); profit && profit->succeeded()) {
+        showProfit(*profit);
+    }
+}
+
+void TerritoryList::showProfit(const NetMsgTEChildUIProfit& profit) {
+    const auto show = [&](auto* popUp) {
+        if (popUp) {
+            popUp->refreshContent(&profit);
+            showChild(popUp);
+        }
+    };
+    profit.type == kTerritoryExploration ? show(ExplorationProfitUI::create()) : show(TerritoryProfitUI::create());
+}
+
+engine::Node* TerritoryList::getPlayerHelpNode(const std::string& name) {
+    int position = 0;
+    const ui::Descendants row(vl::stringToInt(name, position) ? rowAt(position) : nullptr);
+    for (const char* button : {kUpgradeButton, kFinishButton}) {
+        if (auto* found = row.getUENode(button); found && found->isVisible()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace velora

@@ -1,0 +1,80 @@
+#include "Classes/territory/TerritoryMessage.h"
+
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/territory/TerritoryLevelUp.h"
+#include "Classes/territory/TerritoryList.h"
+#include "Classes/territory/TerritoryUI.h"
+#include "Classes/territory/records/TerritoryMessages.h"
+
+namespace velora {
+namespace {
+
+template <class PopUp>
+void showLevelUp(TerritoryUI& screen, TerriToryLevelUpNetMsg& push) {
+    if (PopUp* popUp = PopUp::create()) {
+        popUp->refreshContent(&push);
+        screen.addComponent(popUp, false);
+    }
+}
+
+}  // namespace
+
+TerritoryMessage::TerritoryMessage(TerritoryUI& screen) : screen_(screen) {
+    NewSendHandler::listenTo<TerriToryLevelUpNetMsg>(this);
+}
+
+void TerritoryMessage::sendMessage(NormalNetMsg* message) {
+    NewSendHandler::sendNetMsg(message, this, true, true);
+}
+
+void TerritoryMessage::onReceived(NormalNetMsg* message) {
+    if (message->succeeded()) {
+        message->dispatchTo(this, &TerritoryMessage::onManor, &TerritoryMessage::onBuildings,
+                            &TerritoryMessage::onUpgraded, &TerritoryMessage::onOpened, &TerritoryMessage::onFriends,
+                            &TerritoryMessage::onHelped, &TerritoryMessage::onLevelUp);
+    } else if (message->as<TerritoryUpNetMsg>() || message->as<TerritoryOpenNetMsg>()) {
+        warn(message->getWarningText());
+    }
+}
+
+void TerritoryMessage::onManor(TerritoryUiNetMsg& reply) {
+    screen_.initAllData(reply.getTerritory());
+}
+
+void TerritoryMessage::onBuildings(TerritoryListNetMsg& reply) {
+    if (TerritoryList* list = screen_.getTerrList()) {
+        list->setListData(reply.getTerritoryList());
+        list->isVisible() ? list->updateList() : list->createList();
+    }
+}
+
+void TerritoryMessage::onUpgraded(TerritoryUpNetMsg& reply) {
+    if (TerritoryList* list = screen_.getTerrList()) {
+        list->setListData(reply.getTerritoryList());
+        list->updateList();
+    }
+}
+
+void TerritoryMessage::onOpened(TerritoryOpenNetMsg&) {
+    if (screen_.getTerrList()) {
+        TerritoryList::sendRequest();
+    }
+}
+
+void TerritoryMessage::onFriends(NetMsgTEHelpFriendList& reply) {
+    screen_.openHelpFriendList(&reply);
+}
+
+void TerritoryMessage::onHelped(NetMsgTEHelpFriend& reply) {
+    screen_.playHelpResultAnimation(&reply);
+}
+
+void TerritoryMessage::onLevelUp(TerriToryLevelUpNetMsg& push) {
+    if (push.type == kTerritoryExploration) {
+        showLevelUp<ExplorationLevelUp>(screen_, push);
+    } else {
+        showLevelUp<TerritoryLevelUp>(screen_, push);
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Classes/net/NetMsgListener.h"
+
+namespace velora {
+
+class NetMsgTEHelpFriend;
+class NetMsgTEHelpFriendList;
+class TerriToryLevelUpNetMsg;
+class TerritoryListNetMsg;
+class TerritoryOpenNetMsg;
+class TerritoryUI;
+class TerritoryUiNetMsg;
+class TerritoryUpNetMsg;
+
+/// Sends the requests of the manor's main screen, its building list and its help panel, and takes each reply to the
+/// screen that shows it. The main screen owns it.
+class TerritoryMessage : public NetMsgListener {
+public:
+    explicit TerritoryMessage(TerritoryUI& screen);
+
+    /// Takes a `new` message. The spinner covers the wait, and shows a refusal.
+    void sendMessage(NormalNetMsg* message);
+    void onReceived(NormalNetMsg* message) override;
+
+private:
+    void onManor(TerritoryUiNetMsg& reply);
+    void onBuildings(TerritoryListNetMsg& reply);
+    void onUpgraded(TerritoryUpNetMsg& reply);
+    void onOpened(TerritoryOpenNetMsg& reply);
+    void onFriends(NetMsgTEHelpFriendList& reply);
+    void onHelped(NetMsgTEHelpFriend& reply);
+    void onLevelUp(TerriToryLevelUpNetMsg& push);
+
+    TerritoryUI& screen_;
+};
+
+}  // namespace velora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Classes/territory/TerritoryItemPopUp.h"
+
+namespace velora {
+
+class NetMsgTEChildUIProfit;
+
+/// What a building would yield at its next level.
+class TerritoryProfitUI : public TerritoryItemPopUp {
+public:
+    static TerritoryProfitUI* create() { return engine::create<TerritoryProfitUI>(); }
+    bool init() override;
+
+    void refreshContent(const NetMsgTEChildUIProfit* profit);
+    std::vector<engine::Point> getItemPositon(size_t count) const;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
+};
+
+/// The same for exploration, whose finds stand on a strip that turns pages when they are many.
+class ExplorationProfitUI : public TerritoryItemPopUp {
+public:
+    static ExplorationProfitUI* create() { return engine::create<ExplorationProfitUI>(); }
+    bool init() override;
+
+    void refreshContent(const NetMsgTEChildUIProfit* profit);
+    /// Empty for more than fit on one page.
+    std::vector<engine::Point> getItemPositon(size_t count) const;
+    void update(float) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
+
+private:
+    void showFinds(std::span<const TerritoryLevelUpItem> finds);
+    void startPaging();
+
+    vl::UIScrollView* strip_ = nullptr;
+};
+
+}  // namespace velora

@@ -1,0 +1,120 @@
+#include "Classes/player/records/CornerType.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/territory/TerritoryChildUI.h"
+#include "Classes/territory/TerritoryExploring.h"
+#include "Classes/territory/TerritoryUI.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/RoleWire.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+Wire herbs() {
+    return Wire().u16(1).u32(2803).u32(4).str("Sweet Herb").u8(0).u16(1);
+}
+
+class TerritoryTest : public rig::GameTest {
+protected:
+    /// The farm produces for that long, the pond is closed, and Tamsin offers help.
+    void openManor(uint32_t farmSeconds, uint32_t buildingSeconds = 0) {
+        open(TerritoryUI::create());
+        server.expect(0x6320);
+        Wire body = Wire().u8(buildingSeconds ? 2 : 1).u32(buildingSeconds).u8(2);
+        body.u8(kTerritoryFarm).u8(farmSeconds == 0).u32(farmSeconds).u16(3).u32(0);
+        body.u8(kTerritoryFishing).u8(2).u32(0).u16(1).u32(60);
+        server.reply(0xD074, body.u16(1).u16(5).u16(1).u32(9001).str("Tamsin"));
+        settle();
+    }
+
+    void openFarm(uint32_t seconds) {
+        open(TerritoryController::createUI<FarmingUI>());
+        server.expect(0x6321, Wire().u8(kTerritoryFarm));
+        server.reply(0xD079, Wire().u16(3).u16(0).u16(0).u32(seconds).u32(10).u8(seconds == 0).u8(0).add(herbs()));
+    }
+
+    static int badge() { return rig::player().getCornerInfo(kCornerTypeMarnor); }
+};
+
+TEST_F(TerritoryTest, TheManorCountsDownAndAsksOnceWhenBuildingEnds) {
+    openManor(3 * 3600, 3);
+    EXPECT_THAT(text("ms3"), testing::StartsWith("02:59:5"));
+    pass(6);
+    server.expect(0x6320);
+    server.expectNothing();
+}
+
+TEST_F(TerritoryTest, AClosedPlotDoesNotOpen) {
+    openManor(60);
+    TerritoryUI::getInstance()->addChildUi(kTerritoryFishing);
+    EXPECT_EQ(warning(), territoryText(1402).text());
+    server.expectNothing();
+}
+
+TEST_F(TerritoryTest, HelpThatWouldSpeedNothingUpIsConfirmedFirst) {
+    openManor(0);
+    tap("td4");
+    frames();
+    server.expectNothing();
+    tap("but1");
+    server.expect(0x6325, Wire().u8(2).u32(9001));
+}
+
+TEST_F(TerritoryTest, APlotCollectsByItselfOnceTheServerAgreesThatItIsRipe) {
+    openFarm(2);
+    pass(3);
+    server.expect(0xD07A, Wire().u8(kTerritoryFarm).u8(1));
+    server.reply(0xD07B, Wire().u32(0).u16(0).u16(0));
+    server.expect(0xD07C, Wire().u8(kTerritoryFarm));
+    EXPECT_EQ(badge(), 1);
+
+    server.reply(0x6322, herbs().u16(0).str(""));
+    server.expect(0x6321);
+    EXPECT_EQ(badge(), 0);
+    EXPECT_TRUE(sees("TerritoryAwardUI"));
+    pass(8);
+    EXPECT_FALSE(sees("TerritoryAwardUI"));
+}
+
+TEST_F(TerritoryTest, PayingCanBeTriedAgainAfterARefusal) {
+    openFarm(600);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        settle();
+        tap("fh1");
+        server.expect(0xD07A, Wire().u8(kTerritoryFarm).u8(2));
+        server.refuse(0xD07B, "Not enough diamonds");
+    }
+    EXPECT_EQ(warning(), "Not enough diamonds");
+}
+
+TEST_F(TerritoryTest, AnExplorationEndsOnTheClientsClockAndIsClaimedBySlot) {
+    open(TerritoryExploring::create());
+    server.expect(0x6327);
+    server.reply(0xD048, Wire().u8(1).u8(7).u8(2).u32(2).u32(10).u64(55).u8(0).u8(0).u32(3));
+    EXPECT_FALSE(sees("titleshow1"));
+    pass(3);
+    EXPECT_EQ(badge(), 1);
+    tap("titleshow1");
+    server.expect(0x632D, Wire().u8(7));
+}
+
+TEST_F(TerritoryTest, OnlyQuickJoltsAreAShake) {
+    struct Counter : engine::Object {
+        void onShake(NotificationShakeOk&) { ++shakes; }
+        int shakes = 0;
+    };
+    const auto counter = engine::makeRef<Counter>();
+    observeNotifications(counter.get(), &Counter::onShake);
+    for (const auto& [interval, shakes] : {std::pair(1.0, 0), std::pair(0.1, 1)}) {
+        ShakeMobile detector;
+        detector.setProperty(1.5f, 3);
+        for (int jolt = 0; jolt < 9; ++jolt) {
+            detector.didAccelerate({.x = jolt % 2 ? -2.0 : 2.0, .timestamp = jolt * interval});
+        }
+        EXPECT_EQ(counter->shakes, shakes);
+    }
+}
+
+}  // namespace
+}  // namespace velora
