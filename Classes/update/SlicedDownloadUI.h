@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/gameui/windows/MenuController.h"
+
+namespace velora {
+
+class SlicedDownloadUINetMsg;
+struct SlicedDownloadDetail;
+
+/// Invites the player to fetch the next part of the game, and hands out the rewards for having done so.
+class SlicedDownloadUI : public MenuController, public ui::ActionListener {
+public:
+    static constexpr int kTag = 2300;
+
+    static SlicedDownloadUI* create() { return engine::create<SlicedDownloadUI>(); }
+
+    bool init() override;
+    void requestUI();
+    void refreshContent(const SlicedDownloadUINetMsg& reply);
+    /// Of that many cards; up to five are centred.
+    std::vector<engine::Point> getItemPositon(int count) const;
+
+    void onReceived(NormalNetMsg* message) override;
+    void onTouchFromUEComp(ui::UESurfaceNode* surface, vl_uiedit::UEComponent* component) override;
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override { itemAction(source, event); }
+
+private:
+    void addCard(const SlicedDownloadDetail& detail, int index, engine::Point position);
+
+    /// Of the last claimable reward that any reply has had; -1 before that.
+    int claimIndex_ = -1;
+    int32_t claimAwardId_ = -1;
+};
+
+}  // namespace velora
