@@ -1,0 +1,185 @@
+#include "ui/scroll/UIScrollViewExt.h"
+
+#include "platform/engine/text/Label.h"
+#include "velorasoft/core/math/Math.h"
+
+namespace ui {
+namespace {
+
+constexpr uint16_t kPageButtonHeight = 50;
+constexpr const char* kPageButtonFont = "song";
+constexpr float kPageButtonFontSize = 30;
+/// The bit of `cmpIntersectRectWH(item, area)` for an item that lies wholly left of the area.
+constexpr int kLeftOfArea = vl::Math::kRight;
+
+void drawChanged(engine::Node& item, float shift, float factor) {
+    const float x = item.getPositionX();
+    const float scaleX = item.getScaleX();
+    const float scaleY = item.getScaleY();
+    const auto place = [&](float left, float by) {
+        item.setPositionX(left);
+        item.setScaleX(scaleX * by);
+        item.setScaleY(scaleY * by);
+    };
+    place(x - shift, factor);
+    item.visit();
+    place(x, 1);
+}
+
+}  // namespace
+
+vl::PanelContainer* UIScrollViewExt::createPanelContainer() const {
+    return engine::make<PanelContainerExt>();
+}
+
+void UIScrollViewExt::setPageButtonCallBack(PageButtonCallback begin, PageButtonCallback end) {
+    onBegin_ = std::move(begin);
+    onEnd_ = std::move(end);
+}
+
+vl::UICompoment* UIScrollViewExt::pageButton(int /*direction*/, const std::string& text) const {
+    auto* button = engine::make<vl::UICompoment>(vl::toExtent(getViewPortRect().width), kPageButtonHeight);
+    button->setEnable(true);
+
+    engine::Label* label = engine::Label::create(text, kPageButtonFont, kPageButtonFontSize);
+    label->setScaleY(-1);
+    label->setColor(engine::kGreen);
+    label->setUnderLine(engine::kGreen);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(button->getContentSize().center());
+    button->addChild(label);
+    return button;
+}
+
+void UIScrollViewExt::setBeginButton(const std::string& text) {
+    if (onBegin_) {
+        beginButton_ = pageButton(-1, text);
+        UIScrollView::addComponent(beginButton_);
+    }
+}
+
+void UIScrollViewExt::setEndButton(const std::string& text) {
+    if (onEnd_) {
+        endButton_ = pageButton(1, text);
+        endButton_->setPosition(0, getLocalBounds().height + beginButtonHeight());
+        UIScrollView::addComponent(endButton_);
+    }
+}
+
+void UIScrollViewExt::resetPageButton() {
+    for (auto* button : {&beginButton_, &endButton_}) {
+        if (*button) {
+            removeComponent(*button, true);
+        }
+        button->reset();
+    }
+}
+
+void UIScrollViewExt::addComponent(engine::Node* node) {
+    if (node && beginButton_) {
+        node->setPositionY(node->getPositionY() + beginButtonHeight());
+    }
+    UIScrollView::addComponent(node);
+}
+
+void UIScrollViewExt::removeAllComponent(bool cleanup) {
+    UIScrollView::removeAllComponent(cleanup);
+    beginButton_.reset();
+    endButton_.reset();
+}
+
+void UIScrollViewExt::setPageViewRect(vl::Rectangle2D area, float scale) {
+    pageScale_ = scale > 0 ? scale : 1;
+    area.width /= pageScale_;
+    area.height /= pageScale_;
+    UIScrollView::setPageViewRect(area);
+}
+
+engine::Node* UIScrollViewExt::on_touchBegan(engine::Touch* touch) {
+    engine::Node* taker = UIScrollView::on_touchBegan(touch);
+    const engine::Node* touched = taker ? getTouchedChild() : nullptr;
+    if (touched && (touched == beginButton_.get() || touched == endButton_.get())) {
+        (touched == beginButton_.get() ? onBegin_ : onEnd_)(this);
+        forgetTouchedChild();
+    }
+    return taker;
+}
+
+engine::Point UIScrollViewExt::offsetOf(const vl::TouchEvent& event) const {
+    return engine::Point(event.localPos.x, event.localPos.y) - touchStart_;
+}
+
+void UIScrollViewExt::onTouchBegan(const vl::TouchEvent* event) {
+    touchStart_ = {event->localPos.x, event->localPos.y};
+    if (touchListener_) {
+        touchListener_->scrollViewOnTouchBegan(this);
+    }
+}
+
+void UIScrollViewExt::onTouchMoved(const vl::TouchEvent* event) {
+    if (touchListener_) {
+        touchListener_->scrollViewOnTouchMoved(this, offsetOf(*event));
+    }
+}
+
+void UIScrollViewExt::onTouchEnded(const vl::TouchEvent* event) {
+    if (touchListener_) {
+        touchListener_->scrollViewOnTouchEnded(this, offsetOf(*event));
+    }
+}
+
+float PanelContainerExt::ownersPageScale() const {
+    const auto* view = dynamic_cast<UIScrollViewExt*>(getOwner());
+    return view ? view->getPageScale() : 1;
+}
+
+void PanelContainerExt::resetBounds() {
+    PanelContainer::resetBounds();
+    if (const float scale = ownersPageScale(); scale != 1) {
+        const float areaWidth = scale * getOwner()->getPageViewRect().width;
+        localBounds_.width -= areaWidth;
+        usedBounds_.width -= areaWidth;
+    }
+}
+
+bool PanelContainerExt::willVisitVisiableNode(engine::Node* item) {
+    const vl::UIScrollView* owner = getOwner();
+    const float scale = ownersPageScale();
+    if (scale == 1 || !owner->isViewPortAlignPage() || !owner->isEnableScrollH()) {
+        return true;
+    }
+    const vl::Rectangle2D view = owner->getViewPortRect();
+    const vl::Rectangle2D& page = owner->getPageViewRect();
+    const engine::Point at = item->getPosition();
+    const engine::Size size = item->getContentSize();
+    const int code = vl::Math::cmpIntersectRectWH(at.x, at.y, size.width, size.height, view.x + page.x, view.y + page.y,
+                                                  page.width * scale, page.height * scale);
+    scalePageRectTransFrom(item, code, scale, page, view);
+    return false;
+}
+
+void PanelContainerExt::scalePageRectTransFrom(engine::Node* item, int code, float scale,
+                                               const vl::Rectangle2D& pageRect, const vl::Rectangle2D& viewRect) {
+    if (getOwner() && getOwner()->isEnableScrollV()) {
+        return;
+    }
+    const float x = item->getPositionX();
+    const float width = item->getContentSize().width;
+    const float growth = scale - 1;
+    if (code != 0 || width <= 0) {
+        drawChanged(*item, code & kLeftOfArea ? width * growth : 0, 1);
+        return;
+    }
+
+    // The item grows with the length by which it has entered the area, and shrinks again as it leaves on the left.
+    const float right = viewRect.x + pageRect.x + pageRect.width * scale;
+    if (x + width >= right) {
+        const float entered = std::abs(right - x);
+        drawChanged(*item, growth * entered, growth * entered / width + 1);
+    } else {
+        const float passed = right - (x + width);
+        drawChanged(*item, growth * width, growth * std::max(width - passed, 0.0f) / width + 1);
+    }
+}
+
+}  // namespace ui
