@@ -20,6 +20,9 @@
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/strengthen/records/StrengthenCache.h"
+#include "Classes/update/scenes/DownloadScene.h"
+#include "Classes/update/scenes/SlicedDownloadScene.h"
+#include "Classes/update/scenes/UpdateScene.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -50,11 +53,11 @@ engine::Scene* createScene(GAMESTATE state) {
         case GAMESTATE_GAME:
             return engine::Transition::fade(1.0f, GameScene::scene());
         case GAMESTATE_DOWN_LOAD:
-            // TODO(update): return DownloadScene::scene()
+            return DownloadScene::scene();
         case GAMESTATE_UPDATE:
-            // TODO(update): return UpdateScene::scene()
+            return UpdateScene::scene();
         case GAMESTATE_SLICED_DOWNLOAD:
-            // TODO(update): return SlicedDownloadScene::createScene()
+            return SlicedDownloadScene::createScene();
         case GAMESTATE_LOADING_BRAVEHALLS:
             // TODO(arena): return BraveHallsLoadingScene::scene()
             break;

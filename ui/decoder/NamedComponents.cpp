@@ -1,4 +1,5 @@
 #include "ui/decoder/NamedComponents.h"
+#include "ui/scroll/UEPScrollPan.h"
 
 #include "ui/Layout.h"
 
@@ -24,9 +25,8 @@ UEPCanvas* NamedComponents::getUECanvas(const std::string& name) const {
     return find<UEPCanvas>(name);
 }
 
-UEPScrollPan* NamedComponents::getUEScrollPan(const std::string&) const {
-    // TODO(scroll): return find<UEPScrollPan>(name);
-    return nullptr;
+UEPScrollPan* NamedComponents::getUEScrollPan(const std::string& name) const {
+    return find<UEPScrollPan>(name);
 }
 
 UEPFileNode* NamedComponents::getUEFileNode(const std::string& name) const {

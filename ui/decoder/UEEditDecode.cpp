@@ -9,8 +9,8 @@
 #include "platform/engine/scene/Director.h"
 #include "ui/Layout.h"
 #include "ui/resources/UEResReference.h"
+#include "ui/scroll/UEPTableControl.h"
 #include "velorasoft/core/documents/XMLNode.h"
-#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace ui {
 namespace {
@@ -223,8 +223,7 @@ vl_uiedit::UEFileNode* UEEditDecode::createUEFileNode(const vl::XMLNode*) {
 }
 
 vl_uiedit::UEScrollPan* UEEditDecode::createUEScrollPan(const vl::XMLNode*) {
-    // TODO(scroll): make a UEPTableControl, and include its header in place of the framework's pane
-    return makeComponent<vl_uiedit::UEScrollPan>();
+    return makeComponent<UEPTableControl>();
 }
 
 const vl::XMLNode* UEEditDecode::findXmlNodeWithUEName(const vl::XMLNode* element, const std::string& name) {

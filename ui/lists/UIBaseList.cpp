@@ -50,7 +50,7 @@ void UIBaseList::showItems() {
             }
         });
     }
-    for (int place = 0; UIListItem* item : shown) {
+    for (int place = 0; UIListItem * item : shown) {
         if (item->getParent() != this) {
             addChild(item, place, place);
             item->setEnable(true);
@@ -71,7 +71,7 @@ void UIBaseList::coutContentHeight() {
                                    : static_cast<float>(count * lineHeight_);
     setContentSize({width_, vl::toExtent(height)});
 
-    for (int place = 0; UIListItem* item : shown) {
+    for (int place = 0; UIListItem * item : shown) {
         item->setAnchorPoint({0, 0});
         if (gridMode_) {
             item->setPosition(std::trunc(static_cast<float>(place % grid_.columns) * grid_.step.width + grid_.pad),

@@ -57,7 +57,7 @@ constexpr float kMarkerStart = 30;
 void freeMemory() {
     engine::SpriteFrameCache::instance().removeUnusedSpriteFrames();
     MyResourceManager::getInstance(true)->destoryAll();
-    engine::TextureCache::instance().removeUnusedTextures();
+    engine::TextureCache::shared().removeUnusedTextures();
     vl::UITextureCache::sharedTextureCache()->removeAllTextures();
 }
 
@@ -215,7 +215,8 @@ void DownloadScene::startVideo() {
     }
     accountData().purgeAccountSafeData();
     accountData().loadFromLocal();
-    VideoPlay::getInstance()->videoPlayStart(kOpeningVideo, this, std::bind_front(&DownloadScene::onTouchCallBack, this));
+    VideoPlay::getInstance()->videoPlayStart(kOpeningVideo, this,
+                                             std::bind_front(&DownloadScene::onTouchCallBack, this));
     blackLayer_ = LayerColorScreen::create(engine::Color4B::from(engine::kBlack));
     addChild(blackLayer_, kVideoCoverZOrder);
 }

@@ -146,8 +146,9 @@ void SlicedDownloadScene::addProgressDisplay() {
     };
     const auto label = [] { return borderedLabel("", kTextColor, kBarFont); };
 
-    progressBar_ = add(engine::ProgressTimer::create(UIResourcesManage::create(kBarFill), engine::ProgressTimer::Type::Bar),
-                       size.center());
+    progressBar_ =
+        add(engine::ProgressTimer::create(UIResourcesManage::create(kBarFill), engine::ProgressTimer::Type::Bar),
+            size.center());
     add(UIResourcesManage::create(kBarOverlay), size.center());
     percentLabel_ = add(label(), size.center());
     sizeLabel_ = add(label(), {size.width / 2, size.height}, {0.5f, 0});
@@ -155,7 +156,7 @@ void SlicedDownloadScene::addProgressDisplay() {
     captionLabel_ = add(label(), {-10, size.height / 2}, {1, 0.5f});
     captionLabel_->setString(kDownloading.text());
     if (engine::Texture* texture = captionLabel_->getTexture()) {
-        texture->setAliasTexParameters();
+        texture->setAntialias(false);
     }
 }
 

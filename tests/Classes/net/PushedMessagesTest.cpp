@@ -151,7 +151,7 @@ const std::map<uint16_t, std::string> kPushedClasses = {
     {0x4308, "UnderCityResultAndRewardNetMsg"},
     {0x4378, "UnderCityeHeroMerHpMsg"},
     {0x4379, "UnderCityeHeroMerMsg"},
-    // TODO(update): {0x5330, "SlicedDownloadIconNetMsg"},
+    {0x5330, "SlicedDownloadIconNetMsg"},
     {0x6C12, "MsgBoardCastNetMsg"},
     {0x8004, "ChatNetMsg"},
     {0x8006, "GVGChatNetMsg"},
