@@ -44,6 +44,7 @@ public:
     bool isWaiting() const override { return current_ == kWait || current_ == kWalk; }
 
 private:
+    void onModelShown() override { playCurrentArt(); }
     int currentArt() const override { return facesLeft(direction_) ? -row().art : row().art; }
 };
 

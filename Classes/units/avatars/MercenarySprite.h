@@ -47,6 +47,7 @@ public:
     void toChannel() override { setAction(kAttack); }
     void toUseItemAction() override { setAction(kUseItem); }
     void toDead() override { setAction(kDead); }
+    void reborn() override;
     void battleToWait() override { setAction(kWait); }
     void setBattle(bool battle) override;
     bool isFireAction() const override { return current_ == kAttack || current_ == kCharge || current_ == kUseItem; }
@@ -55,6 +56,7 @@ public:
 
 private:
     void onModelShown() override;
+    void showModel();
 
     SpriteExt1* secondLayer_ = nullptr;
     uint32_t pro_ = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -217,6 +218,9 @@ private:
         uint32_t effect = 0;
     };
 
+    /// Added to the number of a hair or mount sprite, it names the half that lies behind the figure.
+    static constexpr uint32_t kBackLayerSprites = 100000;
+
     static Equipment defaultEquipment(uint8_t gender, int proIndex);
     static int proIndexOf(uint8_t pro);
 
@@ -228,11 +232,15 @@ private:
     void loadWeaponFlash();
     void syncWeaponFlash();
 
-    uint32_t defaultItem(int slot) const { return defaultEquipment(gender_, proIndex_)[slot]; }
+    uint32_t defaultItem(int slot) const;
+    uint32_t itemOrWorn(uint32_t id, int slot) const;
     uint32_t baseItem(int slot, uint32_t id, int fashionSlot) const;
     void hideFashion(int slot);
     void drawSlot(int slot, uint32_t id);
-    void wearBody(const Equipment& outfit);
+    void drawWeapon(uint32_t id);
+    void tellListeners(const std::function<void(ChangeEquipListener&)>& tell) const;
+    /// Whether a `GameSetData::ShowLevel` leaves this avatar out.
+    bool isHiddenAt(int showLevel) const;
     uint32_t withGender(uint32_t number) const;
     float bodyMemoryLevel() const;
     void loadPart(int part, uint32_t file, uint32_t sprite, bool async, bool isConst, float memLv);
@@ -240,11 +248,11 @@ private:
     void dropEmptyParticles();
 
     Mount allowedMount(Mount mount) const;
-    bool isMountHiddenAt(int showLevel) const;
     void dismountIfHidden();
     bool isMountLoaded() const;
     int tailZOrder() const;
     void syncTail();
+    void fadeMountEffects(float alpha);
 
     engine::Node* layerNode_ = nullptr;
     std::array<SpriteExt1*, kPartCount> parts_{};

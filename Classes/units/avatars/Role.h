@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/units/Unit.h"
 
@@ -28,7 +29,6 @@ public:
     void toWait();
     virtual void setAction(int /*action*/) {}
 
-    void onEnter() override;
     void update(float dt) override;
 
 private:

@@ -24,14 +24,19 @@ public:
         kLastRead = 2,     ///< Done, after reading a file.
     };
 
+    // What follows the end of an animation, if not another action.
+    static constexpr int kLoop = -1;
+    static constexpr int kHold = -2;
+
     /// An action's art is two drawings: the even animation `back` and the odd one before it, each also mirrored.
     static constexpr int facingArt(int back, int direction) {
         if (back == 0) {
             return 0;
         }
-        const int animation = direction == kUpRight || direction == kUpLeft ? back : back - 1;
+        const int animation = facesAway(direction) ? back : back - 1;
         return facesLeft(direction) ? -animation : animation;
     }
+    static constexpr bool facesAway(int direction) { return direction == kUpRight || direction == kUpLeft; }
     static constexpr bool facesLeft(int direction) { return direction == kUpLeft || direction == kDownLeft; }
     static constexpr bool isDirection(int direction) { return direction >= 0 && direction < kDirectionCount; }
 
@@ -99,10 +104,6 @@ public:
     engine::Color3B getColor() const override { return engine::kBlack; }
 
 protected:
-    // What follows the end of an animation, if not another action.
-    static constexpr int kLoop = -1;
-    static constexpr int kHold = -2;
-
     /// Loads a file into a layer, and notes when the cache did not have it.
     void loadLayer(SpriteExt1* layer, const std::string& path, const std::string& name, bool async, bool isConst,
                    float memLv);
