@@ -1,6 +1,7 @@
 #include "desktop/game/Activity.h"
 
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/update/download/PackageDownloader.h"
 #include "desktop/services/Storage.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
@@ -17,9 +18,9 @@ void announceStorage(const std::filesystem::path& package, const std::filesystem
 }
 
 bool isWaitingForOthers() {
-    // TODO(update): also while a download or a task runs
     const velora::TopMessage* overlay = velora::TopMessage::existing();
-    return vl::NHttpClient::isBusy() || (overlay && overlay->hasWaits());
+    return vl::NHttpClient::isBusy() || velora::PackageDownloader::isAnyTaskRunning() ||
+           (overlay && overlay->hasWaits());
 }
 
 bool isInputBlocked() {

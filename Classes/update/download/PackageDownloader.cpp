@@ -24,11 +24,21 @@ constexpr int64_t kUnzipTotalBase = 1024;
 
 }  // namespace
 
+namespace {
+std::atomic<int> liveTasks = 0;
+}  // namespace
+
 /// Runs a stage of the downloader, and says when it is over or will never run.
 class PackageDownloader::Task : public vl::Runnable {
 public:
-    explicit Task(PackageDownloader& owner) : owner_(owner) { owner.task_ = over_.get_future(); }
-    ~Task() override { over_.set_value(); }
+    explicit Task(PackageDownloader& owner) : owner_(owner) {
+        owner.task_ = over_.get_future();
+        ++liveTasks;
+    }
+    ~Task() override {
+        --liveTasks;
+        over_.set_value();
+    }
 
     void run(const std::string& name) override { owner_.run(name); }
 
@@ -42,6 +52,10 @@ PackageDownloader::PackageDownloader(kDownloadResEvent fetchedState) : fetchedSt
         baseUrl_ = config->GetString("Http", "urlB", "");
         port_ = static_cast<uint16_t>(config->GetLongValue("Http", "portB", 0));
     }
+}
+
+bool PackageDownloader::isAnyTaskRunning() {
+    return liveTasks > 0;
 }
 
 void PackageDownloader::stopWork() {

@@ -73,6 +73,8 @@ public:
 
     /// The folder of the packages for the present texture mode, ending in "/".
     static std::string getTextureDir();
+    /// Whether any downloader is copying or unpacking.
+    static bool isAnyTaskRunning();
     /// Whether "res/" + `path` is there in full, stored or packaged. A stored file that is too long is deleted.
     bool checkFile(const std::string& path, int64_t expected);
 

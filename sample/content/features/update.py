@@ -98,12 +98,12 @@ def rewards():
         stack(
             toggle("bt1", "", w=CARD_WIDTH, h=220),
             column(
-                row(text("Level"), label("tx1", "30", w=36), justify="center"),
+                row(text("Level"), label("tx1", "30", w=36), justify="centre"),
                 stack(image("zs", w=90, h=90), at(0, 0, image("lq", draw.greyed(medallion(size=24))), "bottom right")),
-                stack(label("tx3", "Reward", align="center"), label("tx5", "Reward", align="center")),
-                stack(label("tx2", colour=GOLD, align="center"), label("tx4", align="center")),
+                stack(label("tx3", "Reward", align="centre"), label("tx5", "Reward", align="centre")),
+                stack(label("tx2", colour=GOLD, align="centre"), label("tx4", align="centre")),
                 pad=12,
-                align="center",
+                align="centre",
             ),
         ),
     )
@@ -112,9 +112,9 @@ def rewards():
         # The client puts a card's left edge where its middle belongs, so the canvas is half a card off centre.
         row(canvas("waink", at(0, 0, card), w=700 - CARD_WIDTH, h=220), space(), w=700),
         stack(
-            label("sysj", "Download the next part of the world, and earn its reward.", align="center"),
-            label("sysj1", "Thank you for downloading.", align="center"),
+            label("sysj", "Download the next part of the world, and earn its reward.", align="centre"),
+            label("sysj1", "Thank you for downloading.", align="centre"),
         ),
-        label("ljzx", colour=GOOD, align="center"),
+        label("ljzx", colour=GOOD, align="centre"),
         buttons(stack(button("getbt1", "Claim", "primary", hidden=True), button("getbt2", "Download", "primary"))),
     )
