@@ -78,7 +78,6 @@ for folder, facings in FLASHES.items():
 
 dais = paced([still(cel.enlarged(1.5).image) for cel in tile(265)], 16)
 ui_effect("telepot", "telepot", together(dais, halo(124, FROST, steps=16), beam(130, 170, FROST)))
-texts(40, {100: ["(Capital)", "(Safe)", "(Players may fight)"]})
 
 for path in ("txtimg/yinying_1.png", "shadow/shadow-1.png"):
     picture(path, draw.glow((84, 40), "#000000b0"))
