@@ -151,3 +151,11 @@ def fashion_bag(player, _request):
 @handles(0x2800)
 def worn(player, _request):
     return Wire().list16(item.record() for item in player.role[Worn].values())
+
+
+@handles(0x2515)
+@handles(0x6814)
+@handles(0x2819)
+def details_in_advance(_player, _request):
+    """None: the client then asks for each item's detail when it needs it."""
+    return Wire().list16([])
