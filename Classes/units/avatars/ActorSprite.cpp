@@ -34,6 +34,9 @@ void ActorSprite::requestModel(uint16_t animeId, bool async, bool isConst, float
         loadData_.setNeedLoad(true);
         return;
     }
+    if (!body_) {
+        return;
+    }
     const std::string name = engine::format("%06d", animeId);
     loadLayer(body_, "vista2d/actor/actor_" + name + "/output/actor.xml.bin", name, async, isConst, memLv);
     onModelShown();
@@ -71,7 +74,9 @@ void ActorSprite::changeDir(int16_t direction) {
         return;
     }
     direction_ = direction;
-    body_->setAction(currentArt(), false);
+    if (body_) {
+        body_->setAction(currentArt(), false);
+    }
 }
 
 void ActorSprite::doing(float /*dt*/) {

@@ -1,5 +1,6 @@
 #include "Classes/units/avatars/MercenarySprite.h"
 
+#include "Classes/mercenaries/MercenaryPathEffect.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 
 namespace velora {
@@ -20,6 +21,7 @@ constexpr ActorSprite::ActionRow kActions[] = {
 
 constexpr const char* kDeathEffect = "vista2d/effect/effect_dead/output/effect.xml.bin";
 constexpr const char* kDeathSprite = "dead";
+constexpr int kTrailTag = 4;
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void MercenarySprite::setShow(uint16_t picId, uint16_t animeId, bool async, bool
 
 void MercenarySprite::onModelShown() {
     if (getAnimeId() == kIceQueenModel) {
-        // TODO(effects): add MercenaryPathEffect::create(kIceQueenTrail, -1) with z 0 and tag 4
+        addChild(MercenaryPathEffect::create(kIceQueenTrail, MercenaryPathEffect::kEndless), 0, kTrailTag);
         isIceQueen_ = true;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/effects/SkillElement.h"
 #include "Classes/units/avatars/ParticleManage.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/avatars/SpriteExt1.h"
@@ -361,8 +362,13 @@ void PlayerSprite::dropEmptyParticles() {
     }
 }
 
-void PlayerSprite::addEffectOnParts(const std::string& /*effectId*/, int /*part*/) {
-    // TODO(effects): a buff SkillElement on the layer, with z 0 and kPartEffectTag
+void PlayerSprite::addEffectOnParts(const std::string& effectId, int part) {
+    if (SpriteExt1* layer = getPart(part)) {
+        SkillElement* effect = SkillElement::initSkillElement(0, nullptr, nullptr);
+        effect->setIsBuff(true);
+        effect->setShow(0, static_cast<uint16_t>(vl::stringToInt(effectId)));
+        layer->addChild(effect, 0, kPartEffectTag);
+    }
 }
 
 void PlayerSprite::removePartEffect(int part) {

@@ -1,5 +1,6 @@
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/effects/SpecialSkillEffects.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 
@@ -72,7 +73,10 @@ void PlayerSprite::setHorse(uint16_t horse) {
 
 void PlayerSprite::addHorse(uint16_t horse, uint32_t effect, bool async, bool isConst) {
     mount_.effect = effect;
-    // TODO(effects): remove the tail effect
+    if (tailEffect_) {
+        tailEffect_->removeFromParent();
+        tailEffect_.reset();
+    }
     engine::Node* mountNode = getChildByTag(kMountEffectTag);
     if (!mountNode) {
         mountNode = engine::create<engine::Node>();
@@ -89,7 +93,14 @@ void PlayerSprite::addHorse(uint16_t horse, uint32_t effect, bool async, bool is
     const float memoryLevel = getIsUser() ? kHeroMountMemoryLevel : kMountMemoryLevel;
     loadItemFile(kHorsePart, file, file, async, isConst, memoryLevel);
     loadItemFile(kBackHorsePart, file, kBackLayerSprites + file, async, isConst, memoryLevel);
-    // TODO(effects): add the tail effect and the mount's skill effect
+    tailEffect_ = HorseTailEffect::initHorseTailEffect(this, static_cast<int>(file), nullptr);
+    layerNode_->addChild(tailEffect_, tailZOrder());
+    if (effect != 0) {
+        horseSkillEffect_ = SkillHorseEffect::initSkillElement(this, nullptr);
+        horseSkillEffect_->setShow(0, static_cast<uint16_t>(effect));
+        horseSkillEffect_->setIsBuff(true);
+        mountNode->addChild(horseSkillEffect_, 0, kMountEffectTag);
+    }
 }
 
 void PlayerSprite::setEquipPos(int16_t offset) {
@@ -139,11 +150,23 @@ int PlayerSprite::tailZOrder() const {
 }
 
 void PlayerSprite::syncTail() {
-    // TODO(effects): show the tail effect while the rider waits
+    if (!tailEffect_) {
+        return;
+    }
+    const bool standing = current_ == kWait || current_ == kBattleWait;
+    tailEffect_->setVisible(standing);
+    if (standing && tailEffect_->getZOrder() != tailZOrder()) {
+        tailEffect_->setZOrder(tailZOrder());
+    }
 }
 
-void PlayerSprite::fadeMountEffects(float /*alpha*/) {
-    // TODO(effects): fade the tail effect and the mount's skill effect
+void PlayerSprite::fadeMountEffects(float alpha) {
+    if (horseSkillEffect_) {
+        horseSkillEffect_->setAlpha(alpha);
+    }
+    if (tailEffect_) {
+        tailEffect_->setAlpha(alpha);
+    }
 }
 
 }  // namespace velora
