@@ -43,6 +43,7 @@ SceneBuilderBaseLayer* addScene(engine::Node* parent, const std::string& file, s
         return nullptr;
     }
     root->setAnchorPoint({0.5f, 0.5f});
+    root->ignoreAnchorPointForPosition(true);
     layer->setContentSize(root->getContentSize());
     layer->setAnchorPoint({0.5f, 0.5f});
     layer->setPosition(-root->getContentSize().center());
