@@ -100,8 +100,10 @@ def register(form):
 
 
 @serves_form(46)
-def propose_guest(_form):
-    return _done("", username_yk=f"guest{realm.new_id()}", password_yk=secrets.token_hex(4))
+def register_guest(_form):
+    name, password = f"guest{realm.new_id()}", secrets.token_hex(4)
+    realm[Accounts][name] = Account(password)
+    return _done("", username_yk=name, password_yk=password)
 
 
 @serves_form(2)
