@@ -131,6 +131,7 @@ TEST_F(MapSceneryTest, FiguresEffectsAndNumbersAreDrawnWhereTheyStand) {
             hero->refreshEquip();
             hero->changeHorse(mounted, mounted ? 4 : 0, 0, true);
             hero->changeDir(direction);
+            hero->doing(0);
             figures.push_back(stand(hero, {240 + 150 * direction + (mounted ? 0 : 200), mounted ? 980 : 800}));
         }
     }
