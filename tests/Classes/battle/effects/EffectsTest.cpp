@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "Classes/battle/effects/AwardList.h"
+#include "Classes/battle/effects/ComboNumber.h"
+#include "Classes/battle/effects/FlySkill.h"
+#include "Classes/battle/effects/NumEffectShow.h"
+#include "Classes/battle/effects/ParticleMercenaryTrained.h"
+#include "Classes/battle/effects/SpecialSkillEffects.h"
+#include "Classes/battle/effects/State.h"
+#include "Classes/battle/effects/TraceEffect.h"
+#include "Classes/mercenaries/MercenaryPathEffect.h"
+#include "Classes/units/avatars/SpriteExt1.h"
+#include "tests/support/game/UnitTest.h"
+
+namespace velora {
+namespace {
+
+using engine::Point;
+using EffectsTest = rig::UnitTest;
+
+constexpr uint16_t kSlash = 101;
+constexpr uint16_t kFireball = 202;
+constexpr uint16_t kShield = 301;
+
+TEST_F(EffectsTest, AnEffectLeavesNothingOnItsOwnerAndABuffLoops) {
+    Monster* goblin = addGoblin();
+    State* buff = State::initState();
+    buff->permanent = true;
+    buff->setShow(0, kShield);
+    goblin->addBuff(buff);
+    const int children = goblin->getChildrenCount();
+
+    goblin->addEffect(kSlash, 5, 0, 0);
+    goblin->addEffect(0, 0, 101, 0);
+    pass(3);
+    EXPECT_EQ(goblin->getChildrenCount(), children);
+    EXPECT_EQ(buff->getChildrenCount(), 1);
+}
+
+TEST_F(EffectsTest, AStoryEffectFreezesOnItsFrameUntilItIsRemoved) {
+    const engine::Ref<SingleSpecialEffect> effect = show(SingleSpecialEffect::initSkillElement(0));
+    effect->setShow(0, kSlash);
+    effect->setNeedStopFrame(3);
+    pass(2);
+    EXPECT_EQ(effect->getCellSprite()->getCurentFrame(), 3);
+
+    effect->setIsNeedRemoveNow(true);
+    pass(0.3f);
+    EXPECT_EQ(effect->getParent(), nullptr);
+}
+
+TEST_F(EffectsTest, ATrapCastsPastPacketsThatAreNotForIt) {
+    auto* trap = add(TripSkillEffect::initSkillElement(0, nullptr, stage), EntityId::kTrap);
+    trap->setShow(0, kShield);
+    trap->setIsBuff(true);
+    const Monster* victim = addGoblin();
+    SkillDisplay spikes;
+    spikes.setFireEffectRes(kSlash);
+    trap->getActList() = {{.kind = ActPack::kMove},
+                          {.kind = ActPack::kAttack, .skillId = 7, .skillDisplay = spikes, .aim = victim->getUnitId()}};
+    pass(0.3f);
+
+    EXPECT_EQ(trap->getAim(), victim);
+    EXPECT_TRUE(sees("TripSkillEffect/SkillElement"));
+}
+
+TEST_F(EffectsTest, AProjectileFliesBetweenPointsThatDependOnItsWay) {
+    struct Case {
+        Point attacker, victim, from, target;
+    };
+    const Case cases[] = {{{100, 100}, {300, 100}, {100, 100}, {300, 100}},
+                          {{300, 100}, {200, 200}, {250, 30}, {160, 140}},
+                          {{300, 200}, {200, 200}, {250, 115}, {160, 130}}};
+    for (const auto& [attacker, victim, from, target] : cases) {
+        const FlySkill* bolt = FlySkill::initFlySkill(addGoblin(attacker), addGoblin(victim), 7, kFireball, 0);
+        EXPECT_EQ(bolt->getPosition(), from);
+        EXPECT_FALSE(bolt->checkMove(from + (target - from) * 0.9f));
+        EXPECT_TRUE(bolt->checkMove(from + (target - from) * 1.1f));
+    }
+}
+
+TEST_F(EffectsTest, AProjectileWhoseAimLeavesDisappears) {
+    Monster* victim = addGoblin({500, 100});
+    const engine::Ref<FlySkill> bolt = show(FlySkill::initFlySkill(addGoblin(), victim, 7, 0, 0));
+    bolt->setShowRect(0, 0, 1000, 1000);
+    pass(0.3f);
+    EXPECT_NE(bolt->getParent(), nullptr);
+
+    victim->removeFromParent();
+    pass(0.3f);
+    EXPECT_EQ(bolt->getParent(), nullptr);
+}
+
+TEST_F(EffectsTest, EveryKindOfNumberEndsInThePoolAndIsUsedAgain) {
+    struct Case {
+        uint8_t kind;
+        int32_t value1, value2;
+        bool hurtsSelf;
+    };
+    const Case cases[] = {{1, 120, 0, false}, {1, 345, 1, false}, {1, 67, 0, true},  {2, 4, 0, false}, {2, 7, 0, false},
+                          {3, 89, 0, false},  {4, 25, 0, false},  {18, 0, 0, false}, {99, 5, 0, false}};
+    NumEffectShowManager* pool = NumEffectShowManager::getInstance();
+    std::vector<NumEffectShow*> shown;
+    DamagedData record;
+    for (const Case& each : cases) {
+        record.kind = each.kind;
+        record.value1 = each.value1;
+        record.value2 = each.value2;
+        record.hurtsSelf = each.hurtsSelf;
+        shown.push_back(show(pool->getNode(record)));
+        shown.back()->setPosition(static_cast<float>(shown.size()) * 95, 300);
+        EXPECT_GT(shown.back()->getChildrenCount(), 0);
+    }
+    pass(0.3f);
+    saveScreenshot("effects-numbers");
+    pass(2.2f);
+    EXPECT_FALSE(sees("NumEffectShow"));
+
+    NumEffectShow* again = show(pool->getNode(record));
+    EXPECT_THAT(shown, testing::Contains(again));
+    EXPECT_EQ(again->getChildrenCount(), 1);
+    record.kind = DamagedData::kOtherMp;
+    EXPECT_EQ(pool->getNode(record), nullptr);
+    pool->clearList();
+}
+
+TEST_F(EffectsTest, AComboEndsAfterAPauseThatShortens) {
+    ComboNumber* combo = show(ComboNumber::createComboNumber());
+    combo->setPosition(400, 300);
+    combo->hit();
+    pass(4.9f);
+    combo->hit();
+    EXPECT_EQ(MainController::userData->getMaxCombo(), 1) << "until the top of the pop";
+    pass(0.2f);
+    EXPECT_EQ(MainController::userData->getMaxCombo(), 2);
+
+    while (combo->getCount() < 20) {
+        combo->hit();
+    }
+    pass(4.1f);
+    EXPECT_EQ(combo->getCount(), 0);
+    EXPECT_EQ(MainController::userData->getMaxCombo(), 20);
+}
+
+TEST(AwardList, CountsCoinsOfTheSizeThatSuitsTheSum) {
+    const std::tuple<int, int, int> cases[] = {{-5, 0, 0},  {0, 0, 0},     {5, 1, 0},    {100, 10, 0},
+                                               {101, 2, 1}, {1000, 10, 1}, {1001, 2, 2}, {INT32_MAX, 100, 2}};
+    for (const auto& [gold, coins, kind] : cases) {
+        EXPECT_EQ(AwardList::getNum(gold), coins) << gold;
+        EXPECT_EQ(AwardList::getEffectType(gold), kind) << gold;
+    }
+}
+
+TEST_F(EffectsTest, AnOrbSwingsAwayBeforeItReachesTheHero) {
+    const User* hero = addHero();
+    AwardExp* orb = show(AwardExp::initAwardExp({400, 100}));
+    orb->scheduleUpdate();
+    pass(0.1f);
+    EXPECT_GT(orb->getPositionX(), 400);
+    pass(2);
+    EXPECT_TRUE(orb->getFinish());
+    EXPECT_NEAR(orb->getPositionX(), hero->getPositionX(), 32);
+}
+
+TEST_F(EffectsTest, ParticlesRemoveThemselvesUnlessEndless) {
+    show(MercenaryPathEffect::create("bingxuenvwang_1", 0.8f));
+    show(MercenaryPathEffect::create("bingxuenvwang_1", MercenaryPathEffect::kEndless));
+    show(ParticleMercenaryTrained::create({100, 100}, {300, 300}));
+    pass(2.5f);
+    EXPECT_EQ(count("MercenaryPathEffect"), 2u);
+    EXPECT_FALSE(sees("ParticleMercenaryTrained"));
+    pass(0.2f);
+    EXPECT_EQ(count("MercenaryPathEffect"), 1u);
+}
+
+}  // namespace
+}  // namespace velora

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "Classes/battle/effects/State.h"
+#include "Classes/units/single/SingleMonster.h"
+#include "tests/support/game/UnitTest.h"
+
+namespace velora {
+namespace {
+
+using engine::Point;
+using rig::makeSkill;
+using testing::AnyOf;
+using testing::ElementsAre;
+
+class CombatTest : public rig::UnitTest {
+protected:
+    static DamagedData blow(int32_t amount) {
+        DamagedData damage;
+        damage.kind = DamagedData::kHit;
+        damage.value1 = amount;
+        return damage;
+    }
+
+    static State* buff(uint64_t id, float seconds, int effect = 0) {
+        auto* state = engine::create<State>();
+        state->setUId(id);
+        state->remaining = seconds;
+        state->permanent = seconds == 0;
+        state->setShow(0, effect);
+        return state;
+    }
+
+    Monster* goblin = addGoblin();
+};
+
+TEST_F(CombatTest, NobodyIsLeftAimingAtAUnitThatHasGone) {
+    Monster* first = addGoblin();
+    Monster* second = addGoblin();
+    goblin->setAim(first);
+    goblin->setAim(second);
+    EXPECT_TRUE(first->getAimYouList().empty());
+    second->removeFromParent();
+    EXPECT_EQ(goblin->getAim(), nullptr);
+
+    goblin->setAim(Unit::initUnit());
+    frames();
+    EXPECT_EQ(goblin->getAim(), nullptr) << "it was never in the scene";
+}
+
+TEST_F(CombatTest, AChargedSkillFacesItsAimAndThenLaunches) {
+    SkillDisplay fireball;
+    fireball.setChargeTime(15);
+    fireball.setChargeEffectRes(302);
+    fireball.setFlyEffectRes(202);
+    fireball.setFinishAction(1);
+    goblin->doSkill(&fireball, 7, addGoblin({0, 0}));
+    pass(1.3f);
+    EXPECT_TRUE(goblin->getSkilling());
+    EXPECT_EQ(goblin->getDirection(), 1);
+    EXPECT_NE(goblin->getChildByTag(Unit::kCastEffectTag), nullptr);
+    EXPECT_THAT(stage->projectiles, ElementsAre());
+
+    pass(0.4f);
+    EXPECT_TRUE(goblin->getFinishCharge());
+    EXPECT_FALSE(goblin->getSkilling());
+    EXPECT_EQ(goblin->getChildByTag(Unit::kCastEffectTag), nullptr);
+    EXPECT_THAT(stage->projectiles, ElementsAre(202));
+}
+
+TEST_F(CombatTest, AChannelEndsWithoutFiring) {
+    SkillDisplay storm;
+    storm.setChannelTime(10);
+    storm.setFlyEffectRes(202);
+    goblin->doSkill(&storm, 7, addGoblin());
+    pass(1.3f);
+
+    EXPECT_TRUE(goblin->getFinishChannel());
+    EXPECT_FALSE(goblin->getSkilling());
+    EXPECT_THAT(stage->projectiles, ElementsAre());
+}
+
+TEST_F(CombatTest, NumbersOfOneBurstStackUpOnOneSide) {
+    for (int i = 0; i < 3; ++i) {
+        goblin->addDamageData(blow(1));
+    }
+    pass(2.2f);
+    goblin->addDamageData(blow(1));
+    pass(0.3f);
+
+    const int side = stage->damageSlots.at(0);
+    EXPECT_THAT(stage->damageSlots, ElementsAre(side, 2 * side, 3 * side, AnyOf(1, -1)));
+}
+
+TEST_F(CombatTest, BuffsAreRefreshedExpireAndEndWithDeath) {
+    goblin->setUnitInfoHeight(30);
+    goblin->addBuff(buff(1, 1));
+    goblin->addBuff(buff(2, 1));
+    goblin->addBuff(buff(2, 5));
+    goblin->addBuff(buff(3, 0, 302));
+    EXPECT_EQ(goblin->getStateFromUID(3)->getPositionY(), 50);
+    pass(2);
+    EXPECT_EQ(goblin->getStateFromUID(1), nullptr);
+    EXPECT_EQ(goblin->getStates().size(), 2u);
+
+    goblin->toDeath();
+    EXPECT_TRUE(goblin->getStates().empty());
+}
+
+TEST_F(CombatTest, TheAIPrefersSlowSkillsThatReach) {
+    const engine::Ref<SkillFast> quick = makeSkill(1, 8, 10);
+    const engine::Ref<SkillFast> slow = makeSkill(2, 2, 50);
+    goblin->addAISkill(quick);
+    goblin->addAISkill(slow);
+    Monster* victim = addGoblin({164, 100});
+    goblin->setAim(victim);
+    EXPECT_EQ(goblin->selectSkill(victim), slow);
+    victim->setPositionX(165);
+    EXPECT_EQ(goblin->selectSkill(victim), quick);
+
+    quick->setCdNow(30);
+    EXPECT_EQ(goblin->selectSkill(victim), slow) << "the only usable one";
+    goblin->updateSkillCD(3);
+    EXPECT_EQ(goblin->selectSkill(victim), quick);
+}
+
+TEST_F(CombatTest, SearchesSkipTheDeadTheProtectedAndPlayersOnPeacefulMaps) {
+    const auto stranger = [&](float x) {
+        Monster* unit = addGoblin({x, 100});
+        unit->setAICamp(21);
+        return unit;
+    };
+    addHero()->setPVPFlag(0);
+    stranger(110)->toDeath();
+    stranger(120)->setPVPFlag(UnitSprite::kNoPK);
+    const Monster* prey = stranger(300);
+    stranger(400);
+
+    EXPECT_FALSE(goblin->searchTarget(UnitSprite::kEnemy, 200, UnitSprite::kNoCamp));
+    EXPECT_TRUE(goblin->searchTarget(UnitSprite::kEnemy, 500, 20));
+    EXPECT_EQ(goblin->getAIEnemyId(), prey->getUnitId());
+    MainController::userData->setMapType(1);
+    EXPECT_EQ(goblin->getNearAITargetByType(500, UnitSprite::kEnemy), User::getInstance());
+}
+
+TEST_F(CombatTest, ALocalMonsterDiesVanishesAndIsBornAgain) {
+    auto* monster = addGoblin<SingleMonster>();
+    monster->initData(4, 5, 3, true, 0, 0);
+    User* hero = addHero();
+    hero->setAim(monster);
+    pass(0.5f);
+    EXPECT_EQ(monster->getState(), SingleMonster::kActive);
+
+    monster->setPosition(300, 300);
+    monster->aiDamageChange(blow(150));
+    EXPECT_FALSE(monster->isLive());
+    pass(2.5f);
+    EXPECT_FALSE(monster->isVisible());
+    EXPECT_EQ(hero->getAim(), nullptr);
+
+    pass(2.5f);
+    EXPECT_TRUE(monster->isVisible());
+    EXPECT_TRUE(monster->isEnemy());
+    EXPECT_EQ(monster->getHP(), 100);
+    EXPECT_EQ(monster->getPosition(), Point(128, 160));
+    EXPECT_EQ(monster->getRoleShow()->getOpacity(), 255);
+    EXPECT_NE(monster->getChildByTag(Unit::kShadowTag), nullptr);
+}
+
+}  // namespace
+}  // namespace velora

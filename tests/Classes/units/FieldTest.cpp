@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "Classes/units/avatars/MercenarySprite.h"
+#include "Classes/units/kinds/InteractMetiral.h"
+#include "Classes/units/kinds/MercenaryUnit.h"
+#include "Classes/units/kinds/Npc.h"
+#include "Classes/units/single/SingleMonster.h"
+#include "tests/support/game/UnitTest.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::entity;
+using rig::Tile;
+using rig::Wire;
+
+class FieldTest : public rig::WorldTest {
+protected:
+    Monster* spawnGoblin(Tile tile) { return spawn<Monster>({.id = entity(1, 1), .tile = tile}); }
+
+    /// Lets time pass until the client sends a request of that type.
+    std::optional<rig::ClientFrame> awaitRequest(uint16_t type, float seconds = 10) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            pass(0.1f);
+            for (const rig::ClientFrame& frame : server.takeRequests()) {
+                if (frame.type == type) {
+                    return frame;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    template <class Kind>
+    Kind* place(Kind* unit, uint64_t id, Tile tile) {
+        unit->setUId(id);
+        unit->setPosition(tile.centre());
+        unit->setAddSpriteListner(&world());
+        unit->setMaxHP(100);
+        unit->setHP(100);
+        world().addSp(unit, false, true, AddSpriteListener::kUnitContainer);
+        return unit;
+    }
+
+    static float distance(const Unit* a, const Unit* b) { return a->getPosition().distanceTo(b->getPosition()); }
+};
+
+TEST_F(FieldTest, ATapSelectsAUnitOrSendsTheHeroThere) {
+    const Monster* goblin = spawnGoblin({20, 28});
+    tapUnit(goblin);
+    EXPECT_EQ(hero().getAim(), goblin);
+    EXPECT_TRUE(sees(R"(Monster/"Somebody")"));
+    saveScreenshot("units-selected");
+
+    const engine::Point goal = Tile{12, 26}.centre();
+    tapMap(goal);
+    ASSERT_TRUE(hero().getAutoRun());
+    ASSERT_TRUE(passUntil([] { return !hero().getAutoRun(); }));
+    EXPECT_LT(hero().getPosition().distanceTo(goal), 18);
+    EXPECT_FALSE(hero().getMoveData()->moving);
+}
+
+TEST_F(FieldTest, TheHeroRoundsTheCragsToUseASkillAndGoesOnWithNormalAttacks) {
+    hero().setPosition(Tile{38, 20}.centre());
+    Monster* goblin = spawnGoblin({48, 20});
+    SkillFast* strike = rig::makeSkill(7, 2, 50);
+    hero().changeFast(strike, 0);
+    hero().setAim(goblin);
+    auto follow = std::make_unique<FollowTarget>(goblin, 96);
+    follow->setSkillFast(strike);
+    hero().setFollow(std::move(follow));
+
+    EXPECT_EQ(awaitRequest(0x9102, 20).value().body, Wire().u64(goblin->getUnitId()).u32(7));
+    EXPECT_LT(distance(&hero(), goblin), 64);
+    EXPECT_EQ(awaitRequest(0x9102).value().body, Wire().u64(goblin->getUnitId()).u32(1001));
+
+    goblin->toDeath();
+    EXPECT_TRUE(passUntil([] { return !hero().isFollowTarget(); }));
+}
+
+TEST_F(FieldTest, TheAutomaticFightFindsAMonsterAndPausesForARun) {
+    const Monster* goblin = spawnGoblin({27, 28});
+    hero().startAI();
+    EXPECT_EQ(awaitRequest(0x9102).value().body, Wire().u64(goblin->getUnitId()).u32(1001));
+    saveScreenshot("units-auto-fight");
+
+    hero().setAutoRun(world().caculateAutoRun(hero().getPosition(), Tile{12, 28}.centre(), false));
+    pass(0.3f);
+    EXPECT_FALSE(hero().isAIRunning());
+    EXPECT_TRUE(passUntil([] { return hero().isAIRunning(); }));
+}
+
+TEST_F(FieldTest, TheHerosMercenaryFollowsFightsAndReportsBoth) {
+    auto* knight = place(MercenaryUnit::initMercenary(), entity(27, 1), {27, 28});
+    const engine::Ref<SkillFast> slash = rig::makeSkill(9, 4, 20);
+    knight->getMercenaryrSprite()->setShow(0, 3001, false, false, 80);
+    knight->setMasterId(rig::kHeroRoleId);
+    knight->setMoveSpeed(200);
+    knight->addAISkill(slash);
+    knight->setSpriteAIById(4);
+    hero().setMercenaryBattle(knight->getUnitId(), 1);
+    EXPECT_TRUE(awaitRequest(0xA001));
+    EXPECT_TRUE(passUntil([&] { return distance(knight, &hero()) <= 96; }));
+
+    const Monster* goblin = spawnGoblin({24, 28});
+    EXPECT_EQ(awaitRequest(0xA003).value().body, Wire().u64(knight->getUnitId()).u64(goblin->getUnitId()).u32(9));
+    EXPECT_LE(distance(knight, goblin), 4 * 32);
+
+    knight->toDeath();
+    EXPECT_TRUE(sees(R"("Fallen")"));
+    EXPECT_FALSE(hero().IsSelfBattleMercenary(knight->getUnitId()));
+}
+
+TEST_F(FieldTest, ALocalMonsterPatrolsNearItsBirthplaceAndAttacksWhatItSees) {
+    auto* goblin = place(SingleMonster::initSingleMonster(), entity(1, 1000), {});
+    const engine::Ref<SkillFast> bite = rig::makeSkill(9, 2);
+    goblin->getMonsterSprite()->setShow(rig::kGoblinLook, false, false, 80);
+    goblin->setAICamp(100);
+    goblin->initData(30, 28, 3, false, 0, 0);
+    goblin->addAISkill(bite);
+    goblin->setSpriteAIById(1);
+    const engine::Point birthplace = goblin->getPosition();
+
+    ASSERT_TRUE(passUntil([&] { return goblin->getPosition().distanceTo(birthplace) > 32; }));
+    EXPECT_FALSE(passUntil([&] { return goblin->getPosition().distanceTo(birthplace) > 7 * 32; }, 15));
+
+    MainController::userData->setMapType(kMapTypeUndercity);
+    hero().setPVPFlag(0);
+    hero().setPosition(goblin->getPosition() - engine::Point(160, 0));
+    EXPECT_TRUE(passUntil([&] { return goblin->isFireAction(); }));
+    EXPECT_EQ(goblin->getAim(), &hero());
+}
+
+TEST_F(FieldTest, GatheringGoesFromOneMaterialToTheNext) {
+    auto* first = spawn<InteractMetiral>({.id = entity(5, 1), .tile = {17, 28}});
+    auto* second = spawn<InteractMetiral>({.id = entity(5, 2), .tile = {25, 28}});
+    world().startGatherAI();
+    for (InteractMetiral* herb : {first, second}) {
+        herb->setInteractTime(1);
+        ASSERT_TRUE(passUntil([&] { return hero().getAim() == herb && hero().getGatherTime() > 0; }));
+        ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }));
+        herb->setInteract(false);
+    }
+    EXPECT_TRUE(passUntil([] { return !world().isGather(); }));
+}
+
+}  // namespace
+}  // namespace velora

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "Classes/units/avatars/SpriteExt1.h"
+#include "Classes/units/kinds/InteractMetiral.h"
+#include "Classes/units/kinds/Npc.h"
+#include "Classes/units/kinds/Robot.h"
+#include "platform/engine/text/Label.h"
+#include "tests/support/game/UnitTest.h"
+
+namespace velora {
+namespace {
+
+class LooksTest : public rig::UnitTest {
+protected:
+    LooksTest() {
+        stage->setScaleY(-1);
+        stage->setPositionY(640);
+    }
+
+    template <class Kind>
+    Kind* addStranger(engine::Point position) {
+        Kind* player = add(engine::create<Kind>(), EntityId::kPlayer, position);
+        player->reset();
+        player->setRoleId(2);
+        player->setUnitName("A<n&n");
+        player->setLegionName("Owls");
+        player->setTitle("the Bold");
+        return player;
+    }
+};
+
+TEST_F(LooksTest, APlayersLinesStackUpwardsAndGoWhenHidden) {
+    auto* player = addStranger<Player>({200, 400});
+    player->setIsFriendEmemy(true);
+    player->refreshHeadKillingCount(12, false);
+    addStranger<Robot>({400, 400});
+    saveScreenshot("units-heads");
+
+    EXPECT_TRUE(sees(R"(Player/"A<n&n")"));
+    EXPECT_TRUE(sees(R"(Player/"<Owls>")"));
+    float below = 0;
+    for (const int tag : {19, 20, 21, 223, 301}) {
+        EXPECT_LT(player->getChildByTag(tag)->getPositionY(), below) << tag;
+        below = player->getChildByTag(tag)->getPositionY();
+    }
+
+    player->setShowName(false);
+    EXPECT_EQ(player->getUnitInfoHeight(), 30);
+    EXPECT_FALSE(sees(R"("<Owls>")"));
+}
+
+TEST_F(LooksTest, ASelectedPlayerKeepsItsRingWhenItsStandingChanges) {
+    auto* robot = addStranger<Robot>({400, 400});
+    robot->setPeaceFlag(0);
+    addHero()->setAim(robot);
+    const auto nameColor = [&] { return robot->getChildByTag<engine::Label>(Unit::kNameTag)->getStyle().textColor; };
+
+    robot->setPVPFlag(UnitSprite::kNoPK | UnitSprite::kReviveProtected);
+    EXPECT_EQ(nameColor(), 0x00FFFFu);
+    EXPECT_TRUE(sees("Robot/BlinkSkill"));
+    robot->setPVPFlag(0);
+    EXPECT_EQ(nameColor(), 0xFF0000u);
+    EXPECT_EQ(count("Robot/BlinkSkill"), 1u);
+}
+
+TEST_F(LooksTest, ADeadPlayerIsHiddenUntilReborn) {
+    auto* player = addStranger<Player>({200, 400});
+    player->changeToMonsterAvatar(rig::kGoblinLook);
+    player->toDeath();
+    EXPECT_FALSE(player->getRoleShow()->isVisible());
+
+    player->reborn();
+    EXPECT_TRUE(player->getRoleShow()->isVisible());
+    EXPECT_FALSE(player->getPlayerSprite()->isVisible());
+    EXPECT_TRUE(player->isWaiting());
+    EXPECT_EQ(player->getChildByTag(Unit::kDeathEffectTag), nullptr);
+}
+
+TEST_F(LooksTest, OnlyABossKeepsItsNameAndTheDeadLoseTheirs) {
+    Monster* goblin = addGoblin();
+    Monster* boss = addGoblin();
+    boss->setTemplateType(3);
+    for (Monster* monster : {goblin, boss}) {
+        monster->showHP();
+        monster->setSelectedEffect(true);
+        monster->setSelectedEffect(false);
+        EXPECT_EQ(monster->getChildByTag(Unit::kNameTag) != nullptr, monster == boss);
+
+        monster->setSelectedEffect(true);
+        monster->setHP(0);
+        pass(0.2f);
+        EXPECT_EQ(monster->getChildByTag(Unit::kNameTag), nullptr);
+    }
+}
+
+TEST_F(LooksTest, AnNpcWearsTheIconOfAFunctionAboveItsName) {
+    Npc* npc = add(Npc::initNpc(), EntityId::kNpc, {300, 400});
+    npc->setShow(2001, false);
+    npc->setNpcName("Maren");
+    npc->setFunctionFlag(1);
+    EXPECT_EQ(npc->getChildByTag(Npc::kIconTag), nullptr);
+    npc->setFunctionFlag(2 | 1 << 25);
+    pass(0.2f);
+    const float bare = npc->getChildByTag(Npc::kIconTag)->getPositionY();
+    EXPECT_FALSE(npc->inRect({300, 230}));
+
+    npc->setShowName(true);
+    pass(0.2f);
+    EXPECT_EQ(npc->getChildByTag(Npc::kIconTag)->getPositionY(), bare - 20);
+    EXPECT_TRUE(npc->inRect({300, 230}));
+    saveScreenshot("units-npc");
+}
+
+TEST_F(LooksTest, AUsedMaterialComesBackByItself) {
+    auto* herb = add(InteractMetiral::initInteractMetiral(), EntityId::kMaterial);
+    herb->setShow(6001);
+    User* hero = addHero();
+    hero->setAim(herb);
+    herb->setHide(3);
+    EXPECT_EQ(hero->getAim(), nullptr);
+    pass(2.8f);
+    EXPECT_FALSE(herb->isVisible() || herb->getCanTouch());
+
+    pass(0.3f);
+    EXPECT_TRUE(herb->isVisible() && herb->getCanTouch());
+    EXPECT_EQ(herb->getCellSprite()->getCurrentAction(), InteractMetiral::kReset);
+}
+
+}  // namespace
+}  // namespace velora
