@@ -8,7 +8,7 @@ texts(
     {
         13: "The new password must differ from the old one.",
         14: "Please make an account first.",
-        18: "A picture of your account is in your album.",
+        18: "Picture saved to your album.",
         20: ["{0%s} is full.", "Your place in line: {0%d}", "Time left: {0%s}"],
         24: ["Please accept the terms first.", "Please enter your password."],
         100: ["1.0.0", "0"],  # a version to show, and "0" to show that of system.ini instead
@@ -28,10 +28,10 @@ texts(45, {0: f"<f size='18'>{CLAUSES}</f>"})
 
 
 def logo():
-    name = draw.lettering("VELORA", 112, ("#fffbe8", "#f3cf7a", "#a9641f"), TITLE_FONT)
+    name = draw.lettering("VELORA", 100, ("#fffbe8", "#f3cf7a", "#a9641f"), TITLE_FONT)
     motto = draw.lettering("T H E   E M B E R   R O A D", 20, ("#fff6d8", "#e8c987"), TITLE_FONT)
     ground = draw.faded(draw.glow((900, 330), "black"), 0.9)
-    words = draw.layers(draw.blank(ground.size), name, (motto, (ground.width - motto.width) // 2, 228))
+    words = draw.layers(draw.blank(ground.size), name, (motto, (ground.width - motto.width) // 2, 218))
     return draw.layers(ground, draw.haloed(words, "#000000b0", 6))
 
 
@@ -62,7 +62,7 @@ builder.scene(
     "login",
     builder.sprite(id="dusk", image=dusk(), position=builder.CENTRE),
     builder.particles(file="res://ccb/embers.plist", position=("50%", 60)),
-    builder.sprite(id="logo", image=logo(), position=("50%", "68%")),
+    builder.sprite(id="logo", image=logo(), position=("50%", "100%-74")),
     builder.sequence(
         "open",
         builder.track("logo", "opacity", {0: 0, 0.8: 255}),
@@ -205,7 +205,7 @@ def recover_password():
 @layout("denglu/ui_denglu10.gui.xml")
 def contact():
     words = "This world runs on your own computer, so you are its operator. The README tells how to change it."
-    return window("Contact us", space(8), paragraph("", words, lines=4), w=520)
+    return window("Contact us", space(8), paragraph("", words, lines=4), w=560, h=280)
 
 
 # The servers
@@ -242,7 +242,7 @@ def recommended_servers():
         heading("Recommended"),
         panel("", stack(buttons(server("a1", "bt"), server("a2", "bt")), server("a3", "bt")), h=100),
         heading("Last played"),
-        panel("", server("b1", "bt"), h=100),
+        panel("", stack(text("Nowhere yet"), server("b1", "bt")), h=100),
         space(2),
         button("an", "All servers", w=190),
         w=640,
