@@ -44,7 +44,6 @@ public:
     bool isWaiting() const override { return current_ == kWait || current_ == kWalk; }
 
 private:
-    void onModelShown() override { playCurrentArt(); }
     int currentArt() const override { return facesLeft(direction_) ? -row().art : row().art; }
 };
 

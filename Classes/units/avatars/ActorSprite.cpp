@@ -39,6 +39,7 @@ void ActorSprite::requestModel(uint16_t animeId, bool async, bool isConst, float
     }
     const std::string name = engine::format("%06d", animeId);
     loadLayer(body_, "vista2d/actor/actor_" + name + "/output/actor.xml.bin", name, async, isConst, memLv);
+    playCurrentArt();
     onModelShown();
 }
 

@@ -62,7 +62,7 @@ protected:
 
     /// Makes the body, inside a node of its own.
     void createBody(LoadResutlListener* listener);
-    /// Shows a model, or records the request while loading is deferred.
+    /// Shows a model in the current action, or records the request while loading is deferred.
     void requestModel(uint16_t animeId, bool async, bool isConst, float memLv);
     virtual void onModelShown() {}
 

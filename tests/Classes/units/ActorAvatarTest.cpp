@@ -119,6 +119,7 @@ TEST_F(ActorAvatarTest, ADeferredModelWaitsForItsTurn) {
         knight->doing(0);
         EXPECT_FALSE(knight->isLoadFinish());
         EXPECT_EQ(knight->loadSprite(), expected);
+        EXPECT_EQ(art(knight), -2);
 
         knight->setAttackAction();
         EXPECT_EQ(art(knight), -10);
