@@ -47,8 +47,8 @@ public:
     void onDidHide();
     void onDestroy();
 
-    /// Takes over the reference that a new animation comes with.
-    void setAppear(velora::UIAppear* appear) { appear_ = engine::Ref<velora::UIAppear>::adopt(appear); }
+    /// The form keeps it until it is destroyed.
+    void setAppear(velora::UIAppear* appear) { appear_ = appear; }
 
     /// Has a notification fire `eventNotificate`; with an object, only the posts that carry it.
     void addObserver(const std::string& name, engine::Object* object = nullptr);
