@@ -13,8 +13,8 @@ struct WideScreenTest : rig::LayoutTest {
 
 TEST_F(WideScreenTest, AScreenSpansTheDisplayAndItsRootSitsAtItsAnchor) {
     const std::pair<const char*, engine::Point> cases[] = {
-        {"TOP_LEFT", {0, 0}},        {"TOP_HCENTER", {368.89, 0}},    {"VCENTER_RIGHT", {737.78, 170}},
-        {"BOTTOM_LEFT", {0, 340}},   {"BOTTOM_RIGHT", {737.78, 340}}, {"nonsense", {368.89, 170}},
+        {"TOP_LEFT", {0, 0}},      {"TOP_HCENTER", {368.89, 0}},    {"VCENTER_RIGHT", {737.78, 170}},
+        {"BOTTOM_LEFT", {0, 340}}, {"BOTTOM_RIGHT", {737.78, 340}}, {"nonsense", {368.89, 170}},
     };
     for (const auto& [anchor, position] : cases) {
         const UESurfaceNode* surface = open("", anchor);
@@ -64,8 +64,9 @@ TEST_F(DecoderTest, ComponentsAreFoundByNameAndKind) {
 }
 
 TEST_F(DecoderTest, ASchemeGoesBeforeTheRootFolderAndBadLayoutsAreSurvived) {
-    package.write("ui_edit/a.gui.xml", "<com.vista2d.studio.ui.edit.gui.UECanvas><childs/>"
-                                       "</com.vista2d.studio.ui.edit.gui.UECanvas>");
+    package.write("ui_edit/a.gui.xml",
+                  "<com.vista2d.studio.ui.edit.gui.UECanvas><childs/>"
+                  "</com.vista2d.studio.ui.edit.gui.UECanvas>");
     UESurfaceNode* rootless = add(decoder.createFromFile("res://a.gui.xml"));
     EXPECT_EQ(rootless->getConfigXmlName(), "res://a.gui.xml");
     EXPECT_EQ(rootless->getConfigXmlPath(), "res://ui_edit/a.gui.xml");
@@ -84,10 +85,12 @@ TEST_F(DecoderTest, ASchemeGoesBeforeTheRootFolderAndBadLayoutsAreSurvived) {
 
 TEST_F(DecoderTest, EmbeddedLayoutsKeepTheirNamesUpToAnInnerFileNode) {
     write("inner.gui.xml", "<UELabel name='deep' ON/>");
-    write("row.gui.xml", "<UELabel name='before' ON/><UEFileNode name='inner' ON fileName='inner.gui.xml'/>"
-                         "<UELabel name='after' ON/>");
-    const UESurfaceNode* surface = open("<UEFileNode name='a' ON AT(0 0 1 1) fileName='row.gui.xml'/>"
-                                        "<UEFileNode name='b' ON fileName='row.gui.xml'/>");
+    write("row.gui.xml",
+          "<UELabel name='before' ON/><UEFileNode name='inner' ON fileName='inner.gui.xml'/>"
+          "<UELabel name='after' ON/>");
+    const UESurfaceNode* surface = open(
+        "<UEFileNode name='a' ON AT(0 0 1 1) fileName='row.gui.xml'/>"
+        "<UEFileNode name='b' ON fileName='row.gui.xml'/>");
     UEPFileNode* first = surface->getUEFileNode("a");
     EXPECT_EQ(first->getWidth(), 400);
     EXPECT_NE(first->getUELabel("before"), surface->getUEFileNode("b")->getUELabel("before"));

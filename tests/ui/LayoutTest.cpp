@@ -49,7 +49,8 @@ void LayoutTest::write(const std::string& name, const std::string& elements, con
         "<UERoot name='root' ON AT(0 0 400 300) uiAnchor='" + anchor + "'><childs>" + elements + "</childs></UERoot>";
     xml = std::regex_replace(xml, std::regex("(</?)UE"), "$1com.vista2d.studio.ui.edit.gui.UE");
     xml = std::regex_replace(xml, std::regex(" ON\\b"), " visible='true' lock='' enable='true' enable_childs='true'");
-    xml = std::regex_replace(xml, std::regex(R"(AT\((\d+) (\d+) (\d+) (\d+)\))"), "x='$1' y='$2' width='$3' height='$4'");
+    xml =
+        std::regex_replace(xml, std::regex(R"(AT\((\d+) (\d+) (\d+) (\d+)\))"), "x='$1' y='$2' width='$3' height='$4'");
     mountFiles({{"ui_edit/" + name, xml}});
 }
 

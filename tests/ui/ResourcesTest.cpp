@@ -1,8 +1,8 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/ui/LayoutTest.h"
 #include "ui/resources/UIResourcesManage.h"
-#include "velorasoft/graphics/draw/ITiles.h"
 #include "velorasoft/graphics/draw/IImage.h"
+#include "velorasoft/graphics/draw/ITiles.h"
 
 namespace {
 
