@@ -4,6 +4,8 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/NotificationMsg.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/effects/AwardList.h"
+#include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -66,7 +68,7 @@ GameWorld::~GameWorld() {
         topLayer->removeQueMessageListener(this);
     }
     // TODO(story): SNStoryManager::clearMsg()
-    // TODO(effects): NumEffectShowManager::getInstance()->clearList()
+    NumEffectShowManager::getInstance()->clearList();
 }
 
 bool GameWorld::init() {

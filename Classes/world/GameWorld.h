@@ -416,6 +416,7 @@ private:
     std::deque<uint64_t> delayLoadQueue_;
     uint64_t userMercenaryId_ = 0;
     uint64_t userPetId_ = 0;
+    std::vector<std::unique_ptr<AwardList>> awardEffects_;
     /// Shared, because it may stop itself in the middle of its update.
     std::shared_ptr<GatherAI> gatherAI_;
     std::optional<PendingAutoRun> pendingAutoRun_;

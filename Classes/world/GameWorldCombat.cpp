@@ -3,6 +3,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/effects/AwardList.h"
+#include "Classes/battle/effects/FlySkill.h"
+#include "Classes/battle/effects/LineEffect.h"
+#include "Classes/battle/effects/NumEffectShow.h"
+#include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/SkillBookMessages.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
@@ -14,9 +19,6 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
-
-// TODO(effects): remove these two lines
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace velora {
 namespace {
@@ -31,9 +33,9 @@ constexpr LightEffect kLightEffects[] = {{1, 51003}, {11, 51004}, {21, 51006}};
 /// The states that change whom the hero may fight.
 constexpr uint32_t kProtectionStates[] = {1002, 1121};
 
-[[maybe_unused]] constexpr float kTenthsPerSecond = 10;
+constexpr float kTenthsPerSecond = 10;
 /// The map's layer for floating numbers.
-[[maybe_unused]] constexpr int kNumberLayer = 1;
+constexpr int kNumberLayer = 1;
 
 /// The effect with which a state is shown on a unit; nothing if it is to be silent and unseen.
 std::optional<uint16_t> stateEffect(const UnitSprite& unit, bool isHero, uint16_t effect) {
@@ -96,8 +98,18 @@ void GameWorld::spStateAdd(uint64_t stateId, uint64_t unitId, uint32_t typeId, u
     if (!unit) {
         return;
     }
-    // TODO(effects): make the State
-    stateEffect(*unit, unit == user, effect);
+    State* state = State::initState();
+    state->setUId(stateId);
+    state->typeId = typeId;
+    state->iconId = icon;
+    state->remaining = static_cast<float>(duration) / kTenthsPerSecond;
+    state->value = value;
+    state->stacks = stacks;
+    state->flag = flag == 0;
+    state->permanent = duration == 0;
+    const std::optional<uint16_t> shown = stateEffect(*unit, unit == user, effect);
+    state->setShow(shown ? sound : 0, shown.value_or(0));
+    unit->addBuff(state);
     if (unit == user && std::ranges::count(kProtectionStates, typeId) > 0) {
         user->updateSelectEff();
     }
@@ -116,7 +128,13 @@ void GameWorld::spSkilledAnimi(uint64_t, uint64_t targetId, uint32_t skillId, ui
 
 void GameWorld::addSkillDisplay(uint64_t targetId, uint32_t skillId, uint16_t sound, uint16_t effect,
                                 uint32_t direction) {
-    // TODO(effects): leave the effect to a projectile of the skill that is on its way
+    for (Unit* unit : allSprite_) {
+        auto* projectile = dynamic_cast<FlySkill*>(unit);
+        if (projectile && targetId != 0 && projectile->getAimId() == targetId && projectile->getSkillId() == skillId) {
+            projectile->setTargetEffect(effect, sound, direction);
+            return;
+        }
+    }
     if (UnitSprite* target = findFighter(targetId)) {
         target->addEffect(effect, direction, sound, 0);
     }
@@ -149,11 +167,23 @@ void GameWorld::spActAddAttack(int8_t action, Point tile, int16_t direction, uin
 
 void GameWorld::createFlySkill(Unit* from, Unit* to, int32_t skillId, uint32_t flyEffect, uint32_t fireSound,
                                uint32_t finishEffect, uint32_t finishSound, uint32_t direction) {
-    // TODO(effects): launch the FlySkill
+    FlySkill* projectile = FlySkill::initFlySkill(from, to, skillId, flyEffect, fireSound);
+    if (!projectile) {
+        return;
+    }
+    projectile->setShowRect(0, 0, static_cast<uint32_t>(gameMap->getMapWidth()),
+                            static_cast<uint32_t>(gameMap->getMapHeight()));
+    projectile->setAddSpriteListner(this);
+    projectile->setTargetEffect(finishEffect, finishSound, direction);
+    addSp(projectile, false, true, kUnitContainer);
 }
 
 void GameWorld::addDamageNum(const DamagedData& damage, Point position) {
-    // TODO(effects): show the number
+    if (engine::Node* number = NumEffectShowManager::getInstance()->getNode(damage)) {
+        number->setPosition(position);
+        number->setScaleY(-1);
+        gameMap->addSprite(number, static_cast<int>(position.y), kNumberLayer);
+    }
 }
 
 void GameWorld::setPosition(Unit* unit, Point position) {
@@ -232,20 +262,30 @@ void GameWorld::initNormalSkill() {
 }
 
 void GameWorld::addAwardEffect(Unit* unit, int gold, int exp) {
-    // TODO(effects): keep the AwardList
+    if (auto awards = AwardList::createAwardList(unit->getPosition(), gold, exp)) {
+        awardEffects_.push_back(std::move(awards));
+    }
 }
 
 void GameWorld::doAwardEffectLogic(float seconds) {
-    // TODO(effects): run the AwardLists
+    for (const auto& awards : awardEffects_) {
+        awards->update(seconds);
+    }
+    std::erase_if(awardEffects_, [](const auto& awards) { return awards->getFinish(); });
 }
 
 void GameWorld::addAbsorbSoulEffect(uint64_t unitId) {
     removeAbsorbSoulEffect();
-    // TODO(effects): show the LineEffect
+    absorbSoulEffect = LineEffect::nodeByUnitId(unitId);
+    if (absorbSoulEffect) {
+        gameMap->addSprite(absorbSoulEffect, CCellWorldLayer::kAboveUnitsContainer);
+    }
 }
 
 void GameWorld::removeAbsorbSoulEffect() {
-    // TODO(effects): remove the LineEffect
+    if (LineEffect* line = std::exchange(absorbSoulEffect, nullptr)) {
+        line->removeFromParent();
+    }
 }
 
 void GameWorld::finishShow(engine::Node* node) {

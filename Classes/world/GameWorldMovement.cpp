@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Classes/battle/effects/FlySkill.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/motion/Tiles.h"
@@ -103,11 +104,22 @@ void stepCreature(GameMap& map, UnitSprite& walker, float seconds) {
     }
 }
 
+void stepProjectile(GameMap& map, FlySkill& projectile, float seconds) {
+    const Point next = GameWorld::unitMove(projectile.getMoveData(), projectile.getPosition(), seconds);
+    if (projectile.checkMove(next)) {
+        projectile.doEffect();
+    } else {
+        map.setSpiritPosition(&projectile, next);
+    }
+}
+
 void stepUnit(GameWorld& world, Unit& unit, float seconds) {
     const uint64_t id = unit.getUnitId();
     const uint8_t type = unit.getUnitType();
     if (type == EntityId::kProjectile) {
-        // TODO(effects): step the projectile
+        if (auto* projectile = dynamic_cast<FlySkill*>(&unit)) {
+            stepProjectile(*world.gameMap, *projectile, seconds);
+        }
         return;
     }
     const bool walksLikePlayer = EntityId::isPlayer(id) || type == EntityId::kRobot;

@@ -1,5 +1,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
+#include "Classes/battle/effects/SpecialSkillEffects.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/mercenaries/records/MercenaryUnitMessages.h"
@@ -266,7 +267,14 @@ void GameWorld::addTrip(UnitEnterViewNetMsg* message) {
         }
         message->setSound(0);
     }
-    // TODO(effects): make the TripSkillEffect
+    TripSkillEffect* trap = TripSkillEffect::initSkillElement(0, nullptr, this, false);
+    uint64_t id = message->getUnitId();
+    EntityId::setType(id, EntityId::kTrap);
+    trap->setUId(id);
+    trap->setIsBuff(true);
+    trap->setShow(message->getSound(), message->getAnimi());
+    trap->setPosition(entryPoint(*message));
+    addSp(trap, true, true, kUnitContainer);
 }
 
 void GameWorld::addMaterial(UnitEnterViewNetMsg* message) {

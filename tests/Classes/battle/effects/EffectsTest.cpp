@@ -11,6 +11,7 @@
 #include "Classes/mercenaries/MercenaryPathEffect.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "tests/support/game/UnitTest.h"
+#include "tests/support/game/WorldTest.h"
 
 namespace velora {
 namespace {
@@ -171,6 +172,41 @@ TEST_F(EffectsTest, ParticlesRemoveThemselvesUnlessEndless) {
     EXPECT_FALSE(sees("ParticleMercenaryTrained"));
     pass(0.2f);
     EXPECT_EQ(count("MercenaryPathEffect"), 1u);
+}
+
+using FieldEffectsTest = rig::WorldTest;
+
+TEST_F(FieldEffectsTest, AProjectileHomesFromEitherSideAndShowsItsHit) {
+    for (const uint16_t column : {9, 23}) {
+        Monster* goblin = spawn<Monster>({.id = rig::entity(1, column), .tile = {column, 27}});
+        world().createFlySkill(&hero(), goblin, 7, kFireball, 0, kSlash, 0, 0);
+        ASSERT_TRUE(sees("FlySkill"));
+        EXPECT_TRUE(passUntil([] { return !sees("FlySkill"); }, 1));
+        EXPECT_TRUE(sees("Monster/SkillElement"));
+    }
+}
+
+TEST_F(FieldEffectsTest, CoinsLandBeforeAnyFliesToTheHero) {
+    Monster* goblin = spawn<Monster>({.id = rig::entity(1, 1), .tile = {24, 28}});
+    goblin->toDeath();
+    world().addAwardEffect(goblin, 45, 0);
+    pass(0.5f);
+    saveScreenshot("effects-kill");
+    pass(1.2f);
+    EXPECT_EQ(count("AwardMoney"), 5u);
+    EXPECT_FALSE(sees("ParticleDead"));
+    EXPECT_TRUE(passUntil([] { return !sees("AwardMoney"); }, 3));
+}
+
+TEST_F(FieldEffectsTest, ASoulFliesUntilItsUnitIsGone) {
+    const uint64_t id = spawn({.id = rig::entity(1, 1), .tile = {24, 28}})->getUnitId();
+    world().addAbsorbSoulEffect(id);
+    pass(2);
+    saveScreenshot("effects-soul");
+    EXPECT_TRUE(sees("LineEffect"));
+    world().spRemove(id);
+    pass(1);
+    EXPECT_FALSE(sees("LineEffect"));
 }
 
 }  // namespace
