@@ -1,5 +1,6 @@
 #include "Classes/gameui/text/TextShowParse.h"
 
+#include "Classes/items/ItemShow.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/text/StringUtil.h"
@@ -92,12 +93,10 @@ ui::UIComponent* TextShowParse::createIconAndNum(int frame, int number) {
     return icon;
 }
 
-ui::UIComponent* TextShowParse::createItem(int id, int /*icon*/, int /*count*/, int /*quality*/, int /*type*/,
+ui::UIComponent* TextShowParse::createItem(int id, int icon, int count, int quality, int /*type*/,
                                            ui::ActionListener* listener) {
-    // TODO(items): make this an ItemShow::createItemShow(-1, true, {}) with updateItem(icon, count, quality), anchor
-    // (0, 0) and setItemAction for the action below
-    ui::UIComponent* item = ui::UIComponent::create();
-    item->setEventActionByTag(static_cast<unsigned>(id), listener, "tspitem");
+    ItemShow* item = ItemShow::createFor(icon, count, quality);
+    item->setItemAction(id, listener, "tspitem");
     return item;
 }
 

@@ -98,6 +98,11 @@ public:
 
     /// Tests of an item's operation flags.
     static bool canRefining(int flags) { return (flags & 0x001) != 0; }
+    static bool canRefiningRepair(int flags) { return (flags & 0x002) != 0; }
+    static bool canUse(int flags) { return (flags & 0x004) != 0; }
+    static bool canSell(int flags) { return (flags & 0x020) != 0; }
+    static bool canDepose(int flags) { return (flags & 0x200) != 0; }
+    static bool canDrop(int flags) { return (flags & 0x4000) != 0; }
     static bool canComposeEquip(int flags) { return (flags & 0x008) != 0; }
     static bool canMail(int flags) { return (flags & 0x010) != 0; }
     static bool canComp(int flags) { return (flags & 0x040) != 0; }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Classes/net/NormalNetMsg.h"
+#include "Classes/net/bags/BagOperationMessages.h"
 
 // The requests that act on one item. The bags change through the notices that follow, not through these replies.
 namespace velora {
@@ -50,6 +50,15 @@ public:
 
     ItemUseAllNetMsg(uint64_t itemId, uint64_t target, uint8_t isConfirmed, uint32_t useCount)
         : ItemUseCommon(kRequest, kResponse, itemId, target, isConfirmed, useCount) {}
+};
+
+/// Tells the server that a new item has been seen.
+class CleanItemNewFlagNetMsg : public ItemSlotNetMsg {
+public:
+    static constexpr uint16_t kRequest = 0x2530;
+
+    CleanItemNewFlagNetMsg(uint16_t slot, uint64_t itemId)
+        : ItemSlotNetMsg(kRequest, 0, static_cast<int16_t>(slot), itemId) {}
 };
 
 /// Throws items away.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "Classes/net/NormalNetMsg.h"
@@ -13,6 +14,8 @@ public:
     ItemSlotNetMsg(uint16_t requestType, uint16_t responseType, int16_t slot, uint64_t itemId)
         : NormalNetMsg(requestType, responseType), slot_(slot), itemId_(itemId) {}
     void write(NetPackage* package) override;
+
+    int16_t getSlot() const { return slot_; }
 
 private:
     int16_t slot_ = 0;
@@ -117,6 +120,8 @@ public:
     void read(NetPackage* package) override { slotCount = package->popAnByte(); }
 
     int32_t slotCount = 0;  ///< asked for, and after the reply unlocked
+    /// The bags that have been given the slots.
+    std::set<const engine::Object*> grownPacks;
 };
 
 /// The price of more slots in the bag.
