@@ -113,10 +113,12 @@ void GameApplication::onFrame() {
 
 std::string GameApplication::describeMemory() const {
     const PublicConst& constants = *PublicConst::getInstance();
-    // TODO(update): after "Self", " res=%dM" (MyResourceManager's and UEEditDecode's getMemSize, >> 20); after
-    // "resLevel", " : " and MyTexture2DManager::getResType()
-    return engine::format(" MEM : Free=%dM Self=%dM resLevel=%d : TextCount=%d ImageCount=%d ITileCount=%d : %s",
-                          constants.getFreeMemory(), constants.getOnusedMemory(),
-                          static_cast<int8_t>(constants.resLimitedLevel), vl::VLTexture2D::g_vlTextureCount.get(),
-                          engine::Image::getLiveCount(), vl::ITiles::s_totalITilesCount.load(), deviceId_.c_str());
+    const uint64_t resourceBytes =
+        MyResourceManager::getInstance(true)->getMemSize() + ui::UEEditDecode::getInstance()->getMemSize();
+    return engine::format(
+        " MEM : Free=%dM Self=%dM res=%dM resLevel=%d : %s : TextCount=%d ImageCount=%d ITileCount=%d : %s",
+        constants.getFreeMemory(), constants.getOnusedMemory(), static_cast<int>(resourceBytes >> 20),
+        static_cast<int8_t>(constants.resLimitedLevel), MyTexture2DManager::getResType().c_str(),
+        vl::VLTexture2D::g_vlTextureCount.get(), engine::Image::getLiveCount(), vl::ITiles::s_totalITilesCount.load(),
+        deviceId_.c_str());
 }

@@ -22,10 +22,8 @@ constexpr int64_t kUnknownTimeLeft = 1860;
 /// Keeps the divisor of the percentage above 0.
 constexpr int64_t kUnzipTotalBase = 1024;
 
-}  // namespace
-
-namespace {
 std::atomic<int> liveTasks = 0;
+
 }  // namespace
 
 /// Runs a stage of the downloader, and says when it is over or will never run.

@@ -99,7 +99,10 @@ def rewards():
             toggle("bt1", "", w=CARD_WIDTH, h=220),
             column(
                 row(text("Level"), label("tx1", "30", w=36), justify="centre"),
-                stack(image("zs", w=90, h=90), at(0, 0, image("lq", draw.greyed(medallion(size=24))), "bottom right")),
+                stack(
+                    image("zs", w=90, h=90),
+                    at(0, 0, image("lq", draw.lettering("locked", 14, ("#c8c8c8", "#909090"))), "bottom right"),
+                ),
                 stack(label("tx3", "Reward", align="centre"), label("tx5", "Reward", align="centre")),
                 stack(label("tx2", colour=GOLD, align="centre"), label("tx4", align="centre")),
                 pad=12,

@@ -150,3 +150,8 @@ def enter_game(player, request):
 def exit_game(player, _request):
     player.leave_game()
     return Wire()
+
+
+@handles(0x200A)
+def go_offline(player, _request):
+    player.leave_game()

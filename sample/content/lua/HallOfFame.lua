@@ -1,0 +1,75 @@
+-- A window that is all script: a form, a table that reuses a few rows, and a request of its own.
+require "VeloraCom"
+
+HallOfFame = {}
+
+local LAYOUT = "sample/hall_of_fame.gui.xml"
+local REQUEST, REPLY = 0x7F00, 0x7F01
+
+local function readHeroes(package)
+    local heroes = {}
+    for rank = 1, package:popU16() do
+        local name = package:popString()
+        heroes[rank] = { name = name, level = package:popU16() }
+    end
+    return heroes
+end
+
+local function newCell(form, list, heroes)
+    local row = UEEditDecode:getInstance():copyWithSurface(form:getSurfaceNode(), "row")
+    local cell = UEPTableCell:new(row, list)
+    cell:setTable(list)
+    cell.eventPrepare:addScriptHandler(function()
+        local rank = cell:getIndex() + 1
+        cell:findComponent("rank"):setText(tostring(rank))
+        cell:findComponent("name"):setText(heroes[rank].name)
+        cell:findComponent("level"):setText("Level " .. heroes[rank].level)
+    end)
+    cell.eventStateChanged:addScriptHandler(function(_, selected)
+        cell:findComponent("chosen"):setVisible(selected)
+    end)
+    cell:findComponent("card").eventTouched:addScriptHandler(function()
+        cell:setStateSelected(true)
+    end)
+    return cell
+end
+
+local function fill(form, list, heroes)
+    local spare = {}
+    list.eventCellShowed:addScriptHandler(function(_, _, holder)
+        holder:set(table.remove(spare) or newCell(form, list, heroes))
+    end)
+    list.eventCellHided:addScriptHandler(function(_, cell)
+        table.insert(spare, cell)
+    end)
+    -- Cells are not counted, so whoever makes them ends them.
+    form.eventDestroy:addScriptHandler(function()
+        list:setTotalNum(0)
+        list:clear(false)
+        while #spare > 0 do
+            table.remove(spare):destroy()
+        end
+    end)
+    list:setTotalNum(#heroes)
+    list:refresh(true)
+end
+
+function HallOfFame.showUIForm(parent)
+    local form = VLForm:new(LAYOUT)
+    form:show(parent)
+    form:findComponent("close").eventTouched:addScriptHandler(function()
+        form:destory()
+    end)
+
+    local list = form:findComponent("list")
+    local rowSize = form:findComponent("row"):getContentSize()
+    list:initialise()
+    list:setCellSize(rowSize)
+
+    NetHandler:instance():invoke(REQUEST, REPLY, NetPackage:packWithAutoSize(), function(result, package)
+        if result == 0 and not tolua.isnull(list) then
+            fill(form, list, readHeroes(package))
+        end
+    end)
+    return form
+end

@@ -1,0 +1,212 @@
+#include "Classes/player/records/UserData.h"
+#include "Classes/update/download/DLPartResources.h"
+#include "Classes/update/download/VersionFile.h"
+#include "tests/Classes/update/UpdateTest.h"
+#include "velorasoft/core/text/StringUtil.h"
+
+namespace {
+
+using namespace velora;
+using testing::HasSubstr;
+
+class DownloadTest : public rig::UpdateTest {
+protected:
+    void startScene(const std::string& list) {
+        plan(list);
+        enter(GAMESTATE_DOWN_LOAD);
+        answer("center");
+    }
+
+    /// Gives the range that was asked for.
+    std::string serve(const std::string& content, size_t cutAfter = std::string::npos) {
+        rig::HttpRequest request = nextRequest();
+        web.replyWithFile(request, content, cutAfter);
+        return request.headers["range"];
+    }
+
+    bool reachesLogin() {
+        return passUntil([] { return gameState() == GAMESTATE_LOGIN; });
+    }
+
+    /// As after a start that left the part out.
+    void wantPart(const Package& wanted) {
+        ResourceData::getInstnce()->addResourceData(parseVersionFile(vl::stringSplit(wanted.lines(), "\n")).at(0),
+                                                    false);
+        MainController::userData->addDownloadResources({30});
+    }
+
+    const Package base = makePackage("all", "base");
+    const Package extra = makePackage("030", "extra");
+};
+
+TEST(VersionFile, ReadingStopsAtTheFirstPairThatIsMalformedOrLeavesItsFolder) {
+    const std::vector<std::string> good{"x:1:stray.mpq", "x:70:updates_etc\\all\\a.mpq",
+                                        "x:30:updates_etc/all/a.mpq.zip"};
+    for (const char* bad : {"x:5:../all/b.mpq", "x:5:updates_etc/../b.mpq", "x:5:updates_etc/./b.mpq", "x:5:/all/b.mpq",
+                            "x:5:all/b.mpq", "x:5:a/b/c/b.mpq", "x:big:updates_etc/all/b.mpq", "5:b.mpq"}) {
+        for (const auto& pair : {std::vector<std::string>{bad, good[2]}, {good[1], bad + std::string(".zip")}}) {
+            std::vector<std::string> lines = good;
+            lines.insert(lines.end(), {pair[0], pair[1], good[1], good[2]});
+            const std::vector<vl::DLoadData> packages = parseVersionFile(lines);
+            ASSERT_EQ(packages.size(), 1u) << bad;
+            EXPECT_EQ(std::tie(packages[0].mpqPath, packages[0].partName, packages[0].mpqSize, packages[0].zipSize),
+                      std::tuple("updates_etc/all/a.mpq", "all", 70, 30));
+        }
+    }
+}
+
+TEST_F(DownloadTest, ANewListRemovesWhatItDoesNotNameAndCountsWhatIsThere) {
+    for (const char* path : {"updates_etc/all/old.mpq", "updates_etc/070/old.mpq", "updates_etc_tiny/x", "notes.txt"}) {
+        data.write(stored(path), "old");
+    }
+    data.write(stored(base.path), base.pack);
+    data.write(stored(base.path + ".zip"), base.zip);
+    data.write(stored(extra.path + ".zip"), extra.zip.substr(0, 10));
+
+    const DownLoadResources* downloader = plan(vl::stringReplace(base.lines() + extra.lines(), "\n", "\r\n"));
+    EXPECT_TRUE(downloader->isNeedDownloadRes());
+    EXPECT_EQ(downloader->getRemainingSize(), std::ssize(extra.zip) - 10);
+    EXPECT_EQ(downloader->getTimeLeft(), 1860);
+    for (const std::string& gone : {base.path + ".zip", std::string("updates_etc/all/old.mpq"),
+                                    std::string("updates_etc/070"), std::string("updates_etc_tiny")}) {
+        EXPECT_FALSE(data.has(stored(gone))) << gone;
+    }
+    EXPECT_TRUE(data.has(stored("notes.txt")));
+
+    ResourceData::getInstnce()->setISDownLoadAll(false);
+    EXPECT_FALSE(plan(base.lines() + extra.lines())->isNeedDownloadRes());
+    EXPECT_TRUE(data.has(stored(extra.path + ".zip")));
+}
+
+TEST_F(DownloadTest, AnInterruptedDownloadResumesAndEndsMounted) {
+    rig::mountFiles({{"sound/soundlist.txt", "0:4:sound\\new.mp3\n"}, {"sound/new.mp3", "ding"}});
+    data.write(stored(base.path + ".zip"), base.zip.substr(0, 10));
+    package.write("res/" + extra.path, extra.pack);
+    startScene(base.lines() + extra.lines());
+    EXPECT_EQ(DownLoadResources::getDownLoadState(), -1);
+
+    EXPECT_EQ(serve(base.zip, 20), "bytes=10-");
+    saveScreenshot("update-download");
+    EXPECT_EQ(serve(base.zip), "bytes=30-");
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(vl::loadData("all/base.txt").text(), "base");
+    EXPECT_EQ(data.read(stored(extra.path)), extra.pack);
+    EXPECT_EQ(data.read("tarvo3/sound/new.mp3"), "ding");
+    EXPECT_FALSE(data.has(stored(base.path + ".zip")));
+    EXPECT_TRUE(ResourceData::getInstnce()->isFinishDownLoad("030"));
+}
+
+TEST_F(DownloadTest, TheEleventhFailureAsksAndAFileOfTheWrongSizeIsOne) {
+    startScene(base.lines());
+    EXPECT_EQ(serve(base.zip + "more"), "");
+    EXPECT_EQ(serve(base.zip.substr(1)), "");
+    for (int failure = 3; failure <= 11; ++failure) {
+        nextRequest();
+        EXPECT_FALSE(sees("msgbox_leftbtn"));
+        web.reply("", 503);
+    }
+    ASSERT_TRUE(shows("\"keeps failing\""));
+    EXPECT_EQ(DownLoadResources::getInstance(false)->getDownLoadFileSize(), 0);
+    saveScreenshot("update-failed");
+    answer("left");
+    serve(base.zip);
+    EXPECT_TRUE(reachesLogin());
+}
+
+TEST_F(DownloadTest, APackageThatDoesNotUnpackToItsPackIsFetchedAgain) {
+    std::string flipped = base.zip;
+    flipped[45] ^= 0x10;
+    const std::string otherName = vl::stringReplace(base.zip, "base.mpq", "else.mpq");
+
+    startScene(base.lines());
+    for (const std::string& damaged : {std::string(base.zip.size(), 'x'), flipped, otherName}) {
+        serve(damaged);
+        ASSERT_TRUE(shows("\"damaged\""));
+        EXPECT_FALSE(vl::existData("all/base.txt"));
+        answer("left");
+    }
+    serve(base.zip);
+    EXPECT_TRUE(reachesLogin());
+}
+
+TEST_F(DownloadTest, TooLittleSpaceIsToldInMegabytes) {
+    setFreeKilobytes(3 * 1024);
+    EXPECT_EQ(plan("0:2097152:updates_etc/all/a.mpq\n0:1048576:updates_etc/all/a.mpq.zip")->getNeedDirMem().missing, 0);
+    setFreeKilobytes(3 * 1024 - 1);
+    enter(GAMESTATE_DOWN_LOAD);
+    EXPECT_THAT(text("neikuang"), HasSubstr("needs 4 MB"));
+}
+
+TEST_F(DownloadTest, TheBackKeyAsksOnceAndTheSceneWaitsForItsVideo) {
+    VideoPlay::getInstance()->setPlaySkip(false);
+    desktop::StandIns::instance().set(VideoPlayAndroid::kActivityClass, "videoPlayStart", [](const std::string&) {});
+    plan("");
+    enter(GAMESTATE_DOWN_LOAD);
+    pressBack();
+    EXPECT_EQ(count("neikuang"), 1u);
+    answer("center");
+    ASSERT_TRUE(passUntil([] { return !DownLoadResources::getInstance(false); }));
+    pressBack();
+    pressBack();
+    EXPECT_EQ(count("neikuang"), 1u);
+    EXPECT_EQ(gameState(), GAMESTATE_DOWN_LOAD);
+
+    VideoPlay::getInstance()->onTouchCallBack("movie/op.mp4");
+    EXPECT_EQ(desktop::StandIns::instance().calls("showMessage").size(), 1u);
+    EXPECT_TRUE(reachesLogin());
+}
+
+TEST_F(DownloadTest, TheQuietRequestForTheListGivesUpAfterFourFailures) {
+    DownLoadResources* downloader = DownLoadResources::getInstance(true);
+    downloader->initConfig(false);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        EXPECT_EQ(web.expect().target, "/updates_etc/update_version.txt");
+        web.reply("", 503);
+    }
+    ASSERT_TRUE(waitFor([] { return !vl::NHttpClient::isBusy(); }));
+    EXPECT_EQ(downloader->getDownLoadEvent(), kDownloadAwaitingListQuietly);
+
+    downloader->initConfig(false);
+    serve(base.lines());
+    EXPECT_TRUE(waitFor([&] { return downloader->isNeedDownloadRes(); }));
+}
+
+TEST_F(DownloadTest, APartIsFetchedRetriedAfterDamageAndRegistered) {
+    wantPart(extra);
+    enter(GAMESTATE_SLICED_DOWNLOAD);
+    const rig::HttpRequest request = nextRequest();
+    pass(9);
+    saveScreenshot("update-part-tips");
+    pass(22);
+    saveScreenshot("update-part-portrait");
+    web.replyWithFile(request, std::string(extra.zip.size(), 'x'));
+    ASSERT_TRUE(shows("\"damaged\""));
+    answer("left");
+    serve(extra.zip);
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_TRUE(ResourceData::getInstnce()->isFinishDownLoad("030"));
+    EXPECT_EQ(vl::loadData("030/extra.txt").text(), "extra");
+}
+
+TEST_F(DownloadTest, ThePartDownloaderRetriesButItsSceneStopsAtTheFirstFailure) {
+    wantPart(extra);
+    {
+        DLPartResources downloader;
+        downloader.startDownLoad({"030"});
+        downloader.doing(0);
+        serve(extra.zip, 20);
+        ASSERT_TRUE(waitFor([&] { return downloader.getDownLoadEvent() == kDownloadFailed; }));
+        downloader.downloadPercent(1);
+        EXPECT_EQ(downloader.getDownLoadEvent(), kDownloadFailed);
+        downloader.downloadPercent(0);
+        EXPECT_EQ(web.expect().headers["range"], "bytes=20-");
+        web.hangUp();
+    }
+    enter(GAMESTATE_SLICED_DOWNLOAD);
+    serve(extra.zip, 5);
+    ASSERT_TRUE(shows("\"has failed\""));
+    pass(3);
+    EXPECT_FALSE(web.hasCaller());
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "Classes/update/scenes/UpdateScene.h"
+
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/update/SlicedDownloadUI.h"
+#include "Classes/update/cache/MyTexture2DManager.h"
+#include "tests/Classes/update/UpdateTest.h"
+
+namespace {
+
+using namespace velora;
+using rig::Wire;
+
+class UpdateSceneTest : public rig::UpdateTest {
+protected:
+    void startWith(const std::string& reply) {
+        enter(GAMESTATE_UPDATE);
+        nextRequest();
+        web.reply(reply);
+    }
+
+    static size_t installations() { return desktop::StandIns::instance().calls("updateApk").size(); }
+};
+
+TEST_F(UpdateSceneTest, ALaterStartFetchesOnlyTheListAndAppliesTheSwitches) {
+    const Package base = makePackage("all", "base");
+    data.write(stored(base.path), base.pack);
+    startWith(
+        "<status>1</status><restype>2</restype><ifhd>1</ifhd><if_cg>1</if_cg><if_lead>0</if_lead>"
+        "<appadcheck>7x</appadcheck><update_version_url>http://127.0.0.1/lists/</update_version_url>");
+    nextRequest();
+    web.reply("", 503);
+    EXPECT_EQ(nextRequest().target, "/lists/updates_etc/update_version.txt");
+    web.reply(base.lines() + makePackage("030", "extra").lines());
+
+    ASSERT_TRUE(passUntil([] { return gameState() == GAMESTATE_VIDEO; }));
+    EXPECT_TRUE(vl::existData("all/base.txt"));
+    EXPECT_FALSE(ResourceData::getInstnce()->isFinishDownLoad("030"));
+    EXPECT_FALSE(VideoPlay::getInstance()->getPlaySkip());
+    EXPECT_EQ(PublicConst::getInstance()->getDemoStoryState(), 3);
+    EXPECT_EQ(PublicConst::getInstance()->getShowIad(), 7u);
+    EXPECT_EQ(DownLoadResources::getDownLoadState(), 1);
+}
+
+TEST_F(UpdateSceneTest, ARequiredClientKeepsItsBoxOpen) {
+    const char* reply = "<status>1</status><isupdate>1</isupdate><updateurl>http://a/b.apk</updateurl>";
+    startWith(reply);
+    ASSERT_TRUE(shows("\"too old\""));
+    saveScreenshot("update-required");
+    answer("left");
+    answer("left");
+    EXPECT_EQ(installations(), 2u);
+
+    UpdateScene::getInstance()->updateFinish(0);
+    nextRequest();
+    web.reply(reply);
+    ASSERT_TRUE(passUntil([] { return !TopMessage::getInstance()->hasWaits(); }));
+    EXPECT_EQ(count("neikuang"), 1u);
+}
+
+TEST_F(UpdateSceneTest, AnOfferedClientCanBeDeclinedAndWithoutHighDefinitionTheListIsTheReducedOne) {
+    startWith("<status>1</status><isupdate>2</isupdate><ifhd>0</ifhd>");
+    ASSERT_TRUE(shows("\"new version\""));
+    answer("right");
+    EXPECT_EQ(nextRequest().target, "/updates_etc_tiny/update_version.txt");
+    EXPECT_EQ(installations(), 0u);
+}
+
+TEST_F(UpdateSceneTest, ARefusalIsShownInTheServicesWords) {
+    startWith("<status>0</status><message>Closed for the night</message>");
+    EXPECT_TRUE(shows("\"Closed for the night\""));
+}
+
+TEST_F(UpdateSceneTest, ThirtySecondsOfSilenceEndInABox) {
+    enter(GAMESTATE_UPDATE);
+    pass(29);
+    EXPECT_FALSE(sees("msgbox_centerbtn"));
+    pass(2);
+    EXPECT_TRUE(sees("msgbox_centerbtn"));
+}
+
+TEST_F(UpdateSceneTest, TheQuestionCanGoOverTheGameProtocol) {
+    PublicConst& client = *PublicConst::getInstance();
+    client.setLoginType(1);
+    client.setUpdateVer(7);
+    client.setPlatform(2);
+    client.setChannelId(9);
+    server.setDeliver([this] { pass(0.2f); });
+    enter(GAMESTATE_UPDATE);
+    EXPECT_EQ(server.expectAmongOthers(0x1041).body, Wire().u32(7).u32(2).u16(9));
+    server.reply(0x1042, Wire().str("http://a/b.apk").u8(2));
+    answer("left");
+    EXPECT_EQ(installations(), 1u);
+    pass(1);
+    EXPECT_FALSE(sees("neikuang"));
+}
+
+using SlicedDownloadUITest = rig::GameTest;
+
+Wire rewards(std::initializer_list<bool> claimable) {
+    Wire body = Wire().u16(claimable.size());
+    for (uint32_t number = 1; const bool can : claimable) {
+        body.u8(can).u32(70 + number).u32(0).u32(10 * number).u32(0).u32(100 * number);
+        ++number;
+    }
+    return body;
+}
+
+TEST_F(SlicedDownloadUITest, TheClaimableRewardIsClaimedAndAShorterReplyForgetsItsText) {
+    SlicedDownloadUI* window = open(SlicedDownloadUI::create());
+    server.expect(0x5331);
+    server.reply(0x5332, rewards({false, false, false, true}));
+    saveScreenshot("update-rewards");
+    EXPECT_THAT(texts("tx1"), testing::UnorderedElementsAre("10", "20", "30", "40"));
+    EXPECT_EQ(count("lq"), 3u);
+    EXPECT_EQ(text("ljzx"), "400 diamonds are waiting for you.");
+    tap("getbt1");
+    server.expect(0x5333, Wire().u32(74));
+    server.reply(0x5334);
+
+    window->requestUI();
+    server.expect(0x5331);
+    server.reply(0x5332, rewards({false}));
+    EXPECT_EQ(window->getText("ljzx"), "");
+    EXPECT_FALSE(sees("getbt1"));
+}
+
+TEST_F(SlicedDownloadUITest, ConfirmingTheDownloadLeavesTheGame) {
+    open(SlicedDownloadUI::create());
+    server.expect(0x5331);
+    server.reply(0x5332, rewards({false}));
+    tap("getbt2");
+    settle();
+    tap("PopUpUI/but1");
+    server.expect(0x200A);
+    EXPECT_EQ(MainController::getInstance()->getGameSceneIndex(), GAMESTATE_SLICED_DOWNLOAD);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/app/media/VideoPlay.h"
+#include "Classes/update/download/DownLoadResources.h"
+#include "desktop/host/StandIns.h"
+#include "platform/engine/scene/Director.h"
+#include "tests/support/framework/HttpPeer.h"
+#include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/GameTest.h"
+#include "velorasoft/core/archive/ZipArchive.h"
+#include "velorasoft/core/device/PlatformHelper.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
+#include "velorasoft/core/files/DataLoader.h"
+
+namespace rig {
+
+/// The game with a web server that the test plays, as both its account service and its update service.
+class UpdateTest : public GameTest {
+protected:
+    /// A pack that holds "PART/NAME.txt", and its zip.
+    struct Package {
+        std::string path;
+        std::string pack;
+        std::string zip;
+
+        std::string lines() const {
+            return "0:" + std::to_string(pack.size()) + ":" + path + "\n0:" + std::to_string(zip.size()) + ":" + path +
+                   ".zip\n";
+        }
+    };
+
+    UpdateTest() {
+        vl::IniSimpleToolA* config = velora::GlobalConfig::addConfig("res://system.ini");
+        config->SetValue("Http", "urlB", "http://127.0.0.1/");
+        config->SetLongValue("Http", "portB", web.port());
+        config->SetLongValue("IP", "port", web.port());
+        velora::DownLoadResources::forceHDResFlag = true;
+        VideoPlay::getInstance()->setPlaySkip(true);
+        std::filesystem::remove(data.path(stored("update_version.txt")));  // A link into the build.
+    }
+
+    ~UpdateTest() override { velora::DownLoadResources::destroyInstance(); }
+
+    static std::string stored(const std::string& path) { return "tarvo3/res/" + path; }
+
+    Package makePackage(const std::string& part, const std::string& name) {
+        Package made{"updates_etc/" + part + "/" + name + ".mpq", packOf({{part + "/" + name + ".txt", name}}, 1), {}};
+        data.write("tarvo3/made.mpq", made.pack);
+        vl::ZipArchive archive;
+        archive.openZipArchive("made.zip", false);
+        archive.addFileToZipArchive("made.mpq", name + ".mpq");
+        archive.closeZipArchive();
+        made.zip = data.read("tarvo3/made.zip");
+        return made;
+    }
+
+    /// Runs frames until the client calls.
+    HttpRequest nextRequest() {
+        EXPECT_TRUE(passUntil([&] { return web.hasCaller(); }));
+        return web.expect();
+    }
+
+    /// Like `waitFor`, for timers too.
+    bool passUntil(const std::function<bool()>& condition) {
+        return waitFor([&] {
+            step(0.02f, false);
+            return condition();
+        });
+    }
+
+    bool shows(const std::string& target) {
+        return passUntil([&] { return sees(target); });
+    }
+
+    /// Taps a box's "left", "right" or "center" button. A box that closes goes once it has been drawn again.
+    void answer(const std::string& button) {
+        tap("msgbox_" + button + "btn");
+        frames(2);
+    }
+
+    /// Has the downloader plan by this version file.
+    velora::DownLoadResources* plan(const std::string& list) {
+        data.write(stored("update_version.txt"), list);
+        velora::DownLoadResources::getInstance(true)->initDownload();
+        return velora::DownLoadResources::getInstance(true);
+    }
+
+    void enter(velora::GAMESTATE state) {
+        velora::MainController::getInstance()->changeScene(state);
+        frames(1);
+    }
+
+    static velora::GAMESTATE gameState() { return velora::MainController::getInstance()->getGameSceneIndex(); }
+
+    static void setFreeKilobytes(int32_t free) {
+        desktop::StandIns::instance().set(vl::PlatformHelper::kAssetsClass, "getCurrentDirFreeMemKB",
+                                          [free] { return free; });
+    }
+
+    HttpPeer web;
+};
+
+}  // namespace rig

@@ -1,0 +1,229 @@
+#include "platform/engine/sprites/ColorLayer.h"
+#include "tests/support/framework/ScreenTest.h"
+#include "ui/lists/UIScrollCacheList.h"
+#include "ui/lists/UIScrollList.h"
+#include "ui/scroll/UIScrollViewExt.h"
+#include "velorasoft/uiedit/UEComponent.h"
+
+namespace {
+
+using engine::Point;
+using engine::Size;
+using testing::ElementsAre;
+
+/// Plays the owner of a list. What it shows hangs from the top-left corner of the screen.
+class ListTest : public rig::ScreenTest,
+                 public ui::SelectedListner,
+                 public ui::PageRequest,
+                 public ui::PageChanged,
+                 public ui::UIScrollViewExtListener {
+protected:
+    template <class T>
+    T* hang(T* node) {
+        engine::Node* top = show(engine::Node::create());
+        top->setScaleY(-1);
+        top->setPositionY(640);
+        top->addChild(node);
+        return node;
+    }
+
+    /// Its action's tag tells it from the others.
+    static ui::UIListBaseItem* item(unsigned number) {
+        auto* made = ui::UIListBaseItem::getListItem(engine::Node::create(), {0.5f, 0.5f}, false);
+        made->setEventActionByTag(number, nullptr);
+        return made;
+    }
+
+    static void fill(ui::UIBaseList* list, unsigned count) {
+        list->removeAll();
+        for (unsigned number = 0; number < count; ++number) {
+            list->addLineNode(item(number));
+        }
+    }
+
+    static std::vector<unsigned> shown(const ui::UIBaseList* list) {
+        std::vector<unsigned> numbers;
+        for (int tag = 0; tag < list->getChildrenCount(); ++tag) {
+            numbers.push_back(list->getChildByTag<ui::UIListItem>(tag)->getEventActionTag());
+        }
+        return numbers;
+    }
+
+    void itemSelected(ui::UIListItem* chosen) override { heard.push_back(std::to_string(chosen->getEventActionTag())); }
+    void requestPage(int size, int pages, int start) override {
+        heard.push_back(std::to_string(pages) + "x" + std::to_string(size) + " from " + std::to_string(start));
+    }
+    void onPageChanged(ui::UIScrollCacheList* list) override {
+        heard.push_back("page " + std::to_string(list->getPageIndex()));
+    }
+    void scrollViewOnTouchBegan(vl::UIScrollView*) override {}
+    void scrollViewOnTouchMoved(vl::UIScrollView*, const Point& offset) override { dragged = offset; }
+    void scrollViewOnTouchEnded(vl::UIScrollView*, const Point&) override {}
+
+    std::vector<std::string> heard;
+    Point dragged;
+};
+
+TEST_F(ListTest, RowsAndGridsAreLaidOut) {
+    ui::UIBaseList* list = ui::UIBaseList::node();
+    list->initList(320, 300);
+    fill(list, 3);
+    EXPECT_EQ(list->getContentSize(), Size(320, 3 * 44));
+    EXPECT_EQ(list->getListItem(2)->boundingBox(), engine::Rect(0, 88, 320, 44));
+
+    list->setGridMode({100, 100}, {}, 0);
+    fill(list, 6);
+    EXPECT_EQ(list->getListItem(4)->getPosition(), Point(110, 110));
+    EXPECT_EQ(list->getContentSize().height, 330);
+
+    list->setGridMode({200, 100}, {}, 0);
+    fill(list, 2);
+    EXPECT_EQ(list->getListItem(1)->getPosition(), Point(60, 100));
+}
+
+TEST_F(ListTest, ATapSelectsUnlessTheFingerMoves) {
+    ui::UIBaseList* list = hang(ui::UIBaseList::node());
+    list->initList(300, 40);
+    fill(list, 3);
+    list->addListner(this);
+    engine::Node* overlay = engine::Node::create();
+    dynamic_cast<ui::UIListBaseItem*>(list->getListItem(1))->setSelectedNode(overlay, true, 0, 0);
+
+    drag({100, 540}, {121, 540});
+    tapAt({100, 580});
+    EXPECT_TRUE(overlay->isVisible());
+    list->setSelect(-5, false);
+    list->setSelect(-5, true);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_THAT(heard, ElementsAre("1", "0", "0"));
+}
+
+TEST_F(ListTest, APageShowsItsRangeWhateverIsInsertedAndRemoved) {
+    ui::UIBaseList* list = ui::UIBaseList::node();
+    list->initListWithPageMode({300, 120}, 40);
+    fill(list, 7);
+    EXPECT_EQ(list->getPageMax(), 3);
+    EXPECT_TRUE(list->nextPage(true));
+    EXPECT_THAT(shown(list), ElementsAre(3, 4, 5));
+
+    list->insertLineNode(item(10), 0);
+    EXPECT_THAT(shown(list), ElementsAre(2, 3, 4));
+    list->insertLineNode(item(11), 4);
+    list->setLineNode(item(12), 3);
+    EXPECT_THAT(shown(list), ElementsAre(12, 11, 3));
+    list->removeLineNode(0);
+    list->removeLineNode(4);
+    EXPECT_THAT(shown(list), ElementsAre(11, 4, 5));
+
+    EXPECT_TRUE(list->nextPage(true));
+    EXPECT_FALSE(list->nextPage(true));
+    list->removeLineNode(6);
+    EXPECT_EQ(list->getPageIndex(), 1);
+    EXPECT_EQ(list->getSelectedItem()->getEventActionTag(), 5u);
+    EXPECT_FALSE(list->removeLineNode(6));
+}
+
+TEST_F(ListTest, ABufferedListAsksForTheNeighbouringBlock) {
+    ui::UIBufferList* list = ui::UIBufferList::node();
+    list->initPageBufferList({300, 100}, 10, 20, 3, this);
+    fill(list, 30);
+    list->onRequestSuccess(30, 6, 20, false);
+    EXPECT_EQ(list->getPageIndex(), 6);
+
+    EXPECT_FALSE(list->prePage(false));
+    list->onRequestSuccess(30, 3, 20, false);
+    EXPECT_EQ(list->getPageIndex(), 5);
+    EXPECT_EQ(shown(list).front(), 20u);
+    EXPECT_TRUE(list->prePage(true));
+    EXPECT_EQ(list->getSelectedIndex(), 10);
+    EXPECT_TRUE(list->nextPage(false));
+    EXPECT_FALSE(list->nextPage(false));
+    list->onRequestSuccess(30, 6, 20, false);
+    EXPECT_EQ(list->getPageIndex(), 6);
+    EXPECT_FALSE(list->removeLineNode(59));
+    EXPECT_TRUE(list->removeLineNode(60));
+    EXPECT_THAT(heard, ElementsAre("3x10 from 3", "3x10 from 6", "3x10 from 6"));
+}
+
+TEST_F(ListTest, SizesThatReadAsZeroDivideNothing) {
+    ui::UIBufferList* list = ui::UIBufferList::node();
+    list->initPageBufferList({300, 256}, 1, 4, 0, this);
+    list->onRequestSuccess(5, 2, 4, false);
+    EXPECT_EQ(list->getStartPage(), 2);
+    list->initListWithPageMode({300, 10}, 40);
+    fill(list, 2);
+    EXPECT_EQ(list->UIBaseList::getPageMax(), 2);
+}
+
+TEST_F(ListTest, AScrollListHasButtonsOnlyWhereThereIsAPage) {
+    auto* view = hang(ui::UIScrollViewExt::create(300, 200));
+    ui::UIScrollList* list = ui::UIScrollList::node(view);
+    auto* up = engine::make<vl_uiedit::UEComponent>();
+    auto* down = engine::make<vl_uiedit::UEComponent>();
+    up->setSize(300, 30);
+    list->setButtonNode(up, down);
+    list->initPageBufferList({300, 80}, 40, 1, 3, this);
+    fill(list, 6);
+    list->onRequestSuccess(2, 0, 1, true);
+    EXPECT_EQ(view->getComponentCount(), 1);
+
+    list->onRequestSuccess(6, 1, 3, true);
+    EXPECT_EQ(list->getPositionY(), 30);
+    EXPECT_EQ(down->getPositionY(), 110);
+    EXPECT_TRUE(list->onTouchFromUEComp("downbutton", down));
+    list->updateButton(false);
+    EXPECT_EQ(down->getParent(), nullptr);
+}
+
+TEST_F(ListTest, ACacheListTurnsWithItsView) {
+    EXPECT_EQ(ui::UIScrollCacheList::create(nullptr), nullptr);
+    auto* view = hang(ui::UIScrollViewExt::create(300, 200));
+    view->setEnableScrollV(false);
+    view->addComponent(ui::UIComponent::create(600, 200));
+    ui::UIScrollCacheList* list = show(ui::UIScrollCacheList::create(view));
+    list->initCachePageList(0, 20000, 5, 2, this);
+    list->setPageChangeCallback(this);
+
+    drag({250, 550}, {100, 550});
+    frames(40);
+    list->nextPage(false);
+    EXPECT_THAT(heard, ElementsAre("page 1", "2x16 from 2"));
+}
+
+TEST_F(ListTest, AViewReportsDragsAndItsPageButtons) {
+    auto* view = hang(ui::UIScrollViewExt::create(300, 200));
+    view->setBeginButton("Earlier");
+    EXPECT_EQ(view->getComponentCount(), 0);
+    view->setPageButtonCallBack([&](engine::Node*) { heard.emplace_back("begin"); }, nullptr);
+    view->setBeginButton("Earlier");
+    ui::UIComponent* content = ui::UIComponent::create(300, 100);
+    view->addComponent(content);
+    EXPECT_EQ(content->getPositionY(), 50);
+    tap("\"Earlier\"");
+    EXPECT_THAT(heard, ElementsAre("begin"));
+
+    view->setTouchListener(this);
+    drag({100, 540}, {70, 525});
+    EXPECT_EQ(dragged, Point(-30, 15));
+}
+
+TEST_F(ListTest, ACarouselMagnifiesWhatEntersItsPageArea) {
+    auto* view = hang(ui::UIScrollViewExt::create(600, 300));
+    view->setEnableScrollV(false);
+    view->setViewPortAlignPage(true);
+    view->setPageViewRect({100, 0, 200, 300}, 2);
+    auto* card = engine::ColorLayer::create({255, 0, 0, 255}, 100, 100);
+    card->setAnchorPoint({0, 0});
+    card->setPosition(250, 0);
+    view->addComponent(card);
+
+    // Half inside: half as large again, and 50 to the left.
+    for (const auto& [x, y, colour] :
+         {std::tuple(205, 145, 0xFF0000u), {345, 145, 0xFF0000u}, {195, 10, 0u}, {355, 10, 0u}, {300, 155, 0u}}) {
+        EXPECT_EQ(pixel({x, 640 - y}), colour) << x << "," << y;
+    }
+    EXPECT_EQ(card->boundingBox(), engine::Rect(250, 0, 100, 100));
+    EXPECT_EQ(view->getUsedLocalBounds().width, 150);
+}
+
+}  // namespace
