@@ -17,6 +17,9 @@ inline constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 inline constexpr const char* kConfig = "newtxt/item.ini";
 inline constexpr const char* kFont = "fonts/123.ttf";
 
+/// The keyboard type of the inputs for a quantity.
+inline constexpr int kNumberKeyboard = 4;
+
 // The image sets of the atlas.
 inline constexpr const char* kBagSet = "beibao";
 inline constexpr const char* kGameSet = "game_1";

@@ -19,6 +19,7 @@ class UIScrollView;
 
 namespace velora {
 
+class DetailSection;
 class ItemDataAndItemDetail;
 class ItemDetaiFuction;
 class Packsack;
@@ -102,6 +103,7 @@ public:
     vl::UICompoment* createMagicScrollInfo();
     /// Fills the layout's own elements.
     void createMercenaryEquip();
+    static bool isFullyGrown(const MercenaryEquipDetail& piece);
 
     // Those that the popup does not show: ItemDetailSpareSections.cpp
     virtual vl::UICompoment* createMarketInfo() { return nullptr; }
@@ -122,6 +124,15 @@ private:
     static constexpr const char* kMainButton = "but1";
     /// Mercenary equipment of this type is only good for smelting.
     static constexpr uint32_t kSmeltMaterial = 99;
+
+    /// Whom an item's requirements are held against.
+    struct Viewer {
+        uint32_t level;
+        uint32_t profession;
+        uint32_t sex;
+    };
+    static Viewer hero();
+    static std::string inQualityColor(const std::string& markup, int fontSize, int quality);
 
     void takeMercenary();
     void findWornCounterpart(const Packsack& grid, uint8_t part);
@@ -147,7 +158,7 @@ private:
     std::string holeText(const ITEM_HOLE& hole) const;
     int getRefineAttrOffet(uint32_t kind) const;
     void checkHasDesLinkBtn(const std::vector<std::string>& links);
-    vl::UICompoment* withBonuses(class DetailSection& section) const;
+    vl::UICompoment* withBonuses(DetailSection& section) const;
     void showMercenaryTitle(const MercenaryEquipDetail& piece);
     void showSmeltProgress(const MercenaryEquipDetail& piece) const;
     void showSmeltEffects(const MercenaryEquipDetail& piece);

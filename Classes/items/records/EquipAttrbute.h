@@ -18,6 +18,9 @@ struct ITEM_ATRRIBUTE {
     static constexpr uint32_t kRangeMinimum = 104;
     static constexpr uint32_t kRangeMaximum = 105;
     void read(NetPackage* package);
+    int32_t mean() const {
+        return static_cast<int32_t>((int64_t{static_cast<int32_t>(value)} + static_cast<int32_t>(maxValue)) / 2);
+    }
 };
 
 /// A hole for a gem.

@@ -1,0 +1,322 @@
+#include "Classes/items/ItemDetail.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/items/ItemArt.h"
+#include "Classes/items/ItemDetaiFuction.h"
+#include "Classes/items/Packsack.h"
+#include "Classes/mercenaries/records/MercenaryData.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/records/UserData.h"
+#include "ui/Layout.h"
+#include "ui/scroll/UIScrollViewExt.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
+
+namespace velora {
+namespace {
+
+using enum tEPackBagType;
+
+constexpr const char* kLayout = "wupin/ui_wupin.gui.xml";
+constexpr const char* kMercenaryLayout = "wupin/ui_wupin1.gui.xml";
+constexpr const char* kButtons[] = {"but1", "but2", "but3", "but4", "but5", "but7", "but8", "aabut2"};
+constexpr const char* kCloseButton = "close";
+constexpr float kMargin = 20;
+constexpr float kSideShift = 200;
+
+bool needsFetching(const PropItemDetailCommonData* detail) {
+    return !detail || detail->isRecycled;
+}
+
+}  // namespace
+
+ItemDetail* ItemDetail::create(Packsack* grid, ItemDataAndItemDetail* entry, ItemDetailFunctionSource* source,
+                               const std::string& linkBtn) {
+    return engine::initialised(new ItemDetail(linkBtn),
+                               [&](ItemDetail* popup) { return popup->init(grid, entry, source); });
+}
+
+ItemDetail* ItemDetail::create(ItemDetailTempNetMsg* message, ItemDetailFunctionSource* source,
+                               const std::string& linkBtn) {
+    return engine::initialised(new ItemDetail(linkBtn),
+                               [&](ItemDetail* popup) { return popup->init(message, source); });
+}
+
+ItemDetail::ItemDetail(std::string linkBtn)
+    : config_(GlobalConfig::addConfig(itemart::kConfig)), linkBtn_(std::move(linkBtn)) {}
+
+ItemDetail::~ItemDetail() = default;
+
+bool ItemDetail::init(ItemDetailTempNetMsg* message, ItemDetailFunctionSource* source) {
+    source_ = source;
+    message_ = message;
+    if (!needsFetching(getDetail())) {
+        createDetailUI();
+    } else if (getDetail()) {
+        requestNewNetMsg();
+    } else if (message) {
+        request(message);
+    }
+    return true;
+}
+
+bool ItemDetail::init(Packsack* grid, ItemDataAndItemDetail* entry, ItemDetailFunctionSource* source) {
+    source_ = source;
+    if (!grid || !entry || !grid->getPackData()) {
+        return true;
+    }
+    grid->getPackData()->searchItemDetail(entry);
+    message_ = entry->getPropItemDetailMsg();
+
+    const tEPackBagType type = grid->getPackType();
+    const Packsack* bound = grid->getBindPacksack();
+    controlId_ = bound ? bound->getControlId() : 0;
+    if (type == MercenaryEquipment || (bound && bound->getPackType() == MercenaryEquipment)) {
+        takeMercenary();
+    }
+    const PropItemData& item = *entry->getPropItem();
+    compares_ =
+        item.itemType == kItemEquipment && type != WornEquipment && type != WornFashion && type != MercenaryEquipment;
+    if (compares_) {
+        findWornCounterpart(*grid, item.equipPos);
+    }
+
+    PropItemDetailCommonData* detail = getDetail();
+    const bool isPointsShop = type == BraveShop || type == PvpShop;
+    if (detail) {
+        if (!isPointsShop) {
+            message_->fixUId(item.uId);
+        }
+        message_->fixPos(item.pos);
+        detail->uId = item.uId;
+    }
+    if (!needsFetching(detail)) {
+        createDetailUI();
+    } else if (message_) {
+        NewSendHandler::sendNetMsg(message_, this, detail == nullptr, true);
+    }
+    return true;
+}
+
+void ItemDetail::takeMercenary() {
+    if (const MercenaryData* mercenary = MercenaryList::getInstance()->getMercenaryDataByID(controlId_)) {
+        mercenaryLevel_ = mercenary->getBaseInfo()->getLevel();
+        mercenaryPro_ = mercenary->getBaseInfo()->getPro();
+    }
+}
+
+void ItemDetail::findWornCounterpart(const Packsack& grid, uint8_t part) {
+    Pack* worn = nullptr;
+    if (const Packsack* bound = grid.getBindPacksack(); bound && bound->getPackType() == MercenaryEquipment) {
+        const MercenaryData* mercenary = MercenaryList::getInstance()->getMercenaryDataByID(controlId_);
+        worn = mercenary ? mercenary->getMercenaryInfo()->getMercenaryEquip()->getPack() : nullptr;
+    } else if (grid.getPackType() == Bag) {
+        worn = MainController::userData->getEquipPack();
+    } else if (grid.getPackType() == FashionBag) {
+        worn = MainController::userData->getEquipFashionPack();
+    }
+    if (ItemDataAndItemDetail* entry = worn ? worn->getItemAndDetail(part) : nullptr) {
+        if (needsFetching(entry->getDetailData())) {
+            worn->requestItemDetail(entry, this);
+        }
+        wornMessage_ = entry->getPropItemDetailMsg();
+    }
+}
+
+void ItemDetail::requestNewNetMsg() {
+    if (message_) {
+        NewSendHandler::sendNetMsg(message_, this, true, true);
+    }
+}
+
+void ItemDetail::onReceived(NormalNetMsg* message) {
+    if (message->succeeded() && (message == message_ || message == wornMessage_)) {
+        createDetailUI();
+    } else if (message == message_ && !list_) {
+        // With nothing to touch, it would stay open for ever.
+        setClosed();
+    }
+}
+
+void ItemDetail::createDetailUI() {
+    if (!getDetail() || (!list_ && !buildFrame())) {
+        return;
+    }
+    fillSections();
+    for (const char* name : kButtons) {
+        if (const ui::UEPButton* button = visibleBtn(name); button && std::string_view(name) == kMainButton) {
+            const float taken = 2 * buttonMargin_ + kMargin + button->getContentSize().height;
+            list_->setContentSize({sectionWidth(), panelSize_.height - taken});
+        }
+    }
+    if (const Alignment alignment = std::exchange(pendingAlignment_, kAlignModal); alignment != kAlignModal) {
+        setModal(alignment == kAlignMiddle);
+        movePanel(alignment);
+    }
+}
+
+bool ItemDetail::buildFrame() {
+    const bool loaded = loadLayout(getDetail()->itemType == kItemMercenaryEquipment ? kMercenaryLayout : kLayout);
+    engine::Node* panel = getUENode(kPanel);
+    if (!loaded || !panel) {
+        setClosed();
+        return false;
+    }
+    actions_ = engine::makeRef<ItemDetaiFuction>(this);
+    panelSize_ = panel->getContentSize();
+    panelHomeX_ = panel->getPositionX();
+    if (const engine::Node* button = getUENode(kMainButton)) {
+        buttonMargin_ = panelSize_.height - button->getPositionY() - button->getContentSize().height;
+    }
+
+    list_ = ui::UIScrollViewExt::create(vl::toExtent(panelSize_.width - 2 * kMargin),
+                                        vl::toExtent(panelSize_.height - 2 * kMargin));
+    list_->setEnableScrollH(false);
+    list_->setPosition(kMargin, kMargin);
+    panel->addChild(list_, -1);
+    growFromTouch();
+    return true;
+}
+
+float ItemDetail::sectionWidth() const {
+    return list_ ? list_->getContentSize().width : 0;
+}
+
+void ItemDetail::fillSections() {
+    list_->removeAllComponent();
+    auto add = [this, y = 0.0f](vl::UICompoment* section) mutable {
+        if (section) {
+            section->setPosition(0, y);
+            y += section->getContentSize().height;
+            list_->addComponent(section);
+        }
+    };
+    const uint8_t type = getDetail()->itemType;
+    type == kItemMercenaryEquipment ? createMercenaryEquip() : add(createSimpleItem());
+    add(createPowerNow());
+    add(createBraveAndPVPInfo());
+    if (type == kItemGem) {
+        add(createGemMe());
+    } else if (type == kItemSecondGem) {
+        add(createMagicScrollInfo());
+    } else {
+        add(createBaseInfo());
+        add(createAttribute());
+    }
+    add(createStateEffect());
+    add(createGemAttr());
+    add(createMagicAttr());
+    if (type != kItemMercenaryEquipment) {
+        add(createDescriptionAndCD());
+    }
+}
+
+void ItemDetail::setAlignment(Alignment alignment) {
+    if (!list_) {
+        pendingAlignment_ = alignment;
+        return;
+    }
+    setModal(alignment == kAlignModal);
+    movePanel(alignment);
+}
+
+void ItemDetail::setModal(bool modal) {
+    if (vl::UICompoment* root = getSurface()->getMainRoot()) {
+        root->setEnable(modal);
+    }
+    setEnabled(kBackdrop, modal);
+    getSurface()->setTouchEnable(modal);
+}
+
+void ItemDetail::movePanel(Alignment alignment) {
+    engine::Node* panel = getUENode(kPanel);
+    if (alignment == kAlignLeft || alignment == kAlignRight) {
+        panel->setPositionX(panel->getPositionX() + (alignment == kAlignLeft ? -kSideShift : kSideShift));
+    } else {
+        panel->setPositionX(panelHomeX_);
+    }
+}
+
+int ItemDetail::compareWithRoleDetail(tECompareType type, uint32_t kind, int value) const {
+    const PropItemDetailCommonData* worn = wornMessage_ ? wornMessage_->getDetailData() : nullptr;
+    if (!compares_ || !getDetail() || (wornMessage_ && !worn)) {
+        return 0;
+    }
+    const auto difference = [&](auto part) {
+        return static_cast<int>(std::invoke(part, getDetail()->equip) - (worn ? std::invoke(part, worn->equip) : 0));
+    };
+    switch (type) {
+        case kCompareTotal:
+            return difference(&EquipAttrbute::getGearScore);
+        case kCompareStrengthening:
+            return difference(&EquipAttrbute::strengPower);
+        case kCompareExtra:
+            return difference(&EquipAttrbute::extraPower);
+        case kCompareAttribute:
+            if (!worn) {
+                return value;
+            }
+            const auto last =
+                std::ranges::find(worn->attrs.rbegin(), worn->attrs.rend(), kind, &ITEM_ATRRIBUTE::attrType);
+            return last != worn->attrs.rend() ? static_cast<int>(int64_t{value} - last->mean()) : 0;
+    }
+    return 0;
+}
+
+std::string ItemDetail::getTextConfigString(const std::string& section, const std::string& key) const {
+    return config_ ? config_->GetString(section, key) : "Default";
+}
+
+std::string ItemDetail::getValueText(int, uint32_t kind) const {
+    return config_ ? getTextConfigString("attr", std::to_string(kind)) : "";
+}
+
+std::string ItemDetail::getBtnText(tEItemDetaiBtnType type) const {
+    return config_ ? getTextConfigString("btn_text", std::to_string(type)) : "";
+}
+
+void ItemDetail::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (actionName(event) == "tspitem") {
+        openWindow(create(new VipItemDetailNetMsg(event->action->getTag())));
+    }
+}
+
+void ItemDetail::appearDone(UIAppear*) {
+    if (const vl::UICompoment* backdrop = getUENode(kBackdrop); backdrop && !backdrop->isEnable()) {
+        disableOtherClose();
+    }
+}
+
+void ItemDetail::disableOtherClose() {
+    ui::UEEditDecode& decoder = *ui::UEEditDecode::getInstance();
+    decoder.addDisableTouchName(kCloseButton);
+    if (!decoder.hasDisabledListener()) {
+        decoder.setDisabledEntryFun(this, &ItemDetail::disabledEntry);
+        holdsOtherClose_ = true;
+    }
+}
+
+void ItemDetail::enableOtherClose() {
+    ui::UEEditDecode& decoder = *ui::UEEditDecode::getInstance();
+    decoder.removeDisableTouchName(kCloseButton);
+    decoder.setDisabledEntryFun(nullptr);
+    holdsOtherClose_ = false;
+}
+
+void ItemDetail::disabledEntry(engine::Node* node) {
+    if (const auto* touched = dynamic_cast<vl_uiedit::UEComponent*>(node);
+        touched && touched->getName() == kCloseButton) {
+        setClosed();
+    }
+}
+
+void ItemDetail::onExit() {
+    if (holdsOtherClose_) {
+        enableOtherClose();
+    }
+    MenuController::onExit();
+}
+
+}  // namespace velora

@@ -1,0 +1,178 @@
+#include "Classes/app/MainController.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/guild/records/LegionShopBuyNetMsg.h"
+#include "Classes/items/ItemArt.h"
+#include "Classes/items/ItemDetaiFuction.h"
+#include "Classes/items/ItemDetail.h"
+#include "Classes/items/records/ItemActionMessages.h"
+#include "Classes/items/records/Pack.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/records/MallMessages.h"
+
+namespace velora {
+namespace {
+
+constexpr TextId kBuyOneQuestion{TextTable::Shop, 1};
+constexpr TextId kBuySeveralQuestion{TextTable::Shop, 2};
+constexpr TextId kBuyQuestion{TextTable::NpcTrade, 1};
+constexpr TextId kSellQuestion{TextTable::NpcTrade, 2};
+constexpr TextId kExchangeQuestion{TextTable::NpcTrade, 3};
+
+constexpr const char* kMallAction = "shopbuy";
+constexpr const char* kPointsAction = "BraveAndPvP";
+constexpr const char* kSellAction = "rolesell";
+constexpr const char* kBack = "back";
+constexpr int kMostExchangeDigits = 999;
+
+enum SaleMode : uint8_t { kToNpc = 0, kFromBag = 1 };
+
+uint32_t affordable(uint32_t owned, uint32_t price) {
+    return price == 0 ? 0 : owned / price;
+}
+
+}  // namespace
+
+void ItemDetaiFuction::shopBuyQuery(ItemDetailTempNetMsg* message) {
+    const auto* offer = dynamic_cast<ItemDetailShop*>(message);
+    const PropItemDetailCommonData& detail = *message->getDetailData();
+    if (!offer || !detail.shopParam) {
+        return;
+    }
+    const std::string name =
+        vl::stringFormat("<f color=\"{0%s}\">{1%s}</f>", itemart::qualityColor(detail.quality), detail.name);
+    const std::string price = vl::stringFormat("<f>{0%s}<f>{1%d}</f></f>", UtilExt::getDiamondIconForText(),
+                                               detail.shopParam->getCurrentPrice());
+    const int64_t total = int64_t{detail.num} * offer->getItemNum();
+    ask(total < 2 ? kBuyOneQuestion.format(name, price) : kBuySeveralQuestion.format(total, name, price), kMallAction,
+        kBack, engine::Ref(message));
+}
+
+void ItemDetaiFuction::shopBuy(ItemDetailTempNetMsg* message) {
+    if (const auto* offer = dynamic_cast<ItemDetailShop*>(message)) {
+        request(new ShopBuyNetMsg(offer->getPackId(), 1));
+    }
+}
+
+void ItemDetaiFuction::shopTryOn(ItemDetailTempNetMsg*) {
+    // TODO(shop): when the popup's parent is a ShopMainUI and the message an ItemDetailShop: its tryOn(popup, message)
+}
+
+void ItemDetaiFuction::shopTryOff(ItemDetailTempNetMsg*) {
+    // TODO(shop): when the popup's parent is a ShopMainUI and the message an ItemDetailShop: its tryOff(popup, message)
+}
+
+void ItemDetaiFuction::LegionShopBuy(ItemDetailTempNetMsg* message, uint64_t id) {
+    if (const auto* offer = dynamic_cast<ItemDetailLegionShopNetMsg*>(message)) {
+        requestUnheard(new LegionShopBuyNetMsg(offer->getItemIndex(), id));
+        close();
+    }
+}
+
+void ItemDetaiFuction::npcTradeSaleQuery(ItemDetailTempNetMsg* message, const std::string& okAction) {
+    ask((okAction == kPointsAction ? kExchangeQuestion : kBuyQuestion).text(), okAction, kBack, engine::Ref(message));
+}
+
+void ItemDetaiFuction::npcTradebuyItem(ItemDetailTempNetMsg* message, uint64_t goodsId) {
+    npcExchangebuyItem(message, goodsId, std::max<uint16_t>(1, message->getDetailData()->num));
+}
+
+void ItemDetaiFuction::npcExchangebuyItem(ItemDetailTempNetMsg* message, uint64_t goodsId, uint16_t count) {
+    const auto* offer = dynamic_cast<NpcStoreItemSaleNetMsg*>(message);
+    auto* purchase = new NpcBuyRequest;
+    purchase->storeId = message->getDetailData()->ownerId;
+    purchase->itemId = goodsId;
+    purchase->num = count;
+    purchase->shopFlag = offer ? offer->getShopFlag() : 0;
+    requestUnheard(purchase);
+}
+
+void ItemDetaiFuction::npcTradeSellItem(ItemDetailTempNetMsg*, uint64_t itemId, uint64_t npcId, uint16_t count) {
+    auto* sale = new NpcSaleRequest;
+    sale->npcId = npcId;
+    sale->uId = itemId;
+    sale->num = count;
+    requestUnheard(sale);
+}
+
+void ItemDetaiFuction::bagTradeSellQuery(ItemDetailTempNetMsg* message) {
+    current_ = message;
+    const PropItemDetailCommonData& detail = *message->getDetailData();
+    show(TradeNumInput::createWithFullUI(this, detail.num, static_cast<int>(detail.price), kFromBag));
+}
+
+void ItemDetaiFuction::npcTradeSellQuery(ItemDetailTempNetMsg* message) {
+    current_ = message;
+    const PropItemDetailCommonData& detail = *message->getDetailData();
+    if (detail.num > 1) {
+        show(TradeNumInput::create(this, detail.num, static_cast<int>(detail.price), kToNpc));
+    } else {
+        getInputNum(detail.num, kToNpc);
+    }
+}
+
+void ItemDetaiFuction::getInputNum(int number, int mode) {
+    quantity_ = number;
+    if (mode == kToNpc && current_) {
+        ask(kSellQuestion.text(), kSellAction, kBack, current_);
+    } else if (mode == kFromBag && current_) {
+        npcTradeSellItem(current_, current_->getDetailData()->uId, 0, static_cast<uint16_t>(number));
+        close();
+    }
+}
+
+void ItemDetaiFuction::exchangeAll(ItemDetailTempNetMsg* message) {
+    const ExchangeShopItemInfo* offer = message->getDetailData()->exchangeShopInfo.get();
+    const Pack* bag = MainController::userData->getPacksack();
+    const uint32_t most =
+        offer && bag ? affordable(bag->getItemsNumByTempId(offer->getNeedItemTempId()), offer->getNeedItemNum()) : 0;
+    openQuantityPanel(kExchangePanel, message, most, kMostExchangeDigits);
+}
+
+void ItemDetaiFuction::exchangeAllBraveAndPvP(ItemDetailTempNetMsg* message) {
+    const BraveAndPvPItemInfo* offer = message->getDetailData()->braveAndPvPInfo.get();
+    const uint32_t most = offer ? affordable(MainController::userData->getBraveMoney(), offer->getCostPrice()) : 0;
+    openQuantityPanel(kExchangePanel, message, most, kMostExchangeDigits);
+}
+
+void ItemDetaiFuction::exchange(int count) {
+    PropItemDetailCommonData& detail = *current_->getDetailData();
+    if (lastButton_ == kItemBtnExchangePoints) {
+        detail.num = static_cast<uint16_t>(count);
+        npcTradebuyItem(current_, detail.tempId);
+    } else if (lastButton_ == kItemBtnExchangeAll) {
+        npcExchangebuyItem(current_, detail.uId, static_cast<uint16_t>(count));
+    }
+    close();
+}
+
+void ItemDetaiFuction::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
+    const std::string action = actionName(event);
+    if (action == "viplv") {
+        // TODO(shop): show(RechargeNode::create(0))
+    }
+    void* data = event->action ? event->action->getActionData() : nullptr;
+    if (!data) {
+        return;
+    }
+    if (action == kDiscardAction) {
+        discard(static_cast<ItemCoreInfo*>(data));
+        return;
+    }
+    auto* message = static_cast<ItemDetailTempNetMsg*>(data);
+    if (action == kMallAction) {
+        shopBuy(message);
+    } else if (action == "npcsale" || action == kPointsAction) {
+        npcTradebuyItem(message, message->getDetailData()->tempId);
+        close();
+    } else if (action == "npcrebuy") {
+        npcTradebuyItem(message, message->getDetailData()->uId);
+        close();
+    } else if (action == kSellAction && popup_) {
+        npcTradeSellItem(message, message->getDetailData()->uId, popup_->getControlId(),
+                         static_cast<uint16_t>(quantity_));
+        close();
+    }
+}
+
+}  // namespace velora
