@@ -1,0 +1,390 @@
+#include "Classes/world/navigation/WorldMapDetailUI.h"
+
+#include <algorithm>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/units/motion/Tiles.h"
+#include "Classes/world/navigation/WorldMapBigMapUI.h"
+#include "Classes/world/navigation/WorldMapCookie.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/text/Label.h"
+#include "ui/Layout.h"
+#include "ui/controls/SimpleAnimat.h"
+#include "ui/controls/UIContainer.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "ui/resources/UIResourcesManage.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/graphics/draw/Graphics2D.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+using engine::Point;
+using Element = WorldMapElementData;
+
+constexpr const char* kLayout = "map/ui_ditu2.gui.xml";
+constexpr const char* kList = "kuang1";
+constexpr const char* kMap = "map";
+constexpr const char* kOverviewButton = "but1";
+constexpr const char* kPlainTitle = "wz";
+constexpr const char* kHeldTitleBar = "jdzk";
+constexpr const char* kHeldTitle = "jdz1";
+constexpr const char* kHolderFlag = "jdz2";
+constexpr const char* kHolderName = "jdz3";
+constexpr const char* kRow = "1";
+constexpr const char* kRowToggle = "xuanzhong";
+constexpr const char* kRowIcon = "tb";
+constexpr const char* kRowName = "name";
+constexpr const char* kRowTitle = "title";
+constexpr const char* kMarkerAction = "findNpc";
+
+constexpr int kWindowTag = 3000;
+constexpr float kRowMargin = 10;
+constexpr float kIconIndent = 70;
+constexpr float kMarkerSize = 32;
+constexpr int kHeroMarkerOrder = 10;
+constexpr Sound kMapTapped{13};
+
+/// Keys of the configuration's texts.
+constexpr uint32_t kLevelFormat = 1;
+constexpr uint32_t kExitFormat = 100;
+
+constexpr int kFoeFrame = 105;
+constexpr int kPlainNpcFrame = 107;
+constexpr int kExitFrame = 108;
+
+void showFrame(vl::UICompoment& component, int frame) {
+    component.setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+        "atlas_game/output/game1.xml", "beibao", static_cast<uint16_t>(frame), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
+        8));
+}
+
+/// Less than 1 for a function without an icon.
+int frameOfFunction(int function) {
+    return vl::stringToInt(UtilExt::getNpcFuncIconForPic(static_cast<uint32_t>(function)));
+}
+
+/// Each gives 0 for no picture.
+int listFrame(const Element& element) {
+    if (element.kind == Element::kNpc) {
+        for (const int function : WorldMapWrap::convertNpcFuncFlag(element.funcFlags)) {
+            if (const int frame = frameOfFunction(function); frame > 0) {
+                return frame;
+            }
+        }
+    }
+    return element.kind == Element::kExit ? kExitFrame : 0;
+}
+
+int markerFrame(const Element& element) {
+    const std::vector<int> functions = WorldMapWrap::convertNpcFuncFlag(element.funcFlags);
+    if (element.kind == Element::kNpc && !functions.empty()) {
+        const int frame = frameOfFunction(functions.front());
+        return frame > 0 ? frame : kPlainNpcFrame;
+    }
+    return element.kind == Element::kFoe ? kFoeFrame : element.kind == Element::kExit ? kExitFrame : 0;
+}
+
+uint32_t heroMap() {
+    return MainController::userData->getMapId();
+}
+
+}  // namespace
+
+WorldMapDetailUI::~WorldMapDetailUI() {
+    MainController::userData->setMapHoldInfos({});
+}
+
+bool WorldMapDetailUI::initSelf(uint32_t mapId) {
+    setTag(kWindowTag);
+    if (!loadLayout(kLayout) || !getUEScrollPan(kList) || !getUEScrollPan(kMap)) {
+        return false;
+    }
+    setShown(kRow, false);
+    listView_ = getUEScrollPan(kList)->getUIScrollView();
+    mapView_ = getUEScrollPan(kMap)->getUIScrollView();
+    mapView_->setEnableElasticity(false);
+    mapView_->setElasticityTime(0);
+    mapView_->setScrollAcc(0);
+
+    observeNotifications(this, &WorldMapDetailUI::onNotificated);
+    NewSendHandler::listenTo<WorldMapHoldInfoNetMsg>(this);
+    WorldMapCookie::request(new NetMsgWorldMapDetail(mapId != 0 ? mapId : heroMap()));
+    scheduleUpdate();
+    growFrom(sm_posShow);
+    NewSendHandler::sendNetMsg(new WorldMapHoldInfoNetMsg);
+    return true;
+}
+
+bool WorldMapDetailUI::isLocalMap() const {
+    return curMapId_ == heroMap();
+}
+
+void WorldMapDetailUI::reqLocalMapDetail() {
+    if (!isLocalMap()) {
+        WorldMapCookie::request(new NetMsgWorldMapDetail(heroMap()));
+    }
+}
+
+void WorldMapDetailUI::onReceived(NormalNetMsg* message) {
+    if (const auto* holds = message->as<WorldMapHoldInfoNetMsg>(); holds && holds->succeeded()) {
+        MainController::userData->setMapHoldInfos(holds->getLegionHoldInfos());
+        updateTitleBar();
+    }
+}
+
+void WorldMapDetailUI::onNotificated(NotificationWorldMapDetail& notification) {
+    if (notification.detailData && notification.detailData->mapId != curMapId_) {
+        curMapId_ = notification.detailData->mapId;
+        onRefreshUI(*notification.detailData);
+    }
+}
+
+void WorldMapDetailUI::onRefreshUI(const WorldMapDetailData& detail) {
+    pendingDetail_ = detail;
+    mapView_->lookAt(0, 0, true);
+    // Not at once: this may be inside the touch of a row that is about to go.
+    scheduleOnce(&WorldMapDetailUI::refreshAfterRemovePreUI);
+}
+
+void WorldMapDetailUI::refreshAfterRemovePreUI() {
+    if (!pendingDetail_) {
+        return;
+    }
+    shownDetail_ = *std::exchange(pendingDetail_, std::nullopt);
+    updateTitleBar();
+    showList();
+    showPicture();
+}
+
+void WorldMapDetailUI::updateTitleBar() {
+    if (shownDetail_.mapId == 0) {
+        return;
+    }
+    const MapHoldInfoData* hold = MapHoldInfoData::ofMap(shownDetail_.mapId);
+    setShown(kHeldTitleBar, hold);
+    setShown(kPlainTitle, !hold);
+    if (hold) {
+        setPicture(kHolderFlag, UtilExt::getSmallCorpsFlag(static_cast<uint8_t>(hold->getLegionIcon())));
+        setText(kHolderName, hold->getLegionName());
+    }
+    const std::string title = UtilExt::getMapNameForPicPath(static_cast<int>(shownDetail_.mapId));
+    if (!title.empty()) {
+        setPicture(hold ? kHeldTitle : kPlainTitle, title);
+    }
+}
+
+void WorldMapDetailUI::showList() {
+    std::vector<ui::UEPToggleButton*> toggles;
+    fillList(kList, kRow, shownDetail_.elements.size(), [&](const ui::NamedComponents& row, int index) {
+        fillRow(row, shownDetail_.elements[index]);
+        if (ui::UEPToggleButton* toggle = row.getUEToggleButton(kRowToggle)) {
+            toggle->setTag(index);
+            toggles.push_back(toggle);
+        }
+    });
+    for (engine::Node* row : listView_->getComponents()) {
+        row->setPositionX(kRowMargin);
+    }
+    ui::UEPToggleButton::mutexCheckedState(toggles);
+    listView_->resetBounds();
+    listView_->lookAt(0, 0, true);
+}
+
+void WorldMapDetailUI::fillRow(const ui::NamedComponents& row, const Element& element) const {
+    const bool isExit = element.kind == Element::kExit;
+    const std::string format = isExit ? WorldMapWrap::getSetting("text", kExitFormat).value_or("") : "";
+    row.setText(kRowName, format.empty() ? element.name : vl::stringFormat(format, element.name));
+    if (element.kind == Element::kFoe) {
+        row.setTextColor(kRowName, vl::COLOR_RED);
+    }
+    if (ui::UEPImageBox* icon = row.getUEImageBox(kRowIcon)) {
+        icon->setLayerRect(nullptr);
+        if (const int frame = listFrame(element)) {
+            showFrame(*icon, frame);
+        }
+        if (isExit || element.kind == Element::kNpc) {
+            icon->setPositionX(icon->getPositionX() + kIconIndent);
+        }
+    }
+    drawElemTitle(row, element);
+}
+
+void WorldMapDetailUI::drawElemTitle(const ui::NamedComponents& row, const Element& element) {
+    if (element.kind != Element::kFoe) {
+        row.setText(kRowTitle, "");
+        return;
+    }
+    const std::string format = WorldMapWrap::getSetting("text", kLevelFormat).value_or("Lv.{0%d}");
+    row.setText(kRowTitle, vl::stringFormat(format, int{element.level}));
+    row.setTextColor(kRowTitle, vl::COLOR_RED);
+}
+
+void WorldMapDetailUI::showPicture() {
+    mapView_->removeAllComponent();
+    const auto mapId = static_cast<int>(shownDetail_.mapId);
+    const std::string path = UtilExt::getSmallMapForPicPath(mapId);
+    mapPicture_ = ui::UIResourcesManage::create(path.empty() ? engine::format("scenemap/%06d.png", mapId) : path);
+    playerMarker_.reset();
+    if (!mapPicture_ || shownDetail_.widthTiles == 0 || shownDetail_.heightTiles == 0) {
+        mapPicture_.reset();
+        return;
+    }
+    mapPicture_->setScaleY(-1);
+    mapPicture_->setAnchorPoint({0, 1});
+    mapPicture_->setTag(1);
+    mapView_->addComponent(mapPicture_);
+    mapView_->resetBounds();
+
+    playerMarker_ = WorldMapWrap::createHeroMarker();
+    if (playerMarker_) {
+        playerMarker_->setScaleY(-1);
+        playerMarker_->setVisible(isLocalMap());
+        mapPicture_->addChild(playerMarker_, kHeroMarkerOrder, kHeroMarkerOrder);
+    }
+    auto* route = engine::make<WorldMapPath>(this, engine::Size(shownDetail_.widthTiles, shownDetail_.heightTiles));
+    const engine::Size size = mapPicture_->getContentSize();
+    route->setSize(static_cast<uint16_t>(size.width), static_cast<uint16_t>(size.height));
+    mapPicture_->addChild(route, 0);
+    for (unsigned index = 0; index < shownDetail_.elements.size(); ++index) {
+        addMarker(shownDetail_.elements[index], index);
+    }
+    if (isLocalMap()) {
+        lookAtHero();
+    }
+}
+
+void WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
+    const int frame = markerFrame(element);
+    if (frame == 0) {
+        return;
+    }
+    ui::UIContainer* marker = ui::UIContainer::containerWithSize(kMarkerSize, kMarkerSize);
+    marker->setMoveType(ui::kUIContainerTouchClick);
+    marker->setAnchorPoint({0.5f, 0.5f});
+    marker->setScaleY(-1);
+    showFrame(*marker, frame);
+    if (element.kind != Element::kNpc) {
+        const uint32_t colour = element.kind == Element::kFoe ? 0xFF0000 : 0xFFFFFF;
+        engine::Label* name = engine::Label::labelWithStringCBG(element.name, "Arial", 18, 8, colour, 0);
+        name->setPosition(16, 41);
+        name->setScaleY(-1);
+        marker->addChild(name);
+    }
+    marker->setEventActionByTag(index, this, kMarkerAction);
+    marker->setPosition(convertPos(tiles::cornerOf({element.tileX, element.tileY})));
+    mapPicture_->addChild(marker, 1);
+}
+
+Point WorldMapDetailUI::convertPos(Point position) const {
+    if (!mapPicture_) {
+        return {};
+    }
+    const Point extent = tiles::cornerOf({shownDetail_.widthTiles, shownDetail_.heightTiles});
+    const engine::Size picture = mapPicture_->getContentSize();
+    return {position.x / extent.x * picture.width, (extent.y - position.y) / extent.y * picture.height};
+}
+
+void WorldMapDetailUI::lookAtHero() {
+    if (const User* hero = User::getInstance(); hero && mapPicture_) {
+        const Point place = convertPos(hero->getPosition());
+        mapView_->lookAt(place.x, mapPicture_->getContentSize().height - place.y, true);
+    }
+}
+
+void WorldMapDetailUI::update(float) {
+    const User* hero = User::getInstance();
+    if (hero && playerMarker_ && playerMarker_->isVisible()) {
+        playerMarker_->setPosition(convertPos(hero->getPosition()));
+        if (WorldMapWrap::isAutoPathing()) {
+            lookAtHero();
+        }
+    }
+}
+
+void WorldMapDetailUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    if (name == "close") {
+        WorldMapWrap::setNeedAutoOpen(false);
+        setClosed();
+    } else if (name == kRowToggle) {
+        checkedToggle_ = dynamic_cast<ui::UEPToggleButton*>(component);
+        runTo(static_cast<size_t>(component->getTag()));
+    } else if (name == kOverviewButton) {
+        if (WorldMapBigMapUI* overview = WorldMapBigMapUI::create(static_cast<int>(curMapId_))) {
+            addComponent(overview, false);
+        }
+    }
+}
+
+void WorldMapDetailUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (actionName(event) == kMarkerAction) {
+        runTo(event->action->getTag());
+    }
+}
+
+void WorldMapDetailUI::runTo(size_t index) {
+    if (index < shownDetail_.elements.size()) {
+        const Element& goal = shownDetail_.elements[index];
+        (goal.kind == Element::kExit ? NotificationWorldMapAutoPath::create(goal.mapId, 0u, goal.tileX, goal.tileY)
+                                     : NotificationWorldMapAutoPath::create(goal.mapId, goal.id))
+            ->post();
+    }
+    reqLocalMapDetail();
+}
+
+void WorldMapDetailUI::setCurrCheckedBtnState(bool checked) {
+    if (checkedToggle_ && checkedToggle_->getIsChecked() != checked) {
+        checkedToggle_->setChecked(checked);
+    }
+}
+
+WorldMapPath::WorldMapPath(WorldMapDetailUI* window, engine::Size mapSize) : window_(window), mapSize_(mapSize) {
+    setEnable(true);
+}
+
+void WorldMapPath::updatePath() {
+    const User* hero = User::getInstance();
+    const FollowTarget* run = hero ? hero->getAutoRun() : nullptr;
+    WorldMapWrap::setAutoPathing(run && !run->roots.empty());
+    points_.clear();
+    if (WorldMapWrap::isAutoPathing()) {
+        points_.push_back(window_->convertPos(hero->getPosition()));
+        for (const ActPack& leg : run->roots) {
+            points_.push_back(window_->convertPos(leg.point));
+        }
+    }
+}
+
+void WorldMapPath::draw() {
+    UIComponent::draw();
+    if (!window_->isLocalMap()) {
+        return;
+    }
+    updatePath();
+    vl::Graphics2D pen;
+    pen.setColor(vl::COLOR_GREEN);
+    for (size_t i = 1; i < points_.size(); ++i) {
+        pen.drawLine(points_[i].x, points_[i].y, points_[i - 1].x, points_[i - 1].y);
+    }
+}
+
+void WorldMapPath::onTouchEnded(const vl::TouchEvent* event) {
+    const engine::Size size = getContentSize();
+    const auto tile = [](float share, float tiles) { return static_cast<uint16_t>(std::clamp(share, 0.0f, 1.0f) * tiles); };
+    NotificationWorldMapAutoPath::create(window_->getCurMapId(), 0u, tile(event->localPos.x / size.width, mapSize_.width),
+                                         tile(1 - event->localPos.y / size.height, mapSize_.height))
+        ->post();
+    window_->setCurrCheckedBtnState(false);
+    window_->reqLocalMapDetail();
+    playSound(kMapTapped);
+}
+
+}  // namespace velora

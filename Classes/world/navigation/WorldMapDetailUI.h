@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Classes/gameui/windows/MenuController.h"
+#include "Classes/world/navigation/WorldMapMessages.h"
+
+namespace engine {
+class Sprite;
+}
+namespace vl {
+class UIScrollView;
+}
+
+namespace velora {
+
+/// One map, as a list of its NPCs, foes and exits beside its picture. A touch on either sends the hero there.
+class WorldMapDetailUI : public MenuController, public ui::ActionListener {
+public:
+    /// The point on the screen from which the window grows.
+    static inline engine::Point sm_posShow;
+
+    /// Map 0 is the hero's.
+    static WorldMapDetailUI* create(uint32_t mapId) {
+        return engine::initialised(new WorldMapDetailUI, &WorldMapDetailUI::initSelf, mapId);
+    }
+    ~WorldMapDetailUI() override;
+
+    bool initSelf(uint32_t mapId);
+    void update(float seconds) override;
+    void onReceived(NormalNetMsg* message) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+    uint32_t getCurMapId() const { return curMapId_; }
+    bool isLocalMap() const;
+    /// Turns to the hero's map, on which a run can be followed.
+    void reqLocalMapDetail();
+    /// From map pixels to the picture, whose y points up.
+    engine::Point convertPos(engine::Point position) const;
+    void setCurrCheckedBtnState(bool checked);
+
+private:
+    void onNotificated(NotificationWorldMapDetail& notification);
+    void onRefreshUI(const WorldMapDetailData& detail);
+    void refreshAfterRemovePreUI();
+    void updateTitleBar();
+    void showList();
+    void fillRow(const ui::NamedComponents& row, const WorldMapElementData& element) const;
+    static void drawElemTitle(const ui::NamedComponents& row, const WorldMapElementData& element);
+    void showPicture();
+    void addMarker(const WorldMapElementData& element, unsigned index);
+    void lookAtHero();
+    void runTo(size_t index);
+
+    uint32_t curMapId_ = 0;
+    std::optional<WorldMapDetailData> pendingDetail_;
+    /// A copy, to which rows and markers refer by index.
+    WorldMapDetailData shownDetail_;
+
+    vl::UIScrollView* listView_ = nullptr;
+    vl::UIScrollView* mapView_ = nullptr;
+    engine::Weak<engine::Sprite> mapPicture_;
+    engine::Weak<engine::Node> playerMarker_;
+    engine::Weak<ui::UEPToggleButton> checkedToggle_;
+};
+
+/// Lies over the map's picture. It draws what is left of the hero's run, and starts one to where it is touched.
+class WorldMapPath : public ui::UIComponent {
+public:
+    /// The size of the map is in tiles.
+    WorldMapPath(WorldMapDetailUI* window, engine::Size mapSize);
+
+    void draw() override;
+    void onTouchBegan(const vl::TouchEvent*) override {}
+    void onTouchMoved(const vl::TouchEvent*) override {}
+    void onTouchEnded(const vl::TouchEvent* event) override;
+    void updatePath();
+
+private:
+    WorldMapDetailUI* window_;
+    engine::Size mapSize_;
+    std::vector<engine::Point> points_;
+};
+
+}  // namespace velora

@@ -1,0 +1,84 @@
+#include "Classes/world/navigation/WorldMapWrap.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/update/cache/MyResourceManager.h"
+#include "Classes/world/MapType.h"
+#include "Classes/world/navigation/WorldMapDetailUI.h"
+#include "ui/controls/SimpleAnimat.h"
+#include "velorasoft/core/documents/IniSimpleTool.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kConfig = "newtxt/worldmap.ini";
+constexpr int kFunctionCount = 30;
+/// The bits run down from the top one, but skip 0x8 ahead of this function.
+constexpr int kFunctionAfterGap = 28;
+
+}  // namespace
+
+void WorldMapWrap::openUI(bool force, uint32_t mapId) {
+    if (!force && !m_bNeedAutoOpen) {
+        return;
+    }
+    if (MainController::userData->getMapType() != kMapTypeCommon) {
+        m_bNeedAutoOpen = false;
+        return;
+    }
+    WorldMapDetailUI* window = WorldMapDetailUI::create(mapId);
+    openWindow(window);
+    setCurBigMapUI(window);
+}
+
+engine::Node* WorldMapWrap::shownWindow() {
+    const GameScene* scene = GameScene::getInstance();
+    const bool mayBeShown = m_pCurBigMapUI && scene && scene->getGameMenu();
+    return mayBeShown ? scene->getGameMenu()->findChildRecursion(m_pCurBigMapUI) : nullptr;
+}
+
+void WorldMapWrap::closeCurBigMapUI() {
+    if (auto* window = dynamic_cast<MenuController*>(shownWindow())) {
+        window->setClosed();
+    }
+    m_pCurBigMapUI.reset();
+}
+
+void WorldMapWrap::setCurBigMapUI(engine::Node* window) {
+    m_pCurBigMapUI = window;
+}
+
+void WorldMapWrap::cancelAutoMove() {
+    if (auto* window = dynamic_cast<WorldMapDetailUI*>(shownWindow())) {
+        window->setCurrCheckedBtnState(false);
+    }
+}
+
+std::vector<int> WorldMapWrap::convertNpcFuncFlag(uint32_t flags) {
+    std::vector<int> functions;
+    for (int id = 0; id < kFunctionCount; ++id) {
+        if ((flags & (0x80000000u >> (id < kFunctionAfterGap ? id : id + 1))) != 0) {
+            functions.push_back(id);
+        }
+    }
+    return functions;
+}
+
+std::optional<std::string> WorldMapWrap::getSetting(const std::string& section, uint32_t key) {
+    const vl::IniSimpleToolA* config = GlobalConfig::addConfig(kConfig);
+    return config ? std::optional(config->GetString(section, std::to_string(key))) : std::nullopt;
+}
+
+ui::SimpleAnimat* WorldMapWrap::createHeroMarker() {
+    ui::SimpleAnimat* marker = ui::SimpleAnimat::createFromPathAndSrcId(
+        MyResourceManager::getInstance(true), "uieffect/effect_maparrows/output/effect.xml", "maparrows");
+    if (marker) {
+        marker->play(false);
+        marker->setEnableCyc(true);
+    }
+    return marker;
+}
+
+}  // namespace velora

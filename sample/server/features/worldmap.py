@@ -1,0 +1,63 @@
+"""What the world map shows, and what the people on it have to say."""
+
+from sample.looks import portrait_of
+from sample.server.kit import *
+from sample.server.stage import Npc, tile_of
+from sample.world import MAPS, RUINED_COURT
+
+NPC, FOE, UNMARKED = range(3)
+TALKS = 0x80000000
+"""The first of an NPC's functions."""
+
+
+def _entry(spawn, kind):
+    body = Wire().u32(spawn.look).u8(kind).u32(TALKS if kind == NPC else 0).u16(spawn.level).str(spawn.name)
+    return body.u8(*tile_of(spawn.position)).str("")
+
+
+@handles(0x3B00)
+def detail(_player, request):
+    place = MAPS.get(request.u32())
+    if not place:
+        raise Refused("There is no map of this place.")
+    kinds = ((NPC, place.npcs), (FOE, place.monsters), (UNMARKED, place.materials))
+    entries = [_entry(spawn, kind) for kind, spawns in kinds for spawn in {s.look: s for s in spawns}.values()]
+    # A run to an exit goes to its tile on this map, and so through it.
+    exits = [
+        Wire().u8(*tile_of(portal.position)).str(MAPS[portal.target].name).u32(place.id)
+        for portal in place.portals
+        if portal.visible
+    ]
+    return Wire().list16(entries).list16(exits).u16(place.scenery.columns, place.scenery.rows)
+
+
+@handles(0x3B02)
+def overview(_player, _request):
+    slots = (Wire().u32(place.id).u8(place is RUINED_COURT).u32(0).str("the old gate is shut.") for place in MAPS.values())
+    return Wire().list16(slots)
+
+
+@handles(0xD09B)
+def holders(_player, _request):
+    """Whoever follows "map_holders" gives a list of (guild name, flag, map id)."""
+    holds = (hold for answer in emit("map_holders") for hold in answer)
+    return Wire().list16(Wire().str(name).u8(flag).u32(map_id) for name, flag, map_id in holds)
+
+
+def _npc(player, request):
+    npc = player.hero.stage.units.get(request.u64())
+    if not isinstance(npc, Npc):
+        raise Refused("Nobody is there.")
+    return npc
+
+
+@handles(0x3606)
+def greeting(player, request):
+    npc = _npc(player, request)
+    return Wire().str(f"Well met, {player.role.name}. What brings you to me?").u16(portrait_of(npc.look))
+
+
+@handles(0x3604)
+def extra_entries(player, request):
+    _npc(player, request)
+    return Wire().list8([])
