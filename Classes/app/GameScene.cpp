@@ -17,6 +17,8 @@
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
+#include "Classes/world/navigation/GameWayArrow.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
@@ -113,7 +115,7 @@ void GameScene::buildLayers() {
     gameWorld_ = GameWorld::initGameWorld();
     gameLayer_->addChild(gameWorld_, kWorldDepth);
     mainMenuShown_ = 0;
-    // TODO(worldmap): add GameWayArrow::GetInstance() to the game layer at kHudDepth
+    gameLayer_->addChild(GameWayArrow::GetInstance(), kHudDepth);
     // TODO(hud): mainUI_ = MainUI::create(); its setGameFunInterface(this); initialise it; add it at kHudDepth
     gameWorld_->updateSuperscript();
 
@@ -179,7 +181,7 @@ void GameScene::greetMap() {
     // TODO(hud): the small map's updateWeatherIcon(record().getSceneWIconId()); in a major city show the reward icons
     // and refreshIconShowState(), elsewhere hide them
     if (!(record().isStoryMode() && record().getDemoStory())) {
-        // TODO(worldmap): WorldMapWrap::openUI(false, 0)
+        WorldMapWrap::openUI(false, 0);
         autoOpenGameUI();
     }
     if (record().getIsCloseMapWeatherPrompt()) {

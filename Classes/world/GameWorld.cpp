@@ -22,6 +22,7 @@
 #include "Classes/units/ai/GatherAI.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/navigation/WorldMapEffect.h"
 #include "Classes/world/weather/WeatherManager.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -134,7 +135,7 @@ void GameWorld::onExit() {
     Layer::onExit();
     removeAllInfo();
     WeatherManager::getInstance()->stopCurrentWeather();
-    // TODO(worldmap): WorldMapEffect::getInstance()->resetEffect()
+    WorldMapEffect::getInstance()->resetEffect();
 }
 
 void GameWorld::update(float seconds) {

@@ -18,6 +18,7 @@
 #include "Classes/social/records/FriendMessages.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
+#include "Classes/world/navigation/LeaveMapMessages.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/text/StringNumber.h"
 
@@ -108,9 +109,9 @@ void findBagMaker(const Press& press) {
     }
 }
 
-void leaveArenaFor(const Press&, int screen) {
+void leaveArenaFor(const Press& press, int screen) {
     record().setAutoOpenUiId(screen);
-    // TODO(arena): send an ArenaToExitNetMsg with the world as listener, the spinner and the failure text
+    NewSendHandler::sendNetMsg(new ArenaToExitNetMsg, &press.world, true, true);
 }
 
 void refuseLowShow(const Press& press) {

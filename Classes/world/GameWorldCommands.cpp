@@ -23,6 +23,7 @@
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 #include "platform/engine/base/Log.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
@@ -140,7 +141,7 @@ void inspectMercenary(const MercenaryUnit& mercenary, const User& hero) {
 }
 
 void openNpcMenu([[maybe_unused]] const Npc* npc) {
-    // TODO(worldmap): WorldMapWrap::closeCurBigMapUI()
+    WorldMapWrap::closeCurBigMapUI();
     if (GameScene* scene = GameScene::getInstance();
         npc && scene && !scene->getGameMenu()->getChildByTag(kNpcMenuTag)) {
         // TODO(hud): add NpcMenu::createNpcMenu(npc's id, function flag and name) to the scene with the tag kNpcMenuTag

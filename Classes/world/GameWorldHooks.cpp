@@ -15,6 +15,7 @@
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotifications.h"
+#include "Classes/world/navigation/GameWayArrow.h"
 #include "platform/engine/text/Label.h"
 
 namespace velora {
@@ -126,7 +127,7 @@ void GameWorld::showDirArrowAnim(int direction, float) {
     if (direction >= 0 && direction < std::ssize(kCueOffsets)) {
         dirArrowTarget_ = user->getPosition() + kCueOffsets[direction];
     }
-    // TODO(worldmap): GameWayArrow::GetInstance()->setArrows(dirArrowTarget_, true, 2)
+    GameWayArrow::GetInstance()->setArrows(dirArrowTarget_, true, 2);
 }
 
 void GameWorld::startStory(const std::string& name, bool first, uint8_t delay) {

@@ -12,6 +12,7 @@
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/text/StringNumber.h"
 
@@ -84,7 +85,7 @@ bool GameWorld::autoRunFinishCallback(void*) {
     user->setDirectionToTarget();
     if (task->npcAction == TaskData::kOpenNpcMenu) {
         user->cancelAutoRun();
-        // TODO(worldmap): WorldMapWrap::closeCurBigMapUI()
+        WorldMapWrap::closeCurBigMapUI();
         // TODO(hud): openWindow(NpcMenu::createNpcMenu(npc->getUnitId(), npc->getFunctionFlag(), npc->getNpcName()))
     } else {
         doOk(false, false);

@@ -5,6 +5,7 @@
 
 #include "Classes/app/NotificationMsg.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/world/navigation/WorldMapCookie.h"
 #include "platform/engine/services/NotificationCenter.h"
 
 namespace velora {
@@ -37,7 +38,7 @@ void CookiePool::purge() {
 
 void CookiePool::pushAllCookies() {
     // TODO(battle): cookies_.push_back(std::make_unique<SkillCookie>());
-    // TODO(worldmap): cookies_.push_back(std::make_unique<WorldMapCookie>());
+    cookies_.push_back(std::make_unique<WorldMapCookie>());
 }
 
 LocalCookie* CookiePool::getCookieByType(int type) const {

@@ -61,7 +61,6 @@ void User::move(float) {
     if (!checkMapChange(false)) {
         isSendChangeMap_ = false;
     }
-    // TODO(worldmap): if the WorldMapEffect exists, its updateBlackLayerPos()
 }
 
 void User::changeDir(int16_t direction) {

@@ -10,6 +10,7 @@
 #include "Classes/units/motion/Paths.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 
 namespace velora {
 namespace {
@@ -122,7 +123,7 @@ void User::cancelAutoRun() {
     if (autoRun_) {
         stopMoving();
         autoRun_.reset();
-        // TODO(worldmap): WorldMapWrap::cancelAutoMove()
+        WorldMapWrap::cancelAutoMove();
     }
 }
 
@@ -210,7 +211,7 @@ void User::meetQuestNpc(uint32_t templateId) {
     const GameWorld* world = GameWorld::current();
     if ([[maybe_unused]] const auto* npc = world ? dynamic_cast<Npc*>(world->getSpFromTemId(templateId)) : nullptr) {
         cancelAutoRun();
-        // TODO(worldmap): WorldMapWrap::closeCurBigMapUI()
+        WorldMapWrap::closeCurBigMapUI();
         // TODO(hud): openWindow(NpcMenu::createNpcMenu(npc->getUnitId(), npc->getFunctionFlag(), npc->getNpcName()))
     }
 }

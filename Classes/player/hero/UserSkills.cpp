@@ -12,6 +12,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/navigation/WorldMapEffect.h"
 
 namespace velora {
 namespace {
@@ -103,7 +104,7 @@ uint8_t User::doSkillFast(SkillFast* skill, bool withMapAnimation) {
         return check.getCDResult() ? kSkillSoon : kSkillRefused;
     }
     if (withMapAnimation && skill->getSkillType() == SkillFast::kRuneVariant) {
-        // TODO(worldmap): WorldMapEffect::getInstance()->useSkillAnimation(this, skill)
+        WorldMapEffect::getInstance()->useSkillAnimation(this, skill);
     }
     cancelChannel();
     if (charge_.left > 0) {

@@ -7,6 +7,7 @@
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 
 namespace velora {
 namespace {
@@ -25,7 +26,7 @@ void meet(GameWorld& world, Unit& target, uint8_t npcAction) {
         world.doOk(false, false);
     } else if (isNpc && npcAction == TaskData::kOpenNpcMenu) {
         world.user->cancelAutoRun();
-        // TODO(worldmap): WorldMapWrap::closeCurBigMapUI()
+        WorldMapWrap::closeCurBigMapUI();
         // TODO(hud): unless the game menu has a child with the NPC menu's tag 2100,
         // openWindow(NpcMenu::createNpcMenu(the NPC's unit id, function flag, name))
     } else if (EntityId::isType(target.getUnitId(), EntityId::kMaterial)) {

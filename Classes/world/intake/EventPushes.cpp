@@ -14,10 +14,12 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/records/ChatMessages.h"
+#include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotifications.h"
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/navigation/GameWayArrow.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 
@@ -165,9 +167,9 @@ private:
         }
     }
 
-    void onGuidePoint([[maybe_unused]] GetMoterPointMsg& tile) {
-        // TODO(worldmap): GameWayArrow::GetInstance()->setArrows(the tile's corner, timed unless in a
-        // kMapTypeUndercity, 2)
+    void onGuidePoint(GetMoterPointMsg& tile) {
+        const bool timed = record_.getMapType() != kMapTypeUndercity;
+        GameWayArrow::GetInstance()->setArrows(tiles::cornerOf({tile.x, tile.y}), timed, 2);
     }
 
     void onStamina(GetPower& stamina) {

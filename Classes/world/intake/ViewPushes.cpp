@@ -15,6 +15,7 @@
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/single/SinglePlayer.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/navigation/GameWayArrow.h"
 #include "Classes/world/weather/WeatherManager.h"
 #include "platform/engine/base/Log.h"
 
@@ -90,7 +91,7 @@ private:
                 return world_.addNPC(&message);
             case EntityId::kMonster:
             case EntityId::kBoss:
-                // TODO(worldmap): GameWayArrow::GetInstance()->setArrowsHide()
+                GameWayArrow::GetInstance()->setArrowsHide();
                 return world_.addMonster(&message);
             case EntityId::kTrap:
                 return world_.addTrip(&message);

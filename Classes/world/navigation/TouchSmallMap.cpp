@@ -182,7 +182,8 @@ void TouchSmallMap::askToLeave() {
 }
 
 void TouchSmallMap::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (const WayOut* way = std::ranges::find(kWaysOut, actionName(event), &WayOut::okAction); way != std::end(kWaysOut)) {
+    if (const WayOut* way = std::ranges::find(kWaysOut, actionName(event), &WayOut::okAction);
+        way != std::end(kWaysOut)) {
         way->leave();
     }
 }
@@ -212,9 +213,9 @@ void TouchSmallMap::shakeMail() {
                                            act::rotateTo(0.05f, 0));
     engine::Action* pulse = act::sequence(act::scaleTo(0.1f, 0.9f), act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1.1f));
     mailBadge_->stopAllActions();
-    mailBadge_->runAction(act::repeatForever(act::sequence(act::spawn(act::repeat(wobble, 3), pulse),
-                                                           act::scaleTo(0.1f, 0.9f), act::scaleTo(0.05f, 1),
-                                                           act::delay(0.5f))));
+    mailBadge_->runAction(
+        act::repeatForever(act::sequence(act::spawn(act::repeat(wobble, 3), pulse), act::scaleTo(0.1f, 0.9f),
+                                         act::scaleTo(0.05f, 1), act::delay(0.5f))));
 }
 
 }  // namespace velora

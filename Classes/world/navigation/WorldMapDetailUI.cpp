@@ -378,8 +378,11 @@ void WorldMapPath::draw() {
 
 void WorldMapPath::onTouchEnded(const vl::TouchEvent* event) {
     const engine::Size size = getContentSize();
-    const auto tile = [](float share, float tiles) { return static_cast<uint16_t>(std::clamp(share, 0.0f, 1.0f) * tiles); };
-    NotificationWorldMapAutoPath::create(window_->getCurMapId(), 0u, tile(event->localPos.x / size.width, mapSize_.width),
+    const auto tile = [](float share, float tiles) {
+        return static_cast<uint16_t>(std::clamp(share, 0.0f, 1.0f) * tiles);
+    };
+    NotificationWorldMapAutoPath::create(window_->getCurMapId(), 0u,
+                                         tile(event->localPos.x / size.width, mapSize_.width),
                                          tile(1 - event->localPos.y / size.height, mapSize_.height))
         ->post();
     window_->setCurrCheckedBtnState(false);

@@ -21,7 +21,8 @@ public:
         return create(seconds, scaleX, focus);
     }
 
-    WorldMapAction(float seconds, float scale, engine::Point focus) : Action(seconds), endScale_(scale), focus_(focus) {}
+    WorldMapAction(float seconds, float scale, engine::Point focus)
+        : Action(seconds), endScale_(scale), focus_(focus) {}
     Action* clone() const override { return engine::make<WorldMapAction>(*this); }
     void start(engine::Node* target) override;
 

@@ -16,7 +16,11 @@ ini(CONFIG, "text", {1: "Lv.{0%d}", 2: "That way is closed: {0%s}", 3: "Nobody h
 
 atlas_frames(
     "beibao",
-    {105: medallion("skull", 26, "#701818"), 107: medallion("head", 26, "#1c5c2c"), 108: medallion("teleport", 28, "#1c3c7c")},
+    {
+        105: medallion("skull", 26, "#701818"),
+        107: medallion("head", 26, "#1c5c2c"),
+        108: medallion("teleport", 28, "#1c3c7c"),
+    },
 )
 sprites(
     "uieffect/effect_maparrows/output/effect.xml",

@@ -33,7 +33,9 @@ def detail(_player, request):
 
 @handles(0x3B02)
 def overview(_player, _request):
-    slots = (Wire().u32(place.id).u8(place is RUINED_COURT).u32(0).str("the old gate is shut.") for place in MAPS.values())
+    slots = (
+        Wire().u32(place.id).u8(place is RUINED_COURT).u32(0).str("the old gate is shut.") for place in MAPS.values()
+    )
     return Wire().list16(slots)
 
 
