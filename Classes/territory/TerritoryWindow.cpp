@@ -1,6 +1,8 @@
 #include "Classes/territory/TerritoryWindow.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/items/ItemDetail.h"
+#include "Classes/items/ItemShow.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/territory/records/TerritoryRecords.h"
@@ -40,10 +42,16 @@ bool TerritoryWindow::openAtCentre(const std::string& layout) {
     return true;
 }
 
-void TerritoryWindow::addItemCell([[maybe_unused]] engine::Node* holder, const TerritoryProfitItem&) {
-    // TODO(items): add to a non-null holder, at (0, 0), an ItemShow (scale -1, with background, zero size) after
-    // updateItem(icon, count, quality) and setItemAction(itemId, this, "TagAction"). Its tap goes to an itemAction of
-    // this class: showChild(ItemDetail::create(new VipItemDetailNetMsg(the action's tag), no buttons, ""))
+void TerritoryWindow::addItemCell(engine::Node* holder, const TerritoryProfitItem& item) {
+    if (holder) {
+        ItemShow* cell = ItemShow::createFor(item.icon, static_cast<int>(item.count), item.quality);
+        cell->setItemAction(static_cast<int>(item.itemId), this);
+        holder->addChild(cell);
+    }
+}
+
+void TerritoryWindow::itemAction(ui::UIComponent* source, ui::ActionEvent*) {
+    showChild(ItemDetail::create(new VipItemDetailNetMsg(source->getEventActionTag())));
 }
 
 void TerritoryWindow::setAtlasFrame(const std::string& name, TextId frameNumber) const {

@@ -19,10 +19,12 @@ constexpr TextId territoryText(int id) {
 }
 
 /// What the manor's windows share: item cells that open their detail, pictures named in the text table, and the badge.
-class TerritoryWindow : public MenuController {
+class TerritoryWindow : public MenuController, public ui::ActionListener {
 public:
     /// "02:05:09". The hours are not limited to two digits.
     static std::string getTime(uint32_t seconds);
+
+    void itemAction(ui::UIComponent* source, ui::ActionEvent*) override;
 
 protected:
     static constexpr const char* kGameAtlas = "atlas_game/output/game1.xml";

@@ -98,7 +98,6 @@ void extendBag(const Press&) {
         auto* request = new PacksackAddSizeNetMsg;
         request->slotCount = notice->slotCount;
         NewSendHandler::sendNetMsg(request, nullptr, true, true);
-        // TODO(items): add every window of Packsack::getPacksack(4) as a listener of the request
     }
 }
 

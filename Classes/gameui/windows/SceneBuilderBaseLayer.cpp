@@ -4,6 +4,7 @@
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/scene/Director.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/ui/UICompoment.h"
 
 namespace velora {
 namespace {
@@ -26,6 +27,20 @@ SceneBuilderBaseLayer* SceneBuilderBaseLayer::createWithFile(const std::string& 
     SceneBuilderBaseLayer* layer = create();
     layer->loadFile(name);
     return layer;
+}
+
+engine::Node* SceneBuilderBaseLayer::addStandTo(vl::UICompoment* box) {
+    if (!box) {
+        return nullptr;
+    }
+    box->setLayerRect(nullptr);
+    SceneBuilderBaseLayer* layer = create();
+    layer->loadFile("xuanzhuan.ccbi", box->getContentSize());
+    layer->setContentSize(box->getContentSize());
+    layer->setScaleY(-1);
+    layer->setPosition(0, box->getContentSize().height / 4);
+    box->addChild(layer, 0, 0);
+    return layer->getNodeByKey("stand");
 }
 
 bool SceneBuilderBaseLayer::init() {

@@ -6,6 +6,10 @@
 #include "platform/engine/builder/BuiltScene.h"
 #include "velorasoft/script/MultiDelegate.h"
 
+namespace vl {
+class UICompoment;
+}
+
 namespace velora {
 
 /// A screen or an effect read from one scene-builder file, with its members by name, its buttons' clicks and its
@@ -15,6 +19,10 @@ public:
     static SceneBuilderBaseLayer* create() { return engine::create<SceneBuilderBaseLayer>(); }
     /// A layer that has tried to load the file; it is empty if that failed.
     static SceneBuilderBaseLayer* createWithFile(const std::string& name);
+
+    /// Turns a box of a layout into the platform on which a figure is shown. Gives the node to add the figure to, with
+    /// a vertical scale of -1; null without the box or the file.
+    static engine::Node* addStandTo(vl::UICompoment* box);
 
     bool init() override;
 

@@ -2,10 +2,12 @@
 #include <array>
 #include <optional>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/items/ItemObtain.h"
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/bags/BagOperationMessages.h"
 #include "Classes/net/notices/RewardMessages.h"
@@ -52,10 +54,23 @@ Obtained describe(int kind, const ItemGetNetMsg& item) {
 }
 
 /// Tells whether a notice could be made.
-bool announce([[maybe_unused]] const Obtained& what) {
-    // TODO(items): ItemObtain::creat(kind, id, count, name, quality, delay); if it is made, setTempID and setEquipType
-    // where given, setAchieveData or setAttribute from `values` for those two kinds, and openWindow it
-    return false;
+bool announce(const Obtained& what) {
+    ItemObtain* notice = ItemObtain::creat(what.kind, static_cast<int>(what.id), static_cast<int>(what.count),
+                                           what.name, what.quality, what.delay);
+    if (!notice) {
+        return false;
+    }
+    if (what.templateId) {
+        notice->setTempID(*what.templateId);
+    }
+    notice->setEquipType(what.equipType.value_or(0));
+    if (what.kind == Obtained::kAchievement) {
+        notice->setAchieveData(what.values[0], what.values[1]);
+    } else if (what.kind == Obtained::kRuneAttributes) {
+        notice->setAttribute(what.values);
+    }
+    openWindow(notice);
+    return true;
 }
 
 /// These two windows show for themselves what they bring.

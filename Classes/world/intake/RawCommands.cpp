@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/items/ItemObtain.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/standalone/SingleAttribute.h"
 #include "Classes/net/world/UnitTemplates.h"
@@ -169,8 +171,10 @@ private:
         }
         record_.setDiamond(amount);
         if (note.empty() && change > 0) {
-            // TODO(items): add ItemObtain::creat(2, 0, change, "", 0, 5 s in a kMapTypeUndercity and otherwise 0), if
-            // it is made, to the scene's game menu at z-order 9999
+            const float delay = record_.getMapType() == kMapTypeUndercity ? 5 : 0;
+            if (ItemObtain* notice = ItemObtain::creat(ItemObtain::kDiamonds, 0, change, "", 0, delay)) {
+                GameScene::getInstance()->addUIComponent(notice, 9999, notice->getTag(), false);
+            }
         }
     }
 

@@ -5,6 +5,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/items/ItemObtain.h"
 #include "Classes/login/sdk/SpecialChannels.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/mercenaries/records/MercenaryEquipMessages.h"
@@ -160,8 +161,8 @@ private:
         hero_.cancelAutoRun();
     }
 
-    void onNewTitle([[maybe_unused]] GetNewTitleNetMsg& title) {
-        // TODO(items): openWindow(ItemObtain::creat(7, 0, 0, title.getTitleName(), 0, 0))
+    void onNewTitle(GetNewTitleNetMsg& title) {
+        openWindow(ItemObtain::creat(ItemObtain::kTitle, 0, 0, title.getTitleName(), 0, 0));
     }
 
     // Features and settings
