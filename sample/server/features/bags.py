@@ -4,8 +4,13 @@ from sample.looks import ITEM_ICONS
 from sample.server.kit import *
 from sample.server.stage import Hero, Monster
 
-EQUIPMENT, CONSUMABLE, MATERIAL = 1, 2, 3
+EQUIPMENT, CONSUMABLE, GEM, MATERIAL = 1, 2, 3, 4
 """Item types."""
+USABLE, DISMANTLES, DROPPABLE = 0x4, 0x200, 0x4000
+"""What may be done with an item."""
+ATTACK, TOP_ATTACK, HEALTH, DEFENCE = 104, 105, 106, 3
+"""Attributes."""
+EITHER_SEX, LAST_EQUIPMENT_PART = 2, 12
 ADD, REMOVE, UPDATE = range(3)
 
 
@@ -23,8 +28,14 @@ class Kind:
     """Where equipment is worn."""
     level: int = 1
     subtype: int = 0
-    actions: int = 0
+    actions: int = DROPPABLE
     description: str = ""
+    price: int = 0
+    """What it sells for; without a price it can only be thrown away."""
+    attributes: tuple = ()
+    """Pairs of an attribute and its value."""
+    sockets: tuple = ()
+    """Their colours, 1 to 4."""
 
 
 KINDS = {}
@@ -45,6 +56,8 @@ class Item:
     strength: int = 0
     stars: int = 0
     is_new: bool = False
+    gems: dict = field(default_factory=dict)
+    """The number of the kind of gem in each filled socket."""
     id: int = field(default_factory=realm.new_id)
 
     @property
@@ -55,16 +68,61 @@ class Item:
         what = self.kind
         body = (Wire().u16(self.slot) if with_slot else Wire()).u32(what.id).u64(self.id).u16(self.count).str(what.name)
         body.u8(what.type, what.subtype, what.part, what.quality).u16(ITEM_ICONS[what.icon], what.level, 0)
-        return body.u32(0, what.actions).u16(what.stack).u32(0).u16(self.strength).u8(self.is_new, self.stars, 0)
+        return (
+            body.u32(0, what.actions)
+            .u16(what.stack)
+            .u32(0)
+            .u16(self.strength)
+            .u8(self.is_new, self.stars, what.stack > 1)
+        )
+
+    def detail(self, offer=None):
+        """`offer` is the section of the shop that offers it, beginning with the shop's number."""
+        what = self.kind
+        body = Wire().u32(what.id).u16(ITEM_ICONS[what.icon]).str(what.name).u16(self.count, what.level)
+        body.u8(what.quality, False).u32(what.price).str(what.description).u32(what.actions)
+        body.u8(what.type).u16(what.subtype).u8(what.price > 0)
+        if what.type == EQUIPMENT:
+            body.add(self._equipment())
+        elif what.type == GEM:
+            body.u32(_score(what.attributes)).add(_attributes(what.attributes))
+        else:
+            body.u8(0).u32(0, 0)
+        return body.add(offer or Wire().u8(0))
+
+    def _equipment(self):
+        what = self.kind
+        bonuses = [(attribute, value * self.strength // 10 + 1) for attribute, value in what.attributes]
+        body = Wire().u8(EITHER_SEX, what.part).list8([]).u32(0, 0).add(_attributes(what.attributes)).u8(self.strength)
+        if self.strength:
+            body.add(_attributes(bonuses))
+        body.u8(len(what.sockets)).list8(map(self._socket, range(len(what.sockets)))).u8(False).list8([])
+        body.u32(_score(what.attributes), _score(bonuses) if self.strength else 0)
+        body.u32(sum(_score(KINDS[gem].attributes) for gem in self.gems.values()))
+        return body.u8(self.stars, 0).str("").u8(0, 0).list8([])
+
+    def _socket(self, index):
+        body = Wire().u32(self.kind.sockets[index], self.gems.get(index, 0))
+        if gem := KINDS.get(self.gems.get(index)):
+            body.str(gem.name).u8(0).u16(ITEM_ICONS[gem.icon]).u8(gem.level).add(_attributes(gem.attributes))
+        return body
+
+
+def _attributes(pairs):
+    return Wire().list8(Wire().u32(*pair) for pair in pairs)
+
+
+def _score(pairs):
+    return sum(value for _, value in pairs)
 
 
 class Container:
     """Items by slot."""
 
-    SIZE, CHANGED = 100, None
+    SIZE, CHANGED = 64, None
 
     def __init__(self):
-        self.items, self.unlocked = {}, 60
+        self.items, self.unlocked = {}, 44
 
     def snapshot(self):
         return Wire().u16(self.SIZE, self.unlocked).list16(item.record() for item in self.items.values())
@@ -72,6 +130,21 @@ class Container:
     def announce(self, player, command, items):
         if player:
             player.send(self.CHANGED, Wire().u8(command, 0).list16(item.record() for item in items))
+
+    def find(self, item_id):
+        item = next((item for item in self.items.values() if item.id == item_id), None)
+        if not item:
+            raise Refused("That item is gone.")
+        return item
+
+    def details(self):
+        return Wire().list16(Wire().u16(slot).add(item.detail()) for slot, item in self.items.items())
+
+    def sort(self):
+        ordered = sorted(self.items.values(), key=lambda item: (item.kind.type, -item.kind.quality, item.template))
+        self.items = dict(enumerate(ordered))
+        for slot, item in self.items.items():
+            item.slot = slot
 
     def count(self, what):
         return sum(item.count for item in self.items.values() if item.template == what.id)
@@ -123,8 +196,17 @@ class Worn(dict):
     """Items by the part that they are worn on."""
 
 
-POTION = kind(1001, "Health Potion", "health_potion", CONSUMABLE, description="Restores health.")
-FANG = kind(1002, "Goblin Fang", "fang", quality=1, description="Proof of a fight won.")
+POTION = kind(
+    1001, "Health Potion", "health_potion", CONSUMABLE, actions=USABLE, price=5, description="Restores health."
+)
+FANG = kind(1002, "Goblin Fang", "fang", quality=1, price=20, description="Proof of a fight won.")
+
+
+def reward(player, what, count=1):
+    """Puts items into the bag, with a notice."""
+    item = player.role[Bag].give(player, what, count)
+    body = Wire().u64(item.id).str(what.name).u8(what.quality).u16(count, ITEM_ICONS[what.icon], 0)
+    player.send(0x250F, body.u8(what.type).u32(what.id))
 
 
 @on("created")
@@ -135,7 +217,7 @@ def pack_for_the_road(role):
 @on("died")
 def drop_loot(unit, killer):
     if isinstance(unit, Monster) and isinstance(killer, Hero) and killer.player:
-        killer.role[Bag].give(killer.player, FANG)
+        reward(killer.player, FANG)
 
 
 @handles(0x2500)
@@ -151,11 +233,3 @@ def fashion_bag(player, _request):
 @handles(0x2800)
 def worn(player, _request):
     return Wire().list16(item.record() for item in player.role[Worn].values())
-
-
-@handles(0x2515)
-@handles(0x6814)
-@handles(0x2819)
-def details_in_advance(_player, _request):
-    """None: the client then asks for each item's detail when it needs it."""
-    return Wire().list16([])
