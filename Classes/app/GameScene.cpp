@@ -6,9 +6,16 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/battle/panels/CDCartoon.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/EffectManage.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
+#include "Classes/gameui/hud/WarningIcons.h"
+#include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NewSendHandler.h"
@@ -18,6 +25,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/navigation/GameWayArrow.h"
+#include "Classes/world/navigation/TouchSmallMap.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -44,6 +52,8 @@ constexpr float kTickInterval = 0.3f;
 constexpr float kPingInterval = 10;
 constexpr float kRaidClockDelay = 2;
 
+constexpr int kAttackWarningTag = 1;
+constexpr int kEffectsDepth = 7;
 constexpr int kNoScreen = -1;
 constexpr int kShopScreen = 800;
 constexpr int kCaravanScreen = 1002;
@@ -116,21 +126,27 @@ void GameScene::buildLayers() {
     gameLayer_->addChild(gameWorld_, kWorldDepth);
     mainMenuShown_ = 0;
     gameLayer_->addChild(GameWayArrow::GetInstance(), kHudDepth);
-    // TODO(hud): mainUI_ = MainUI::create(); its setGameFunInterface(this); initialise it; add it at kHudDepth
+    MainUI* hud = MainUI::create();
+    hud->setGameFunInterface(this);
+    hud->init();
+    mainUI_ = hud;
+    gameLayer_->addChild(hud, kHudDepth);
     gameWorld_->updateSuperscript();
 
     TopLayer* topLayer = TopLayer::getInstance();
     gameWorld_->setPopUpListener(topLayer);
     gameLayer_->addChild(topLayer, kTopDepth);
 
-    gameMenu_ = ui::VLFormBase::create();  // TODO(hud): GameMenu::createGameMenu() instead
+    gameMenu_ = GameMenu::createGameMenu();
     hang(gameLayer_, gameMenu_, {0.0f, windowTop()}, kWindowDepth);
     if (record().getDeathFlag()) {
         record().setDeathFlag(false);
         // TODO(player): addUIComponent(UserRebornUI::create())
     }
     addBattlePanel();
-    // TODO(hud): unless the AttackWarning has a parent, add it at kAttackWarningDepth with the tag 1
+    if (AttackWarning* warning = AttackWarning::getInstance()) {
+        gameLayer_->addChild(warning, kAttackWarningDepth, kAttackWarningTag);
+    }
     // TODO(story): SNStoryManager::checkChangeMapStoryAndStart()
     if (record().isStoryDoing()) {
         // TODO(story): in single mode or the demo story, the executor's setGameScene(this); then, in any case, let it
@@ -178,8 +194,10 @@ void GameScene::greetMap() {
     if (record().getMapType() != kMapTypeUndercity) {
         record().setMaxCombo(0);
     }
-    // TODO(hud): the small map's updateWeatherIcon(record().getSceneWIconId()); in a major city show the reward icons
-    // and refreshIconShowState(), elsewhere hide them
+    if (TouchSmallMap* smallMap = hudPart(&MainUI::getSmallMap)) {
+        smallMap->updateWeatherIcon(record().getSceneWIconId());
+    }
+    // TODO(quests): in a major city show the HUD's reward icons and refreshIconShowState(), elsewhere hide them
     if (!(record().isStoryMode() && record().getDemoStory())) {
         WorldMapWrap::openUI(false, 0);
         autoOpenGameUI();
@@ -218,8 +236,10 @@ void GameScene::autoOpenGameUI() {
 
 void GameScene::showChangeMapPrompt(int type) {
     if (type != 0) {
-        // TODO(hud): if PassMapPrompt::createPassMapPromptUI(type) succeeds, hang() it in the game layer at
-        // ((the used width - its width) / 2, windowTop()), at kTopDepth
+        if (PassMapPrompt* prompt = PassMapPrompt::createPassMapPromptUI(type)) {
+            const float left = (UEEditDecode::getRealUsedScreenSize().width - prompt->getMySize().width) / 2;
+            hang(gameLayer_, prompt, {left, windowTop()}, kTopDepth);
+        }
         record().setMapPromptType(0);
     }
 }
@@ -296,11 +316,11 @@ void GameScene::addQueMsgAtTopLayer(PopUpUIBase* popUp) {
 }
 
 void GameScene::createSocialUI() {
-    // TODO(hud): addUIComponent(ChildMenuUI::createChildMenuUI(11, 0))
+    addUIComponent(ChildMenuUI::createChildMenuUI(ChildMenuUI::kSocialFrame, 0));
 }
 
 void GameScene::createMailUI() {
-    // TODO(hud): addUIComponent(ChildMenuUI::createChildMenuUI(11, 51))
+    addUIComponent(ChildMenuUI::createChildMenuUI(ChildMenuUI::kSocialFrame, ChildMenuUI::kMail));
 }
 
 void GameScene::onReqGotoUIShop() {
@@ -311,16 +331,20 @@ void GameScene::hideAllUI(bool visible) {
     if (gameMenu_) {
         gameMenu_->setVisible(visible);
     }
-    // TODO(hud): the same for the HUD
+    MainUI::setNodeVisible(mainUI_, visible);
 }
 
-void GameScene::showMoveAndSkillUI([[maybe_unused]] bool visible) {
-    // TODO(hud): mainUI_->showUINode(visible, true, true, true, false, false, false, false, false)
+void GameScene::showMoveAndSkillUI(bool visible) {
+    if (mainUI_) {
+        mainUI_->showUINode(visible, true, true, true, false, false, false, false, false);
+    }
 }
 
 void GameScene::setGameMainUIVisible(int type, bool visible) {
     if (type != kRunesPart) {
-        // TODO(hud): if there is a HUD, its setUiVisibleByType(type, visible)
+        if (mainUI_) {
+            mainUI_->setUiVisibleByType(type, visible);
+        }
     } else if (gameWorld_ && gameWorld_->user) {
         gameWorld_->user->setShowRunes(visible ? 0 : -1, 1);
     }
@@ -338,7 +362,8 @@ void GameScene::showMainMenu() {
 }
 
 void GameScene::mainMenuClosed() {
-    // TODO(hud): show the HUD, and its reward icons with setRewardIconVisible(true)
+    MainUI::setNodeVisible(mainUI_, true);
+    // TODO(quests): the HUD's reward icons' setRewardIconVisible(true)
     showMoveAndSkillUI(true);
 }
 
@@ -350,12 +375,15 @@ bool GameScene::isNeedHideActivityBoad() const {
     return record().getDemoStory();
 }
 
-void GameScene::createCountDown(int count, [[maybe_unused]] int x, [[maybe_unused]] int y) {
+void GameScene::createCountDown(int count, int x, int y) {
     if (count < 1) {
         removeChildByTag(kCountDownTag);
     } else if (!getChildByTag(kCountDownTag)) {
-        // TODO(battle): start a CDCartoon::node(count), with the vertical scale -1 and the anchor (0.5, 0.5), at (x,
-        // y), and add it with kCountDownTag as both its z-order and its tag
+        CDCartoon* dial = CDCartoon::node(count);
+        dial->setAnchorPoint({0.5f, 0.5f});
+        dial->setTag(kCountDownTag);
+        dial->start();
+        hang(this, dial, engine::Point(x, y), kCountDownTag);
     }
 }
 
@@ -366,13 +394,16 @@ void GameScene::createMapInfo(engine::Node* node) {
 }
 
 EffectManage* GameScene::getEffectManage() {
-    // TODO(hud): on first use, make EffectManage::createEffectManage(the used screen size), move it by
-    // UEEditDecode::getRealZeroPositon() and add it to the scene at z-order 7
+    if (!effectManage_) {
+        effectManage_ = EffectManage::createEffectManage(UEEditDecode::getRealUsedScreenSize());
+        effectManage_->setPosition(effectManage_->getPosition() + UEEditDecode::getRealZeroPositon());
+        addChild(effectManage_, kEffectsDepth);
+    }
     return effectManage_;
 }
 
-void GameScene::addEffect([[maybe_unused]] int kind, [[maybe_unused]] int value) {
-    // TODO(hud): getEffectManage()->addEffect(kind, value)
+void GameScene::addEffect(int kind, int value) {
+    getEffectManage()->addEffect(kind, value);
 }
 
 void GameScene::closeBlackScreen() {

@@ -3,9 +3,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/battle/controls/RightPad.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
@@ -172,7 +174,9 @@ void GameScene::reconnectDataReset() {
 }
 
 void GameScene::reconnectedDataInit() {
-    // TODO(hud): if the HUD has a right pad, its initFastButton()
+    if (RightPad* pad = hudPart(&MainUI::getRightPad)) {
+        pad->initFastButton();
+    }
     NewSendHandler::sendNetMsg(new EquipBagPackNetMsg);
     NewSendHandler::sendNetMsg(new FashionBagPackNetMsg);
     NewSendHandler::sendNetMsg(new RoleEquipNetMsg);

@@ -7,6 +7,7 @@
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemDetail.h"
@@ -319,7 +320,9 @@ void ItemDetaiFuction::openStrengthenUI(ItemDetailTempNetMsg*) {
 }
 
 void ItemDetaiFuction::openChildMenuFunction() {
-    // TODO(hud): when ChildMenuUI::getInstance() is open on main menu index 1: its createFunctionUI(initButton(70))
+    if (ChildMenuUI* menu = ChildMenuUI::getInstance(); menu && menu->getMainMenuIndex() == ChildMenuUI::kRoleFrame) {
+        menu->createFunctionUI(menu->initButton(ChildMenuUI::kMounts));
+    }
     close();
 }
 

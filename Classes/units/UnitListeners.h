@@ -71,7 +71,8 @@ public:
     enum Phase : int8_t { kBegan = 0, kMoved = 1, kEnded = 2 };
 
     virtual ~TouchWheelListener() = default;
-    virtual void onWheelActive(int8_t phase, const engine::Point& location, bool fromMap) = 0;
+    /// Tells whether the touch is the joystick's.
+    virtual bool onWheelActive(int8_t phase, const engine::Point& location, bool fromMap) = 0;
     virtual bool isActive() const = 0;
     /// Lets go of the knob.
     virtual void setMoveStop(bool flag) = 0;

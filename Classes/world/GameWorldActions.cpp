@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/battle/controls/SkillButton.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/gameui/dialogs/Warning.h"
@@ -54,6 +55,21 @@ UserData& record() {
     return *MainController::userData;
 }
 
+/// Leads to the skill that belongs there.
+void pressEmptySlot(const SkillButton* button, const User& hero) {
+    constexpr TextId kSlotLocked{TextTable::SkillUi, 403};
+    constexpr int kSkillScreen = 103;
+    if (!button) {
+        return;
+    }
+    const int slot = button->getButtonPos();
+    if (record().getSkillLearn(slot) > hero.getLevel()) {
+        warn(kSlotLocked);
+    } else if (!hero.isBattle()) {
+        GotoUI::withMainAndSubIndex(kSkillScreen, 0, {.value = static_cast<int>(record().getSkillLearnID(slot))});
+    }
+}
+
 void useShortcut(const Press& press) {
     Fast* fast = press.data<Fast>();
     User& hero = *press.world.user;
@@ -68,9 +84,7 @@ void useShortcut(const Press& press) {
         engine::log("do item fast");
         item->getCdNow() > 0 ? warn(kItemCoolingDown) : hero.doItemFast(item);
     } else {
-        // TODO(hud): if press.source is a SkillButton, with p its getButtonPos(): when record().getSkillLearn(p) is
-        // above the hero's level, warn with text 21/403; else, unless hero.isBattle(), open screen 103 with
-        // {.value = record().getSkillLearnID(p)}
+        pressEmptySlot(dynamic_cast<SkillButton*>(press.source), hero);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/SkillBookMessages.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/world/CombatMessages.h"
@@ -295,8 +297,10 @@ void GameWorld::finishShow(engine::Node* node) {
     }
 }
 
-void GameWorld::refreshBloodStone([[maybe_unused]] int count) {
-    // TODO(hud): if there is a HUD, its getShortCutBar()->refreshBloodStone(count)
+void GameWorld::refreshBloodStone(int count) {
+    if (MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar)) {
+        bar->refreshBloodStone(count);
+    }
 }
 
 }  // namespace velora

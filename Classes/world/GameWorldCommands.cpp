@@ -4,8 +4,10 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/battle/controls/OkButton.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/world/MapMessages.h"
@@ -39,7 +41,6 @@ constexpr Sound kGroundTapped{13};
 constexpr uint32_t kSearchRange = 640;
 constexpr float kReach = 3 * tiles::kSize;
 constexpr float kReachOfPlayers = 20 * tiles::kSize;
-constexpr int kNpcMenuTag = 2100;
 constexpr int16_t kGatherAction = 3003;
 constexpr uint32_t kMercenaryFunction = 200;
 
@@ -70,8 +71,7 @@ bool ignoresTouches(const Unit& unit) {
 }
 
 bool isAttackButtonShown() {
-    // TODO(hud): return whether OkButton::sm_uButtonStatus is 1 (attack), in place of the line below
-    return User::getInstance()->getAim()->isEnemy();
+    return OkButton::sm_uButtonStatus == OkButton::kAttack;
 }
 
 void inspectPlayer([[maybe_unused]] RoleTab tab, [[maybe_unused]] uint32_t roleId) {
@@ -140,11 +140,10 @@ void inspectMercenary(const MercenaryUnit& mercenary, const User& hero) {
     }
 }
 
-void openNpcMenu([[maybe_unused]] const Npc* npc) {
+void openNpcMenu(const Npc* npc) {
     WorldMapWrap::closeCurBigMapUI();
-    if (GameScene* scene = GameScene::getInstance();
-        npc && scene && !scene->getGameMenu()->getChildByTag(kNpcMenuTag)) {
-        // TODO(hud): add NpcMenu::createNpcMenu(npc's id, function flag and name) to the scene with the tag kNpcMenuTag
+    if (npc) {
+        NpcMenu::openFor(*npc);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/login/account/AccountData.h"
@@ -99,7 +101,9 @@ void GameWorld::initCornerInfoFrame(int frame) {
 
 void GameWorld::updateCornerInfo(int badgeId, int count) {
     if (count > 0 && isOnFrame(badgeId, kBarFrame)) {
-        // TODO(hud): if the HUD and its shortcut bar exist, the bar's updateCornerInfo(badgeId, count)
+        if (MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar)) {
+            bar->updateCornerInfo(badgeId, count);
+        }
     }
 }
 

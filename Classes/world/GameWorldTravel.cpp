@@ -1,6 +1,10 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/battle/controls/RightPad.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/WarningIcons.h"
+#include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/requests/SendHandler.h"
@@ -86,7 +90,7 @@ bool GameWorld::autoRunFinishCallback(void*) {
     if (task->npcAction == TaskData::kOpenNpcMenu) {
         user->cancelAutoRun();
         WorldMapWrap::closeCurBigMapUI();
-        // TODO(hud): openWindow(NpcMenu::createNpcMenu(npc->getUnitId(), npc->getFunctionFlag(), npc->getNpcName()))
+        NpcMenu::openFor(*npc);
     } else {
         doOk(false, false);
     }
@@ -111,7 +115,7 @@ void GameWorld::changeMap() {
 }
 
 void GameWorld::changeMapToLoadingUI() {
-    // TODO(hud): AttackWarning::getInstance()->setShow(false, 3)
+    AttackWarning::dismiss();
     changeMap();
     MainController::getInstance()->changeScene(GAMESTATE_LOADING);
 }
@@ -142,7 +146,8 @@ void GameWorld::reloadMap([[maybe_unused]] SMap* map) {
         const int16_t direction = user->getDirection();
         removeSp(user);
         addUser();
-        // TODO(hud): make the HUD's right pad the hero's FastChangeListner, and the HUD its TargetListner
+        user->setFastChangeListner(hudPart(&MainUI::getRightPad));
+        user->setTargetListner(MainUI::current());
         user->changeDir(direction);
     }
 }

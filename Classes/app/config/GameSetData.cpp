@@ -4,6 +4,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/player/records/UserData.h"
@@ -166,7 +167,7 @@ void GameSetData::setHeadInfoShowState(int state) {
 
 void GameSetData::setBloodAlertSwitch(bool on) {
     if (bloodAlert_ && !on) {
-        // TODO(hud): if the game scene's game layer has a child with tag 1, AttackWarning::setShow(false, 3)
+        AttackWarning::dismiss();
     }
     bloodAlert_ = on;
 }

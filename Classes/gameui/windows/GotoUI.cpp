@@ -17,9 +17,6 @@
 
 // Native windows that have yet to register a NativeScreen, each in its own file. The unlock checks are below already.
 //
-// TODO(hud): 101, 102, 105: ChildMenuUI::createChildMenuUI(1, f) with f = 1, 2, 5; 103: createChildMenuUIByData(1, 3,
-// data.value); 155: (12, 71); 160: (12, 70); 300, 301: (3, 0); 302: (3, 41)
-//
 // TODO(territory): 400: TerritoryUI::create(); if sub > 0, addChildUi(sub, data.value), or addChildUi(sub) if that is 0
 //
 // TODO(guild): 510: LegionNode::create(); 553: LegionFortress::create(0); 554: LegionInfoMainUI::create(4);

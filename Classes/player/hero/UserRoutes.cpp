@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
@@ -212,7 +213,7 @@ void User::meetQuestNpc(uint32_t templateId) {
     if ([[maybe_unused]] const auto* npc = world ? dynamic_cast<Npc*>(world->getSpFromTemId(templateId)) : nullptr) {
         cancelAutoRun();
         WorldMapWrap::closeCurBigMapUI();
-        // TODO(hud): openWindow(NpcMenu::createNpcMenu(npc->getUnitId(), npc->getFunctionFlag(), npc->getNpcName()))
+        NpcMenu::openFor(*npc);
     }
 }
 

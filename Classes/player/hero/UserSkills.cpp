@@ -3,8 +3,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/battle/controls/OkButton.h"
+#include "Classes/battle/controls/RightPad.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/net/world/CombatMessages.h"
@@ -115,8 +118,12 @@ uint8_t User::doSkillFast(SkillFast* skill, bool withMapAnimation) {
         coolDownAll(skill);
     }
     setSkillCastType(skill->getSkillDisplay()->getFinishAction());
-    // TODO(hud): return kSkillUsed here if the skill type is kNormalAttack && RightPad::useSkillButton() (the hyper
-    // skill is ready) && getSpriteAI() && useHyperNormal()
+    // While it fights by itself, a full orb turns the normal attack into the hyper attack.
+    const RightPad* pad = hudPart(&MainUI::getRightPad);
+    if (skill->getSkillType() == SkillFast::kNormalAttack && pad && pad->useSkillButton() && getSpriteAI() &&
+        useHyperNormal()) {
+        return kSkillUsed;
+    }
     startSkill(*skill);
     return kSkillUsed;
 }
@@ -177,7 +184,11 @@ bool User::useHyperNormal() {
 void User::processSendSkill() {
     sendAttack(pendingAttack_);
     if (sendAttack(pendingHyperAttack_)) {
-        // TODO(hud): the right pad's OkButton::updateEnergyBall(0, false), then its showSlot(false) and clearEnergy()
+        if (RightPad* pad = hudPart(&MainUI::getRightPad); pad && pad->getOkBtn()) {
+            pad->getOkBtn()->updateEnergyBall(0, false);
+            pad->showSlot(false);
+            pad->clearEnergy();
+        }
     }
     if (sendAttack(pendingSpriteAttack_)) {
         playSound(kPetSkillSound);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -102,6 +103,7 @@ public:
     int16_t mailTipCount = 0;  ///< like the next two, shows an icon on the warning bar
     bool manorMatureTip = false;
     bool levelUpTip = false;
+    std::array<uint8_t, 7> equipBreakFlag{};  ///< by equipment slot: 0 intact, 1 worn, 2 broken
 
 protected:
     ~ScreenState() = default;

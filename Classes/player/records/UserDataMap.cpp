@@ -4,6 +4,7 @@
 
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/PromptMessages.h"
@@ -58,7 +59,9 @@ void UserData::takeMap(const EnterMapNetMsg& message) {
     bornPosition_ = {static_cast<int16_t>(message.getBornX()), static_cast<int16_t>(message.getBornY())};
     bornDirection_ = static_cast<int8_t>(message.getBornDir());
     canPK_ = message.getCanPK();
-    // TODO(hud): in a major city, AttackWarning::getInstance()->setShow(false, 3)
+    if (message.getMajorCity()) {
+        AttackWarning::dismiss();
+    }
     majorCity_ = message.getMajorCity();
     mapType_ = message.getMapType();
     isEnemyMap_ = message.getIsEnemyMap();

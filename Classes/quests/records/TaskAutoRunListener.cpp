@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/player/EntityId.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/units/kinds/Npc.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
@@ -27,8 +29,9 @@ void meet(GameWorld& world, Unit& target, uint8_t npcAction) {
     } else if (isNpc && npcAction == TaskData::kOpenNpcMenu) {
         world.user->cancelAutoRun();
         WorldMapWrap::closeCurBigMapUI();
-        // TODO(hud): unless the game menu has a child with the NPC menu's tag 2100,
-        // openWindow(NpcMenu::createNpcMenu(the NPC's unit id, function flag, name))
+        if (const auto* npc = dynamic_cast<const Npc*>(&target)) {
+            NpcMenu::openFor(*npc);
+        }
     } else if (EntityId::isType(target.getUnitId(), EntityId::kMaterial)) {
         world.startGatherAI();
     }

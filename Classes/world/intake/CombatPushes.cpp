@@ -1,7 +1,10 @@
 
 #include "Classes/app/MainController.h"
+#include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/effects/ComboNumber.h"
 #include "Classes/battle/records/SkillBookMessages.h"
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/mercenaries/records/MercenaryUnitMessages.h"
 #include "Classes/net/role/RoleStateMessages.h"
 #include "Classes/net/world/CombatMessages.h"
@@ -83,7 +86,9 @@ private:
         }
         const Unit* target = world_.getSpFromId(reply.getUnitId());
         if (target && reply.getSoulEnergy() != record_.getCurSoulEnergy()) {
-            // TODO(hud): the right pad's createSoulEnergy(target->getPosition() - Point(0, 80), reply.getSoulEnergy())
+            if (RightPad* pad = hudPart(&MainUI::getRightPad)) {
+                pad->createSoulEnergy(target->getPosition() - Point(0, 80), reply.getSoulEnergy());
+            }
             record_.setCurSoulEnergy(reply.getSoulEnergy());
             record_.setMaxSoulEnergy(reply.getSoulEnergyMax());
         }
@@ -190,7 +195,9 @@ private:
         if (!damage.isHit()) {
             return;
         }
-        // TODO(hud): the HUD's getComboNumber()->hit()
+        if (ComboNumber* combo = hudPart(&MainUI::getComboNumber)) {
+            combo->hit();
+        }
         // Only the server kills.
         const int64_t left = int64_t{unit->getHP()} - damage.value1;
         if (left > 0 && !record_.getIsLowSynchro() && unit->getUnitType() != EntityId::kPlayer) {

@@ -2,8 +2,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/dialogs/PopUpUI2.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/guild/records/LegionStateMessages.h"
 #include "Classes/net/contests/GuildBattleMessages.h"
@@ -116,8 +119,10 @@ private:
         PopUpUI::createPopUpUI("gotoNextFloor", "cancel", kOfferNextFloor.text(), &world_)->enqueue();
     }
 
-    void onWarTargets([[maybe_unused]] GVGTargetListNetMsg& list) {
-        // TODO(hud): if there is a HUD, its showGVGTaskPanel(true, list.getTargetList())
+    void onWarTargets(GVGTargetListNetMsg& list) {
+        if (MainUI* hud = MainUI::current()) {
+            hud->showGVGTaskPanel(true, list.getTargetList());
+        }
     }
 
     void onWarPortal(GVGShowPortalNetMsg& notice) { world_.gameMap->showPortalByIdName(notice.getPortalIdName()); }
@@ -173,7 +178,9 @@ private:
     }
 
     void onStamina(GetPower& stamina) {
-        // TODO(hud): the shortcut bar's refreshPhysical(stamina.current, stamina.maximum)
+        if (MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar)) {
+            bar->refreshPhysical(stamina.current, stamina.maximum);
+        }
         record_.setNowStrength(stamina.current);
     }
 
@@ -185,12 +192,16 @@ private:
         // TODO(dungeons): the HUD's getUnderCityHp()->updataUI(&party)
     }
 
-    void onBossButton([[maybe_unused]] BossButtonMsg& button) {
-        // TODO(hud): the shortcut bar's showCutBar(3300, button.show != 0)
+    void onBossButton(BossButtonMsg& button) {
+        if (MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar)) {
+            bar->showCutBar(MainUIShortcutBar::kWorldBossFunction, button.show != 0);
+        }
     }
 
-    void onBossHealth([[maybe_unused]] UIbossHpMsg& health) {
-        // TODO(hud): if there is a HUD, its getuiBossHp()->setInfo(&health)
+    void onBossHealth(UIbossHpMsg& health) {
+        if (UIBossHpShow* panel = hudPart(&MainUI::getuiBossHp)) {
+            panel->setInfo(&health);
+        }
     }
 
     void onWayHome(BackToHomeMapPosMsg& home) {

@@ -4,6 +4,8 @@
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/net/notices/FeeMessages.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "Classes/net/notices/RewardMessages.h"
@@ -153,11 +155,13 @@ private:
 
     void keepTimeReward(TimeRewardInfoNetMsg* next) {
         record_.setTimeRewardInfo(next);
-        // TODO(hud): if `next`, the HUD and its reward icons exist, their showTimeGiftIcon()
+        // TODO(quests): if `next`, the HUD and its reward icons exist, their showTimeGiftIcon()
     }
 
     void onDailyButton(DayDayButtonMsg&) {
-        // TODO(hud): the shortcut bar's showCutBar(4600, true)
+        if (MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar)) {
+            bar->showCutBar(MainUIShortcutBar::kDailyGiftFunction, true);
+        }
     }
 
     GameWorld& world_;

@@ -180,7 +180,7 @@ private:
 
     void markRewardList() {
         record_.setJiaNianHuaHasReward(body_.popFlag());
-        // TODO(hud): if the HUD and its reward icons exist,
+        // TODO(quests): if the HUD and its reward icons exist,
         // showRewardListRewardEffect(record_.getJiaNianHuaHasReward())
     }
 

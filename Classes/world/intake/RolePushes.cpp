@@ -3,7 +3,10 @@
 #include "Classes/app/NotificationManager.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/battle/panels/UserDeathUI.h"
 #include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/login/sdk/SpecialChannels.h"
@@ -156,7 +159,7 @@ private:
     void onDeath([[maybe_unused]] UserDeathNetMsg& death) {
         if (scene_) {
             scene_->removeAllUIComponent();
-            // TODO(battle): openWindow(UserDeathUI::create(death.getReliveData()))
+            openWindow(UserDeathUI::create(death.getReliveData()));
         }
         hero_.cancelAutoRun();
     }
@@ -171,7 +174,9 @@ private:
         const auto& table = limits.getFunctionLimitInfo();
         UtilExt::setFunctionLimitInfo(table ? &*table : nullptr);
         if (record_.getInitShortBar()) {
-            // TODO(hud): the HUD's getShortCutBar()->initFunctionIcon()
+            if (MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar)) {
+                bar->initFunctionIcon();
+            }
             record_.setInitShortBar(false);
         }
         NotificationRoleLvup::create(hero_.getLevel())->post();

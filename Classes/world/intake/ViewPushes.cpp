@@ -1,6 +1,8 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/mercenaries/records/MercenaryUnitMessages.h"
 #include "Classes/net/contests/RaidMessages.h"
 #include "Classes/net/notices/PromptMessages.h"
@@ -16,6 +18,7 @@
 #include "Classes/units/single/SinglePlayer.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/navigation/GameWayArrow.h"
+#include "Classes/world/navigation/TouchSmallMap.h"
 #include "Classes/world/weather/WeatherManager.h"
 #include "platform/engine/base/Log.h"
 
@@ -186,7 +189,7 @@ private:
             return;
         }
         world_.changeMap();
-        // TODO(hud): AttackWarning::getInstance()->setShow(false, 3)
+        AttackWarning::dismiss();
         if (isDuelMap(message.getMapType()) && world_.m_FlashData) {
             // TODO(arena): set the map type of both sides of world_.m_FlashData to message.getMapType()
             controller->changeScene(GAMESTATE_LOADING_BRAVEHALLS);
@@ -208,7 +211,9 @@ private:
     void onWeather(WeatherChangeNetMsg& change) {
         WeatherManager::getInstance()->changeWeather(change.getWeather(), change.getWLevel());
         record_.setMapPromptWEleType(change.getWeatherElementType());
-        // TODO(hud): if the HUD and its small map exist, the small map's updateWeatherIcon(change.getWIconId())
+        if (TouchSmallMap* smallMap = hudPart(&MainUI::getSmallMap)) {
+            smallMap->updateWeatherIcon(change.getWIconId());
+        }
     }
 
     void onBossSkill(BossSkillMsg& warning) {

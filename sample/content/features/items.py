@@ -39,7 +39,6 @@ for number, colour in enumerate(("#3d84dc", "#ff00ff", "#f19c9f", "#eb6100", "#f
 for number, colour in enumerate(("#e04040", "#4080ff", "#40c060", "#f0d040"), 1):
     ui_picture(f"{BUI}bspz_{number}.png", rim(colour, 10))
 ui_picture(BUI + "zjm_44.png", draw.fill(draw.box_mask((192, 21), 6, inset=2), "#e8b04a", "#8a5514"))
-ui_picture(BUI + "bcd.png", draw.fill(draw.disc_mask(40), "#000000b0"))
 ui_picture("big_picture/new.png", draw.lettering("New", 18, ("#b0ffb0", "#30b040")))
 ui_picture("big_picture/new1.png", draw.lettering("*", 26))
 

@@ -1,0 +1,67 @@
+#include "Classes/battle/panels/BattleBeginCountDown.h"
+
+#include <algorithm>
+
+#include "Classes/app/media/SoundController.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/base/KeepAlive.h"
+
+namespace velora {
+namespace {
+
+constexpr float kFirstDigit = 9;
+constexpr float kFirstSpokenDigit = 3;
+/// A digit that has taken up to this many seconds counts as one.
+constexpr int kTolerance = 2;
+
+}  // namespace
+
+BattleBeginCountDown::BattleBeginCountDown(float seconds, Callback onEnd)
+    : lastClock_(engine::Clock::nowSeconds()), onEnd_(std::move(onEnd)) {
+    SceneBuilderBaseLayer::loadFile("fight.ccbi");
+    BattleBeginCountDown::refreshShow(seconds);
+}
+
+void BattleBeginCountDown::refreshShow(float seconds) {
+    showTime_ = seconds;
+    unscheduleUpdate();
+    scheduleUpdate();
+}
+
+int BattleBeginCountDown::takeElapsed() {
+    const int64_t now = engine::Clock::nowSeconds();
+    return static_cast<int>(std::max<int64_t>(now - std::exchange(lastClock_, now), 0));
+}
+
+void BattleBeginCountDown::update(float) {
+    showTime_ = std::max(showTime_ - static_cast<float>(takeElapsed()), 0.0f);
+    if (showTime_ > kFirstDigit) {
+        return;
+    }
+    unscheduleUpdate();
+    const int digit = static_cast<int>(showTime_);
+    if (showTime_ <= kFirstSpokenDigit) {
+        playSound(static_cast<Sound>(static_cast<int>(Sound::Fight) - digit));
+    }
+    if (m_pAnimationManager && m_pAnimationManager->runSequence(std::to_string(digit))) {
+        m_pAnimationManager->setDelegate(this);
+    } else {
+        // The battle must begin even without the pictures.
+        scheduleOnce("unseen digit", 1, [this] { completedAnimationSequenceNamed({}); });
+    }
+}
+
+void BattleBeginCountDown::completedAnimationSequenceNamed(const std::string&) {
+    const int elapsed = takeElapsed();
+    if (const int next = static_cast<int>(showTime_) - (elapsed <= kTolerance ? 1 : elapsed); next >= 0) {
+        refreshShow(static_cast<float>(next));
+        return;
+    }
+    const engine::KeepAlive held(this);
+    if (onEnd_) {
+        std::exchange(onEnd_, nullptr)(this);
+    }
+    removeFromParent();
+}
+
+}  // namespace velora

@@ -1,0 +1,125 @@
+#include "Classes/gameui/hud/EffectManage.h"
+
+#include "Classes/gameui/hud/HudKit.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/KeepAlive.h"
+#include "ui/Layout.h"
+#include "ui/controls/SimpleAnimat.h"
+#include "ui/controls/UIComponent.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+
+const std::map<uint8_t, const char*> kFiles = {
+    {kEffectWin, "Win.ccbi"},
+    {kEffectLose, "Lose.ccbi"},
+    {kEffectMissionAccept, "QusetA.ccbi"},
+    {kEffectMissionComplete, "complete.ccbi"},
+    {kEffectStrengthenComplete, "qianghuawin.ccbi"},
+    {kEffectStrengthenFailed, "qianghualose.ccbi"},
+};
+
+constexpr int kSunshineTag = 533;
+
+bool isStrengthening(int type) {
+    return type == kEffectStrengthenComplete || type == kEffectStrengthenFailed;
+}
+
+}  // namespace
+
+PlayEffectData::PlayEffectData(uint8_t type, int value) : type_(type), value_(value) {
+    if (const auto file = kFiles.find(type); file != kFiles.end() && SceneBuilderBaseLayer::loadFile(file->second)) {
+        m_pAnimationManager->setCompletionCallback([this] { ccbNodeCallback(); });
+    }
+}
+
+void PlayEffectData::playEffect(Node* parent, int value) {
+    Node* root = getloadFileNode();
+    if (!root) {
+        playeEffectOver();
+        return;
+    }
+    if (value == 0) {
+        root->setAnchorPoint({0, 1});
+        root->setScaleY(-1);
+    }
+    const engine::Point margin = ui::UEEditDecode::getRealUsedScreenSize().center() - root->getContentSize().center();
+    const bool fromScreenEdge = parent->getPositionX() == ui::UEEditDecode::getRealZeroPositon().x;
+    root->setPosition(fromScreenEdge ? margin.x : 0, margin.y);
+    parent->addChild(this);
+}
+
+void PlayEffectData::finish(PlayEffectData* reported) {
+    const engine::KeepAlive held(this);
+    removeFromParent();
+    if (m_pAnimationManager) {
+        m_pAnimationManager->setCompletionCallback(nullptr);
+    }
+    if (listener_) {
+        listener_->PlayEffectFinish(reported);
+    }
+}
+
+EffectManage* EffectManage::createEffectManage(const engine::Size& size) {
+    auto* manager = engine::create<EffectManage>();
+    manager->setScaleY(-1);
+    manager->setContentSize(size);
+    manager->setAnchorPoint({0, 1});
+    manager->setPositionY(-size.height);
+    return manager;
+}
+
+void EffectManage::addEffect(int type, int value) {
+    if (type == kEffectSkillLevelUp || type == kEffectLegionContribute) {
+        playSkillLevelUpAnim(type);
+        return;
+    }
+    cover(type);
+    queue_.emplace_back(PlayEffectData::create(static_cast<uint8_t>(type), value));
+    doNextEffect(value);
+}
+
+void EffectManage::doNextEffect(int value) {
+    if (!queue_.empty() && !std::exchange(playing_, true)) {
+        queue_.front()->setListener(this);
+        queue_.front()->playEffect(this, value);
+    }
+}
+
+void EffectManage::cover(int type) {
+    if (isStrengthening(type) && !queue_.empty() && isStrengthening(queue_.front()->getEffectType())) {
+        queue_.front()->playeEffectOver();
+    }
+}
+
+void EffectManage::PlayEffectFinish(PlayEffectData* effect) {
+    if (!effect) {
+        eventResh(1);
+    } else if (std::erase_if(queue_, [effect](const auto& queued) { return queued.get() == effect; }) > 0) {
+        playing_ = false;
+        doNextEffect(0);
+    }
+}
+
+void EffectManage::playSkillLevelUpAnim(int type) {
+    removeChildByTag(kSunshineTag);
+    Node* sunshine = hud::createLoop("vista2d/effect/effect_sunshine/output/effect.xml.bin", "sunshine");
+    if (!sunshine) {
+        return;
+    }
+    auto* box = engine::make<ui::UEPImageBox>();
+    box->setEnableTransForm(true);
+    box->setSupportNativeAlpha(true);
+    box->setSize(268, 195);
+    hud::addCentred(box, sunshine);
+    hud::addCentred(box, hud::atlasPicture("zi_1", type == kEffectLegionContribute ? 91 : 92));
+
+    hud::addCentred(this, box, 100, kSunshineTag);
+    box->setPositionY(box->getPositionY() - 100);
+    box->setScale(0);
+    box->runAction(act::sequence(act::scaleTo(0.3f, 1), act::delay(1), act::fadeOut(0.5f), act::removeSelf()));
+}
+
+}  // namespace velora

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+
+#include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+
+namespace velora {
+
+class PlayEffectData;
+
+/// Scripts use these names.
+enum EffectType : uint8_t {
+    kEffectWin = 0,
+    kEffectLose = 1,
+    kEffectMissionAccept = 2,
+    kEffectMissionComplete = 3,
+    kEffectStrengthenComplete = 4,
+    kEffectSkillLevelUp = 5,
+    kEffectLegionContribute = 6,
+    kEffectStrengthenFailed = 7,
+};
+
+/// Is told that a result effect has ended.
+class PlayEffectListener {
+public:
+    virtual ~PlayEffectListener() = default;
+    /// Null for an effect with a value other than 0 that has played to its end.
+    virtual void PlayEffectFinish(PlayEffectData* effect) = 0;
+};
+
+/// One full-screen animation of a result: `PlayEffectData::create(kEffectWin)->playEffect(window);`.
+class PlayEffectData : public SceneBuilderBaseLayer {
+public:
+    static PlayEffectData* create(uint8_t type, int value = 0) { return engine::make<PlayEffectData>(type, value); }
+    PlayEffectData(uint8_t type, int value);
+
+    uint8_t getEffectType() const { return type_; }
+    /// Watched, not kept.
+    void setListener(PlayEffectListener* listener) { listener_ = listener; }
+    /// A `value` of 0 is for a y-down parent. An effect whose file is missing ends at once.
+    void playEffect(engine::Node* parent, int value = 0);
+    /// Ends it now.
+    void playeEffectOver() { finish(this); }
+
+private:
+    void ccbNodeCallback() { finish(value_ == 0 ? this : nullptr); }
+    void finish(PlayEffectData* reported);
+
+    uint8_t type_;
+    int value_;
+    engine::Weak<PlayEffectListener> listener_;
+};
+
+/// The game scene's layer that plays result effects one after another.
+class EffectManage : public engine::Layer, public PlayEffectListener {
+public:
+    static EffectManage* createEffectManage(const engine::Size& size);
+
+    /// The two sunshine effects play at once, beside the queue. An effect with a value other than 0 fires `eventResh`
+    /// at its end, and holds the queue up.
+    void addEffect(int type, int value);
+    /// A new result of strengthening ends the one on screen.
+    void cover(int type);
+    void PlayEffectFinish(PlayEffectData* effect) override;
+
+    delegates::CMultiDelegate1<int> eventResh;
+
+private:
+    void doNextEffect(int value);
+    void playSkillLevelUpAnim(int type);
+
+    std::deque<engine::Ref<PlayEffectData>> queue_;
+    bool playing_ = false;
+};
+
+}  // namespace velora

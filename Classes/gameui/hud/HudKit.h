@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/engine/base/Geometry.h"
+
+namespace engine {
+class Label;
+class Node;
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
+
+namespace vl {
+class UILayerRect;
+}
+
+namespace ui {
+class NamedComponents;
+class SimpleAnimat;
+class UECompTouchListener;
+class UESurfaceNode;
+class UIComponent;
+}  // namespace ui
+
+namespace velora {
+class User;
+class UserData;
+}  // namespace velora
+
+/// What the pieces of the heads-up display share. Whatever loads a file gives null if it is missing.
+namespace velora::hud {
+
+inline constexpr engine::Point kMiddle{0.5f, 0.5f};
+inline constexpr const char* kAtlas = "atlas_game/output/game1.xml";
+
+UserData& record();
+/// Null outside the game.
+User* hero();
+
+/// Makes a node y-down, with its origin at the top-left corner of the design area.
+void hangFromTop(engine::Node* node);
+/// Decodes a layout that lets the touches beside its components through to the game.
+ui::UESurfaceNode* addLayout(engine::Node* owner, const std::string& path, ui::UECompTouchListener* listener);
+
+/// A picture of the HUD's own folder, such as "zjm_2.png".
+std::string artPath(const std::string& name);
+/// Never null.
+engine::Sprite* artOrBlank(const std::string& name);
+/// A frame of the game's atlas, at its own size.
+std::unique_ptr<vl::UILayerRect> atlasFrame(const std::string& imageSet, uint16_t index);
+/// A component of that size around it; never null.
+ui::UIComponent* atlasPicture(const std::string& imageSet, uint16_t index);
+/// Not yet playing.
+ui::SimpleAnimat* createAnimation(const std::string& path, const std::string& spriteId);
+ui::SimpleAnimat* createLoop(const std::string& path, const std::string& spriteId);
+/// White, with a black outline.
+engine::Label* createCaption(const std::string& text, float size);
+
+/// Adds `child`, unless it is null, with its middle on the parent's.
+void addCentred(engine::Node* parent, engine::Node* child, int zOrder = 0, int tag = -1);
+/// Shows a picture upright in the middle of a y-down box, in place of the child with that tag.
+engine::Sprite* showPicture(engine::Node* box, const std::string& path, int tag);
+/// Does nothing for null.
+void setShown(engine::Node* node, bool shown);
+
+/// Hides a box of a layout and puts a bar in its place. With `fitted` the bar is stretched to just inside the box.
+engine::ProgressTimer* replaceByBar(engine::Node* box, const std::string& picture, bool fitted);
+/// 0 without a maximum.
+float percentOf(int64_t value, int64_t maximum);
+/// "120/300", in the colour that the share calls for.
+void showHitPoints(const ui::NamedComponents& layout, const std::string& label, int32_t hp, int32_t maximum);
+/// Fills the element's frame of a portrait, or hides it for element 0.
+void showElement(const ui::NamedComponents& layout, uint8_t element);
+
+/// Shows a badge for a count of 1 or more, and hides it otherwise.
+void showBadge(const ui::NamedComponents& layout, const std::string& badge, const std::string& label, int count);
+/// The sum of the player's badges of those kinds.
+int sumBadges(std::span<const int> kinds);
+
+}  // namespace velora::hud

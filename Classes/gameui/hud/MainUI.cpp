@@ -1,0 +1,254 @@
+#include "Classes/gameui/hud/MainUI.h"
+
+#include <algorithm>
+
+#include "Classes/app/GameScene.h"
+#include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/controls/TouchWheel.h"
+#include "Classes/battle/effects/ComboNumber.h"
+#include "Classes/battle/panels/UIBossHpShow.h"
+#include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
+#include "Classes/gameui/hud/TargetUI.h"
+#include "Classes/gameui/hud/TouchHeroIcon.h"
+#include "Classes/gameui/hud/WarningIcons.h"
+#include "Classes/gameui/widgets/Progress.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/units/MapTouchUnit.h"
+#include "Classes/world/MapType.h"
+#include "Classes/world/navigation/TouchSmallMap.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "ui/controls/ImageButton.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "ui/resources/UIResourcesManage.h"
+
+namespace velora {
+namespace {
+
+using ui::UEEditDecode;
+
+constexpr uint8_t kMapsWithoutTasks[] = {kMapTypeArena,      kMapTypeBattlefield,   kMapTypeBravehalls,
+                                         kMapTypeLegionRaid, kMapTypeLegionhold,    kMapTypeLegionDefender,
+                                         kMapTypTrialTower,  kMapTypeUndercityHero, kMapTypeUnderTemple};
+
+}  // namespace
+
+MainUI* MainUI::current() {
+    const GameScene* scene = GameScene::getInstance();
+    return scene ? scene->getMainUI() : nullptr;
+}
+
+MainUI::~MainUI() {
+    if (touchWheel_) {
+        touchWheel_->reset();
+    }
+}
+
+bool MainUI::init() {
+    addTouchWheel();
+    addSkillButton();
+    addHeroIcon();
+    addTargetListener();
+    addSmallMap();
+    addChatFrame();
+    addTaskFrame();
+    addRewardIcons();
+    addComboNumber();
+    addTopShortcutBar();
+    addGVGTaskPanel();
+    addBossHp();
+    addUnderCityUiHp();
+    return true;
+}
+
+void MainUI::addTouchWheel() {
+    touchWheel_ = added(TouchWheel::getInstance());
+    MapTouchUnit::getInstance()->setWheelListener(touchWheel_);
+}
+
+void MainUI::addSkillButton() {
+    rightPad_ = added(RightPad::create());
+}
+
+void MainUI::addHeroIcon() {
+    heroPortrait_ = added(TouchHeroIcon::create());
+    if (heroPortrait_) {
+        heroPortrait_->setGameFunInterface(game_);
+    }
+}
+
+void MainUI::addTargetListener() {
+    if (User* hero = hud::hero()) {
+        hero->setTargetListner(this);
+    }
+}
+
+void MainUI::addSmallMap() {
+    smallMap_ = added(TouchSmallMap::create());
+}
+
+void MainUI::addChatFrame() {
+    // TODO(social): chatFrame_ = added(TouchChat::getInstance())
+    addExperienceBar();
+}
+
+void MainUI::addExperienceBar() {
+    constexpr auto kStyle = vl::UILAYER_STYLE_IMAGE_H_012;
+    constexpr uint16_t kClip = 10;
+    UEEditDecode* decoder = UEEditDecode::getInstance();
+    auto track = decoder->createUILayoutRectFormImage("big_picture/bui/zjm_38.png", kStyle, kClip);
+    auto fill = decoder->createUILayoutRectFormImage("big_picture/bui/zjm_37.png", kStyle, kClip);
+    if (!track) {
+        return;
+    }
+    const engine::Size size(UEEditDecode::getRealUsedScreenSize().width, track->getPreferSize().height);
+    const engine::Point corner = UEEditDecode::getRealZeroPositon() - engine::Point(0, 2);
+
+    experienceBar_ = UIProgressTimer::create(size, std::move(track), std::move(fill));
+    experienceBar_->setPosition(corner);
+    addChild(experienceBar_, 1, 1);
+
+    auto* overlay = ui::UIComponent::create(vl::toExtent(size.width), vl::toExtent(size.height));
+    overlay->setLayerRect(decoder->createUILayoutRectFromAtlas(hud::kAtlas, "game_1", 19, kStyle, kClip));
+    overlay->setPosition(corner);
+    addChild(overlay, 2, 2);
+}
+
+void MainUI::addTaskFrame() {
+    if (std::ranges::count(kMapsWithoutTasks, hud::record().getMapType()) == 0) {
+        // TODO(quests): taskFrame_ = added(TaskFrame::create(hud::record().getTaskPanelLastState()))
+    }
+}
+
+void MainUI::addRewardIcons() {
+    // TODO(quests): rewardIcons_ = added(MainUIRewardIcons::create())
+}
+
+void MainUI::addComboNumber() {
+    const engine::Size screen = UEEditDecode::getRealUsedScreenSize();
+    const engine::Point zero = UEEditDecode::getRealZeroPositon();
+    comboNumber_ = added(ComboNumber::createComboNumber());
+    comboNumber_->setAnchorPoint({1, 0});
+    comboNumber_->setPosition(zero.x + screen.width - 5, static_cast<float>(zero.y + screen.height * 0.62));
+}
+
+void MainUI::addTopShortcutBar() {
+    shortcutBar_ = added(MainUIShortcutBar::create());
+}
+
+void MainUI::addGVGTaskPanel() {
+    // TODO(guild): unless there is one, gvgTaskPanel_ = added(GVGTaskPanel::create()), hidden
+}
+
+void MainUI::addBossHp() {
+    bossHp_ = added(UIBossHpShow::create());
+}
+
+void MainUI::addUnderCityUiHp() {
+    // TODO(dungeons): underCityHp_ = added(UnderCityUiHp::create())
+}
+
+void MainUI::addEquipRepairFrame() {
+    repairWarning_ = added(RepairWarning::create());
+}
+
+void MainUI::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void MainUI::onExit() {
+    unscheduleUpdate();
+    Node::onExit();
+}
+
+void MainUI::update(float /*seconds*/) {
+    if (const User* hero = hud::hero(); hero && experienceBar_) {
+        experienceBar_->setPercentage(hud::percentOf(hero->getExp(), hero->getMaxExp()) / 100);
+    }
+}
+
+void MainUI::showUINode(bool all, bool wheel, bool pad, bool portrait, bool map, bool chat, bool task, bool repair,
+                        bool bar) {
+    const uint8_t mapType = hud::record().getMapType();
+    setUiVisibleByType(kWheel, all || wheel);
+    setUiVisibleByType(kPad, all || pad);
+    setUiVisibleByType(kPortrait, all || portrait);
+    setUiVisibleByType(kSmallMap, all || map);
+    setUiVisibleByType(kChat, all || chat);
+    setUiVisibleByType(kTasks, (all || task) && mapType != kMapTypTrialTower && mapType != kMapTypeUndercityHero);
+    setUiVisibleByType(kShortcutBar, all || bar);
+    setNodeVisible(repairWarning_, all || repair);
+}
+
+void MainUI::setUiVisibleByType(int kind, bool visible) {
+    if (kind == kWheel) {
+        setNodeVisible(touchWheel_, visible);
+    } else if (kind == kPad) {
+        setNodeVisible(rightPad_, visible);
+    } else if (kind == kOkButton && rightPad_) {
+        rightPad_->showOkButton(visible);
+    } else if (kind == kSkillButtons && rightPad_) {
+        rightPad_->showSkillButton(visible);
+    } else if (kind == kPortrait && heroPortrait_) {
+        heroPortrait_->setVisible(visible);
+        heroPortrait_->setUIContentVisible(visible);
+    } else if (kind == kSmallMap) {
+        setNodeVisible(smallMap_, visible);
+    } else if (kind == kChat) {
+        // TODO(social): setNodeVisible(chatFrame_, visible)
+    } else if (kind == kTasks) {
+        setTaskFrameVisible(visible);
+    } else if (kind == kShortcutBar) {
+        setNodeVisible(shortcutBar_, visible);
+    }
+}
+
+void MainUI::setTaskFrameVisible([[maybe_unused]] bool visible) {
+    // TODO(quests): setNodeVisible(taskFrame_, visible)
+}
+
+void MainUI::showGVGTaskPanel(bool show, [[maybe_unused]] const std::vector<GVGTargetData>& targets) {
+    setTaskFrameVisible(!show);
+    // TODO(guild): if there is a gvgTaskPanel_, its setVisible(show) and initTaskList(targets)
+}
+
+void MainUI::setNodeVisible(engine::Node* node, bool visible) {
+    hud::setShown(node, visible);
+}
+
+void MainUI::addTarget(Unit* unit) {
+    if (targetUI_) {
+        removeTarget();
+    }
+    targetUI_ = added(TargetUI::create(unit));
+    if (rightPad_) {
+        rightPad_->updateOkBtn(unit, true);
+    }
+}
+
+void MainUI::removeTarget() {
+    if (TargetUI* frame = std::exchange(targetUI_, nullptr)) {
+        removeChild(frame);
+    }
+    if (rightPad_) {
+        rightPad_->updateOkBtn(nullptr, true);
+    }
+}
+
+ui::UIComponent* MainUI::createButton(int x, int y, int tag, int image) {
+    const auto face = [](int number) {
+        return ui::UIResourcesManage::create(hud::artPath("cd" + std::to_string(number) + ".png"));
+    };
+    ui::ImageButton* button = ui::ImageButton::buttonWithNode(face(image), face(image + 1));
+    if (button) {
+        button->setEventActionByTag(tag, this, "function");
+        button->setPosition(engine::Point(x, y));
+        button->setScaleY(-1);
+        button->setAnchorPoint(hud::kMiddle);
+    }
+    return button;
+}
+
+}  // namespace velora

@@ -1,0 +1,109 @@
+#include "Classes/gameui/hud/PassMapPrompt.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/util/UIUtils.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/player/records/UserData.h"
+#include "platform/engine/actions/Actions.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+using hud::record;
+
+constexpr const char* kLayout = "kuang/ui_tishik.gui.xml";
+constexpr const char* kBody = "nk";
+constexpr const char* kFlag = "kmd";
+/// The last two are the weather's, which is never shown.
+constexpr int kGroupCount = 6;
+
+constexpr int kGuildMap = 100;
+constexpr int kHolder = 110;
+constexpr int kNoFlag = -1;
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr TextId kHoldsThisMap{TextTable::Common, 108};
+
+struct Group {
+    const char* name;
+    std::array<const char*, 3> labels;
+};
+constexpr Group kPlace{"t1", {"mz", "qy", ""}};
+constexpr Group kChapter{"t2", {"md", "md1", "md2"}};
+constexpr Group kGuild{"t3", {"kmd1", "kmd2", ""}};
+constexpr Group kContest{"t4", {"td", "td1", ""}};
+
+struct Style {
+    Group group;
+    uint32_t color;
+};
+const std::map<int, Style> kStyles = {
+    {1, {kPlace, 0xFFF100}},    {2, {kPlace, 0xFFFFFF}},    {3, {kPlace, kRed}},        {10, {kContest, 0xFFF799}},
+    {13, {kContest, 0xFFF799}}, {11, {kChapter, 0x00FFFF}}, {12, {kChapter, 0xC91F1F}}, {kGuildMap, {kGuild, kGreen}},
+};
+
+}  // namespace
+
+bool PassMapPrompt::init(int type) {
+    if (type == 0 || !loadLayout(kLayout)) {
+        return false;
+    }
+    setEnable(false);
+    getSurface()->setTouchEnable(false);
+    if (const Node* root = getSurface()->getMainRoot()) {
+        size_ = root->getContentSize();
+    }
+    for (int group = 1; group <= kGroupCount; ++group) {
+        setShown(vl::stringFormat("t{0%d}", group), false);
+    }
+
+    if (const auto found = kStyles.find(type); found != kStyles.end()) {
+        const auto& [group, usual] = found->second;
+        const vl::Color color = UtilExt::getColor(type == kGuildMap && record().getIsEnemyMap() ? kRed : usual);
+        setShown(group.name, true);
+        setText(group.labels[0], record().getMapPromptStr1(), color);
+        setText(group.labels[1], record().getMapPromptStr2(), color);
+        setText(group.labels[2], record().getMapPromptStr3(), color);
+    }
+    if (type == kGuildMap) {
+        showFlag(record().getMapPromptLegionIconId());
+    } else if (type == kHolder) {
+        showHolder();
+    }
+
+    if (ui::UEPCanvas* body = getUECanvas(kBody)) {
+        body->setEnableTransForm(true);
+        body->runAction(act::sequence(act::delay(3), act::fadeOut(2), act::call(this, &PassMapPrompt::animFinish)));
+    }
+    return true;
+}
+
+void PassMapPrompt::showHolder() {
+    setShown(kGuild.name, true);
+    setText(kGuild.labels[0], record().getCurrMapLegionName(), UtilExt::getColor(kGreen));
+    setText(kGuild.labels[1], kHoldsThisMap.text(), vl::COLOR_WHITE);
+    showFlag(record().getCurrMapLegionIcon());
+    // So that this banner is the last.
+    record().setCurrMapLegionName("");
+    record().setCurrMapLegionIcon(kNoFlag);
+}
+
+void PassMapPrompt::showFlag(int flag) {
+    if (ui::UEPImageBox* box = flag != kNoFlag ? getUEImageBox(kFlag) : nullptr) {
+        const std::string path = UtilExt::getBigCorpsFlag(static_cast<uint8_t>(flag + 1));
+        box->setLayerRect(path.empty() ? nullptr
+                                       : UIUtils::createLayerRectFromPath(path, vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER));
+    }
+}
+
+void PassMapPrompt::animFinish() {
+    setClosed();
+    if (GameScene* scene = GameScene::getInstance(); scene && !record().getCurrMapLegionName().empty()) {
+        scene->showChangeMapPrompt(kHolder);
+    }
+}
+
+}  // namespace velora

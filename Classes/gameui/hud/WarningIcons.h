@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+
+#include "Classes/gameui/windows/MenuController.h"
+
+namespace velora {
+
+/// A row of small icons: damaged equipment, mail, a skill to raise, a ripe harvest and better equipment. It reads the
+/// player's record only when it is made.
+class RepairWarning : public ui::UIComponent, public ui::UECompTouchListener {
+public:
+    /// Gives the existing one, if there is one.
+    static RepairWarning* create();
+    static RepairWarning* getInstance();
+    /// Whether any equipment is damaged.
+    static bool equipIconShow();
+
+    bool init() override;
+    /// Bounces the mail.
+    void update(float seconds) override;
+
+    void setMailIcon(bool show);
+    /// Not before level 10.
+    void setLvUpShow(bool show);
+    void showManorMatureIcon(bool show);
+    /// Only on ordinary maps.
+    void setEquipChangePopupShow(bool show);
+    void updateEquipIcon();
+    /// Moves each icon by the widths of the hidden ones before it.
+    void updatePosition();
+    void showIconAnimat(bool show, const std::string& canvas, const std::string& path, const std::string& spriteId);
+
+private:
+    ui::UESurfaceNode* surface_ = nullptr;
+    std::map<std::string, engine::Point> homes_;
+    float bounceOffset_ = 5;
+    float bounceTimer_ = 0;
+};
+
+/// The red edge of the screen, which pulses with a heartbeat while the hero's health is low.
+class AttackWarning : public MenuController {
+public:
+    /// Made on first use, and kept by the scene that adds it. Null if its picture is missing.
+    static AttackWarning* getInstance();
+    /// Ends the pulse, if there is one.
+    static void dismiss();
+
+    bool init() override;
+    /// It beats faster from level 1 to 3. The same call again changes nothing.
+    void setShow(bool show, uint8_t level);
+    /// 0 while it is hidden.
+    uint8_t getLevel() const { return level_; }
+
+private:
+    ui::UEPImageBox* overlay_ = nullptr;
+    bool shown_ = true;
+    uint8_t level_ = 0;
+};
+
+}  // namespace velora

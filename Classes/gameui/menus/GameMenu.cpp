@@ -1,0 +1,63 @@
+#include "Classes/gameui/menus/GameMenu.h"
+
+#include <algorithm>
+
+#include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/world/GameWorld.h"
+#include "velorasoft/uiedit/UEButton.h"
+
+namespace velora {
+namespace {
+
+engine::Weak<GameMenu> current;
+
+}  // namespace
+
+GameMenu* GameMenu::createGameMenu() {
+    return current = engine::create<GameMenu>();
+}
+
+GameMenu* GameMenu::getGameMenu() {
+    return current;
+}
+
+GameMenu::GameMenu() {
+    scheduleUpdate();
+}
+
+bool GameMenu::isShown() const {
+    return std::ranges::any_of(getChildren(), [](const auto& window) { return window->isVisible(); });
+}
+
+void GameMenu::onEnter() {
+    ui::UEEditDecode::getInstance()->addGlobalListener(this);
+    engine::keypad::addDelegate(this);
+    MenuController::onEnter();
+}
+
+void GameMenu::onExit() {
+    ui::UEEditDecode::getInstance()->removeGlobalListener(this);
+    engine::keypad::removeDelegate(this);
+    MenuController::onExit();
+}
+
+void GameMenu::keyBackClicked() {
+    TopLayer::getInstance()->addExitGamePopup();
+}
+
+void GameMenu::onTouchFromUEDecode(ui::UESurfaceNode*, vl_uiedit::UEComponent* component) {
+    if (component->getName() == "close") {
+        playSound(Sound::Close);
+    } else if (dynamic_cast<vl_uiedit::UEButton*>(component) || dynamic_cast<vl_uiedit::UEToggleButton*>(component)) {
+        playSound(Sound::Button);
+    }
+}
+
+void GameMenu::onDestorySurface(ui::UESurfaceNode* surface) {
+    if (GameWorld* world = GameWorld::current(); world && surface->getIsBackBlack()) {
+        world->setVisible(true);
+    }
+}
+
+}  // namespace velora

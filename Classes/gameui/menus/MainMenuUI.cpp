@@ -1,0 +1,234 @@
+#include "Classes/gameui/menus/MainMenuUI.h"
+
+#include <algorithm>
+
+#include "Classes/app/GameFunInterface.h"
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/hud/HudNotifications.h"
+#include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/login/sdk/SdkKind.h"
+#include "Classes/login/sdk/ThirdSdkMgr.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/player/records/UserNotifications.h"
+#include "Classes/territory/TerritoryUI.h"
+#include "Classes/world/GameWorld.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/KeepAlive.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+
+constexpr const char* kLayout = "kuang/ui_zhucaidan.gui.xml";
+constexpr const char* kAppStoreLayout = "app/ui_zhucaidan_app.gui.xml";
+constexpr const char* kDownPanel = "nk1";
+constexpr const char* kSidePanel = "nk2";
+constexpr const char* kVipForm = "VipMainMenuUI.createFormKey";
+constexpr int kTag = 3;
+constexpr float kPixelsPerSecond = 300;
+
+enum Button { kRole = 1, kMercenaries, kPets, kTerritory, kGuild, kAchievements, kVip, kMall, kSettings };
+
+struct Entry {
+    Button button;
+    std::vector<uint32_t> unlocks;
+    const char* badge;
+    const char* badgeLabel;
+    std::vector<int> badgeKinds;
+};
+const Entry kEntries[] = {
+    {kRole, {}, "xbt1", "jb2", {1, 2, 11, 13, 15, 24, 28, 33}},
+    {kMercenaries, {200}, "xbt5", "jb12", {23, 29, 42, 300}},
+    {kPets, {300}, "xbt6", "jb14", {18, 30}},
+    {kTerritory, {400}, "xbt2", "jb4", {3, 16}},
+    {kGuild, {500, 510}, "xbt3", "jb6", {4, 19, 31, 39}},
+    {kAchievements, {600}, "jb9", "jb10", {}},
+    {kVip, {}, "xbt4", "jb8", {5}},
+    {kMall, {800}, "xbt7", "jb16", {25, 26, 27}},
+};
+
+const Entry* findEntry(int button) {
+    const auto* found = std::ranges::find(kEntries, button, &Entry::button);
+    return found == std::end(kEntries) ? nullptr : found;
+}
+
+bool isAppStoreEdition() {
+    return ThirdSdkMgr::instance()->whichSdk() == SdkKind::kAppStore ||
+           PublicConst::getInstance()->getChannelId() == kAppStoreChannelId;
+}
+
+engine::Weak<MainMenuUI> instance;
+
+}  // namespace
+
+MainMenuUI* MainMenuUI::create() {
+    if (!instance && (instance = engine::create<MainMenuUI>())) {
+        instance->setTag(kTag);
+        if (GameWorld* world = GameWorld::current()) {
+            world->initCornerInfoFrame(0);
+        }
+    }
+    return instance;
+}
+
+MainMenuUI* MainMenuUI::getInstance() {
+    return instance;
+}
+
+bool MainMenuUI::init() {
+    if (!loadLayout(isAppStoreEdition() ? kAppStoreLayout : kLayout)) {
+        return false;
+    }
+    getSurface()->setTouchEnable(false);
+    setEnabled("root", false);
+    setEnabled("totalcontainers", false);
+    downPanel_ = getUECanvas(kDownPanel);
+    sidePanel_ = getUECanvas(kSidePanel);
+    if (!downPanel_ || !sidePanel_) {
+        return false;
+    }
+    slideIn();
+    if (const int achievements = hud::record().getAchieveNum(); achievements > 0) {
+        setCornerLabel(kAchievements, achievements);
+    }
+    observeNotifications(this, &MainMenuUI::onBadge);
+    return true;
+}
+
+void MainMenuUI::slideIn() {
+    fullPosition_ = {std::trunc(sidePanel_->getPositionX()), std::trunc(downPanel_->getPositionY())};
+    const float height = downPanel_->getContentSize().height;
+    const float seconds = height / kPixelsPerSecond;
+
+    downPanel_->setPositionY(fullPosition_.y - height);
+    downPanel_->runAction(act::sequence(act::moveTo(seconds, {downPanel_->getPositionX(), fullPosition_.y}),
+                                        act::call([this] { setIsWaitInit(false); })));
+    sidePanel_->setPositionX(fullPosition_.x - sidePanel_->getContentSize().width);
+    sidePanel_->runAction(act::moveTo(seconds, {fullPosition_.x, sidePanel_->getPositionY()}));
+    setIsWaitInit(true);
+}
+
+bool MainMenuUI::isFullVisible() const {
+    return fullPosition_ == engine::Point(sidePanel_->getPositionX(), downPanel_->getPositionY());
+}
+
+void MainMenuUI::closeMenu() {
+    if (std::exchange(closing_, true)) {
+        return;
+    }
+    const float height = downPanel_->getContentSize().height;
+    const float seconds = std::max(height + downPanel_->getPositionY(), 0.0f) / kPixelsPerSecond;
+    downPanel_->stopAllActions();
+    downPanel_->runAction(act::sequence(act::moveTo(seconds, {downPanel_->getPositionX(), -height}),
+                                        act::call(this, &MainMenuUI::setClosedEvent)));
+    sidePanel_->stopAllActions();
+    sidePanel_->runAction(act::moveTo(seconds, {-sidePanel_->getContentSize().width, sidePanel_->getPositionY()}));
+}
+
+void MainMenuUI::setClosedEvent() {
+    const engine::KeepAlive held(this);
+    removeFromParent();  // which has the scene show the reward icons again
+    NotificationShowMainMenuUI::create(false)->post();
+}
+
+void MainMenuUI::onExit() {
+    if (game_) {
+        game_->mainMenuClosed();
+    }
+    instance.reset();
+    MenuController::onExit();
+    closeDelegate(this);
+}
+
+bool MainMenuUI::testCacheTouch(const vl::TouchEvent&) {
+    closing_ = false;
+    closeMenu();
+    return false;
+}
+
+void MainMenuUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    const TopMessage* overlay = TopMessage::existing();
+    if (name != "close" && (closing_ || (overlay && overlay->getIsNetWaitting()))) {
+        return;
+    }
+    if (const int index = std::atoi(name.c_str()); index >= 1) {
+        doFunction(index, component->convertToWorldSpace({component->getTouchX(), component->getTouchY()}));
+    } else {
+        setClosedEvent();
+    }
+}
+
+void MainMenuUI::doFunction(int index, [[maybe_unused]] engine::Point touch) {
+    if (const Entry* entry = findEntry(index);
+        entry && !std::ranges::all_of(entry->unlocks, [](uint32_t id) { return UtilExt::canOpenGameUI(id); })) {
+        return;
+    }
+    switch (index) {
+        case kRole:
+            show(ChildMenuUI::createChildMenuUI(ChildMenuUI::kRoleFrame, 0));
+            break;
+        case kMercenaries:
+            LuaCodeExecutor::runFunction("MercenaryMainUI.showMainUIForm", 1);
+            break;
+        case kPets:
+            show(ChildMenuUI::createChildMenuUI(ChildMenuUI::kPetFrame, ChildMenuUI::kPetTeam));
+            break;
+        case kTerritory:
+            show(TerritoryUI::create());
+            break;
+        case kGuild:
+            // TODO(guild): show(LegionNode::create())
+            break;
+        case kAchievements:
+            // TODO(quests): show(AchieveUI::create(0, 0))
+            break;
+        case kVip:
+            show(LuaCodeExecutor::runFunctionWithReturnChild(kVipForm, kVipForm));
+            break;
+        case kMall:
+            // TODO(shop): show(ShopMainUI::createShopMainUI(touch))
+            break;
+        case kSettings:
+            LuaCodeExecutor::runFunction("SystemSetMainUI.showSystemSetMainUIForm", 1);
+            break;
+    }
+}
+
+void MainMenuUI::show(engine::Node* window) const {
+    if (window && game_) {
+        game_->addUIComponent(window, true);
+    }
+}
+
+void MainMenuUI::setMenuVisible(const std::string& name, bool visible) {
+    hud::setShown(getUEButton(name), visible);
+}
+
+void MainMenuUI::setCornerLabel(int which, int count) {
+    if (const Entry* entry = findEntry(which)) {
+        hud::showBadge(*this, entry->badge, entry->badgeLabel, count);
+        if (which == kAchievements) {
+            setShown(entry->badgeLabel, count >= 1);
+        }
+    }
+}
+
+void MainMenuUI::updateCornerInfo(int kind, int /*value*/) {
+    for (const Entry& entry : kEntries) {
+        if (std::ranges::count(entry.badgeKinds, kind) > 0) {
+            setCornerLabel(entry.button, hud::sumBadges(entry.badgeKinds));
+        }
+    }
+}
+
+void MainMenuUI::onBadge(NotificationCornerInfoUpdated& badge) {
+    updateCornerInfo(badge.cornerType, badge.value);
+}
+
+}  // namespace velora

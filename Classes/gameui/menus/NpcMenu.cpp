@@ -1,0 +1,272 @@
+#include "Classes/gameui/menus/NpcMenu.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/app/media/SoundController.h"
+#include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/items/StorePack.h"
+#include "Classes/net/contests/RaidMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/units/kinds/Npc.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/text/Label.h"
+#include "ui/Layout.h"
+#include "velorasoft/core/text/StringNumber.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kLayout = "kuang/ui_npc1.gui.xml";
+constexpr const char* kScene = "npcmenu.ccbi";
+constexpr const char* kConfig = "newtxt/npcmenuconfig.ini";
+
+// The members of the scene-builder file. Those of the slots are numbered from 1.
+constexpr const char* kTitle = "title";
+constexpr const char* kGreeting = "greeting";
+constexpr const char* kPortrait = "portrait";
+constexpr const char* kSpareButton = "TapButtonSpare";
+constexpr const char* kSlotButton = "TapButtonSlot";
+constexpr const char* kSlotIcon = "slotIcon";
+constexpr const char* kSlotLabel = "slotLabel";
+constexpr size_t kSlotCount = 3;
+constexpr int kFirstSlotTag = 3;
+
+/// Bit 0 of an NPC's flag is function 3.
+enum Function : int8_t {
+    kShop = 4,
+    kSecondShop = 5,
+    kStronghold = 6,
+    kGuildDefence = 8,
+    kMercenaryTrade = 9,
+    kGuildShop = 10,
+    kThirdShop = 15,
+    kThirdRaid = 20,
+    kSecondServerMenu = 21,
+    kFortress = 22,
+    kSecondRaid = 24,
+    kStorage = 27,
+    kFourthShop = 28,
+    kFirstRaid = 29,
+    kServerMenu = 30,
+};
+
+constexpr uint32_t kMercenaryTradeUnlock = 2500;
+constexpr int kServerEntryIcon = 95;
+constexpr Sound kSlide{47};
+
+std::string slotMember(const char* member, size_t slot) {
+    return member + std::to_string(slot + 1);
+}
+
+void write(const SceneBuilderBaseLayer& scene, const std::string& member, const std::string& text) {
+    if (auto* label = scene.getNodeByKey<engine::Label>(member)) {
+        label->setString(text);
+    }
+}
+
+}  // namespace
+
+NpcMenu* NpcMenu::createNpcMenu(uint64_t npcUnitId, uint32_t functionFlag, const std::string& name) {
+    auto* menu = engine::make<NpcMenu>();
+    menu->setIsWaitInit(true);
+    menu->npcUnitId_ = npcUnitId;
+    menu->npcName_ = name;
+    menu->getNetData(functionFlag);
+    menu->setTag(kTag);
+    return menu;
+}
+
+void NpcMenu::openFor(const Npc& npc) {
+    const GameScene* scene = GameScene::getInstance();
+    if (scene && scene->getGameMenu() && !scene->getGameMenu()->getChildByTag(kTag)) {
+        openWindow(createNpcMenu(npc.getUnitId(), npc.getFunctionFlag(), npc.getNpcName()));
+    }
+}
+
+void NpcMenu::getNetData(uint32_t functionFlag) {
+    request(new NpcDialogNetMsg(npcUnitId_));
+    uint32_t mask = (functionFlag & 0x0FFFFFFF) << 3;
+    const Function serverMenu = checkFunction(mask, kServerMenu) ? kServerMenu : kSecondServerMenu;
+    menuArrived_ = !checkFunction(mask, serverMenu);
+    if (!menuArrived_) {
+        request(new NpcMenuNetMsg(npcUnitId_, serverMenu));
+        mask = removeFunction(mask, serverMenu);
+    }
+    initMenuList(mask);
+}
+
+void NpcMenu::initMenuList(uint32_t mask) {
+    for (int8_t function = 31; function >= 0; --function) {
+        if (checkFunction(mask, function)) {
+            const std::string section = std::to_string(function);
+            NpcMenuItem& entry = entries_.emplace_back(function);
+            entry.setName(GlobalConfig::getString(kConfig, section, "name"));
+            entry.setIcon(std::atoi(GlobalConfig::getString(kConfig, section, "icon").c_str()));
+        }
+    }
+}
+
+void NpcMenu::initOtherMenuList(const NpcMenuNetMsg& reply) {
+    for (size_t index = 0; index < reply.getMenuId().size(); ++index) {
+        NpcMenuItem& entry = entries_.emplace_front(reply.getMenuType());
+        entry.setId(reply.getMenuId()[index]);
+        entry.setName(reply.getMenuName()[index]);
+        entry.setIcon(kServerEntryIcon);
+    }
+}
+
+void NpcMenu::onReceived(NormalNetMsg* message) {
+    // A failure counts as an answer.
+    if (const auto* menu = message->as<NpcMenuNetMsg>()) {
+        initOtherMenuList(*menu);
+        menuArrived_ = true;
+    } else if (const auto* dialog = message->as<NpcDialogNetMsg>()) {
+        greeting_ = dialog->getNpcDialog();
+        portrait_ = dialog->getNpcIcon();
+        dialogArrived_ = true;
+    }
+    if (dialogArrived_ && menuArrived_ && !scene_) {
+        createUI();
+    }
+}
+
+void NpcMenu::createUI() {
+    playSound(kSlide);
+    scene_ = SceneBuilderBaseLayer::create();
+    addChild(scene_, 1);
+    Node* root = scene_->loadFile(kScene, ui::UEEditDecode::getRealUsedScreenSize());
+    if (!root || !loadLayout(kLayout)) {
+        setClosed();
+        return;
+    }
+    root->setAnchorPoint({0, 1});
+    root->setScaleY(-1);
+    root->setPosition(ui::UEEditDecode::getRealZeroPositon());
+    scene_->setonButtonClickedCallBack(this, &NpcMenu::buttonCallback);
+    animating_ = true;
+    scene_->m_pAnimationManager->setCompletionCallback([this] { ccbNodeCallback(false); });
+
+    if (auto* backdrop = dynamic_cast<ui::UEPRoot*>(getSurface()->getMainRoot())) {
+        backdrop->setClipBounds(false);
+        backdrop->setTouchCallBack(true);
+    }
+    setShown("dk", false);
+    hud::setShown(scene_->getControlButtonByKey(kSpareButton), false);
+    write(*scene_, kTitle, npcName_);
+    showGreeting();
+    createMenu();
+}
+
+void NpcMenu::showGreeting() {
+    if (Node* holder = scene_->getNodeByKey(kGreeting)) {
+        const vl::TextAttribute style({0, 0, 0, 0}, 24, "");
+        TextShow* text = TextShow::node(static_cast<int>(holder->getContentSize().width), 8, vl::COLOR_BLACK);
+        text->addText(greeting_, 0xFFFFFF, vl::TextAnchor::Left, &style);
+        text->setPosition(0, holder->getContentSize().height);
+        text->setScaleY(-1);
+        holder->addChild(text);
+    }
+    Node* holder = portrait_ != 0 ? scene_->getNodeByKey(kPortrait) : nullptr;
+    const std::string path = vl::stringFormat("ui_edit/res/big_picture/npc/npc_{0%d}.png", portrait_);
+    if (engine::Sprite* picture = holder ? engine::Sprite::create(path) : nullptr) {
+        picture->setAnchorPoint({0, 0});
+        picture->setPosition(-20, 0);
+        holder->addChild(picture);
+    }
+}
+
+void NpcMenu::createMenu() {
+    for (size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (slot >= entries_.size()) {
+            hud::setShown(scene_->getControlButtonByKey(slotMember(kSlotButton, slot)), false);
+            continue;
+        }
+        write(*scene_, slotMember(kSlotLabel, slot), entries_[slot].getName());
+        Node* holder = scene_->getNodeByKey(slotMember(kSlotIcon, slot));
+        if (holder && entries_[slot].getIcon() != 0) {
+            Node* icon = hud::atlasPicture("beibao", static_cast<uint16_t>(entries_[slot].getIcon()));
+            icon->setScaleY(-1);
+            hud::addCentred(holder, icon);
+        }
+    }
+}
+
+void NpcMenu::selectMenu(int index) {
+    if (index < 0 || index >= std::ssize(entries_)) {
+        return;
+    }
+    engine::log("NPC menu: %s", entries_[index].getName().c_str());
+    switch (entries_[index].getType()) {
+        case kStorage:
+            return openWindow(StorePack::create(npcUnitId_));
+
+        // TODO(shop): case kShop, kSecondShop, kThirdShop, kFourthShop: openWindow(NpcTrade::create(npcUnitId_, no
+        // request, kind)) with the kinds 6, 5, 10, 2
+
+        // TODO(guild): case kStronghold: openWindow(LegionStronghold::create()); kGuildShop:
+        // LegionShopUI::create(npcUnitId_); kFortress: LegionFortress::create(npcUnitId_)
+        case kGuildDefence:
+            LuaCodeExecutor::runFunction("LegionDefenderUI.showLegionDefenderUI");
+            break;
+        case kMercenaryTrade:
+            if (UtilExt::canOpenGameUI(kMercenaryTradeUnlock)) {
+                playSound(Sound::UiGo);
+                LuaCodeExecutor::runFunction("MercenaryTradeMainUI.showMainUIForm", UtilExt::getU64toStr(npcUnitId_));
+            }
+            break;
+        case kFirstRaid:
+            return enterGuildRaid(1);
+        case kSecondRaid:
+            return enterGuildRaid(2);
+        case kThirdRaid:
+            return enterGuildRaid(3);
+    }
+}
+
+void NpcMenu::enterGuildRaid(int raid) {
+    hud::record().setRaidID(raid);
+    request(new GetLegionState(raid));
+}
+
+engine::Node* NpcMenu::getPlayerHelpNode(const std::string& name) {
+    int slot = -1;
+    return scene_ && vl::stringToInt(name, slot) && slot >= 0
+               ? scene_->getControlButtonByKey(slotMember(kSlotButton, slot))
+               : nullptr;
+}
+
+void NpcMenu::buttonCallback(engine::Object* sender) {
+    const auto* button = dynamic_cast<Node*>(sender);
+    button && button->getTag() >= kFirstSlotTag ? selectMenu(button->getTag() - kFirstSlotTag) : close();
+}
+
+void NpcMenu::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    if (name == "close" || name == "root") {
+        close();
+    } else if (name == "an") {
+        selectMenu(component->getTag());
+    }
+}
+
+void NpcMenu::close() {
+    if (std::exchange(animating_, true)) {
+        return;
+    }
+    playSound(kSlide);
+    scene_->m_pAnimationManager->setCompletionCallback([this] { ccbNodeCallback(true); });
+    if (!scene_->m_pAnimationManager->runSequence("close")) {
+        ccbNodeCallback(true);
+    }
+}
+
+void NpcMenu::ccbNodeCallback(bool closed) {
+    animating_ = closed;
+    scene_->m_pAnimationManager->setCompletionCallback(nullptr);
+    closed ? setClosed() : setIsWaitInit(false);
+}
+
+}  // namespace velora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+
+#include "Classes/gameui/windows/MenuController.h"
+#include "Classes/world/navigation/NpcMessages.h"
+
+namespace velora {
+
+class Npc;
+class SceneBuilderBaseLayer;
+
+/// What an NPC says, with buttons for up to three of its functions. It shows nothing until the server has answered.
+class NpcMenu : public MenuController {
+public:
+    static constexpr int kTag = 2100;
+
+    static NpcMenu* createNpcMenu(uint64_t npcUnitId, uint32_t functionFlag, const std::string& name);
+    /// Opens the NPC's menu in the game scene, unless one is open.
+    static void openFor(const Npc& npc);
+
+    /// Numbers from 32 on test the last bit, and remove nothing.
+    static bool checkFunction(uint32_t mask, uint8_t function) {
+        return (mask >> std::min<int>(function, 31) & 1) != 0;
+    }
+    static uint32_t removeFunction(uint32_t mask, uint8_t function) {
+        return function < 32 ? mask & ~(1u << function) : mask;
+    }
+
+    /// Opens what an entry stands for. The menu stays open.
+    void selectMenu(int index);
+    /// The button of the entry of that number.
+    engine::Node* getPlayerHelpNode(const std::string& name) override;
+    void onReceived(NormalNetMsg* message) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+
+private:
+    void getNetData(uint32_t functionFlag);
+    void initMenuList(uint32_t mask);
+    void initOtherMenuList(const NpcMenuNetMsg& reply);
+    void createUI();
+    void showGreeting();
+    void createMenu();
+    void enterGuildRaid(int raid);
+    void buttonCallback(engine::Object* sender);
+    void close();
+    void ccbNodeCallback(bool closed);
+
+    uint64_t npcUnitId_ = 0;
+    std::string npcName_;
+    std::string greeting_;
+    uint16_t portrait_ = 0;
+    bool dialogArrived_ = false;
+    bool menuArrived_ = false;
+    std::deque<NpcMenuItem> entries_;
+    SceneBuilderBaseLayer* scene_ = nullptr;
+    bool animating_ = false;
+};
+
+}  // namespace velora

@@ -1,0 +1,136 @@
+#include "Classes/app/MainController.h"
+#include "Classes/battle/controls/OkButton.h"
+#include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/controls/SkillButton.h"
+#include "Classes/battle/controls/TouchWheel.h"
+#include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/units/kinds/Monster.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace {
+
+using namespace velora;
+using namespace rig;
+using engine::Point;
+
+WireRole warrior() {
+    return {.shortcuts = {WireSkill{.id = 1002, .icon = 2, .targetType = 4, .coolDown = 30}.inSlot(0),
+                          WireSkill{.id = 1003, .icon = 7, .targetType = 4, .coolDown = 30}.inSlot(1)}};
+}
+
+class ControlsTest : public WorldTest {
+public:
+    ControlsTest() : WorldTest({}, warrior()) {}
+
+    static RightPad& pad() { return *MainUI::current()->getRightPad(); }
+    static Point middleOf(const engine::Node* node) {
+        return node->convertToWorldSpace(node->getContentSize().center());
+    }
+    Monster* goblin(uint32_t number, uint16_t column) {
+        return spawn<Monster>({.id = entity(1, number), .tile = {column, 28}, .name = "Goblin"});
+    }
+};
+
+TEST_F(ControlsTest, TheJoystickWalksTheHeroUntilItIsLetGo) {
+    const Point origin = TouchWheel::getInstance()->getOriginPoint();
+    const Point start = hero().getPosition();
+    press(origin);
+    moveTo(origin + Point(200, 0));
+    pass(0.3f);
+    moveTo(origin + Point(0, 200));
+    EXPECT_GT(hero().getPositionX(), start.x + 40);
+    pass(0.2f);
+    EXPECT_LT(hero().getPositionY(), start.y - 20) << "the map's y points down";
+
+    lift(origin + Point(0, 200));
+    const Point end = hero().getPosition();
+    pass(0.5f);
+    EXPECT_EQ(hero().getPosition(), end);
+    EXPECT_FALSE(TouchWheel::getInstance()->onWheelActive(TouchWheel::kBegan, origin + Point(76, 0), true));
+}
+
+TEST_F(ControlsTest, ASkillCoolsDownAndTheOthersShareAShortWait) {
+    SkillButton* used = pad().getSkillButton(0);
+    SkillButton* other = pad().getSkillButton(1);
+    EXPECT_FALSE(pad().getSkillButton(4)->isVisible());
+    tapAt(middleOf(used));
+    frames(2);
+    EXPECT_GT(used->getCover(), 90);
+    EXPECT_GT(other->getCover(), 0);
+
+    hero().getFast(0)->setCanCoolDown(true);
+    hero().getFast(0)->resetCd(30);
+    pass(1.5f);
+    EXPECT_NEAR(used->getCover(), 50, 8);
+    EXPECT_EQ(other->getCover(), 0);
+    saveScreenshot("hud-cooldown");
+
+    const int parts = used->getChildrenCount();
+    ASSERT_TRUE(passUntil([&] { return used->getCover() == 0; }));
+    frames(2);
+    EXPECT_EQ(used->getChildrenCount(), parts + 1) << "one flash";
+}
+
+TEST_F(ControlsTest, TheTargetButtonGoesRoundTheNearestEnemies) {
+    const Monster* far = goblin(1, 22);
+    const Monster* near = goblin(2, 17);
+    const Monster* middle = goblin(3, 19);
+    spawn({.id = entity(0, 4), .tile = {16, 28}});
+
+    for (const Monster* expected : {near, middle, far, near}) {
+        tap("TargetButton");
+        EXPECT_EQ(hero().getAim(), expected);
+    }
+}
+
+TEST_F(ControlsTest, TheAttackButtonFollowsTheTargetAndAttacks) {
+    hero().setAim(spawn({.id = entity(0, 4), .tile = {13, 28}}));
+    EXPECT_EQ(OkButton::sm_uButtonStatus, OkButton::kTalk);
+    hero().setAim(goblin(1, 17));
+    EXPECT_EQ(OkButton::sm_uButtonStatus, OkButton::kAttack);
+
+    tap("OkButton");
+    pass(1);
+    server.expectAmongOthers(0x9102);
+}
+
+TEST_F(ControlsTest, EnergyFliesToTheOrbAndADragSpendsIt) {
+    UserData& record = *MainController::userData;
+    record.addSkillDisplayConfig(static_cast<int32_t>(record.getNormalAttackSkillId()),
+                                 std::make_unique<SkillDisplay>());
+    hero().setAim(goblin(1, 17));
+    const OkButton* button = pad().getOkBtn();
+    pad().createSoulEnergy(hero().getPosition(), 60);
+    ASSERT_TRUE(passUntil([&] { return button->getShownEnergy() == 60; }));
+    saveScreenshot("hud-orb-filling");
+
+    pad().createSoulEnergy(hero().getPosition(), 100);
+    ASSERT_TRUE(passUntil([&] { return pad().useSkillButton(); }));
+    pass(0.5f);
+    saveScreenshot("hud-orb-full");
+
+    const Point firstSlot = button->convertToWorldSpace({-45, 75});
+    drag(firstSlot, firstSlot + Point(0, 10));
+    pass(1);
+    EXPECT_TRUE(pad().useSkillButton()) << "one slot is not enough";
+
+    drag(firstSlot, button->convertToWorldSpace({-35, 5}));
+    pad().createSoulEnergy(hero().getPosition(), 30);
+    pad().clearEnergy();
+    pass(4);
+    server.expectAmongOthers(0x9102);
+    EXPECT_EQ(button->getShownEnergy(), 0);
+    EXPECT_FALSE(sees("Parabola"));
+}
+
+TEST_F(ControlsTest, ATownHasNoSkillButtons) {
+    travel(townMap());
+    EXPECT_FALSE(sees("SkillButton"));
+    EXPECT_FALSE(sees("TargetButton"));
+    EXPECT_EQ(OkButton::sm_uButtonStatus, OkButton::kIdle);
+    EXPECT_TRUE(sees("TouchWheel"));
+}
+
+}  // namespace

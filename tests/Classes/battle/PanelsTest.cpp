@@ -1,0 +1,105 @@
+#include "Classes/app/MainController.h"
+#include "Classes/battle/panels/BattleBeginCountDown.h"
+#include "Classes/battle/panels/BattleTimeShowBase.h"
+#include "Classes/battle/panels/UIBossHpShow.h"
+#include "Classes/battle/panels/UserDeathUI.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/player/records/UserData.h"
+#include "platform/engine/base/Clock.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace {
+
+using namespace velora;
+using namespace rig;
+
+class PanelsTest : public WorldTest {
+public:
+    void die(uint32_t seconds) {
+        UserReliveData data;
+        data.setTime(seconds);
+        data.setType(2);
+        data.setCost(20);
+        data.setMap("Emberwatch");
+        data.setKillerName("Goblin");
+        hero().setHP(0);
+        open(UserDeathUI::create(data));
+        server.takeRequests();
+    }
+};
+
+TEST_F(PanelsTest, TheBossBarStacksItsColours) {
+    const uint64_t boss = entity(1, 9);
+    const auto report = [&](uint32_t hp, uint32_t perBar) {
+        server.push(0x6908, Wire().u8(1).str("Ogre").u32(hp).u32(0).u64(boss).u32(perBar).u8(0).u16(30));
+    };
+    UIBossHpShow* panel = MainUI::current()->getuiBossHp();
+    panel->setTargetId(boss);
+    panel->setVisible(true);
+
+    const struct {
+        uint32_t hp;
+        const char* count;
+        const char* top;
+        float width;
+    } cases[] = {
+        {10000, "X2", "boss3", 0}, {25000, "X5", "boss2", 0}, {3000, "X1", "boss1", 153}, {12000, "X3", "boss3", 102}};
+    for (const auto& [hp, count, top, width] : cases) {
+        report(hp, 5000);
+        EXPECT_EQ(text("szx"), count);
+        EXPECT_EQ(node(top)->getContentSize().width, width) << hp;
+    }
+    saveScreenshot("hud-boss");
+    report(500, 0);
+    EXPECT_EQ(text("szx"), "X3");
+    report(0, 5000);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(PanelsTest, TheCountDownEndsOnceAndGoes) {
+    int ends = 0;
+    gameScene().addChild(BattleBeginCountDown::createUI(3, [&](BattleBeginCountDown*) { ++ends; }));
+    gameScene().createCountDown(4, 700, 400);
+    pass(3.5f);
+    saveScreenshot("hud-countdown");
+    EXPECT_EQ(ends, 0);
+    pass(1.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(sees("BattleBeginCountDown"));
+    EXPECT_FALSE(sees("CDCartoon"));
+}
+
+TEST_F(PanelsTest, TheBattleClockFollowsTheWallClock) {
+    const auto clock = engine::Ref<BattleTimeShowBase>::adopt(BattleTimeShowBase::createUI(3725.5f, 10));
+    gameScene().addUIComponent(clock);
+    EXPECT_EQ(text("tx2"), "02:05");
+    engine::Clock::advance(30);
+    frames();
+    EXPECT_EQ(text("tx2"), "01:35");
+    engine::Clock::advance(9000);
+    frames();
+    EXPECT_EQ(text("tx2"), "00:00");
+}
+
+TEST_F(PanelsTest, APaidRevivalKeepsTheDialogUntilItIsGranted) {
+    die(30);
+    saveScreenshot("hud-death");
+    tap("ksfb");
+    server.expect(0x3701, Wire().u8(1));
+    server.refuse(0x3707, "Too poor");
+    settle();
+    tap("ksfb");
+    server.reply(0x3707, Wire().u8(1));
+    settle();
+    EXPECT_FALSE(sees("UserDeathUI"));
+    EXPECT_FALSE(MainController::userData->getDeathFlag());
+}
+
+TEST_F(PanelsTest, WaitingRevivesForFree) {
+    die(3);
+    pass(3.5f);
+    server.expect(0x3701, Wire().u8(0));
+    server.expectNothing();
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GameSetData.h"
+#include "Classes/gameui/hud/ChargeUI.h"
+#include "Classes/gameui/hud/EffectManage.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/WarningIcons.h"
+#include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/menus/MainMenuUI.h"
+#include "Classes/gameui/menus/NpcMenu.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/units/kinds/Monster.h"
+#include "desktop/game/Windows.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace {
+
+using namespace velora;
+using namespace rig;
+
+class HudTest : public WorldTest {
+public:
+    static UserData& record() { return *MainController::userData; }
+};
+
+TEST_F(HudTest, TheFramesFollowTheHeroAndItsTarget) {
+    auto* goblin = spawn<Monster>({.id = entity(1, 5), .tile = {17, 28}, .name = "Goblin"});
+    tapUnit(goblin);
+    goblin->setHP(40);
+    hero().setExp(300);
+    frames(2);
+    EXPECT_EQ(text("mingzi"), "Ann");
+    EXPECT_EQ(text("xue1"), "800/1000");
+    EXPECT_EQ(text("mingzi1"), "Goblin");
+    EXPECT_EQ(text("MonsterTargetUI/xue3"), "40/100");
+    saveScreenshot("hud-target");
+
+    world().spRemove(goblin->getUnitId());
+    frames();
+    EXPECT_FALSE(sees("MonsterTargetUI"));
+}
+
+TEST_F(HudTest, LowHealthWarnsFasterAsItDrops) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    const std::pair<int, int> levels[] = {{401, 0}, {400, 1}, {200, 2}, {100, 3}, {0, 0}, {300, 1}, {900, 0}};
+    for (const auto& [hp, level] : levels) {
+        hero().setHP(hp);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), level) << hp;
+        EXPECT_EQ(sees("xjs1"), level != 0) << hp;
+        if (level == 3) {
+            saveScreenshot("hud-low-health");
+        }
+    }
+}
+
+TEST_F(HudTest, ACastFillsABarThatGoesWhenItIsBrokenOff) {
+    hero().setSkillBarShowName("Mining");
+    hero().setGatherTimeMax(4);
+    hero().setGatherTime(4);
+    pass(2);
+    EXPECT_NEAR(node<ChargeUI>("ChargeUI")->getPercentage(), 50, 5);
+    saveScreenshot("hud-cast");
+
+    hero().setGatherTimeMax(0);
+    hero().setGatherTime(0);
+    frames(2);
+    EXPECT_TRUE(node<ChargeUI>("ChargeUI")->isFinishing());
+    pass(2.1f);
+    EXPECT_FALSE(sees("ChargeUI"));
+}
+
+TEST_F(HudTest, TheMainMenuOpensFromThePortraitAgainAndAgain) {
+    desktop::offerWindowsToScripts();
+    record().setCornerInfo(kCornerTypeGetNewSkill, 1, true);
+    EXPECT_TRUE(sees("TouchHeroIcon/xbt1"));
+    for (int round = 0; round < 2; ++round) {
+        tap("TouchHeroIcon/nk2");
+        pass(1.5f);
+        ASSERT_TRUE(node<MainMenuUI>("MainMenuUI")->isFullVisible());
+        record().setCornerInfo(kCornerTypePetCard, 1, true);
+        EXPECT_TRUE(sees("MainMenuUI/xbt6"));
+        EXPECT_FALSE(sees("TouchWheel"));
+        saveScreenshot("hud-main-menu");
+
+        tapAt({600, 300});
+        pass(2);
+        EXPECT_FALSE(sees("MainMenuUI"));
+        EXPECT_TRUE(sees("TouchWheel"));
+    }
+}
+
+TEST_F(HudTest, ALockedTabLeavesThePageAndItsTab) {
+    /// Its first page is open to all.
+    struct Mounts : ChildMenuUI {
+        Node* getFunctionNode(int id) override {
+            return id == kMounts ? Node::create() : ChildMenuUI::getFunctionNode(id);
+        }
+    };
+    auto* menu = engine::make<Mounts>();
+    menu->initMenu(ChildMenuUI::kMountFrame);
+    menu->createFunctionUI(menu->initButton(0));
+    const engine::Node* page = open(menu)->getCurrentUINode();
+    ASSERT_NE(page, nullptr);
+
+    tap("tab71");
+    EXPECT_EQ(menu->getCurrentUINode(), page);
+    EXPECT_TRUE(menu->isChecked("tab70"));
+    EXPECT_FALSE(menu->isChecked("tab71"));
+
+    record().setCornerInfo(kCornerTypeRiderTrain, 1, true);
+    EXPECT_TRUE(sees("tab70/xbt1"));
+    saveScreenshot("hud-frame");
+}
+
+TEST_F(HudTest, AnNpcListsTheServersEntriesFirstAndInReverse) {
+    const uint64_t npc = entity(0, 7);
+    server.takeRequests();
+    openWindow(NpcMenu::createNpcMenu(npc, 1u << (30 - 3) | 1u << (29 - 3), "Bertha"));
+    server.expect(0x3606, Wire().u64(npc));
+    server.expect(0x3604, Wire().u64(npc));
+    server.reply(0x3607, Wire().str("Well met, traveller. What brings you to these parts?").u16(1));
+    EXPECT_FALSE(sees("title"));
+    server.reply(0x3605, Wire().u8(2).u32(1).str("A").u32(2).str("B"));
+    pass(0.5f);
+    EXPECT_EQ(text("slotLabel1") + text("slotLabel2") + text("slotLabel3"), "BAFirst raid");
+    saveScreenshot("hud-npc");
+
+    tap("TapButtonSlot3");
+    server.expect(0x3882, Wire().u8(1));
+    server.reply(0x3883);
+    tapAt({480, 400});
+    pass(0.5f);
+    EXPECT_FALSE(gameScene().isOpenUI());
+}
+
+TEST_F(HudTest, LeavingTheMapAsksFirst) {
+    server.takeRequests();
+    tap("bt8");
+    settle();
+    server.expectNothing();
+    tap("but1");
+    server.expect(0x5004);
+}
+
+TEST_F(HudTest, TheHoldingGuildsBannerFollowsTheMaps) {
+    record().setMapPromptStr1("Goblin Fields");
+    record().setMapPromptStr2("Levels 1 to 5");
+    record().setCurrMapLegionName("Lanterns");
+    gameScene().showChangeMapPrompt(1);
+    MainUI::current()->addEquipRepairFrame();
+    RepairWarning::getInstance()->setMailIcon(true);
+    pass(1);
+    EXPECT_EQ(text("PassMapPrompt"), "Goblin Fields Levels 1 to 5");
+    saveScreenshot("hud-banner");
+    pass(5);
+    EXPECT_EQ(text("kmd1"), "Lanterns");
+    pass(5);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+}
+
+TEST_F(HudTest, ResultsPlayInTurnAndStrengtheningReplacesItsOwn) {
+    const auto playing = [] { return node<PlayEffectData>("PlayEffectData")->getEffectType(); };
+    gameScene().addEffect(99, 0);  // has no file, and must not hold the others up
+    gameScene().addEffect(kEffectWin, 0);
+    gameScene().addEffect(kEffectStrengthenComplete, 0);
+    gameScene().addEffect(kEffectSkillLevelUp, 0);
+    pass(0.6f);
+    EXPECT_EQ(playing(), kEffectWin);
+    saveScreenshot("hud-result");
+    pass(1.2f);
+    EXPECT_EQ(playing(), kEffectStrengthenComplete);
+    gameScene().addEffect(kEffectStrengthenFailed, 0);
+    EXPECT_EQ(playing(), kEffectStrengthenFailed);
+    pass(2);
+    EXPECT_EQ(gameScene().getEffectManage()->getChildrenCount(), 0);
+}
+
+}  // namespace
