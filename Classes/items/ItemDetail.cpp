@@ -174,6 +174,7 @@ bool ItemDetail::buildFrame() {
     list_ = ui::UIScrollViewExt::create(vl::toExtent(panelSize_.width - 2 * kMargin),
                                         vl::toExtent(panelSize_.height - 2 * kMargin));
     list_->setEnableScrollH(false);
+    list_->setShowSlider(false);
     list_->setPosition(kMargin, kMargin);
     panel->addChild(list_, -1);
     growFromTouch();

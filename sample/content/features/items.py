@@ -79,7 +79,7 @@ texts(3, {10: ["Strength", "Skill", "Speed", "Endurance"]})
 texts(3, {125: ["It holds:", "Use it to charge it.", "Each use adds {0%d}."]})
 texts(4, {1: ["Buy {0%s} for {1%s}?", "Buy {0%d} × {1%s} for {2%s}?"]})
 texts(5, {59: "You can only do that in town."})
-texts(6, {74: "This slot is not open yet.", 81: "Throw away {0%s} <f {1%s}>{2%s}</f>?"})
+texts(6, {74: "This slot is not open yet.", 81: "Throw away {0%s}\u00a0<f {1%s}>{2%s}</f><f>?</f>"})
 texts(22, {36: "You wear no {0%s}."})
 texts(36, {1: ["Buy this?", "Sell this?", "Exchange for this?"]})
 texts(47, {2: "/{0%d}", 21: "Fully grown"})
@@ -121,7 +121,7 @@ def detail(*content, **captions):
     box = card(
         "tz1", *(content or [space()]), foot, w=DETAIL_WIDTH, h=DETAIL_HEIGHT, pad=14, touch=True, frame=theme.TOOLTIP
     )
-    return root(canvas("totalcontainers", at(0, 0, box, "centre"), touch=True), modal=True, w=960, h=640)
+    return root(canvas("totalcontainers", at(0, 0, box, "centre"), touch=True, w=960, h=640), modal=True)
 
 
 @layout("wupin/ui_wupin.gui.xml")
@@ -173,7 +173,7 @@ def paged_grid(pane, columns=4, page_name="{}", first_button=1, pages=4):
 
     view = scroll(pane, map(page_of_cells, range(1, pages + 1)), horizontal=True, gap=0, w=width, h=height)
     tabs = (toggle(f"but{first_button + index}", str(index + 1), w=60, h=40) for index in range(pages))
-    return canvas(f"{pane}_area", view, buttons(tabs, name=f"{pane}_pages", gap=6), w=width)
+    return canvas(f"{pane}_area", view, buttons(tabs, name=f"{pane}_pages", gap=6), w=width, touch=True)
 
 
 def purse():
@@ -187,7 +187,7 @@ def bag():
 
     score = row(text("Gear score"), label("sz3", w=110, h=28), name="xnk1", touch=True)
     figure = column(image("dw", w=230, h=330), score, align="centre")
-    worn = canvas("worn_area", row(side(range(1, 6)), figure, side(range(6, 11)), name="xnk"), w=410)
+    worn = canvas("worn_area", row(side(range(1, 6)), figure, side(range(6, 11)), name="xnk"), w=410, touch=True)
     tabs = row(
         toggle("uitabview", "Bag", h=40), toggle("uitabview1", "Fashion", h=40), badge("xbt1", hidden=True), gap=6
     )

@@ -1,0 +1,156 @@
+#include "Classes/items/ItemDetail.h"
+#include "Classes/items/ItemShow.h"
+#include "Classes/items/PacksackFilter.h"
+#include "Classes/items/RoleBag.h"
+#include "Classes/items/StorePack.h"
+#include "Classes/player/records/UserData.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/ItemWire.h"
+#include "tests/support/game/Messages.h"
+#include "tests/support/game/RoleWire.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using rig::WireItem;
+using Type = tEPackBagType;
+
+engine::Ref<Pack> packOf(Type type, uint16_t unlocked, const std::vector<WireItem>& items) {
+    return Pack::createWithFullPackage(rig::receivedPackage(0, rig::fullBag(64, unlocked, items)).get(), type);
+}
+
+class BagWindowTest : public rig::GameTest {
+protected:
+    BagWindowTest() {
+        rig::player().setPacksack(packOf(Type::Bag, 40, {potion}));
+        rig::player().setFashionPacksack(packOf(Type::FashionBag, 40, {}));
+        rig::player().setEquipPack(packOf(Type::WornEquipment, 12, {}));
+        rig::player().setEquipFashionPack(packOf(Type::WornFashion, 5, {}));
+    }
+
+    Packsack& openBag() {
+        open(RoleBag::create());
+        server.expect(0x2513);
+        if (!rig::player().getPacksack()->getItemAndDetail(1)->getDetailData()) {
+            server.expect(0x2509);
+            server.reply(0x250A, potion.plainDetail());
+        }
+        server.expect(0x3517);
+        server.reply(0x2514, Wire().u32(0));
+
+        return *Packsack::getPacksack(Type::Bag).back();
+    }
+
+    void tapCell(const Packsack& grid, int uiPos) {
+        const ItemShow* cell = grid.getItemShowWithUiPos(uiPos);
+        tapAt(cell->convertToWorldSpace(cell->getContentSize().center()));
+        settle();
+    }
+
+    const WireItem potion{.pos = 1, .uId = 70, .num = 5, .actionFlags = kActionUse | kActionDrop, .isNew = 1};
+};
+
+TEST_F(BagWindowTest, ANewItemIsReportedSeenOnceAndItsDetailOpensOnce) {
+    const Packsack& grid = openBag();
+    tapCell(grid, 1);
+    server.expect(0x2530, Wire().u16(1).u64(70));
+    EXPECT_FALSE(grid.getItemShowWithUiPos(1)->isNewIcon());
+
+    tapCell(grid, 1);
+    server.expectNothing();
+    EXPECT_EQ(count("ItemDetail"), 1u);
+    tapCell(grid, 3);
+    EXPECT_FALSE(sees("ItemDetail"));
+}
+
+TEST_F(BagWindowTest, TwoGridsOverOneBagGrowItOnce) {
+    const Packsack& first = openBag();
+    const Packsack& second = openBag();
+    server.push(0x250E, Wire().u8(3));
+
+    EXPECT_EQ(rig::player().getPacksack()->getTotalUnlockedSize(), 43);
+    for (const Packsack* grid : {&first, &second}) {
+        EXPECT_FALSE(grid->getItemShowWithUiPos(42)->getIsLock());
+        EXPECT_TRUE(grid->getItemShowWithUiPos(43)->getIsLock());
+    }
+}
+
+TEST_F(BagWindowTest, EachSetKeepsItsPage) {
+    const Packsack& grid = openBag();
+    const auto pageAfter = [&](const char* button) {
+        tap(button);
+        frames(60);
+        return grid.getPageIndex();
+    };
+    EXPECT_EQ(pageAfter("but3"), 2);
+    EXPECT_EQ(pageAfter("uitabview1"), 0);
+    EXPECT_EQ(grid.getPackType(), Type::FashionBag);
+    EXPECT_EQ(pageAfter("uitabview"), 2);
+}
+
+TEST_F(BagWindowTest, SortingKeepsKnownDetailsAndThenWaits) {
+    openBag();
+    tap("zl");
+    server.expect(0x2502);
+    WireItem moved = potion;
+    moved.pos = 0;
+    server.reply(0x2503, rig::fullBag(64, 40, {moved}).u32(3));
+    EXPECT_NE(rig::player().getPacksack()->getItemAndDetail(0)->getDetailData(), nullptr);
+
+    settle();
+    tap("zl");
+    server.expectNothing();
+    pass(3);
+    tap("zl");
+    server.expect(0x2502);
+}
+
+TEST_F(BagWindowTest, AnItemDraggedToTheWarehouseIsStoredWhole) {
+    open(StorePack::create(9));
+    server.expect(0x2900, Wire().u64(9));
+    server.reply(0x2901, rig::fullBag(60, 20, {}));
+    settle();
+
+    const ItemShow* cell = Packsack::getPacksack(Type::Bag).back()->getItemShowWithUiPos(1);
+    press(cell->convertToWorldSpace(cell->getContentSize().center()));
+    frames(45);
+    moveTo(centre("dgk"));
+    lift(centre("dgk"));
+    server.expectAmongOthers(0x2909);
+}
+
+TEST_F(BagWindowTest, AWindowWhoseFirstReplyFailsCloses) {
+    const engine::Weak<engine::Node> warehouse = open(StorePack::create(9));
+    server.refuse(0x2901, "Closed for the night");
+    const engine::Weak<engine::Node> detail = open(ItemDetail::create(new VipItemDetailNetMsg(5)));
+    server.refuse(0x2B57, "No such item");
+    settle();
+    EXPECT_FALSE(warehouse);
+    EXPECT_FALSE(detail);
+}
+
+TEST_F(BagWindowTest, AFilterPacksItsItemsAndReusesFreedCells) {
+    const auto gem = [](uint16_t slot, uint8_t colour) {
+        return WireItem{.pos = slot, .uId = slot, .itemType = kItemGem, .subType = colour};
+    };
+    const engine::Ref<Pack> bag = packOf(Type::Bag, 40, {potion, gem(5, 1), gem(9, 2), gem(3, 2)});
+    PacksackCommonDataSource names;
+    const Pack::SubTypes blue{2};
+    const auto grid = engine::makeRef<PacksackFilter>(
+        kItemGem, &blue, open(ui::UEEditDecode::getInstance()->createFromFile(RoleBag::kLayout)), &names, nullptr);
+    grid->setPackData(bag, 0);
+    const auto slots = [&] {
+        return std::tuple(grid->uiPos2PackPos(0), grid->uiPos2PackPos(1), grid->uiPos2PackPos(2));
+    };
+    EXPECT_EQ(slots(), std::tuple(3, 9, Packsack::kNoSlot));
+
+    bag->updateItem(tEPackCMDTppe::Delete, bag->getItem(3));
+    bag->updatePack2Pack(tEPackCMDTppe::Add, packOf(Type::ChangeSet, 2, {gem(2, 2), gem(4, 2)}));
+    EXPECT_EQ(slots(), std::tuple(2, 9, 4));
+    EXPECT_FALSE(grid->getItemShowWithUiPos(2)->isEmpty());
+}
+
+}  // namespace
+}  // namespace velora

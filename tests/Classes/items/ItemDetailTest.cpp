@@ -1,0 +1,160 @@
+#include "Classes/items/ItemDetail.h"
+
+#include "Classes/items/ItemObtain.h"
+#include "Classes/items/ItemShow.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/ItemWire.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using testing::HasSubstr;
+
+struct Buttons : ItemDetailFunctionSource {
+    tEItemDetaiBtnType bindButton(const std::string& name, ItemDetailTempNetMsg*) override { return types[name]; }
+    std::map<std::string, tEItemDetaiBtnType> types;
+};
+
+class ItemDetailTest : public rig::GameTest {
+protected:
+    ItemDetailTest() {
+        detail->name = "Potion";
+        detail->itemType = 2;
+        detail->num = 5;
+        detail->price = 10;
+    }
+
+    /// Of the item in slot 3 with the id 70.
+    template <class Request = EquipBagItemDetailNetMsg>
+    ItemDetail* openDetail(std::map<std::string, tEItemDetaiBtnType> types = {}, const std::string& linkBtn = {}) {
+        buttons.types = std::move(types);
+        const auto message = engine::makeRef<Request>(3, 70);
+        message->setDetailCommonData(detail);
+        return open(ItemDetail::create(message, &buttons, linkBtn));
+    }
+
+    engine::Ref<PropItemDetailCommonData> detail = engine::makeRef<PropItemDetailCommonData>();
+    Buttons buttons;
+};
+
+TEST_F(ItemDetailTest, AttributesAreListedRangeFirstAndThenByValue) {
+    detail->itemType = kItemEquipment;
+    detail->attrs = {{"", 4, 50, 50}, {"", 104, 10, 20}, {"", 105, 20, 20}, {"", 106, 5, 5}, {"", 3, 80, 80}};
+    openDetail();
+    EXPECT_THAT(text("ItemDetail"), HasSubstr("Attack: 10-20 Health: 5 Defence: 80 Critical hits: 50%"));
+}
+
+TEST_F(ItemDetailTest, APowerItemWithoutAMaximumStillShowsAndCharges) {
+    detail->itemType = kItemPower;
+    detail->powerNow = 40;
+    detail->powerAdd = 10;
+    openDetail({{"but1", kItemBtnUse}});
+    tap("but1");
+    server.expect(0x2A00);
+    server.reply(0x2A01, Wire().u32(0).u16(0).str("Charged"));
+    EXPECT_THAT(text("ItemDetail"), HasSubstr("50/0"));
+}
+
+TEST_F(ItemDetailTest, OnlyAValuableItemIsAskedAboutAndFashionGoesSingly) {
+    openDetail({{"but2", kItemBtnDiscard}});
+    tap("but2");
+    server.expect(0x2505, Wire().u16(3).u64(70).u16(5));
+    server.reply(0x2506);
+    settle();
+
+    detail->quality = 3;
+    openDetail<FashionBagItemDetailNet>({{"but2", kItemBtnDiscard}});
+    tap("but2");
+    settle();
+    server.expectNothing();
+    tap("PopUpUI/but1");
+    server.expect(0x6805, Wire().u16(3).u64(70).u16(1));
+}
+
+TEST_F(ItemDetailTest, TheQuantityToUseStaysWithinTheStack) {
+    openDetail({{"but1", kItemBtnUse}, {"but7", kItemBtnUseAll}});
+    EXPECT_FALSE(sees("but7"));
+    tap("but1");
+    tap("jh1");
+    EXPECT_EQ(warning(), "One is the least.");
+    type("mzsrk", "2");
+    EXPECT_EQ(text("mzsrk"), "5");
+    tap("jh1");
+    tap("but1");
+    server.expect(0x2A05, Wire().u64(70).u64(0).u8(0).u32(4));
+}
+
+TEST_F(ItemDetailTest, AnExchangeRefusesANumberThatTheRequestCannotHold) {
+    openDetail({{"but1", kItemBtnExchangeAll}});
+    tap("but1");
+    ui::UESurfaceNode* panel = ui::UEEditDecode::getInstance()->getCurSurface();
+    panel->setText("mzsrk", 65537);
+    tap("but1");
+    server.expectNothing();
+    panel->setText("mzsrk", 300);
+    tap("but1");
+    server.expect(0x2602, Wire().u64(0).u64(70).u16(300).u32(0));
+}
+
+TEST_F(ItemDetailTest, ASaleToAnNpcAsksHowManyAndThenWhether) {
+    detail->price = 4'000'000'000;
+    openDetail({{"but1", kItemBtnNpcSell}});
+    tap("but1");
+    settle();
+    tap("bt1");
+    EXPECT_EQ(text("sjr2"), "20000000000");
+    tap("an1");
+    settle();
+    server.expectNothing();
+    tap("PopUpUI/but1");
+    server.expect(0x2604, Wire().u64(0).u64(70).u16(5));
+}
+
+TEST_F(ItemDetailTest, TheLinkButtonDependsOnTagAndLink) {
+    const std::tuple<const char*, const char*, tEItemDetaiBtnType> cases[] = {
+        {"fb", "ld@1", kItemBtnManorLink}, {"fb", "my@1", kItemBtnTradeLink},
+        {"fb", "fb@1@2@3", kItemBtnNone},  {"npc", "npc@1@2", kItemBtnCityLink},
+        {"npc", "ld@1", kItemBtnNone},     {"braveShop", "itemBuy", kItemBtnBraveShop},
+        {"", "ld@1", kItemBtnNone},
+    };
+    for (const auto& [tag, link, type] : cases) {
+        ItemDetail* popup = openDetail({}, tag);
+        popup->setLinkString(link);
+        EXPECT_EQ(popup->visibleBtn("but1") != nullptr, type != kItemBtnNone) << tag << " " << link;
+        EXPECT_EQ(popup->getBtnType("but1"), type) << tag << " " << link;
+    }
+}
+
+TEST_F(ItemDetailTest, NoticesTakeFiveRowsAndReuseThem) {
+    const auto notice = [] { return ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0); };
+    const float firstRow = open(notice())->getSurface()->getPositionY();
+    pass(0.5f);
+    for (int row = 2; row <= 5; ++row) {
+        ItemObtain* next = notice();
+        scene()->addChild(next);
+        EXPECT_LT(next->getSurface()->getPositionY(), firstRow);
+    }
+    EXPECT_EQ(notice(), nullptr);
+    pass(1);
+    EXPECT_EQ(open(notice())->getSurface()->getPositionY(), firstRow);
+    EXPECT_EQ(ItemObtain::creat(8, 0, 0, "", 0, 0), nullptr);
+}
+
+TEST_F(ItemDetailTest, ANoticeWaitsForItsDetailButNotForEver) {
+    for (const bool refused : {true, false}) {
+        const engine::Weak<ItemObtain> notice = open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0));
+        notice->setTempID(100);
+        tap("ItemShow");
+        server.expect(0x2B56, Wire().u32(100));
+        pass(4);
+        EXPECT_TRUE(notice);
+        refused ? server.refuse(0x2B57, "No such item") : pass(7);
+        settle();
+        EXPECT_FALSE(notice);
+    }
+}
+
+}  // namespace
+}  // namespace velora
