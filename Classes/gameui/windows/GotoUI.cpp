@@ -17,8 +17,6 @@
 
 // Native windows that have yet to register a NativeScreen, each in its own file. The unlock checks are below already.
 //
-// TODO(territory): 400: TerritoryUI::create(); if sub > 0, addChildUi(sub, data.value), or addChildUi(sub) if that is 0
-//
 // TODO(guild): 510: LegionNode::create(); 553: LegionFortress::create(0); 554: LegionInfoMainUI::create(4);
 // 580: LegionShopUI::create(0); 590: LegionDefendersUI::create()
 //

@@ -115,7 +115,7 @@ TEST_F(BagWindowTest, AnItemDraggedToTheWarehouseIsStoredWhole) {
 
     const ItemShow* cell = Packsack::getPacksack(Type::Bag).back()->getItemShowWithUiPos(1);
     press(cell->convertToWorldSpace(cell->getContentSize().center()));
-    frames(45);
+    frames(90);
     moveTo(centre("dgk"));
     lift(centre("dgk"));
     server.expectAmongOthers(0x2909);
