@@ -30,6 +30,8 @@
 #include "platform/engine/actions/Actions.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
+#include "Classes/social/RollingNotice.h"
+#include "Classes/social/voice/VoiceRequest.h"
 
 namespace velora {
 namespace {
@@ -154,7 +156,9 @@ void GameScene::buildLayers() {
     } else {
         setLayerVisible(true);
     }
-    // TODO(social): unless the RollingNotice banner has a parent, hang() it at (0, the used height) at kNoticeDepth
+    if (RollingNotice* banner = RollingNotice::getInstance(); !banner->getParent()) {
+        hang(gameLayer_, banner, {0.0f, windowTop()}, kNoticeDepth);
+    }
     observeNotifications(this, &GameScene::onMainMenuState);
 }
 
@@ -247,7 +251,7 @@ void GameScene::showChangeMapPrompt(int type) {
 void GameScene::tick(float seconds) {
     if (!PublicConst::getInstance()->isSingleMode()) {
         processAllData(seconds);
-        // TODO(social): VoiceRequest::processResponseData()
+        VoiceRequest::getInstance()->processResponseData();
     }
     // TODO(story): in story mode, the story executor's update(seconds)
     // TODO(battle): if the record has a server executor, its update(seconds)
@@ -411,10 +415,9 @@ void GameScene::closeBlackScreen() {
     // 24, time 1 and layer index 24), initialise the black screen again, and clear its story event
 }
 
-void GameScene::postMessage([[maybe_unused]] const std::string& text, [[maybe_unused]] bool flag,
-                            [[maybe_unused]] int kind) {
+void GameScene::postMessage(const std::string& text, bool flag, int kind) {
     if (!record().getDemoStory()) {
-        // TODO(social): RollingNotice::postMessage(text, flag, kind)
+        RollingNotice::getInstance()->postMessage(text, flag, static_cast<uint8_t>(kind));
     }
 }
 

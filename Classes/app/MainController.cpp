@@ -30,6 +30,8 @@
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/core/files/FileControl.h"
+#include "Classes/social/records/ChatManager.h"
+#include "Classes/social/RollingNotice.h"
 
 namespace velora {
 namespace {
@@ -135,7 +137,8 @@ void MainController::onSceneChanged() {
 }
 
 void MainController::backToLoginScene(int page) {
-    // TODO(social): delete the ChatManager if it exists; RollingNotice::cleanAllMsg, then remove and release the banner
+    ChatManager::destroyInstance();
+    RollingNotice::destroyInstance();
     socketController_->setCanGetPackege(false);
     state_ = GAMESTATE_LOGIN;
     clearFlag_ = true;

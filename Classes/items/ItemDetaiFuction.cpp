@@ -23,6 +23,7 @@
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
+#include "Classes/social/chat/ChatPickers.h"
 
 namespace velora {
 namespace {
@@ -278,8 +279,11 @@ void ItemDetaiFuction::discard(const ItemCoreInfo* item) {
                 : new ItemDiscardNetMsg(slot, item->itemId, item->count));
 }
 
-void ItemDetaiFuction::chatShowItem(ItemDetailTempNetMsg*, bool) {
-    // TODO(social): when the popup's grandparent is a ChatShow, its selectItem(message->getDetailData(), fromBag)
+void ItemDetaiFuction::chatShowItem(ItemDetailTempNetMsg* message, bool fromBag) {
+    const engine::Node* bag = popup_ ? popup_->getParent() : nullptr;
+    if (auto* picker = bag ? dynamic_cast<ChatShow*>(bag->getParent()) : nullptr) {
+        picker->selectItem(message->getDetailData(), fromBag);
+    }
 }
 
 void ItemDetaiFuction::equipMercenary(ItemDetailTempNetMsg* message, uint64_t mercenaryId) {

@@ -9,7 +9,6 @@ namespace desktop {
 
 /// Where the voice stand-in reports. The library's entries belong to the game, which lies above this layer, so
 /// desktop/game fills these in. They are called on the GL thread, before a later frame.
-// TODO(social): set these from desktop/game, turning the played path into the name that the voice bubble holds
 struct VoiceCallbacks {
     std::function<void(const std::string& path, const std::string& seconds)> recordingFinished;
     std::function<void(const std::vector<uint8_t>& clip)> uploadData;

@@ -7,6 +7,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/app/GameScene.h"
 
 namespace velora {
 namespace {
@@ -118,9 +119,13 @@ void TargetButton::update(float /*seconds*/) {
 }
 
 void TargetButton::openFilterMenu() {
-    // TODO(social): openWindow a FunctionMenu::createFunctionMenu() with DropDownListItem::newItemCustom(0, name,
-    // filter, 1) for "All" kAll, "Player" kPlayers and "Mercenary" kMercenaries, and this as its listener, after its
-    // show(the touching point, {0, 0.2f}, 0, 0)
+    FunctionMenu* menu = FunctionMenu::createFunctionMenu();
+    for (const auto& [name, filter] : {std::pair{"All", kAll}, {"Player", kPlayers}, {"Mercenary", kMercenaries}}) {
+        menu->addItemAutoRelease(DropDownListItem::newItemCustom(kFunctionCustom, name, filter, kFunctionCloseWithAnime));
+    }
+    menu->setFunctionMenuListener(this);
+    menu->showAtTouch();
+    openWindow(menu);
 }
 
 void TargetButton::onTouchEnded(const vl::TouchEvent* event) {

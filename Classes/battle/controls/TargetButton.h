@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ui/controls/ImageButton.h"
+#include "Classes/social/friends/FunctionMenu.h"
 
 namespace velora {
 
-class FunctionMenu;
 class Unit;
 
 /// An enemy that the target button may choose.
@@ -16,10 +16,9 @@ struct TargetElementData {
     uint32_t distance = 0;
 };
 
-// TODO(social): TargetButton is also a FunctionMenuListener, whose functionMenuCallBack it overrides
 
 /// The pad's button that goes round the enemies nearby. A long press chooses which kinds of them count.
-class TargetButton : public ui::ImageButton, public ui::ActionListener {
+class TargetButton : public ui::ImageButton, public ui::ActionListener, public FunctionMenuListener {
 public:
     /// Any other value lets all through.
     enum Filter : int8_t { kMonsters = 0, kPlayers = 1, kAll = 2, kMercenaries = 3 };
@@ -31,7 +30,7 @@ public:
     /// first, at any distance; then players, mercenaries and the rest, the nearest of each first.
     bool changeTargetToNearEnemyNoRepeat(Unit* from, uint32_t range, int8_t mode);
 
-    void functionMenuCallBack(FunctionMenu*, int /*id*/, int value) { filter_ = static_cast<int8_t>(value); }
+    void functionMenuCallBack(FunctionMenu*, int /*id*/, int value) override { filter_ = static_cast<int8_t>(value); }
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void update(float seconds) override;
     void onTouchEnded(const vl::TouchEvent* event) override;

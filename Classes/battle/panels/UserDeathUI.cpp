@@ -14,6 +14,8 @@
 #include "Classes/world/MapType.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
+#include "Classes/social/chat/TouchChat.h"
+#include "platform/engine/input/TouchRouter.h"
 
 namespace velora {
 namespace {
@@ -45,9 +47,13 @@ bool isOn(std::initializer_list<uint8_t> mapTypes) {
     return std::ranges::count(mapTypes, record().getMapType()) > 0;
 }
 
-void setChatButtonOnTop([[maybe_unused]] bool onTop) {
-    // TODO(social): the TouchRouter's addPriorityTouchNode, or else removePriorityTouchNode, of TouchChat's
-    // getChatButton()
+void setChatButtonOnTop(bool onTop) {
+    engine::Node* button = TouchChat::getInstance()->getChatButton();
+    if (onTop) {
+        engine::TouchRouter::instance().addPriorityTouchNode(button);
+    } else {
+        engine::TouchRouter::instance().removePriorityTouchNode(button);
+    }
 }
 
 engine::Weak<UserDeathUI> instance;

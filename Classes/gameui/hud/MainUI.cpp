@@ -22,6 +22,7 @@
 #include "ui/controls/ImageButton.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
+#include "Classes/social/chat/TouchChat.h"
 
 namespace velora {
 namespace {
@@ -89,7 +90,7 @@ void MainUI::addSmallMap() {
 }
 
 void MainUI::addChatFrame() {
-    // TODO(social): chatFrame_ = added(TouchChat::getInstance())
+    chatFrame_ = added(TouchChat::getInstance());
     addExperienceBar();
 }
 
@@ -197,7 +198,7 @@ void MainUI::setUiVisibleByType(int kind, bool visible) {
     } else if (kind == kSmallMap) {
         setNodeVisible(smallMap_, visible);
     } else if (kind == kChat) {
-        // TODO(social): setNodeVisible(chatFrame_, visible)
+        setNodeVisible(chatFrame_, visible);
     } else if (kind == kTasks) {
         setTaskFrameVisible(visible);
     } else if (kind == kShortcutBar) {

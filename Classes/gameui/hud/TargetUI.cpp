@@ -17,6 +17,7 @@
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "ui/Layout.h"
+#include "Classes/social/friends/FunctionMenu.h"
 
 namespace velora {
 namespace {
@@ -272,9 +273,7 @@ void PlayerTargetUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*
         warn(kOnlyACopy);
         return;
     }
-    // TODO(social): addChild a FunctionMenu::createFunctionMenu() with the entries DropDownListItem::newItemById(id,
-    // close type, 0): 3; 2 (close type 1); 7; 6; and 8 if the record has a legion id and the legion right 0x80. Give it
-    // setId(player->getRoleId()), setName(player->getUnitName()) and show(the touching point, {0, 0.2f}, 0, 0)
+    addChild(FunctionMenu::createForPlayer(static_cast<int>(player->getRoleId()), player->getUnitName()));
 }
 
 }  // namespace velora

@@ -10,6 +10,8 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "ui/Layout.h"
+#include "Classes/social/chat/ChatRoom.h"
+#include "platform/engine/input/TouchRouter.h"
 
 namespace velora {
 namespace {
@@ -112,7 +114,7 @@ ChildMenuUI::~ChildMenuUI() {
 void ChildMenuUI::initMenu(int mainIndex) {
     mainIndex_ = mainIndex;
     const auto found = kFrames.find(mainIndex);
-    if (found == kFrames.end() || !loadFrame(found->second.layout)) {
+    if (found == kFrames.end() || !loadFrame(found->second.layout, engine::TouchRouter::instance().getTouchingPoint())) {
         return;
     }
     setTag(found->second.tag);
@@ -124,12 +126,12 @@ void ChildMenuUI::initMenu(int mainIndex) {
     }
 }
 
-bool ChildMenuUI::loadFrame(const std::string& layout) {
+bool ChildMenuUI::loadFrame(const std::string& layout, engine::Point from) {
     if (!loadLayout(layout)) {
         return false;
     }
     ui::UEPToggleButton::mutexCheckedState(tabs());
-    growFromTouch();
+    growFrom(from);
     return true;
 }
 
@@ -185,7 +187,8 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
 
         // TODO(pets): case kPetList, kPetTeam, kPetMelting: PetSpriteMange::getInstance()->getPetUI(0, 1, 3)
 
-        // TODO(social): case kChat: return ChatRoom::createChatRoom();
+        case kChat:
+            return ChatRoom::createChatRoom();
 
         // TODO(mounts): case kMounts: the HorseController's setHorseDeblockingUINULL(), then its createHorseUI();
         // kMountUnlocking: setHorseUINULL(), then createHorseDeblockingUI()

@@ -66,8 +66,8 @@ public:
     void onTouchFromUEComp(ui::UESurfaceNode* surface, vl_uiedit::UEComponent* component) override;
 
 protected:
-    /// Loads a frame, groups its tabs and lets it appear.
-    bool loadFrame(const std::string& layout);
+    /// Loads a frame, groups its tabs and lets it grow out of a point.
+    bool loadFrame(const std::string& layout, engine::Point from);
     void selectTab(ui::UEPToggleButton* tab);
 
 private:

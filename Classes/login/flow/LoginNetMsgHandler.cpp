@@ -25,6 +25,7 @@
 #include "Classes/shop/records/VipStandingMessages.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/device/PlatformHelper.h"
+#include "Classes/social/records/ChatManager.h"
 
 namespace velora {
 namespace {
@@ -210,7 +211,7 @@ void LoginNetMsgHandler::onMapEntered(EnterMapNetMsg& push) {
     }
     MainController::userData->enterMapProcess(&push);
     MainController::getInstance()->changeScene(GAMESTATE_LOADING);
-    // TODO(social): ChatManager::getInstance(), so that it hears the first messages
+    ChatManager::getInstance();  // so that it hears the first lines
     requestStartingData();
     CookiePool::purge();
     CookiePool::instance()->pushAllCookies();

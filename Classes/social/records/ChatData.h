@@ -38,6 +38,7 @@ public:
     uint8_t getVipLev() const { return vipLev_; }
     void setVipLev(uint8_t vipLev) { vipLev_ = vipLev; }
 
+    bool isVoice() const { return !voiceFileName_.empty() && !voiceTimeSec_.empty(); }
     ChatData copyData() const { return *this; }
 
 private:

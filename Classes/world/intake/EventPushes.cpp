@@ -25,6 +25,7 @@
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "Classes/social/records/ChatManager.h"
 
 namespace velora {
 namespace {
@@ -68,7 +69,7 @@ private:
         const uint8_t type = alert.getAlertType();
         const bool both = type == LegionHandlerAlertMsg::kInBoth;
         if ((both || type == LegionHandlerAlertMsg::kInChat) && !alert.getAlertStr().empty()) {
-            // TODO(social): ChatManager::getInstance()->clientAddMsgToLegionChannel(alert.getAlertStr())
+            ChatManager::getInstance()->clientAddMsgToLegionChannel(alert.getAlertStr());
         }
         if (both || type == LegionHandlerAlertMsg::kInDialog) {
             PopUpUI::createPopUpUI("legionAlert_ok", "", alert.getAlertStr(), &world_)->enqueue();

@@ -87,4 +87,5 @@ def drop_down():
     """The lists bring their own entries. The game places the two parts in the screen's coordinates."""
     pointer = draw.fill(draw.polygon_mask((16, 24), [(0, 0), (1, 0.5), (0, 1)]), GOLD)
     panel = scroll("gun", w=160, h=420, frame=theme.TOOLTIP)
-    return root(at(0, 0, panel), at(160, 0, image("jt", pointer)), anchor="top left", modal=True, w=960, h=640)
+    beside = canvas("totalcontainers", touch=True)
+    return root(beside, at(0, 0, panel), at(160, 0, image("jt", pointer)), anchor="top left", modal=True, w=960, h=640)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "Classes/gameui/SelectItemList.h"
+#include "Classes/gameui/windows/MenuController.h"
+
+namespace velora {
+
+/// Remembers the helper who was picked last, whom the player may ask to be a friend at the end of a dungeon.
+// TODO(dungeons): the pop-up itself: create, init, messageAction, onReceived, autoExit
+class UnderCityAddFriend : public MenuController {
+public:
+    /// It lasts for the whole run.
+    static UnderCityAddFriend* GetInstance() {
+        static auto* const instance = new UnderCityAddFriend;
+        return instance;
+    }
+
+    void setFriendData(const SelectFriendData* helper) { setData(helper->getName(), helper->getstate()); }
+    void setData(std::string name, int state) {
+        name_ = std::move(name);
+        state_ = state;
+    }
+    const std::string& getFriendName() const { return name_; }
+    /// -1 while nobody has been picked.
+    int getFriendState() const { return state_; }
+
+private:
+    std::string name_;
+    int state_ = -1;
+};
+
+}  // namespace velora

@@ -1,0 +1,172 @@
+#include "Classes/social/RollingNotice.h"
+
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/social/records/ChatManager.h"
+#include "platform/engine/actions/Actions.h"
+#include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/text/TextLayer.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+
+constexpr const char* kLayout = "kuang/ui_tishik2.gui.xml";
+constexpr const char* kFrame = "nk";
+constexpr const char* kPanel = "t1";
+constexpr const char* kWidthLabel = "kmd1";
+constexpr const char* kPane = "np";
+
+constexpr int kTextTag = 4095;
+constexpr int kTextColor = 0xFFFF00;
+constexpr int kFontSize = 24;
+constexpr uint16_t kLineSpace = 9;
+constexpr float kTextTop = 5;
+/// What the frame of one line has beyond each further line, and the frames of two lines beyond a page's text.
+constexpr int kFramePadding = 14;
+constexpr int kPagePadding = 34;
+
+constexpr float kShortHoldSeconds = 3;
+constexpr float kLongHoldSeconds = 5;
+constexpr float kTurnSeconds = 1;
+constexpr float kFadeSeconds = 2;
+
+/// Retained by hand: a `Ref` would free its pictures at the program's end, when GL has gone.
+RollingNotice* instance = nullptr;
+
+}  // namespace
+
+RollingNotice* RollingNotice::getInstance() {
+    if (!instance) {
+        instance = new RollingNotice;
+        instance->init();
+    }
+    return instance;
+}
+
+void RollingNotice::destroyInstance() {
+    if (RollingNotice* banner = std::exchange(instance, nullptr)) {
+        banner->cleanAllMsg();
+        banner->removeFromParent();
+        banner->release();
+    }
+}
+
+bool RollingNotice::init() {
+    if (!loadLayout(kLayout) || !getUECanvas(kFrame) || !getUECanvas(kPanel) || !getUELabel(kWidthLabel)) {
+        return false;
+    }
+    getSurface()->setTouchEnable(false);
+    getSurface()->setforceDisableAllTouch(true);
+    frame_ = getUECanvas(kFrame);
+    frame_->setEnableTransForm(true);
+    lineHeight_ = frame_->getHeigh();
+    panel_ = getUECanvas(kPanel);
+    textWidth_ = getUELabel(kWidthLabel)->getWidth();
+    if (const ui::UEPScrollPan* pane = getUEScrollPan(kPane)) {
+        pane->getUIScrollView()->setClipBounds(false);
+    }
+    return true;
+}
+
+void RollingNotice::postMessage(std::string text, bool longHold, uint8_t kind) {
+    if (frame_) {
+        queue_.push_back({std::move(text), longHold, kind});
+        showStart();
+    }
+}
+
+void RollingNotice::showStart() {
+    if (showing_) {
+        return;
+    }
+    showing_ = !queue_.empty();
+    frame_->setVisible(showing_);
+    frame_->setOpacity(showing_ ? 255 : 0);
+    if (!showing_) {
+        return;
+    }
+    const MessageData notice = std::move(queue_.front());
+    queue_.pop_front();
+
+    const int lines = layOut(notice.text);
+    const float width = frame_->getContentSize().width;
+    if (notice.kind == kPaged && lines != 1) {
+        frame_->setContentSize({width, 2 * lineHeight_ - kFramePadding});
+        panel_->setContentSize({width, frame_->getHeigh() - kFramePadding});
+        showScroll((lines - 1) / 2);
+    } else {
+        frame_->setContentSize({width, (lineHeight_ - kFramePadding) * lines + kFramePadding});
+        panel_->setContentSize(frame_->getContentSize());
+        fadeAfter(notice.longHold ? kLongHoldSeconds : kShortHoldSeconds);
+    }
+}
+
+int RollingNotice::layOut(const std::string& text) {
+    if (!text_) {
+        text_ = TextShow::node(textWidth_);
+        text_->setFont(kFontSize, "song");
+        panel_->addChild(text_, 0, kTextTag);
+        panel_->setClipBounds(true);
+    }
+    text_->setPosition(0, kTextTop);
+    text_->clearText();
+    vl::TextLayer& layer = *text_->getLayer();
+    layer.setLineSpace(kLineSpace);
+    text_->setXMLText(ChatManager::getContentString(text, kTextColor, kFontSize));
+    if (layer.getLineCount() == 1) {
+        layer.setAnchor(vl::TextAnchor::Center);
+    }
+    return layer.getLineCount();
+}
+
+void RollingNotice::showScroll(int pagesLeft) {
+    if (pagesLeft <= 0) {
+        fadeAfter(kLongHoldSeconds);
+    } else if (text_) {
+        text_->runAction(act::sequence(act::delay(kLongHoldSeconds),
+                                       act::moveBy(kTurnSeconds, {0, kPagePadding - 2 * lineHeight_}),
+                                       act::call(this, &RollingNotice::showScroll, pagesLeft - 1)));
+    }
+}
+
+void RollingNotice::fadeAfter(float seconds) {
+    frame_->runAction(
+        act::sequence(act::delay(seconds), act::fadeTo(kFadeSeconds, 0), act::call(this, &RollingNotice::showEndCB)));
+}
+
+void RollingNotice::showEndCB() {
+    showing_ = false;
+    showStart();
+}
+
+void RollingNotice::stopShowing() {
+    if (std::exchange(showing_, false)) {
+        frame_->stopAllActions();
+        text_->stopAllActions();
+    }
+}
+
+void RollingNotice::cleanAllMsg() {
+    queue_.clear();
+    if (showing_) {
+        stopShowing();
+        std::exchange(text_, nullptr)->removeFromParent();
+        frame_->setVisible(false);
+    }
+}
+
+void RollingNotice::onEnter() {
+    MenuController::onEnter();
+    if (frame_) {
+        showStart();
+    }
+}
+
+void RollingNotice::onExit() {
+    stopShowing();
+    MenuController::onExit();
+}
+
+}  // namespace velora

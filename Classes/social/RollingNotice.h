@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "Classes/gameui/windows/MenuController.h"
+
+namespace velora {
+
+class TextShow;
+
+/// The banner at the top of the game scene, which shows notices one after the other. It outlasts the scenes, until the
+/// return to the login scene.
+class RollingNotice : public MenuController {
+public:
+    /// What a notice of several lines does.
+    enum Kind : uint8_t { kWhole = 0, kPaged = 1 };
+
+    static RollingNotice* getInstance();
+    static void destroyInstance();
+
+    bool init() override;
+
+    /// With `longHold` a notice of one page stays for five seconds instead of three.
+    void postMessage(std::string text, bool longHold, uint8_t kind);
+    void cleanAllMsg();
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    struct MessageData {
+        std::string text;
+        bool longHold;
+        uint8_t kind;
+    };
+
+    void showStart();
+    /// Gives the number of lines.
+    int layOut(const std::string& text);
+    void showScroll(int pagesLeft);
+    void fadeAfter(float seconds);
+    void showEndCB();
+    void stopShowing();
+
+    ui::UEPCanvas* frame_ = nullptr;
+    ui::UEPCanvas* panel_ = nullptr;
+    TextShow* text_ = nullptr;
+    int textWidth_ = 0;
+    /// Of the frame round one line.
+    int lineHeight_ = 0;
+    std::deque<MessageData> queue_;
+    bool showing_ = false;
+};
+
+}  // namespace velora

@@ -1,0 +1,198 @@
+#include "Classes/social/chat/TouchChat.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/contests/RaidMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/player/records/UserNotifications.h"
+#include "Classes/social/records/ChatMarkup.h"
+#include "ui/controls/UIButtonControl.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/text/TextLayer.h"
+
+namespace velora {
+namespace {
+
+using engine::Point;
+using ui::UEEditDecode;
+
+constexpr uint16_t kWidth = 365;
+constexpr uint16_t kHeight = 40;
+/// From the middle of the screen's lower edge.
+constexpr Point kOffset{-80, 10};
+constexpr const char* kPanelPicture = "big_picture/bui/zjm_34.png";
+constexpr uint16_t kPanelCorner = 10;
+constexpr int kLineWidth = 335;
+constexpr Point kLinePosition{5, 20};
+constexpr int kFontSize = 20;
+constexpr int kProgressWidth = 565;
+constexpr int kProgressBorder = 8;
+constexpr Point kProgressPosition{0, -20};
+
+constexpr int kButtonTag = 100;
+constexpr const char* kOpenChat = "chatroom";
+constexpr uint16_t kButtonClip = 38;
+constexpr uint16_t kPressedButtonClip = 90;
+constexpr uint16_t kBadgeClip = 21;
+constexpr Point kBadgePosition{20, -15};
+
+constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
+constexpr std::string_view kDots = "...";
+constexpr TextId kSystemName{TextTable::Chat, 9};
+constexpr TextId kTempleProgress{TextTable::UnderCity, 2005};
+
+engine::Weak<TouchChat> instance;
+
+UserData& record() {
+    return *MainController::userData;
+}
+
+std::unique_ptr<vl::UILayerRect> atlasFrame(const char* imageSet, uint16_t clip, engine::Size* size = nullptr) {
+    return UEEditDecode::getInstance()->createUILayoutRectFromAtlas("atlas_game/output/game1.xml", imageSet, clip,
+                                                                    vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
+                                                                    vl::UILayerRect::kDefaultClip, size);
+}
+
+std::string speakerOf(const ChatData& line, ChatChannel channel) {
+    if (channel == kChannelPrivate) {
+        return ChatManager::getPrivateHeader(line);
+    }
+    return channel == kChannelSystem ? kSystemName.text() : line.getSendName();
+}
+
+}  // namespace
+
+TouchChat* TouchChat::getInstance() {
+    if (!instance) {
+        instance = engine::make<TouchChat>();
+    }
+    return instance;
+}
+
+TouchChat::TouchChat() : UIComponent(kWidth, kHeight) {
+    setAnchorPoint({0.5, 1});
+    setPosition(UEEditDecode::getRealZeroPositon() + Point(UEEditDecode::getRealUsedScreenSize().width / 2, 0) + kOffset);
+    setScaleY(-1);
+
+    UIComponent* panel = UIComponent::create(kWidth, kHeight);
+    panel->setLayerRect(UEEditDecode::getInstance()->createUILayoutRectFormImage(
+        kPanelPicture, vl::UILAYER_STYLE_IMAGE_H_012, kPanelCorner));
+    addChild(panel);
+
+    progress_ = TextShow::node(kProgressWidth, kProgressBorder);
+    progress_->setAnchorPoint({0, 1});
+    progress_->setPosition(kProgressPosition);
+    addChild(progress_);
+
+    addChatButton();
+
+    line_ = TextShow::node(kLineWidth);
+    line_->setAnchorPoint({0, 0.5});
+    line_->setPosition(kLinePosition);
+    panel->addChild(line_);
+
+    observeNotifications(this, &TouchChat::onBadge);
+    ChatManager::getInstance()->setChatListener(this);
+    NotificationCornerInfoUpdated::create(kCornerTypeChatMail, record().getCornerInfo(kCornerTypeChatMail))->post();
+    NewSendHandler::listenTo<UnderTempleProgressNetMsg>(this);
+}
+
+void TouchChat::addChatButton() {
+    engine::Size size;
+    ui::UIButtonControl* button = ui::UIButtonControl::create();
+    button->setLayerRect(atlasFrame("kjc", kButtonClip, &size));
+    button->setSelectLayerOut(atlasFrame("kjc", kPressedButtonClip));
+    button->setContentSize(size);
+    button->setAnchorPoint({0.5, 1});
+    button->setPosition(kWidth, kHeight);
+    button->setAction(kOpenChat, this);
+    addChild(button, 0, kButtonTag);
+
+    badge_ = UIComponent::create();
+    badge_->setLayerRect(atlasFrame("game_1", kBadgeClip, &size));
+    badge_->setContentSize(size);
+    badge_->setAnchorPoint({1, 0});
+    badge_->setPosition(kBadgePosition);
+    button->addChild(badge_, 2);
+    UtilExt::setCornerInfoByPic(badge_, 0, 1);
+    badge_->setVisible(false);
+}
+
+engine::Node* TouchChat::getChatButton() const {
+    return getChildByTag(kButtonTag);
+}
+
+void TouchChat::newMessage(ChatData* line) {
+    if (!line) {
+        return;
+    }
+    const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
+    const std::string speaker = speakerOf(*line, channel);
+    std::string content = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
+    if (line->isVoice()) {
+        content = speaker + ":" + kVoiceIcon;
+    }
+    const int color = ChatManager::getLineColor(*line);
+    const std::string markup = ChatManager::getContentString(content, color, kFontSize);
+    const auto build = channel == kChannelSystem ? TextShow::xmlToAtext : chat_markup::buildUntrusted;
+    lineDelegate(build(markup).get());
+
+    const vl::TextAttribute link = ChatManager::createMessageInfo(line, kFontSize);
+    line_->clearText();
+    line_->addText(build(markup), vl::TextAnchor::Left, &link, false);
+    checkArea(color);
+}
+
+void TouchChat::checkArea(int color) {
+    vl::TextLayer& layer = *line_->getLayer();
+    const int wholeLength = layer.getTextLength();
+    for (int lines = layer.getLineCount(); lines > 1 && layer.getHeight() > kHeight; --lines) {
+        layer.removeLine(1);
+    }
+    if (const int length = layer.getTextLength(); length < wholeLength) {
+        const int replaced = std::min<int>(length, kDots.size());
+        layer.deleteString(length - replaced, replaced);
+        line_->addText(std::string(kDots), color);
+    }
+}
+
+void TouchChat::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    GameScene* scene = GameScene::getInstance();
+    if (scene && !record().isStoryMode() && event && event->action && event->action->action == kOpenChat) {
+        scene->createSocialUI();
+    }
+}
+
+void TouchChat::onNotificated(engine::Object* notification) {
+    if (auto* changed = dynamic_cast<NotificationCornerInfoUpdated*>(notification)) {
+        onBadge(*changed);
+    }
+}
+
+void TouchChat::onBadge(NotificationCornerInfoUpdated& changed) {
+    if (changed.cornerType != kCornerTypeChatFriend) {
+        return;
+    }
+    const int waiting = record().getCornerInfo(kCornerTypeChatMail) + record().getCornerInfo(kCornerTypeChatFriend);
+    badge_->setVisible(waiting > 0);
+    if (waiting > 0) {
+        UtilExt::setCornerInfoByPic(badge_, waiting, -1);
+    }
+}
+
+void TouchChat::onReceived(NormalNetMsg* message) {
+    const auto* temple = message->as<UnderTempleProgressNetMsg>();
+    if (!temple || !temple->succeeded()) {
+        return;
+    }
+    progress_->clearText();
+    if (temple->getTotalNum() != 0) {
+        progress_->setXMLText(kTempleProgress.format(temple->getTotalNum(), temple->getTempleName(), temple->getCurNum()));
+    }
+}
+
+}  // namespace velora

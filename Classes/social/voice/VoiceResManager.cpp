@@ -1,0 +1,66 @@
+#include "Classes/social/voice/VoiceResManager.h"
+
+#include <algorithm>
+
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/social/voice/VoiceRequest.h"
+#include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/core/text/StringUtil.h"
+
+namespace velora {
+
+using vl::FileControl;
+
+bool VoiceResManager::checkClipPath(const std::string& path) {
+    constexpr const char* kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-/";
+    const auto isDots = [](const std::string& part) { return part == "." || part == ".."; };
+    if (getFileNameFromPath(path).empty() || path.find_first_not_of(kAllowed) != std::string::npos ||
+        std::ranges::any_of(vl::stringSplit(path, "/"), isDots)) {
+        warn("data error!");
+        return false;
+    }
+    return true;
+}
+
+std::string VoiceResManager::getAbsoluteSavePath(const std::string& path) {
+    return FileControl::fullWritePathFromRelative(getSavePath(path));
+}
+
+std::string VoiceResManager::getVoicePathWithName(const std::string& path) {
+    if (!checkClipPath(path)) {
+        return {};
+    }
+    std::string full = FileControl::fullPathFromRelativePathIfExist(getSavePath(path));
+    if (full.empty()) {
+        VoiceRequest::getInstance()->downloadVoice(path);
+    }
+    return full;
+}
+
+const VoiceResManager::Clip* VoiceResManager::getVoiceDataWithName(const std::string& path) {
+    const std::string name = getFileNameFromPath(path);
+    if (name.empty() || !checkClipPath(path)) {
+        return nullptr;
+    }
+    if (!m_pVoiceData.contains(name)) {
+        const auto file = getVoiceFileHandle(path);
+        if (!file) {
+            VoiceRequest::getInstance()->downloadVoice(path);
+            return nullptr;
+        }
+        m_pVoiceData[name] = file->takeFileData().takeBytes();
+    }
+    return &m_pVoiceData[name];
+}
+
+std::unique_ptr<FileControl> VoiceResManager::getVoiceFileHandle(const std::string& path) {
+    return FileControl::createFileControl(getSavePath(path), "rb", FileControl::kWritable, false);
+}
+
+void VoiceResManager::addVoiceDataInMemoryCache(const std::string& path, Clip bytes) {
+    if (const std::string name = getFileNameFromPath(path); !name.empty() && !bytes.empty()) {
+        m_pVoiceData[name] = std::move(bytes);
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vl {
+class FileControl;
+}
+
+namespace velora {
+
+/// The cache of voice clips, in which each is named by the last part of its path on the voice service.
+class VoiceResManager {
+public:
+    using Clip = std::vector<uint8_t>;
+
+    /// Paths come from other players, so only plain names between slashes pass. Any other is reported to the player.
+    static bool checkClipPath(const std::string& path);
+
+    static std::string getFileNameFromPath(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+    static std::string getSavePath(const std::string& path) { return "res/cache/v/" + getFileNameFromPath(path); }
+    static std::string getAbsoluteSavePath(const std::string& path);
+
+    // For a clip that is not cached these two give nothing, and start its download.
+    static std::string getVoicePathWithName(const std::string& path);
+    /// The bytes stay in memory until they are replaced or released.
+    static const Clip* getVoiceDataWithName(const std::string& path);
+
+    static std::unique_ptr<vl::FileControl> getVoiceFileHandle(const std::string& path);
+    static void addVoiceDataInMemoryCache(const std::string& path, Clip bytes);
+    static void releaseAllVoiceData() { m_pVoiceData.clear(); }
+
+private:
+    static inline std::map<std::string, Clip> m_pVoiceData;
+};
+
+}  // namespace velora

@@ -1,0 +1,89 @@
+"""Friends and the blacklist, among the players and a few townsfolk whom the server plays."""
+
+from sample.server.kit import *
+
+FRIENDS, BLACKLIST = 0, 1
+ACCEPT = 3
+
+ANN = Role(801, "", 0, "Ann", profession=11, sex=1, level=42)
+BORIN = Role(802, "", 0, "Borin", profession=1, sex=0, level=51)
+CASS = Role(803, "", 0, "Cass", profession=21, sex=1, level=38)
+TOWNSFOLK = (ANN, BORIN, CASS)
+
+
+@dataclass
+class Circle:
+    """Role ids."""
+
+    friends: list = field(default_factory=lambda: [BORIN.id, CASS.id])
+    blacklist: list = field(default_factory=list)
+
+
+def everybody():
+    return [*TOWNSFOLK, *(player.role for player in realm.players)]
+
+
+def find(role_id=0, name=""):
+    return next((role for role in everybody() if role.id == role_id or role.name == name), None)
+
+
+def friends_of(role):
+    return [other for other in everybody() if other.id in role[Circle].friends]
+
+
+def invite(player, inviter):
+    player.send(0xD00D, Wire().u32(inviter.id).str(inviter.name))
+
+
+@handles(0x2200)
+def add_to_list(player, request):
+    _by_name, other, which = request.u8(), find(request.u32(), request.str()), request.u8()
+    if other in (None, player.role):
+        raise Refused("There is no such player.")
+    if which == BLACKLIST:
+        player.role[Circle].blacklist.append(other.id)
+        return Wire().str(f"{other.name} is on your blacklist.")
+    if invited := realm.player_of(other):
+        invite(invited, player.role)
+    else:
+        player.later(1, invite, player, other)  # townsfolk ask in return
+    return Wire().str(f"You have invited {other.name}.")
+
+
+@handles(0x2216)
+def answer(player, request):
+    reply, inviter = request.u8(), find(request.u32())
+    if not inviter or reply != ACCEPT:
+        return Wire().str("You have declined.")
+    player.role[Circle].friends.append(inviter.id)
+    inviter[Circle].friends.append(player.role.id)
+    return Wire().str(f"You and {inviter.name} are friends.")
+
+
+@handles(0x220A)
+def nearby(player, _request):
+    def line(role):
+        shunned = role.id in player.role[Circle].blacklist
+        return Wire().u32(role.id).str(role.name).u16(role.level).u8(role.profession, role.sex).str("").u8(0, shunned)
+
+    return Wire().list16(line(role) for role in everybody() if role is not player.role)
+
+
+def caravan_helpers(player, _request):
+    """Cass is always busy."""
+    return Wire().list16(
+        Wire().u32(role.id).str(role.name).u8(role.profession).u16(role.level).u8(role.sex, role is CASS)
+        for role in friends_of(player.role)
+    )
+
+
+handles(0x6A11, reply=0xD080)(caravan_helpers)
+handles(0xD089)(caravan_helpers)
+
+
+@handles(0x430D)
+def dungeon_helpers(player, _request):
+    return Wire().list8(
+        Wire().u32(role.id).u8(role.profession).u16(role.level).u8(role.sex).str(role.name).u8(1).u16(0)
+        for role in friends_of(player.role)
+    )
