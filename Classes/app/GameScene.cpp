@@ -21,6 +21,8 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/social/RollingNotice.h"
+#include "Classes/social/voice/VoiceRequest.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
@@ -30,8 +32,6 @@
 #include "platform/engine/actions/Actions.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
-#include "Classes/social/RollingNotice.h"
-#include "Classes/social/voice/VoiceRequest.h"
 
 namespace velora {
 namespace {

@@ -19,6 +19,8 @@
 #include "Classes/net/SocketController.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/social/RollingNotice.h"
+#include "Classes/social/records/ChatManager.h"
 #include "Classes/strengthen/records/StrengthenCache.h"
 #include "Classes/update/scenes/DownloadScene.h"
 #include "Classes/update/scenes/SlicedDownloadScene.h"
@@ -30,8 +32,6 @@
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/core/files/FileControl.h"
-#include "Classes/social/records/ChatManager.h"
-#include "Classes/social/RollingNotice.h"
 
 namespace velora {
 namespace {

@@ -19,11 +19,11 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/MallMessages.h"
+#include "Classes/social/chat/ChatPickers.h"
 #include "Classes/world/GameWorld.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
-#include "Classes/social/chat/ChatPickers.h"
 
 namespace velora {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/world/GameWorld.h"
-#include "Classes/app/GameScene.h"
 
 namespace velora {
 namespace {
@@ -121,7 +121,8 @@ void TargetButton::update(float /*seconds*/) {
 void TargetButton::openFilterMenu() {
     FunctionMenu* menu = FunctionMenu::createFunctionMenu();
     for (const auto& [name, filter] : {std::pair{"All", kAll}, {"Player", kPlayers}, {"Mercenary", kMercenaries}}) {
-        menu->addItemAutoRelease(DropDownListItem::newItemCustom(kFunctionCustom, name, filter, kFunctionCloseWithAnime));
+        menu->addItemAutoRelease(
+            DropDownListItem::newItemCustom(kFunctionCustom, name, filter, kFunctionCloseWithAnime));
     }
     menu->setFunctionMenuListener(this);
     menu->showAtTouch();

@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "ui/controls/ImageButton.h"
 #include "Classes/social/friends/FunctionMenu.h"
+#include "ui/controls/ImageButton.h"
 
 namespace velora {
 
@@ -15,7 +15,6 @@ struct TargetElementData {
     Unit* target = nullptr;
     uint32_t distance = 0;
 };
-
 
 /// The pad's button that goes round the enemies nearby. A long press chooses which kinds of them count.
 class TargetButton : public ui::ImageButton, public ui::ActionListener, public FunctionMenuListener {

@@ -11,11 +11,11 @@
 #include "Classes/net/contests/RaidMessages.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/social/chat/TouchChat.h"
 #include "Classes/world/MapType.h"
 #include "platform/engine/actions/Actions.h"
-#include "ui/Layout.h"
-#include "Classes/social/chat/TouchChat.h"
 #include "platform/engine/input/TouchRouter.h"
+#include "ui/Layout.h"
 
 namespace velora {
 namespace {

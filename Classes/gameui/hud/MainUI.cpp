@@ -15,6 +15,7 @@
 #include "Classes/gameui/widgets/Progress.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/social/chat/TouchChat.h"
 #include "Classes/units/MapTouchUnit.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
@@ -22,7 +23,6 @@
 #include "ui/controls/ImageButton.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
-#include "Classes/social/chat/TouchChat.h"
 
 namespace velora {
 namespace {

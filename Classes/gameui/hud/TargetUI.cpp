@@ -9,6 +9,7 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/social/friends/FunctionMenu.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/kinds/Monster.h"
@@ -17,7 +18,6 @@
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "ui/Layout.h"
-#include "Classes/social/friends/FunctionMenu.h"
 
 namespace velora {
 namespace {

@@ -9,9 +9,9 @@
 #include "Classes/items/RoleBag.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
-#include "ui/Layout.h"
 #include "Classes/social/chat/ChatRoom.h"
 #include "platform/engine/input/TouchRouter.h"
+#include "ui/Layout.h"
 
 namespace velora {
 namespace {
@@ -114,7 +114,8 @@ ChildMenuUI::~ChildMenuUI() {
 void ChildMenuUI::initMenu(int mainIndex) {
     mainIndex_ = mainIndex;
     const auto found = kFrames.find(mainIndex);
-    if (found == kFrames.end() || !loadFrame(found->second.layout, engine::TouchRouter::instance().getTouchingPoint())) {
+    if (found == kFrames.end() ||
+        !loadFrame(found->second.layout, engine::TouchRouter::instance().getTouchingPoint())) {
         return;
     }
     setTag(found->second.tag);
@@ -180,12 +181,12 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
             record().setCornerInfo(kCornerTypeBagNewItem, 0, true);
             return RoleBag::create();
 
-        // TODO(battle): case kSkills: return SkillMenu_DetailList::create(data_);
+            // TODO(battle): case kSkills: return SkillMenu_DetailList::create(data_);
 
-        // TODO(quests): case kTasks: TaskMenu_DetialList::create(); kBountyBoard: TaskMenu_DailyReward::create({0, 0});
-        // kCaravan: TradeMainUI::createTradeMainUI()
+            // TODO(quests): case kTasks: TaskMenu_DetialList::create(); kBountyBoard: TaskMenu_DailyReward::create({0,
+            // 0}); kCaravan: TradeMainUI::createTradeMainUI()
 
-        // TODO(pets): case kPetList, kPetTeam, kPetMelting: PetSpriteMange::getInstance()->getPetUI(0, 1, 3)
+            // TODO(pets): case kPetList, kPetTeam, kPetMelting: PetSpriteMange::getInstance()->getPetUI(0, 1, 3)
 
         case kChat:
             return ChatRoom::createChatRoom();

@@ -23,9 +23,9 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/ShopAreaNetMsg.h"
 #include "Classes/shop/records/VipStandingMessages.h"
+#include "Classes/social/records/ChatManager.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/device/PlatformHelper.h"
-#include "Classes/social/records/ChatManager.h"
 
 namespace velora {
 namespace {

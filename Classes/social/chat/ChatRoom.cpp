@@ -287,10 +287,11 @@ void ChatRoom::selectItem(PropItemDetailCommonData* detail, bool fromBag) {
         warn(kOneItemOnly);
     } else if (detail && hasRoomForCode()) {
         const auto quality = static_cast<size_t>(detail->quality);
-        item_ = {.color = quality < kQualityColors.size() ? kQualityColors[quality] : kWhite,
-                 .name = vl::stringFormat("{0%s}{1%s}<f>{2%s}</f>", kBeforeItem.text(), detail->name, kAfterItem.text()),
-                 .id = std::to_string(detail->uId),
-                 .uiType = !fromBag};
+        item_ = {
+            .color = quality < kQualityColors.size() ? kQualityColors[quality] : kWhite,
+            .name = vl::stringFormat("{0%s}{1%s}<f>{2%s}</f>", kBeforeItem.text(), detail->name, kAfterItem.text()),
+            .id = std::to_string(detail->uId),
+            .uiType = !fromBag};
         appendCode(kItemFace);
     }
 }
@@ -316,7 +317,8 @@ void ChatRoom::parseChatString() {
     preview_->clearText();
     const int color = kChatChannels[channel_].color;
     if (text_.find('/') != std::string::npos) {
-        const std::string markup = replaceFaces(text_, face, [](const std::string& run) { return "<a>" + run + "</a>"; });
+        const std::string markup =
+            replaceFaces(text_, face, [](const std::string& run) { return "<a>" + run + "</a>"; });
         preview_->addAttributedString(buildUntrusted(inColor(color, markup)).get(), vl::TextAnchor::Left);
     } else if (!text_.empty()) {
         preview_->addText(text_, color);

@@ -197,7 +197,8 @@ TextShow* ChatRoom::createLineText(const ChatData& line, int size) {
         const std::string content = vl::stringReplace(line.getContent(), "%roleid%", speaker.link, 1);
         text->setXMLText(ChatManager::getContentString(content, kSystemContentColor, size));
     } else if (!line.isVoice()) {
-        const std::string content = ChatManager::getContentString(line.getContent(), ChatManager::getLineColor(line), size);
+        const std::string content =
+            ChatManager::getContentString(line.getContent(), ChatManager::getLineColor(line), size);
         text->addText(build(content), vl::TextAnchor::Left, &speaker, false);
     }
     text->setTouch(this);

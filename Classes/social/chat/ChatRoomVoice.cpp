@@ -112,7 +112,8 @@ void ChatRoom::goStopRecording(bool send) {
     voiceButton_->setContentSize(voiceButtonFrame_.size);
     pressStartY_.reset();
 
-    const bool tooShort = engine::Clock::nowSeconds() - *std::exchange(recordingSince_, std::nullopt) < kShortestSeconds;
+    const bool tooShort =
+        engine::Clock::nowSeconds() - *std::exchange(recordingSince_, std::nullopt) < kShortestSeconds;
     const bool cancelled = !overlay_ || overlay_->isCancelState();
     if (tooShort && !cancelled) {
         overlay_->showUiByState(ChatRecordingUI::kTooShort);

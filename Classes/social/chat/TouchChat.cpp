@@ -75,7 +75,8 @@ TouchChat* TouchChat::getInstance() {
 
 TouchChat::TouchChat() : UIComponent(kWidth, kHeight) {
     setAnchorPoint({0.5, 1});
-    setPosition(UEEditDecode::getRealZeroPositon() + Point(UEEditDecode::getRealUsedScreenSize().width / 2, 0) + kOffset);
+    setPosition(UEEditDecode::getRealZeroPositon() + Point(UEEditDecode::getRealUsedScreenSize().width / 2, 0) +
+                kOffset);
     setScaleY(-1);
 
     UIComponent* panel = UIComponent::create(kWidth, kHeight);
@@ -191,7 +192,8 @@ void TouchChat::onReceived(NormalNetMsg* message) {
     }
     progress_->clearText();
     if (temple->getTotalNum() != 0) {
-        progress_->setXMLText(kTempleProgress.format(temple->getTotalNum(), temple->getTempleName(), temple->getCurNum()));
+        progress_->setXMLText(
+            kTempleProgress.format(temple->getTotalNum(), temple->getTempleName(), temple->getCurNum()));
     }
 }
 

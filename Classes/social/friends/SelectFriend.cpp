@@ -139,7 +139,8 @@ void SelectFriend::onTouchFromUEComp(const std::string& name, vl::UICompoment* c
 
 void SelectFriend::selectItem(int index) {
     const std::vector<SelectItemData*> entries = getVItemList();
-    auto* choice = index >= 0 && index < std::ssize(entries) ? dynamic_cast<SelectFriendData*>(entries[index]) : nullptr;
+    auto* choice =
+        index >= 0 && index < std::ssize(entries) ? dynamic_cast<SelectFriendData*>(entries[index]) : nullptr;
     if (choice && choice->getHelpState() != 0 && choice->getId() > 0) {
         warn(kCannotHelp);
         return;

@@ -217,7 +217,8 @@ void ChatManager::send(int channel, std::string content, std::vector<std::string
     if (channel == kChannelPrivate) {
         dispatch(new SecreteChatNetMsg(0, savePrivateName_, std::move(content), std::move(links), itemUiType));
     } else {
-        dispatch(new ChatBroadcastNetMsg(kChatChannels[channel].flags, std::move(content), std::move(links), itemUiType));
+        dispatch(
+            new ChatBroadcastNetMsg(kChatChannels[channel].flags, std::move(content), std::move(links), itemUiType));
     }
 }
 

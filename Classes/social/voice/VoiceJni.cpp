@@ -10,7 +10,8 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_velora_lib_voice_VLMediaVoice_onRecordingFinished(JNIEnv* env, jclass, jstring fileName,
                                                                                   jstring seconds) {
-    VoiceCallBackManager::getInstance()->onRecordingFinished(java::toString(env, fileName), java::toString(env, seconds));
+    VoiceCallBackManager::getInstance()->onRecordingFinished(java::toString(env, fileName),
+                                                             java::toString(env, seconds));
 }
 
 JNIEXPORT void JNICALL Java_com_velora_lib_voice_VLMediaVoice_onPlayFinished(JNIEnv* env, jclass, jstring fileName) {

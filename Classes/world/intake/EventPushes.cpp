@@ -16,6 +16,7 @@
 #include "Classes/net/world/MapMessages.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/social/records/ChatManager.h"
 #include "Classes/social/records/ChatMessages.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
@@ -25,7 +26,6 @@
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
-#include "Classes/social/records/ChatManager.h"
 
 namespace velora {
 namespace {

@@ -15,7 +15,14 @@ texts(20, {2005: '<font color="ffffd966" size="18">{1%s}: {2%d} of {0%d}</font>'
 texts(
     26,
     {
-        1: ["Write something first.", "Name the player to whisper to.", "*", "A line can show only one item.", "[", "]"],
+        1: [
+            "Write something first.",
+            "Name the player to whisper to.",
+            "*",
+            "A line can show only one item.",
+            "[",
+            "]",
+        ],
         7: "To {0%s}",
         9: "System",
         10: [
@@ -135,5 +142,7 @@ def recording():
 @layout("kuang/ui_tishik2.gui.xml")
 def banner():
     words = canvas("t1", label("kmd1", hidden=True), w=520, h=54)
-    frame = canvas("nk", at(0, 0, words), at(0, 0, scroll("np", w=48, h=48, hidden=True)), frame=theme.GLASS, w=520, h=54)
+    frame = canvas(
+        "nk", at(0, 0, words), at(0, 0, scroll("np", w=48, h=48, hidden=True)), frame=theme.GLASS, w=520, h=54
+    )
     return root(at(0, 116, frame), anchor="top", w=520, h=170)
