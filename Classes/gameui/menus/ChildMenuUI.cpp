@@ -7,6 +7,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/RoleBag.h"
+#include "Classes/player/attributes/PersonalAttributeUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/social/chat/ChatRoom.h"
@@ -175,8 +176,8 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
         return LuaCodeExecutor::runFunctionWithReturnChild(form->second, form->second);
     }
     switch (id) {
-            // TODO(player): case kAttributes: return PersonalAttributeUI::createPersonalAttributeUI();
-
+        case kAttributes:
+            return PersonalAttributeUI::createPersonalAttributeUI();
         case kBag:
             record().setCornerInfo(kCornerTypeBagNewItem, 0, true);
             return RoleBag::create();

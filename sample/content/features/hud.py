@@ -297,3 +297,9 @@ for name, (words, colour) in RESULTS.items():
     )
 sprites("vista2d/effect/effect_sunshine/output/effect.xml.bin", {"sunshine": [effects.burst(190, GOLD, 12)]})
 atlas_frames("zi_1", {91: draw.lettering("Contributed", 24), 92: draw.lettering("Skill raised", 24)})
+
+# Screens behind the icons and the main menu that exist only as scripts.
+script_absent("RankListMainUI2.showRankListMainUIForm", "Rankings")
+script_absent("TrialTowerMainUI.showMainUIForm", "The trial tower")
+script_absent("bossRaid.showBossRaidUIForm", "The world boss")
+script_absent("SystemSetMainUI.showSystemSetMainUIForm", "Settings")
