@@ -19,6 +19,7 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/player/UserRebornUI.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
@@ -143,7 +144,7 @@ void GameScene::buildLayers() {
     hang(gameLayer_, gameMenu_, {0.0f, windowTop()}, kWindowDepth);
     if (record().getDeathFlag()) {
         record().setDeathFlag(false);
-        // TODO(player): addUIComponent(UserRebornUI::create())
+        openWindow(UserRebornUI::create());
     }
     addBattlePanel();
     if (AttackWarning* warning = AttackWarning::getInstance()) {

@@ -15,6 +15,7 @@
 #include "Classes/net/notices/FeeMessages.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/hero/User.h"
+#include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/records/FriendMessages.h"
 #include "Classes/world/GameWorld.h"
@@ -205,8 +206,8 @@ void GameWorld::textLink(const std::string& link, Point, PopUpNodeWithLink* popU
     }
     if (invitation->getRoleId() == 0) {
         warn(kNoSuchPlayer);
-    } else {
-        // TODO(player): popUp->addChild(ViewOtherRoleMainMenu::create(0, invitation->getRoleId()))
+    } else if (auto* view = ViewOtherRoleMainMenu::create(ViewOtherRoleMainMenu::kPlayerTab, invitation->getRoleId())) {
+        popUp->addChild(view);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/world/MapMessages.h"
 #include "Classes/player/hero/User.h"
+#include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/units/MapTouchUnit.h"
@@ -74,8 +75,8 @@ bool isAttackButtonShown() {
     return OkButton::sm_uButtonStatus == OkButton::kAttack;
 }
 
-void inspectPlayer([[maybe_unused]] RoleTab tab, [[maybe_unused]] uint32_t roleId) {
-    // TODO(player): openWindow(ViewOtherRoleMainMenu::create(tab, roleId))
+void inspectPlayer(RoleTab tab, uint32_t roleId) {
+    openWindow(ViewOtherRoleMainMenu::create(tab, roleId));
     playSound(Sound::ButtonSkill);
 }
 

@@ -23,6 +23,7 @@
 #include "Classes/net/role/RoleStateMessages.h"
 #include "Classes/net/role/TitleMessages.h"
 #include "Classes/net/world/UnitTemplates.h"
+#include "Classes/player/attributes/FightValueChangeInfo.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/VipStandingMessages.h"
@@ -134,10 +135,12 @@ private:
         record_.setGs(reply.gearScore);
     }
 
-    void onGearScoreChange([[maybe_unused]] FightValueChangeNetMsg& change) {
+    void onGearScoreChange(FightValueChangeNetMsg& change) {
         if (scene_) {
             scene_->removeChildByTag(kGearScoreTag);
-            // TODO(player): add FightValueChangeInfo::create(&change), if it is made, to the scene with kGearScoreTag
+            if (auto* notice = FightValueChangeInfo::create(&change)) {
+                scene_->addChild(notice, 0, kGearScoreTag);
+            }
         }
     }
 

@@ -11,6 +11,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/contests/RaidMessages.h"
 #include "Classes/net/world/MapMessages.h"
+#include "Classes/player/UserRebornUI.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
@@ -162,7 +163,7 @@ void TouchSmallMap::onTouchFromUEComp(const std::string& name, vl::UICompoment* 
     } else if (name == kLeaveButton) {
         askToLeave();
     } else if (name == kReviveButton) {
-        // TODO(player): openWindow(UserRebornUI::create())
+        openWindow(UserRebornUI::create());
     } else if (name == kMailButton && GameScene::getInstance()) {
         GameScene::getInstance()->createMailUI();
     }

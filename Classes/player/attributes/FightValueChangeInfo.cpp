@@ -1,0 +1,81 @@
+#include "Classes/player/attributes/FightValueChangeInfo.h"
+
+#include "Classes/net/role/RoleStateMessages.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "platform/engine/text/CharMapLabel.h"
+#include "ui/decoder/UEEditDecode.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kRestSeconds = 1.5f;
+constexpr float kSlide = 50;
+constexpr float kCaptionGap = 20;
+constexpr float kArrowGap = 10;
+/// About how long a large change counts.
+constexpr int kCountingFrames = 30;
+
+}  // namespace
+
+bool FightValueChangeInfo::initWith(const FightValueChangeNetMsg* message) {
+    shownValue_ = beforeValue_ = message->getBeforeValue();
+    afterValue_ = message->getAfterValue();
+    isRise_ = afterValue_ >= beforeValue_;
+
+    auto* caption = engine::Sprite::create("res://fonts/fight.png");
+    auto* arrow = engine::Sprite::create(isRise_ ? "res://fonts/fightArrow1.png" : "res://fonts/fightArrow2.png");
+    auto* digits = engine::CharMapLabel::create("", isRise_ ? "res://fonts/fightNum1.png" : "res://fonts/fightNum2.png",
+                                                26, 40, '0');
+    if (!caption || !arrow || !digits) {
+        return false;
+    }
+    const auto fadeIn = [this](auto* part) {
+        part->setOpacity(0);
+        part->runAction(act::fadeIn(kFadeSeconds));
+        addChild(part);
+        return part;
+    };
+    captionSprite_ = fadeIn(caption);
+    digitsLabel_ = fadeIn(digits);
+    arrowSprite_ = fadeIn(arrow);
+    digits->setAnchorPoint({0, 0.5f});
+    digits->setPositionX(caption->getContentSize().width / 2 + kCaptionGap);
+    arrow->setAnchorPoint({0, 0.5f});
+    showValue();
+
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    const float slide = isRise_ ? kSlide : -kSlide;
+    setPosition({screen.width / 2 - 80 - ui::UEEditDecode::getRealOffetPoint().x, screen.height / 2 + 25 - slide});
+    runAction(act::sequence(act::easeSineIn(act::moveBy(kFadeSeconds, {0.0f, slide})), act::delay(kRestSeconds),
+                            act::call(this, &FightValueChangeInfo::actionCallBack)));
+    scheduleUpdate();
+    return true;
+}
+
+void FightValueChangeInfo::showValue() {
+    digitsLabel_->setString(std::to_string(shownValue_));
+    arrowSprite_->setPositionX(digitsLabel_->getPositionX() + digitsLabel_->getContentSize().width + kArrowGap);
+}
+
+void FightValueChangeInfo::update(float) {
+    const int64_t change = std::abs(afterValue_ - beforeValue_);
+    const int64_t step = change <= kCountingFrames ? 1 : std::max<int64_t>(2, change / kCountingFrames);
+    shownValue_ = isRise_ ? std::min(shownValue_ + step, afterValue_) : std::max(shownValue_ - step, afterValue_);
+    showValue();
+    if (shownValue_ == afterValue_) {
+        unscheduleUpdate();
+    }
+}
+
+void FightValueChangeInfo::actionCallBack() {
+    captionSprite_->runAction(act::fadeOut(kFadeSeconds));
+    digitsLabel_->runAction(act::fadeOut(kFadeSeconds));
+    arrowSprite_->runAction(
+        act::sequence(act::fadeOut(kFadeSeconds), act::call(this, &FightValueChangeInfo::finishCallBack)));
+}
+
+}  // namespace velora

@@ -1,0 +1,150 @@
+#include "Classes/player/inspect/OtherRoleCombat.h"
+
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/attributes/RoleSheet.h"
+#include "Classes/player/inspect/OtherRoleMessages.h"
+#include "ui/Layout.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kLayout = "wupin/ui_wupin2.gui.xml";
+constexpr const char* kRow = "1";
+constexpr const char* kTextAlone = "zms";
+constexpr const char* kTextBesideName = "zms1";
+constexpr const char* kName = "zms2";
+
+constexpr TextId kMercenary{TextTable::Attribute, 201};
+constexpr TextId kPet{TextTable::Attribute, 202};
+constexpr TextId kMountSkin{TextTable::Attribute, 203};
+constexpr TextId kAnyMercenary{TextTable::Attribute, 204};
+constexpr TextId kAnyMountSkin{TextTable::Attribute, 206};
+constexpr TextId kOwnPower{TextTable::Attribute, 207};
+constexpr TextId kActiveSource{TextTable::Attribute, 208};
+constexpr TextId kMissingSource{TextTable::Attribute, 209};
+
+enum Row { kPlayerRow, kMercenaryRow, kPetRow, kMountRow };
+
+void getTextShow(const std::string& markup, ui::UEPLabel* label) {
+    if (!label) {
+        return;
+    }
+    TextShow* text = TextShow::node(label->getWidth(), 1);
+    text->setXMLText(markup);
+    text->setAnchorPoint({0.5f, 0.5f});
+    text->setPosition({label->getContentSize().width / 2, label->getContentSize().height / 2});
+    label->removeAllChildren();
+    label->addChild(text);
+}
+
+/// Qualities come in bands of ten.
+void drawQualityColor(const ui::NamedComponents& row, uint32_t quality) {
+    const vl::Color bands[] = {
+        {1, 1, 1, 1}, {0.24f, 0.52f, 0.86f, 1}, {0.62f, 0.12f, 0.94f, 1}, {1, 0.68f, 0.68f, 1}, {1, 0.84f, 0, 1}};
+    const uint32_t band = (quality - 1) / 10;
+    row.setTextColor(kName, bands[band < std::size(bands) ? band : 0]);
+}
+
+std::string mountSkinMarkup(const OtherRoleCombatInfo& info) {
+    constexpr uint32_t kColors[] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFF3D84DC, 0xFFFF00FF, 0xFFF19C9F, 0xFFEB6100};
+    const uint32_t color = kColors[std::min<size_t>(info.getHorseQuality(), std::size(kColors) - 1)];
+    return vl::stringFormat("<f size=\"{0%d}\" color=\"{1%X}\">{2%s}</f>", 26, color, info.getSitRideSkinName());
+}
+
+}  // namespace
+
+bool OtherRoleCombat::init(uint32_t roleId) {
+    roleId_ = roleId;
+    if (!loadLayout(kLayout)) {
+        return false;
+    }
+    getSurface()->setVisible(false);
+    NewSendHandler::listenTo<OtherCombatSpriteNetMsg>(this);
+    requsetData();
+    return true;
+}
+
+void OtherRoleCombat::requsetData() {
+    request(new OtherCombatSpriteNetMsg(roleId_));
+}
+
+void OtherRoleCombat::onReceived(NormalNetMsg* message) {
+    if (const auto* reply = message->as<OtherCombatSpriteNetMsg>()) {
+        reply->succeeded() ? updataShow(reply->getOtherRoleCombatInfo()) : setClosed();
+    }
+}
+
+void OtherRoleCombat::updataShow(OtherRoleCombatInfo* info) {
+    if (!info) {
+        return;
+    }
+    combatInfo_ = info;
+    getSurface()->setVisible(true);
+    const auto addSource = [this](Row row, bool active, TextId kind, TextId missing, const std::string& name,
+                                  uint32_t power) {
+        addOneItem(row, active ? kActiveSource.format(kind.text()) : kMissingSource.format(missing.text()),
+                   active ? name : "", power);
+    };
+    addOneItem(kPlayerRow, kOwnPower.format(info->getOtherRoleName()), "", info->getOtherCombat());
+    addSource(kMercenaryRow, info->getIsActiceMercenary(), kMercenary, kAnyMercenary, info->getMercenaryName(),
+              info->getMercenaryCombat());
+    addSource(kPetRow, info->getIsActiceElves(), kPet, kPet, info->getElvesName(), info->getElvesCombat());
+    addSource(kMountRow, info->getIsActiceSitRideSkin(), kMountSkin, kAnyMountSkin, mountSkinMarkup(*info),
+              info->getSitRideSkinCombat());
+    if (!appear_) {
+        growFromTouch();
+    }
+}
+
+vl_uiedit::UEComponent* OtherRoleCombat::rowAt(int index) const {
+    if (index == kPlayerRow) {
+        return getUEFileNode(kRow);
+    }
+    const auto* pane = find<vl_uiedit::UEScrollPan>("tz1");
+    if (!pane) {
+        return nullptr;
+    }
+    vl::UIScrollView* view = pane->getUIScrollView();
+    auto* row = view->getComponentByTag<vl_uiedit::UEComponent>(index);
+    if (const auto* above = row ? nullptr : rowAt(index - 1); above && (row = copyTemplate(kRow, index))) {
+        row->setPositionY(above->getPositionY() + above->getContentSize().height);
+        view->addComponent(row);
+    }
+    return row;
+}
+
+void OtherRoleCombat::addOneItem(int index, const std::string& text, const std::string& name, uint32_t combat) const {
+    vl_uiedit::UEComponent* node = rowAt(index);
+    if (!node) {
+        return;
+    }
+    node->setVisible(true);
+    node->setTag(index);
+    const ui::Descendants row(node);
+    const bool named = !name.empty();
+    row.setShown(kTextAlone, !named);
+    row.setShown(kTextBesideName, named);
+    row.setShown(kName, named);
+    getTextShow(text, row.getUELabel(named ? kTextBesideName : kTextAlone));
+    if (named && index == kMercenaryRow) {
+        row.setText(kName, name);
+        drawQualityColor(row, combatInfo_->getMercenaryQuality());
+    } else if (named) {
+        getTextShow(name, row.getUELabel(kName));
+    }
+    if (engine::Node* digits = sheet::showPower(row, combat)) {
+        digits->setAnchorPoint({1, 1});
+        digits->setPosition({digits->getParent()->getContentSize().width, 0.0f});
+    }
+}
+
+void OtherRoleCombat::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "totalcontainers") {
+        setClosed();
+    }
+}
+
+}  // namespace velora
