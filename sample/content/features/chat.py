@@ -141,8 +141,8 @@ def recording():
 
 @layout("kuang/ui_tishik2.gui.xml")
 def banner():
-    words = canvas("t1", label("kmd1", hidden=True), w=520, h=54)
+    words = canvas("t1", label("kmd1", hidden=True), w=496, h=54)
     frame = canvas(
-        "nk", at(0, 0, words), at(0, 0, scroll("np", w=48, h=48, hidden=True)), frame=theme.GLASS, w=520, h=54
+        "nk", at(12, 0, words), at(0, 0, scroll("np", w=48, h=48, hidden=True)), frame=theme.GLASS, w=520, h=54
     )
     return root(at(0, 116, frame), anchor="top", w=520, h=170)

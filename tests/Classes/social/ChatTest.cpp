@@ -1,0 +1,224 @@
+#include "Classes/app/MainController.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/items/records/PropItemDetailCommonData.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/social/chat/TouchChat.h"
+#include "Classes/social/records/ChatMarkup.h"
+#include "platform/engine/scene/HostEntry.h"
+#include "tests/Classes/social/SocialTest.h"
+#include "ui/scroll/UEPScrollPan.h"
+
+namespace velora {
+namespace {
+
+using ChatTest = SocialTest;
+
+TEST_F(ChatTest, ReceivedContentBecomesDisplayMarkup) {
+    const std::string face = "<h img=\"face/ltbq_5.png\" color=\"ffffffff\">*</h>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"no slash", "no slash"},
+        {"hi/05", "<c>hi</c>" + face},
+        {"/05/05!", face + face + "<c>!</c>"},
+        {"/33 /99 /0", "<c>/33 /99 /0</c>"},
+        {"a<l>i</l>b", "<e>a</e><l>i</l><b>b</b>"},
+        {"<pet>p</pet>m<l>i</l>z", "<pet>p</pet><d>m</d><l>i</l><b>z</b>"},
+        {"</l>a<l>", "<c></l>a<l></c>"},
+        {"<l><pet></l></pet>", "<c><l><pet></l></pet></c>"},
+    };
+    for (const auto& [content, markup] : cases) {
+        EXPECT_EQ(ChatManager::parseContent(content), markup);
+    }
+
+    ChatManager& chat = *ChatManager::getInstance();
+    EXPECT_TRUE(chat.parseVoiceChatContent("<voice FileName=*_vab12* TimeSeconds=*_15*/>"));
+    EXPECT_EQ(chat.getVoiceFileName() + " " + chat.getVoiceTimeSec(), "ab12 5");
+    for (const char* broken : {"", "<voice FileName=*_vab12", "<voice FileName=*_vab12* TimeSeconds=*_1*/>"}) {
+        EXPECT_FALSE(chat.parseVoiceChatContent(broken)) << broken;
+        EXPECT_EQ(chat.getVoiceFileName(), "");
+    }
+}
+
+TEST_F(ChatTest, AnotherPlayersMarkupNamesNoFilesAndStaysSmall) {
+    for (const std::string image : {"../a.png", "res://fire.png", "/etc/a.png", "face/none.png", "newtxt/item.ini"}) {
+        const auto text = chat_markup::buildUntrusted("<a size='999' face='../f' img='" + image + "'>x</a>");
+        const vl::TextAttribute& style = text->getAttributes().at(0);
+        EXPECT_EQ(style.image, "");
+        EXPECT_EQ(style.face, "song");
+        EXPECT_EQ(style.size, 32);
+    }
+    openChat();
+    hear(1, "<a size='99' img='newtxt/item.ini'>x</a>");  // a message box would fail the test
+    EXPECT_TRUE(sees("ChatRoom/\"Bob\""));
+}
+
+TEST_F(ChatTest, AFullListTakesFromTheNewLinesChannelOrElseFromOneOverItsQuota) {
+    ChatManager& chat = *ChatManager::getInstance();
+    for (int index = 0; index < 50; ++index) {
+        hear(index < 5 ? 1 : 4, std::to_string(index));
+    }
+    for (int index = 0; index < 6; ++index) {
+        hear(1, "more");
+    }
+    ASSERT_EQ(chat.getMessage().size(), 50u);
+    EXPECT_EQ(chat.getMessage()[0].getContent(), "1");
+    EXPECT_EQ(chat.getMessage()[4].getContent(), "10");
+}
+
+TEST_F(ChatTest, ALineCarriesItsFaceAndItemUnlessTheCodeIsErased) {
+    openChat();
+    tap("ltan");
+    EXPECT_EQ(warning(), "Write something first.");
+
+    const auto sword = engine::makeRef<PropItemDetailCommonData>();
+    sword->name = "Sword";
+    sword->uId = 77;
+    type("mzsrk2", "see");
+    room().selectFace(4);
+    room().selectItem(sword, false);
+    room().selectItem(sword, true);
+    EXPECT_EQ(warning(), "A line can show only one item.");
+    tap("ltan");
+    const std::string link = "<l color=\"FF000000\" link=\"ird=77|\">[Sword<f>]</f></l>";
+    server.expect(0x8002, Wire().u32(1).str("see/05<hl>").u8(1).str(link).u8(1).u8(0));
+    server.reply(0x8003);
+
+    room().selectItem(sword, false);
+    tap("mzsrk2");
+    for (int erased = 0; erased < 3; ++erased) {
+        engine::host::deleteBackward();
+    }
+    engine::host::insertText("gone");
+    tap("channel1");
+    settle();
+    tap("pd4");
+    settle();
+    tap("ltan");
+    server.expect(0x8002, Wire().u32(4).str("gone").u8(0).u8(0).u8(0));
+    EXPECT_TRUE(room().isChecked("t1"));
+}
+
+TEST_F(ChatTest, RefusalsAreExplained) {
+    const std::tuple<int, uint16_t, uint8_t, std::string> cases[] = {
+        {kChannelLocal, 0x8003, 3, "You are in no guild."},
+        {kChannelLocal, 0x8003, 8, "Muted"},
+        {kChannelLocal, 0x8003, 9, "chat error code:9"},
+        {kChannelPrivate, 0x8001, 7, "chat error code:9"},  // nothing new
+        {kChannelPrivate, 0x8001, 6, "You are speaking too fast."},
+    };
+    for (const auto& [channel, reply, result, shown] : cases) {
+        ChatManager::getInstance()->sendText(channel, "hi", {}, 0);
+        server.expect(reply - 1);
+        server.refuse(reply, "Muted", result);
+        EXPECT_EQ(warning(), shown);
+    }
+}
+
+TEST_F(ChatTest, AWhisperNeedsANameAndComesBackInTheReply) {
+    openChat();
+    tap("t3");
+    type("mzsrk2", "psst");
+    tap("ltan");
+    EXPECT_EQ(warning(), "Name the player to whisper to.");
+    type("mzsrk", "bob");
+    tap("ltan");
+    server.expect(0x8000, Wire().u32(0).str("bob").str("psst").u8(0).u8(0).u8(0));
+    server.reply(0x8001, Wire().u32(kBob).u8(0).str("Bob").str("psst").u8(0));
+    EXPECT_TRUE(sees("ltk1/\"To Bob\""));
+
+    closeChat();
+    EXPECT_TRUE(sees("TouchChat/\"To Bob:psst\""));
+    openChat();
+    EXPECT_TRUE(room().isChecked("t3"));
+}
+
+TEST_F(ChatTest, TheFirstTabTakesWhispersOnlyAsTheyArrive) {
+    openChat();
+    hear(8, "whisper");
+    hear(5, "mixed");
+    hear(0x10, "system", "");
+    EXPECT_EQ(count("ltk1/TextShow"), 2u);
+    tap("t2");
+    EXPECT_EQ(count("ltk1/TextShow"), 3u);
+    tap("t1");
+    EXPECT_EQ(texts("ltk1/TextShow"), std::vector<std::string>{"[System]\u00a0system\n"});
+}
+
+TEST_F(ChatTest, OlderRowsAreBuiltOnScrollingAndANewLineLeavesTheReaderAlone) {
+    for (int index = 0; index < 60; ++index) {
+        hear(1, "line " + std::to_string(index));
+    }
+    openChat();
+    vl::UIScrollView& list = *room().getUEScrollPan("ltk1")->getUIScrollView();
+    const auto rows = [&] { return list.getComponents().at(0)->getChildrenCount(); };
+    const int atFirst = rows();
+    EXPECT_LT(atFirst, 15);
+    hear(1, "newest");
+    EXPECT_NEAR(list.getEdgeOfBottom(), 0, 1);
+
+    for (int pull = 0; pull < 60; ++pull) {
+        list.lookAt(0, 0, false);
+        frames();
+    }
+    EXPECT_EQ(rows(), 51);
+    hear(1, "unread");
+    EXPECT_EQ(list.getViewPortRect().y, 0);
+}
+
+TEST_F(ChatTest, LinksActOnTheirOwnersOnly) {
+    openChat();
+    for (const std::string& idle : {chat_markup::roleLink("Ann", static_cast<int>(hero().getRoleId()), 1),
+                                    std::string("prd=1|name=Bob|r=900|"), std::string("goto@0@1"), std::string("fb@1@2")}) {
+        room().textLink(idle, {});
+    }
+    EXPECT_EQ(room().getChildrenCount(), 1);
+
+    room().textLink("name=r=5|r=900|ser=1|", {});
+    settle();
+    tap("\"Blacklist\"");
+    server.expect(0x2200, Wire().u8(0).u32(kBob).str("").u8(1));
+    room().textLink("ird=12345678901|name=Bob|r=900|ser=1|", {});
+    server.expect(0x4409, Wire().u32(kBob).u64(12345678901));
+}
+
+TEST_F(ChatTest, TheBoxShowsWhatFitsOfTheNewestLineAndTheTemple) {
+    hear(1, "a line that is much too long to fit into the small box on the main screen");
+    const std::string cut = text("TouchChat");
+    EXPECT_NE(cut.find("Bob:a line"), std::string::npos);
+    EXPECT_TRUE(cut.ends_with("...")) << cut;
+    hear(1, "hi");
+    EXPECT_FALSE(sees("TouchChat/\"...\""));
+
+    server.push(0x902C, Wire().u32(2).u32(5).str("Crypt"));
+    EXPECT_TRUE(sees("\"Crypt: 2 of 5\""));
+    server.push(0x902C, Wire().u32(0).u32(0).str(""));
+    EXPECT_FALSE(sees("\"Crypt\""));
+}
+
+TEST_F(ChatTest, TheBadgeCountsMailButFollowsOnlyTheFriends) {
+    const engine::Node& badge = *TouchChat::getInstance()->getChatButton()->getChildren().back();
+    MainController::userData->setCornerInfo(kCornerTypeChatMail, 2, true);
+    EXPECT_FALSE(badge.isVisible());
+    server.push(0xD00A, Wire().u32(1));
+    EXPECT_TRUE(badge.isVisible());
+}
+
+TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
+    std::string news;
+    for (int line = 0; line < 5; ++line) {
+        news += "<a>news<br/></a>";
+    }
+    server.push(0x6C12, Wire().str("first"));
+    hear(0, news.substr(0, news.size() - 9) + "</a>", "");
+    pass(4.8f);
+    EXPECT_TRUE(sees("RollingNotice/\"first\""));
+    pass(0.5f);
+    const engine::Node* words = node("RollingNotice/TextShow");
+    EXPECT_TRUE(sees("RollingNotice/\"news\""));
+    pass(13);
+    EXPECT_FLOAT_EQ(words->getPositionY(), 5 - 2 * 74);
+    pass(6.5f);
+    EXPECT_FALSE(sees("RollingNotice/nk"));
+}
+
+}  // namespace
+}  // namespace velora

@@ -1,0 +1,158 @@
+#include "Classes/dungeons/UnderCityAddFriend.h"
+#include "Classes/social/friends/FunctionMenu.h"
+#include "Classes/social/friends/NearPlayerUI.h"
+#include "Classes/social/friends/SelectFriend.h"
+#include "tests/Classes/social/SocialTest.h"
+#include "tests/support/engine/LuaScript.h"
+
+namespace velora {
+namespace {
+
+class FriendsTest : public SocialTest, public SelectFriendListener {
+public:
+    void friendSelected(SelectFriendData* data) override { heard += data ? "<" + data->getName() + ">" : "none"; }
+
+    FunctionMenu* openMenu(FunctionId function, FunctionCloseType closeType = kFunctionCloseNone) {
+        FunctionMenu* menu = FunctionMenu::createFunctionMenu();
+        menu->addFunction(function, closeType);
+        menu->setName("Bob");
+        menu->setId64("5000000000");
+        menu->show({400, 300}, {0, 0.2f}, 0, 0);
+        return open(menu);
+    }
+
+    std::string heard;
+};
+
+TEST_F(FriendsTest, AnInvitationWithoutAnIdGoesByNameAndOnlyItsSuccessCloses) {
+    openMenu(kFunctionFriendInvite);
+    tap("\"Befriend\"");
+    server.expect(0x2200, Wire().u8(1).u32(0).str("Bob").u8(0));
+    server.refuse(0x2201, "Offline");
+    settle();
+    EXPECT_EQ(warning(), "Offline");
+    tap("\"Befriend\"");
+    server.expect(0x2200);
+    server.reply(0x2201, Wire().str("Sent"));
+    settle();
+    EXPECT_EQ(warning(), "Sent");
+    EXPECT_FALSE(sees("FunctionMenu"));
+}
+
+TEST_F(FriendsTest, AnApplicationIsConfirmedUnlessTheGuildIsClosed) {
+    openMenu(kFunctionLegionApply)->setLimitAlert("Full");
+    tap("\"Apply\"");
+    settle();
+    EXPECT_EQ(warning(), "Full");
+
+    openMenu(kFunctionLegionApply);
+    tap("\"Apply\"");
+    settle();
+    tap("but1");
+    server.expect(0x3806, Wire().u64(5000000000));
+    EXPECT_EQ(warning(), "You have applied to Bob.");
+}
+
+TEST_F(FriendsTest, WhisperingOpensTheChatOnThatPlayer) {
+    openMenu(kFunctionPrivateChat, kFunctionCloseWithAnime);
+    tap("\"Whisper\"");
+    settle();
+    EXPECT_TRUE(room().isChecked("t3"));
+    EXPECT_EQ(room().getText("mzsrk"), "Bob");
+}
+
+TEST_F(FriendsTest, OtherEntriesGoToTheOpenerAndTheClosingIsToldOnce) {
+    for (const FunctionCloseType closeType : {kFunctionCloseWithAnime, kFunctionCloseWithoutAnime}) {
+        heard.clear();
+        FunctionMenu* menu = openMenu(kFunctionLegionLeave, closeType);
+        menu->eventFuncMenuCB += [this](FunctionMenu*, int function, int) { heard += std::to_string(function); };
+        menu->eventCloseCB += [this](FunctionMenu*) { heard += " closed"; };
+        tap("\"Leave guild\"");
+        settle();
+        EXPECT_EQ(heard, "13 closed");
+    }
+}
+
+TEST_F(FriendsTest, AScriptBuildsAMenu) {
+    const std::string error = rig::runLua(R"(
+        require "VeloraCom"
+        local menu = FunctionMenu:createFunctionMenu()
+        menu:addItemAutoRelease(DropDownListItem:newItemCustom(kFunctionCustom, "Wave", 7, kFunctionCloseNone))
+        menu.eventFuncMenuCB:addScriptHandler(function(_, _, argument) chosen = argument end)
+        local row = UIComponent:create()
+        row:setTag(0)
+        menu:onTouchFromUEComp("nk", row)
+        assert(chosen == 7)
+    )");
+    EXPECT_EQ(error, "");
+}
+
+TEST_F(FriendsTest, TheNearbyListIsRefreshedAtMostEveryFiveSeconds) {
+    const Wire bob = Wire().u16(1).u32(kBob).str("Bob").u16(12).u8(1).u8(0).str("").u8(0).u8(0);
+    open(NearPlayerUI::createNearPlayerUI());
+    server.expect(0x220A);
+    server.reply(0x220B, bob);
+    EXPECT_TRUE(sees("\"No guild\""));
+    tap("an1");
+    server.expect(0x220A);
+    server.reply(0x220B, bob);
+    pass(1.5f);
+    EXPECT_EQ(text("an2"), "4");
+    EXPECT_FALSE(sees("an1"));
+    pass(4);
+    EXPECT_TRUE(sees("an1"));
+
+    for (int time = 0; time < 2; ++time) {
+        tap("\"Bob\"");
+        settle();
+        EXPECT_TRUE(sees("FunctionMenu"));
+        tapAt({900, 20});
+        settle();
+    }
+}
+
+TEST_F(FriendsTest, ABusyFriendCannotBePickedAndEveryEndIsReported) {
+    const auto person = [](const char* name, uint8_t busy) { return Wire().u32(5).str(name).u8(1).u16(20).u8(0).u8(busy); };
+    const std::pair<const char*, const char*> cases[] = {{"\"Dora\"", "<Dora>1"}, {"\"No escort\"", "<>1"}, {"fha", "none0"}};
+    for (const auto& [choice, reported] : cases) {
+        heard.clear();
+        TradeSelectFriendUI* picker = open(TradeSelectFriendUI::createTradeSelectFriendUI(this));
+        picker->eventTradeSelectFriend += [this](int chosen, int, const std::string&) { heard += std::to_string(chosen); };
+        server.expectAmongOthers(0x6A11);
+        server.reply(0xD080, Wire().u16(2).add(person("Cass", 1)).add(person("Dora", 0)));
+        settle();
+        EXPECT_FALSE(sees("wzts1"));
+        tap("\"Cass\"");
+        EXPECT_EQ(warning(), "That friend cannot help now.");
+        tap(choice);
+        settle();
+        EXPECT_EQ(heard, reported);
+    }
+}
+
+TEST_F(FriendsTest, TheOtherPickersHintAtAnEmptyListCloseOnAFailureAndRememberTheHelper) {
+    open(RobSelectFriendUI::createTradeSelectFriendUI(this));
+    server.expect(0xD089);
+    server.reply(0xD08A, Wire().u16(0));
+    settle();
+    EXPECT_EQ(text("wzts1"), "You have no friend of level 10.");
+    tapAt({100, 300});
+    settle();
+
+    open(UnderCitySelectFriendUI::createUnderCitySelectFriendUI(this));
+    server.expect(0x430D);
+    server.refuse(0x430E, "No");
+    settle();
+    EXPECT_FALSE(ui::VLFormBase::checkIsOpen(1150));
+
+    open(UnderCitySelectFriendUI::createUnderCitySelectFriendUI(this));
+    server.expect(0x430D);
+    server.reply(0x430E, Wire().u8(1).u32(5).u8(1).u16(20).u8(0).str("Dora").u8(0).u16(0));
+    settle();
+    tap("\"Dora\"");
+    EXPECT_EQ(heard, "none<Dora>");
+    EXPECT_EQ(UnderCityAddFriend::GetInstance()->getFriendName(), "Dora");
+}
+
+}  // namespace
+}  // namespace velora
