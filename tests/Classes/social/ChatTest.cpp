@@ -79,7 +79,7 @@ TEST_F(ChatTest, ALineCarriesItsFaceAndItemUnlessTheCodeIsErased) {
     EXPECT_EQ(warning(), "A line can show only one item.");
     tap("ltan");
     const std::string link = "<l color=\"FF000000\" link=\"ird=77|\">[Sword<f>]</f></l>";
-    server.expect(0x8002, Wire().u32(1).str("see/05<hl>").u8(1).str(link).u8(1).u8(0));
+    expectSent(0x8002, Wire().u32(1).str("see/05<hl>").u8(1).str(link).u8(1).u8(0));
     server.reply(0x8003);
 
     room().selectItem(sword, false);
@@ -93,7 +93,7 @@ TEST_F(ChatTest, ALineCarriesItsFaceAndItemUnlessTheCodeIsErased) {
     tap("pd4");
     settle();
     tap("ltan");
-    server.expect(0x8002, Wire().u32(4).str("gone").u8(0).u8(0).u8(0));
+    expectSent(0x8002, Wire().u32(4).str("gone").u8(0).u8(0).u8(0));
     EXPECT_TRUE(room().isChecked("t1"));
 }
 
@@ -107,7 +107,7 @@ TEST_F(ChatTest, RefusalsAreExplained) {
     };
     for (const auto& [channel, reply, result, shown] : cases) {
         ChatManager::getInstance()->sendText(channel, "hi", {}, 0);
-        server.expect(reply - 1);
+        server.expectAmongOthers(reply - 1);
         server.refuse(reply, "Muted", result);
         EXPECT_EQ(warning(), shown);
     }
@@ -121,7 +121,7 @@ TEST_F(ChatTest, AWhisperNeedsANameAndComesBackInTheReply) {
     EXPECT_EQ(warning(), "Name the player to whisper to.");
     type("mzsrk", "bob");
     tap("ltan");
-    server.expect(0x8000, Wire().u32(0).str("bob").str("psst").u8(0).u8(0).u8(0));
+    expectSent(0x8000, Wire().u32(0).str("bob").str("psst").u8(0).u8(0).u8(0));
     server.reply(0x8001, Wire().u32(kBob).u8(0).str("Bob").str("psst").u8(0));
     EXPECT_TRUE(sees("ltk1/\"To Bob\""));
 
@@ -139,7 +139,7 @@ TEST_F(ChatTest, TheFirstTabTakesWhispersOnlyAsTheyArrive) {
     EXPECT_EQ(count("ltk1/TextShow"), 2u);
     tap("t2");
     EXPECT_EQ(count("ltk1/TextShow"), 3u);
-    tap("t1");
+    tap("ChatRoom/t1");
     EXPECT_EQ(texts("ltk1/TextShow"), std::vector<std::string>{"[System]\u00a0system\n"});
 }
 
@@ -166,8 +166,9 @@ TEST_F(ChatTest, OlderRowsAreBuiltOnScrollingAndANewLineLeavesTheReaderAlone) {
 
 TEST_F(ChatTest, LinksActOnTheirOwnersOnly) {
     openChat();
-    for (const std::string& idle : {chat_markup::roleLink("Ann", static_cast<int>(hero().getRoleId()), 1),
-                                    std::string("prd=1|name=Bob|r=900|"), std::string("goto@0@1"), std::string("fb@1@2")}) {
+    for (const std::string& idle :
+         {chat_markup::roleLink("Ann", static_cast<int>(hero().getRoleId()), 1), std::string("prd=1|name=Bob|r=900|"),
+          std::string("goto@0@1"), std::string("fb@1@2")}) {
         room().textLink(idle, {});
     }
     EXPECT_EQ(room().getChildrenCount(), 1);
@@ -175,9 +176,9 @@ TEST_F(ChatTest, LinksActOnTheirOwnersOnly) {
     room().textLink("name=r=5|r=900|ser=1|", {});
     settle();
     tap("\"Blacklist\"");
-    server.expect(0x2200, Wire().u8(0).u32(kBob).str("").u8(1));
+    expectSent(0x2200, Wire().u8(0).u32(kBob).str("").u8(1));
     room().textLink("ird=12345678901|name=Bob|r=900|ser=1|", {});
-    server.expect(0x4409, Wire().u32(kBob).u64(12345678901));
+    expectSent(0x4409, Wire().u32(kBob).u64(12345678901));
 }
 
 TEST_F(ChatTest, TheBoxShowsWhatFitsOfTheNewestLineAndTheTemple) {

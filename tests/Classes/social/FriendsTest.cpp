@@ -27,12 +27,12 @@ public:
 TEST_F(FriendsTest, AnInvitationWithoutAnIdGoesByNameAndOnlyItsSuccessCloses) {
     openMenu(kFunctionFriendInvite);
     tap("\"Befriend\"");
-    server.expect(0x2200, Wire().u8(1).u32(0).str("Bob").u8(0));
+    expectSent(0x2200, Wire().u8(1).u32(0).str("Bob").u8(0));
     server.refuse(0x2201, "Offline");
     settle();
     EXPECT_EQ(warning(), "Offline");
     tap("\"Befriend\"");
-    server.expect(0x2200);
+    server.expectAmongOthers(0x2200);
     server.reply(0x2201, Wire().str("Sent"));
     settle();
     EXPECT_EQ(warning(), "Sent");
@@ -49,7 +49,7 @@ TEST_F(FriendsTest, AnApplicationIsConfirmedUnlessTheGuildIsClosed) {
     tap("\"Apply\"");
     settle();
     tap("but1");
-    server.expect(0x3806, Wire().u64(5000000000));
+    expectSent(0x3806, Wire().u64(5000000000));
     EXPECT_EQ(warning(), "You have applied to Bob.");
 }
 
@@ -90,11 +90,11 @@ TEST_F(FriendsTest, AScriptBuildsAMenu) {
 TEST_F(FriendsTest, TheNearbyListIsRefreshedAtMostEveryFiveSeconds) {
     const Wire bob = Wire().u16(1).u32(kBob).str("Bob").u16(12).u8(1).u8(0).str("").u8(0).u8(0);
     open(NearPlayerUI::createNearPlayerUI());
-    server.expect(0x220A);
+    server.expectAmongOthers(0x220A);
     server.reply(0x220B, bob);
     EXPECT_TRUE(sees("\"No guild\""));
     tap("an1");
-    server.expect(0x220A);
+    server.expectAmongOthers(0x220A);
     server.reply(0x220B, bob);
     pass(1.5f);
     EXPECT_EQ(text("an2"), "4");
@@ -112,12 +112,16 @@ TEST_F(FriendsTest, TheNearbyListIsRefreshedAtMostEveryFiveSeconds) {
 }
 
 TEST_F(FriendsTest, ABusyFriendCannotBePickedAndEveryEndIsReported) {
-    const auto person = [](const char* name, uint8_t busy) { return Wire().u32(5).str(name).u8(1).u16(20).u8(0).u8(busy); };
-    const std::pair<const char*, const char*> cases[] = {{"\"Dora\"", "<Dora>1"}, {"\"No escort\"", "<>1"}, {"fha", "none0"}};
+    const auto person = [](const char* name, uint8_t busy) {
+        return Wire().u32(5).str(name).u8(1).u16(20).u8(0).u8(busy);
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"Dora\"", "<Dora>1"}, {"\"No escort\"", "<>1"}, {"fha", "none0"}};
     for (const auto& [choice, reported] : cases) {
         heard.clear();
         TradeSelectFriendUI* picker = open(TradeSelectFriendUI::createTradeSelectFriendUI(this));
-        picker->eventTradeSelectFriend += [this](int chosen, int, const std::string&) { heard += std::to_string(chosen); };
+        picker->eventTradeSelectFriend +=
+            [this](int chosen, int, const std::string&) { heard += std::to_string(chosen); };
         server.expectAmongOthers(0x6A11);
         server.reply(0xD080, Wire().u16(2).add(person("Cass", 1)).add(person("Dora", 0)));
         settle();
@@ -132,7 +136,7 @@ TEST_F(FriendsTest, ABusyFriendCannotBePickedAndEveryEndIsReported) {
 
 TEST_F(FriendsTest, TheOtherPickersHintAtAnEmptyListCloseOnAFailureAndRememberTheHelper) {
     open(RobSelectFriendUI::createTradeSelectFriendUI(this));
-    server.expect(0xD089);
+    server.expectAmongOthers(0xD089);
     server.reply(0xD08A, Wire().u16(0));
     settle();
     EXPECT_EQ(text("wzts1"), "You have no friend of level 10.");
@@ -140,13 +144,13 @@ TEST_F(FriendsTest, TheOtherPickersHintAtAnEmptyListCloseOnAFailureAndRememberTh
     settle();
 
     open(UnderCitySelectFriendUI::createUnderCitySelectFriendUI(this));
-    server.expect(0x430D);
+    server.expectAmongOthers(0x430D);
     server.refuse(0x430E, "No");
     settle();
     EXPECT_FALSE(ui::VLFormBase::checkIsOpen(1150));
 
     open(UnderCitySelectFriendUI::createUnderCitySelectFriendUI(this));
-    server.expect(0x430D);
+    server.expectAmongOthers(0x430D);
     server.reply(0x430E, Wire().u8(1).u32(5).u8(1).u16(20).u8(0).str("Dora").u8(0).u16(0));
     settle();
     tap("\"Dora\"");

@@ -16,6 +16,9 @@ public:
         server.push(0x8004, Wire().u32(flags).u32(kBob).u8(1).str(speaker).str(content).u8(1).str("").u8(2));
     }
 
+    /// The hero reports its position meanwhile.
+    void expectSent(uint16_t type, const Wire& body) { EXPECT_EQ(server.expectAmongOthers(type).body, body); }
+
     void openChat() { open(ChildMenuUI::createChildMenuUI(ChildMenuUI::kSocialFrame, ChildMenuUI::kChat)); }
     void closeChat() {
         tap("ChildMenuUI/close");

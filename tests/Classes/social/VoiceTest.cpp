@@ -113,7 +113,7 @@ TEST_F(VoiceTest, OnlyAChannelThatCanCarryItRecordsAndForTwentySecondsAtMost) {
         EXPECT_EQ(warning(), refusal);
     }
     EXPECT_EQ(calls("startRecording"), 0u);
-    tap("t1");
+    tap("ChatRoom/t1");
     press(centre("yy"));
     pass(22);
     awaitRequest();
@@ -145,7 +145,7 @@ TEST_F(VoiceTest, ABubbleFetchesItsClipOnceAndMayGoWhileItPlays) {
 TEST_F(VoiceTest, AnotherPlayersNameAndSecondsAreChecked) {
     for (const auto& [file, seconds, width] : {std::tuple{"../a", "5", 135}, {"a?b", "40", 360}, {"a/", "-900", 45}}) {
         ChatManager::getInstance()->setMessage({});
-        tap("t1");
+        tap("ChatRoom/t1");
         hearVoice(file, seconds);
         warn("");
         tap("VoiceRoomShow");
