@@ -7,6 +7,7 @@
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/guild/records/LegionStateMessages.h"
+#include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/chat/ChatRoom.h"
 #include "Classes/social/records/FriendMessages.h"
@@ -32,8 +33,8 @@ constexpr int kSocialFrameTag = 2200;
 
 enum PlayerTab { kEquipmentTab = 0, kMercenaryTab = 1 };
 
-void viewPlayer([[maybe_unused]] PlayerTab tab, [[maybe_unused]] uint32_t roleId) {
-    // TODO(player): openWindow(ViewOtherRoleMainMenu::create(tab, roleId))
+void viewPlayer(PlayerTab tab, uint32_t roleId) {
+    openWindow(ViewOtherRoleMainMenu::create(tab, roleId));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/role/FriendListMessages.h"
+#include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
@@ -127,7 +128,7 @@ void SelectFriend::createSelectItem(ui::UEPFileNode* row, SelectItemData* entry)
 
 void SelectFriend::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
     if (name == kPortrait && component) {
-        // TODO(player): openWindow(ViewOtherRoleMainMenu::create(0, component->getTag()))
+        openWindow(ViewOtherRoleMainMenu::create(0, component->getTag()));
     } else if (name == kBesideList || name == getReturnBtnName()) {
         handOver(nullptr);
         announce(nullptr);
