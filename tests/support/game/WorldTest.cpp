@@ -53,6 +53,8 @@ void WorldTest::awaitWorld() {
     if (!passUntil([] { return GameWorld::current() != nullptr; })) {
         throw std::runtime_error("The world does not appear.");
     }
+    // A new hero says once where it stands.
+    pass(0.3f);
     entryRequests = server.takeRequests();
     // The list of normal attacks holds a spinner until it is answered.
     server.reply(0x331F, Wire().zeros(16));

@@ -1,0 +1,172 @@
+#include "Classes/app/LoadingScene.h"
+#include "Classes/app/LogoScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/ShellNotifications.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/login/account/AccountData.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/player/records/UserData.h"
+#include "platform/engine/scene/Director.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/WorldTest.h"
+#include "velorasoft/graphics/node/VLNode.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+constexpr const char* kOk = "but1";
+constexpr const char* kCancel = "but2";
+
+class ScenesTest : public rig::WorldTest {
+protected:
+    static MainController& controller() { return *MainController::getInstance(); }
+
+    void loseConnection() {
+        server.hangUp();
+        settle();
+    }
+
+    /// Enters the loading scene, and stops before its first step.
+    LoadingScene* startLoading() {
+        server.push(0x9001, rig::townMap().wire());
+        EXPECT_TRUE(passUntil([] { return !GameScene::getInstance(); }));
+        return node<LoadingScene>("LoadingScene");
+    }
+};
+
+TEST_F(ScenesTest, ReconnectingLogsInAgainWithoutLeavingTheScene) {
+    AccountData& account = *controller().getAccountData();
+    account.setAccountForValidate("ann");
+    account.getCurrentLoginServerInfo()->setSvrID(3);
+    loseConnection();
+    EXPECT_TRUE(sees("\"The connection to the server was lost.\""));
+    saveScreenshot("connection-lost");
+
+    tap(kOk);
+    EXPECT_EQ(server.expectConnection(), Wire().u16(0).u32(0));
+    server.expect(0x1048);
+    server.reply(0x1049, Wire().str("").str("code").zeros(12).str("127.0.0.1").u16(server.port()));
+    EXPECT_EQ(server.expectConnection(), Wire().u16(0).u32(3));
+    server.expect(0x200E, Wire().str("ann").str("code"));
+    server.reply(0x200F);
+    server.expect(0x2002);
+    server.expect(0x2006);
+    EXPECT_TRUE(TopMessage::getInstance()->hasWaits());
+    server.reply(0x2007);
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+
+    // The new record holds over the hero that stood through the break.
+    server.push(0x2101, rig::WireRole{.level = 11}.wire());
+    for (const uint16_t request : {0x2500, 0x6800, 0x2800}) {
+        server.expectAmongOthers(request);
+    }
+    travel({});
+    EXPECT_EQ(hero().getLevel(), 11);
+}
+
+TEST_F(ScenesTest, ARefusedReconnectionAsksAgainAndGivingUpLeavesTheGame) {
+    server.reply(0x200F, {}, 1);
+    settle();
+    EXPECT_TRUE(sees("\"The connection could not be restored.\""));
+    tap(kCancel);
+    EXPECT_EQ(controller().getGameSceneIndex(), GAMESTATE_LOGIN);
+}
+
+TEST_F(ScenesTest, EachKindOfLossHasItsText) {
+    const std::pair<int, const char*> cases[] = {
+        {7, "\"interrupted\""}, {1, "\"does not answer\""}, {3, "\"failed (3)\""}, {2, "\"another device\""}};
+    server.push(0x1114);
+    for (const auto& [result, text] : cases) {
+        controller().getSocketController()->setCloseResult(result);
+        settle();
+        EXPECT_TRUE(sees(text)) << text;
+        EXPECT_EQ(count("PopUpUI"), 1u);
+    }
+}
+
+TEST_F(ScenesTest, APlayerWhoWasPutOutIsNotOfferedToReconnect) {
+    server.push(0x2028);
+    loseConnection();
+    controller().getSocketController()->setCloseResult(1);
+    settle();
+    EXPECT_TRUE(sees("\"The server has ended your session.\""));
+    EXPECT_FALSE(sees(kCancel));
+}
+
+TEST_F(ScenesTest, ThePingGoesEveryTenSeconds) {
+    server.setAnswersPings(false);
+    pass(9);
+    server.expectNothing();
+    pass(1.5f);
+    server.expect(0x1100);
+}
+
+TEST_F(ScenesTest, WindowsCloseTogetherAndTheMainMenuOpensOnce) {
+    open(vl::VLNode::create());
+    open(engine::Node::create());
+    EXPECT_TRUE(gameScene().isOpenUI());
+    gameScene().removeAllUIComponent();
+    frames(2);
+    EXPECT_FALSE(gameScene().isOpenUI());
+
+    rig::mountFiles(
+        {{"luacode/MainMenuUI.lua", "MainMenuUI = {showUIForm = function() opened = (opened or 0) + 1 end}"}});
+    gameScene().showMainMenu();
+    gameScene().showMainMenu();
+    EXPECT_EQ(rig::runLua("return opened"), "1");
+    NotificationShowMainMenuUIState::create()->post();
+    gameScene().showMainMenu();
+    EXPECT_EQ(rig::runLua("return opened"), "2");
+}
+
+TEST_F(ScenesTest, PackagesWaitThroughTheLoadingSceneAndARaidAsksForItsClock) {
+    server.push(0x9001, rig::WireMap{.mapType = 13}.wire());
+    const rig::WireUnit goblin{.id = rig::entity(1, 5), .tile = {20, 28}};
+    server.push(0x9003, goblin.templateBody());
+    server.push(0x9006, goblin.enterView());
+    EXPECT_TRUE(passUntil([] { return !GameScene::getInstance(); }));
+    EXPECT_TRUE(passUntil([&] { return GameWorld::current() && world().getSpFromId(goblin.id); }));
+
+    server.takeRequests();
+    pass(2);
+    server.expectAmongOthers(0x38C0);
+}
+
+TEST_F(ScenesTest, LoadingTakesItsStepsAtAHigherFrameRate) {
+    const LoadingScene* loading = startLoading();
+    saveScreenshot("loading");
+    EXPECT_DOUBLE_EQ(engine::Director::instance().getAnimationInterval(), 0.01);
+    EXPECT_TRUE(passUntil([&] { return loading->getLoadSetp() < 0; }, 1));
+    EXPECT_EQ(controller().getGameSceneIndex(), GAMESTATE_GAME);
+    pass(1.1f);
+    EXPECT_NEAR(engine::Director::instance().getAnimationInterval(), 1.0 / 45, 1e-6);
+}
+
+TEST_F(ScenesTest, ANewRoleWaitsForTheEndOfTheOpening) {
+    MainController::userData->setshowGuo(true);
+    startLoading();
+    pass(2.5f);
+    saveScreenshot("opening");
+    EXPECT_EQ(controller().getGameSceneIndex(), GAMESTATE_LOADING);
+    pass(1.5f);
+    EXPECT_EQ(controller().getGameSceneIndex(), GAMESTATE_GAME);
+    EXPECT_FALSE(MainController::userData->getshowGuo());
+}
+
+TEST_F(ScenesTest, TheLogoSceneStepsThroughOneSeriesOfPictures) {
+    controller().changeScene(GAMESTATE_LOGO);
+    pass(1.6f);
+    auto* logo = node<LogoScene>("LogoScene");
+    EXPECT_TRUE(sees("\"Hello World\""));
+    logo->loading8(nullptr);
+    logo->loading24(nullptr);
+    pass(60);
+    EXPECT_TRUE(sees("\"test/png8/49.png\""));
+    faults.take();
+}
+
+}  // namespace
+}  // namespace velora

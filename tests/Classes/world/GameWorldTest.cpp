@@ -1,0 +1,473 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GameSetData.h"
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/effects/State.h"
+#include "Classes/battle/records/Fast.h"
+#include "Classes/net/world/UnitTemplates.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/units/avatars/PlayerSprite.h"
+#include "Classes/units/kinds/InteractMetiral.h"
+#include "Classes/units/kinds/Monster.h"
+#include "Classes/units/kinds/Npc.h"
+#include "Classes/units/kinds/Pet.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using engine::Point;
+using rig::entity;
+using rig::kHeroId;
+using rig::Tile;
+using rig::Wire;
+using rig::WireUnit;
+using testing::ElementsAre;
+
+constexpr uint64_t kGoblin = entity(1, 5);
+constexpr uint64_t kPeddler = entity(0, 6);
+constexpr uint64_t kHerb = entity(5, 8);
+constexpr uint64_t kBob = entity(3, 9);
+
+/// The hero stands on tile (15, 28).
+class GameWorldTest : public rig::WorldTest {
+protected:
+    static UserData& record() { return *MainController::userData; }
+
+    static std::vector<uint64_t> idsInView() {
+        std::vector<uint64_t> ids;
+        for (const Unit* unit : world().getAllSprite()) {
+            ids.push_back(unit->getUnitId());
+        }
+        return ids;
+    }
+
+    static bool isNear(const Unit* unit, Point point) { return unit->getPosition().distanceTo(point) < 20; }
+
+    static Wire route(Tile from, Tile to, bool ends) {
+        return Wire().u16(2).u16(from.x).u16(from.y).u16(to.x).u16(to.y).u8(ends).u64(0);
+    }
+
+    static Wire state(uint64_t unitId, uint64_t stateId, uint32_t weapon = 0) {
+        return Wire().u64(unitId).u64(stateId).u8(0).u32(weapon);
+    }
+    void addState(uint64_t unitId, uint64_t stateId, uint32_t weapon = 0) {
+        Wire body = state(unitId, stateId, weapon).u32(77).u32(3).u16(5).str("Ward");
+        server.push(0x9108, body.u16(4).u16(0).u16(301).u8(0).u32(155));
+    }
+    void removeState(uint64_t unitId, uint64_t stateId, uint32_t weapon = 0) {
+        server.push(0x9108, state(unitId, stateId, weapon).u32(0), 1);
+    }
+};
+
+TEST_F(GameWorldTest, TheHeroStandsAtItsBornTileAndTheWorldAsksForWhatItNeeds) {
+    EXPECT_EQ(hero().getPosition(), Point(496, 912));
+    EXPECT_THAT(idsInView(), ElementsAre(kHeroId));
+
+    std::vector<uint16_t> types;
+    for (const rig::ClientFrame& request : entryRequests) {
+        types.push_back(request.type);
+    }
+    const uint16_t expected[] = {0x3517, 0x6EAB, 0x9012, 0x2B40, 0x331E, 0xA302, 0x4800};
+    std::erase_if(types, [&](uint16_t type) { return std::ranges::count(expected, type) == 0; });
+    EXPECT_THAT(types, testing::ElementsAreArray(expected));
+
+    spawn({.id = kGoblin, .tile = {21, 26}, .name = "Goblin"});
+    spawn({.id = kPeddler, .tile = {12, 24}, .name = "Snik"});
+    spawn({.id = kHerb, .tile = {14, 33}, .name = "Kingsleaf"});
+    spawn({.id = kBob, .tile = {19, 31}, .name = "Bob"});
+    spawn({.id = entity(26, 1), .tile = {17, 29}, .mine = true});
+    pass(0.5f);
+    EXPECT_EQ(idsInView().size(), 6u);
+    saveScreenshot("world");
+}
+
+TEST_F(GameWorldTest, AUnitNeedsItsTemplateLoadsInItsTurnAndLeaves) {
+    const WireUnit far{.id = kGoblin, .tile = {25, 28}, .name = "Goblin"};
+    const WireUnit near{.id = entity(1, 6), .tile = {17, 28}, .name = "Renamed"};
+    server.push(0x9006, far.enterView());
+    EXPECT_THAT(idsInView(), ElementsAre(kHeroId));
+
+    server.push(0x9003, far.templateBody());
+    server.push(0x9003, near.templateBody());
+    server.push(0x9006, far.enterView());
+    server.push(0x9006, near.enterView());
+    EXPECT_THAT(idsInView(), ElementsAre(kHeroId, near.id, far.id));
+    const engine::Weak<Monster> first = world().findUnit<Monster>(far.id);
+    const Monster* second = world().findUnit<Monster>(near.id);
+    EXPECT_EQ(second->getUnitName(), "Goblin");
+    EXPECT_EQ(second->getPosition(), Point(560, 912));
+    EXPECT_TRUE(second->isEnemy());
+
+    frames();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    server.push(0x9007, Wire().u64(far.id));
+    frames();
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(first, nullptr);
+}
+
+TEST_F(GameWorldTest, EachSortIsOneBubblePass) {
+    const uint16_t lastColumns[] = {25, 22, 19};
+    for (uint16_t i = 0; i < 3; ++i) {
+        spawn({.id = entity(0, i + 1), .tile = {static_cast<uint16_t>(16 + i), 28}});
+    }
+    for (uint16_t i = 0; i < 3; ++i) {
+        world().getSpFromId(entity(0, i + 1))->setPosition(Tile{lastColumns[i], 28}.centre());
+    }
+    world().sortAllsprite(0);
+    EXPECT_THAT(idsInView(), ElementsAre(kHeroId, 2, 3, 1));
+    world().sortAllsprite(0);
+    EXPECT_THAT(idsInView(), ElementsAre(kHeroId, 3, 2, 1));
+}
+
+TEST_F(GameWorldTest, MonstersAndPlayersWalkWhereTheServerSays) {
+    const Unit* goblin = spawn({.id = kGoblin, .tile = {20, 28}});
+    const Unit* bob = spawn({.id = kBob, .tile = {20, 27}});
+    for (const uint8_t kind : {1, 2}) {
+        server.push(0x9101, Wire().u16(24).u16(28).u8(3).u16(200).u64(kGoblin).u16(0), kind);
+        server.push(0x9111, Wire().u16(560).u16(880).u8(1).u16(200).u32(9).u16(1000), kind);
+    }
+    pass(2);
+    EXPECT_TRUE(isNear(goblin, {784, 912}));
+    EXPECT_TRUE(isNear(bob, {560, 880}));
+}
+
+TEST_F(GameWorldTest, AWalkerSlidesRoundACornerAndTheServerCanPutItBack) {
+    struct Case {
+        const char* name;
+        std::vector<Tile> blocked;
+        float slide;
+    };
+    const Case cases[] = {
+        {"right is tried first", {{15, 29}}, 22},
+        {"then left", {{16, 29}}, -22},
+        {"or neither", {{14, 28}}, 0},
+    };
+    for (const Case& wall : cases) {
+        for (const Tile tile : wall.blocked) {
+            world().gameMap->getMap()->setBlock(tile.x, tile.y, 1, 1);
+        }
+        world().setPosition(&hero(), {496, 912});
+        hero().setMoveData(2, true, 270);
+        hero().getMoveData()->velocityX = 0;
+        const Point against = world().gameMap->moveTo({496, 912}, {496, 960});
+        world().setPosition(&hero(), against);
+        world().playerMove(0.1f);
+        EXPECT_EQ(hero().getPosition(), against + Point(wall.slide, 0)) << wall.name;
+    }
+
+    hero().stopMoving();
+    server.push(0x9114, Wire().u16(700).u16(900).u8(1), 1);
+    pass(0.3f);
+    EXPECT_EQ(hero().getPosition(), Point(700, 900));
+}
+
+TEST_F(GameWorldTest, ATapOnTheGroundRunsThereAndReportsTheWay) {
+    const Point goal = Tile{22, 30}.centre();
+    tapMap(goal);
+    ASSERT_TRUE(passUntil([] { return !hero().getAutoRun(); }));
+    pass(0.5f);
+    EXPECT_TRUE(isNear(&hero(), goal));
+    const rig::ClientFrame last = server.takeRequests().back();
+    EXPECT_EQ(last.type, 0x9100);
+    EXPECT_EQ(last.body.numberAt(2, 2), static_cast<uint64_t>(hero().getPositionX()));
+}
+
+TEST_F(GameWorldTest, ATapOnAMonsterAimsAndASecondWalksUpAndAttacks) {
+    const Unit* goblin = spawn({.id = kGoblin, .tile = {23, 28}});
+    tapUnit(goblin);
+    EXPECT_EQ(hero().getAim(), goblin);
+    pass(0.5f);
+    server.expectNothing();
+
+    tapUnit(goblin);
+    pass(2);
+    EXPECT_EQ(server.expectAmongOthers(0x9102).body, Wire().u64(kGoblin).u32(1001));
+    EXPECT_LE(GameWorld::getDistance(&hero(), goblin), 96u);
+
+    world().deadProcess(kGoblin);
+    EXPECT_EQ(hero().getAim(), nullptr);
+    EXPECT_FALSE(hero().isFollowTarget());
+}
+
+TEST_F(GameWorldTest, ATapOnAHerbGathersIt) {
+    tapUnit(spawn({.id = kHerb, .tile = {20, 28}}));
+    ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
+    EXPECT_EQ(server.expectAmongOthers(0x910E).body, Wire().u64(kHerb).u16(3003));
+
+    server.push(0x9010, Wire().u64(kHerb).u16(30));
+    EXPECT_TRUE(passUntil([] { return !world().isGather(); }));
+}
+
+TEST_F(GameWorldTest, AmongUnitsInOnePlaceTheFingerAndTheButtonPreferDifferentOnes) {
+    const Tile tile{19, 28};
+    const Unit* goblin = spawn({.id = kGoblin, .tile = tile});
+    const Unit* peddler = spawn({.id = kPeddler, .tile = tile});
+    auto* bob = spawn<Player>({.id = kBob, .tile = tile, .hostile = true});
+    const auto tapped = [&] { return world().checkTouchUnit(0, tile.centre() - Point(0, 20)); };
+    const auto picked = [&] { return world().checkTouchUnit(1, hero().getPosition(), {960, 640}); };
+    EXPECT_EQ(tapped(), peddler);
+    EXPECT_EQ(picked(), goblin);
+
+    server.push(0xAC00, Wire().u64(kHeroId).u16(0));
+    EXPECT_EQ(picked(), bob);
+    bob->setPVPFlag(1);
+    EXPECT_EQ(picked(), goblin);
+    world().deadProcess(kGoblin);
+    EXPECT_EQ(picked(), peddler);
+    const Unit* herb = spawn({.id = kHerb, .tile = {25, 30}});
+    EXPECT_EQ(picked(), herb);
+}
+
+TEST_F(GameWorldTest, SearchesFindTheNearestThatFitsWithinRange) {
+    const Unit* near = spawn({.id = kGoblin, .tile = {18, 28}});
+    const Unit* bob = spawn({.id = kBob, .tile = {16, 28}, .hostile = true});
+    spawn({.id = entity(1, 20), .tile = {16, 29}, .dead = true});
+    spawn({.id = entity(1, 21), .tile = {12, 28}});
+    const Unit* peddler = spawn({.id = kPeddler, .tile = {15, 24}});
+
+    EXPECT_EQ(world().getTargetToNearEnemy(&hero(), 96, GameWorld::kMonsters), near);
+    EXPECT_EQ(world().getTargetToNearEnemy(&hero(), 95, GameWorld::kMonsters), nullptr);
+    EXPECT_EQ(world().getTargetToNearEnemy(&hero(), 96, GameWorld::kFighters), bob);
+    EXPECT_EQ(world().getRandomTargetToNearEnemy(&hero(), 640, GameWorld::kPlayers), bob);
+    EXPECT_EQ(world().getTargetToNearNPC(128), peddler);
+    EXPECT_EQ(world().getSpFromTemId(2001), peddler);
+    EXPECT_EQ(world().getPlayerFromRoleId(rig::kHeroRoleId), &hero());
+}
+
+TEST_F(GameWorldTest, ASkillIsRefusedWithItsReason) {
+    auto* attack = static_cast<SkillFast*>(hero().getFast(kNormalAttackSlot));
+    EXPECT_FALSE(world().doSkillFast(attack, true));
+    EXPECT_EQ(warning(), "There is no enemy nearby.");
+
+    auto* bob = spawn<Player>({.id = kBob, .tile = {17, 28}, .hostile = true});
+    bob->setPVPFlag(1);
+    hero().setAim(bob);
+    EXPECT_FALSE(world().doSkillFast(attack, true));
+    EXPECT_EQ(warning(), "That target is protected.");
+
+    bob->setPVPFlag(0);
+    record().setMajorCity(true);
+    EXPECT_FALSE(world().doSkillFast(attack, true));
+    record().setMajorCity(false);
+    EXPECT_TRUE(world().doSkillFast(attack, true));
+}
+
+TEST_F(GameWorldTest, ARunToAnotherMapTakesThePortalAndGoesOnAfterLoading) {
+    world().setAutoRun(1, 40, 29);
+    server.expect(0x9300, Wire().u16(1).u8(1).u16(40).u16(29));
+    server.reply(0x9301, route({15, 28}, {4, 28}, false));
+    ASSERT_TRUE(passUntil([] { return hero().getIsSendChangeMap(); }));
+    server.expectAmongOthers(0x9004);
+
+    spawn({.id = kGoblin, .tile = {8, 28}});
+    hero().setHP(321);
+    travel(rig::townMap());
+    EXPECT_EQ(hero().getHP(), 321);
+    EXPECT_THAT(idsInView(), ElementsAre(kHeroId));
+    EXPECT_EQ(world().getMonsterMode(1001), nullptr);
+    EXPECT_EQ(std::ranges::count(entryRequests, 0x9300, &rig::ClientFrame::type), 1);
+
+    server.reply(0x9301, route({37, 29}, {40, 29}, true));
+    EXPECT_TRUE(passUntil([] { return hero().getAutoRunMapId() == 0; }));
+    EXPECT_TRUE(isNear(&hero(), Tile{40, 29}.centre()));
+}
+
+TEST_F(GameWorldTest, RefusalsOfARouteOrAMapLeaveTheHeroWhereItIs) {
+    world().setAutoRun(3, 0, 0);
+    server.expect(0x9300, Wire().u16(3).u8(0).u16(0).u16(0));
+    server.reply(0x9301, {}, 1);
+    EXPECT_EQ(warning(), "There is no way there.");
+    EXPECT_EQ(hero().getAutoRunMapId(), 0);
+
+    server.refuse(0x9001, "Closed");
+    server.refuse(0x2101, "Closed");
+    EXPECT_EQ(record().getMapId(), 2);
+    EXPECT_EQ(record().getName(), "Ann");
+    EXPECT_EQ(MainController::getInstance()->getGameSceneIndex(), GAMESTATE_GAME);
+}
+
+TEST_F(GameWorldTest, StatesComeAndGoAndTheLastOfAWeaponPutsItAway) {
+    const PlayerSprite* avatar = hero().getPlayerSprite();
+    addState(kHeroId, 100, 13);
+    addState(kHeroId, 101, 13);
+    ASSERT_EQ(hero().getStates().size(), 2u);
+    EXPECT_NE(hero().getStateFromID(77), nullptr);
+    removeState(kHeroId, 100, 13);
+    EXPECT_EQ(avatar->getSkillWeapon(), 13u);
+    removeState(kHeroId, 101, 13);
+    EXPECT_EQ(avatar->getSkillWeapon(), 0u);
+    EXPECT_EQ(avatar->getEquipArray()[1], 10u);
+    EXPECT_TRUE(hero().getStates().empty());
+
+    // Without its template, another player goes back to the weapon that its unit knows.
+    const auto* bob = spawn<Player>({.id = kBob, .tile = {17, 28}});
+    addState(kBob, 102, 13);
+    record().removePlayerInfo();
+    removeState(kBob, 102, 13);
+    EXPECT_EQ(bob->getPlayerSprite()->getSkillWeapon(), 0u);
+}
+
+TEST_F(GameWorldTest, AnAttackerBecomesTheAimAndItsProjectileFliesUntilItHits) {
+    Unit* goblin = spawn({.id = kGoblin, .tile = {24, 28}});
+    world().spActAddAttack(4, {24, 28}, 1, kGoblin, 250, nullptr, kHeroId, 0, 0);
+    EXPECT_EQ(hero().getAim(), goblin);
+
+    world().createFlySkill(goblin, &hero(), 1102, 202, 0, 103, 0, 0);
+    EXPECT_EQ(idsInView().size(), 3u);
+    EXPECT_TRUE(passUntil([] { return idsInView().size() == 2; }, 3));
+}
+
+TEST_F(GameWorldTest, HitsWearAMonsterDownButOnlyTheServerKillsIt) {
+    const auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {17, 28}, .hp = 100});
+    const auto hit = [&](uint32_t amount) {
+        server.push(0x9106, Wire().u64(kHeroId).u64(kGoblin).u8(1).u32(amount).u32(0).u32(0).u8(0));
+    };
+    hit(70);
+    hit(30);
+    EXPECT_EQ(goblin->getHP(), 30);
+    pass(0.3f);
+    saveScreenshot("hit");
+
+    server.push(0x9107, Wire().u64(kGoblin).u32(20), 2);
+    EXPECT_EQ(goblin->getHP(), 20);
+    server.push(0x9903, Wire().u64(kGoblin));
+    EXPECT_TRUE(goblin->getDead());
+    server.push(0x9903, Wire().u64(kHeroId));
+    server.push(0x9904, Wire().u64(kHeroId));
+    EXPECT_FALSE(hero().getDead());
+}
+
+TEST_F(GameWorldTest, TheLookOfASkillIsAskedForUntilItIsKnown) {
+    spawn({.id = kGoblin, .tile = {17, 28}});
+    const Wire effect = Wire().u64(kHeroId).u64(kGoblin).u32(1002).u16(0);
+    server.push(0x9109, effect);
+    server.expect(0xAB02, Wire().u32(1002));
+    server.reply(0xAB03, {}, 1);
+    server.push(0x9109, effect);
+    server.expect(0xAB02);
+    server.reply(0xAB03, Wire().u32(1002).zeros(12).u8(2).zeros(8).u8(0).u8(0).u8(3).u16(0).u16(101));
+    server.push(0x9109, effect);
+    server.expectNothing();
+    EXPECT_EQ(record().getSkillDisplayConfig(1002)->getFinishEffectRes(), 101);
+}
+
+TEST_F(GameWorldTest, WhoseEffectsAreHiddenFollowsTheSettingsAndTheMemoryLevel) {
+    spawn({.id = entity(26, 1), .tile = {16, 28}, .mine = true});
+    const uint64_t units[] = {kHeroId, kBob, kGoblin, entity(26, 1), entity(26, 2), entity(27, 2)};
+    struct Case {
+        int shown;
+        uint8_t limit;
+        std::string hidden;
+    };
+    for (const Case& rule :
+         {Case{3, 0, "......"}, {1, 0, "xxxxxx"}, {2, 0, "xx..xx"}, {3, 1, "..xxxx"}, {3, 2, ".xxxxx"}}) {
+        GameSetData::getInstance()->setSkillShowLevel(rule.shown);
+        PublicConst::getInstance()->resLimitedLevel = rule.limit;
+        std::string hidden;
+        for (const uint64_t id : units) {
+            hidden += world().isCanHideSkillUnit(id) ? 'x' : '.';
+        }
+        EXPECT_EQ(hidden, rule.hidden) << rule.shown << ' ' << int{rule.limit};
+    }
+}
+
+TEST_F(GameWorldTest, AnEquipmentRecordChangesTheUnitAndItsTemplateAndDropsSlotsThatDoNotExist) {
+    const auto* bob = spawn<Player>({.id = kBob, .tile = {17, 28}});
+    const auto slot = [](uint8_t number, uint16_t look) { return Wire().u8(number).zeros(3).u16(look).zeros(4); };
+    Wire body = Wire().u32(9).u8(2).add(slot(200, 5)).add(slot(1, 13)).u16(2).u16(-4).u32(0).u16(1);
+    server.push(0x9008, body.str("Goblin Bane").str("Lanterns").u32(0).u32(0).u8(3).u32(12).u8(0));
+    pass(0.5f);
+
+    const PlayerInfo* look = world().getPlayerModeByRoleId(9);
+    EXPECT_EQ(look->getDis()[1], 13);
+    EXPECT_EQ(look->getHorseOffset(), -4);
+    EXPECT_EQ(bob->getEquipArray()[1], 13u);
+    EXPECT_EQ(bob->getPlayerSprite()->getHorse(), 2);
+    EXPECT_EQ(bob->getHorseOffset(), 0);
+    EXPECT_EQ(bob->getTitle(), "Goblin Bane");
+    EXPECT_EQ(bob->getLegionName(), "Lanterns");
+}
+
+TEST_F(GameWorldTest, SettingsAndShortMemoryHideMountsAndPetsAndBringThemBack) {
+    const PlayerSprite* rider = spawn<Player>({.id = kBob, .tile = {17, 28}})->getPlayerSprite();
+    server.push(0x6000, Wire().u32(9).u16(2).u16(4).u32(0).u16(1));
+    const Unit* own = spawn({.id = entity(26, 1), .tile = {16, 28}, .mine = true});
+    const Unit* other = spawn({.id = entity(26, 2), .tile = {18, 28}});
+    pass(0.5f);
+    GameSetData& settings = *GameSetData::getInstance();
+
+    settings.setHorseShowLevel(2);
+    settings.setPetShowLevel(2);
+    EXPECT_EQ(rider->getHorse(), 0);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_EQ(spawn({.id = entity(26, 3), .tile = {18, 28}}), nullptr);
+
+    settings.setHorseShowLevel(3);
+    settings.setPetShowLevel(3);
+    EXPECT_EQ(rider->getHorse(), 2);
+    EXPECT_TRUE(other->isVisible());
+
+    for (const auto& [limit, mount] : {std::pair{1, 4}, {2, 0}, {0, 2}}) {
+        PublicConst::getInstance()->resLimitedLevel = static_cast<uint8_t>(limit);
+        world().resetHorseShow();
+        EXPECT_EQ(rider->getHorse(), mount) << limit;
+    }
+}
+
+TEST_F(GameWorldTest, RawCommandsChangeSlotsThePurseAndUnits) {
+    server.push(0x3400, Wire().u8(0).u8(2).add(rig::WireSkill{.id = 1002, .coolDown = 40}.wire()));
+    server.push(0x3407, Wire().u8(2).u8(0).u32(0));
+    EXPECT_EQ(hero().getFast(2)->getId(), 1002u);
+    EXPECT_FALSE(hero().getFast(2)->isAvailable());
+    server.push(0x3401, Wire().u8(2));
+    server.push(0x3401, Wire().u8(24));
+    EXPECT_TRUE(!hero().getFast(2) || hero().getFast(2)->isNull());
+
+    server.push(0x350C, Wire().u8(4).u32(-30).u32(4970).str(""));
+    server.push(0x350C, Wire().u8(2).u32(-5).u32(95).str(""));
+    server.push(0x350C, Wire().u8(3).u32(1));
+    EXPECT_EQ(record().getMoney(), 4970);
+    EXPECT_EQ(record().getDiamond(), 95);
+
+    const Unit* goblin = spawn({.id = kGoblin, .tile = {18, 28}});
+    server.push(0x9400, Wire().u64(kGoblin).u8(1));
+    EXPECT_FALSE(goblin->isEnemy());
+    EXPECT_EQ(goblin->getAICamp(), 0);
+
+    server.push(0x6503, Wire().u8(1).str("Sealed"));
+    EXPECT_TRUE(sees("\"Sealed\""));
+    pass(1.7f);
+    EXPECT_FALSE(sees("\"Sealed\""));
+}
+
+TEST_F(GameWorldTest, TheDemoStoryDropsWhatConcernsUnits) {
+    for (const uint16_t type : {0x8F00, 0x9006, 0x9903, 0xA002, 0xADFF}) {
+        EXPECT_FALSE(GameWorld::isMustReadMsg(type)) << type;
+    }
+    for (const uint16_t type : {0x2101, 0x9500, 0xA100, 0xAE00}) {
+        EXPECT_TRUE(GameWorld::isMustReadMsg(type)) << type;
+    }
+    record().setDemoStory(true);
+    EXPECT_EQ(spawn({.id = kGoblin, .tile = {18, 28}}), nullptr);
+    server.push(0x910B, Wire().u32(User::kNoControl));
+    EXPECT_TRUE(hero().canControl());
+}
+
+TEST_F(GameWorldTest, ScriptsReachTheWorldThroughTheScene) {
+    spawn({.id = kGoblin, .tile = {18, 28}});
+    const std::string answer = rig::runLua(R"(
+        local world = GameScene:getInstance():getGameWorld()
+        return #world:getAllSprite(), kMapTypeWorldBoss, world:changeTargetToNearEnemy(world.user, 640, 2)
+    )");
+    EXPECT_EQ(answer, "2 21 true");
+    EXPECT_EQ(hero().getAimId(), kGoblin);
+}
+
+}  // namespace
+}  // namespace velora

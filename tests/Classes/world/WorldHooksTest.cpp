@@ -1,0 +1,73 @@
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/map/CameraFocusData.h"
+#include "Classes/world/map/GameMap.h"
+#include "tests/support/game/WorldTest.h"
+#include "velorasoft/core/device/AndroidMemInfo.h"
+
+namespace velora {
+namespace {
+
+using rig::entity;
+using rig::Wire;
+
+class WorldHooksTest : public rig::WorldTest {
+protected:
+    /// On a device whose budget is 512 megabytes.
+    void setFreeMemory(int megabytes) {
+        vl::AndroidMemInfo::getAndroidMemInfo()->setProcDirectory(data.path("proc"));
+        vl::AndroidMemInfo::getAndroidMemInfo()->setPID(7);
+        data.write("proc/meminfo", "MemTotal: 1048576 kB\n");
+        data.write("proc/7/status", "VmRSS: " + std::to_string((512 - megabytes) * 1024) + " kB\n");
+    }
+};
+
+TEST_F(WorldHooksTest, TheMemoryLevelRisesAtOnceFallsWithAMarginAndIsExplainedOnce) {
+    const std::pair<int, int> steps[] = {{100, 0}, {60, 0}, {59, 1}, {99, 1}, {19, 3},
+                                         {59, 3},  {60, 2}, {70, 1}, {39, 2}, {100, 0}};
+    for (const auto& [free, level] : steps) {
+        setFreeMemory(free);
+        frames();
+        EXPECT_EQ(PublicConst::getInstance()->resLimitedLevel, level) << free << " MB free";
+    }
+    settle();
+    EXPECT_TRUE(sees("\"Memory is running short\""));
+    tap("but1");
+    setFreeMemory(10);
+    settle();
+    settle();
+    EXPECT_FALSE(sees("PopUpUI"));
+}
+
+TEST_F(WorldHooksTest, OnlyFiftyOfTheHerosNationAreShown) {
+    ASSERT_NE(spawn({.id = entity(3, 100), .tile = {17, 28}}), nullptr);
+    for (int i = 0; i < 49; ++i) {
+        EXPECT_TRUE(world().checkNationCounter(0, true));
+    }
+    EXPECT_EQ(spawn({.id = entity(3, 101), .tile = {17, 28}}), nullptr);
+    EXPECT_TRUE(world().checkNationCounter(1, true));
+    server.push(0x9007, Wire().u64(entity(3, 100)));
+    EXPECT_NE(spawn({.id = entity(3, 101), .tile = {17, 28}}), nullptr);
+}
+
+TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInIt) {
+    travel({.mapType = kMapTypeUndercity});
+    pass(2.1f);
+    EXPECT_TRUE(sees("\"Time: 00:00:02\""));
+}
+
+TEST_F(WorldHooksTest, TheCameraStaysOnAnotherUnitUntilItMayReturn) {
+    Unit* far = spawn({.id = entity(0, 1), .tile = {45, 28}});
+    world().cameraFocusFollowTarget(far, 2000, 0.5f);
+    pass(2);
+    EXPECT_NEAR(world().gameMap->getCameraMiddle().x, far->getPositionX(), 2);
+    EXPECT_FALSE(world().isCameraMove());
+
+    world().setIsCameraAutoToUser(true);
+    pass(0.6f);
+    EXPECT_EQ(world().getCameraFocus()->getFocusUnit(), &hero());
+    EXPECT_TRUE(world().isCameraMove());
+}
+
+}  // namespace
+}  // namespace velora
