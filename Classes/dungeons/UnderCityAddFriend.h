@@ -9,7 +9,6 @@
 namespace velora {
 
 /// Remembers the helper who was picked last, whom the player may ask to be a friend at the end of a dungeon.
-// TODO(dungeons): the pop-up itself: create, init, messageAction, onReceived, autoExit
 class UnderCityAddFriend : public MenuController {
 public:
     /// It lasts for the whole run.
@@ -17,6 +16,15 @@ public:
         static auto* const instance = new UnderCityAddFriend;
         return instance;
     }
+
+    /// The instance, asking its question over a black screen. Without a helper it leaves the dungeon and gives null.
+    static UnderCityAddFriend* create() { return GetInstance()->init() ? GetInstance() : nullptr; }
+
+    bool init() override;
+    /// Leaves the dungeon and the scene, and forgets the helper.
+    void autoExit();
+    void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;
+    void onReceived(NormalNetMsg*) override { autoExit(); }
 
     void setFriendData(const SelectFriendData* helper) { setData(helper->getName(), helper->getstate()); }
     void setData(std::string name, int state) {

@@ -164,7 +164,7 @@ class Stage:
 
     def __init__(self, place, map_type=0, prompt=None, story=""):
         self.map, self.map_type, self.story = place, map_type, story
-        self.prompt = prompt or Wire().u16(1 if place.safe else 2).str("").u8(0)
+        self.prompt = prompt or Wire().u16(1 if place.city else 2 if place.safe else 3).str("").u8(0)
         self.weather = Weather()
         self.units = {}
         for kind, spawns in ((Npc, place.npcs), (Monster, place.monsters), (Material, place.materials)):

@@ -89,6 +89,10 @@ private:
 /// The outcome of a cleared dungeon.
 class UnderCityResult {
 public:
+    UnderCityResult() = default;
+    UnderCityResult(uint8_t grade, uint32_t gold, uint32_t exp, uint32_t diamond, uint32_t seconds, bool isFirstTime)
+        : lv_(grade), gold_(gold), exp_(exp), diamond_(diamond), totalTime_(seconds), isFirstTime_(isFirstTime) {}
+
     void read(NetPackage* package);
 
     uint8_t getLv() const { return lv_; }
@@ -110,6 +114,16 @@ private:
 /// The cards that may be turned after a dungeon.
 class UnderCityReward {
 public:
+    UnderCityReward() = default;
+    /// There is a fee for each type.
+    UnderCityReward(float seconds, std::vector<uint8_t> types, std::vector<uint32_t> fees, uint8_t vipCards,
+                    uint8_t needVip)
+        : rewardTime_(seconds),
+          cardTypes_(std::move(types)),
+          cardFees_(std::move(fees)),
+          vipCardNum_(vipCards),
+          needVip_(needVip) {}
+
     void read(NetPackage* package);
 
     float getRewardTime() const { return rewardTime_; }

@@ -7,6 +7,7 @@
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/battle/effects/ComboNumber.h"
 #include "Classes/battle/panels/UIBossHpShow.h"
+#include "Classes/dungeons/UnderCityUiHp.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/hud/TargetUI.h"
@@ -147,7 +148,7 @@ void MainUI::addBossHp() {
 }
 
 void MainUI::addUnderCityUiHp() {
-    // TODO(dungeons): underCityHp_ = added(UnderCityUiHp::create())
+    underCityHp_ = added(UnderCityUiHp::create());
 }
 
 void MainUI::addEquipRepairFrame() {

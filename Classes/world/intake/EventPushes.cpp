@@ -3,6 +3,7 @@
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/battle/panels/UIBossHpShow.h"
+#include "Classes/dungeons/UnderCityUiHp.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/dialogs/PopUpUI2.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -185,12 +186,16 @@ private:
         record_.setNowStrength(stamina.current);
     }
 
-    void onPartyHealth([[maybe_unused]] UnderCityeHeroMerHpMsg& health) {
-        // TODO(dungeons): the HUD's getUnderCityHp()->updataHP(&health)
+    void onPartyHealth(UnderCityeHeroMerHpMsg& health) {
+        if (UnderCityUiHp* panel = hudPart(&MainUI::getUnderCityHp)) {
+            panel->updataHP(&health);
+        }
     }
 
-    void onParty([[maybe_unused]] UnderCityeHeroMerMsg& party) {
-        // TODO(dungeons): the HUD's getUnderCityHp()->updataUI(&party)
+    void onParty(UnderCityeHeroMerMsg& party) {
+        if (UnderCityUiHp* panel = hudPart(&MainUI::getUnderCityHp)) {
+            panel->updataUI(&party);
+        }
     }
 
     void onBossButton(BossButtonMsg& button) {

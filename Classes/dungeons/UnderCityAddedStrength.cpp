@@ -1,0 +1,139 @@
+#include "Classes/dungeons/UnderCityAddedStrength.h"
+
+#include "Classes/dungeons/DungeonKit.h"
+#include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/gameui/util/UIUtils.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/GotoUI.h"
+#include "platform/engine/services/NotificationCenter.h"
+
+namespace velora {
+namespace {
+
+constexpr int kFunctionIndex = 1153;
+constexpr int kTag = 100;
+enum Purpose : uint8_t { kQuery = 0, kPurchase = 1 };
+
+struct GiftNames {
+    const char* button;
+    const char* text;
+    const char* open;
+    const char* taken;
+    const char* cover;
+};
+constexpr GiftNames kGifts[] = {{"ksfb3", "tla2", "tllm1", "thm1", "hss1"}, {"ksfb2", "tla3", "tllm2", "thm2", "hss2"}};
+
+const NativeScreen kRoute({kFunctionIndex}, [](const ScreenRequest&) {
+    return UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn);
+});
+
+}  // namespace
+
+void UnderCityAddedStrength::openOver(MenuController& window) {
+    window.addComponent(create(kFromDungeons), 0, kTag, false);
+}
+
+UnderCityAddedStrength::UnderCityAddedStrength(int mode) : mode_(mode) {
+    query();
+    scheduleUpdate();
+}
+
+void UnderCityAddedStrength::query() {
+    request(new UnderCityPowerFeeNetMsg(kQuery));
+}
+
+bool UnderCityAddedStrength::init() {
+    if (!loadLayout("fuben/ui_buchongtili1.gui.xml")) {
+        return false;
+    }
+    schedule(&UnderCityAddedStrength::rushTimer, 1);
+    setShown("hnk", mode_ == kOnItsOwn);
+    return true;
+}
+
+void UnderCityAddedStrength::onReceived(NormalNetMsg* message) {
+    if (message->as<GetPowrNetMsg>()) {
+        query();
+    } else if (const auto* reply = message->as<UnderCityPowerFeeNetMsg>();
+               reply && reply->succeeded() && (getSurface() || init())) {
+        onStamina(*reply);
+    } else if (!getSurface()) {
+        setClosed();
+    }
+}
+
+void UnderCityAddedStrength::onStamina(const UnderCityPowerFeeNetMsg& reply) {
+    stamina_ = reply.getnowStrength();
+    maximum_ = reply.getmaxStrength();
+    secondsToNext_ = static_cast<int>(reply.getITime());
+    secondsToFull_ = static_cast<int>(reply.getAllTiem());
+    if (reply.getUIType() == kPurchase) {
+        engine::NotificationCenter::instance().post(dungeon::kStaminaBought, nullptr);
+        climbing_ = stamina_ - reply.getaddNum();
+    } else {
+        setGauge("exp1", static_cast<float>(stamina_), static_cast<float>(maximum_));
+    }
+    updataUI(reply);
+}
+
+void UnderCityAddedStrength::updataUI(const UnderCityPowerFeeNetMsg& reply) {
+    setGauge("exp2", static_cast<float>(stamina_), static_cast<float>(maximum_));
+    setText("tlsl1", reply.getneedDiamonds());
+    setText("tx2", reply.getaddNum());
+    setText("sj2", vl::stringFormat("{0%d}/{1%d}", stamina_, maximum_));
+    setText("tx4", vl::stringFormat("{0%d}/{1%d}", reply.getSurplusNum(), reply.getSurplusNumMax()));
+    if (reply.getSurplusNum() == 0) {
+        setTextColor("tx4", vl::COLOR_RED);
+    }
+    setShown("ksfb1", reply.getSurplusNum() == 0 && !UtilExt::checkUserVipMax());
+
+    for (size_t index = 0; index < giftIds_.size(); ++index) {
+        const GiftNames& names = kGifts[index];
+        const StamianInfo* gift = index < reply.offers.size() ? &reply.offers[index] : nullptr;
+        giftIds_[index] = gift ? std::optional(gift->claimId) : std::nullopt;
+        setShown(names.button, gift != nullptr);
+        setText(names.text, gift ? gift->description : "");
+        setShown(names.taken, gift && gift->secondState == 1);
+        setShown(names.open, gift && gift->secondState != 1);
+        setShown(names.cover, gift && gift->firstState != 1);
+    }
+}
+
+void UnderCityAddedStrength::update(float) {
+    if (climbing_) {
+        setGauge("exp1", static_cast<float>(std::min(*climbing_, stamina_)), static_cast<float>(maximum_));
+        climbing_ = *climbing_ < stamina_ ? std::optional(*climbing_ + 1) : std::nullopt;
+    }
+}
+
+void UnderCityAddedStrength::rushTimer() {
+    if (secondsToNext_ > 0) {
+        setText("tx6", UIUtils::standardTimeWithSeccons(static_cast<float>(--secondsToNext_)));
+        if (secondsToNext_ == 0) {
+            query();
+        }
+    }
+    if (secondsToFull_ > 0) {
+        setText("tx8", UIUtils::standardTimeWithSeccons(static_cast<float>(--secondsToFull_)));
+    }
+}
+
+void UnderCityAddedStrength::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "close") {
+        unschedule(&UnderCityAddedStrength::rushTimer);
+        setClosed();
+        eventClose(0);
+    } else if (name == "ksfb") {
+        request(new UnderCityPowerFeeNetMsg(kPurchase));
+    } else if (name == "ksfb1") {
+        // TODO(shop): openWindow(RechargeNode::create(0))
+        setClosed();
+    }
+    for (size_t index = 0; index < giftIds_.size(); ++index) {
+        if (name == kGifts[index].button && giftIds_[index]) {
+            request(new GetPowrNetMsg(*giftIds_[index]));
+        }
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,185 @@
+#include "Classes/dungeons/UnderCityDetailUI.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/dungeons/DungeonKit.h"
+#include "Classes/dungeons/UnderCityMainUI.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/items/ItemArt.h"
+#include "Classes/mercenaries/records/MercenaryCareMessages.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/GameWorld.h"
+#include "platform/engine/text/Label.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+constexpr int kTag = 1151;
+constexpr float kAwardGap = 10;
+constexpr TextId kPayToEnter = dungeon::text(608);
+constexpr TextId kPayToMopUp = dungeon::text(609);
+constexpr TextId kFeeQuestion = dungeon::text(615);
+constexpr TextId kFirstClear = dungeon::text(632);
+
+}  // namespace
+
+UnderCityDetailUI::UnderCityDetailUI() {
+    MainController::userData->setRebon(true);
+    setTag(kTag);
+}
+
+UnderCityDetailUI::~UnderCityDetailUI() {
+    if (MainController::userData) {
+        MainController::userData->setRebon(false);
+    }
+}
+
+bool UnderCityDetailUI::initWith(UnderCityDetailNetMsg* detail, engine::Point from) {
+    detail_ = detail;
+    addChild(dungeon::createShade(120));
+    if (!detail || !loadLayout("fuben/ui_fb_jinru.gui.xml")) {
+        return false;
+    }
+    getSurface()->setAnchorPoint({0.5f, 0.5f});
+    getSurface()->setPosition(ui::UEEditDecode::getRealUsedScreenSize().center() -
+                              ui::UEEditDecode::getRealOffetPoint());
+    observeNotifications(this, &UnderCityDetailUI::onNotificated);
+    growFrom(from);
+    createUI();
+    return true;
+}
+
+void UnderCityDetailUI::createUI() {
+    setText("bt", detail_->getTitleName());
+    dungeon::showDifficulty(*this, "fbnd", detail_->getQuality());
+}
+
+void UnderCityDetailUI::showAwards(uint32_t runs, bool withDiamonds) const {
+    if (detail_->getIsFirst()) {
+        setText("rwjl", kFirstClear);
+    }
+    const engine::Node* caption = getUENode("rwjl");
+    float x = caption ? caption->getPositionX() + caption->getContentSize().width : 0;
+    x = createAwardContent(x, kExperience, uint64_t{detail_->getAwardExp()} * runs);
+    x = createAwardContent(x, kGold, uint64_t{detail_->getAwardGold()} * runs);
+    createAwardContent(x, kDiamonds, withDiamonds ? detail_->getAwardDiamond() : 0);
+}
+
+float UnderCityDetailUI::createAwardContent(float x, Award type, uint64_t value) const {
+    engine::Node* row = getUENode("jl");
+    if (value == 0 || !row) {
+        return x;
+    }
+    row->setVisible(true);
+    row->removeChildByTag(type);
+    row->removeChildByTag(type * 10);
+
+    engine::Node* icon = itemart::picture(itemart::kGameSet, type == kExperience ? 17 : type == kGold ? 0 : 3);
+    icon->setPositionX(x);
+    row->addChild(icon, 1, type);
+    x += icon->getContentSize().width + kAwardGap;
+
+    auto* amount = engine::Label::labelWithStringCBG(std::to_string(value), itemart::kFont, 26, 4, 0xFFFFFF, 0);
+    amount->setScaleY(-1);
+    amount->setAnchorPoint({0, 0.5f});
+    amount->setPosition(x, row->getContentSize().height / 2);
+    row->addChild(amount, 1, type * 10);
+    return x + amount->getContentSize().width + kAwardGap;
+}
+
+void UnderCityDetailUI::setSelectEffect(const ui::UEPFileNode* cell, bool on) {
+    cell->setShown("bj", on);
+    cell->setChecked("kt", on);
+}
+
+bool UnderCityDetailUI::checkRes() const {
+    const GameWorld* world = GameWorld::current();
+    return !world || !world->isNeedDownloadRes(detail_->getResourceLv(), true);
+}
+
+UnderCityMainUI* UnderCityDetailUI::getBook() const {
+    return dynamic_cast<UnderCityMainUI*>(getParent());
+}
+
+void UnderCityDetailUI::showChild(engine::Node* window) {
+    if (window) {
+        addComponent(window);
+    }
+}
+
+void UnderCityDetailUI::reportMopUp(const UnderCityMopUpNetMsg& reply) {
+    if (UnderCityMainUI* book = getBook()) {
+        book->changeTicketNum(reply.getNum());
+        book->setMopUpInfo(reply.getId(), static_cast<float>(reply.getMopUpTime()));
+    }
+    eventResult(static_cast<int>(reply.getId()), static_cast<int>(reply.getMopUpTime()));
+    setClosed();
+}
+
+void UnderCityDetailUI::onNotificated(NotificationRefreshUnderCity& notification) {
+    eventResult(static_cast<int>(notification.value), 0);
+}
+
+void UnderCityDetailUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "close") {
+        setClosed();
+    }
+}
+
+UnderCityPowerFeeUI* UnderCityPowerFeeUI::createUnderCityPowerFeeUI(NormalNetMsg* reply) {
+    return engine::initialised(new UnderCityPowerFeeUI, &UnderCityPowerFeeUI::createUI, reply);
+}
+
+bool UnderCityPowerFeeUI::createUI(NormalNetMsg* reply) {
+    if (!reply || !loadLayout("kuang/ui_tanchu1.gui.xml")) {
+        return false;
+    }
+    message_ = reply;
+    uint32_t fee = 0;
+    const auto markPaid = [&](auto* request, TextId caption) {
+        if (request) {
+            request->setEnterType(1);
+            fee = request->getFee();
+            setText("but1", caption);
+        }
+    };
+    markPaid(reply->as<UnderCityEnterNetMsg>(), kPayToEnter);
+    markPaid(reply->as<UnderCityMopUpNetMsg>(), kPayToMopUp);
+
+    if (vl::UICompoment* content = getUENode("neikuang")) {
+        TextShow* question = TextShow::node(content->getWidth());
+        question->setXMLText(kFeeQuestion.format(dungeon::diamonds(fee)));
+        content->addChild(question);
+    }
+    if (ui::UEPButton* button = getUEButton("but1")) {
+        TextShow* price = TextShow::node(button->getWidth());
+        price->setXMLText("<f>" + dungeon::diamonds(fee) + "</f>", vl::TextAnchor::Center);
+        price->setAnchorPoint({0, 1});
+        price->setPosition(0, button->getContentSize().height / 2);
+        button->addChild(price);
+        button->setTextOffet(0, 10);
+    }
+    return true;
+}
+
+void UnderCityPowerFeeUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "close") {
+        setClosed();
+    } else if (name == "but1") {
+        NewSendHandler::sendNetMsg(message_, this, true, true);
+    }
+}
+
+void UnderCityPowerFeeUI::onReceived(NormalNetMsg* message) {
+    if (!message->succeeded()) {
+        return;
+    }
+    setClosed();
+    if (auto* window = dynamic_cast<UnderCityDetailUI*>(getParent())) {
+        const auto* mopUp = message->as<UnderCityMopUpNetMsg>();
+        mopUp ? window->reportMopUp(*mopUp) : window->setClosed();
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,295 @@
+#include "Classes/dungeons/UnderCityRewardUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/media/SoundController.h"
+#include "Classes/dungeons/DungeonKit.h"
+#include "Classes/dungeons/UnderCityAddFriend.h"
+#include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/items/ItemDetail.h"
+#include "Classes/items/ItemShow.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/MapType.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "ui/Layout.h"
+#include "ui/controls/SimpleAnimat.h"
+#include "velorasoft/graphics/values/Font.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+
+constexpr int kCards = 6;
+constexpr int kColumns = 3;
+/// By style; each face is the picture after its back.
+constexpr int kBackPictures[] = {5, 1, 7};
+constexpr float kHalfTurnSeconds = 0.5f;
+constexpr int kPriceTag = 1;
+constexpr int kRechargeScreen = 2000;
+/// What the picture of the result took.
+constexpr int kSecondsLost = 3;
+
+enum Price : uint8_t { kFree = 0, kGold = 1, kDiamonds = 2 };
+enum Refusal : uint8_t { kLacksDiamonds = 7, kLacksVip = 8 };
+enum HelperState { kStranger = 0, kAsked = 4 };
+
+constexpr const char* kUseDiamonds = "usediamond";
+constexpr const char* kExit = "exit";
+constexpr const char* kRecharge = "goRecharge";
+constexpr TextId kFreeTurn = dungeon::text(626);
+constexpr TextId kPaidTurn = dungeon::text(627);
+constexpr TextId kLeaveQuestion = dungeon::text(631);
+constexpr TextId kDiamondsInstead = dungeon::text(638);
+constexpr TextId kFirstRefusal = dungeon::text(644);
+constexpr TextId kNeedsVip = dungeon::text(646);
+
+}  // namespace
+
+UnderCityCardCon* UnderCityCardCon::node(float width, float height, int style) {
+    auto* card = engine::make<UnderCityCardCon>();
+    card->initWithSize(width, height);
+    card->style_ = style == 0 || style == 1 ? style : 2;
+    card->back_ = card->addSide(kBackPictures[card->style_]);
+    return card;
+}
+
+engine::Node* UnderCityCardCon::addSide(int pictureNumber) {
+    engine::Node* side =
+        hud::showPicture(this, vl::stringFormat("ui_edit/res/big_picture/kp{0%d}.png", pictureNumber), pictureNumber);
+    if (!side) {
+        side = engine::create<engine::Node>();
+        side->setScaleY(-1);
+        hud::addCentred(this, side);
+    }
+    return side;
+}
+
+void UnderCityCardCon::setData(UnderCityCardNetMsg* card) {
+    if (!canUse()) {
+        return;
+    }
+    card_ = card;
+    addFlash();
+    back_->runAction(act::sequence(act::orbit(kHalfTurnSeconds, 0, 90), act::call([this] { cardActionDone(); })));
+    createCard();
+}
+
+void UnderCityCardCon::createCard() {
+    hud::record().setRaidType(style_);
+    face_ = addSide(kBackPictures[style_] + 1);
+    face_->setVisible(false);
+    const engine::Size size = face_->getContentSize();
+
+    ItemShow* item = ItemShow::createFor(card_->getIcon(), card_->getNum(), card_->getQuality());
+    item->setAnchorPoint({0.5f, 0.5f});
+    item->setScaleY(-1);
+    item->setPosition(size.center() - engine::Point(0, 19));
+    face_->addChild(item);
+
+    TextShow* name = TextShow::node(static_cast<int>(size.width));
+    name->setFont(22, vl::Font().name);
+    name->setBorder(2, vl::COLOR_BLACK);
+    name->addText(card_->getItemName(), static_cast<int>(UtilExt::getTABLE_ITEMCOLOR(card_->getQuality()) & 0xFFFFFF),
+                  vl::TextAnchor::Center);
+    name->setAnchorPoint({0, 0.5f});
+    name->setScaleY(-1);
+    name->setPosition(0, size.height - 35);
+    face_->addChild(name);
+}
+
+void UnderCityCardCon::cardActionDone() {
+    removeChild(std::exchange(back_, nullptr));
+    face_->runAction(act::sequence(act::orbit(kHalfTurnSeconds, 270, 90), act::call([this] { addFlash(); })));
+    face_->setVisible(true);
+}
+
+void UnderCityCardCon::addFlash() {
+    if (ui::SimpleAnimat* flash = hud::createAnimation("uieffect/effect_fanpai01/output/effect.xml", "fanpai01")) {
+        flash->setLifeEndWithPlayEnd(true);
+        flash->setPosition(getContentSize().center());
+        addChild(flash, 1);
+        flash->play();
+    }
+}
+
+UnderCityRewardUI* UnderCityRewardUI::createUnderCityRewardUI(UnderCityResultAndRewardNetMsg* message) {
+    return engine::initialised(new UnderCityRewardUI, &UnderCityRewardUI::initWith, message);
+}
+
+bool UnderCityRewardUI::initWith(UnderCityResultAndRewardNetMsg* message) {
+    message_ = message;
+    if (!message || !message->getRewardData() || !loadLayout("fuben/ui_fb_fanpai.gui.xml")) {
+        return false;
+    }
+    scheduleUpdate();
+    deductTimeGone();
+    growFrom(getSurface()->getPosition() + getContentSize().center());
+    createCards();
+    showTimeLeft();
+    showPrice();
+    return true;
+}
+
+void UnderCityRewardUI::deductTimeGone() const {
+    const int64_t readAt = message_->getResponseReadTime();
+    if (const int64_t gone = engine::Clock::nowSeconds() - readAt; readAt > 0 && gone > 0) {
+        reward().setRewardTime(std::trunc(reward().getRewardTime()) - static_cast<float>(gone + kSecondsLost));
+    }
+}
+
+void UnderCityRewardUI::createCards() {
+    engine::Node* table = getUENode("nk2");
+    if (!table) {
+        return;
+    }
+    const float width = std::trunc(table->getContentSize().width / kColumns);
+    const float gap = std::trunc((table->getContentSize().width - kColumns * width) / 2);
+    const float height = std::trunc(table->getContentSize().height / 2);
+    for (int position = 0; position < kCards; ++position) {
+        const auto [row, column] = std::div(position, kColumns);
+        UnderCityCardCon* card = UnderCityCardCon::node(width, height, message_->getType());
+        card->setMoveType(ui::kUIContainerTouchClick);
+        card->setEventActionByTag(position, this, "card");
+        card->setPosition((width + gap) * static_cast<float>(column) + (column < kColumns - 1 ? 4 : -4),
+                          row == 0 ? 5 : height - 15);
+        table->addChild(card);
+        cards_.push_back(card);
+    }
+}
+
+void UnderCityRewardUI::showTimeLeft() const {
+    const auto seconds = static_cast<int>(std::clamp(reward().getRewardTime(), 0.0f, 1e9f));
+    setText("djs1", UtilExt::secondToString(seconds, kTimeUnitSecond, kTimeLanguageColon, kTimeUnitSecond));
+}
+
+void UnderCityRewardUI::update(float seconds) {
+    const float before = reward().getRewardTime();
+    reward().setRewardTime(std::max(0.0f, before - seconds));
+    if (before <= 0) {
+        unscheduleUpdate();
+        leave();
+    } else if (std::trunc(before) != std::trunc(reward().getRewardTime())) {
+        showTimeLeft();
+    }
+}
+
+void UnderCityRewardUI::showPrice() const {
+    engine::Node* box = getUENode("xyc");
+    if (!box) {
+        return;
+    }
+    if (turn_ >= reward().getCardNum() || turn_ >= kCards) {
+        box->removeAllChildren();
+        return;
+    }
+    TextShow* text = TextShow::node(0);
+    if (turn_ >= reward().getVipCardNum()) {
+        text->addText(kNeedsVip.format(reward().getneedVip()), 0xFF0000, vl::TextAnchor::Center);
+    } else if (const uint8_t price = reward().getCardType()[turn_]; price == kFree) {
+        text->setXMLText(kFreeTurn.text(), vl::TextAnchor::Center);
+    } else {
+        const std::string icon = price == kGold ? UtilExt::getMoneyIconForText() : UtilExt::getDiamondIconForText();
+        text->setXMLText(kPaidTurn.format(icon, reward().getCardFee()[turn_]), vl::TextAnchor::Center);
+    }
+    text->setAnchorPoint({0.5f, 1});
+    text->setPosition(box->getContentSize().width / 2, box->getContentSize().height);
+    box->removeChildByTag(kPriceTag);
+    box->addChild(text, 0, kPriceTag);
+    setShown("qxz", false);
+}
+
+void UnderCityRewardUI::itemAction(ui::UIComponent* source, ui::ActionEvent*) {
+    selected_ = source->getEventActionTag();
+    if (reward().getRewardTime() <= 0 || selected_ >= cards_.size()) {
+        return;
+    }
+    if (const UnderCityCardCon& card = *cards_[selected_]; !card.canUse()) {
+        addComponent(ItemDetail::create(new ItemDetailUnderCityReward(static_cast<int8_t>(card.getIndex()))));
+    } else if (checkGold()) {
+        setShown("titleshow1", false);
+        turnSelected();
+    }
+}
+
+bool UnderCityRewardUI::checkGold() {
+    const std::vector<uint8_t>& prices = reward().getCardType();
+    if (turn_ >= prices.size() || prices[turn_] != kGold ||
+        hud::record().getMoney() >= static_cast<int32_t>(reward().getCardFee()[turn_])) {
+        return true;
+    }
+    if (const auto next = std::find(prices.begin() + turn_, prices.end(), kDiamonds); next != prices.end()) {
+        turn_ = next - prices.begin();
+        confirm(kDiamondsInstead.format(dungeon::diamonds(reward().getCardFee()[turn_])), kUseDiamonds, "back");
+    }
+    return false;
+}
+
+void UnderCityRewardUI::turnSelected() {
+    auto* turn = new UnderCityCardNetMsg;
+    turn->setIndex(static_cast<uint8_t>(selected_ + 1));
+    request(turn);
+}
+
+void UnderCityRewardUI::onReceived(NormalNetMsg* message) {
+    auto* card = message->as<UnderCityCardNetMsg>();
+    if (!card) {
+        return;
+    }
+    if (const int result = card->getResult(); result == kLacksDiamonds || result == kLacksVip) {
+        confirm((kFirstRefusal + (result - kLacksDiamonds)).text(), kRecharge, "cancel");
+    } else if (card->succeeded() && card->getIndex() >= 1 && card->getIndex() <= cards_.size()) {
+        playSound(Sound::UnderCard);
+        cards_[card->getIndex() - 1]->setData(card);
+        ++turn_;
+        showPrice();
+    }
+}
+
+void UnderCityRewardUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
+    const std::string action = actionName(event);
+    if (action == kUseDiamonds && reward().getRewardTime() > 0) {
+        turnSelected();
+    } else if (action == kExit || action == kRecharge) {
+        setClosed();
+        leave();
+        if (action == kRecharge) {
+            hud::record().setAutoOpenUiId(kRechargeScreen);
+        }
+    }
+}
+
+void UnderCityRewardUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "titleshow" || name == "titleshow1") {
+        checkExit();
+    }
+}
+
+void UnderCityRewardUI::checkExit() {
+    if (turn_ == 0) {
+        confirm(kLeaveQuestion.text(), kExit, "back");
+        return;
+    }
+    setClosed();
+    UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
+    if (GameScene* scene = GameScene::getInstance(); scene && invitation.getFriendState() == kStranger) {
+        invitation.setData(invitation.getFriendName(), kAsked);
+        scene->addUIComponent(UnderCityAddFriend::create(), 0, 100, false);
+    } else {
+        leave();
+    }
+}
+
+void UnderCityRewardUI::leave() {
+    if (hud::record().getMapType() == kMapTypeUndercity) {
+        dungeon::leave();
+    }
+}
+
+}  // namespace velora

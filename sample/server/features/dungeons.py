@@ -1,0 +1,146 @@
+"""Dungeons: the book, stamina, mop-ups, and a court with a few foes to clear."""
+
+import time
+
+from sample.looks import ITEM_ICONS, MonsterLook
+from sample.server.features.bags import FANG, POTION, reward
+from sample.server.features.maps import go_back
+from sample.server.features.role import MOST_STAMINA, Standing
+from sample.server.kit import *
+from sample.server.stage import Monster, Stage
+from sample.world import RUINED_COURT, Spawn, cell
+
+CHAPTERS = ({1: ("Ruined Court", 1), 2: ("Ember Shrine", 20)}, {3: ("Ice Palace", 40), 4: ("Frozen Throne", 70)})
+"""The name and the least level of each dungeon."""
+DUNGEONS = {number: entry for chapter in CHAPTERS for number, entry in chapter.items()}
+COST, TICKETS, SECONDS_PER_RUN, HARD_FEE = 5, 5, 300, 20
+EXPERIENCE, GOLD = 400, 300
+TOP_UP, TOP_UP_PRICE, TOP_UPS = 20, 30, 3
+GIFTS = {1: "Lunch: 20 stamina", 2: "Supper: 20 stamina"}
+FINDS = (POTION, FANG)
+
+
+@dataclass
+class Delving:
+    mop_up_ends: dict = field(default_factory=dict)
+    tickets: int = TICKETS
+    top_ups: int = TOP_UPS
+    claimed: set = field(default_factory=set)
+
+
+def _left(role, dungeon):
+    return max(0, round(role[Delving].mop_up_ends.get(dungeon, 0) - time.time()))
+
+
+def _spend(role, quality, runs):
+    if role[Standing].stamina < COST * runs:
+        raise Refused("You are too tired.")
+    role[Standing].stamina -= COST * runs
+    if quality:
+        role[Delving].tickets = max(0, role[Delving].tickets - runs)
+
+
+@handles(0x4300)
+def book(player, request):
+    role, _quality = player.role, request.u8()
+
+    def entry(number):
+        name, level = DUNGEONS[number]
+        body = Wire().u32(number).str(name).u32(min(number, 3)).u8(0).u32(_left(role, number))
+        return body.u8(role.level < level, level).str("").u8(4 if number == 1 else 0)
+
+    return Wire().list8(Wire().str("").list8(map(entry, chapter)) for chapter in CHAPTERS)
+
+
+@handles(0x4302)
+def detail(player, request):
+    number, quality = request.u32(), request.u8()
+    body = Wire().u32(number).str(DUNGEONS[number][0]).str("The dead have risen here. Put them back to rest.")
+    body.u16(*((player.role[Delving].tickets, TICKETS) if quality else (0, 0))).u8(True, quality)
+    return body.u32(_left(player.role, number)).u8(0, 0, COST, 3, 0).u32(EXPERIENCE, GOLD, 10, 120).u8(True)
+
+
+@handles(0x4306)
+def strategy(_player, request):
+    _number, _quality = request.u32(), request.u8()
+    finds = (Wire().u32(what.id).str(what.name).u8(what.quality).u32(ITEM_ICONS[what.icon]) for what in FINDS)
+    return Wire().u8(3, 4).u16(20).list32(finds).list32([Wire().u32(3001).str("Brannoc").str("Warrior")])
+
+
+@handles(0x4304)
+def enter(player, request):
+    _number, quality, _helper, agreed = request.u32(), request.u8(), request.u32(), request.u8()
+    if quality and not agreed:
+        return Wire().u32(HARD_FEE)
+    pay(player, diamonds=HARD_FEE if quality else 0)
+    _spend(player.role, quality, 1)
+    player.send(0x4305, Wire().u32(0))
+    court = Stage(RUINED_COURT, map_type=1)
+    for column in (13, 16):
+        court.add(Monster(Spawn("Skeleton", MonsterLook.SKELETON, cell(column, 9), 12), returns=False))
+    court.admit(player)
+
+
+@handles(0x430B)
+def leave(player, _request):
+    go_back(player)
+
+
+@handles(0x4309)
+def turn_card(player, request):
+    index = request.u8()
+    what = FINDS[index % len(FINDS)]
+    reward(player, what)
+    return Wire().u8(index, what.quality).u16(ITEM_ICONS[what.icon], 1).str(what.name)
+
+
+@handles(0x4313)
+def mop_up_time(_player, request):
+    _number, _quality, _mercenary, runs = request.u32(), request.u8(), request.u64(), request.u8()
+    return Wire().u32(SECONDS_PER_RUN * runs)
+
+
+@handles(0x430F)
+def mop_up(player, request):
+    number, quality, _mercenary, runs, _agreed = request.u32(), request.u8(), request.u64(), request.u8(), request.u8()
+    _spend(player.role, quality, runs)
+    earn(player, gold=GOLD * runs)
+    player.role[Delving].mop_up_ends[number] = time.time() + SECONDS_PER_RUN * runs
+    return Wire().u32(SECONDS_PER_RUN * runs, 0)
+
+
+@handles(0x4311)
+def finish_mop_up(player, request):
+    number, seconds = request.u32(), request.u32()
+    pay(player, diamonds=seconds // 600 + 1)
+    player.role[Delving].mop_up_ends.pop(number, None)
+    return Wire()
+
+
+@handles(0x4323)
+def stamina(player, _request):
+    return Wire().u32(player.role[Standing].stamina, MOST_STAMINA, 300, 1)
+
+
+@handles(0x431B)
+def top_up(player, request):
+    standing, delving, buys = player.role[Standing], player.role[Delving], request.u8()
+    if buys:
+        if not delving.top_ups:
+            raise Refused("You cannot buy more today.")
+        pay(player, diamonds=TOP_UP_PRICE)
+        standing.stamina += TOP_UP
+        delving.top_ups -= 1
+    body = Wire().u8(buys).u16(TOP_UP, standing.stamina, MOST_STAMINA, delving.top_ups, TOP_UPS, TOP_UP_PRICE)
+    body.u32(300, 300 * max(0, MOST_STAMINA - standing.stamina))
+    return body.list32(Wire().u32(gift, 1, gift in delving.claimed).str(words) for gift, words in GIFTS.items())
+
+
+@handles(0x3C05)
+def claim_gift(player, request):
+    gift, claimed = request.u32(), player.role[Delving].claimed
+    if gift in claimed:
+        raise Refused("You have had that already.")
+    claimed.add(gift)
+    player.role[Standing].stamina += TOP_UP
+    return Wire()

@@ -1,0 +1,154 @@
+#include "Classes/dungeons/UnderCityAddedStrength.h"
+#include "Classes/dungeons/UnderCityDetailEnter.h"
+#include "Classes/dungeons/UnderCityMainUI.h"
+#include "Classes/dungeons/UnderCityRewardUI.h"
+#include "Classes/dungeons/UnderCityUiHp.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Messages.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+Wire chapter(uint32_t id, bool locked) {
+    return Wire().str("").u8(1).u32(id).str("Court").u32(1).u8(0).u32(0).u8(locked).u8(0).str("").u8(0);
+}
+
+Wire detail(uint8_t cost, uint32_t mopUpSeconds = 0) {
+    Wire body = Wire().u32(7).str("Court").str("").u16(0).u16(0).u8(1).u8(0).u32(mopUpSeconds);
+    return body.u8(0).u8(0).u8(cost).u8(3).u8(0).u32(10).u32(10).u32(0).u32(0).u8(0);
+}
+
+class DungeonWindowsTest : public rig::GameTest {
+protected:
+    /// Of three chapters, the last is locked.
+    UnderCityMainUI* openBook(uint32_t stamina = 2000) {
+        UnderCityMainUI* book = open(UnderCityMainUI::createUnderCityMainUI());
+        server.expect(0x4300, Wire().u8(0));
+        server.expect(0x4323);
+        server.reply(0x4301, Wire().u8(3).add(chapter(6, false)).add(chapter(7, false)).add(chapter(8, true)));
+        server.reply(0x4324, Wire().u32(stamina).u32(stamina).u32(0).u32(0));
+        settle();
+        return book;
+    }
+
+    void openDetail(const Wire& body) {
+        tap("fnk");
+        server.expect(0x4302, Wire().u32(7).u8(0));
+        server.reply(0x4303, body);
+        pass(1);
+    }
+};
+
+TEST_F(DungeonWindowsTest, TheBookOpensAtTheLastOpenChapterAndRefusesAHighDifficulty) {
+    const UnderCityMainUI* book = openBook();
+    EXPECT_EQ(text("ys"), "2/3");
+    tap("hnd2");
+    EXPECT_EQ(warning(), "Hard opens at level 25.");
+    EXPECT_EQ(book->getCurrentQuality(), 0);
+    server.expectNothing();
+}
+
+TEST_F(DungeonWindowsTest, ARefusedDetailIsNotShownAndIsAskedForAgain) {
+    openBook();
+    tap("fnk");
+    server.expect(0x4302);
+    server.refuse(0x4303, "Closed");
+    pass(1);
+    EXPECT_FALSE(sees("jrfb"));
+    openDetail(detail(5));
+    EXPECT_TRUE(sees("jrfb"));
+}
+
+TEST_F(DungeonWindowsTest, ARefusedFinishTakesTheServersSecondsAndShowsNoError) {
+    const UnderCityMainUI* book = openBook();
+    openDetail(detail(5, 300));
+    EXPECT_EQ(book->getMopUpFee(), 1u);
+    tap("wcsd");
+    server.expect(0x4311);
+    server.reply(0x4312, Wire().u32(1300), 1);
+    EXPECT_EQ(book->getMopUpFee(), 3u);
+    EXPECT_EQ(warning(), "");
+}
+
+TEST_F(DungeonWindowsTest, TheMostRunsFitAByte) {
+    openBook();
+    openDetail(detail(1));
+    tap("sdfb");
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    tap("btfw");
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(255));
+}
+
+TEST_F(DungeonWindowsTest, ARefusedEntryZoomsBackAndAFeeRepeatsTheRequestAsPaid) {
+    const auto dungeon = engine::makeRef<UnderCityDetailNetMsg>(7, 0);
+    const engine::Weak window = open(UnderCityDetailEnter::createEnterUI(dungeon, {480, 320}));
+    const auto enter = [&] {
+        tap("ksfb");
+        pass(3);
+        server.expect(0x4304, Wire().u32(7).u8(0).u32(0).u8(0));
+    };
+    enter();
+    server.refuse(0x4305, "Closed");
+    EXPECT_EQ(window->getSurface()->getScaleX(), 1);
+
+    settle();
+    enter();
+    server.reply(0x4305, Wire().u32(20));
+    settle();
+    tap("but1");
+    server.expect(0x4304, Wire().u32(7).u8(0).u32(0).u8(1));
+    server.reply(0x4305, Wire().u32(0));
+    settle();
+    EXPECT_FALSE(window);
+}
+
+TEST_F(DungeonWindowsTest, AMissingGiftCannotBeClaimed) {
+    open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
+    server.expect(0x431B, Wire().u8(0));
+    server.reply(0x431C, Wire().u8(0).zeros(12).u32(0).u32(0).u32(1).u32(9).u32(1).u32(0).str("Lunch"));
+    settle();
+    EXPECT_FALSE(sees("ksfb2"));
+    tap("ksfb3");
+    server.expect(0x3C05, Wire().u32(9));
+}
+
+TEST_F(DungeonWindowsTest, CardsIgnoreAWildIndexAndOfferDiamondsForMissingGold) {
+    const UnderCityReward reward(60, {0, 1, 2}, {0, 100, 20}, 3, 0);
+    open(UnderCityRewardUI::createUnderCityRewardUI(
+        engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, UnderCityResult(), reward)));
+    for (const uint8_t index : {9, 1}) {
+        tap("UnderCityCardCon[0]");
+        server.expect(0x4309, Wire().u8(1));
+        server.reply(0x430A, Wire().u8(index).u8(1).u16(64).u16(1).str("Potion"));
+        settle();
+    }
+    tap("UnderCityCardCon[1]");
+    settle();
+    server.expectNothing();
+    tap("but1");
+    server.expect(0x4309, Wire().u8(2));
+}
+
+TEST_F(DungeonWindowsTest, TheSecondHeadFollowsTheListAndNoMaximumEmptiesABar) {
+    UnderCityUiHp* panel = UnderCityUiHp::create();
+    scene()->addChild(panel);
+    for (const uint32_t size : {1, 2}) {
+        Wire party = Wire().u32(size);
+        for (uint32_t id = 1; id <= size; ++id) {
+            party.u64(id).str("Brannoc").u32(1).u32(30).u32(50).u32(100).u32(5);
+        }
+        panel->updataUI(rig::decode<UnderCityeHeroMerMsg>(party));
+        EXPECT_EQ(sees("hb1"), size == 2);
+    }
+    panel->updataHP(rig::decode<UnderCityeHeroMerHpMsg>(Wire().u64(2).u32(10).u32(0)));
+    EXPECT_EQ(panel->getUENode("xue3")->getContentSize().width, 65);
+    EXPECT_EQ(panel->getUENode("xue4")->getContentSize().width, 0);
+}
+
+}  // namespace
+}  // namespace velora
