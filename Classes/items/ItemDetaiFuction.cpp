@@ -21,6 +21,7 @@
 #include "Classes/shop/records/MallMessages.h"
 #include "Classes/social/chat/ChatPickers.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/strengthen/StrengthenCommon.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
@@ -318,9 +319,11 @@ void ItemDetaiFuction::openMercenaryEquipBag(ItemDetailTempNetMsg*) {
     goTo(kMercenaryScreen, kMercenaryBagPage);
 }
 
-void ItemDetaiFuction::openStrengthenUI(ItemDetailTempNetMsg*) {
+void ItemDetaiFuction::openStrengthenUI(ItemDetailTempNetMsg* message) {
     goTo(kStrengthenScreen, 0);
-    // TODO(strengthen): StrengthenCommon::getInstance(), unless it is null: selectEquipItemByPackPos(message->getPos())
+    if (StrengthenCommon* window = StrengthenCommon::getInstance()) {
+        window->selectEquipItemByPackPos(message->getPos());
+    }
 }
 
 void ItemDetaiFuction::openChildMenuFunction() {

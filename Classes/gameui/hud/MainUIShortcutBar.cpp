@@ -22,6 +22,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
+#include "Classes/strengthen/StrengthenMainMenu.h"
 #include "platform/engine/services/Settings.h"
 #include "ui/Layout.h"
 
@@ -116,13 +117,15 @@ const std::map<uint8_t, LeaveQuestion> kLeaveQuestions = {
     {kMapTypeLegion, {{TextTable::Legion, 64}, kLeaveGuild}},
 };
 
+constexpr int kStrengthenTag = 1300;
+
 void openDungeons() {
     record().setRaidSate(1);
     LuaCodeExecutor::runFunction("UnderCityMainUICCB.showUnderCityMainUIForm", 0, 0, -1, 0);
 }
 
 void openStrengthening() {
-    // TODO(strengthen): GameScene::getInstance()->addUIComponent(StrengthenMainMenu::create(0), 0, 1300, false)
+    GameScene::getInstance()->addUIComponent(StrengthenMainMenu::create(0), 0, kStrengthenTag, false);
 }
 
 /// What a tap on a feature's icon does: it clears a badge, asks the unlock table and opens a screen.

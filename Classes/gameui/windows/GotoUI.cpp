@@ -25,8 +25,6 @@
 // TODO(shop): 800: ShopMainUI::createShopMainUI(the touching point); 1800: FirstRechargeUI::create();
 // 2000: RechargeNode::create(0); 2600: NpcTrade::create(*data.npcId, no request, 6), null without an npcId
 //
-// TODO(strengthen): 1301 to 1305: StrengthenMainMenu::create(page) with page 0, 1, 3, 2, 4
-//
 // TODO(arena): 1700: ArenaUI::create(); 6000: ArenaRematchUI::create(); 6001: ArenaFinals::create()
 
 namespace velora {

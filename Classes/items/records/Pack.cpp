@@ -73,6 +73,7 @@ void Pack::updateWithPack(const Pack* other) {
 
 void Pack::updateItem(tEPackCMDTppe command, PropItemData* item) {
     if (!update_) {
+        missedChange_ = true;
         return;
     }
     const engine::Ref<PropItemData> keepAlive(item);  // it may be the one that is being deleted

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Classes/items/records/ItemDataAndItemDetail.h"
@@ -72,6 +73,8 @@ public:
     /// Stores the item under its slot in a new entry, and tells nobody.
     ItemDataAndItemDetail* addNewItem(PropItemData* item);
     void setUpdate(bool update) { update_ = update; }
+    /// Whether a command has been dropped since the last call.
+    bool takeMissedChange() { return std::exchange(missedChange_, false); }
     void setListener(PackListener* listener);
     void removeListener(PackListener* listener);
 
@@ -183,6 +186,7 @@ private:
     float packCDTime_ = 0;
     tEPackBagType packType_ = tEPackBagType::ChangeSet;
     bool update_ = true;
+    bool missedChange_ = false;
 };
 
 }  // namespace velora

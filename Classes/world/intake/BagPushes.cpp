@@ -18,6 +18,7 @@
 #include "Classes/strengthen/records/RefineMessages.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotifications.h"
+#include "Classes/strengthen/StrengthenRefine.h"
 #include "ui/components/UEPToggleButton.h"
 #include "ui/decoder/UEEditDecode.h"
 
@@ -170,9 +171,13 @@ private:
 
     // Strengthening
 
-    void onRefined([[maybe_unused]] StrengRefineEntryNetMsg& reply) {
-        // TODO(strengthen): on a failure, StrengthenRefine::revertIfRefineError(the request's item id and slot); always
-        // StrengthenRefine::getInstance()->noticeRefineResult(reply.succeeded())
+    void onRefined(StrengRefineEntryNetMsg& reply) {
+        if (!reply.succeeded()) {
+            StrengthenRefine::revertIfRefineError(reply.getItem().roleId, reply.getItem().slot);
+        }
+        if (StrengthenRefine* panel = StrengthenRefine::getInstance()) {
+            panel->noticeRefineResult(reply.succeeded());
+        }
     }
 
     void onStrengthenBadges(StrengthCornerTipNetMsg& tip) {

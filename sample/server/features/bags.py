@@ -58,6 +58,8 @@ class Item:
     is_new: bool = False
     gems: dict = field(default_factory=dict)
     """The number of the kind of gem in each filled socket."""
+    magic: int = 0
+    """The number of the kind of scroll that it has been enchanted with."""
     id: int = field(default_factory=realm.new_id)
 
     @property
@@ -85,30 +87,38 @@ class Item:
         if what.type == EQUIPMENT:
             body.add(self._equipment())
         elif what.type == GEM:
-            body.u32(_score(what.attributes)).add(_attributes(what.attributes))
+            body.u32(_score(what.attributes)).add(attribute_list(what.attributes))
         else:
             body.u8(0).u32(0, 0)
         return body.add(offer or Wire().u8(0))
 
     def _equipment(self):
         what = self.kind
-        bonuses = [(attribute, value * self.strength // 10 + 1) for attribute, value in what.attributes]
-        body = Wire().u8(EITHER_SEX, what.part).list8([]).u32(0, 0).add(_attributes(what.attributes)).u8(self.strength)
+        bonuses = self.refine_bonuses(self.strength)
+        body = Wire().u8(EITHER_SEX, what.part).list8([]).u32(0, 0).add(attribute_list(what.attributes)).u8(self.strength)
         if self.strength:
-            body.add(_attributes(bonuses))
+            body.add(attribute_list(bonuses))
         body.u8(len(what.sockets)).list8(map(self._socket, range(len(what.sockets)))).u8(False).list8([])
         body.u32(_score(what.attributes), _score(bonuses) if self.strength else 0)
         body.u32(sum(_score(KINDS[gem].attributes) for gem in self.gems.values()))
-        return body.u8(self.stars, 0).str("").u8(0, 0).list8([])
+        body.u8(self.stars, 0).str(KINDS[self.magic].name if self.magic else "").u8(self.magic != 0, 0)
+        return body.add(attribute_list(self.enchantment(self.magic)))
+
+    def refine_bonuses(self, level):
+        return [(attribute, level * (value // 10 + 1)) for attribute, value in self.kind.attributes]
+
+    def enchantment(self, scroll):
+        attributes = KINDS[scroll].attributes if scroll else ()
+        return [(attribute, value * (5 + self.stars) // 5) for attribute, value in attributes]
 
     def _socket(self, index):
         body = Wire().u32(self.kind.sockets[index], self.gems.get(index, 0))
         if gem := KINDS.get(self.gems.get(index)):
-            body.str(gem.name).u8(0).u16(ITEM_ICONS[gem.icon]).u8(gem.level).add(_attributes(gem.attributes))
+            body.str(gem.name).u8(0).u16(ITEM_ICONS[gem.icon]).u8(gem.level).add(attribute_list(gem.attributes))
         return body
 
 
-def _attributes(pairs):
+def attribute_list(pairs):
     return Wire().list8(Wire().u32(*pair) for pair in pairs)
 
 

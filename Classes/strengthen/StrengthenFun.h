@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/items/records/Pack.h"
+#include "Classes/net/NetMsgListener.h"
+#include "Classes/strengthen/records/StrengRequest.h"
+
+namespace ui {
+class UESurfaceNode;
+}
+namespace vl_uiedit {
+class UEComponent;
+}
+
+namespace velora {
+
+/// One of the four panels that share the layout of `StrengthenCommon`, which owns them. All of them hear of every
+/// selection and every touch, and only the visible one acts.
+class StrengthenFun : public engine::Watchable, public NetMsgListener {
+public:
+    explicit StrengthenFun(ui::UESurfaceNode* surface) : surface_(surface) {}
+
+    virtual void setVisible(bool visible) = 0;
+    bool isVisible() const { return visible_; }
+    virtual void onTouched(vl_uiedit::UEComponent* component) = 0;
+
+    /// Shows a piece, unless it is shown already. What is missing for that is asked for first.
+    void itemSelect(ItemDataAndItemDetail* entry, uint64_t roleId, Pack* worn);
+    /// Shows the current piece anew.
+    virtual void itemSelectUpdate();
+    /// Makes the next selection draw, even if it is of the same piece.
+    void resetItemData();
+
+protected:
+    /// Draws the current piece if all its data is there, and otherwise requests the rest. It sets `shown_` if the
+    /// drawing may stay for a second selection of that piece.
+    virtual void showItem() = 0;
+
+    const PropItemData& item() const { return *entry_->getPropItem(); }
+    StrengRequestComPart target() const;
+    bool ensureDetail(bool acceptsStale = false);
+
+    ui::UESurfaceNode* surface_;
+    engine::Ref<ItemDataAndItemDetail> entry_;
+    /// What the role wears.
+    engine::Ref<Pack> worn_;
+    uint64_t roleId_ = 0;
+    bool visible_ = false;
+    bool shown_ = false;
+};
+
+}  // namespace velora
