@@ -1,5 +1,6 @@
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 
+#include "Classes/app/GameScene.h"
 #include <algorithm>
 #include <map>
 
