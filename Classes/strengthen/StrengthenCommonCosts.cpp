@@ -131,7 +131,8 @@ void StrengthenCommon::calcCost(const StrengCostMaterial& cost, Pack* bag, Packs
             }
             owed -= taken;
             stack->num -= taken;
-            refreshCell(grid, stack->num > 0 ? tEPackCMDTppe::Update : tEPackCMDTppe::Delete, stack, bag->getPackType());
+            refreshCell(grid, stack->num > 0 ? tEPackCMDTppe::Update : tEPackCMDTppe::Delete, stack,
+                        bag->getPackType());
         }
     }
 }

@@ -91,7 +91,8 @@ std::string progressLine(const PropItemDetailCommonData& detail, tStrengType typ
     if (type == kStrengRefine) {
         const int64_t top = streng::topRefineLevel();
         const StrengRefineInfoNetMsg* info = StrengthenCache::getInstance()->getRefineInfo(detail.uId);
-        return line(kRefineLevelCaption, detail.equip.strengLv, info ? std::min<int64_t>(top, info->getLevelCap()) : top);
+        return line(kRefineLevelCaption, detail.equip.strengLv,
+                    info ? std::min<int64_t>(top, info->getLevelCap()) : top);
     }
     if (type == kStrengMount && !streng::isSpecialPart(detail.pos)) {
         const auto& holes = detail.equip.holes;

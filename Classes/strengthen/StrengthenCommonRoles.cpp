@@ -175,7 +175,8 @@ void StrengthenCommon::fillRoleInfo(MercenaryInfo* mercenary) {
         updateMercenaryAvatar();
     } else if (const User* hero = streng::hero()) {
         setText(kNameLabel, hero->getUnitName());
-        setText(kProfessionLabel, PublicConst::getInstance()->getRecommendProfession(static_cast<int8_t>(hero->getPro())));
+        setText(kProfessionLabel,
+                PublicConst::getInstance()->getRecommendProfession(static_cast<int8_t>(hero->getPro())));
         setText(kLevelLabel, hero->getLevel());
         showAvatar(RoleShow::createRoleShowBySprite(hero->getPlayerSprite(), true, true));
     }

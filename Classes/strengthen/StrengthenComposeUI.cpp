@@ -73,7 +73,8 @@ void StrengthenComposeUI::takeStock() {
 
 bool StrengthenComposeUI::selectFirstGemItem() {
     ItemShow* cell = grid_->getItemShowWithUiPos(0);
-    auto* entry = cell && !cell->isEmpty() ? grid_->getPackData()->getItemAndDetail(cell->getEventActionTag()) : nullptr;
+    auto* entry =
+        cell && !cell->isEmpty() ? grid_->getPackData()->getItemAndDetail(cell->getEventActionTag()) : nullptr;
     didItemShowTouched(grid_, cell, entry);
     return entry != nullptr;
 }
@@ -163,7 +164,8 @@ void StrengthenComposeUI::composeOnce() {
     }
     NewSendHandler::sendNetMsg(new StrengGemComposeNetMsg(gem_->tempId));
     if (TopMessage* overlay = TopMessage::existing()) {
-        overlay->setNetWaiting(StrengGemComposeNetMsg::kResponse, /*showSpinner*/ false, /*showError*/ true, nullptr, 0);
+        overlay->setNetWaiting(StrengGemComposeNetMsg::kResponse, /*showSpinner*/ false, /*showError*/ true, nullptr,
+                               0);
     }
     streng::playResult(true);
 }

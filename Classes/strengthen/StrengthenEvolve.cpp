@@ -128,7 +128,8 @@ void StrengthenEvolve::showBothForms(const StrengEvolveConNetMsg& condition) {
     StrengthenCommon::AttrChanges changes;
     for (const ITEM_ATRRIBUTE& present : detail.attrs) {
         const auto same = std::ranges::find(evolved, present.attrType, &ITEM_ATRRIBUTE::attrType);
-        changes.emplace(present.attrType, same != evolved.end() ? static_cast<int32_t>(same->value - present.value) : 0);
+        changes.emplace(present.attrType,
+                        same != evolved.end() ? static_cast<int32_t>(same->value - present.value) : 0);
     }
     streng::emptied(*surface_, "qhxms");
     surface_->addTo("qhxms", StrengthenCommon::createAttrDesc(detail.attrs, &changes));
@@ -256,7 +257,8 @@ void StrengthenEvolve::itemAction(ui::UIComponent* source, ui::ActionEvent*) {
     }
     if (source->getEventActionTag() == kPresentCell) {
         openWindow(ItemDetail::create(StrengthenCommon::getInstance()->getRolePack(), entry_, nullptr));
-    } else if (const auto kept = conditions_.find(item().uId); kept != conditions_.end() && kept->second->detailRequest &&
+    } else if (const auto kept = conditions_.find(item().uId); kept != conditions_.end() &&
+                                                               kept->second->detailRequest &&
                                                                kept->second->detailRequest->getDetailData()) {
         openWindow(ItemDetail::create(kept->second->detailRequest));
     } else {

@@ -78,7 +78,8 @@ void StrengthenMagic::drawMagicContent(float y) const {
     surface_->setShown(kStarButton, true);
     surface_->setShown(kMagicButton, true);
     surface_->setShown(kHintButton, false);
-    if (auto* columns = streng::showAttributes(surface_->getUENode(kArea), entry_->getDetailData()->equip.magic.attrs)) {
+    if (auto* columns =
+            streng::showAttributes(surface_->getUENode(kArea), entry_->getDetailData()->equip.magic.attrs)) {
         columns->setPosition(5, y);
     }
 }

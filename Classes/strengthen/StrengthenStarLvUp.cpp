@@ -121,8 +121,8 @@ void StrengthenStarLvUp::fillSlot(int lit, int slots) {
     }
 
     const std::optional<bool> success = std::exchange(lastResult_, std::nullopt);
-    if (auto* effect =
-            success ? UtilExt::createSimpleAnimatFromConfig(*success ? "fumochenggong" : "fumoshibai", false) : nullptr) {
+    if (auto* effect = success ? UtilExt::createSimpleAnimatFromConfig(*success ? "fumochenggong" : "fumoshibai", false)
+                               : nullptr) {
         effect->setEnableCyc(false);
         effect->setLifeEndWithPlayEnd(true);
         effect->setPosition(row->getContentSize().center());
@@ -136,7 +136,8 @@ void StrengthenStarLvUp::fillItemCost() const {
         return;
     }
     const StrengCostMaterial& cost = state_->getCost();
-    const auto lacking = StrengthenCommon::fillCostSlots(*this, "clk", cost.items.size(), streng::playerBag(), cost.items);
+    const auto lacking =
+        StrengthenCommon::fillCostSlots(*this, "clk", cost.items.size(), streng::playerBag(), cost.items);
     StrengthenCommon::clearLackMaterial();
     if (!lacking.empty()) {
         StrengthenCommon::setLackMaterial(cost.items[lacking.back()]);

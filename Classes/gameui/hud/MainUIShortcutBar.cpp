@@ -1,8 +1,8 @@
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 
-#include "Classes/app/GameScene.h"
 #include <algorithm>
 #include <map>
+#include "Classes/app/GameScene.h"
 
 #include "Classes/app/config/TextId.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
@@ -20,10 +20,10 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/strengthen/StrengthenMainMenu.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
-#include "Classes/strengthen/StrengthenMainMenu.h"
 #include "platform/engine/services/Settings.h"
 #include "ui/Layout.h"
 

@@ -15,10 +15,10 @@
 #include "Classes/net/role/ProgressMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/strengthen/StrengthenRefine.h"
 #include "Classes/strengthen/records/RefineMessages.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotifications.h"
-#include "Classes/strengthen/StrengthenRefine.h"
 #include "ui/components/UEPToggleButton.h"
 #include "ui/decoder/UEEditDecode.h"
 

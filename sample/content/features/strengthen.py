@@ -24,6 +24,7 @@ ini(
         25: "You lack the materials.",
     },
 )
+ini(CONFIG, "attr", {105: "Top attack"})
 ini(CONFIG, "des_text", {11: "Gems"})
 ini(CONFIG, "arrow", {"right": "→", "add_des": "(+{0%d})", "add_des_cent": "(+{0%d}%)"})
 ini(CONFIG, "arrow", {"sub_des": "({0%d})", "sub_des_cent": "({0%d}%)"})
@@ -133,7 +134,7 @@ def wearer():
     worn = worn_cells("xnk", "itemshow"), worn_cells("xnk2", "item", hidden=True)
     return column(
         canvas("wearer", stage, at(0, 0, who, "top"), worn, w=WORN_WIDTH, h=WORN_HEIGHT),
-        row(stat("Level", "sz4"), text("Score"), label("sz5", w=100, h=28)),
+        row(stat("Level", "sz4"), text("Score"), label("sz5", w=130, h=28)),
         row(coins(), label("sz_jb")),
         w=WORN_WIDTH,
     )
@@ -212,7 +213,7 @@ def enchanting():
 def smithy():
     panels = stack(refining(), finished(), evolving(), inlaying(), enchanting(), grows=BOTH)
     return page(
-        row(roles(), wearer(), panels, align="start", h=478), at(24, 58, button("fmt", "Sets", h=40), "top right")
+        row(roles(), wearer(), panels, align="start", h=478), at(0, -52, button("fmt", "Sets", h=40), "top right")
     )
 
 

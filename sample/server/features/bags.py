@@ -95,7 +95,9 @@ class Item:
     def _equipment(self):
         what = self.kind
         bonuses = self.refine_bonuses(self.strength)
-        body = Wire().u8(EITHER_SEX, what.part).list8([]).u32(0, 0).add(attribute_list(what.attributes)).u8(self.strength)
+        body = (
+            Wire().u8(EITHER_SEX, what.part).list8([]).u32(0, 0).add(attribute_list(what.attributes)).u8(self.strength)
+        )
         if self.strength:
             body.add(attribute_list(bonuses))
         body.u8(len(what.sockets)).list8(map(self._socket, range(len(what.sockets)))).u8(False).list8([])
