@@ -16,6 +16,7 @@
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/navigation/WorldMapCookie.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -77,10 +78,11 @@ void GameWorld::AutoRunByPopUp(int mapId, int x, int y, int target, int uiId) {
     }
 }
 
-bool GameWorld::autoRunFinishCallback(void*) {
+bool GameWorld::autoRunFinishCallback(void* target) {
     const TaskData* task = MainController::userData->getTaskData()->getCurAutoRunTask();
     auto* npc = task ? dynamic_cast<Npc*>(getSpFromTemId(task->autoPathing.targetTemplateId)) : nullptr;
     if (!npc) {
+        WorldMapCookie::finishCarriedRun(target);
         return true;
     }
     user->setAim(npc);

@@ -102,6 +102,7 @@ void WorldMapCookie::processAutoPath(const NotificationWorldMapAutoPath& goal) {
     WorldMapWrap::setNeedAutoOpen(true);
     const auto runTo = [&](uint16_t x, uint16_t y) {
         if (GameWorld* world = GameWorld::current()) {
+            soughtId_ = goal.npcId;
             world->setAutoRun(static_cast<uint16_t>(goal.mapId), x, y);
             world->user->setAutoRunTargetLiser(this, reinterpret_cast<void*>(uintptr_t{goal.npcId}), 0);
         }
@@ -119,9 +120,20 @@ void WorldMapCookie::processAutoPath(const NotificationWorldMapAutoPath& goal) {
 }
 
 bool WorldMapCookie::autoRunFinishCallback(void* target) {
+    return arriveAt(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(target)));
+}
+
+void WorldMapCookie::finishCarriedRun(void* target) {
+    if (soughtId_ != 0 && soughtId_ == reinterpret_cast<uintptr_t>(target)) {
+        arriveAt(soughtId_);
+    }
+}
+
+bool WorldMapCookie::arriveAt(uint32_t templateId) {
+    soughtId_ = 0;
     WorldMapWrap::setAutoPathing(false);
     GameWorld* world = GameWorld::current();
-    Unit* unit = world ? world->getSpFromTemId(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(target))) : nullptr;
+    Unit* unit = world ? world->getSpFromTemId(templateId) : nullptr;
     if (!unit || unit->isEnemy()) {
         return false;
     }

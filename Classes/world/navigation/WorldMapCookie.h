@@ -18,6 +18,10 @@ public:
     /// Hands a `new` request to the cache, which sends it or answers it.
     static void request(NormalNetMsg* message);
 
+    /// A change of map makes the world the listener of any run. This ends the one that the world map has started, and
+    /// ignores any other.
+    static void finishCarriedRun(void* target);
+
     WorldMapCookie();
 
     int cookieType() const override { return kWorldMapCookie; }
@@ -40,6 +44,11 @@ private:
     void processBigMapSlot();
     static void postDetail(const WorldMapDetailData* detail);
     static void postBigMap(const WorldMapBigMapData* overview);
+
+    static bool arriveAt(uint32_t templateId);
+
+    /// The template of whom the last run was to reach, until it has.
+    static inline uint32_t soughtId_ = 0;
 
     std::map<uint32_t, WorldMapDetailData> details_;
     std::optional<WorldMapBigMapData> bigMap_;

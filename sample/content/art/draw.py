@@ -22,7 +22,9 @@ def encode(image, path):
 
 def palettised(image):
     """The image in 256 colours, which makes its file a third of the size."""
-    return image.quantize(256, Image.LIBIMAGEQUANT if features.check("libimagequant") else Image.FASTOCTREE)
+    method = Image.LIBIMAGEQUANT if features.check("libimagequant") else Image.FASTOCTREE
+    # The quantiser takes a resized picture without an alpha channel for a transparent one.
+    return image.convert("RGBA").quantize(256, method)
 
 
 def pair(size):

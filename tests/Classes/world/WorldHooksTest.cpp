@@ -1,3 +1,4 @@
+#include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/map/CameraFocusData.h"
@@ -48,6 +49,24 @@ TEST_F(WorldHooksTest, OnlyFiftyOfTheHerosNationAreShown) {
     EXPECT_TRUE(world().checkNationCounter(1, true));
     server.push(0x9007, Wire().u64(entity(3, 100)));
     EXPECT_NE(spawn({.id = entity(3, 101), .tile = {17, 28}}), nullptr);
+}
+
+TEST_F(WorldHooksTest, PushesRaiseTheLevelAndCountBadgesAndMail) {
+    server.push(0x3502, Wire().u16(12).u32(900).u32(950).u32(80).u32(90).u32(5).u32(4000));
+    EXPECT_EQ(hero().getLevel(), 12);
+    EXPECT_EQ(hero().getHP(), 900);
+
+    // Set, raise, lower, and a change that does not exist.
+    for (const auto& [change, count] : {std::pair{0, 5}, {1, 3}, {2, 1}, {3, 9}}) {
+        server.push(0x3417, Wire().u8(104).u8(change).u32(count));
+    }
+    EXPECT_EQ(MainController::userData->getCornerInfo(104), 7);
+
+    for (const int unread : {2, 0}) {
+        server.push(0x4A04, Wire().u16(unread));
+        frames();
+        EXPECT_EQ(sees("TouchSmallMap/xdc"), unread > 0);
+    }
 }
 
 TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInIt) {

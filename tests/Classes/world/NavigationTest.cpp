@@ -1,0 +1,128 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/CookiePool.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "Classes/world/navigation/GameWayArrow.h"
+#include "Classes/world/navigation/WorldMapEffect.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+constexpr const char* kMapButton = "TouchSmallMap/ss";
+
+class NavigationTest : public rig::WorldTest {
+protected:
+    NavigationTest() { CookiePool::instance()->pushAllCookies(); }
+
+    /// It has a peddler, a goblin and an exit, on 64 x 48 tiles.
+    void openMap() {
+        tap(kMapButton);
+        server.expect(0x3B00, Wire().u32(2));
+        server.expect(0xD09B);
+        Wire body = Wire().u16(2);
+        body.u32(2001).u8(0).u32(0x80000000).u16(1).str("Snik").u8(12).u8(24).str("");
+        body.u32(1001).u8(1).u32(0).u16(3).str("Goblin").u8(30).u8(20).str("");
+        server.reply(0x3B01, body.u16(1).u8(4).u8(28).str("Emberwatch").u32(2).u16(64).u16(48));
+        settle();
+    }
+};
+
+TEST_F(NavigationTest, AMapIsAskedForOnceAndItsRowsAndItsPictureStartRuns) {
+    openMap();
+    EXPECT_TRUE(sees("\"Lv.3\""));
+    tap("\"To Emberwatch\"");
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(4).u16(28));
+    server.reply(0x9301, {}, 1);
+
+    // Open ground, and then the marker of the goblin. The y of the picture points up.
+    const engine::Node* picture = node("WorldMapPath");
+    const engine::Size size = picture->getContentSize();
+    tapAt(picture->convertToWorldSpace({size.width * 20.5f / 64, size.height * (1 - 18.5f / 48)}));
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(20).u16(18));
+    server.reply(0x9301, {}, 1);
+    tapAt(picture->convertToWorldSpace({size.width * 30.3f / 64, size.height * (1 - 21.1f / 48)}));
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(30).u16(20));
+    server.reply(0x9301, {}, 1);
+
+    tap("WorldMapDetailUI/close");
+    settle();
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+    tap(kMapButton);
+    settle();
+    EXPECT_TRUE(sees("\"Snik\""));
+    server.expect(0xD09B);
+    server.expectNothing();
+}
+
+TEST_F(NavigationTest, TheOverviewExplainsMapsThatCannotBeShown) {
+    openMap();
+    tap("WorldMapDetailUI/but1");
+    server.expect(0x3B02);
+    server.reply(0x3B03, Wire().u16(1).u32(3).u8(1).u32(0).str("too soon"));
+    settle();
+    tap("map3");
+    EXPECT_EQ(warning(), "That way is closed: too soon");
+    tap("map1");
+    EXPECT_EQ(warning(), "Nobody has been there yet.");
+    server.expectNothing();
+}
+
+TEST_F(NavigationTest, EachSpecialMapHasItsOwnWayOut) {
+    const std::pair<MapType, uint16_t> ways[] = {
+        {kMapTypeUndercity, 0x430B},      {kMapTypeArena, 0x5C2B},     {kMapTypeLegion, 0x3874},
+        {kMapTypeLegionDefender, 0x38B7}, {kMapTypTrialTower, 0x6C06},
+    };
+    EXPECT_FALSE(sees("TouchSmallMap/ss2"));
+    travel({.mapType = kMapTypeUndercity});
+    EXPECT_FALSE(sees(kMapButton));
+    for (const auto& [map, request] : ways) {
+        MainController::userData->setMapType(map);
+        tap("TouchSmallMap/ss2");
+        settle();
+        tap("PopUpUI/but1");
+        settle();
+        server.expectAmongOthers(request);
+        server.reply(request + 1, {}, 1);
+    }
+}
+
+TEST_F(NavigationTest, TheArrowsShowUntilShortlyAfterTheHeroHasArrived) {
+    GameWayArrow& arrows = *GameWayArrow::GetInstance();
+    arrows.setArrows({496, 700}, false, 0);
+    const engine::Node* pointer = arrows.getChildren().back();
+    pass(3);
+    EXPECT_TRUE(pointer->isVisible());
+    world().setPosition(&hero(), {496, 720});
+    pass(1.5f);
+    EXPECT_TRUE(pointer->isVisible());
+    pass(1);
+    EXPECT_FALSE(pointer->isVisible());
+}
+
+TEST_F(NavigationTest, ARuneIsStagedOnceAndTheMapZoomsBack) {
+    struct Caster : WorldMapEffectListener {
+        void worldMapEffectCallback(SkillFast*) override { ++casts; }
+        int casts = 0;
+    } caster;
+    const auto zoom = [] { return world().gameMap->getMap()->getScaleX(); };
+    const float before = zoom();
+    WorldMapEffect& effect = *WorldMapEffect::getInstance();
+    effect.useSkillAnimation(WorldMapEffect::kZoomAndFlash, &caster, nullptr);
+    effect.useSkillAnimation(WorldMapEffect::kFlashOnly, &caster, nullptr);
+    pass(0.3f);
+    EXPECT_FLOAT_EQ(zoom(), 1.3f * before);
+    pass(2);
+    EXPECT_FLOAT_EQ(zoom(), before);
+    EXPECT_EQ(caster.casts, 1);
+
+    effect.useSkillAnimation(&caster, nullptr);
+    EXPECT_TRUE(passUntil([&] { return caster.casts == 2; }));
+}
+
+}  // namespace
+}  // namespace velora

@@ -1,0 +1,52 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GameSetData.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/weather/WeatherDetailUI.h"
+#include "Classes/world/weather/WeatherManager.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+class WeatherTest : public rig::WorldTest {
+protected:
+    WeatherTest() { GameSetData::getInstance()->setShowMapWeatherEffect(true); }
+
+    WeatherManager& weather = *WeatherManager::getInstance();
+};
+
+TEST_F(WeatherTest, EachKindReplacesTheOneBefore) {
+    for (const std::string kind : {"yu", "lei", "xue", "yun", "re", "guang"}) {
+        weather.changeWeather(kind, 3);
+        pass(2);
+        EXPECT_EQ(sees("WeatherLightning"), kind == "lei");
+        EXPECT_EQ(sees("WeatherDark"), kind == "yun");
+        saveScreenshot("weather-" + kind);
+    }
+}
+
+TEST_F(WeatherTest, ItIsRememberedWhileItCannotBeShown) {
+    MainController::userData->setMajorCity(true);
+    weather.changeWeather("yun", 1);
+    EXPECT_FALSE(sees("WeatherDark"));
+    MainController::userData->setMajorCity(false);
+    weather.resumeCurrentWeather();
+    weather.resumeCurrentWeather();
+    EXPECT_EQ(count("WeatherDark"), 1u);
+    weather.stopCurrentWeather();
+    EXPECT_FALSE(sees("WeatherDark"));
+}
+
+TEST_F(WeatherTest, TheWindowShowsWhatTheElementChanges) {
+    open(WeatherDetailUI::createWeatherDetailUI(0));
+    server.expect(0x9026);
+    server.reply(0x9027, Wire().u32(1).u8(2).str("Rain").u32(15).u32(0));
+    EXPECT_EQ(text("yskm"), "Water attack +15%");
+    EXPECT_FALSE(sees("yskm1"));
+    saveScreenshot("weather-details");
+}
+
+}  // namespace
+}  // namespace velora
