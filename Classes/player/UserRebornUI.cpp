@@ -1,6 +1,7 @@
 #include "Classes/player/UserRebornUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -36,9 +37,9 @@ void UserRebornUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) 
     if (name == "close") {
         setClosed();
     } else if (name == "tr3" && UtilExt::canOpenGameUI(kRoleFunction) && UtilExt::canOpenGameUI(kMountFunction)) {
-        // TODO(hud): openWindow(ChildMenuUI::createChildMenuUI(ChildMenuUI::kMountFrame, ChildMenuUI::kMounts));
+        openWindow(ChildMenuUI::createChildMenuUI(ChildMenuUI::kMountFrame, ChildMenuUI::kMounts));
     } else if (name == "tr4" && UtilExt::canOpenGameUI(kPetFunction)) {
-        // TODO(hud): openWindow(ChildMenuUI::createChildMenuUI(ChildMenuUI::kPetFrame, 0));
+        openWindow(ChildMenuUI::createChildMenuUI(ChildMenuUI::kPetFrame, 0));
     } else if (const auto* jump = std::ranges::find(kJumps, name, &Jump::button);
                jump != std::end(kJumps) && UtilExt::canOpenGameUI(jump->function)) {
         GotoUI::withMainAndSubIndex(jump->screen);

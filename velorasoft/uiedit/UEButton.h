@@ -33,6 +33,7 @@ public:
     const vl::Color& getFocusTextColor() const { return textStyle_.focusColor; }
 
     vl::UILayerRect* getlayerDown() const { return pressedFrame_.get(); }
+    void setlayerDown(std::unique_ptr<vl::UILayerRect> frame) { pressedFrame_ = std::move(frame); }
     /// The caption pictures, with their anchor and offsets to each pointer that is not null.
     vl::UILayerImage* getImgTextDown(vl::ImageAnchor* anchor = nullptr, int* x = nullptr, int* y = nullptr) const;
     vl::UILayerImage* getImgTextUp(vl::ImageAnchor* anchor = nullptr, int* x = nullptr, int* y = nullptr) const;

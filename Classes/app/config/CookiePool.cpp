@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "Classes/app/NotificationMsg.h"
+#include "Classes/net/NormalNetMsg.h"
+#include "Classes/app/ShellNotifications.h"
+#include "Classes/battle/records/SkillCookie.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/world/navigation/WorldMapCookie.h"
 #include "platform/engine/services/NotificationCenter.h"
@@ -25,6 +28,11 @@ LocalCookie::~LocalCookie() {
     NewSendHandler::getInstance()->removeNetMsgListener(this);
 }
 
+void LocalCookie::request(NormalNetMsg* message) {
+    const auto offered = engine::Ref<NormalNetMsg>::adopt(message);
+    NotificationNetMsg::create(offered)->post();
+}
+
 CookiePool* CookiePool::instance() {
     if (!pool) {
         pool = new CookiePool;
@@ -37,7 +45,7 @@ void CookiePool::purge() {
 }
 
 void CookiePool::pushAllCookies() {
-    // TODO(battle): cookies_.push_back(std::make_unique<SkillCookie>());
+    cookies_.push_back(std::make_unique<SkillCookie>());
     cookies_.push_back(std::make_unique<WorldMapCookie>());
 }
 

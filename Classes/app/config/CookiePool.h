@@ -15,6 +15,9 @@ public:
     static constexpr int kSkillCookie = 0;
     static constexpr int kWorldMapCookie = 1;
 
+    /// Offers a `new` request to the cookies. The one that knows it answers or sends it; otherwise it is dropped.
+    static void request(NormalNetMsg* message);
+
     LocalCookie();
     ~LocalCookie() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/battle/skills/SkillMenu_DetailList.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
@@ -182,7 +183,7 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
             record().setCornerInfo(kCornerTypeBagNewItem, 0, true);
             return RoleBag::create();
 
-            // TODO(battle): case kSkills: return SkillMenu_DetailList::create(data_);
+            case kSkills: return SkillMenu_DetailList::create(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data_)));
 
             // TODO(quests): case kTasks: TaskMenu_DetialList::create(); kBountyBoard: TaskMenu_DailyReward::create({0,
             // 0}); kCaravan: TradeMainUI::createTradeMainUI()

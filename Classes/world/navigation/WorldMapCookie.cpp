@@ -12,11 +12,6 @@
 
 namespace velora {
 
-void WorldMapCookie::request(NormalNetMsg* message) {
-    const auto offered = engine::Ref<NormalNetMsg>::adopt(message);
-    NotificationNetMsg::create(offered)->post();
-}
-
 WorldMapCookie::WorldMapCookie() {
     NewSendHandler::listenTo<NetMsgWorldMapBigMap>(this);
 }

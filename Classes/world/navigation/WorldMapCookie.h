@@ -15,9 +15,6 @@ namespace velora {
 /// answer from memory is posted before the request's own post returns.
 class WorldMapCookie : public LocalCookie, public AutoRunListener {
 public:
-    /// Hands a `new` request to the cache, which sends it or answers it.
-    static void request(NormalNetMsg* message);
-
     /// A change of map makes the world the listener of any run. This ends the one that the world map has started, and
     /// ignores any other.
     static void finishCarriedRun(void* target);

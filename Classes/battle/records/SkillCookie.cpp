@@ -1,0 +1,482 @@
+#include "Classes/battle/records/SkillCookie.h"
+
+#include <algorithm>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/ShellNotifications.h"
+#include "Classes/app/media/SoundController.h"
+#include "Classes/app/script/VLLuaSupport.h"
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/CornerType.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotifications.h"
+
+namespace velora {
+namespace {
+
+constexpr TextId kTooFewPoints{TextTable::SkillUi, 310};
+constexpr Sound kLevelUpSound{36};
+constexpr int kRuneBadges = 4;
+
+UserData& player() {
+    return *MainController::userData;
+}
+
+template <class Map>
+typename Map::mapped_type valueIn(const Map& map, uint32_t id) {
+    const auto found = map.find(id);
+    return found == map.end() ? typename Map::mapped_type{} : found->second;
+}
+
+engine::Ref<SkillData> skillOf(const SkillCookieData& record) {
+    auto skill = engine::makeRef<SkillData>();
+    skill->setSkillId(record.skillId);
+    skill->setIcon(record.icon);
+    skill->setType(record.type);
+    skill->setLv(record.level);
+    skill->setCurMaxLv(record.curMaxLv);
+    skill->setMaxLv(record.maxLv);
+    skill->setRuneIcon(record.runeIcon);
+    skill->setRuneName(record.runeName);
+    return skill;
+}
+
+SkillDetailData detailOf(const SkillCookieData& record) {
+    SkillDetailData detail;
+    detail.skillId = record.skillId;
+    detail.icon = record.icon;
+    detail.type = record.type;
+    detail.level = record.level;
+    detail.name = record.name;
+    detail.description = record.description;
+    detail.runeName = record.runeName;
+    detail.detailValues = record.detailValues;
+    detail.nextRoleLevel = record.nextRoleLevel;
+    detail.nextValue = record.nextValue;
+    detail.newRune = record.newRune;
+    detail.nextPoints = record.nextPoints;
+    return detail;
+}
+
+engine::Ref<SkillRuneListdata> runesOf(const SkillCookieData& record) {
+    auto list = engine::makeRef<SkillRuneListdata>();
+    list->text = record.runeText;
+    for (const auto& rune : record.runes) {
+        list->runes.push_back(engine::makeRef<SkillRuneData>(*rune));
+    }
+    return list;
+}
+
+}  // namespace
+
+uint16_t heroLevel() {
+    const GameWorld* world = GameWorld::current();
+    return world && world->user ? world->user->getLevel() : 0;
+}
+
+SkillCookie::SkillCookie() {
+    NewSendHandler::listenTo<NetMsgSkillDetailChanged, NetMsgSkillCookieData, NetMsgSkillRuneUnlocked>(this);
+}
+
+// The book.
+
+SkillData* SkillCookie::getSkillDataById(uint32_t id) const {
+    const auto found = std::ranges::find(skillList_, id, &SkillData::getSkillId);
+    return found == skillList_.end() ? nullptr : found->get();
+}
+
+SkillDetailData* SkillCookie::getSkillDetailById(uint32_t id) const {
+    const auto found = std::ranges::find(detailList_, id, &SkillDetailData::skillId);
+    return found == detailList_.end() ? nullptr : found->get();
+}
+
+SkillRuneListdata* SkillCookie::getSkillRunesById(uint32_t id) const {
+    return valueIn(runeLists_, id).get();
+}
+
+const SkillConfigData* SkillCookie::getSkillConfig(uint32_t id, uint16_t level) const {
+    const auto levels = levelConfigs_.find(id);
+    return levels != levelConfigs_.end() && levels->second.contains(level) ? &levels->second.at(level) : nullptr;
+}
+
+uint16_t SkillCookie::getPendingLv(uint32_t id) const {
+    return valueIn(pendingLevels_, id);
+}
+
+bool SkillCookie::getRunePending(uint32_t id) const {
+    return valueIn(runePending_, id);
+}
+
+uint32_t SkillCookie::getSkillRunesCornerIndexById(uint32_t id) const {
+    const auto found = std::ranges::find(detailList_, id, &SkillDetailData::skillId);
+    return found == detailList_.end() ? 0 : static_cast<uint32_t>(found - detailList_.begin());
+}
+
+bool SkillCookie::canSkillLvup(uint32_t id, uint16_t level) const {
+    const SkillConfigData* config = getSkillConfig(id, level);
+    if (!config || heroLevel() < config->roleLevel) {
+        return false;
+    }
+    if (player().getUsedSkillPoint() < config->points) {
+        warn(kTooFewPoints);
+        return false;
+    }
+    return player().getCurSkillPoint() != 0;
+}
+
+bool SkillCookie::isSkillLvAvailable(uint32_t id, uint16_t level) const {
+    const SkillConfigData* config = getSkillConfig(id, level);
+    return config && heroLevel() >= config->roleLevel && player().getCurSkillPoint() >= config->points;
+}
+
+bool SkillCookie::canRuneOP(uint32_t skillId, uint32_t runeId, uint8_t state) const {
+    const SkillRuneListdata* list = getSkillRunesById(skillId);
+    return list && std::ranges::any_of(list->runes, [&](const SkillRuneData* rune) {
+        return rune->skillId == skillId && rune->runeId == runeId && rune->state != SkillRuneData::kLocked &&
+               rune->state != state && rune->unlockLevel <= heroLevel();
+    });
+}
+
+void SkillCookie::initSkillCookies(const std::vector<SkillCookieData>& records) {
+    clearDatas();
+    for (const SkillCookieData& record : records) {
+        skillList_.push_back(skillOf(record));
+        insertSkillDetail(detailOf(record));
+        runeLists_[record.skillId] = runesOf(record);
+        levelConfigs_[record.skillId] = record.configs;
+    }
+}
+
+void SkillCookie::clearDatas() {
+    skillList_.clear();
+    detailList_.clear();
+    runeLists_.clear();
+    levelConfigs_.clear();
+}
+
+void SkillCookie::insertSkillDetail(const SkillDetailData& detail) {
+    if (SkillDetailData* known = getSkillDetailById(detail.skillId)) {
+        *known = detail;
+    } else {
+        detailList_.push_back(engine::makeRef<SkillDetailData>(detail));
+    }
+}
+
+void SkillCookie::addUnlockLvToSkillData(uint32_t id) {
+    SkillData* skill = getSkillDataById(id);
+    if (const SkillDetailData* detail = getSkillDetailById(id); skill && detail) {
+        skill->setUnlockLv(detail->nextRoleLevel);
+    }
+}
+
+void SkillCookie::setNewRunes(uint32_t id, uint16_t count) {
+    if (SkillDetailData* detail = getSkillDetailById(id)) {
+        detail->newRune = count;
+    }
+}
+
+void SkillCookie::updateSkillDataToLv(uint32_t id, uint16_t level) {
+    SkillData* skill = getSkillDataById(id);
+    if (!skill || skill->getMaxLv() < level) {
+        return;
+    }
+    skill->setLv(level);
+    if (SkillDetailData* detail = getSkillDetailById(id)) {
+        const SkillConfigData* next = getSkillConfig(id, level + 1);
+        detail->level = level;
+        detail->nextRoleLevel = next ? next->roleLevel : 0;
+        detail->nextValue = next ? next->value : 0;
+        detail->nextPoints = next ? next->points : detail->nextPoints;
+    }
+}
+
+void SkillCookie::updateRuneToState(uint32_t skillId, uint32_t runeId, uint8_t state) {
+    const SkillRuneListdata* list = getSkillRunesById(skillId);
+    if (!list || list->runes.empty()) {
+        return;
+    }
+    if (state == SkillRuneData::kInactive) {
+        runeDeActived(skillId, *list, runeId);
+    } else if (state == SkillRuneData::kActive) {
+        runeActived(skillId, *list, runeId);
+    }
+}
+
+void SkillCookie::runeActived(uint32_t skillId, const SkillRuneListdata& list, uint32_t runeId) {
+    SkillData* skill = getSkillDataById(skillId);
+    SkillDetailData* detail = getSkillDetailById(skillId);
+    for (SkillRuneData* rune : list.runes) {
+        if (rune->state == SkillRuneData::kLocked) {
+            continue;
+        }
+        rune->state = rune->runeId == runeId ? SkillRuneData::kActive : SkillRuneData::kInactive;
+        if (rune->runeId == runeId && skill) {
+            skill->setRuneIcon(rune->icon);
+            if (detail) {
+                detail->runeName = rune->name;
+                skill->setRuneName(rune->name);
+            }
+            playSound(Sound::RuneOn);
+        }
+    }
+}
+
+void SkillCookie::runeDeActived(uint32_t skillId, const SkillRuneListdata& list, uint32_t runeId) {
+    const auto rune = std::ranges::find(list.runes, runeId, &SkillRuneData::runeId);
+    if (rune == list.runes.end()) {
+        return;
+    }
+    (*rune)->state = SkillRuneData::kInactive;
+    // Corrections come in any order: an idle rune must not wipe the active one that came before it.
+    if (std::ranges::count(list.runes, SkillRuneData::kActive, &SkillRuneData::state) != 0) {
+        return;
+    }
+    if (SkillData* skill = getSkillDataById(skillId)) {
+        skill->setRuneIcon(0);
+    }
+    if (SkillDetailData* detail = getSkillDetailById(skillId)) {
+        detail->runeName.clear();
+    }
+}
+
+void SkillCookie::roleLvup(uint16_t level) {
+    for (SkillData* skill : skillList_) {
+        const auto levels = levelConfigs_.find(skill->getSkillId());
+        if (levels == levelConfigs_.end()) {
+            continue;
+        }
+        for (const auto& [skillLevel, config] : levels->second) {
+            if (!isSkillLvAvailable(skill->getSkillId(), skillLevel)) {
+                break;
+            }
+            if (skillLevel > std::max(skill->getLv(), skill->getCurMaxLv())) {
+                skill->setCurMaxLv(skillLevel);
+            }
+        }
+        if (const SkillRuneListdata* list = getSkillRunesById(skill->getSkillId()); list && !list->runes.empty()) {
+            unlockRunes(*list, level);
+        }
+    }
+}
+
+void SkillCookie::unlockRunes(const SkillRuneListdata& list, uint16_t level) const {
+    for (SkillRuneData* rune : list.runes) {
+        if (rune->state == SkillRuneData::kLocked && rune->unlockLevel <= level) {
+            rune->state = SkillRuneData::kInactive;
+            const uint32_t badge = kCornerTypeFirstSkillRune + getSkillRunesCornerIndexById(rune->skillId);
+            player().setCornerInfo(badge, player().getCornerInfo(badge) + 1, true);
+        }
+    }
+    int32_t sum = 0;
+    for (int index = 0; index < kRuneBadges; ++index) {
+        sum += player().getCornerInfo(kCornerTypeFirstSkillRune + index);
+    }
+    player().setCornerInfo(kCornerTypeGetNewSkillRune, sum, true);
+}
+
+std::string SkillCookie::loadSkillDescFromScript(uint32_t skillId, LuaApiWrapper_Caster* caster, LuaApiWrapper_Skill* skill) {
+    constexpr int kScript = 101;  // one script describes all skills
+    if (!caster || !skill || skillId == 0) {
+        return {};
+    }
+    VLLuaSupport* lua = VLLuaSupport::shareSupport();
+    lua->loadLuaFile(vl::stringFormat("luascript/skill/Skill_{0%d}.lua", kScript).c_str());
+    char text[1024] = {};
+    ParamGroup arguments;
+    ParamGroup results;
+    arguments.pushParam(new ParamData(caster, "LuaApiWrapper_Caster", 4));
+    arguments.pushParam(new ParamData(skill, "LuaApiWrapper_Skill", 4));
+    results.pushParam(new ParamData(text, ParamData::kString, sizeof text));
+    lua->callLuaByLuaParam("Skill101", "Description", arguments, results);
+    return text;
+}
+
+// Broadcasts.
+
+void SkillCookie::postSkillData(SkillData* skill) {
+    if (skill) {
+        NotificationSkillData::create(skill)->post();
+    }
+}
+
+void SkillCookie::postSkillDetail(SkillDetailData* detail) const {
+    if (detail) {
+        NotificationSkillDetail::create(detail, getSkillDataById(detail->skillId))->post();
+    }
+}
+
+void SkillCookie::postRuneList(SkillRuneListdata* list) {
+    if (list) {
+        NotificationRuneList::create(list)->post();
+    }
+}
+
+void SkillCookie::postSkill(uint32_t id) const {
+    postSkillData(getSkillDataById(id));
+    postSkillDetail(getSkillDetailById(id));
+}
+
+void SkillCookie::onNotificated(engine::Object* notification) {
+    if (const auto* offer = dynamic_cast<NotificationNetMsg*>(notification); offer && offer->getNetMsg()) {
+        processNetRequest(offer->getNetMsg());
+    } else if (const auto* grown = dynamic_cast<NotificationRoleLvup*>(notification)) {
+        roleLvup(grown->level);
+    } else if (const auto* closed = dynamic_cast<NotificationRuneClosed*>(notification)) {
+        postSkill(closed->skillId);
+    }
+}
+
+// Requests.
+
+void SkillCookie::processNetRequest(NormalNetMsg* message) {
+    message->dispatchTo(this, &SkillCookie::requestList, &SkillCookie::requestDetail, &SkillCookie::requestLvup,
+                        &SkillCookie::requestRunes, &SkillCookie::requestRuneOP, &SkillCookie::reportRunesOpened,
+                        &SkillCookie::requestReset);
+}
+
+void SkillCookie::send(NormalNetMsg& message, bool wait) {
+    NewSendHandler::sendNetMsg(engine::Ref(&message), this, wait, true);
+}
+
+void SkillCookie::requestList(NetMsgSkillList& request) {
+    skillList_.empty() ? send(request) : NotificationSkillList::create(skillList_)->post();
+}
+
+void SkillCookie::requestDetail(NetMsgSkillDetail& request) {
+    SkillDetailData* detail = getSkillDetailById(request.skillId);
+    const bool isCurrent = detail && detail->level >= getPendingLv(request.skillId) && detail->type != SkillData::kNormalAttackType;
+    isCurrent ? postSkillDetail(detail) : send(request);
+}
+
+void SkillCookie::requestLvup(NetMsgSkillLvup& request) {
+    const uint32_t id = request.skillId;
+    const SkillData* skill = getSkillDataById(id);
+    const auto next = static_cast<uint16_t>(skill ? skill->getLv() + 1 : 0);
+    if (!skill || !canSkillLvup(id, next) || !lvupReady_) {
+        return;
+    }
+    lvupReady_ = false;
+    updateSkillDataToLv(id, next);
+    postSkill(id);
+    pendingLevels_[id] = std::max(getPendingLv(id), next);
+    send(request);
+    playSound(kLevelUpSound);
+    player().setCurSkillPoint(player().getCurSkillPoint() - 1);
+}
+
+void SkillCookie::requestRunes(NetMsgSkillRuneList& request) {
+    SkillRuneListdata* list = getSkillRunesById(request.skillId);
+    list && !list->runes.empty() ? postRuneList(list) : send(request);
+}
+
+void SkillCookie::requestRuneOP(NetMsgSkillRuneOP& request) {
+    if (canRuneOP(request.skillId, request.runeId, request.state) && !getRunePending(request.skillId)) {
+        curRuneId_ = request.runeId;
+        curRuneState_ = request.state;
+        runePending_[request.skillId] = true;
+        updateRuneToState(request.skillId, request.runeId, request.state);
+        NotificationRuneOP::create(getSkillRunesById(request.skillId), request.state)->post();
+    }
+    send(request);
+}
+
+void SkillCookie::reportRunesOpened(NetMsgSkillRuneOpened& report) {
+    setNewRunes(report.skillId, 0);
+    NewSendHandler::sendNetMsg(engine::Ref(&report));
+}
+
+// Replies.
+
+void SkillCookie::onReceived(NormalNetMsg* message) {
+    if (message->dispatchTo(this, &SkillCookie::onReceivedSkillLvuped, &SkillCookie::onReceivedRuneOP,
+                            &SkillCookie::onReceivedRuneUnlock) || !message->succeeded()) {
+        return;
+    }
+    // A reset is a whole book too, so it comes first.
+    message->dispatchTo(this, &SkillCookie::onReceivedResetSkillPoint, &SkillCookie::onReceivedAllCookie,
+                        &SkillCookie::onReceivedSkillList, &SkillCookie::onReceivedSkillDetail,
+                        &SkillCookie::onReceivedRuneList, &SkillCookie::onReceivedDetailChanged);
+}
+
+void SkillCookie::onReceivedSkillList(NetMsgSkillList& reply) {
+    skillList_ = reply.skills;
+    NotificationSkillList::create(skillList_)->post();
+}
+
+void SkillCookie::onReceivedSkillDetail(NetMsgSkillDetail& reply) {
+    insertSkillDetail(*reply.detail);
+    postSkillDetail(reply.detail);
+}
+
+void SkillCookie::onReceivedSkillLvuped(NetMsgSkillLvup& reply) {
+    pendingLevels_[reply.skillId] = reply.level;
+    updateSkillDataToLv(reply.skillId, reply.level);
+    if (reply.succeeded()) {
+        if (SkillDetailData* detail = getSkillDetailById(reply.skillId)) {
+            detail->description = reply.description;
+            postSkillDetail(detail);
+        }
+        postSkillData(getSkillDataById(reply.skillId));
+        NotificationSkillLevelUp::create(reply.availablePoints, reply.usedPoints)->post();
+    } else {
+        player().setCurSkillPoint(reply.availablePoints);  // gives back the point that the request took
+        player().setUsedSkillPoint(reply.usedPoints);
+        postSkill(reply.skillId);
+    }
+    lvupReady_ = true;
+}
+
+void SkillCookie::onReceivedRuneList(NetMsgSkillRuneList& reply) {
+    setNewRunes(reply.skillId, 0);
+    runePending_[reply.skillId] = false;
+    runeLists_[reply.skillId] = reply.runeList;
+    postRuneList(reply.runeList);
+}
+
+void SkillCookie::onReceivedRuneOP(NetMsgSkillRuneOP& reply) {
+    runePending_[reply.skillId] = false;
+    if (reply.succeeded()) {
+        return;
+    }
+    for (const SkillRuneListCorrectData& correction : reply.corrections) {
+        updateRuneToState(reply.skillId, correction.runeId, correction.state);
+    }
+    postRuneList(getSkillRunesById(reply.skillId));
+    postSkillData(getSkillDataById(reply.skillId));  // the rune window may have closed on the change
+}
+
+void SkillCookie::onReceivedAllCookie(NetMsgSkillCookieData& reply) {
+    if (reply.skills.empty()) {
+        return;
+    }
+    initSkillCookies(reply.skills);
+    for (const SkillCookieData& record : reply.skills) {
+        addUnlockLvToSkillData(record.skillId);
+    }
+}
+
+void SkillCookie::onReceivedDetailChanged(NetMsgSkillDetailChanged& push) {
+    for (const SkillDetailChangedData& change : push.changes) {
+        if (SkillDetailData* detail = getSkillDetailById(change.skillId)) {
+            detail->detailValues = change.detailValues;
+            postSkillDetail(detail);
+        }
+    }
+}
+
+void SkillCookie::onReceivedRuneUnlock(NetMsgSkillRuneUnlocked& push) {
+    for (const SkillRuneUnlocked& entry : push.unlocked) {
+        setNewRunes(entry.skillId, entry.newRune);
+    }
+}
+
+void SkillCookie::onReceivedResetSkillPoint(NetMsgResetSkillPoint& reply) {
+    pendingLevels_.clear();
+    onReceivedAllCookie(reply);
+    NotificationResetSkillList::create(reply.availablePoints, reply.usedPoints, skillList_)->post();
+}
+
+}  // namespace velora

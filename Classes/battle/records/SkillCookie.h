@@ -1,0 +1,108 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/app/config/CookiePool.h"
+#include "Classes/battle/records/SkillBookMessages.h"
+#include "Classes/battle/records/SkillNotifications.h"
+
+namespace velora {
+
+class LuaApiWrapper_Caster;
+
+/// The hero's skill book. The windows offer it their requests (`LocalCookie::request`); it answers them from what it
+/// holds or asks the server, and broadcasts the result. Level-ups and rune changes show at once and are undone if the
+/// server refuses.
+class SkillCookie : public LocalCookie {
+public:
+    SkillCookie();
+
+    int cookieType() const override { return kSkillCookie; }
+    void onNotificated(engine::Object* notification) override;
+    void onReceived(NormalNetMsg* message) override;
+
+    const SkillList& getSkillList() const { return skillList_; }
+    /// Of the last rune change that was applied here.
+    uint32_t getCurRuneId() const { return curRuneId_; }
+    uint8_t getCurRuneState() const { return curRuneState_; }
+
+    // Null for what the book lacks.
+    SkillData* getSkillDataById(uint32_t id) const;
+    SkillDetailData* getSkillDetailById(uint32_t id) const;
+    SkillRuneListdata* getSkillRunesById(uint32_t id) const;
+    const SkillConfigData* getSkillConfig(uint32_t id, uint16_t level) const;
+
+    /// The level last asked for or confirmed, or 0.
+    uint16_t getPendingLv(uint32_t id) const;
+    bool getRunePending(uint32_t id) const;
+    /// Which of the rune badges is the skill's; 0 for an unknown one.
+    uint32_t getSkillRunesCornerIndexById(uint32_t id) const;
+
+    /// Holds the level's threshold against the used points, and warns the player if they are too few.
+    bool canSkillLvup(uint32_t id, uint16_t level) const;
+    /// Holds it against the available points.
+    bool isSkillLvAvailable(uint32_t id, uint16_t level) const;
+    bool canRuneOP(uint32_t skillId, uint32_t runeId, uint8_t state) const;
+
+    /// Replaces the book, and tells nobody.
+    void initSkillCookies(const std::vector<SkillCookieData>& records);
+    /// Empty if an argument or the script is missing, or the text is too long.
+    static std::string loadSkillDescFromScript(uint32_t skillId, LuaApiWrapper_Caster* caster, LuaApiWrapper_Skill* skill);
+
+private:
+    void processNetRequest(NormalNetMsg* message);
+    void send(NormalNetMsg& message, bool wait = false);
+    void requestList(NetMsgSkillList& request);
+    void requestDetail(NetMsgSkillDetail& request);
+    void requestLvup(NetMsgSkillLvup& request);
+    void requestRunes(NetMsgSkillRuneList& request);
+    void requestRuneOP(NetMsgSkillRuneOP& request);
+    void reportRunesOpened(NetMsgSkillRuneOpened& report);
+    void requestReset(NetMsgResetSkillPoint& request) { send(request, true); }
+
+    void onReceivedSkillList(NetMsgSkillList& reply);
+    void onReceivedSkillDetail(NetMsgSkillDetail& reply);
+    void onReceivedSkillLvuped(NetMsgSkillLvup& reply);
+    void onReceivedRuneList(NetMsgSkillRuneList& reply);
+    void onReceivedRuneOP(NetMsgSkillRuneOP& reply);
+    void onReceivedAllCookie(NetMsgSkillCookieData& reply);
+    void onReceivedDetailChanged(NetMsgSkillDetailChanged& push);
+    void onReceivedRuneUnlock(NetMsgSkillRuneUnlocked& push);
+    void onReceivedResetSkillPoint(NetMsgResetSkillPoint& reply);
+
+    void clearDatas();
+    void insertSkillDetail(const SkillDetailData& detail);
+    void addUnlockLvToSkillData(uint32_t id);
+    void setNewRunes(uint32_t id, uint16_t count);
+    void updateSkillDataToLv(uint32_t id, uint16_t level);
+    void updateRuneToState(uint32_t skillId, uint32_t runeId, uint8_t state);
+    void runeActived(uint32_t skillId, const SkillRuneListdata& list, uint32_t runeId);
+    void runeDeActived(uint32_t skillId, const SkillRuneListdata& list, uint32_t runeId);
+    void roleLvup(uint16_t level);
+    void unlockRunes(const SkillRuneListdata& list, uint16_t level) const;
+
+    // Each posts nothing for null.
+    static void postSkillData(SkillData* skill);
+    void postSkillDetail(SkillDetailData* detail) const;
+    static void postRuneList(SkillRuneListdata* list);
+    /// Its record, and then its detail.
+    void postSkill(uint32_t id) const;
+
+    SkillList skillList_;
+    std::vector<engine::Ref<SkillDetailData>> detailList_;
+    std::map<uint32_t, engine::Ref<SkillRuneListdata>> runeLists_;
+    std::map<uint32_t, std::map<uint16_t, SkillConfigData>> levelConfigs_;
+    std::map<uint32_t, uint16_t> pendingLevels_;
+    std::map<uint32_t, bool> runePending_;
+    uint32_t curRuneId_ = 0;
+    uint8_t curRuneState_ = 0;
+    /// False while a level-up waits for its reply.
+    bool lvupReady_ = true;
+};
+
+/// The level of the world's hero; 0 outside the game.
+uint16_t heroLevel();
+
+}  // namespace velora
