@@ -11,7 +11,6 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
-#include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotifications.h"
 
 namespace velora {
@@ -71,11 +70,6 @@ engine::Ref<SkillRuneListdata> runesOf(const SkillCookieData& record) {
 }
 
 }  // namespace
-
-uint16_t heroLevel() {
-    const GameWorld* world = GameWorld::current();
-    return world && world->user ? world->user->getLevel() : 0;
-}
 
 SkillCookie::SkillCookie() {
     NewSendHandler::listenTo<NetMsgSkillDetailChanged, NetMsgSkillCookieData, NetMsgSkillRuneUnlocked>(this);

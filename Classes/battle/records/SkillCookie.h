@@ -102,7 +102,4 @@ private:
     bool lvupReady_ = true;
 };
 
-/// The level of the world's hero; 0 outside the game.
-uint16_t heroLevel();
-
 }  // namespace velora

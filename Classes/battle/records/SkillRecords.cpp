@@ -9,11 +9,6 @@
 namespace velora {
 namespace {
 
-uint32_t heroLevel() {
-    const GameWorld* world = GameWorld::current();
-    return world != nullptr && world->user ? world->user->getLevel() : 0;
-}
-
 std::vector<engine::Ref<SkillRuneData>> readRunes(NetPackage* package, uint32_t skillId) {
     std::vector<engine::Ref<SkillRuneData>> runes(package->popCount<uint16_t>());
     for (auto& rune : runes) {
@@ -25,6 +20,11 @@ std::vector<engine::Ref<SkillRuneData>> readRunes(NetPackage* package, uint32_t 
 }
 
 }  // namespace
+
+uint16_t heroLevel() {
+    const GameWorld* world = GameWorld::current();
+    return world && world->user ? world->user->getLevel() : 0;
+}
 
 void SkillData::read(NetPackage* package) {
     skillId_ = package->popU32();

@@ -13,6 +13,9 @@ namespace velora {
 
 class NetPackage;
 
+/// The level of the world's hero; 0 outside the game.
+uint16_t heroLevel();
+
 /// Figures that the skill window shows: the second is in tenths, and the fifth is shown unless it is 0.
 using SkillDetailValues = std::array<uint16_t, 5>;
 

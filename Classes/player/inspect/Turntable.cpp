@@ -7,25 +7,13 @@ namespace velora::turntable {
 namespace {
 
 constexpr const char* kBox = "dw";
-constexpr const char* kScene = "xuanzhuan.ccbi";
-constexpr const char* kHolder = "SBNode1";
+constexpr const char* kHolder = "stand";
 constexpr int kLayerTag = 0;
 
 }  // namespace
 
 void build(const ui::NamedComponents& page) {
-    ui::UEPImageBox* box = page.getUEImageBox(kBox);
-    if (!box) {
-        return;
-    }
-    const engine::Size size = box->getContentSize();
-    box->setLayerRect(nullptr);
-    auto* layer = SceneBuilderBaseLayer::create();
-    layer->loadFile(kScene, size);
-    layer->setContentSize(size);
-    layer->setScaleY(-1);
-    layer->setPosition({0.0f, size.height / 4});
-    box->addChild(layer, 0, kLayerTag);
+    SceneBuilderBaseLayer::addStandTo(page.getUEImageBox(kBox));
 }
 
 void show(const ui::NamedComponents& page, engine::Node* figure) {

@@ -3,7 +3,7 @@
 import asyncio
 import random
 
-from sample.server.features.skills import AT_SELF, MOST_SOUL, SKILLS
+from sample.server.features.skills import AT_SELF, MOST_SOUL, SKILLS, Training
 from sample.server.kit import *
 from sample.server.stage import Hero, Monster, facing, tile_of
 from sample.world import TILE
@@ -54,12 +54,13 @@ def attack(player, request):
     player.send(0x9103, Wire().u32(hero.soul, MOST_SOUL))
     _swing(hero, target, skill.id)
     hero.stage.send(0x9109, Wire().u64(hero.id, target.id).u32(skill.id).u16(hero.direction))
+    strength = hero.attack * hero.role[Training].power_of(skill)
     if target is hero:
-        return heal(hero, hero, int(hero.attack * skill.power))
+        return heal(hero, hero, int(strength))
     for victim in hero.stage.all(Monster):
         if victim.hp and (victim is target or victim.distance_to(target) < skill.area * TILE):
             critical = random.random() < CRITICAL_CHANCE
-            hurt(hero, victim, int(hero.attack * skill.power * random.uniform(0.9, 1.1) * (1 + critical)), critical)
+            hurt(hero, victim, int(strength * random.uniform(0.9, 1.1) * (1 + critical)), critical)
 
 
 def _swing(attacker, target, skill_id):

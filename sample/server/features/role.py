@@ -5,7 +5,9 @@ from sample.server.kit import *
 from sample.server.stage import Hero, Monster
 from sample.world import WALK_SPEED
 
-TITLES = {0: ("No title", ""), 1: ("Goblin Bane", "Attack +10"), 2: ("Friend of Emberwatch", "Health +100")}
+TITLES = {1: ("Goblin Bane", "Attack +10"), 2: ("Friend of Emberwatch", "Health +100"), 0: ("No title", "")}
+"""The last one takes the title off."""
+NOVICE_ICON, NO_EMBLEM = 900, 0xFFFFFFFF
 NO_SLOT = 5
 MOST_STAMINA = 120
 
@@ -53,8 +55,8 @@ def attributes(player, _request):
     hero, level = player.hero, player.role.level
     body = Wire().str("Recruit").u32(0, 0, hero.gear_score).u16(*[10 + 2 * level] * 4)
     body.u32(level, level, hero.attack * 9 // 10, hero.attack * 11 // 10, *[3 * level] * 5, *[level] * 10)
-    body.u16(WALK_SPEED, 0).u32(0).u8(1).u32(*[0] * 10).str("Novice").u32(0)
-    return body.add(_titles(player.role)).u16(0).u32(0)
+    body.u16(WALK_SPEED, 0).u32(0).u8(1).u32(*[0] * 10).str("Novice").u32(NOVICE_ICON)
+    return body.add(_titles(player.role)).u16(0).u32(NO_EMBLEM)
 
 
 @handles(0x3517)

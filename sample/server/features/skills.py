@@ -1,5 +1,7 @@
 """The skills of the three professions, and how they look."""
 
+from dataclasses import replace
+
 from sample.looks import SKILL_ICONS, Effect, Profession, Tone
 from sample.server.kit import *
 
@@ -7,9 +9,6 @@ MOST_SOUL = 100
 SKILL_SLOT = 0
 AT_ENEMY, AT_SELF = 0, 2
 NO_ITEM = 0xFFFF
-TOP_LEVEL = 10
-ACTIVE = 1
-"""The group of the skill book."""
 
 
 @dataclass(frozen=True)
@@ -38,13 +37,6 @@ class Skill:
         body.u8(True, self.target, self.reach, 0, self.area, self.area)
         body.u16(0, 0, 0, 0, 0, 0, self.cooldown, 0, self.sound, 0)
         return body.u16(NO_ITEM).u32(0, 0).u16(0, self.projectile).u8(0).u32(0)
-
-    def book_record(self, level=1):
-        body = Wire().u32(self.id).str(self.name).u16(SKILL_ICONS[self.icon]).u8(ACTIVE).u16(level)
-        body.str(f"{'Hits' if self.reach else 'Heals'} for {self.power:.0%} of your attack.")
-        body.u16(0, self.cooldown, 0, 0, self.reach, 0)
-        levels = (Wire().u16(step, 5 * step - 4).u32(100 * step).u16(step - 1) for step in range(1, TOP_LEVEL + 1))
-        return body.list16(levels).list16([]).str("")
 
     def display(self):
         body = Wire().u32(self.id).u16(0, 0, 0, 0, 0, 0).u8(2).u16(self.sound, 0, 0, self.projectile)
@@ -75,11 +67,28 @@ BOOKS = {
         Skill(1205, "Herb Lore", "heal", 0, 4, Tone.HEAL, Effect.HEAL, cooldown=150),
     ),
 }
-SKILLS = {skill.id: skill for book in BOOKS.values() for skill in book}
+NORMAL_ATTACKS = {
+    profession: (attack, replace(attack, id=attack.id + 50, name=f"Searing {attack.name}", icon="burn", hit=Effect.BLAST))
+    for profession, (attack, *_) in BOOKS.items()
+}
+SKILLS = {skill.id: skill for skills in (*BOOKS.values(), *NORMAL_ATTACKS.values()) for skill in skills}
+
+
+@dataclass
+class Training:
+    """What a role has made of its skills, by their ids."""
+
+    raised: dict = field(default_factory=dict)
+    """How many points each has been given."""
+    runes: dict = field(default_factory=dict)
+    normal_attack: int = 0
+
+    def power_of(self, skill):
+        return skill.power * (1 + (self.raised.get(skill.id, 0) + self.runes.get(skill.id, 0)) / 10)
 
 
 def normal_attack(role):
-    return BOOKS[role.profession][0]
+    return SKILLS.get(role[Training].normal_attack) or BOOKS[role.profession][0]
 
 
 def slot_records(role):
@@ -93,17 +102,3 @@ def display(_player, request):
     if not skill:
         raise Refused("There is no such skill.")
     return skill.display()
-
-
-@handles(0x330A)
-def book(player, _request):
-    return Wire().list16(skill.book_record() for skill in BOOKS[player.role.profession][1:])
-
-
-@handles(0x331E)
-def normal_attacks(player, _request):
-    attack = normal_attack(player.role)
-    record = (
-        Wire().u32(attack.id).str(attack.name).u16(1, TOP_LEVEL, SKILL_ICONS[attack.icon]).u32(0, 100, 0, MOST_SOUL)
-    )
-    return Wire().u32(attack.id, 0, 100).list32([record])
