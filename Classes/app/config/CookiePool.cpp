@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "Classes/app/NotificationMsg.h"
-#include "Classes/net/NormalNetMsg.h"
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/battle/records/SkillCookie.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/net/NormalNetMsg.h"
 #include "Classes/world/navigation/WorldMapCookie.h"
 #include "platform/engine/services/NotificationCenter.h"
 

@@ -129,9 +129,9 @@ bool SkillCookie::isSkillLvAvailable(uint32_t id, uint16_t level) const {
 bool SkillCookie::canRuneOP(uint32_t skillId, uint32_t runeId, uint8_t state) const {
     const SkillRuneListdata* list = getSkillRunesById(skillId);
     return list && std::ranges::any_of(list->runes, [&](const SkillRuneData* rune) {
-        return rune->skillId == skillId && rune->runeId == runeId && rune->state != SkillRuneData::kLocked &&
-               rune->state != state && rune->unlockLevel <= heroLevel();
-    });
+               return rune->skillId == skillId && rune->runeId == runeId && rune->state != SkillRuneData::kLocked &&
+                      rune->state != state && rune->unlockLevel <= heroLevel();
+           });
 }
 
 void SkillCookie::initSkillCookies(const std::vector<SkillCookieData>& records) {
@@ -271,7 +271,8 @@ void SkillCookie::unlockRunes(const SkillRuneListdata& list, uint16_t level) con
     player().setCornerInfo(kCornerTypeGetNewSkillRune, sum, true);
 }
 
-std::string SkillCookie::loadSkillDescFromScript(uint32_t skillId, LuaApiWrapper_Caster* caster, LuaApiWrapper_Skill* skill) {
+std::string SkillCookie::loadSkillDescFromScript(uint32_t skillId, LuaApiWrapper_Caster* caster,
+                                                 LuaApiWrapper_Skill* skill) {
     constexpr int kScript = 101;  // one script describes all skills
     if (!caster || !skill || skillId == 0) {
         return {};
@@ -341,7 +342,8 @@ void SkillCookie::requestList(NetMsgSkillList& request) {
 
 void SkillCookie::requestDetail(NetMsgSkillDetail& request) {
     SkillDetailData* detail = getSkillDetailById(request.skillId);
-    const bool isCurrent = detail && detail->level >= getPendingLv(request.skillId) && detail->type != SkillData::kNormalAttackType;
+    const bool isCurrent =
+        detail && detail->level >= getPendingLv(request.skillId) && detail->type != SkillData::kNormalAttackType;
     isCurrent ? postSkillDetail(detail) : send(request);
 }
 
@@ -386,7 +388,8 @@ void SkillCookie::reportRunesOpened(NetMsgSkillRuneOpened& report) {
 
 void SkillCookie::onReceived(NormalNetMsg* message) {
     if (message->dispatchTo(this, &SkillCookie::onReceivedSkillLvuped, &SkillCookie::onReceivedRuneOP,
-                            &SkillCookie::onReceivedRuneUnlock) || !message->succeeded()) {
+                            &SkillCookie::onReceivedRuneUnlock) ||
+        !message->succeeded()) {
         return;
     }
     // A reset is a whole book too, so it comes first.

@@ -49,7 +49,8 @@ public:
     /// Replaces the book, and tells nobody.
     void initSkillCookies(const std::vector<SkillCookieData>& records);
     /// Empty if an argument or the script is missing, or the text is too long.
-    static std::string loadSkillDescFromScript(uint32_t skillId, LuaApiWrapper_Caster* caster, LuaApiWrapper_Skill* skill);
+    static std::string loadSkillDescFromScript(uint32_t skillId, LuaApiWrapper_Caster* caster,
+                                               LuaApiWrapper_Skill* skill);
 
 private:
     void processNetRequest(NormalNetMsg* message);

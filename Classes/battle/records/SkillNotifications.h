@@ -12,7 +12,8 @@ using SkillList = std::vector<engine::Ref<SkillData>>;
 /// The server has confirmed a skill's new level.
 class NotificationSkillLevelUp : public TypedNotification<NotificationSkillLevelUp, 3> {
 public:
-    explicit NotificationSkillLevelUp(uint32_t available = 0, uint32_t used = 0) : availablePoints(available), usedPoints(used) {}
+    explicit NotificationSkillLevelUp(uint32_t available = 0, uint32_t used = 0)
+        : availablePoints(available), usedPoints(used) {}
 
     uint32_t availablePoints;
     uint32_t usedPoints;
@@ -54,7 +55,8 @@ public:
 /// The detail of one skill.
 class NotificationSkillDetail : public TypedNotification<NotificationSkillDetail, 8> {
 public:
-    explicit NotificationSkillDetail(SkillDetailData* detail = nullptr, SkillData* skill = nullptr) : detail(detail), skill(skill) {}
+    explicit NotificationSkillDetail(SkillDetailData* detail = nullptr, SkillData* skill = nullptr)
+        : detail(detail), skill(skill) {}
 
     engine::Ref<SkillDetailData> detail;
     engine::Ref<SkillData> skill;  ///< null if the book lacks it

@@ -69,7 +69,8 @@ std::unique_ptr<vl::UILayerRect> runeFrame(const char* picture, int number) {
 std::string figuresOf(const SkillDetailData& detail) {
     const int tenths = detail.detailValues[1];
     const int cost = detail.detailValues[4];
-    const std::string seconds = tenths % 10 == 0 ? std::to_string(tenths / 10) : vl::stringFormat("{0%.1f}", tenths / 10.0);
+    const std::string seconds =
+        tenths % 10 == 0 ? std::to_string(tenths / 10) : vl::stringFormat("{0%.1f}", tenths / 10.0);
     return kCoolDown.format(seconds) + (cost != 0 ? kCost.format(std::to_string(cost)) : "");
 }
 
@@ -230,7 +231,8 @@ void SkillMenu_DetailList::updateSkillPoint(uint32_t available, uint32_t used) {
 engine::Node* SkillMenu_DetailList::getPlayerHelpNode(const std::string& name) {
     const int index = std::atoi(name.c_str());
     const bool isSkill = index < kActiveSlots;
-    const ui::UEPFileNode* slot = getUEFileNode(isSkill ? vl::stringFormat(kSlotGroups[0].name, index + 1) : runeSlotName(index - kActiveSlots));
+    const ui::UEPFileNode* slot =
+        getUEFileNode(isSkill ? vl::stringFormat(kSlotGroups[0].name, index + 1) : runeSlotName(index - kActiveSlots));
     return slot ? slot->getUENode(isSkill ? kSkillToggle : kRuneButton) : nullptr;
 }
 
@@ -260,7 +262,8 @@ void SkillMenu_DetailList::createRune(const ui::UEPFileNode* slot, SkillData& sk
     const int picture = hasRune ? runeColorOf(skill.getRuneIcon()) * 2 + 1 : kEmptyPicture;
     button->setLayerRect(runeFrame(kResting, picture));
     button->setlayerDown(runeFrame(hasRune ? kPressed : kResting, picture));
-    slot->setText("zt", hasRune ? skill.getRuneName() : kNoRune.text(), hasRune ? vl::Color{1, 0.8f, 0, 1} : vl::COLOR_RED);
+    slot->setText("zt", hasRune ? skill.getRuneName() : kNoRune.text(),
+                  hasRune ? vl::Color{1, 0.8f, 0, 1} : vl::COLOR_RED);
     updateRuneCornerSkill(skill);
 }
 

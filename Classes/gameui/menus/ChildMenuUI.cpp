@@ -183,7 +183,8 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
             record().setCornerInfo(kCornerTypeBagNewItem, 0, true);
             return RoleBag::create();
 
-            case kSkills: return SkillMenu_DetailList::create(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data_)));
+        case kSkills:
+            return SkillMenu_DetailList::create(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data_)));
 
             // TODO(quests): case kTasks: TaskMenu_DetialList::create(); kBountyBoard: TaskMenu_DailyReward::create({0,
             // 0}); kCaravan: TradeMainUI::createTradeMainUI()

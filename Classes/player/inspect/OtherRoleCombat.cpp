@@ -133,7 +133,7 @@ void OtherRoleCombat::addOneItem(int index, const std::string& text, const std::
         row.setText(kName, name);
         drawQualityColor(row, combatInfo_->getMercenaryQuality());
     } else if (named) {
-        getTextShow(name, row.getUELabel(kName));
+        getTextShow("<f>" + name + "</f>", row.getUELabel(kName));  // a pet's name is plain text
     }
     if (engine::Node* digits = sheet::showPower(row, combat)) {
         digits->setAnchorPoint({1, 1});

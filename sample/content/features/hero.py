@@ -93,13 +93,13 @@ def attributes():
 
 
 def element():
-    return canvas("sxkk", image("sxkk1", w=32, h=32), w=32, h=32), label("yssx1")
+    return canvas("sxkk", image("sxkk1", w=44, h=44), w=44, h=44), label("yssx1")
 
 
 @layout("shuxing/ui_shuxing.gui.xml")
 def hero():
     def line(hint, caption, *parts):
-        return row(button(hint, caption, "bare", w=106, h=32, colour=MUTED), parts, h=32)
+        return row(button(hint, caption, "bare", w=106, h=32, colour=MUTED), parts)
 
     titles = canvas(
         "xnk",
@@ -110,18 +110,18 @@ def hero():
         h=48,
     )
     renaming = stack(button("gnc", "✎", w=44), button("gnc1", "✎", w=44, colour=MUTED, hidden=True))
-    figure = column(row(heading("", "nameshow"), renaming), canvas("roleshow"), titles, w=304)
+    figure = column(row(heading("", "nameshow"), renaming), canvas("roleshow"), w=304)
     standing = grid(
         2,
-        stat("Level", "rolelevel1", caption_width=106),
-        row(text("Guild"), image("jthj", w=32, h=32), label("jtmz")),
+        row(text("Level", w=106, align="centre"), label("rolelevel1")),
+        row(text("Guild", w=106, align="centre"), image("jthj", w=32, h=32), label("jtmz")),
         line("cm1", "Rank", image("jxz3", w=32, h=32), label("jxz1")),
         line("cm2", "Arena", image("jjdj1", w=32, h=32), label("jjdj2")),
         line("cm3", "Element", element()),
         gap=2,
     )
     values = column(standing, bar("hp", "red"), bar("exp", "gold"), panel("", attributes()), grows=BOTH)
-    return page(row(figure, column(values, buttons(button("sxxq", "Details")), grows=BOTH), gap=20, grows=BOTH))
+    return page(row(figure, column(values, buttons(titles, button("sxxq", "Details")), grows=BOTH), gap=20, grows=BOTH))
 
 
 @layout("shuxing/ui_shuxing_xq.gui.xml")
@@ -203,7 +203,12 @@ def other_pet():
         grows=BOTH,
     )
     figure = canvas(
-        "equipshow", name_and_marks(), turntable(), power(), at(0, 0, canvas("shk", image("sx"), w=32, h=32)), w=390
+        "equipshow",
+        name_and_marks(),
+        turntable(),
+        power(),
+        at(0, 0, canvas("shk", image("sx", w=44, h=44), w=44, h=44)),
+        w=390,
     )
     values = panel("", stat("Level", "rolelevel1"), row(element()), label("yskm"), label("yskm1"))
     about = canvas("equipshow1", embed("1", face, w=PET_CARD[0], h=PET_CARD[1]), values, grows=BOTH)

@@ -104,7 +104,7 @@ def book():
     raising = stack(button("jnsj", "Raise", "primary"), button("jnsj1", "Raise", colour=MUTED))
     detail = canvas("mzk", scroll("ms1"), raising, frame=theme.TOOLTIP, pad=16, touch=True, w=372, h=426)
     return page(
-        row(skills, column(attack, points, grows=BOTH), grows=BOTH), at(0, 0, chooser), at(0, 0, detail, "top right")
+        row(skills, column(attack, points, grows=BOTH), grows=BOTH), at(24, 0, chooser), at(24, 0, detail, "top right")
     )
 
 
@@ -112,5 +112,7 @@ def book():
 def runes():
     stone = image("tx", w=60, h=60, inside=[at(0, 0, image("suo", emblem("✖", 24)), "centre")])
     names = column(label("djms", w=110), label("djms1", w=110), gap=0)
-    choice = card("", row(stone, names, canvas("nk1", h=64), toggle("jh", "Use", w=80), button("gb", "Off", w=70)), h=92)
+    choice = card(
+        "", row(stone, names, canvas("nk1", h=64), toggle("jh", "Use", w=80), button("gb", "Off", w=70)), h=92
+    )
     return window("Runes", scroll("nk1", embed("1", choice, w=660, h=98), w=660, h=294))

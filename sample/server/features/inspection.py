@@ -29,7 +29,7 @@ def arm_the_townsfolk():
     pieces = {kind.part: kind for kind in KINDS.values() if kind.type == EQUIPMENT and kind.part <= 10}
     for role in TOWNSFOLK:
         role[Standing].title = 1
-        role[Worn].update({part: Item(kind.id, slot=part - 1) for part, kind in pieces.items()})
+        role[Worn].update({part: Item(kind.id, slot=part) for part, kind in pieces.items()})
 
 
 @handles(0x2206)

@@ -43,8 +43,10 @@ def points(role):
 
 def description(role, skill):
     if skill is FEROCITY:
-        return f"Adds {ATTACK_PER_LEVEL} to your attack for each point spent on it."
-    return f"{'Hits' if skill.reach else 'Heals'} for {role[Training].power_of(skill):.0%} of your attack."
+        words = f"Adds {ATTACK_PER_LEVEL} to your attack for each point spent on it."
+    else:
+        words = f"{'Hits' if skill.reach else 'Heals'} for {role[Training].power_of(skill):.0%} of your attack."
+    return f'<f size="20">{words}</f>'
 
 
 def rune_state(role, skill, rune):

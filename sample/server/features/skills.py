@@ -68,7 +68,10 @@ BOOKS = {
     ),
 }
 NORMAL_ATTACKS = {
-    profession: (attack, replace(attack, id=attack.id + 50, name=f"Searing {attack.name}", icon="burn", hit=Effect.BLAST))
+    profession: (
+        attack,
+        replace(attack, id=attack.id + 50, name=f"Searing {attack.name}", icon="burn", hit=Effect.BLAST),
+    )
     for profession, (attack, *_) in BOOKS.items()
 }
 SKILLS = {skill.id: skill for skills in (*BOOKS.values(), *NORMAL_ATTACKS.values()) for skill in skills}

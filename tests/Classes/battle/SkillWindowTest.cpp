@@ -1,0 +1,169 @@
+#include "Classes/battle/records/SkillCookie.h"
+#include "Classes/battle/skills/SkillMenu_DetailList.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/WorldNotifications.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using testing::HasSubstr;
+
+/// At level 1 of 2, with a cool-down of 2.5 s and three runes: active, idle, and locked until level 30.
+Wire bookEntry(uint32_t id, uint8_t type) {
+    Wire body = Wire().u32(id).str("Skill" + std::to_string(id)).u16(1).u8(type).u16(1).str("<f>Old</f>");
+    body.u16(0).u16(25).zeros(8).u16(2).u16(1).u16(1).u32(0).u16(0).u16(2).u16(5).u32(0).u16(1).u16(3);
+    body.u32(1).u8(2).u16(1).u16(1).str("Ember").str("Hot").u32(2).u8(1).u16(2).u16(1).str("Sun").str("Bright");
+    return body.u32(3).u8(3).u16(3).u16(30).str("Frost").str("Cold").str("");
+}
+
+Wire book() {
+    return Wire().u16(4).add(bookEntry(11, 1)).add(bookEntry(12, 1)).add(bookEntry(31, 3)).add(bookEntry(41, 4));
+}
+
+Wire normalAttack(uint32_t id, uint16_t level, uint32_t energy) {
+    return Wire().u32(id).str("Blow").u16(level).u16(9).u16(1).u32(50).u32(50).u32(energy).u32(80);
+}
+
+class SkillWindowTest : public rig::WorldTest {
+public:
+    SkillWindowTest() {
+        CookiePool::instance()->pushAllCookies();
+        server.push(0x330B, book());
+    }
+    ~SkillWindowTest() override { CookiePool::purge(); }
+
+    static SkillCookie& cache() { return static_cast<SkillCookie&>(*CookiePool::instance()->getCookieByType(0)); }
+
+    void openBook(uint16_t available = 3, uint16_t used = 1, bool withAttacks = true) {
+        open(SkillMenu_DetailList::create());
+        server.expect(0x3318);  // the list has come from the cache
+        server.expect(0x331E);
+        server.reply(0x3319, Wire().u16(available).u16(used));
+        withAttacks
+            ? server.reply(0x331F,
+                           Wire().u32(41).u32(1).u32(2).u32(2).add(normalAttack(41, 1, 5)).add(normalAttack(42, 9, 70)))
+            : server.refuse(0x331F, "Not now");
+    }
+
+    void tapAndWait(std::string_view target) {
+        tap(target);
+        pass(0.5f);
+    }
+};
+
+TEST_F(SkillWindowTest, ALevelUpShowsAtOnceAndARefusalGivesLevelAndPointBack) {
+    openBook();
+    EXPECT_EQ(text("bd5/sz"), "1");
+    tapAndWait("j1/jnq");
+    EXPECT_THAT(text("ms1"), HasSubstr("2.5 s"));
+
+    tap("jnsj");
+    server.expect(0x3304, Wire().u32(11));
+    EXPECT_EQ(text("j1/sz"), "2");
+    EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
+    SkillCookie::request(new NetMsgSkillLvup(12));  // only one may be under way
+    server.expectNothing();
+
+    server.reply(0x3305, Wire().u32(11).u16(1).str("").u16(3).u16(1).str("No"), 1);
+    EXPECT_EQ(text("j1/sz"), "1");
+    EXPECT_EQ(rig::player().getCurSkillPoint(), 3u);
+
+    tap("jnsj");
+    server.expect(0x3304);
+    server.reply(0x3305, Wire().u32(11).u16(2).str("<f>New</f>").u16(2).u16(2));
+    EXPECT_THAT(text("ms1"), testing::AllOf(HasSubstr("Mastered"), HasSubstr("New")));
+    EXPECT_EQ(text("dn4"), "2");
+    tap("jnsj1");
+    EXPECT_THAT(warning(), HasSubstr("highest level"));
+}
+
+TEST_F(SkillWindowTest, TheThresholdCountsUsedPointsAndTheSelectedSkillTogglesItsPanel) {
+    openBook(3, 0);
+    tapAndWait("j1/jnq");
+    tap("jnsj");
+    EXPECT_THAT(warning(), HasSubstr("too few skill points"));
+    server.expectNothing();
+
+    const float inside = node("mzk")->getPositionX();
+    const engine::Node* panel = node("mzk");
+    tapAndWait("j1/jnq");
+    EXPECT_EQ(panel->getPositionX(), 960);
+    tapAndWait("j1/jnq");
+    EXPECT_EQ(panel->getPositionX(), inside);
+}
+
+TEST_F(SkillWindowTest, ARuneIsSwitchedAtOnceAndCorrectedByARefusal) {
+    openBook();
+    tapAndWait("fw1/bt1");
+    server.expect(0x330E, Wire().u32(11));
+    tap("jh[2]");  // locked
+    server.expectNothing();
+
+    tapAndWait("jh[1]");
+    server.expect(0x3308, Wire().u32(11).u32(2).u8(2));
+    EXPECT_FALSE(sees("SkillMenu_RuneDetail"));
+    EXPECT_EQ(text("fw1/zt"), "Sun");
+
+    server.reply(0x3309, Wire().str("No").u16(2).u32(1).u8(2).u32(2).u8(1), 1);
+    EXPECT_EQ(text("fw1/zt"), "Ember");
+    EXPECT_FALSE(cache().getRunePending(11));
+}
+
+TEST_F(SkillWindowTest, ANewHeroLevelUnlocksRunesAndRaisesTheirBadgesUntilTheyAreSeen) {
+    openBook();
+    NotificationRoleLvup::create(29)->post();
+    EXPECT_FALSE(sees("fw2/jb"));
+    NotificationRoleLvup::create(30)->post();
+    EXPECT_EQ(rig::player().getCornerInfo(101), 1);
+    EXPECT_EQ(rig::player().getCornerInfo(13), 4);
+    EXPECT_TRUE(sees("fw2/jb"));
+
+    tapAndWait("fw2/bt1");
+    EXPECT_EQ(rig::player().getCornerInfo(101), 0);
+    EXPECT_FALSE(sees("fw2/jb"));
+}
+
+TEST_F(SkillWindowTest, AResetAsksFirstAndForgetsThePendingLevels) {
+    openBook();
+    SkillCookie::request(new NetMsgSkillLvup(11));
+    server.expect(0x3304);
+    tap("jnsj2");
+    server.expect(0x331A);
+    server.reply(0x331B, Wire().u32(20));
+    pass(0.5f);
+    tap("PopUpUI/but1");
+    server.expect(0x331C);
+    server.reply(0x331D, Wire().u16(4).u16(0).add(book()));
+    EXPECT_EQ(cache().getPendingLv(11), 0);
+    EXPECT_EQ(text("j1/sz"), "1");
+    EXPECT_EQ(text("dn4"), "4");
+}
+
+TEST_F(SkillWindowTest, ANormalAttackIsDescribedByTheServerAndChosenAtOnce) {
+    openBook();
+    tap("button1");
+    EXPECT_EQ(text("nk1/2/exp1"), "Mastered");
+    tap("nk1/1/butt1");
+    server.expect(0x3302, Wire().u32(41));
+    EXPECT_TRUE(sees("mzk"));
+    tapAt(centre("nk1/2") + engine::Point(100, 0));
+    EXPECT_FALSE(sees("mzk"));
+
+    tap("py");
+    server.expect(0x3320, Wire().u32(42));
+    EXPECT_EQ(rig::player().getNormalAttackSkillId(), 42u);
+    EXPECT_EQ(text("nt4"), "70/80");
+    EXPECT_FALSE(sees("fgh"));
+}
+
+TEST_F(SkillWindowTest, WithoutTheListOfNormalAttacksNothingIsChosen) {
+    openBook(3, 1, false);
+    tap("button1");
+    tap("py");
+    server.expectNothing();
+}
+
+}  // namespace
+}  // namespace velora

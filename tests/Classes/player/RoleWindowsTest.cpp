@@ -1,0 +1,192 @@
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/player/attributes/AttributeDetailUI.h"
+#include "Classes/player/attributes/PersonalAttributeUI.h"
+#include "Classes/player/inspect/OtherRoleCombat.h"
+#include "Classes/player/inspect/OtherRoleMessages.h"
+#include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
+#include "Classes/player/records/UserData.h"
+#include "tests/support/game/ItemWire.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using rig::WireItem;
+using testing::HasSubstr;
+
+Wire heroSheet(uint16_t strength, const std::vector<std::string>& titles) {
+    Wire body = Wire().str("Recruit").zeros(12).u16(strength).zeros(6 + 19 * 4 + 8).u8(0).zeros(40).str("").u32(900);
+    body.u32(1).u32(titles.size());
+    for (size_t index = 0; index < titles.size(); ++index) {
+        body.u32(index + 1).str(titles[index]).u8(0).str("");
+    }
+    return body.u16(0).u32(0xFFFFFFFF);
+}
+
+/// Each field holds its place in the block, from 1.
+Wire attributeBlock() {
+    Wire body;
+    for (uint16_t field = 1; field <= 34; ++field) {
+        (field >= 3 && field <= 6) || field == 27 || field == 28 ? body.u16(field) : body.u32(field);
+    }
+    return body;
+}
+
+Wire person(const std::string& title, const std::vector<WireItem>& items = {}) {
+    Wire body = Wire().u32(7).str("Ann").u8(1).u8(11).u16(42).str(title).str("Recruit").u32(0).str("").u8(0).str("");
+    return body.u32(1234)
+        .u8(0)
+        .add(attributeBlock())
+        .add(rig::itemList(items))
+        .u16(1)
+        .u16(4)
+        .u16(0)
+        .u16(3)
+        .zeros(17)
+        .u16(0);
+}
+
+Wire pet(uint32_t power) {
+    return Wire().u32(7).str("Cinder").u16(4001).u8(2).u8(3).u16(12).u16(60).u32(power).u8(0).u32(0).u32(0);
+}
+
+class RoleWindowsTest : public rig::WorldTest {
+public:
+    void openPage(const std::vector<std::string>& titles) {
+        open(PersonalAttributeUI::createPersonalAttributeUI());
+        server.expect(0x3500);
+        EXPECT_FALSE(sees("sxxq"));
+        server.reply(0x3501, heroSheet(12, titles));
+    }
+};
+
+TEST_F(RoleWindowsTest, TitlesAreNeverFormatsAndAPushClosesTheirList) {
+    rig::player().setCornerInfo(24, 2, false);
+    openPage({"{0%s}{5%s}", "Second", "Off"});
+    EXPECT_EQ(text("xnk"), "{0%s}{5%s}");
+    tap("titleshow");
+    settle();
+    EXPECT_EQ(rig::player().getCornerInfo(24), 0);
+    tap("TitleDDL/nk[2]");
+    server.expect(0x6402, Wire().u32(3));
+    server.reply(0x6403, Wire().u32(3));
+    settle();
+    EXPECT_EQ(text("xnk"), "No title");
+
+    tap("titleshow");
+    settle();
+    server.push(0x3501, heroSheet(12, {"Off"}));
+    settle();
+    EXPECT_FALSE(sees("TitleDDL"));
+    EXPECT_TRUE(sees("fdcc1"));
+}
+
+TEST_F(RoleWindowsTest, TheDetailsFollowAPushAndKeepTheirRowsWhileElementsAreLocked) {
+    openPage({});
+    UtilExt::setFunctionLimitInfo(nullptr);
+    tap("sxxq");
+    settle();
+    EXPECT_THAT(text("nrk"), HasSubstr("Strength 12 Attack +24"));
+    server.push(0x3501, heroSheet(15, {}));
+    tap("an3");
+    EXPECT_THAT(text("nrk"), HasSubstr("Strength 15 Attack +30"));
+    EXPECT_EQ(node<AttributeDetailUI>("AttributeDetailUI")->getCurrentLabel(), 0);
+    EXPECT_EQ(AttributeDetailUI::getINT2STR(-5) + " " + AttributeDetailUI::getINT2STR(120), "-0.5 12");
+}
+
+TEST_F(RoleWindowsTest, ANewPowerReplacesTheLastNoticeAndCountsToItsValue) {
+    server.push(0x3526, Wire().u32(0).u32(1000).u32(990));
+    server.push(0x3526, Wire().u32(45).u32(1000).u32(1045));
+    pass(1);
+    EXPECT_THAT(texts("FightValueChangeInfo"), testing::ElementsAre("1045"));
+    pass(2);
+    EXPECT_FALSE(sees("FightValueChangeInfo"));
+}
+
+TEST_F(RoleWindowsTest, WornItemsAreSortedByTheirPart) {
+    const std::vector<WireItem> items{{.pos = 1, .equipPos = 12}, {.pos = 2, .equipPos = 13}};
+    const auto player = rig::decode<OtherRolePersionNetMsg>(person("", items));
+    EXPECT_TRUE(player->getPackEquip()->getItem(1));
+    EXPECT_TRUE(player->getPackFashionEquip()->getItem(2));
+    EXPECT_EQ(player->getPackFashionEquip()->getPackId(), 7u);
+    EXPECT_EQ(player->getPersionInfo()->getAttr_Defense(), 9);
+    EXPECT_EQ(player->getPersionInfo()->getAttr_DarkDef(), 24);
+    EXPECT_EQ(player->getPersionInfo()->getAttr_PVPRemission(), 34);
+
+    const Wire head = Wire().u32(7).str("Kit").zeros(17).add(attributeBlock());
+    const auto mercenary = rig::decode<OtherRoleMercenaryNetMsg>(Wire(head).u16(0).str("Knight").u32(15));
+    EXPECT_EQ(mercenary->getMencenaryInfo()->getMencenaryCourage(), 28);
+    EXPECT_EQ(mercenary->getMencenaryInfo()->getQualityLV(), 15u);
+    EXPECT_EQ(mercenary->getPackEquip()->getTotalPackSize(), 5);
+}
+
+TEST_F(RoleWindowsTest, EachShowingOfAPageAsksAgainAndReplacesWhatItShowed) {
+    open(ViewOtherRoleMainMenu::create(2, 7));
+    server.expect(0x221A, Wire().u32(7));
+    server.reply(0x221B, pet(100));
+    EXPECT_EQ(count("xx2"), 2u);  // beside the figure and on the card
+    EXPECT_FALSE(sees("xx3") || sees("x3") || sees("yskm"));
+    tap("bt3");
+    server.expectNothing();
+
+    tap("ViewOtherRoleMainMenu/bt1");
+    server.expect(0x2206, Wire().u32(7));
+    server.reply(0x2207, person("{1%s}"));
+    EXPECT_EQ(text("xj4"), "{1%s}");
+    EXPECT_EQ(text("gj1"), "7-8");
+
+    tap("bt3");
+    server.expect(0x221A);
+    server.reply(0x221B, pet(250));
+    EXPECT_EQ(text("sz3"), "250");
+}
+
+TEST_F(RoleWindowsTest, AnotherPlayersDetailsOutliveTheReplyThatTheyShow) {
+    auto* view = open(ViewOtherRoleMainMenu::create(0, 7));
+    server.expect(0x2206);
+    server.reply(0x2207, person(""));
+    tap("sxxq");
+    settle();
+    view->switchMenu(2);
+    view->switchMenu(0);
+    server.expectAmongOthers(0x2206);
+    server.reply(0x221B, pet(1));
+    server.reply(0x2207, person(""));
+    pass(0.5f);
+    tap("an2");
+    EXPECT_THAT(text("nrk"), HasSubstr("Healing 25"));
+}
+
+TEST_F(RoleWindowsTest, CombatPowerListsEverySourceAndClosesOnARefusal) {
+    open(OtherRoleCombat::create(7));
+    server.expect(0x2222, Wire().u32(7));
+    server.reply(0x2223, Wire()
+                             .str("Ann")
+                             .u32(9)
+                             .u8(1)
+                             .str("Kit")
+                             .u32(8)
+                             .u8(0)
+                             .str("Cinder")
+                             .u32(7)
+                             .u8(1)
+                             .str("Wind")
+                             .u32(6)
+                             .u32(15)
+                             .u32(0)
+                             .u32(99));
+    settle();
+    EXPECT_THAT(texts("zms2"), testing::UnorderedElementsAre("Kit", "Wind"));
+    EXPECT_THAT(texts("zms"), testing::UnorderedElementsAre("Ann", "Pet: none"));
+    EXPECT_THAT(texts("sz3"), testing::UnorderedElementsAre("9", "8", "7", "6"));
+
+    node<OtherRoleCombat>("OtherRoleCombat")->requsetData();
+    server.expect(0x2222);
+    server.refuse(0x2223, "Gone");
+    settle();
+    EXPECT_FALSE(sees("OtherRoleCombat"));
+}
+
+}  // namespace
+}  // namespace velora
