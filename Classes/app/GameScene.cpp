@@ -30,6 +30,7 @@
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
@@ -202,7 +203,12 @@ void GameScene::greetMap() {
     if (TouchSmallMap* smallMap = hudPart(&MainUI::getSmallMap)) {
         smallMap->updateWeatherIcon(record().getSceneWIconId());
     }
-    // TODO(quests): in a major city show the HUD's reward icons and refreshIconShowState(), elsewhere hide them
+    if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
+icons->setVisible(record().getIsMajorCity());
+if (icons->isVisible()) {
+icons->refreshIconShowState();
+}
+}
     if (!(record().isStoryMode() && record().getDemoStory())) {
         WorldMapWrap::openUI(false, 0);
         autoOpenGameUI();
@@ -368,7 +374,9 @@ void GameScene::showMainMenu() {
 
 void GameScene::mainMenuClosed() {
     MainUI::setNodeVisible(mainUI_, true);
-    // TODO(quests): the HUD's reward icons' setRewardIconVisible(true)
+    if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
+icons->setRewardIconVisible(true);
+}
     showMoveAndSkillUI(true);
 }
 

@@ -15,6 +15,7 @@
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 
 namespace velora {
@@ -180,7 +181,7 @@ void GameScene::reconnectedDataInit() {
     NewSendHandler::sendNetMsg(new EquipBagPackNetMsg);
     NewSendHandler::sendNetMsg(new FashionBagPackNetMsg);
     NewSendHandler::sendNetMsg(new RoleEquipNetMsg);
-    // TODO(quests): TaskPopMenuManager::instance()->setIsPoped(0)
+    TaskPopMenuManager::instance()->setIsPoped(0);
 }
 
 void GameScene::processPacket(NetPackage* package) {

@@ -13,6 +13,7 @@
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/RoleBag.h"
 #include "Classes/update/cache/MyResourceManager.h"
+#include "Classes/quests/achievements/AchieveUI.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
@@ -281,7 +282,7 @@ void ItemObtain::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (type_ == kMount || type_ == kTitle) {
         GotoUI::withMainAndSubIndex(type_ == kMount ? kMountScreen : kTitleScreen);
     } else if (type_ == kAchievement) {
-        // TODO(quests): openWindow(AchieveUI::create(achievement_.first, achievement_.second))
+        openWindow(AchieveUI::create(achievement_.first, achievement_.second));
     }
 }
 

@@ -24,6 +24,10 @@
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/WorldMapEffect.h"
 #include "Classes/world/weather/WeatherManager.h"
+#include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include "Classes/quests/rewards/NewFunction.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
@@ -149,7 +153,7 @@ void GameWorld::update(float seconds) {
     checkMemory();
     doAwardEffectLogic(seconds);
     updateNewFunctions();
-    // TODO(quests): TaskPopMenuManager::instance()->svc()
+    TaskPopMenuManager::instance()->svc();
     // TODO(story): SNStoryManager::getInstance()->checkServerStoryAndStart()
     tryToLoadSprite();
     user->updateRunnesPosition();
@@ -176,9 +180,13 @@ void GameWorld::updateNewFunctions() {
         (scene->isOpenUI() && !scene->getGameMenu()->getChildByTag(kNewFunctionTag))) {
         return;
     }
-    // TODO(quests): for each id of record.getNewFunctionData(): add NewFunction::create(id) with the scene's
-    // addUIComponent; if that is null and the id is not record.getNewFunctionID(), showCutBar(id, true) on the HUD's
-    // bar
+    for (const int32_t function : record.getNewFunctionData()) {
+if (NewFunction* notice = NewFunction::create(function)) {
+openWindow(notice);
+} else if (auto* bar = hudPart(&MainUI::getShortCutBar); bar && function != record.getNewFunctionID()) {
+bar->showCutBar(function, true);
+}
+}
     record.cleanNewFunctionData();
 }
 

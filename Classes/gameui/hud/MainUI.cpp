@@ -20,6 +20,8 @@
 #include "Classes/units/MapTouchUnit.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
+#include "Classes/quests/tasks/TaskFrame.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/controls/ImageButton.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -119,12 +121,12 @@ void MainUI::addExperienceBar() {
 
 void MainUI::addTaskFrame() {
     if (std::ranges::count(kMapsWithoutTasks, hud::record().getMapType()) == 0) {
-        // TODO(quests): taskFrame_ = added(TaskFrame::create(hud::record().getTaskPanelLastState()))
+        taskFrame_ = added(TaskFrame::create(hud::record().getTaskPanelLastState()));
     }
 }
 
 void MainUI::addRewardIcons() {
-    // TODO(quests): rewardIcons_ = added(MainUIRewardIcons::create())
+    rewardIcons_ = added(MainUIRewardIcons::create());
 }
 
 void MainUI::addComboNumber() {
@@ -207,8 +209,8 @@ void MainUI::setUiVisibleByType(int kind, bool visible) {
     }
 }
 
-void MainUI::setTaskFrameVisible([[maybe_unused]] bool visible) {
-    // TODO(quests): setNodeVisible(taskFrame_, visible)
+void MainUI::setTaskFrameVisible(bool visible) {
+setNodeVisible(taskFrame_, visible);
 }
 
 void MainUI::showGVGTaskPanel(bool show, [[maybe_unused]] const std::vector<GVGTargetData>& targets) {

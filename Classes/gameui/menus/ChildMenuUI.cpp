@@ -12,6 +12,9 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/social/chat/ChatRoom.h"
+#include "Classes/quests/tasks/TaskMenu_DetialList.h"
+#include "Classes/quests/tasks/TaskMenu_DailyReward.h"
+#include "Classes/quests/trade/TradeMainUI.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
 
@@ -186,8 +189,12 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
         case kSkills:
             return SkillMenu_DetailList::create(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data_)));
 
-            // TODO(quests): case kTasks: TaskMenu_DetialList::create(); kBountyBoard: TaskMenu_DailyReward::create({0,
-            // 0}); kCaravan: TradeMainUI::createTradeMainUI()
+            case kTasks:
+return TaskMenu_DetialList::create();
+case kBountyBoard:
+return TaskMenu_DailyReward::create();
+case kCaravan:
+return TradeMainUI::createTradeMainUI();
 
             // TODO(pets): case kPetList, kPetTeam, kPetMelting: PetSpriteMange::getInstance()->getPetUI(0, 1, 3)
 

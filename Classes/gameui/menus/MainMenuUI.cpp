@@ -16,6 +16,7 @@
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/territory/TerritoryUI.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/quests/achievements/AchieveUI.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "ui/Layout.h"
@@ -186,7 +187,7 @@ void MainMenuUI::doFunction(int index, [[maybe_unused]] engine::Point touch) {
             // TODO(guild): show(LegionNode::create())
             break;
         case kAchievements:
-            // TODO(quests): show(AchieveUI::create(0, 0))
+            show(AchieveUI::create(0, 0));
             break;
         case kVip:
             show(LuaCodeExecutor::runFunctionWithReturnChild(kVipForm, kVipForm));

@@ -15,6 +15,7 @@
 #include "Classes/quests/records/TaskAutoRunListener.h"
 #include "Classes/quests/records/TaskMessages.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/quests/tasks/TaskPopMenuManager.h"
 
 namespace velora {
 namespace {
@@ -48,8 +49,8 @@ void takeUpdate(TaskData& task, const TaskData& update) {
     }
 }
 
-void queueDialog([[maybe_unused]] uint32_t taskId) {
-    // TODO(quests): TaskPopMenuManager::instance()->push(taskId)
+void queueDialog(uint32_t taskId) {
+TaskPopMenuManager::instance()->push(taskId);
 }
 
 }  // namespace

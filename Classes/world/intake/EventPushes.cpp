@@ -25,6 +25,10 @@
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
+#include "Classes/quests/records/TradeMessages.h"
+#include "Classes/quests/trade/TradeMainUI.h"
+#include "Classes/quests/trade/TradeMapInfo.h"
+#include "Classes/quests/trade/TradeRobUI.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 
@@ -49,8 +53,6 @@ public:
     // TODO(guild): 0x38F7 queues PopUpNodeWithLink::createPopUpUI("legion_join_ok", "legion_join_no", the invitation's
     // getDesc(), &world_, &world_), whose two actions and link carry the LegionInviteData
     // TODO(arena): 0x5C31 stores its getArenaFlashData() in world_.m_FlashData
-    // TODO(quests): 0x6A05 opens TradeRobResult, calls setAutoOpenUiId(1002) and removes the scene's kMapInfoTag child
-    // if it is a TradeMapInfo; 0x6A0B calls the scene's createMapInfo(TradeMapInfo::createTradeMapInfo(getTime()))
     bool receive(NormalNetMsg& message) {
         using Self = EventPushes;
         return message.succeeded() &&
@@ -60,10 +62,24 @@ public:
                                   &Self::onFortressTime, &Self::onRematchResult, &Self::onFinalResult,
                                   &Self::onLastFinalResult, &Self::onArenaResult, &Self::onCountDown,
                                   &Self::onCountDownOver, &Self::onGuidePoint, &Self::onStamina, &Self::onPartyHealth,
-                                  &Self::onParty, &Self::onBossButton, &Self::onBossHealth, &Self::onWayHome);
+                                  &Self::onParty, &Self::onBossButton, &Self::onBossHealth, &Self::onWayHome, &Self::onRobberyTime, &Self::onRobberyOver);
     }
 
 private:
+    // Robberies
+
+void onRobberyTime(TradeRobCountDownNetMsg& countdown) {
+GameScene::getInstance()->createMapInfo(TradeMapInfo::createTradeMapInfo(static_cast<int>(countdown.getTime())));
+}
+
+void onRobberyOver(TradeRobResultNetMsg& result) {
+openWindow(TradeRobResult::createTradeRobResultUI(&result));
+record_.setAutoOpenUiId(TradeMainUI::kFunction);
+if (auto* countdown = GameScene::getInstance()->getChildByTag<TradeMapInfo>(GameScene::kMapInfoTag)) {
+countdown->removeFromParent();
+}
+}
+
     // The guild
 
     void onGuildAlert(LegionHandlerAlertMsg& alert) {

@@ -16,6 +16,8 @@
 #include "Classes/social/records/FriendMessages.h"
 #include "Classes/social/records/MailMessages.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
+#include "Classes/quests/records/AwardMessages.h"
 
 namespace velora {
 namespace {
@@ -37,14 +39,13 @@ public:
     explicit NoticePushes(GameWorld& world) : world_(world) {}
 
     // TODO(shop): 0x4C64 calls the HUD's reward icons' showFirstRechargeIcon(the message's byte != 0, 0), if they exist
-    // TODO(quests): 0x5324 calls the record's setLoginRewardNum(the message's first byte)
     bool receive(NormalNetMsg& message) {
         using Self = NoticePushes;
         return message.succeeded() &&
                message.dispatchTo(this, &Self::onTip, &Self::onBroadcast, &Self::onBadge, &Self::onAchievements,
                                   &Self::onMailCount, &Self::onMailPrice, &Self::onFriendRequests,
                                   &Self::onFriendInvitation, &Self::onFriendReply, &Self::onRecharged, &Self::onFee,
-                                  &Self::onPrompt, &Self::onTimeReward, &Self::onTimeRewardTaken, &Self::onDailyButton);
+                                  &Self::onPrompt, &Self::onTimeReward, &Self::onTimeRewardTaken, &Self::onDailyButton, &Self::onLoginReward);
     }
 
 private:
@@ -155,8 +156,12 @@ private:
 
     void keepTimeReward(TimeRewardInfoNetMsg* next) {
         record_.setTimeRewardInfo(next);
-        // TODO(quests): if `next`, the HUD and its reward icons exist, their showTimeGiftIcon()
-    }
+        if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons); icons && next) {
+icons->showTimeGiftIcon();
+}
+}
+
+void onLoginReward(DailyAwardNetMsgNew& reward) { record_.setLoginRewardNum(reward.loginRewardNum); }
 
     void onDailyButton(DayDayButtonMsg&) {
         if (MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar)) {

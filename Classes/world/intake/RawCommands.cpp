@@ -19,6 +19,8 @@
 #include "Classes/units/single/SingleUser.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/text/Label.h"
@@ -180,8 +182,9 @@ private:
 
     void markRewardList() {
         record_.setJiaNianHuaHasReward(body_.popFlag());
-        // TODO(quests): if the HUD and its reward icons exist,
-        // showRewardListRewardEffect(record_.getJiaNianHuaHasReward())
+        if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
+icons->showRewardListRewardEffect(record_.getJiaNianHuaHasReward());
+}
     }
 
     void playItemSound() {

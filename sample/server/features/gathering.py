@@ -35,6 +35,7 @@ def _finish(player, material):
         player[Work].material = None
         player.send(0x9010, Wire().u64(material.id).u16(REGROWTH_SECONDS))
         player.role[Bag].give(player, YIELDS[material.look])
+        emit("gathered", player, material)
 
 
 @handles(0x9113)

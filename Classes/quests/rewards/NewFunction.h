@@ -1,0 +1,30 @@
+#pragma once
+
+
+#include "Classes/gameui/windows/MenuController.h"
+
+namespace velora {
+
+/// Announces a function that has been unlocked; its picture then flies to its place in the shortcut bar.
+class NewFunction : public MenuController {
+public:
+    /// Null while another notice lives, and for a function that gets none: the caller then shows the icon at once.
+    static NewFunction* create(int functionId) {
+        return engine::initialised(new NewFunction, &NewFunction::initWith, functionId);
+    }
+    bool initWith(int functionId);
+
+    /// The number of the function's picture, and the id of its name. Both are 0 if it has no notice.
+    int getIconId() const;
+    int getLabelId() const;
+
+private:
+    bool build();
+    void fly();
+    void animFinish();
+
+    int functionId_ = 0;
+    engine::Node* picture_ = nullptr;
+};
+
+}  // namespace velora

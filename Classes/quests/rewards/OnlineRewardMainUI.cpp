@@ -1,0 +1,137 @@
+#include "Classes/quests/rewards/OnlineRewardMainUI.h"
+
+
+#include "Classes/app/GameScene.h"
+#include "Classes/gameui/util/UIUtils.h"
+#include "Classes/gameui/widgets/ColorLayers.h"
+#include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/items/ItemDetail.h"
+#include "Classes/items/ItemShow.h"
+#include "Classes/quests/QuestKit.h"
+#include "Classes/quests/records/AwardMessages.h"
+#include "ui/Layout.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kLayout = "lingjiang/ui_zaixianlingjiang.gui.xml";
+constexpr const char* kCell = "1";
+constexpr const char* kTotalTime = "ljzx1";
+constexpr const char* kTimeLeft = "sysj1";
+constexpr const char* kClaimButton = "getbt1";
+constexpr int kFunction = 4630;
+constexpr engine::Color4B kShade{0, 0, 0, 220};
+/// Lets the server's clock run out too.
+constexpr float kGraceSeconds = 1;
+
+enum Status : uint8_t { kClaimed = 1, kClaimable = 2 };
+
+const NativeScreen kRoute({kFunction}, [](const ScreenRequest&) { return OnlineRewardMainUI::create(); });
+
+}  // namespace
+
+bool OnlineRewardMainUI::init() {
+    auto* shade = LayerColorScreen::create(kShade);
+    shade->setPosition(ui::UEEditDecode::getRealZeroPositon());
+    addChild(shade);
+    if (!loadLayout(kLayout)) {
+        return false;
+    }
+    setTag(kFunction);
+    NewSendHandler::listenTo<OnlineRewardInfoNetMsg, OnlineRewardGetNetMsg>(this);
+    growFromTouch();
+    UIUtils::setEnableUENode(getSurface(), "waink", false, true);
+    setGetBtnStatus(false);
+    setShown(kCell, false);
+    reqRereshRewardList();
+    schedule(&OnlineRewardMainUI::updateViewTime, 1.0f);
+    return true;
+}
+
+void OnlineRewardMainUI::reqRereshRewardList() {
+    request(new OnlineRewardInfoNetMsg);
+    waiting_ = true;
+}
+
+void OnlineRewardMainUI::onReceived(NormalNetMsg* message) {
+    if (const auto* state = message->as<OnlineRewardInfoNetMsg>()) {
+        waiting_ = false;
+        if (state->succeeded()) {
+            totalOnline_ = static_cast<float>(state->getTotalOnlineTime());
+            timeLeft_ = static_cast<float>(state->getLeftTime());
+            elapsed_ = 0;
+            setRewardItemList(state->getRewardItemArr());
+            refreshUI();
+        }
+    } else if (message->as<OnlineRewardGetNetMsg>() && message->succeeded()) {
+        reqRereshRewardList();
+    }
+}
+
+void OnlineRewardMainUI::refreshUI() const {
+    setText(kTotalTime, UIUtils::standardTimeWithSeccons(totalOnline_));
+    setText(kTimeLeft, UIUtils::standardTimeWithSeccons(timeLeft_));
+    setShown(kTimeLeft, timeLeft_ > 0);
+    setShown("sysj", timeLeft_ > 0);
+    setGetBtnStatus(false);
+
+    vl::UIScrollView* row = quests::scrollView(*this, "hd");
+    if (!row) {
+        return;
+    }
+    for (int index = 0; index < std::ssize(rewards_); ++index) {
+        if (auto* cell = quests::showRow(getSurface(), *row, kCell, index)) {
+            cell->setPosition({cell->getContentSize().width * static_cast<float>(index), 0});
+            setRewardListItem(ui::Descendants(cell), rewards_[index]);
+        }
+    }
+    quests::hideRowsFrom(*row, rewards_.size());
+    row->resetBounds();
+}
+
+void OnlineRewardMainUI::setRewardListItem(const ui::NamedComponents& cell, const OnlineRewardItem& reward) const {
+    cell.setChecked("bt1", reward.getStatus() == kClaimable);
+    cell.setEnabled("bt1", false);
+    cell.setText("tx1", reward.getName());
+    cell.setEnabled("wp", false);
+    quests::addCentred(quests::emptied(cell, "wp"), ItemShow::createFor(reward.getIconId(), reward.getCount(), reward.getQuality()));
+    cell.setText("tx2", reward.getTimeStr());
+    cell.setShown("lq", reward.getStatus() == kClaimed);
+    if (reward.getStatus() == kClaimable && timeLeft_ == 0) {
+        setGetBtnStatus(true);
+    }
+}
+
+void OnlineRewardMainUI::setGetBtnStatus(bool claimable) const {
+    setShown(kClaimButton, claimable);
+    setShown("getbt2", !claimable);
+}
+
+void OnlineRewardMainUI::updateViewTime(float seconds) {
+    if (waiting_) {
+        return;
+    }
+    elapsed_ += seconds;
+    setText(kTotalTime, UIUtils::standardTimeWithSeccons(totalOnline_ + elapsed_));
+    if (timeLeft_ == 0) {
+        return;
+    }
+    if (const float remaining = timeLeft_ - elapsed_; remaining >= 0) {
+        setText(kTimeLeft, UIUtils::standardTimeWithSeccons(remaining));
+    } else if (remaining < -kGraceSeconds) {
+        reqRereshRewardList();
+    }
+}
+
+void OnlineRewardMainUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    if (name == "close") {
+        setClosed();
+    } else if (name == kClaimButton) {
+        request(new OnlineRewardGetNetMsg);
+    } else if (const size_t index = component->getTag(); name == "nk" && index < rewards_.size()) {
+        openWindow(ItemDetail::create(new ItemDetailAchieve(rewards_[index].getId(), rewards_[index].getIsBind()), this));
+    }
+}
+
+}  // namespace velora

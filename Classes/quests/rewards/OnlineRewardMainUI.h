@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/gameui/windows/MenuController.h"
+#include "Classes/items/ItemDetailFunctionSource.h"
+#include "Classes/net/notices/RewardMessages.h"
+
+namespace velora {
+
+/// The rewards for time spent online. It counts on by itself, and asks again when the next one is due.
+class OnlineRewardMainUI : public MenuController, public ItemDetailFunctionSource {
+public:
+    static OnlineRewardMainUI* create() { return engine::create<OnlineRewardMainUI>(); }
+    bool init() override;
+
+    const std::vector<OnlineRewardItem>& getRewardItemList() const { return rewards_; }
+    void setRewardItemList(std::vector<OnlineRewardItem> rewards) { rewards_ = std::move(rewards); }
+    void reqRereshRewardList();
+    void refreshUI() const;
+
+    void onReceived(NormalNetMsg* message) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+
+private:
+    void setRewardListItem(const ui::NamedComponents& cell, const OnlineRewardItem& reward) const;
+    void setGetBtnStatus(bool claimable) const;
+    void updateViewTime(float seconds);
+
+    std::vector<OnlineRewardItem> rewards_;
+    // Seconds, as of the last reply. No time left means no countdown.
+    float totalOnline_ = 0;
+    float timeLeft_ = 0;
+    float elapsed_ = 0;
+    bool waiting_ = true;
+};
+
+}  // namespace velora

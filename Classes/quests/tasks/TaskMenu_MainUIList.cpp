@@ -1,0 +1,325 @@
+#include "Classes/quests/tasks/TaskMenu_MainUIList.h"
+
+#include <algorithm>
+
+#include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/util/UIUtils.h"
+#include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/net/world/MapMessages.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/QuestKit.h"
+#include "Classes/quests/records/DailyTaskMessages.h"
+#include "Classes/quests/tasks/TaskDetailUIHandler.h"
+#include "Classes/quests/tasks/TaskFrame.h"
+#include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include "Classes/units/motion/Tiles.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotifications.h"
+#include "Classes/world/navigation/GameWayArrow.h"
+#include "Classes/world/navigation/LeaveMapMessages.h"
+#include "platform/engine/text/Label.h"
+#include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kRow = "rwk";
+constexpr const char* kGoButton = "hd";
+constexpr const char* kLeaveAction = "goUnderCity";
+constexpr int kRowsForGuides = 3;
+constexpr float kTileSize = 32;
+constexpr float kArrowSeconds = 2;
+
+constexpr uint16_t kScreensOpenAnywhere[] = {1002, 400, 410};
+constexpr uint16_t kDungeonScreens[] = {1100, 1101, 1102, 1103};
+constexpr uint16_t kScreensOfOneDungeon[] = {1100, 1104};
+constexpr uint16_t kRefineScreen = 1301;
+constexpr uint16_t kDailyScreen = 1500;
+
+constexpr TextId kOffered{TextTable::TaskList, 10};
+constexpr TextId kRefineInCity{TextTable::TaskList, 57};
+constexpr TextId kGoToCity{TextTable::TaskList, 58};
+constexpr TextId kLevelNeeded{TextTable::TaskList, 63};
+
+bool isAmong(uint16_t screen, const auto& screens) {
+    return std::ranges::count(screens, screen) != 0;
+}
+
+bool isAboveHero(const TaskData& task) {
+    return task.minLevel > quests::record().getLevel();
+}
+
+bool isInDungeon() {
+    return quests::record().getMapType() == kMapTypeUndercity;
+}
+
+const TaskData* taskNamed(const std::string& taskId) {
+    const int id = quests::numberIn(taskId);
+    return id == -1 ? nullptr : quests::tasks().getTaskById(id);
+}
+
+engine::Color3B lineColorOf(const TaskData& task) {
+    if (task.kind != TaskData::kForecast) {
+        if (isAboveHero(task)) {
+            return {255, 0, 0};
+        }
+        if (task.isCompleted()) {
+            return {255, 255, 0};
+        }
+    }
+    return {255, 255, 255};
+}
+
+void addLine(engine::Node& area, const std::string& text, const engine::Size& box, engine::Color3B color) {
+    auto* line = engine::Label::create(text, "song", 16, box, engine::TextAlignment::Left, engine::VerticalAlignment::Top);
+    line->setAnchorPoint({0, 1});
+    line->setScaleY(-1);
+    line->setColor(color);
+    line->setPosition({2, 4});
+    area.addChild(line);
+}
+
+void drawProgress(engine::Node& area, const TaskData& task) {
+    const engine::Color3B color = lineColorOf(task);
+    const bool accepted = task.taskAccept == TaskData::kAccepted;
+    if (task.kind == TaskData::kForecast || (accepted && !task.isCompleted())) {
+        if (!task.conditions.empty()) {
+            addLine(area, task.conditions.front().text, area.getContentSize(), color);
+        }
+    } else {
+        addLine(area, accepted ? TaskDetailUIHandler::stateOf(task) : kOffered.text(), {}, color);
+    }
+}
+
+void pointArrowsAt(engine::Point target) {
+    if (GameWayArrow* arrows = GameWayArrow::GetInstance()) {
+        arrows->setArrows(target, true, kArrowSeconds);
+    }
+}
+
+void adviseOnLevels(const TaskData& task) {
+    warn(kLevelNeeded.format(task.minLevel));
+    if (vl::existData("luacode/ItemGotoUI.lua")) {
+        // The form, and the template, icon and quality of the item that stands for experience.
+        LuaCodeExecutor::runFunction("ItemGotoUI.showMainUIForm", 5002, 10056, 10038, 5);
+    }
+}
+
+bool isPartyInBattle() {
+    const GameWorld* world = GameWorld::current();
+    if (!world || !world->user) {
+        return false;
+    }
+    const auto* mercenary = world->findUnit<UnitSprite>(world->user->getMercenaryUnitId());
+    return world->user->isBattle() || (mercenary && mercenary->isBattle());
+}
+
+}  // namespace
+
+TaskMenu_MainUIList::~TaskMenu_MainUIList() {
+    if (TopLayer* top = TopLayer::existing()) {
+        top->removeQueMessageListener(this);
+    }
+}
+
+bool TaskMenu_MainUIList::initSelf(int listHeight) {
+    const TaskFrame* frame = TaskFrame::getInstance();
+    surface_ = frame ? frame->getSurface() : nullptr;
+    if (!surface_) {
+        return false;
+    }
+    listHeight_ = static_cast<float>(listHeight);
+    rowTemplate_ = surface_->getUECanvas(kRow);
+    scrollView_ = quests::scrollView(*surface_, kPane);
+    if (!rowTemplate_ || !scrollView_) {
+        return false;
+    }
+    scrollView_->setShowSlider(true);
+    rowTemplate_->setVisible(false);
+    surface_->setTouchListener(this);
+    observeNotifications(this, &TaskMenu_MainUIList::onNotificated);
+    return true;
+}
+
+void TaskMenu_MainUIList::onEnter() {
+    UIStage::onEnter();
+    onTaskDataUpdated(quests::tasks().getAllTasks());
+}
+
+void TaskMenu_MainUIList::onNotificated(NotificationRoleLvup&) {
+    quests::tasks().reorderAllTasks();
+    onTaskDataUpdated(quests::tasks().getAllTasks());
+}
+
+void TaskMenu_MainUIList::scrollToTop() {
+    scrollView_->lookAt(0, 0, false);
+}
+
+engine::Node* TaskMenu_MainUIList::getTaskNodeById(const std::string& taskId) const {
+    int index = 0;
+    if (quests::numberIn(taskId) != 0) {
+        const std::vector<TaskData*> tasks = quests::tasks().getAllTasks();
+        const auto found = std::ranges::find(tasks, taskNamed(taskId));
+        index = found != tasks.end() ? static_cast<int>(found - tasks.begin()) : kRowsForGuides;
+    }
+    if (index >= kRowsForGuides) {
+        return nullptr;
+    }
+    engine::Node* button = ui::Descendants(scrollView_->getComponentByTag(index)).getUEButton(kGoButton);
+    return button && button->isVisible() ? button : nullptr;
+}
+
+int TaskMenu_MainUIList::getTaskAccept(const std::string& taskId) const {
+    const TaskData* task = taskNamed(taskId);
+    return task ? task->taskAccept : -1;
+}
+
+int TaskMenu_MainUIList::getTaskState(const std::string& taskId) const {
+    const TaskData* task = taskNamed(taskId);
+    return task ? task->taskState : -1;
+}
+
+void TaskMenu_MainUIList::onTaskDataUpdated(const std::vector<TaskData*>& tasks) {
+    const int count = static_cast<int>(tasks.size());
+    for (int index = 0; index < count; ++index) {
+        addOneTaskToScroll(*tasks[index], index);
+    }
+    for (int index = std::max(count, 1); index < std::ssize(shown_); ++index) {
+        scrollView_->removeComponentByTag(index);
+    }
+    rowTemplate_->setVisible(count > 0);
+    shown_.assign(tasks.begin(), tasks.end());
+    setScrolling(static_cast<float>(count) * rowTemplate_->getContentSize().height > listHeight_);
+}
+
+void TaskMenu_MainUIList::addOneTaskToScroll(const TaskData& task, int index) {
+    const ui::Descendants row(quests::showRow(surface_, *scrollView_, kRow, index));
+    const bool forecast = task.kind == TaskData::kForecast;
+    row.setText("ms1", forecast ? task.name : TaskDetailUIHandler::titleOf(task), forecast || task.kind == TaskData::kMain ? vl::COLOR_ORANGE : vl::COLOR_WHITE);
+    if (auto* area = quests::emptied(row, "ms2")) {
+        area->setEnable(false);
+        drawProgress(*area, task);
+    }
+    row.setShown(kGoButton, true);
+    if (task.helpId != 0 && !quests::record().getDemoStory()) {
+        // TODO(story): PlayerHelpTrigger::getInstance()->addTaskHelp(&task)
+    }
+}
+
+void TaskMenu_MainUIList::setScrolling(bool scrolls) {
+    scrollView_->setEnableScrollV(scrolls);
+    for (const char* name : {"root", "totalcontainers", kPane}) {
+        UIUtils::setEnableUENode(surface_, name, scrolls, true);
+    }
+    scrollView_->setEnable(scrolls);
+    scrollView_->resetBounds();
+
+    const float top = scrollView_->getViewPortRect().y;
+    const float contentHeight = scrollView_->getLocalBounds().height;
+    if (!scrolls) {
+        scrollToTop();
+    } else if (top > 0 && scrollView_->getContentSize().height > contentHeight - top) {
+        scrollView_->lookAt(0, contentHeight, false);
+    }
+}
+
+void TaskMenu_MainUIList::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    if (const size_t index = component->getTag(); name == kGoButton && index < shown_.size() && shown_[index]) {
+        pursue(*shown_[index]);
+    }
+}
+
+void TaskMenu_MainUIList::pursue(TaskData& task) {
+    if (quests::tasks().willAutoRun(&task)) {
+        if (isInDungeon()) {
+            pointArrowsAt({task.autoPathing.x * kTileSize, task.autoPathing.y * kTileSize});
+        }
+    } else if (isAboveHero(task)) {
+        adviseOnLevels(task);
+    } else if (!divertOutsideCity(task) && !willOpenUI(task) && !needCheckTask(task) && task.kind != TaskData::kForecast) {
+        TaskPopMenuManager::instance()->push(task.id);
+    }
+}
+
+bool TaskMenu_MainUIList::divertOutsideCity(const TaskData& task) {
+    const bool abroad = !quests::record().getIsMajorCity();
+    const bool inGuildHall = quests::record().getMapType() == kMapTypeLegion;
+    const bool open = !task.isCompleted();
+    const auto offerToLeave = [this] { PopUpUI::createPopUpUI(kLeaveAction, "cancel", kGoToCity.text(), this)->enqueue(); };
+
+    if (abroad && open && isAmong(task.openUiId, kScreensOpenAnywhere)) {
+        willOpenUI(task);
+    } else if (abroad && open && !isAmong(task.openUiId, kDungeonScreens)) {
+        warn(kGoToCity);
+    } else if ((abroad || inGuildHall) && open) {
+        offerToLeave();
+    } else if (abroad && task.openUiId == kRefineScreen) {
+        warn(kRefineInCity);
+    } else if (abroad && task.openUiId == kDailyScreen) {
+        warn(kGoToCity);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool TaskMenu_MainUIList::willOpenUI(const TaskData& task) {
+    if (!task.isOpenUI()) {
+        return false;
+    }
+    ScreenData data;
+    if (isAmong(task.openUiId, kScreensOfOneDungeon)) {
+        const auto* dungeon = dynamic_cast<const TaskOpenUIData_Dungeon*>(task.openUiData.get());
+        if (!dungeon) {
+            return false;
+        }
+        data.dungeon = {static_cast<int16_t>(dungeon->param1), static_cast<int16_t>(dungeon->param2), static_cast<int16_t>(dungeon->param3)};
+    }
+    return GotoUI::withMainAndSubIndex(task.openUiId, 0, data) != 0;
+}
+
+bool TaskMenu_MainUIList::needCheckTask(const TaskData& task) {
+    const bool needed = task.taskState == TaskData::kUnderWay && isInDungeon();
+    if (needed) {
+        NewSendHandler::sendNetMsg(new NetMsgDailyTaskCheck(task.id), this);
+    }
+    return needed;
+}
+
+void TaskMenu_MainUIList::onReceived(NormalNetMsg* message) {
+    const auto* check = message->as<NetMsgDailyTaskCheck>();
+    if (!check) {
+        return;
+    }
+    const NetMsgDailyTaskCheckData& found = check->getData();
+    if (!check->succeeded()) {
+        warn(check->getWarningText());
+    } else if (found.kind == NetMsgDailyTaskCheckData::kShowTheWay) {
+        isInDungeon() ? pointArrowsAt({}) : warn(found.text);
+    } else if (found.kind != NetMsgDailyTaskCheckData::kNothingToDo) {
+        TaskPopMenuManager::instance()->push(found.value);
+    }
+}
+
+void TaskMenu_MainUIList::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (actionName(event) != kLeaveAction) {
+        return;
+    }
+    if (quests::record().getMapType() == kMapTypeLegion) {
+        NewSendHandler::sendNetMsg(new LegionMapLeaveNetMsg);
+    } else if (isPartyInBattle()) {
+        NewSendHandler::sendNetMsg(new BackToHomeMapPosMsg);
+    } else {
+        NewSendHandler::sendNetMsg(new GoBackMajorCityNetMsg);
+    }
+}
+
+}  // namespace velora

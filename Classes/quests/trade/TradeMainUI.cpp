@@ -1,0 +1,354 @@
+#include "Classes/quests/trade/TradeMainUI.h"
+
+#include <cmath>
+
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/QuestKit.h"
+#include "Classes/quests/records/TradeMessages.h"
+#include "Classes/quests/trade/TradeRobUI.h"
+#include "Classes/quests/trade/TradeTransportDetailUI.h"
+#include "Classes/update/cache/MyResourceManager.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/input/TouchRouter.h"
+#include "ui/Layout.h"
+#include "ui/controls/SimpleAnimat.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+namespace act = engine::act;
+
+constexpr const char* kLayout = "paoshang/ui_paoshang.gui.xml";
+constexpr const char* kRow = "1";
+constexpr const char* kRowButton = "bt1";
+constexpr const char* kStateLabel = "hsts1";
+constexpr const char* kCollectButton = "lqhj";
+constexpr const char* kLog = "nk1";
+constexpr const char* kSeparator = "xian";
+constexpr const char* kRobButton = "fh";
+constexpr const char* kNoRobButton = "fh1";
+constexpr const char* kAwardStage = "dw";
+constexpr const char* kRechargeAction = "openrecharge";
+constexpr const char* kSunshine = "vista2d/effect/effect_sunshine/output/effect.xml.bin";
+constexpr int kSunshineTag = 100;
+constexpr int kDetailTag = 1050;
+constexpr int kPayWithDiamonds = 2;
+constexpr uint16_t kRobCaption = 66;
+constexpr uint16_t kNoRobCaption = 3;
+constexpr float kAwardSeconds = 3;
+constexpr float kLineHeight = 35;
+/// A line with a coin in it is taller, and starts that much higher.
+constexpr float kCoinRise = 8;
+// The rich texts take their font size as the first value.
+constexpr int kLogFont = 20;
+constexpr int kDomainFont = 22;
+
+constexpr TextId kTravelTime{TextTable::Trade, 4};
+constexpr TextId kRobbed{TextTable::Trade, 23};
+constexpr TextId kRobberBeaten{TextTable::Trade, 24};
+constexpr TextId kNoRunsLeft{TextTable::Trade, 30};
+constexpr TextId kNoRobberiesLeft{TextTable::Trade, 34};
+constexpr TextId kSetOut{TextTable::Trade, 41};
+constexpr TextId kCameIn{TextTable::Trade, 42};
+constexpr TextId kLostInAll{TextTable::Trade, 43};
+constexpr TextId kEarned{TextTable::Trade, 44};
+constexpr TextId kDomainBonus{TextTable::Trade, 111};
+constexpr TextId kNoDomain{TextTable::Trade, 112};
+constexpr TextId kLogTime{TextTable::Trade, 120};
+constexpr TextId kEscorting{TextTable::Trade, 121};
+constexpr TextId kArrivesIn{TextTable::Trade, 122};
+constexpr TextId kArrived{TextTable::Trade, 123};
+
+void changeBadge(int change) {
+    UserData& record = quests::record();
+    record.setCornerInfo(kCornerTypeTrade, record.getCornerInfo(kCornerTypeTrade) + change, true);
+}
+
+ui::SimpleAnimat* addSunshine(engine::Node* stage) {
+    auto* sunshine = ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(), kSunshine, "sunshine");
+    if (sunshine) {
+        sunshine->setAnimateWithIndex(0);
+        sunshine->setEnableCyc(true);
+        sunshine->setTag(kSunshineTag);
+        quests::addCentred(stage, sunshine);
+    }
+    return sunshine;
+}
+
+}  // namespace
+
+TradeMainUI* TradeMainUI::createTradeMainUI() {
+    auto* window = engine::make<TradeMainUI>();
+    window->netGetData();
+    return window;
+}
+
+TradeMainUI::TradeMainUI() = default;
+TradeMainUI::~TradeMainUI() = default;
+
+void TradeMainUI::netGetData() {
+    quests::requestAnew(pending_, this);
+}
+
+void TradeMainUI::onReceived(NormalNetMsg* message) {
+    if (auto* state = message->as<TradeDataNetMsg>()) {
+        if (state->succeeded()) {
+            data_ = state;
+            createUI();
+        } else {
+            setClosed();
+        }
+    } else if (message->succeeded() && message->as<TradeTaskFinishNetMsg>()) {
+        unschedule(&TradeMainUI::countDown);
+        netGetData();
+        changeBadge(1);
+    } else if (message->succeeded() && message->as<TradeTaskAwardNetMsg>()) {
+        showAwardAnimat(data_->getLeftCoin());
+        changeBadge(-1);
+    }
+}
+
+void TradeMainUI::createUI() {
+    if (!getSurface()) {
+        if (!loadLayout(kLayout)) {
+            setClosed();
+            return;
+        }
+        quests::makePage(*getSurface());
+        setEnabled("totalcontainers", false);
+        taskList_ = quests::scrollView(*this, "nk");
+    }
+    const bool idle = data_->getTradeState() == TradeDataNetMsg::kIdle;
+    setShown("ffd1", idle);
+    setShown("ffd2", !idle);
+    if (idle) {
+        setTaskNum();
+        setDomainInfo();
+        createTradeTaskList();
+    } else {
+        createTradeCurTast();
+    }
+    unschedule(&TradeMainUI::countDown);
+    if (data_->getTradeState() == TradeDataNetMsg::kUnderWay) {
+        schedule(&TradeMainUI::countDown, 1.0f);
+    }
+    updateRobInfo();
+}
+
+void TradeMainUI::updateRobInfo() const {
+    if (!data_) {
+        return;
+    }
+    const int64_t left = int64_t{data_->getMaxRobCount()} - data_->getRobCount();
+    const bool mayRob = left > 0;
+    setText("myts2", quests::fraction(left, data_->getMaxRobCount()));
+    quests::addCentredPicture(quests::emptied(*this, "fhan"), UtilExt::getMoneyIconForPic());
+    setText("hfs", data_->getRobMoney());
+    UtilExt::setTextInfoByPic(getUENode(mayRob ? kRobButton : kNoRobButton), mayRob ? kRobCaption : kNoRobCaption, quests::kCaptions);
+    setShown(kRobButton, mayRob);
+    setShown(kNoRobButton, !mayRob);
+    setEnabled("an", mayRob);
+}
+
+void TradeMainUI::setTaskNum() const {
+    setText("bt4", quests::fraction(int64_t{data_->getMaxTaskNum()} - data_->getTaskNum(), data_->getMaxTaskNum()));
+}
+
+void TradeMainUI::setDomainInfo() const {
+    if (auto* area = quests::emptied(*this, "xts")) {
+        TextShow* line = TextShow::node(area->getWidth());
+        line->setXMLText(data_->getDomainCount() == 0 ? kNoDomain.format(kDomainFont) : kDomainBonus.format(kDomainFont, data_->getDomainCount(), data_->getDomainAddition()));
+        line->setAnchorPoint({0, 0.5f});
+        line->setPosition({0, area->getContentSize().height / 2});
+        area->addChild(line);
+    }
+}
+
+void TradeMainUI::createTradeTaskList() const {
+    if (!taskList_) {
+        return;
+    }
+    const std::vector<TradeTaskData>& tasks = data_->getTaskList();
+    for (int index = 0; index < std::ssize(tasks); ++index) {
+        createTradeTaskData(ui::Descendants(quests::showRow(getSurface(), *taskList_, kRow, index)), tasks[index]);
+    }
+    quests::hideRowsFrom(*taskList_, tasks.size());
+    taskList_->resetBounds();
+}
+
+void TradeMainUI::createTradeTaskData(const ui::NamedComponents& row, const TradeTaskData& task) {
+    row.setText("mz", task.getTitleName());
+    row.setText("sj", kTravelTime.format(TradeTransportDetailUI::travelTimeOf(task)));
+    row.setText("wcbc3", task.getAwardMoney());
+    row.setShown("new", task.getIsNew());
+}
+
+void TradeMainUI::selectTask(size_t index, engine::Point point) {
+    if (index >= data_->getTaskList().size()) {
+        return;
+    }
+    if (data_->getMaxTaskNum() == data_->getTaskNum()) {
+        confirm(kNoRunsLeft.text(), kRechargeAction, "cancel");
+        return;
+    }
+    const TradeTaskData& task = data_->getTaskList()[index];
+    if (task.getIsNew()) {
+        removeTradeTaskNewFlag(index);
+    }
+    if (auto* detail = TradeTransportDetailUI::createTradeTransportDetailUI(task, point)) {
+        addComponent(detail, 0, kDetailTag, false);
+    }
+}
+
+void TradeMainUI::removeTradeTaskNewFlag(size_t index) {
+    TradeTaskData& task = data_->getTaskList()[index];
+    task.setIsNew(false);
+    NewSendHandler::sendNetMsg(new TradeNewFlagNetMsg(task.getTaskId()));
+    createTradeTaskList();
+}
+
+void TradeMainUI::createTradeCurTast() const {
+    const bool underWay = data_->getTradeState() == TradeDataNetMsg::kUnderWay;
+    setText("tx1", data_->getTaskName());
+    setText("hsts", kEscorting.format(data_->getTaskName()));
+    underWay ? drawTimeLeft() : setText(kStateLabel, kArrived.text(), vl::COLOR_YELLOW);
+    setShown(kCollectButton, !underWay);
+    setShown("an3", underWay);
+    setText("hfs3", data_->getDiamondNeed());
+    setText("wcbc", quests::fraction(data_->getLeftCoin(), data_->getTotleCoin()));
+    setShown(kSeparator, false);
+
+    vl::UIScrollView* log = quests::scrollView(*this, kLog);
+    if (!log) {
+        return;
+    }
+    log->removeAllComponent();
+    float y = createTextShow(*log, kSetOut.format(kLogFont), kLogTime.format(kLogFont, data_->getStartTime()), 0);
+    for (const RobInfoData& robbery : data_->getRobInfoList()) {
+        y = createRobInfo(*log, robbery, y);
+    }
+    if (data_->getTradeState() == TradeDataNetMsg::kArrived && data_->getLeftTime() == 0) {
+        addSummary(*log, y);
+    }
+}
+
+float TradeMainUI::createTextShow(vl::UIScrollView& log, const std::string& left, const std::string& right, float y, float leftRise) {
+    const auto add = [&log](const std::string& markup, vl::TextAnchor anchor, float top) {
+        TextShow* text = TextShow::node(log.getWidth());
+        text->setXMLText(markup, anchor);
+        text->setPosition({0, top});
+        log.addComponent(text);
+    };
+    add(left, vl::TextAnchor::Left, y - leftRise);
+    if (!right.empty()) {
+        add(right, vl::TextAnchor::Right, y);
+    }
+    log.resetBounds();
+    return y - leftRise + kLineHeight;
+}
+
+float TradeMainUI::createRobInfo(vl::UIScrollView& log, const RobInfoData& robbery, float y) {
+    const std::string time = kLogTime.format(kLogFont, robbery.getTime());
+    if (robbery.getLostMoney() == 0) {
+        return createTextShow(log, kRobberBeaten.format(kLogFont, robbery.getName()), time, y);
+    }
+    return createTextShow(log, kRobbed.format(kLogFont, robbery.getName(), UtilExt::getMoneyIconForText(), robbery.getLostMoney()), time, y, kCoinRise);
+}
+
+void TradeMainUI::addSummary(vl::UIScrollView& log, float y) const {
+    constexpr float kGap = 15;
+    y += kGap;
+    if (auto* separator = copyTemplate(kSeparator, 0)) {
+        separator->setVisible(true);
+        separator->setAnchorPoint({0.5f, 0});
+        separator->setPosition({log.getContentSize().width / 2, y + 5});
+        log.addComponent(separator);
+        y = std::trunc(y + separator->getContentSize().height + kGap + kLogFont);
+    }
+    const std::string coin = UtilExt::getMoneyIconForText();
+    y = createTextShow(log, kCameIn.format(kLogFont), "", y);
+    y = createTextShow(log, kLostInAll.format(kLogFont, coin, data_->getTotleCoin() - data_->getLeftCoin()), "", y);
+    createTextShow(log, kEarned.format(kLogFont, coin, data_->getLeftCoin()), "", y);
+    log.lookAt(0, log.getLocalBounds().height, false);
+}
+
+void TradeMainUI::drawTimeLeft() const {
+    const std::string left = UtilExt::secondToString(static_cast<int>(data_->getLeftTime()), kTimeUnitSecond, kTimeLanguageColon, kTimeUnitHour);
+    setText(kStateLabel, kArrivesIn.format(left), vl::COLOR_GREEN);
+}
+
+void TradeMainUI::countDown(float) {
+    drawTimeLeft();
+    if (data_->getLeftTime() > 0) {
+        data_->setLeftTime(data_->getLeftTime() - 1);
+    } else {
+        unschedule(&TradeMainUI::countDown);
+        netGetData();
+    }
+}
+
+void TradeMainUI::showAwardAnimat(uint32_t amount) {
+    setText("sz", amount);
+    setAwardShown(true);
+    runAction(act::sequence(act::delay(kAwardSeconds), act::call([this] { actionCallBack(); })))->setTag(kSunshineTag);
+}
+
+void TradeMainUI::actionCallBack() {
+    stopActionByTag(kSunshineTag);
+    setAwardShown(false);
+    netGetData();
+}
+
+void TradeMainUI::setAwardShown(bool shown) {
+    awardAnimating_ = shown;
+    setShown("nk33", shown);
+    if (vl::UIScrollView* log = quests::scrollView(*this, kLog)) {
+        log->setEnable(!shown);
+    }
+    engine::Node* stage = getUENode(kAwardStage);
+    auto* sunshine = stage ? stage->getChildByTag<ui::SimpleAnimat>(kSunshineTag) : nullptr;
+    if (stage && !sunshine) {
+        sunshine = addSunshine(stage);
+    }
+    if (sunshine) {
+        sunshine->setVisible(shown);
+        shown ? sunshine->play(false) : sunshine->stop();
+    }
+}
+
+engine::Node* TradeMainUI::getPlayerHelpNode(const std::string& name) {
+    const int index = quests::numberIn(name);
+    return index == -1 || !taskList_ ? nullptr : ui::Descendants(taskList_->getComponentByTag(index)).getUEButton(kRowButton);
+}
+
+void TradeMainUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    const engine::Point point = engine::TouchRouter::instance().getTouchingPoint();
+    if (awardAnimating_) {
+        actionCallBack();
+    } else if (name == kRowButton) {
+        selectTask(component->getTag(), point);
+    } else if (name == kRobButton) {
+        nextCaravanButtonDown(point);
+    } else if (name == kNoRobButton) {
+        warn(kNoRobberiesLeft);
+    } else if (name == "fh3") {
+        request(new TradeTaskFinishNetMsg(data_->getTaskId(), kPayWithDiamonds));
+    } else if (name == kCollectButton) {
+        request(new TradeTaskAwardNetMsg(data_->getTaskId()));
+    }
+}
+
+void TradeMainUI::nextCaravanButtonDown(engine::Point point) {
+    addComponent(TradeRobUI::createTradeRobUI(static_cast<int>(data_->getRobTime()), point));
+}
+
+void TradeMainUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (actionName(event) == kRechargeAction) {
+        // TODO(shop): addComponent(RechargeNode::create(0))
+    }
+}
+
+}  // namespace velora

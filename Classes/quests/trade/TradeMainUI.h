@@ -1,0 +1,69 @@
+#pragma once
+
+
+#include "Classes/gameui/windows/MenuController.h"
+
+namespace vl {
+class UIScrollView;
+}
+
+namespace velora {
+
+class RobInfoData;
+class TradeDataNetMsg;
+class TradeTaskData;
+
+/// The trade page: the caravans on offer or the one that has been sent, and the way to rob another player's. It is empty
+/// until the server has answered.
+class TradeMainUI : public MenuController {
+public:
+    /// Its number in the unlock table and the router.
+    static constexpr int kFunction = 1002;
+
+    static TradeMainUI* createTradeMainUI();
+    TradeMainUI();
+    ~TradeMainUI() override;
+
+    void netGetData();
+    /// The robbing window has been offered a caravan, or has not.
+    void inRobSuccess() const { updateRobInfo(); }
+    void robFail() const {}
+
+    /// The button of the offer with that number.
+    engine::Node* getPlayerHelpNode(const std::string& name) override;
+    void onReceived(NormalNetMsg* message) override;
+    void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+
+private:
+    void createUI();
+    void updateRobInfo() const;
+    void nextCaravanButtonDown(engine::Point point);
+
+    // The offers
+    void setTaskNum() const;
+    void setDomainInfo() const;
+    void createTradeTaskList() const;
+    static void createTradeTaskData(const ui::NamedComponents& row, const TradeTaskData& task);
+    void selectTask(size_t index, engine::Point point);
+    void removeTradeTaskNewFlag(size_t index);
+
+    // The caravan that has been sent
+    void createTradeCurTast() const;
+    void drawTimeLeft() const;
+    void countDown(float);
+    /// Each adds to the log, and gives the y of the next line.
+    static float createTextShow(vl::UIScrollView& log, const std::string& left, const std::string& right, float y, float leftRise = 0);
+    static float createRobInfo(vl::UIScrollView& log, const RobInfoData& robbery, float y);
+    void addSummary(vl::UIScrollView& log, float y) const;
+    void showAwardAnimat(uint32_t amount);
+    void actionCallBack();
+    void setAwardShown(bool shown);
+
+    engine::Ref<TradeDataNetMsg> pending_;
+    engine::Ref<TradeDataNetMsg> data_;
+    vl::UIScrollView* taskList_ = nullptr;
+    bool awardAnimating_ = false;
+};
+
+}  // namespace velora

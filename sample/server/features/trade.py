@@ -1,0 +1,124 @@
+"""Caravans. A robbery is not fought out: it succeeds after a few seconds."""
+
+import time
+
+from sample.server.features.maps import go_back
+from sample.server.kit import *
+from sample.server.stage import Stage
+from sample.world import RUINED_COURT
+
+CARGOES = {1: ("Salted Fish", 3600, 800), 2: ("Spiced Wine", 7200, 2000), 3: ("Dwarven Steel", 14400, 5000)}
+"""Name, seconds on the road, and reward."""
+VICTIMS = (("Wool for the Coast", "Bram", 600), ("The Tax Wagon", "Ysolde", 1500))
+IDLE, UNDER_WAY, ARRIVED = range(3)
+RUNS, ROBBERIES, FINISH_PRICE, SEARCH_PRICE, ROBBERY_SECONDS, ROBBERY_MAP = 3, 3, 5, 20, 3, 11
+
+
+@dataclass
+class Trade:
+    runs: int = 0
+    robberies: int = 0
+    loot: int = 0
+    searches: int = 0
+    seen: list = field(default_factory=list)
+    cargo: int = 0
+    left_at: float = 0
+    arrives_at: float = 0
+
+    @property
+    def state(self):
+        return IDLE if not self.cargo else UNDER_WAY if time.time() < self.arrives_at else ARRIVED
+
+    @property
+    def stolen(self):
+        """Every caravan is robbed once."""
+        return CARGOES[self.cargo][2] // 10
+
+
+def _clock(moment):
+    return time.strftime("%H:%M", time.localtime(moment))
+
+
+@handles(0x6A01)
+def state(player, _request):
+    trade = player.role[Trade]
+    body = Wire().u32(trade.robberies, ROBBERIES, 0, trade.loot, 0).u8(trade.state)
+    if trade.state == IDLE:
+        offers = (
+            Wire().u8(number).str(name).u32(0).u8(number not in trade.seen).u32(seconds, gold, 0).u8(False)
+            for number, (name, seconds, gold) in CARGOES.items()
+        )
+        return body.u32(trade.runs, RUNS).str("").u16(0, 0).list8(offers)
+    name, _, gold = CARGOES[trade.cargo]
+    body.u32(max(0, int(trade.arrives_at - time.time())), gold - trade.stolen, gold, FINISH_PRICE)
+    robbers = ("Snik", 0), ("Red Hanna", trade.stolen)
+    body.list16(Wire().str(robber).u32(lost).str(_clock(trade.left_at)) for robber, lost in robbers)
+    return body.u32(0).str(_clock(trade.left_at), _clock(trade.arrives_at), name).u8(trade.cargo)
+
+
+@handles(0x6A10)
+def look_at_offer(player, request):
+    player.role[Trade].seen.append(request.u8())
+
+
+@handles(0x6A07, reply=0x6A0C)
+def set_out(player, request):
+    trade, cargo, _friend, _mercenary = player.role[Trade], request.u8(), request.u32(), request.u64()
+    if trade.cargo or trade.runs == RUNS or cargo not in CARGOES:
+        raise Refused("That caravan cannot leave now.")
+    trade.cargo, trade.runs, trade.left_at = cargo, trade.runs + 1, time.time()
+    trade.arrives_at = trade.left_at + CARGOES[cargo][1]
+    return Wire()
+
+
+@handles(0xD087)
+def finish_now(player, request):
+    request.bytes(2)
+    if player.role[Trade].state != UNDER_WAY:
+        raise Refused("No caravan is on the road.")
+    pay(player, diamonds=FINISH_PRICE)
+    player.role[Trade].arrives_at = time.time()
+    return Wire().u32(0)
+
+
+@handles(0x6A0E)
+def collect(player, request):
+    trade, _cargo = player.role[Trade], request.u8()
+    if trade.state != ARRIVED:
+        raise Refused("No caravan has arrived.")
+    earn(player, gold=CARGOES[trade.cargo][2] - trade.stolen)
+    trade.cargo = 0
+    return Wire()
+
+
+@handles(0x6A08, reply=0xD081)
+def find_victim(player, request):
+    trade, _mode = player.role[Trade], request.u8()
+    trade.searches += 1
+    number = trade.searches % len(VICTIMS)
+    name, owner, gold = VICTIMS[number]
+    body = Wire().str(name).u8(1).u32(number, gold).str(owner).u16(8).u32(420)
+    return body.u8(True).str("A hired blade").u16(6).u32(300, SEARCH_PRICE)
+
+
+@handles(0xD083)
+def rob(player, request):
+    trade, victim, _cargo, _friend = player.role[Trade], request.u32(), request.u8(), request.u32()
+    if trade.robberies == ROBBERIES or victim >= len(VICTIMS):
+        raise Refused("That caravan has got away.")
+    trade.robberies += 1
+    player.send(0xD084)
+    Stage(RUINED_COURT, ROBBERY_MAP).admit(player)
+    player.send(0x6A0B, Wire().u32(90))
+    player.later(ROBBERY_SECONDS, lambda: _win(player, VICTIMS[victim][2]))
+
+
+def _win(player, gold):
+    player.role[Trade].loot += gold
+    earn(player, gold=gold)
+    player.send(0x6A05, Wire().u8(1).u32(gold).u8(0).u32(0))
+
+
+@handles(0x6A06)
+def leave(player, _request):
+    go_back(player)
