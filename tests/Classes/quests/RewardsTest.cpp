@@ -1,0 +1,136 @@
+
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/QuestKit.h"
+#include "Classes/quests/achievements/AchieveUI.h"
+#include "Classes/quests/activities/ActivityModule.h"
+#include "Classes/quests/rewards/DailyAwardUI.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
+#include "Classes/quests/rewards/NewFunction.h"
+#include "Classes/quests/rewards/OnlineRewardMainUI.h"
+#include <gtest/gtest.h>
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using RewardsTest = rig::GameTest;
+using HudRewardsTest = rig::WorldTest;
+
+Wire achievement(uint32_t id, const std::string& name, uint8_t state) {
+    return Wire().u32(id).u32(1001).u32(64).u8(0).u16(1).u8(0).u32(0).str(name).str("").u32(1).u32(2).u8(state).u16(1).u16(1).str("");
+}
+
+/// On Tuesdays and Wednesdays.
+Wire activity(uint32_t id, uint32_t start, uint8_t state, uint32_t kind) {
+    return Wire().u32(id).u32(start).u32(start + 3600).u32(1).str("Feast").str("About " + std::to_string(id)).u8(state).u8(2).u8(2).u8(3).u32(kind);
+}
+
+TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
+    quests::record().setAchieveNum(3);
+    open(AchieveUI::create(0, 0));
+    server.expect(0x5300);
+    server.reply(0x5301, Wire().u32(2).u32(9).u16(1).u32(6).u32(1).u8(1).u32(0).u32(50));
+    server.expect(0x5302, Wire().u32(6));
+    server.reply(0x5303, Wire().u32(6).u8(1).u32(2).u16(4).add(achievement(1, "Old", 2)).add(achievement(2, "Busy", 0)).add(achievement(3, "Ripe", 1)).add(achievement(4, "Odd", 7)));
+    EXPECT_EQ(texts("tesy1"), (std::vector<std::string>{"Ripe", "Busy", "Old"}));
+
+    tap("tesy5");
+    server.expect(0x5304, Wire().u32(6).u32(3));
+    server.reply(0x5305, Wire().u32(10).u32(50));
+    server.expect(0x5302, Wire().u32(6));
+    server.reply(0x5303, Wire().u32(6).u8(0).u32(2).u16(1).add(achievement(3, "Ripe", 2)));
+    EXPECT_EQ(quests::record().getAchieveNum(), 2);
+    EXPECT_EQ(text("txt4"), "10/50");
+    EXPECT_FALSE(sees("jb"));
+}
+
+TEST_F(RewardsTest, TodayUnfoldsTheNextActivityAndAnEarlierDayIsOver) {
+    open(ActivityModule::create());
+    server.expect(0x3C00);
+    server.reply(0x3C01, Wire().u32(3725).u32(3).u32(2).add(activity(1, 0, 2, 3)).add(activity(2, 7200, 0, 5)));
+    frames(3);
+    pass(1);
+    EXPECT_FALSE(sees("\"About 1\""));
+    EXPECT_TRUE(sees("\"About 2\""));
+    EXPECT_TRUE(sees("xqan"));
+    EXPECT_TRUE(sees("zz7"));
+
+    tap("cn[0]");
+    frames();
+    tap("zz2");
+    frames(3);
+    pass(1);
+    EXPECT_EQ(texts("tx6"), (std::vector<std::string>{"Over", "Over"}));
+    tap("cn[0]");
+    pass(1);
+    EXPECT_TRUE(sees("\"About 1\""));
+    EXPECT_FALSE(sees("an1"));
+    EXPECT_EQ(ActivityModule::secondToATime(86700, false), "24 05");
+}
+
+TEST_F(RewardsTest, AFailedClaimOfTheDailyGiftAsksForItsStateAgain) {
+    const Wire item = Wire().u32(1001).u32(64).u8(0).u32(1).u8(0).str("");
+    open(DailyAwardUI::create());
+    server.expect(0x5312);
+    server.reply(0x5313, Wire().u16(3).u8(0).u32(0).u16(2).u16(0).add(item).add(item));
+    EXPECT_EQ(text("tx1"), "Days claimed: 2");
+    tap("bt1");
+    server.expect(0x5314);
+    server.refuse(0x5315, "Taken");
+    server.expect(0x5312);
+    server.reply(0x5313, Wire().u16(3).u8(1).u32(0).u16(1).u16(0).add(item));
+    EXPECT_EQ(text("tx1"), "Days claimed: 3");
+    EXPECT_EQ(count("ItemShow"), 1u);
+    EXPECT_FALSE(sees("bt1"));
+}
+
+TEST_F(RewardsTest, AnOnlineRewardCanBeClaimedOnlyOnceItsCountdownHasRunOut) {
+    const Wire claimable = Wire().u16(1).u32(1001).u32(64).u8(0).u32(1).u8(0).str("Potion").str("1 min").u8(2);
+    open(OnlineRewardMainUI::create());
+    server.expect(0x530B);
+    server.reply(0x530C, Wire().u32(58).u32(2).add(claimable));
+    EXPECT_FALSE(sees("getbt1"));
+    pass(4.5f);
+    server.expect(0x530B);
+    server.reply(0x530C, Wire().u32(62).u32(0).add(claimable));
+    EXPECT_EQ(text("ljzx1"), "00:01:02");
+    EXPECT_TRUE(sees("getbt1"));
+}
+
+TEST_F(HudRewardsTest, TheTimedGiftRipensByItselfAndGoesWhenThereIsNoMore) {
+    const auto gift = [](uint8_t state) {
+        return Wire().u8(state).u32(2).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(1).u32(30);
+    };
+    hudPart(&MainUI::getRewardIcons)->setVisible(true);
+    server.push(0x532A, gift(0));
+    ASSERT_TRUE(passUntil([] { return sees("\"Level 30\""); }));
+    pass(3);
+    EXPECT_EQ(text("MainUIRewardIcons/mms"), "Claim");
+    server.push(0x532A, gift(2));
+    pass(0.5f);
+    EXPECT_FALSE(sees("MainUIRewardIcons/mk"));
+    EXPECT_EQ(quests::record().getTimeRewardInfo(), nullptr);
+}
+
+TEST_F(HudRewardsTest, OfTwoNewFunctionsOnlyTheFirstIsAnnouncedAndBothGetTheirIcons) {
+    MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
+    quests::record().setMajorCity(true);
+    for (const int function : {1200, 1100}) {
+        bar->showCutBar(function, false);
+        quests::record().setNewFunctionData(function);
+    }
+    frames(2);
+    EXPECT_EQ(text("kmd1"), "Activities");
+    EXPECT_TRUE(bar->isVisibleCutBar(1100));
+    EXPECT_FALSE(bar->isVisibleCutBar(1200));
+    pass(3.6f);
+    EXPECT_TRUE(bar->isVisibleCutBar(1200));
+    EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(quests::record().getNewFunctionID(), 0);
+}
+
+}  // namespace
+}  // namespace velora

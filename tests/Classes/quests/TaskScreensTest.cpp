@@ -1,0 +1,166 @@
+
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/QuestKit.h"
+#include "Classes/quests/tasks/TaskFrame.h"
+#include "Classes/quests/tasks/TaskMenu_DailyReward.h"
+#include "Classes/quests/tasks/TaskMenu_DetialList.h"
+#include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include <gtest/gtest.h>
+#include "tests/support/game/TaskWire.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using rig::WireTask;
+
+/// The detail of an accepted task, which rewards that many items.
+Wire detail(uint32_t id, uint8_t state = 1, int items = 0) {
+    Wire body = Wire().u32(id).str("Wolves").u8(state).str("They howl").u8(1).str("Slay them").u8(0).u8(0).str("");
+    body.u32(30).u32(100).u32(0).u32(0).u32(0).u32(0).u8(items);
+    for (int item = 0; item < items; ++item) {
+        body.u64(1001).u16(64).u8(0).str("Potion").u16(1).u8(0).u8(0);
+    }
+    return body.u8(0).u8(0).u8(1);
+}
+
+Wire bounty(uint32_t id, uint8_t accepted = 0, uint8_t state = 1) {
+    return detail(id, state).u8(9).u8(2).u8(accepted).u32(5);
+}
+
+Wire board(uint16_t completed, uint32_t seconds, const std::vector<Wire>& bounties) {
+    Wire body = Wire().u16(completed).u16(5).u16(0).u32(seconds).u32(10).u16(bounties.size());
+    for (const Wire& entry : bounties) {
+        body.add(entry);
+    }
+    return body;
+}
+
+class TaskScreensTest : public rig::WorldTest {
+protected:
+    using WorldTest::WorldTest;
+
+    void push(uint16_t type, const Wire& body) {
+        server.push(type, body);
+        pass(0.5f);
+    }
+    void give(const std::vector<WireTask>& tasks) { push(0x271B, rig::taskList(tasks)); }
+    void answer(uint16_t request, uint16_t response, const Wire& body) {
+        server.expectAmongOthers(request);
+        server.reply(response, body);
+        pass(1);
+    }
+};
+
+TEST_F(TaskScreensTest, TheTrackerFollowsTheListAndShowsGuidesOnlyItsFirstThreeRows) {
+    give({{.id = 1, .sortOrder = 1}, {.id = 2, .sortOrder = 2, .state = 0}, {.id = 3, .sortOrder = 3}, {.id = 4, .sortOrder = 4}});
+    TaskFrame* frame = TaskFrame::getInstance();
+    EXPECT_EQ(text("rwk[0]/ms2"), "Slay 3 wolves");
+    EXPECT_EQ(frame->getTaskState("2"), 0);
+    EXPECT_EQ(frame->getTaskAccept("9"), -1);
+    EXPECT_NE(frame->getPlayerHelpNode("3"), nullptr);
+    EXPECT_EQ(frame->getPlayerHelpNode("4"), nullptr);
+
+    give({{.id = 4}});
+    EXPECT_EQ(count("rwk"), 1u);
+    give({});
+    EXPECT_FALSE(sees("rwk"));
+}
+
+TEST_F(TaskScreensTest, OutsideTheCityOnlyADungeonTaskOffersTheWayBack) {
+    give({{.id = 1, .sortOrder = 1}, {.id = 2, .sortOrder = 2, .screen = Wire().u16(1101)}});
+    tap("TaskFrame/hd[0]");
+    EXPECT_EQ(warning(), "This task goes on in town.");
+    tap("TaskFrame/hd[1]");
+    pass(0.5f);
+    tap("but1");
+    server.expectAmongOthers(0x5004);
+}
+
+TEST_F(TaskScreensTest, ARefusedCheckOnlyShowsItsReason) {
+    give({{.id = 1}});
+    quests::record().setMajorCity(true);
+    quests::record().setMapType(kMapTypeUndercity);
+    tap("TaskFrame/hd");
+    server.expectAmongOthers(0x2735);
+    server.refuse(0x2736, "Not here");
+    pass(0.5f);
+    EXPECT_EQ(warning(), "Not here");
+    EXPECT_FALSE(sees("TaskMenu_MainUIPop"));
+}
+
+TEST_F(TaskScreensTest, DialogsWaitForWindowsAndAFailedDetailFreesTheQueue) {
+    give({{.id = 1, .state = 0}, {.id = 2, .state = 0}});
+    auto* window = open(ui::VLFormBase::create());
+    for (const uint32_t id : {7, 1, 2, 1}) {
+        TaskPopMenuManager::instance()->push(id);
+    }
+    pass(0.5f);
+    EXPECT_EQ(TaskPopMenuManager::instance()->front(), 1u);
+
+    window->removeFromParent();
+    frames(2);
+    server.expectAmongOthers(0x270F);
+    server.refuse(0x2710, "Gone");
+    pass(1);
+    EXPECT_EQ(TaskPopMenuManager::instance()->getPopedTaskId(), 2u);
+    answer(0x270F, 0x2710, detail(2, 0));
+    tap("js");
+    server.expectAmongOthers(0x2706);
+    EXPECT_TRUE(quests::tasks().getCreateNewDetail());
+    EXPECT_FALSE(TaskPopMenuManager::instance()->isWaitToPop());
+}
+
+TEST_F(TaskScreensTest, AnAutomaticTaskWithARefusedStoryIsHandedInUnseen) {
+    give({{.id = 1, .state = 0, .completeStory = "../escape"}});
+    quests::tasks().getTaskById(1)->flags = 2;
+    TaskPopMenuManager::instance()->push(1);
+    pass(0.5f);
+    server.expectAmongOthers(0x2706);
+    EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_FALSE(TaskPopMenuManager::instance()->getIsPoped());
+}
+
+TEST_F(TaskScreensTest, ThePageReplacesRewardsAndFallsBackToItsFirstRow) {
+    give({{.id = 1}, {.id = 2, .kind = 2, .name = "Ore"}, {.id = 3, .kind = 3}});
+    auto* page = open(TaskMenu_DetialList::create());
+    answer(0x270F, 0x2710, detail(1, 1, 2));
+    EXPECT_EQ(count("libiao/2"), 2u);
+    EXPECT_FALSE(sees("js"));
+
+    tap("libiao/2[1]");
+    answer(0x270F, 0x2710, detail(2, 1, 1));
+    EXPECT_EQ(page->getCurSelTask()->id, 2u);
+    EXPECT_EQ(count("nk2/ItemShow"), 1u);
+
+    give({{.id = 1}});
+    EXPECT_EQ(page->getCurSelTask()->id, 1u);
+    EXPECT_EQ(count("libiao/2"), 1u);
+}
+
+TEST_F(TaskScreensTest, TheBoardKeepsTheLimitCountsDownAndDropsSurplusRows) {
+    open(TaskMenu_DailyReward::create());
+    answer(0x2740, 0x2741, board(4, 4, {bounty(20, 1), bounty(21), bounty(22)}));
+    EXPECT_TRUE(sees("fh1"));
+    tap("rewn[0]");
+    EXPECT_EQ(warning(), "You cannot take another bounty.");
+
+    EXPECT_FALSE(sees("freeRefresh"));
+    pass(4);
+    tap("freeRefresh");
+    answer(0x2749, 0x2750, Wire().str("Sure?"));
+    tap("but1");
+    answer(0x2742, 0x2741, board(4, 3662, {bounty(23, 1, 0)}));
+    EXPECT_EQ(count("rwm"), 1u);
+    EXPECT_TRUE(text("sysj1").starts_with("01:01:0"));
+
+    tap("rewn1");
+    answer(0x2745, 0x2746, bounty(23, 1, 11));
+    EXPECT_TRUE(sees("rwwc"));
+    EXPECT_EQ(text("rw1"), "5/5");
+    EXPECT_TRUE(sees("freeRefresh1"));
+}
+
+}  // namespace
+}  // namespace velora

@@ -1,0 +1,79 @@
+
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/QuestKit.h"
+#include "Classes/quests/records/TradeMessages.h"
+#include "Classes/quests/trade/TradeMainUI.h"
+#include "Classes/quests/trade/TradeMapInfo.h"
+#include <gtest/gtest.h>
+#include "platform/engine/text/Label.h"
+#include "tests/support/game/Messages.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+Wire head(uint8_t state) {
+    return Wire().u32(3).u32(3).u32(0).u32(0).u32(0).u8(state);
+}
+
+Wire caravan(uint8_t state, uint32_t secondsLeft) {
+    Wire body = head(state).u32(secondsLeft).u32(700).u32(800).u32(5);
+    return body.u16(1).str("Hanna").u32(100).str("09:10").u32(0).str("09:00").str("10:00").str("Fish").u8(4);
+}
+
+TEST(TradeMessagesTest, RequestsPutTheirFieldsInTheServersOrder) {
+    EXPECT_EQ(rig::bodyOf(TradeTaskNetMsg(2, 7, 9)), Wire().u8(2).u32(9).u64(7));
+    EXPECT_EQ(rig::bodyOf(TradeRobNetMsg(2, 258, 0)), Wire().u32(258).u8(2).u32(0));
+    EXPECT_EQ(rig::bodyOf(TradeTaskFinishNetMsg(4, 0)), Wire().u8(4).u8(1));
+    EXPECT_EQ(rig::bodyOf(TradeTaskFinishNetMsg(4, 9)), Wire().u8(4).u8(2));
+}
+
+class TradeTest : public rig::GameTest {
+protected:
+    void show(const Wire& state) {
+        open(TradeMainUI::createTradeMainUI());
+        server.expect(0x6A01);
+        server.reply(0x6A02, state);
+    }
+};
+
+TEST_F(TradeTest, WithoutOffersThereIsNoRowAndWithoutRobberiesOnlyAWarning) {
+    show(head(0).u32(0).u32(3).str("").u16(0).u16(0).u8(0));
+    EXPECT_FALSE(sees("bt1"));
+    tap("fh1");
+    EXPECT_EQ(warning(), "You have robbed enough for today.");
+}
+
+TEST_F(TradeTest, ACaravanCountsDownArrivesAndIsCollectedOnce) {
+    show(caravan(1, 2));
+    EXPECT_EQ(text("hsts1"), "Arrives in 2");
+    EXPECT_FALSE(sees("\"It has arrived.\""));
+    pass(3.5f);
+    server.expect(0x6A01);
+    server.reply(0x6A02, caravan(2, 0));
+    EXPECT_TRUE(sees("\"It has arrived.\""));
+    saveScreenshot("caravan");
+
+    tap("lqhj");
+    server.expect(0x6A0E, Wire().u8(4));
+    server.reply(0x6A0F, Wire());
+    EXPECT_EQ(text("sz"), "700");
+    tap("lqhj");
+    EXPECT_FALSE(sees("nk33"));
+    server.expect(0x6A01);
+}
+
+TEST_F(TradeTest, TheCountdownTurnsRedInItsLastMinuteAndHidesAtZero) {
+    auto* countdown = open(TradeMapInfo::createTradeMapInfo(63));
+    const auto& label = dynamic_cast<engine::Label&>(*countdown->getChildren().front());
+    EXPECT_EQ(label.getColor().g, 255);
+    countdown->update(10);
+    EXPECT_EQ(label.getColor().g, 0);
+    countdown->update(60);
+    EXPECT_FALSE(label.isVisible());
+}
+
+}  // namespace
+}  // namespace velora
