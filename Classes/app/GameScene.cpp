@@ -22,6 +22,7 @@
 #include "Classes/player/UserRebornUI.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/voice/VoiceRequest.h"
 #include "Classes/update/cache/MyResourceManager.h"
@@ -30,7 +31,6 @@
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
-#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
@@ -204,11 +204,11 @@ void GameScene::greetMap() {
         smallMap->updateWeatherIcon(record().getSceneWIconId());
     }
     if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
-icons->setVisible(record().getIsMajorCity());
-if (icons->isVisible()) {
-icons->refreshIconShowState();
-}
-}
+        icons->setVisible(record().getIsMajorCity());
+        if (icons->isVisible()) {
+            icons->refreshIconShowState();
+        }
+    }
     if (!(record().isStoryMode() && record().getDemoStory())) {
         WorldMapWrap::openUI(false, 0);
         autoOpenGameUI();
@@ -375,8 +375,8 @@ void GameScene::showMainMenu() {
 void GameScene::mainMenuClosed() {
     MainUI::setNodeVisible(mainUI_, true);
     if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
-icons->setRewardIconVisible(true);
-}
+        icons->setRewardIconVisible(true);
+    }
     showMoveAndSkillUI(true);
 }
 

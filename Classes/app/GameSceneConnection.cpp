@@ -14,8 +14,8 @@
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
-#include "Classes/world/GameWorld.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include "Classes/world/GameWorld.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 
 namespace velora {

@@ -1,6 +1,5 @@
 #include "Classes/quests/QuestKit.h"
 
-
 #include "Classes/app/MainController.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
@@ -36,7 +35,8 @@ vl::UIScrollView* scrollView(const ui::NamedComponents& layout, const std::strin
     return found ? found->getUIScrollView() : nullptr;
 }
 
-vl_uiedit::UEComponent* showRow(ui::UESurfaceNode* surface, vl::UIScrollView& list, const std::string& rowTemplate, int index) {
+vl_uiedit::UEComponent* showRow(ui::UESurfaceNode* surface, vl::UIScrollView& list, const std::string& rowTemplate,
+                                int index) {
     auto* row = list.getComponentByTag<vl_uiedit::UEComponent>(index);
     if (!row) {
         row = ui::UEEditDecode::getInstance()->copyWithSurface(surface, rowTemplate, index);

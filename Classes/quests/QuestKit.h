@@ -43,7 +43,8 @@ int numberIn(const std::string& name);
 /// Null without that scroll pane.
 vl::UIScrollView* scrollView(const ui::NamedComponents& layout, const std::string& pane);
 /// Shows the row that has `index` as its tag. A missing one is copied from the template, and put below the others.
-vl_uiedit::UEComponent* showRow(ui::UESurfaceNode* surface, vl::UIScrollView& list, const std::string& rowTemplate, int index);
+vl_uiedit::UEComponent* showRow(ui::UESurfaceNode* surface, vl::UIScrollView& list, const std::string& rowTemplate,
+                                int index);
 void hideRowsFrom(const vl::UIScrollView& list, size_t first);
 
 /// Empties a component, and gives it; null if there is none.

@@ -7,6 +7,8 @@
 #include "Classes/battle/effects/AwardList.h"
 #include "Classes/battle/effects/NumEffectShow.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NewSendHandler.h"
@@ -16,6 +18,8 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/quests/rewards/NewFunction.h"
+#include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/social/records/MailMessages.h"
 #include "Classes/strengthen/records/StrengthenCache.h"
 #include "Classes/units/MapTouchUnit.h"
@@ -24,10 +28,6 @@
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/WorldMapEffect.h"
 #include "Classes/world/weather/WeatherManager.h"
-#include "Classes/quests/tasks/TaskPopMenuManager.h"
-#include "Classes/quests/rewards/NewFunction.h"
-#include "Classes/gameui/hud/MainUI.h"
-#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
@@ -181,12 +181,12 @@ void GameWorld::updateNewFunctions() {
         return;
     }
     for (const int32_t function : record.getNewFunctionData()) {
-if (NewFunction* notice = NewFunction::create(function)) {
-openWindow(notice);
-} else if (auto* bar = hudPart(&MainUI::getShortCutBar); bar && function != record.getNewFunctionID()) {
-bar->showCutBar(function, true);
-}
-}
+        if (NewFunction* notice = NewFunction::create(function)) {
+            openWindow(notice);
+        } else if (auto* bar = hudPart(&MainUI::getShortCutBar); bar && function != record.getNewFunctionID()) {
+            bar->showCutBar(function, true);
+        }
+    }
     record.cleanNewFunctionData();
 }
 

@@ -16,12 +16,12 @@
 #include "Classes/gameui/widgets/Progress.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
+#include "Classes/quests/tasks/TaskFrame.h"
 #include "Classes/social/chat/TouchChat.h"
 #include "Classes/units/MapTouchUnit.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
-#include "Classes/quests/rewards/MainUIRewardIcons.h"
-#include "Classes/quests/tasks/TaskFrame.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/controls/ImageButton.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -210,7 +210,7 @@ void MainUI::setUiVisibleByType(int kind, bool visible) {
 }
 
 void MainUI::setTaskFrameVisible(bool visible) {
-setNodeVisible(taskFrame_, visible);
+    setNodeVisible(taskFrame_, visible);
 }
 
 void MainUI::showGVGTaskPanel(bool show, [[maybe_unused]] const std::vector<GVGTargetData>& targets) {

@@ -11,10 +11,10 @@
 #include "Classes/player/attributes/PersonalAttributeUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
-#include "Classes/social/chat/ChatRoom.h"
-#include "Classes/quests/tasks/TaskMenu_DetialList.h"
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
+#include "Classes/quests/tasks/TaskMenu_DetialList.h"
 #include "Classes/quests/trade/TradeMainUI.h"
+#include "Classes/social/chat/ChatRoom.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
 
@@ -189,12 +189,12 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
         case kSkills:
             return SkillMenu_DetailList::create(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data_)));
 
-            case kTasks:
-return TaskMenu_DetialList::create();
-case kBountyBoard:
-return TaskMenu_DailyReward::create();
-case kCaravan:
-return TradeMainUI::createTradeMainUI();
+        case kTasks:
+            return TaskMenu_DetialList::create();
+        case kBountyBoard:
+            return TaskMenu_DailyReward::create();
+        case kCaravan:
+            return TradeMainUI::createTradeMainUI();
 
             // TODO(pets): case kPetList, kPetTeam, kPetMelting: PetSpriteMange::getInstance()->getPetUI(0, 1, 3)
 

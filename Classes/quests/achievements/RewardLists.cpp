@@ -31,7 +31,8 @@ void flash(ui::UEPLabel* prompt) {
     namespace act = engine::act;
     if (prompt && prompt->getLabel()) {
         prompt->setEnableTransForm(true);
-        prompt->getLabel()->runAction(act::repeatForever(act::sequence(act::fadeOut(0.6f), act::delay(0.15f), act::fadeIn(0.6f), act::delay(0.15f))));
+        prompt->getLabel()->runAction(act::repeatForever(
+            act::sequence(act::fadeOut(0.6f), act::delay(0.15f), act::fadeIn(0.6f), act::delay(0.15f))));
     }
 }
 
@@ -52,7 +53,8 @@ void drawClaimed(const ui::NamedComponents& row, const std::string& rewardText) 
 
 }  // namespace
 
-RewardList::RewardList(AchieveUI& window, vl::UIScrollView& view, const char* rowTemplate) : window_(window), view_(view), rowTemplate_(rowTemplate) {
+RewardList::RewardList(AchieveUI& window, vl::UIScrollView& view, const char* rowTemplate)
+    : window_(window), view_(view), rowTemplate_(rowTemplate) {
     view_.setVisible(false);
 }
 
@@ -61,7 +63,8 @@ void RewardList::placeRows(size_t count) {
         view_.removeComponentByTag(kFirstRowTag + --rowCount_);
     }
     for (; rowCount_ < static_cast<int>(count); ++rowCount_) {
-        auto* copy = ui::UEEditDecode::getInstance()->copyWithSurface(window_.getSurface(), rowTemplate_, kFirstRowTag + rowCount_);
+        auto* copy = ui::UEEditDecode::getInstance()->copyWithSurface(window_.getSurface(), rowTemplate_,
+                                                                      kFirstRowTag + rowCount_);
         if (!copy) {
             break;
         }
@@ -125,7 +128,8 @@ void MainRewardList::drawTitle(const ui::NamedComponents& row, const MainReward&
 }
 
 void MainRewardList::drawIcon(const ui::NamedComponents& row, const MainReward& category) {
-    quests::addCentredPicture(row.getUENode("txx"), "ui_edit/res/big_picture/cj/cj_" + std::to_string(category.iconId) + ".png");
+    quests::addCentredPicture(row.getUENode("txx"),
+                              "ui_edit/res/big_picture/cj/cj_" + std::to_string(category.iconId) + ".png");
 }
 
 void MainRewardList::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {

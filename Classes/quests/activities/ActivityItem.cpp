@@ -29,7 +29,13 @@ constexpr float kDetailGap = 11;
 }  // namespace
 
 ActivityItem::ActivityItem(vl_uiedit::UEComponent* node)
-    : node_(node), parts_(node), fullWidth_(node->getWidth()), fullHeight_(node->getHeigh()), stateY_(yOf(kBodyState)), unfoldedLineY_(yOf(kUnfoldedLine)), foldedLineY_(yOf(kFoldedLine)) {
+    : node_(node),
+      parts_(node),
+      fullWidth_(node->getWidth()),
+      fullHeight_(node->getHeigh()),
+      stateY_(yOf(kBodyState)),
+      unfoldedLineY_(yOf(kUnfoldedLine)),
+      foldedLineY_(yOf(kFoldedLine)) {
     node->setVisible(true);
     node->setClipBounds(true);
 }
@@ -37,7 +43,8 @@ ActivityItem::ActivityItem(vl_uiedit::UEComponent* node)
 ActivityItem::~ActivityItem() = default;
 
 bool ActivityItem::isWhole() const {
-    return std::ranges::all_of(std::initializer_list{kHeader, kHours, kName, kHeaderState, kBodyState, kJoinButton}, [this](const char* name) { return parts_.getUENode(name) != nullptr; });
+    return std::ranges::all_of(std::initializer_list{kHeader, kHours, kName, kHeaderState, kBodyState, kJoinButton},
+                               [this](const char* name) { return parts_.getUENode(name) != nullptr; });
 }
 
 float ActivityItem::yOf(const char* name) const {
@@ -75,7 +82,8 @@ void ActivityItem::showState(uint32_t kind, uint8_t state, int detailScreen) {
     const bool underWay = state == ActivityUnit::kUnderWay;
     const vl::Color plain = over_ ? vl::COLOR_GRAY : vl::COLOR_WHITE;
     const vl::Color running = standing ? vl::COLOR_GRAY : vl::COLOR_GREEN;
-    const std::string words = GlobalConfig::getString(kActivityConfig, "state_text", std::to_string(standing ? kStandingText : state));
+    const std::string words =
+        GlobalConfig::getString(kActivityConfig, "state_text", std::to_string(standing ? kStandingText : state));
     parts_.setText(kHeaderState, words, underWay ? running : plain);
     parts_.setText(kBodyState, words, underWay ? running : plain);
     parts_.setTextColor(kHours, plain);

@@ -50,7 +50,8 @@ bool ActivityModule::init() {
 
 void ActivityModule::readDetailScreens() {
     for (const int kind : GlobalConfig::getNumbers(kActivityConfig, "detail_goto", "ids")) {
-        const int screen = quests::numberIn(GlobalConfig::getString(kActivityConfig, "detail_goto", std::to_string(kind), "z"));
+        const int screen =
+            quests::numberIn(GlobalConfig::getString(kActivityConfig, "detail_goto", std::to_string(kind), "z"));
         if (kind > 0 && screen > 0) {
             detailScreens_[kind] = screen;
         }
@@ -63,7 +64,8 @@ void ActivityModule::requestData() {
 
 void ActivityModule::onReceived(NormalNetMsg* message) {
     if (message->succeeded()) {
-        message->dispatchTo(this, &ActivityModule::fillData, &ActivityModule::switchJoinUi, &ActivityModule::showStamina);
+        message->dispatchTo(this, &ActivityModule::fillData, &ActivityModule::switchJoinUi,
+                            &ActivityModule::showStamina);
     }
 }
 
@@ -170,7 +172,8 @@ void ActivityModule::placeNextItem() {
         if (selectedDay_ == today_ && !expanded_ && unit.state == ActivityUnit::kUnderWay) {
             expanded_ = item;
         }
-        if (selectedDay_ == today_ && !upcoming_ && unit.state == ActivityUnit::kNotStarted && unit.startTime > clock_) {
+        if (selectedDay_ == today_ && !upcoming_ && unit.state == ActivityUnit::kNotStarted &&
+            unit.startTime > clock_) {
             upcoming_ = item;
         }
         return;
@@ -188,7 +191,9 @@ ActivityItem* ActivityModule::createActivityItem(const ActivityUnit& unit) {
             engine::log("Activity %u is left out: its row's layout or %s is missing", unit.id, kActivityConfig);
             return nullptr;
         }
-        items_.try_emplace(unit.id, node).first->second.describe(unit, secondToATime(unit.startTime, true) + "-" + secondToATime(unit.endTime, true));
+        items_.try_emplace(unit.id, node)
+            .first->second.describe(unit,
+                                    secondToATime(unit.startTime, true) + "-" + secondToATime(unit.endTime, true));
     }
     uint8_t state = unit.state;
     if (selectedDay_ != today_) {
@@ -200,7 +205,8 @@ ActivityItem* ActivityModule::createActivityItem(const ActivityUnit& unit) {
 }
 
 int ActivityModule::detailScreenOf(uint32_t kind, uint8_t state) const {
-    const bool offered = state != ActivityUnit::kUnderWay && (kind != ActivityUnit::kBossRaid || selectedDay_ == today_);
+    const bool offered =
+        state != ActivityUnit::kUnderWay && (kind != ActivityUnit::kBossRaid || selectedDay_ == today_);
     return offered && detailScreens_.contains(kind) ? detailScreens_.at(kind) : 0;
 }
 

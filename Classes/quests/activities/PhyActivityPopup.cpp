@@ -25,7 +25,8 @@ constexpr float kShortfall = 0.5f;
 }  // namespace
 
 bool PhyActivityPopup::init(const PhyPowerActiveNetMsg* reply) {
-    if (!reply || !loadLayout(kLayout) || !GlobalConfig::addConfig(kActivityConfig) || !getUELabel(kTitle) || !getUELabel(kFirstTip) || !getUELabel(kSecondTip)) {
+    if (!reply || !loadLayout(kLayout) || !GlobalConfig::addConfig(kActivityConfig) || !getUELabel(kTitle) ||
+        !getUELabel(kFirstTip) || !getUELabel(kSecondTip)) {
         return false;
     }
     growFromTouch();
@@ -50,7 +51,8 @@ void PhyActivityPopup::writeTexts(const PhyPowerActiveNetMsg& reply) const {
     write(kSecondTip, entry("2"), "color_tips");
 }
 
-void PhyActivityPopup::upGradeAction(ui::UEPGauge* back, ui::UEPGauge* front, ui::UEPLabel* figures, const PhyPowerActiveNetMsg& reply) {
+void PhyActivityPopup::upGradeAction(ui::UEPGauge* back, ui::UEPGauge* front, ui::UEPLabel* figures,
+                                     const PhyPowerActiveNetMsg& reply) {
     if (!back || !front || !figures) {
         return;
     }

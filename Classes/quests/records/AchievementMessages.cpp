@@ -42,12 +42,13 @@ void SubRewardNetmsg::read(NetPackage* package) {
     canAwardNum_ = package->popAnByte();
     hasFinishNum_ = package->popU32();
     std::vector<SubReward> sent;
-package->popList<uint16_t>(sent);
-size_ = static_cast<int16_t>(sent.size());
-clearList();
-for (const uint8_t state : {SubReward::kClaimable, SubReward::kInProgress, SubReward::kClaimed}) {
-std::ranges::copy_if(sent, std::back_inserter(rewards_), [state](const SubReward& reward) { return reward.state == state; });
-}
+    package->popList<uint16_t>(sent);
+    size_ = static_cast<int16_t>(sent.size());
+    clearList();
+    for (const uint8_t state : {SubReward::kClaimable, SubReward::kInProgress, SubReward::kClaimed}) {
+        std::ranges::copy_if(sent, std::back_inserter(rewards_),
+                             [state](const SubReward& reward) { return reward.state == state; });
+    }
 }
 
 void GetRewardNetMsg::write(NetPackage* package) {

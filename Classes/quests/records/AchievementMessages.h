@@ -37,7 +37,7 @@ struct SubReward {
 
     void read(NetPackage* package);
 
-enum State : uint8_t { kInProgress = 0, kClaimable = 1, kClaimed = 2 };
+    enum State : uint8_t { kInProgress = 0, kClaimable = 1, kClaimed = 2 };
 };
 
 /// Fetches the categories of achievements, and the overall counts.
@@ -59,7 +59,7 @@ public:
     void setHasGotDiamond(uint32_t hasGotDiamond) { hasGotDiamond_ = hasGotDiamond; }
     uint32_t getMaxGetDiamond() const { return maxGetDiamond_; }
     void setMaxGetDiamond(uint32_t maxGetDiamond) { maxGetDiamond_ = maxGetDiamond; }
-std::vector<MainReward>& getMainReward() { return mainReward_; }
+    std::vector<MainReward>& getMainReward() { return mainReward_; }
 
 private:
     uint32_t finishNum_ = 0;
@@ -89,13 +89,13 @@ public:
     int16_t getSize() const { return size_; }
     void setSize(int16_t size) { size_ = size; }
     const std::vector<SubReward>& getSubRewardlist() const { return rewards_; }
-void clearList() { rewards_.clear(); }
+    void clearList() { rewards_.clear(); }
 
 private:
     int32_t typeId_ = 0;
     uint8_t canAwardNum_ = 0;
     uint32_t hasFinishNum_ = 0;  ///< in all categories
-    int16_t size_ = 0;  ///< as sent
+    int16_t size_ = 0;           ///< as sent
     std::vector<SubReward> rewards_;
 };
 
@@ -105,7 +105,8 @@ public:
     static constexpr uint16_t kRequest = 0x5304;
     static constexpr uint16_t kResponse = 0x5305;
 
-    GetRewardNetMsg(int32_t mainTypeId, int32_t subTypeId) : NormalNetMsg(kRequest, kResponse), mainTypeId_(mainTypeId), subTypeId_(subTypeId) {}
+    GetRewardNetMsg(int32_t mainTypeId, int32_t subTypeId)
+        : NormalNetMsg(kRequest, kResponse), mainTypeId_(mainTypeId), subTypeId_(subTypeId) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;

@@ -16,14 +16,14 @@ struct ActivityUnit {
     uint32_t pictureId = 0;
     std::string name;
     std::string desc;
-    uint8_t state = 0;  ///< for today
+    uint8_t state = 0;              ///< for today
     std::vector<uint8_t> weekDays;  ///< 0 is Sunday
-    uint32_t kind = 0;  ///< what joining does, any unnamed kind sending a join request
+    uint32_t kind = 0;              ///< what joining does, any unnamed kind sending a join request
 
     void read(NetPackage* package);
 
-enum State : uint8_t { kNotStarted = 0, kUnderWay = 1, kOver = 2 };
-enum Kind : uint32_t { kNoJoining = 0, kStamina = 3, kBossRaid = 9, kStanding = 100 };
+    enum State : uint8_t { kNotStarted = 0, kUnderWay = 1, kOver = 2 };
+    enum Kind : uint32_t { kNoJoining = 0, kStamina = 3, kBossRaid = 9, kStanding = 100 };
 };
 
 /// Fetches the week's activities, and the server's clock.
@@ -36,10 +36,10 @@ public:
 
     void read(NetPackage* package) override;
 
-using Unit = ActivityUnit;
+    using Unit = ActivityUnit;
 
     uint32_t serverTime = 0;  ///< seconds since midnight
-    uint32_t weekDay = 0;  ///< 0 is Sunday
+    uint32_t weekDay = 0;     ///< 0 is Sunday
     std::vector<ActivityUnit> units;
 };
 

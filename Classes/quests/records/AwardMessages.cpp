@@ -29,9 +29,9 @@ void DailyAwardUINetMsg::read(NetPackage* package) {
     claimed = package->popAnByte() != 0;
     spareValue = package->popU32();
     items.resize(package->popCount<uint16_t>());
-tiers.resize(package->popCount<uint16_t>());
-package->popEach(items);
-package->popEach(tiers);
+    tiers.resize(package->popCount<uint16_t>());
+    package->popEach(items);
+    package->popEach(tiers);
 }
 
 void DailyAwardNetMsgNew::read(NetPackage* package) {

@@ -29,7 +29,8 @@ bool DailyRewardTaskWrap::canAcceptMore() const {
 std::string DailyRewardTaskWrap::getRefreshTimeString(float seconds) {
     board_.refreshTime = std::max(board_.refreshTime - seconds, 0.0f);
     const auto left = static_cast<int64_t>(board_.refreshTime);
-    return vl::stringFormat("{0%02d}:{1%02d}:{2%02d}", static_cast<int>(left / 3600), static_cast<int>(left / 60 % 60), static_cast<int>(left % 60));
+    return vl::stringFormat("{0%02d}:{1%02d}:{2%02d}", static_cast<int>(left / 3600), static_cast<int>(left / 60 % 60),
+                            static_cast<int>(left % 60));
 }
 
 void DailyRewardTaskWrap::reqDetails(NetMsgListener* listener) const {
@@ -59,7 +60,8 @@ void DailyRewardTaskWrap::reqFastCompleteQuery(uint32_t taskId, NetMsgListener* 
 
 void DailyRewardTaskWrap::onReceiveNetMsg(NormalNetMsg* message) {
     using Self = DailyRewardTaskWrap;
-    message->dispatchTo(this, &Self::receivedDetail, &Self::receivedAccept, &Self::receivedComplete, &Self::receivedFastCompleteQuery, &Self::receivedRefreshQuery);
+    message->dispatchTo(this, &Self::receivedDetail, &Self::receivedAccept, &Self::receivedComplete,
+                        &Self::receivedFastCompleteQuery, &Self::receivedRefreshQuery);
 }
 
 void DailyRewardTaskWrap::receivedComplete(NetMsgDailyTaskFastCompleteConfirm& reply) {

@@ -14,8 +14,8 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskAutoRunListener.h"
 #include "Classes/quests/records/TaskMessages.h"
-#include "Classes/world/GameWorld.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include "Classes/world/GameWorld.h"
 
 namespace velora {
 namespace {
@@ -50,7 +50,7 @@ void takeUpdate(TaskData& task, const TaskData& update) {
 }
 
 void queueDialog(uint32_t taskId) {
-TaskPopMenuManager::instance()->push(taskId);
+    TaskPopMenuManager::instance()->push(taskId);
 }
 
 }  // namespace

@@ -39,31 +39,35 @@ void TradeDataNetMsg::read(NetPackage* package) {
     robMoney_ = package->popU32();
     robDiamond_ = package->popU32();
     tradeState_ = package->popAnByte();
-    if (tradeState_ == kIdle) { readOffers(package); } else { readCaravan(package); }
+    if (tradeState_ == kIdle) {
+        readOffers(package);
+    } else {
+        readCaravan(package);
+    }
 }
 
 void TradeDataNetMsg::readOffers(NetPackage* package) {
-taskNum_ = package->popU32();
-maxTaskNum_ = package->popU32();
-unlockInfo_ = package->popString();
-domainCount_ = package->popU16();
-domainAddition_ = package->popU16();
-package->popList<uint8_t>(taskList_);
-tradeCount_ = static_cast<uint8_t>(taskList_.size());
+    taskNum_ = package->popU32();
+    maxTaskNum_ = package->popU32();
+    unlockInfo_ = package->popString();
+    domainCount_ = package->popU16();
+    domainAddition_ = package->popU16();
+    package->popList<uint8_t>(taskList_);
+    tradeCount_ = static_cast<uint8_t>(taskList_.size());
 }
 
 void TradeDataNetMsg::readCaravan(NetPackage* package) {
-leftTime_ = package->popU32();
-leftCoin_ = package->popU32();
-totleCoin_ = package->popU32();
-diamondNeed_ = package->popU32();
-package->popList<uint16_t>(robInfoList_);
-robedCount_ = static_cast<uint16_t>(robInfoList_.size());
-mercenaryExp_ = package->popU32();
-startTime_ = package->popString();
-finishTime_ = package->popString();
-taskName_ = package->popString();
-taskId_ = package->popAnByte();
+    leftTime_ = package->popU32();
+    leftCoin_ = package->popU32();
+    totleCoin_ = package->popU32();
+    diamondNeed_ = package->popU32();
+    package->popList<uint16_t>(robInfoList_);
+    robedCount_ = static_cast<uint16_t>(robInfoList_.size());
+    mercenaryExp_ = package->popU32();
+    startTime_ = package->popString();
+    finishTime_ = package->popString();
+    taskName_ = package->popString();
+    taskId_ = package->popAnByte();
 }
 
 void TradeTaskNetMsg::write(NetPackage* package) {
@@ -83,8 +87,10 @@ void RobTradeCaravanNetMsg::read(NetPackage* package) {
     roleId_ = package->popU32();
     robMoney_ = package->popU32();
     minderList_.emplace_back().read(package);
-if (package->popFlag()) { minderList_.emplace_back().read(package); }
-nextTradeCaravan_ = package->popU32();
+    if (package->popFlag()) {
+        minderList_.emplace_back().read(package);
+    }
+    nextTradeCaravan_ = package->popU32();
 }
 
 void TradeRobNetMsg::write(NetPackage* package) {

@@ -28,7 +28,7 @@ private:
     uint8_t taskId_ = 0;
     std::string titleName_;
     uint32_t icon_ = 0;
-    bool isNew_ = false;  ///< the player has not looked at it yet
+    bool isNew_ = false;      ///< the player has not looked at it yet
     uint32_t tradeTime_ = 0;  ///< seconds
     uint32_t awardMoney_ = 0;
     uint32_t mercenaryExp_ = 0;
@@ -71,7 +71,7 @@ public:
     static constexpr uint16_t kRequest = 0x6A01;
     static constexpr uint16_t kResponse = 0x6A02;
 
-enum State : uint8_t { kIdle = 0, kUnderWay = 1, kArrived = 2 };
+    enum State : uint8_t { kIdle = 0, kUnderWay = 1, kArrived = 2 };
 
     TradeDataNetMsg() : NormalNetMsg(kRequest, kResponse) {}
 
@@ -116,11 +116,11 @@ enum State : uint8_t { kIdle = 0, kUnderWay = 1, kArrived = 2 };
     const std::string& getFinishTime() const { return finishTime_; }
     const std::string& getTaskName() const { return taskName_; }
     uint8_t getTaskId() const { return taskId_; }
-std::vector<TradeTaskData>& getTaskList() { return taskList_; }
+    std::vector<TradeTaskData>& getTaskList() { return taskList_; }
 
 private:
-void readOffers(NetPackage* package);
-void readCaravan(NetPackage* package);
+    void readOffers(NetPackage* package);
+    void readCaravan(NetPackage* package);
 
     uint32_t robCount_ = 0;
     uint32_t maxRobCount_ = 0;
@@ -148,15 +148,14 @@ void readCaravan(NetPackage* package);
     uint8_t taskId_ = 0;
 };
 
-
-
 /// Sends a caravan off.
 class TradeTaskNetMsg : public NormalNetMsg {
 public:
     static constexpr uint16_t kRequest = 0x6A07;
     static constexpr uint16_t kResponse = 0x6A0C;
 
-    TradeTaskNetMsg(uint8_t taskId, uint64_t mercenaryId, int32_t friendId) : NormalNetMsg(kRequest, kResponse), taskId_(taskId), friendId_(friendId), mercenaryId_(mercenaryId) {}
+    TradeTaskNetMsg(uint8_t taskId, uint64_t mercenaryId, int32_t friendId)
+        : NormalNetMsg(kRequest, kResponse), taskId_(taskId), friendId_(friendId), mercenaryId_(mercenaryId) {}
 
     void write(NetPackage* package) override;
 
@@ -174,7 +173,8 @@ public:
     static constexpr uint16_t kRequest = 0xD087;
     static constexpr uint16_t kResponse = 0xD088;
 
-    TradeTaskFinishNetMsg(uint8_t taskId, int32_t mode) : NormalNetMsg(kRequest, kResponse), taskId_(taskId), mode_(mode) {}
+    TradeTaskFinishNetMsg(uint8_t taskId, int32_t mode)
+        : NormalNetMsg(kRequest, kResponse), taskId_(taskId), mode_(mode) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { time_ = package->popU32(); }
@@ -251,7 +251,8 @@ public:
     static constexpr uint16_t kRequest = 0xD083;
     static constexpr uint16_t kResponse = 0xD084;
 
-    TradeRobNetMsg(uint8_t taskId, int32_t roleId, int32_t friendId) : NormalNetMsg(kRequest, kResponse), roleId_(roleId), taskId_(taskId), friendId_(friendId) {}
+    TradeRobNetMsg(uint8_t taskId, int32_t roleId, int32_t friendId)
+        : NormalNetMsg(kRequest, kResponse), roleId_(roleId), taskId_(taskId), friendId_(friendId) {}
 
     void write(NetPackage* package) override;
 

@@ -58,7 +58,8 @@ void DailyAwardUI::refreshContent(const DailyAwardUINetMsg* state) {
     setText("tx1", kDaysClaimed.format(state->dayCount - (claimed ? 0 : 1)));
     setText("tx2", (claimed ? kClaimed : kUnclaimed).text(), claimed ? vl::COLOR_GREEN : vl::COLOR_YELLOW);
     const int nextTier = std::min<int>(state->dayCount + (claimed ? 1 : 0), kTiers);
-    quests::addCentredPicture(quests::emptied(*this, kSlot), vl::stringFormat("ui_edit/res/big_picture/hd/lb_{%d}.png", nextTier));
+    quests::addCentredPicture(quests::emptied(*this, kSlot),
+                              vl::stringFormat("ui_edit/res/big_picture/hd/lb_{%d}.png", nextTier));
     fillSlots(*state);
     setShown(kClaimButton, !claimed);
     for (size_t index = 0; index < std::min(kTiers, state->tiers.size()); ++index) {

@@ -31,7 +31,9 @@ private:
 /// The items of one tier of the daily gift.
 class DailyAwardDetailUI : public MenuController, public ui::ActionListener {
 public:
-    static DailyAwardDetailUI* create(const DailyAwardDetailMsg* tier) { return engine::create<DailyAwardDetailUI>(tier); }
+    static DailyAwardDetailUI* create(const DailyAwardDetailMsg* tier) {
+        return engine::create<DailyAwardDetailUI>(tier);
+    }
     bool init(const DailyAwardDetailMsg* tier);
 
     /// The atlas frame of a tier's title, or 0.

@@ -1,6 +1,5 @@
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 
-
 #include "Classes/app/GameScene.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/hud/HudNotifications.h"
@@ -147,7 +146,10 @@ void MainUIRewardIcons::drawGift(const TimeRewardInfoNetMsg& gift) const {
         surface_->setText(kGiftState, kClaimNow.text(), vl::COLOR_GREEN);
         addGlow(*icon(kGift), kGiftGlowTag, {60, 60});
     } else if (gift.getRewardState() == kWaiting) {
-        surface_->setText(kGiftState, gift.getCanLv() == kWaitsForLevel ? kComesAtLevel.format(gift.getCanValua()) : kComingSoon.text(), vl::COLOR_WHITE);
+        surface_->setText(
+            kGiftState,
+            gift.getCanLv() == kWaitsForLevel ? kComesAtLevel.format(gift.getCanValua()) : kComingSoon.text(),
+            vl::COLOR_WHITE);
     }
 }
 
@@ -199,7 +201,8 @@ void MainUIRewardIcons::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* bu
     }
 }
 
-void MainUIRewardIcons::btnDidClick(MenuController* popup, tEItemDetaiBtnType type, ItemDetailTempNetMsg*, NetMsgListener*) {
+void MainUIRewardIcons::btnDidClick(MenuController* popup, tEItemDetaiBtnType type, ItemDetailTempNetMsg*,
+                                    NetMsgListener*) {
     if (type == kItemBtnClaimReward) {
         NewSendHandler::sendNetMsg(new TimeRewardGetNetMsg, GameWorld::current(), true, true);
         popup->setClosed();

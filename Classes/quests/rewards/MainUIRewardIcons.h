@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Classes/items/ItemDetailFunctionSource.h"
 #include "ui/controls/UIComponent.h"
 

@@ -27,7 +27,8 @@ struct Look {
     int name;
 };
 const std::map<int, Look> kLooks = {
-    {1100, {3, 301}}, {1200, {7, 302}}, {1300, {9, 303}}, {1500, {11, 304}}, {2400, {5, 305}}, {2700, {19, 308}}, {2800, {42, 310}}, {3700, {15, 306}},
+    {1100, {3, 301}}, {1200, {7, 302}},  {1300, {9, 303}},  {1500, {11, 304}},
+    {2400, {5, 305}}, {2700, {19, 308}}, {2800, {42, 310}}, {3700, {15, 306}},
 };
 
 engine::Weak<NewFunction> living;
@@ -78,7 +79,8 @@ bool NewFunction::build() {
     setContentSize(screen);
     setEnable(true);
 
-    picture_ = quests::addCentredPicture(getUENode("kmd"), vl::stringFormat("ui_edit/res/big_picture/bui/jm_{0%d}.png", getIconId()));
+    picture_ = quests::addCentredPicture(getUENode("kmd"),
+                                         vl::stringFormat("ui_edit/res/big_picture/bui/jm_{0%d}.png", getIconId()));
     if (!picture_) {
         return false;
     }
@@ -94,7 +96,8 @@ void NewFunction::fly() {
     const engine::Size size = picture_->getContentSize();
     const engine::Point target{icon.x + size.width - 62, 1.5f * size.height - icon.y - 2};
     const auto bounceTo = [](float scale) { return act::scaleTo(0.5f, scale, -scale); };
-    picture_->runAction(act::sequence(act::easeSineIn(act::moveTo(0.8f, target)), bounceTo(1.5f), bounceTo(0.8f), bounceTo(1), act::call([this] { animFinish(); })));
+    picture_->runAction(act::sequence(act::easeSineIn(act::moveTo(0.8f, target)), bounceTo(1.5f), bounceTo(0.8f),
+                                      bounceTo(1), act::call([this] { animFinish(); })));
     if (auto* panel = getUENode(kPanel)) {
         panel->runAction(act::sequence(act::delay(2.5f), act::fadeOut(1)));
     }

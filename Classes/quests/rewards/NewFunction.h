@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Classes/gameui/windows/MenuController.h"
 
 namespace velora {

@@ -1,6 +1,5 @@
 #include "Classes/quests/rewards/OnlineRewardMainUI.h"
 
-
 #include "Classes/app/GameScene.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/widgets/ColorLayers.h"
@@ -95,7 +94,8 @@ void OnlineRewardMainUI::setRewardListItem(const ui::NamedComponents& cell, cons
     cell.setEnabled("bt1", false);
     cell.setText("tx1", reward.getName());
     cell.setEnabled("wp", false);
-    quests::addCentred(quests::emptied(cell, "wp"), ItemShow::createFor(reward.getIconId(), reward.getCount(), reward.getQuality()));
+    quests::addCentred(quests::emptied(cell, "wp"),
+                       ItemShow::createFor(reward.getIconId(), reward.getCount(), reward.getQuality()));
     cell.setText("tx2", reward.getTimeStr());
     cell.setShown("lq", reward.getStatus() == kClaimed);
     if (reward.getStatus() == kClaimable && timeLeft_ == 0) {
@@ -130,7 +130,8 @@ void OnlineRewardMainUI::onTouchFromUEComp(const std::string& name, vl::UICompom
     } else if (name == kClaimButton) {
         request(new OnlineRewardGetNetMsg);
     } else if (const size_t index = component->getTag(); name == "nk" && index < rewards_.size()) {
-        openWindow(ItemDetail::create(new ItemDetailAchieve(rewards_[index].getId(), rewards_[index].getIsBind()), this));
+        openWindow(
+            ItemDetail::create(new ItemDetailAchieve(rewards_[index].getId(), rewards_[index].getIsBind()), this));
     }
 }
 

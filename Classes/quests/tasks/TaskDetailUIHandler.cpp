@@ -1,6 +1,5 @@
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
 
-
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/TextShowParse.h"
 #include "Classes/items/ItemShow.h"
@@ -116,7 +115,8 @@ void TaskDetailUIHandler::handleTaskDetailDesc(const TaskDetail* detail, ui::UEP
         return;
     }
     canvas->removeAllChildren();
-    const std::string& words = detail->type() == TaskDetail::kAccepted ? detail->progressDescription : detail->acceptDescription;
+    const std::string& words =
+        detail->type() == TaskDetail::kAccepted ? detail->progressDescription : detail->acceptDescription;
     TextShow* text = TextShowParse::node(canvas->getWidth());
     text->setXMLText(R"(<f size=24 color="ffffffff">)" + words + "</f>", anchor);
     canvas->addChild(text);
@@ -141,7 +141,8 @@ void TaskDetailUIHandler::handleTaskDetailTarget(const TaskDetail* detail, ui::U
     }
 }
 
-void TaskDetailUIHandler::handleTaskDetailRewardItem(const TaskDetail* detail, ui::ActionListener* listener, ui::UEPCanvas* canvas, size_t index) {
+void TaskDetailUIHandler::handleTaskDetailRewardItem(const TaskDetail* detail, ui::ActionListener* listener,
+                                                     ui::UEPCanvas* canvas, size_t index) {
     if (!detail || !canvas) {
         return;
     }

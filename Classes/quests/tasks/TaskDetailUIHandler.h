@@ -45,7 +45,8 @@ public:
     static void handleTaskDetailDesc(const TaskDetail* detail, ui::UEPCanvas* canvas, vl::TextAnchor anchor);
     static void handleTaskDetailTarget(const TaskDetail* detail, ui::UEPLabel* label, vl::TextAnchor anchor);
     /// `index` counts from 1.
-    static void handleTaskDetailRewardItem(const TaskDetail* detail, ui::ActionListener* listener, ui::UEPCanvas* canvas, size_t index);
+    static void handleTaskDetailRewardItem(const TaskDetail* detail, ui::ActionListener* listener,
+                                           ui::UEPCanvas* canvas, size_t index);
     /// 0xRRGGBB.
     static int ccColorToint(engine::Color3B color) { return color.r << 16 | color.g << 8 | color.b; }
 

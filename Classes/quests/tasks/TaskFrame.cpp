@@ -1,6 +1,5 @@
 #include "Classes/quests/tasks/TaskFrame.h"
 
-
 #include "Classes/gameui/hud/HudNotifications.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
@@ -36,7 +35,8 @@ bool TaskFrame::init() {
     surface_->setTouchEnable(false);
     surface_->setPosition(kSurfacePlace);
     showTask();
-    setPosition({UEEditDecode::getRealZeroPositon().x, UEEditDecode::getRealUsedScreenSize().height - 2 * UEEditDecode::getRealOffetPoint().y});
+    setPosition({UEEditDecode::getRealZeroPositon().x,
+                 UEEditDecode::getRealUsedScreenSize().height - 2 * UEEditDecode::getRealOffetPoint().y});
     setScaleY(-1);
     observeNotifications(this, &TaskFrame::onNotificated);
     return true;

@@ -41,7 +41,9 @@ constexpr TextId kNoMoreTasks{TextTable::TaskList, 55};
 
 void addStar(engine::Node& stars, int index) {
     engine::Size size;
-    auto frame = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(quests::kAtlas, "beibao", kStarFrame, vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER, vl::UILayerRect::kDefaultClip, &size);
+    auto frame = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(quests::kAtlas, "beibao", kStarFrame,
+                                                                              vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
+                                                                              vl::UILayerRect::kDefaultClip, &size);
     auto* star = ui::UIComponent::create(vl::toExtent(size.width), vl::toExtent(size.height));
     star->setLayerRect(std::move(frame));
     star->setPositionX(static_cast<float>(index) * (size.width - kStarOverlap));
@@ -109,8 +111,14 @@ void TaskMenu_DailyReward::refreshUI() {
 }
 
 void TaskMenu_DailyReward::drawRow(const ui::NamedComponents& row, const TaskDetail_DailyReward& detail) {
-    TaskDetailUIHandler::fillDataToTaskDetailUI(&detail, {.itemListener = this, .nameLabel = row.getUELabel("rwm"), .targetLabel = row.getUELabel("task_desc"), .rewardItemCanvas1 = row.getUECanvas("wpk"), .amountLabel1 = row.getUELabel("jl5"), .amountLabel2 = row.getUELabel("jl8")});
-    row.setTextColor("rwm", UtilExt::getColor(kQualityColors[detail.quality < std::size(kQualityColors) ? detail.quality : 0]));
+    TaskDetailUIHandler::fillDataToTaskDetailUI(&detail, {.itemListener = this,
+                                                          .nameLabel = row.getUELabel("rwm"),
+                                                          .targetLabel = row.getUELabel("task_desc"),
+                                                          .rewardItemCanvas1 = row.getUECanvas("wpk"),
+                                                          .amountLabel1 = row.getUELabel("jl5"),
+                                                          .amountLabel2 = row.getUELabel("jl8")});
+    row.setTextColor(
+        "rwm", UtilExt::getColor(kQualityColors[detail.quality < std::size(kQualityColors) ? detail.quality : 0]));
     row.setText("rwjl", (detail.isCommitted() ? kHandedIn : kNotHandedIn).text());
     row.setShown("jl7", detail.reward.amount2 != 0);
     row.setShown("jl8", detail.reward.amount2 != 0);

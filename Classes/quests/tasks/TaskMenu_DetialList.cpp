@@ -1,6 +1,5 @@
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
 
-
 #include "Classes/app/GameScene.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/TaskDetail.h"
@@ -57,8 +56,16 @@ bool TaskMenu_DetialList::initSelf() {
 
 bool TaskMenu_DetialList::findComponents() {
     list_ = quests::scrollView(*this, "libiao");
-    panel_ = {.itemListener = this, .rewardItemCanvas1 = getUECanvas("jl1"), .rewardItemCanvas2 = getUECanvas("jl2"), .amountLabel1 = getUELabel("jl5"), .amountLabel2 = getUELabel("jl6"), .funcButton = getUEButton(kFunctionButton), .giveUpButton = getUEButton(kGiveUpButton)};
-    return list_ && getUEFileNode(kRow) && getUELabel(kTarget) && getUECanvas(kDescription) && panel_.rewardItemCanvas1 && panel_.rewardItemCanvas2 && panel_.amountLabel1 && panel_.amountLabel2 && panel_.funcButton && panel_.giveUpButton;
+    panel_ = {.itemListener = this,
+              .rewardItemCanvas1 = getUECanvas("jl1"),
+              .rewardItemCanvas2 = getUECanvas("jl2"),
+              .amountLabel1 = getUELabel("jl5"),
+              .amountLabel2 = getUELabel("jl6"),
+              .funcButton = getUEButton(kFunctionButton),
+              .giveUpButton = getUEButton(kGiveUpButton)};
+    return list_ && getUEFileNode(kRow) && getUELabel(kTarget) && getUECanvas(kDescription) &&
+           panel_.rewardItemCanvas1 && panel_.rewardItemCanvas2 && panel_.amountLabel1 && panel_.amountLabel2 &&
+           panel_.funcButton && panel_.giveUpButton;
 }
 
 void TaskMenu_DetialList::refreshList() {
@@ -142,7 +149,8 @@ void TaskMenu_DetialList::perform(int function) const {
         reqAcceptTask();
     } else if (function == TaskDetailUIHandler::kHandIn) {
         reqCompleteTask();
-    } else if (GameScene* scene = GameScene::getInstance(); function == TaskDetailUIHandler::kGo && scene && quests::tasks().willAutoRun(getCurSelTask())) {
+    } else if (GameScene* scene = GameScene::getInstance();
+               function == TaskDetailUIHandler::kGo && scene && quests::tasks().willAutoRun(getCurSelTask())) {
         scene->removeAllUIComponent();
         scene->mainMenuClosed();
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
@@ -12,7 +11,10 @@ class UIScrollView;
 namespace velora {
 
 /// The task page of the role window: the player's tasks on the left, and the selected one's detail on the right.
-class TaskMenu_DetialList : public MenuController, public TaskDetailUpdateListener, public TaskDataUpdateListener, public ui::ActionListener {
+class TaskMenu_DetialList : public MenuController,
+                            public TaskDetailUpdateListener,
+                            public TaskDataUpdateListener,
+                            public ui::ActionListener {
 public:
     static TaskMenu_DetialList* create() {
         return engine::initialised(new TaskMenu_DetialList, &TaskMenu_DetialList::initSelf);

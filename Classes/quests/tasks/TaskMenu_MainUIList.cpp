@@ -79,7 +79,8 @@ engine::Color3B lineColorOf(const TaskData& task) {
 }
 
 void addLine(engine::Node& area, const std::string& text, const engine::Size& box, engine::Color3B color) {
-    auto* line = engine::Label::create(text, "song", 16, box, engine::TextAlignment::Left, engine::VerticalAlignment::Top);
+    auto* line =
+        engine::Label::create(text, "song", 16, box, engine::TextAlignment::Left, engine::VerticalAlignment::Top);
     line->setAnchorPoint({0, 1});
     line->setScaleY(-1);
     line->setColor(color);
@@ -203,7 +204,8 @@ void TaskMenu_MainUIList::onTaskDataUpdated(const std::vector<TaskData*>& tasks)
 void TaskMenu_MainUIList::addOneTaskToScroll(const TaskData& task, int index) {
     const ui::Descendants row(quests::showRow(surface_, *scrollView_, kRow, index));
     const bool forecast = task.kind == TaskData::kForecast;
-    row.setText("ms1", forecast ? task.name : TaskDetailUIHandler::titleOf(task), forecast || task.kind == TaskData::kMain ? vl::COLOR_ORANGE : vl::COLOR_WHITE);
+    row.setText("ms1", forecast ? task.name : TaskDetailUIHandler::titleOf(task),
+                forecast || task.kind == TaskData::kMain ? vl::COLOR_ORANGE : vl::COLOR_WHITE);
     if (auto* area = quests::emptied(row, "ms2")) {
         area->setEnable(false);
         drawProgress(*area, task);
@@ -244,7 +246,8 @@ void TaskMenu_MainUIList::pursue(TaskData& task) {
         }
     } else if (isAboveHero(task)) {
         adviseOnLevels(task);
-    } else if (!divertOutsideCity(task) && !willOpenUI(task) && !needCheckTask(task) && task.kind != TaskData::kForecast) {
+    } else if (!divertOutsideCity(task) && !willOpenUI(task) && !needCheckTask(task) &&
+               task.kind != TaskData::kForecast) {
         TaskPopMenuManager::instance()->push(task.id);
     }
 }
@@ -253,7 +256,9 @@ bool TaskMenu_MainUIList::divertOutsideCity(const TaskData& task) {
     const bool abroad = !quests::record().getIsMajorCity();
     const bool inGuildHall = quests::record().getMapType() == kMapTypeLegion;
     const bool open = !task.isCompleted();
-    const auto offerToLeave = [this] { PopUpUI::createPopUpUI(kLeaveAction, "cancel", kGoToCity.text(), this)->enqueue(); };
+    const auto offerToLeave = [this] {
+        PopUpUI::createPopUpUI(kLeaveAction, "cancel", kGoToCity.text(), this)->enqueue();
+    };
 
     if (abroad && open && isAmong(task.openUiId, kScreensOpenAnywhere)) {
         willOpenUI(task);
@@ -281,7 +286,8 @@ bool TaskMenu_MainUIList::willOpenUI(const TaskData& task) {
         if (!dungeon) {
             return false;
         }
-        data.dungeon = {static_cast<int16_t>(dungeon->param1), static_cast<int16_t>(dungeon->param2), static_cast<int16_t>(dungeon->param3)};
+        data.dungeon = {static_cast<int16_t>(dungeon->param1), static_cast<int16_t>(dungeon->param2),
+                        static_cast<int16_t>(dungeon->param3)};
     }
     return GotoUI::withMainAndSubIndex(task.openUiId, 0, data) != 0;
 }

@@ -16,7 +16,11 @@ namespace velora {
 class NotificationRoleLvup;
 
 /// The rows of the task tracker, in its frame's layout. A row's button does whatever moves its task on.
-class TaskMenu_MainUIList : public vl::UIStage, public ui::UECompTouchListener, public TaskDataUpdateListener, public NetMsgListener, public VLMessageListener {
+class TaskMenu_MainUIList : public vl::UIStage,
+                            public ui::UECompTouchListener,
+                            public TaskDataUpdateListener,
+                            public NetMsgListener,
+                            public VLMessageListener {
 public:
     static constexpr const char* kPane = "nk";
 

@@ -1,6 +1,5 @@
 #include "Classes/quests/tasks/TaskMenu_MainUIPop.h"
 
-
 #include "Classes/app/GameScene.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
@@ -49,11 +48,19 @@ bool TaskMenu_MainUIPop::initSelf(TaskData* task) {
 }
 
 bool TaskMenu_MainUIPop::findComponents() {
-    panel_ = {.itemListener = this, .nameLabel = getUELabel("rwmc"), .descCanvas = getUECanvas("miaoshu1"), .rewardItemCanvas1 = getUECanvas("jl1"), .rewardItemCanvas2 = getUECanvas("jl2"), .amountLabel1 = getUELabel("jl5"), .amountLabel2 = getUELabel("jl8"), .funcButton = getUEButton(kFunctionButton)};
+    panel_ = {.itemListener = this,
+              .nameLabel = getUELabel("rwmc"),
+              .descCanvas = getUECanvas("miaoshu1"),
+              .rewardItemCanvas1 = getUECanvas("jl1"),
+              .rewardItemCanvas2 = getUECanvas("jl2"),
+              .amountLabel1 = getUELabel("jl5"),
+              .amountLabel2 = getUELabel("jl8"),
+              .funcButton = getUEButton(kFunctionButton)};
     for (const char* name : {"jl1", "jl2", kFunctionButton}) {
         setShown(name, false);
     }
-    return panel_.nameLabel && panel_.descCanvas && panel_.rewardItemCanvas1 && panel_.rewardItemCanvas2 && panel_.amountLabel1 && panel_.amountLabel2 && panel_.funcButton;
+    return panel_.nameLabel && panel_.descCanvas && panel_.rewardItemCanvas1 && panel_.rewardItemCanvas2 &&
+           panel_.amountLabel1 && panel_.amountLabel2 && panel_.funcButton;
 }
 
 void TaskMenu_MainUIPop::reqAcceptTask() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"

@@ -19,7 +19,8 @@ constexpr uint8_t kBlockingHelpType = 2;
 
 bool isScreenTaken() {
     const GameScene* scene = GameScene::getInstance();
-    return !scene || scene->isOpenUI() || quests::record().getMapType() == kMapTypeBravehalls || quests::record().isPlayerHelpMode(UserData::kForcedHelp, kBlockingHelpType);
+    return !scene || scene->isOpenUI() || quests::record().getMapType() == kMapTypeBravehalls ||
+           quests::record().isPlayerHelpMode(UserData::kForcedHelp, kBlockingHelpType);
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ void TradeMainUI::updateRobInfo() const {
     setText("myts2", quests::fraction(left, data_->getMaxRobCount()));
     quests::addCentredPicture(quests::emptied(*this, "fhan"), UtilExt::getMoneyIconForPic());
     setText("hfs", data_->getRobMoney());
-    UtilExt::setTextInfoByPic(getUENode(mayRob ? kRobButton : kNoRobButton), mayRob ? kRobCaption : kNoRobCaption, quests::kCaptions);
+    UtilExt::setTextInfoByPic(getUENode(mayRob ? kRobButton : kNoRobButton), mayRob ? kRobCaption : kNoRobCaption,
+                              quests::kCaptions);
     setShown(kRobButton, mayRob);
     setShown(kNoRobButton, !mayRob);
     setEnabled("an", mayRob);
@@ -160,7 +161,9 @@ void TradeMainUI::setTaskNum() const {
 void TradeMainUI::setDomainInfo() const {
     if (auto* area = quests::emptied(*this, "xts")) {
         TextShow* line = TextShow::node(area->getWidth());
-        line->setXMLText(data_->getDomainCount() == 0 ? kNoDomain.format(kDomainFont) : kDomainBonus.format(kDomainFont, data_->getDomainCount(), data_->getDomainAddition()));
+        line->setXMLText(data_->getDomainCount() == 0
+                             ? kNoDomain.format(kDomainFont)
+                             : kDomainBonus.format(kDomainFont, data_->getDomainCount(), data_->getDomainAddition()));
         line->setAnchorPoint({0, 0.5f});
         line->setPosition({0, area->getContentSize().height / 2});
         area->addChild(line);
@@ -235,7 +238,8 @@ void TradeMainUI::createTradeCurTast() const {
     }
 }
 
-float TradeMainUI::createTextShow(vl::UIScrollView& log, const std::string& left, const std::string& right, float y, float leftRise) {
+float TradeMainUI::createTextShow(vl::UIScrollView& log, const std::string& left, const std::string& right, float y,
+                                  float leftRise) {
     const auto add = [&log](const std::string& markup, vl::TextAnchor anchor, float top) {
         TextShow* text = TextShow::node(log.getWidth());
         text->setXMLText(markup, anchor);
@@ -255,7 +259,9 @@ float TradeMainUI::createRobInfo(vl::UIScrollView& log, const RobInfoData& robbe
     if (robbery.getLostMoney() == 0) {
         return createTextShow(log, kRobberBeaten.format(kLogFont, robbery.getName()), time, y);
     }
-    return createTextShow(log, kRobbed.format(kLogFont, robbery.getName(), UtilExt::getMoneyIconForText(), robbery.getLostMoney()), time, y, kCoinRise);
+    return createTextShow(
+        log, kRobbed.format(kLogFont, robbery.getName(), UtilExt::getMoneyIconForText(), robbery.getLostMoney()), time,
+        y, kCoinRise);
 }
 
 void TradeMainUI::addSummary(vl::UIScrollView& log, float y) const {
@@ -276,7 +282,8 @@ void TradeMainUI::addSummary(vl::UIScrollView& log, float y) const {
 }
 
 void TradeMainUI::drawTimeLeft() const {
-    const std::string left = UtilExt::secondToString(static_cast<int>(data_->getLeftTime()), kTimeUnitSecond, kTimeLanguageColon, kTimeUnitHour);
+    const std::string left = UtilExt::secondToString(static_cast<int>(data_->getLeftTime()), kTimeUnitSecond,
+                                                     kTimeLanguageColon, kTimeUnitHour);
     setText(kStateLabel, kArrivesIn.format(left), vl::COLOR_GREEN);
 }
 
@@ -321,7 +328,8 @@ void TradeMainUI::setAwardShown(bool shown) {
 
 engine::Node* TradeMainUI::getPlayerHelpNode(const std::string& name) {
     const int index = quests::numberIn(name);
-    return index == -1 || !taskList_ ? nullptr : ui::Descendants(taskList_->getComponentByTag(index)).getUEButton(kRowButton);
+    return index == -1 || !taskList_ ? nullptr
+                                     : ui::Descendants(taskList_->getComponentByTag(index)).getUEButton(kRowButton);
 }
 
 void TradeMainUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {

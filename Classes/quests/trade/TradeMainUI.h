@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Classes/gameui/windows/MenuController.h"
 
 namespace vl {
@@ -13,8 +12,8 @@ class RobInfoData;
 class TradeDataNetMsg;
 class TradeTaskData;
 
-/// The trade page: the caravans on offer or the one that has been sent, and the way to rob another player's. It is empty
-/// until the server has answered.
+/// The trade page: the caravans on offer or the one that has been sent, and the way to rob another player's. It is
+/// empty until the server has answered.
 class TradeMainUI : public MenuController {
 public:
     /// Its number in the unlock table and the router.
@@ -53,7 +52,8 @@ private:
     void drawTimeLeft() const;
     void countDown(float);
     /// Each adds to the log, and gives the y of the next line.
-    static float createTextShow(vl::UIScrollView& log, const std::string& left, const std::string& right, float y, float leftRise = 0);
+    static float createTextShow(vl::UIScrollView& log, const std::string& left, const std::string& right, float y,
+                                float leftRise = 0);
     static float createRobInfo(vl::UIScrollView& log, const RobInfoData& robbery, float y);
     void addSummary(vl::UIScrollView& log, float y) const;
     void showAwardAnimat(uint32_t amount);

@@ -1,6 +1,5 @@
 #include "Classes/quests/trade/TradeMapInfo.h"
 
-
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "platform/engine/text/Label.h"
@@ -16,7 +15,8 @@ constexpr float kUrgentSeconds = 60;
 
 }  // namespace
 
-TradeMapInfo::TradeMapInfo(int seconds) : time_(static_cast<float>(seconds)), label_(engine::Label::create("", "fonts/123.ttf", kFontSize)) {
+TradeMapInfo::TradeMapInfo(int seconds)
+    : time_(static_cast<float>(seconds)), label_(engine::Label::create("", "fonts/123.ttf", kFontSize)) {
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     label_->setAnchorPoint({0.5f, 1});
     label_->setPosition({0.75f * screen.width, screen.height - kTopMargin});
@@ -42,7 +42,8 @@ void TradeMapInfo::update(float seconds) {
 }
 
 void TradeMapInfo::updateLabel() const {
-    label_->setString(kTimeLeft.format(UtilExt::secondToString(static_cast<int>(time_), kTimeUnitSecond, kTimeLanguageColon, kTimeUnitHour)));
+    label_->setString(kTimeLeft.format(
+        UtilExt::secondToString(static_cast<int>(time_), kTimeUnitSecond, kTimeLanguageColon, kTimeUnitHour)));
     if (time_ <= kUrgentSeconds) {
         label_->setColor({255, 0, 0});
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "velorasoft/graphics/node/VLNode.h"
 
 namespace engine {

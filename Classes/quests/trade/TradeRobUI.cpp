@@ -1,6 +1,5 @@
 #include "Classes/quests/trade/TradeRobUI.h"
 
-
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/quests/QuestKit.h"

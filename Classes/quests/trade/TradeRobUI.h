@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/social/friends/SelectFriendListener.h"

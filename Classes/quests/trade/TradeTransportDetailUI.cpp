@@ -23,7 +23,8 @@ constexpr TextId kEscortNeeded{TextTable::Trade, 18};
 }  // namespace
 
 std::string TradeTransportDetailUI::travelTimeOf(const TradeTaskData& task) {
-    return UtilExt::secondToString(static_cast<int>(task.getTradeTime()), kTimeUnitHour, kTimeLanguageChinese, kTimeUnitHour);
+    return UtilExt::secondToString(static_cast<int>(task.getTradeTime()), kTimeUnitHour, kTimeLanguageChinese,
+                                   kTimeUnitHour);
 }
 
 bool TradeTransportDetailUI::createUI(const TradeTaskData& task, engine::Point origin) {

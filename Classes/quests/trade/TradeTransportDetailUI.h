@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/mercenaries/SelectMercenaryListener.h"
 #include "Classes/social/friends/SelectFriendListener.h"

@@ -17,6 +17,10 @@
 #include "Classes/net/world/MapMessages.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TradeMessages.h"
+#include "Classes/quests/trade/TradeMainUI.h"
+#include "Classes/quests/trade/TradeMapInfo.h"
+#include "Classes/quests/trade/TradeRobUI.h"
 #include "Classes/social/records/ChatManager.h"
 #include "Classes/social/records/ChatMessages.h"
 #include "Classes/units/motion/Tiles.h"
@@ -25,10 +29,6 @@
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
-#include "Classes/quests/records/TradeMessages.h"
-#include "Classes/quests/trade/TradeMainUI.h"
-#include "Classes/quests/trade/TradeMapInfo.h"
-#include "Classes/quests/trade/TradeRobUI.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 
@@ -62,23 +62,25 @@ public:
                                   &Self::onFortressTime, &Self::onRematchResult, &Self::onFinalResult,
                                   &Self::onLastFinalResult, &Self::onArenaResult, &Self::onCountDown,
                                   &Self::onCountDownOver, &Self::onGuidePoint, &Self::onStamina, &Self::onPartyHealth,
-                                  &Self::onParty, &Self::onBossButton, &Self::onBossHealth, &Self::onWayHome, &Self::onRobberyTime, &Self::onRobberyOver);
+                                  &Self::onParty, &Self::onBossButton, &Self::onBossHealth, &Self::onWayHome,
+                                  &Self::onRobberyTime, &Self::onRobberyOver);
     }
 
 private:
     // Robberies
 
-void onRobberyTime(TradeRobCountDownNetMsg& countdown) {
-GameScene::getInstance()->createMapInfo(TradeMapInfo::createTradeMapInfo(static_cast<int>(countdown.getTime())));
-}
+    void onRobberyTime(TradeRobCountDownNetMsg& countdown) {
+        GameScene::getInstance()->createMapInfo(
+            TradeMapInfo::createTradeMapInfo(static_cast<int>(countdown.getTime())));
+    }
 
-void onRobberyOver(TradeRobResultNetMsg& result) {
-openWindow(TradeRobResult::createTradeRobResultUI(&result));
-record_.setAutoOpenUiId(TradeMainUI::kFunction);
-if (auto* countdown = GameScene::getInstance()->getChildByTag<TradeMapInfo>(GameScene::kMapInfoTag)) {
-countdown->removeFromParent();
-}
-}
+    void onRobberyOver(TradeRobResultNetMsg& result) {
+        openWindow(TradeRobResult::createTradeRobResultUI(&result));
+        record_.setAutoOpenUiId(TradeMainUI::kFunction);
+        if (auto* countdown = GameScene::getInstance()->getChildByTag<TradeMapInfo>(GameScene::kMapInfoTag)) {
+            countdown->removeFromParent();
+        }
+    }
 
     // The guild
 

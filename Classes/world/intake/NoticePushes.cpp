@@ -11,13 +11,13 @@
 #include "Classes/net/notices/RewardMessages.h"
 #include "Classes/net/role/ProgressMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/AwardMessages.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/shop/records/RechargeMessages.h"
 #include "Classes/social/records/ChatMessages.h"
 #include "Classes/social/records/FriendMessages.h"
 #include "Classes/social/records/MailMessages.h"
 #include "Classes/world/GameWorld.h"
-#include "Classes/quests/rewards/MainUIRewardIcons.h"
-#include "Classes/quests/records/AwardMessages.h"
 
 namespace velora {
 namespace {
@@ -45,7 +45,8 @@ public:
                message.dispatchTo(this, &Self::onTip, &Self::onBroadcast, &Self::onBadge, &Self::onAchievements,
                                   &Self::onMailCount, &Self::onMailPrice, &Self::onFriendRequests,
                                   &Self::onFriendInvitation, &Self::onFriendReply, &Self::onRecharged, &Self::onFee,
-                                  &Self::onPrompt, &Self::onTimeReward, &Self::onTimeRewardTaken, &Self::onDailyButton, &Self::onLoginReward);
+                                  &Self::onPrompt, &Self::onTimeReward, &Self::onTimeRewardTaken, &Self::onDailyButton,
+                                  &Self::onLoginReward);
     }
 
 private:
@@ -157,11 +158,11 @@ private:
     void keepTimeReward(TimeRewardInfoNetMsg* next) {
         record_.setTimeRewardInfo(next);
         if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons); icons && next) {
-icons->showTimeGiftIcon();
-}
-}
+            icons->showTimeGiftIcon();
+        }
+    }
 
-void onLoginReward(DailyAwardNetMsgNew& reward) { record_.setLoginRewardNum(reward.loginRewardNum); }
+    void onLoginReward(DailyAwardNetMsgNew& reward) { record_.setLoginRewardNum(reward.loginRewardNum); }
 
     void onDailyButton(DayDayButtonMsg&) {
         if (MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar)) {

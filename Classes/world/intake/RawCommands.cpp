@@ -7,11 +7,13 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/standalone/SingleAttribute.h"
 #include "Classes/net/world/UnitTemplates.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
@@ -19,8 +21,6 @@
 #include "Classes/units/single/SingleUser.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
-#include "Classes/quests/rewards/MainUIRewardIcons.h"
-#include "Classes/gameui/hud/MainUI.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/text/Label.h"
@@ -183,8 +183,8 @@ private:
     void markRewardList() {
         record_.setJiaNianHuaHasReward(body_.popFlag());
         if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
-icons->showRewardListRewardEffect(record_.getJiaNianHuaHasReward());
-}
+            icons->showRewardListRewardEffect(record_.getJiaNianHuaHasReward());
+        }
     }
 
     void playItemSound() {

@@ -15,8 +15,12 @@ using velora::ChildMenuUI;
 
 const NamedWindow kDailyGift("DailyAwardUI", [] { return velora::DailyAwardUI::create(); });
 const NamedWindow kOnlineRewards("OnlineRewardMainUI", [] { return velora::OnlineRewardMainUI::create(); });
-const NamedWindow kBountyBoard("TaskMenu_DailyReward", [] { return ChildMenuUI::createChildMenuUI(ChildMenuUI::kBountyFrame, ChildMenuUI::kBountyBoard); });
-const NamedWindow kTrade("TradeMainUI", [] { return ChildMenuUI::createChildMenuUI(ChildMenuUI::kBountyFrame, ChildMenuUI::kCaravan); });
+const NamedWindow kBountyBoard("TaskMenu_DailyReward", [] {
+    return ChildMenuUI::createChildMenuUI(ChildMenuUI::kBountyFrame, ChildMenuUI::kBountyBoard);
+});
+const NamedWindow kTrade("TradeMainUI", [] {
+    return ChildMenuUI::createChildMenuUI(ChildMenuUI::kBountyFrame, ChildMenuUI::kCaravan);
+});
 
 /// The sample locks nothing, so this takes the activities' icon away and announces it anew.
 const NamedWindow kNewFunction("NewFunction", []() -> engine::Node* {

@@ -2,7 +2,9 @@
 
 from sample.content.kit import *
 
-texts(5, {1: ["[Main] ", "[Side] "], 4: ["[Bounty] ", "[Task] ", "[Guild] "], 10: [" (new)", " (under way)", " (done)"]})
+texts(
+    5, {1: ["[Main] ", "[Side] "], 4: ["[Bounty] ", "[Task] ", "[Guild] "], 10: [" (new)", " (under way)", " (done)"]}
+)
 texts(5, {30: ["Collected", "Reward", "Needs VIP {0%d}"], 40: [" I", " II", " III", " IV", " V"]})
 texts(5, {53: ["Give this task up?", "Today's bounties are used up.", "You cannot take another bounty."]})
 texts(5, {57: ["Equipment is refined in town.", "This task goes on in town."], 63: "This task needs level {0%d}."})
@@ -19,7 +21,9 @@ def coin(name="", kind="coins"):
 
 
 def amounts(experience, gold, icons=("", ""), **options):
-    return row(image(icons[0], emblem("sparkles", 24)), label(experience, w=70), coin(icons[1]), label(gold, w=70), **options)
+    return row(
+        image(icons[0], emblem("sparkles", 24)), label(experience, w=70), coin(icons[1]), label(gold, w=70), **options
+    )
 
 
 @layout("kuang/ui_zhujiemian_renwu.gui.xml")
@@ -44,7 +48,9 @@ def dialog():
 
 @layout("renwu/ui_renwu.gui.xml")
 def task_page():
-    entry_row = embed("1", toggle("1", look="card", w=350, h=56), at(14, 0, label("2", size=17, w=325), "left"), w=350, h=60)
+    entry_row = embed(
+        "1", toggle("1", look="card", w=350, h=56), at(14, 0, label("2", size=17, w=325), "left"), w=350, h=60
+    )
     rewards = canvas(
         "",
         at(0, 148, heading("Reward", "rwjl", align="left", w=110)),
@@ -69,7 +75,9 @@ def task_page():
 @layout("xuanshang/ui_xs_1.gui.xml")
 def bounty_board():
     def fast(area, name, note, *price):
-        return canvas(area, button(name, "Finish now", w=150), row(price, label(note, size=16), justify="centre"), gap=0, w=150)
+        return canvas(
+            area, button(name, "Finish now", w=150), row(price, label(note, size=16), justify="centre"), gap=0, w=150
+        )
 
     bounty = card(
         "",

@@ -23,7 +23,11 @@ texts(40, {501: "Claim", 504: "Soon", 803: "Level {0%d}"})
 texts(43, {1: ["Days claimed: {0%d}", "Today's gift is waiting.", "Come back tomorrow."]})
 ini(ACTIVITY, "state_text", {0: "Not started", 1: "Under way", 2: "Over", 3: "Always open"})
 ini(ACTIVITY, "detail_goto", {"ids": "5", 5: 4630})
-ini(ACTIVITY, "phy", {"color_title": "FF86D66F", 0: "{0%d} stamina gained", 1: "You now have {0%d}.", 2: "Spend it well."})
+ini(
+    ACTIVITY,
+    "phy",
+    {"color_title": "FF86D66F", 0: "{0%d} stamina gained", 1: "You now have {0%d}.", 2: "Spend it well."},
+)
 ini(ACTIVITY, "phy_warn", {"color_title": "FFF0705C", 0: "You have eaten", 1: "You have {0%d}.", 2: "Come back later."})
 script_function("RewardMainUI.showRewardMainUIForm", 'desktop.open("OnlineRewardMainUI")')
 
@@ -67,7 +71,9 @@ def icons():
 
 @layout("kuang/ui_tishik1.gui.xml")
 def new_function():
-    notice = canvas("nk", heading("", "kmd2"), image("kmd", w=64, h=64), heading("", "kmd1"), frame=theme.TOOLTIP, pad=14, w=260)
+    notice = canvas(
+        "nk", heading("", "kmd2"), image("kmd", w=64, h=64), heading("", "kmd1"), frame=theme.TOOLTIP, pad=14, w=260
+    )
     return root(notice, anchor="top left")
 
 
@@ -114,7 +120,13 @@ def online_rewards():
 
 @layout("chengjiu/ui_chengjiu.gui.xml")
 def achievements():
-    marks = canvas("totalcontainers", at(33, 10, image("txx", w=64, h=64)), at(98, 6, badge("jb", canvas("jb1", w=16, h=16))), w=130, h=84)
+    marks = canvas(
+        "totalcontainers",
+        at(33, 10, image("txx", w=64, h=64)),
+        at(98, 6, badge("jb", canvas("jb1", w=16, h=16))),
+        w=130,
+        h=84,
+    )
     category = embed("1", at(0, 0, toggle("bt", look="card", w=130, h=84)), at(0, 0, marks), w=130, h=88)
     achievement = embed(
         "t1",

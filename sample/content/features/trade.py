@@ -11,7 +11,10 @@ def sized(words):
 texts(22, {4: "Takes {0%s}", 11: "Escort {0%s} to its market.", 14: "Choose a friend"})
 texts(22, {17: ["Choose a mercenary", "A caravan needs a mercenary to guard it."]})
 texts(22, {23: [sized("{1%s} took{2%s}<f>{3%d}</f>"), sized("{1%s} was driven off.")]})
-texts(22, {29: ["<f size=18>{0%s}, level {1%d}, power {2%d}</f>", "No runs are left today. Recharge?", "Time left: {0%s}"]})
+texts(
+    22,
+    {29: ["<f size=18>{0%s}, level {1%d}, power {2%d}</f>", "No runs are left today. Recharge?", "Time left: {0%s}"]},
+)
 texts(22, {34: "You have robbed enough for today."})
 texts(22, {41: [sized("The caravan sets out."), sized("It has arrived.")]})
 texts(22, {43: [sized("Lost{1%s}<f>{2%d}</f>"), sized("Earned{1%s}<f>{2%d}</f>")]})
@@ -90,6 +93,11 @@ def robbery():
         stat("At stake", "sz", caption_width=110),
         panel("", canvas("nnk", h=80), h=100),
         stat("Helper", "xxc2", caption_width=110),
-        buttons(image("", item_icon("coins", 26)), label("hfs", w=50), button("fh", "Another"), button("bt1", "Rob", "primary")),
+        buttons(
+            image("", item_icon("coins", 26)),
+            label("hfs", w=50),
+            button("fh", "Another"),
+            button("bt1", "Rob", "primary"),
+        ),
         w=540,
     )

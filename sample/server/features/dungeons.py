@@ -138,9 +138,10 @@ def top_up(player, request):
 
 @handles(0x3C05)
 def claim_gift(player, request):
+    """Also the meal of the activity window."""
     gift, claimed = request.u32(), player.role[Delving].claimed
     if gift in claimed:
         raise Refused("You have had that already.")
     claimed.add(gift)
     player.role[Standing].stamina += TOP_UP
-    return Wire()
+    return Wire().u8(TOP_UP, min(player.role[Standing].stamina, 255), MOST_STAMINA)

@@ -105,7 +105,9 @@ def _record(journal, task):
 
 
 def _reward(task):
-    items = (Wire().u64(it.id).u16(ITEM_ICONS[it.icon]).u8(0).str(it.name).u16(1).u8(it.quality, 0) for it in task.items)
+    items = (
+        Wire().u64(it.id).u16(ITEM_ICONS[it.icon]).u8(0).str(it.name).u16(1).u8(it.quality, 0) for it in task.items
+    )
     return Wire().u32(*task.pay, 0, 0, 0, 0).list8(items).list8([])
 
 

@@ -9,7 +9,7 @@ from sample.server.stage import Hero
 
 TIMED_GIFT_SECONDS = (0, 300, 900)
 ONLINE_MINUTES = (0, 10, 30, 60)
-MEAL, MOST_STAMINA, HOUR = 30, 120, 3600
+HOUR, FIRST_ACTIVITY = 3600, 101
 EVERY_DAY, ONLINE_REWARDS = range(7), 4630
 ACHIEVEMENTS = {
     # Category, name, description, what is counted, how many, and diamonds or else an item.
@@ -40,7 +40,6 @@ class Gifts:
     last_day: int = 0
     timed: int = 0
     online: int = 0
-    has_eaten: bool = False
 
 
 @dataclass
@@ -113,7 +112,9 @@ def _wait_for_gift(player):
 
 def _timed_gift(player):
     wait = _wait_for_gift(player)
-    return Wire().u8(2 if wait is None else wait == 0).u32(wait or 0).add(_item(POTION, 2)).str(POTION.name).u16(0).u32(0)
+    return (
+        Wire().u8(2 if wait is None else wait == 0).u32(wait or 0).add(_item(POTION, 2)).str(POTION.name).u16(0).u32(0)
+    )
 
 
 @on("entered_game")
@@ -148,7 +149,10 @@ def _wait_online(player):
 def online_rewards(player, _request):
     taken, wait = player.role[Gifts].online, _wait_online(player)
     rewards = (
-        _item(POTION, place + 1).u8(0).str(POTION.name, f"{minutes} min").u8(1 if place < taken else 2 * (place == taken and wait == 0))
+        _item(POTION, place + 1)
+        .u8(0)
+        .str(POTION.name, f"{minutes} min")
+        .u8(1 if place < taken else 2 * (place == taken and wait == 0))
         for place, minutes in enumerate(ONLINE_MINUTES)
     )
     return Wire().u32(player[Visit].seconds, wait or 0).list16(rewards)
@@ -250,7 +254,7 @@ def activities(_player, _request):
         .str(name, description)
         .u8((now.tm_hour >= start) + (now.tm_hour >= end), len(days), *days)
         .u32(kind)
-        for number, ((start, end), picture, name, description, days, kind) in enumerate(ACTIVITIES, 1)
+        for number, ((start, end), picture, name, description, days, kind) in enumerate(ACTIVITIES, FIRST_ACTIVITY)
     )
     return Wire().u32(now.tm_hour * HOUR + now.tm_min * 60 + now.tm_sec, (now.tm_wday + 1) % 7).list32(entries)
 
@@ -260,10 +264,3 @@ def join(player, request):
     request.u32()
     player.send(0x3C03)
     player.send(0x3C04, Wire().u32(ONLINE_REWARDS, 0))
-
-
-@handles(0x3C05)
-def eat(player, request):
-    gifts, _activity = player.role[Gifts], request.u32()
-    gained, gifts.has_eaten = 0 if gifts.has_eaten else MEAL, True
-    return Wire().u8(gained, MOST_STAMINA // 2 + MEAL, MOST_STAMINA)

@@ -1,4 +1,5 @@
 
+#include <gtest/gtest.h>
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/player/records/UserData.h"
@@ -9,7 +10,6 @@
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/quests/rewards/NewFunction.h"
 #include "Classes/quests/rewards/OnlineRewardMainUI.h"
-#include <gtest/gtest.h>
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -20,12 +20,38 @@ using RewardsTest = rig::GameTest;
 using HudRewardsTest = rig::WorldTest;
 
 Wire achievement(uint32_t id, const std::string& name, uint8_t state) {
-    return Wire().u32(id).u32(1001).u32(64).u8(0).u16(1).u8(0).u32(0).str(name).str("").u32(1).u32(2).u8(state).u16(1).u16(1).str("");
+    return Wire()
+        .u32(id)
+        .u32(1001)
+        .u32(64)
+        .u8(0)
+        .u16(1)
+        .u8(0)
+        .u32(0)
+        .str(name)
+        .str("")
+        .u32(1)
+        .u32(2)
+        .u8(state)
+        .u16(1)
+        .u16(1)
+        .str("");
 }
 
 /// On Tuesdays and Wednesdays.
 Wire activity(uint32_t id, uint32_t start, uint8_t state, uint32_t kind) {
-    return Wire().u32(id).u32(start).u32(start + 3600).u32(1).str("Feast").str("About " + std::to_string(id)).u8(state).u8(2).u8(2).u8(3).u32(kind);
+    return Wire()
+        .u32(id)
+        .u32(start)
+        .u32(start + 3600)
+        .u32(1)
+        .str("Feast")
+        .str("About " + std::to_string(id))
+        .u8(state)
+        .u8(2)
+        .u8(2)
+        .u8(3)
+        .u32(kind);
 }
 
 TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
@@ -34,7 +60,15 @@ TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
     server.expect(0x5300);
     server.reply(0x5301, Wire().u32(2).u32(9).u16(1).u32(6).u32(1).u8(1).u32(0).u32(50));
     server.expect(0x5302, Wire().u32(6));
-    server.reply(0x5303, Wire().u32(6).u8(1).u32(2).u16(4).add(achievement(1, "Old", 2)).add(achievement(2, "Busy", 0)).add(achievement(3, "Ripe", 1)).add(achievement(4, "Odd", 7)));
+    server.reply(0x5303, Wire()
+                             .u32(6)
+                             .u8(1)
+                             .u32(2)
+                             .u16(4)
+                             .add(achievement(1, "Old", 2))
+                             .add(achievement(2, "Busy", 0))
+                             .add(achievement(3, "Ripe", 1))
+                             .add(achievement(4, "Odd", 7)));
     EXPECT_EQ(texts("tesy1"), (std::vector<std::string>{"Ripe", "Busy", "Old"}));
 
     tap("tesy5");

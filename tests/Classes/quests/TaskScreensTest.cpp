@@ -1,11 +1,11 @@
 
+#include <gtest/gtest.h>
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/tasks/TaskFrame.h"
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
-#include <gtest/gtest.h>
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -54,7 +54,10 @@ protected:
 };
 
 TEST_F(TaskScreensTest, TheTrackerFollowsTheListAndShowsGuidesOnlyItsFirstThreeRows) {
-    give({{.id = 1, .sortOrder = 1}, {.id = 2, .sortOrder = 2, .state = 0}, {.id = 3, .sortOrder = 3}, {.id = 4, .sortOrder = 4}});
+    give({{.id = 1, .sortOrder = 1},
+          {.id = 2, .sortOrder = 2, .state = 0},
+          {.id = 3, .sortOrder = 3},
+          {.id = 4, .sortOrder = 4}});
     TaskFrame* frame = TaskFrame::getInstance();
     EXPECT_EQ(text("rwk[0]/ms2"), "Slay 3 wolves");
     EXPECT_EQ(frame->getTaskState("2"), 0);

@@ -1,10 +1,10 @@
 
+#include <gtest/gtest.h>
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/trade/TradeMainUI.h"
 #include "Classes/quests/trade/TradeMapInfo.h"
-#include <gtest/gtest.h>
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
