@@ -1,11 +1,14 @@
 
 #include <gtest/gtest.h>
+#include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/trade/TradeMainUI.h"
 #include "Classes/quests/trade/TradeMapInfo.h"
+#include "Classes/quests/trade/TradeTransportDetailUI.h"
 #include "platform/engine/text/Label.h"
+#include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -62,6 +65,26 @@ TEST_F(TradeTest, ACaravanCountsDownArrivesAndIsCollectedOnce) {
     EXPECT_EQ(text("sz"), "700");
     tap("lqhj");
     EXPECT_FALSE(sees("nk33"));
+    server.expect(0x6A01);
+}
+
+TEST_F(TradeTest, ACaravanLeavesOnlyWithAnEscortAndThePageThenAsksAgain) {
+    MercenaryList& roster = *MercenaryList::getInstance();
+    server.push(0x6E01, rig::roster({{.id = 7}}));
+    const Wire offer = Wire().u8(2).str("Fish").u32(0).u8(1).u32(3600).u32(800).u32(0).u8(0);
+    show(head(0).u32(0).u32(3).str("").u16(0).u16(0).u8(1).add(offer));
+    tap("bt1");
+    server.expect(0x6A10, Wire().u8(2));
+    EXPECT_FALSE(sees("new"));
+
+    auto* departure = node<TradeTransportDetailUI>("TradeTransportDetailUI");
+    departure->start();
+    EXPECT_EQ(warning(), "A caravan needs a mercenary to guard it.");
+    departure->mercenarySelected(roster.getMercenaryDataByID(7));
+    server.expectAmongOthers(0x6A11);
+    departure->start();
+    server.expect(0x6A07, Wire().u8(2).u32(0).u64(7));
+    server.reply(0x6A0C, Wire());
     server.expect(0x6A01);
 }
 
