@@ -42,6 +42,7 @@ ini(
 ini(CONFIG, "cost_tips", dict.fromkeys((2, 3), "The shop sells {0%s}."))
 ini(CONFIG, "cost_desc", {2: "lucky charms", 3: "scrolls"})
 ini(CONFIG, "cost_goto", dict.fromkeys((2, 3), 800))
+texts(42, {1301: ["The smith teaches this at level {0%d}."] * 5})
 atlas_frames("zi", {187: draw.lettering("Set"), 168: draw.lettering("Remove")})
 
 STAR_EFFECTS = {"fumochenggong": GOLD, "fumoshibai": MUTED}
@@ -213,7 +214,7 @@ def enchanting():
 def smithy():
     panels = stack(refining(), finished(), evolving(), inlaying(), enchanting(), grows=BOTH)
     return page(
-        row(roles(), wearer(), panels, align="start", h=478), at(0, -52, button("fmt", "Sets", h=40), "top right")
+        row(roles(), wearer(), panels, align="start", h=478), at(24, -50, button("fmt", "Sets", h=40), "top right")
     )
 
 

@@ -1,0 +1,284 @@
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/strengthen/AlchemistUI.h"
+#include "Classes/strengthen/StrengthenMagicSuit.h"
+#include "tests/Classes/strengthen/SmithyTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using rig::WirePiece;
+using testing::HasSubstr;
+
+class InlayTest : public rig::SmithyTest {
+protected:
+    void answerHoles() {
+        server.expect(0x2B50, named(sword));
+        server.reply(0x2B51, Wire().u8(3).u8(1).u8(1).u32(kGem).u8(2).u8(1).u32(0).u8(3).u8(1).u32(kGem));
+    }
+
+    /// Red holes take sub type 1.
+    void answerFits() {
+        server.expect(0x2B4E);
+        server.reply(0x2B4F, Wire().u8(1).u8(1).u8(1).u8(1));
+    }
+
+    const WirePiece sword{.gems = {kGem, 0, kGem}};
+};
+
+TEST_F(InlayTest, NothingShowsUntilAllHasArrivedAndAFailedListIsAskedForAgain) {
+    openSmithy(Tab::kInlayTab, {sword}, {stack(0, kGem, 1, 3, 2)});
+    answerHoles();
+    server.expect(0x2B4E);
+    server.refuse(0x2B4F, "Busy");
+    EXPECT_FALSE(sees("k8"));
+
+    tap("itemshow1");
+    answerFits();
+    EXPECT_THAT(text("k6"), HasSubstr("Gems 2/3"));
+    EXPECT_THAT(text("k7"), testing::MatchesRegex("Defence\\s+8\\s*"));
+    tap("hbs1");
+    EXPECT_EQ(warning(), "You have no gem that fits.");
+}
+
+TEST_F(InlayTest, AHoleListsTheGemsThatFitAndSetsOne) {
+    const rig::WireItem ruby = stack(1, kGem, 7, 3, 1);
+    openSmithy(Tab::kInlayTab, {sword}, {stack(0, kFinerGem, 5, 3, 2), ruby});
+    answerHoles();
+    answerFits();
+    tap("hbs1");
+    tapAt({100, 600});
+    EXPECT_FALSE(sees("llj1"));
+    tap("hbs1");
+    EXPECT_EQ(text("llj1"), "7");
+    EXPECT_EQ(count("llj1/ItemShow"), 4u);
+
+    tap("llj1/ItemShow[0]");
+    server.expect(0x2509);
+    server.reply(0x250A, ruby.detailHead().u32(4).u8(0).u8(0));
+    settle();
+    tap("but1");
+    server.expect(0x2B52, named(sword).u8(2).u32(kGem));
+    server.reply(0x2B53);
+    server.expect(0x2808);
+    server.expect(0x2B50);
+    EXPECT_FALSE(sees("llj1"));
+}
+
+TEST_F(InlayTest, RemovingAllTellsOnlyTheLastResult) {
+    openSmithy(Tab::kInlayTab, {sword});
+    answerHoles();
+    answerFits();
+    tap("chax");
+    server.expect(0x2B54, named(sword).u8(1));
+    server.expect(0x2B54, named(sword).u8(3));
+    server.reply(0x2B55, Wire().str("First out"));
+    pass(0.5f);
+    EXPECT_FALSE(sees("\"First out\""));
+    server.reply(0x2B55, Wire().str("Last out"));
+    pass(0.5f);
+    EXPECT_TRUE(sees("\"Last out\""));
+}
+
+using ComposeTest = rig::SmithyTest;
+
+TEST_F(ComposeTest, StepsArePredictedARefusalShowsAndLeavingFetchesTheBag) {
+    openSmithy(Tab::kComposeTab, {}, {stack(0, kGem, 7, 3)});
+    tap("fh1");
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    tap("fh1");
+    server.expect(0x2B4C, Wire().u32(kGem));
+    server.expect(0x2B4C, Wire().u32(kGem));
+    EXPECT_THAT(text("wpk1"), HasSubstr("1/3"));
+    EXPECT_EQ(text("llj1/ItemShow[1]"), "2");
+    server.reply(0x2B4D);
+    server.refuse(0x2B4D, "Cracked");
+    EXPECT_EQ(warning(), "Cracked");
+
+    tap("pll");  // both gems and coins are short
+    EXPECT_TRUE(wasOffered("coins"));
+    tap("llj1/ItemShow[1]");
+    EXPECT_EQ(text("bsmz10"), "Fine Ruby");
+
+    tap("fumo");
+    server.expect(0x2500);
+    server.expectNothing();
+}
+
+TEST_F(ComposeTest, AShortGemIsOfferedAndLeavingSendsNothing) {
+    openSmithy(Tab::kComposeTab, {}, {stack(0, kGem, 2, 3)});
+    tap("fh1");
+    EXPECT_TRUE(wasOffered("1303:600"));
+    tap("fumo");
+    server.expectNothing();
+}
+
+TEST_F(ComposeTest, AFullBagRefusesANewKindOfGem) {
+    std::vector<rig::WireItem> full;
+    for (uint16_t slot = 0; slot < 44; ++slot) {
+        full.push_back(stack(slot, kGem, 5, 3));
+    }
+    openSmithy(Tab::kComposeTab, {}, full);
+    tap("fh1");
+    EXPECT_EQ(warning(), "Your bag is full.");
+    server.expectNothing();
+}
+
+class EnchantTest : public rig::SmithyTest {
+protected:
+    static constexpr uint32_t kCharm = 700;
+
+    void openWith(const char* button, const std::vector<rig::WireItem>& carried) {
+        openSmithy(Tab::kEnchantTab, {sword}, carried);
+        tap(button);
+        settle();
+    }
+
+    /// Of two tiers with five stars each. Charms are of type 4, sub type 9.
+    void answerStars(uint8_t tier, uint8_t star) {
+        server.expect(0x2B63, named(sword));
+        server.reply(0x2B64, Wire().u8(tier).u8(star).u32(40).u32(4).u32(9).u8(2).u8(5).add(cost(100, {{kDust, 1}})));
+    }
+
+    static Wire listed(uint32_t templateId, const std::string& name) {
+        return Wire().u32(templateId).u16(70).u8(1).str(name).str("").u8(0);
+    }
+
+    const WirePiece sword{.magic = "Fury"};
+};
+
+TEST_F(EnchantTest, EachAttemptFetchesTheStarsAgainUpToTheLast) {
+    openWith("fman1", {stack(0, kDust, 9)});
+    answerStars(1, 3);
+    EXPECT_TRUE(sees("dx3") && sees("dw4") && !sees("dx4") && !sees("jnsj"));
+
+    const auto attempt = [&](const char* button, uint8_t result) {
+        tap(button);
+        server.expect(0x2B65, named(sword).u32(0));
+        server.reply(0x2B66, {}, result);
+        server.expect(0x2808);
+        server.reply(0x2809, sword.detail());
+    };
+    attempt("jns", 1);
+    answerStars(1, 5);
+    EXPECT_TRUE(sees("xk/SimpleAnimat"));
+    attempt("jnsj", 0);
+    answerStars(2, 5);
+    EXPECT_TRUE(sees("msmax") && !sees("ksnk") && !sees("cgl2"));
+}
+
+TEST_F(EnchantTest, ACharmRaisesTheRateUntilItIsPutBack) {
+    openWith("fman1", {stack(0, kCharm, 1, 4, 9)});
+    answerStars(1, 0);
+    const auto openList = [&](const char* through) {
+        tap(through);
+        server.expect(0x2B71, named(sword).u8(1));
+        server.reply(0x2B72, Wire().u32(1).add(listed(kCharm, "Charm")));
+    };
+    openList("xc4");
+    tap("bt");
+    server.expect(0x2B69, named(sword).u32(kCharm));
+    server.reply(0x2B6A, Wire().u32(75));
+    EXPECT_EQ(text("cgl2"), "75%");
+
+    openList("glclk/ItemShow");
+    tapAt({900, 600});
+    EXPECT_EQ(text("cgl2"), "40%");
+    tap("jns1");
+    EXPECT_TRUE(wasOffered("1360:501"));
+}
+
+TEST_F(EnchantTest, WithoutAScrollTheDialogLeadsWhereTheConfigurationSays) {
+    rig::mountFiles({{"newtxt/item.ini", "[warning]\n2=You have no scroll.\n[cost_tips]\n3=Evolving gives {0%s}.\n"
+                                         "[cost_desc]\n3=scrolls\n[cost_goto]\n3=1302\n"}});
+    GlobalConfig::removeConfig("newtxt/item.ini");
+    openWith("fman2", {});
+    server.expect(0x2B6D);
+    server.reply(0x2B6E, Wire().u32(4).u32(8));
+    tap("xc4");
+    settle();
+    EXPECT_EQ(warning(), "You have no scroll.");
+    EXPECT_TRUE(sees("\"Evolving gives scrolls.\""));
+    server.expectNothing();
+    server.push(0x341C, Wire().u32(1).u32(1302).u32(99).u8(0).str("").u8(0));
+    tap("but1");
+    settle();
+    EXPECT_TRUE(sees("\"99\""));  // that screen is still locked
+}
+
+TEST_F(EnchantTest, TheSameScrollIsRefusedAndADearOneLeadsToCoins) {
+    openWith("fman2", {stack(0, 801, 1, 4, 8), stack(1, 802, 1, 4, 8)});
+    server.expect(0x2B6D);
+    server.reply(0x2B6E, Wire().u32(4).u32(8));
+    tap("xc4");
+    server.expect(0x2B71, named(sword).u8(2));
+    server.reply(0x2B72, Wire().u32(2).add(listed(801, "Fury")).add(listed(802, "Calm")));
+    tap("bt[0]");
+    EXPECT_EQ(warning(), "It has that enchantment already.");
+
+    tap("bt[1]");
+    server.expect(0x2B6B, named(sword).u32(802));
+    server.reply(0x2B6C, Wire().u32(5001).u8(0));
+    tap("jnsj");
+    EXPECT_TRUE(wasOffered("coins"));
+
+    tap("clk1/ItemShow");
+    server.expect(0x2B71);
+    server.reply(0x2B72, Wire().u32(1).add(listed(802, "Calm")));
+    EXPECT_EQ(count("bt"), 1u);
+}
+
+TEST_F(EnchantTest, SuitsAreListedByIdAndACompleteOneShowsItsBonus) {
+    open(StrengthenMagicSuit::create());
+    const auto suit = [](uint32_t id, uint32_t worn, const char* name) {
+        return Wire().u32(id).u32(worn).u32(3).u32(50).str(name).str("");
+    };
+    server.reply(0x2B70, Wire().u32(2).add(suit(9, 3, "Wolf")).add(suit(4, 1, "Bear")));
+    EXPECT_THAT(texts("ms1"), testing::ElementsAre("Bear", "Wolf"));
+    EXPECT_THAT(texts("ms6"), testing::ElementsAre("(50"));
+}
+
+class AlchemyTest : public rig::GameTest {
+protected:
+    AlchemyTest() {
+        open(AlchemistUI::create());
+        server.expect(0x6F00);
+    }
+
+    void use(const char* button, uint8_t spent, uint32_t multiplier) {
+        tap(button);
+        server.expect(0x6F02);
+        server.reply(0x6F03, Wire().u8(spent).u8(2).u32(5).u32(900).u32(multiplier));
+    }
+};
+
+TEST_F(AlchemyTest, TheWindowCanBeLeftAfterAFailedQuery) {
+    server.refuse(0x6F01, "Closed");
+    tap("close");
+    settle();
+    EXPECT_FALSE(sees("AlchemistUI"));
+}
+
+TEST_F(AlchemyTest, AResultFollowsTheCoinsAndGoesByItselfOrAtATouch) {
+    server.reply(0x6F01, Wire().u8(0).u8(2).u32(0).u32(0));
+    use("py", 1, 1);
+    pass(2.5f);
+    tap("close");
+    EXPECT_FALSE(sees("k1"));
+    pass(1);
+    EXPECT_EQ(text("k1"), "You have made gold 900");
+    pass(15.5f);
+    EXPECT_EQ(text("hfs"), "5");
+
+    use("fh", 2, 5);
+    pass(3.5f);
+    EXPECT_TRUE(sees("y5") && !sees("y4"));
+    tap("close");
+    pass(1);
+    EXPECT_TRUE(sees("g3") && !sees("fh"));
+}
+
+}  // namespace
+}  // namespace velora

@@ -1,0 +1,251 @@
+#include "Classes/mercenaries/records/MercenaryEquipMessages.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/strengthen/StrengthenCommon.h"
+#include "tests/Classes/strengthen/SmithyTest.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using rig::WirePiece;
+using testing::HasSubstr;
+
+class RefineTest : public rig::SmithyTest {
+protected:
+    /// Each level gives 10 health.
+    void answerTable(uint32_t cap = 10, bool allowsQuick = true) {
+        Wire table = Wire().u8(allowsQuick).u32(cap).u16(61);
+        for (int level = 0; level <= 60; ++level) {
+            table.u32(level).u16(1).u16(106).u32(10 * level);
+        }
+        server.expect(0x2B42);
+        server.reply(0x2B43, table);
+    }
+
+    const WirePiece sword{.level = 2};
+    const std::vector<rig::WireItem> plenty{stack(0, kStone, 3), stack(1, kStone, 9), stack(2, kDust, 4)};
+};
+
+TEST_F(RefineTest, AnAttemptIsPaidAtOnceAndItsResultRedraws) {
+    openSmithy(Tab::kRefineTab, {sword}, plenty);
+    answerTable();
+    EXPECT_THAT(text("k1"), HasSubstr("2/10"));
+    EXPECT_THAT(text("k1"), testing::ContainsRegex("120.*130.*\\+10"));
+
+    tap("jinghuabtn");
+    server.expect(0x2B44, named(sword));
+    EXPECT_EQ(record().getPacksack()->getItem(0)->num, 0);
+    server.reply(0x2B45);
+    EXPECT_THAT(text("k1"), HasSubstr("3/10"));
+    EXPECT_THAT(text("wpk1"), HasSubstr("7/5"));
+
+    tap("jinghuabtn");  // 2000 coins are left
+    EXPECT_TRUE(wasOffered("coins"));
+    server.expectNothing();
+}
+
+TEST_F(RefineTest, AFailureKeepsTheLevelAndMakesTheDetailStale) {
+    openSmithy(Tab::kRefineTab, {sword}, plenty);
+    answerTable();
+    tap("jinghuabtn");
+    server.expect(0x2B44);
+    server.refuse(0x2B45, "It broke");
+    EXPECT_EQ(warning(), "It broke");
+    EXPECT_THAT(text("k1"), HasSubstr("2/10"));
+    server.expectNothing();
+
+    tap("fumo");
+    server.expect(0x2808);
+}
+
+TEST_F(RefineTest, TheCapRefusesBothButtons) {
+    openSmithy(Tab::kRefineTab, {sword}, plenty);
+    answerTable(2);
+    EXPECT_EQ(text("hfs1"), "At level 11");
+    tap("jinghuabtn");
+    tap("ksqh1");
+    EXPECT_EQ(warning(), "It cannot be refined for now.");
+    server.expectNothing();
+}
+
+TEST_F(RefineTest, TheLastShortMaterialIsOfferedButAForbiddenQuickRefineOnlyWarns) {
+    openSmithy(Tab::kRefineTab, {sword});
+    answerTable(10, false);
+    tap("ksqh1");
+    EXPECT_TRUE(wasOffered("nil"));
+    EXPECT_EQ(warning(), "It cannot be refined for now.");
+    tap("jinghuabtn");
+    EXPECT_TRUE(wasOffered("1301:501"));
+    server.expectNothing();
+}
+
+TEST_F(RefineTest, APieceAtTheTopShowsOnlyItsTotals) {
+    openSmithy(Tab::kRefineTab, {{.level = 60}});
+    answerTable(60);
+    EXPECT_FALSE(sees("nk1"));
+    EXPECT_THAT(text("k3"), HasSubstr("700"));
+}
+
+TEST_F(RefineTest, TheBagIsFetchedAfterwardsOnlyIfItMissedAChange) {
+    openSmithy(Tab::kRefineTab, {sword}, plenty);
+    answerTable();
+    tap("fumo");
+    server.expectNothing();
+
+    tap("jinglian");
+    server.push(0x2504, Wire().u8(0).u8(0).add(rig::itemList({stack(5, kGem, 1)})));
+    tap("close");
+    settle();
+    server.expect(0x2500);
+}
+
+TEST_F(RefineTest, AResultThatComesAfterTheTabWasLeftStillCounts) {
+    openSmithy(Tab::kRefineTab, {sword}, plenty);
+    answerTable();
+    tap("jinghuabtn");
+    node<StrengthenMainMenu>("StrengthenMainMenu")->switchMenu(Tab::kEnchantTab);
+    server.reply(0x2B45);
+    EXPECT_FALSE(sees("nk1"));
+    EXPECT_EQ(record().getEquipPack()->getItemAndDetail(1)->getDetailData()->equip.strengLv, 3);
+}
+
+TEST_F(RefineTest, ASpecialPartIsOnlyDescribedUntilAnotherIsChosen) {
+    openSmithy(Tab::kRefineTab, {sword, {.part = 11, .id = 72}}, plenty);
+    answerTable();
+    tap("itemshow5");
+    EXPECT_EQ(warning(), "This kind of gear cannot be refined.");
+    EXPECT_THAT(text("k1"), HasSubstr("It grows by evolving."));
+    EXPECT_FALSE(sees("jinghuabtn"));
+
+    tap("itemshow1");
+    EXPECT_TRUE(sees("jinghuabtn"));
+    EXPECT_THAT(text("k1"), testing::Not(HasSubstr("It grows")));
+}
+
+TEST_F(RefineTest, ALockedTabAndComposingWithoutGemsSpringBack) {
+    openSmithy(Tab::kRefineTab, {sword});
+    answerTable();
+    server.push(0x341C, Wire().u32(1).u32(1302).u32(99).u8(0).str("").u8(0));
+    for (const char* tab : {"hecheng", "jinhua"}) {
+        tap(tab);
+        EXPECT_TRUE(node<ui::UEPToggleButton>("jinglian")->getSelected()) << tab;
+        EXPECT_TRUE(sees("jinghuabtn")) << tab;
+    }
+}
+
+TEST_F(RefineTest, AMercenarysPieceIsDrawnFromItsOwnKindOfDetail) {
+    const auto mercenary = engine::makeRef<MercenaryData>();
+    mercenary->getBaseInfo()->setUId(33);
+    mercenary->getBaseInfo()->setName("Bran");
+    mercenary->getBaseInfo()->setHeadId(3001);
+    mercenary->getBaseInfo()->setShowIndex(8001);
+    const WirePiece axe{.id = 80, .magic = "Fury"};
+    const auto worn = engine::makeRef<MercenaryEquipNetMsg>();
+    worn->pack = engine::makeRef<Pack>(12, tEPackBagType::MercenaryEquipment);
+    worn->pack->setControlId(33);
+    const auto item = engine::makeRef<PropItemData>();
+    item->pos = item->icon = 1;
+    item->uId = axe.id;
+    worn->pack->addNewItem(item);
+    mercenary->getMercenaryInfo()->getMercenaryEquip()->setMercenaryEquip(worn);
+    MercenaryList::getInstance()->addMember(mercenary);
+
+    openSmithy(Tab::kEnchantTab, {sword});
+    tap("ccf_copy");
+    server.expect(0x6E42);
+    server.reply(0x6E43, Wire().u64(33).u64(axe.id).add(axe.detail()));
+    EXPECT_EQ(text("sz1"), "Bran");
+    EXPECT_EQ(text("fmms4"), "Fury");
+    frames(10);
+    saveScreenshot("smithy-mercenary");
+
+    tap("fman1");
+    server.expect(0x2B63, Wire().u64(33).u16(1).u64(axe.id));
+}
+
+class EvolveTest : public rig::SmithyTest {
+protected:
+    void answerCondition(uint16_t requiredLevel) {
+        server.expect(0x2B46);
+        server.reply(0x2B47, Wire().u32(7).u32(70).str("Blade").u8(2).u16(requiredLevel).add(cost(100, {{kStone, 5}, {kDust, 1}})));
+        server.expect(0x2B58);
+    }
+
+    void answerBoth(uint16_t requiredLevel = 0) {
+        answerCondition(requiredLevel);
+        server.reply(0x2B59, WirePiece{.health = 150}.detail());
+    }
+
+    const WirePiece sword{.level = 5};
+};
+
+TEST_F(EvolveTest, FailedRepliesAreAskedForAgainAndGoodOnesAreKept) {
+    openSmithy(Tab::kEvolveTab, {sword});
+    server.expect(0x2B46, named(sword));
+    server.refuse(0x2B47, "Busy");
+    tap("itemshow1");
+    answerCondition(0);
+    server.refuse(0x2B59, "Busy");
+    EXPECT_FALSE(sees("nk3"));
+
+    tap("itemshow1");
+    server.expect(0x2B58);
+    server.reply(0x2B59, WirePiece{.health = 150}.detail());
+    EXPECT_THAT(text("qhxms"), testing::ContainsRegex("100.*150.*\\+50"));
+    tap("fumo");
+    tap("jinhua");
+    EXPECT_TRUE(sees("nk3"));
+    server.expectNothing();
+}
+
+TEST_F(EvolveTest, AFullyEvolvedPieceShowsAloneAndOnce) {
+    openSmithy(Tab::kEvolveTab, {sword});
+    server.expect(0x2B46);
+    server.refuse(0x2B47, "Final", 15);
+    tap("itemshow1");
+    EXPECT_EQ(count("uy1/ItemShow"), 1u);
+    EXPECT_EQ(warning(), "");
+    server.expectNothing();
+}
+
+TEST_F(EvolveTest, TheLevelComesBeforeMaterialsAndTheFirstShortMaterialIsOffered) {
+    openSmithy(Tab::kEvolveTab, {sword, {.part = 2, .id = 72, .level = 8}, {.part = 11, .id = 73}});
+    answerBoth(8);
+    tap("fh1");
+    EXPECT_EQ(warning(), "Refine it further first.");
+
+    tap("itemshow2");
+    answerBoth(8);
+    tap("fh1");
+    EXPECT_TRUE(wasOffered("1363:500"));
+
+    server.push(0x2504, Wire().u8(0).u8(0).add(rig::itemList({stack(0, kStone, 5)})));
+    tap("itemshow5");
+    answerBoth();
+    tap("fh1");
+    EXPECT_TRUE(wasOffered("5001:501"));
+    tap("itemshow2");
+    tap("fh1");
+    EXPECT_TRUE(wasOffered("1302:501"));
+}
+
+TEST_F(EvolveTest, TheButtonRestsUntilTheBurstWhichMayFindTheWindowGone) {
+    openSmithy(Tab::kEvolveTab, {sword}, {stack(0, kStone, 5), stack(1, kDust, 1)});
+    answerBoth();
+    const auto evolve = [&] {
+        tap("fh1");
+        server.expect(0x2B48, named(sword));
+        server.reply(0x2B49);
+    };
+    evolve();
+    tap("fh1");
+    server.expectNothing();
+    pass(1.1f);
+    evolve();
+    tap("close");
+    pass(2);
+}
+
+}  // namespace
+}  // namespace velora
