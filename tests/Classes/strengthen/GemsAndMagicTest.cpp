@@ -191,8 +191,9 @@ TEST_F(EnchantTest, ACharmRaisesTheRateUntilItIsPutBack) {
 }
 
 TEST_F(EnchantTest, WithoutAScrollTheDialogLeadsWhereTheConfigurationSays) {
-    rig::mountFiles({{"newtxt/item.ini", "[warning]\n2=You have no scroll.\n[cost_tips]\n3=Evolving gives {0%s}.\n"
-                                         "[cost_desc]\n3=scrolls\n[cost_goto]\n3=1302\n"}});
+    rig::mountFiles({{"newtxt/item.ini",
+                      "[warning]\n2=You have no scroll.\n[cost_tips]\n3=Evolving gives {0%s}.\n"
+                      "[cost_desc]\n3=scrolls\n[cost_goto]\n3=1302\n"}});
     GlobalConfig::removeConfig("newtxt/item.ini");
     openWith("fman2", {});
     server.expect(0x2B6D);

@@ -139,7 +139,7 @@ TEST_F(RefineTest, AMercenarysPieceIsDrawnFromItsOwnKindOfDetail) {
     mercenary->getBaseInfo()->setUId(33);
     mercenary->getBaseInfo()->setName("Bran");
     mercenary->getBaseInfo()->setHeadId(3001);
-    mercenary->getBaseInfo()->setShowIndex(8001);
+    mercenary->getBaseInfo()->setShowIndex(3001);
     const WirePiece axe{.id = 80, .magic = "Fury"};
     const auto worn = engine::makeRef<MercenaryEquipNetMsg>();
     worn->pack = engine::makeRef<Pack>(12, tEPackBagType::MercenaryEquipment);
@@ -168,7 +168,9 @@ class EvolveTest : public rig::SmithyTest {
 protected:
     void answerCondition(uint16_t requiredLevel) {
         server.expect(0x2B46);
-        server.reply(0x2B47, Wire().u32(7).u32(70).str("Blade").u8(2).u16(requiredLevel).add(cost(100, {{kStone, 5}, {kDust, 1}})));
+        server.reply(
+            0x2B47,
+            Wire().u32(7).u32(70).str("Blade").u8(2).u16(requiredLevel).add(cost(100, {{kStone, 5}, {kDust, 1}})));
         server.expect(0x2B58);
     }
 

@@ -58,7 +58,8 @@ protected:
             function ItemGotoUI.showMainUIForm(form, item) offered = form .. ":" .. item end
             function ItemGotoUI.showMainUIFormByCoin() offered = "coins" end)"}});
         server.push(0x341C, Wire().u32(0));
-        server.reply(0x2B4B, Wire().u32(1).u32(kGem).u32(kFinerGem).u32(70).str("Fine Ruby").u8(2).add(cost(2000, {{kGem, 3}})));
+        server.reply(
+            0x2B4B, Wire().u32(1).u32(kGem).u32(kFinerGem).u32(70).str("Fine Ruby").u8(2).add(cost(2000, {{kGem, 3}})));
         Wire costs = Wire().u32(10);
         for (int level = 1; level <= 10; ++level) {
             costs.u16(level).u32(1).u32(0).add(cost(3000, {{kStone, 5}, {kDust, 1}}));
@@ -75,7 +76,13 @@ protected:
     }
 
     static WireItem stack(uint16_t slot, uint32_t templateId, uint16_t count, uint8_t type = 4, uint8_t subType = 0) {
-        return {.pos = slot, .tempId = templateId, .uId = 900u + slot, .num = count, .itemType = type, .subType = subType, .icon = 70};
+        return {.pos = slot,
+                .tempId = templateId,
+                .uId = 900u + slot,
+                .num = count,
+                .itemType = type,
+                .subType = subType,
+                .icon = 70};
     }
 
     /// How a request names the hero's piece.

@@ -47,3 +47,4 @@ ui_picture("big_picture/npc/npc_picture.png", bust("male19"))
 
 for look, face in zip(MercenaryLook, ("male02", "female01", "female06"), strict=True):
     ui_picture(f"big_picture/touxiang/ybtx_da_{look:d}.png", medallion(portrait(face), 80, "#4a5068"))
+    ui_picture(f"big_picture/bui/bqyb_{look:d}.png", medallion(portrait(face), 56, "#4a5068"))
