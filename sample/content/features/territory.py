@@ -105,13 +105,13 @@ def manor():
 def plot():
     return window(
         "",
-        at(0, -52, label("bt", w=200, h=40), "top"),
         canvas("dt", image("tb", w=128, h=128), w=560, h=170, align="centre", justify="centre"),
         canvas("wzk", row(label("tex"), stat("Level", "dj1"), label("tex1", align="right", w=110))),
         stack(canvas("wzk1", h=10), canvas("tsk", h=10), label("nh1")),
-        panel("nkf", at(0, 12, icon("tu1")), h=96),
+        panel("nkf", at(0, 12, image("tu1", w=72, h=72)), h=96),
         canvas("an", buttons(stat("Diamonds", "hfs", "0000"), button("fh1", look="primary", w=170))),
         at(0, 0, button("fh2", "Recharge"), "bottom right"),
+        title_name="bt",
     )
 
 
