@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
@@ -92,7 +93,7 @@ void UnderCityDetailMopUp::detachWithIME(vl::UICompoment*) {
 }
 
 void UnderCityDetailMopUp::openSelectMercenaryUI() {
-    // TODO(mercenaries): showChild(UnderCitySelectMercenaryUI::createUnderCitySelectMercenaryUI(this))
+    showChild(UnderCitySelectMercenaryUI::createUnderCitySelectMercenaryUI(this));
 }
 
 void UnderCityDetailMopUp::mercenarySelected(MercenaryData* mercenary) {

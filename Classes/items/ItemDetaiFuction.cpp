@@ -25,6 +25,7 @@
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
+#include "Classes/mercenaries/equipment/MercenarySmeltMainUI.h"
 
 namespace velora {
 namespace {
@@ -308,7 +309,7 @@ void ItemDetaiFuction::openSmelting(ItemDetailTempNetMsg* message, [[maybe_unuse
         warn(kFullyGrown);
     }
     close();
-    // TODO(mercenaries): openWindow(MercenarySmeltMainUI::createUI(message, mercenaryId, popup_->getPackForm()))
+    openWindow(MercenarySmeltMainUI::createUI(message, mercenaryId, popup_->getPackForm()));
 }
 
 void ItemDetaiFuction::openPackBag(ItemDetailTempNetMsg*) {

@@ -1,5 +1,6 @@
 #include "Classes/territory/TerritoryExploring.h"
 
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -193,7 +194,7 @@ void TerritoryExploring::onTouchFromUEComp(const std::string& name, vl::UICompom
 
 void TerritoryExploring::actOnSlot(const std::string& button, const Slot& slot) {
     if (button == kChooseButton || button == kPortrait) {
-        // TODO(mercenaries): showChild(ExploreSelectMercenaryUI::createExploreSelectMercenaryUI(this))
+        showChild(ExploreSelectMercenaryUI::createExploreSelectMercenaryUI(this));
     } else if (button == kDurationButton) {
         if (auto* durations = ExploringSelectTime::create()) {
             durations->refreshList(slot.levelId, slot.mercenaryId, list_);

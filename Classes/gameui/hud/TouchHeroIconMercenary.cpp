@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Classes/mercenaries/MercenaryReborn.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/HudNotifications.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringFormat.h"
+#include "Classes/app/GameScene.h"
 
 namespace velora {
 namespace {
@@ -154,7 +156,7 @@ void TouchHeroIcon::openMercenary() const {
     if (info && !isDead(*info)) {
         GotoUI::withMainAndSubIndex(kMercenaryScreen);
     } else if (info) {
-        // TODO(mercenaries): openWindow(MercenaryRebornFromMainUI::create(info->getReliveDiamond(), info->getUId()))
+        openWindow(MercenaryRebornFromMainUI::create(info->getReliveDiamond(), info->getUId()));
     }
 }
 

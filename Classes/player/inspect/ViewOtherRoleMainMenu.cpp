@@ -1,5 +1,6 @@
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 
+#include "Classes/mercenaries/OtherRoleMercenaryUI.h"
 #include "Classes/player/inspect/OtherRolePlayerUI.h"
 #include "Classes/player/inspect/OtherRoleSpriteUI.h"
 #include "ui/Layout.h"
@@ -33,7 +34,8 @@ OtherRolePage* ViewOtherRoleMainMenu::createPage(int tab) const {
     switch (tab) {
         case kPlayerTab:
             return OtherRolePlayerUI::create(roleId_);
-        // TODO(mercenaries): case kMercenaryTab: return OtherRoleMercenaryUI::create(roleId_), an OtherRolePage
+        case kMercenaryTab:
+ return OtherRoleMercenaryUI::create(roleId_);
         case kPetTab:
             return OtherRoleSpriteUI::create(roleId_);
         default:

@@ -46,7 +46,7 @@ public:
     void move(float dt);
     void changeDir(uint16_t direction);
     void toWait() override;
-    void processSendPos();
+    virtual void processSendPos();
 
     uint8_t doSkillFast(SkillFast* skill) override;
     void processSendSkill() override;

@@ -1,0 +1,67 @@
+#include "Classes/mercenaries/MercenaryReborn.h"
+
+#include "Classes/mercenaries/records/MercenaryCareMessages.h"
+#include "Classes/net/NewSendHandler.h"
+#include "ui/Layout.h"
+#include "velorasoft/core/text/StringFormat.h" 
+
+namespace velora {
+
+namespace {
+
+constexpr const char* kOfferLayout = "yongbing/ui_yongbing_fh.gui.xml";
+constexpr const char* kNoticeLayout = "yongzhe/ui_yongzhe_ybfh.gui.xml";
+constexpr const char* kCloseButton = "but2";
+
+}  // namespace
+
+bool MercenaryRebornFromMainUI::init(uint32_t price, uint64_t mercenaryId, int32_t dungeonId) {
+    mercenaryId_ = mercenaryId;
+    dungeonId_ = dungeonId;
+    if (!loadLayout(kOfferLayout)) {
+        return false;
+    }
+    setText("hfs", price);
+    setText("tx2", price);
+    observeNotifications(this, &MercenaryRebornFromMainUI::updateTime);
+    growFromTouch();
+    return true;
+}
+
+void MercenaryRebornFromMainUI::updateTime(NotificationMercenaryRebornUpdated& countdown) {
+    if (countdown.secondsLeft <= 0) {
+        setClosed();
+        return;
+    }
+    const int seconds = static_cast<int>(countdown.secondsLeft);
+    setText("tx5", vl::stringFormat("{0%02d}:{1%02d}:{2%02d}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+}
+
+void MercenaryRebornFromMainUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "fh") {
+        if (dungeonId_ >= 1) {
+            NewSendHandler::sendNetMsg(new MercenaryReliveNetMsgInHero(mercenaryId_, dungeonId_));
+        } else {
+            NewSendHandler::sendNetMsg(new MercenaryReliveNetMsg(mercenaryId_));
+        }
+        setClosed();
+    } else if (name == kCloseButton) {
+        setClosed();
+    }
+}
+
+bool MercenaryRebornMessage::init() {
+    if (!loadLayout(kNoticeLayout)) {
+        return false;
+    }
+    growFromTouch();
+    return true;
+}
+
+void MercenaryRebornMessage::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == kCloseButton) {
+        setClosed();
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,100 @@
+#include "Classes/mercenaries/trade/MercenaryTradeLists.h"
+
+#include "Classes/mercenaries/MercenaryViews.h"
+#include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/text/StringNumber.h"
+
+namespace velora {
+
+namespace {
+
+constexpr TextId kVipNeeded = mercenary::tradeText(3);
+constexpr TextId kItemNeeded = mercenary::tradeText(4);
+constexpr TextId kLevelNeeded = mercenary::tradeText(5);
+constexpr int kItemFontSize = 22;
+
+void showPrice(const ui::NamedComponents& row, const MercenaryTradeMember& candidate) {
+    const bool inDiamonds = candidate.getNeedDiamond() != 0;
+    row.setText("je", inDiamonds ? candidate.getNeedDiamond() : candidate.getNeedMoney());
+    row.setShown("hb", !inDiamonds);
+    row.setShown("hb1", inDiamonds);
+}
+
+void showRequirements(const ui::NamedComponents& row, MercenaryTradeMember& candidate) {
+    const bool lacksVip = mercenary::heroVipLevel() < candidate.getVipLv();
+    row.setShown("dwk", lacksVip);
+    row.setShown("dwk1", lacksVip);
+    if (candidate.getVipLv() != 0) {
+        row.setTextColor("mz2", vl::COLOR_RED);
+        row.setText("dwk1", kVipNeeded.format(candidate.getVipLv()), vl::COLOR_RED);
+    }
+    const bool isHired = candidate.getIsEmployed();
+    const bool lacksLevel = mercenary::heroLevel() < candidate.getNeedLV();
+    std::string markup;
+    if (!isHired && lacksLevel) {
+        markup = kLevelNeeded.format(candidate.getNeedLV());
+    } else if (!isHired && !candidate.getItemNeed().empty()) {
+        const auto& item = candidate.getItemNeed().front();
+        markup = kItemNeeded.format(mercenary::inQualityColor(item.getItemName(), kItemFontSize, item.getQuality()), item.getNeedNum());
+    }
+    mercenary::showMarkup(row.getUENode("mms"), markup);
+    row.setShown("mq", !isHired && !lacksLevel);
+    row.setShown("dwk2", isHired);
+}
+
+}  // namespace
+
+bool MercenaryTradeEmployUI::init(SelectMercenaryListener* listener, SelectItemList* list, const std::string& layout) {
+    list_ = list;
+    if (!open(layout, listener)) {
+        return false;
+    }
+    removeSelectItemCallBack(0);
+    return true;
+}
+
+void MercenaryTradeEmployUI::createSelectItem(ui::UEPFileNode* row, SelectItemData* entry) {
+    auto* candidate = dynamic_cast<MercenaryTradeMember*>(entry);
+    if (!candidate) {
+        return;
+    }
+    for (const char* name : {"mq", "mms", "dwk2", "tx"}) {
+        row->setEnabled(name, false);
+    }
+    const MercenaryBaseInfo& base = *candidate->getBaseInfo();
+    row->setText("mz1", mercenary::kLevelText.format(base.getLevel()));
+    row->setText("mz2", base.getName());
+    if (candidate->getIsEmployed()) {
+        const vl::Color grey(0.44f, 0.44f, 0.44f, 1);
+        row->setTextColor("mz1", grey);
+        row->setTextColor("mz2", grey);
+    }
+    showPrice(*row, *candidate);
+    showRequirements(*row, *candidate);
+    mercenary::clear(row->getUENode("tx"));
+    addPortrait(row->getUENode("tx"), base);
+}
+
+void MercenaryTradeEmployUI::runUIAppear() {
+    appearWith(UIAppear::createLeftRighAnimation(getUEScrollPan("xznk"), this, UIAppear::kUsualSeconds, UIAppear::kUsualSeconds));
+}
+
+engine::Node* MercenaryTradeEmployUI::getPlayerHelpNode(const std::string& name) {
+    const ui::UEPFileNode* row = getRow(vl::stringToInt(name));
+    return row ? row->getUEToggleButton(kRowButton) : nullptr;
+}
+
+void MercenaryTradeDismissUIList::removeSelectItemByIndex(uint32_t index) {
+    const MercenaryData* entry = entryAt(index);
+    if (!entry) {
+        return;
+    }
+    getSelectItemList()->removeMember(entry);
+    if (ui::UEPFileNode* row = getRow(static_cast<int>(index)); row && entryAt(0)) {
+        getScrollView()->lookAt(row, 0);
+    }
+    removeSelectItemCallBack(index);
+}
+
+}  // namespace velora
