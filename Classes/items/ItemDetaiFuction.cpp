@@ -26,6 +26,7 @@
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
 #include "Classes/mercenaries/equipment/MercenarySmeltMainUI.h"
+#include "Classes/app/GameScene.h"
 
 namespace velora {
 namespace {

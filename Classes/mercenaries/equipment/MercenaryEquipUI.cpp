@@ -10,6 +10,7 @@
 #include "Classes/player/records/UserData.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringNumber.h"
+#include "Classes/net/role/EquipStateMessages.h"
 
 namespace velora {
 

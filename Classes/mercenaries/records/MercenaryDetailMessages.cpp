@@ -16,7 +16,7 @@ void MercenaryActioModeNetMsg::write(NetPackage* package) {
 
 void MercenaryActioModeNetMsg::read(NetPackage* package) {
     MercenaryRequest::read(package);
-    mode_ = package->popU8();
+    mode_ = package->popAnByte();
     ConfigParameter::getInstance()->setMercenaryAI(mode_);
 }
 

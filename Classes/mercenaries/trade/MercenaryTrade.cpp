@@ -1,6 +1,7 @@
 #include "Classes/mercenaries/trade/MercenaryTrade.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/items/records/Pack.h"
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/Warning.h"

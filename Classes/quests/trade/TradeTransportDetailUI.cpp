@@ -8,6 +8,7 @@
 #include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/trade/TradeMainUI.h"
 #include "Classes/social/friends/SelectFriend.h"
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
 
 namespace velora {
 namespace {
@@ -51,7 +52,7 @@ void TradeTransportDetailUI::updateMercenaryHelpButton(const std::string& name) 
 }
 
 void TradeTransportDetailUI::pickMercenary() {
-    // TODO(mercenaries): addComponent(TradeSelectMercenaryUI::createTradeSelectMercenaryUI(this))
+    addComponent(TradeSelectMercenaryUI::createTradeSelectMercenaryUI(this));
 }
 
 void TradeTransportDetailUI::pickFriend() {
@@ -87,8 +88,10 @@ void TradeTransportDetailUI::friendSelected(SelectFriendData* chosen) {
     }
 }
 
-void TradeTransportDetailUI::childRemoved([[maybe_unused]] ui::VLFormBase* child) {
-    // TODO(mercenaries): if (mercenaryId_ == 0 && dynamic_cast<SelectMercenary*>(child)) guided_ = false
+void TradeTransportDetailUI::childRemoved(ui::VLFormBase* child) {
+    if (mercenaryId_ == 0 && dynamic_cast<SelectMercenary*>(child)) {
+ guided_ = false;
+}
 }
 
 void TradeTransportDetailUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {

@@ -44,11 +44,11 @@ def nearby():
     )
 
 
-def picker(*captions):
+def picker(*captions, row_button=button):
     """The list slides in at the right edge, and a tap beside it closes it."""
     details = column(row(label("mz", colour=GOLD), label("mz2", align="right")), row(label("dj"), label("mz1")), gap=2)
     person = row(button("tx", look="bare", w=84, h=84), details, pad=(10, 0))
-    entry = embed("1", stack(button("nk", look="card", grows=BOTH), person, grows=BOTH), w=340, h=100)
+    entry = embed("1", stack(row_button("nk", look="card", grows=BOTH), person, grows=BOTH), w=340, h=100)
     return root(
         canvas("xzwk", touch=True),
         at(24, 16, canvas("", captions, frame=theme.TOOLTIP, pad=10, w=340), "top right"),

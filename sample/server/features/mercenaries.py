@@ -1,10 +1,73 @@
 """The player's mercenaries and what they wear."""
 
+from dataclasses import dataclass
+
+from sample.looks import SKILL_ICONS, MercenaryLook
 from sample.server.features.bags import Container
 from sample.server.kit import *
 
 SLOT_LEVELS = (1, 1, 1, 10, 20, 30, 40, 50)
 """The level at which each equipment slot opens."""
+FREE, IN_BATTLE = 0, 1
+SUMMON = 0
+STEPS_PER_STAR, TRAINING_GOLD, TOP_QUALITY = 2, 10, 60
+FIRST_ID = 700_000
+CANDIDATES = {
+    MercenaryLook.KNIGHT: ("Garrick", "Knight", 100, ("cleave", "shield")),
+    MercenaryLook.HUNTRESS: ("Wren", "Huntress", 200, ("arrows", "pierce")),
+    MercenaryLook.SORCERESS: ("Isolde", "Sorceress", 300, ("frost", "storm")),
+}
+"""By template, which is also the look: name, profession, price in gold and skills."""
+
+
+@dataclass
+class Mercenary:
+    template: int
+    state: int = FREE
+    mode: int = 4
+    steps: int = 0
+
+    @property
+    def id(self):
+        return FIRST_ID + self.template
+
+    @property
+    def quality(self):
+        return 1 + self.steps // STEPS_PER_STAR
+
+    def attributes(self):
+        hp, power, attack, defence, rating = _strengths(self.quality)
+        body = Wire().u32(hp, 100, 20, 100, power, attack, attack, defence).u16(10, 10, 10, 10).u32(hp, 100, 5, 5)
+        return body.u32(*[rating] * 4, *[0] * 10).u16(200).u8(0).u32(*[0] * 10).u8(0)
+
+    def record(self):
+        name, profession, _price, skills = CANDIDATES[self.template]
+        body = Wire().u64(self.id).u32(self.template).u8(1, 0).str(name).u16(5).u32(self.template).u16(0)
+        body = body.u8(self.state).u64(0).u8(0).u64(0).u32(0).u8(self.mode).u32(self.quality).str(profession).u16(0)
+        book = (Wire().u32(SKILL_ICONS[s]).u16(SKILL_ICONS[s]).u8(1).u16(1, 1, 1, 0).str(s.title()) for s in skills)
+        return body.add(self.attributes()).list16(book).list16([])
+
+    def training(self, gold):
+        body = Wire()
+        for quality in (self.quality, self.quality + 1):
+            hp, power, attack, defence, rating = _strengths(quality)
+            body = body.u64(self.id).u32(self.template, quality, hp, attack, defence, *[rating] * 4, power)
+        body = body.u32(0, 0, gold, TRAINING_GOLD, 0, self.steps % STEPS_PER_STAR, STEPS_PER_STAR)
+        return body.u8(self.quality >= TOP_QUALITY)
+
+
+def _strengths(quality):
+    """Health, power, attack, defence and every rating."""
+    return 400 + 40 * quality, 300 + 50 * quality, 30 + 4 * quality, 15 + 2 * quality, 10 + quality
+
+
+class Roster(dict):
+    """By id."""
+
+    def named_by(self, request):
+        if mercenary := self.get(request.u64()):
+            return mercenary
+        raise Refused("That mercenary is not yours.")
 
 
 class MercenaryBag(Container):
@@ -19,3 +82,87 @@ def bag(player, _request):
 @handles(0x6EAB)
 def slot_conditions(_player, _request):
     return Wire().list32(Wire().u32(slot, level, 0) for slot, level in enumerate(SLOT_LEVELS))
+
+
+@handles(0x6E00)
+def roster(player, _request=None):
+    return Wire().list16(each.record() for each in player.role[Roster].values()).u16(0, 0).u32(0, 0).u16(0, 0)
+
+
+@on("entered_game")
+def announce_roster(player):
+    if player.role[Roster]:
+        player.send(0x6E01, roster(player))
+
+
+@handles(0x6E10)
+def detail(player, request):
+    mercenary = player.role[Roster].named_by(request)
+    return Wire().u64(mercenary.id).add(mercenary.attributes())
+
+
+@handles(0x6E1A)
+def change_tactics(player, request):
+    mercenary = player.role[Roster].named_by(request)
+    mercenary.mode = request.u8()
+    return Wire().u64(mercenary.id).u8(mercenary.mode)
+
+
+@handles(0x6E80)
+def summon_or_rest(player, request):
+    mercenary, order = player.role[Roster].named_by(request), request.u8()
+    if order == SUMMON and any(each.state == IN_BATTLE for each in player.role[Roster].values()):
+        raise Refused("Another mercenary is fighting for you.")
+    mercenary.state = IN_BATTLE if order == SUMMON else FREE
+    return Wire().u64(mercenary.id).u8(order)
+
+
+@handles(0x6E22)
+def skill_detail(_player, request):
+    _kind, owner, skill = request.u8(), request.u64(), request.u32()
+    name = next((name for name, icon in SKILL_ICONS.items() if icon == skill), "skill").title()
+    body = Wire().u64(owner).u32(skill).u16(skill).u8(1).u16(1).str(name, '<f size="20">Strikes one enemy.</f>', "")
+    return body.u16(0, 45, 0, 0, 10, 0).u32(0).u16(0).u32(1)
+
+
+@handles(0x6EA0)
+def training(player, _request):
+    return Wire().list32(each.training(player.role.gold) for each in player.role[Roster].values())
+
+
+@handles(0x6EA2)
+def train(player, request):
+    mercenary = player.role[Roster].named_by(request)
+    if mercenary.quality >= TOP_QUALITY:
+        raise Refused("There is nothing more to learn.")
+    pay(player, gold=TRAINING_GOLD)
+    mercenary.steps += 1
+    body = Wire().u32(0, 0).u8(mercenary.steps % STEPS_PER_STAR == 0).add(mercenary.training(player.role.gold))
+    return body.u32(mercenary.quality, 50).list32([])
+
+
+@handles(0x5800)
+def candidates(player, _request):
+    def offer(template, name, profession, price, _skills):
+        candidate = Mercenary(template)
+        terms = Wire().u32(0, price, 0, 0).list32([]).u8(candidate.id in player.role[Roster])
+        return candidate.record().add(terms).str(f"{name}, a {profession.lower()} in search of work.")
+
+    return Wire().list32(offer(int(template), *about) for template, about in CANDIDATES.items())
+
+
+@handles(0x5802)
+def hire(player, request):
+    _trader, mercenary = request.u64(), Mercenary(request.u32())
+    if mercenary.template not in CANDIDATES or mercenary.id in player.role[Roster]:
+        raise Refused("That mercenary is not for hire.")
+    pay(player, gold=CANDIDATES[mercenary.template][2])
+    player.role[Roster][mercenary.id] = mercenary
+    return mercenary.record()
+
+
+@handles(0x5806)
+def dismiss(player, request):
+    request.u64()
+    del player.role[Roster][player.role[Roster].named_by(request).id]
+    return Wire()
