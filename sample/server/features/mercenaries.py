@@ -142,7 +142,9 @@ def train(player, request):
 
 
 @handles(0x5800)
-def candidates(player, _request):
+def candidates(player, request):
+    request.u64()
+
     def offer(template, name, profession, price, _skills):
         candidate = Mercenary(template)
         terms = Wire().u32(0, price, 0, 0).list32([]).u8(candidate.id in player.role[Roster])
