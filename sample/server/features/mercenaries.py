@@ -42,7 +42,7 @@ class Mercenary:
 
     def record(self):
         name, profession, _price, skills = CANDIDATES[self.template]
-        body = Wire().u64(self.id).u32(self.template).u8(1, 0).str(name).u16(5).u32(self.template).u16(0)
+        body = Wire().u64(self.id).u32(self.template).u8(1, 0).str(name).u16(5).u32(self.template).u16(0, 0)
         body = body.u8(self.state).u64(0).u8(0).u64(0).u32(0).u8(self.mode).u32(self.quality).str(profession).u16(0)
         book = (Wire().u32(SKILL_ICONS[s]).u16(SKILL_ICONS[s]).u8(1).u16(1, 1, 1, 0).str(s.title()) for s in skills)
         return body.add(self.attributes()).list16(book).list16([])
