@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/text/SimpleTextInput.h"

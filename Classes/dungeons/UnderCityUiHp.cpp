@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Classes/mercenaries/MercenaryReborn.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/mercenaries/MercenaryReborn.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 
@@ -80,7 +80,8 @@ void UnderCityUiHp::showHealth(size_t head, uint32_t hp, uint32_t maximum) const
 void UnderCityUiHp::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     const size_t index = std::ranges::find(kHeads, name, &HeadNames::frame) - kHeads;
     if (index < std::min(heads_.size(), std::size(kHeads)) && static_cast<int32_t>(heads_[index].getHp()) < 1) {
-        openWindow(MercenaryRebornFromMainUI::create(heads_[index].getDiamond(), heads_[index].getId(), heads_[0].getDungeonId()));
+        openWindow(MercenaryRebornFromMainUI::create(heads_[index].getDiamond(), heads_[index].getId(),
+                                                     heads_[0].getDungeonId()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
@@ -13,6 +14,7 @@
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/records/GetNpcDetialNetMsg.h"
 #include "Classes/items/records/ItemActionMessages.h"
+#include "Classes/mercenaries/equipment/MercenarySmeltMainUI.h"
 #include "Classes/mercenaries/records/MercenaryEquipMessages.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/role/EquipStateMessages.h"
@@ -25,8 +27,6 @@
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
-#include "Classes/mercenaries/equipment/MercenarySmeltMainUI.h"
-#include "Classes/app/GameScene.h"
 
 namespace velora {
 namespace {

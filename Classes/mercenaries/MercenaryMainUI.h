@@ -12,7 +12,9 @@ public:
     enum MenuType { kAttributes = 1, kTraining = 2, kEquipment = 3, kSkills = 4 };
 
     /// Without a mercenary it tells the player so, and gives null.
-    static MercenaryMainUI* createMercenaryMainUI(int16_t menuType) { return engine::create<MercenaryMainUI>(menuType); }
+    static MercenaryMainUI* createMercenaryMainUI(int16_t menuType) {
+        return engine::create<MercenaryMainUI>(menuType);
+    }
     static bool hasMercenary();
 
     using MenuController::init;

@@ -3,7 +3,7 @@
 #include "Classes/mercenaries/records/MercenaryCareMessages.h"
 #include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/text/StringFormat.h" 
+#include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
 

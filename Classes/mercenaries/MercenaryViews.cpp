@@ -15,8 +15,8 @@
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
-#include "velorasoft/ui/UIScrollView.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora::mercenary {
 

@@ -38,7 +38,8 @@ void OtherRoleMercenaryUI::onReceived(NormalNetMsg* message) {
 
 void OtherRoleMercenaryUI::showFigure() const {
     MercenarySprite* avatar = MercenarySprite::initMercenarySprite(turntable::kFacing);
-    avatar->setShow(0, static_cast<uint16_t>(info_->getMencenaryId() + MercenaryBaseInfo::kFirstShowIndex), false, true, 100);
+    avatar->setShow(0, static_cast<uint16_t>(info_->getMencenaryId() + MercenaryBaseInfo::kFirstShowIndex), false, true,
+                    100);
     avatar->addWeapon(info_->getMencenaryAnimId());
     avatar->toWait();
     turntable::show(*this, RoleShow::createRoleShowBySprite(avatar, false, false));

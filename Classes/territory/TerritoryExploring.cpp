@@ -1,9 +1,9 @@
 #include "Classes/territory/TerritoryExploring.h"
 
-#include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/UserData.h"

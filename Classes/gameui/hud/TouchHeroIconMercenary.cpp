@@ -1,12 +1,13 @@
 #include <algorithm>
 
-#include "Classes/mercenaries/MercenaryReborn.h"
+#include "Classes/app/GameScene.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/HudNotifications.h"
 #include "Classes/gameui/hud/TouchHeroIcon.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/mercenaries/MercenaryReborn.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/UserData.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringFormat.h"
-#include "Classes/app/GameScene.h"
 
 namespace velora {
 namespace {

@@ -6,11 +6,11 @@
 #include "Classes/items/ItemShow.h"
 #include "Classes/mercenaries/MercenaryViews.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/net/role/EquipStateMessages.h"
 #include "Classes/player/attributes/RoleSheet.h"
 #include "Classes/player/records/UserData.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringNumber.h"
-#include "Classes/net/role/EquipStateMessages.h"
 
 namespace velora {
 
@@ -27,7 +27,8 @@ constexpr int kCellZOrder = 10;
 }  // namespace
 
 ItemShow* turnToItem(Packsack& grid, int templateId) {
-    const auto items = grid.getPackData() ? grid.getPackData()->getItemsByTempId(templateId) : std::vector<PropItemData*>();
+    const auto items =
+        grid.getPackData() ? grid.getPackData()->getItemsByTempId(templateId) : std::vector<PropItemData*>();
     if (items.empty()) {
         return nullptr;
     }
@@ -48,7 +49,8 @@ void MercenaryEquipPackSack::setPackControlID(uint64_t mercenaryId) {
     locked_.clear();
     for (int slot = 1; mercenary_ && slot <= kSlots; ++slot) {
         const MercenaryBaseInfo& base = *mercenary_->getBaseInfo();
-        locked_.push_back(MainController::userData->mercenaryEquipIsUnlock(slot, mercenaryId, base.getLevel(), base.getQualityLV()));
+        locked_.push_back(
+            MainController::userData->mercenaryEquipIsUnlock(slot, mercenaryId, base.getLevel(), base.getQualityLV()));
     }
 }
 
@@ -91,8 +93,10 @@ void MercenaryEquipPackSack::updateSlotLock(const ui::NamedComponents& holder, i
         holder.setShown(name, locked_[slot - 1]);
     }
     const uint32_t needed = MainController::userData->getEquipCondition(slot).level;
-    const std::string markup = mercenary_->getBaseInfo()->getLevel() < needed
-        ? vl::stringFormat("<f color = \"ffff0000\" size = 20>{0%s}</f>", kOpensAtLevel.format(needed)) : std::string();
+    const std::string markup =
+        mercenary_->getBaseInfo()->getLevel() < needed
+            ? vl::stringFormat("<f color = \"ffff0000\" size = 20>{0%s}</f>", kOpensAtLevel.format(needed))
+            : std::string();
     mercenary::showMarkup(holder.getUENode("kkx"), markup, vl::TextAnchor{1});
 }
 
@@ -189,7 +193,8 @@ std::string MercenaryEquipUI::ueNameWithNodeType(Packsack* grid, tEPacksackUETyp
     if (isWorn && kind == PACKSACK_UE_ITEM) {
         return vl::stringFormat("a{0%d}", index + 1);
     }
-    return isWorn && kind == PACKSACK_UE_ITEM_ANCHOR ? kCellAnchor : PacksackCommonDataSource::ueNameWithNodeType(grid, kind, index);
+    return isWorn && kind == PACKSACK_UE_ITEM_ANCHOR ? kCellAnchor
+                                                     : PacksackCommonDataSource::ueNameWithNodeType(grid, kind, index);
 }
 
 engine::Node* MercenaryEquipUI::getPlayerHelpNode(const std::string& name) {

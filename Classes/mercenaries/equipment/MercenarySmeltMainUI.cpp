@@ -13,10 +13,10 @@
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
-#include "velorasoft/ui/UIScrollView.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -94,7 +94,8 @@ void MercenarySmeltMainUI::initItemShow() const {
 void MercenarySmeltMainUI::initItemName() const {
     if (ui::UEPLabel* label = getUELabel("xha2")) {
         const int fontSize = static_cast<int>(label->getLabel()->getFontSize());
-        mercenary::emptyTextIn(label, kNameTag, 0)->setXMLText(mercenary::inQualityColor(item().name, fontSize, item().quality));
+        mercenary::emptyTextIn(label, kNameTag, 0)
+            ->setXMLText(mercenary::inQualityColor(item().name, fontSize, item().quality));
     }
 }
 
@@ -121,7 +122,8 @@ void MercenarySmeltMainUI::initbag() {
 void MercenarySmeltMainUI::initExp() {
     reachesTop_ = !topRecord_ || topRecord_->getLevel() == piece().getCurLv();
     atTop_ = atTop_ || reachesTop_;
-    setText("xha3", reachesTop_ ? kTopLevel.text() : vl::stringFormat("{0%d}/{1%d}", piece().getCurExp(), piece().getMaxExp()));
+    setText("xha3",
+            reachesTop_ ? kTopLevel.text() : vl::stringFormat("{0%d}/{1%d}", piece().getCurExp(), piece().getMaxExp()));
     for (const char* gauge : {"exp", "exp1"}) {
         setGauge(gauge, reachesTop_ ? 1 : piece().getCurExp(), reachesTop_ ? 1 : piece().getMaxExp());
     }
@@ -183,18 +185,20 @@ void MercenarySmeltMainUI::updatePreviewLvAndPower(const SmeltItemDetail* previe
 void MercenarySmeltMainUI::updateShowItemEffect(const SmeltItemDetail* preview) const {
     const std::string& content = piece().getItemEffectContent();
     const std::string& values = piece().getItemEffectValue();
-    const std::string effect =
-        preview && preview->getLevel() != piece().getCurLv()
-            ? UtilExt::getSmeltItemEffectByVector(content, getItemEffectCompareStr(values, preview->getItemEffectValue()))
-            : UtilExt::getSmeltItemEffect(content, values);
+    const std::string effect = preview && preview->getLevel() != piece().getCurLv()
+                                   ? UtilExt::getSmeltItemEffectByVector(
+                                         content, getItemEffectCompareStr(values, preview->getItemEffectValue()))
+                                   : UtilExt::getSmeltItemEffect(content, values);
     if (ui::UEPScrollPan* pane = getUEScrollPan("wsxz6")) {
         pane->getUIScrollView()->setEnableScrollH(false);
         pane->getUIScrollView()->setEnableScrollV(true);
-        mercenary::showScrolledMarkup(pane, kEffectTag, mercenary::kTextBorder, "<f><f size = 22>" + effect + "</f><f>");
+        mercenary::showScrolledMarkup(pane, kEffectTag, mercenary::kTextBorder,
+                                      "<f><f size = 22>" + effect + "</f><f>");
     }
 }
 
-std::vector<std::string> MercenarySmeltMainUI::getItemEffectCompareStr(const std::string& current, const std::string& previewed) {
+std::vector<std::string> MercenarySmeltMainUI::getItemEffectCompareStr(const std::string& current,
+                                                                       const std::string& previewed) {
     const std::vector<std::string> before = vl::stringSplit(current, "|");
     const std::vector<std::string> after = vl::stringSplit(previewed, "|");
     std::vector<std::string> entries;
@@ -230,7 +234,8 @@ void MercenarySmeltMainUI::sendSmeltNetMsg() {
     bag_->setAllItemLockClear();
     ready_ = false;
     selectedCount_ = 0;
-    request(new MercenarySmeltNetMessage(mercenaryId_, target_->uId, from_ != kPacksackFromMercenaryWorn, std::move(materials)));
+    request(new MercenarySmeltNetMessage(mercenaryId_, target_->uId, from_ != kPacksackFromMercenaryWorn,
+                                         std::move(materials)));
 }
 
 void MercenarySmeltMainUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
@@ -265,7 +270,8 @@ void MercenarySmeltMainUI::onSmelted(const MercenarySmeltNetMessage& reply) {
     piece().setCurExp(reply.curExp);
     piece().setCurLv(reply.level);
     piece().setMaxExp(reply.maxExp);
-    const SmeltItemDetail* record = MercenarySmeltData::getInstance()->getSmeltItemDetail(piece().getSearchId(), reply.level);
+    const SmeltItemDetail* record =
+        MercenarySmeltData::getInstance()->getSmeltItemDetail(piece().getSearchId(), reply.level);
     if (reply.refresh != 0 && record) {
         piece().setCurBattlePower(record->getPower());
         piece().setItemEffectContent(record->getItemEffectContent());
@@ -289,7 +295,7 @@ void MercenarySmeltMainUI::playExpAction(uint32_t levelsGained, uint32_t exp, ui
     }
     gauge->setRange(0, maximum);
     gauge->runAction(act::sequence(UEPGaugeAction::create(kGaugeSeconds, start, end, maximum),
-                                      act::call([this] { becomeReady(); })));
+                                   act::call([this] { becomeReady(); })));
     if (engine::Node* light = getUENode("dw"); light && levelsGained != 0) {
         setCelebrating(true);
         light->stopAllActions();

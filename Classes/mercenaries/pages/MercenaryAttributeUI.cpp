@@ -17,9 +17,9 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/world/GameWorld.h"
+#include "platform/engine/base/Clock.h"
 #include "ui/Layout.h"
 #include "velorasoft/text/TextLayer.h"
-#include "platform/engine/base/Clock.h"
 
 namespace velora {
 

@@ -10,7 +10,8 @@ namespace velora {
 /// The first tab of the mercenary window: its values, and the commands to summon, rest, revive and change tactics.
 class MercenaryAttributeUI : public MercenaryChildUI {
 public:
-    static MercenaryAttributeUI* createMercenaryAttributeUI(MercenaryData* current, MercenaryChildUIListener* listener) {
+    static MercenaryAttributeUI* createMercenaryAttributeUI(MercenaryData* current,
+                                                            MercenaryChildUIListener* listener) {
         return engine::create<MercenaryAttributeUI>(current, listener);
     }
 

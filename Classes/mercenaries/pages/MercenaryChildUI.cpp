@@ -10,9 +10,9 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/GameWorld.h"
 #include "ui/Layout.h"
-#include "velorasoft/ui/UIScrollView.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 

@@ -65,7 +65,8 @@ void MercenaryTrainedLevelUp::initMySurfaceNode() const {
             component->setEnableTransForm(true);
         }
     }
-    for (const char* name : {"tx", "xxxk", "dw", "dw1", "sfd1", "sfd2", "sfd3", "sfd4", "sfd5", "jn1", "xht1", "xht2"}) {
+    for (const char* name :
+         {"tx", "xxxk", "dw", "dw1", "sfd1", "sfd2", "sfd3", "sfd4", "sfd5", "jn1", "xht1", "xht2"}) {
         setShown(name, false);
     }
 }

@@ -98,9 +98,9 @@ void MercenaryTrainedUI::moveGauge(const MercenaryTrainedInfo& entry, GaugeMove 
         UEPGaugeActionCb();
         return;
     }
-    UEPGaugeAction* tween = move == GaugeMove::kRunFull
-                                ? UEPGaugeAction::create(kGaugeSeconds, gauge->getMax())
-                                : UEPGaugeAction::create(kGaugeSeconds, gauge->getValue(), entry.progress, entry.maxProgress);
+    UEPGaugeAction* tween = move == GaugeMove::kRunFull ? UEPGaugeAction::create(kGaugeSeconds, gauge->getMax())
+                                                        : UEPGaugeAction::create(kGaugeSeconds, gauge->getValue(),
+                                                                                 entry.progress, entry.maxProgress);
     gauge->runAction(act::sequence(tween, act::call([this] { UEPGaugeActionCb(); })));
 }
 

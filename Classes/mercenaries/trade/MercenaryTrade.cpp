@@ -1,7 +1,6 @@
 #include "Classes/mercenaries/trade/MercenaryTrade.h"
 
 #include "Classes/app/GameScene.h"
-#include "Classes/items/records/Pack.h"
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/Warning.h"
@@ -9,6 +8,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
+#include "Classes/items/records/Pack.h"
 #include "Classes/mercenaries/MercenaryViews.h"
 #include "Classes/mercenaries/pages/MercenaryAttributeDetailUI.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -173,7 +173,9 @@ void MercenaryTradeUI::showTerms() const {
     setShown("an2", isUnmet);
     setShown("an", !isUnmet);
     if (isUnmet) {
-        setText("hfs2", lacksVip ? kVipNeeded.format(selected_->getVipLv()) : kLevelNeeded.format(selected_->getNeedLV()), vl::COLOR_RED);
+        setText("hfs2",
+                lacksVip ? kVipNeeded.format(selected_->getVipLv()) : kLevelNeeded.format(selected_->getNeedLV()),
+                vl::COLOR_RED);
         return;
     }
     const bool inDiamonds = selected_->getNeedDiamond() != 0;
@@ -214,7 +216,8 @@ void MercenaryTradeUI::showNeededItem(const MercenaryTradeMember::ItemNeed& item
     const auto stock = static_cast<uint32_t>(bag ? bag->getItemsNumByTempId(item.getTempId()) : 0);
     const bool isShort = stock < item.getNeedNum();
     missingItem_ = isShort ? item.getItemName() : std::string();
-    setText("szp", vl::stringFormat("{0%d}/{1%d}", stock, item.getNeedNum()), isShort ? vl::COLOR_RED : vl::COLOR_WHITE);
+    setText("szp", vl::stringFormat("{0%d}/{1%d}", stock, item.getNeedNum()),
+            isShort ? vl::COLOR_RED : vl::COLOR_WHITE);
 }
 
 void MercenaryTradeUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
@@ -227,7 +230,8 @@ void MercenaryTradeUI::offerToHire() {
     if (!missingItem_.empty()) {
         warn(kItemMissing.format(missingItem_));
     } else if (selected_->getNeedDiamond() != 0) {
-        confirm(kHireQuestion.format(UtilExt::getDiamondIconForText(), selected_->getNeedDiamond()), kHireAction, "back");
+        confirm(kHireQuestion.format(UtilExt::getDiamondIconForText(), selected_->getNeedDiamond()), kHireAction,
+                "back");
     } else {
         confirm(kHireQuestion.format(UtilExt::getMoneyIconForText(), selected_->getNeedMoney()), kHireAction, "back");
     }

@@ -28,7 +28,10 @@ private:
 };
 
 /// The candidates, and the chosen one with what hiring costs and needs. Only a missing item stops a request here.
-class MercenaryTradeUI : public MenuController, public SelectMercenaryListener, public UserUpdateListener, public ui::ActionListener {
+class MercenaryTradeUI : public MenuController,
+                         public SelectMercenaryListener,
+                         public UserUpdateListener,
+                         public ui::ActionListener {
 public:
     static MercenaryTradeUI* create(uint64_t traderId, NormalNetMsg* reply, eMercenaryTradeSelectItem mode) {
         return engine::create<MercenaryTradeUI>(traderId, reply, mode);

@@ -36,7 +36,8 @@ void showRequirements(const ui::NamedComponents& row, MercenaryTradeMember& cand
         markup = kLevelNeeded.format(candidate.getNeedLV());
     } else if (!isHired && !candidate.getItemNeed().empty()) {
         const auto& item = candidate.getItemNeed().front();
-        markup = kItemNeeded.format(mercenary::inQualityColor(item.getItemName(), kItemFontSize, item.getQuality()), item.getNeedNum());
+        markup = kItemNeeded.format(mercenary::inQualityColor(item.getItemName(), kItemFontSize, item.getQuality()),
+                                    item.getNeedNum());
     }
     mercenary::showMarkup(row.getUENode("mms"), markup);
     row.setShown("mq", !isHired && !lacksLevel);
@@ -77,7 +78,8 @@ void MercenaryTradeEmployUI::createSelectItem(ui::UEPFileNode* row, SelectItemDa
 }
 
 void MercenaryTradeEmployUI::runUIAppear() {
-    appearWith(UIAppear::createLeftRighAnimation(getUEScrollPan("xznk"), this, UIAppear::kUsualSeconds, UIAppear::kUsualSeconds));
+    appearWith(UIAppear::createLeftRighAnimation(getUEScrollPan("xznk"), this, UIAppear::kUsualSeconds,
+                                                 UIAppear::kUsualSeconds));
 }
 
 engine::Node* MercenaryTradeEmployUI::getPlayerHelpNode(const std::string& name) {

@@ -8,7 +8,8 @@ namespace velora {
 /// A trader's candidates. It stays open, and reports its first row at once. The list must outlive it.
 class MercenaryTradeEmployUI : public SelectMercenary {
 public:
-    static MercenaryTradeEmployUI* createMercenaryTradeEmployUI(SelectMercenaryListener* listener, SelectItemList* list) {
+    static MercenaryTradeEmployUI* createMercenaryTradeEmployUI(SelectMercenaryListener* listener,
+                                                                SelectItemList* list) {
         return engine::create<MercenaryTradeEmployUI>(listener, list, "yongbing/ui_yongbing_gy_k.gui.xml");
     }
 
@@ -28,7 +29,8 @@ private:
 /// The same with the mercenaries that can be dismissed, in the rows of the plain picker.
 class MercenaryTradeDismissUIList : public MercenaryTradeEmployUI {
 public:
-    static MercenaryTradeDismissUIList* createMercenaryTradeDismissUIList(SelectMercenaryListener* listener, SelectItemList* list) {
+    static MercenaryTradeDismissUIList* createMercenaryTradeDismissUIList(SelectMercenaryListener* listener,
+                                                                          SelectItemList* list) {
         return engine::create<MercenaryTradeDismissUIList>(listener, list, "yongbing/ui_yongbing_jg_k.gui.xml");
     }
 

@@ -35,7 +35,7 @@ OtherRolePage* ViewOtherRoleMainMenu::createPage(int tab) const {
         case kPlayerTab:
             return OtherRolePlayerUI::create(roleId_);
         case kMercenaryTab:
- return OtherRoleMercenaryUI::create(roleId_);
+            return OtherRoleMercenaryUI::create(roleId_);
         case kPetTab:
             return OtherRoleSpriteUI::create(roleId_);
         default:

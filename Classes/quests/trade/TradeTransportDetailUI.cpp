@@ -4,11 +4,11 @@
 
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/trade/TradeMainUI.h"
 #include "Classes/social/friends/SelectFriend.h"
-#include "Classes/mercenaries/pickers/FeaturePickers.h"
 
 namespace velora {
 namespace {
@@ -90,8 +90,8 @@ void TradeTransportDetailUI::friendSelected(SelectFriendData* chosen) {
 
 void TradeTransportDetailUI::childRemoved(ui::VLFormBase* child) {
     if (mercenaryId_ == 0 && dynamic_cast<SelectMercenary*>(child)) {
- guided_ = false;
-}
+        guided_ = false;
+    }
 }
 
 void TradeTransportDetailUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {

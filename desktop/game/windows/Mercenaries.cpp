@@ -32,7 +32,8 @@ engine::Node* createDismissal() {
     return MercenaryTradeDisMissUI::create(kTrader, reply);
 }
 
-const NamedWindow kMain("MercenaryMainUI", [] { return MercenaryMainUI::createMercenaryMainUI(MercenaryMainUI::kAttributes); });
+const NamedWindow kMain("MercenaryMainUI",
+                        [] { return MercenaryMainUI::createMercenaryMainUI(MercenaryMainUI::kAttributes); });
 const NamedWindow kEquipment("MercenaryEquipUI", &createEquipment);
 const NamedWindow kTrade("MercenaryTrade", [] { return MercenaryTrade::create(kTrader); });
 const NamedWindow kDismissal("MercenaryTradeDisMissUI", &createDismissal);

@@ -88,7 +88,9 @@ def ratings():
 
 
 def bar(caption, name, colour):
-    return row(text(caption, w=70), stack(gauge(name, colour), label(name + "1", size=SMALL, align="centre"), grows=WIDE))
+    return row(
+        text(caption, w=70), stack(gauge(name, colour), label(name + "1", size=SMALL, align="centre"), grows=WIDE)
+    )
 
 
 def purse(diamonds="sz0"):
@@ -107,13 +109,25 @@ def attributes():
     tactics = row(stat("Tactics", "gjzt"), stack(button("jnk", "Guard", w=120), button("jnk1", "Attack", w=120)))
     fallen = canvas("an", row(label("fhsy1"), stat("Diamonds", "hfs"), button("fh", "Revive", "primary")), hidden=True)
     summon = stack(toggle("zd", "Fight / rest", w=160), button("zdds1", "Fight", w=160, hidden=True))
-    values = panel("", element(), bar("Health", "hp", "red"), bar("Exp", "exp", "green"), ratings(), tactics, canvas("ztms", h=26, grows=WIDE), fallen)
+    values = panel(
+        "",
+        element(),
+        bar("Health", "hp", "red"),
+        bar("Exp", "exp", "green"),
+        ratings(),
+        tactics,
+        canvas("ztms", h=26, grows=WIDE),
+        fallen,
+    )
     commands = column(figure(), stat("State", "zt"), summon, button("sxxq", "Details", w=160), align="centre", w=250)
     return page(row(strip(), commands, values, grows=BOTH))
 
 
 def skills():
-    slots = (embed(str(number), stack(toggle("jnq", look="card", w=92, h=92), image("tubiao", w=92, h=92)), w=92, h=92) for number in range(1, 9))
+    slots = (
+        embed(str(number), stack(toggle("jnq", look="card", w=92, h=92), image("tubiao", w=92, h=92)), w=92, h=92)
+        for number in range(1, 9)
+    )
     title = row(canvas("jn1", w=76, h=76), column(label("jnmc1", colour=GOLD), label("jndj1"), grows=WIDE))
     lines = (label(name) for name in ("xt1", "xt2", "xt3", "tx1"))
     return grid(2, *slots), panel("", title, *lines, scroll("ms1"), label("xxts1"))
@@ -145,8 +159,12 @@ def training():
 def level_up(*more):
     backdrop_ = stack(image("dw", w=84, h=84), image("dw1", w=84, h=84), canvas("tx", w=84, h=84))
     lines = row(label("sfd1"), label("sfd2"), label("sfd3")), row(label("sfd4"), label("sfd5"))
-    body = canvas("nk", backdrop_, canvas("xxxk", stars()), *lines, *more, frame=theme.TOOLTIP, pad=24, w=420, align="centre")
-    return root(canvas("cover", body, w=960, h=640, touch=True, align="centre", justify="centre"), modal=True, w=960, h=640)
+    body = canvas(
+        "nk", backdrop_, canvas("xxxk", stars()), *lines, *more, frame=theme.TOOLTIP, pad=24, w=420, align="centre"
+    )
+    return root(
+        canvas("cover", body, w=960, h=640, touch=True, align="centre", justify="centre"), modal=True, w=960, h=640
+    )
 
 
 @layout("yongbing/ui_yongbing_peiyang2.gui.xml")
@@ -162,7 +180,9 @@ def level_up_with_skill():
 @layout("yongbing/ui_yongbing_fh.gui.xml")
 def revival():
     terms = stat("Back in", "tx5", "--:--:--"), stat("Diamonds to revive now", "tx2")
-    return window("Fallen", *terms, row(label("hfs", align="right"), button("fh", "Revive", "primary")), close="but2", w=460)
+    return window(
+        "Fallen", *terms, row(label("hfs", align="right"), button("fh", "Revive", "primary")), close="but2", w=460
+    )
 
 
 @layout("yongzhe/ui_yongzhe_ybfh.gui.xml")
@@ -214,7 +234,9 @@ def trader_list(*details):
 @layout("yongbing/ui_yongbing_gy_k.gui.xml")
 def candidates():
     coins = stack(image("hb", emblem("●", 16)), image("hb1", emblem("◆", 16)))
-    price = row(coins, label("je", size=SMALL), label("dwk1", size=SMALL), canvas("dwk2", text("Hired", size=SMALL), w=50))
+    price = row(
+        coins, label("je", size=SMALL), label("dwk1", size=SMALL), canvas("dwk2", text("Hired", size=SMALL), w=50)
+    )
     return trader_list(row(label("mz2"), label("mz1", size=SMALL, w=54)), price, canvas("mms", h=26, grows=WIDE))
 
 
