@@ -23,6 +23,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
+#include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/voice/VoiceRequest.h"
 #include "Classes/update/cache/MyResourceManager.h"
@@ -229,7 +230,9 @@ void GameScene::autoOpenGameUI() {
         case kNoScreen:
             return;
         case kRechargeScreen:
-            // TODO(shop): addUIComponent(RechargeNode::create(0))
+            if (RechargeOfficial* recharge = RechargeNode::create(0)) {
+                addUIComponent(recharge);
+            }
             break;
         case kCaravanScreen:
             LuaCodeExecutor::runFunction("DailyTaskMainUI.showMainUIForm", 3);

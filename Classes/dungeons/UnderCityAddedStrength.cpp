@@ -1,10 +1,12 @@
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/shop/recharge/RechargeNode.h"
 #include "platform/engine/services/NotificationCenter.h"
 
 namespace velora {
@@ -126,7 +128,7 @@ void UnderCityAddedStrength::onTouchFromUEComp(const std::string& name, vl::UICo
     } else if (name == "ksfb") {
         request(new UnderCityPowerFeeNetMsg(kPurchase));
     } else if (name == "ksfb1") {
-        // TODO(shop): openWindow(RechargeNode::create(0))
+        openWindow(RechargeNode::create(0));
         setClosed();
     }
     for (size_t index = 0; index < giftIds_.size(); ++index) {

@@ -8,6 +8,7 @@
 #include "Classes/items/records/ItemActionMessages.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/shop/records/MallMessages.h"
 
 namespace velora {
@@ -149,7 +150,7 @@ void ItemDetaiFuction::exchange(int count) {
 void ItemDetaiFuction::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     const std::string action = actionName(event);
     if (action == "viplv") {
-        // TODO(shop): show(RechargeNode::create(0))
+        show(RechargeNode::create(0));
     }
     void* data = event->action ? event->action->getActionData() : nullptr;
     if (!data) {

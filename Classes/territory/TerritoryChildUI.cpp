@@ -1,7 +1,9 @@
 #include "Classes/territory/TerritoryChildUI.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/territory/TerritoryAwardUI.h"
 #include "Classes/territory/TerritoryHarvestParticle.h"
 #include "platform/engine/base/Log.h"
@@ -190,7 +192,10 @@ void TerritoryChildUI::onTouchFromUEComp(const std::string& name, vl::UICompomen
     } else if (name == kCollectButton) {
         reqTimeSYN(NetMsgTEChildUITimeSyn::kPayToCollect);
     } else if (name == kRechargeButton) {
-        // TODO(shop): GameScene's addUIComponent(RechargeNode::create(0), true)
+        GameScene* scene = GameScene::getInstance();
+        if (RechargeOfficial* recharge = scene ? RechargeNode::create(0) : nullptr) {
+            scene->addUIComponent(recharge, true);
+        }
     }
 }
 

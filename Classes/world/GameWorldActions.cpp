@@ -2,6 +2,7 @@
 #include <span>
 #include <string_view>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
@@ -17,6 +18,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/social/records/FriendMessages.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
@@ -156,7 +158,7 @@ constexpr Answer kButtonAnswers[] = {
 
 /// The world's own dialogs.
 constexpr Answer kDialogAnswers[] = {
-    // TODO(shop): "openrecharge" calls openWindow(RechargeNode::create(0))
+    {"openrecharge", [](const Press&) { openWindow(RechargeNode::create(0)); }},
     {"feeok", payFee},
     {"feeback", [](const Press&) { record().setFeeInfo(nullptr); }},
     {"friendInvite", [](const Press& press) { answerFriend(press, FriendReplyNetMsg::kAccept); }},

@@ -1,5 +1,6 @@
 #include "Classes/player/attributes/PersonalAttributeUI.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
@@ -14,6 +15,7 @@
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
+#include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
@@ -259,7 +261,7 @@ void PersonalAttributeUI::onTouchFromUEComp(const std::string& name, vl::UICompo
 
 void PersonalAttributeUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (actionName(event) == kRecharge) {
-        // TODO(shop): openWindow(RechargeNode::create(0))
+        openWindow(RechargeNode::create(0));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/net/notices/RewardMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
+#include "Classes/shop/recharge/FirstRechargeUI.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/base/Log.h"
@@ -173,7 +174,7 @@ void MainUIRewardIcons::onTouchFromUEComp(const std::string& name, vl::UICompome
     if (const TimeRewardInfoNetMsg* gift = quests::record().getTimeRewardInfo(); gift && name == kGiftButton) {
         openWindow(ItemDetail::create(new ItemDetailRewardShow(gift->getRewardItemId()), this));
     } else if (name == kFirstRecharge) {
-        // TODO(shop): openWindow(FirstRechargeUI::create())
+        openWindow(FirstRechargeUI::create());
     } else if (name == kRewardList) {
         quests::record().setJiaNianHuaHasReward(false);
         showRewardListRewardEffect(false);

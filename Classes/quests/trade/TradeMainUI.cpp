@@ -9,6 +9,7 @@
 #include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/trade/TradeRobUI.h"
 #include "Classes/quests/trade/TradeTransportDetailUI.h"
+#include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/input/TouchRouter.h"
@@ -355,7 +356,9 @@ void TradeMainUI::nextCaravanButtonDown(engine::Point point) {
 
 void TradeMainUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (actionName(event) == kRechargeAction) {
-        // TODO(shop): addComponent(RechargeNode::create(0))
+        if (RechargeOfficial* recharge = RechargeNode::create(0)) {
+            addComponent(recharge);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/AwardMessages.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
+#include "Classes/shop/records/FirstRechargeMessages.h"
 #include "Classes/shop/records/RechargeMessages.h"
 #include "Classes/social/records/ChatMessages.h"
 #include "Classes/social/records/FriendMessages.h"
@@ -38,7 +39,6 @@ class GameWorld::NoticePushes {
 public:
     explicit NoticePushes(GameWorld& world) : world_(world) {}
 
-    // TODO(shop): 0x4C64 calls the HUD's reward icons' showFirstRechargeIcon(the message's byte != 0, 0), if they exist
     bool receive(NormalNetMsg& message) {
         using Self = NoticePushes;
         return message.succeeded() &&
@@ -46,7 +46,7 @@ public:
                                   &Self::onMailCount, &Self::onMailPrice, &Self::onFriendRequests,
                                   &Self::onFriendInvitation, &Self::onFriendReply, &Self::onRecharged, &Self::onFee,
                                   &Self::onPrompt, &Self::onTimeReward, &Self::onTimeRewardTaken, &Self::onDailyButton,
-                                  &Self::onLoginReward);
+                                  &Self::onLoginReward, &Self::onFirstRecharge);
     }
 
 private:
@@ -159,6 +159,12 @@ private:
         record_.setTimeRewardInfo(next);
         if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons); icons && next) {
             icons->showTimeGiftIcon();
+        }
+    }
+
+    void onFirstRecharge(FirstRechargeNetMsg& offer) {
+        if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
+            icons->showFirstRechargeIcon(offer.showsIcon);
         }
     }
 
