@@ -42,6 +42,8 @@ MERCENARIES = {
         "mage_boots mage_skirt_alt2 mage_sleeves mage_vest_alt2 head_long staff",
     ),
 }
+FIRST_ROSTER_MODEL = 5000
+"""The client adds it to the head of one of the player's own mercenaries."""
 PETS = {PetLook.FIRE_DRAKE: "wyvern_fire", PetLook.FROST_DRAKE: "wyvern_water", PetLook.STORM_DRAKE: "wyvern_air"}
 MATERIALS = {MaterialLook.HERB: (116, 119), MaterialLook.ORE: (129, 131), MaterialLook.CHEST: (297, 298)}
 """The tile before and after gathering."""
@@ -79,7 +81,8 @@ for look, name in NPCS.items():
 for look, (sex, attack, pieces) in MERCENARIES.items():
     figure = Figure(*(f"avatar/{sex}/{piece}" for piece in pieces.split()), change=lit)
     fighting = figure.standing, charging(figure, attack), doing(figure, attack), doing(figure, "hit", 4)
-    actor(look, [figure.standing(DOWN_RIGHT), *both_ways(figure.standing, doing(figure, "run"), *fighting)])
+    for model in (look, look + FIRST_ROSTER_MODEL):
+        actor(model, [figure.standing(DOWN_RIGHT), *both_ways(figure.standing, doing(figure, "run"), *fighting)])
 
 for look, name in PETS.items():
     figure = Figure(f"enemies/{name}", scale=1.3, change=lit)
