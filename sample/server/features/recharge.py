@@ -2,6 +2,7 @@
 
 from sample.looks import ITEM_ICONS
 from sample.server.features.bags import FANG, POTION, reward
+from sample.server.features.shop import add_vip_points
 from sample.server.kit import *
 
 MONTHLY, DIAMONDS = 1, 2
@@ -41,6 +42,7 @@ def payment_page(_request):
 
 def credit(player, diamonds):
     player.role[Purchases].diamonds += diamonds
+    add_vip_points(player, diamonds)
     earn(player, diamonds=diamonds)
     player.send(0x4A06, Wire().str(f"{diamonds} diamonds have arrived.").u32(diamonds))
     player.send(0x4C64, Wire().u8(can_claim(player)))
