@@ -101,7 +101,7 @@ def purse(diamonds="sz0"):
 def frame():
     captions = {"shuxing": "Attributes", "peiyang": "Training", "hufu": "Equipment", "jineng": "Skills"}
     tabs = [toggle(name, caption, tag=tag, w=150) for tag, (name, caption) in enumerate(captions.items(), 1)]
-    return tabbed("Mercenaries", tabs)
+    return tabbed("Mercenaries", [row(*tabs, name="uimenulist")])
 
 
 @layout("yongbing/ui_yongbing.gui.xml")
@@ -228,7 +228,7 @@ def hiring():
 def trader_list(*details):
     person = row(button("tx", look="bare", w=84, h=84), column(*details, gap=0, grows=WIDE), pad=(6, 0))
     entry = embed("1", stack(toggle("nk", look="card", grows=BOTH), person, grows=BOTH), w=270, h=110)
-    return page(scroll("xznk", entry, w=270, h=400))
+    return page(row(scroll("xznk", entry, w=270, h=400), space()))
 
 
 @layout("yongbing/ui_yongbing_gy_k.gui.xml")
