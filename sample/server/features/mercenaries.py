@@ -168,3 +168,9 @@ def dismiss(player, request):
     request.u64()
     del player.role[Roster][player.role[Roster].named_by(request).id]
     return Wire()
+
+
+@handles(0x2218)
+def inspect(_player, request):
+    request.u32()
+    raise Refused("This player has no mercenary in battle.")
