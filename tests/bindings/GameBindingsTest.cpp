@@ -36,6 +36,10 @@ TEST_F(GameBindingsTest, TheFrameworksToolsTakeAndGiveLuaValues) {
         {"return unzipData(zipData('abc').data).data, unzipData('junk')", "abc nil"},
         {"return GlobalConfig:addConfig('limits.ini'):GetLongValue('bag', 'slots')", "40"},
         {"return StringConvert:utf8ToWS('aé')[2], StringConvert:wsToUTF8{97, 233}", "233 aé"},
+        {"return StringConvert:wsToUTF8(StringConvert:utf8ToWS('abcd', 1, 9), 1, 9)", "cd"},
+        {"return StringConvert:narrow(StringConvert:widen('ab', 'C'), 'C')", "ab"},
+        {"local sum = CMD5(getMd5WithString('a')); return sum == CMD5(), sum + sum == CMD5()", "false true"},
+        {"return _httoi('1f'), getRandomI(3, 3), stringToU32('12')", "31 3 true 12"},
         {"return TextReader('5,6'):read()", "true 5"},
     };
     for (const auto& [code, result] : cases) {

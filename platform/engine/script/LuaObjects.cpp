@@ -177,6 +177,35 @@ int setMember(lua_State* state) {
     return 0;
 }
 
+/// Calls the method that stands for a binary operator; false unless both operands are of one class that has it.
+bool callOperator(lua_State* state, const char* method) {
+    const Box* left = toBox(state, 1);
+    const Box* right = toBox(state, 2);
+    if (!left || !right || left->pointer.type != right->pointer.type) {
+        return false;
+    }
+    lua_pushstring(state, method);
+    lua_insert(state, 2);
+    if (pushClassMember(state, *left->pointer.type, kGetters) != Member::Value) {
+        return false;
+    }
+    lua_pushvalue(state, 1);
+    lua_pushvalue(state, 3);
+    lua_call(state, 2, 1);
+    return true;
+}
+
+int equals(lua_State* state) {
+    if (!callOperator(state, "_equals")) {
+        lua_pushboolean(state, false);
+    }
+    return 1;
+}
+
+int add(lua_State* state) {
+    return callOperator(state, "_plus") ? 1 : luaL_error(state, "these objects cannot be added");
+}
+
 int collect(lua_State* state) {
     Box& box = checkBox(state, 1);
     const bool deletes = box.owned && box.deleter && box.alive();
@@ -217,8 +246,13 @@ int cast(lua_State* state) {
 }  // namespace
 
 void openObjects(lua_State* state) {
-    static constexpr luaL_Reg kEvents[] = {
-        {"__index", getMember}, {"__newindex", setMember}, {"__gc", collect}, {"__tostring", describe}, {}};
+    static constexpr luaL_Reg kEvents[] = {{"__index", getMember},
+                                           {"__newindex", setMember},
+                                           {"__gc", collect},
+                                           {"__tostring", describe},
+                                           {"__eq", equals},
+                                           {"__add", add},
+                                           {}};
     luaL_newmetatable(state, kBoxMetatable);
     luaL_setfuncs(state, kEvents, 0);
     lua_pushstring(state, "object");  // What the argument errors of tolua++ call these values.

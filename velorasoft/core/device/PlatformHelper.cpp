@@ -98,9 +98,12 @@ void PlatformHelper::openWIFI() {
 
 bool PlatformHelper::RSAEnCrypto(const std::string& text, std::string& out, const std::string& exponent,
                                  const std::string& modulus) {
-    out = ask<std::string>("error to get methodInfo: VLHelper.RSAEnCrypto", kHelperClass, "RSAEnCrypto", text, exponent,
-                           modulus)
-              .value_or("");
+    const auto encrypted = ask<std::string>("error to get methodInfo: VLHelper.RSAEnCrypto", kHelperClass,
+                                            "RSAEnCrypto", text, exponent, modulus);
+    if (!encrypted) {
+        return false;
+    }
+    out = *encrypted;
     return !out.empty();
 }
 
