@@ -4,6 +4,13 @@ function(velora_precompiled_header name)
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
     list(TRANSFORM ARGN REPLACE "(.+)" "<\\1>" OUTPUT_VARIABLE headers)
     target_precompile_headers(${name} PRIVATE ${headers})
+    if(VELORA_CCACHE)
+        # A precompiled header records the absolute path of its build, so its bytes differ between two checkouts and
+        # ccache would miss in all but one. What it is made of is the same in each: ccache hashes this in its place.
+        string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+        file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT
+            "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}\n${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}\n${headers}\n")
+    endif()
 endfunction()
 
 set(VELORA_STANDARD_HEADERS
