@@ -2,6 +2,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
@@ -52,7 +53,6 @@ public:
     // open LegionStrongholdResult, LegionStrongholdNotify and LegionDefendersResultUI, each made from the message
     // TODO(guild): 0x38F7 queues PopUpNodeWithLink::createPopUpUI("legion_join_ok", "legion_join_no", the invitation's
     // getDesc(), &world_, &world_), whose two actions and link carry the LegionInviteData
-    // TODO(arena): 0x5C31 stores its getArenaFlashData() in world_.m_FlashData
     bool receive(NormalNetMsg& message) {
         using Self = EventPushes;
         return message.succeeded() &&
@@ -60,10 +60,10 @@ public:
                                   &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver, &Self::onRaidTime,
                                   &Self::onNextFloor, &Self::onWarTargets, &Self::onWarPortal, &Self::onWarChat,
                                   &Self::onFortressTime, &Self::onRematchResult, &Self::onFinalResult,
-                                  &Self::onLastFinalResult, &Self::onArenaResult, &Self::onCountDown,
-                                  &Self::onCountDownOver, &Self::onGuidePoint, &Self::onStamina, &Self::onPartyHealth,
-                                  &Self::onParty, &Self::onBossButton, &Self::onBossHealth, &Self::onWayHome,
-                                  &Self::onRobberyTime, &Self::onRobberyOver);
+                                  &Self::onLastFinalResult, &Self::onArenaResult, &Self::onDuelAhead,
+                                  &Self::onCountDown, &Self::onCountDownOver, &Self::onGuidePoint, &Self::onStamina,
+                                  &Self::onPartyHealth, &Self::onParty, &Self::onBossButton, &Self::onBossHealth,
+                                  &Self::onWayHome, &Self::onRobberyTime, &Self::onRobberyOver);
     }
 
 private:
@@ -170,6 +170,9 @@ private:
     void onRematchResult(PVPRemateBattleResultNetMsg& result) { showResult("PopUpRemateOk", result); }
     void onFinalResult(PVPFinalBattleResultNetMsg& result) { showResult("PopUpFinalsOk", result); }
     void onLastFinalResult(PVPFinalBattleResult1NetMsg& result) { showResult("PopUpFinals1Ok", result); }
+
+    /// Kept until the duel's map has loaded behind the versus splash.
+    void onDuelAhead(PVPNotifyEnterFlashInfo& announcement) { world_.m_FlashData = announcement.getArenaFlashData(); }
 
     void onArenaResult([[maybe_unused]] PVPBattleResultNetMsg& result) {
         // TODO(arena): open an ArenaResultUI that has been given the result's score, score value, rank picture, whether

@@ -1,5 +1,6 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/arena/records/ArenaRecords.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/WarningIcons.h"
@@ -191,7 +192,7 @@ private:
         world_.changeMap();
         AttackWarning::dismiss();
         if (isDuelMap(message.getMapType()) && world_.m_FlashData) {
-            // TODO(arena): set the map type of both sides of world_.m_FlashData to message.getMapType()
+            world_.m_FlashData->setMapType(message.getMapType());
             controller->changeScene(GAMESTATE_LOADING_BRAVEHALLS);
         } else {
             controller->changeScene(GAMESTATE_LOADING);
