@@ -21,11 +21,12 @@ endif()
 find_program(VELORA_CCACHE ccache)
 if(VELORA_CCACHE)
     # The sloppiness is what ccache needs to cache code that uses a precompiled header. Two checkouts share the cache:
-    # the header is hashed by what it is made of (see Layers.cmake), and the absolute paths of this build that the
-    # compiler is handed, which hold nothing that the included files' own hashes do not, are left out.
+    # the precompiled header is hashed by what it is made of (see Layers.cmake).
     set(CMAKE_CXX_COMPILER_LAUNCHER /usr/bin/env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
-        CCACHE_PCH_EXTSUM=1 "CCACHE_IGNOREOPTIONS=${PROJECT_BINARY_DIR}/*" ${VELORA_CCACHE})
+        CCACHE_PCH_EXTSUM=1 ${VELORA_CCACHE})
+    # Named to the driver, the header is a path that ccache knows to make relative; the driver finds the .pch beside it.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
 endif()
 
