@@ -6,6 +6,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/panels/CDCartoon.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -121,7 +122,9 @@ void GameScene::onEnterTransitionDidFinish() {
     schedule(&GameScene::tick, kTickInterval);
     schedule(&GameScene::pingServer, kPingInterval);
     MainController::getInstance()->onSceneChanged();
-    // TODO(battle): if the record has a server executor, its setGameWorld(gameWorld_)
+    if (ServerExecutor* executor = record().getServerExecutor()) {
+        executor->setGameWorld(gameWorld_);
+    }
     // TODO(story): in story mode, the story executor's changeMapFinish()
     greetMap();
 }
@@ -264,14 +267,18 @@ void GameScene::tick(float seconds) {
         VoiceRequest::getInstance()->processResponseData();
     }
     // TODO(story): in story mode, the story executor's update(seconds)
-    // TODO(battle): if the record has a server executor, its update(seconds)
+    if (ServerExecutor* executor = record().getServerExecutor()) {
+        executor->update(seconds);
+    }
     // TODO(story): if the record has a PlayerHelpExecutor, its update(seconds)
     checkConnection();
 }
 
 void GameScene::onExit() {
     // TODO(story): in story mode, unless record().getHasChangMapStory(), the story executor's setGameScene(nullptr)
-    // TODO(battle): if the record has a server executor, its setGameWorld(nullptr)
+    if (ServerExecutor* executor = record().getServerExecutor()) {
+        executor->setGameWorld(nullptr);
+    }
     if (record().isPlayerHelpMode()) {
         record().setPlayerHelpOver(false);
     }

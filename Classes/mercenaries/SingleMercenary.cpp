@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
+#include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/standalone/SingleAttribute.h"
@@ -142,8 +143,8 @@ void SingleMercenary::countBattle(float dt) {
 }
 
 void SingleMercenary::processSendSkill() {
-    if ([[maybe_unused]] const PendingAttack attack = pendingAttack_.take()) {
-        // TODO(battle): the record's ServerExecutor, if any, ->unitAttack(attack.skillId, getUnitId(), attack.targetId)
+    if (const PendingAttack attack = pendingAttack_.take()) {
+        ServerExecutor::unitAttack(attack.skillId, getUnitId(), attack.targetId);
     }
 }
 

@@ -274,8 +274,11 @@ public:
     void addAISkill(SkillFast* skill);
     /// At the end of the list.
     void addSkillData(SkillFast* skill);
-    // TODO(battle): addSkillData(SSkill*): addSkillData(the slot that the local SkillServer::addSkill gives for it)
+    // TODO(story): addSkillData(SSkill*): addSkillData(the slot that the local SkillServer::addSkill gives for it)
     void removeAISkill();
+    /// The shortest reach among the AI's skills, in tiles.
+    int16_t getAIMinRange() const { return aiMinRange_; }
+    void setAIMinRange(int16_t tiles) { aiMinRange_ = tiles; }
     virtual SkillFast* getSkillFast(int skillId) const;
     /// The first usable skill that reaches the target, else the last usable one.
     SkillFast* selectSkill(const Unit* target) const;

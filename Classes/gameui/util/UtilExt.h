@@ -33,6 +33,7 @@ namespace velora {
 
 class FuncionLimitInfo;
 struct BUTTON_LAYER;
+struct DamagedData;
 struct MENU_ITEM;
 struct SkillInfoReponse;
 struct TaskData;
@@ -192,6 +193,17 @@ public:
 
     static std::unique_ptr<vl::AttributedString> createSkillDetailWithoutName(const SkillInfoReponse* reply,
                                                                               bool showTitle);
+
+    // Records of the battle that the device resolves itself: UtilExtBattle.cpp. Rates are in ten-thousandths; each
+    // roll takes one draw of the game's random generator. The caller owns the records.
+
+    /// A hit that `defence` lessens after scaling by `percentage` (of 10000) and adding `bonus`; a miss when nothing
+    /// is left. A critical hit does half as much again.
+    static DamagedData* createDmg(int min, int max, int critRate, int defence, int percentage, int bonus);
+    /// A hit of the rolled value as it is, doubled when critical.
+    static DamagedData* createNativeDmg(int min, int max, int critRate);
+    /// A recovery of HP; null when it comes to nothing.
+    static DamagedData* createCure(int min, int max, int critRate, int percentage, int bonus);
 
     // Pieces of screens: UtilExtWidgets.cpp.
 

@@ -5,6 +5,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "Classes/player/EntityId.h"
@@ -136,7 +137,7 @@ void UserData::skipNonForceHelp(uint32_t helpId) {
 
 void UserData::setServerStart() {
     setServerStop();
-    // TODO(battle): serverExecutor_ = ServerExecutor::createServerExecutor()
+    serverExecutor_ = ServerExecutor::createServerExecutor();
 }
 
 }  // namespace velora

@@ -1,5 +1,6 @@
 #include "Classes/units/single/SingleMonster.h"
 
+#include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/windows/CUINodeCache.h"
 #include "Classes/player/hero/User.h"
@@ -205,13 +206,15 @@ void SingleMonster::toSkillFire(uint8_t finishAction) {
 }
 
 void SingleMonster::cancelSkill() {
-    // TODO(battle): if (hasRunningBar()) the record's ServerExecutor, if any, ->breakSkill()
+    if (hasRunningBar()) {
+        ServerExecutor::breakSkill();
+    }
     Monster::cancelSkill();
 }
 
 void SingleMonster::processSendSkill() {
-    if ([[maybe_unused]] const PendingAttack attack = pendingAttack_.take()) {
-        // TODO(battle): the record's ServerExecutor, if any, ->unitAttack(attack.skillId, getUnitId(), attack.targetId)
+    if (const PendingAttack attack = pendingAttack_.take()) {
+        ServerExecutor::unitAttack(attack.skillId, getUnitId(), attack.targetId);
     }
 }
 

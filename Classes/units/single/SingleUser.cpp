@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/net/standalone/SingleAttribute.h"
@@ -67,7 +68,9 @@ GameResult SingleUser::isUsable(const SkillFast* skill) const {
 
 void SingleUser::cancelSkill() {
     removeAbsorbSoulEffect();
-    // TODO(battle): if (hasRunningBar()) the record's ServerExecutor, if any, ->breakSkill()
+    if (hasRunningBar()) {
+        ServerExecutor::breakSkill();
+    }
     UnitSprite::cancelSkill();
 }
 
@@ -90,8 +93,8 @@ void SingleUser::processSendPos() {
 }
 
 void SingleUser::processSendSkill() {
-    if ([[maybe_unused]] const PendingAttack attack = pendingAttack_.take()) {
-        // TODO(battle): the record's ServerExecutor, if any, ->userAttack(attack.skillId, attack.targetId)
+    if (const PendingAttack attack = pendingAttack_.take()) {
+        ServerExecutor::userAttack(attack.skillId, attack.targetId);
     }
 }
 

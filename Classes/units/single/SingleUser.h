@@ -25,7 +25,7 @@ public:
     int getSkillFastIndex(int skillId) const;
     SkillFast* getSkillFast(int skillId) const override;
     void addSkill(Fast* fast, uint8_t slot) { setFast(fast, slot); }
-    // TODO(battle): addSkill(SSkill*, slot): setFast(the slot that the local SkillServer::addSkill gives for it, slot)
+    // TODO(story): addSkill(SSkill*, slot): setFast(the slot that the local SkillServer::addSkill gives for it, slot)
     GameResult isUsable(const SkillFast* skill) const override;
     void cancelSkill() override;
     bool aiDamageChange(const DamagedData& damage) override;
