@@ -8,6 +8,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/RoleBag.h"
+#include "Classes/pets/PetSpriteMange.h"
 #include "Classes/player/attributes/PersonalAttributeUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
@@ -113,7 +114,7 @@ ChildMenuUI::ChildMenuUI() {
 }
 
 ChildMenuUI::~ChildMenuUI() {
-    // TODO(pets): PetSpriteMange::destoryInstance()
+    PetSpriteMange::destoryInstance();
 }
 
 void ChildMenuUI::initMenu(int mainIndex) {
@@ -196,7 +197,12 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
         case kCaravan:
             return TradeMainUI::createTradeMainUI();
 
-            // TODO(pets): case kPetList, kPetTeam, kPetMelting: PetSpriteMange::getInstance()->getPetUI(0, 1, 3)
+        case kPetList:
+            return PetSpriteMange::getInstance()->getPetUI(PetSpriteMange::kAltar);
+        case kPetTeam:
+            return PetSpriteMange::getInstance()->getPetUI(PetSpriteMange::kDraw);
+        case kPetMelting:
+            return PetSpriteMange::getInstance()->getPetUI(PetSpriteMange::kMelting);
 
         case kChat:
             return ChatRoom::createChatRoom();
@@ -240,8 +246,9 @@ void ChildMenuUI::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UEComponent* 
 void ChildMenuUI::close() {
     setClosed();
     // TODO(mounts): HorseController::release(), if there is one
-
-    // TODO(pets): if mainIndex_ is kPetFrame, PetSpriteMange::destoryInstance()
+    if (mainIndex_ == kPetFrame) {
+        PetSpriteMange::destoryInstance();
+    }
 }
 
 void ChildMenuUI::updateCornerInfo(int kind, int value) {

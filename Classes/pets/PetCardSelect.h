@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "Classes/gameui/windows/MenuController.h"
+
+namespace vl {
+class UIScrollView;
+}
+
+namespace velora {
+
+struct PetCardInfo;
+struct PetMeltInfo;
+
+/// What the two card pickers share: pages of five cards from a list that the owner keeps, of which the player picks up
+/// to a limit. The pick is a copy until it is confirmed, when it goes into the owner's vector and the owner hears of it
+/// through `childRemoved`; closing forgets it. The owner shows and refills the same picker the next time.
+class PetSelectScreen : public MenuController {
+public:
+    bool initScreen(const std::vector<PetCardInfo*>& cards, int limit);
+    void onTouchFromUEComp(ui::UESurfaceNode* surface, vl_uiedit::UEComponent* component) override;
+
+    /// Shows a list that is not empty, with the owner's choice marked.
+    void fillCards(const std::vector<PetCardInfo*>& cards);
+    void cleanAllSelect();
+    /// `byPlayer` shows the refusal of a cap.
+    void cardTouchSelect(ui::UEPFileNode* view, bool byPlayer);
+    void quickSelect();
+    void updateLeftRightFlag();
+    void updatePage() { updateLeftRightFlag(); }
+    /// Binds the views to a list again, and marks the cards of the pick, without refilling them.
+    void rebind(const std::vector<PetCardInfo*>& cards);
+    void setPageIndex(int index);
+
+    const std::vector<PetCardInfo*>& getPicked() const { return picked_; }
+    int getFirstTotal() const { return firstTotal_; }
+    int getSecondTotal() const { return secondTotal_; }
+
+protected:
+    /// The owner's confirmed choice, and where the confirmed pick goes.
+    virtual std::vector<PetCardInfo*> ownerChoice() const = 0;
+    virtual void giveOwner(const std::vector<PetCardInfo*>& picked) = 0;
+    virtual void fillView(ui::UEPFileNode* view, PetCardInfo* card) = 0;
+    /// Whether the card adds to the totals, and what.
+    virtual bool counts(const PetCardInfo* card) const = 0;
+    virtual int firstValue(const PetCardInfo* card) const = 0;
+    virtual int secondValue(const PetCardInfo* card) const = 0;
+    virtual bool refusesByCap(const PetCardInfo*, bool /*byPlayer*/) const { return false; }
+    virtual void warnFull(const PetCardInfo* card) const;
+    virtual void sortForQuickSelect(std::vector<PetCardInfo*>&) const {}
+    virtual void showTotalsArea(bool anyCounted);
+
+    int limit_ = 0;
+
+private:
+    void onScrolled(vl::UIScrollView*) { updateLeftRightFlag(); }
+    ui::UEPFileNode* viewOf(const PetCardInfo* card) const;
+    void writeTotals() const;
+    void showChosenCount() const;
+
+    int firstTotal_ = 0;
+    int secondTotal_ = 0;
+    std::vector<PetCardInfo*> picked_;
+    std::vector<PetCardInfo*> cards_;
+    std::map<const PetCardInfo*, engine::Weak<ui::UEPFileNode>> views_;
+    engine::Weak<vl::UIScrollView> scroll_;
+};
+
+/// Picks the cards to melt, for the melting screen.
+class PetMeltSelectUI : public PetSelectScreen {
+public:
+    static PetMeltSelectUI* create(const std::vector<PetMeltInfo*>& cards, std::vector<PetMeltInfo*>* owner, int limit);
+    bool init(const std::vector<PetMeltInfo*>& cards, std::vector<PetMeltInfo*>* owner, int limit);
+    void fillUIData(const std::vector<PetMeltInfo*>& cards);
+    void updateTouchSelect(const std::vector<PetMeltInfo*>& cards);
+
+protected:
+    std::vector<PetCardInfo*> ownerChoice() const override;
+    void giveOwner(const std::vector<PetCardInfo*>& picked) override;
+    void fillView(ui::UEPFileNode* view, PetCardInfo* card) override;
+    bool counts(const PetCardInfo*) const override { return true; }
+    int firstValue(const PetCardInfo* card) const override;
+    int secondValue(const PetCardInfo* card) const override;
+    void showTotalsArea(bool) override;
+
+private:
+    std::vector<PetMeltInfo*>* owner_ = nullptr;
+};
+
+/// Picks the cards that a card eats, for the upgrade screen, up to a cap of experience.
+class PetCardSelectCard : public PetSelectScreen {
+public:
+    static PetCardSelectCard* create(const std::vector<PetCardInfo*>& cards, std::vector<PetCardInfo*>* owner,
+                                     int limit, int experienceCap);
+    bool init(const std::vector<PetCardInfo*>& cards, std::vector<PetCardInfo*>* owner, int limit, int experienceCap);
+    void fillUIData(const std::vector<PetCardInfo*>& cards) { fillCards(cards); }
+    void updateTouchSelect(const std::vector<PetCardInfo*>& cards) { rebind(cards); }
+    /// 0 for none.
+    void setMaxSelectExp(int experience) { experienceCap_ = experience; }
+
+protected:
+    std::vector<PetCardInfo*> ownerChoice() const override { return *owner_; }
+    void giveOwner(const std::vector<PetCardInfo*>& picked) override { *owner_ = picked; }
+    void fillView(ui::UEPFileNode* view, PetCardInfo* card) override;
+    bool counts(const PetCardInfo* card) const override;
+    int firstValue(const PetCardInfo* card) const override;
+    int secondValue(const PetCardInfo* card) const override;
+    bool refusesByCap(const PetCardInfo* card, bool byPlayer) const override;
+    void warnFull(const PetCardInfo* card) const override;
+    void sortForQuickSelect(std::vector<PetCardInfo*>& cards) const override;
+
+private:
+    std::vector<PetCardInfo*>* owner_ = nullptr;
+    int experienceCap_ = 0;
+};
+
+}  // namespace velora
