@@ -8,6 +8,7 @@
 #include "Classes/items/records/ItemActionMessages.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/shop/mall/ShopMainUI.h"
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/shop/records/MallMessages.h"
 
@@ -55,12 +56,20 @@ void ItemDetaiFuction::shopBuy(ItemDetailTempNetMsg* message) {
     }
 }
 
-void ItemDetaiFuction::shopTryOn(ItemDetailTempNetMsg*) {
-    // TODO(shop): when the popup's parent is a ShopMainUI and the message an ItemDetailShop: its tryOn(popup, message)
+void ItemDetaiFuction::shopTryOn(ItemDetailTempNetMsg* message) {
+    ItemDetail* popup = popup_.get();
+    auto* offer = dynamic_cast<ItemDetailShop*>(message);
+    if (auto* mall = popup ? dynamic_cast<ShopMainUI*>(popup->getParent()) : nullptr; mall && offer) {
+        mall->tryOn(popup, offer);
+    }
 }
 
-void ItemDetaiFuction::shopTryOff(ItemDetailTempNetMsg*) {
-    // TODO(shop): when the popup's parent is a ShopMainUI and the message an ItemDetailShop: its tryOff(popup, message)
+void ItemDetaiFuction::shopTryOff(ItemDetailTempNetMsg* message) {
+    ItemDetail* popup = popup_.get();
+    auto* offer = dynamic_cast<ItemDetailShop*>(message);
+    if (auto* mall = popup ? dynamic_cast<ShopMainUI*>(popup->getParent()) : nullptr; mall && offer) {
+        mall->tryOff(popup, offer);
+    }
 }
 
 void ItemDetaiFuction::LegionShopBuy(ItemDetailTempNetMsg* message, uint64_t id) {

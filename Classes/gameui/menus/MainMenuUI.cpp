@@ -15,6 +15,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/quests/achievements/AchieveUI.h"
+#include "Classes/shop/mall/ShopMainUI.h"
 #include "Classes/territory/TerritoryUI.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/actions/Actions.h"
@@ -165,7 +166,7 @@ void MainMenuUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* com
     }
 }
 
-void MainMenuUI::doFunction(int index, [[maybe_unused]] engine::Point touch) {
+void MainMenuUI::doFunction(int index, engine::Point touch) {
     if (const Entry* entry = findEntry(index);
         entry && !std::ranges::all_of(entry->unlocks, [](uint32_t id) { return UtilExt::canOpenGameUI(id); })) {
         return;
@@ -193,7 +194,7 @@ void MainMenuUI::doFunction(int index, [[maybe_unused]] engine::Point touch) {
             show(LuaCodeExecutor::runFunctionWithReturnChild(kVipForm, kVipForm));
             break;
         case kMall:
-            // TODO(shop): show(ShopMainUI::createShopMainUI(touch))
+            show(ShopMainUI::createShopMainUI(touch));
             break;
         case kSettings:
             LuaCodeExecutor::runFunction("SystemSetMainUI.showSystemSetMainUIForm", 1);

@@ -20,8 +20,7 @@
 // TODO(guild): 510: LegionNode::create(); 553: LegionFortress::create(0); 554: LegionInfoMainUI::create(4);
 // 580: LegionShopUI::create(0); 590: LegionDefendersUI::create()
 //
-// TODO(shop): 800: ShopMainUI::createShopMainUI(the touching point);
-// 2600: NpcTrade::create(*data.npcId, no request, 6), null without an npcId
+// TODO(shop): 2600: NpcTrade::create(*data.npcId, no request, 6), null without an npcId
 //
 // TODO(arena): 1700: ArenaUI::create(); 6000: ArenaRematchUI::create(); 6001: ArenaFinals::create()
 

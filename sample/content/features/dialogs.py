@@ -68,13 +68,14 @@ builder.scene(
 )
 
 
-def dialog(*children):
-    return popup(space(16), canvas("neikuang", w=500, h=170), *children)
+def dialog(*children, **options):
+    return popup(space(16), canvas("neikuang", w=500, h=170), *children, **options)
 
 
 @layout("kuang/ui_tanchu.gui.xml")
 def question():
-    return dialog(buttons(button("but1", look="primary", w=160), button("but2", w=160), gap=60))
+    """The mall lays out its purchase of what is tried on in the frame, "waikuang"."""
+    return dialog(buttons(button("but1", look="primary", w=160), button("but2", w=160), gap=60), body="waikuang")
 
 
 @layout("kuang/ui_tanchu1.gui.xml")

@@ -205,6 +205,7 @@ builder.scene(
     "xuanzhuan",
     builder.sprite(image=dais, position=("50%", "45%")),
     builder.node(member="stand", position=("50%", "45%")),
+    builder.node(member="SBNode1", position=("50%", "45%")),
 )
 
 # Notices

@@ -1,9 +1,154 @@
 """The mall and the player's VIP standing."""
 
+import time
+
+from sample.looks import ITEM_ICONS, MOUNT_OFFSET, Mount, Outfit
+from sample.server.features.bags import FANG, POTION, Item, kind, reward
 from sample.server.kit import *
 
 AREAS = (1, 2, 3, 4)
+"""The mall's tabs, in order: ordinary goods, fashion to try on, limited offers, sundries."""
 HIGHEST_VIP = 10
+MALL = 4
+"""The shop number of the mall in an item's detail."""
+CLOTHES, MOUNT = 4, 0
+"""Where a try-on dresses the avatar."""
+
+ROBE = kind(1901, "Crimson Robe", "mage_vest", quality=3, stack=1, description="Worn at the spring festival.")
+CHAIN = kind(1902, "Knight's Mail", "chain_mail", quality=2, stack=1, description="Polished for parades.")
+PLATE = kind(1903, "Gilded Plate", "plate_armour", quality=4, stack=1, description="Heavy, and worth it.")
+FIRE_BEETLE = kind(1911, "Fire Beetle", "bear", quality=3, stack=1, description="A mount that never tires.")
+FROST_BEETLE = kind(1912, "Frost Beetle", "turtle", quality=4, stack=1, description="Cool in every weather.")
+ELIXIR = kind(1921, "Elixir", "elixir", quality=2, description="Heals everything at once.")
+ETHER = kind(1922, "Ether", "ether", quality=1, description="Restores mana.")
+
+
+@dataclass(frozen=True)
+class Offer:
+    what: object
+    price: int
+    original: int = 0
+    count: int = 1
+    hot: bool = False
+    vip: int = 0
+    tries: tuple = ()
+    """Pairs of a slot and the look shown there; slot 0 is the mount."""
+    limit: int = 0
+    seconds: int = 0
+
+
+OFFERS = {
+    1: [Offer(ELIXIR, 40, 50, hot=True), Offer(POTION, 5, count=10, hot=True)]
+    + [
+        Offer(what, 5 + 3 * number, count=number + 1) for number, what in enumerate([ETHER, FANG, POTION] * 3 + [ETHER])
+    ],
+    2: [
+        Offer(ROBE, 300, 400, hot=True, tries=((CLOTHES, Outfit.CRIMSON_ROBE),)),
+        Offer(CHAIN, 200, tries=((CLOTHES, Outfit.CHAIN),)),
+        Offer(PLATE, 500, vip=1, tries=((CLOTHES, Outfit.PLATE),)),
+        Offer(FIRE_BEETLE, 800, tries=((MOUNT, Mount.FIRE_BEETLE),)),
+        Offer(FROST_BEETLE, 900, 1200, tries=((MOUNT, Mount.FROST_BEETLE),)),
+    ],
+    3: [
+        Offer(ELIXIR, 20, 50, limit=3),
+        Offer(ETHER, 10, 20, seconds=5400),
+        Offer(FANG, 1, 10, limit=1),
+        Offer(POTION, 2, 5, seconds=4),
+    ],
+    4: [Offer(ETHER, 8), Offer(FANG, 12)],
+}
+
+
+@dataclass
+class Mall:
+    bought: dict = field(default_factory=dict)
+    """How many of each limited offer the role has bought, by pack id."""
+    opened: dict = field(default_factory=dict)
+    """When the role first saw each timed offer."""
+
+
+def _pack_id(area, index):
+    return area * 100 + index
+
+
+def _find(pack):
+    area, index = divmod(pack, 100)
+    offers = OFFERS.get(area, [])
+    if not 0 <= index < len(offers):
+        raise Refused("That offer is no longer in the mall.")
+    return offers[index]
+
+
+def _left(mall, pack, offer):
+    return max(offer.limit - mall.bought.get(pack, 0), 0)
+
+
+def _seconds_left(player, mall, pack, offer):
+    started = mall.opened.setdefault(pack, time.time())
+    return max(offer.seconds - int(time.time() - started), 0)
+
+
+def _offer_record(player, pack, offer):
+    mall = player.role[Mall]
+    what = offer.what
+    body = Wire().u32(what.id).u16(pack).str(what.name).u8(what.quality).u32(offer.price, offer.original or offer.price)
+    body.u8(0, offer.hot).u16(ITEM_ICONS[what.icon]).u32(offer.count).u16(offer.vip)
+    body.u32(offer.limit, _left(mall, pack, offer)).u8(offer.seconds > 0)
+    seconds = _seconds_left(player, mall, pack, offer) if offer.seconds else 0
+    return body.u32(seconds, 0, 0)
+
+
+@handles(0x4E02)
+def area_offers(player, request):
+    area = request.i16()
+    offers = OFFERS.get(area, [])
+    records = [_offer_record(player, _pack_id(area, index), offer) for index, offer in enumerate(offers)]
+    return Wire().u16(area).list16(records)
+
+
+@handles(0x4E04)
+def offer_detail(_player, request):
+    offer = _find(request.i16())
+    template = request.i32()
+    if template != offer.what.id:
+        raise Refused("That offer has changed.")
+    tries = Wire().u16(len(offer.tries))
+    for slot, look in offer.tries:
+        tries.u8(slot).u16(look, MOUNT_OFFSET if slot == MOUNT else 0).u32(0)
+    section = Wire().u8(MALL).u32(offer.original or offer.price, offer.price).add(tries)
+    return Item(offer.what.id, offer.count).detail(section)
+
+
+def _sell(player, pack, count=1):
+    offer = _find(pack)
+    mall = player.role[Mall]
+    if player.role.vip < offer.vip:
+        raise Refused(f"That offer asks for VIP level {offer.vip}.")
+    if offer.limit and _left(mall, pack, offer) < count:
+        raise Refused("That offer is sold out.")
+    if offer.seconds and _seconds_left(player, mall, pack, offer) == 0:
+        raise Refused("That offer has ended.")
+    return offer
+
+
+@handles(0x4E06)
+def buy(player, request):
+    pack, count = request.i16(), request.u16()
+    offer = _sell(player, pack, count)
+    pay(player, diamonds=offer.price * count)
+    player.role[Mall].bought[pack] = player.role[Mall].bought.get(pack, 0) + count
+    reward(player, offer.what, offer.count * count)
+    return Wire()
+
+
+@handles(0x4E0A)
+def buy_tried_on(player, request):
+    packs = [request.i16() for _ in range(request.i16())]
+    offers = [_sell(player, pack) for pack in packs]
+    pay(player, diamonds=sum(offer.price for offer in offers))
+    for offer in offers:
+        reward(player, offer.what, offer.count)
+    return Wire()
 
 
 @dataclass

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Classes/gameui/windows/MenuController.h"
+#include "Classes/items/ItemDetailFunctionSource.h"
+#include "Classes/player/records/UserDataListeners.h"
+
+namespace vl {
+class UIScrollView;
+struct Color;
+}  // namespace vl
+namespace ui {
+class UEPFileNode;
+}
+
+namespace velora {
+
+class ItemDetail;
+class ItemDetailShop;
+class ShopAreaDteailNetMsg;
+class ShopItem;
+class ShopTryOn;
+class TryOnData;
+
+/// The mall: four areas of offers bought with diamonds, beside the player's avatar, which can try offers on. Area 1
+/// is the one for trying on, area 2 has offers that run out or end; areas 0 and 3 buy through a scripted form.
+class ShopMainUI : public MenuController, public UserUpdateListener, public ItemDetailFunctionSource {
+public:
+    static constexpr int kTag = 800;
+    enum Area : int8_t { kPlainArea = 0, kTryOnArea = 1, kLimitedArea = 2, kLastArea = 3 };
+
+    /// Null, after asking again, while the mall's areas are not known.
+    static ShopMainUI* createShopMainUI(engine::Point startPoint);
+
+    /// The mall that is open, for its scripted purchase form; null when there is none.
+    static ShopMainUI* getInstance();
+
+    ShopMainUI();
+    ~ShopMainUI() override;
+
+    /// The offer whose detail was opened last, or -1.
+    int getSelectedPackId() const { return selectedPackId_; }
+
+    void setArea(int8_t area);
+    int16_t getAreaId(int8_t area) const;
+    bool checkArea(int8_t area) const { return area == currentArea_; }
+    ShopAreaDteailNetMsg* getShopAreaDteail(int8_t area) const;
+    void refreshShopData();
+    void closeDetial();
+
+    void seleteHotItem(unsigned slot);
+    void seleteNormalItem(unsigned index);
+
+    void updateMoney(int32_t) override {}
+    void updateDiamond(int32_t diamonds) override;
+    void updateVipInfo();
+    void updateCornerInfo(int kind, int value) const;
+    void openRechargeUI();
+
+    tEItemDetaiBtnType bindButton(const std::string& name, ItemDetailTempNetMsg* detail) override;
+    void btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button, ItemDetailTempNetMsg* detail) override;
+    void btnDidClick(MenuController* popup, tEItemDetaiBtnType type, ItemDetailTempNetMsg* detail,
+                     NetMsgListener* listener) override;
+
+    // Trying on, from the item detail: ShopMainUITryOn.cpp
+    void tryOn(ItemDetail* popup, ItemDetailShop* offer);
+    void tryOff(ItemDetail* popup, ItemDetailShop* offer);
+    void resetTryOn();
+    void openTryOnUI();
+    void closeTryOnUI(bool immediately, bool showOpenButton);
+    void updateTryOnPrice() const;
+    void buyTryOnQuery();
+    void showVipLvInfo(int level);
+    void buyTryOn();
+    /// By its place among the offers tried on.
+    void selectTryOnItem(size_t index);
+    ShopTryOn* getTryOn() const { return tryOn_.get(); }
+
+    // The offers: ShopMainUIGrid.cpp
+    void createHotArea(ShopAreaDteailNetMsg* reply);
+    void toggle2LimitTitle(bool limited) const;
+    void createLeftAreaItem(const ShopItem& offer, ui::UEPFileNode* cell) const;
+    void createNormalArea(ShopAreaDteailNetMsg* reply, bool fullRebuild);
+    void onceAddNode(ShopAreaDteailNetMsg* reply, int count);
+    void createItem(ui::UEPFileNode* cell, const ShopItem& offer) const;
+    void updatePage(vl::UIScrollView* view);
+    void update(float seconds) override;
+    void updateTimeLimit(float seconds);
+    static std::string timeConvertString(int seconds);
+    /// The colour of an offer's name.
+    static vl::Color qualityColour(uint8_t quality);
+
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    void onReceived(NormalNetMsg* message) override;
+    void messageAction(ui::UIComponent* component, ui::ActionEvent* event) override;
+    void uiRemoved(UIAppear* appear) override;
+
+private:
+    void createArea(ShopAreaDteailNetMsg* reply, bool fullRebuild);
+    void buildWindow();
+    void addAvatar();
+    void openDetail(const ShopItem& offer);
+    ui::UEPFileNode* cellTemplate() const;
+    void placeCell(engine::Node* cell, size_t index) const;
+    void addDots(size_t count, bool fullRebuild);
+    void layOutPurchase(PopUpUI* popup) const;
+    void createItem(ui::UEPFileNode* cell, const TryOnData& data) const;
+
+    vl::UIScrollView* scrollView_ = nullptr;
+    std::map<int8_t, engine::Ref<ShopAreaDteailNetMsg>> areaDetails_;
+    std::unique_ptr<ShopTryOn> tryOn_;
+    int8_t currentArea_ = kPlainArea;
+    engine::Ref<UIAppear> tryOnAnimation_;
+    engine::Point tryOnStart_;
+    size_t cellsLeft_ = 0;
+    int shownVipLevel_ = 0;
+    float columnWidth_ = 1;
+    bool fullRebuild_ = true;
+    engine::Point startPoint_;
+    /// A copy, since a reload replaces the offers.
+    int selectedPackId_ = -1;
+    engine::Weak<MenuController> buyDetail_;
+    int rows_ = 3;
+    int columns_ = 3;
+};
+
+}  // namespace velora

@@ -1,0 +1,352 @@
+// The mall's offers: two hot ones in a column, the rest in a grid of pages that the player swipes.
+
+#include <cmath>
+
+#include "Classes/app/config/TextId.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/items/ItemShow.h"
+#include "Classes/shop/mall/ShopMainUI.h"
+#include "Classes/shop/records/MallMessages.h"
+#include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/text/StringFormat.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kGrid = "hd";
+constexpr const char* kLimitedCell = "a1";
+constexpr const char* kPlainCell = "b1";
+constexpr const char* kDots = "nk1";
+constexpr const char* kDot = "but1";
+constexpr const char* kSoldOutMark = "bs";
+constexpr const char* kHotCells[] = {"xxk1", "xxk2"};
+
+constexpr TextId kLeftText{TextTable::Shop, 10};
+constexpr TextId kTimeText{TextTable::Shop, 11};
+
+constexpr int kHotIconTag = 1;
+constexpr int kIconTag = 99;
+constexpr float kDotSpacing = 80;
+constexpr float kDragBeforeScroll = 50;
+constexpr float kElasticity = 2;
+constexpr int kHorizontal = 1;
+constexpr int kPerFrame = 2;
+
+constexpr uint32_t kQualityColours[] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
+
+ItemShow* newIcon(engine::Node& holder) {
+    ItemShow* icon = ItemShow::createItemShow(-1, false, holder.getContentSize());
+    icon->setAnchorPoint({0.5f, 0.5f});
+    icon->setPosition({holder.getContentSize().width / 2, holder.getContentSize().height / 2});
+    return icon;
+}
+
+void disableTouch(const ui::NamedComponents& cell, const char* name) {
+    if (vl_uiedit::UEComponent* component = cell.getUENode(name)) {
+        component->setEnable(false);
+    }
+}
+
+}  // namespace
+
+vl::Color ShopMainUI::qualityColour(uint8_t quality) {
+    return UtilExt::getColor(kQualityColours[quality < std::size(kQualityColours) ? quality : 0]);
+}
+
+std::string ShopMainUI::timeConvertString(int seconds) {
+    return vl::stringFormat("{0%02d}:{1%02d}:{2%02d}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+void ShopMainUI::toggle2LimitTitle(bool limited) const {
+    if (getUENode("bt") && getUENode("bt1")) {
+        setShown("bt", !limited);
+        setShown("bt1", limited);
+    }
+}
+
+// Hot offers
+
+void ShopMainUI::createHotArea(ShopAreaDteailNetMsg* reply) {
+    toggle2LimitTitle(false);
+    if (getUENode(kHotCells[0]) && getUENode(kHotCells[1])) {
+        setShown(kHotCells[0], false);
+        setShown(kHotCells[1], false);
+    }
+    for (size_t slot = 0; slot < std::size(kHotCells); ++slot) {
+        ui::UEPFileNode* cell = getUEFileNode(kHotCells[slot]);
+        if (!cell) {
+            continue;
+        }
+        const int16_t index = reply->getHotIndex()[slot];
+        if (index == ShopAreaDteailNetMsg::kNoOffer || static_cast<size_t>(index) >= reply->getShopItemList().size()) {
+            cell->setVisible(false);
+            continue;
+        }
+        cell->setVisible(true);
+        cell->setTag(static_cast<int>(slot));
+        createLeftAreaItem(reply->getShopItemList()[static_cast<size_t>(index)], cell);
+        const ui::Descendants parts(cell);
+        if (parts.getUENode("xcvz1") && parts.getUENode("xcvz2") && parts.getUENode("xcvz3")) {
+            for (const char* name : {"xcvz1", "xcvz2", "xcvz3"}) {
+                parts.setShown(name, false);
+            }
+        }
+    }
+}
+
+void ShopMainUI::createLeftAreaItem(const ShopItem& offer, ui::UEPFileNode* cell) const {
+    const ui::Descendants parts(cell);
+    disableTouch(parts, "totalcontainers");
+    disableTouch(parts, "wp");
+    if (vl_uiedit::UEComponent* holder = parts.getUENode("wp")) {
+        auto* icon = dynamic_cast<ItemShow*>(holder->getChildByTag(kHotIconTag));
+        if (!icon) {
+            icon = newIcon(*holder);
+            holder->addChild(icon, 0, kHotIconTag);
+        }
+        icon->updateItem(offer.getIcon(), static_cast<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
+    }
+    parts.setText("tx3", offer.getOriginalPrice());
+    const bool discount = offer.getPrice() < offer.getOriginalPrice();
+    if (discount) {
+        parts.setText("tx2", offer.getPrice());
+    } else {
+        parts.setText("tx4", offer.getOriginalPrice());
+    }
+    for (const char* name : {"xian", "zs1", "zs2", "tx2", "tx3"}) {
+        parts.setShown(name, discount);
+    }
+    parts.setShown("zs3", !discount);
+    parts.setShown("tx4", !discount);
+    parts.setText("tx1", offer.getName(), qualityColour(offer.getQuality()));
+}
+
+// The grid
+
+ui::UEPFileNode* ShopMainUI::cellTemplate() const {
+    return getUEFileNode(currentArea_ == kLimitedArea ? kLimitedCell : kPlainCell);
+}
+
+void ShopMainUI::placeCell(engine::Node* cell, size_t index) const {
+    const auto rows = static_cast<size_t>(rows_);
+    cell->setPosition({static_cast<float>(index / rows) * columnWidth_ - 2,
+                       static_cast<float>(index % rows) * cell->getContentSize().height});
+}
+
+void ShopMainUI::createNormalArea(ShopAreaDteailNetMsg* reply, bool fullRebuild) {
+    const size_t count = reply->getShopItemListOnlyNormal().size();
+    if (!scrollView_) {
+        const ui::UEPScrollPan* pane = getUEScrollPan(kGrid);
+        scrollView_ = pane ? pane->getUIScrollView() : nullptr;
+        if (!scrollView_) {
+            return;
+        }
+        scrollView_->setMoveComplete(this, &ShopMainUI::updatePage);
+        scrollView_->setViewPortAlignPage(true);
+        scrollView_->setMoveThreshold(kDragBeforeScroll);
+        scrollView_->setPageViewAttribute(true, true, 0.0f);
+        scrollView_->setElasticityTime(kElasticity);
+    }
+    if (engine::Node* dots = getUENode(kDots)) {
+        dots->removeAllChildren(true);
+    }
+    if (fullRebuild) {
+        const engine::Ref<engine::Node> limited(getUEFileNode(kLimitedCell));
+        const engine::Ref<engine::Node> plain(getUEFileNode(kPlainCell));
+        scrollView_->removeAllComponent(true);
+        for (const engine::Ref<engine::Node>& kept : {limited, plain}) {
+            if (kept) {
+                kept->setVisible(false);
+                scrollView_->addComponent(kept.get());
+            }
+        }
+        scrollView_->lookAt(0, 0, true);
+        if (count == 0) {
+            return;
+        }
+        columnWidth_ = scrollView_->getContentSize().width / static_cast<float>(rows_);
+        cellsLeft_ = count;
+        onceAddNode(reply, rows_ * columns_);
+    } else {
+        for (size_t index = 0; index < count; ++index) {
+            const int tag = static_cast<int>(index) + 1;
+            auto* cell = scrollView_->getComponentByTag<ui::UEPFileNode>(tag);
+            if (!cell) {
+                cell =
+                    dynamic_cast<ui::UEPFileNode*>(copyTemplate(cellTemplate() ? cellTemplate()->getName() : "", tag));
+                if (!cell) {
+                    continue;
+                }
+                scrollView_->addComponent(cell);
+            }
+            cell->setVisible(true);
+            createItem(cell, *reply->getShopItemListOnlyNormal()[index]);
+            placeCell(cell, index);
+            cell->setTag(tag);
+        }
+        for (const engine::Ref<engine::Node>& cell : scrollView_->getComponents()) {
+            if (cell->getTag() > static_cast<int>(count)) {
+                cell->setVisible(false);
+            }
+        }
+    }
+    addDots(count, fullRebuild);
+}
+
+void ShopMainUI::addDots(size_t count, bool fullRebuild) {
+    engine::Node* dots = getUENode(kDots);
+    const size_t perPage = static_cast<size_t>(rows_ * columns_);
+    const size_t pages = (count + perPage - 1) / perPage;
+    if (pages < 2 || !dots) {
+        scrollView_->setEnableScrollH(false);
+        scrollView_->setPageIndex(kHorizontal, 0, false);
+        return;
+    }
+    const float width = dots->getContentSize().width;
+    float spacing = kDotSpacing;
+    float offset = std::trunc((width - static_cast<float>(pages - 1) * kDotSpacing) / 2);
+    if (offset < 0) {
+        offset = 0;
+        spacing = std::trunc(width / static_cast<float>(pages - 1));
+    }
+    const int shownPage = fullRebuild ? 0 : scrollView_->getPageIndex(kHorizontal);
+    std::vector<engine::Node*> group;
+    for (size_t page = 0; page < pages; ++page) {
+        auto* dot = dynamic_cast<ui::UEPToggleButton*>(copyTemplate(kDot, static_cast<int>(page)));
+        if (!dot) {
+            continue;
+        }
+        dot->setVisible(true);
+        dot->setAnchorPoint({0.5f, 0.5f});
+        dot->setPosition({static_cast<float>(page) * spacing + offset, dots->getContentSize().height * 0.5f});
+        dot->setChecked(static_cast<int>(page) == shownPage);
+        dots->addChild(dot);
+        group.push_back(dot);
+    }
+    scrollView_->setEnableScrollH(true);
+    if (fullRebuild) {
+        scrollView_->setPageIndex(kHorizontal, 0, false);
+    }
+    ui::UEPToggleButton::mutexCheckedState(group);
+}
+
+void ShopMainUI::onceAddNode(ShopAreaDteailNetMsg* reply, int count) {
+    if (!reply || !scrollView_) {
+        cellsLeft_ = 0;
+        return;
+    }
+    const std::vector<ShopItem*>& offers = reply->getShopItemListOnlyNormal();
+    const ui::UEPFileNode* model = cellTemplate();
+    size_t index = offers.size() - std::min(cellsLeft_, offers.size());
+    int added = 0;
+    for (; index < offers.size() && added < count; ++index, ++added) {
+        const int tag = static_cast<int>(index) + 1;
+        auto* cell = model ? dynamic_cast<ui::UEPFileNode*>(copyTemplate(model->getName(), tag)) : nullptr;
+        if (!cell) {
+            break;
+        }
+        cell->setVisible(true);
+        createItem(cell, *offers[index]);
+        placeCell(cell, index);
+        scrollView_->addComponent(cell);
+        cell->setTag(tag);
+    }
+    cellsLeft_ = model ? cellsLeft_ - std::min<size_t>(cellsLeft_, static_cast<size_t>(added)) : 0;
+}
+
+void ShopMainUI::update(float seconds) {
+    MenuController::update(seconds);
+    if (cellsLeft_ > 0) {
+        onceAddNode(getShopAreaDteail(currentArea_), kPerFrame);
+    }
+}
+
+void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const {
+    const ui::Descendants parts(cell);
+    disableTouch(parts, "totalcontainers");
+    disableTouch(parts, "wp");
+    if (vl_uiedit::UEComponent* holder = parts.getUENode("wp")) {
+        holder->removeChildByTag(kIconTag, true);
+        ItemShow* icon = newIcon(*holder);
+        icon->updateItem(offer.getIcon(), static_cast<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
+        holder->addChild(icon, kIconTag, kIconTag);
+    }
+    parts.setText("tx2", offer.getOriginalPrice());
+    parts.setText("tx1", offer.getName(), qualityColour(offer.getQuality()));
+    if (currentArea_ != kLimitedArea) {
+        return;
+    }
+    parts.setText("tx3", offer.getPrice());
+    const bool discount = offer.getPrice() < offer.getOriginalPrice();
+    for (const char* name : {"xian", "zs1", "tx2"}) {
+        parts.setShown(name, discount);
+    }
+    // Each check that applies writes the limit text, so the last one decides it.
+    parts.setShown(kSoldOutMark, false);
+    if (offer.limitNumA > 0) {
+        if (offer.limitLeftA == 0) {
+            parts.setShown(kSoldOutMark, true);
+        }
+        parts.setText("tx4", kLeftText.format(offer.limitLeftA));
+    }
+    if (offer.isTimeLimit) {
+        if (offer.timeLeft == 0) {
+            parts.setShown(kSoldOutMark, true);
+        }
+        parts.setText("tx4", kTimeText.format(timeConvertString(static_cast<int>(offer.timeLeft))));
+    }
+    if (offer.limitNumB > 0) {
+        if (offer.limitLeftB == 0) {
+            parts.setShown(kSoldOutMark, true);
+        }
+        parts.setText("tx4", kLeftText.format(offer.limitLeftB));
+    }
+}
+
+void ShopMainUI::updateTimeLimit(float) {
+    ShopAreaDteailNetMsg* reply = getShopAreaDteail(currentArea_);
+    if (currentArea_ != kLimitedArea || !reply || !scrollView_) {
+        return;
+    }
+    const std::vector<ShopItem*>& offers = reply->getShopItemListOnlyNormal();
+    for (size_t index = 0; index < offers.size(); ++index) {
+        auto* cell = scrollView_->getComponentByTag<ui::UEPFileNode>(static_cast<int>(index) + 1);
+        if (!cell) {
+            continue;
+        }
+        const ui::Descendants parts(cell);
+        ShopItem& offer = *offers[index];
+        if ((offer.isTimeLimit || offer.limitNumA > 0 || offer.limitNumB > 0) && !parts.getUENode(kSoldOutMark)) {
+            return;
+        }
+        if (offer.isTimeLimit) {
+            parts.setShown(kSoldOutMark, false);
+            if (offer.timeLeft > 0) {
+                --offer.timeLeft;
+                parts.setText("tx4", kTimeText.format(timeConvertString(static_cast<int>(offer.timeLeft))));
+            } else {
+                parts.setShown(kSoldOutMark, true);
+            }
+        }
+        if (offer.limitNumA > 0) {
+            parts.setShown(kSoldOutMark, offer.limitLeftA < 1);
+            parts.setText("tx4", kLeftText.format(offer.limitLeftA));
+        }
+        if (offer.limitNumB > 0) {
+            parts.setShown(kSoldOutMark, offer.limitLeftB < 1);
+            parts.setText("tx4", kLeftText.format(offer.limitLeftB));
+        }
+    }
+}
+
+void ShopMainUI::updatePage(vl::UIScrollView* view) {
+    engine::Node* dots = getUENode(kDots);
+    if (auto* dot =
+            dots ? dynamic_cast<ui::UEPToggleButton*>(dots->getChildByTag(view->getPageIndex(kHorizontal))) : nullptr) {
+        dot->setChecked(true);
+    }
+}
+
+}  // namespace velora

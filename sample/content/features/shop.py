@@ -1,0 +1,133 @@
+"""The mall, with its avatar for trying offers on, and the scripted form that buys an ordinary offer."""
+
+from sample.content.kit import *
+
+texts(
+    4,
+    {
+        3: "Buy everything you are trying on for {0%s}?",
+        4: "Those offers ask for VIP level {0%d}. Recharge to reach it?",
+        10: "{0%d} left",
+        11: "Ends in {0%s}",
+        12: "That offer can no longer be bought.",
+    },
+)
+
+atlas_frames("dongtai", {27: draw.lettering("Try on")})
+DIAMOND = item_icon("diamond", 18)
+SOLD_OUT = draw.lettering("Sold out", size=18)
+STRIKE = draw.blank((34, 2), "#e05040")
+
+
+def price(icon_name, name, **options):
+    return row(image(icon_name, DIAMOND, w=18, h=18), label(name, size=SMALL, w=42), gap=2, **options)
+
+
+def offer(name, button_name, hidden=True, limited=True, struck=1):
+    """A cell of the grid, or of the hot column; the game copies the grid's and fills them all. Outside the limited
+    area a cell shows only the list price, and a hot cell strikes through the second line of prices."""
+    prices = column(
+        price("zs1", "tx2"),
+        price("zs2", "tx3", hidden=not limited),
+        price("zs3", "tx4", hidden=not limited),
+        gap=0,
+    )
+    marks = row(image("xcvz1", None, w=4, h=4), image("xcvz2", None, w=4, h=4), image("xcvz3", None, w=4, h=4))
+    face = card(
+        "totalcontainers",
+        row(
+            canvas("wp", w=48, h=48),
+            column(label("tx1", size=SMALL, h=22), prices, gap=0, w=64),
+            column(button(button_name, "View", w=36, h=34), marks, gap=2),
+            gap=4,
+        ),
+        at(76, 17 + 18 * struck, image("xian", STRIKE, w=34, h=2, hidden=not limited)),
+        at(4, 4, image("bs", SOLD_OUT, hidden=True), "bottom left"),
+        w=164,
+        h=100,
+        pad=4,
+    )
+    return embed(name, face, hidden=hidden, w=164, h=100)
+
+
+@layout("shangcheng/ui_shangcheng_kuang.gui.xml")
+def mall():
+    def tab(name, caption, dot=None, count=None):
+        return row(toggle(name, caption, w=96, h=38), dot and badge(dot, label(count, h=18), hidden=True), gap=0)
+
+    tabs = row(
+        tab("bq1", "Goods", "xbt3", "jb6"),
+        tab("bq2", "Fashion", "xbt1", "jb2"),
+        tab("bq3", "Limited", "xbt2", "jb4"),
+        tab("bq4", "Sundries"),
+        gap=4,
+    )
+    trying = canvas(
+        "wk1",
+        heading("Trying on"),
+        row(text("Total"), image("", DIAMOND, w=18, h=18), label("tlsl1", w=60)),
+        buttons(button("sx", "Reset", w=70), button("ksfb", "Buy all", "primary", w=80), gap=4),
+        button("jtj1", "Hide", w=80),
+        frame=theme.CARD,
+        pad=6,
+        w=170,
+        h=230,
+        touch=True,
+    )
+    hot = canvas(
+        "hot_column",
+        label("bt", "Hot offers"),
+        label("bt1", "Ends soon", hidden=True),
+        offer("xxk1", "rmbt1", hidden=False, struck=2),
+        offer("xxk2", "rmbt1", hidden=False, struck=2),
+        at(-200, 30, trying),
+        w=170,
+        h=340,
+        clip=True,
+    )
+    grid = column(
+        scroll("hd", offer("a1", "bt1"), offer("b1", "bt1", limited=False), horizontal=True, w=492, h=300, gap=0),
+        stack(canvas("nk1", w=492, h=30), toggle("but1", "", w=22, h=22, hidden=True)),
+        gap=4,
+    )
+    standing = column(
+        image("dw", None, w=160, h=250),
+        button("anjt1", "Try on", w=100, hidden=True),
+        row(text("Diamonds"), label("sz1", w=70)),
+        row(text("VIP"), label("lv1", w=40)),
+        button("gm1", "Recharge", "primary", w=120),
+        align="centre",
+        gap=4,
+    )
+    return window("Mall", tabs, row(hot, panel("", grid, pad=4), standing, gap=8, align="start"), **FULL)
+
+
+@layout("shangcheng/ui_goumai.gui.xml")
+def purchase():
+    return window(
+        "Buy",
+        text("Buy this offer for the price shown?"),
+        buttons(button("buy", "Buy", "primary", w=120), button("back", "Back", w=120)),
+        close=None,
+        w=420,
+    )
+
+
+script_function(
+    "ShopBuyPop.showUIForm",
+    """
+    local form = VLForm:new("shangcheng/ui_goumai.gui.xml")
+    form:addManage(name)
+    form:findComponent("buy").eventTouched:addScriptHandler(function()
+        local mall = ShopMainUI:getInstance()
+        if mall ~= nil and mall:getSelectedPackId() >= 0 then
+            NewSendHandler:sendNetMsg(ShopBuyNetMsg:new(mall:getSelectedPackId(), 1), nil, true, true)
+        end
+        form:destory()
+    end)
+    form:findComponent("back").eventTouched:addScriptHandler(function()
+        form:destory()
+    end)
+    """,
+    parameters="name",
+)

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/mall/ShopMainUI.h"
+#include "Classes/shop/mall/ShopTryOn.h"
+#include "Classes/shop/records/MallMessages.h"
+#include "Classes/shop/records/ShopAreaNetMsg.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/ItemWire.h"
+#include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using testing::Contains;
+
+struct Offer {
+    uint16_t pack = 1;
+    bool hot = false;
+    uint32_t limitA = 0, leftA = 0;
+    bool timed = false;
+    uint32_t seconds = 0;
+};
+
+Wire area(uint16_t id, const std::vector<Offer>& offers) {
+    Wire body = Wire().u16(id).u16(offers.size());
+    for (const Offer& offer : offers) {
+        body.u32(100).u16(offer.pack).str("Ether").u8(1).u32(8).u32(10).u8(0).u8(offer.hot).u16(1).u32(1).u16(0);
+        body.u32(offer.limitA).u32(offer.leftA).u8(offer.timed).u32(offer.seconds).u32(0).u32(0);
+    }
+    return body;
+}
+
+std::vector<Offer> plainOffers(uint16_t count) {
+    std::vector<Offer> offers;
+    for (uint16_t pack = 1; pack <= count; ++pack) {
+        offers.push_back({.pack = pack});
+    }
+    return offers;
+}
+
+class MallTest : public rig::GameTest {
+protected:
+    ShopMainUI* openMall(const std::vector<Offer>& offers) {
+        if (rig::player().getShopArea()->getAreaNum() == 0) {
+            EXPECT_EQ(ShopMainUI::createShopMainUI({}), nullptr);
+            server.expect(0x4E00);
+            server.reply(0x4E01, Wire().u16(3).u16(7).u16(8).u16(9));
+        }
+        ShopMainUI* mall = open(ShopMainUI::createShopMainUI({}));
+        server.expect(0x4E02, Wire().u16(7));
+        server.reply(0x4E03, area(7, offers));
+        settle();
+        return mall;
+    }
+
+    static vl::UIScrollView* grid() { return node<ui::UEPScrollPan>("hd")->getUIScrollView(); }
+};
+
+TEST_F(MallTest, OpensOnceTheAreasAreKnownAndPlacesAPageAtOnceAndTheRestLater) {
+    ShopMainUI* mall = openMall({});
+    const size_t templates = grid()->getComponents().size();
+    std::vector<Offer> offers = plainOffers(10);
+    offers.insert(offers.begin(), Offer{.pack = 40, .hot = true});
+
+    tap("bq2");
+    server.expect(0x4E02, Wire().u16(8));
+    server.reply(0x4E03, area(8, offers));
+    EXPECT_EQ(grid()->getComponents().size(), templates + 9);
+    frames();
+    EXPECT_EQ(grid()->getComponents().size(), templates + 10);
+    EXPECT_EQ(count("nk1/but1"), 2u);
+    EXPECT_TRUE(sees("xxk1"));
+    EXPECT_FALSE(sees("xxk2"));
+    // The tenth offer starts the second page.
+    EXPECT_FLOAT_EQ(grid()->getComponentByTag(10)->getPositionX(), grid()->getContentSize().width - 2);
+
+    tap("bq4");  // beyond the three areas
+    server.expect(0x4E02, Wire().u16(0));
+    EXPECT_FALSE(mall->checkArea(ShopMainUI::kTryOnArea));
+}
+
+TEST_F(MallTest, TheLimitedAreaCountsDownAndRefusesWhatIsGone) {
+    ShopMainUI* mall = openMall({});
+    tap("bq3");
+    server.expect(0x4E02, Wire().u16(9));
+    server.reply(0x4E03, area(9, {{.pack = 1, .timed = true, .seconds = 2}, {.pack = 2, .limitA = 5, .leftA = 0}}));
+    frames();
+    EXPECT_THAT(texts("tx4"), Contains("Ends in 00:00:02"));
+    EXPECT_THAT(texts("tx4"), Contains("0 left"));
+
+    frames(46);
+    EXPECT_THAT(texts("tx4"), Contains("Ends in 00:00:01"));
+    frames(92);
+    EXPECT_EQ(count("bs"), 2u);
+
+    mall->seleteNormalItem(1);
+    EXPECT_EQ(warning(), "That offer can no longer be bought.");
+    server.expectNothing();
+}
+
+TEST_F(MallTest, APurchaseReloadsTheAreaWithoutASpinnerAndKeepsThePage) {
+    openMall(plainOffers(12));
+    grid()->setPageIndex(1, 1, false);
+    frames();
+
+    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(3, 1));
+    server.expect(0x4E06, Wire().u16(3).u16(1));
+    server.reply(0x4E07);
+    server.expect(0x4E02, Wire().u16(7));
+    server.reply(0x4E03, area(7, plainOffers(11)));
+    frames();
+
+    EXPECT_EQ(grid()->getPageIndex(1), 1);
+    EXPECT_TRUE(node<ui::UEPToggleButton>("nk1/but1[1]")->getSelected());
+    EXPECT_FALSE(grid()->getComponentByTag(12)->isVisible());
+}
+
+// Trying on
+
+Wire detail(std::vector<std::pair<uint8_t, uint16_t>> looks, uint32_t price) {
+    Wire body = rig::WireItem{.name = "Robe"}.detailHead().zeros(9).u8(4).u32(price).u32(price).u16(looks.size());
+    for (const auto& [slot, look] : looks) {
+        body.u8(slot).u16(look).u16(4).u32(0);
+    }
+    return body;
+}
+
+engine::Ref<ItemDetailShop> offer(int16_t pack, std::vector<std::pair<uint8_t, uint16_t>> looks, uint32_t price,
+                                  int8_t vip = 0) {
+    return rig::decode<ItemDetailShop>(detail(std::move(looks), price), pack, 100, vip, 1);
+}
+
+TEST(ShopTryOnTest, ASlotHoldsOneOfferAndResetRestoresTheBareLook) {
+    rig::player();
+    ShopTryOn model(nullptr);
+    EXPECT_TRUE(model.tryOn(*offer(1, {{4, 5}}, 300)));
+    EXPECT_FALSE(model.tryOn(*offer(1, {{4, 5}}, 300)));
+    EXPECT_TRUE(model.tryOn(*offer(2, {{4, 6}}, 200)));
+    EXPECT_EQ(model.getTotalNum(), 1u);
+    EXPECT_EQ(model.getTotalPrice(), 200u);
+    EXPECT_EQ(model.shownLook().getEquipArray()[4], 6u);
+
+    // One offer on two slots takes off both that use them.
+    EXPECT_TRUE(model.tryOn(*offer(3, {{3, 1}}, 10)));
+    EXPECT_TRUE(model.tryOn(*offer(4, {{3, 2}, {4, 2}}, 50)));
+    EXPECT_EQ(model.getTotalId(), std::vector<int16_t>{4});
+
+    EXPECT_TRUE(model.tryOn(*offer(5, {{0, 3}}, 800)));
+    EXPECT_EQ(model.shownLook().getHorseId(), 3u);
+    EXPECT_EQ(model.shownLook().getHorseOffset(), 4);
+    EXPECT_FALSE(model.tryOff(*offer(9, {{0, 3}}, 800)));
+
+    model.resetTryOn();
+    EXPECT_EQ(model.getTotalNum(), 0u);
+    EXPECT_EQ(model.getTotalPrice(), 0u);
+    EXPECT_EQ(model.shownLook().getHorseId(), 0u);
+    EXPECT_EQ(model.shownLook().getEquipArray()[4], 0u);
+}
+
+TEST(ShopTryOnTest, TheHighestLevelAskedForIsWhatThePlayerLacks) {
+    rig::player();
+    ShopTryOn model(nullptr);
+    model.tryOn(*offer(1, {{3, 1}}, 10, 0));
+    model.tryOn(*offer(2, {{4, 1}}, 10, 3));
+    model.tryOn(*offer(3, {{5, 1}}, 10, 1));
+    EXPECT_EQ(model.checkVIP(), 3);
+}
+
+}  // namespace
+}  // namespace velora
