@@ -84,3 +84,13 @@ TEST_F(WidgetBindingsTest, AScriptShowsTheStartUpMessageBox) {
 }
 
 }  // namespace
+
+TEST_F(WidgetBindingsTest, AScriptWalksTheElementsOfALayout) {
+    EXPECT_EQ(
+        runLua(R"(local root = UEEditDecode:getInstance():createFromFile("sample/gallery.gui.xml"):getXmlNode()
+        local first = root:getChild(0)
+        return root:getName(), root:childCount(), first:getName(), first:getParent():getName(),
+            root:getChild(root:childCount()) == nil, root:getChild(-1) == nil, root:findChild("childs") == first,
+            root:findChild("nothing such") == nil, root:getAttribute("nothing such"))"),
+        "com.vista2d.studio.ui.edit.gui.UERoot 1 childs com.vista2d.studio.ui.edit.gui.UERoot true true true true ");
+}
