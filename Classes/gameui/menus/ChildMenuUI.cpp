@@ -8,6 +8,9 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/RoleBag.h"
+#include "Classes/mounts/HorseController.h"
+#include "Classes/mounts/HorseDeblockingUI.h"
+#include "Classes/mounts/HorseUI.h"
 #include "Classes/pets/PetSpriteMange.h"
 #include "Classes/player/attributes/PersonalAttributeUI.h"
 #include "Classes/player/records/UserData.h"
@@ -207,8 +210,12 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
         case kChat:
             return ChatRoom::createChatRoom();
 
-        // TODO(mounts): case kMounts: the HorseController's setHorseDeblockingUINULL(), then its createHorseUI();
-        // kMountUnlocking: setHorseUINULL(), then createHorseDeblockingUI()
+        case kMounts:
+            HorseController::getInstance()->setHorseDeblockingUINULL();
+            return HorseController::getInstance()->createHorseUI();
+        case kMountUnlocking:
+            HorseController::getInstance()->setHorseUINULL();
+            return HorseController::getInstance()->createHorseDeblockingUI();
         default:
             return nullptr;
     }
@@ -245,7 +252,9 @@ void ChildMenuUI::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UEComponent* 
 
 void ChildMenuUI::close() {
     setClosed();
-    // TODO(mounts): HorseController::release(), if there is one
+    if (HorseController::hasInstance()) {
+        HorseController::getInstance()->release();
+    }
     if (mainIndex_ == kPetFrame) {
         PetSpriteMange::destoryInstance();
     }

@@ -1,0 +1,193 @@
+#include "Classes/mounts/HorseController.h"
+
+#include <algorithm>
+
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/mounts/HorseDeblockingDetail.h"
+#include "Classes/mounts/HorseDeblockingStrenghen.h"
+#include "Classes/mounts/HorseDeblockingUI.h"
+#include "Classes/mounts/HorseUI.h"
+#include "Classes/mounts/records/HorseMessages.h"
+#include "Classes/net/NewSendHandler.h"
+
+namespace velora {
+namespace {
+
+HorseController* instance = nullptr;
+
+}  // namespace
+
+HorseMessage::~HorseMessage() {
+    NewSendHandler::removeNetMsgListener(this);
+}
+
+void HorseMessage::sendHorseData(NormalNetMsg* message, bool wait) {
+    NewSendHandler::sendNetMsg(message, this, wait, true);
+}
+
+bool HorseMessage::isLockAtt(int pos) const {
+    return std::ranges::any_of(locks_, [pos](uint32_t lock) { return static_cast<int>(lock) == pos; });
+}
+
+void HorseMessage::onReceived(NormalNetMsg* message) {
+    if (!message->succeeded()) {
+        if (!message->getWarningText().empty()) {
+            warn(message->getWarningText());
+        }
+        return;
+    }
+    HorseController& controller = *HorseController::getInstance();
+    HorseData& store = *controller.getHorseData();
+    HorseUI* main = controller.getHorseUI();
+    HorseDeblockingUI* unlocking = controller.getDeblockingUI();
+    if (auto* data = message->as<HorseDataNetMsg>()) {
+        store.initData(data->getHorseData());
+        if (main) {
+            main->initUiData(data->getIsNeedPlaySound());
+        }
+        if (unlocking) {
+            unlocking->initUiData(data->getIsNeedPlaySound());
+        }
+    } else if (message->as<HorseChangeSkinNetMsg>() || message->as<HorseChangeNetMsg>()) {
+        auto* again = new HorseDataNetMsg;
+        again->setIsNeedPlaySound(true);
+        sendHorseData(again, true);
+    } else if (auto* trained = message->as<HorseTrainedUiNetMsg>()) {
+        store.setTraUiData(trained->getHorseTrainedAtt());
+        if (main) {
+            main->updateTrainedUI(false);
+        }
+    } else if (message->as<HorseTrainedNetMsg>()) {
+        setTraUpdateAtt(message);
+        if (main) {
+            main->updateUiData();
+            main->updateTrainedUI(true);
+        }
+    } else if (auto* overview = message->as<HorseDeblockingHandleNetMsg>()) {
+        store.setHorseDeblocking(overview->getHorseDeblocking());
+        if (unlocking) {
+            unlocking->initHorseDeblockingInfo();
+        }
+    } else if (auto* detail = message->as<HorseDeblockingDetailHandleNetMsg>()) {
+        store.setHorseDeblockingDetail(detail->getHorseDeblockingDetail());
+        if (HorseDeblockingDetail* screen = controller.getHorseDeblockingDetail()) {
+            screen->updateUI();
+        }
+    } else if (message->as<HorseDeblockingReqHandleNetMsg>()) {
+        sendHorseData(new HorseDeblockingDetailHandleNetMsg, true);
+    } else if (auto* reroll = message->as<HorseXiLianUIHandleNetMsg>()) {
+        store.setHorseXiLianInfo(reroll->getHorseXiLianInfo());
+        if (HorseDeblockingStrenghen* window = controller.getHorseDeblockingStrenghen()) {
+            window->updateUI();
+        }
+    } else if (message->as<HorseXiLianReqHandleNetMsg>()) {
+        sendHorseData(new HorseXiLianUIHandleNetMsg, true);
+    }
+}
+
+void HorseMessage::setTraUpdateAtt(NormalNetMsg* message) {
+    const auto* reply = message->as<HorseTrainedNetMsg>();
+    if (!reply) {
+        return;
+    }
+    HorseData& store = *HorseController::getInstance()->getHorseData();
+    _HORSE_DATA data = store.getAllData();
+    data.power = reply->getHorsePower();
+    _HORSE_TRA_ATT& trained = data.traAtt;
+    trained.canUseCommon = reply->getCanUseCommon();
+    trained.canUseHigh = reply->getCanUseHigh();
+    trained.highNeedDiamond = reply->getHighNeedDiamond();
+    trained.isMaxQuality = reply->getIsMaxQuality();
+    trained.commonMetalCount = reply->getCommonMetalCount();
+    trained.highMetalCount = reply->getHighMetalCount();
+    data.secondAtts = reply->getAttVec();
+    if (reply->getAttId().empty() || reply->getUpdataVal().empty()) {
+        return;
+    }
+    trained.newValues.clear();
+    trained.critFlags.clear();
+    const auto& ids = reply->getAttId();
+    const auto& values = reply->getUpdataVal();
+    const auto& critical = reply->getAttIsCrib();
+    for (size_t row = 0; row < ids.size(); ++row) {
+        for (const uint32_t id : trained.attIds) {
+            if (id == ids[row] && row < values.size() && row < critical.size()) {
+                trained.newValues.push_back(values[row]);
+                trained.critFlags.push_back(critical[row]);
+            }
+        }
+    }
+    store.initData(data);
+}
+
+HorseController* HorseController::getInstance() {
+    if (!instance) {
+        instance = new HorseController;
+    }
+    return instance;
+}
+
+bool HorseController::hasInstance() {
+    return instance != nullptr;
+}
+
+void HorseController::release() {
+    // The one place that ends the instance; the mount menu calls it on closing.
+    if (instance == this) {
+        instance = nullptr;
+    }
+    delete this;
+}
+
+HorseController::~HorseController() = default;
+
+HorseData* HorseController::getHorseData() {
+    if (!data_) {
+        data_ = std::make_unique<HorseData>();
+    }
+    return data_.get();
+}
+
+HorseMessage* HorseController::getHorseMsg() {
+    if (!hub_) {
+        hub_ = std::make_unique<HorseMessage>();
+    }
+    return hub_.get();
+}
+
+HorseUI* HorseController::createHorseUI() {
+    unlocking_ = nullptr;
+    if (!main_) {
+        main_ = HorseUI::create();
+    }
+    return main_;
+}
+
+HorseDeblockingUI* HorseController::createHorseDeblockingUI() {
+    main_ = nullptr;
+    if (!unlocking_) {
+        unlocking_ = HorseDeblockingUI::create();
+    }
+    return unlocking_;
+}
+
+HorseDeblockingDetail* HorseController::createHorseDeblockingDetail(int position) {
+    if (!detail_) {
+        detail_ = HorseDeblockingDetail::create(position);
+    }
+    return detail_;
+}
+
+HorseDeblockingStrenghen* HorseController::createHorseDeblockingStrenghen() {
+    if (!reroll_) {
+        reroll_ = HorseDeblockingStrenghen::create();
+    }
+    return reroll_;
+}
+
+uint32_t HorseController::selectedSkinId() {
+    const HorseUI* main = HorseUI::getInstance();
+    return main ? main->getHorseSkinId() : 0;
+}
+
+}  // namespace velora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/gameui/windows/MenuController.h"
+
+namespace ui {
+class UEPButton;
+class UEPCanvas;
+class UEPFileNode;
+}  // namespace ui
+
+namespace velora {
+
+struct _HORSE_SKIN;
+
+/// A pop-up list of the player's mounts, sliding in from the side: an owned one is chosen, one not owned is shown on
+/// the main screen's stand.
+class HorseList : public MenuController {
+public:
+    static HorseList* create();
+
+    HorseList();
+    bool init() override;
+    void appearDone(UIAppear* appear) override;
+
+    void createListItem();
+    void setListItemData(ui::UEPFileNode* entry, const _HORSE_SKIN& skin, const std::string& previousName, int index);
+    void drawIcon(ui::UEPCanvas* canvas, const _HORSE_SKIN& skin);
+
+    engine::Node* getPlayerHelpNode(const std::string& name) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+
+private:
+    int selectedIndex_ = -1;
+    engine::Weak<ui::UEPButton> pressed_;
+};
+
+}  // namespace velora

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/mounts/HorseStandPage.h"
+
+namespace ui {
+class SimpleAnimat;
+class UEPFileNode;
+}  // namespace ui
+
+namespace velora {
+
+/// The mount page: the player's mounts in a list, the chosen one on a stand with the rider, its power, riding and
+/// trying, the training of its four attributes and the way to advance it. Replies reach it through the hub.
+class HorseUI : public HorseStandPage {
+public:
+    static HorseUI* create();
+    /// The screen made last, while it lives.
+    static HorseUI* getInstance();
+
+    HorseUI();
+    bool init() override;
+
+    /// The mount data has been stored: power, figure and list, then the trained attributes are asked for.
+    void initUiData(bool playSound);
+    /// Puts a mount on the figure on the stand, with the rider or alone.
+    void changeHorse(int avatarId, int riderOffset, uint32_t effectId, bool playEffect, bool onlyHorse);
+    /// The selected mount; 0 without one.
+    uint32_t getHorseSkinId() const;
+    void setButtonState(uint8_t state);
+    void updateHorseList(bool playEffect);
+    /// Does nothing.
+    void setHorseState() {}
+
+    // The training panel: HorseUITraining.cpp.
+    /// Draws the panel from the stored data; with `playSound` it follows a training.
+    void updateTrainedUI(bool playSound);
+    /// Hides the panel for a mount that is not owned.
+    void setTrainBtnsState(bool hide);
+    void drawAttExpBar(const std::string& row, const std::string& canvas, int value, int max, float fullWidth);
+    void resetNetWait(float) { networkWait_ = false; }
+    void resetCriWait(float) { criticalWait_ = false; }
+    bool isTouchLocked() const { return networkWait_ || criticalWait_; }
+
+    engine::Node* getPlayerHelpNode(const std::string& name) override;
+    void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+
+private:
+    void selectEntry(vl::UICompoment* component);
+    void ride(vl::UICompoment* component);
+    void train(uint8_t kind);
+    void confirmHighTraining();
+    void drawSecondAttributes(const struct _HORSE_DATA& data) const;
+    vl::UIScrollView* mountList() const;
+
+    engine::Weak<ui::SimpleAnimat> changeEffect_;
+    unsigned mountSound_ = 0;
+    int selectedIndex_ = -1;
+    std::vector<engine::Weak<ui::UEPFileNode>> entries_;
+    bool allFull_ = false;
+    bool criticalWait_ = false;
+    bool networkWait_ = false;
+};
+
+}  // namespace velora
