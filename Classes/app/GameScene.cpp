@@ -27,6 +27,8 @@
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/voice/VoiceRequest.h"
+#include "Classes/story/guide/PlayerHelpExecutor.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
@@ -270,7 +272,9 @@ void GameScene::tick(float seconds) {
     if (ServerExecutor* executor = record().getServerExecutor()) {
         executor->update(seconds);
     }
-    // TODO(story): if the record has a PlayerHelpExecutor, its update(seconds)
+    if (PlayerHelpExecutor* guide = record().getPlayerHelpExecutor()) {
+        guide->update(seconds);
+    }
     checkConnection();
 }
 
@@ -282,7 +286,7 @@ void GameScene::onExit() {
     if (record().isPlayerHelpMode()) {
         record().setPlayerHelpOver(false);
     }
-    // TODO(story): PlayerHelpTrigger::clearLvUpHelp()
+    PlayerHelpTrigger::getInstance()->clearLvUpHelp();
     unschedule(&GameScene::pingServer);
     MainController::getInstance()->setClearFlag(false);
     Scene::onExit();

@@ -21,6 +21,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/records/ChatManager.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/strengthen/records/StrengthenCache.h"
 #include "Classes/update/scenes/DownloadScene.h"
 #include "Classes/update/scenes/SlicedDownloadScene.h"
@@ -145,7 +146,7 @@ void MainController::backToLoginScene(int page) {
     if (page == kHomePage) {
         accountData_->clearCurLoginInfo();
     }
-    // TODO(story): PlayerHelpTrigger::clearPlayerHelp()
+    PlayerHelpTrigger::getInstance()->clearPlayerHelp();
     Director::instance().replaceScene(LoginScene::createScene(page));
 }
 

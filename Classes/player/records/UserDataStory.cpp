@@ -9,6 +9,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "Classes/player/EntityId.h"
+#include "Classes/story/guide/PlayerHelpExecutor.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Scheduler.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -18,6 +19,8 @@ namespace velora {
 namespace {
 
 constexpr float kStoryDelay = 2;
+/// Guides below this id are forced.
+constexpr uint32_t kFirstOptionalHelp = 50000;
 
 /// Whether the script exists. The player is told if it does not.
 bool checkScript(const std::string& path, const char* failureTitle) {
@@ -100,24 +103,27 @@ void UserData::createTempUserUnitId() {
     EntityId::setType(userId_, EntityId::kPlayer);
 }
 
-bool UserData::isPlayerHelpMode(uint8_t kind, [[maybe_unused]] uint8_t helpType) const {
+bool UserData::isPlayerHelpMode(uint8_t kind, uint8_t helpType) const {
     if (!playerHelpExecutor_) {
         return false;
     }
-    // TODO(story): also accept kForcedHelp for a forced guide and kOptionalHelp for another; then require that helpType
-    // is 0 or the executor's help type
-    return kind == kAnyHelp;
+    const bool forced = playerHelpExecutor_->getForcepHelp();
+    const bool accepted = kind == kAnyHelp || (kind == kForcedHelp && forced) || (kind == kOptionalHelp && !forced);
+    // The executor keeps the kind of guide as a flag, so every kind but 0 is the same.
+    return accepted && (helpType == 0 || playerHelpExecutor_->getHelpType());
 }
 
-void UserData::setPlayerHelpExecutor(uint32_t helpId, [[maybe_unused]] uint8_t helpType) {
+void UserData::setPlayerHelpExecutor(uint32_t helpId, uint8_t helpType) {
     if (isPlayerHelpMode() || isStoryMode()) {
         return;
     }
     helpId_ = helpId;
     const std::string path = vl::stringFormat("helplua/help{0%d}.lua", helpId);
     if (checkScript(path, "init player help failed")) {
-        // TODO(story): playerHelpExecutor_ = a new PlayerHelpExecutor(this, helpId, path); its
-        // setForcepHelp(helpId < 50000), setHelpType(helpType != 0) and start()
+        playerHelpExecutor_ = engine::Ref<PlayerHelpExecutor>::adopt(new PlayerHelpExecutor(this, helpId, path));
+        playerHelpExecutor_->setForcepHelp(helpId < kFirstOptionalHelp);
+        playerHelpExecutor_->setHelpType(helpType != 0);
+        playerHelpExecutor_->start();
     }
 }
 
@@ -131,7 +137,7 @@ void UserData::setPlayerHelpOver(bool send) {
 
 void UserData::skipNonForceHelp(uint32_t helpId) {
     if (isPlayerHelpMode(kOptionalHelp) && helpId == helpId_) {
-        // TODO(story): playerHelpExecutor_->setOver(false)
+        playerHelpExecutor_->setOver(false);
     }
 }
 

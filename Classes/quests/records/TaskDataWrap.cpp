@@ -15,6 +15,7 @@
 #include "Classes/quests/records/TaskAutoRunListener.h"
 #include "Classes/quests/records/TaskMessages.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/world/GameWorld.h"
 
 namespace velora {
@@ -144,7 +145,7 @@ void TaskDataWrap::reqCompleteTaskById(uint32_t id) {
 
 void TaskDataWrap::reqGiveUpTaskById(uint32_t id) {
     NewSendHandler::sendNetMsg(new NetMsgGiveUpTask(id), this, true, true);
-    // TODO(story): PlayerHelpTrigger::removeTaskHelp(id)
+    PlayerHelpTrigger::getInstance()->removeTaskHelp(id);
 }
 
 void TaskDataWrap::onReceived(NormalNetMsg* message) {

@@ -17,6 +17,7 @@
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
 #include "Classes/quests/tasks/TaskFrame.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotifications.h"
@@ -212,7 +213,7 @@ void TaskMenu_MainUIList::addOneTaskToScroll(const TaskData& task, int index) {
     }
     row.setShown(kGoButton, true);
     if (task.helpId != 0 && !quests::record().getDemoStory()) {
-        // TODO(story): PlayerHelpTrigger::getInstance()->addTaskHelp(&task)
+        PlayerHelpTrigger::getInstance()->addTaskHelp(&task);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/tasks/TaskMenu_MainUIPop.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/world/MapType.h"
 #include "platform/engine/scene/Scheduler.h"
 
@@ -50,7 +51,7 @@ void TaskPopMenuManager::popfront() {
 }
 
 void TaskPopMenuManager::svc() {
-    // TODO(story): PlayerHelpTrigger::getInstance()->tryToDoPlayerHelp()
+    PlayerHelpTrigger::getInstance()->tryToDoPlayerHelp();
     if (getIsPoped() || !isWaitToPop() || quests::record().isStoryMode()) {
         return;
     }
@@ -87,7 +88,7 @@ void TaskPopMenuManager::playStory(TaskData& task, const std::string& story, int
         record.setStoryExecutor(path, true, 0, GameScene::getInstance(), this, false);
     }
     if (task.helpId != 0) {
-        // TODO(story): PlayerHelpTrigger::getInstance()->addTaskHelp(&task)
+        PlayerHelpTrigger::getInstance()->addTaskHelp(&task);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/VipStandingMessages.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/units/avatars/MercenarySprite.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/world/GameWorld.h"
@@ -187,8 +188,8 @@ private:
 
     void onNewFeature(NewFeatureNetMsg& notice) { record_.setNewFunctionData(notice.featureId); }
 
-    void onGuide([[maybe_unused]] PlayerHelpStartNetMsg& start) {
-        // TODO(story): PlayerHelpTrigger::getInstance()->addLevelUpHelp(start.getScriptId())
+    void onGuide(PlayerHelpStartNetMsg& start) {
+        PlayerHelpTrigger::getInstance()->addLevelUpHelp(start.getScriptId());
     }
 
     void onNotifySwitches(GetSystemNotifyConfigNetMsg& reply) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "Classes/story/guide/records/PlayerHelpRect.h"
+#include "Classes/story/guide/steps/PlayerHelpFactory.h"
+#include "velorasoft/graphics/texture/VLTexture2D.h"
+
+namespace engine {
+class Image;
+}
+
+namespace velora {
+
+/// Darkens the whole screen but for a clear hole round the item that the player is to touch.
+class PFBlackScreen : public PlayerHelpFactory, public vl::VLTexture2DListener {
+public:
+    static PFBlackScreen* createPFBlackScreen() { return engine::make<PFBlackScreen>(); }
+    PFBlackScreen();
+    ~PFBlackScreen() override;
+
+    void draw() override;
+    void initFactory() override;
+    /// Fills the texture again after the GL context was lost.
+    bool onContentReload(vl::VLTexture2D* texture) override;
+
+    /// Null where nothing is drawn.
+    const engine::Image* getImage() const { return image_.get(); }
+
+private:
+    std::unique_ptr<vl::VLTexture2D> texture_;
+    std::unique_ptr<engine::Image> image_;
+    PlayerHelpRect offsetRect_;
+};
+
+}  // namespace velora

@@ -1,0 +1,163 @@
+#include "Classes/story/guide/steps/PFShowDialog.h"
+
+#include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/story/guide/records/PlayerHelpEvents.h"
+#include "Classes/world/GameWorld.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "ui/resources/UIResourcesManage.h"
+#include "velorasoft/core/text/StringFormat.h"
+#include "velorasoft/text/TextAttribute.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kPanelPicture = "big_picture/a19.png";
+constexpr uint16_t kPanelClip = 53;
+constexpr const char* kHeroHead = "ui_edit/res/big_picture/npc/role_{0%d}_{1%d}.png";
+constexpr const char* kNpcHead = "ui_edit/res/big_picture/npc/npc_{0%d}.png";
+constexpr int kHeroHeadId = -1;
+constexpr int kHeadOnTheRight = 2;
+constexpr int kHeadTag = 103;
+constexpr int kTextTag = 104;
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kExtraSeconds = 0.5f;
+constexpr int kTextBorder = 8;
+constexpr float kTextTop = 45;
+constexpr float kTextLeftOnTheRight = 10;
+constexpr float kFontSize = 24;
+constexpr int kCharactersPerFrame = 2;
+constexpr int kTalkingMusicVolume = 40;
+constexpr int kFullMusicVolume = 100;
+constexpr int kLayerPriority = -128;
+
+std::string headPicture(int headPicId) {
+    if (headPicId == 0) {
+        return {};
+    }
+    if (headPicId == kHeroHeadId) {
+        const GameWorld* world = GameWorld::current();
+        const User* hero = world ? world->user.get() : nullptr;
+        return hero ? vl::stringFormat(kHeroHead, hero->getPro(), hero->getGender()) : std::string();
+    }
+    return vl::stringFormat(kNpcHead, headPicId);
+}
+
+}  // namespace
+
+size_t PFShowDialog::characterLength(const std::string& text, size_t position) {
+    const auto lead = static_cast<unsigned char>(text[position]);
+    size_t length = 1;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+    }
+    return std::min(length, text.size() - position);
+}
+
+void PFShowDialog::initFactory() {
+    const auto* dialog = eventAs<PHEShowDialog>();
+    if (!dialog) {
+        PlayerHelpFactory::initFactory();
+        return;
+    }
+    time_ = dialog->getSoundTime() + kExtraSeconds;
+    dialogText_ = dialog->getDialogStr();
+    soundName_ = dialog->getSoundName();
+    setEnable(dialog->getIsNeedWait(), kLayerPriority, true);
+    if (dialogText_.empty()) {
+        playTalkSound();
+    } else {
+        buildPanel(dialog->getHeadPicId(), dialog->getHeadPicPos());
+    }
+    PlayerHelpFactory::initFactory();
+}
+
+void PFShowDialog::buildPanel(int headPicId, int headPicPos) {
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
+    const float width = used.width;
+    const float height = used.height;
+    const float panelHeight = height / 3;
+    ui::UIComponent* panel = ui::UIComponent::create(static_cast<uint16_t>(width), static_cast<uint16_t>(panelHeight));
+    panel->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
+        kPanelPicture, vl::UILAYER_STYLE_IMAGE_ALL_9, kPanelClip));
+    panel->setPosition(width * 0.5f, height);
+    panel->setAnchorPoint({0.5f, 0});
+    addChild(panel);
+    panel_ = panel;
+
+    float headWidth = 0;
+    const std::string path = headPicture(headPicId);
+    if (engine::Sprite* head = path.empty() ? nullptr : ui::UIResourcesManage::create(path, false)) {
+        head->setScaleY(-1);
+        if (headPicPos == kHeadOnTheRight) {
+            head->setPosition(width, panelHeight);
+            head->setAnchorPoint({1, 0});
+        } else {
+            head->setPosition(0, panelHeight);
+            head->setAnchorPoint({0, 0});
+        }
+        headWidth = head->getContentSize().width;
+        panel->addChild(head, 0, kHeadTag);
+    }
+
+    state_ = kSliding;
+    panel->runAction(engine::act::sequence(engine::act::moveTo(kSlideSeconds, {width * 0.5f, height - panelHeight}),
+                                           engine::act::call(this, &PFShowDialog::moveFinishCall)));
+
+    TextShow* text = TextShow::node(static_cast<int>(width * 0.5f), kTextBorder, vl::COLOR_BLACK);
+    text->setPosition(headPicPos == kHeadOnTheRight ? kTextLeftOnTheRight : headWidth, kTextTop);
+    panel->addChild(text, 0, kTextTag);
+    textNode_ = text;
+}
+
+void PFShowDialog::moveFinishCall() {
+    state_ = kTyping;
+    playTalkSound();
+}
+
+void PFShowDialog::playTalkSound() {
+    if (!soundName_.empty()) {
+        SoundController::getInstance()->setBGVolume(kTalkingMusicVolume);
+        SoundController::getInstance()->playTalkSoundEffect(soundName_);
+    }
+}
+
+void PFShowDialog::typeCharacter() {
+    if (typedLength_ >= dialogText_.size()) {
+        state_ = kComplete;
+        return;
+    }
+    const size_t length = characterLength(dialogText_, typedLength_);
+    if (TextShow* text = textNode_) {
+        const vl::TextAttribute attribute(vl::Color(0, 0, 0, 0), kFontSize, "");
+        text->addText(dialogText_.substr(typedLength_, length), 0xffffff, vl::TextAnchor::Left, &attribute);
+    }
+    typedLength_ += length;
+    if (typedLength_ >= dialogText_.size()) {
+        state_ = kComplete;
+    }
+}
+
+void PFShowDialog::update(float seconds) {
+    for (int typed = 0; state_ == kTyping && typed < kCharactersPerFrame; ++typed) {
+        typeCharacter();
+    }
+    time_ -= seconds;
+    if (time_ < 0) {
+        setEnable(false, kLayerPriority, true);
+        if (ui::UIComponent* panel = panel_) {
+            panel->setVisible(false);
+        }
+        SoundController::getInstance()->setBGVolume(kFullMusicVolume);
+        setFinish();
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,255 @@
+#include <gmock/gmock.h>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskData.h"
+#include "Classes/story/guide/PlayerHelpExecutor.h"
+#include "Classes/story/guide/records/PlayerHelpEvent.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
+#include "Classes/story/guide/steps/PFBlackScreen.h"
+#include "Classes/story/guide/steps/PFShowDialog.h"
+#include "Classes/story/guide/steps/PFWShows.h"
+#include "platform/engine/render/Image.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/WorldTest.h"
+#include "ui/controls/UIComponent.h"
+#include "velorasoft/core/text/StringFormat.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+constexpr uint16_t kGuideFinished = 0x341A;
+constexpr uint16_t kGuideStart = 0x3419;
+constexpr uint8_t kTaskGuide = 1;
+constexpr uint8_t kPushedGuide = 2;
+
+class GuideTest : public rig::WorldTest {
+protected:
+    /// A guide whose main function is `body`.
+    static void script(uint32_t id, const std::string& body) {
+        rig::mountFiles({{vl::stringFormat("helplua/help{0%d}.lua", id),
+                          "api = PlayerHelpScriptExecutorLua:getGameFunInterface()\n"
+                          "createCoroutine(api, function()\n" +
+                              body + "\nend)"}});
+    }
+    static UserData& record() { return *MainController::userData; }
+    static PlayerHelpExecutor* guide() { return record().getPlayerHelpExecutor(); }
+    template <class Step>
+    static Step* step(int type) {
+        return guide() ? guide()->getGuideLayer()->getChildByTag<Step>(type) : nullptr;
+    }
+    static PlayerHelpTrigger& trigger() { return *PlayerHelpTrigger::getInstance(); }
+
+    /// The guides that the server has heard of as finished since the last call.
+    std::vector<uint32_t> finishedGuides() {
+        std::vector<uint32_t> ids;
+        for (const rig::ClientFrame& request : server.takeRequests()) {
+            if (request.type == kGuideFinished) {
+                ids.push_back(static_cast<uint32_t>(request.body.numberAt(0, 4)));
+            }
+        }
+        return ids;
+    }
+};
+
+TEST_F(GuideTest, AForcedGuideSpotlightsItsButtonFollowsIntoTheWindowAndReports) {
+    script(1, R"(
+        local item = api:getHeroIcon():getItem("nk2", -1)
+        local mask = item:setBlackScreen(0, 0, 0, 0)
+        item:waitTouch(0)
+        coroutine.yield()
+        mask:removeNode()
+        local entry = api:getUI(3, -1):getItem("1", -1)
+        entry:setBlackScreen(0, 0, 0, 0)
+        entry:waitTouch(0)
+        coroutine.yield()
+        api:closeAllMenu()
+        api:apiEnd())");
+    record().setPlayerHelpExecutor(1, kPushedGuide);
+    ASSERT_TRUE(guide());
+    EXPECT_TRUE(record().isPlayerHelpMode(UserData::kForcedHelp));
+    pass(1);
+
+    const PFBlackScreen* mask = step<PFBlackScreen>(kHelpBlackScreen);
+    ASSERT_TRUE(mask && mask->getImage());
+    const engine::Point middle = centre("TouchHeroIcon/nk2");
+    EXPECT_EQ(mask->getImage()->getPixel(static_cast<int>(middle.x), 640 - static_cast<int>(middle.y)), 0);
+    EXPECT_EQ(mask->getImage()->getPixel(900, 600), 127);
+    saveScreenshot("guide-spotlight");
+
+    tapAt({600, 300});  // the forced layer takes what misses the button
+    pass(0.5f);
+    EXPECT_TRUE(step<PFBlackScreen>(kHelpBlackScreen));
+
+    tap("TouchHeroIcon/nk2");
+    pass(2);
+    EXPECT_FALSE(step<PFBlackScreen>(kHelpBlackScreen) == mask);
+    tap("MainMenuUI/1");
+    pass(1);
+    EXPECT_FALSE(guide());
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(1));
+}
+
+TEST_F(GuideTest, AMissingTargetEndsTheGuideUnreportedUnlessTheScriptAskedForIt) {
+    for (const bool asked : {false, true}) {
+        script(2, vl::stringFormat(R"(
+            api:sendFinish({0%s})
+            api:getHeroIcon():getItem("nothing", -1)
+            api:wait(100))",
+                                   asked ? "true" : "false"));
+        record().setPlayerHelpExecutor(2, kPushedGuide);
+        pass(1);
+        EXPECT_FALSE(guide());
+        EXPECT_EQ(finishedGuides(), asked ? std::vector<uint32_t>{2} : std::vector<uint32_t>{});
+    }
+}
+
+TEST_F(GuideTest, ALuaErrorEndsTheGuideNormallyAndAMissingScriptIsShown) {
+    script(3, "api:wait(1)\nerror('no such step')");
+    record().setPlayerHelpExecutor(3, kPushedGuide);
+    pass(1);
+    EXPECT_FALSE(guide());
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(3));
+
+    record().setPlayerHelpExecutor(4, kPushedGuide);
+    EXPECT_FALSE(guide());
+    EXPECT_THAT(faults.take(), testing::Contains(testing::HasSubstr("helplua/help4.lua not found!")));
+}
+
+TEST_F(GuideTest, WaitsCountFramesAndASkippedGuideShowsNothingMore) {
+    script(50001, R"(
+        api:wait(30)
+        waited = true
+        api:showPic("helpimg/touch.png", 100, 100, 0.5, 0.5, false)
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(50001, kTaskGuide);
+    EXPECT_TRUE(record().isPlayerHelpMode(UserData::kOptionalHelp));
+    EXPECT_FALSE(guide()->getGuideLayer()->isEnable());  // touches go through
+    frames(25);
+    EXPECT_EQ(rig::runLua("return waited"), "nil");
+    pass(1);
+    EXPECT_EQ(rig::runLua("return waited"), "true");
+    EXPECT_TRUE(step<PFWShowPic>(kHelpShowPic));
+
+    record().skipNonForceHelp(50001);
+    pass(0.5f);
+    EXPECT_FALSE(guide());
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(50001));
+}
+
+TEST_F(GuideTest, ADialogTypesItsWordsAndLetsAWaitingScriptGoOnWhenItsTimeIsUp) {
+    script(5, R"(
+        api:showDialog2("Hello, traveller", 0, 1, "Guide", "", 1.5)
+        talked = true
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(5, kPushedGuide);
+    pass(1);
+    const PFShowDialog* dialog = step<PFShowDialog>(kHelpShowDialog);
+    ASSERT_TRUE(dialog && dialog->getPanel());
+    EXPECT_EQ(dialog->getState(), PFShowDialog::kComplete);
+    EXPECT_TRUE(dialog->getPanel()->isVisible());
+    EXPECT_EQ(rig::runLua("return talked"), "nil");
+    saveScreenshot("guide-dialog");
+    pass(2);
+    EXPECT_FALSE(dialog->getPanel()->isVisible());
+    EXPECT_EQ(rig::runLua("return talked"), "true");
+}
+
+TEST(GuideTypingTest, CharactersKeepTheirWholeLengthAndNeverPassTheEnd) {
+    const std::pair<std::string, std::vector<size_t>> cases[] = {
+        {"a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", {1, 2, 3, 4}},
+        {"\xE4\xB8", {2}},
+        {"\x80z", {1, 1}},
+    };
+    for (const auto& [text, lengths] : cases) {
+        std::vector<size_t> found;
+        for (size_t position = 0; position < text.size(); position += found.back()) {
+            found.push_back(PFShowDialog::characterLength(text, position));
+        }
+        EXPECT_EQ(found, lengths) << text;
+    }
+}
+
+TaskData task(uint32_t id, uint32_t helpId, uint8_t state) {
+    TaskData data;
+    data.id = id;
+    data.helpId = helpId;
+    data.taskAccept = TaskData::kAccepted;
+    data.taskState = state;
+    return data;
+}
+
+TEST_F(GuideTest, TaskGuidesGoFirstOncePerStepAndHoldBackPushedOnes) {
+    for (const uint32_t id : {50007, 50012, 50100}) {
+        script(id, "api:wait(1)\napi:apiEnd()");
+    }
+    server.push(kGuideStart, Wire().u32(50100));
+    TaskData seven = task(7, 50007, TaskData::kUnderWay);
+    const TaskData twelve = task(12, 50012, TaskData::kUnderWay);
+    trigger().addTaskHelp(&twelve);
+    trigger().addTaskHelp(&seven);
+    pass(2);
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(50007));  // task 7 is spent at this step, and holds the rest
+
+    seven.taskState = TaskData::kTargetsMet;
+    trigger().addTaskHelp(&seven);
+    pass(2);
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(50007, 50012));
+
+    trigger().removeTaskHelp(12);
+    pass(2);
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(50100));
+}
+
+TEST_F(GuideTest, AConfirmedSkipEndsTheGuideAndStopsAllGuidesUntilTheNextLogin) {
+    script(6, "api:showInfo('skip?', 0, 0, 200, true)\napi:wait(1000)");
+    script(7, "api:apiEnd()");
+    record().setPlayerHelpExecutor(6, kPushedGuide);
+    pass(0.5f);
+    PFWShowInfo* info = step<PFWShowInfo>(kHelpShowInfo);
+    ASSERT_TRUE(info);
+    ui::Action skip("skip_ok");
+    ui::ActionEvent confirmed{nullptr, &skip};
+    info->messageAction(nullptr, &confirmed);
+    EXPECT_FALSE(guide());
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(6));
+
+    trigger().addLevelUpHelp(7);
+    pass(1);
+    EXPECT_FALSE(guide());
+    EXPECT_THAT(finishedGuides(), testing::IsEmpty());
+    trigger().clearPlayerHelp();
+    trigger().addLevelUpHelp(7);
+    pass(1);
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(7));
+}
+
+TEST_F(GuideTest, TheSwitchInTheSettingsTurnsGuidesOff) {
+    delete PlayerHelpTrigger::getInstance();
+    GlobalConfig::removeConfig("res://system.ini");
+    const std::string settings = "[Switch]\nNewPlayerHelper = false\n";
+    GlobalConfig::addConfig("res://system.ini", settings.data(), static_cast<unsigned>(settings.size()));
+    script(8, "api:apiEnd()");
+    trigger().addLevelUpHelp(8);
+    pass(1);
+    EXPECT_FALSE(guide());
+    EXPECT_THAT(finishedGuides(), testing::IsEmpty());
+}
+
+TEST_F(GuideTest, EventsBelongToTheGuideAndGoWithIt) {
+    script(9, "api:wait(1000)");
+    record().setPlayerHelpExecutor(9, kPushedGuide);
+    pass(0.5f);
+    EXPECT_GT(PlayerHelpEvent::getEventNum(), 0);
+    record().setPlayerHelpOver(false);
+    EXPECT_EQ(PlayerHelpEvent::getEventNum(), 0);
+    EXPECT_EQ(PlayerHelpFactory::getPlayerHelpFactoryNum(), 0);
+    EXPECT_THAT(finishedGuides(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace velora
