@@ -27,8 +27,12 @@
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/voice/VoiceRequest.h"
+#include "Classes/story/SNStoryManager.h"
+#include "Classes/story/StoryExecutor.h"
 #include "Classes/story/guide/PlayerHelpExecutor.h"
 #include "Classes/story/guide/records/PlayerHelpTrigger.h"
+#include "Classes/story/nodes/SFBlackScreen.h"
+#include "Classes/story/records/StoryEvents.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
@@ -127,7 +131,9 @@ void GameScene::onEnterTransitionDidFinish() {
     if (ServerExecutor* executor = record().getServerExecutor()) {
         executor->setGameWorld(gameWorld_);
     }
-    // TODO(story): in story mode, the story executor's changeMapFinish()
+    if (StoryExecutor* story = record().getStoryExecutor()) {
+        story->changeMapFinish();
+    }
     greetMap();
 }
 
@@ -157,10 +163,13 @@ void GameScene::buildLayers() {
     if (AttackWarning* warning = AttackWarning::getInstance()) {
         gameLayer_->addChild(warning, kAttackWarningDepth, kAttackWarningTag);
     }
-    // TODO(story): SNStoryManager::checkChangeMapStoryAndStart()
+    SNStoryManager::checkChangeMapStoryAndStart();
     if (record().isStoryDoing()) {
-        // TODO(story): in single mode or the demo story, the executor's setGameScene(this); then, in any case, let it
-        // set its black screen
+        StoryExecutor* story = record().getStoryExecutor();
+        if (PublicConst::getInstance()->isSingleMode() || record().getDemoStory()) {
+            story->setGameScene(this);
+        }
+        story->setBlackScreen();
     } else {
         setLayerVisible(true);
     }
@@ -268,7 +277,9 @@ void GameScene::tick(float seconds) {
         processAllData(seconds);
         VoiceRequest::getInstance()->processResponseData();
     }
-    // TODO(story): in story mode, the story executor's update(seconds)
+    if (StoryExecutor* story = record().getStoryExecutor()) {
+        story->update(seconds);
+    }
     if (ServerExecutor* executor = record().getServerExecutor()) {
         executor->update(seconds);
     }
@@ -279,7 +290,9 @@ void GameScene::tick(float seconds) {
 }
 
 void GameScene::onExit() {
-    // TODO(story): in story mode, unless record().getHasChangMapStory(), the story executor's setGameScene(nullptr)
+    if (StoryExecutor* story = record().getStoryExecutor(); story && !record().getHasChangMapStory()) {
+        story->setGameScene(nullptr);
+    }
     if (ServerExecutor* executor = record().getServerExecutor()) {
         executor->setGameWorld(nullptr);
     }
@@ -434,8 +447,17 @@ void GameScene::addEffect(int kind, int value) {
 }
 
 void GameScene::closeBlackScreen() {
-    // TODO(story): if the child with kBlackScreenTag is an SFBlackScreen: setBlackScreenExit(this, an SETime of type
-    // 24, time 1 and layer index 24), initialise the black screen again, and clear its story event
+    StoryExecutor* story = record().getStoryExecutor();
+    ui::UIComponent* layer = story ? story->getStoryLayer() : nullptr;
+    if (auto* black = layer ? layer->getChildByTag<SFBlackScreen>(kBlackScreenTag) : nullptr) {
+        auto* exit = new SETime(kStoryBlackScreenExit);
+        exit->setTime(1);
+        exit->setLayerIndex(kStoryBlackScreenExit);
+        black->setBlackScreenExit(this, exit);
+        black->setStoryEvent(exit);
+        black->init();
+        black->setStoryEvent(nullptr);
+    }
 }
 
 void GameScene::postMessage(const std::string& text, bool flag, int kind) {

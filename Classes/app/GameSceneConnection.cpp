@@ -15,6 +15,7 @@
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include "Classes/story/StoryExecutor.h"
 #include "Classes/world/GameWorld.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 
@@ -71,7 +72,10 @@ void GameScene::checkConnection() {
     const UserData& record = *MainController::userData;
     if (record.getDemoStory() && record.isStoryMode()) {
         socket->setCloseResult(SocketController::kNothingToReport);
-        // TODO(story): unless the story executor's getStoryNetError(), setStoryNetError(true) and return
+        if (StoryExecutor* story = record.getStoryExecutor(); !story->getStoryNetError()) {
+            story->setStoryNetError(true);
+            return;
+        }
         createFastConnentUI(kLinkTimedOut.text());
     } else if (!PublicConst::getInstance()->isSingleMode()) {
         reportLoss(result);
@@ -127,9 +131,13 @@ void GameScene::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
         NewSendHandler::sendNetMsg(new ExitGameNetMsg);
         controller().exitGame();
     } else if (action == kSkipStory) {
-        // TODO(story): if there is a story executor, its setSkipAll(true)
+        if (StoryExecutor* story = MainController::userData->getStoryExecutor()) {
+            story->setSkipAll(true);
+        }
     } else if (action == kContinueStory) {
-        // TODO(story): if there is a story executor, its pauseStoryFactory(false)
+        if (StoryExecutor* story = MainController::userData->getStoryExecutor()) {
+            story->pauseStoryFactory(false);
+        }
     }
 }
 
@@ -137,7 +145,7 @@ void GameScene::answerLoss(bool reconnect) {
     UserData& record = *MainController::userData;
     const bool offline = PublicConst::getInstance()->isSingleMode();
     if (record.isStoryMode() && (offline || record.getDemoStory())) {
-        // TODO(story): the story executor's setStoryOver()
+        record.getStoryExecutor()->setStoryOver();
         if (!offline) {
             reconnect ? record.setDemoNetReconnect(true) : record.setDemoNetExit(true);
         }

@@ -11,6 +11,7 @@
 #include "Classes/login/sdk/SdkKind.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/story/StoryExecutor.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -208,11 +209,17 @@ std::string LoadingScene::GetLoadRole() {
     return "res://fonts/loadingRole" + drawPictureNumber() + ".png";
 }
 
-void LoadingScene::update([[maybe_unused]] float seconds) {
+void LoadingScene::update(float seconds) {
     if (loadStep_ < 0) {
         return;
     }
-    // TODO(story): in story mode, the story executor's update(seconds); then return unless its getCanLoading()
+    if (StoryExecutor* story = MainController::userData->getStoryExecutor()) {
+        const engine::Ref<StoryExecutor> keep(story);
+        story->update(seconds);
+        if (!story->getCanLoading()) {
+            return;
+        }
+    }
     // While the opening plays, the count runs on until it wraps round and so stops.
     loadStep_ = static_cast<int8_t>(loadStep_ + 1);
     runStep();

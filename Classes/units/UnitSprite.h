@@ -141,6 +141,9 @@ public:
     MoveData* getMoveData() { return &moveData_; }
     const MoveData* getMoveData() const { return &moveData_; }
     void setMoveSpeed(int speed) { moveData_.setSpeed(static_cast<int16_t>(speed)); }
+    /// In tiles; a story sets it on the units that it makes.
+    int16_t getAttackRange() const { return attackRange_; }
+    void setAttackRange(int16_t tiles) { attackRange_ = tiles; }
     /// A direction above 3 keeps the facing.
     void setMoveData(int direction, bool moving, float heading);
     /// Stops where it is, without touching its queue.
@@ -437,6 +440,7 @@ private:
     std::unique_ptr<SpriteAI> spriteAI_;
     uint64_t aiEnemyId_ = 0;
     uint64_t aiFriendId_ = 0;
+    int16_t attackRange_ = 0;
     int16_t aiMinRange_ = 0;  ///< the shortest reach among the AI's skills, in tiles
     uint8_t kiteCount_ = 0;   ///< changes of place since the last cast
 };

@@ -21,6 +21,7 @@
 #include "Classes/quests/rewards/NewFunction.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/social/records/MailMessages.h"
+#include "Classes/story/SNStoryManager.h"
 #include "Classes/strengthen/records/StrengthenCache.h"
 #include "Classes/units/MapTouchUnit.h"
 #include "Classes/units/ai/GatherAI.h"
@@ -72,7 +73,7 @@ GameWorld::~GameWorld() {
     if (TopLayer* topLayer = TopLayer::existing()) {
         topLayer->removeQueMessageListener(this);
     }
-    // TODO(story): SNStoryManager::clearMsg()
+    SNStoryManager::clearMsg();
     NumEffectShowManager::getInstance()->clearList();
 }
 
@@ -154,7 +155,7 @@ void GameWorld::update(float seconds) {
     doAwardEffectLogic(seconds);
     updateNewFunctions();
     TaskPopMenuManager::instance()->svc();
-    // TODO(story): SNStoryManager::getInstance()->checkServerStoryAndStart()
+    SNStoryManager::getInstance()->checkServerStoryAndStart();
     tryToLoadSprite();
     user->updateRunnesPosition();
 }

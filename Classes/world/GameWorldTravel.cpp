@@ -11,6 +11,8 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/story/StoryExecutor.h"
+#include "Classes/story/script/ScriptObjects.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
@@ -138,11 +140,21 @@ void GameWorld::changeMapNoLoading(const std::string& resource, const std::strin
     }
 }
 
-void GameWorld::reloadMap([[maybe_unused]] SMap* map) {
-    // TODO(story): unless `map` is null, give the record its born position and direction, resource id, sound and name
-    // TODO(story): if the story executor's isChangeMap(), call resetAllUnit() in place of the next two lines
-    removeAllSingleUnit();
-    gameMap->parsePortal();
+void GameWorld::reloadMap(SMap* map) {
+    UserData& record = *MainController::userData;
+    if (map) {
+        record.setBornPosition({static_cast<float>(map->getBornX()), static_cast<float>(map->getBornY())});
+        record.setBornDirection(static_cast<int8_t>(map->getBornDir()));
+        record.setMapResouceId(static_cast<uint16_t>(map->getMapResouceId()));
+        record.setBackGroundSound(static_cast<uint16_t>(map->getMapSound()));
+        record.setMapName(map->getMapName());
+    }
+    if (const StoryExecutor* story = record.getStoryExecutor(); story && story->isChangeMap()) {
+        resetAllUnit();
+    } else {
+        removeAllSingleUnit();
+        gameMap->parsePortal();
+    }
 
     if (user->getSingleFlag() && !MainController::userData->getDemoStory()) {
         const int16_t direction = user->getDirection();

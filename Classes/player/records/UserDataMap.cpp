@@ -9,6 +9,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "Classes/net/world/MapMessages.h"
+#include "Classes/story/SNStoryManager.h"
 #include "Classes/update/download/ResourceData.h"
 #include "platform/engine/base/Log.h"
 
@@ -83,7 +84,7 @@ void UserData::takeMap(const EnterMapNetMsg& message) {
 void UserData::takeMapStory(const std::string& storyPath, bool first) {
     hasChangMapStory_ = false;
     if (storyPath.empty()) {
-        // TODO(story): SNStoryManager::setChangeMapStory(nullptr)
+        SNStoryManager::setChangeMapStory(nullptr);
     } else if (PublicConst::getInstance()->isSingleMode()) {
         hasChangMapStory_ = true;
         setStoryExecutor(UtilExt::getLuaPath(storyPath), first, 0, nullptr, nullptr, true);
@@ -93,7 +94,7 @@ void UserData::takeMapStory(const std::string& storyPath, bool first) {
         const auto start = engine::makeRef<StoryStartNetMsg>();
         start->setStoryName(storyPath);
         start->setFirst(first);
-        // TODO(story): SNStoryManager::setChangeMapStory(start)
+        SNStoryManager::setChangeMapStory(start);
     }
 }
 

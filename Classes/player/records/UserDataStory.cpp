@@ -9,7 +9,12 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "Classes/player/EntityId.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/story/StoryExecutor.h"
 #include "Classes/story/guide/PlayerHelpExecutor.h"
+#include "Classes/story/records/StoryUnitEvents.h"
+#include "Classes/story/script/ScriptObjects.h"
+#include "Classes/world/GameWorld.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Scheduler.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -34,43 +39,58 @@ bool checkScript(const std::string& path, const char* failureTitle) {
 }  // namespace
 
 bool UserData::isStoryDoing() const {
-    // TODO(story): && !storyExecutor_->getIsStoryOver()
-    return isStoryMode();
+    return isStoryMode() && !storyExecutor_->getIsStoryOver();
 }
 
-void UserData::setStoryExecutor(const std::string& path, [[maybe_unused]] bool first, uint8_t delay,
-                                [[maybe_unused]] GameScene* gameScene,
-                                [[maybe_unused]] StoryExecutorCloseListener* listener, [[maybe_unused]] bool hideUI) {
+void UserData::setStoryExecutor(const std::string& path, bool first, uint8_t delay, GameScene* gameScene,
+                                StoryExecutorCloseListener* listener, bool hideUI) {
     if (isStoryMode() || isPlayerHelpMode() || !checkScript(path, "init story mode failed")) {
         return;
     }
     setServerStart();
-    // TODO(story): storyExecutor_ = StoryExecutor::createStoryExecutor(path, listener ? listener : this); with a
-    // gameScene its setGameScene; its setFirst(demoStory_ && first) and setHideUI(hideUI); if the gameScene's world has
-    // a hero, that one's cancelAutoRun() and cancelFollowAndSkill(true)
+    storyExecutor_ = engine::Ref<StoryExecutor>::adopt(
+        StoryExecutor::createStoryExecutor(path, listener ? listener : static_cast<StoryExecutorCloseListener*>(this)));
+    if (gameScene) {
+        storyExecutor_->setGameScene(gameScene);
+    }
+    storyExecutor_->setFirst(demoStory_ && first);
+    storyExecutor_->setHideUI(hideUI);
+    if (GameWorld* world = gameScene ? gameScene->getGameWorld() : nullptr; world && world->user) {
+        world->user->cancelAutoRun();
+        world->user->cancelFollowAndSkill(true);
+    }
     if (delay != 0) {
         engine::Scheduler::instance().schedule(this, &UserData::storyDelayCallback, engine::Timing::once(kStoryDelay));
     } else {
-        // TODO(story): storyExecutor_->start()
+        storyExecutor_->start();
     }
-    // TODO(story): pause the AI of User::getInstance(), if there is one
+    if (User* hero = User::getInstance()) {
+        hero->pauseAI();
+    }
 }
 
 void UserData::storyDelayCallback(float) {
     engine::Scheduler::instance().unschedule(this, &UserData::storyDelayCallback);
     if (!isPlayerHelpMode() && isStoryMode()) {
-        // TODO(story): storyExecutor_->start()
+        storyExecutor_->start();
     }
 }
 
 void UserData::goStoryOver(bool sendOver) {
-    // TODO(story): if the executor has a game world: its removeAllSingleUnit(), and reloadMap(nullptr) if the
-    // executor's getIsNeedOverReload()
+    GameWorld* world = storyExecutor_ ? storyExecutor_->getGameWorld() : nullptr;
+    if (world) {
+        world->removeAllSingleUnit();
+        if (storyExecutor_->getIsNeedOverReload()) {
+            world->reloadMap(nullptr);
+        }
+    }
     if (demoStory_) {
         demoStory_ = false;
         PublicConst::getInstance()->setDemoStoryState(0);
     } else if (PublicConst::getInstance()->isSingleMode()) {
-        // TODO(story): if the executor has a game world, its removeAllUnit()
+        if (world) {
+            world->removeAllUnit();
+        }
         MainController::getInstance()->backToLoginScene(MainController::kRolePage);
     } else if (sendOver) {
         NewSendHandler::sendNetMsg(new StoryOverNetMsg);
@@ -80,8 +100,12 @@ void UserData::goStoryOver(bool sendOver) {
     engine::Scheduler::instance().unschedule(this, &UserData::storyDelayCallback);
     storyExecutor_.reset();
     hasChangMapStory_ = false;
-    // TODO(story): resume the AI of User::getInstance(), if there is one; the game scene's world, if there is one,
-    // gets setIsCameraAutoToUser(true)
+    if (User* hero = User::getInstance()) {
+        hero->resumeAI();
+    }
+    if (GameWorld* current = GameScene::getInstance() ? GameScene::getInstance()->getGameWorld() : nullptr) {
+        current->setIsCameraAutoToUser(true);
+    }
     leaveAfterStory();
 }
 
@@ -94,9 +118,26 @@ void UserData::leaveAfterStory() {
 }
 
 void UserData::setStoryMapData() {
-    // TODO(story): take the executor's getChangeMapData(), or else getRealMapData(); with neither, stop. Then
-    // createTempUserUnitId(), and from the data's getSMap(), if any: bornPosition_, bornDirection_,
-    // parserMapConfig(getMapResouceId()), backGroundSound_ (getMapSound) and mapName_
+    if (!storyExecutor_) {
+        return;
+    }
+    SMap* map = nullptr;
+    if (SEChangeMap* change = storyExecutor_->getChangeMapData()) {
+        map = change->getSMap();
+    } else if (SERealMap* saved = storyExecutor_->getRealMapData()) {
+        map = saved->getSMap();
+    } else {
+        return;
+    }
+    createTempUserUnitId();
+    if (!map) {
+        return;
+    }
+    bornPosition_ = {static_cast<float>(map->getBornX()), static_cast<float>(map->getBornY())};
+    bornDirection_ = static_cast<int8_t>(map->getBornDir());
+    parserMapConfig(map->getMapResouceId());
+    backGroundSound_ = static_cast<uint16_t>(map->getMapSound());
+    mapName_ = map->getMapName();
 }
 
 void UserData::createTempUserUnitId() {

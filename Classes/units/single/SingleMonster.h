@@ -39,6 +39,7 @@ public:
     void processSendSkill() override;
 
     // Kept for the story.
+    bool getCanReborn() const { return canReborn_; }
     bool getLoadNeedKeep() const { return loadNeedKeep_; }
     void setLoadNeedKeep(bool keep) { loadNeedKeep_ = keep; }
     int getSlowlyActionId() const { return slowlyActionId_; }

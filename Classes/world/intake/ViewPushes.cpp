@@ -14,6 +14,7 @@
 #include "Classes/net/world/ViewMessages.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/story/SNStoryManager.h"
 #include "Classes/units/avatars/MercenarySprite.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/single/SinglePlayer.h"
@@ -199,9 +200,7 @@ private:
         }
     }
 
-    void onStoryStart([[maybe_unused]] StoryStartNetMsg& message) {
-        // TODO(story): SNStoryManager::getInstance()->addServerStoryNetMsg(&message)
-    }
+    void onStoryStart(StoryStartNetMsg& message) { SNStoryManager::getInstance()->addServerStoryNetMsg(&message); }
 
     void onStoryOver(StoryServerOverNetMsg&) {
         if (GameScene* scene = GameScene::getInstance()) {

@@ -5,6 +5,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/story/StoryExecutor.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/A_Star.h"
@@ -111,8 +112,10 @@ void GameMap::finishLoading(CCellWorld* previous) {
     pathFinder_ = std::make_unique<A_Star>(grid.gridXCount, grid.gridYCount, grid.terrain);
     engine::log("a star initialized");
 
-    // TODO(story): no portals while UserData::getStoryExecutor() gives a story whose isChangeMap() is true
-    parsePortal();
+    if (const StoryExecutor* story = MainController::userData ? MainController::userData->getStoryExecutor() : nullptr;
+        !story || !story->isChangeMap()) {
+        parsePortal();
+    }
 
     if (previous) {
         previous->setVisible(false);

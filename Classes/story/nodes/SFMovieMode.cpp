@@ -1,0 +1,54 @@
+#include "Classes/story/nodes/SFMovieMode.h"
+
+#include <algorithm>
+
+#include "Classes/app/GameFunInterface.h"
+#include "Classes/app/GameScene.h"
+
+namespace velora {
+
+SFMovieMode* SFMovieMode::createMovieMode(GameFunInterface* gameFun) {
+    auto* node = new SFMovieMode;
+    node->gameFun_ = gameFun;
+    return node;
+}
+
+SFMovieMode::~SFMovieMode() {
+    if (GameScene::getInstance() && gameFun_) {
+        gameFun_->hideAllUI(true);
+    }
+}
+
+bool SFMovieMode::init() {
+    if (!started_) {
+        started_ = true;
+        if (gameFun_) {
+            gameFun_->hideAllUI(false);
+        }
+    } else {
+        setMovieModeExit();
+    }
+    return StoryFactory::init();
+}
+
+void SFMovieMode::update(float) {
+    if (showing_) {
+        if (progress_ >= 1) {
+            setFinish();
+        } else {
+            progress_ = std::min(progress_ + kStep, 1.0f);
+        }
+    } else if (progress_ <= 0) {
+        setFinish();
+    } else {
+        progress_ = std::max(progress_ - kStep, 0.0f);
+    }
+}
+
+void SFMovieMode::releaseFactory() {
+    if (!showing_) {
+        StoryFactory::releaseFactory();
+    }
+}
+
+}  // namespace velora

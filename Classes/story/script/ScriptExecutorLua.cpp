@@ -1,0 +1,31 @@
+#include "Classes/story/script/ScriptExecutor.h"
+
+#include "platform/engine/base/Log.h"
+#include "platform/engine/script/LuaEngine.h"
+#include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/text/StringFormat.h"
+
+namespace velora {
+
+void ScriptExecutorLua::run(std::string path, ScriptAPIInterface* api) {
+    m_pApi = api;
+    engine::LuaEngine* lua = engine_ ? engine_ : engine::LuaEngine::getDefault();
+    if (path.empty()) {
+        path = kDefaultScript;  // a data path, which finds it wherever the scripts are
+    }
+    const size_t slash = path.rfind('/');
+    lua->addSearchPath(slash == std::string::npos ? path : path.substr(0, slash));
+    lua->clean();
+    const std::string text = loadScriptData(path);
+    if (text.empty()) {
+        engine::messageBox(vl::stringFormat("{0%s} not found!", path), "init story mode failed");
+        return;
+    }
+    lua->executeBuffer(text.data(), static_cast<int>(text.size()), ("@" + path).c_str());
+}
+
+std::string ScriptExecutorLua::loadScriptData(const std::string& path) {
+    return std::string(vl::loadData(path).text());
+}
+
+}  // namespace velora
