@@ -1,7 +1,7 @@
 // The handlers of the events that make units and act on them. Every unit that a story makes is simulated here.
 
-#include "Classes/mercenaries/SingleMercenary.h"
 #include "Classes/battle/effects/SkillElement.h"
+#include "Classes/mercenaries/SingleMercenary.h"
 #include "Classes/net/standalone/SingleAttribute.h"
 #include "Classes/pets/PetSprite.h"
 #include "Classes/player/EntityId.h"
@@ -14,16 +14,16 @@
 #include "Classes/units/avatars/MercenarySprite.h"
 #include "Classes/units/avatars/MonsterSprite.h"
 #include "Classes/units/avatars/PlayerSprite.h"
+#include "Classes/units/avatars/SpriteBase.h"
 #include "Classes/units/kinds/Pet.h"
 #include "Classes/units/kinds/Player.h"
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/units/single/SingleUser.h"
-#include "Classes/units/avatars/SpriteBase.h"
+#include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/base/Log.h"
 #include "ui/controls/SimpleAnimat.h"
-#include "Classes/update/cache/MyResourceManager.h"
 
 namespace velora {
 namespace {
@@ -77,8 +77,8 @@ void StoryExecutor::doMonsterBorn(StoryEvent* event) {
     SingleMonster* monster = data->getResourceId() == SingleMonsterDragon::kShowId
                                  ? SingleMonsterDragon::initSingleMonsterDragon()
                                  : SingleMonster::initSingleMonster();
-    const uint64_t id = storyUnitId(data->getTempId(), kMonsterIdOffset,
-                                    data->getBoss() ? EntityId::kBoss : EntityId::kMonster);
+    const uint64_t id =
+        storyUnitId(data->getTempId(), kMonsterIdOffset, data->getBoss() ? EntityId::kBoss : EntityId::kMonster);
     data->setUnitId(id);
     monster->setUId(id);
     monster->setUnitName(data->getName());
@@ -195,8 +195,12 @@ void StoryExecutor::doUnitActoin(StoryEvent* event) {
     }
     turn(unit, action->getDirection());
     switch (action->getAction()) {
-        case SEUnitAction::kAttack: unit->toAttack(); break;
-        case SEUnitAction::kDeath: unit->toDeath(); break;
+        case SEUnitAction::kAttack:
+            unit->toAttack();
+            break;
+        case SEUnitAction::kDeath:
+            unit->toDeath();
+            break;
         case SEUnitAction::kShow:
         case SEUnitAction::kHide:
             if (action->getTime() > 0) {
@@ -205,9 +209,14 @@ void StoryExecutor::doUnitActoin(StoryEvent* event) {
             }
             unit->setAlpha(action->getAction() == SEUnitAction::kShow ? 1 : 0);
             break;
-        case SEUnitAction::kRemove: getGameWorld()->removeSp(unit); break;
-        case SEUnitAction::kBorn: unit->toBorn(); break;
-        default: break;
+        case SEUnitAction::kRemove:
+            getGameWorld()->removeSp(unit);
+            break;
+        case SEUnitAction::kBorn:
+            unit->toBorn();
+            break;
+        default:
+            break;
     }
     event->setEventFinish(true);
 }
@@ -218,32 +227,53 @@ void StoryExecutor::doUnitSetValue(StoryEvent* event) {
     if (unit) {
         const int number = value->getNValue();
         switch (value->getType()) {
-            case SUnit::kHp: unit->setHP(number); break;
-            case SUnit::kMaxHp: unit->setMaxHP(number); break;
-            case SUnit::kMp: unit->setMP(number); break;
-            case SUnit::kMaxMp: unit->setMaxMP(number); break;
+            case SUnit::kHp:
+                unit->setHP(number);
+                break;
+            case SUnit::kMaxHp:
+                unit->setMaxHP(number);
+                break;
+            case SUnit::kMp:
+                unit->setMP(number);
+                break;
+            case SUnit::kMaxMp:
+                unit->setMaxMP(number);
+                break;
             case SUnit::kDirection:
                 if (unit->getRoleShow()) {
                     unit->getRoleShow()->changeDir(static_cast<int16_t>(number));
                 }
                 break;
-            case SUnit::kFacePicture: unit->addFacePic(number); break;
-            case SUnit::kAICamp: unit->setAICamp(static_cast<uint8_t>(number)); break;
-            case SUnit::kAIId: unit->setSpriteAIById(static_cast<uint8_t>(number)); break;
+            case SUnit::kFacePicture:
+                unit->addFacePic(number);
+                break;
+            case SUnit::kAICamp:
+                unit->setAICamp(static_cast<uint8_t>(number));
+                break;
+            case SUnit::kAIId:
+                unit->setSpriteAIById(static_cast<uint8_t>(number));
+                break;
             case SUnit::kName:
                 unit->setUnitName(value->getCValue());
                 unit->removeChildByTag(19, true);
                 unit->setShowName(true);
                 break;
-            case SUnit::kMoveSpeed: unit->setMoveSpeed(number); break;
-            case SUnit::kLockedDirection: unit->setLockedDir(number != 0); break;
-            case SUnit::kAttackRange: unit->setAttackRange(static_cast<int16_t>(number)); break;
+            case SUnit::kMoveSpeed:
+                unit->setMoveSpeed(number);
+                break;
+            case SUnit::kLockedDirection:
+                unit->setLockedDir(number != 0);
+                break;
+            case SUnit::kAttackRange:
+                unit->setAttackRange(static_cast<int16_t>(number));
+                break;
             case SUnit::kKeepLoaded:
                 if (auto* monster = dynamic_cast<SingleMonster*>(unit)) {
                     monster->setLoadNeedKeep(number == 1);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     event->setEventFinish(true);
@@ -258,8 +288,8 @@ void StoryExecutor::doUnitChangeAvatar(StoryEvent* event) {
             sprite->changeHorse(static_cast<uint16_t>(change->getResId()), static_cast<int16_t>(change->getParam()),
                                 static_cast<uint32_t>(change->getHorseEffectId()), false);
             if (change->getResId() == 0) {
-                ui::SimpleAnimat* birth = ui::SimpleAnimat::createFromPathAndSrcId(
-                    MyResourceManager::getInstance(true), kBirthEffect, kBirthAnimation);
+                ui::SimpleAnimat* birth = ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true),
+                                                                                   kBirthEffect, kBirthAnimation);
                 if (birth) {
                     birth->setAnimateWithIndex(0);
                     birth->setPosition({0, 0});

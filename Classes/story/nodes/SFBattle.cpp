@@ -144,7 +144,8 @@ void SFPlaySlowlyBattle::update(float seconds) {
             }
             setFinish();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -313,8 +313,8 @@ void SFDialog::setDialogIndex(int index) {
         textShow_->setPosition({portraitWidth + kTextGap, kTextTop});
         textShow_->clearText();
     } else {
-        textShow_ = TextShow::node(static_cast<int>(portraitLayer_->getContentSize().width / 2), kTextBorder,
-                                   vl::COLOR_BLACK);
+        textShow_ =
+            TextShow::node(static_cast<int>(portraitLayer_->getContentSize().width / 2), kTextBorder, vl::COLOR_BLACK);
         textShow_->setPosition({portraitWidth + kTextGap, kTextTop});
         portraitLayer_->addChild(textShow_);
     }

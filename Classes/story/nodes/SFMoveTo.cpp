@@ -282,8 +282,8 @@ void SFChangeMapNoLoad::update(float seconds) {
                 world->changeMapNoLoading(event_->getMapId(), event_->getSceneId(), event_->getBornX(),
                                           event_->getBornY(), event_->getEffectId(), event_->getMusicBG());
                 if (keptMonster_ && world->getGameMap()) {
-                    world->getGameMap()->setCamera({static_cast<float>(event_->getBornX()),
-                                                    static_cast<float>(event_->getBornY())});
+                    world->getGameMap()->setCamera(
+                        {static_cast<float>(event_->getBornX()), static_cast<float>(event_->getBornY())});
                 }
             }
         }

@@ -198,9 +198,9 @@ bool SFTeachAttack::init() {
     MainUI* hud = scene ? scene->getMainUI() : nullptr;
     RightPad* pad = hud ? hud->getRightPad() : nullptr;
     ui::ImageButton* ok = pad ? pad->getOkButton() : nullptr;
-    const engine::Point point = ok ? engine::Point(layout.width - ok->getPositionX() - 5,
-                                                   layout.height - ok->getPositionY() - 15)
-                                   : engine::Point(layout.width - 100, layout.height - 100);
+    const engine::Point point =
+        ok ? engine::Point(layout.width - ok->getPositionX() - 5, layout.height - ok->getPositionY() - 15)
+           : engine::Point(layout.width - 100, layout.height - 100);
     addPointingFinger(this, point);
     if (ui::UIButtonControl* hit = ui::UIButtonControl::buttonWithFileName(kHitFace, kHitPressed, nullptr)) {
         hit->setScaleY(-1);
@@ -305,8 +305,11 @@ void SFTeachSkill::update(float) {
                 stage_ = 4;
             }
             break;
-        case 4: setFinish(); break;
-        default: break;
+        case 4:
+            setFinish();
+            break;
+        default:
+            break;
     }
 }
 

@@ -8,20 +8,47 @@ void SEMovieMode::doAction() {
         return;
     }
     switch (getEventType()) {
-        case kStoryMovieModeShow: handlers->doMovieModeShow(this); break;
-        case kStoryMovieModeExit: handlers->doMovieModeExit(this); break;
-        case kStoryLoadMap: handlers->doLoadMap(this); break;
-        case kStoryCheckKillAllMonster: handlers->doCheckKillAllMonster(this); break;
-        case kStoryRemoveAllMonster: handlers->doRemoveAllMonster(this); break;
-        case kStoryTeachMove: handlers->doTeachMove(this); break;
-        case kStoryTeachAttack: handlers->doTeachAttack(this); break;
-        case kStoryRemoveDirectoryCue: handlers->doRemoveDirectoryCue(this); break;
-        case kStoryLoading: handlers->doLoading(this); break;
-        case kStoryBackupFast: handlers->doBackupFast(this); break;
-        case kStoryRestoreFast: handlers->doRestoreFast(this); break;
-        case kStoryOver: handlers->doStoryOver(this); break;
-        case kStoryTeachSkill: handlers->doTeachSkill(this); break;
-        default: break;
+        case kStoryMovieModeShow:
+            handlers->doMovieModeShow(this);
+            break;
+        case kStoryMovieModeExit:
+            handlers->doMovieModeExit(this);
+            break;
+        case kStoryLoadMap:
+            handlers->doLoadMap(this);
+            break;
+        case kStoryCheckKillAllMonster:
+            handlers->doCheckKillAllMonster(this);
+            break;
+        case kStoryRemoveAllMonster:
+            handlers->doRemoveAllMonster(this);
+            break;
+        case kStoryTeachMove:
+            handlers->doTeachMove(this);
+            break;
+        case kStoryTeachAttack:
+            handlers->doTeachAttack(this);
+            break;
+        case kStoryRemoveDirectoryCue:
+            handlers->doRemoveDirectoryCue(this);
+            break;
+        case kStoryLoading:
+            handlers->doLoading(this);
+            break;
+        case kStoryBackupFast:
+            handlers->doBackupFast(this);
+            break;
+        case kStoryRestoreFast:
+            handlers->doRestoreFast(this);
+            break;
+        case kStoryOver:
+            handlers->doStoryOver(this);
+            break;
+        case kStoryTeachSkill:
+            handlers->doTeachSkill(this);
+            break;
+        default:
+            break;
     }
 }
 
@@ -31,11 +58,20 @@ void SETime::doAction() {
         return;
     }
     switch (getEventType()) {
-        case kStoryWait: handlers->doWait(this); break;
-        case kStoryBlackScreenShow: handlers->doBlackScreenShow(this); break;
-        case kStoryBlackScreenExit: handlers->doBlackScreenExit(this); break;
-        case kStoryWaitAll: handlers->doWaitAll(this); break;
-        default: break;
+        case kStoryWait:
+            handlers->doWait(this);
+            break;
+        case kStoryBlackScreenShow:
+            handlers->doBlackScreenShow(this);
+            break;
+        case kStoryBlackScreenExit:
+            handlers->doBlackScreenExit(this);
+            break;
+        case kStoryWaitAll:
+            handlers->doWaitAll(this);
+            break;
+        default:
+            break;
     }
 }
 

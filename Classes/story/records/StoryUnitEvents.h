@@ -140,8 +140,7 @@ private:
 /// A simulated player appears on a tile.
 class SEPlayerCreate : public StoryEvent {
 public:
-    static SEPlayerCreate* playerCreate(SUnitPlayer* player, int pro, int sex, int bornX, int bornY,
-                                        int8_t direction);
+    static SEPlayerCreate* playerCreate(SUnitPlayer* player, int pro, int sex, int bornX, int bornY, int8_t direction);
 
     SEPlayerCreate() : StoryEvent(kStoryPlayerCreate) {}
     void doAction() override;

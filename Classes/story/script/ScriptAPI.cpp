@@ -9,6 +9,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/battle/effects/BlinkSkill.h"
 #include "Classes/battle/effects/SpecialSkillEffects.h"
+#include "Classes/mercenaries/SingleMercenary.h"
 #include "Classes/player/EntityId.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
@@ -22,7 +23,6 @@
 #include "Classes/units/kinds/Player.h"
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/units/single/SingleUser.h"
-#include "Classes/mercenaries/SingleMercenary.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -519,12 +519,23 @@ void ScriptAPI::playRepelEffect(ScriptUnitInterface* unit, int distance) {
 void ScriptAPI::playSoundByTypeAndId(int kind, std::string id) {
     SoundController* sound = SoundController::getInstance();
     switch (kind) {
-        case 1: sound->playBossSoundEffect(id, false); break;
-        case 2: sound->playOggEffect(id, false); break;
-        case 3: sound->playEffect(static_cast<unsigned>(vl::stringToInt(id)), false); break;
-        case 4: sound->playMountSoundEffect(id, false); break;
-        case 5: sound->playNpcSoundEffect(id, false); break;
-        default: break;
+        case 1:
+            sound->playBossSoundEffect(id, false);
+            break;
+        case 2:
+            sound->playOggEffect(id, false);
+            break;
+        case 3:
+            sound->playEffect(static_cast<unsigned>(vl::stringToInt(id)), false);
+            break;
+        case 4:
+            sound->playMountSoundEffect(id, false);
+            break;
+        case 5:
+            sound->playNpcSoundEffect(id, false);
+            break;
+        default:
+            break;
     }
 }
 
