@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "Classes/app/MainController.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/story/SNStoryManager.h"
+#include "Classes/story/StoryExecutor.h"
+#include "Classes/story/nodes/SFBlackScreen.h"
+#include "Classes/story/nodes/SFDialog.h"
+#include "Classes/story/records/StoryEvents.h"
+#include "Classes/story/script/SSkill.h"
+#include "Classes/story/script/ScriptAPI.h"
+#include "Classes/story/script/ScriptObjects.h"
+#include "Classes/units/single/SingleMonster.h"
+#include "platform/engine/text/Label.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+constexpr uint16_t kStoryOver = 0x9022;
+
+class StoryTest : public rig::WorldTest {
+protected:
+    static UserData& record() { return *MainController::userData; }
+    static StoryExecutor* story() { return record().getStoryExecutor(); }
+
+    /// Starts a story whose main function is `body`, in the present scene.
+    void play(const std::string& body) {
+        package.write("luascript/test.lua",
+                      "api = ScriptExecutorLua:getGameFunInterface()\n"
+                      "createCoroutine1(api, function()\n" +
+                          body + "\nend)\n");
+        record().setStoryExecutor("res://luascript/test.lua", false, 0, &gameScene(), nullptr, false);
+        ASSERT_NE(story(), nullptr);
+    }
+    static std::string lua(const std::string& code) { return rig::runLua(code); }
+    static ui::UIComponent* layer() { return story() ? story()->getStoryLayer() : nullptr; }
+    template <class Node>
+    static Node* node(int tag) {
+        return layer() ? layer()->getChildByTag<Node>(tag) : nullptr;
+    }
+};
+
+TEST_F(StoryTest, ADialogStoryHidesTheHudTypesAdvancesOnTouchAndEndsWithOneStoryOver) {
+    play(R"(
+        api:movieModeShow()
+        api:dialog("Elda", "Hello there", true, 7, 0, false)
+        api:dialog("<name>", "Who<br>are you?", true, 0, 0, true)
+        api:movieModeExit()
+        api:storyOver()
+        api:apiEnd()
+    )");
+    frames(15);
+    EXPECT_FALSE(gameScene().getMainUI()->isVisible());
+    ASSERT_TRUE(passUntil([] { return node<SFDialog>(StoryExecutor::kDialogTag) != nullptr; }, 2));
+    SFDialog* dialog = node<SFDialog>(StoryExecutor::kDialogTag);
+    ASSERT_TRUE(passUntil([&] { return dialog->getStep() == SFDialog::kTyping; }, 2));
+    EXPECT_EQ(dialog->getNameLabel()->getString(), "Elda");
+    EXPECT_EQ(SFDialog::portraitPath(7, nullptr), "ui_edit/res/big_picture/npc/npc_7.png");
+
+    tapAt({480, 600});  // the whole line at once
+    frames();
+    EXPECT_EQ(dialog->getStep(), SFDialog::kShown);
+    tapAt({480, 600});  // the next speaker
+    ASSERT_TRUE(passUntil([&] { return dialog->getDialogIndex() == 1 && dialog->getStep() >= SFDialog::kTyping; }));
+    EXPECT_EQ(dialog->getNameLabel()->getString(), hero().getUnitName());
+
+    ASSERT_TRUE(passUntil([] { return !record().isStoryMode(); }, 20));
+    server.expectAmongOthers(kStoryOver);
+    EXPECT_TRUE(gameScene().getMainUI()->isVisible());
+    for (const rig::ClientFrame& frame : server.takeRequests()) {
+        EXPECT_NE(frame.type, kStoryOver);
+    }
+}
+
+TEST_F(StoryTest, SkippingFinishesQueuedEventsUnplayedButStillPlaysTheClosingOnes) {
+    play(R"(
+        api:backupFast()
+        api:createButton(1, 0, 0)
+        api:waitByFrame(300)
+    )");
+    pass(0.4f);
+    ASSERT_NE(node<engine::Node>(540), nullptr);
+    story()->getScriptAPI()->dialog("Elda", "Never shown", true, 1, 0, false);
+    story()->getScriptAPI()->removeButton(1);
+    story()->setSkipAll(true);
+    story()->getScriptAPI()->dialog("Elda", "Dropped", true, 1, 0, false);
+    pass(0.4f);
+    EXPECT_FALSE(record().isStoryMode());
+    server.expectAmongOthers(kStoryOver);
+}
+
+TEST_F(StoryTest, SeveralEventsFinishedInOnePassResumeTheScriptOnce) {
+    play(R"(
+        resumes = 0
+        api.eventResume:addScriptHandler(function() resumes = resumes + 1 end)
+        local zone = api:createTriggerZone(0, 0, 1, 1)
+        api:changeWeather("rain", 1)
+    )");
+    ScriptAPI* api = story()->getScriptAPI();
+    api->changeWeather("snow", 1);
+    api->changeWeather("rain", 2);
+    pass(0.4f);
+    EXPECT_EQ(lua("return resumes"), "1");
+}
+
+TEST_F(StoryTest, AChangeToTheSameMapResumesInsideTheDrainAndTheScriptQueuesMore) {
+    play(R"(
+        local map = api:setMapData()" +
+         std::to_string(record().getMapResouceId()) + R"(, 17, 28, 0)
+        map:changeMap()
+        coroutine.yield()
+        api:changeWeather("rain", 1)
+        reached = true
+    )");
+    pass(0.4f);
+    EXPECT_EQ(lua("return reached"), "true");
+    EXPECT_TRUE(story()->isChangeMap());
+    EXPECT_FALSE(story()->getCanLoading());
+}
+
+TEST_F(StoryTest, ALuaErrorLeavesTheStoryWaitingUntilItIsSkipped) {
+    faults.take();
+    play(R"(
+        api:waitByFrame(1)
+        error("broken")
+    )");
+    pass(1);
+    faults.take();
+    EXPECT_TRUE(record().isStoryMode());
+    story()->setSkipAll(true);
+    pass(0.4f);
+    EXPECT_FALSE(record().isStoryMode());
+}
+
+TEST_F(StoryTest, BlackScreensAreOneAndAnExitWithoutTimeEndsAtOnce) {
+    play("api:waitByFrame(300)");
+    story()->setBlackScreen();
+    story()->setBlackScreen();
+    int count = 0;
+    layer()->forEachChild([&](engine::Node* child) { count += dynamic_cast<SFBlackScreen*>(child) != nullptr; });
+    EXPECT_EQ(count, 1);
+    ScriptAPI::sm_fBlackGlobalTime = 0;
+    story()->getScriptAPI()->blackScreenExit(5, false);
+    pass(0.4f);
+    EXPECT_EQ(node<SFBlackScreen>(StoryExecutor::kBlackScreenTag), nullptr);
+    ScriptAPI::sm_fBlackGlobalTime = 0.3f;
+}
+
+TEST_F(StoryTest, TheScreenTouchLockIsOneBlockerThatGivesControlBack) {
+    play("api:waitByFrame(300)");
+    story()->closeScreenTouch(true);
+    story()->closeScreenTouch(true);
+    int blockers = 0;
+    gameScene().getGameLayer()->forEachChild(
+        [&](engine::Node* child) { blockers += child->getTag() == StoryExecutor::kTouchBlockerTag; });
+    EXPECT_EQ(blockers, 1);
+    EXPECT_FALSE(hero().canControl());
+    story()->closeScreenTouch(false);
+    EXPECT_TRUE(hero().canControl());
+    EXPECT_FALSE(gameScene().getGameLayer()->getChildByTag(StoryExecutor::kTouchBlockerTag)->isVisible());
+}
+
+TEST_F(StoryTest, MonstersAreBornInvisibleWhenAskedAndKilledByTheRemoval) {
+    play(R"(
+        local wolf = api:createMonster(1001, 20, 28, 2, false, false)
+        local friend = api:createAPC(1001, 21, 28, 2, true)
+        api:waitByFrame(1)
+        wolfId = wolf:getUnitId()
+        friendId = friend:getUnitId()
+        api:removeAllMonster()
+        removed = true
+    )");
+    ASSERT_TRUE(passUntil([] { return lua("return removed") == "true"; }, 3));
+    EXPECT_EQ(world().getSpFromId(std::stoull(lua("return wolfId"))), nullptr);
+    auto* ally = world().findUnit<SingleMonster>(std::stoull(lua("return friendId")));
+    ASSERT_NE(ally, nullptr);
+    EXPECT_EQ(EntityId::getType(ally->getUnitId()), EntityId::kMonster);
+    EXPECT_EQ(ally->getMonsterH(), 95);
+}
+
+TEST_F(StoryTest, ScriptObjectsKeepTheirDefaultsAndForwardWhatTheyAreGiven) {
+    play("api:waitByFrame(300)");
+    ScriptAPI* api = story()->getScriptAPI();
+    auto* monster = dynamic_cast<SUnitMonster*>(api->createMonster(5, 1, 1, 0, false, true));
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->getLv(), 1);
+    EXPECT_EQ(monster->getSpeed(), 150);
+    EXPECT_EQ(monster->getHpValue(), 1000);
+    EXPECT_EQ(monster->getAttackRange(), 3);
+    EXPECT_EQ(monster->getAttactMax(), 100);
+    EXPECT_TRUE(monster->getEnemyFlag());
+
+    auto* skill = dynamic_cast<SSkill*>(api->createSkill());
+    skill->setChargeTime(5);
+    skill->setChannelTime(2);
+    EXPECT_EQ(skill->getFinishAction(), SSkill::kChannelled);
+    monster->addAttackSkill(skill);
+    EXPECT_EQ(skill->getId(), 250u);
+    EXPECT_EQ(skill->getSkillType2(), 0u);
+
+    auto* camera = dynamic_cast<SCamera*>(api->getCamera());
+    auto* zone = dynamic_cast<STriggerZone*>(api->createTriggerZone(1, 2, 3, 4));
+    EXPECT_EQ(dynamic_cast<SUnit*>(api->createAPC(1, 1, 1, 0, true))->getTempId(), 4);
+    EXPECT_NE(camera, nullptr);
+    EXPECT_EQ(zone->getTriggerZone().size(), 1u);
+
+    auto player = dynamic_cast<SUnitPlayer*>(api->createAPCPlayer(-1, -1, 1, 1, 0));
+    EXPECT_TRUE(player->getPro() == 1 || player->getPro() == 11 || player->getPro() == 21);
+    EXPECT_LE(player->getSex(), 1);
+}
+
+TEST_F(StoryTest, DialogTextIsCutAtWholeCharactersOfAnyLength) {
+    const std::string text = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x99\x82";  // 1, 2, 3 and 4 bytes
+    EXPECT_EQ(utf8CharacterLength(text, 0), 1u);
+    EXPECT_EQ(utf8CharacterLength(text, 1), 2u);
+    EXPECT_EQ(utf8CharacterLength(text, 3), 3u);
+    EXPECT_EQ(utf8CharacterLength(text, 6), 4u);
+    EXPECT_EQ(utf8CharacterLength(text.substr(0, 8), 6), 2u);  // cut short: never past the end
+}
+
+TEST_F(StoryTest, OfTwoServerStoriesOnlyTheLaterPlaysOnceTheWindowsAreClosed) {
+    engine::Node* window = engine::Node::create();
+    gameScene().addUIComponent(window, false);
+    settle();
+    server.push(0x9021, rig::Wire().str("first").u8(1));
+    server.push(0x9021, rig::Wire().str("second").u8(1));
+    frames(3);
+    EXPECT_EQ(SNStoryManager::getInstance()->getServerStory()->getStoryName(), "second");
+
+    gameScene().removeAllUIComponent();
+    frames(3);
+    // The sample has no such story: the player is told, and it is dropped for good.
+    const std::vector<std::string> told = faults.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("luascript/second.lua not found!"), std::string::npos) << told[0];
+    EXPECT_EQ(SNStoryManager::getInstance()->getServerStory(), nullptr);
+}
+
+}  // namespace
+}  // namespace velora
