@@ -11,6 +11,7 @@
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagOperationMessages.h"
 #include "Classes/net/notices/FeeMessages.h"
@@ -104,9 +105,12 @@ void answerFriend(const Press& press, uint8_t reply) {
     }
 }
 
-void answerGuild(const Press&, [[maybe_unused]] bool joins) {
-    // TODO(guild): if press.data<LegionInviteData>(), send LegionInviteResultNetMsg(its guild id, its role id, joins)
-    // with the world as listener, the spinner and the failure text
+void answerGuild(const Press& press, bool joins) {
+    if (const auto* invitation = press.data<LegionInviteData>()) {
+        const uint8_t answer = joins ? LegionInviteResultNetMsg::kJoin : LegionInviteResultNetMsg::kRefuse;
+        NewSendHandler::sendNetMsg(new LegionInviteResultNetMsg(invitation->legionId, invitation->roleId, answer),
+                                   &press.world, true, true);
+    }
 }
 
 void extendBag(const Press&) {

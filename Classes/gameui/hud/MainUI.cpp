@@ -14,6 +14,7 @@
 #include "Classes/gameui/hud/TouchHeroIcon.h"
 #include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/widgets/Progress.h"
+#include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
@@ -142,7 +143,10 @@ void MainUI::addTopShortcutBar() {
 }
 
 void MainUI::addGVGTaskPanel() {
-    // TODO(guild): unless there is one, gvgTaskPanel_ = added(GVGTaskPanel::create()), hidden
+    if (!gvgTaskPanel_) {
+        gvgTaskPanel_ = added(GVGTaskPanel::create());
+        setNodeVisible(gvgTaskPanel_, false);
+    }
 }
 
 void MainUI::addBossHp() {
@@ -213,9 +217,12 @@ void MainUI::setTaskFrameVisible(bool visible) {
     setNodeVisible(taskFrame_, visible);
 }
 
-void MainUI::showGVGTaskPanel(bool show, [[maybe_unused]] const std::vector<GVGTargetData>& targets) {
+void MainUI::showGVGTaskPanel(bool show, const std::vector<GVGTargetData>& targets) {
     setTaskFrameVisible(!show);
-    // TODO(guild): if there is a gvgTaskPanel_, its setVisible(show) and initTaskList(targets)
+    if (gvgTaskPanel_) {
+        gvgTaskPanel_->setVisible(show);
+        gvgTaskPanel_->initTaskList(targets);
+    }
 }
 
 void MainUI::setNodeVisible(engine::Node* node, bool visible) {

@@ -10,6 +10,7 @@
 #include "Classes/gameui/hud/HudNotifications.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/guild/LegionInfoMainUI.h"
 #include "Classes/login/sdk/SdkKind.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/player/records/UserData.h"
@@ -185,7 +186,7 @@ void MainMenuUI::doFunction(int index, engine::Point touch) {
             show(TerritoryUI::create());
             break;
         case kGuild:
-            // TODO(guild): show(LegionNode::create())
+            show(LegionNode::create());
             break;
         case kAchievements:
             show(AchieveUI::create(0, 0));

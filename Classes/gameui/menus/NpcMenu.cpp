@@ -8,6 +8,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/guild/LegionShopUI.h"
 #include "Classes/items/StorePack.h"
 #include "Classes/net/contests/RaidMessages.h"
 #include "Classes/player/records/UserData.h"
@@ -207,8 +208,10 @@ void NpcMenu::selectMenu(int index) {
         // TODO(shop): case kShop, kSecondShop, kThirdShop, kFourthShop: openWindow(NpcTrade::create(npcUnitId_, no
         // request, kind)) with the kinds 6, 5, 10, 2
 
-        // TODO(guild): case kStronghold: openWindow(LegionStronghold::create()); kGuildShop:
-        // LegionShopUI::create(npcUnitId_); kFortress: LegionFortress::create(npcUnitId_)
+        // TODO(guild): case kStronghold: openWindow(LegionStronghold::create()); kFortress:
+        // LegionFortress::create(npcUnitId_)
+        case kGuildShop:
+            return openWindow(LegionShopUI::create(npcUnitId_));
         case kGuildDefence:
             LuaCodeExecutor::runFunction("LegionDefenderUI.showLegionDefenderUI");
             break;

@@ -20,6 +20,7 @@ public:
 
 protected:
     explicit LegionStateNetMsg(uint16_t response) : NormalNetMsg(0, response) {}
+    LegionStateNetMsg(uint16_t request, uint16_t response) : NormalNetMsg(request, response) {}
 
     void readMembership(NetPackage* package);
     void readIcon(NetPackage* package) { legionIcon_ = package->popAnByte(); }

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
@@ -6,10 +8,12 @@
 #include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/gameui/dialogs/PopUpUI2.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/guild/records/LegionStateMessages.h"
 #include "Classes/net/contests/GuildBattleMessages.h"
 #include "Classes/net/contests/PvpMessages.h"
@@ -51,12 +55,10 @@ public:
 
     // TODO(guild): 0x3897 refreshes an existing LegionStrongholdScore with init(message); 0x3899, 0x389D and 0x38B5
     // open LegionStrongholdResult, LegionStrongholdNotify and LegionDefendersResultUI, each made from the message
-    // TODO(guild): 0x38F7 queues PopUpNodeWithLink::createPopUpUI("legion_join_ok", "legion_join_no", the invitation's
-    // getDesc(), &world_, &world_), whose two actions and link carry the LegionInviteData
     bool receive(NormalNetMsg& message) {
         using Self = EventPushes;
         return message.succeeded() &&
-               message.dispatchTo(this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange,
+               message.dispatchTo(this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange, &Self::onGuildInvitation,
                                   &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver, &Self::onRaidTime,
                                   &Self::onNextFloor, &Self::onWarTargets, &Self::onWarPortal, &Self::onWarChat,
                                   &Self::onFortressTime, &Self::onRematchResult, &Self::onFinalResult,
@@ -117,6 +119,17 @@ private:
         } else if (change.getReason() == LegionInfoChangeNetMsg::kAccepted) {
             NotificationAgreeAddLegion::create(change.getLegionName())->post();
         }
+    }
+
+    /// Each invitation waits behind the dialogs already queued, and keeps its record for both answers.
+    void onGuildInvitation(LegionInviteInfoNetMsg& invitation) {
+        const auto record = std::make_shared<LegionInviteData>(invitation.getInviteData());
+        PopUpNodeWithLink* dialog =
+            PopUpNodeWithLink::createPopUpUI("legion_join_ok", "legion_join_no", record->desc, &world_, &world_);
+        dialog->setOKActionData(record);
+        dialog->setCancelActionData(record);
+        dialog->setLinkData(record);
+        dialog->enqueue();
     }
 
     // Its raids and wars

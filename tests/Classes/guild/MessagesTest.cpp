@@ -1,4 +1,10 @@
 #include "Classes/app/MainController.h"
+#include "Classes/guild/records/LegionInfoMessages.h"
+#include "Classes/guild/records/LegionJoinMessages.h"
+#include "Classes/guild/records/LegionLogMessages.h"
+#include "Classes/guild/records/LegionMemberMessages.h"
+#include "Classes/guild/records/LegionShopMessages.h"
+#include "Classes/guild/records/LegionSkillMessages.h"
 #include "Classes/guild/records/LegionStateMessages.h"
 #include "Classes/guild/records/StrongholdMessages.h"
 #include "Classes/player/records/UserData.h"
@@ -37,6 +43,60 @@ TEST(GuildMessages, TheStateChoosesTheStrongholdRecord) {
 
     EXPECT_TRUE(decode<LegionStrongholdNetMsg>(Wire().u8(1).zeros(24))->m_data->ready);
     EXPECT_FALSE(decode<LegionStrongholdNetMsg>(Wire().u8(4))->m_data->ready);
+}
+
+TEST(GuildMessages, RepliesWhoseOrderDiffersFromTheirRecords) {
+    const auto contribution = decode<LegionContributeInfoNetMsg>(Wire().u8(1).u8(3).u32(100).u32(5).u32(50).u32(10).u32(8).u32(80));
+    const LegionContributeData& costs = contribution->getCtbData();
+    EXPECT_EQ(costs.addContribuM, 5u);
+    EXPECT_EQ(costs.addMoneyM, 50u);
+    EXPECT_EQ(costs.addContribuD, 8u);
+    EXPECT_EQ(costs.addMoneyD, 80u);
+
+    const auto raised = decode<LegionSkillLevelUpNetMsg>(Wire().u32(70).u32(4).u8(1).u8(2).u8(6).str("Sharper").u8(3).u32(900), 4u);
+    EXPECT_EQ(raised->getContribute(), 70u);
+    EXPECT_EQ(raised->getLevel(), 6);
+    EXPECT_EQ(raised->getStatus(), 3);
+    EXPECT_EQ(raised->getCost(), 900u);
+
+    const Wire item = Wire().u16(5).u32(2001).u32(7).u8(2).u16(3).u8(0).str("Axe").u8(1).u8(2).u32(40);
+    const auto shop = decode<LegionShopListNetMsg>(Wire().u8(2).u32(3725).u32(11).u32(22).u16(1).add(item));
+    EXPECT_EQ(shop->getShopRefreshTime(), 3725.0f);
+    EXPECT_EQ(shop->getNeedContribution(), 11u);
+    EXPECT_EQ(shop->getContribution(), 22u);
+    EXPECT_TRUE(shop->getLegionShopItemList().at(0).hasBought);
+    EXPECT_EQ(shop->getLegionShopItemList().at(0).price, 40u);
+}
+
+TEST(GuildMessages, RequestsCarryTheirFieldsInWireOrder) {
+    EXPECT_EQ(bodyOf(LegionShopRefreshListNetMsg(0x0102030405060708, 1)), Wire().u8(1).u64(0x0102030405060708));
+    EXPECT_EQ(bodyOf(LegionInviteResultNetMsg(9, 77, 0)), Wire().u64(9).u32(77).u8(0));
+    EXPECT_EQ(bodyOf(LegionRankChangeNetMsg(12, 1)), Wire().u32(12).u8(1));
+    EXPECT_EQ(bodyOf(LegionMemberListNetMsg(0, 1, 0)), Wire().u16(0).u8(1).u16(0));
+}
+
+TEST(GuildMessages, TheLogPutsEachKindOfEventIntoWords) {
+    rig::useSampleTexts();
+    const Wire body = Wire()
+                          .u8(4)
+                          .u8(3).str("May 1").str("Ann").u8(0)
+                          .u8(6).str("May 2").u8(2).str("Ann").str("Bo").u8(1)
+                          .u8(6).str("May 3").u8(0).str("Ann").str("Bo").u8(1)
+                          .u8(42).str("May 4");
+    const auto log = decode<LegionLogNetMsg>(body);
+    const auto& events = log->getLegionLogData();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].logDateStr, "May 1");
+    EXPECT_EQ(events[0].logContentStr, guild::text(203).format(1, std::string("Ann")));
+    EXPECT_EQ(events[1].logContentStr, guild::text(209).format(std::string("Ann"), 2, std::string("Bo")));
+    EXPECT_EQ(events[2].logContentStr, guild::text(207).format(std::string("Ann")));
+    EXPECT_EQ(events[3].logContentStr, "");
+}
+
+TEST(GuildMessages, TheApplicationCountSetsTheBadge) {
+    MainController::getInstance();
+    decode<LegionApplyUpdateNetMsg>(Wire().u32(4));
+    EXPECT_EQ(MainController::userData->getCornerInfo(39), 4);
 }
 
 }  // namespace

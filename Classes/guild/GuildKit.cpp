@@ -1,0 +1,113 @@
+#include "Classes/guild/GuildKit.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/MapType.h"
+#include "ui/Layout.h"
+#include "velorasoft/core/text/StringFormat.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
+
+namespace velora::guild {
+
+bool hasRight(uint32_t right) {
+    return MainController::userData && (MainController::userData->getLegionRight() & right) != 0;
+}
+
+std::string smallEmblem(uint8_t icon) {
+    return vl::stringFormat("big_picture/juntuan/jtx_{0%d}.png", icon + 1);
+}
+
+std::string largeEmblem(uint8_t icon) {
+    return vl::stringFormat("big_picture/juntuan/jtd_{0%d}.png", icon + 1);
+}
+
+bool isOnGuildMap() {
+    return MainController::userData && MainController::userData->getMapType() == kMapTypeLegion;
+}
+
+void tagAll(engine::Node* node, int tag) {
+    node->setTag(tag);
+    node->forEachChild([tag](engine::Node* child) { tagAll(child, tag); });
+}
+
+RowList::RowList(ui::UESurfaceNode* surface, const std::string& pane, std::string templateName)
+    : surface_(surface), template_(std::move(templateName)) {
+    const auto* scroll = surface ? surface->find<vl_uiedit::UEScrollPan>(pane) : nullptr;
+    view_ = scroll ? scroll->getUIScrollView() : nullptr;
+    if (!view_) {
+        return;
+    }
+    if (engine::Node* original = surface->getUENode(template_)) {
+        original->setVisible(false);
+        for (const auto& component : view_->getComponents()) {
+            if (component.get() == original) {
+                view_->removeComponent(original);
+                break;
+            }
+        }
+    }
+}
+
+engine::Node* RowList::row(int index) const {
+    return view_ ? view_->getComponentByTag(index) : nullptr;
+}
+
+int RowList::rowCount() const {
+    return view_ ? view_->getComponentCount() : 0;
+}
+
+void RowList::fill(int count, const Fill& fill) {
+    if (!view_) {
+        return;
+    }
+    const int rows = std::max(count, rowCount());
+    for (int index = 0; index < rows; ++index) {
+        engine::Node* existing = row(index);
+        if (index >= count) {
+            if (existing) {
+                view_->removeComponentByTag(index);
+            }
+            continue;
+        }
+        auto* copy = dynamic_cast<vl_uiedit::UEComponent*>(existing);
+        if (!copy) {
+            copy = ui::UEEditDecode::getInstance()->copyWithSurface(surface_, template_, index);
+            if (!copy) {
+                return;
+            }
+            copy->setVisible(true);
+            view_->addComponent(copy);
+        }
+        tagAll(copy, index);
+        copy->setPosition(0, static_cast<float>(index * copy->getHeigh()));
+        fill(ui::Descendants(copy), index);
+    }
+    view_->resetBounds();
+    view_->lookAt(0, 0, false);
+}
+
+void RowList::refill(int index, const Fill& fill) const {
+    if (engine::Node* copy = row(index)) {
+        fill(ui::Descendants(copy), index);
+    }
+}
+
+void RowList::remove(int index) {
+    engine::Node* removed = row(index);
+    if (!removed) {
+        return;
+    }
+    const auto* component = dynamic_cast<vl_uiedit::UEComponent*>(removed);
+    const float height = component ? static_cast<float>(component->getHeigh()) : 0;
+    view_->removeComponentByTag(index);
+    for (int tag = index + 1; tag <= rowCount(); ++tag) {
+        if (engine::Node* below = row(tag)) {
+            tagAll(below, tag - 1);
+            below->setPositionY(below->getPositionY() - height);
+        }
+    }
+    view_->resetBounds();
+}
+
+}  // namespace velora::guild

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/app/config/TextId.h"
+
+namespace engine {
+class Node;
+}
+namespace ui {
+class NamedComponents;
+class UESurfaceNode;
+}  // namespace ui
+namespace vl {
+class UIScrollView;
+}
+
+/// What the guild's windows share.
+namespace velora::guild {
+
+constexpr TextId text(int id) {
+    return {TextTable::Legion, id};
+}
+
+/// The player's rights in his guild, as bits of `UserData::getLegionRight`.
+enum Right : uint32_t {
+    kInviteRight = 0x01,
+    kRemoveRight = 0x02,
+    kNoticeRight = 0x04,
+    kPromoteRight = 0x08,
+    kApplicationsRight = 0x80,
+};
+bool hasRight(uint32_t right);
+
+/// The emblems of the guild records, which count from 0.
+std::string smallEmblem(uint8_t icon);
+std::string largeEmblem(uint8_t icon);
+
+/// Whether the player stands on his guild's grounds.
+bool isOnGuildMap();
+
+/// A window's list: copies of a template in a scroll pane, each found again by its tag, which is its index.
+class RowList {
+public:
+    using Fill = std::function<void(const ui::NamedComponents& row, int index)>;
+
+    /// Takes the template out of the pane, if it lies there, so that only copies remain.
+    RowList(ui::UESurfaceNode* surface, const std::string& pane, std::string templateName);
+
+    bool exists() const { return view_ != nullptr; }
+    vl::UIScrollView* view() const { return view_; }
+    /// The copy with that tag, or null.
+    engine::Node* row(int index) const;
+    int rowCount() const;
+
+    /// Reuses the rows that there are, adds those that are missing and removes the others, then shows the top.
+    void fill(int count, const Fill& fill);
+    /// Fills one row again.
+    void refill(int index, const Fill& fill) const;
+    /// Removes a row. Those below move up, and take the tags of their new places.
+    void remove(int index);
+
+private:
+    ui::UESurfaceNode* surface_;
+    vl::UIScrollView* view_ = nullptr;
+    std::string template_;
+};
+
+/// Gives a node and everything below it the tag.
+void tagAll(engine::Node* node, int tag);
+
+}  // namespace velora::guild

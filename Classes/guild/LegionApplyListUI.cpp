@@ -1,0 +1,159 @@
+#include "Classes/guild/LegionApplyListUI.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/guild/LegionMember.h"
+#include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
+#include "Classes/net/NewSendHandler.h"
+#include "ui/Layout.h"
+#include "velorasoft/ui/UILayerRect.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kLayout = "juntuan/ui_juntuanpizhun.gui.xml";
+constexpr const char* kPane = "xznk";
+constexpr const char* kRow = "1";
+constexpr const char* kDone = "fha";
+constexpr int kDoneTag = 999;
+constexpr float kNameGap = 5;
+constexpr TextId kNoSuchPlayer{TextTable::BraveHalls, 7};
+
+}  // namespace
+
+LegionApplyListUI* LegionApplyListUI::create(LegionMember* owner, const std::vector<LegionApplyListData>& list) {
+    return engine::initialised(new LegionApplyListUI, &LegionApplyListUI::init, owner, list);
+}
+
+bool LegionApplyListUI::init(LegionMember* owner, const std::vector<LegionApplyListData>& list) {
+    NewSendHandler::listenTo<LegionApproveNetMsg>(this);
+    if (!loadLayout(kLayout)) {
+        return false;
+    }
+    owner_ = owner;
+    setLayerRect(vl::UILayerRect::createWithColor({0.25f, 0.25f, 0.25f, 0.75f}, vl::COLOR_NULL));
+    listData_ = list;
+    rows_ = std::make_unique<guild::RowList>(getSurface(), kPane, kRow);
+    initList();
+    appearWith(UIAppear::createRightLeftAnimation(getSurface(), this, 0.3f, 0.3f));
+    return true;
+}
+
+void LegionApplyListUI::initList() {
+    if (!rows_->exists()) {
+        return;
+    }
+    const auto count = static_cast<uint16_t>(listData_.size());
+    if (!cacheList_) {
+        setShown(kPane, true);
+        cacheList_ = ui::UIScrollCacheList::create(rows_->view());
+        addChild(cacheList_.get());
+    }
+    cacheList_->initCacheScrollList(0, count, 1, 1, nullptr);
+    cacheList_->onRequestSuccess(count, 0, 1, false);
+    rows_->fill(count, [this](const ui::NamedComponents&, int index) { updateListItem(index); });
+    if (vl_uiedit::UEComponent* done = getUENode(kDone); done && rows_->row(0)) {
+        const auto* first = dynamic_cast<vl_uiedit::UEComponent*>(rows_->row(0));
+        done->setPosition(first->getPositionX(), static_cast<float>(first->getHeigh() * count));
+        done->setTag(kDoneTag);
+    }
+}
+
+void LegionApplyListUI::updateListItem(int index) {
+    if (index < 0 || index >= std::ssize(listData_)) {
+        return;
+    }
+    const LegionApplyListData& application = listData_[index];
+    rows_->refill(index, [&application](const ui::NamedComponents& row, int) {
+        row.setText("tx1", application.roleName);
+        const ui::UEPLabel* name = row.getUELabel("tx1");
+        engine::Label* text = name ? name->getLabel() : nullptr;
+        if (!text) {
+            return;
+        }
+        text->setUnderLine(text->getColor());
+        if (vl_uiedit::UEComponent* after = row.getUENode("tx2")) {
+            after->setPositionX(name->getPositionX() + text->getContentSize().width + kNameGap);
+        }
+    });
+    rows_->refill(index, [&application](const ui::NamedComponents& row, int) {
+        if (vl_uiedit::UEComponent* view = row.getUENode("bt3")) {
+            view->setUEUserTag(static_cast<int>(application.roleId));
+        }
+    });
+}
+
+void LegionApplyListUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    if (name == "xzwk" || name == kDone) {
+        setClosed();
+    } else if (name == "bt1" || name == "bt2") {
+        doApprove(component->getTag(), name == "bt1" ? LegionApproveNetMsg::kApprove : LegionApproveNetMsg::kRefuse);
+        answered_ = true;
+    } else if (const auto* button = dynamic_cast<ui::UEPButton*>(component); button && name == "bt3") {
+        const auto roleId = static_cast<uint32_t>(button->getEditUserTag());
+        if (roleId == 0) {
+            warn(kNoSuchPlayer);
+        } else {
+            GameScene::getInstance()->addUIComponent(ViewOtherRoleMainMenu::create(0, roleId), false);
+        }
+    }
+}
+
+void LegionApplyListUI::doApprove(int index, uint8_t answer) {
+    if (index >= 0 && index < std::ssize(listData_)) {
+        answeredIndex_ = index;
+        request(new LegionApproveNetMsg(listData_[index].roleId, answer));
+    }
+}
+
+void LegionApplyListUI::onReceived(NormalNetMsg* message) {
+    auto* reply = message->as<LegionApproveNetMsg>();
+    if (!reply) {
+        return;
+    }
+    // A refused answer still takes its applicant off the list.
+    dropAnswered(reply->succeeded() ? getDataIndexById(reply->getRcvRoleId()) : answeredIndex_);
+}
+
+void LegionApplyListUI::dropAnswered(int index) {
+    if (index >= 0 && index < std::ssize(listData_) && removeItemFromList(index) == 0) {
+        setClosed();
+    }
+}
+
+int LegionApplyListUI::getDataIndexById(uint32_t roleId) const {
+    if (answeredIndex_ >= 0 && answeredIndex_ < std::ssize(listData_) && listData_[answeredIndex_].roleId == roleId) {
+        return answeredIndex_;
+    }
+    for (int index = 0; index < std::ssize(listData_); ++index) {
+        if (listData_[index].roleId == roleId) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+int LegionApplyListUI::removeItemFromList(int index) {
+    if (!cacheList_ || index < 0 || index >= std::ssize(listData_)) {
+        return static_cast<int>(listData_.size());
+    }
+    const auto* row = dynamic_cast<vl_uiedit::UEComponent*>(rows_->row(index));
+    const float height = row ? static_cast<float>(row->getHeigh()) : 0;
+    listData_.erase(listData_.begin() + index);
+    rows_->remove(index);
+    answeredIndex_ = -1;
+    if (vl_uiedit::UEComponent* done = getUENode(kDone)) {
+        done->setPositionY(done->getPositionY() - height);
+    }
+    return static_cast<int>(listData_.size());
+}
+
+void LegionApplyListUI::setClosed() {
+    if (answered_ && owner_) {
+        owner_->refreshMemberList(false);
+        answered_ = false;
+    }
+    MenuController::setClosed();
+}
+
+}  // namespace velora

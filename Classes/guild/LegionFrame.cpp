@@ -1,0 +1,55 @@
+#include "Classes/guild/LegionFrame.h"
+
+#include "ui/Layout.h"
+#include "velorasoft/core/text/StringFormat.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kTabs = "uimenulist";
+
+std::string tabName(int tab) {
+    return vl::stringFormat("label{0%d}", tab);
+}
+
+}  // namespace
+
+bool LegionFrame::initFrame(const std::string& layout, int tag, int tab) {
+    setTag(tag);
+    if (!loadLayout(layout)) {
+        return false;
+    }
+    std::vector<ui::UEPToggleButton*> tabs;
+    if (const engine::Node* list = getUECanvas(kTabs)) {
+        list->forEachChild([&](engine::Node* child) {
+            if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(child)) {
+                tabs.push_back(toggle);
+            }
+        });
+    }
+    ui::UEPToggleButton::mutexCheckedState(tabs);
+    switchLabel(tab);
+    growFromTouch();
+    return true;
+}
+
+void LegionFrame::switchLabel(int tab) {
+    if (tab == currentTab_) {
+        return;
+    }
+    setChecked(tabName(tab), true);
+    currentTab_ = static_cast<int8_t>(tab);
+    clearChild();
+    showTab(tab);
+}
+
+void LegionFrame::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    const auto* touched = dynamic_cast<vl_uiedit::UEComponent*>(component);
+    if (name == "close") {
+        setClosed();
+    } else if (touched && name == tabName(touched->getEditUserTag())) {
+        switchLabel(touched->getEditUserTag());
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,292 @@
+"""The guild: the search and founding of one, its window and tabs, contributions, members, skills, log, workshop, and
+the targets of a war between guilds on the HUD."""
+
+from sample.content.kit import *
+
+EMBLEMS = ["shield", "swords", "crystals", "skull", "sparkles", "target"]
+EMBLEM_COLOURS = ["#6b2a2a", "#2a466b", "#2f5c35", "#5a3b6b", "#6b5a2a", "#2a5c5c"]
+SKILL_ICONS = {1: ("swords", "#b84a3a"), 2: ("shield", "#3a6ab8"), 3: ("heal", "#3aa05a"), 4: ("bolt", "#c0a030")}
+HONOUR = 68
+
+for number, (symbol, colour) in enumerate(zip(EMBLEMS, EMBLEM_COLOURS), 1):
+    ui_picture(f"big_picture/juntuan/jtx_{number}.png", medallion(symbol, 48, colour))
+    ui_picture(f"big_picture/juntuan/jtd_{number}.png", medallion(symbol, 120, colour))
+for number, (symbol, colour) in SKILL_ICONS.items():
+    picture(f"armygroup_skill_icon/{number}.png", skill_icon(symbol, colour, 56))
+atlas_frames("game_1", {HONOUR: emblem("shield", 28)})
+
+texts(42, {1: "Understood"})
+texts(
+    33,
+    {
+        1: "Level {0%d}",
+        2: ["Taking members", "Applied", "Not taking members"],
+        8: "Your guild needs a name.",
+        9: "Found the guild for {0%d} diamonds?",
+        10: "Contribution",
+        12: ["Male", "Female"],
+        14: ["Leave the guild?", "Make {0%s} your deputy?", "Make {0%s} an elder?", "Expel {0%s}?"],
+        18: "You have handed the guild over.",
+        20: ["Whom do you want to invite?", "The invitation is on its way."],
+        29: ["For you", "For the guild"],
+        31: ["Lasting", "Daily", "Weekly"],
+        34: "{0%s} has taken you in. Welcome!",
+        40: "Next level costs",
+        42: "The guild must reach level {0%d} first.",
+        43: ["You have already applied there.", "That guild takes no members."],
+        45: "No guild has that name.",
+        46: "Nobody has applied.",
+        61: "No contributions are left today. A higher VIP level allows more. Recharge now?",
+        65: "No contributions are left today.",
+        100: ["hall", "workshop", "treasury"],
+        201: ["The guild reached level {0%d}.", "The guild's {0%s} reached level {1%d}."],
+        203: ["{1%s} joined as member {0%d}.", "{1%s} left; {0%d} remain."],
+        205: ["{1%s} ({0%d}) gave {2%d} diamonds.", "{1%s} ({0%d}) gave {2%d} gold."],
+        207: ["{0%s} was promoted.", "{0%s} was demoted.", "{0%s} made {2%s} rank {1%d}."],
+        211: "{0%s} was expelled.",
+        212: ["{0%s} declared war on {1%s}.", "{0%s} made peace with {1%s}.", "{0%s} allied with {1%s}."],
+        220: "{1%s} raised a skill to level {0%d}.",
+    },
+)
+texts(40, {205: "{0%s}  {1%d}/{2%d}", 206: "{0%s}  (done)"})
+script_absent("legionAndJudianInfo.showUIForm", "Guild activities")
+script_absent("LegionDefenderUI.showLegionDefenderUI", "The fortress defence")
+
+
+def badge_on(name, *inside):
+    return at(2, 2, badge(name, *inside, size=16, hidden=True), "top right")
+
+
+def name_entry(hint):
+    return stack(entry("dw", w=240), row(space(12), label("nei1", hint, colour=MUTED, w=200)), w=240)
+
+
+def tab(number, caption, *marks):
+    """A tab that carries its number, with perhaps a badge of a canvas and a count."""
+    inside = [badge_on(marks[0], label(marks[1], w=8, h=8))] if marks else ()
+    return toggle(f"label{number}", caption, tag=number, inside=inside)
+
+
+@layout("juntuan/ui_juntuan_k.gui.xml")
+def search_frame():
+    return tabbed("Guilds", [row(tab(1, "Find a guild"), tab(2, "Found a guild"), name="uimenulist", gap=4)])
+
+
+@layout("juntuan/ui_juntuan_k1.gui.xml")
+def guild_frame():
+    tabs = [
+        tab(1, "Guild", "xbt2", "jb4"),
+        tab(2, "Members", "xbt1", "jb2"),
+        tab(3, "Skills"),
+        toggle("label4", "Diplomacy", tag=4, inside=[badge_on("xbt3")]),
+        tab(5, "Log"),
+    ]
+    return tabbed("Guild", [row(tabs, name="uimenulist", gap=4)])
+
+
+def guild_row():
+    cells = row(
+        image("bs", w=48, h=48),
+        label("1", w=240),
+        label("2", w=120),
+        label("4", w=110),
+        label("5", w=200),
+        gap=12,
+        align="centre",
+    )
+    return embed("1", stack(button("an", look="card", w=800, h=60), canvas("nk", row(space(8), cells), w=800, h=60)))
+
+
+@layout("juntuan/ui_juntuan_sousuo.gui.xml")
+def search():
+    finder = row(name_entry("A guild's name"), button("an1", "Search", "primary"), gap=12, align="centre")
+    return page(finder, scroll("nrk", guild_row(), w=810, h=360, hidden=True))
+
+
+@layout("juntuan/ui_juntuan_jianli.gui.xml")
+def found():
+    emblems = row(
+        button("left", "<", w=48),
+        scroll("hzj", image("hzj1", w=160, h=160), horizontal=True, w=160, h=160),
+        button("right", ">", w=48),
+        gap=16,
+        align="centre",
+        justify="centre",
+    )
+    return page(
+        row(text("Name"), name_entry("Up to six letters"), gap=12, align="centre"),
+        text("Emblem"),
+        emblems,
+        row(stat("Price in diamonds", "hfs", "0"), button("fh", "Found", "primary"), gap=24, justify="centre"),
+        gap=14,
+    )
+
+
+@layout("juntuan/ui_juntuan_xinxi.gui.xml")
+def information():
+    crest = column(image("hz", w=120, h=120), label("mz", align="centre", size=LARGE), w=200, align="centre")
+    figures = column(
+        stat("Level", "rolelevel1", caption_width=170),
+        row(text("Experience", w=170), gauge("exp", "blue", w=220), label("exp1", w=120)),
+        stat("Members", "b1", caption_width=170),
+        stat("Treasury", "b2", caption_width=170),
+        stat("Your post", "d1", caption_width=170),
+        stat("Your contribution", "d2", caption_width=170),
+        stat("Contributions left", "d4", caption_width=170),
+        gap=6,
+    )
+    actions = buttons(
+        button("an1", "Contribute", "primary", inside=[badge_on("xbt1")]),
+        button("an2", "Visit the grounds"),
+        button("an3", "Leave the grounds", hidden=True),
+        gap=12,
+    )
+    notice = column(row(heading("Notice"), space(), button("bj", "Edit", w=90)), panel("wzk", h=110))
+    return page(row(crest, figures, gap=20), notice, actions, gap=10)
+
+
+@layout("juntuan/ui_juntuan_gongxian.gui.xml")
+def contribution():
+    def kind(caption, cost, guild_gain, own_gain, action):
+        return card(
+            "",
+            heading(caption),
+            stat("Costs", cost, caption_width=150),
+            stat("Treasury gains", guild_gain, caption_width=150),
+            stat("You gain", own_gain, caption_width=150),
+            button(action, "Contribute", "primary"),
+            w=300,
+            gap=6,
+        )
+
+    return window(
+        "Contribute",
+        stat("Contributions left today", "tx2", caption_width=240),
+        row(kind("Gold", "tlsl", "jyz", "gxz", "jnsj"), kind("Diamonds", "tlsl1", "jyz1", "gxz1", "jnsj1"), gap=16),
+        row(stat("Your gold", "sz"), stat("Your diamonds", "sz1"), gap=24),
+        gap=10,
+    )
+
+
+def member_row():
+    cells = row(
+        label("1", w=120),
+        label("2", w=80),
+        label("3", w=80),
+        label("4", w=70),
+        label("5", w=130),
+        label("6", w=90),
+        label("7", w=110),
+        label("8", w=60),
+        gap=6,
+        align="centre",
+    )
+    return embed("1", stack(toggle("an", look="card", w=800, h=52), canvas("nk", row(space(8), cells), w=800, h=52)))
+
+
+@layout("juntuan/ui_juntuan_chengyuan.gui.xml")
+def members():
+    applications = button("xx", "Applications", inside=[badge_on("jb", label("jb1", w=8, h=8))], hidden=True)
+    return page(
+        scroll("nrk", member_row(), w=810, h=370, hidden=True),
+        buttons(button("qhfw", "Invite", "primary", hidden=True), applications, gap=16),
+        gap=10,
+    )
+
+
+@layout("juntuan/ui_juntuanpizhun.gui.xml")
+def applications():
+    applicant = embed(
+        "1",
+        card(
+            "",
+            row(label("tx1", w=150), label("tx2", "would like to join", colour=MUTED, w=170), space()),
+            row(button("bt1", "Take in", "good"), button("bt2", "Turn away"), button("bt3", "View"), gap=8),
+            w=430,
+        ),
+    )
+    return window(
+        "Applications",
+        scroll("xznk", applicant, button("fha", "Done", w=120), w=440, h=330),
+        close="xzwk",
+    )
+
+
+@layout("juntuan/ui_juntuan_jia.gui.xml")
+def invitation():
+    field = stack(entry("sr", w=260), row(space(12), label("nc", "Their name", colour=MUTED, w=200)), w=260)
+    return window("Invite to the guild", field, buttons(button("an1", "Invite", "primary")), gap=12)
+
+
+def skill_row(number):
+    return embed(
+        str(number),
+        stack(
+            toggle("jnq", look="card", w=230, h=80),
+            row(space(6), slot("", image("tubiao", w=56, h=56), size=64), stat("Level", "sz"), h=80, align="centre"),
+        ),
+    )
+
+
+@layout("juntuan/ui_juntuan_jineng.gui.xml")
+def skills():
+    rows = canvas("nk", *[skill_row(number) for number in range(4)], gap=6, w=240)
+    detail = panel(
+        "mzk",
+        row(slot("jn", size=72), column(label("jnmc", size=LARGE), label("jndj"), row(label("zt"), label("zt1")))),
+        canvas("kg1", h=120),
+        canvas("ksnk", row(label("tx1", w=150), label("tlsl1", w=100), button("jnsj", "Raise", "primary"))),
+        canvas("ksnk1", row(text("Costs", w=150), label("tlsl2", w=100), button("jnsj1", "Raise", "primary"))),
+        gap=8,
+        hidden=True,
+    )
+    return page(row(column(stat("Your contribution", "sz"), rows, gap=8), detail, gap=16))
+
+
+@layout("juntuan/ui_juntuan_rizhi.gui.xml")
+def log():
+    return page(panel("", scroll("kk", w=800, h=400)))
+
+
+def shop_card():
+    return embed(
+        "1",
+        card(
+            "",
+            label("tx1", align="centre"),
+            canvas("wp", w=72, h=72, frame=theme.SLOT),
+            stack(button("bt1", look="primary", w=150, h=40), row(image("zs1", w=28, h=28), label("tx2", w=60))),
+            at(0, 0, image("sk", draw.lettering("Sold", 20), hidden=True), "top right"),
+            w=190,
+            h=200,
+            gap=6,
+            align="centre",
+        ),
+    )
+
+
+@layout("juntuan/ui_juntuangongfang.gui.xml")
+def workshop():
+    figures = row(
+        stat("Gold", "sz"),
+        stat("Diamonds", "sz0"),
+        stat("Contribution", "sz3"),
+        stat("Level", "rolelevel1"),
+        stat("Needed", "hfs1"),
+        gap=16,
+    )
+    renewal = row(stat("New goods in", "ms2", "0:00:00"), button("fh1", "Refresh now"), gap=16, align="centre")
+    return window(
+        "Guild workshop",
+        figures,
+        canvas("xkk", shop_card(), w=760, h=400, align="start", justify="start"),
+        renewal,
+        gap=8,
+        **FULL,
+    )
+
+
+@layout("kuang/ui_zhujiemian_gvg.gui.xml")
+def war_targets():
+    rows = [canvas(f"t{number}", w=300, h=36) for number in range(1, 4)]
+    return hud("top left", *rows, button("bt", "Where?", w=112), frame=theme.TOOLTIP, pad=8, gap=2)

@@ -1,0 +1,533 @@
+"""Guilds: two that the player can apply to, and one that he founds; their members, applications, notice,
+contributions, skills, log and workshop, and a war drill on the guild's grounds."""
+
+import time
+
+from sample.looks import ITEM_ICONS
+from sample.server.features.bags import Bag, Item, kind
+from sample.server.features.role import Standing
+from sample.server.kit import *
+
+LEADER, DEPUTY, ELDER, MEMBER = range(4)
+RANKS = {LEADER: "Leader", DEPUTY: "Deputy", ELDER: "Elder", MEMBER: "Member"}
+INVITE, REMOVE, NOTICE, PROMOTE, APPLICATIONS, DIPLOMACY, GIVE_UP = 0x1, 0x2, 0x4, 0x8, 0x80, 0x200, 0x400
+RIGHTS = {
+    LEADER: INVITE | REMOVE | NOTICE | PROMOTE | APPLICATIONS | DIPLOMACY | GIVE_UP,
+    DEPUTY: INVITE | REMOVE | NOTICE | PROMOTE | APPLICATIONS,
+    ELDER: INVITE | APPLICATIONS,
+    MEMBER: 0,
+}
+MAY_APPLY, APPLIED = 0, 1
+FOUNDING_PRICE, EMBLEMS, MOST_MEMBERS = 500, 6, 30
+ACCEPTED, LEFT = 7, 3
+"""Reasons of a change of the player's guild."""
+CONTRIBUTIONS = 3
+GOLD_GIFT, DIAMOND_GIFT = (10_000, 1_000, 100), (20, 2_000, 300)
+"""What one contribution costs, gives the treasury and gives the player."""
+ANSWER_SECONDS = 2
+
+
+@dataclass
+class Member:
+    id: int
+    name: str
+    level: int
+    profession: int
+    sex: int
+    rank: int = MEMBER
+    online: bool = True
+    location: str = "Emberwatch"
+    contribution: int = 0
+
+
+@dataclass
+class Guild:
+    id: int
+    name: str
+    icon: int
+    level: int = 1
+    experience: int = 0
+    money: int = 0
+    bulletin: str = ""
+    members: dict = field(default_factory=dict)
+    applicants: dict = field(default_factory=dict)
+    log: list = field(default_factory=list)
+    """Each event as its wire form after the date: a list of (kind, date, body)."""
+
+    def note(self, kind, body):
+        self.log.append((kind, time.strftime("%m-%d %H:%M"), body))
+
+
+def _townsfolk(guild, *people):
+    for number, (name, rank, online) in enumerate(people):
+        guild.members[9100 + 10 * guild.icon + number] = Member(
+            9100 + 10 * guild.icon + number, name, 40 + number, number % 3 + 1, number % 2, rank, online
+        )
+
+
+@dataclass
+class Guilds:
+    by_id: dict = field(default_factory=dict)
+
+    def __post_init__(self):
+        ravens = Guild(7001, "Ravens", 1, level=3, experience=1200, money=48_000, bulletin="Hunt at dawn.")
+        _townsfolk(ravens, ("Corvin", LEADER, True), ("Mira", ELDER, False), ("Dunstan", MEMBER, True))
+        owls = Guild(7002, "Owls", 4, level=2, money=9_000, bulletin="Quiet hours after dusk.")
+        _townsfolk(owls, ("Hoot", LEADER, False), *[(f"Owl {n}", MEMBER, False) for n in range(1, MOST_MEMBERS)])
+        self.by_id.update({guild.id: guild for guild in (ravens, owls)})
+
+
+@dataclass
+class Workshop:
+    refreshes: int = 0
+    bought: set = field(default_factory=set)
+    renews_at: float = 0
+
+
+@dataclass
+class Contributions:
+    made: int = 0
+
+
+@dataclass
+class GuildSkills:
+    levels: dict = field(default_factory=dict)
+
+
+SKILLS = {
+    1: ("Rallying Cry", 1, 1, 0, 'The guild\'s <font color="FFFFD700">attack</font> rises by {0} percent.'),
+    2: ("Stone Wall", 2, 0, 0, "Your defence rises by {0} percent."),
+    3: ("Field Dressing", 3, 0, 1, "Once a day, heal {0} percent at once."),
+    4: ("Quick Step", 4, 0, 2, "Your speed rises by {0} percent each week."),
+}
+"""By id: name, icon, kind, cycle and description."""
+GOODS = [
+    kind(2951, "Guild Potion", "great_health_potion", type=2, quality=1),
+    kind(2952, "Guild Elixir", "elixir", type=2, quality=2),
+    kind(2953, "Banner Scroll", "rune_scroll", quality=2),
+    kind(2954, "Raven Feather", "feather", quality=1),
+    kind(2955, "Hall Key", "key", quality=3),
+    kind(2956, "Old Tome", "book", quality=2),
+    kind(2957, "Ember Crystal", "crystal", quality=1),
+    kind(2958, "Owl Charm", "owl", quality=3),
+    kind(2959, "Silver Ring", "silver_ring", quality=2),
+    kind(2960, "Powder Keg", "dynamite", quality=1),
+]
+OFFERS, RENEWAL_SECONDS = 8, 3 * 3600 + 125
+HONOUR, GOLD, DIAMONDS = range(3)
+TARGETS = (
+    (1, "Take the bridge", 0, 3),
+    (2, "Hold the mill", 0, 1),
+    (3, "Guard the banner", 2, 5),
+)
+NEXT_TARGET = (1, "Hold the bridge", 0, 2)
+
+
+def _own(player):
+    """The player's guild and his member record, or a refusal."""
+    standing = player.role[Standing]
+    guild = realm[Guilds].by_id.get(standing.guild_id)
+    if not guild or player.role.id not in guild.members:
+        raise Refused("You are in no guild.")
+    return guild, guild.members[player.role.id]
+
+
+def _membership(guild, member):
+    return Wire().u64(guild.id).str(guild.name).u8(member.rank).u32(RIGHTS[member.rank]).str(RANKS[member.rank])
+
+
+def _join(player, guild, rank):
+    role = player.role
+    member = guild.members[role.id] = Member(role.id, role.name, role.level, role.profession, role.sex, rank)
+    standing = role[Standing]
+    standing.guild_id, standing.guild_name = guild.id, guild.name
+    standing.guild_rank, standing.guild_rights, standing.guild_rank_name = rank, RIGHTS[rank], RANKS[rank]
+    guild.note(3, Wire().str(role.name).u8(len(guild.members) - 1))
+    for other in realm[Guilds].by_id.values():
+        other.applicants.pop(role.id, None)
+    return member
+
+
+def _leave(player):
+    role = player.role
+    guild = realm[Guilds].by_id.get(role[Standing].guild_id)
+    if guild:
+        guild.members.pop(role.id, None)
+        guild.note(4, Wire().str(role.name).u8(len(guild.members) - 1))
+    standing = role[Standing]
+    standing.guild_id, standing.guild_name, standing.guild_rank_name = 0, "", ""
+    standing.guild_rank = standing.guild_rights = 0
+
+
+# Finding and founding
+
+
+@handles(0x3802, reply=0xD06E)
+def search(player, request):
+    request.u16(), request.u8(), request.u16()
+    words = request.str().lower()
+    found = [guild for guild in realm[Guilds].by_id.values() if words in guild.name.lower()]
+
+    def row(guild):
+        status = APPLIED if player.role.id in guild.applicants else 2 if len(guild.members) >= MOST_MEMBERS else 0
+        body = Wire().u64(guild.id).str(guild.name).u8(guild.icon - 1, guild.level)
+        return body.u16(len(guild.members), MOST_MEMBERS).u8(status)
+
+    return Wire().u16(1 if found else 0, 1).list16(map(row, found))
+
+
+@handles(0x3806)
+def apply(player, request):
+    guild = realm[Guilds].by_id.get(request.u64())
+    if not guild:
+        raise Refused("That guild is gone.")
+    if player.role[Standing].guild_id:
+        raise Refused("You are in a guild already.")
+    guild.applicants[player.role.id] = player.role.name
+    player.later(ANSWER_SECONDS, _take_in, player, guild)
+    return Wire().u64(guild.id).u8(APPLIED)
+
+
+def _take_in(player, guild):
+    if player.role[Standing].guild_id or player.role.id not in guild.applicants:
+        return
+    member = _join(player, guild, MEMBER)
+    player.send(0x38F6, _membership(guild, member).u8(ACCEPTED, guild.icon - 1))
+
+
+@handles(0x38FE)
+def founding_terms(_player, _request):
+    return Wire().u8(EMBLEMS).u32(FOUNDING_PRICE)
+
+
+@handles(0x3800)
+def found(player, request):
+    name, icon = request.str().strip(), request.u8()
+    if player.role[Standing].guild_id:
+        raise Refused("You are in a guild already.")
+    if not name or any(guild.name == name for guild in realm[Guilds].by_id.values()):
+        raise Refused("That name is taken.")
+    pay(player, diamonds=FOUNDING_PRICE)
+    guild = Guild(realm.new_id(), name, icon % EMBLEMS + 1, bulletin="Welcome, all.")
+    realm[Guilds].by_id[guild.id] = guild
+    _townsfolk(guild, ("Tamsin", ELDER, True), ("Oswin", MEMBER, False), ("Brannoc", MEMBER, True))
+    guild.applicants.update({9201: "Garrick", 9202: "Hilda"})
+    member = _join(player, guild, LEADER)
+    guild.note(1, Wire().u8(guild.level))
+    return _membership(guild, member).u8(guild.icon - 1)
+
+
+@handles(0xD06A)
+def leader(_player, request):
+    guild = realm[Guilds].by_id.get(request.u64())
+    if not guild:
+        raise Refused("That guild is gone.")
+    return Wire().u32(next(m.id for m in guild.members.values() if m.rank == LEADER))
+
+
+# The guild's window
+
+
+@handles(0x3824, reply=0xD068)
+def information(player, _request):
+    guild, member = _own(player)
+    made = player.role[Contributions].made
+    body = (
+        Wire().u64(guild.id).str(guild.name).u8(guild.icon - 1, guild.level).u32(guild.experience, 1000 * guild.level)
+    )
+    body.u16(len(guild.members), MOST_MEMBERS).u32(guild.money).u8(member.rank).str(RANKS[member.rank])
+    return body.u32(member.contribution).u8(made, CONTRIBUTIONS).str(guild.bulletin)
+
+
+@handles(0x3814)
+def notice(player, request):
+    guild, member = _own(player)
+    text = request.str()
+    if not RIGHTS[member.rank] & NOTICE:
+        raise Refused("Only the guild's officers may change its notice.")
+    guild.bulletin = text.strip()[:80]
+    return Wire().str(guild.bulletin)
+
+
+@handles(0x3872)
+def visit_grounds(player, _request):
+    """There are no grounds in the sample: a visit starts the war drill."""
+    _own(player)
+    player.send(0x38A0, Wire().list8(Wire().u32(t).str(desc).u32(now, most) for t, desc, now, most in TARGETS))
+    player.later(3, player.send, 0x38A1, Wire().u32(1, 2, 3))
+    player.later(
+        6,
+        player.send,
+        0x38A2,
+        Wire().u32(*NEXT_TARGET[:1]).str(NEXT_TARGET[1]).u32(*NEXT_TARGET[2:]).u8(0).str("A worthy start.").u32(1, 5),
+    )
+    return Wire()
+
+
+@handles(0x3874)
+def leave_grounds(_player, _request):
+    return Wire()
+
+
+@handles(0x38A3)
+def where_is_the_target(_player, _request):
+    return Wire().u32(20, 12)
+
+
+@handles(0x382A)
+def contribution_terms(player, _request):
+    _own(player)
+    (gold, gold_treasury, gold_own), (gems, gem_treasury, gem_own) = GOLD_GIFT, DIAMOND_GIFT
+    body = Wire().u8(player.role[Contributions].made, CONTRIBUTIONS)
+    return body.u32(gold, gold_own, gold_treasury, gems, gem_own, gem_treasury)
+
+
+@handles(0x3846)
+def contribute(player, request):
+    guild, member = _own(player)
+    price, treasury, own = DIAMOND_GIFT if request.u8() == 1 else GOLD_GIFT
+    if player.role[Contributions].made >= CONTRIBUTIONS:
+        raise Refused("No contributions are left today.")
+    pay(player, **({"diamonds": price} if price == DIAMOND_GIFT[0] else {"gold": price}))
+    player.role[Contributions].made += 1
+    guild.money += treasury
+    member.contribution += own
+    guild.note(5, Wire().u8(0 if price == DIAMOND_GIFT[0] else 1).str(member.name).u8(member.rank).u32(price))
+    return Wire()
+
+
+# Members
+
+
+def _member_record(player, member):
+    friend = 0
+    return (
+        Wire()
+        .u32(member.id)
+        .str(member.name)
+        .u8(member.level, member.profession, member.sex, member.online)
+        .str(member.location if member.online else "Away")
+        .u8(member.rank)
+        .u32(RIGHTS[member.rank])
+        .str(RANKS[member.rank])
+        .u8(friend)
+        .u32(member.contribution)
+    )
+
+
+@handles(0x380A, reply=0xD06D)
+def members(player, request):
+    request.u16(), request.u8(), request.u16()
+    guild, _member = _own(player)
+    ordered = sorted(guild.members.values(), key=lambda m: (m.rank, m.name))
+    body = Wire().u32(len(guild.applicants)).u16(1, 1)
+    return body.list16(_member_record(player, member) for member in ordered)
+
+
+def _other(guild, role_id):
+    if role_id not in guild.members:
+        raise Refused("That player is not in the guild.")
+    return guild.members[role_id]
+
+
+def _change(member):
+    return Wire().u32(member.id).u8(member.rank).u32(RIGHTS[member.rank]).str(RANKS[member.rank])
+
+
+@handles(0x380E)
+def change_rank(player, request):
+    guild, me = _own(player)
+    other, up = _other(guild, request.u32()), request.u8() == 1
+    if not RIGHTS[me.rank] & PROMOTE or other.rank <= me.rank:
+        raise Refused("You may not do that.")
+    rank = max(me.rank + 1, other.rank - 1) if up else min(MEMBER, other.rank + 1)
+    if rank == other.rank:
+        raise Refused("That is as far as it goes.")
+    other.rank = rank
+    guild.note(6, Wire().u8(0 if up else 1).str(other.name).str("").u8(rank))
+    return Wire().list16([_change(other)])
+
+
+@handles(0x3816)
+def expel(player, request):
+    guild, me = _own(player)
+    other = _other(guild, request.u32())
+    if not RIGHTS[me.rank] & REMOVE or other.rank <= me.rank:
+        raise Refused("You may not do that.")
+    del guild.members[other.id]
+    guild.note(7, Wire().str(other.name))
+    return Wire().u32(other.id)
+
+
+@handles(0x3812)
+def hand_over(player, request):
+    guild, me = _own(player)
+    other = _other(guild, request.u32())
+    if me.rank != LEADER:
+        raise Refused("Only the leader may hand the guild over.")
+    other.rank, me.rank = LEADER, DEPUTY
+    standing = player.role[Standing]
+    standing.guild_rank, standing.guild_rights, standing.guild_rank_name = me.rank, RIGHTS[me.rank], RANKS[me.rank]
+    return _change(other).u8(me.rank).u32(RIGHTS[me.rank]).str(RANKS[me.rank])
+
+
+@handles(0x380C)
+def leave(player, _request):
+    guild, me = _own(player)
+    if me.rank == LEADER and len(guild.members) > 1:
+        for other in guild.members.values():
+            if other is not me:
+                other.rank = LEADER
+                break
+    _leave(player)
+    return Wire()
+
+
+@handles(0x381F)
+def applications(player, _request):
+    guild, _me = _own(player)
+    return Wire().list16(Wire().u32(role_id).str(name) for role_id, name in guild.applicants.items())
+
+
+@handles(0x3821)
+def answer_application(player, request):
+    guild, me = _own(player)
+    role_id, takes = request.u32(), request.u8() == 1
+    if not RIGHTS[me.rank] & APPLICATIONS:
+        raise Refused("You may not do that.")
+    name = guild.applicants.pop(role_id, None)
+    if name is None:
+        raise Refused("That application has been withdrawn.")
+    if takes:
+        guild.members[role_id] = Member(role_id, name, 30, 1, 0)
+        guild.note(3, Wire().str(name).u8(len(guild.members) - 1))
+    player.send(0xD06C, Wire().u32(len(guild.applicants)))
+    return Wire().u32(role_id)
+
+
+@handles(0x381D)
+def invite(player, request):
+    guild, me = _own(player)
+    name = request.str().strip()
+    if not RIGHTS[me.rank] & INVITE:
+        raise Refused("You may not invite anybody.")
+    if not name:
+        raise Refused("Whom do you want to invite?")
+    if any(member.name == name for member in guild.members.values()):
+        raise Refused(f"{name} is in the guild already.")
+    return Wire()
+
+
+@handles(0x384C)
+def answer_invitation(player, request):
+    guild, _inviter, joins = realm[Guilds].by_id.get(request.u64()), request.u32(), request.u8() == 1
+    if joins and guild and not player.role[Standing].guild_id:
+        member = _join(player, guild, MEMBER)
+        player.send(0x38F6, _membership(guild, member).u8(ACCEPTED, guild.icon - 1))
+    return Wire()
+
+
+# Skills, log and workshop
+
+
+def _skill(player, guild, skill_id):
+    name, icon, kind_of, cycle, words = SKILLS[skill_id]
+    level = player.role[GuildSkills].levels.get(skill_id, 1)
+    status = 3 if level >= guild.level + 2 else 0
+    return name, icon, kind_of, cycle, words.format(level * 2), level, status, 100 * (level + 1)
+
+
+@handles(0x3852)
+def skills(player, _request):
+    guild, me = _own(player)
+
+    def entry(skill_id):
+        name, icon, kind_of, cycle, words, level, status, cost = _skill(player, guild, skill_id)
+        return Wire().u32(skill_id, icon).str(name).u8(level, kind_of, cycle).str(words).u32(cost).u8(status)
+
+    return Wire().u32(me.contribution).list8(map(entry, SKILLS))
+
+
+@handles(0x3866)
+def raise_skill(player, request):
+    guild, me = _own(player)
+    skill_id = request.u32()
+    if skill_id not in SKILLS:
+        raise Refused("There is no such skill.")
+    *_, level, status, cost = _skill(player, guild, skill_id)
+    if status != 0 or me.contribution < cost:
+        raise Refused("Your contribution is not enough.")
+    me.contribution -= cost
+    player.role[GuildSkills].levels[skill_id] = level + 1
+    guild.note(9, Wire().str(me.name).u8(level))
+    _name, _icon, kind_of, cycle, words, level, status, cost = _skill(player, guild, skill_id)
+    return Wire().u32(me.contribution, skill_id).u8(kind_of, cycle, level).str(words).u8(status).u32(cost)
+
+
+@handles(0x389E, reply=0xD09A)
+def log(player, _request):
+    guild, _me = _own(player)
+    return Wire().list8(Wire().u8(kind).str(date).add(body) for kind, date, body in guild.log[-255:])
+
+
+def _offer(workshop):
+    return [GOODS[(workshop.refreshes * 3 + slot) % len(GOODS)] for slot in range(OFFERS)]
+
+
+def _price(slot):
+    return (HONOUR, GOLD, DIAMONDS)[slot % 3], (50, 2_000, 20)[slot % 3] * (1 + slot // 3)
+
+
+def _offers(player):
+    guild, me = _own(player)
+    workshop = player.role[Workshop]
+    if time.time() >= workshop.renews_at:
+        workshop.refreshes, workshop.bought = workshop.refreshes + 1, set()
+        workshop.renews_at = time.time() + RENEWAL_SECONDS
+    goods = []
+    for slot, what in enumerate(_offer(workshop)):
+        cost_type, price = _price(slot)
+        body = Wire().u16(slot).u32(what.id, ITEM_ICONS[what.icon]).u8(what.quality).u16(1).u8(0).str(what.name)
+        goods.append(body.u8(slot in workshop.bought, cost_type).u32(price))
+    left = max(0, round(workshop.renews_at - time.time()))
+    return Wire().u8(guild.level).u32(left, 100, me.contribution).list16(goods)
+
+
+@handles(0x387B, reply=0x387C)
+def workshop(player, _request):
+    return _offers(player)
+
+
+@handles(0x3881, reply=0x387C)
+def renew_workshop(player, request):
+    by_hand, _npc = request.u8() == 1, request.u64()
+    if by_hand:
+        player.role[Workshop].renews_at = 0
+    return _offers(player)
+
+
+@handles(0x387D)
+def ware(player, request):
+    slot = request.u16()
+    what = _offer(player.role[Workshop])[slot % OFFERS]
+    cost_type, price = _price(slot)
+    return Item(what.id).detail(Wire().u8(3, cost_type).u32(price))
+
+
+@handles(0x387F, reply=0x3880)
+def buy(player, request):
+    slot, _npc = request.u16(), request.u64()
+    _guild, me = _own(player)
+    workshop = player.role[Workshop]
+    if slot in workshop.bought or slot >= OFFERS:
+        raise Refused("That has been sold.")
+    cost_type, price = _price(slot)
+    if cost_type == HONOUR:
+        if me.contribution < price:
+            raise Refused("Your contribution is not enough.")
+        me.contribution -= price
+    else:
+        pay(player, **({"gold": price} if cost_type == GOLD else {"diamonds": price}))
+    player.role[Bag].give(player, _offer(workshop)[slot])
+    workshop.bought.add(slot)
+    return Wire().u16(slot).u32(me.contribution)
