@@ -144,9 +144,9 @@ void GVGTaskPanel::updateTask(const GVGTargetData& data) {
     entry = data;
     text->removeChildByTag(kLineTag);
     if (!data.getTargetFailure()) {
-        GVGLineAnimNode* line = GVGLineAnimNode::create(text->getLineWidth(), text->getLayer()->getLineCount(),
-                                                        GVGChangeTargetAnim::kStrikeSeconds,
-                                                        UtilExt::getColor(rowColor(index)));
+        GVGLineAnimNode* line =
+            GVGLineAnimNode::create(text->getLineWidth(), text->getLayer()->getLineCount(),
+                                    GVGChangeTargetAnim::kStrikeSeconds, UtilExt::getColor(rowColor(index)));
         line->setTag(kLineTag);
         text->addChild(line);
     }
@@ -195,8 +195,7 @@ void GVGTaskPanel::onTouchFromUEComp(const std::string& name, vl::UICompoment*) 
     }
 }
 
-GVGChangeTargetAnim* GVGChangeTargetAnim::createAnim(ui::UEPCanvas* canvas, const GVGTargetData& data,
-                                                     uint32_t color) {
+GVGChangeTargetAnim* GVGChangeTargetAnim::createAnim(ui::UEPCanvas* canvas, const GVGTargetData& data, uint32_t color) {
     auto* change = engine::make<GVGChangeTargetAnim>();
     change->canvas_ = canvas;
     change->next_ = data;

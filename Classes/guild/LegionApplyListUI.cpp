@@ -2,8 +2,8 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/guild/LegionMember.h"
-#include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "ui/Layout.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -33,9 +33,12 @@ bool LegionApplyListUI::init(LegionMember* owner, const std::vector<LegionApplyL
     owner_ = owner;
     setLayerRect(vl::UILayerRect::createWithColor({0.25f, 0.25f, 0.25f, 0.75f}, vl::COLOR_NULL));
     listData_ = list;
+    if (vl_uiedit::UEComponent* done = getUENode(kDone)) {
+        done->setTag(kDoneTag);  // before the rows, whose tags begin at 0
+    }
     rows_ = std::make_unique<guild::RowList>(getSurface(), kPane, kRow);
     initList();
-    appearWith(UIAppear::createRightLeftAnimation(getSurface(), this, 0.3f, 0.3f));
+    appearWith(UIAppear::createRightLeftAnimation(this, this, 0.3f, 0.3f));
     return true;
 }
 
@@ -55,7 +58,6 @@ void LegionApplyListUI::initList() {
     if (vl_uiedit::UEComponent* done = getUENode(kDone); done && rows_->row(0)) {
         const auto* first = dynamic_cast<vl_uiedit::UEComponent*>(rows_->row(0));
         done->setPosition(first->getPositionX(), static_cast<float>(first->getHeigh() * count));
-        done->setTag(kDoneTag);
     }
 }
 

@@ -7,10 +7,10 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/LegionInfo.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/VipStandingMessages.h"
-#include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
 
 namespace velora {

@@ -5,11 +5,11 @@
 #include "Classes/gameui/widgets/TextInputUI.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/LegionContribute.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
-#include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -47,8 +47,8 @@ bool LegionInfo::init() {
     }
     setEnabled("root", false);
     if (ui::UEPCanvas* frame = getUECanvas(kNoticeFrame)) {
-        TextInputAreaUI* area = TextInputAreaUI::node(frame->getWidth() - 2 * kNoticeMargin,
-                                                      frame->getHeigh() - 2 * kNoticeMargin);
+        TextInputAreaUI* area =
+            TextInputAreaUI::node(frame->getWidth() - 2 * kNoticeMargin, frame->getHeigh() - 2 * kNoticeMargin);
         area->setPosition(kNoticeMargin, kNoticeMargin);
         area->setStyle(UtilExt::getColor(0xFFFFFF, 255), kNoticeFont, kNoticeFontSize, vl::TextAnchor::Left);
         area->setTextSize(kMostNoticeCharacters);

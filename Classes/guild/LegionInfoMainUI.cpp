@@ -43,8 +43,9 @@ struct Badge {
     const char* canvas;
     const char* label;  ///< null for a badge without a number
 };
-constexpr Badge kBadges[] = {
-    {kCornerTypeLegionRemember, "xbt1", "jb2"}, {kServerBadge, "xbt2", "jb4"}, {kCornerTypeLegionTask, "xbt3", nullptr}};
+constexpr Badge kBadges[] = {{kCornerTypeLegionRemember, "xbt1", "jb2"},
+                             {kServerBadge, "xbt2", "jb4"},
+                             {kCornerTypeLegionTask, "xbt3", nullptr}};
 
 const NativeScreen kHallRoute({kGuildHall}, [](const ScreenRequest&) { return LegionNode::create(); });
 const NativeScreen kMissionsRoute({kGuildHallOnMissions},

@@ -1,8 +1,8 @@
 #include "Classes/guild/LegionLog.h"
 
 #include "Classes/gameui/text/TextShow.h"
-#include "Classes/social/records/ChatManager.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/social/records/ChatManager.h"
 #include "ui/Layout.h"
 #include "velorasoft/text/AttributedString.h"
 #include "velorasoft/ui/UIScrollView.h"

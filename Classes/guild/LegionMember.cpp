@@ -3,16 +3,16 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/DropDownListItem.h"
-#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionApplyListUI.h"
 #include "Classes/guild/LegionMemberInvite.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/login/account/AccountData.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
-#include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -203,8 +203,7 @@ void LegionMember::openMenu() {
     addComponent(menu);
 }
 
-void LegionMember::ask(const std::string& question, const std::string& ok, const std::string& cancel,
-                       uint32_t roleId) {
+void LegionMember::ask(const std::string& question, const std::string& ok, const std::string& cancel, uint32_t roleId) {
     confirm(question, ok, cancel)->setOKActionData(std::make_shared<uint32_t>(roleId));
 }
 

@@ -158,9 +158,9 @@ void LegionShopUI::onList(LegionShopListNetMsg& list) {
 
 void LegionShopUI::resetData(LegionShopListNetMsg* list) {
     shown_ = list;
-    setText("rolelevel1", vl::stringFormat("%d", int{list->getShopLv()}));
+    setText("rolelevel1", int{list->getShopLv()});
     remaining_ = list->getShopRefreshTime();
-    setText("hfs1", vl::stringFormat("%d", static_cast<int>(list->getNeedContribution())));
+    setText("hfs1", list->getNeedContribution());
     updateContribution(static_cast<int>(list->getContribution()));
     for (int slot = 0; slot < kCards; ++slot) {
         updateItemData(slot);
@@ -187,7 +187,7 @@ void LegionShopUI::createItem(engine::Node* card, const LegionShopItem* item) {
     cells.setShown("sk", item->hasBought);
     cells.setEnabled(kCardButton, !item->hasBought);
     cells.setText("tx1", item->itemName);
-    cells.setText(kPrice, vl::stringFormat("%d", static_cast<int>(item->price)));
+    cells.setText(kPrice, item->price);
 
     vl_uiedit::UEComponent* currency = cells.getUENode(kCurrency);
     vl_uiedit::UEComponent* button = cells.getUENode(kCardButton);
@@ -195,7 +195,8 @@ void LegionShopUI::createItem(engine::Node* card, const LegionShopItem* item) {
     if (currency && button && price && price->getLabel()) {
         currency->removeAllChildren(true);
         currency->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-            hud::kAtlas, "game_1", currencyFrame(item->costType), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER, kCurrencyClip));
+            hud::kAtlas, "game_1", currencyFrame(item->costType), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
+            kCurrencyClip));
         const int group = static_cast<int>(currency->getWidth() + price->getLabel()->getContentSize().width);
         const float left = button->getPositionX() + button->getWidth() * 0.5f - static_cast<float>(group / 2);
         currency->setPositionX(std::floor(left));
@@ -237,7 +238,8 @@ void LegionShopUI::reFreshCard(bool back) {
     const ui::UEPCanvas* cards = getUECanvas(kCardCanvas);
     for (int slot = 0; cards && slot < kCards; ++slot) {
         if (engine::Node* holder = cards->getChildByTag(slot)) {
-            engine::Action* turn = back ? engine::act::orbit(kHalfTurnSeconds, 90, -90) : engine::act::orbit(kHalfTurnSeconds, 0, 90);
+            engine::Action* turn =
+                back ? engine::act::orbit(kHalfTurnSeconds, 90, -90) : engine::act::orbit(kHalfTurnSeconds, 0, 90);
             holder->runAction(engine::act::sequence(
                 turn, engine::act::call(this, back ? &LegionShopUI::reFreshEnd : &LegionShopUI::reFreshStart)));
         }
@@ -292,10 +294,10 @@ void LegionShopUI::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button,
     }
     const CorpsShopItemInfo* price =
         detail && detail->getDetailData() ? detail->getDetailData()->corpsShopInfo.get() : nullptr;
-    const std::string markup =
-        type == kItemBtnGuildBuy && price
-            ? vl::stringFormat(kBuyMarkup, currencyMarkup(price->getCostType()), static_cast<int>(price->getCostPrice()))
-            : "";
+    const std::string markup = type == kItemBtnGuildBuy && price
+                                   ? vl::stringFormat(kBuyMarkup, currencyMarkup(price->getCostType()),
+                                                      static_cast<int>(price->getCostPrice()))
+                                   : "";
     TextShow* text = TextShow::node(button->getWidth(), 0, vl::COLOR_BLACK);
     text->setFont(kBuyFontSize, "song");
     text->setXMLText(markup, vl::TextAnchor::Center);

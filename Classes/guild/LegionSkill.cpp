@@ -7,8 +7,8 @@
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/guild/GuildKit.h"
-#include "platform/engine/base/Log.h"
 #include "Classes/net/NewSendHandler.h"
+#include "platform/engine/base/Log.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -77,7 +77,8 @@ void LegionSkill::initList() {
         return;
     }
     int places = 0;
-    rows->forEachChild([&places](engine::Node* child) { places += dynamic_cast<vl_uiedit::UEComponent*>(child) != nullptr; });
+    rows->forEachChild(
+        [&places](engine::Node* child) { places += dynamic_cast<vl_uiedit::UEComponent*>(child) != nullptr; });
     const int shown = std::min(static_cast<int>(listData_.size()), places);
     std::vector<ui::UEPToggleButton*> group;
     for (int index = 0; index < shown; ++index) {

@@ -30,7 +30,11 @@ public:
     static constexpr uint16_t kResponse = 0xD06E;
 
     LegionListNetMsg(uint16_t first, uint8_t second, uint16_t third, std::string search)
-        : NormalNetMsg(kRequest, kResponse), first_(first), second_(second), third_(third), search_(std::move(search)) {}
+        : NormalNetMsg(kRequest, kResponse),
+          first_(first),
+          second_(second),
+          third_(third),
+          search_(std::move(search)) {}
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;

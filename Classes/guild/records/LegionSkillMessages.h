@@ -18,7 +18,7 @@ struct LegionSkillData {
     uint8_t level = 0;
     uint8_t type = 0;
     uint8_t cycle = 0;
-    std::string desc;  ///< rich text
+    std::string desc;   ///< rich text
     uint32_t cost = 0;  ///< of the next level
     uint8_t status = 0;
 

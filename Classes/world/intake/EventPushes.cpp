@@ -58,10 +58,10 @@ public:
     bool receive(NormalNetMsg& message) {
         using Self = EventPushes;
         return message.succeeded() &&
-               message.dispatchTo(this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange, &Self::onGuildInvitation,
-                                  &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver, &Self::onRaidTime,
-                                  &Self::onNextFloor, &Self::onWarTargets, &Self::onWarPortal, &Self::onWarChat,
-                                  &Self::onFortressTime, &Self::onRematchResult, &Self::onFinalResult,
+               message.dispatchTo(this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange,
+                                  &Self::onGuildInvitation, &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver,
+                                  &Self::onRaidTime, &Self::onNextFloor, &Self::onWarTargets, &Self::onWarPortal,
+                                  &Self::onWarChat, &Self::onFortressTime, &Self::onRematchResult, &Self::onFinalResult,
                                   &Self::onLastFinalResult, &Self::onArenaResult, &Self::onDuelAhead,
                                   &Self::onCountDown, &Self::onCountDownOver, &Self::onGuidePoint, &Self::onStamina,
                                   &Self::onPartyHealth, &Self::onParty, &Self::onBossButton, &Self::onBossHealth,

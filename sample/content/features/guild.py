@@ -94,7 +94,12 @@ def guild_row():
         gap=12,
         align="centre",
     )
-    return embed("1", stack(button("an", look="card", w=800, h=60), canvas("nk", row(space(8), cells), w=800, h=60)))
+    return embed(
+        "1",
+        stack(
+            button("an", look="card", w=800, h=60), canvas("nk", row(space(8), cells), w=800, h=60, justify="centre")
+        ),
+    )
 
 
 @layout("juntuan/ui_juntuan_sousuo.gui.xml")
@@ -181,7 +186,12 @@ def member_row():
         gap=6,
         align="centre",
     )
-    return embed("1", stack(toggle("an", look="card", w=800, h=52), canvas("nk", row(space(8), cells), w=800, h=52)))
+    return embed(
+        "1",
+        stack(
+            toggle("an", look="card", w=800, h=52), canvas("nk", row(space(8), cells), w=800, h=52, justify="centre")
+        ),
+    )
 
 
 @layout("juntuan/ui_juntuan_chengyuan.gui.xml")

@@ -61,7 +61,7 @@ class Guild:
 def _townsfolk(guild, *people):
     for number, (name, rank, online) in enumerate(people):
         guild.members[9100 + 10 * guild.icon + number] = Member(
-            9100 + 10 * guild.icon + number, name, 40 + number, number % 3 + 1, number % 2, rank, online
+            9100 + 10 * guild.icon + number, name, 40 + number, (1, 21, 11)[number % 3], number % 2, rank, online
         )
 
 
@@ -95,7 +95,7 @@ class GuildSkills:
 
 
 SKILLS = {
-    1: ("Rallying Cry", 1, 1, 0, 'The guild\'s <font color="FFFFD700">attack</font> rises by {0} percent.'),
+    1: ("Rallying Cry", 1, 1, 0, "The guild's attack rises by {0} percent."),
     2: ("Stone Wall", 2, 0, 0, "Your defence rises by {0} percent."),
     3: ("Field Dressing", 3, 0, 1, "Once a day, heal {0} percent at once."),
     4: ("Quick Step", 4, 0, 2, "Your speed rises by {0} percent each week."),
@@ -292,7 +292,7 @@ def contribute(player, request):
     player.role[Contributions].made += 1
     guild.money += treasury
     member.contribution += own
-    guild.note(5, Wire().u8(0 if price == DIAMOND_GIFT[0] else 1).str(member.name).u8(member.rank).u32(price))
+    guild.note(5, Wire().u8(1 if price == DIAMOND_GIFT[0] else 0).str(member.name).u8(member.rank).u32(price))
     return Wire()
 
 
@@ -319,7 +319,7 @@ def _member_record(player, member):
 def members(player, request):
     request.u16(), request.u8(), request.u16()
     guild, _member = _own(player)
-    ordered = sorted(guild.members.values(), key=lambda m: (m.rank, m.name))
+    ordered = sorted(guild.members.values(), key=lambda member: member.rank)
     body = Wire().u32(len(guild.applicants)).u16(1, 1)
     return body.list16(_member_record(player, member) for member in ordered)
 
@@ -434,7 +434,8 @@ def _skill(player, guild, skill_id):
     name, icon, kind_of, cycle, words = SKILLS[skill_id]
     level = player.role[GuildSkills].levels.get(skill_id, 1)
     status = 3 if level >= guild.level + 2 else 0
-    return name, icon, kind_of, cycle, words.format(level * 2), level, status, 100 * (level + 1)
+    markup = f'<font color="FFE8DCC8" size="20">{words.format(level * 2)}</font>'
+    return name, icon, kind_of, cycle, markup, level, status, 50 * (level + 1)
 
 
 @handles(0x3852)

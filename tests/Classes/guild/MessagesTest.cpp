@@ -8,6 +8,7 @@
 #include "Classes/guild/records/LegionStateMessages.h"
 #include "Classes/guild/records/StrongholdMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "tests/support/game/GameTest.h"
 #include "tests/support/game/NetTest.h"
 
 namespace velora {
@@ -46,14 +47,16 @@ TEST(GuildMessages, TheStateChoosesTheStrongholdRecord) {
 }
 
 TEST(GuildMessages, RepliesWhoseOrderDiffersFromTheirRecords) {
-    const auto contribution = decode<LegionContributeInfoNetMsg>(Wire().u8(1).u8(3).u32(100).u32(5).u32(50).u32(10).u32(8).u32(80));
+    const auto contribution =
+        decode<LegionContributeInfoNetMsg>(Wire().u8(1).u8(3).u32(100).u32(5).u32(50).u32(10).u32(8).u32(80));
     const LegionContributeData& costs = contribution->getCtbData();
     EXPECT_EQ(costs.addContribuM, 5u);
     EXPECT_EQ(costs.addMoneyM, 50u);
     EXPECT_EQ(costs.addContribuD, 8u);
     EXPECT_EQ(costs.addMoneyD, 80u);
 
-    const auto raised = decode<LegionSkillLevelUpNetMsg>(Wire().u32(70).u32(4).u8(1).u8(2).u8(6).str("Sharper").u8(3).u32(900), 4u);
+    const auto raised =
+        decode<LegionSkillLevelUpNetMsg>(Wire().u32(70).u32(4).u8(1).u8(2).u8(6).str("Sharper").u8(3).u32(900), 4u);
     EXPECT_EQ(raised->getContribute(), 70u);
     EXPECT_EQ(raised->getLevel(), 6);
     EXPECT_EQ(raised->getStatus(), 3);
@@ -75,21 +78,36 @@ TEST(GuildMessages, RequestsCarryTheirFieldsInWireOrder) {
     EXPECT_EQ(bodyOf(LegionMemberListNetMsg(0, 1, 0)), Wire().u16(0).u8(1).u16(0));
 }
 
-TEST(GuildMessages, TheLogPutsEachKindOfEventIntoWords) {
-    rig::useSampleTexts();
+class GuildLogTest : public rig::GameTest {};
+
+TEST_F(GuildLogTest, EachKindOfEventIsPutIntoWords) {
     const Wire body = Wire()
                           .u8(4)
-                          .u8(3).str("May 1").str("Ann").u8(0)
-                          .u8(6).str("May 2").u8(2).str("Ann").str("Bo").u8(1)
-                          .u8(6).str("May 3").u8(0).str("Ann").str("Bo").u8(1)
-                          .u8(42).str("May 4");
+                          .u8(3)
+                          .str("May 1")
+                          .str("Ann")
+                          .u8(0)
+                          .u8(6)
+                          .str("May 2")
+                          .u8(2)
+                          .str("Ann")
+                          .str("Bo")
+                          .u8(1)
+                          .u8(6)
+                          .str("May 3")
+                          .u8(0)
+                          .str("Ann")
+                          .str("Bo")
+                          .u8(1)
+                          .u8(42)
+                          .str("May 4");
     const auto log = decode<LegionLogNetMsg>(body);
     const auto& events = log->getLegionLogData();
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].logDateStr, "May 1");
-    EXPECT_EQ(events[0].logContentStr, guild::text(203).format(1, std::string("Ann")));
-    EXPECT_EQ(events[1].logContentStr, guild::text(209).format(std::string("Ann"), 2, std::string("Bo")));
-    EXPECT_EQ(events[2].logContentStr, guild::text(207).format(std::string("Ann")));
+    EXPECT_EQ(events[0].logContentStr, "Ann joined as member 1.");
+    EXPECT_EQ(events[1].logContentStr, "Ann made Bo rank 2.");
+    EXPECT_EQ(events[2].logContentStr, "Ann was promoted.");
     EXPECT_EQ(events[3].logContentStr, "");
 }
 
