@@ -29,6 +29,8 @@ class Task:
     items: tuple = ()
     follow_up: int = 0
     flags: int = 0
+    guide: int = 0
+    """The guide that shows the way to it, or 0."""
 
     @property
     def place(self):
@@ -49,6 +51,7 @@ TASKS = {
         Task(2, MAIN, "Kingsleaf", "The healer's shelves are bare.", "Gather", "Kingsleaf", 1, (POTION, FANG), 3),
         Task(3, MAIN, "Goblin Trouble", "Goblins prowl along the east road.", "Slay", "Goblin", 3, follow_up=4),
         Task(4, MAIN, "The Road Is Safe", "Tell the captain.", "Visit", "Captain Hale", flags=AUTOMATIC),
+        Task(5, SIDE, "First Steps", "Ask the elder what to do next.", "Visit", "Elder Maren", guide=50001),
         Task(10, SIDE, "Ore for Brandt", "The forge is hungry.", "Gather", "Iron Ore", 2, (FANG,)),
         Task(20, BOUNTY, "A Round of Town", "", "Visit", "Elder Maren", 1, (POTION,)),
         Task(21, BOUNTY, "Goblin Ears", "", "Slay", "Goblin", 5, (FANG,)),
@@ -101,7 +104,7 @@ def _record(journal, task):
     if task.kind == BOUNTY:
         body.u8(task.id % 5, 0)
     pop_mode = 2 if task.kind == BOUNTY else 1 if task.kind == MAIN else 3
-    return body.u32(0).u8(pop_mode).u16(1).u8(task.flags)
+    return body.u32(task.guide).u8(pop_mode).u16(1).u8(task.flags)
 
 
 def _reward(task):
@@ -123,6 +126,14 @@ def _announce(player, *changes):
         for change, task in changes
     )
     player.send(0x271C, Wire().list16(records))
+
+
+def offer(player, number):
+    """Puts a task on offer, for other features; once only."""
+    journal = player.role[Journal]
+    if number not in journal.progress:
+        journal.progress[number] = None
+        _announce(player, (ADDED, TASKS[number]))
 
 
 def _held(player, request):

@@ -1,0 +1,68 @@
+"""The new-player guide: its scripts, the pictures that they point with, and the switch that turns guides off."""
+
+from sample.content.kit import *
+
+FORCED_GUIDE, TASK_GUIDE = 1, 50001
+LESSONS_TASK = 5
+
+ini("res://system.ini", "Switch", {"NewPlayerHelper": "true"})
+texts(40, {300: "Skip the guide? It will not come back until you log in again."})
+
+picture("helpimg/touch.png", draw.layers(draw.ring(72, 5, "#ffe9a0"), draw.glow(72, "#ffe9a080")))
+picture("helpimg/hand.png", arrow("up", 48))
+ui_picture("big_picture/teach/hand.png", arrow("up", 48))
+ui_picture(
+    "big_picture/a19.png",
+    draw.layers(draw.fill(draw.box_mask(128, 14), "#1c1812e8"), draw.outline(128, 14, 3, "#e2b659")),
+)
+
+# Each guide sets `api`, runs its main function in the coroutine that lets it wait, and ends with apiEnd.
+GUIDE = """api = PlayerHelpScriptExecutorLua:getGameFunInterface()
+createCoroutine(api, function()
+{body}
+end)
+"""
+
+# The hero's portrait opens the main menu, whose first entry opens the bag.
+file(
+    f"helplua/help{FORCED_GUIDE}.lua",
+    GUIDE.format(
+        body="""    local portrait = api:getHeroIcon():getItem("nk2", -1)
+    local rect = portrait:getRect()
+    local x = rect:getPositionX() + rect:getContentSizeWidth() / 2
+    local y = rect:getPositionY() + rect:getContentSizeHeight() / 2
+    local shown = {
+        portrait:setBlackScreen(0, 0, 0, 0),
+        api:showPic("helpimg/touch.png", x, y, 0.5, 0.5, false),
+        api:showPic("helpimg/hand.png", x + 20, y + 30, 0.5, 1, false),
+    }
+    api:showDialog("Your portrait opens the main menu. Touch it.", -1, 2, "Guide", "", 60)
+    portrait:waitTouch(0)
+    coroutine.yield()
+    for _, node in ipairs(shown) do
+        node:removeNode()
+    end
+    local bag = api:getUI(3, -1):getItem("1", -1)
+    local mask = bag:setBlackScreen(0, 0, 0, 0)
+    bag:waitTouch(0)
+    coroutine.yield()
+    mask:removeNode()
+    api:wait(30)
+    api:closeAllMenu()
+    api:apiEnd()"""
+    ),
+)
+
+# The task tracker shows where a task leads.
+file(
+    f"helplua/help{TASK_GUIDE}.lua",
+    GUIDE.format(
+        body=f"""    local task = api:getUI(4, -1):getItem("{LESSONS_TASK}", -1)
+    local mask = task:setBlackScreen(0, 0, 8, 8)
+    api:showDialog2("The tracker lists your tasks. Touch one to walk to it.", -1, 2, "Guide", "", 2)
+    task:waitTouch(0)
+    coroutine.yield()
+    mask:removeNode()
+    api:apiEnd()"""
+    ),
+)
