@@ -5,7 +5,6 @@ from sample.content.kit import *
 texts(24, {101: ["{0%d} diamonds", "Monthly card"]})
 picture("num/sz_1.png", draw.digit_strip((18, 24)))
 picture("fonts/lvnum.png", draw.digit_strip((16, 22)))
-script_absent("VipMainMenuUI.showUIForm", "The VIP window")
 for number, name in enumerate(("book", "crystal"), 1):
     ui_picture(f"big_picture/app/cma_{number}.png", item_icon(name, 56))
 

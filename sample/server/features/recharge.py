@@ -2,7 +2,7 @@
 
 from sample.looks import ITEM_ICONS
 from sample.server.features.bags import FANG, POTION, reward
-from sample.server.features.shop import add_vip_points
+from sample.server.features.vip import add_vip_points
 from sample.server.kit import *
 
 MONTHLY, DIAMONDS = 1, 2

@@ -1,0 +1,229 @@
+#include "Classes/shop/vip/VipGiftBag.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/items/ItemShow.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/records/CornerType.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/records/VipMessages.h"
+#include "Classes/shop/vip/VipItemList.h"
+#include "Classes/shop/vip/VipText.h"
+#include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/text/StringFormat.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kLayout = "vip/ui_vip4.gui.xml";
+constexpr const char* kCell = "wpk";
+constexpr const char* kFirstPageButton = "but1";
+constexpr const char* kClaimButton = "an1";
+constexpr const char* kClaimedMark = "lq";
+constexpr int kItemTag = 4095;
+constexpr int kMostPageButtons = 10;
+constexpr int kHorizontal = 1;
+constexpr int kVertical = 2;
+
+std::string pageButton(int number) {
+    return vl::stringFormat("but{0%d}", number);
+}
+
+}  // namespace
+
+bool VipGiftBag::init(uint8_t vipLv) {
+    if (!MenuController::init() || !loadLayout(kLayout)) {
+        return false;
+    }
+    if (vl::UICompoment* root = getSurface()->getMainRoot()) {
+        root->setEnable(false, -128, true);
+    }
+    setEnabled("totalcontainers", false);
+    if (const engine::Node* first = getUENode(kFirstPageButton); first && first->getParent()) {
+        ui::UEPToggleButton::mutexCheckedState(first->getParent()->getChildren(), this, &VipGiftBag::onPageButton);
+    }
+    setChecked(kFirstPageButton, true);
+    setShown(kCell, false);
+    if (const ui::UEPScrollPan* pane = getUEScrollPan("hdk")) {
+        scrollView_ = pane->getUIScrollView();
+    }
+    if (scrollView_) {
+        scrollView_->setViewPortAlignPage(true);
+        scrollView_->setPageViewAttribute(true, true, 0.0f);
+        scrollView_->setMoveComplete(this, &VipGiftBag::onScrolled);
+    }
+    savedVipLv_ = vipLv;
+    requestData();
+    return true;
+}
+
+void VipGiftBag::requestData() {
+    listMsg_ = engine::makeRef<VipGiftBagNetMsg>();
+    listMsg_->setAutoRelease(false);
+    NewSendHandler::sendNetMsg(listMsg_.get(), this, true, true);
+}
+
+void VipGiftBag::setVisible(bool visible) {
+    const uint8_t level = MainController::userData->getVipInfo().m_nVipLv;
+    if (visible && level != savedVipLv_) {
+        savedVipLv_ = level;
+        requestData();
+    }
+    MenuController::setVisible(visible);
+}
+
+void VipGiftBag::onReceived(NormalNetMsg* message) {
+    if (message->succeeded()) {
+        message->dispatchTo(this, &VipGiftBag::onList, &VipGiftBag::onClaimed);
+    }
+}
+
+void VipGiftBag::onList(VipGiftBagNetMsg& list) {
+    if (&list == listMsg_.get()) {
+        fillData(list);
+    }
+}
+
+void VipGiftBag::onClaimed(VipGiftGetNetMsg&) {
+    UserData& player = *MainController::userData;
+    player.setCornerInfo(kCornerTypeVIPGift, player.getCornerInfo(kCornerTypeVIPGift) - 1, true);
+    if (engine::Node* button = claimButton_.get()) {
+        button->setVisible(false);
+    }
+    if (engine::Node* mark = claimedMark_.get()) {
+        mark->setVisible(true);
+    }
+}
+
+void VipGiftBag::fillData(const VipGiftBagNetMsg& list) {
+    ui::UEPCanvas* model = getUECanvas(kCell);
+    engine::Node* bar = getUENode(kFirstPageButton) ? getUENode(kFirstPageButton)->getParent() : nullptr;
+    if (!model || !scrollView_) {
+        return;
+    }
+    if (bar) {
+        for (const engine::Ref<engine::Node>& button : bar->getChildren()) {
+            button->setVisible(false);
+        }
+    }
+    if (engine::Node* cells = model->getParent()) {
+        for (const engine::Ref<engine::Node>& cell : cells->getChildren()) {
+            cell->setVisible(false);
+        }
+    }
+    gifts_.clear();
+    engine::Point pos = model->getPosition();
+    const float x0 = pos.x;
+    float pageGap = 0;
+    engine::Node* lastButton = nullptr;
+    for (size_t index = 0; index < list.m_vGifts.size(); ++index) {
+        const int tag = static_cast<int>(index);
+        auto* cell = index == 0 ? model : scrollView_->getComponentByTag<ui::UEPCanvas>(tag);
+        if (!cell) {
+            cell = dynamic_cast<ui::UEPCanvas*>(copyTemplate(kCell, tag));
+            if (!cell) {
+                continue;
+            }
+            cell->changeName("copy_wpk");
+            scrollView_->addComponent(cell);
+            cell->setPosition(pos);
+        }
+        const float width = cell->getContentSize().width;
+        if (index == 3) {
+            pageGap = scrollView_->getContentSize().width - pos.x - width + x0;
+        }
+        pos.x += width + ((index + 1) % kPerPage == 0 ? pageGap : 0);
+        cell->setVisible(true);
+        fillListItem(list.m_vGifts[index], cell);
+        if (index % kPerPage == 0) {
+            if (vl_uiedit::UEComponent* button = getUENode(pageButton(tag / kPerPage + 1))) {
+                button->setVisible(true);
+                lastButton = button;
+            }
+        }
+    }
+    if (lastButton && bar && bar->getParent()) {
+        bar->setContentSize(
+            {lastButton->getPositionX() + lastButton->getContentSize().width, bar->getContentSize().height});
+        bar->setPositionX((bar->getParent()->getContentSize().width - bar->getContentSize().width) * 0.5f);
+    }
+    scrollView_->setPageIndex(kHorizontal, 0, false);
+}
+
+void VipGiftBag::fillListItem(const UnitGift& gift, ui::UEPCanvas* cell) {
+    const ui::Descendants parts(cell);
+    parts.setPicture("lbb", viptext::giftPicture(gift.m_nVipLv));
+    gifts_[gift.m_nGiftId] = gift;
+    if (vl_uiedit::UEComponent* holder = parts.getUECanvas("wpk1")) {
+        auto* item = dynamic_cast<ItemShow*>(holder->getChildByTag(kItemTag));
+        if (!item) {
+            item = ItemShow::createItemShow(-1.0f, false, holder->getContentSize());
+            holder->addChild(item, 0, kItemTag);
+        }
+        item->updateItem(static_cast<int>(gift.m_nIcon), 1, static_cast<int8_t>(gift.m_nQuality));
+        item->setItemAction(static_cast<int>(gift.m_nGiftId), this, "TagAction");
+    }
+    if (vl_uiedit::UEComponent* claim = parts.getUENode(kClaimButton)) {
+        claim->setTag(static_cast<int>(gift.m_nGiftId));
+    }
+    const bool reached = MainController::userData->getVipInfo().m_nVipLv >= gift.m_nVipLv;
+    parts.setShown(kClaimButton, gift.m_bCanGet);
+    parts.setShown(kClaimedMark, !gift.m_bCanGet && reached);
+}
+
+int VipGiftBag::axis() const {
+    return scrollView_ && scrollView_->isEnableScrollH() ? kHorizontal : kVertical;
+}
+
+void VipGiftBag::onScrolled(vl::UIScrollView* view) {
+    updatePage(view);
+}
+
+void VipGiftBag::onPageButton(ui::UEPToggleButton* button) {
+    updatePage(button);
+}
+
+void VipGiftBag::updatePage(engine::Node* node) {
+    if (!scrollView_) {
+        return;
+    }
+    if (node == scrollView_) {
+        if (auto* button = getUEToggleButton(pageButton(scrollView_->getPageIndex(axis()) + 1))) {
+            button->setChecked(true);
+        }
+        return;
+    }
+    const auto* toggle = dynamic_cast<const vl_uiedit::UEComponent*>(node);
+    for (int page = 0; toggle && page < kMostPageButtons; ++page) {
+        if (toggle->getName() == pageButton(page + 1)) {
+            scrollView_->setPageIndex(axis(), page, true);
+            return;
+        }
+    }
+}
+
+void VipGiftBag::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    if (name != kClaimButton || !component) {
+        return;
+    }
+    claimButton_ = component;
+    engine::Node* cell = component->getParent();
+    while (cell && !dynamic_cast<ui::UEPCanvas*>(cell)) {
+        cell = cell->getParent();
+    }
+    claimedMark_ = cell ? ui::Descendants(cell).getUENode(kClaimedMark) : nullptr;
+    NewSendHandler::sendNetMsg(new VipGiftGetNetMsg(static_cast<uint32_t>(component->getTag())), this, true, true);
+}
+
+void VipGiftBag::itemAction(ui::UIComponent* component, ui::ActionEvent*) {
+    const auto gift = gifts_.find(component ? component->getEventActionTag() : 0);
+    if (gift == gifts_.end()) {
+        return;
+    }
+    if (VipItemList* list = VipItemList::create(gift->second.m_nVipLv, gift->second.m_sItems)) {
+        addComponent(list, false);
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+
+#include "Classes/gameui/windows/MenuController.h"
+#include "Classes/shop/records/VipStandingMessages.h"
+#include "velorasoft/ui/UIListeners.h"
+
+namespace vl {
+class UIScrollView;
+}
+
+namespace velora {
+
+class VipGiftBagNetMsg;
+class VipGiftGetNetMsg;
+
+/// Every VIP gift bag, four to a page, with a claim on those that the server allows.
+class VipGiftBag : public MenuController, public ui::ActionListener {
+public:
+    static constexpr int kPerPage = 4;
+
+    static VipGiftBag* create(uint8_t vipLv) { return engine::create<VipGiftBag>(vipLv); }
+
+    using MenuController::init;
+    bool init(uint8_t vipLv);
+    void requestData();
+    void fillData(const VipGiftBagNetMsg& list);
+    void fillListItem(const UnitGift& gift, ui::UEPCanvas* cell);
+    void updatePage(engine::Node* node);
+    /// Makes the next showing ask for the list again.
+    void resetSaveVipLv() { savedVipLv_ = 0; }
+
+    void setVisible(bool visible) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    void itemAction(ui::UIComponent* component, ui::ActionEvent* event) override;
+    void onReceived(NormalNetMsg* message) override;
+
+private:
+    void onList(VipGiftBagNetMsg& list);
+    void onClaimed(VipGiftGetNetMsg&);
+    void onScrolled(vl::UIScrollView* view);
+    void onPageButton(ui::UEPToggleButton* button);
+    int axis() const;
+
+    engine::Ref<VipGiftBagNetMsg> listMsg_;
+    vl::UIScrollView* scrollView_ = nullptr;
+    engine::Weak<engine::Node> claimButton_;
+    engine::Weak<engine::Node> claimedMark_;
+    uint8_t savedVipLv_ = 0;
+    /// Copies, since a new request replaces the list that the cells were made from.
+    std::map<uint32_t, UnitGift> gifts_;
+};
+
+}  // namespace velora

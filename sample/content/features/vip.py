@@ -1,0 +1,113 @@
+"""The VIP window: the player's standing, the privileges of every level, the gift bags and gift codes."""
+
+from sample.content.kit import *
+
+LEVELS = range(0, 11)
+
+ini(
+    "newtxt/vip.txt",
+    "HomePage",
+    {
+        "1": "◆ ",
+        "2": "{0%s}",
+        "3": "The gift bag of VIP {0%d} opens at that level.",
+        "4": "You have reached the highest level.",
+        "5": ": ",
+    },
+)
+texts(14, {1: ["Gift code", "Type your gift code", "Codes come with events and packs.", "Redeem"]})
+texts(
+    24,
+    {
+        13: "Type the code here",
+        14: "The gift has been sent to your mail.",
+        15: "Type a code first.",
+        16: "That code was wrong.",
+        17: "{0%d} tries are left today.",
+        18: "{0%d} wrong codes: no more today.",
+        19: "Come back tomorrow.",
+        20: "After {0%d} wrong codes you must wait until tomorrow.",
+    },
+)
+for level in LEVELS:
+    ui_picture(f"big_picture/vip/vip{level}.png", draw.lettering(f"VIP {level}", 28, ("#fff2b0", "#f09828")))
+    ui_picture(f"big_picture/vip/vip_lb{level}.png", item_icon("pouch", 64))
+script_opens("VipMainMenuUI.showUIForm", "VipMainMenu")
+
+
+def vip_window(title):
+    tabs = {"beibao": "Standing", "shuxing": "Privileges", "jineng": "Gift bags", "zuoqi": "-", "renwu": "Gift code"}
+    toggles = [toggle(name, caption, w=130) for name, caption in tabs.items()]
+    return tabbed(title, [*toggles, badge("xbt2", label("jb4", h=18), hidden=True)])
+
+
+layout("vip/ui_vipkuang.gui.xml")(lambda: vip_window("VIP"))
+layout("app/ui_app_vip1.gui.xml")(lambda: vip_window("VIP"))
+
+
+@layout("vip/ui_vip1.gui.xml")
+def standing():
+    level = row(image("tq", None, w=150, h=40), text("VIP"), label("lv1", w=40), gauge("exp1"), label("exp", w=120))
+    gift = card(
+        "",
+        heading("Gift bag of your level"),
+        row(image("lbb", None, w=64, h=64), canvas("wpk1", w=64, h=64, touch=True)),
+        stack(button("an1", "Claim", "primary", w=140), canvas("vipl1", w=260, h=50)),
+        w=300,
+        grows=(False, False),
+    )
+    privileges = panel("", heading("Your privileges"), scroll("nrhd", h=260))
+    return page(level, row(gift, privileges, align="start"), buttons(button("an3", "Recharge", "primary", w=160)))
+
+
+@layout("vip/ui_vip3.gui.xml")
+def privileges():
+    entry = embed(
+        "1",
+        canvas(
+            "nk",
+            row(image("vip", None, w=150, h=40), canvas("xxk", w=620, h=40), align="start"),
+            canvas("xian", w=780, h=2, frame=theme.DIVIDER),
+            w=800,
+            h=60,
+        ),
+        w=800,
+        h=60,
+    )
+    return page(panel("", scroll("nk", entry)))
+
+
+@layout("vip/ui_vip4.gui.xml")
+def gift_bags():
+    cell = card(
+        "wpk",
+        image("lbb", None, w=64, h=64),
+        canvas("wpk1", w=64, h=64, touch=True),
+        stack(button("an1", "Claim", "primary", w=120), label("lq", "Claimed", align="centre", w=120)),
+        w=190,
+        h=260,
+        grows=(False, False),
+    )
+    bar = row(*(toggle(f"but{number}", str(number), w=50, h=36) for number in range(1, 4)), gap=6, name="bar")
+    return page(scroll("hdk", cell, horizontal=True, w=800, h=300), canvas("pages", bar, h=40))
+
+
+@layout("vip/ui_vip2.gui.xml")
+def gift_contents():
+    cell = embed(
+        "1",
+        column(canvas("nk", w=72, h=72), label("djmz", size=SMALL, w=116, align="centre"), align="centre"),
+        w=116,
+        h=110,
+    )
+    return window("Gift bag", row(image("dj", None, w=150, h=40)), cell, space(), w=420, h=330)
+
+
+@layout("vip/ui_cdk.gui.xml")
+def gift_code():
+    return page(
+        heading("Redeem a gift code"),
+        row(entry("mzsrk2", "", w=420), button("titleshow", "Redeem", "primary", w=140)),
+        label("tsh1", hidden=True),
+        label("tsh2", hidden=True),
+    )

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "Classes/player/records/CornerType.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/records/VipStandingMessages.h"
+#include "Classes/shop/vip/CDKeyExchange.h"
+#include "Classes/shop/vip/VipGiftBag.h"
+#include "Classes/shop/vip/VipItemList.h"
+#include "Classes/shop/vip/VipMainMenu.h"
+#include "Classes/shop/vip/VipPrivilege.h"
+#include "tests/support/game/GameTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+Wire gift(uint32_t id, uint8_t level, bool canClaim) {
+    return Wire().u32(id).u8(level).str("<items=7|Elixir|1|2|3|1>").u32(1).u8(2).u8(canClaim ? 1 : 0);
+}
+
+Wire standing(uint8_t level, uint32_t points) {
+    return Wire()
+        .u8(10)
+        .u8(level)
+        .u32(points)
+        .u32(1000)
+        .u32(0)
+        .add(gift(level, level, true))
+        .u8(1)
+        .str("Gift")
+        .str("x");
+}
+
+class VipTest : public rig::GameTest {
+protected:
+    void SetUp() override {
+        rig::GameTest::SetUp();
+        rig::player().setVipInfo(rig::decode<VipLvChangeNotify>(Wire().u8(10).u8(2).u32(0).u32(1000).u32(0)).get());
+    }
+};
+
+TEST_F(VipTest, TheMainPageAsksOnceGrownAndAClaimLowersTheBadgeAndReloads) {
+    UserData& player = rig::player();
+    player.setCornerInfo(kCornerTypeVIPGift, 2, false);
+    VipMainMenu* window = open(VipMainMenu::create(VipMainMenu::kMainTab));
+    server.expect(0x5600);
+    server.reply(0x5601, standing(2, 350));
+    EXPECT_EQ(text("exp"), "350/1000");
+    EXPECT_TRUE(sees("xbt2"));
+
+    server.push(0x5608, Wire().u8(10).u8(2).u32(400).u32(1000).u32(0));
+    EXPECT_EQ(text("exp"), "400/1000");
+    server.expectNothing();
+
+    tap("an1");
+    server.expect(0x5606, Wire().u32(2));
+    server.reply(0x5607);
+    server.expect(0x5600);
+    EXPECT_EQ(player.getCornerInfo(kCornerTypeVIPGift), 1);
+
+    window->switchMenu(VipMainMenu::kEmptyTab);
+    EXPECT_TRUE(sees("VipMainPage"));
+    server.push(0x5608, Wire().u8(10).u8(3).u32(0).u32(2000).u32(0));
+    server.expectNothing();  // the first reply has not come
+}
+
+TEST_F(VipTest, PrivilegesAppearTenFramesApartAndATallEntryGrows) {
+    rig::player();
+    VipMainMenu* window = open(VipMainMenu::create(VipMainMenu::kMainTab));
+    server.expect(0x5600);
+    window->switchMenu(VipMainMenu::kPrivilegeTab);
+    server.expect(0x5602);
+    Wire body = Wire().u8(3);
+    for (uint8_t level = 1; level <= 3; ++level) {
+        body.u8(level).u8(level == 2 ? 6 : 1);
+        for (int line = 0; line < (level == 2 ? 6 : 1); ++line) {
+            body.str("Title").str("A privilege");
+        }
+    }
+    server.reply(0x5603, body);
+    VipPrivilege* page = window->getPrivilege();
+    frames();
+    EXPECT_EQ(page->getShownCount(), 1);
+    frames(10);
+    EXPECT_EQ(page->getShownCount(), 2);
+    frames(20);
+    EXPECT_EQ(page->getShownCount(), 3);
+    EXPECT_FALSE(page->isBuilding());
+    const float plain = node("nk/1")->getContentSize().height;
+    EXPECT_GT(node("nk/1[1]")->getContentSize().height, plain);
+}
+
+TEST_F(VipTest, AClaimOnTheGiftBagsPageMarksItsCellWithoutReloading) {
+    rig::player().setCornerInfo(kCornerTypeVIPGift, 1, false);
+    VipMainMenu* window = open(VipMainMenu::create(VipMainMenu::kMainTab));
+    server.expect(0x5600);
+    server.reply(0x5601, standing(2, 0));
+    window->switchMenu(VipMainMenu::kGiftBagTab);
+    server.expect(0x5604);
+    Wire list = Wire().u8(5);
+    for (uint8_t level = 1; level <= 5; ++level) {
+        list.add(gift(level, level, level == 1));
+    }
+    server.reply(0x5605, list);
+    settle();
+    EXPECT_TRUE(sees("but2"));
+    EXPECT_FALSE(sees("but3"));
+
+    tap("VipGiftBag/an1");
+    server.expect(0x5606, Wire().u32(1));
+    server.reply(0x5607);
+    EXPECT_FALSE(sees("VipGiftBag/an1"));
+    EXPECT_EQ(rig::player().getCornerInfo(kCornerTypeVIPGift), 0);
+    server.expectNothing();
+}
+
+TEST(VipItemListTest, OnlySegmentsWithSixFieldsAfterTheKeyAreItems) {
+    const auto items = VipItemList::parseTextItems(
+        "<skip> <items=7|Elixir|12|2|3|5> <items=8|Short|1|2|3> between <a items=9|Fang|4|x|1|0|more>");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].m_nTag, 7);
+    EXPECT_EQ(items[0].m_sName, "Elixir");
+    EXPECT_EQ(items[0].m_nTipKind, 5);
+    EXPECT_EQ(items[1].m_nQuality, -1);
+    EXPECT_EQ(items[1].m_nTipKind, 0);
+}
+
+TEST_F(VipTest, FiveWrongCodesLockTheGiftCodePage) {
+    CDKeyExchange* page = open(CDKeyExchange::create());
+    server.expect(0x4C80);
+    server.reply(0x4C81, Wire().u8(4));
+    EXPECT_EQ(text("tsh2"), "1 tries are left today.");
+
+    tap("titleshow");
+    EXPECT_EQ(warning(), "Type a code first.");
+    type("mzsrk2", "WRONG");
+    tap("titleshow");
+    server.expect(0x4C0C, Wire().str("WRONG").u16(0));
+    server.refuse(0x4C0D, "Unknown", 2);
+    EXPECT_EQ(page->getWrongAttempts(), 5);
+    EXPECT_EQ(text("tsh2"), "Come back tomorrow.");
+
+    tap("titleshow");
+    frames(2);
+    EXPECT_TRUE(sees("PopUpUI"));
+    server.expectNothing();
+}
+
+}  // namespace
+}  // namespace velora
