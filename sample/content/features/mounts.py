@@ -66,7 +66,7 @@ texts(
         8: "You have no training crystals left.",
         9: "Train once for {0%d} diamonds?",
         11: "Speed +{0%d}",
-        12: "Advance the {0%s} to win it",
+        12: "Comes after the {0%s}",
         13: "Critical! +{0%d}",
         14: "Step {0%d}/{1%d}",
         15: "Slot {0%d}",
@@ -189,9 +189,8 @@ def mount_page():
 
 @layout("zuoqi/ui_zq_kuang_fujian1.gui.xml")
 def mount_list_popup():
-    words = column(
-        label("mz", w=200), label("sx1", size=SMALL, colour=GOOD), label("sx2", "Not owned", size=SMALL, colour=BAD)
-    )
+    owned = stack(label("sx1", size=SMALL, colour=GOOD), label("sx2", "Not owned", size=SMALL, colour=BAD))
+    words = column(label("mz", w=200), owned)
     face = row(
         canvas("tx", w=72, h=72),
         words,
@@ -231,7 +230,7 @@ def training_window():
         label("ms5", "This mount is at its highest form.", colour=GOLD, hidden=True),
         gap=8,
     )
-    return window("Mount training", row(celebration, training, gap=16))
+    return window("Your mount", row(celebration, training, gap=16))
 
 
 def side(frame_name, stand_name, name_label, maximum_label, values, title):
@@ -307,8 +306,8 @@ def seal_detail():
     slots = row(
         *(
             stack(
-                button(f"fha{number}", look="card", w=120, h=64, hidden=True),
-                canvas(f"fhh{number}", frame=theme.SLOT, w=120, h=64),
+                button(f"fha{number}", look="card", w=120, h=60, hidden=True),
+                canvas(f"fhh{number}", frame=theme.SLOT, w=120, h=60),
             )
             for number in (1, 2, 3)
         ),
@@ -330,7 +329,7 @@ def seal_detail():
     )
     left = column(canvas("fykk", w=96, h=96), label("ms1", align="centre", w=160), align="centre", w=170)
     right = column(
-        canvas("msk", w=420, h=150, frame=theme.PANEL),
+        canvas("msk", w=420, h=190, frame=theme.PANEL),
         slots,
         row(label("sm", "Next step:", colour=MUTED), label("sm3", "Done:", colour=MUTED), label("sm2", w=260)),
         costs,

@@ -24,7 +24,7 @@ FIRST_VALUES = {
 ADVANCES = {Mount.BEETLE: Mount.FIRE_BEETLE, Mount.FIRE_BEETLE: Mount.GOLD_BEETLE}
 """Into what a mount advances; the others are at their highest form."""
 COMMON, HIGH = 2, 3
-COMMON_GAIN, HIGH_GAIN, HIGH_DIAMONDS = 4, 8, 20
+COMMON_GAIN, HIGH_GAIN, HIGH_DIAMONDS = 4, 5, 20
 
 SHELL = kind(2901, "Beetle Shell", "fang", quality=2, description="Shed by a beetle; a mount advances with it.")
 SEAL_STONE = kind(2902, "Seal Stone", "crystal", quality=3, description="Breaks one step of a mount's seal.")
@@ -311,5 +311,5 @@ def reroll(player, request):
     for slot in _open_slots(stable, position):
         if slot not in locks:
             kind_, value, quality = rolls[slot - 1]
-            rolls[slot - 1] = (kind_, low + (value * 7 + 3) % (high - low + 1), quality % GOLD + 1)
+            rolls[slot - 1] = (kind_, low + (value * 5 + 7) % (high - low + 1), quality % GOLD + 1)
     return Wire()
