@@ -64,8 +64,11 @@ UnitWorld* UnitSprite::getMiniWorld() const {
 }
 
 UnitWorld* UnitSprite::getWorld() const {
-    GameWorld* world = GameWorld::current();
-    return world ? world : getMiniWorld();
+    // A unit of a scripted world belongs to it, even while the game world runs around it.
+    if (UnitWorld* mini = getMiniWorld()) {
+        return mini;
+    }
+    return GameWorld::current();
 }
 
 void UnitSprite::setAvatar(SpriteBase* avatar) {

@@ -86,7 +86,7 @@ public:
     bool canPK() const { return (pvpFlag_ & kNoPK) == 0; }
     /// The scripted world that it stands in, or null.
     UnitWorld* getMiniWorld() const;
-    /// The game world if there is one, else the mini world.
+    /// The scripted world that holds it, else the game world.
     UnitWorld* getWorld() const;
 
     // The avatar.

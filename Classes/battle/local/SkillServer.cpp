@@ -15,6 +15,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/miniworld/MiniWorld.h"
+#include "Classes/story/miniworld/script/MiniLuaObjects.h"
 #include "Classes/units/UnitSprite.h"
 #include "Classes/units/avatars/SpriteBase.h"
 #include "Classes/units/single/SingleUser.h"
@@ -94,6 +95,22 @@ std::unique_ptr<SkillExtraEffect> SkillExtraEffect::createSkillExtraEffect(const
 SkillServer::~SkillServer() {
     clearSkillConfigMap();
     clearSkillExtraMap();
+}
+
+SkillFast* SkillServer::addSkill(MiniLuaSkill* skill) {
+    if (!skill) {
+        return nullptr;
+    }
+    auto skillId = static_cast<uint32_t>(skill->getSkillId());
+    if (skillId != kNormalAttackSkill) {
+        skillId = kFirstMiniWorldSkill + static_cast<uint32_t>(skillConfigs_.size());
+        skill->setSkillId(static_cast<int>(skillId));
+    }
+    if (getSkillConfig(skillId)) {
+        return getSkillConfig(skillId)->getSkillFast();
+    }
+    return addSkillConfig(skillId, engine::Ref<SkillFast>::adopt(UtilExt::createSkillFast(skill)),
+                          engine::Ref<SkillExtraConfig>::adopt(UtilExt::createSkillExtraConfig(skill)));
 }
 
 SkillFast* SkillServer::addSkillConfig(uint32_t skillId, engine::Ref<SkillFast> skillFast,

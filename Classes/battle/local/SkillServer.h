@@ -11,6 +11,7 @@
 namespace velora {
 
 class GameWorld;
+class MiniLuaSkill;
 class MiniWorld;
 class SkillFast;
 class TripSkillEffect;
@@ -167,6 +168,9 @@ public:
     /// Advances every running use by `dt` seconds.
     virtual void update(float dt);
 
+    /// Renumbers the script skill, unless it is the normal attack, and gives the slot of its new configuration. A
+    /// repeated registration of the same skill is renumbered again.
+    SkillFast* addSkill(MiniLuaSkill* skill);
     // TODO(story): SkillFast* addSkill(SSkill* skill): addSkillConfig(skill->getId(), UtilExt::createSkillFast(skill),
     // UtilExt::createSkillExtraConfig(skill)), building the two only when the id is new
     /// Stores a configuration under the id unless one is there already, and gives the stored one's slot.

@@ -34,6 +34,9 @@ namespace velora {
 class FuncionLimitInfo;
 struct BUTTON_LAYER;
 struct DamagedData;
+class MiniLuaSkill;
+class SkillExtraConfig;
+class SkillFast;
 struct MENU_ITEM;
 struct SkillInfoReponse;
 struct TaskData;
@@ -197,6 +200,10 @@ public:
     // Records of the battle that the device resolves itself: UtilExtBattle.cpp. Rates are in ten-thousandths; each
     // roll takes one draw of the game's random generator. The caller owns the records.
 
+    /// The slot and what the skill does, replayed from what a mini-world script set on the skill; the last value of a
+    /// kind wins. Each comes with one reference for the caller.
+    static SkillFast* createSkillFast(const MiniLuaSkill* skill);
+    static SkillExtraConfig* createSkillExtraConfig(const MiniLuaSkill* skill);
     /// A hit that `defence` lessens after scaling by `percentage` (of 10000) and adding `bonus`; a miss when nothing
     /// is left. A critical hit does half as much again.
     static DamagedData* createDmg(int min, int max, int critRate, int defence, int percentage, int bonus);

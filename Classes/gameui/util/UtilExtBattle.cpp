@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include "Classes/battle/DamagedData.h"
+#include "Classes/battle/local/SkillServer.h"
+#include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/story/miniworld/script/MiniLuaObjects.h"
 #include "platform/engine/base/Random.h"
 
 namespace velora {
@@ -35,7 +38,146 @@ int32_t clampToInt(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+using Skill = MiniLuaSkill;
+
+const Skill::SetVEvent& value(const ScriptApiData::Event& event) {
+    return static_cast<const Skill::SetVEvent&>(event);
+}
+
+const Skill::EffectEvent& effect(const ScriptApiData::Event& event) {
+    return static_cast<const Skill::EffectEvent&>(event);
+}
+
+const Skill::SetRateEvent& rate(const ScriptApiData::Event& event) {
+    return static_cast<const Skill::SetRateEvent&>(event);
+}
+
+/// Seconds as a script gives them, cut to whole tenths of the display's 16 bits.
+uint16_t truncatedTo16Bits(float value) {
+    return static_cast<uint16_t>(static_cast<uint32_t>(value));
+}
+
 }  // namespace
+
+SkillFast* UtilExt::createSkillFast(const MiniLuaSkill* skill) {
+    auto* slot = new SkillFast;
+    slot->setCdNow(0);
+    slot->setTotalCD(0);
+    slot->setType(Fast::kSkill);
+    slot->setId(static_cast<uint32_t>(skill->getSkillId()));
+    slot->setNeedUseItemNum(-1);
+    SkillDisplay* display = slot->getSkillDisplay();
+    SkillShow* show = slot->getSkillShow();
+    for (const auto& entry : skill->getEventList()) {
+        const ScriptApiData::Event& event = *entry;
+        switch (event.type) {
+            case Skill::kCD:
+                display->setCDMaxTime(value(event).floatValue);
+                break;
+            case Skill::kAvailable:
+                slot->setAvailable(value(event).boolValue);
+                break;
+            case Skill::kIsActive:
+                slot->setIsActive(value(event).boolValue);
+                break;
+            case Skill::kTargetType:
+                slot->setTargetType(static_cast<uint8_t>(value(event).intValue));
+                break;
+            case Skill::kTargetRange:
+                slot->setTargetRange(static_cast<uint8_t>(value(event).intValue));
+                break;
+            case Skill::kNeedMP:
+                slot->setNeedMP(value(event).intValue);
+                break;
+            case Skill::kNeedHP:
+                slot->setNeedHP(value(event).intValue);
+                break;
+            case Skill::kNeedItemNum:
+                slot->setNeedUseItemNum(static_cast<int16_t>(value(event).intValue));
+                break;
+            case Skill::kShowLv:
+                show->setLevel(static_cast<uint8_t>(value(event).intValue));
+                break;
+            case Skill::kShowName:
+                show->setName(static_cast<const Skill::SetShowNameEvent&>(event).name);
+                break;
+            case Skill::kShowIcon:
+                show->setIcon(static_cast<uint16_t>(value(event).intValue));
+                break;
+            case Skill::kChargeTime:
+                display->setChargeTime(static_cast<uint16_t>(value(event).intValue));
+                break;
+            case Skill::kChannelTime:
+                display->setChannelTime(truncatedTo16Bits(value(event).floatValue));
+                break;
+            case Skill::kFinishAction:
+                display->setFinishAction(static_cast<uint8_t>(value(event).intValue));
+                break;
+            case Skill::kChargeEffect:
+                display->setChargeEffectSound(effect(event).sound);
+                display->setChargeEffectRes(effect(event).res);
+                break;
+            case Skill::kChannelEffect:
+                display->setChannelEffectSound(effect(event).sound);
+                display->setChannelEffectRes(effect(event).res);
+                break;
+            case Skill::kFireEffect:
+                display->setFireEffectSound(effect(event).sound);
+                display->setFireEffectRes(effect(event).res);
+                break;
+            case Skill::kFlyEffect:
+                display->setFlyEffectSound(effect(event).sound);
+                display->setFlyEffectRes(effect(event).res);
+                break;
+            case Skill::kFinishEffect:
+                display->setFinishEffectSound(effect(event).sound);
+                display->setFinishEffectRes(effect(event).res);
+                break;
+            case Skill::kRange: {
+                const auto& range = static_cast<const Skill::SetRangeEvent&>(event);
+                slot->setSkillRange({static_cast<float>(range.width), static_cast<float>(range.height)});
+                slot->setSkillRangeOffset(static_cast<int8_t>(range.offset));
+                break;
+            }
+            default:
+                break;  // what the local server reads, or nothing at all
+        }
+    }
+    return slot;
+}
+
+SkillExtraConfig* UtilExt::createSkillExtraConfig(const MiniLuaSkill* skill) {
+    auto* extra = new SkillExtraConfig;
+    extra->setSkillId(skill->getSkillId());
+    for (const auto& entry : skill->getEventList()) {
+        const ScriptApiData::Event& event = *entry;
+        switch (event.type) {
+            case Skill::kExecutorEffect:
+                extra->setEffectRes(effect(event).res);
+                extra->setEffectSound(effect(event).sound);
+                break;
+            case Skill::kDamage:
+                extra->setDamagedMax(static_cast<int32_t>(rate(event).max));
+                extra->setDamagedMin(static_cast<int32_t>(rate(event).min));
+                extra->setDamagedCrit(static_cast<int32_t>(rate(event).crit));
+                break;
+            case Skill::kEffectTime: {
+                const auto& time = static_cast<const Skill::SetEffectTimeEvent&>(event);
+                extra->setMaxTime(time.maxTime);
+                extra->setTime(time.onceTime);
+                break;
+            }
+            case Skill::kCure:
+                extra->setCureMin(static_cast<int32_t>(rate(event).min));
+                extra->setCureMax(static_cast<int32_t>(rate(event).max));
+                extra->setCureCrit(static_cast<int32_t>(rate(event).crit));
+                break;
+            default:
+                break;
+        }
+    }
+    return extra;
+}
 
 DamagedData* UtilExt::createDmg(int min, int max, int critRate, int defence, int percentage, int bonus) {
     auto* damage = new DamagedData;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/hero/User.h"
+#include "Classes/story/miniworld/MiniWorld.h"
 #include "platform/engine/base/Log.h"
 
 namespace velora {
@@ -35,7 +37,9 @@ void UserData::fileProcess(NetPackage* package) {
     readNumbers(package);
     readEquipment(package);
     resetAllFast();
-    // TODO(story): if the server executor has a mini world, its setResetFast(false)
+    if (serverExecutor_ && serverExecutor_->getMiniWorld()) {
+        serverExecutor_->getMiniWorld()->setResetFast(false);
+    }
     setServerStop();
     readShortcuts(package);
     if (User* hero = User::getInstance()) {

@@ -93,8 +93,11 @@ void SingleUser::processSendPos() {
 }
 
 void SingleUser::processSendSkill() {
-    if (const PendingAttack attack = pendingAttack_.take()) {
-        ServerExecutor::userAttack(attack.skillId, attack.targetId);
+    // Normal attacks are resolved on the device too.
+    for (PendingAttack* pending : {&pendingAttack_, &pendingNormalAttack_}) {
+        if (const PendingAttack attack = pending->take()) {
+            ServerExecutor::userAttack(attack.skillId, attack.targetId);
+        }
     }
 }
 

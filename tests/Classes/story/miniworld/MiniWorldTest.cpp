@@ -1,0 +1,374 @@
+#include <memory>
+
+#include "Classes/app/MainController.h"
+#include "Classes/battle/effects/FlySkill.h"
+#include "Classes/battle/local/ServerExecutor.h"
+#include "Classes/battle/local/SkillServer.h"
+#include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/player/EntityId.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/story/miniworld/MiniWorld.h"
+#include "Classes/story/miniworld/script/MiniLuaObjects.h"
+#include "Classes/story/miniworld/script/MiniWorldLuaExecutor.h"
+#include "Classes/story/miniworld/script/MiniWorldScriptAPI.h"
+#include "Classes/units/avatars/SpriteBase.h"
+#include "Classes/units/single/SingleMonster.h"
+#include "Classes/units/single/SingleUser.h"
+#include "Classes/world/map/CameraFocusData.h"
+#include "Classes/world/map/GameMap.h"
+#include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/GameTest.h"
+
+namespace velora {
+namespace {
+
+// The sample's small walled court, and the start cell of its map.
+constexpr int kCourt = 3;
+constexpr int kStartX = 15;
+constexpr int kStartY = 19;
+constexpr int kGoblin = 1001;
+
+using Event = ScriptApiData::Event;
+
+/// The script's objects without a running script: their events are kept but not queued, and the test plays them.
+class ScriptObjectsTest : public rig::GameTest {
+protected:
+    std::unique_ptr<MiniWorldLuaExecutor> executor = MiniWorldLuaExecutor::create("", nullptr);
+
+    template <class Kind>
+    static Kind& last(const ScriptApiData& object) {
+        return static_cast<Kind&>(*object.getEventList().back());
+    }
+};
+
+TEST_F(ScriptObjectsTest, UnitsAreNumberedAcrossKindsAndValuesAreKeptAsTheScriptGaveThem) {
+    const MiniLuaUnit player(executor.get());
+    MiniLuaUnit monster(executor.get(), kGoblin, 3, 4, 1, false, true);
+    const MiniLuaUnit trap(executor.get(), 1, 2, 3, 4);
+    EXPECT_EQ(player.getUnitId(), (uint64_t{17} << 56) | 0x10000);
+    EXPECT_EQ(monster.getUnitId(), (uint64_t{1} << 56) | 0x10001);
+    EXPECT_EQ(trap.getUnitId(), (uint64_t{4} << 56) | 0x10002);
+
+    monster.setDirectory(-1);
+    EXPECT_EQ(last<MiniLuaUnit::SetVEvent>(monster).value, 255);
+    MiniLuaSkill skill(executor.get());
+    skill.setNeedItemNum(-1);
+    EXPECT_EQ(last<MiniLuaSkill::SetVEvent>(skill).intValue, -1);
+    skill.setShowIcon(65535);
+    EXPECT_EQ(last<MiniLuaSkill::SetVEvent>(skill).intValue, 65535);
+    skill.setRange(2, 1, -1);
+    EXPECT_EQ(last<MiniLuaSkill::SetRangeEvent>(skill).offset, -1);
+
+    skill.setCD(5);
+    skill.setCD(9);
+    EXPECT_EQ(static_cast<const MiniLuaSkill::SetVEvent*>(skill.getSkillEvent(MiniLuaSkill::kCD))->floatValue, 5);
+    monster.addFastSkill(&skill, 3);
+    EXPECT_EQ(skill.getSkillId(), 3);
+    monster.addAttackSkill(&skill);
+    EXPECT_EQ(skill.getSkillId(), 23);
+}
+
+TEST_F(ScriptObjectsTest, ASkillIsReplayedIntoItsSlotAndConfigurationAndRenumbered) {
+    MiniLuaSkill bare(executor.get());
+    bare.setSkillId(7);
+    const engine::Ref<SkillFast> plain = engine::Ref<SkillFast>::adopt(UtilExt::createSkillFast(&bare));
+    EXPECT_EQ(plain->getId(), 7u);
+    EXPECT_EQ(plain->getNeedUseItemNum(), -1);
+    EXPECT_EQ(plain->getTotalCD(), 0);
+    EXPECT_EQ(plain->getTargetType(), 0);
+    EXPECT_FALSE(plain->isAvailable());
+
+    MiniLuaSkill skill(executor.get());
+    skill.setChannelTime(1.5f);
+    skill.setTargetType(3);
+    skill.setTargetType(0);  // the last one counts
+    skill.setFlyEffect(202, 103);
+    skill.setDamage(40, 60, 100);
+    skill.setEffectTime(3, 1);
+    skill.setExecutorEffect(103, 105);
+    skill.setCure(5, 9, 0);
+    const engine::Ref<SkillFast> slot = engine::Ref<SkillFast>::adopt(UtilExt::createSkillFast(&skill));
+    EXPECT_EQ(slot->getSkillDisplay()->getChannelTime(), 1);
+    EXPECT_EQ(slot->getTargetType(), 0);
+    EXPECT_EQ(slot->getSkillDisplay()->getFlyEffectRes(), 202);
+    EXPECT_EQ(slot->getSkillDisplay()->getFlyEffectSound(), 103);
+    const engine::Ref<SkillExtraConfig> extra =
+        engine::Ref<SkillExtraConfig>::adopt(UtilExt::createSkillExtraConfig(&skill));
+    EXPECT_EQ(extra->getDamagedMin(), 40);
+    EXPECT_EQ(extra->getDamagedMax(), 60);
+    EXPECT_EQ(extra->getDamagedCrit(), 100);
+    EXPECT_EQ(extra->getMaxTime(), 3);
+    EXPECT_EQ(extra->getTime(), 1);
+    EXPECT_EQ(extra->getEffectRes(), 103);
+    EXPECT_EQ(extra->getEffectSound(), 105);
+    EXPECT_EQ(extra->getCureMax(), 9);
+
+    SkillServer server;
+    MiniLuaSkill attack(executor.get());
+    attack.setSkillId(250);
+    SkillFast* first = server.addSkill(&attack);
+    EXPECT_EQ(server.addSkill(&attack), first);  // the normal attack keeps its number and its one configuration
+    EXPECT_EQ(attack.getSkillId(), 250);
+    server.addSkill(&bare);
+    EXPECT_EQ(bare.getSkillId(), 501);
+    server.addSkill(&skill);
+    EXPECT_EQ(skill.getSkillId(), 502);
+    server.addSkill(&skill);
+    EXPECT_EQ(skill.getSkillId(), 503);  // renumbered again
+}
+
+/// A mini world on the sample's court, played event by event.
+class MiniWorldTest : public ScriptObjectsTest {
+protected:
+    MiniWorldTest() {
+        world->setContentSize({960, 640});
+        MainController::userData->setServerStart();
+        MainController::userData->getServerExecutor()->setMiniWorld(world);
+    }
+    ~MiniWorldTest() override { MainController::userData->setServerStop(); }
+
+    template <class Kind>
+    Kind& play(ScriptApiData& object) {
+        auto& event = last<Kind>(object);
+        object.runScriptApi(&event);
+        return event;
+    }
+
+    void loadCourt() {
+        map.runScriptApi(map.getEventList().front().get());
+        map.changeMap();
+        play<MiniLuaMap::MapEventChangeMap>(map);
+    }
+
+    /// Steps the world's own update, as its schedule does.
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            world->update(kFrameSeconds);
+            EngineTest::frames();
+        }
+    }
+
+    MiniWorld* world = show(MiniWorld::create({0, 0}));
+    std::unique_ptr<MiniWorldLuaExecutor> executor = MiniWorldLuaExecutor::create("", world);
+    MiniLuaMap map{executor.get(), kCourt, kStartX, kStartY};
+};
+
+TEST_F(MiniWorldTest, TheSceneGivesTheMapAndItsPortals) {
+    SceneMapInfo info;
+    ASSERT_TRUE(MiniWorld::parserMapConfigTo(kCourt, &info));
+    EXPECT_EQ(info.projectName, "scene_000003");
+    EXPECT_EQ(info.objectId, "000003");
+    ASSERT_EQ(info.portals.size(), 1u);
+    EXPECT_EQ(info.portals[0]->getMapId(), 2);
+    EXPECT_EQ(info.portals[0]->getMapName(), "Goblin Meadow");
+    EXPECT_TRUE(info.portals[0]->getMapCanPK());  // the meadow is not safe
+
+    rig::mountFiles({{"vista2d/project.vista2d.save/scenes/77.xml", R"(<root><com.tessel.rpg.scene.Scene>
+        <scene__node><cpj__project__name>p</cpj__project__name><cpj__object__id>o</cpj__object__id></scene__node>
+        <scene__units>
+          <com.tessel.rpg.scene.Immutable><x>1</x><y>2</y></com.tessel.rpg.scene.Immutable>
+          <com.tessel.rpg.scene.Immutable><x>70000</x><y>5.9</y><abilities/></com.tessel.rpg.scene.Immutable>
+        </scene__units></com.tessel.rpg.scene.Scene></root>)"}});
+    ASSERT_TRUE(MiniWorld::parserMapConfigTo(77, &info));
+    EXPECT_EQ(info.projectName, "p");
+    ASSERT_EQ(info.portals.size(), 2u);  // the first scene's stay
+    const auto& unknown = *info.portals[1];
+    EXPECT_EQ(unknown.getMapId(), 0);
+    EXPECT_TRUE(unknown.getMapCanPK());
+    EXPECT_EQ(unknown.getMapName(), "UnknowName");
+    EXPECT_EQ(unknown.getPortalCoord().front(), engine::Point(4464, 5));
+    EXPECT_FALSE(MiniWorld::parserMapConfigTo(78, &info));
+}
+
+TEST_F(MiniWorldTest, AMapChangeLoadsTheSceneAndReleasesTheScript) {
+    map.setScale(2);
+    play<MiniLuaMap::MapEventSetScale>(map);
+    loadCourt();
+    ASSERT_NE(world->getGameMap(), nullptr);
+    EXPECT_TRUE(last<MiniLuaMap::MapEventChangeMap>(map).done);
+    EXPECT_EQ(world->getGameMap()->getMapScale(), 2);
+    map.setVisible(false);
+    play<MiniLuaMap::MapEventSetVisible>(map);
+    EXPECT_FALSE(world->getGameMap()->isVisible());
+
+    MiniLuaUnit hero(executor.get());
+    play<MiniLuaUnit::CreateUserEvent>(hero);
+    ASSERT_NE(world->getUser(), nullptr);
+    EXPECT_EQ(world->getUser()->getUnitId(), hero.getUnitId());
+    EXPECT_EQ(world->getUser()->getPosition(), engine::Point(kStartX * 32 + 16, kStartY * 32 + 16));
+
+    // A second map takes its units away.
+    map.changeMap();
+    play<MiniLuaMap::MapEventChangeMap>(map);
+    EXPECT_EQ(world->getUser(), nullptr);
+    EXPECT_TRUE(world->getAllSprite().empty());
+    step();
+}
+
+TEST_F(MiniWorldTest, TheHeroSlidesAlongAWallItWalksInto) {
+    loadCourt();
+    MiniLuaUnit hero(executor.get());
+    play<MiniLuaUnit::CreateUserEvent>(hero);
+    SingleUser* user = world->getUser();
+    GameMap* court = world->getGameMap();
+    // Find a free tile whose upper neighbour is blocked while the tiles to its right are free.
+    engine::Point start;
+    for (int x = 4; x < 48 && start == engine::Point(); ++x) {
+        for (int y = 4; y < 30; ++y) {
+            if (!court->isBlock(x, y) && court->isBlock(x, y - 1) && !court->isBlock(x + 1, y) &&
+                !court->isBlock(x + 1, y - 1)) {
+                start = {x * 32.0f + 16, y * 32.0f + 8};
+                break;
+            }
+        }
+    }
+    ASSERT_NE(start, engine::Point());
+    world->setPosition(user, start);
+    user->setPosition(start);
+    user->setMoveSpeed(200);
+    user->getRoleShow()->changeDir(0);
+    user->setMoveData(0, true, 90);
+    user->getRoleShow()->changeDir(0);
+    const float before = user->getPosition().x;
+    step(3);
+    EXPECT_GT(user->getPosition().x, before);
+}
+
+TEST_F(MiniWorldTest, TheHeroFiresAtTheNearestEnemyWhichTakesTheHitAndTheCasterTheBuff) {
+    loadCourt();
+    MiniLuaUnit hero(executor.get());
+    play<MiniLuaUnit::CreateUserEvent>(hero);
+    hero.setAICamp(1);
+    play<MiniLuaUnit::SetVEvent>(hero);
+    const auto monster = [&](int x, int y) {
+        auto unit = std::make_unique<MiniLuaUnit>(executor.get(), kGoblin, x, y, 1, false, true);
+        play<MiniLuaUnit::CreateMonsterEvent>(*unit);
+        unit->setAICamp(100);
+        play<MiniLuaUnit::SetVEvent>(*unit);
+        unit->setMaxHp(500);
+        play<MiniLuaUnit::SetVEvent>(*unit);
+        unit->setHp(500);
+        play<MiniLuaUnit::SetVEvent>(*unit);
+        return unit;
+    };
+    const auto far = monster(kStartX + 6, kStartY);
+    const auto near = monster(kStartX + 3, kStartY);
+    step(5);
+
+    MiniLuaSkill skill(executor.get());
+    skill.setAvailable(true);
+    skill.setIsActive(true);
+    skill.setTargetType(0);
+    skill.setTargetRange(8);
+    skill.setNeedItemNum(-1);
+    skill.setFlyEffect(202, 103);
+    skill.setFireEffect(301, 0);
+    skill.setExecutorEffect(103, 0);
+    skill.setDamage(50, 50, 0);
+    skill.setEffectTime(2, 1);
+    hero.addFastSkill(&skill, 0);
+    play<MiniLuaUnit::AddFastSkillEvent>(hero);
+    EXPECT_EQ(skill.getSkillId(), 500);
+    hero.doFastSkill(&skill);
+    play<MiniLuaUnit::SkillEvent>(hero);
+
+    auto* nearUnit = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(near->getUnitId()));
+    auto* farUnit = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(far->getUnitId()));
+    EXPECT_EQ(world->getUser()->getAim(), nearUnit);
+    bool flew = false;
+    for (int frame = 0; frame < 200 && nearUnit->getHP() == 500; ++frame) {
+        step();
+        flew = flew || std::ranges::any_of(world->getAllSprite(), [](const auto& unit) {
+                   return dynamic_cast<FlySkill*>(unit.get()) != nullptr;
+               });
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_LT(nearUnit->getHP(), 500);
+    EXPECT_EQ(farUnit->getHP(), 500);
+    EXPECT_FALSE(world->getUser()->getStates().empty());
+
+    hero.isBuffEnded(&skill);
+    play<MiniLuaUnit::IsBuffEndedEvent>(hero);
+    EXPECT_FALSE(last<MiniLuaUnit::IsBuffEndedEvent>(hero).result);
+}
+
+TEST_F(MiniWorldTest, AFrameWaitCountsTheWorldsUpdatesAndRemovalsLeaveHoles) {
+    loadCourt();
+    MiniWorldScriptAPI api(executor.get());
+    api.waitByFrame(10);
+    auto& wait = last<MiniWorldScriptAPI::WaitFrameEvent>(api);
+    api.runScriptApi(&wait);
+    int updates = 0;
+    while (wait.state != Event::kFinished && updates < 20) {
+        step();
+        ++updates;
+        api.runScriptApi(&wait);
+    }
+    EXPECT_EQ(updates, 10);
+    EXPECT_EQ(world->getWaitFrame(), -1);
+
+    MiniLuaUnit hero(executor.get());
+    play<MiniLuaUnit::CreateUserEvent>(hero);
+    MiniLuaUnit goblin(executor.get(), kGoblin, kStartX + 2, kStartY, 1, false, true);
+    play<MiniLuaUnit::CreateMonsterEvent>(goblin);
+    world->getCameraFocus()->setFocusUnit(world->findSpriteByUnitId(goblin.getUnitId()));
+    api.removeAllMonster();
+    api.runScriptApi(&last<MiniWorldScriptAPI::RemoveAllMonsterEvent>(api));
+    EXPECT_EQ(world->findSpriteByUnitId(goblin.getUnitId()), nullptr);
+    EXPECT_EQ(world->getAllSprite().size(), 2u);
+    EXPECT_EQ(world->getCameraFocus()->getFocusUnit(), nullptr);
+    EXPECT_EQ(world->getTargetToNearEnemy(world->getUser(), 640, 2), nullptr);
+    step();
+}
+
+/// Scripts on the world's worker.
+class MiniWorldScriptTest : public rig::GameTest {
+protected:
+    MiniWorldScriptTest() { world->setContentSize({960, 640}); }
+
+    bool runUntil(const std::function<bool()>& condition) {
+        return waitFor([&] {
+            frames();
+            return condition();
+        });
+    }
+
+    MiniWorld* world = show(MiniWorld::create({0, 0}));
+};
+
+constexpr const char* kOpening = R"(
+api = ScriptExecutorLua:getGameFunInterface()
+local map = api:setMapData(3, 15, 19, 0)
+map:changeMap()
+local hero = api:getUser()
+hero:setAICamp(1)
+local goblin = api:createMonster(1001, 18, 19, 1, false, true)
+goblin:setAICamp(100)
+hero:moveTo(17, 19, 3)
+api:waitAll()
+)";
+
+TEST_F(MiniWorldScriptTest, AScriptBuildsItsSceneOnTheWorkerAndAStopJoinsIt) {
+    rig::mountFiles({{"luascript/walk.lua", kOpening},
+                     {"luascript/forever.lua", std::string(kOpening) + "while true do api:waitByFrame(1) end\n"}});
+    world->startMiniWorldWithLua("luascript/walk.lua");
+    ASSERT_TRUE(runUntil([&] { return world->getUser() && world->getAllSprite().size() == 2; }));
+    ASSERT_NE(world->getGameMap(), nullptr);
+    ASSERT_TRUE(runUntil([&] {
+        return static_cast<int>(world->getUser()->getPosition().x) / 32 >= 16 && !world->getUser()->getAutoRun();
+    }));
+
+    // Another script on the same layer; this one never ends, until it is stopped in the middle of a wait.
+    world->startMiniWorldWithLua("luascript/forever.lua");
+    EXPECT_EQ(world->getUser(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return world->getUser() != nullptr; }));
+    frames(5);
+    world->stopMiniWorldWithLua();
+    EXPECT_FALSE(world->isRunning());
+    EXPECT_EQ(world->getGameMap(), nullptr);
+    EXPECT_EQ(MainController::userData->getServerExecutor(), nullptr);
+}
+
+}  // namespace
+}  // namespace velora
