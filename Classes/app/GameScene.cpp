@@ -6,6 +6,8 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/arena/BattlefieldFight.h"
+#include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/panels/CDCartoon.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
@@ -40,6 +42,7 @@
 #include "Classes/world/navigation/TouchSmallMap.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/Clock.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
 
@@ -185,11 +188,16 @@ void GameScene::addBattlePanel() {
     engine::Node* panel = nullptr;
     switch (record().getMapType()) {
         case kMapTypeArena:
-        case kMapTypeBravehalls:
-            // TODO(arena): panel = the timed BraveHallsInfo; a new one in a kMapTypeArena gets setShowTime(false)
+        case kMapTypeBravehalls: {
+            const double sinceLoading =
+                static_cast<double>(engine::Clock::nowSeconds()) - static_cast<double>(record().getLoadingTime());
+            panel = BraveHallsInfo::keep(record().getMapType(),
+                                         static_cast<int>(record().getBattleShowTime() - sinceLoading),
+                                         static_cast<int>(record().getBattleShowTimeLimit()));
             break;
+        }
         case kMapTypeBattlefield:
-            // TODO(arena): panel = the BattlefieldFight
+            panel = BattlefieldFight::keep();
             break;
         case kMapTypeLegionRaid:
             runAction(act::sequence(act::delay(kRaidClockDelay),
@@ -202,11 +210,13 @@ void GameScene::addBattlePanel() {
             // TODO(guild): panel = the timed LegionDefenderInfo
             break;
         default:
-            // TODO(arena): release the BattlefieldFight and the BraveHallsInfo
+            BattlefieldFight::releaseKept();
+            BraveHallsInfo::releaseKept();
             // TODO(guild): release the LegionStrongholdScore
             record().setBattleShowTime(0);
     }
     if (panel) {
+        panel->removeFromParent();
         hang(gameLayer_, panel, {0.0f, UEEditDecode::getRealUsedScreenSize().height}, kBattlePanelDepth);
     }
 }

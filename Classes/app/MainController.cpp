@@ -8,6 +8,7 @@
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/VideoPlayScene.h"
+#include "Classes/arena/BraveHallsLoadingScene.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/login/LoginScene.h"
@@ -62,8 +63,7 @@ engine::Scene* createScene(GAMESTATE state) {
         case GAMESTATE_SLICED_DOWNLOAD:
             return SlicedDownloadScene::createScene();
         case GAMESTATE_LOADING_BRAVEHALLS:
-            // TODO(arena): return BraveHallsLoadingScene::scene()
-            break;
+            return BraveHallsLoadingScene::scene();
         case GAMESTATE_VIDEO:
             return VideoPlayScene::scene();
     }

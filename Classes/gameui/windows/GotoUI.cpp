@@ -20,8 +20,6 @@
 // TODO(guild): 553: LegionFortress::create(0); 590: LegionDefendersUI::create()
 //
 // TODO(shop): 2600: NpcTrade::create(*data.npcId, no request, 6), null without an npcId
-//
-// TODO(arena): 1700: ArenaUI::create(); 6000: ArenaRematchUI::create(); 6001: ArenaFinals::create()
 
 namespace velora {
 namespace {

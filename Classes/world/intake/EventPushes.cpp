@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
@@ -187,9 +188,17 @@ private:
     /// Kept until the duel's map has loaded behind the versus splash.
     void onDuelAhead(PVPNotifyEnterFlashInfo& announcement) { world_.m_FlashData = announcement.getArenaFlashData(); }
 
-    void onArenaResult([[maybe_unused]] PVPBattleResultNetMsg& result) {
-        // TODO(arena): open an ArenaResultUI that has been given the result's score, score value, rank picture, whether
-        // the rank rose, last rank picture, rank name, opponent's name and role id, in this order
+    void onArenaResult(PVPBattleResultNetMsg& result) {
+        ArenaResultUI* screen = ArenaResultUI::create();
+        screen->setBattleScore(static_cast<int>(result.getScore()));
+        screen->setScoreValue(static_cast<int32_t>(result.getScoreValue()));
+        screen->setRankPicId(result.getRankPicId());
+        screen->setIsRankup(result.getIsLvup());
+        screen->setLastRankPicId(result.getLastRankPicId());
+        screen->setRankName(result.getRankName());
+        screen->setOpponentPlayerName(result.getOppentPlayerName());
+        screen->setEnemyRoleID(result.getRoleId());
+        openWindow(screen);
     }
 
     // Dungeons and events

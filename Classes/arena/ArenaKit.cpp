@@ -1,0 +1,128 @@
+#include "Classes/arena/ArenaKit.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Classes/app/MainController.h"
+#include "Classes/arena/records/ArenaRecords.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/items/ItemArt.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/player/records/UserData.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "ui/Layout.h"
+#include "ui/resources/UIResourcesManage.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
+
+namespace velora {
+namespace arena {
+namespace {
+
+constexpr const char* kGradeSet = "game_1";
+constexpr int kMinuteWrap = 121;
+
+struct TierMark {
+    const char* name;
+    uint32_t tierId;
+};
+constexpr std::array<TierMark, 7> kTierMarks{
+    {{"dw1", 53}, {"dw2", 52}, {"dw3", 51}, {"dw4", 48}, {"dw5", 47}, {"dw6", 46}, {"dw7", 74}}};
+
+}  // namespace
+
+std::string getTime(int seconds) {
+    return vl::stringFormat("{0%02d}:{1%02d}", seconds / 60 % kMinuteWrap, seconds % 60);
+}
+
+std::string clock(uint32_t seconds) {
+    const auto twoDigits = [](uint32_t value) { return (value <= 9 ? "0" : "") + std::to_string(value); };
+    return vl::stringFormat("{0%s}:{1%s}:{2%s}", twoDigits(seconds / 3600), twoDigits(seconds % 3600 / 60),
+                            twoDigits(seconds % 60));
+}
+
+vl::UIScrollView* scrollView(const ui::NamedComponents& layout, const std::string& pane) {
+    const auto* found = layout.find<vl_uiedit::UEScrollPan>(pane);
+    return found ? found->getUIScrollView() : nullptr;
+}
+
+void showGrade(const ui::NamedComponents& layout, const std::string& box, uint32_t frame) {
+    if (vl::UICompoment* component = layout.getUENode(box)) {
+        component->removeAllChildren();
+        component->setLayerRect(itemart::frame(kGradeSet, static_cast<int>(frame)));
+    }
+}
+
+void showTier(const ui::NamedComponents& row, uint32_t tierId) {
+    for (const TierMark& mark : kTierMarks) {
+        row.setShown(mark.name, mark.tierId == tierId);
+    }
+}
+
+void addHead(engine::Node* box, int profession, int sex, int tag) {
+    engine::Sprite* head = box ? ui::UIResourcesManage::create(UtilExt::getTargetRoleIcon(profession, sex)) : nullptr;
+    if (head) {
+        head->setScaleY(-1);
+        head->setPosition(box->getContentSize().center());
+        box->addChild(head, 1, tag);
+    }
+}
+
+}  // namespace arena
+
+namespace {
+
+constexpr TextId kWaited = arena::text(5);
+constexpr TextId kTimeOverAction = arena::text(10);
+constexpr TextId kTimeOverNotice = arena::text(13);
+constexpr TextId kWaitedAndExpected = arena::text(17);
+constexpr TextId kUnknownWait = arena::text(18);
+constexpr float kLongestWait = 7200;
+
+}  // namespace
+
+void ArenaQueueWindow::queueUp(NormalNetMsg* request) {
+    waitTimedOut_ = false;
+    waitElapsed_ = 0;
+    this->request(request);
+}
+
+void ArenaQueueWindow::showWaiting(uint32_t averageWait, uint32_t remaining, int okIcon) {
+    MainController::userData->setIsQueueMode(true);
+    PopUpUI2* dialog = PopUpUI2::createPopUpUI(kCancelWait, "", this, this, 0);
+    dialog->setOkIcon(okIcon);
+    dialog->setShowCloseButton(false);
+    dialog->setCloseTime(static_cast<int>(remaining));
+    dialog->setTimeOverListener(this);
+    dialog->enqueue();
+    averageWait_ = averageWait;
+}
+
+bool ArenaQueueWindow::popUpContentChange(float seconds, int, std::string& content, std::string&) {
+    waitElapsed_ = std::min(waitElapsed_ + seconds, kLongestWait);
+    const std::string waited = kWaited.format(arena::getTime(static_cast<int>(waitElapsed_)));
+    const std::string expected =
+        averageWait_ != 0 ? arena::getTime(static_cast<int>(averageWait_)) : kUnknownWait.text();
+    content = kWaitedAndExpected.format(waited, expected);
+    return true;
+}
+
+void ArenaQueueWindow::timeOver(int) {
+    PopUpUI2* notice = PopUpUI2::createPopUpUI(kTimeOverAction.text(), kTimeOverNotice.text(), this, nullptr, 0);
+    if (const int icon = timeOverIcon(); icon != 0) {
+        notice->setOkIcon(icon);
+    }
+    notice->enqueue();
+    waitTimedOut_ = true;
+    MainController::userData->setIsQueueMode(false);
+}
+
+void ArenaQueueWindow::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
+    const std::string action = actionName(event);
+    if ((action == kCancelWait || action == "close") && !waitTimedOut_) {
+        NewSendHandler::sendNetMsg(quitRequest());
+        MainController::userData->setIsQueueMode(false);
+    }
+}
+
+}  // namespace velora

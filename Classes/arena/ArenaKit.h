@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Classes/app/config/TextId.h"
+#include "Classes/gameui/dialogs/PopUpUI2.h"
+#include "Classes/gameui/windows/MenuController.h"
+
+namespace engine {
+class Node;
+}
+namespace vl {
+class UIScrollView;
+}
+
+namespace velora {
+
+struct ArenaPlayerRow;
+
+namespace arena {
+
+constexpr TextId text(int id) {
+    return {TextTable::Arena, id};
+}
+
+/// Minutes and seconds; the minutes wrap after 120.
+std::string getTime(int seconds);
+/// Hours, minutes and seconds, each of two digits at least.
+std::string clock(uint32_t seconds);
+
+/// The view of a scroll pane, or null.
+vl::UIScrollView* scrollView(const ui::NamedComponents& layout, const std::string& pane);
+/// Replaces what a box shows by a frame of the atlas's "game_1".
+void showGrade(const ui::NamedComponents& layout, const std::string& box, uint32_t frame);
+/// Lights the one grade mark "dw1" to "dw7" that belongs to the grade.
+void showTier(const ui::NamedComponents& row, uint32_t tierId);
+/// The head of a profession and sex, turned for a window's y axis, in the middle of a box.
+void addHead(engine::Node* box, int profession, int sex, int tag);
+
+/// A battle map's panel outlives the game scene, held here until the world enters a map without one.
+template <class Panel>
+engine::Ref<Panel>& keptPanel() {
+    static engine::Ref<Panel> panel;
+    return panel;
+}
+
+}  // namespace arena
+
+/// A window from which the player queues for a duel. While the server looks for an opponent a dialog counts the time
+/// waited against the expected wait; the player may cancel, and when the server gives up a notice says so.
+class ArenaQueueWindow : public MenuController, public PopUpContentChange, public PopUpTimeOverListener {
+public:
+    bool popUpContentChange(float seconds, int id, std::string& content, std::string& okText) override;
+    void timeOver(int id) override;
+    /// The waiting dialog's OK button and its close button cancel.
+    void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+protected:
+    static constexpr const char* kCancelWait = "cancelWait";
+
+    /// Sends a `new` request to queue, from a fresh start.
+    void queueUp(NormalNetMsg* request);
+    /// The server has put the player in the queue.
+    void showWaiting(uint32_t averageWait, uint32_t remaining, int okIcon);
+    /// The request that leaves the queue.
+    virtual NormalNetMsg* quitRequest() const = 0;
+    /// The OK picture of the notice that the server gave up; 0 keeps the caption.
+    virtual int timeOverIcon() const { return kTimeOverIcon; }
+
+    float waitElapsed_ = 0;
+    uint32_t averageWait_ = 0;
+    bool waitTimedOut_ = false;
+
+private:
+    static constexpr int kTimeOverIcon = 48;
+};
+
+}  // namespace velora

@@ -1,0 +1,210 @@
+#include "Classes/arena/ArenaUI.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/player/records/UserData.h"
+#include "ui/Layout.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kLayout = "jingjichang/ui_jingjichang.gui.xml";
+constexpr const char* kRulesLayout = "jingjichang/ui_jingjichang2.gui.xml";
+constexpr const char* kList = "hdk";
+constexpr const char* kRow = "1";
+constexpr const char* kQueueButton = "fh1";
+constexpr const char* kBody = "totalcontainers";
+constexpr int kPlaceholderTag = 998;
+constexpr int kFirstRowTag = 100;
+constexpr float kListTop = 5;
+constexpr int kPlaceholderBorder = 8;
+
+constexpr TextId kRank = arena::text(1);
+constexpr TextId kLevel = arena::text(2);
+constexpr TextId kNobodyFirst = arena::text(16);
+
+const NativeScreen kRoute({ArenaUI::kFunction}, [](const ScreenRequest&) { return ArenaUI::create(); });
+
+const char* const kRowLabels[] = {"wz1", "wz3", "wz4", "wz5", "wz6", "wz8"};
+
+/// The name, sex, level, profession and score of a row, in that order of labels.
+void fillPerson(const ui::NamedComponents& layout, const _RankList& entry, const char* const (&labels)[5]) {
+    layout.setText(labels[0], entry.name);
+    layout.setText(labels[1], ArenaData::getSex(entry.sex));
+    layout.setText(labels[2], kLevel.format(entry.level));
+    layout.setText(labels[3], ArenaData::getPro(entry.profession));
+    layout.setText(labels[4], entry.score);
+}
+
+}  // namespace
+
+ArenaUI* ArenaUI::create() {
+    auto* screen = engine::make<ArenaUI>();
+    screen->request(new ArenaNetMessage);
+    return screen;
+}
+
+ArenaUI::~ArenaUI() {
+    if (MainController::userData) {
+        MainController::userData->setIsQueueMode(false);
+    }
+}
+
+bool ArenaUI::init() {
+    if (!arenaData_ || !loadLayout(kLayout)) {
+        return false;
+    }
+    getSurface()->setTouchEnable(false);
+    for (const char* canvas : {kBody, "nk", "nk3"}) {
+        setEnabled(canvas, false);
+    }
+    setEnabled("root", true);
+    setShown(kList, false);
+    setEnabled(kList, false);
+    growFromTouch();
+    drawTopOneInfo();
+    drawSelfInfo();
+    return true;
+}
+
+void ArenaUI::onReceived(NormalNetMsg* message) {
+    if (message->succeeded()) {
+        message->dispatchTo(this, &ArenaUI::onOverview, &ArenaUI::onQueued);
+    }
+}
+
+void ArenaUI::onOverview(ArenaNetMessage& overview) {
+    setArenaData(overview.getArenaData());
+    init();
+    arenaData_ = nullptr;
+    if (getSurface() && overview.getIsOpen() == 0) {
+        setShown(kQueueButton, false);
+    }
+}
+
+void ArenaUI::drawTopOneInfo() {
+    const _RankList* top = arenaData_->getTopRank();
+    if (!top) {
+        return;
+    }
+    engine::Node* body = getUECanvas(kBody);
+    if (!top->name.empty()) {
+        if (body) {
+            body->removeChildByTag(kPlaceholderTag);
+        }
+        setShown("zqk", true);
+        arena::showGrade(*this, "wz2", top->rankPicId);
+        fillPerson(*this, *top, {"wz3", "wz4", "wz5", "wz6", "wz8"});
+        return;
+    }
+    setShown("zqk", false);
+    const engine::Node* frame = getUECanvas("zqk");
+    const engine::Node* picture = getUEImageBox("wz");
+    if (!body || !frame || !picture || body->getChildByTag(kPlaceholderTag)) {
+        return;
+    }
+    TextShow* placeholder =
+        TextShow::node(static_cast<int>(picture->getContentSize().width), kPlaceholderBorder, vl::COLOR_BLACK);
+    placeholder->setXMLText(kNobodyFirst.text());
+    placeholder->setAnchorPoint({0, 0.5f});
+    placeholder->setPosition(frame->getPositionX() + picture->getContentSize().width + 10,
+                             frame->getPositionY() + frame->getContentSize().height / 2 + 2);
+    body->addChild(placeholder, 0, kPlaceholderTag);
+}
+
+void ArenaUI::drawSelfInfo() {
+    setShown("bsk1", false);
+    setEnabled("bsk1", false);
+    for (const char* name : {"jxk", "dq3", "tx2", "tx1", "dq2", "dq4", "nk3"}) {
+        setShown(name, false);
+    }
+    if (arenaData_->getIsEnterRank() != 0) {
+        for (const char* name : {"dq3", "tx1", "tx2", "jxk", "dq2", "dq4"}) {
+            setShown(name, true);
+        }
+        setText("dq2", arenaData_->getCurRankName());
+        setText("dq4", arenaData_->getNeedRankScore());
+        setText("tx2", arenaData_->getNextRankName());
+        createList();
+    } else {
+        for (const char* name : {"bsk1", "nk3", "czm", "cvc"}) {
+            setShown(name, true);
+        }
+        setText("cvc", arenaData_->getNeedBattleNum());
+        if (const _RankList* own = arenaData_->getMyRank()) {
+            fillPerson(*this, *own, {"gf1", "gf2", "gf3", "gf4", "gf6"});
+        }
+    }
+    setText("dq6", arenaData_->getRankOverTime());
+    arena::showGrade(*this, "jxk", arenaData_->getNextRankPicId());
+    arena::showGrade(*this, "dq1", arenaData_->getCurRankPicId());
+}
+
+void ArenaUI::createList() {
+    vl::UIScrollView* list = arena::scrollView(*this, kList);
+    const engine::Node* pattern = getUENode(kRow);
+    if (arenaData_->getRankList().empty() || !list || !pattern) {
+        return;
+    }
+    const float height = pattern->getContentSize().height;
+    int index = 0;
+    for (const auto& entry : arenaData_->getRankList()) {
+        vl_uiedit::UEComponent* row = copyTemplate(kRow, kFirstRowTag + index);
+        if (!row) {
+            break;
+        }
+        row->setPosition(pattern->getPositionX(), height * static_cast<float>(index) + kListTop);
+        row->setVisible(true);
+        createListItem(ui::Descendants(row), *entry);
+        list->addComponent(row);
+        ++index;
+    }
+    setShown(kList, true);
+    setShown(kRow, false);
+}
+
+void ArenaUI::createListItem(const ui::NamedComponents& row, const _RankList& entry) {
+    row.setText("wz1", kRank.format(entry.rank));
+    fillPerson(row, entry, {"wz3", "wz4", "wz5", "wz6", "wz8"});
+    if (entry.isSelf == 1) {
+        for (const char* label : kRowLabels) {
+            row.setTextColor(label, vl::COLOR_YELLOW);
+        }
+    }
+    arena::showGrade(row, "wz2", entry.rankPicId);
+}
+
+void ArenaUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "close") {
+        setClosed();
+    } else if (name == "sxxq") {
+        addComponent(ArenaDetailUI::create(), false);
+    } else if (name == kQueueButton) {
+        queueUp(new PVPRequestToQueueUp);
+    }
+}
+
+ArenaDetailUI* ArenaDetailUI::create() {
+    auto* page = engine::make<ArenaDetailUI>();
+    page->init();
+    return page;
+}
+
+bool ArenaDetailUI::init() {
+    if (!loadLayout(kRulesLayout)) {
+        return false;
+    }
+    growFromTouch();
+    return true;
+}
+
+void ArenaDetailUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == "close") {
+        setClosed();
+    }
+}
+
+}  // namespace velora

@@ -1,0 +1,248 @@
+"""The arena and its duels, the rematch and the finals with their support, the brave halls' clock and a battlefield.
+
+A duel's opponent never appears: the server plays the count-down and the fight's clock on the arena's own copy of the
+court, and then tells the player how it ended. The first queue for a duel finds nobody, so that its notice shows; the
+next one finds an opponent."""
+
+import time
+
+from sample.server.features.maps import go_back
+from sample.server.kit import *
+from sample.server.stage import Stage
+from sample.world import RUINED_COURT
+
+OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
+"""The prompt of a map on which players may fight each other."""
+
+ARENA, BATTLEFIELD = 2, 3
+"""Map types."""
+FIRST_GRADE = 200
+"""The grades' pictures are frames of the atlas from here on."""
+RIVALS = (("Brannoc", 11, 0), ("Ysolde", 1, 1), ("Tamsin", 21, 1), ("Garrick", 11, 0), ("Corwin", 21, 0))
+"""Names, professions and sexes."""
+TIERS = (53, 52, 51, 48, 47, 46, 74)
+AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER = 45, 6, 3
+COUNT_DOWN, FIGHT_SECONDS, FIGHT_ENDS_AFTER = 4, 120, 3
+SERVER = "S1"
+READY_SECONDS = 5
+
+
+@dataclass
+class Duelling:
+    score: int = 1180
+    grade: int = 2
+    queues: int = 0
+    queued: bool = False
+
+
+@dataclass
+class Support:
+    flowers: dict = field(default_factory=dict)
+    eggs: dict = field(default_factory=dict)
+    given: bool = False
+
+
+def _rank_row(rank, name, profession, sex, score, grade, is_self=False):
+    body = Wire().u32(rank, FIRST_GRADE + grade).str("", name).u8(sex).u16(40 + rank)
+    return body.u8(profession).u32(score).u8(is_self)
+
+
+@handles(0x5C29, reply=0xD05A)
+def overview(player, _request):
+    duelling, role = player.role[Duelling], player.role
+    top = _rank_row(1, "Edda", 1, 1, 2400, 6)
+    rows = [_rank_row(number + 2, *rival, 1500 - 60 * number, 5 - number // 2) for number, rival in enumerate(RIVALS)]
+    rows.insert(3, _rank_row(5, role.name, role.profession, role.sex, duelling.score, duelling.grade, True))
+    rows[4:] = [_rank_row(number + 6, *rival, 1160 - 60 * number, 2) for number, rival in enumerate(RIVALS[3:])]
+    body = Wire().add(top).u8(1).list8(rows)
+    body.u32(FIRST_GRADE + duelling.grade + 1).str("Platinum").u32(FIRST_GRADE + duelling.grade).str("Gold")
+    return body.str("120 more to Platinum").str("Sunday at midnight").u8(1)
+
+
+@handles(0x5C19, reply=0x5C20)
+def queue(player, request):
+    _entity, _byte = request.u64(), request.u8()
+    duelling = player.role[Duelling]
+    duelling.queued, duelling.queues = True, duelling.queues + 1
+    if duelling.queues > 1:
+        player.later(MATCHED_AFTER, _match, player)
+    return Wire().u32(AVERAGE_WAIT, GIVE_UP_AFTER)
+
+
+@handles(0x5C21, reply=0x5C22)
+def quit_queue(player, request):
+    request.u8()
+    player.role[Duelling].queued = False
+    return Wire()
+
+
+def _fighter(role_id, name, level, profession, sex, honour, title, power):
+    return Wire().u32(role_id).str(name).u16(level, profession).u8(sex).u32(honour).str(title).u32(power)
+
+
+def _match(player):
+    duelling, role = player.role[Duelling], player.role
+    if not duelling.queued:
+        return
+    duelling.queued = False
+    me = _fighter(role.id, role.name, role.level, role.profession, role.sex, 211, "Gold duellist", 48210)
+    player.send(0x5C31, me.add(_fighter(3001, "Brannoc", 44, 11, 0, 210, "Iron wall", 46770)))
+    Stage(RUINED_COURT, map_type=ARENA, prompt=OPEN_TO_FIGHT).admit(player)
+    player.later(1, _count_down, player)
+
+
+def _count_down(player):
+    since_loading = 1
+    player.send(0x5C25, Wire().u8(1).u32(COUNT_DOWN + since_loading))
+    player.later(COUNT_DOWN + 1, _fight, player)
+
+
+def _fight(player):
+    player.send(0x5C25, Wire().u8(2).u32(FIGHT_SECONDS))
+    player.later(FIGHT_ENDS_AFTER, _result, player)
+
+
+def _result(player):
+    duelling = player.role[Duelling]
+    before = duelling.grade
+    duelling.score, duelling.grade = duelling.score + 24, min(before + 1, 6)
+    body = Wire().u32(duelling.score, 24, FIRST_GRADE + duelling.grade).str("Platinum")
+    player.send(0xD099, body.u32(FIRST_GRADE + before).str("Gold").u8(1).str("Brannoc").u32(3001))
+
+
+@handles(0x5C2B)
+def leave_arena(player, _request):
+    go_back(player)
+    return Wire()
+
+
+@handles(0x433E, reply=0x433B)
+def duel_clock(_player, _request):
+    return Wire().u32(FIGHT_SECONDS)
+
+
+# The rematch
+
+
+def _player_row(role_id, name, profession, sex, rank, tier, is_self=False):
+    body = Wire().u32(role_id).str(SERVER).u32(0, rank, tier).str("").u8(sex).str(f"{SERVER}.{name}")
+    return body.u16(40 + rank % 10).u8(profession).u32(0).u8(is_self)
+
+
+def _field(player):
+    """The champion's row, which the lists do not draw, then the others, the player fourth."""
+    role = player.role
+    names = [("Ysolde", 1, 1), *RIVALS[:3], (role.name, role.profession, role.sex), *RIVALS[3:], ("Edda", 1, 1)]
+    return [(3000 + rank, *entry, rank, TIERS[rank % len(TIERS)], rank == 4) for rank, entry in enumerate(names)]
+
+
+@handles(0x5C3C)
+def rematch(player, _request):
+    rows = [_player_row(*entry).u32(900 - 40 * entry[4]) for entry in _field(player)]
+    body = Wire().str("The best 32 of the season fight for a place in the finals.").u32(3661).u8(1)
+    return body.list32(rows)
+
+
+@handles(0x5C38)
+def rematch_queue(player, request):
+    _entity, _byte = request.u64(), request.u8()
+    return Wire().u32(AVERAGE_WAIT, 600)
+
+
+@handles(0x5C3A, 0x5C42)
+def quit_other_queue(_player, request):
+    request.u8()
+    return Wire()
+
+
+@handles(0x5C4A)
+def past_seasons(_player, _request):
+    def season(finalists, fights, supporters, placed):
+        entries = [Wire().u8(place).str(name).u8(profession) for place, (name, profession, _sex) in enumerate(placed)]
+        return Wire().u32(finalists, fights, supporters).list8(entries)
+
+    return Wire().list8([season(32, 31, 410, RIVALS[:3]), season(32, 31, 388, RIVALS[2:5]), season(16, 15, 95, [])])
+
+
+# The finals
+
+STAGE_MATCHES = {1: 4, 2: 2, 3: 1}
+"""How many matches of each stage the sample's eight finalists fill."""
+
+
+def _rounds(position):
+    """The bouts of finalist `position` (1 to 8): the winner of each match has the lower position."""
+    rounds, match = [], (position - 1) // 2
+    for stage in (1, 2, 3):
+        won = position - 1 == match * 2**stage
+        rounds.append((stage, match, 3 if won else 1))
+        if not won:
+            break
+        match //= 2
+    if position <= 2:
+        rounds.append((6, 0, 3 if position == 1 else 1))
+    elif position <= 4:
+        rounds.append((5, 0, 3 if position == 3 else 2))
+    return rounds
+
+
+@handles(0x5C3E)
+def finals(player, _request):
+    support = realm[Support]
+    rows = []
+    for position, entry in enumerate(_field(player)):
+        body = _player_row(*entry).u8(0).u32(support.flowers.get(entry[0], 0), support.eggs.get(entry[0], 0)).u8(0)
+        bouts = [Wire().u8(*bout) for bout in _rounds(position)] if position else []
+        rows.append(body.list8(bouts))
+    body = Wire().str("Eight finalists fight it out; support yours with flowers.").u32(90, 8).u8(0, 5)
+    return body.str("Support closes when the final begins.").list32(rows)
+
+
+@handles(0x5C40)
+def finals_queue(player, request):
+    _entity, _byte = request.u64(), request.u8()
+    return Wire().u32(AVERAGE_WAIT, 90)
+
+
+@handles(0x5C4C)
+def support_finalist(player, request):
+    kind, role_id = request.u8(), request.u32()
+    support = realm[Support]
+    if kind == 1:
+        support.flowers[role_id] = support.flowers.get(role_id, 0) + 1
+        support.given = True
+    elif kind == 2:
+        support.eggs[role_id] = support.eggs.get(role_id, 0) + 1
+    entry = next((entry for entry in _field(player) if entry[0] == role_id), None)
+    if not entry:
+        raise Refused("That player is not in the finals.")
+    _id, name, profession, sex, *_rest = entry
+    body = Wire().u32(role_id).u8(profession, sex).str(f"{SERVER}.{name}").u32(1).str(SERVER)
+    body.u32(support.flowers.get(role_id, 0), support.eggs.get(role_id, 0), int(support.given), 0)
+    lines = ["A flower costs 1000 gold.", "An egg costs 1000 gold.", f"{name} thanks every supporter."]
+    return body.u8(1 if support.given else 2).list8(Wire().str(line) for line in lines)
+
+
+# The battlefield
+
+
+@handles(0x5C00)
+def battlefield_queue(player, _request):
+    player.later(1, _battlefield, player)
+    return Wire().u32(5, 0, 20)
+
+
+def _battlefield(player):
+    Stage(RUINED_COURT, map_type=BATTLEFIELD, prompt=OPEN_TO_FIGHT).admit(player)
+    player.send(0x5C05, Wire().u8(0, 1).u32(READY_SECONDS).u8(1))
+    player.send(0x5C07, Wire().u16(500))
+    player.send(0x5C06, Wire().u8(1).u16(120))
+    player.send(0x5C06, Wire().u8(2).u16(80))
+    player.later(READY_SECONDS, lambda: player.send(0x5C08, Wire().u32(185)))
+    player.later(READY_SECONDS + 1, lambda: player.send(0x5C06, Wire().u8(1).u16(160)))
+
+
+@handles(0x5C0F, reply=0x5C30)
+def leave_battlefield(player, _request):
+    go_back(player)
+    return Wire()

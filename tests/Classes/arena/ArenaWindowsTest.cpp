@@ -1,0 +1,236 @@
+#include "Classes/arena/ArenaResultUI.h"
+#include "Classes/arena/ArenaUI.h"
+#include "Classes/arena/BattlefieldFight.h"
+#include "Classes/arena/BraveHallsInfo.h"
+#include "Classes/arena/BraveHallsUtils.h"
+#include "Classes/arena/FightVerSusFlashLayer.h"
+#include "Classes/arena/PvpAchieve.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/MapType.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/text/Label.h"
+#include "tests/support/game/GameTest.h"
+#include "ui/Layout.h"
+#include "velorasoft/graphics/values/Color.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+Wire rankRow(uint32_t rank, const char* name, uint8_t isSelf) {
+    return Wire().u32(rank).u32(200).str("").str(name).u8(0).u16(30).u8(1).u32(900).u8(isSelf);
+}
+
+class ArenaWindowsTest : public rig::GameTest {
+protected:
+    ArenaUI* openArena(const Wire& body) {
+        ArenaUI* arena = open(ArenaUI::create());
+        server.expect(0x5C29);
+        server.reply(0xD05A, body);
+        settle();
+        return arena;
+    }
+
+    /// Queued, with the dialog showing.
+    void queueUp(uint32_t averageWait, uint32_t remaining) {
+        tap("fh1");
+        server.expect(0x5C19, Wire().u64(0).u8(0));
+        server.reply(0x5C20, Wire().u32(averageWait).u32(remaining));
+        settle();
+    }
+
+    static Wire ranked(uint8_t rows, uint8_t open = 1) {
+        Wire body = Wire().add(rankRow(1, "", 0)).u8(1).u8(rows);
+        for (uint8_t row = 0; row < rows; ++row) {
+            body.add(rankRow(row + 2, "Ann", row == 1));
+        }
+        return body.u32(201).str("Platinum").u32(200).str("Gold").str("120 more").str("Sunday").u8(open);
+    }
+};
+
+TEST(ArenaClock, MinutesWrapAfterTwoHours) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00"}, {59, "00:59"}, {7200, "120:00"}, {7260, "00:00"}, {7325, "01:05"}};
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(arena::getTime(seconds), shown) << seconds;
+    }
+    EXPECT_EQ(arena::clock(3660), "01:01:00");
+}
+
+TEST_F(ArenaWindowsTest, RanksStackFromTheTopAndAnEmptyFirstPlaceShowsOnePlaceholder) {
+    ArenaUI* arena = openArena(ranked(3));
+    const vl::UIScrollView* list = arena::scrollView(*arena, "hdk");
+    const float height = arena->getUENode("1")->getContentSize().height;
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_TRUE(list->getComponentByTag(100 + row));
+        EXPECT_EQ(list->getComponentByTag(100 + row)->getPositionY(), height * static_cast<float>(row) + 5);
+    }
+    EXPECT_FALSE(sees("zqk"));
+    engine::Node* body = arena->getUECanvas("totalcontainers");
+    ASSERT_TRUE(body->getChildByTag(998));
+    arena->setArenaData(nullptr);
+    EXPECT_FALSE(arena->init());
+}
+
+TEST_F(ArenaWindowsTest, OutsideTheStandingsTheFightsLeftAndTheOwnRowShow) {
+    const Wire body = Wire().add(rankRow(1, "Edda", 0)).u8(0).u8(1).add(rankRow(9, "Ann", 1)).u8(3).str("").u8(0);
+    openArena(body);
+    EXPECT_EQ(text("cvc"), "3");
+    EXPECT_EQ(text("gf1"), "Ann");
+    EXPECT_EQ(text("wz3"), "Edda");
+    EXPECT_FALSE(sees("hdk"));
+    EXPECT_FALSE(sees("fh1"));
+}
+
+TEST_F(ArenaWindowsTest, TheWaitCountsUpToTwoHoursAndCancellingLeavesTheQueue) {
+    openArena(ranked(1));
+    queueUp(0, 100000);
+    EXPECT_TRUE(rig::player().getIsQueueMode());
+    EXPECT_NE(text("PopUpUI2").find("unknown"), std::string::npos);
+    pass(7300);
+    EXPECT_NE(text("PopUpUI2").find("120:00"), std::string::npos);
+    tap("PopUpUI2/but1");
+    server.expect(0x5C21, Wire().u8(4));
+    EXPECT_FALSE(rig::player().getIsQueueMode());
+}
+
+TEST_F(ArenaWindowsTest, AQueueThatRunsOutSendsNoQuitEvenWhenItsNoticeIsClosed) {
+    openArena(ranked(1));
+    queueUp(30, 5);
+    EXPECT_NE(text("PopUpUI2").find("00:30"), std::string::npos);
+    pass(6);
+    settle();
+    EXPECT_TRUE(sees("\"No opponent could be found.\""));
+    EXPECT_FALSE(rig::player().getIsQueueMode());
+    tap("PopUpUI2/close");
+    settle();
+    server.expectNothing();
+}
+
+class ArenaResultTest : public ArenaWindowsTest {
+protected:
+    ArenaResultUI* showResult(int change, uint8_t rankUp, uint32_t before, uint32_t after) {
+        ArenaResultUI* screen = ArenaResultUI::create();
+        screen->setBattleScore(1200);
+        screen->setScoreValue(change);
+        screen->setIsRankup(rankUp);
+        screen->setLastRankPicId(before);
+        screen->setRankPicId(after);
+        screen->setRankName("Platinum");
+        screen->setOpponentPlayerName("Brannoc");
+        return open(screen);
+    }
+};
+
+TEST_F(ArenaResultTest, ADrawIsALossWithAGreenNoughtAndEndsWithoutAnimation) {
+    ArenaResultUI* screen = showResult(0, 1, 200, 201);
+    pass(4);
+    tap("py");
+    pass(6);
+    EXPECT_TRUE(sees("wz1"));
+    EXPECT_FALSE(sees("wz"));
+    EXPECT_EQ(text("bcd"), "You lost to");
+    EXPECT_TRUE(screen->isReady());
+    EXPECT_EQ(text("msdf"), "Platinum");
+    server.expectNothing();
+    tap("py");
+    server.expect(0x5C2B);
+}
+
+TEST_F(ArenaResultTest, ARiseSlidesTheNewGradeInAndQueuingAgainRestartsTheClock) {
+    ArenaResultUI* screen = showResult(12, 1, 200, 201);
+    pass(4.5f);
+    EXPECT_FALSE(screen->isReady());
+    pass(6);
+    EXPECT_TRUE(screen->isReady());
+    tap("py1");
+    server.expect(0x5C19, Wire().u64(0).u8(0));
+}
+
+TEST_F(ArenaWindowsTest, TheBattlefieldClockRunsOnlyInTheFightAndACampBeyondTwoIsDropped) {
+    rig::player().setLoadingTime(static_cast<uint64_t>(engine::Clock::nowSeconds()));
+    BattlefieldFight* panel = BattlefieldFight::create();
+    scene()->addChild(panel);
+    server.push(0x5C07, Wire().u16(500));
+    server.push(0x5C06, Wire().u8(2).u16(80));
+    frames(2);
+    EXPECT_EQ(panel->getText("tx6"), "80 / 500");
+    EXPECT_EQ(panel->getText("tx4"), "0 / 500");
+
+    server.push(0x5C06, Wire().u8(3).u16(90));
+    server.push(0x5C08, Wire().u32(185));
+    frames(2);
+    EXPECT_EQ(panel->getCurrentStatusLeftSecs(), 180);
+    EXPECT_EQ(panel->getText("tx2"), "3:00");
+    pass(31);
+    EXPECT_EQ(panel->getText("tx2"), "2:29");
+    EXPECT_EQ(panel->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_TRUE(panel->isFight());
+}
+
+TEST_F(ArenaWindowsTest, TheReadyPhaseCountsDownWithoutWritingTheClock) {
+    rig::player().setLoadingTime(static_cast<uint64_t>(engine::Clock::nowSeconds()));
+    BattlefieldFight* panel = BattlefieldFight::create();
+    scene()->addChild(panel);
+    pass(2);
+    server.push(0x5C05, Wire().u8(0).u8(1).u32(8).u8(2));
+    frames(2);
+    EXPECT_TRUE(panel->isReady());
+    EXPECT_EQ(panel->getCurrentStatusLeftSecs(), 6);
+    EXPECT_TRUE(panel->getChildByTag(2));
+    pass(1);
+    EXPECT_EQ(panel->getText("tx2"), "");
+}
+
+TEST_F(ArenaWindowsTest, TheDuelClockHidesOnAnArenaMapUntilTheFightBegins) {
+    BraveHallsInfo* clock = BraveHallsInfo::keep(kMapTypeArena, 0, 60);
+    scene()->addChild(clock);
+    server.expect(0x433E);
+    server.reply(0x433B, Wire().u32(125));
+    frames(2);
+    EXPECT_EQ(clock->getText("tx2"), "02:05");
+    EXPECT_FALSE(sees("xk"));
+    server.push(0x5C25, Wire().u8(2).u32(60));
+    frames(2);
+    EXPECT_TRUE(sees("xk"));
+    EXPECT_EQ(clock->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+    BraveHallsInfo::releaseKept();
+}
+
+TEST(ArenaSplash, PortraitsGoByProfessionAndSex) {
+    const std::tuple<uint16_t, uint8_t, int> cases[] = {{1, 0, 5},  {1, 1, 6}, {11, 0, 1},
+                                                        {11, 1, 2}, {2, 0, 3}, {2, 1, 4}};
+    for (const auto& [profession, sex, portrait] : cases) {
+        EXPECT_EQ(FightVerSusFlashLayer::getProfessionid(profession, sex), portrait);
+    }
+}
+
+TEST(BraveHallsTimes, ClocksRoundAndWordsLeaveOutNoughts) {
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(59.6f), "01:00");
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(3725), "01:02:05");
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(7), "00:07");
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(0), "00:00");
+}
+
+TEST_F(ArenaWindowsTest, TimesInWordsNameOnlyWhatIsThere) {
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSecconsInChinese(3600), "1h ");
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSecconsInChinese(65), "1m 5s");
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSecconsInChinese(0), "");
+}
+
+TEST_F(ArenaWindowsTest, AGoalCentresTheStarsShownAndClosesItself) {
+    const engine::Weak goal = open(PvpAchieve::creat(2, 3, "Second target"));
+    const float width = goal->getUENode("x1")->getContentSize().width;
+    EXPECT_TRUE(sees("x3"));
+    EXPECT_FALSE(sees("x4"));
+    EXPECT_TRUE(sees("xx2"));
+    EXPECT_FALSE(sees("xx3"));
+    EXPECT_EQ(goal->getUENode("x2")->getPositionX() - goal->getUENode("x4")->getPositionX(), width * -2 + width / 2);
+    pass(5);
+    EXPECT_FALSE(goal);
+}
+
+}  // namespace
+}  // namespace velora
