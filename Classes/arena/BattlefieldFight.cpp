@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Classes/app/MainController.h"
-#include "Classes/arena/ArenaKit.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
+#include "Classes/arena/ArenaKit.h"
 #include "Classes/arena/records/BattlefieldMessages.h"
 #include "Classes/battle/panels/BattleBeginCountDown.h"
 #include "Classes/net/NewSendHandler.h"
