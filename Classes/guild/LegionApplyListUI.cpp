@@ -96,7 +96,7 @@ void LegionApplyListUI::onTouchFromUEComp(const std::string& name, vl::UICompome
         if (roleId == 0) {
             warn(kNoSuchPlayer);
         } else {
-            GameScene::getInstance()->addUIComponent(ViewOtherRoleMainMenu::create(0, roleId), false);
+            openWindow(ViewOtherRoleMainMenu::create(0, roleId));
         }
     }
 }

@@ -61,7 +61,9 @@ void LegionContribute::onInfo(LegionContributeInfoNetMsg& reply) {
 }
 
 void LegionContribute::onContributed(LegionContributeNetMsg&) {
-    GameScene::getInstance()->addEffect(kSuccessEffect, 0);
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->addEffect(kSuccessEffect, 0);
+    }
     playSound(Sound::Success);
     refresh();
 }

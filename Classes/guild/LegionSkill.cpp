@@ -167,7 +167,9 @@ void LegionSkill::onLevelUp(LegionSkillLevelUpNetMsg& reply) {
         }
         checkCenterSkill();
     }
-    GameScene::getInstance()->addEffect(kSuccessEffect, 0);
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->addEffect(kSuccessEffect, 0);
+    }
     playSound(Sound::Success);
 }
 
