@@ -2,10 +2,13 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GlobalConfig.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/windows/MenuController.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskData.h"
 #include "Classes/story/guide/PlayerHelpExecutor.h"
 #include "Classes/story/guide/records/PlayerHelpEvent.h"
+#include "Classes/story/guide/records/PlayerHelpScriptData.h"
 #include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/story/guide/steps/PFBlackScreen.h"
 #include "Classes/story/guide/steps/PFShowDialog.h"
@@ -14,6 +17,7 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/controls/SimpleAnimat.h"
 #include "ui/controls/UIComponent.h"
 #include "velorasoft/core/text/StringFormat.h"
 
@@ -72,6 +76,9 @@ TEST_F(GuideTest, AForcedGuideSpotlightsItsButtonFollowsIntoTheWindowAndReports)
     record().setPlayerHelpExecutor(1, kPushedGuide);
     ASSERT_TRUE(guide());
     EXPECT_TRUE(record().isPlayerHelpMode(UserData::kForcedHelp));
+    EXPECT_EQ(rig::runLua("local guide = MainController.userData:getPlayerHelpExecutor()\n"
+                          "return guide:getHelpId(), guide:getForcepHelp()"),
+              "1 true");
     pass(1);
 
     const PFBlackScreen* mask = step<PFBlackScreen>(kHelpBlackScreen);
@@ -249,6 +256,104 @@ TEST_F(GuideTest, EventsBelongToTheGuideAndGoWithIt) {
     EXPECT_EQ(PlayerHelpEvent::getEventNum(), 0);
     EXPECT_EQ(PlayerHelpFactory::getPlayerHelpFactoryNum(), 0);
     EXPECT_THAT(finishedGuides(), testing::IsEmpty());
+}
+
+TEST_F(GuideTest, AnOpenWindowIsFoundAtOnceAndThePopUpLiftsTheGuideLayer) {
+    tap("TouchHeroIcon/nk2");
+    pass(2);
+    script(10, "api:getUI(3, -1)\nfound = true\nlocal popUp = api:getPopUp()\nlifted = true\napi:wait(1000)");
+    record().setPlayerHelpExecutor(10, kPushedGuide);
+    pass(0.5f);
+    EXPECT_EQ(rig::runLua("return found, lifted"), "true nil");
+    PopUpUI::createPopUpUI("ok", "", "A question", nullptr)->enqueue();
+    pass(1);
+    EXPECT_EQ(rig::runLua("return lifted"), "true");
+    EXPECT_EQ(guide()->getGuideLayer()->getZOrder(), 9);
+}
+
+TEST_F(GuideTest, ItemsAreFoundByListNameAndAnNpcNeedsANumber) {
+    /// Answers for its list rows.
+    struct Rows : MenuController {
+        engine::Node* getPlayerHelpNode(const std::string& name) override {
+            asked = name;
+            return this;
+        }
+        std::string asked;
+    };
+    auto* rows = engine::make<Rows>();
+    gameScene().addUIComponent(rows, 0, 77, false);
+    settle();
+    script(11, R"(
+        seen = api:getUI(77, -1):getItem("list_3", -1):isVisible()
+        api:getNpc("elder"):getItem("elder", -1)
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(11, kPushedGuide);
+    pass(2);
+    EXPECT_EQ(rows->asked, "3");
+    EXPECT_EQ(rig::runLua("return seen"), "true");
+    EXPECT_FALSE(guide());  // no NPC: the guide ends abnormally, unreported
+    EXPECT_THAT(finishedGuides(), testing::IsEmpty());
+}
+
+TEST_F(GuideTest, ARemovalBeforeTheStepIsPlayedRemovesNothingAndATouchStepGivesUp) {
+    script(12, R"(
+        local pic = api:showPic("helpimg/touch.png", 100, 100, 0.5, 0.5, false)
+        pic:removeNode()
+        local item = api:getHeroIcon():getItem("nk2", -1)
+        item:waitTouch(1)
+        coroutine.yield()
+        gaveUp = true
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(12, kPushedGuide);
+    pass(0.5f);
+    EXPECT_TRUE(step<PFWShowPic>(kHelpShowPic));
+    EXPECT_EQ(rig::runLua("return gaveUp"), "nil");
+    pass(2);
+    EXPECT_EQ(rig::runLua("return gaveUp"), "true");
+}
+
+TEST_F(GuideTest, AGlidePlaysItsCountOrForEver) {
+    for (const int times : {3, -1}) {
+        script(13, vl::stringFormat(R"(
+            api:showAnime("uieffect/effect_finger/output/effect.xml", "finger_2", 100, 100, 0.5, 0.5, false,
+                          {0%d}, 50, 0, 0.2)
+            api:wait(1000))",
+                                    times));
+        record().setPlayerHelpExecutor(13, kPushedGuide);
+        pass(0.5f);
+        const PFWShowAnime* anime = step<PFWShowAnime>(kHelpShowAnime);
+        ASSERT_TRUE(anime && anime->getAnimation());
+        pass(2);
+        EXPECT_EQ(anime->getMovesLeft(), times == 3 ? 1 : -1);
+        pass(2);
+        EXPECT_EQ(anime->getMovesLeft(), times == 3 ? 0 : -1);
+        EXPECT_EQ(anime->getAnimation()->numberOfRunningActions() > 0, times == -1);
+        record().setPlayerHelpOver(false);
+    }
+}
+
+TEST_F(GuideTest, AReplaceableGuideGivesWayToANewOneAndIsReported) {
+    script(14, "api:setCanCover(true)\napi:wait(1000)");
+    script(15, "api:wait(1000)");
+    record().setPlayerHelpExecutor(14, kPushedGuide);
+    pass(0.5f);
+    EXPECT_EQ(trigger().getCoverHelp(), 14u);
+    trigger().addLevelUpHelp(15);
+    pass(0.5f);
+    ASSERT_TRUE(guide());
+    EXPECT_EQ(guide()->getHelpId(), 15u);
+    EXPECT_EQ(trigger().getCoverHelp(), 0u);
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(14));
+}
+
+TEST_F(GuideTest, RectanglesTruncateTowardZero) {
+    PlayerHelpExecutor executor(nullptr, 16, "");
+    auto* rect = new PHERect(executor.getApi());
+    rect->setUiItemRect({12.9f, -12.9f, 40.5f, 0.4f});
+    EXPECT_EQ(rect->getPositionX(), 12);
+    EXPECT_EQ(rect->getPositionY(), -12);
+    EXPECT_EQ(rect->getContentSizeWidth(), 40);
+    EXPECT_EQ(rect->getContentSizeHeight(), 0);
 }
 
 }  // namespace
