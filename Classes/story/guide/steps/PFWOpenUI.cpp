@@ -85,13 +85,13 @@ PFWOpenUI::~PFWOpenUI() {
 }
 
 void PFWOpenUI::initFactory() {
-    event_ = eventAs<PHEGetUI>();
-    if (!event_) {
+    const auto* event = eventAs<PHEGetUI>();
+    if (!event) {
         setFinish();
         return;
     }
-    uiKind_ = event_->getUIIndex();
-    if (const PHEUi* ui = event_->getUI()) {
+    uiKind_ = event->getUIIndex();
+    if (const PHEUi* ui = event->getUI()) {
         additionValue_ = vl::stringToInt(ui->getAdditionData());
     }
     if (isHudKind(uiKind_)) {
@@ -124,7 +124,7 @@ bool PFWOpenUI::checkNode(engine::Node* node) {
     if (found_ || !node || node->getTag() != uiKind_) {
         return false;
     }
-    if (PHEUi* ui = event_ ? event_->getUI() : nullptr) {
+    if (PHEUi* ui = searchedUI()) {
         ui->setUINode(node);
     }
     foundForm_ = dynamic_cast<ui::VLFormBase*>(node);
@@ -149,8 +149,13 @@ bool PFWOpenUI::checkOpenFinish() {
            !form->isShowAppear() && !form->isWaitInit();
 }
 
+PHEUi* PFWOpenUI::searchedUI() const {
+    const auto* event = eventAs<PHEGetUI>();
+    return event ? event->getUI() : nullptr;
+}
+
 void PFWOpenUI::searchHud() {
-    PHEUi* ui = event_->getUI();
+    PHEUi* ui = searchedUI();
     switch (uiKind_) {
         case kHelpLastWindow: {
             engine::Node* last = ui::VLFormBase::sm_pLastAddedNode;

@@ -4,7 +4,7 @@
 
 namespace velora {
 
-class PHEGetUI;
+class PHEUi;
 
 /// Waits until a window or a part of the HUD is on screen and has finished opening, hands it to the script's UI
 /// object and lets the script go on. It gives up the search after a number of frames.
@@ -26,9 +26,10 @@ public:
     bool isFound() const { return found_; }
 
 private:
+    /// The script's UI object, while the guide lasts.
+    PHEUi* searchedUI() const;
     void searchHud();
 
-    PHEGetUI* event_ = nullptr;
     int uiKind_ = 0;
     int countdown_ = -1;
     int settleCount_ = 200;

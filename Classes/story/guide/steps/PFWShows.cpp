@@ -73,8 +73,9 @@ void PFWShowInfo::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
             engine::TouchRouter::instance().removePriorityTouchNode(node);
         }
     } else if (action == kSkipOk) {
+        const engine::Ref<PFWShowInfo> keep(this);  // the guide's end takes its layer away, with this step
         PlayerHelpTrigger::getInstance()->setHelpClosed(true);
-        MainController::userData->setPlayerHelpOver(true);  // lets go of this step too
+        MainController::userData->setPlayerHelpOver(true);
     } else if (action == kSkipNo) {
         if (engine::Node* node = priorityNode_) {
             engine::TouchRouter::instance().addPriorityTouchNode(node);
