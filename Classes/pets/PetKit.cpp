@@ -27,6 +27,10 @@ constexpr int kAvatarFacing = 2;
 
 }  // namespace
 
+PetSpriteMange& manager() {
+    return *PetSpriteMange::getInstance();
+}
+
 std::string text(const std::string& section, const std::string& key) {
     return PetSpriteMange::getInstance()->getText(section, key);
 }

@@ -136,7 +136,13 @@ void PetSpriteFightUI::fillListData(NormalNetMsg* message) {
     if (!list || !list->succeeded()) {
         return;
     }
-    const int count = std::max<int>(1, static_cast<int>(cardViews_.size()));
+    int count = std::max<int>(1, static_cast<int>(cardViews_.size()));
+    // The card that was shown is built at once, so that the carousel can go back to it before it selects another.
+    const PetCards& cards = list->getCards();
+    const auto shown = std::ranges::find(cards, selectedCardId_, [](const auto& card) { return card->cardId; });
+    if (shown != cards.end()) {
+        count = std::max(count, static_cast<int>(shown - cards.begin()) + 1);
+    }
     detailCache_.clear();
     list_ = list;
     fightIndex_ = -1;
@@ -235,11 +241,6 @@ void PetSpriteFightUI::loadListUICard(int count) {
             remembered = view;
         }
     }
-    if (remembered) {
-        scroll->setPageIndex(remembered, false);
-    } else if (start == 0 && !cardViews_.empty()) {
-        scroll->setPageIndex(cardViews_[0].get(), false);
-    }
     loadedCount_ = end;
     if (loadedCount_ == cards) {
         if (vl::UICompoment* under = getUECanvas("nk1")) {
@@ -250,6 +251,13 @@ void PetSpriteFightUI::loadListUICard(int count) {
             });
         }
         scroll->resetBounds();
+    }
+    // After the bounds, which would otherwise hold the jump to the pages of an earlier list.
+    if (remembered) {
+        scroll->resetBounds();
+        scroll->setPageIndex(remembered, false);
+    } else if (start == 0 && !cardViews_.empty()) {
+        scroll->setPageIndex(cardViews_[0].get(), false);
     }
 }
 

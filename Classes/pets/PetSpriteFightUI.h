@@ -59,6 +59,8 @@ public:
     void updateAltarBtn(int altarFlag);
 
     int getSelectedIndex() const { return selectedIndex_; }
+    /// The detail of the card that is shown, once it has come.
+    PetCardDetailNetMsg* getSelectedDetail() const { return cachedDetail(); }
     uint64_t getSelectedCardId() const { return selectedCardId_; }
 
 private:

@@ -137,12 +137,12 @@ void PetSpriteMange::upgradePreview(unsigned long long cardId, unsigned int expe
     send(new PetCardUpPreViewNetMsg(cardId, experience), listener);
 }
 
-void PetSpriteMange::upgrade(unsigned long long cardId, std::vector<unsigned long long>& materials,
+void PetSpriteMange::upgrade(unsigned long long cardId, const std::vector<unsigned long long>& materials,
                              NetMsgListener* listener) {
     send(new PetCardUpNetMsg(cardId, {materials.begin(), materials.end()}), listener);
 }
 
-void PetSpriteMange::evolve(unsigned long long cardId, std::vector<unsigned long long>& materials,
+void PetSpriteMange::evolve(unsigned long long cardId, const std::vector<unsigned long long>& materials,
                             NetMsgListener* listener) {
     send(new PetCardEvolveNetMsg(cardId, {materials.begin(), materials.end()}), listener);
 }
@@ -176,7 +176,7 @@ void PetSpriteMange::getPetMeltList(NetMsgListener* listener) {
     send(new PetMeltListMsg, listener);
 }
 
-void PetSpriteMange::meltPet(std::vector<unsigned long long>& cardIds, NetMsgListener* listener) {
+void PetSpriteMange::meltPet(const std::vector<unsigned long long>& cardIds, NetMsgListener* listener) {
     send(new MeltPetMsg({cardIds.begin(), cardIds.end()}), listener);
 }
 

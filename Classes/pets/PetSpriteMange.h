@@ -69,8 +69,8 @@ public:
     void setFightState(bool fight, unsigned long long cardId, NetMsgListener* listener);
     void getUgradeSelectList(unsigned long long cardId, NetMsgListener* listener);
     void upgradePreview(unsigned long long cardId, unsigned int experience, NetMsgListener* listener);
-    void upgrade(unsigned long long cardId, std::vector<unsigned long long>& materials, NetMsgListener* listener);
-    void evolve(unsigned long long cardId, std::vector<unsigned long long>& materials, NetMsgListener* listener);
+    void upgrade(unsigned long long cardId, const std::vector<unsigned long long>& materials, NetMsgListener* listener);
+    void evolve(unsigned long long cardId, const std::vector<unsigned long long>& materials, NetMsgListener* listener);
     /// With items alone.
     void evolve(unsigned long long cardId, NetMsgListener* listener);
     /// For scripts, whose handlers read the reply.
@@ -81,7 +81,7 @@ public:
     void lookDetail(unsigned long long cardId, NetMsgListener* listener, bool wait);
     void lookDetailList(NetMsgListener* listener);
     void getPetMeltList(NetMsgListener* listener);
-    void meltPet(std::vector<unsigned long long>& cardIds, NetMsgListener* listener);
+    void meltPet(const std::vector<unsigned long long>& cardIds, NetMsgListener* listener);
     void getEvolveSelectList(unsigned long long cardId, NetMsgListener* listener);
     void evolvePreview(unsigned long long cardId, NetMsgListener* listener);
 

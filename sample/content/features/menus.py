@@ -81,7 +81,7 @@ frame(
     "chongwu/ui_chongwu_kuang.gui.xml",
     "Pets",
     (40, "Cards", *FIRST),
-    (41, "Team", *SECOND),
+    (41, "Draw", *SECOND),
     (44, "Melting"),
     (42, "Altar"),
     (43, "Album"),

@@ -1,0 +1,369 @@
+#include "Classes/pets/PetCardSelect.h"
+#include "Classes/pets/PetEvolveUI.h"
+#include "Classes/pets/PetSpriteFightUI.h"
+#include "Classes/pets/PetSpriteMange.h"
+#include "Classes/pets/PetSpriteMeltUI.h"
+#include "Classes/pets/PetSpritePreviewUI.h"
+#include "Classes/pets/PetSpriteSkillUI.h"
+#include "Classes/pets/PetSpriteTakeUI.h"
+#include "Classes/pets/records/PetCardMessages.h"
+#include "platform/engine/text/Label.h"
+#include "tests/Classes/pets/PetWire.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Messages.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::PetCardWire;
+using rig::Wire;
+
+const PetCardWire kEmber{.id = 1, .name = "Ember", .level = 12, .onAltar = 1};
+const PetCardWire kRime{.id = 2, .name = "Rime", .level = 8};
+const PetCardWire kEgg{.id = 3, .name = "Egg", .quality = 2, .power = 300, .expCard = 1};
+
+Wire cardList(std::initializer_list<PetCardWire> cards) {
+    Wire body = Wire().u16(30).u16(cards.size());
+    for (const PetCardWire& card : cards) {
+        body.add(card.listed());
+    }
+    return body;
+}
+
+Wire detailList(std::initializer_list<PetCardWire> cards) {
+    Wire body = Wire().u16(cards.size());
+    for (const PetCardWire& card : cards) {
+        body.add(rig::petDetail(card).u8(0));
+    }
+    return body;
+}
+
+PetSpriteMange& pets() {
+    return *PetSpriteMange::getInstance();
+}
+
+class PetTest : public rig::GameTest {
+protected:
+    PetSpriteFightUI* openAltar(std::initializer_list<PetCardWire> cards) {
+        auto* altar = open(dynamic_cast<PetSpriteFightUI*>(pets().getPetUI(PetSpriteMange::kAltar)));
+        server.expect(0x6600);
+        server.reply(0x6601, cardList(cards));
+        server.expect(0x6634);
+        server.reply(0x6635, detailList(cards));
+        frames(3);
+        return altar;
+    }
+
+    /// The melting page with a list of cards of these levels.
+    PetSpriteMeltUI* openMelting(std::initializer_list<uint8_t> levels) {
+        auto* melting = open(dynamic_cast<PetSpriteMeltUI*>(pets().getPetUI(PetSpriteMange::kMelting)));
+        server.expect(0x663E);
+        Wire body = Wire().u32(levels.size());
+        uint64_t id = 10;
+        for (const uint8_t level : levels) {
+            body.add(PetCardWire{.id = id++, .level = level}.wire().u32(5).u32(50));
+        }
+        server.reply(0x663F, body.u32(2903).u16(12).u8(3));
+        return melting;
+    }
+};
+
+TEST_F(PetTest, TheAltarSelectsTheFirstCardFromItsCacheAndReturnsToTheSameCardAfterARefresh) {
+    PetSpriteFightUI* altar = openAltar({kEmber, kRime});
+    EXPECT_EQ(altar->getSelectedCardId(), 1u);
+    EXPECT_EQ(text("PetSpriteFightUI/rolelevel1"), "12");
+    EXPECT_EQ(text("PetSpriteFightUI/ks"), "2/30");
+    server.expectNothing();  // the detail list filled the cache
+
+    altar->changeSelectByIndex(1);
+    pass(1);
+    EXPECT_EQ(altar->getSelectedCardId(), 2u);
+    EXPECT_EQ(text("PetSpriteFightUI/rolelevel1"), "8");
+
+    pets().getPetList(altar, true);
+    server.expect(0x6600);
+    server.reply(0x6601, cardList({kEgg, kEmber, kRime}));
+    server.expect(0x6634);
+    server.reply(0x6635, detailList({kEgg, kEmber, kRime}));
+    frames(3);
+    EXPECT_EQ(altar->getSelectedIndex(), 2);
+    EXPECT_EQ(altar->getSelectedCardId(), 2u);
+}
+
+TEST_F(PetTest, ALockIsAskedForAndARefusedLockChangesNothing) {
+    openAltar({kEmber});
+    tap("PetSpriteFightUI/xsd1");
+    frames();
+    tap("PopUpUI/but1");
+    server.expect(0x660E, Wire().u64(1).u8(0));
+    server.refuse(0x660F, "Not now");
+    EXPECT_TRUE(sees("PetSpriteFightUI/xsd1"));
+
+    tap("PetSpriteFightUI/xsd1");
+    frames();
+    tap("PopUpUI/but1");
+    server.expect(0x660E, Wire().u64(1).u8(0));
+    server.reply(0x660F);
+    EXPECT_TRUE(sees("PetSpriteFightUI/xsd2"));
+    EXPECT_TRUE(sees("PetSpriteFightUI/1/gss"));
+
+    tap("PetSpriteFightUI/xsd2");
+    server.expect(0x660E, Wire().u64(1).u8(1));
+}
+
+TEST_F(PetTest, OnlyACardOnTheAltarIsCalledOutAndTheFightingOneStaysOnIt) {
+    PetSpriteFightUI* altar = openAltar({kEmber, kRime});
+    altar->changeSelectByIndex(1);
+    pass(1);
+    tap("PetSpriteFightUI/zjn1");
+    EXPECT_EQ(warning(), "Put the card on the altar first.");
+    EXPECT_FALSE(altar->isChecked("zjn1"));
+    server.expectNothing();
+
+    altar->changeSelectByIndex(0);
+    pass(1);
+    tap("PetSpriteFightUI/zjn1");
+    server.expect(0x6606, Wire().u64(1).u8(1));
+    server.reply(0x6607);
+    EXPECT_TRUE(sees("PetSpriteFightUI/1/zt"));
+    tap("PetSpriteFightUI/zjn5");
+    EXPECT_EQ(warning(), "Call the pet back before it leaves the altar.");
+    EXPECT_TRUE(altar->isChecked("zjn5"));
+    server.expectNothing();
+}
+
+TEST_F(PetTest, TheSkillScreenAsksForEverySkillInOrderAndRaisesTheSelectedOne) {
+    const Wire skills = Wire().u8(3).u32(61).u16(18).u8(0).u8(2).u32(62).u16(8).u8(0).u8(0).u32(63).u16(4).u8(1).u8(1);
+    const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber).add(skills), 1);
+    open(PetSpriteSkillUI::create(detail));
+    for (const uint32_t skill : {63u, 61u, 62u, 63u}) {  // the last is selected first, with the spinner
+        server.expect(0x661C, Wire().u64(1).u32(skill));
+    }
+    const Wire about = Wire().str("Thick Hide").str("<f>Takes less harm.</f>").u16(4).u16(0).u16(35).u16(0).u32(0);
+    for (int reply = 0; reply < 4; ++reply) {
+        server.reply(0x661D, about);
+    }
+    EXPECT_EQ(text("PetSpriteSkillUI/jnmc1"), "Thick Hide");
+    EXPECT_EQ(text("PetSpriteSkillUI/xt4"), "Ready every 3 s");
+    EXPECT_FALSE(sees("PetSpriteSkillUI/xt1"));
+    tap("PetSpriteSkillUI/jnsj");
+    server.expect(0x661E, Wire().u64(1).u32(63));
+    server.reply(0x661F);
+    server.expect(0x661C, Wire().u64(1).u32(63));
+}
+
+TEST_F(PetTest, AChatLinkOpensNothingForARefusedDetailAndCanBeFollowedAgain) {
+    auto* holder = open(PetSpriteSkillUI::create(rig::decode<PetCardDetailNetMsg>(rig::petDetail(kRime).u8(0), 2)));
+    const size_t children = holder->getChildrenCount();
+    pets().checkPetSpriteSkill(holder, "  12345x");
+    pets().checkPetSpriteSkill(holder, "7");
+    server.expect(0x6602, Wire().u64(12345));
+    server.refuse(0x6603, "No such card");
+    EXPECT_EQ(holder->getChildrenCount(), children);
+
+    pets().checkPetSpriteSkill(holder, "abc");
+    server.expect(0x6602, Wire().u64(0));
+    server.reply(0x6603, rig::petDetail(kEmber).u8(0));
+    EXPECT_EQ(holder->getChildrenCount(), children + 1);
+}
+
+TEST_F(PetTest, MeltingAsksAboveLevel19AndAnEmptyMeltSendsNoIds) {
+    openMelting({3, 20, 5});
+    tap("PetSpriteMeltUI/ksrl");
+    server.expect(0x6640, Wire().u32(0));
+    server.reply(0x6641);
+
+    // After a melt the list is gone: the first touch only fetches it.
+    tap("PetSpriteMeltUI/ksxz");
+    server.expect(0x663E);
+    server.reply(0x663F,
+                 Wire().u32(1).add(PetCardWire{.id = 10, .level = 20}.wire().u32(5).u32(50)).u32(1).u16(1).u8(1));
+    EXPECT_FALSE(sees("PetSpriteMeltUI/fpk1"));
+    tap("PetSpriteMeltUI/ksxz");
+    EXPECT_TRUE(sees("PetSpriteMeltUI/fpk1"));
+    EXPECT_EQ(text("PetSpriteMeltUI/jbs"), "50");
+    tap("PetSpriteMeltUI/ksrl");
+    frames();
+    tap("PopUpUI/but1");
+    server.expect(0x6640, Wire().u32(1).u64(10));
+}
+
+TEST_F(PetTest, TheMeltPickerTakesAtMostFiveAndHandsItsChoiceBack) {
+    PetSpriteMeltUI* melting = openMelting({1, 2, 3, 4, 5, 6, 7});
+    tap("PetSpriteMeltUI/ts1");
+    frames();
+    auto* picker = node<PetMeltSelectUI>("PetMeltSelectUI");
+    picker->quickSelect();
+    EXPECT_EQ(picker->getPicked().size(), 5u);
+    picker->cardTouchSelect(picker->getUEFileNode("1"), true);
+    EXPECT_EQ(picker->getPicked().size(), 4u);
+    tap("PetMeltSelectUI/titleshow");
+    EXPECT_EQ(melting->getSelection().size(), 4u);
+    EXPECT_EQ(melting->getYieldTotal(), 20);
+}
+
+class PetFeedTest : public PetTest {
+protected:
+    /// Materials worth these amounts of experience.
+    PetSpritePreviewUI* openFeeding(uint32_t cap, std::initializer_list<uint32_t> experience) {
+        const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber, 30, 100, cap).u8(0), 1);
+        detail_ = detail;
+        auto* screen = open(PetSpritePreviewUI::create(&detail->getDetail(), PetSpritePreviewUI::kUpgrade, nullptr));
+        tap("PetSpritePreviewUI/ksxz");
+        server.expect(0x6612, Wire().u64(1));
+        Wire materials = Wire().u16(experience.size());
+        uint64_t id = 20;
+        for (const uint32_t value : experience) {
+            materials.add(PetCardWire{.id = id++, .quality = 1}.wire().u32(value).u32(10));
+        }
+        server.reply(0x6613, materials);
+        return screen;
+    }
+
+    engine::Ref<PetCardDetailNetMsg> detail_;
+};
+
+TEST_F(PetFeedTest, QuickSelectTakesTheMaterialThatPassesTheCapAndNoneWithACapOf0) {
+    PetSpritePreviewUI* screen = openFeeding(1000, {400, 400, 400, 400});
+    EXPECT_EQ(screen->getSelected().size(), 3u);
+    server.expect(0x6614, Wire().u64(1).u32(1200));
+    EXPECT_TRUE(sees("PetSpritePreviewUI/fpk3"));
+    EXPECT_FALSE(sees("PetSpritePreviewUI/fpk4"));
+}
+
+TEST_F(PetFeedTest, ARefusedUpgradeLeavesQuickSelectWorking) {
+    PetSpritePreviewUI* screen = openFeeding(0, {400});
+    EXPECT_TRUE(screen->getSelected().empty());
+    server.expect(0x6614, Wire().u64(1).u32(0));
+    server.reply(0x6615, Wire().u64(1).u8(0).u32(0).u32(0).u32(0).u32(0));
+    tap("PetSpritePreviewUI/ck");
+    server.expect(0x6616, Wire().u64(1).u16(0));
+    EXPECT_FALSE(screen->isIdle());
+    server.refuse(0x6617, "Nothing to feed");
+    EXPECT_TRUE(screen->isIdle());
+    EXPECT_FALSE(screen->isComplete());
+}
+
+TEST_F(PetFeedTest, AnUpgradeWithLevelsGainedShowsThePanelForASecond) {
+    PetSpritePreviewUI* screen = openFeeding(5000, {400});
+    server.expect(0x6614, Wire().u64(1).u32(400));
+    server.reply(0x6615, Wire().u64(1).u8(2).u32(0).u32(80).u32(0).u32(16));
+    tap("PetSpritePreviewUI/ck");
+    server.expect(0x6616, Wire().u64(1).u16(1).u64(20));
+    server.reply(0x6617, rig::petDetail({.id = 1, .level = 14}, 10, 120).u8(0));
+    pass(0.5f);
+    EXPECT_TRUE(sees("\"Level 14!\""));
+    pass(1.2f);
+    EXPECT_FALSE(sees("\"Level 14!\""));
+    EXPECT_TRUE(screen->isComplete());
+    EXPECT_TRUE(screen->isIdle());
+}
+
+TEST_F(PetTest, TheUpgradePickerTakesTheCardThatPassesTheCapAndThenRefuses) {
+    std::vector<std::unique_ptr<PetCardInfoUpgrade>> materials;
+    std::vector<PetCardInfo*> cards;
+    for (const uint32_t experience : {900u, 500u, 100u, 50u}) {
+        auto& material = materials.emplace_back(std::make_unique<PetCardInfoUpgrade>());
+        material->cardId = cards.size() + 1;
+        material->experience = experience;
+        cards.push_back(material.get());
+    }
+    std::vector<PetCardInfo*> chosen;
+    auto* picker = open(PetCardSelectCard::create(cards, &chosen, 6, 500));
+    picker->quickSelect();  // 50, 100, then 500 while under the cap
+    EXPECT_EQ(picker->getPicked().size(), 3u);
+    EXPECT_EQ(picker->getFirstTotal(), 650);
+    tap("PetCardSelectCard/1/totalcontainers");
+    EXPECT_EQ(warning(), "That is all the experience it can take. At most 6 cards.");
+    EXPECT_EQ(picker->getPicked().size(), 3u);
+}
+
+TEST_F(PetTest, TheEvolveScreenShowsThreeCostsInTheirColoursAndKeepsTheLowByteOfALevel) {
+    const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber).u8(0), 1);
+    auto* screen = open(PetEvolveUI::create(&detail->getDetail(), nullptr));
+    server.expect(0x6628, Wire().u64(1));
+    const Wire side = Wire().u8(3).u8(2).u16(4001).u16(300).u16(40).str("Ember").u32(900).u8(1);
+    Wire costs = Wire().u32(4);
+    for (const uint32_t owned : {3u, 5u, 1u, 1u}) {
+        costs.u32(2901).u16(68).u32(5).u32(owned).u8(2);
+    }
+    server.reply(0x6629, Wire().u64(1).add(side).add(side).u8(1).add(costs).str(""));
+    EXPECT_EQ(screen->getBefore().level, 44);
+    EXPECT_EQ(warning(), "Evolving keeps its quality and its stars.");
+    EXPECT_TRUE(sees("PetEvolveUI/shdj3"));
+    EXPECT_EQ(text("PetEvolveUI/shsl1"), "3/5");
+    EXPECT_EQ(node<ui::UEPLabel>("PetEvolveUI/shsl1")->getLabel()->getColor().g, 0);  // short: red
+    EXPECT_EQ(node<ui::UEPLabel>("PetEvolveUI/shsl2")->getLabel()->getColor().g, 255);
+    tap("PetEvolveUI/titleshow1");
+    server.expect(0x662C, Wire().u64(1));
+}
+
+class PetDrawTest : public PetTest {
+protected:
+    PetSpriteTakeUI* openDraws(uint32_t wait1 = 0, uint8_t freeCount = 1) {
+        auto* draws = open(dynamic_cast<PetSpriteTakeUI*>(pets().getPetUI(PetSpriteMange::kDraw)));
+        server.expect(0x6608);
+        server.reply(0x6609, Wire().u32(0).u32(9000).u32(wait1).u32(100).u32(900).u8(0).u32(0).u8(freeCount).u8(3));
+        return draws;
+    }
+
+    Wire tenCards() {
+        Wire body = Wire().u16(10);
+        for (uint64_t id = 1; id <= 10; ++id) {
+            body.add(PetCardWire{.id = id, .quality = 1}.wire());
+        }
+        return body;
+    }
+};
+
+TEST_F(PetDrawTest, TheDrawInformationShowsFreeDrawsAndCountsDownToTheNextOnce) {
+    EXPECT_EQ(PetSpriteTakeUI::secondToString(3725), "01:02:05");
+    EXPECT_EQ(PetSpriteTakeUI::secondToString(360000), "100:00:00");
+    openDraws(2, 0);
+    EXPECT_EQ(text("PetSpriteTakeUI/hfs1"), "Free");
+    EXPECT_TRUE(sees("PetSpriteTakeUI/hfh1"));
+    EXPECT_EQ(text("PetSpriteTakeUI/kpc8"), "Free now");
+    EXPECT_EQ(text("PetSpriteTakeUI/mfts3"), "Free in 00:00:02");
+    pass(2.5f);
+    server.expect(0x6608);
+    pass(2);
+    server.expectNothing();
+}
+
+TEST_F(PetDrawTest, ANewDrawFromAShownResultClosesItFirst) {
+    PetSpriteTakeUI* draws = openDraws();
+    tap("PetSpriteTakeUI/fh2");
+    server.expect(0x660C, Wire().u8(1));
+    server.reply(0x660D, tenCards());
+    EXPECT_TRUE(draws->isBusy());
+    tap("PetSpriteTakeUI/ck4");
+    server.expectNothing();  // touches wait for the reveal
+    pass(6);
+    ASSERT_FALSE(draws->isBusy());
+    ASSERT_TRUE(draws->hasResult());
+    tap("but1");
+    EXPECT_FALSE(draws->hasResult());
+    server.expect(0x6608);
+    server.expect(0x660C, Wire().u8(1));
+    server.reply(0x660D, tenCards());
+    pass(3);
+    EXPECT_TRUE(draws->hasResult());
+    pass(7);
+    EXPECT_FALSE(draws->hasResult());
+}
+
+TEST_F(PetTest, TheManagerKeepsOnePageOfEachTypeUntilItIsDestroyed) {
+    MenuController* draws = pets().getPetUI(PetSpriteMange::kDraw);
+    EXPECT_EQ(pets().getPetUI(PetSpriteMange::kDraw), draws);
+    EXPECT_EQ(pets().getPetUI(PetSpriteMange::kAll), nullptr);
+    pets().setUpdateListOnNodeEnter(false);
+    pets().getPetUI(PetSpriteMange::kMelting);
+    EXPECT_TRUE(pets().isUpdateListOnNodeEnter());
+    PetSpriteMange::destoryInstance();
+    EXPECT_NE(pets().getPetUI(PetSpriteMange::kDraw), nullptr);
+    EXPECT_EQ(pets().getElementText(3), "Dark");
+}
+
+}  // namespace
+}  // namespace velora
