@@ -6,9 +6,9 @@ from sample.looks import ITEM_ICONS, PetLook
 from sample.server.features.bags import Bag, kind
 from sample.server.kit import *
 
-SOUL = kind(2901, "Beast Soul", "ruby", quality=2)
-DUST = kind(2902, "Moon Dust", "sapphire", quality=1)
-ESSENCE = kind(2903, "Spirit Essence", "elixir", quality=3)
+SOUL = kind(6601, "Beast Soul", "ruby", quality=2)
+DUST = kind(6602, "Moon Dust", "sapphire", quality=1)
+ESSENCE = kind(6603, "Spirit Essence", "elixir", quality=3)
 ITEM_ENTRY, PET = 2, 1
 CAPACITY = 30
 FREE_DRAWS = 3
