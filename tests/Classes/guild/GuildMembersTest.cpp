@@ -1,0 +1,196 @@
+#include "Classes/app/MainController.h"
+#include "Classes/guild/LegionApplyListUI.h"
+#include "Classes/guild/LegionInfoMainUI.h"
+#include "Classes/guild/LegionMember.h"
+#include "Classes/guild/LegionMemberInvite.h"
+#include "Classes/login/account/AccountData.h"
+#include "Classes/player/records/UserData.h"
+#include "tests/support/game/GameTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+constexpr uint32_t kOwnId = 500;
+
+Wire member(uint32_t id, const std::string& name, uint8_t rank, bool online, bool isFriend = false) {
+    return Wire()
+        .u32(id)
+        .str(name)
+        .u8(40)
+        .u8(1)
+        .u8(0)
+        .u8(online)
+        .str("Town")
+        .u8(rank)
+        .u32(0)
+        .str("Post")
+        .u8(isFriend)
+        .u32(0);
+}
+
+class GuildMembersTest : public rig::GameTest {
+protected:
+    /// The player is an elder who may promote, invite and answer applications.
+    LegionMember* openMembers(uint32_t applications = 0, uint32_t rights = 0x89) {
+        MainController::getInstance()->getAccountData()->setRoleId(kOwnId);
+        rig::player().setLegionId(7001);
+        rig::player().setLegionRank(2);
+        rig::player().setLegionRight(rights);
+        guild_ = open(LegionInfoMainUI::create(LegionInfoMainUI::kMemberTab));
+        server.expect(0x380A, Wire().u16(0).u8(1).u16(0));
+        Wire body = Wire().u32(applications).u16(1).u16(1).u16(4);
+        body.add(member(1, "Corvin", 0, true)).add(member(kOwnId, "Ann", 2, false));
+        server.reply(0xD06D, body.add(member(3, "Mira", 3, false, true)).add(member(4, "Dunstan", 3, true)));
+        settle();
+        return dynamic_cast<LegionMember*>(guild_->getChildByTag(512));
+    }
+
+    std::vector<std::string> menu() {
+        frames();
+        return texts("FunctionMenu/*");
+    }
+
+    LegionInfoMainUI* guild_ = nullptr;
+};
+
+TEST_F(GuildMembersTest, TheMenuOffersWhatTheRankAndRightsAllow) {
+    ASSERT_TRUE(openMembers());
+
+    tap("LegionMember/an[1]");  // the player himself
+    frames();
+    EXPECT_TRUE(sees("\"Leave guild\""));
+    EXPECT_FALSE(sees("\"View\""));
+}
+
+TEST_F(GuildMembersTest, PromotingAsksOnlyForTheOfficersPostsAndDemotingNever) {
+    LegionMember* list = openMembers();
+    ASSERT_TRUE(list);
+    tap("LegionMember/an[3]");
+    frames();
+    EXPECT_TRUE(sees("\"Promote\""));
+    EXPECT_TRUE(sees("\"Demote\""));
+    EXPECT_FALSE(sees("\"Expel\""));  // no right to expel
+    list->functionMenuCallBack(nullptr, kFunctionLegionRankUp, 0);
+    server.expect(0x380E, Wire().u32(4).u8(1));  // from rank 3, no question
+    list->functionMenuCallBack(nullptr, kFunctionLegionRankDown, 0);
+    server.expect(0x380E, Wire().u32(4).u8(0));
+}
+
+TEST_F(GuildMembersTest, ARankChangeOfThePlayerChangesHisButtonsAtOnce) {
+    LegionMember* list = openMembers();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(sees("LegionMember/qhfw"));
+    tap("LegionMember/an[3]");
+    list->functionMenuCallBack(nullptr, kFunctionLegionRankDown, 0);
+    server.expect(0x380E);
+    server.reply(0x380F, Wire().u16(1).u32(kOwnId).u8(3).u32(0).str("Member"));
+    EXPECT_EQ(rig::player().getLegionRight(), 0u);
+    EXPECT_FALSE(sees("LegionMember/qhfw"));
+    EXPECT_FALSE(sees("LegionMember/xx"));
+    EXPECT_EQ(texts("LegionMember/6")[1], "Member");
+}
+
+TEST_F(GuildMembersTest, AnExpelledMemberLeavesAGapThatTheRowsBelowClose) {
+    LegionMember* list = openMembers(0, 0x8B);
+    ASSERT_TRUE(list);
+    const auto expel = [&](int row, uint32_t removed) {
+        tap("LegionMember/an[" + std::to_string(row) + "]");
+        list->functionMenuCallBack(nullptr, kFunctionLegionRemove, 0);
+        frames();
+        tap("but1");
+        server.expect(0x3816);
+        server.reply(0x3817, Wire().u32(removed));
+        settle();
+    };
+    expel(3, 99);  // somebody who is not listed
+    EXPECT_EQ(list->getListData().size(), 4u);
+    expel(2, 3);
+    ASSERT_EQ(list->getListData().size(), 3u);
+    EXPECT_EQ(count("LegionMember/an"), 3u);
+    EXPECT_THAT(texts("LegionMember/1")[2], testing::StartsWith("Dunstan"));
+    tap("LegionMember/an[2]");  // the row that moved up answers for its new place
+    frames();
+    EXPECT_EQ(list->getDataIndexById(4), 2);
+}
+
+TEST_F(GuildMembersTest, LeavingClearsTheGuildAndClosesItsWindow) {
+    LegionMember* list = openMembers();
+    ASSERT_TRUE(list);
+    tap("LegionMember/an[1]");
+    list->functionMenuCallBack(nullptr, kFunctionLegionLeave, 0);
+    frames();
+    tap("but1");
+    server.expect(0x380C);
+    server.reply(0x380D);
+    settle();
+    EXPECT_EQ(rig::player().getLegionId(), 0u);
+    EXPECT_EQ(rig::player().getLegionRankName(), "");
+    EXPECT_FALSE(sees("LegionInfoMainUI"));
+}
+
+TEST_F(GuildMembersTest, WithoutApplicationsTheButtonOnlyWarns) {
+    ASSERT_TRUE(openMembers(0));
+    EXPECT_FALSE(sees("LegionMember/jb"));
+    tap("LegionMember/xx");
+    server.expectNothing();
+    EXPECT_EQ(warning(), guild::text(46).text());
+
+    server.push(0xD06C, Wire().u32(2));
+    EXPECT_TRUE(sees("LegionMember/jb"));
+    EXPECT_EQ(rig::player().getCornerInfo(39), 2);
+}
+
+TEST_F(GuildMembersTest, AnsweredApplicationsLeaveEvenWhenRefusedAndTheLastClosesAndRefreshesQuietly) {
+    ASSERT_TRUE(openMembers(3));
+    tap("LegionMember/xx");
+    server.expect(0x381F);
+    server.reply(0x3820, Wire().u16(3).u32(21).str("Garrick").u32(22).str("Hilda").u32(0).str("Nobody"));
+    settle();
+    EXPECT_EQ(rig::player().getCornerInfo(39), 0);
+
+    tap("LegionApplyListUI/bt1[0]");
+    server.expect(0x3821, Wire().u32(21).u8(1));
+    server.refuse(0x3822, "Garrick has joined another guild");
+    settle();
+    EXPECT_EQ(texts("LegionApplyListUI/tx1"), (std::vector<std::string>{"Hilda", "Nobody"}));
+
+    tap("LegionApplyListUI/bt3[1]");
+    EXPECT_EQ(warning(), (TextId{TextTable::BraveHalls, 7}).text());
+
+    tap("LegionApplyListUI/bt2[1]");  // the rows have moved up, so this is Nobody
+    server.expect(0x3821, Wire().u32(0).u8(0));
+    server.reply(0x3822, Wire().u32(0));
+    tap("LegionApplyListUI/bt2[0]");
+    server.expect(0x3821, Wire().u32(22).u8(0));
+    server.reply(0x3822, Wire().u32(22));
+    settle();
+    EXPECT_FALSE(sees("LegionApplyListUI"));
+    server.expect(0x380A);
+    EXPECT_FALSE(sees("WaitingSpinner"));
+}
+
+TEST_F(GuildMembersTest, AnInvitationNeedsANameAndClosesOnceSent) {
+    ASSERT_TRUE(openMembers());
+    tap("LegionMember/qhfw");
+    settle();
+    tap("LegionMemberInvite/an1");
+    EXPECT_EQ(warning(), guild::text(20).text());
+    server.expectNothing();
+
+    type("LegionMemberInvite/sr", "Ysolde7");
+    tap("LegionMemberInvite/an1");
+    server.expect(0x381D, Wire().str("Ysolde"));  // six letters at most
+    server.refuse(0x381E, "Nobody has that name");
+    EXPECT_TRUE(sees("LegionMemberInvite"));
+    tap("LegionMemberInvite/an1");
+    server.expect(0x381D);
+    server.reply(0x381E);
+    settle();
+    EXPECT_FALSE(sees("LegionMemberInvite"));
+    EXPECT_EQ(warning(), guild::text(21).text());
+}
+
+}  // namespace
+}  // namespace velora
