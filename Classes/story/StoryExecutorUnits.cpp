@@ -1,6 +1,7 @@
 // The handlers of the events that make units and act on them. Every unit that a story makes is simulated here.
 
 #include "Classes/battle/effects/SkillElement.h"
+#include "Classes/battle/local/SingleAPCPlayer.h"
 #include "Classes/mercenaries/SingleMercenary.h"
 #include "Classes/net/standalone/SingleAttribute.h"
 #include "Classes/pets/PetSprite.h"
@@ -32,6 +33,7 @@ constexpr int kTile = 32;
 constexpr uint32_t kMonsterIdOffset = 1000;
 constexpr uint32_t kMercenaryIdOffset = 5000;
 constexpr uint32_t kPetIdOffset = 7000;
+constexpr uint32_t kApcPlayerIdOffset = 8000;
 constexpr int kUnitContainer = 3;
 constexpr int kEffectLayer = 4;
 constexpr int kBossDeathSeconds = 9999;
@@ -109,9 +111,19 @@ void StoryExecutor::doMonsterBorn(StoryEvent* event) {
 }
 
 void StoryExecutor::doPlayerCreate(StoryEvent* event) {
-    // TODO(battle): a SingleAPCPlayer::initSingleAPCPlayer() with unit id from the player data's temp id + 8000 and
-    // entity type 25, written back; its name the data's; initData(pro, sex, born x, born y, direction); addSp(unit,
-    // true, true, 3)
+    auto* create = dynamic_cast<SEPlayerCreate*>(event);
+    GameWorld* world = getGameWorld();
+    SUnitPlayer* data = create ? create->getPlayerData() : nullptr;
+    if (data && world) {
+        SingleAPCPlayer* player = SingleAPCPlayer::initSingleAPCPlayer();
+        const uint64_t id = storyUnitId(data->getTempId(), kApcPlayerIdOffset, EntityId::kRobot);
+        data->setUnitId(id);
+        player->setUId(id);
+        player->setUnitName(data->getName());
+        player->initData(create->getPro(), create->getSex(), create->getBornX(), create->getBornY(),
+                         static_cast<char>(create->getDirection()));
+        world->addSp(player, true, true, kUnitContainer);
+    }
     event->setEventFinish(true);
 }
 
@@ -310,9 +322,11 @@ void StoryExecutor::doUnitAddSkill(StoryEvent* event) {
     GameWorld* world = getGameWorld();
     UnitSprite* unit = add ? findUnit(add->getSUnit()) : nullptr;
     if (unit && add->getSSkill() && world) {
-        // TODO(battle): the world's own hero, a SingleUser, gets addSkill(add->getSSkill(), add->getSkillType()); any
-        // other unit addSkillData(add->getSSkill())
-        (void)unit;
+        if (auto* hero = dynamic_cast<SingleUser*>(unit); hero && unit == world->user.get()) {
+            hero->addSkill(add->getSSkill(), static_cast<uint8_t>(add->getSkillType()));
+        } else {
+            unit->addSkillData(add->getSSkill());
+        }
     }
     event->setEventFinish(true);
 }

@@ -18,6 +18,7 @@ class BufferListner;
 class SkillFast;
 class SpriteAI;
 class SpriteBase;
+class SSkill;
 class State;
 class UnitWorld;
 struct SingleAttackAttribute;
@@ -277,7 +278,8 @@ public:
     void addAISkill(SkillFast* skill);
     /// At the end of the list.
     void addSkillData(SkillFast* skill);
-    // TODO(story): addSkillData(SSkill*): addSkillData(the slot that the local SkillServer::addSkill gives for it)
+    /// A story's skill, through the slot that the local skill server keeps for it; nothing without that server.
+    void addSkillData(SSkill* skill);
     void removeAISkill();
     /// The shortest reach among the AI's skills, in tiles.
     int16_t getAIMinRange() const { return aiMinRange_; }

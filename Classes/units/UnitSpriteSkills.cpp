@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Classes/battle/effects/SkillElement.h"
+#include "Classes/battle/local/ServerExecutor.h"
+#include "Classes/battle/local/SkillServer.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/UnitListeners.h"
@@ -190,6 +192,12 @@ void UnitSprite::addSkillData(SkillFast* skill) {
     if (skill) {
         noteAISkillRange(*skill);
         aiSkills_.emplace_back(skill);
+    }
+}
+
+void UnitSprite::addSkillData(SSkill* skill) {
+    if (ServerExecutor* executor = ServerExecutor::getInstance()) {
+        addSkillData(executor->getSkillServer()->addSkill(skill));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/miniworld/MiniWorld.h"
 #include "Classes/story/miniworld/script/MiniLuaObjects.h"
+#include "Classes/story/script/SSkill.h"
 #include "Classes/units/UnitSprite.h"
 #include "Classes/units/avatars/SpriteBase.h"
 #include "Classes/units/single/SingleUser.h"
@@ -95,6 +96,17 @@ std::unique_ptr<SkillExtraEffect> SkillExtraEffect::createSkillExtraEffect(const
 SkillServer::~SkillServer() {
     clearSkillConfigMap();
     clearSkillExtraMap();
+}
+
+SkillFast* SkillServer::addSkill(SSkill* skill) {
+    if (!skill) {
+        return nullptr;
+    }
+    if (SkillConfig* known = getSkillConfig(skill->getId())) {
+        return known->getSkillFast();
+    }
+    return addSkillConfig(skill->getId(), engine::Ref<SkillFast>::adopt(UtilExt::createSkillFast(skill)),
+                          engine::Ref<SkillExtraConfig>::adopt(UtilExt::createSkillExtraConfig(skill)));
 }
 
 SkillFast* SkillServer::addSkill(MiniLuaSkill* skill) {

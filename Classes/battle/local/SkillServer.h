@@ -12,6 +12,7 @@ namespace velora {
 
 class GameWorld;
 class MiniLuaSkill;
+class SSkill;
 class MiniWorld;
 class SkillFast;
 class TripSkillEffect;
@@ -171,8 +172,8 @@ public:
     /// Renumbers the script skill, unless it is the normal attack, and gives the slot of its new configuration. A
     /// repeated registration of the same skill is renumbered again.
     SkillFast* addSkill(MiniLuaSkill* skill);
-    // TODO(story): SkillFast* addSkill(SSkill* skill): addSkillConfig(skill->getId(), UtilExt::createSkillFast(skill),
-    // UtilExt::createSkillExtraConfig(skill)), building the two only when the id is new
+    /// A story's skill, under its own id; a known id keeps its first slot and ignores the new skill.
+    SkillFast* addSkill(SSkill* skill);
     /// Stores a configuration under the id unless one is there already, and gives the stored one's slot.
     SkillFast* addSkillConfig(uint32_t skillId, engine::Ref<SkillFast> skillFast, engine::Ref<SkillExtraConfig> extra);
     SkillConfig* getSkillConfig(uint32_t skillId) const;

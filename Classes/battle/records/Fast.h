@@ -142,6 +142,7 @@ public:
     void initOwnSkillFast();
     /// The two contents between which a skill with a rune is switched, or null.
     SkillFast* getRunnesFast() const { return runnesFast_; }
+    void setRunnesFast(SkillFast* variant) { runnesFast_ = variant; }
     SkillFast* getOwnFast() const { return ownFast_; }
 
     SkillShow* getSkillShow() { return &skillShow_; }

@@ -35,6 +35,7 @@ class FuncionLimitInfo;
 struct BUTTON_LAYER;
 struct DamagedData;
 class MiniLuaSkill;
+class SSkill;
 class SkillExtraConfig;
 class SkillFast;
 struct MENU_ITEM;
@@ -204,6 +205,10 @@ public:
     /// kind wins. Each comes with one reference for the caller.
     static SkillFast* createSkillFast(const MiniLuaSkill* skill);
     static SkillExtraConfig* createSkillExtraConfig(const MiniLuaSkill* skill);
+    /// The same from a story's skill, which keeps its values itself. A rune variant is registered with the player's
+    /// local skill server, and the slot keeps a copy of its own content to switch back to.
+    static SkillFast* createSkillFast(const SSkill* skill);
+    static SkillExtraConfig* createSkillExtraConfig(const SSkill* skill);
     /// A hit that `defence` lessens after scaling by `percentage` (of 10000) and adding `bonus`; a miss when nothing
     /// is left. A critical hit does half as much again.
     static DamagedData* createDmg(int min, int max, int critRate, int defence, int percentage, int bonus);

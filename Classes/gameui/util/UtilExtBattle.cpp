@@ -2,11 +2,15 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Classes/app/MainController.h"
 #include "Classes/battle/DamagedData.h"
+#include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/local/SkillServer.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/player/records/UserData.h"
 #include "Classes/story/miniworld/script/MiniLuaObjects.h"
+#include "Classes/story/script/SSkill.h"
 #include "platform/engine/base/Random.h"
 
 namespace velora {
@@ -58,6 +62,71 @@ uint16_t truncatedTo16Bits(float value) {
 }
 
 }  // namespace
+
+SkillFast* UtilExt::createSkillFast(const SSkill* skill) {
+    auto* slot = new SkillFast;
+    slot->setAvailable(skill->getAvailable());
+    slot->setIsActive(skill->getIsActive());
+    slot->setNeedUseItemNum(skill->getNeedItemNum());
+    slot->setNeedMP(static_cast<int32_t>(skill->getNeedMP()));
+    slot->setNeedHP(static_cast<int32_t>(skill->getNeedHP()));
+    slot->setCdNow(0);
+    slot->setTotalCD(skill->getCd());
+    slot->setRunnesSkillId(skill->getSkillRunesId());
+    slot->setType(skill->getType());
+    slot->setSkillType(static_cast<int32_t>(skill->getSkillType2()));
+    slot->setId(skill->getId());
+    SkillShow* show = slot->getSkillShow();
+    show->setLevel(skill->getShowLv());
+    show->setName(skill->getShowName());
+    show->setIcon(skill->getShowIcon());
+    slot->setTargetType(skill->getTargetType());
+    slot->setSkillRange(skill->getRange());
+    slot->setSkillRangeOffset(skill->getRangeOffset());
+    slot->setTargetRange(skill->getTargetRange());
+    SkillDisplay* display = slot->getSkillDisplay();
+    display->setChargeTime(skill->getChargeTime());
+    display->setChargeEffectSound(skill->getChargeSound());
+    display->setChargeEffectRes(skill->getChargeRes());
+    display->setChannelTime(truncatedTo16Bits(skill->getChannelTime()));
+    display->setChannelEffectSound(skill->getChannelSound());
+    display->setChannelEffectRes(skill->getChannelRes());
+    display->setCDMaxTime(skill->getCd());
+    display->setCDNowTime(0);
+    display->setFireEffectSound(skill->getFireSound());
+    display->setFireEffectRes(skill->getFireRes());
+    display->setFireEffectResType(skill->getFireResType());
+    display->setFlyEffectSound(skill->getFlySound());
+    display->setFlyEffectRes(skill->getFlyRes());
+    display->setFinishEffectSound(skill->getFinishSound());
+    display->setFinishEffectRes(skill->getFinishRes());
+    display->setFinishAction(skill->getFinishAction());
+    if (SSkill* rune = skill->getSkillRunesSkill()) {
+        ServerExecutor* executor = MainController::userData ? MainController::userData->getServerExecutor() : nullptr;
+        if (SkillFast* variant = executor ? executor->getSkillServer()->addSkill(rune) : nullptr) {
+            variant->setSkillType(SkillFast::kRuneVariant);
+            slot->setRunnesFast(variant);
+        }
+        slot->initOwnSkillFast();
+    }
+    return slot;
+}
+
+SkillExtraConfig* UtilExt::createSkillExtraConfig(const SSkill* skill) {
+    auto* extra = new SkillExtraConfig;
+    extra->setSkillId(static_cast<int32_t>(skill->getId()));
+    extra->setDamagedMax(static_cast<int32_t>(skill->getDamageMax()));
+    extra->setDamagedMin(static_cast<int32_t>(skill->getDamageMin()));
+    extra->setDamagedCrit(static_cast<int32_t>(skill->getDamageCrit()));
+    extra->setEffectRes(skill->getExecutorRes());
+    extra->setEffectSound(skill->getExecutorSound());
+    extra->setMaxTime(skill->getEffectMaxTime());
+    extra->setTime(skill->getEffectOnceTime());
+    extra->setCureMin(static_cast<int32_t>(skill->getCureMin()));
+    extra->setCureMax(static_cast<int32_t>(skill->getCureMax()));
+    extra->setCureCrit(static_cast<int32_t>(skill->getCureCrit()));
+    return extra;
+}
 
 SkillFast* UtilExt::createSkillFast(const MiniLuaSkill* skill) {
     auto* slot = new SkillFast;

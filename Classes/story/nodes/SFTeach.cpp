@@ -5,6 +5,8 @@
 #include "Classes/battle/controls/RightPad.h"
 #include "Classes/battle/controls/SkillButton.h"
 #include "Classes/battle/controls/TouchWheel.h"
+#include "Classes/battle/local/ServerExecutor.h"
+#include "Classes/battle/local/SkillServer.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/hero/User.h"
@@ -94,13 +96,15 @@ engine::Node* firstSkillButton() {
 }  // namespace
 
 int storySkillSuccessCount() {
-    // TODO(battle): MainController::userData->getServerExecutor()->getSkillServer()->getSkillSuccessCount(), when
-    // there is a server executor
-    return 0;
+    const ServerExecutor* executor = MainController::userData ? MainController::userData->getServerExecutor() : nullptr;
+    return executor ? executor->getSkillServer()->getSkillSuccessCount() : 0;
 }
 
 void resetStorySkillSuccessCount() {
-    // TODO(battle): the local skill server's setSkillSuccessCount(0), when there is a server executor
+    if (const ServerExecutor* executor =
+            MainController::userData ? MainController::userData->getServerExecutor() : nullptr) {
+        executor->getSkillServer()->setSkillSuccessCount(0);
+    }
 }
 
 // Moving

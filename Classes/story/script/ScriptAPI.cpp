@@ -9,6 +9,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/battle/effects/BlinkSkill.h"
 #include "Classes/battle/effects/SpecialSkillEffects.h"
+#include "Classes/battle/local/SingleAPCPlayer.h"
 #include "Classes/mercenaries/SingleMercenary.h"
 #include "Classes/player/EntityId.h"
 #include "Classes/player/hero/User.h"
@@ -55,6 +56,7 @@ constexpr int kChainStopFrame = 10;
 constexpr int kBattleWaitAction = 2;
 /// Simulated players of a horse on the map.
 constexpr uint32_t kApcPlayerOffset = 8000;
+constexpr char kHorseDirection = 3;
 
 engine::Point tileCentre(int x, int y) {
     return {static_cast<float>(x * kTileSize + kTileSize / 2), static_cast<float>(y * kTileSize + kTileSize / 2)};
@@ -404,14 +406,17 @@ ScriptUnitInterface* ScriptAPI::mapAddHourse(int horseId, int horseEffectId, int
     if (!current) {
         return object;
     }
-    // TODO(battle): a SingleAPCPlayer::initSingleAPCPlayer() with unit id EntityId::createFromTempId(temp id + 8000)
-    // of type 25, written back into the object; name ""; initData(1, 1, x, y, 3); current->addSp(unit, true, true, 3);
-    // its player sprite's changeHorse(horseId, 0, horseEffectId, false) and then onlyHorse()
-    (void)horseId;
-    (void)horseEffectId;
-    (void)x;
-    (void)y;
-    (void)kApcPlayerOffset;
+    uint64_t id = EntityId::createFromTempId(static_cast<uint32_t>(object->getTempId()) + kApcPlayerOffset);
+    EntityId::setType(id, EntityId::kRobot);
+    object->setUnitId(id);
+    SingleAPCPlayer* horse = SingleAPCPlayer::initSingleAPCPlayer();
+    horse->setUId(id);
+    horse->setUnitName("");
+    horse->initData(1, 1, x, y, kHorseDirection);
+    current->addSp(horse, true, true, AddSpriteListener::kUnitContainer);
+    horse->getPlayerSprite()->changeHorse(static_cast<uint16_t>(horseId), 0, static_cast<uint32_t>(horseEffectId),
+                                          false);
+    horse->onlyHorse();
     return object;
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/battle/local/ServerExecutor.h"
+#include "Classes/battle/local/SkillServer.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/net/standalone/SingleAttribute.h"
@@ -57,6 +58,14 @@ int SingleUser::getSkillFastIndex(int skillId) const {
 SkillFast* SingleUser::getSkillFast(int skillId) const {
     const int index = getSkillFastIndex(skillId);
     return index < 0 ? nullptr : dynamic_cast<SkillFast*>(getFast(index));
+}
+
+void SingleUser::addSkill(SSkill* skill, uint8_t slot) {
+    if (ServerExecutor* executor = ServerExecutor::getInstance()) {
+        if (SkillFast* fast = executor->getSkillServer()->addSkill(skill)) {
+            setFast(fast, slot);
+        }
+    }
 }
 
 GameResult SingleUser::isUsable(const SkillFast* skill) const {

@@ -8,6 +8,7 @@ class XMLNode;
 
 namespace velora {
 
+class SSkill;
 struct SingleAttribute;
 
 /// The hero while combat is simulated on the device. In a story it cannot die and reports nothing; with low
@@ -25,7 +26,8 @@ public:
     int getSkillFastIndex(int skillId) const;
     SkillFast* getSkillFast(int skillId) const override;
     void addSkill(Fast* fast, uint8_t slot) { setFast(fast, slot); }
-    // TODO(story): addSkill(SSkill*, slot): setFast(the slot that the local SkillServer::addSkill gives for it, slot)
+    /// A story's skill, through the slot that the local skill server keeps for it; nothing without that server.
+    void addSkill(SSkill* skill, uint8_t slot);
     GameResult isUsable(const SkillFast* skill) const override;
     void cancelSkill() override;
     bool aiDamageChange(const DamagedData& damage) override;

@@ -9,6 +9,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/standalone/SingleAttribute.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/story/script/SSkill.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/kinds/Monster.h"
 #include "platform/engine/base/Random.h"
@@ -315,6 +316,32 @@ TEST_F(BattleExecutorTest, TheSceneDrivesThePlayersUsesAndANewStartForgetsThem) 
     MainController::userData->setServerStop();
     EXPECT_EQ(ServerExecutor::getInstance(), nullptr);
     ServerExecutor::userAttack(kStrike, goblin->getUnitId());  // nothing to do it
+}
+
+TEST_F(BattleExecutorTest, AStorySkillIsKeptUnderItsIdWithItsRuneVariant) {
+    const engine::Ref<SSkill> skill = engine::makeRef<SSkill>(nullptr);
+    const engine::Ref<SSkill> rune = engine::makeRef<SSkill>(nullptr);
+    skill->setSkillId(41);
+    skill->setChannelTime(1.5f);
+    skill->setDamage(10, 20, 0);
+    rune->setSkillId(42);
+    skill->setRunesSkill(rune);
+
+    SkillFast* slot = server().addSkill(skill);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->getId(), 41u);
+    EXPECT_FALSE(slot->isPlayerOwned());
+    EXPECT_EQ(slot->getSkillDisplay()->getChannelTime(), 1);
+    EXPECT_EQ(server().getSkillConfig(41)->getSkillExtraConfig()->getDamagedMax(), 20);
+    ASSERT_NE(slot->getRunnesFast(), nullptr);
+    EXPECT_EQ(slot->getRunnesFast()->getSkillType(), SkillFast::kRuneVariant);
+    EXPECT_EQ(slot->getRunnesFast(), server().getSkillConfig(42)->getSkillFast());
+    EXPECT_NE(slot->getOwnFast(), nullptr);
+    EXPECT_EQ(server().getSkillConfig(42)->getSkillFast()->getOwnFast(), nullptr);
+
+    skill->setDamage(1, 2, 0);
+    EXPECT_EQ(server().addSkill(skill), slot);  // the first registration stands
+    EXPECT_EQ(server().getSkillConfig(41)->getSkillExtraConfig()->getDamagedMax(), 20);
 }
 
 TEST_F(BattleExecutorTest, AStoryCompanionStandsOnItsTileAndFightsThroughTheExecutor) {
