@@ -51,7 +51,7 @@ ini(
         17: "rare",
         18: "epic",
         19: '<f size="18" color="ffffd966">{0%s} attack +{1%d}</f>',
-        20: '<br/><f size="18" color="ff9ad0ff">{0%s} guard +{1%d}</f>',
+        20: '<f><br/><f size="18" color="ff9ad0ff">{0%s} guard +{1%d}</f></f>',
         21: '<f size="20" color="{0%s}">Lv {1%d}/{2%d}</f>',
         22: LINE,
         23: '<f size="20" color="ffffd966">&gt;</f>',
@@ -225,9 +225,9 @@ builder.scene(
 def altar_panel():
     element = row(
         canvas("sxkk", image("sx", w=32, h=32), w=32, h=32),
-        label("sxz"),
-        label("sxz1", hidden=True),
-        button("zjn6", "?", w=40),
+        label("sxz", w=56),
+        label("sxz1", w=90, hidden=True),
+        button("zjn6", "?", w=34),
     )
     level = row(stat("Level", "rolelevel1"), button("zjn0", "?", w=40))
     experience = stack(gauge("exp", "green", h=24), canvas("jyms", h=24, grows=WIDE), grows=WIDE)
@@ -257,9 +257,9 @@ def altar():
         at(20, 20, scroll("cwxk", card_view("c1", hidden=True), horizontal=True, w=560, h=pane_h)),
         at(20, 20, canvas("xnk", w=560, h=pane_h)),
         at(48, 32, card_view("1", True, hidden=True)),
-        at(60, 56, button("xsd1", "Lock", w=80, hidden=True)),
-        at(60, 56, button("xsd2", "Unlock", "good", w=80, hidden=True)),
-        at(20, 20 + pane_h, canvas("nk1", text("Swipe to choose a card", size=SMALL), w=560, h=30)),
+        at(480, 24 + pane_h, button("xsd1", "Lock", w=100, hidden=True)),
+        at(480, 24 + pane_h, button("xsd2", "Unlock", "good", w=100, hidden=True)),
+        at(20, 20 + pane_h, canvas("nk1", text("Swipe to choose a card", size=SMALL), w=440, h=30)),
         at(600, 0, canvas("ajk", altar_panel(), w=240, h=360)),
         at(600, 0, canvas("sxk1", heading("Experience card"), row(text("Gives"), label("jl5")), w=240, h=120)),
         at(600, 380, stat("Cards", "ks")),

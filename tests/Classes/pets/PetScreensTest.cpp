@@ -297,6 +297,45 @@ TEST_F(PetTest, TheEvolveScreenShowsThreeCostsInTheirColoursAndKeepsTheLowByteOf
     EXPECT_EQ(node<ui::UEPLabel>("PetEvolveUI/shsl2")->getLabel()->getColor().g, 255);
     tap("PetEvolveUI/titleshow1");
     server.expect(0x662C, Wire().u64(1));
+
+    // A second preview replaces the cells of the first.
+    const Wire one = Wire().u32(1).u32(2901).u16(68).u32(5).u32(5).u8(2);
+    screen->fillPreViewInfo(
+        rig::decode<PetCardEvoPreviewNetMsg>(Wire().u64(1).add(side).add(side).u8(0).add(one).str(""), 1));
+    EXPECT_FALSE(sees("PetEvolveUI/shdj2"));
+    EXPECT_TRUE(sees("PetEvolveUI/titleshow2"));
+}
+
+TEST_F(PetTest, ACardViewShowsStarsInItsSlotsAndAnExperienceCardItsValue) {
+    openMelting({1});
+    ui::UEPFileNode* view = node<PetSpriteMeltUI>("PetSpriteMeltUI")->getUEFileNode("fpk1");
+    view->setVisible(true);
+    PetCardListItem card;
+    card.quality = 3;
+    card.stars = 2;
+    card.fighting = 1;
+    card.isNew = 1;
+    pets().fillCard(view, &card, false, 0, false);
+    for (const auto& [name, shown] : {std::pair("xx1", true),
+                                      {"xx2", true},
+                                      {"xx3", false},
+                                      {"x2", true},
+                                      {"x3", false},
+                                      {"jl5", false},
+                                      {"zt", true},
+                                      {"new", true}}) {
+        EXPECT_EQ(sees(std::string("PetSpriteMeltUI/fpk1/") + name), shown) << name;
+    }
+    pets().fillCard(view, &card, false, 120, false);
+    EXPECT_EQ(ui::Descendants(view).getText("jl5"), "120");  // and stays hidden
+
+    card.expCard = 1;
+    card.isNew = 0;
+    card.power = 500;
+    pets().fillCard(view, &card, false, 0, true);
+    EXPECT_EQ(text("PetSpriteMeltUI/fpk1/jl5"), "+500");
+    EXPECT_FALSE(sees("PetSpriteMeltUI/fpk1/xx1"));
+    EXPECT_TRUE(sees("PetSpriteMeltUI/fpk1/new"));  // an experience card leaves the mark alone
 }
 
 class PetDrawTest : public PetTest {
