@@ -222,6 +222,7 @@ void HorseUI::setButtonState(uint8_t state) {
 
 void HorseUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
     if (isTouchLocked()) {
+        restoreToggle(name, component);
         return;
     }
     if (name == kRideToggle) {
@@ -245,6 +246,22 @@ void HorseUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* compon
         }
     } else if (name == kEntryToggle) {
         selectEntry(component);
+    }
+}
+
+void HorseUI::restoreToggle(const std::string& name, vl::UICompoment* component) {
+    // A toggle has changed before the screen hears of the touch that it ignores.
+    auto* toggle = dynamic_cast<ui::UEPToggleButton*>(component);
+    if (!toggle) {
+        return;
+    }
+    if (name == kEntryToggle) {
+        toggle->setChecked(false);
+        if (selectedIndex_ >= 0 && selectedIndex_ < static_cast<int>(entries_.size()) && entries_[selectedIndex_]) {
+            entries_[selectedIndex_]->setChecked(kEntryToggle, true);
+        }
+    } else {
+        toggle->setChecked(!toggle->getIsChecked());
     }
 }
 

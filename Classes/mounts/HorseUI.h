@@ -50,6 +50,7 @@ public:
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
 
 private:
+    void restoreToggle(const std::string& name, vl::UICompoment* component);
     void selectEntry(vl::UICompoment* component);
     void ride(vl::UICompoment* component);
     void train(uint8_t kind);

@@ -1,0 +1,346 @@
+#include "Classes/mounts/HorseController.h"
+#include "Classes/mounts/HorseDeblockingDetail.h"
+#include "Classes/mounts/HorseDeblockingStrenghen.h"
+#include "Classes/mounts/HorseDeblockingUI.h"
+#include "Classes/mounts/HorseTrained.h"
+#include "Classes/mounts/HorseUI.h"
+#include "Classes/mounts/HorseUpgrade.h"
+#include "Classes/mounts/records/HorseMessages.h"
+#include "tests/Classes/mounts/MountWire.h"
+#include "tests/support/game/GameTest.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+namespace wire = rig::mounts;
+
+class MountScreensTest : public rig::GameTest {
+protected:
+    void SetUp() override { rig::player(); }
+    void TearDown() override {
+        if (HorseController::hasInstance()) {
+            HorseController::getInstance()->release();
+        }
+    }
+
+    /// The mount page with a beetle in use, a fire beetle not owned and a frost beetle owned.
+    HorseUI* openPage(bool beetleInUse = true) {
+        HorseUI* page = open(HorseController::getInstance()->createHorseUI());
+        server.expect(0x6001);
+        server.reply(0x6002, wire::mountData({wire::skin(1, "Beetle", 2, beetleInUse, true),
+                                              wire::skin(2, "Fire Beetle", 3, false, false),
+                                              wire::skin(3, "Frost Beetle", 4, false, true)}));
+        server.expect(0x6005);
+        server.reply(0x6006, wire::trained({22, 24, 20, 26}, 30));
+        settle();
+        return page;
+    }
+
+    static HorseData& store() { return *HorseController::getInstance()->getHorseData(); }
+    static uint16_t barWidth(const MenuController& window, const std::string& row) {
+        return window.getUEFileNode(row)->getUECanvas("lan")->getWidth();
+    }
+};
+
+TEST_F(MountScreensTest, ThePageSelectsTheMountInUseAndRidesOnlyThatOneOff) {
+    HorseUI* page = openPage();
+    EXPECT_EQ(page->getHorseSkinId(), 1u);
+    EXPECT_TRUE(page->isChecked("cq"));
+    EXPECT_EQ(page->getText("pfmz"), "Beetle");
+    EXPECT_EQ(page->getText("sz2"), "24/30");
+    tap("cq");
+    server.expect(0x600D, Wire().u8(1).u32(1));
+    server.reply(0x600E);
+    server.expect(0x6001);  // asked again, to redraw with the mount's sound
+    server.reply(0x6002,
+                 wire::mountData({wire::skin(1, "Beetle", 2, false, true), wire::skin(2, "Fire", 3, false, false),
+                                  wire::skin(3, "Frost", 4, false, true)}));
+    server.expect(0x6005);
+    server.reply(0x6006, wire::trained({22, 24, 20, 26}, 30));
+    EXPECT_FALSE(page->isChecked("cq"));
+
+    tap("txbq[2]");
+    EXPECT_EQ(page->getHorseSkinId(), 3u);
+    EXPECT_FALSE(page->isChecked("cq"));
+    tap("cq");
+    server.expect(0x600D, Wire().u8(0).u32(3));
+}
+
+TEST_F(MountScreensTest, WithoutAMountInUseTheFirstIsShownAloneAndOneNotOwnedCanOnlyBeTried) {
+    HorseUI* page = openPage(false);
+    EXPECT_EQ(page->getHorseSkinId(), 1u);
+    EXPECT_FALSE(page->isChecked("cq"));
+    tap("txbq[1]");
+    EXPECT_FALSE(sees("cq"));
+    EXPECT_TRUE(sees("sq"));
+    EXPECT_TRUE(sees("yl"));
+    EXPECT_FALSE(sees("nk3"));
+    tap("sq");
+    server.expectNothing();
+}
+
+TEST_F(MountScreensTest, GainsShowOnceAndARowThatTheReplyLeavesOutKeepsItsValue) {
+    HorseUI* page = openPage();
+    tap("fh1");
+    server.expect(0x6007, Wire().u8(2));
+    server.reply(0x6008, wire::trainingResult({{0, 26}, {1, 30}}));
+    EXPECT_EQ(page->getText("jia1"), "+4");
+    EXPECT_EQ(page->getText("jia2"), TextId(TextTable::Horse, 5).text());
+    EXPECT_EQ(page->getText("sz3"), "20/30");
+    EXPECT_FALSE(sees("jia3"));
+    EXPECT_EQ(store().getAllData().baseAtts[1], 30u);
+    EXPECT_EQ(store().getAllData().baseAtts[2], 20u);
+
+    page->updateTrainedUI(false);  // drawn again without a new reply
+    EXPECT_FALSE(sees("jia1"));
+}
+
+TEST_F(MountScreensTest, TrainingLocksTouchesForHalfASecondAndACriticalGainForTwo) {
+    HorseUI* page = openPage();
+    tap("fh1");
+    server.expect(0x6007, Wire().u8(2));
+    tap("fh1");
+    server.expectNothing();
+    pass(0.6f);
+    EXPECT_FALSE(page->isTouchLocked());
+
+    server.reply(0x6008, wire::trainingResult({{0, 30, true}, {1, 28, true}}));
+    EXPECT_EQ(page->getText("jia2"), TextId(TextTable::Horse, 13).format(4));
+    tap("txbq[2]");
+    EXPECT_EQ(page->getHorseSkinId(), 1u);
+    pass(2.1f);
+    tap("txbq[2]");
+    EXPECT_EQ(page->getHorseSkinId(), 3u);
+}
+
+TEST_F(MountScreensTest, HighTrainingForDiamondsAsksFirst) {
+    openPage();
+    tap("fh2");
+    frames();
+    tap("but2");
+    server.expectNothing();
+    tap("fh2");
+    frames();
+    tap("but1");
+    server.expect(0x6007, Wire().u8(3));
+}
+
+TEST_F(MountScreensTest, EveryRowFullOffersTheAdvanceAndABarOfNoMaximumIsEmpty) {
+    HorseUI* page = open(HorseController::getInstance()->createHorseUI());
+    server.expect(0x6001);
+    server.reply(0x6002, wire::mountData({wire::skin(1, "Beetle", 2, true, true)}));
+    server.expect(0x6005);
+    server.reply(0x6006, wire::trained({30, 30, 30, 30}, 30));
+    EXPECT_TRUE(sees("jh"));
+    EXPECT_FALSE(sees("nk3"));
+
+    page->initUiData(false);
+    server.expect(0x6005);
+    server.reply(0x6006, wire::trained({5, 5, 5, 5}, 0));
+    EXPECT_EQ(barWidth(*page, "jindu1"), 0);
+}
+
+TEST_F(MountScreensTest, ClosingTheBountiesOverThePageAsksForFreshData) {
+    openPage();
+    ui::UEEditDecode::getInstance()->createFromFile("zuoqi/ui_zuoqi_xilian.gui.xml");
+    frames(2);
+    server.expectNothing();
+    ui::UEEditDecode::getInstance()->createFromFile("xuanshang/ui_xs_k.gui.xml");
+    frames(2);
+    server.expect(0x6001);
+}
+
+TEST_F(MountScreensTest, ShortMaterialsAreRedAndLeadToWhereTheyAreFound) {
+    HorseUpgrade* advance = open(HorseUpgrade::create(true));
+    server.expect(0x6010);
+    advance->onTouchFromUEComp("knmz", nullptr);
+    server.expectNothing();  // nothing is known yet to advance
+    server.reply(0x6011, wire::advanceInfo({{2, 2}, {0, 1}, {5, 5}, {0, 9}, {0, 9}}));
+    EXPECT_EQ(advance->getText("sz"), "2/2");
+    EXPECT_EQ(advance->getText("sz1"), "0/1");
+    EXPECT_TRUE(sees("wpk3"));
+    EXPECT_FALSE(sees("knmz"));
+    EXPECT_TRUE(sees("knmz1"));
+
+    advance->horse2MoveFinish();  // the end of the success animation asks again
+    server.expect(0x6010);
+    server.reply(0x6011, wire::advanceInfo({{2, 2}}));
+    EXPECT_FALSE(sees("wpk2"));
+    EXPECT_TRUE(sees("knmz"));
+    tap("close");
+    server.expectNothing();
+}
+
+TEST_F(MountScreensTest, AnAdvanceOpensTheFinishWhoseConfirmationRedrawsAndClosingAsksOnce) {
+    open(HorseUpgrade::create(true));
+    server.expect(0x6010);
+    server.reply(0x6011, wire::advanceInfo({}));
+    tap("knmz");
+    server.expect(0x6012, Wire());
+    server.reply(0x6013);
+    open(UpgradeFinish::create(2, 0));
+    tap("UpgradeFinish/knmz");
+    server.expect(0x6010);
+    server.reply(0x6011, wire::advanceInfo({}, true));
+    settle();
+    EXPECT_TRUE(sees("zwka"));
+    EXPECT_FALSE(sees("knmz"));
+    EXPECT_FALSE(sees("knmz1"));
+    tap("close");
+    server.expect(0x6001);
+    server.expectNothing();
+}
+
+TEST_F(MountScreensTest, OpenSealsShowTheirButtonAndAClosedOneNamesItsMount) {
+    HorseDeblockingUI* seals = open(HorseController::getInstance()->createHorseDeblockingUI());
+    server.expect(0x6001);
+    server.expect(0x6020);
+    Wire overview = Wire().u32(4);
+    for (uint32_t position = 1; position <= 4; ++position) {
+        overview.u32(position).u32(100 + position).u8(position != 4);
+    }
+    server.reply(0x6002, wire::mountData({}));
+    server.reply(0x6021, overview.u32(2).u32(9).u32(40).u32(77).u32(5));
+    for (const char* shown : {"itemshow1", "itemshow3", "ghh4"}) {
+        EXPECT_TRUE(sees(shown)) << shown;
+    }
+    for (const char* hidden : {"ghh1", "itemshow4", "itemshow5", "ghh8"}) {
+        EXPECT_FALSE(sees(hidden)) << hidden;
+    }
+    EXPECT_EQ(seals->getText("gj1"), "40");
+    EXPECT_EQ(seals->getText("sm1"), "0");
+    tap("ghh4");
+    EXPECT_EQ(warning(), TextId(TextTable::Horse, 21).format(std::string("Gold Beetle")));
+}
+
+class MountSealTest : public MountScreensTest {
+protected:
+    /// The detail of the second position, whose mount is 2, at that step, with three slots.
+    HorseDeblockingDetail* openDetail(uint32_t step) {
+        _HORSE_DEBLOCKING overview;
+        overview.infos = {{2, 102, true}};
+        store().setHorseDeblocking(overview);
+        HorseDeblockingDetail* detail = open(HorseController::getInstance()->createHorseDeblockingDetail(2));
+        server.expect(0x6022, Wire().u32(2));
+        Wire body = Wire().u32(9).u32(40).u32(10).u32(step).u32(10).u8(0);
+        body.u8(2).u8(1).u32(7).u32(12).u8(5).u8(2).u32(8).u32(8).u8(2);
+        body.u32(3).u32(1).u32(1).u32(0).u32(2).u32(3).u32(0).u32(3).u32(5).u32(0);
+        server.reply(0x6023, body.u8(1).u32(2902).u16(70).u32(1).u16(3));
+        return detail;
+    }
+
+    HorseDeblockingStrenghen* openReroll(std::initializer_list<uint8_t> qualities) {
+        openDetail(5);
+        tap("xilianbtn2");
+        server.expect(0x6026, Wire().u32(2).u32(0));
+        server.reply(0x6027, wire::rerollInfo(qualities));
+        settle();
+        return HorseController::getInstance()->getHorseDeblockingStrenghen();
+    }
+};
+
+TEST_F(MountSealTest, TheRerollOpensFromTheFifthStepAndSealedSlotsFollowTheUnlockedOnes) {
+    openDetail(4);
+    EXPECT_TRUE(sees("xilianbtn1"));
+    EXPECT_FALSE(sees("xilianbtn2"));
+    EXPECT_TRUE(sees("fha2"));
+    EXPECT_FALSE(sees("fha3"));
+    EXPECT_TRUE(sees("fhh3"));
+    EXPECT_FALSE(sees("wp1"));
+    tap("jinghuabtn2");
+    server.expect(0x6024, Wire().u32(2));
+    // The stone is short, so the item source is asked about it; the sample's script needs the game's helpers.
+    EXPECT_THAT(faults.take(), testing::ElementsAre(testing::HasSubstr("ItemGotoUI")));
+    server.reply(0x6025);
+    server.expect(0x6022, Wire().u32(2));
+}
+
+TEST_F(MountSealTest, LocksKeepTheNewestAndATouchOnTheDetailOnlyClosesTheReroll) {
+    HorseDeblockingStrenghen* reroll = openReroll({2, 3, 2});
+    struct Step {
+        const char* toggle;
+        std::vector<uint32_t> locks;
+    };
+    for (const Step& step : {Step{"jta1", {1}}, Step{"jta2", {1, 2}}, Step{"jta3", {2, 3}}, Step{"jta2", {3}}}) {
+        tap(step.toggle);
+        Wire body = Wire().u32(2).u32(step.locks.size());
+        for (const uint32_t lock : step.locks) {
+            body.u32(lock);
+        }
+        server.expect(0x6026, body);
+        server.reply(0x6027, wire::rerollInfo({2, 3, 2}));
+        EXPECT_EQ(reroll->getLocks(), step.locks) << step.toggle;
+    }
+    EXPECT_FALSE(reroll->isChecked("jta1"));
+    EXPECT_TRUE(reroll->isChecked("jta3"));
+
+    HorseController::getInstance()->getHorseDeblockingDetail()->onTouchFromUEComp("jinghuabtn2", nullptr);
+    server.expectNothing();
+    EXPECT_EQ(HorseController::getInstance()->getHorseDeblockingStrenghen(), nullptr);
+}
+
+TEST_F(MountSealTest, AnUnlockedGoldAttributeAsksBeforeTheReroll) {
+    openReroll({5, 2});
+    tap("xlan");
+    frames();
+    tap("but2");
+    server.expectNothing();
+    tap("jta1");
+    server.expect(0x6026, Wire().u32(2).u32(1).u32(1));
+    server.reply(0x6027, wire::rerollInfo({5, 2}));
+    tap("xlan");
+    server.expect(0x6028, Wire().u32(2).u32(1).u32(1));
+    EXPECT_THAT(faults.take(), testing::ElementsAre(testing::HasSubstr("ItemGotoUI")));  // the flux is short
+    server.reply(0x6029);
+    server.expect(0x6026);
+}
+
+TEST_F(MountSealTest, ALoneAttributeCannotBeLockedNorAnEmptySlot) {
+    HorseDeblockingStrenghen* reroll = openReroll({2});
+    tap("jta1");
+    EXPECT_EQ(warning(), TextId(TextTable::Horse, 20).text());
+    tap("jta3");
+    server.expectNothing();
+    EXPECT_FALSE(reroll->isChecked("jta3"));
+    EXPECT_EQ(reroll->getText("sd3"), TextId(TextTable::Horse, 15).format(3) + TextId(TextTable::Horse, 18).text());
+}
+
+TEST_F(MountSealTest, AReplyAfterTheDetailHasGoneOnlyUpdatesTheStore) {
+    const engine::Weak<HorseDeblockingDetail> detail = openDetail(4);
+    tap("jinghuabtn2");
+    server.expect(0x6024);
+    faults.take();
+    server.reply(0x6025);
+    server.expect(0x6022);
+    detail->onTouchFromUEComp("close", nullptr);
+    server.expect(0x6001);
+    server.expect(0x6020);
+    settle();
+    ASSERT_FALSE(detail);
+    server.reply(0x6023, Wire().u32(6).zeros(16).u8(0).u8(0).u32(0).u8(0));
+    EXPECT_EQ(store().getHorseDeblockingDetail().attType, 6u);
+}
+
+TEST_F(MountScreensTest, TheTrainingWindowCountsUpToAResultWhateverTheNumberOfRows) {
+    HorseTrained* window = open(HorseTrained::create());
+    _HORSE_DATA data;
+    data.traAtt.attCount = 2;
+    data.traAtt.attIds = {0, 1};
+    data.traAtt.attValues = {10, 20};
+    data.traAtt.newValues = {13, 15};  // the second went down
+    data.traAtt.maxValue = 40;
+    store().initData(data);
+    window->runActionExpBar();
+    EXPECT_EQ(window->getGains(), (std::vector<uint32_t>{3, static_cast<uint32_t>(-5)}));
+    pass(2.2f);
+    frames(10);
+    EXPECT_TRUE(HorseTrained::isDrawValVoer(store().getAllData().traAtt));
+    EXPECT_EQ(store().getAllData().traAtt.attValues, (std::vector<uint32_t>{13, 15}));
+    tap("close");
+    server.expectNothing();
+}
+
+}  // namespace
+}  // namespace velora
