@@ -9,6 +9,7 @@
 #include "Classes/guild/GuildKit.h"
 #include "Classes/net/NewSendHandler.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/text/NativeFontCache.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -115,6 +116,7 @@ void LegionSkill::updateSkillDetail(int index) {
     const LegionSkillData& skill = listData_[index];
     hud::showPicture(getUECanvas("jn"), iconPath(skill.icon), kIconTag);
     setText("jnmc", skill.name);
+    engine::NativeFontManager::sharedNativeFontManager()->dumpFontCacheMemory();
     setText("jndj", vl::stringFormat("LV.{0%d}", int{skill.level}));
     setText("zt", (kFirstType + skill.type).text());
     setText("zt1", (kFirstCycle + skill.cycle).text());
@@ -124,7 +126,7 @@ void LegionSkill::updateSkillDetail(int index) {
         TextShow* description = TextShow::node(frame->getWidth(), 0, vl::COLOR_BLACK);
         description->setTag(kDescriptionTag);
         frame->addComponent(description);
-        engine::log("The guild skill says: %s", skill.desc.c_str());
+        engine::log("LegionSkill::updateSkillDetail..:%s", skill.desc.c_str());
         description->setXMLText(skill.desc, vl::TextAnchor::Left);
     }
     const std::string cost = number(skill.cost);
@@ -148,7 +150,7 @@ void LegionSkill::doUpgrade(int index) {
 }
 
 void LegionSkill::onLevelUp(LegionSkillLevelUpNetMsg& reply) {
-    engine::log("The guild skill now says: %s", reply.getDesc().c_str());
+    engine::log("legion skill level up desc:%s", reply.getDesc().c_str());
     contribution_ = reply.getContribute();
     updateContribute();
     if (hasList_) {
