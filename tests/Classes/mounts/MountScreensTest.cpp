@@ -2,10 +2,12 @@
 #include "Classes/mounts/HorseDeblockingDetail.h"
 #include "Classes/mounts/HorseDeblockingStrenghen.h"
 #include "Classes/mounts/HorseDeblockingUI.h"
+#include "Classes/mounts/HorseList.h"
 #include "Classes/mounts/HorseTrained.h"
 #include "Classes/mounts/HorseUI.h"
 #include "Classes/mounts/HorseUpgrade.h"
 #include "Classes/mounts/records/HorseMessages.h"
+#include "Classes/player/records/UserData.h"
 #include "tests/Classes/mounts/MountWire.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
@@ -113,6 +115,48 @@ TEST_F(MountScreensTest, TrainingLocksTouchesForHalfASecondAndACriticalGainForTw
     pass(2.1f);
     tap("txbq[2]");
     EXPECT_EQ(page->getHorseSkinId(), 3u);
+}
+
+TEST_F(MountScreensTest, TheBadgeAddsTheRiderAndSealCounters) {
+    openPage();
+    EXPECT_FALSE(sees("xbt1"));
+    rig::player().setCornerInfo(33, 2, true);
+    EXPECT_TRUE(sees("xbt1"));
+    rig::player().setCornerInfo(33, 0, true);
+    rig::player().setCornerInfo(2, 5, true);  // not a mount counter
+    EXPECT_FALSE(sees("xbt1"));
+}
+
+TEST_F(MountScreensTest, TheListChoosesAnOwnedMountAndNamesWhatComesBeforeOneNotOwned) {
+    openPage();
+    open(HorseList::create());
+    EXPECT_THAT(texts("HorseList/mz"), testing::ElementsAre("Beetle", "Fire Beetle", "Frost Beetle"));
+    EXPECT_THAT(texts("HorseList/sx2"),
+                testing::ElementsAre(TextId(TextTable::Horse, 12).format(std::string("Beetle"))));
+    tap("HorseList/nk[0]");  // already chosen
+    server.expectNothing();
+    tap("HorseList/nk[1]");  // not owned: only shown
+    server.expectNothing();
+    tap("HorseList/nk[2]");
+    server.expect(0x6003, Wire().u32(3));
+    server.reply(0x6004);
+    server.expect(0x6001);
+}
+
+TEST_F(MountScreensTest, ThePreviewComparesTheSelectedMountWithItsAdditionsAsSent) {
+    HorseUI* page = openPage();
+    tap("txbq[1]");
+    HorseUpgrade* preview = open(HorseUpgrade::create(false));
+    server.expect(0x602A, Wire().u32(page->getHorseSkinId()));
+    server.reply(
+        0x602B,
+        wire::side(2, "Fire Beetle", 50).add(wire::side(4, "Gold Beetle", 80)).u8(0).u32(30).u32(30).u32(30).u32(30));
+    EXPECT_EQ(preview->getText("ll3"), "30");
+    EXPECT_EQ(preview->getText("ll1"), "50");
+    EXPECT_TRUE(sees("knmz2"));
+    EXPECT_FALSE(sees("knmz"));
+    tap("knmz2");
+    server.expectNothing();
 }
 
 TEST_F(MountScreensTest, HighTrainingForDiamondsAsksFirst) {
@@ -340,6 +384,16 @@ TEST_F(MountScreensTest, TheTrainingWindowCountsUpToAResultWhateverTheNumberOfRo
     EXPECT_EQ(store().getAllData().traAtt.attValues, (std::vector<uint32_t>{13, 15}));
     tap("close");
     server.expectNothing();
+}
+
+TEST_F(MountScreensTest, TheTrainingWindowAsksForFreshDataOnClosingOnlyAfterATraining) {
+    HorseTrained* window = open(HorseTrained::create());
+    window->onTouchFromUEComp("fh3", nullptr);
+    EXPECT_EQ(warning(), TextId(TextTable::Horse, 8).text());
+    window->onTouchFromUEComp("fh1", nullptr);
+    server.expect(0x6007, Wire().u8(2));
+    tap("close");
+    server.expect(0x6001);
 }
 
 }  // namespace
