@@ -5,6 +5,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/arena/records/ArenaRecords.h"
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/net/NewSendHandler.h"
@@ -56,6 +57,26 @@ void showGrade(const ui::NamedComponents& layout, const std::string& box, uint32
 void showTier(const ui::NamedComponents& row, uint32_t tierId) {
     for (const TierMark& mark : kTierMarks) {
         row.setShown(mark.name, mark.tierId == tierId);
+    }
+}
+
+void showNotice(const ui::NamedComponents& panel, const std::string& notice) {
+    constexpr int kNoticeTag = 10;
+    constexpr int kNoticeBorder = 8;
+    constexpr int kNoticeColour = 0xFFFFFF;
+    if (engine::Node* frame = panel.getUECanvas("k1")) {
+        frame->removeChildByTag(kNoticeTag);
+        TextShow* text = TextShow::node(static_cast<int>(frame->getContentSize().width), kNoticeBorder);
+        text->setPosition(0, 5);
+        text->setText(notice, kNoticeColour, vl::TextAnchor::Left);
+        frame->addChild(text, 1, kNoticeTag);
+    }
+}
+
+void showArrows(const ui::NamedComponents& layout, const vl::UIScrollView* view) {
+    if (view && view->isEnableScrollV()) {
+        layout.setShown("jt1", view->getEdgeOfTop() > 0);
+        layout.setShown("jt2", view->getEdgeOfBottom() > 0);
     }
 }
 

@@ -35,6 +35,10 @@ vl::UIScrollView* scrollView(const ui::NamedComponents& layout, const std::strin
 void showGrade(const ui::NamedComponents& layout, const std::string& box, uint32_t frame);
 /// Lights the one grade mark "dw1" to "dw7" that belongs to the grade.
 void showTier(const ui::NamedComponents& row, uint32_t tierId);
+/// Writes the server's notice into the canvas "k1" of a panel, replacing the last one.
+void showNotice(const ui::NamedComponents& panel, const std::string& notice);
+/// Shows the arrow "jt1" while there is more above the view of a vertical list, and "jt2" while there is more below.
+void showArrows(const ui::NamedComponents& layout, const vl::UIScrollView* view);
 /// The head of a profession and sex, turned for a window's y axis, in the middle of a box.
 void addHead(engine::Node* box, int profession, int sex, int tag);
 

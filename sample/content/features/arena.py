@@ -29,7 +29,7 @@ texts(
         107: "The rematch is over",
         108: "Not started",
         109: "The rematch opens soon.",
-        110: "The rematch is open: fight to rise.",
+        110: "The rematch is open.",
         111: "You are through to the finals.",
         112: "You did not reach the finals.",
         113: "You have no place in this list.",
@@ -213,7 +213,10 @@ def rematch_ranks():
     arrows = column(image("jt1", arrow("up", 24)), space(), image("jt2", arrow("down", 24)), h=360)
     return window(
         "Past seasons",
-        row(stack(scroll("nrk", entry, w=710, h=360), image("kong", draw.lettering("No seasons yet", 24))), arrows),
+        row(
+            stack(scroll("nrk", entry, w=710, h=360), image("kong", draw.lettering("No seasons yet", 24), hidden=True)),
+            arrows,
+        ),
         w=800,
     )
 

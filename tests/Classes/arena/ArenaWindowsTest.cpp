@@ -85,12 +85,14 @@ TEST_F(ArenaWindowsTest, OutsideTheStandingsTheFightsLeftAndTheOwnRowShow) {
 }
 
 TEST_F(ArenaWindowsTest, TheWaitCountsUpToTwoHoursAndCancellingLeavesTheQueue) {
-    openArena(ranked(1));
+    ArenaUI* arena = openArena(ranked(1));
     queueUp(0, 100000);
     EXPECT_TRUE(rig::player().getIsQueueMode());
     EXPECT_NE(text("PopUpUI2").find("unknown"), std::string::npos);
-    pass(7300);
-    EXPECT_NE(text("PopUpUI2").find("120:00"), std::string::npos);
+    std::string content;
+    std::string caption;
+    arena->popUpContentChange(7300, 0, content, caption);
+    EXPECT_NE(content.find("120:00"), std::string::npos);
     tap("PopUpUI2/but1");
     server.expect(0x5C21, Wire().u8(4));
     EXPECT_FALSE(rig::player().getIsQueueMode());

@@ -1,0 +1,79 @@
+#include "Classes/arena/ArenaChatStrip.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/social/chat/TouchChat.h"
+#include "Classes/social/records/ChatMarkup.h"
+#include "velorasoft/text/TextLayer.h"
+
+namespace velora {
+namespace {
+
+constexpr int kLinkSize = 16;
+constexpr int kFontSize = 20;
+constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
+constexpr std::string_view kDots = "...";
+constexpr TextId kSystemName{TextTable::Chat, 9};
+
+std::string speakerOf(const ChatData& line, ChatChannel channel) {
+    if (channel == kChannelPrivate) {
+        return ChatManager::getPrivateHeader(line);
+    }
+    return channel == kChannelSystem ? kSystemName.text() : line.getSendName();
+}
+
+}  // namespace
+
+void ArenaChatStrip::build(engine::Node* canvas, int width, engine::Point position, engine::Point anchor) {
+    if (!canvas) {
+        return;
+    }
+    TextShow* text = TextShow::node(width, 0, vl::COLOR_BLACK);
+    text->setPosition(position);
+    text->setAnchorPoint(anchor);
+    canvas->addChild(text);
+    canvas_ = canvas;
+    text_ = text;
+}
+
+void ArenaChatStrip::newMessage(ChatData* line) {
+    if (!line || !text_ || !canvas_) {
+        return;
+    }
+    const ChatChannel channel = ChatManager::getChannelIndex(line->getChannelId());
+    const std::string speaker = speakerOf(*line, channel);
+    std::string body = speaker.empty() ? line->getContent() : speaker + ":" + line->getContent();
+    if (line->isVoice()) {
+        body = speaker + ":" + kVoiceIcon;
+    }
+    const int colour = ChatManager::getLineColor(*line);
+    const std::string markup = ChatManager::getContentString(body, colour, kFontSize);
+    // What players write is not trusted to be markup of ours.
+    const auto build = channel == kChannelSystem ? TextShow::xmlToAtext : chat_markup::buildUntrusted;
+    TouchChat::getInstance()->lineDelegate(build(markup).get());
+
+    const vl::TextAttribute link = ChatManager::createMessageInfo(line, kLinkSize);
+    vl::TextLayer& layer = *text_->getLayer();
+    if (layer.getLineCount() > 0) {
+        layer.removeLine(0);
+    }
+    text_->addText(build(markup), vl::TextAnchor::Left, &link, false);
+
+    vl::TextLayer& shown = *text_->getLayer();
+    const int wholeLength = shown.getTextLength();
+    const float room = canvas_->getContentSize().height;
+    // A single line taller than the canvas stays: there is nothing left to take away.
+    while (shown.getLineCount() > 1 && shown.getHeight() > 0 && shown.getHeight() > room) {
+        shown.removeLine(1);
+    }
+    if (const int length = shown.getTextLength(); length < wholeLength) {
+        const int replaced = std::min<int>(length, kDots.size());
+        shown.deleteString(length - replaced, replaced);
+        text_->addText(std::string(kDots), colour);
+    }
+}
+
+}  // namespace velora

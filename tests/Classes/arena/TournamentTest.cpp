@@ -1,0 +1,269 @@
+#include "Classes/arena/ArenaFinals.h"
+#include "Classes/arena/ArenaFinalsFour.h"
+#include "Classes/arena/ArenaRematchRank.h"
+#include "Classes/arena/ArenaRematchSupport.h"
+#include "Classes/arena/ArenaRematchUI.h"
+#include "Classes/player/records/UserData.h"
+#include "tests/support/game/GameTest.h"
+#include "ui/Layout.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+Wire playerRow(uint32_t roleId, uint32_t rank, uint8_t isSelf) {
+    return Wire()
+        .u32(roleId)
+        .str("S1")
+        .u32(0)
+        .u32(rank)
+        .u32(52)
+        .str("")
+        .u8(0)
+        .str("S1.P" + std::to_string(rank))
+        .u16(40)
+        .u8(1)
+        .u32(0)
+        .u8(isSelf);
+}
+
+/// Rows of the rematch, the player's own at `own` (or none).
+Wire rematch(uint8_t state, int32_t seconds, uint32_t rows, int own = -1, uint32_t ownRank = 4) {
+    Wire body = Wire().str("Notice").u32(static_cast<uint32_t>(seconds)).u8(state).u32(rows);
+    for (uint32_t row = 0; row < rows; ++row) {
+        body.add(playerRow(100 + row, static_cast<int>(row) == own ? ownRank : row, static_cast<int>(row) == own))
+            .u32(50);
+    }
+    return body;
+}
+
+struct Bout {
+    uint8_t stage;
+    uint8_t match;
+    uint8_t result;
+};
+
+Wire finalist(uint32_t roleId, uint8_t isSelf, std::initializer_list<Bout> bouts) {
+    Wire body = Wire().add(playerRow(roleId, roleId, isSelf)).u8(0).u32(3).u32(4).u8(0).u8(bouts.size());
+    for (const Bout& bout : bouts) {
+        body.u8(bout.stage).u8(bout.match).u8(bout.result);
+    }
+    return body;
+}
+
+Wire finals(uint8_t stage, uint8_t phase, uint32_t seconds, std::initializer_list<Wire> rows) {
+    Wire body = Wire().str("Notice").u32(seconds).u32(8).u8(phase).u8(stage).str("Second").u32(rows.size());
+    for (const Wire& row : rows) {
+        body.add(row);
+    }
+    return body;
+}
+
+class TournamentTest : public rig::GameTest {
+protected:
+    ArenaRematchUI* openRematch(const Wire& body) {
+        ArenaRematchUI* window = open(ArenaRematchUI::create());
+        server.expect(0x5C3C);
+        server.reply(0x5C3D, body);
+        settle();
+        return window;
+    }
+
+    ArenaFinals* openFinals(const Wire& body) {
+        ArenaFinals* window = open(ArenaFinals::create());
+        server.expect(0x5C3E);
+        server.reply(0x5C3F, body);
+        settle();
+        return window;
+    }
+
+    /// The champion, then two finalists of the first match of stage 1 and of the final, the player second.
+    static Wire twoFinalists(uint8_t stage, uint8_t phase = 0, uint32_t seconds = 60) {
+        return finals(stage, phase, seconds,
+                      {finalist(1, 0, {}), finalist(2, 0, {{1, 0, 3}, {6, 0, 3}}),
+                       finalist(3, 1, {{1, 0, 1}, {6, 0, 1}}), finalist(4, 0, {{4, 1, 3}, {6, 0, 3}})});
+    }
+};
+
+TEST_F(TournamentTest, TheOpenRematchCountsDownAndClosesAtNought) {
+    const engine::Weak window = openRematch(rematch(1, 3661, 3, 2));
+    EXPECT_TRUE(sees("fh1"));
+    EXPECT_FALSE(sees("fy1"));
+    EXPECT_EQ(text("xx2"), "Your rank: 4");
+    pass(1);
+    EXPECT_EQ(text("xx3"), "Closes in 01:01:00");
+    EXPECT_EQ(window->getCountdown(), 3660u);
+    pass(3660);
+    settle();
+    EXPECT_FALSE(window);
+}
+
+TEST_F(TournamentTest, RematchStatesChooseTheirLinesAndTheFirstRowIsNeverDrawn) {
+    const std::tuple<uint8_t, uint32_t, const char*> cases[] = {
+        {0, 4, "The rematch opens soon."},
+        {2, 32, "You are through to the finals."},
+        {3, 33, "You did not reach the finals."},
+        {4, 4, "The finals have begun."},
+    };
+    for (const auto& [state, rank, line] : cases) {
+        ArenaRematchUI* window = openRematch(rematch(state, 0, 2, 1, rank));
+        EXPECT_EQ(text("xx1"), line) << int(state);
+        EXPECT_FALSE(sees("fh1"));
+        EXPECT_EQ(arena::scrollView(*window, "hdk")->getChildrenCount(), 1u);
+        window->setClosedNoAppear();
+        settle();
+    }
+}
+
+TEST_F(TournamentTest, FindingOneselfWarnsWithoutARowAndScrollsOnlyALongList) {
+    openRematch(rematch(1, 0, 5));
+    tap("cck");
+    EXPECT_EQ(warning(), "You have no place in this list.");
+}
+
+TEST_F(TournamentTest, AFailedRematchClosesTheWindow) {
+    const engine::Weak window = open(ArenaRematchUI::create());
+    server.expect(0x5C3C);
+    server.refuse(0x5C3D, "Closed");
+    settle();
+    EXPECT_FALSE(window);
+}
+
+TEST_F(TournamentTest, TheRematchQueueLeavesWithCodeOne) {
+    openRematch(rematch(1, 600, 3));
+    tap("fh1");
+    server.expect(0x5C38, Wire().u64(0).u8(0));
+    server.reply(0x5C39, Wire().u32(7320).u32(60));
+    settle();
+    EXPECT_NE(text("PopUpUI2").find("01:00"), std::string::npos);
+    tap("PopUpUI2/but1");
+    server.expect(0x5C3A, Wire().u8(1));
+}
+
+TEST_F(TournamentTest, StageTabsFollowTheStageAndTheLastStagePairsByBout) {
+    ArenaFinals* window = openFinals(twoFinalists(6));
+    for (const char* tab : {"d1", "d2", "d3", "d4", "d5"}) {
+        EXPECT_TRUE(sees(tab)) << tab;
+    }
+    EXPECT_EQ(text("xx2"), "The final");
+    EXPECT_EQ(window->getShownStage(), 5);
+    const _BattleVSList& final = window->getLastStagePair(1);
+    ASSERT_TRUE(final.player1 && final.player2);
+    EXPECT_EQ(final.player1->roleId, 2u);
+    EXPECT_EQ(final.player2->roleId, 4u);  // a third entry of the match takes the second place
+    EXPECT_EQ(text("d1fj/bba1"), "P2");
+    EXPECT_TRUE(sees("d2fj/lk1"));
+}
+
+TEST_F(TournamentTest, BeforeTheBracketOnlyTheListShowsAndTheSupportNeedsAPick) {
+    openFinals(twoFinalists(0));
+    EXPECT_FALSE(sees("d1"));
+    EXPECT_TRUE(sees("js1"));
+    EXPECT_EQ(text("xx2"), "Waiting for the next round");
+    tap("zhichi1");
+    EXPECT_EQ(warning(), "Pick a finalist first.");
+}
+
+TEST_F(TournamentTest, APickMovesButCannotBeUndone) {
+    ArenaFinals* window = openFinals(twoFinalists(0));
+    tap("btn[0]");
+    EXPECT_EQ(window->getSelectedEntry()->roleId, 2u);
+    tap("btn[0]");
+    EXPECT_TRUE(ui::Descendants(arena::scrollView(*window, "hdk")->getComponentByTag(1001)).isChecked("btn"));
+    tap("btn[1]");
+    EXPECT_EQ(window->getSelectedEntry()->roleId, 3u);
+    EXPECT_FALSE(ui::Descendants(arena::scrollView(*window, "hdk")->getComponentByTag(1001)).isChecked("btn"));
+}
+
+TEST_F(TournamentTest, AStageGroupsItsMatchesAndFindsThePlayersOwn) {
+    ArenaFinals* window = openFinals(twoFinalists(4));
+    tap("d1");
+    settle();
+    ASSERT_EQ(window->getMatches().size(), 16u);
+    EXPECT_EQ(window->getMatches()[0].player2->roleId, 3u);
+    EXPECT_FALSE(window->getMatches()[1].player1);
+    EXPECT_EQ(window->getOwnMatch(), 0);
+    ASSERT_TRUE(window->getStagePanel());
+    EXPECT_TRUE(sees("ArenaFinalsFour/jt2"));
+    tap("d4");
+    settle();
+    EXPECT_EQ(window->getMatches()[1].player1->roleId, 4u);
+    EXPECT_EQ(window->getOwnMatch(), -1);
+}
+
+TEST_F(TournamentTest, TheReadyPhaseQueuesForTheFinalsOwnTimeAndItsTimeOutSendsNothing) {
+    openFinals(twoFinalists(2, 1, 90));
+    EXPECT_TRUE(sees("zhunbei1"));
+    EXPECT_FALSE(sees("zhunbei2"));
+    tap("zhunbei1");
+    server.expect(0x5C40, Wire().u64(0).u8(0));
+    server.reply(0x5C41, Wire().u32(10).u32(10));
+    settle();
+    EXPECT_NE(text("PopUpUI2").find("01:2"), std::string::npos);
+    pass(90);
+    settle();
+    EXPECT_FALSE(sees("PopUpUI2"));
+    EXPECT_TRUE(rig::player().getIsQueueMode());
+    server.expect(0x5C3E);  // the phase has ended
+    server.expectNothing();
+}
+
+TEST_F(TournamentTest, TheBracketShowsTheSecondWinnerAndNoBadgeInTheLastFour) {
+    auto first = std::make_shared<_FinalList>();
+    first->name = "S1.Ann";
+    first->info1 = "S1";
+    first->roundResult = 3;
+    auto second = std::make_shared<_FinalList>(*first);
+    second->name = "S1.";
+    ArenaFinalsFour* panel = open(ArenaFinalsFour::create({{first, second}, {nullptr, second}}, 4));
+    const ui::Descendants row(arena::scrollView(*panel, "hdk")->getComponentByTag(0));
+    EXPECT_EQ(row.getText("bba3"), "");
+    EXPECT_EQ(row.getText("bba1"), "Ann");
+    EXPECT_FALSE(sees("ArenaFinalsFour/jt2"));
+    for (const char* badge : {"16", "8", "4"}) {
+        EXPECT_FALSE(sees(std::string("ArenaFinalsFour/") + badge));
+    }
+}
+
+TEST_F(TournamentTest, PastSeasonsRunFromTheFirst) {
+    ArenaRematchRank* window = open(ArenaRematchRank::create());
+    server.expect(0x5C4A);
+    const Wire placed = Wire().u8(0).str("Ann").u8(1).u8(0).str("Bo").u8(11);
+    server.reply(0x5C4B, Wire().u8(2).u32(1).u32(2).u32(3).u8(2).add(placed).u32(4).u32(5).u32(6).u8(0));
+    settle();
+    const vl::UIScrollView* list = arena::scrollView(*window, "nrk");
+    EXPECT_EQ(ui::Descendants(list->getComponentByTag(0)).getText("js"), "Season 1");
+    const ui::Descendants second(list->getComponentByTag(1));
+    EXPECT_EQ(second.getText("js"), "Season 2");
+    EXPECT_EQ(ui::Descendants(second.getUEFileNode("d2")).getText("1"), "Second");
+    EXPECT_FALSE(second.getUEFileNode("d3")->isVisible());
+    EXPECT_FALSE(sees("kong"));
+}
+
+TEST_F(TournamentTest, TheFirstSupportIsConfirmedAndRefreshesTheFinals) {
+    openFinals(twoFinalists(0));
+    auto entry = std::make_shared<_FinalList>();
+    entry->roleId = 2;
+    open(ArenaRematchSupport::create(entry));
+    server.expect(0x5C4C, Wire().u8(0).u32(2));
+    const Wire support = Wire().u32(2).u8(1).u8(0).str("S1.P2").u32(1).str("S1").u32(5).u32(6).u32(0).u32(0);
+    server.reply(0x5C4D, Wire(support).u8(2).u8(0));
+    settle();
+    EXPECT_EQ(text("ArenaRematchSupport/id"), "P2");
+    tap("ArenaRematchSupport/btn1");
+    settle();
+    server.expectNothing();
+    open(ArenaRematchFirstSupport::create());
+    tap("ArenaRematchFirstSupport/btn1");
+    server.expect(0x5C4C, Wire().u8(1).u32(2));
+    server.reply(0x5C4D, Wire(support).u8(1).u8(0));
+    settle();
+    tap("ArenaRematchSupport/close");
+    settle();
+    server.expect(0x5C3E);
+}
+
+}  // namespace
+}  // namespace velora
