@@ -36,6 +36,7 @@ class Pack;
 class PackSackExtSizeNotifyMsg;
 class PersonalAttributeNetMsg;
 class PlayerHelpExecutor;
+class PlayerHelpScriptExecutor;
 class PlayerInfo;
 class ServerExecutor;
 class ShopAreaNetMsg;
@@ -244,6 +245,8 @@ public:
     bool isPlayerHelpMode(uint8_t kind = kAnyHelp, uint8_t helpType = 0) const;
     PlayerHelpExecutor* getPlayerHelpExecutor() const { return playerHelpExecutor_; }
     void setPlayerHelpExecutor(uint32_t helpId, uint8_t helpType);
+    /// A guide that is written in native code, so has no script file.
+    void setPlayerHelpExecutor(uint32_t helpId, uint8_t helpType, std::unique_ptr<PlayerHelpScriptExecutor> script);
     void setPlayerHelpOver(bool send) override;
     /// Ends that guide if it runs and is optional.
     void skipNonForceHelp(uint32_t helpId);

@@ -12,6 +12,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/story/StoryExecutor.h"
 #include "Classes/story/guide/PlayerHelpExecutor.h"
+#include "Classes/story/guide/PlayerHelpScriptExecutor.h"
 #include "Classes/story/records/StoryUnitEvents.h"
 #include "Classes/story/script/ScriptObjects.h"
 #include "Classes/world/GameWorld.h"
@@ -155,13 +156,19 @@ bool UserData::isPlayerHelpMode(uint8_t kind, uint8_t helpType) const {
 }
 
 void UserData::setPlayerHelpExecutor(uint32_t helpId, uint8_t helpType) {
+    setPlayerHelpExecutor(helpId, helpType, nullptr);
+}
+
+void UserData::setPlayerHelpExecutor(uint32_t helpId, uint8_t helpType,
+                                     std::unique_ptr<PlayerHelpScriptExecutor> script) {
     if (isPlayerHelpMode() || isStoryMode()) {
         return;
     }
     helpId_ = helpId;
     const std::string path = vl::stringFormat("helplua/help{0%d}.lua", helpId);
-    if (checkScript(path, "init player help failed")) {
+    if (script || checkScript(path, "init player help failed")) {
         playerHelpExecutor_ = engine::Ref<PlayerHelpExecutor>::adopt(new PlayerHelpExecutor(this, helpId, path));
+        playerHelpExecutor_->setScriptExecutor(std::move(script));
         playerHelpExecutor_->setForcepHelp(helpId < kFirstOptionalHelp);
         playerHelpExecutor_->setHelpType(helpType != 0);
         playerHelpExecutor_->start();

@@ -117,8 +117,15 @@ void PlayerHelpExecutor::start() {
 }
 
 void PlayerHelpExecutor::run() {
-    PlayerHelpScriptExecutorLua runner;
-    runner.run(scriptPath_, api_.get());
+    std::unique_ptr<PlayerHelpScriptExecutor> runner = std::move(runner_);
+    if (!runner) {
+        runner = std::make_unique<PlayerHelpScriptExecutorLua>();
+    }
+    runner->run(scriptPath_, api_.get());
+}
+
+void PlayerHelpExecutor::setScriptExecutor(std::unique_ptr<PlayerHelpScriptExecutor> runner) {
+    runner_ = std::move(runner);
 }
 
 void PlayerHelpExecutor::addStoryEvent(PlayerHelpEvent* event) {

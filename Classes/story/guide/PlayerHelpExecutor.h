@@ -17,6 +17,7 @@ namespace velora {
 class PlayerHelpExecutorCloseListener;
 class PlayerHelpFactory;
 class PlayerHelpScriptAPI;
+class PlayerHelpScriptExecutor;
 
 /// Runs one guide: a script "helplua/help<id>.lua" asks for steps through its script interface, and the executor plays
 /// them once a frame on a full-screen guide layer over the game. When the guide is over it tells its close listener,
@@ -78,7 +79,10 @@ public:
     void start();
     /// Plays the queue, and tells the listener once the guide is over.
     void update(float seconds);
+    /// Through the Lua runner, unless another was given.
     void run();
+    /// A runner of the executor's own in place of the Lua script's.
+    void setScriptExecutor(std::unique_ptr<PlayerHelpScriptExecutor> runner);
     /// Binds a step to its event, puts it on the guide layer and starts it.
     void doFactoryAction(PlayerHelpFactory* step, PlayerHelpEvent* event);
     /// Ends the guide at the end of the pass; `abnormal` when its target could not be used.
@@ -100,6 +104,7 @@ private:
 
     std::string scriptPath_;
     std::unique_ptr<PlayerHelpScriptAPI> api_;
+    std::unique_ptr<PlayerHelpScriptExecutor> runner_;
     std::recursive_mutex queueLock_;
     std::vector<PlayerHelpEvent*> queue_;  ///< the event array owns them
     PlayerHelpExecutorCloseListener* listener_;

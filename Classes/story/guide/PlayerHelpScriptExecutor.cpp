@@ -1,5 +1,8 @@
 #include "Classes/story/guide/PlayerHelpScriptExecutor.h"
 
+#include <memory>
+#include <vector>
+
 #include "Classes/app/config/TextParse.h"
 #include "Classes/story/guide/PlayerHelpScriptAPI.h"
 #include "platform/engine/base/Log.h"
@@ -8,6 +11,73 @@
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
+namespace {
+
+/// The native hint, in parts that each end with one call that waits.
+class TouchHint {
+public:
+    explicit TouchHint(PlayerHelpInterface* api) : api_(api) {}
+
+    void next() {
+        switch (part_++) {
+            case 0:
+                ui_ = api_->getHeroIcon();
+                break;
+            case 1:
+                pointAtPortrait();
+                break;
+            case 2:
+                for (PlayerHelpNodeInterface* node : shown_) {
+                    node->removeNode();
+                }
+                ui_ = api_->getUI(kMainMenuTag, -1);
+                break;
+            case 3:
+                item_ = ui_->getItem("1", -1);
+                shown_ = {item_->setBlackScreen(0, 0, 0, 0)};
+                item_->waitTouch(0);
+                break;
+            case 4:
+                shown_.front()->removeNode();
+                api_->closeAllMenu();
+                break;
+            case 5:
+                api_->waitAll();
+                api_->apiEnd();
+                break;
+            default:
+                break;
+        }
+    }
+
+private:
+    static constexpr int kMainMenuTag = 3;
+
+    void pointAtPortrait() {
+        item_ = ui_->getItem("nk2", -1);
+        PlayerHelpItemRectInterface* rect = item_->getRect();
+        const int x = rect->getPositionX();
+        const int width = rect->getContentSizeWidth();
+        const int cx = static_cast<int>(x + width * 0.5);
+        const int cy = static_cast<int>(rect->getPositionY() + rect->getContentSizeHeight() * 0.5);
+        shown_ = {
+            item_->setBlackScreen(0, 0, 0, 0),
+            api_->showPic("helpimg/touch.png", cx, cy, 0.5f, 0.5f, false),
+            api_->showPic("helpimg/hand.png", cx, cy, 0.1f, 0.1f, false),
+            api_->showInfo("<f color=\"ffffff00\" size=\"24\">touch here</f>", x + width + 20, cy, 200, false),
+        };
+        api_->createUnableTouchUI();
+        item_->waitTouch(0);
+    }
+
+    PlayerHelpInterface* api_;
+    int part_ = 0;
+    PlayerHelpUIInterface* ui_ = nullptr;
+    PlayerHelpUIItemInterface* item_ = nullptr;
+    std::vector<PlayerHelpNodeInterface*> shown_;
+};
+
+}  // namespace
 
 void PlayerHelpScriptExecutorLua::run(std::string path, PlayerHelpInterface* api) {
     m_pApi = api;
@@ -35,32 +105,10 @@ std::string PlayerHelpScriptExecutorLua::loadScriptData(const std::string& path)
 }
 
 void PlayerHelpScriptExecutorCPP::run(std::string, PlayerHelpInterface* api) {
-    PlayerHelpUIInterface* ui = api->getHeroIcon();
-    PlayerHelpUIItemInterface* item = ui->getItem("nk2", -1);
-    PlayerHelpItemRectInterface* rect = item->getRect();
-    const double width = rect->getContentSizeWidth();
-    const double height = rect->getContentSizeHeight();
-    const int cx = static_cast<int>(rect->getPositionX() + width * 0.5);
-    const int cy = static_cast<int>(rect->getPositionY() + height * 0.5);
-    PlayerHelpNodeInterface* mask = item->setBlackScreen(0, 0, 0, 0);
-    PlayerHelpNodeInterface* touchPic = api->showPic("helpimg/touch.png", cx, cy, 0.5f, 0.5f, false);
-    PlayerHelpNodeInterface* handPic = api->showPic("helpimg/hand.png", cx, cy, 0.1f, 0.1f, false);
-    PlayerHelpNodeInterface* info =
-        api->showInfo("<f color=\"ffffff00\" size=\"24\">touch here</f>",
-                      rect->getPositionX() + rect->getContentSizeWidth() + 20, cy, 200, false);
-    api->createUnableTouchUI();
-    item->waitTouch(0);
-    for (PlayerHelpNodeInterface* shown : {mask, touchPic, handPic, info}) {
-        shown->removeNode();
-    }
-    PlayerHelpUIInterface* ui2 = api->getUI(3, -1);
-    PlayerHelpUIItemInterface* item2 = ui2->getItem("1", -1);
-    PlayerHelpNodeInterface* mask2 = item2->setBlackScreen(0, 0, 0, 0);
-    item2->waitTouch(0);
-    mask2->removeNode();
-    api->closeAllMenu();
-    api->waitAll();
-    api->apiEnd();
+    // The interface keeps the hint alive, and its resume plays the next part.
+    auto hint = std::make_shared<TouchHint>(api);
+    api->eventResume += [hint](int) { hint->next(); };
+    hint->next();
 }
 
 }  // namespace velora

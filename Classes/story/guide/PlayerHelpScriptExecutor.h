@@ -30,8 +30,8 @@ private:
     static inline engine::Weak<PlayerHelpInterface> m_pApi;
 };
 
-/// The same guide written against the interface directly: a two-step "touch here" hint on the hero's portrait and
-/// then on the window that it opens. Nothing in the game picks it; the host can open it.
+/// A guide written against the interface directly: a two-step "touch here" hint on the hero's portrait and then on
+/// the main menu that it opens. Nothing in the game picks it; the desktop host opens it as "PlayerHelpHint".
 class PlayerHelpScriptExecutorCPP : public PlayerHelpScriptExecutor {
 public:
     void run(std::string path, PlayerHelpInterface* api) override;

@@ -7,6 +7,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskData.h"
 #include "Classes/story/guide/PlayerHelpExecutor.h"
+#include "Classes/story/guide/PlayerHelpScriptExecutor.h"
 #include "Classes/story/guide/records/PlayerHelpEvent.h"
 #include "Classes/story/guide/records/PlayerHelpScriptData.h"
 #include "Classes/story/guide/records/PlayerHelpTrigger.h"
@@ -354,6 +355,19 @@ TEST_F(GuideTest, RectanglesTruncateTowardZero) {
     EXPECT_EQ(rect->getPositionY(), -12);
     EXPECT_EQ(rect->getContentSizeWidth(), 40);
     EXPECT_EQ(rect->getContentSizeHeight(), 0);
+}
+
+TEST_F(GuideTest, TheNativeHintLeadsFromThePortraitIntoTheMainMenu) {
+    record().setPlayerHelpExecutor(2, kPushedGuide, std::make_unique<PlayerHelpScriptExecutorCPP>());
+    pass(1);
+    EXPECT_TRUE(step<PFBlackScreen>(kHelpBlackScreen));
+    EXPECT_TRUE(step<PFWShowPic>(kHelpShowPic));
+    tap("TouchHeroIcon/nk2");
+    pass(3);
+    tap("MainMenuUI/1");
+    pass(1);
+    EXPECT_FALSE(guide());
+    EXPECT_THAT(finishedGuides(), testing::ElementsAre(2));
 }
 
 }  // namespace
