@@ -1,5 +1,6 @@
 #include "Classes/net/PushedMessages.h"
 
+#include <algorithm>
 #include <cassert>
 #include <unordered_map>
 
@@ -21,6 +22,15 @@ void PushedMessage::add(uint16_t type, NormalNetMsg* (*factory)()) {
 NormalNetMsg* PushedMessage::create(uint16_t type) {
     const auto found = factories().find(type);
     return found != factories().end() ? found->second() : nullptr;
+}
+
+std::vector<uint16_t> PushedMessage::registeredTypes() {
+    std::vector<uint16_t> types;
+    for (const auto& [type, factory] : factories()) {
+        types.push_back(type);
+    }
+    std::ranges::sort(types);
+    return types;
 }
 
 }  // namespace velora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace velora {
 
@@ -19,6 +20,8 @@ public:
 
     /// A new message for a registered type, and otherwise null.
     static NormalNetMsg* create(uint16_t type);
+    /// Every registered type, in rising order.
+    static std::vector<uint16_t> registeredTypes();
 
 private:
     static void add(uint16_t type, NormalNetMsg* (*factory)());
