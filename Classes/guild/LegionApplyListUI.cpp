@@ -38,7 +38,7 @@ bool LegionApplyListUI::init(LegionMember* owner, const std::vector<LegionApplyL
     }
     rows_ = std::make_unique<guild::RowList>(getSurface(), kPane, kRow);
     initList();
-    appearWith(UIAppear::createRightLeftAnimation(this, this, 0.3f, 0.3f));
+    appearWith(UIAppear::createRightLeftAnimation(getSurface(), this, 0.3f, 0.3f));
     return true;
 }
 
