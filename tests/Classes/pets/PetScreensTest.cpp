@@ -12,6 +12,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Messages.h"
 #include "ui/Layout.h"
+#include "ui/decoder/UEEditDecode.h"
 
 namespace velora {
 namespace {
@@ -89,6 +90,16 @@ TEST_F(PetTest, TheAltarSelectsTheFirstCardFromItsCacheAndReturnsToTheSameCardAf
     frames(3);
     EXPECT_EQ(altar->getSelectedIndex(), 2);
     EXPECT_EQ(altar->getSelectedCardId(), 2u);
+}
+
+TEST_F(PetTest, TheTutorialFindsACardByItsTemplateAmongTheFirstFive) {
+    PetCardWire marked = kRime;
+    marked.templateId = 777;
+    PetSpriteFightUI* altar = openAltar({kEmber, marked});
+    engine::Node* found = altar->getPlayerHelpNode("777");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(ui::UEEditDecode::getParentFileNode(found)->getTag(), 1);
+    EXPECT_EQ(ui::UEEditDecode::getParentFileNode(altar->getPlayerHelpNode("12"))->getTag(), 0);
 }
 
 TEST_F(PetTest, ALockIsAskedForAndARefusedLockChangesNothing) {
@@ -190,10 +201,16 @@ TEST_F(PetTest, MeltingAsksAboveLevel19AndAnEmptyMeltSendsNoIds) {
 }
 
 TEST_F(PetTest, TheMeltPickerTakesAtMostFiveAndHandsItsChoiceBack) {
-    PetSpriteMeltUI* melting = openMelting({1, 2, 3, 4, 5, 6, 7});
+    PetSpriteMeltUI* melting = openMelting({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     tap("PetSpriteMeltUI/ts1");
     frames();
     auto* picker = node<PetMeltSelectUI>("PetMeltSelectUI");
+    EXPECT_FALSE(sees("PetMeltSelectUI/tp1"));  // the first of three pages
+    EXPECT_TRUE(sees("PetMeltSelectUI/tp2"));
+    picker->setPageIndex(2);
+    picker->updateLeftRightFlag();
+    EXPECT_TRUE(sees("PetMeltSelectUI/tp1"));
+    EXPECT_FALSE(sees("PetMeltSelectUI/tp2"));
     picker->quickSelect();
     EXPECT_EQ(picker->getPicked().size(), 5u);
     picker->cardTouchSelect(picker->getUEFileNode("1"), true);
