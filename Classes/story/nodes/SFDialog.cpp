@@ -7,6 +7,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/story/records/StoryEvents.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/Log.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -79,6 +80,7 @@ size_t utf8CharacterLength(const std::string& text, size_t position) {
 
 SFDialog::SFDialog() {
     takeFullScreen();
+    takeTouches();
 }
 
 SFDialog* SFDialog::create() {
@@ -398,6 +400,7 @@ void SFDialog::onTouchEnded(const vl::TouchEvent*) {
 
 SFDialogScreen::SFDialogScreen() {
     takeFullScreen();
+    takeTouches();
 }
 
 SFDialogScreen* SFDialogScreen::createDialogScreen(StoryEvent* event) {

@@ -62,6 +62,7 @@ void SFMoveTo::initMove() {
     const engine::Point target(event->getTargetX() << kTileShift, event->getTargetY() << kTileShift);
     if (isPlayer_) {
         takeFullScreen();
+        takeTouches();
         User* hero = world_->user;
         if (hero->getAutoRun()) {
             hero->cancelAutoRun();

@@ -7,6 +7,11 @@
 
 namespace velora {
 
+SFMovieMode::SFMovieMode() {
+    takeFullScreen();
+    takeTouches();
+}
+
 SFMovieMode* SFMovieMode::createMovieMode(GameFunInterface* gameFun) {
     auto* node = new SFMovieMode;
     node->gameFun_ = gameFun;

@@ -23,6 +23,8 @@ public:
 private:
     static constexpr float kStep = 0.1f;
 
+    SFMovieMode();
+
     GameFunInterface* gameFun_ = nullptr;
     /// Single precision, so that ten steps reach 1 exactly as they are clamped.
     float progress_ = 0;

@@ -267,7 +267,7 @@ bool SFTeachSkill::init() {
     }
     stage_ = 1;
     takeFullScreen();
-    setEnable(false, -128, true);
+    setEnable(false, -128, true);  // the skill button below must take the touch
     const engine::Size layout = layoutSize();
     if (engine::Sprite* hint = uprightPicture(kSkillHint)) {
         hint->setAnchorPoint({1, 0});

@@ -10,6 +10,7 @@ namespace velora {
 
 SFWait::SFWait() {
     takeFullScreen();
+    takeTouches();
 }
 
 SFWait* SFWait::createWait(StoryEvent* event) {

@@ -48,6 +48,9 @@ void StoryFactory::takeFullScreen() {
     setSize(static_cast<uint16_t>(screen.width), static_cast<uint16_t>(screen.height));
     setAnchorPoint({0, 1});
     setPosition(ui::UEEditDecode::getRealZeroPositon());
+}
+
+void StoryFactory::takeTouches() {
     setEnable(true, -128, true);
 }
 

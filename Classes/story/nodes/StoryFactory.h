@@ -33,8 +33,10 @@ public:
     static uint16_t getLiveCount() { return s_nStoryFactoryNum; }
 
 protected:
-    /// Covers the whole screen and takes the touches that reach it.
+    /// Covers the whole screen.
     void takeFullScreen();
+    /// Takes the touches that reach it, so that they go no further.
+    void takeTouches();
     /// A black or white panel of the node's size, transparent at first.
     ui::UIContainer* addPanel(uint8_t shade);
 

@@ -53,7 +53,11 @@ sprites(
     "vista2d/effect/effect_attack2/output/effect.xml.bin", {"attack2": [effects.pulse(draw.glow((ORB, 14), "#e0f2ff"))]}
 )
 sprites("uieffect/effect_skillflash/output/effect.xml", {"skillflash": [effects.halo(ATTACK, MAGIC, squash=1)]})
-sprites("uieffect/effect_finger/output/effect.xml", {"finger_2": [effects.bobbing(emblem("hand", 48), 30)]})
+sprites(
+    "uieffect/effect_finger/output/effect.xml",
+    # The story's lessons point with "finger".
+    {"finger_2": [effects.bobbing(emblem("hand", 48), 30)], "finger": [effects.bobbing(emblem("hand", 48), 30)]},
+)
 
 # The way of the drag that fires the hyper attack. The game draws it 1.1 times as large, from the corner of "hd".
 way = draw.layers(
