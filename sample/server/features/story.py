@@ -18,4 +18,3 @@ def story_over(player, _request):
     if chronicle.stories_seen == 1:
         # The byte 0 marks a story that the role sees for the first time.
         player.send(STORY_START, Wire().str(EPILOGUE).u8(0))
-
