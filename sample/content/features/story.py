@@ -3,12 +3,9 @@
 from sample.content.kit import *
 from sample.looks import MonsterLook
 
-PANEL, EDGE = "#120c08e0", "#b08a4a"
+EDGE = "#b08a4a"
 
-ui_picture(
-    "big_picture/a19.png",
-    draw.layers(draw.fill(draw.box_mask((128, 128), 16), PANEL), draw.outline((128, 128), 16, 3, EDGE)),
-)
+# The dialog panel's frame, "big_picture/a19.png", is the guide's.
 atlas_frames("game_1", {79: arrow("down", 28)})
 skip = draw.layers(draw.fill(draw.box_mask((112, 44), 12), "#2a1e12d0"), draw.outline((112, 44), 12, 2, EDGE))
 atlas_frames("kjc", {88: draw.layers(skip, (draw.lettering("Skip", 22), 30, 8))})
