@@ -156,6 +156,8 @@ void HorseDeblockingDetail::drawSlots(const _HORSE_DEBLOCKING_DETAIL& detail) {
             if (engine::Label* text = innerLabel(getUENode(button))) {
                 text->setColor(look.colour);
             }
+        } else {
+            description += "<f>";  // so that the line closes as it opened
         }
         description += name + ":" + value + "</f><br/>";
         setShown(button, true);
