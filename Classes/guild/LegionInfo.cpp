@@ -11,6 +11,7 @@
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "ui/Layout.h"
+#include "velorasoft/ui/UIStage.h"
 
 namespace velora {
 namespace {
@@ -115,7 +116,12 @@ void LegionInfo::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (name == "close") {
         setClosed();
     } else if (name == "bj" && noticeInput_) {
-        noticeInput_->attachWithIME();
+        // Through the focus, so that a touch elsewhere ends the edit and sends it.
+        if (vl::UIStage* stage = noticeInput_->getUIStage()) {
+            stage->setFocuse(noticeInput_.get());
+        } else {
+            noticeInput_->attachWithIME();
+        }
     } else if (name == "an1") {
         if (LegionContribute* window = LegionContribute::create(this)) {
             addComponent(window, false);

@@ -188,9 +188,10 @@ TEST_F(GuildTest, ANoticeIsSentWhenTheKeyboardClosesOnAChangeAndARefusalPutsItBa
 
     tap("LegionInfo/bj");
     engine::host::insertText(" Now!");
-    area->detachWithIME();
+    tap("LegionInfo/an2");  // which ends the edit
     server.expect(0x3814, Wire().str("Hunt at dawn. Now!"));
     server.refuse(0x3815, "Only officers may");
+    server.expect(0x3872);
     EXPECT_EQ(area->getString(), "Hunt at dawn.");
 }
 
