@@ -2,7 +2,9 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GlobalConfig.h"
+#include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskData.h"
@@ -88,6 +90,11 @@ TEST_F(GuideTest, AForcedGuideSpotlightsItsButtonFollowsIntoTheWindowAndReports)
     EXPECT_EQ(mask->getImage()->getPixel(static_cast<int>(middle.x), 640 - static_cast<int>(middle.y)), 0);
     EXPECT_EQ(mask->getImage()->getPixel(900, 600), 127);
     saveScreenshot("guide-spotlight");
+    const uint32_t hole = pixel(middle);
+    const uint32_t shade = pixel({880, 560});
+    loseContext();
+    EXPECT_EQ(pixel(middle), hole);
+    EXPECT_EQ(pixel({880, 560}), shade);
 
     tapAt({600, 300});  // the forced layer takes what misses the button
     pass(0.5f);
@@ -368,6 +375,35 @@ TEST_F(GuideTest, TheNativeHintLeadsFromThePortraitIntoTheMainMenu) {
     pass(1);
     EXPECT_FALSE(guide());
     EXPECT_THAT(finishedGuides(), testing::ElementsAre(2));
+}
+
+TEST_F(GuideTest, TheJoystickLessonStandsInForTheJoystickAndTheLayerGivesWayToWindows) {
+    script(17, R"(
+        api:waitToAutoRun()
+        api:waitToTaskComplete("")
+        api:getRightPad()
+        api:showMoveTeach(90)
+        ready = true
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(17, kPushedGuide);
+    pass(2);
+    EXPECT_EQ(rig::runLua("return ready"), "true");
+    EXPECT_EQ(guide()->getCurrentUIIndex(), 8);
+    EXPECT_FALSE(hudPart(&MainUI::getTouchWheel)->isVisible());
+    EXPECT_TRUE(step<PFWShowMoveTeach>(kHelpShowMoveTeach));
+
+    tap("TouchHeroIcon/nk2");  // a forced guide's layer lets the player open nothing else
+    pass(1);
+    EXPECT_FALSE(sees("MainMenuUI"));
+    gameScene().addUIComponent(engine::make<MenuController>(), 0, 78, false);
+    pass(0.5f);
+    EXPECT_FALSE(guide()->getGuideLayer()->isVisible());
+    gameScene().removeAllUIComponent();
+    pass(0.5f);
+    EXPECT_TRUE(guide()->getGuideLayer()->isVisible());
+
+    record().setPlayerHelpOver(false);
+    EXPECT_TRUE(hudPart(&MainUI::getTouchWheel)->isVisible());
 }
 
 }  // namespace
