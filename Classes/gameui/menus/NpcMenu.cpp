@@ -12,6 +12,7 @@
 #include "Classes/items/StorePack.h"
 #include "Classes/net/contests/RaidMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/shop/npcstore/NpcTrade.h"
 #include "Classes/units/kinds/Npc.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/text/Label.h"
@@ -205,8 +206,14 @@ void NpcMenu::selectMenu(int index) {
         case kStorage:
             return openWindow(StorePack::create(npcUnitId_));
 
-        // TODO(shop): case kShop, kSecondShop, kThirdShop, kFourthShop: openWindow(NpcTrade::create(npcUnitId_, no
-        // request, kind)) with the kinds 6, 5, 10, 2
+        case kShop:
+            return openWindow(NpcTrade::create(npcUnitId_, nullptr, kPacksackFromPvpShop));
+        case kSecondShop:
+            return openWindow(NpcTrade::create(npcUnitId_, nullptr, kPacksackFromBraveShop));
+        case kThirdShop:
+            return openWindow(NpcTrade::create(npcUnitId_, nullptr, kPacksackFromExchangeShop));
+        case kFourthShop:
+            return openWindow(NpcTrade::create(npcUnitId_, nullptr, kPacksackFromNpcStore));
 
         // TODO(guild): case kStronghold: openWindow(LegionStronghold::create()); kFortress:
         // LegionFortress::create(npcUnitId_)

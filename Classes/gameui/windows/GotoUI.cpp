@@ -18,8 +18,6 @@
 // Native windows that have yet to register a NativeScreen, each in its own file. The unlock checks are below already.
 //
 // TODO(guild): 553: LegionFortress::create(0); 590: LegionDefendersUI::create()
-//
-// TODO(shop): 2600: NpcTrade::create(*data.npcId, no request, 6), null without an npcId
 
 namespace velora {
 namespace {

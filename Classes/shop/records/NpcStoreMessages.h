@@ -26,6 +26,8 @@ public:
     void read(NetPackage* package) override;
 
     const std::vector<engine::Ref<Pack>>& getPacks() const { return packs_; }
+    /// The open store puts a pushed buy-back pack in place of the last.
+    std::vector<engine::Ref<Pack>>& getPacks() { return packs_; }
     uint8_t getShopType() const { return shopType_; }
 
     // Only the brave and PvP shops send these.

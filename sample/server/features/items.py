@@ -160,9 +160,11 @@ def dismantle(player, request):
 
 @handles(0x2604)
 def sell(player, request):
-    _npc, item, count = request.u64(), player.role[Bag].find(request.u64()), request.u16()
-    earn(player, gold=item.kind.price * min(count, item.count))
+    npc, item, count = request.u64(), player.role[Bag].find(request.u64()), request.u16()
+    count = min(count, item.count)
+    earn(player, gold=item.kind.price * count)
     player.role[Bag].take(player, item, count)
+    emit("sold", player, npc, Item(item.template, count))
     return Wire()
 
 

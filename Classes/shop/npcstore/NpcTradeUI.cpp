@@ -1,0 +1,242 @@
+#include "Classes/shop/npcstore/NpcTradeUI.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/TextId.h"
+#include "Classes/items/ItemShow.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/role/ProgressMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/records/NpcStoreMessages.h"
+#include "platform/engine/text/Label.h"
+#include "ui/Layout.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/ui/UILayerRect.h"
+
+namespace velora {
+namespace {
+
+constexpr const char* kLayout = "shangdian/ui_shangdian1.gui.xml";
+constexpr const char* kSortButton = "zl";
+constexpr const char* kAtlas = "atlas_game/output/game1.xml";
+constexpr const char* kRankSet = "game_1";
+constexpr TextId kBraveRank{TextTable::NpcTrade, 4};
+constexpr TextId kPvpRank{TextTable::NpcTrade, 5};
+
+engine::Weak<NpcTradeUI> live;
+
+bool ranked(tEPacksackFrom source) {
+    return source == kPacksackFromBraveShop || source == kPacksackFromPvpShop;
+}
+
+}  // namespace
+
+NpcTradeUI* NpcTradeUI::getInstance() {
+    return live.get();
+}
+
+NpcTradeUI* NpcTradeUI::getNpcTradeUI(uint64_t npcId, NpcPackRequest* reply, tEPacksackFrom source, int tab) {
+    auto* panel = engine::make<NpcTradeUI>();
+    panel->source_ = source;
+    panel->init(npcId, reply, source, tab);
+    return panel;
+}
+
+NpcTradeUI::NpcTradeUI() {
+    live = this;
+    setTag(kTag);
+}
+
+NpcTradeUI::~NpcTradeUI() {
+    NewSendHandler::removeNetMsgListener(this);
+}
+
+bool NpcTradeUI::init(uint64_t npcId, NpcPackRequest* reply, tEPacksackFrom source, int tab) {
+    reply_ = reply;
+    npcId_ = npcId;
+    source_ = source;
+    tab_ = tab;
+    if (firstInit_) {
+        if (!MenuController::init() || !loadLayout(kLayout)) {
+            return false;
+        }
+        firstInit(reply);
+    }
+    showTab();
+    if (firstInit_) {
+        NewSendHandler::addNetMsgListener(NpcPackSackChange::kResponse, this);
+        NewSendHandler::addNetMsgListener(BraveCoinChangeNetMsg::kResponse, this);
+        firstInit_ = false;
+    }
+    return true;
+}
+
+void NpcTradeUI::firstInit(NpcPackRequest* reply) {
+    setEnabled("root", false);
+    bagGrid_ = engine::makeRef<Packsack>(getSurface(), this, this);
+    bagGrid_->setPacksackFrom(kPacksackFromNpcTradeBag);
+    bagGrid_->setPackData(MainController::userData->getPacksack(), 0);
+    bagGrid_->setPackControlID(npcId_);
+    switch (reply ? reply->getShopType() : 0) {
+        case NpcPackRequest::kPvpShop:
+            source_ = kPacksackFromPvpShop;
+            break;
+        case NpcPackRequest::kExchangeShop:
+            source_ = kPacksackFromExchangeShop;
+            break;
+        case NpcPackRequest::kBraveShop:
+            source_ = kPacksackFromBraveShop;
+            break;
+        default:
+            break;
+    }
+    if (ranked(source_) && reply) {
+        showRank(*reply);
+    }
+    bagGrid_->reqTrimCoolTime();
+    sortDial_.attachTo(getUENode(kSortButton));
+    scheduleUpdate();
+}
+
+void NpcTradeUI::showRank(const NpcPackRequest& reply) {
+    setShown("nk2", false);
+    setShown("nk3", true);
+    ui::UEPLabel* caption = getUELabel("dq1");
+    if (caption) {
+        caption->setText((source_ == kPacksackFromPvpShop ? kPvpRank : kBraveRank).text());
+        if (const engine::Label* text = caption->getLabel()) {
+            caption->setContentSize({text->getContentSize().width, caption->getContentSize().height});
+        }
+    }
+    ui::UEPImageBox* icon = getUEImageBox("wz2");
+    if (icon && caption) {
+        engine::Size size;
+        icon->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+            kAtlas, kRankSet, static_cast<uint16_t>(reply.getRankIcon()), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER, 8,
+            &size));
+        icon->setContentSize(size);
+        icon->setAnchorPoint({0, 0.5f});
+        icon->setPosition({caption->getPositionX() + caption->getContentSize().width + 5,
+                           caption->getPositionY() + caption->getContentSize().height / 2});
+    }
+    if (ui::UEPLabel* name = getUELabel("dq2")) {
+        name->setText(reply.getRankName());
+        if (icon) {
+            name->setPositionX(icon->getPositionX() + icon->getContentSize().width + 5);
+        }
+    }
+    braveMoney_ = static_cast<int>(reply.getBraveMoney());
+    braveMoneyIcon_ = static_cast<int>(reply.getBraveMoneyIcon());
+    updateBraveMoney();
+}
+
+void NpcTradeUI::showTab() {
+    if (storeGrid_) {
+        // A grid leaves its cells behind, so the old one takes them away first.
+        storeGrid_->clearAllItemShow();
+        storeGrid_->clearPack();
+        Packsack::clearBindPacksack(storeGrid_.get());
+    }
+    storeGrid_ = nullptr;
+    const std::vector<engine::Ref<Pack>>* packs = reply_ ? &std::as_const(*reply_).getPacks() : nullptr;
+    if (!packs || tab_ < 0 || static_cast<size_t>(tab_) >= packs->size()) {
+        return;
+    }
+    Pack* pack = (*packs)[static_cast<size_t>(tab_)].get();
+    storeGrid_ = engine::makeRef<Packsack>(getSurface(), this, this);
+    storeGrid_->setPacksackFrom(static_cast<size_t>(tab_) + 1 == packs->size() ? kPacksackFromNpcBuyBack : source_);
+    pack->setControlId(npcId_);
+    pack->requestNullItemDetail();
+    storeGrid_->setPackData(pack, 0);
+    storeGrid_->setPackControlID(npcId_);
+    Packsack::twoPacksackBind(bagGrid_.get(), storeGrid_.get());
+}
+
+std::string NpcTradeUI::ueNameWithNodeType(Packsack* grid, tEPacksackUEType kind, int index) {
+    if (grid == storeGrid_.get()) {
+        switch (kind) {
+            case PACKSACK_UE_CONTAINER:
+                return "dgk";
+            case PACKSACK_UE_PAGE:
+                return "c" + std::to_string(index + 1);
+            case PACKSACK_UE_PAGE_BUTTON:
+                return "but" + std::to_string(index + 5);
+            default:
+                break;
+        }
+    } else if (grid == bagGrid_.get() &&
+               (kind == PACKSACK_UE_MONEY || (kind == PACKSACK_UE_DIAMOND && ranked(source_)))) {
+        return "sz";
+    }
+    return PacksackCommonDataSource::ueNameWithNodeType(grid, kind, index);
+}
+
+int NpcTradeUI::maxPageCellNums(Packsack* grid) {
+    return grid == storeGrid_.get() ? kStoreCellsPerPage : PacksackCommonDataSource::maxPageCellNums(grid);
+}
+
+void NpcTradeUI::didItemShowTouched(Packsack*, ItemShow*, MenuController* popup) {
+    if (popup) {
+        addComponent(popup, false);
+    }
+}
+
+void NpcTradeUI::updateBraveMoney() const {
+    if (getSurface()) {
+        setText("sz1", braveMoney_);
+    }
+}
+
+void NpcTradeUI::update(float seconds) {
+    MenuController::update(seconds);
+    sortDial_.update(bagGrid_ ? bagGrid_->getPackData() : nullptr, seconds);
+}
+
+void NpcTradeUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
+    if (name == kSortButton && bagGrid_ && SortDial::isReady(bagGrid_->getPackData())) {
+        bagGrid_->trimPacksack();
+    }
+}
+
+void NpcTradeUI::onReceived(NormalNetMsg* message) {
+    if (message->succeeded()) {
+        message->dispatchTo(this, &NpcTradeUI::onBuyBack, &NpcTradeUI::onBraveMoney);
+    }
+}
+
+void NpcTradeUI::onBuyBack(NpcPackSackChange& change) {
+    if (!storeGrid_ || !reply_ || reply_->getPacks().empty() || !change.getPack()) {
+        return;
+    }
+    std::vector<engine::Ref<Pack>>& packs = reply_->getPacks();
+    packs.back() = engine::Ref(change.getPack());
+    if (static_cast<size_t>(tab_) + 1 == packs.size()) {
+        Pack* pack = packs.back().get();
+        pack->setControlId(npcId_);
+        pack->requestNullItemDetail();
+        storeGrid_->setPackData(pack, 0);
+    }
+}
+
+void NpcTradeUI::onBraveMoney(BraveCoinChangeNetMsg& change) {
+    braveMoney_ = static_cast<int>(change.getBraveMoney());
+    MainController::userData->setBraveMoney(change.getBraveMoney());
+    updateBraveMoney();
+}
+
+engine::Node* NpcTradeUI::getPlayerHelpNode(const std::string& name) {
+    const int templateId = vl::stringToInt(name);
+    Pack* pack = storeGrid_ ? storeGrid_->getPackData() : nullptr;
+    if (templateId == -1 || !pack) {
+        return nullptr;
+    }
+    const std::vector<PropItemData*> items = pack->getItemsByTempId(static_cast<uint32_t>(templateId));
+    if (items.empty()) {
+        return nullptr;
+    }
+    const int place = storeGrid_->packPos2UIPos(items.front()->pos);
+    storeGrid_->setPageIndex(storeGrid_->uiPos2PageIndex(items.front()->pos));
+    return storeGrid_->getItemShowWithUiPos(place);
+}
+
+}  // namespace velora

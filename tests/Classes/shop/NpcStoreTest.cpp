@@ -1,0 +1,88 @@
+#include "Classes/items/records/Pack.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/npcstore/NpcTrade.h"
+#include "Classes/shop/npcstore/NpcTradeUI.h"
+#include "Classes/shop/records/NpcStoreMessages.h"
+#include "tests/support/game/GameTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+constexpr uint64_t kNpc = 0x0300000000000007;
+
+/// An item as the store sends it, without its slot.
+Wire goods(uint32_t templateId) {
+    Wire body = Wire().u32(templateId).u64(templateId).u16(1).str("Potion");
+    body.u8(2).u8(0).u8(0).u8(1).u16(1).u16(1).u16(0).u32(0);
+    return body.u32(0).u16(99).u32(0).u16(0).u8(0).u8(0).u8(0);
+}
+
+Wire store(uint8_t tabs, uint8_t shopType) {
+    Wire body = Wire().u8(tabs);
+    for (uint8_t tab = 0; tab < tabs; ++tab) {
+        body.str("Tab").u32(tab).u8(1).u8(0).u16(0).u8(0).u32(0);
+        body.add(goods(100u + tab));
+    }
+    body.u8(shopType);
+    if (shopType == NpcPackRequest::kBraveShop || shopType == NpcPackRequest::kPvpShop) {
+        body.u32(1).str("Sergeant").u32(2).u32(300);
+    }
+    return body;
+}
+
+class NpcStoreTest : public rig::GameTest {
+protected:
+    NpcTrade* openStore(tEPacksackFrom source, uint8_t tabs, uint8_t shopType) {
+        rig::player();
+        NpcTrade* window = open(NpcTrade::create(kNpc, nullptr, source));
+        server.expect(0x2600, Wire().u64(kNpc).u32(source == kPacksackFromBraveShop ? 4 : 0));
+        server.reply(0x2601, store(tabs, shopType));
+        settle();
+        server.takeRequests();  // the details of the goods
+        return window;
+    }
+};
+
+TEST_F(NpcStoreTest, TheShopTypeDecidesTheFirstTabAndTheLastTabBuysBack) {
+    NpcTrade* window = openStore(kPacksackFromNpcStore, 3, NpcPackRequest::kPvpShop);
+    NpcTradeUI* panel = NpcTradeUI::getInstance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getSource(), kPacksackFromPvpShop);
+    EXPECT_EQ(panel->getBraveMoney(), 300);
+    EXPECT_EQ(text("dq2"), "Sergeant");
+
+    window->switchLabel(0);
+    server.expectNothing();
+
+    window->switchLabel(2);
+    server.expect(0x2600);
+    server.reply(0x2601, store(3, NpcPackRequest::kPvpShop));
+    server.takeRequests();
+    EXPECT_EQ(panel->getStoreGrid()->getPackType(), tEPackBagType::NpcBuyBack);
+
+    window->switchLabel(1);
+    server.expect(0x2600);
+    server.reply(0x2601, store(3, NpcPackRequest::kPvpShop));
+    server.takeRequests();
+    // The mapping holds for the first showing only.
+    EXPECT_EQ(panel->getSource(), kPacksackFromNpcStore);
+}
+
+TEST_F(NpcStoreTest, ASaleReplacesTheBuyBackTabAndBraveMoneyFollowsItsPush) {
+    openStore(kPacksackFromBraveShop, 2, NpcPackRequest::kBraveShop);
+    NpcTradeUI* panel = NpcTradeUI::getInstance();
+    Pack* shown = panel->getStoreGrid()->getPackData();
+
+    server.push(0x2606, Wire().u8(1).u8(0).add(goods(555)));
+    EXPECT_EQ(panel->getStoreGrid()->getPackData(), shown);  // another tab is shown
+
+    server.push(0x2615, Wire().u32(120));
+    EXPECT_EQ(panel->getBraveMoney(), 120);
+    EXPECT_EQ(rig::player().getBraveMoney(), 120u);
+    EXPECT_EQ(text("sz1"), "120");
+}
+
+}  // namespace
+}  // namespace velora
