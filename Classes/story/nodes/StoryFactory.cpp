@@ -20,6 +20,8 @@ StoryFactory::~StoryFactory() {
 }
 
 bool StoryFactory::init() {
+    // A node that finished in this frame and is started again stays.
+    unschedule(&vl::VLBaseNode::safeRemove);
     unscheduleUpdate();
     scheduleUpdate();
     return true;

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "Classes/app/MainController.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/story/SNStoryManager.h"
+#include "Classes/story/StoryExecutor.h"
+#include "Classes/story/nodes/SFBattle.h"
+#include "Classes/story/nodes/SFDialog.h"
+#include "Classes/story/nodes/SFMoveTo.h"
+#include "Classes/story/nodes/SFMovieMode.h"
+#include "Classes/story/nodes/SFWait.h"
+#include "Classes/story/records/StoryEvents.h"
+#include "Classes/story/records/StoryUnitEvents.h"
+#include "Classes/story/script/SSkill.h"
+#include "Classes/story/script/ScriptAPI.h"
+#include "Classes/story/script/ScriptObjects.h"
+#include "Classes/units/avatars/SpriteBase.h"
+#include "Classes/units/single/SingleMonster.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+/// Drives the nodes of a story that only waits, so that each test plays the events it makes itself.
+class StoryNodesTest : public rig::WorldTest {
+protected:
+    StoryNodesTest() {
+        package.write("luascript/idle.lua",
+                      "api = ScriptExecutorLua:getGameFunInterface()\n"
+                      "createCoroutine1(api, function() api:waitByFrame(100000) end)\n");
+        record().setStoryExecutor("res://luascript/idle.lua", false, 0, &gameScene(), nullptr, false);
+        frames();
+    }
+    static UserData& record() { return *MainController::userData; }
+    static StoryExecutor& story() { return *record().getStoryExecutor(); }
+    static ScriptAPI& api() { return *story().getScriptAPI(); }
+    /// Plays the event as the executor's drain would, waited for by the script.
+    static void play(StoryEvent* event) {
+        api().addStoryEvent(event, true);
+        story().update(0);
+    }
+    template <class Node>
+    static Node* node(int tag) {
+        return story().getStoryLayer()->getChildByTag<Node>(tag);
+    }
+    /// A monster of the story, born and played; `data` gets its script object.
+    SingleMonster* bornMonster(int tileX, int tileY, bool enemy, bool canReborn, SUnit** data = nullptr) {
+        auto* monster = dynamic_cast<SUnitMonster*>(enemy ? api().createMonster(1001, tileX, tileY, 2, canReborn, true)
+                                                          : api().createAPC(1001, tileX, tileY, 2, true));
+        story().update(0);
+        if (data) {
+            *data = monster;
+        }
+        return world().findUnit<SingleMonster>(monster->getUnitId());
+    }
+};
+
+TEST_F(StoryNodesTest, MovieModeTakesElevenFramesEachWayAndBringsTheHudBackWhenItGoes) {
+    auto* show = new SEMovieMode(kStoryMovieModeShow);
+    play(show);
+    EXPECT_FALSE(gameScene().getMainUI()->isVisible());
+    frames(10);
+    EXPECT_FALSE(show->getActionFinish());
+    frames();
+    EXPECT_TRUE(show->getActionFinish());
+    frames(3);
+    ASSERT_NE(node<SFMovieMode>(StoryExecutor::kMovieModeTag), nullptr);  // it stays while the scene plays
+
+    auto* exit = new SEMovieMode(kStoryMovieModeExit);
+    play(exit);
+    frames(10);
+    EXPECT_FALSE(exit->getActionFinish());
+    frames(3);
+    EXPECT_TRUE(exit->getActionFinish());
+    EXPECT_EQ(node<SFMovieMode>(StoryExecutor::kMovieModeTag), nullptr);
+    frames();
+    EXPECT_TRUE(gameScene().getMainUI()->isVisible());
+
+    auto* lone = new SEMovieMode(kStoryMovieModeExit);
+    play(lone);
+    EXPECT_TRUE(lone->getActionFinish());
+}
+
+TEST_F(StoryNodesTest, WaitsCountThirtyFramesASecondAndTheWaitForAllEndsWhenNothingIsWaitedFor) {
+    auto* second = new SETime(kStoryWait);
+    second->setTime(30);
+    play(second);
+    pass(0.95f);
+    EXPECT_FALSE(second->getActionFinish());
+    pass(0.1f);
+    EXPECT_TRUE(second->getActionFinish());
+
+    auto* all = new SETime(kStoryWaitAll);
+    all->setWait(true);
+    all->setStoryEventActionListener(&story());
+    all->doAction();
+    frames(2);
+    EXPECT_FALSE(all->getActionFinish());  // the script's own wait is still running
+    api().changeMapResetEventList();
+    frames(2);
+    EXPECT_TRUE(all->getActionFinish());
+}
+
+TEST_F(StoryNodesTest, DialogLinesOfOneSpeakerFollowEachOtherAndThePanelStaysForTheNextEvent) {
+    auto* first = new SEDialog;
+    for (const char* words : {"One", "Two"}) {
+        auto line = std::make_unique<StoryDialogItem>();
+        line->setName("Elda");
+        line->setDialog(words);
+        line->setRoleIcon(3);
+        first->addDialogData(std::move(line));
+    }
+    play(first);
+    SFDialog* panel = node<SFDialog>(StoryExecutor::kDialogTag);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(passUntil([&] { return panel->getStep() == SFDialog::kShown; }, 2));
+    engine::Sprite* portrait = panel->getRolePicture();
+    panel->nextStep();
+    EXPECT_EQ(panel->getDialogIndex(), 1);
+    EXPECT_EQ(panel->getRolePicture(), portrait);  // the same speaker's portrait stays
+    ASSERT_TRUE(passUntil([&] { return panel->getStep() == SFDialog::kShown; }, 2));
+    panel->nextStep();
+    EXPECT_EQ(panel->getStep(), SFDialog::kDone);
+    EXPECT_TRUE(first->getActionFinish());
+    frames(2);
+
+    auto* second = new SEDialog;
+    auto line = std::make_unique<StoryDialogItem>();
+    line->setDialog("Three");
+    second->addDialogData(std::move(line));
+    second->setCloseDialog(true);
+    play(second);
+    EXPECT_EQ(node<SFDialog>(StoryExecutor::kDialogTag), panel);
+    EXPECT_EQ(second->getDialogSize(), 0);
+    ASSERT_TRUE(passUntil([&] { return second->getActionFinish(); }, 10));
+    frames(2);
+    EXPECT_EQ(node<SFDialog>(StoryExecutor::kDialogTag), nullptr);
+}
+
+TEST_F(StoryNodesTest, ATriggerZoneHoldsItsLeftAndTopTilesButNotItsRightAndBottomOnes) {
+    const engine::Point tile(std::floor(hero().getPositionX() / 32), std::floor(hero().getPositionY() / 32));
+    auto* zone = dynamic_cast<STriggerZone*>(
+        api().createTriggerZone(static_cast<int>(tile.x) - 2, static_cast<int>(tile.y), 2, 1));
+    auto* event = new SETriggerZone;
+    event->setSTriggerZone(zone);
+    play(event);
+    frames(3);
+    EXPECT_FALSE(event->getActionFinish());
+    zone->addZone(static_cast<int>(tile.x), static_cast<int>(tile.y), 1, 1);
+    frames(2);
+    EXPECT_TRUE(event->getActionFinish());
+    EXPECT_FALSE(hero().canControl());
+}
+
+TEST_F(StoryNodesTest, TheKillCheckIgnoresFriendsAndMonstersThatAreBornAgain) {
+    SingleMonster* foe = bornMonster(20, 28, true, false);
+    ASSERT_NE(bornMonster(21, 28, false, false), nullptr);
+    ASSERT_NE(bornMonster(22, 28, true, true), nullptr);
+    ASSERT_NE(foe, nullptr);
+    auto* check = new SEMovieMode(kStoryCheckKillAllMonster);
+    play(check);
+    frames(3);
+    EXPECT_FALSE(check->getActionFinish());
+    world().removeSp(foe);  // gone counts as killed
+    frames(2);
+    EXPECT_TRUE(check->getActionFinish());
+}
+
+TEST_F(StoryNodesTest, UnitActionsKeepTheFacingForDirectionFiveAndFadeOnlyWithATime) {
+    SUnit* unit = nullptr;
+    SingleMonster* monster = bornMonster(20, 28, true, false, &unit);
+    ASSERT_NE(monster, nullptr);
+    monster->getRoleShow()->changeDir(SpriteBase::kDownLeft);
+
+    auto* hide = new SEUnitAction;
+    hide->setUnit(unit);
+    hide->setAction(SEUnitAction::kHide);
+    hide->setDirection(SEUnitAction::kKeepDirection);
+    play(hide);
+    EXPECT_TRUE(hide->getActionFinish());
+    EXPECT_EQ(monster->getDirection(), SpriteBase::kDownLeft);
+
+    auto* show = new SEUnitAction;
+    show->setUnit(unit);
+    show->setAction(SEUnitAction::kShow);
+    show->setDirection(SpriteBase::kUpRight);
+    show->setTime(0.5f);
+    play(show);
+    EXPECT_FALSE(show->getActionFinish());
+    EXPECT_EQ(monster->getDirection(), SpriteBase::kUpRight);
+    pass(0.6f);
+    EXPECT_TRUE(show->getActionFinish());
+}
+
+TEST_F(StoryNodesTest, AKnockBackOfNoTilesShiftsByHalfATileAwayFromTheFacing) {
+    SingleMonster* monster = bornMonster(20, 28, true, false);
+    ASSERT_NE(monster, nullptr);
+    const std::pair<int16_t, float> cases[] = {{SpriteBase::kUpRight, 16}, {SpriteBase::kDownLeft, -16}};
+    for (const auto& [direction, shift] : cases) {
+        monster->getRoleShow()->changeDir(direction);
+        const float before = monster->getPositionX();
+        auto* repel = new SEPlayRepelEffect;
+        repel->setUnitId(monster->getUnitId());
+        play(repel);
+        EXPECT_EQ(monster->getPositionX() - before, shift) << direction;
+    }
+}
+
+TEST_F(StoryNodesTest, ACameraWithoutSpeedJumpsAndOneWithSpeedLandsOnItsTarget) {
+    GameMap* map = world().getGameMap();
+    const engine::Point target = hero().getPosition() + engine::Point(200, 60);
+    auto* jump = SECamera::createCamera();
+    jump->setTargetX(target.x);
+    jump->setTargetY(target.y);
+    play(jump);
+    EXPECT_TRUE(jump->getActionFinish());
+    EXPECT_EQ(map->getMap()->getCurrentLayer()->getMapCamera(), map->getWillCamera(target));
+
+    auto* pan = SECamera::createCamera();
+    pan->setTargetX(hero().getPositionX());
+    pan->setTargetY(hero().getPositionY());
+    pan->setMoveSpeed(7);
+    play(pan);
+    ASSERT_TRUE(passUntil([&] { return pan->getActionFinish(); }, 5));
+    EXPECT_EQ(map->getMap()->getCurrentLayer()->getMapCamera(), map->getWillCamera(hero().getPosition()));
+}
+
+TEST_F(StoryNodesTest, BlackScreensFadeByTheSharedTimeAndNotTheScriptsOwn) {
+    api().blackScreenShow(2.0f, true);
+    story().update(0);
+    pass(0.35f);
+    auto* black = story().getStoryLayer()->getChildByTag(StoryExecutor::kBlackScreenTag);
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(api().getStoryEvent(kStoryBlackScreenShow)->getActionFinish(), true);
+}
+
+TEST_F(StoryNodesTest, AnEnteredMapsStoryStartsAheadOfTheServersAndOutlivesTheWorld) {
+    story().setSkipAll(true);
+    pass(0.4f);
+    ASSERT_FALSE(record().isStoryMode());
+    auto mapStory = engine::makeRef<StoryStartNetMsg>();
+    mapStory->setStoryName("missing_map_story");
+    SNStoryManager::setChangeMapStory(mapStory);
+    auto server = engine::makeRef<StoryStartNetMsg>();
+    server->setStoryName("missing_server_story");
+    SNStoryManager::getInstance()->addServerStoryNetMsg(server);
+    SNStoryManager::clearMsg();
+    EXPECT_EQ(SNStoryManager::getInstance()->getServerStory(), nullptr);
+    EXPECT_EQ(SNStoryManager::getChangeMapStory(), mapStory.get());
+
+    SNStoryManager::getInstance()->addServerStoryNetMsg(server);
+    SNStoryManager::getInstance()->checkServerStoryAndStart();
+    const std::vector<std::string> told = faults.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("missing_map_story"), std::string::npos);
+    EXPECT_EQ(SNStoryManager::getChangeMapStory(), nullptr);
+    EXPECT_EQ(SNStoryManager::getInstance()->getServerStory(), server.get());
+}
+
+}  // namespace
+}  // namespace velora
