@@ -1,6 +1,8 @@
 #include "Classes/guild/GVGTaskPanel.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/arena/PvpAchieve.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -174,7 +176,7 @@ void GVGTaskPanel::onProgress(GVGTargetChangeNetMsg& push) {
 void GVGTaskPanel::onNext(GVGTargetGoNextNetMsg& push) {
     updateTask(push.getTargetData());
     if (!push.getTargetData().getTargetFailure()) {
-        // TODO(arena): add PvpAchieve::creat(push.getCurLevel(), push.getMaxLevel(), push.getDesc()) to the game scene
+        openWindow(PvpAchieve::creat(push.getCurLevel(), push.getMaxLevel(), push.getDesc()));
     }
 }
 
