@@ -61,6 +61,8 @@ hero:moveTo(9, 27, 1)
 api:waitAll()
 hero:moveTo(12, 19, 0)
 api:waitAll()
+-- A while to look round, or to run into the statues.
+api:waitByFrame(300)
 
 goblins[2]:doDeadAction(1)
 api:waitByFrame(20)

@@ -13,6 +13,7 @@
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/kinds/Monster.h"
 #include "platform/engine/base/Random.h"
+#include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -139,6 +140,11 @@ protected:
 
     SkillServer skills;
 };
+
+TEST_F(LocalBattleTest, ScriptsRollTheSameRecords) {
+    EXPECT_EQ(rig::runLua("local d = UtilExt:createDmg(100, 100, 0, 30, 10000, 0) return d.kind, d.value1"), "1 70");
+    EXPECT_EQ(rig::runLua("return UtilExt:createCure(0, 0, 0, 10000, 0) == nil"), "true");
+}
 
 TEST_F(LocalBattleTest, AChargedHitLandsAfterTheDelayAndWholeSecondsAndPaysOnce) {
     SkillFast* slot = configure(kStrike, {.chargeTenths = 15});
