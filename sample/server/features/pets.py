@@ -5,6 +5,8 @@ import time
 from sample.looks import ITEM_ICONS, PetLook
 from sample.server.features.bags import Bag, kind
 from sample.server.kit import *
+from sample.server.stage import FRIENDLY, NATURAL_SIZE, PET, SHADOW, Unit
+from sample.world import TILE, WALK_SPEED
 
 SOUL = kind(6601, "Beast Soul", "ruby", quality=2)
 DUST = kind(6602, "Moon Dust", "sapphire", quality=1)
@@ -165,6 +167,66 @@ def all_details(player, _request):
     return Wire().list16(card.detail() for card in _pets(player).cards)
 
 
+class WorldPet(Unit):
+    """The pet of the card that fights, at its owner's heels."""
+
+    kind = PET
+    TEMPLATES = 660000
+    HEIGHT = 40
+
+    def __init__(self, owner, card):
+        super().__init__(card.name, _beside(owner.position))
+        self.owner, self.card = owner, card
+
+    def introduce(self, player):
+        template = self.TEMPLATES + self.card.model
+        body = Wire().u32(template).u16(0).u8(0).str(self.name).u16(NATURAL_SIZE, self.card.model, SHADOW)
+        player.send(0x9003, body.str("").u32(0).u8(0))
+        state = Wire().u32(template).u8(self.card.level).u16(0).u32(100, 100, 0, 0).u16(WALK_SPEED)
+        state.u8(FRIENDLY, 0, 0).u8(0).str(self.owner.name, self.name).u16(0).u8(player is self.owner.player)
+        player.send(0x9006, self.place().add(state).u64(0).u16(self.HEIGHT))
+
+
+@dataclass
+class Following:
+    pet: WorldPet = None
+
+
+def _beside(position):
+    return position[0] - 2 * TILE, position[1] + TILE
+
+
+def _dismiss(player):
+    pet, player[Following].pet = player[Following].pet, None
+    if pet and pet.stage:
+        pet.stage.remove(pet)
+
+
+def _summon(player):
+    _dismiss(player)
+    card = next((card for card in _pets(player).cards if card.fighting), None)
+    if card and player.hero and player.hero.stage:
+        player[Following].pet = player.hero.stage.add(WorldPet(player.hero, card))
+
+
+@on("entered_map")
+def bring_pet(player):
+    _summon(player)
+
+
+@on("leaving_map")
+def leave_pet(player):
+    _dismiss(player)
+
+
+@every(0.8)
+def follow_owners():
+    for player in realm.players:
+        pet, hero = player[Following].pet, player.hero
+        if pet and hero and pet.stage is hero.stage and pet.distance_to(hero) > 2 * TILE:
+            pet.walk_to(_beside(hero.position), WALK_SPEED)
+
+
 @handles(0x6606)
 def call_out(player, request):
     pets = _pets(player)
@@ -174,6 +236,7 @@ def call_out(player, request):
     for other in pets.cards:
         other.fighting = False
     card.fighting = fight
+    _summon(player)
     return Wire()
 
 
