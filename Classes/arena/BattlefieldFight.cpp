@@ -144,6 +144,7 @@ void BattlefieldFight::onReceived(NormalNetMsg* message) {
         LuaCodeExecutor::runFunction(kInfoForm, 0, 0, -1);
         BattleBeginCountDown* dial = BattleBeginCountDown::createUI(secondsLeft_);
         dial->setPosition(0, ui::UEEditDecode::getRealUsedScreenSize().height);
+        dial->setAnchorPoint({0, 0});  // turned about its corner, as it is placed
         dial->setScaleY(-1);
         addChild(dial, kCountDownDepth, kCountDownTag);
     } else if (const auto* fight = message->as<BattlefieldStartNetMsg>()) {

@@ -88,6 +88,7 @@ void BraveHallsInfo::onReceived(NormalNetMsg* message) {
                                  engine::Clock::nowSeconds();
             BattleBeginCountDown* dial = BattleBeginCountDown::createUI(static_cast<float>(std::max<int64_t>(left, 0)));
             dial->setPosition(0, ui::UEEditDecode::getRealUsedScreenSize().height);
+            dial->setAnchorPoint({0, 0});  // turned about its corner, as it is placed
             dial->setScaleY(-1);
             addChild(dial);
         }

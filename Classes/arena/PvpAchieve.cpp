@@ -3,7 +3,6 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "platform/engine/actions/Actions.h"
-#include "platform/engine/scene/Director.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
 
@@ -54,9 +53,10 @@ bool PvpAchieve::initWith(int litStars, int shown, const std::string& text) {
         return true;
     }
     body->setEnableTransForm(true);
+    body->setPosition(body->getPosition() + body->getContentSize().center());
     body->setAnchorPoint({0.5f, 0.5f});
-    const engine::Size window = engine::Director::instance().getWinSize();
-    getSurface()->setPosition(window.width / 2, window.height - body->getContentSize().height / 2 - kFromTop);
+    // The layout stands at the middle of the screen's top edge; the banner hangs a little below it.
+    getSurface()->setPosition(getSurface()->getPositionX(), getSurface()->getPositionY() + kFromTop);
     body->setScale(0);
     body->runAction(act::sequence(act::scaleTo(kPopSeconds, 1), act::call([this] { actionCallBack1(); })));
     return true;
