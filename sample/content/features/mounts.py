@@ -98,18 +98,18 @@ def mount_list():
 
 
 def bar_row(number):
-    track = draw.fill(draw.box_mask((160, 14), 3), "#1a1418")
+    track = draw.fill(draw.box_mask((148, 14), 3), "#1a1418")
     bars = stack(
-        canvas("kuang1", frame=stretched(track), w=160, h=14),
-        at(0, 0, canvas("huang", frame=theme.GAUGES["gold"], w=160, h=14)),
-        at(0, 0, canvas("lan", frame=theme.GAUGES["blue"], w=160, h=14)),
-        at(60, 0, image("fgg", draw.glow((40, 14), "#ff80c1"), hidden=True)),
-        w=160,
+        canvas("kuang1", frame=stretched(track), w=148, h=14),
+        at(0, 0, canvas("huang", frame=theme.GAUGES["gold"], w=148, h=14)),
+        at(0, 0, canvas("lan", frame=theme.GAUGES["blue"], w=148, h=14)),
+        at(54, 0, image("fgg", draw.glow((40, 14), "#ff80c1"), hidden=True)),
+        w=148,
         h=14,
     )
     return row(
-        text(TRAINED[number - 1], w=80),
-        embed(f"jindu{number}", bars, w=160, h=14),
+        text(TRAINED[number - 1], w=92),
+        embed(f"jindu{number}", bars, w=148, h=14),
         label(f"sz{number}", w=70),
         label(f"jia{number}", w=100, colour=GOLD),
         gap=6,
