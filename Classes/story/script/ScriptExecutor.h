@@ -17,6 +17,13 @@ public:
     virtual void run(std::string path, ScriptAPIInterface* api) = 0;
 };
 
+/// Plays a fixed test scene with whatever interface it is given, ignoring the path: a map of its own, the hero
+/// turned right, the black screen lifted and a trap to step into. Nothing in the game uses it.
+class ScriptExecutorCPP : public ScriptExecutor {
+public:
+    void run(std::string path, ScriptAPIInterface* api) override;
+};
+
 /// Runs a Lua script once, in the engine it is given or the default one, after publishing its interface to the
 /// script. The script's top level runs to its end inside `run`; a story goes on from the handlers that it registers.
 /// Each thread publishes its own interface, so a worker's script and the main thread's never see each other's.

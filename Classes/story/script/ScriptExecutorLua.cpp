@@ -1,5 +1,6 @@
 #include "Classes/story/script/ScriptExecutor.h"
 
+#include "Classes/story/script/ScriptAPIInterface.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/script/LuaEngine.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -22,6 +23,22 @@ void ScriptExecutorLua::run(std::string path, ScriptAPIInterface* api) {
         return;
     }
     lua->executeBuffer(text.data(), static_cast<int>(text.size()), ("@" + path).c_str());
+}
+
+void ScriptExecutorCPP::run(std::string, ScriptAPIInterface* api) {
+    constexpr int8_t kRight = 3;
+    if (ScriptMapInterface* map = api->setMapData(0, 9, 23, 0)) {
+        map->changeMap();
+    }
+    if (ScriptUnitInterface* hero = api->getUser()) {
+        hero->setDirectory(kRight);
+    }
+    api->blackScreenExit(1.0f, true);
+    if (ScriptTriggerZoneInterface* zone = api->createTriggerZone(48, 13, 3, 3)) {
+        zone->start();
+    }
+    api->waitAll();
+    api->apiEnd();
 }
 
 std::string ScriptExecutorLua::loadScriptData(const std::string& path) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
@@ -8,8 +10,10 @@
 #include "Classes/story/nodes/SFBlackScreen.h"
 #include "Classes/story/nodes/SFDialog.h"
 #include "Classes/story/records/StoryEvents.h"
+#include "Classes/story/records/StoryUnitEvents.h"
 #include "Classes/story/script/SSkill.h"
 #include "Classes/story/script/ScriptAPI.h"
+#include "Classes/story/script/ScriptExecutor.h"
 #include "Classes/story/script/ScriptObjects.h"
 #include "Classes/units/single/SingleMonster.h"
 #include "platform/engine/text/Label.h"
@@ -237,6 +241,51 @@ TEST_F(StoryTest, OfTwoServerStoriesOnlyTheLaterPlaysOnceTheWindowsAreClosed) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("luascript/second.lua not found!"), std::string::npos) << told[0];
     EXPECT_EQ(SNStoryManager::getInstance()->getServerStory(), nullptr);
+}
+
+TEST_F(StoryTest, ARunnerPublishesItsInterfaceToItsOwnThreadAndReportsMissingScripts) {
+    ScriptAPIInterface interface;
+    package.write("luascript/empty.lua", "");
+    package.write("luascript/asks.lua", "found = ScriptExecutorLua:getGameFunInterface() ~= nil");
+    for (const char* path : {"res://luascript/none.lua", "res://luascript/empty.lua"}) {
+        ScriptExecutorLua().run(path, &interface);
+        const std::vector<std::string> told = faults.take();
+        ASSERT_EQ(told.size(), 1u) << path;
+        EXPECT_NE(told[0].find(std::string(path) + " not found!"), std::string::npos) << told[0];
+    }
+    ScriptExecutorLua().run("res://luascript/asks.lua", &interface);
+    EXPECT_EQ(lua("return found"), "true");
+    EXPECT_EQ(ScriptExecutorLua::getGameFunInterface(), &interface);
+
+    const ScriptAPIInterface* seenByWorker = &interface;
+    std::thread([&] { seenByWorker = ScriptExecutorLua::getGameFunInterface(); }).join();
+    EXPECT_EQ(seenByWorker, nullptr);
+}
+
+TEST_F(StoryTest, TheBuiltInTestSceneGoesToItsMapAndWaitsForItsTrap) {
+    play("api:waitByFrame(300)");
+    ScriptExecutorCPP().run("", story()->getScriptAPI());
+    ScriptAPI* api = story()->getScriptAPI();
+    for (const StoryEventType type : {kStoryChangeMap, kStoryBlackScreenExit, kStoryTriggerZone}) {
+        EXPECT_NE(api->getStoryEvent(type), nullptr) << type;
+    }
+    pass(0.4f);
+    EXPECT_FALSE(record().isStoryMode());  // its end comes with the first frame
+}
+
+TEST_F(StoryTest, TextValuesOfUnitsAreNumbersButForTheName) {
+    play("api:waitByFrame(300)");
+    ScriptAPI* api = story()->getScriptAPI();
+    auto* player = dynamic_cast<SUnitPlayer*>(api->createAPCPlayer(2, 1, 1, 1, 0));
+    EXPECT_EQ(player->getDialogHeadResId(), 201);
+    player->setUnitTypeValue(13, "7");
+    player->setUnitTypeValue(9, "120");
+    player->setUnitTypeValue(8, "Ilse");
+    // Kind 13 queued nothing, so the first value event is the speed.
+    const auto* speed = dynamic_cast<const SESetValue*>(api->getStoryEvent(kStoryUnitSetValue));
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->getType(), SUnit::kMoveSpeed);
+    EXPECT_EQ(speed->getNValue(), 120);
 }
 
 }  // namespace
