@@ -2,6 +2,7 @@
 
 #include "platform/engine/base/KeepAlive.h"
 #include "platform/engine/input/TouchRouter.h"
+#include "platform/engine/scene/Node.h"
 
 namespace engine {
 
@@ -100,6 +101,9 @@ bool TouchDispatcher::deliver(Handler& handler, TouchPhase phase, Touch* touch) 
             delegate->touchMoved(touch);
             break;
         case TouchPhase::Ended:
+            if (auto* node = dynamic_cast<Node*>(delegate)) {
+                TouchRouter::instance().noteTouchUp(node);
+            }
             delegate->touchEnded(touch);
             break;
         case TouchPhase::Cancelled:

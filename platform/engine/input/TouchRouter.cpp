@@ -99,8 +99,7 @@ void TouchRouter::tryTouchEventAfterBeginLocked(Node* holder, TouchPhase phase, 
             holder->on_touchMoved(touch);
             break;
         case TouchPhase::Ended:
-            latestTouchUpNode_ = holder;
-            nodeTouchUp_ = true;
+            noteTouchUp(holder);
             holder->on_touchEnded(touch);
             holds_.erase(touch->getID());
             touchingNode_ = nullptr;
@@ -146,6 +145,11 @@ bool TouchRouter::IsGetTouchingNode(const Node* node) const {
 
 void TouchRouter::setLatestTouchUpNode(Node* node) {
     latestTouchUpNode_ = node;
+}
+
+void TouchRouter::noteTouchUp(Node* node) {
+    latestTouchUpNode_ = node;
+    nodeTouchUp_ = true;
 }
 
 void TouchRouter::addPriorityTouchNode(Node* node) {

@@ -42,6 +42,8 @@ public:
     bool isNodeCurTouchUp() const { return nodeTouchUp_; }
     Node* getLatestTouchUpNode() const { return latestTouchUpNode_; }
     void setLatestTouchUpNode(Node* node);
+    /// Notes that the node was given an ended touch, by the scene or as a touch delegate.
+    void noteTouchUp(Node* node);
 
     /// The node is asked before all others, for as long as it is in the running scene.
     void addPriorityTouchNode(Node* node);

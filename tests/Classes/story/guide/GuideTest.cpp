@@ -406,5 +406,21 @@ TEST_F(GuideTest, TheJoystickLessonStandsInForTheJoystickAndTheLayerGivesWayToWi
     EXPECT_TRUE(hudPart(&MainUI::getTouchWheel)->isVisible());
 }
 
+TEST_F(GuideTest, AnNpcIsFoundOnceTheHeroStandsStillAndATouchOnTheMapAnswersForIt) {
+    Unit* npc = spawn({.id = rig::entity(0, 1), .tile = {20, 28}, .name = "Tutor"});
+    ASSERT_TRUE(npc);
+    script(18, R"(
+        api:getNpc("2001"):getItem("2001", -1):waitTouch(0)
+        coroutine.yield()
+        touched = true
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(18, kPushedGuide);
+    pass(2);
+    EXPECT_EQ(rig::runLua("return touched"), "nil");
+    tapUnit(npc);
+    pass(1);
+    EXPECT_EQ(rig::runLua("return touched"), "true");
+}
+
 }  // namespace
 }  // namespace velora
