@@ -32,6 +32,11 @@ const std::string& classOf(const Node* node) {
     return name;
 }
 
+std::vector<std::function<std::string(Node*)>>& namers() {
+    static std::vector<std::function<std::string(Node*)>> all;
+    return all;
+}
+
 std::string nameOf(Node* node) {
     if (const auto* component = dynamic_cast<vl_uiedit::UEComponent*>(node)) {
         return component->getName();
@@ -39,6 +44,11 @@ std::string nameOf(Node* node) {
     for (const Node* above = node; above; above = above->getParent()) {
         if (const auto* scene = dynamic_cast<const engine::BuiltScene*>(above)) {
             return scene->getMemberName(node);
+        }
+    }
+    for (const auto& namer : namers()) {
+        if (std::string name = namer(node); !name.empty()) {
+            return name;
         }
     }
     return {};
@@ -93,6 +103,10 @@ std::vector<Node*> matchIndexed(const std::vector<Node*>& roots, std::string_vie
 }
 
 }  // namespace
+
+void addNamer(std::function<std::string(Node*)> namer) {
+    namers().push_back(std::move(namer));
+}
 
 std::vector<Node*> findAll(std::string_view target) {
     std::vector<Node*> found{engine::Director::instance().getRunningScene()};

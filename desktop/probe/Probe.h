@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,16 @@ class Node;
 /// Looks at the running scene as a player would, for replays and tests. Only visible nodes count.
 ///
 /// A target names a node:
-///     close            a layout component or a scene-builder member of that name, or else a node of that class
+///     close            a layout component or a scene-builder member of that name, or a name that a namer gives, or
+///                      else a node of that class
 ///     "Light"          a node whose text contains this; nodes that show exactly this win
 ///     row[1]           the second match in drawing order; without an index, the front-most
 ///     LanternUI/close  a match inside another
 namespace desktop::probe {
+
+/// Names nodes that have no name of their own, for what a player sees on them; an empty name is none. Any layer of the
+/// host may add one, as the game's item cells do.
+void addNamer(std::function<std::string(engine::Node*)> namer);
 
 /// The matches of the target, in drawing order.
 std::vector<engine::Node*> findAll(std::string_view target);
