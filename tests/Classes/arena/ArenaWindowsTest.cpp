@@ -209,6 +209,19 @@ TEST(ArenaSplash, PortraitsGoByProfessionAndSex) {
     }
 }
 
+TEST_F(ArenaWindowsTest, TheSplashKeepsOnlyFightersAndTellsItsOwnerOfEachSequence) {
+    const auto notFighter = engine::makeRef<PVPRequestToQueueUp>();
+    const auto fighter = engine::makeRef<ArenaFlashPVPInfo>();
+    std::vector<FightVerSusFlashLayer*> told;
+    const auto splash = engine::makeRef<FightVerSusFlashLayer>(
+        notFighter.get(), fighter.get(), [&](FightVerSusFlashLayer* layer) { told.push_back(layer); });
+    EXPECT_FALSE(splash->getFighter1());
+    EXPECT_EQ(splash->getFighter2(), fighter.get());
+    splash->completedAnimationSequenceNamed("openflash");
+    splash->onButtonClicked(nullptr, 0);
+    EXPECT_EQ(told, (std::vector<FightVerSusFlashLayer*>{splash.get(), splash.get()}));
+}
+
 TEST(BraveHallsTimes, ClocksRoundAndWordsLeaveOutNoughts) {
     EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(59.6f), "01:00");
     EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(3725), "01:02:05");

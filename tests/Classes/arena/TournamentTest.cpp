@@ -3,9 +3,11 @@
 #include "Classes/arena/ArenaRematchRank.h"
 #include "Classes/arena/ArenaRematchSupport.h"
 #include "Classes/arena/ArenaRematchUI.h"
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
+#include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -140,6 +142,30 @@ TEST_F(TournamentTest, TheRematchQueueLeavesWithCodeOne) {
     EXPECT_NE(text("PopUpUI2").find("01:00"), std::string::npos);
     tap("PopUpUI2/but1");
     server.expect(0x5C3A, Wire().u8(1));
+}
+
+TEST_F(TournamentTest, AChatLineTallerThanItsStripKeepsItsFirstLineAndEndsInDots) {
+    ArenaRematchUI* window = openRematch(rematch(1, 0, 2));
+    ChatData line;
+    line.setChannelId(kChatChannels[kChannelWorld].flags);
+    line.setSendName("Ann");
+    std::string words;
+    for (int word = 0; word < 60; ++word) {
+        words += "word ";
+    }
+    line.setContent(words);
+    window->newMessage(&line);
+    const engine::Node* strip = window->getUECanvas("dw2");
+    const TextShow* shown = nullptr;
+    for (const auto& child : strip->getChildren()) {
+        shown = shown ? shown : dynamic_cast<const TextShow*>(child.get());
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getLayer()->getLineCount(), 1);
+    const std::string text = shown->getLayer()->getText().toString();
+    EXPECT_EQ(text.substr(0, 4), "Ann:");
+    EXPECT_EQ(text.substr(text.size() - 3), "...");
+    window->newMessage(nullptr);
 }
 
 TEST_F(TournamentTest, StageTabsFollowTheStageAndTheLastStagePairsByBout) {

@@ -1,0 +1,93 @@
+#include "Classes/app/GameScene.h"
+#include "Classes/arena/BattlefieldFight.h"
+#include "Classes/arena/BraveHallsInfo.h"
+#include "Classes/arena/BraveHallsLoadingScene.h"
+#include "Classes/arena/FightVerSusFlashLayer.h"
+#include "Classes/arena/records/ArenaRecords.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/MapType.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
+#include "tests/support/game/WorldTest.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+Wire fighter(const char* name, uint16_t profession) {
+    return Wire().u32(7).str(name).u16(30).u16(profession).u8(0).u32(210).str("Brave").u32(4200);
+}
+
+rig::WireMap duelMap(uint8_t mapType) {
+    rig::WireMap map;
+    map.mapType = mapType;
+    map.name = "Court";
+    return map;
+}
+
+class DuelTest : public rig::WorldTest {
+protected:
+    static BraveHallsLoadingScene* loadingScene() {
+        engine::Scene* running = engine::Director::instance().getRunningScene();
+        if (!running) {
+            return nullptr;
+        }
+        for (const auto& child : running->getChildren()) {
+            if (auto* loading = dynamic_cast<BraveHallsLoadingScene*>(child.get())) {
+                return loading;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Announces a duel and enters its map, as far as the loading scene.
+    BraveHallsLoadingScene* enterDuel(uint8_t mapType) {
+        server.push(0x5C31, fighter("Ann", 1).add(fighter("Bo", 11)));
+        frames(2);
+        EXPECT_TRUE(world().m_FlashData);
+        server.push(0x9001, duelMap(mapType).wire());
+        EXPECT_TRUE(passUntil([] { return loadingScene() != nullptr; }));
+        return loadingScene();
+    }
+};
+
+TEST_F(DuelTest, TheSplashPlaysWhileTheArenaLoadsAndTheClockWaitsForTheFight) {
+    BraveHallsLoadingScene* loading = enterDuel(kMapTypeArena);
+    ASSERT_TRUE(loading && loading->getSplash());
+    EXPECT_EQ(loading->getSplash()->getFighter1()->name, "Ann");
+    EXPECT_EQ(loading->getSplash()->getFighter2()->mapType, kMapTypeArena);
+    EXPECT_FALSE(loading->isSplashReady());
+    EXPECT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
+    EXPECT_FALSE(world().m_FlashData);
+
+    BraveHallsInfo* clock = BraveHallsInfo::getInstance();
+    ASSERT_TRUE(clock);
+    EXPECT_FALSE(clock->getUENode("xk")->isVisible());
+    server.expectAmongOthers(0x433E);
+    server.push(0x5C25, Wire().u8(2).u32(90));
+    frames(2);
+    EXPECT_TRUE(clock->getUENode("xk")->isVisible());
+}
+
+TEST_F(DuelTest, TheHallsHideTheFightPowerAndKeepTheirClockInView) {
+    BraveHallsLoadingScene* loading = enterDuel(kMapTypeBravehalls);
+    ASSERT_TRUE(loading && loading->getSplash());
+    EXPECT_FALSE(loading->getSplash()->getNodeByKey("fight2")->isVisible());
+    EXPECT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
+    ASSERT_TRUE(BraveHallsInfo::getInstance());
+    EXPECT_TRUE(BraveHallsInfo::getInstance()->getUENode("xk")->isVisible());
+}
+
+TEST_F(DuelTest, WithoutAnAnnouncementAnArenaLoadsAsAnyMapAndABattlefieldGetsItsPanel) {
+    server.push(0x9001, duelMap(kMapTypeBattlefield).wire());
+    EXPECT_TRUE(passUntil([] { return !GameScene::getInstance(); }));
+    EXPECT_FALSE(loadingScene());
+    EXPECT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
+    EXPECT_TRUE(BattlefieldFight::getInstance());
+    EXPECT_FALSE(BraveHallsInfo::getInstance());
+}
+
+}  // namespace
+}  // namespace velora
