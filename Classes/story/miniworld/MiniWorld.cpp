@@ -11,6 +11,7 @@
 #include "Classes/story/miniworld/script/MiniWorldLuaExecutor.h"
 #include "Classes/story/miniworld/script/MiniWorldScriptAPI.h"
 #include "Classes/units/single/SingleUser.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/base/Log.h"
@@ -70,6 +71,10 @@ MiniWorld::MiniWorld() = default;
 MiniWorld::~MiniWorld() {
     cameraFocus_.reset();
     executor_.reset();
+    if (map_) {
+        map_.reset();
+        giveWaysBack();
+    }
     if (MainController::userData) {
         if (ServerExecutor* server = MainController::userData->getServerExecutor();
             server && server->getMiniWorld() == this) {
@@ -77,6 +82,13 @@ MiniWorld::~MiniWorld() {
         }
     }
     engine::log("~MiniWorld -------------------");
+}
+
+void MiniWorld::giveWaysBack() {
+    // Units find their ways on the newest map; the game world's is that again.
+    if (const GameWorld* world = GameWorld::current(); world && world->getGameMap()) {
+        world->getGameMap()->restorePathFinder();
+    }
 }
 
 bool MiniWorld::init(const engine::Point& position) {
@@ -111,6 +123,7 @@ void MiniWorld::restoreMiniWorld() {
     if (map_) {
         map_->removeFromParent();
         map_.reset();
+        giveWaysBack();
     }
     units_.clear();
     if (resetFast_ && MainController::userData) {

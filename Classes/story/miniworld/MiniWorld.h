@@ -163,6 +163,7 @@ public:
     static float getDistance(engine::Point point, const Unit* unit);
 
 private:
+    void giveWaysBack();
     void playerMove(float dt);
     void moveWalker(UnitSprite& walker, float dt, bool slides);
     void doCameraFollow(float dt);

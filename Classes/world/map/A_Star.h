@@ -13,6 +13,8 @@ class A_Star {
 public:
     /// The newest; null before the first map.
     static A_Star* getInstance() { return instance; }
+    /// Becomes the one that units find their ways with again, after another map's.
+    void makeCurrent() { instance = this; }
 
     /// `terrain` is indexed by column, then row.
     A_Star(int width, int height, const std::vector<std::vector<int>>& terrain);

@@ -232,6 +232,12 @@ bool GameMap::isBlock(int column, int row) const {
     return !world_ || world_->isBlock(column, row);
 }
 
+void GameMap::restorePathFinder() const {
+    if (pathFinder_) {
+        pathFinder_->makeCurrent();
+    }
+}
+
 engine::Point GameMap::moveTo(engine::Point from, engine::Point to) const {
     const int row = coordinateToTileHeight(from.y);
     const float x = slide(from.x, keepOnMap(to.x, getMapWidth()), [&](int tile) { return isBlock(tile, row); });

@@ -84,6 +84,8 @@ public:
     // Walking
 
     bool isBlock(int column, int row) const;
+    /// Finds the units' ways on this map again, after a map of a scripted world has been shown.
+    void restorePathFinder() const;
     /// How far a move gets, first across and then up or down, before a blocked tile.
     engine::Point moveTo(engine::Point from, engine::Point to) const;
 

@@ -12,6 +12,7 @@
 #include "Classes/story/script/SSkill.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/kinds/Monster.h"
+#include "Classes/units/single/SingleUser.h"
 #include "platform/engine/base/Random.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/WorldTest.h"
@@ -105,6 +106,8 @@ protected:
         int needMP = 30;
         float coolDown = 50;
     };
+
+    SkillServer& server() { return skills; }
 
     static SkillFast* configure(SkillServer& server, uint32_t id, const Skill& skill) {
         auto* slot = engine::make<SkillFast>();
@@ -239,6 +242,55 @@ TEST_F(LocalBattleTest, DefenceNeverStopsAHitAndHealsReachOnlyTheAreaCaster) {
     run(0.5f);
     EXPECT_EQ(armoured->getHP(), 999);
     EXPECT_EQ(hero().getHP(), 90);
+}
+
+TEST_F(LocalBattleTest, SpecialResourcesPlaceTripsLaunchProjectilesAndPayAtTheEnd) {
+    SkillFast* trips = configure(kStrike, {.damage = 10, .maxTime = 1, .interval = 0.5f});
+    server().getSkillConfig(kStrike)->getSkillExtraConfig()->setEffectRes(SkillServer::kTripPair);
+    trips->getSkillDisplay()->setFlyEffectRes(SkillServer::kProjectile);
+    Monster* goblin = monster(1, hero().getPosition() + engine::Point(32, 0));
+    const auto placed = [&] {
+        return std::ranges::count_if(world().getAllSprite(), [](const auto& unit) {
+            return EntityId::getType(unit->getUnitId()) == 4 && (unit->getUnitId() & 0xFFFF) >= 5001;
+        });
+    };
+    const auto flying = [&] {
+        return std::ranges::count_if(world().getAllSprite(),
+                                     [](const auto& unit) { return unit->getUnitType() == EntityId::kProjectile; });
+    };
+    use(kStrike, goblin);
+    run(0.4f);
+    EXPECT_EQ(placed(), 2);
+    EXPECT_GE(flying(), 1);
+    run(1);
+    EXPECT_EQ(placed(), 0);
+    EXPECT_EQ(goblin->getHP(), 980);  // counts 2 and 1
+
+    // Paying at the end: even an enemy skill that misses its friend costs its MP.
+    SkillFast* late = configure(kStrike + 1, {.needMP = 40});
+    late->getSkillDisplay()->setFinishEffectRes(SkillServer::kPayOnFinish);
+    goblin->setAICamp(kHeroCamp);
+    const int32_t mp = hero().getMP();
+    use(kStrike + 1, goblin);
+    run(0.5f);
+    EXPECT_EQ(hero().getMP(), mp - 40);
+    EXPECT_EQ(goblin->getHP(), 980);
+    faults.take();  // the sample draws none of these special numbers
+}
+
+TEST_F(LocalBattleTest, TheStoryHerosTypedSkillsCountForTheRunes) {
+    configure(kStrike, {.targetType = UnitSprite::kAtSelf})->setSkillType(SkillFast::kOrdinarySkill);
+    configure(kStrike + 1, {.targetType = UnitSprite::kAtSelf});  // a normal attack
+    const engine::Ref<SingleUser> storyHero = SingleUser::initSingleUser();
+    storyHero->setUId(entity(3, 77));
+    world().addSp(storyHero, true, true, AddSpriteListener::kUnitContainer);
+    for (const int count : {1, 2, 3, 4, 0, 1}) {
+        skills.useSkillLogic(kStrike, storyHero->getUnitId(), 0);
+        EXPECT_EQ(skills.getSkillSuccessCount(), count);
+    }
+    skills.useSkillLogic(kStrike + 1, storyHero->getUnitId(), 0);
+    skills.useSkillLogic(kStrike, hero().getUnitId(), 0);  // not the story's hero
+    EXPECT_EQ(skills.getSkillSuccessCount(), 1);
 }
 
 TEST_F(LocalBattleTest, ABreakEndsOnlyCastsThatStillChargeOrChannel) {
