@@ -36,7 +36,7 @@ file(
         api:showPic("helpimg/touch.png", x, y, 0.5, 0.5, false),
         api:showPic("helpimg/hand.png", x + 20, y + 30, 0.5, 1, false),
     }
-    api:showDialog("Your portrait opens the main menu. Touch it.", -1, 2, "Guide", "", 60)
+    api:showDialog("Your portrait opens the main menu. Touch it.", -1, 2, "Guide", "", 4)
     portrait:waitTouch(0)
     coroutine.yield()
     for _, node in ipairs(shown) do
