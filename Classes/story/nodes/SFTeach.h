@@ -22,6 +22,11 @@ public:
     /// One stroke of the finger.
     void startMoveAnim(float seconds);
     void animFinish(engine::Node* node);
+    // The lesson leaves the joystick alone: these stay as they are.
+    void handAnimEnd(engine::Node*) {}
+    void stopMoveWheel() {}
+    void activeWheel() {}
+    void moveWheal(float) {}
     engine::Point getTeachPoint() const { return teachPoint_; }
 
 private:

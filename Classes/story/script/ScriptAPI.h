@@ -138,6 +138,9 @@ public:
     void waitByAction(StoryEvent*) { checkActionIsWait(); }
     /// Takes over a new script object.
     void adoptScriptData(ScriptData* data);
+    /// Every script object of the story, which dies with the interface.
+    const std::vector<engine::Ref<ScriptData>>& getScriptDataArray() const { return scriptData_; }
+    void setScriptDataArray(std::vector<engine::Ref<ScriptData>> objects) { scriptData_ = std::move(objects); }
     StoryExecutor* getExecutor() const { return executor_; }
 
 private:
