@@ -20,6 +20,7 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/controls/UIContainer.h"
 
 namespace velora {
 namespace {
@@ -258,6 +259,26 @@ TEST_F(StoryNodesTest, AnEnteredMapsStoryStartsAheadOfTheServersAndOutlivesTheWo
     EXPECT_NE(told[0].find("missing_map_story"), std::string::npos);
     EXPECT_EQ(SNStoryManager::getChangeMapStory(), nullptr);
     EXPECT_EQ(SNStoryManager::getInstance()->getServerStory(), server.get());
+}
+
+TEST_F(StoryNodesTest, ASlowClashWithoutBothFightersEndsAtOnceAndWithThemLeavesTheScreenWhite) {
+    auto* alone = new SESlowlyPlayBattle;
+    play(alone);
+    EXPECT_TRUE(alone->getActionFinish());
+
+    SUnit* apc = nullptr;
+    SUnit* boss = nullptr;
+    ASSERT_NE(bornMonster(20, 28, false, false, &apc), nullptr);
+    ASSERT_NE(bornMonster(23, 28, true, false, &boss), nullptr);
+    auto* clash = new SESlowlyPlayBattle;
+    clash->setUnitApc(apc);
+    clash->setUnitBoss(boss);
+    play(clash);
+    ASSERT_TRUE(passUntil([&] { return clash->getActionFinish(); }, 10));
+    int whitePanels = 0;
+    story().getStoryLayer()->forEachChild(
+        [&](engine::Node* child) { whitePanels += dynamic_cast<ui::UIContainer*>(child) != nullptr; });
+    EXPECT_EQ(whitePanels, 1);
 }
 
 }  // namespace
