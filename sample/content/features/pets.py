@@ -47,9 +47,9 @@ ini(
         5: '<f size="28" color="ffffd966">Level {0%d}!</f>',
         7: "It becomes {0%s} with {1%d} stars.",
         8: "{0%d} chosen",
-        15: "A {0%s} card!",
-        17: "rare",
-        18: "epic",
+        15: "{0%s}!",
+        17: "A rare card",
+        18: "An epic card",
         19: '<f size="18" color="ffffd966">{0%s} attack +{1%d}</f>',
         20: '<f><br/><f size="18" color="ff9ad0ff">{0%s} guard +{1%d}</f></f>',
         21: '<f size="20" color="{0%s}">Lv {1%d}/{2%d}</f>',
@@ -201,7 +201,7 @@ def ten_result():
 @layout("chongwu/ui_chongwu9.gui.xml")
 def large_card():
     shown = stack(at(0, 0, lights(), "centre"), card_view("1", True), w=320, h=320)
-    bar = canvas("dh", text("A fine card!", colour=GOLD))
+    bar = canvas("dh", text("It joins your cards.", colour=MUTED))
     return root(column(shown, label("ad", align="centre", colour=GOLD, size=LARGE), bar, align="centre"), w=400, h=420)
 
 
