@@ -116,6 +116,14 @@ public:
 
     /// Takes over a new script object.
     void addScriptData(PlayerHelpScriptData* data);
+    /// Every script object of the guide.
+    virtual const std::vector<engine::Ref<PlayerHelpScriptData>>& getScriptDataArray() const {
+        return scriptDataArray_;
+    }
+    /// The old objects go, unless the new array holds them too.
+    virtual void setScriptDataArray(std::vector<engine::Ref<PlayerHelpScriptData>> array) {
+        scriptDataArray_ = std::move(array);
+    }
 
     // Behind the script objects.
     PHEUiItem* doGetUIItem(PHEUi* ui, const std::string& name, int childIndex);
