@@ -8,7 +8,12 @@ namespace velora {
 MiniWorldScriptAPI::MiniWorldScriptAPI(MiniWorldLuaExecutor* executor) : ScriptApiData(executor), executor_(executor) {}
 
 MiniWorldScriptAPI::~MiniWorldScriptAPI() {
-    // Each object takes its own events out of the queue as it goes.
+    // The main thread may be playing an event of any of them: all are taken out of its queue, under its lock, before
+    // the first one goes.
+    for (const auto& object : objects_) {
+        executor_->withdrawEvents(object.get());
+    }
+    executor_->withdrawEvents(this);
     objects_.clear();
 }
 
