@@ -6,6 +6,8 @@ next one finds an opponent."""
 
 import time
 
+from sample.server.features.chat import WORLD, tell
+from sample.server.features.friends import ANN
 from sample.server.features.maps import go_back
 from sample.server.kit import *
 from sample.server.stage import Stage
@@ -139,6 +141,7 @@ def _field(player):
 @handles(0x5C3C)
 def rematch(player, _request):
     rows = [_player_row(*entry).u32(900 - 40 * entry[4]) for entry in _field(player)]
+    player.later(0.5, tell, player, WORLD, "Who is still in the rematch? Good luck to all of you!", ANN)
     body = Wire().str("The best 32 of the season fight for a place in the finals.").u32(3661).u8(1)
     return body.list32(rows)
 
