@@ -5,6 +5,8 @@
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/TouchHeroIcon.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskData.h"
@@ -15,14 +17,18 @@
 #include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/story/guide/steps/PFBlackScreen.h"
 #include "Classes/story/guide/steps/PFShowDialog.h"
+#include "Classes/story/guide/steps/PFWCreateUI.h"
 #include "Classes/story/guide/steps/PFWShows.h"
 #include "platform/engine/render/Image.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/controls/UIComponent.h"
+#include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/core/text/StringFormat.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 namespace velora {
 namespace {
@@ -420,6 +426,34 @@ TEST_F(GuideTest, AnNpcIsFoundOnceTheHeroStandsStillAndATouchOnTheMapAnswersForI
     tapUnit(npc);
     pass(1);
     EXPECT_EQ(rig::runLua("return touched"), "true");
+}
+
+TEST_F(GuideTest, AScriptMovesAndHidesWhatItFoundAndWaitsForATask) {
+    server.push(0x271B, rig::taskList({rig::WireTask{.id = 7}}));
+    script(19, R"(
+        api:createUnableTouchUI()
+        local portrait = api:getHeroIcon()
+        portrait:getItem("nk2", -1):setItemPosition(300, 200, 0.5, 0.5)
+        portrait:setVisible(false)
+        api:waitToTaskComplete("7")
+        done = true
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(19, kPushedGuide);
+    pass(2);
+    const PFWCreateUI* screen = step<PFWCreateUI>(kHelpCreateUI);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isEnable());  // an empty screen takes every touch
+    const engine::Node* button = UtilExt::getUESurfaceNode(hudPart(&MainUI::getHeroPortrait))->getUENode("nk2");
+    const engine::Point placed = button->getParent()->convertToWorldSpace(button->getPosition());
+    EXPECT_NEAR(placed.x, 300, 1);
+    EXPECT_NEAR(placed.y, 640 - 200, 1);
+    EXPECT_EQ(button->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_FALSE(hudPart(&MainUI::getHeroPortrait)->isVisible());
+    EXPECT_EQ(rig::runLua("return done"), "nil");
+
+    server.push(0x271B, rig::taskList({rig::WireTask{.id = 7, .state = 0}}));
+    pass(1);
+    EXPECT_EQ(rig::runLua("return done"), "true");
 }
 
 }  // namespace
