@@ -456,5 +456,17 @@ TEST_F(GuideTest, AScriptMovesAndHidesWhatItFoundAndWaitsForATask) {
     EXPECT_EQ(rig::runLua("return done"), "true");
 }
 
+TEST_F(GuideTest, AScriptAsksAtOnceAboutWindowsAndTasks) {
+    server.push(0x271B, rig::taskList({rig::WireTask{.id = 7}}));
+    tap("TouchHeroIcon/nk2");
+    pass(2);
+    script(20, R"(
+        answers = table.concat({api:getCurrentUIId(), tostring(api:checkUIOpen(3)), tostring(api:checkUIOpen(4)),
+                                api:getTaskAccept("7"), api:getTaskState("7"), api:getTaskState("8")}, " ")
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(20, kPushedGuide);
+    EXPECT_EQ(rig::runLua("return answers"), "3 true false 1 1 -1");
+}
+
 }  // namespace
 }  // namespace velora
