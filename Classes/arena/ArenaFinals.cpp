@@ -10,6 +10,7 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
+#include "Classes/shop/npcstore/NpcTrade.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -20,6 +21,7 @@ constexpr const char* kInfo = "fujian2";
 constexpr const char* kRow = "fujian1";
 constexpr const char* kList = "hdk";
 constexpr const char* kChat = "dw2";
+constexpr uint64_t kFinalsStore = 3;  ///< the NPC whose store the finals have
 constexpr const char* kListView = "js1";
 constexpr const char* kLastStageView = "js3";
 constexpr const char* kPick = "btn";
@@ -425,7 +427,7 @@ void ArenaFinals::onTouchFromUEComp(const std::string& name, vl::UICompoment* co
             warn(kNoPlace);
         }
     } else if (name == "cck1") {
-        // TODO(shop): open NpcTrade::create(3, no store reply, 2), the finals' shop
+        openWindow(NpcTrade::create(kFinalsStore, nullptr, kPacksackFromNpcStore));
     } else if (name == "anv1") {
         openWindow(ChildMenuUI::createChildMenuUI(kChatRoom, kChatRoomPage));
     } else if (name == "ljsj") {

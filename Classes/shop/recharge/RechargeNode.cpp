@@ -3,7 +3,8 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
-#include "platform/engine/base/Log.h"
+#include "Classes/shop/recharge/RechargeAppStore.h"
+#include "Classes/shop/recharge/RechargeSdk.h"
 
 namespace velora {
 namespace {
@@ -21,9 +22,12 @@ RechargeOfficial* RechargeNode::create(int preUIID) {
     if (sdk == kNoSdk) {
         return RechargeOfficial::create(preUIID);
     }
-    // TODO(shop): RechargeAppStore::create() in a store build, else RechargeSdk::create(); then setPreUIID(preUIID)
-    engine::log("There is no recharge window for the channel SDK %d", sdk);
-    return nullptr;
+    RechargeOfficial* window = isStoreBuild() ? static_cast<RechargeOfficial*>(RechargeAppStore::create())
+                                              : static_cast<RechargeOfficial*>(RechargeSdk::create());
+    if (window) {
+        window->setPreUIID(preUIID);
+    }
+    return window;
 }
 
 bool RechargeNode::isStoreBuild() {

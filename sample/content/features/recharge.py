@@ -3,6 +3,19 @@
 from sample.content.kit import *
 
 texts(24, {101: ["{0%d} diamonds", "Monthly card"]})
+texts(
+    24,
+    {
+        5: "Type the card's number.",
+        6: "Type the card's password.",
+        7: "Recharge with the {0%s}?",
+        8: "The card has been taken. Its diamonds arrive shortly.",
+        11: "Card number",
+        12: "Password",
+    },
+)
+# The game server unscrambles prepaid-card passwords with the same two numbers.
+ini("res://system.ini", "Recharge", {"CardModulus": 7, "CardOffset": 3})
 picture("num/sz_1.png", draw.digit_strip((18, 24)))
 picture("fonts/lvnum.png", draw.digit_strip((16, 22)))
 for number, name in enumerate(("book", "crystal"), 1):
@@ -43,3 +56,15 @@ def first_recharge():
 
 layout("chongzhi/ui_shouchong.gui.xml")(first_recharge)
 layout("app/ui_app_shouchong.gui.xml")(first_recharge)
+
+
+@layout("chongzhi/ui_chongzhi3.gui.xml")
+def prepaid_card():
+    return window(
+        "Prepaid card",
+        label("ts1", align="centre"),
+        row(text("Number", w=110), entry("sr1", w=300)),
+        row(text("Password", w=110), entry("sr2", w=300)),
+        buttons(button("bt1", "Recharge", "primary", w=160)),
+        w=480,
+    )

@@ -69,3 +69,39 @@ def claim(player, _request):
     for what, count in PACKAGE:
         reward(player, what, count)
     return Wire()
+
+
+# Prepaid cards, whose passwords come scrambled with the key of the card list and the client's two settings.
+
+CARD_MODULUS, CARD_OFFSET = 7, 3
+PREPAID_KEY = "sample-key"
+PREPAID_CARDS = {("1234567890", "secret")}
+"""Numbers and passwords of the cards that the sample accepts, once each."""
+
+
+def _unscramble(password, key):
+    return bytes((byte - key[i % len(key)] % CARD_MODULUS - CARD_OFFSET) % 256 for i, byte in enumerate(password))
+
+
+@handles(0x4C02)
+def prepaid_card(player, request):
+    _kind, face_value, number = request.u8(), request.u32(), request.str()
+    scrambled = request.bytes(request.u16() + 1)[:-1]  # not text until it is unscrambled
+    _channel, _platform = request.u16(), request.u32()
+    password = _unscramble(scrambled, PREPAID_KEY.encode()).decode(errors="replace")
+    if (number, password) not in PREPAID_CARDS:
+        raise Refused("That card is not valid.")
+    PREPAID_CARDS.discard((number, password))
+    player.later(1, lambda: credit(player, face_value * 10))
+    return Wire()
+
+
+# The channel of the makers' partner 91, which pays through its own SDK.
+
+
+@handles(0x4C52)
+def channel_order(player, request):
+    price, _channel, number = request.u32(), request.u16(), request.u32()
+    if number >= len(CARDS) or CARDS[number][1] != price:
+        raise Refused("That card is not on sale.")
+    return Wire().str(f"91-{realm.new_id()}")

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/login/sdk/ThirdSdkMgr.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/recharge/InAppPurchase.h"
+#include "Classes/shop/recharge/RechargeAppStore.h"
+#include "Classes/shop/recharge/RechargeCardInput.h"
+#include "Classes/shop/recharge/RechargeNode.h"
+#include "Classes/shop/records/RechargeOrderMessages.h"
+#include "desktop/host/StandIns.h"
+#include "tests/support/game/GameTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+class ChannelRechargeTest : public rig::GameTest {
+protected:
+    RechargeOfficial* openFor(int appId, uint16_t channelId) {
+        rig::player();
+        ThirdSdkMgr::instance()->initSdk(appId, channelId);
+        PublicConst::getInstance()->setChannelId(channelId);
+        RechargeOfficial* window = open(RechargeNode::create(0));
+        server.expect(0x4CC0);
+        server.reply(0x4CC1, Wire().u8(0).u32(1).u32(4).u32(2).u8(1).u32(6).u32(60).str("").str("gems60"));
+        settle();
+        return window;
+    }
+
+    static size_t payCalls(std::string_view method) { return desktop::StandIns::instance().calls(method).size(); }
+};
+
+TEST_F(ChannelRechargeTest, AChannelOrderPaysOnceAndARefusedOneNotAtAll) {
+    openFor(1, 590);
+    tap("cz");
+    server.expect(0x4C52, Wire().u32(6).u16(590).u32(4));
+    server.refuse(0x4C53, "Closed for the night");
+    EXPECT_EQ(payCalls("pay91SDK"), 0u);
+
+    tap("cz");
+    server.expect(0x4C52);
+    server.reply(0x4C53, Wire().str("order-91"));
+    const auto calls = desktop::StandIns::instance().calls("pay91SDK");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(calls.front().arguments.at(0)), "order-91");
+}
+
+TEST_F(ChannelRechargeTest, TheOverseasChannelPaysWithoutAnOrder) {
+    openFor(72, 5015);
+    tap("cz");
+    server.expectNothing();
+    EXPECT_EQ(desktop::StandIns::instance().calls("pay").size(), 1u);
+}
+
+TEST(RechargeOrderTest, TheFamilyWritesAndReadsAsItsChannelsWant) {
+    EXPECT_EQ(rig::bodyOf(RechargeOrderSdkUC(9, 6, 4)), Wire().u16(9).u32(4));
+    EXPECT_EQ(rig::bodyOf(RechargeOrderSdkPPS(9, 6, 4)), Wire().u16(9).u32(4));
+    RechargeOrderSdkAS withToken(9, 6, 4);
+    EXPECT_EQ(rig::bodyOf(withToken), Wire().u32(6).u16(9).str("").u32(4));
+
+    const auto amigo = rig::decode<RechargeOrderSdkAmigo>(Wire().str("a,b,c"), 9, 6, 4);
+    EXPECT_EQ(amigo->getOrderInfo(), "a");
+    EXPECT_EQ(amigo->getSubmitTime(), "b,c");
+    EXPECT_EQ(rig::decode<RechargeOrderSdkAmigo>(Wire().str("whole"), 9, 6, 4)->getSubmitTime(), "");
+
+    EXPECT_EQ(rig::decode<RechargeOrderSdkAYY>(Wire().str("o").u32(12).str("u"), 9, 6, 4)->getPrice(), 12u);
+    EXPECT_EQ(RechargeOrderSdkMZW(9, 6, 4).getmoney(), 6);
+    EXPECT_EQ(rig::decode<RechargeOrderSdkGfan>(Wire().str("o").u32(12), 9, 6, 4)->getPrice(), 6u);
+}
+
+TEST_F(ChannelRechargeTest, AStoreFinishesATransactionOnlyOnTheReplyToItsOwnReceipt) {
+    openFor(50, 1684);
+    CInAppPurchase* store = CInAppPurchase::getInstance();
+    ASSERT_NE(store->getPurchaseCallBack(), nullptr);
+    tap("cz");
+    server.expect(0x4CC2, Wire().u32(6).u16(1684).u32(4));
+    server.reply(0x4CC3);
+
+    // An unfinished transaction from before, then the purchase.
+    TransactionCallBackFun("receipt-0");
+    server.expect(0x4C1D, Wire().u32(800).u16(1684).str("receipt-0"));
+    store->addRransactionID("t1");
+    store->getPurchaseCallBack()->purchaseListener("receipt-1", "t1");
+    server.expect(0x4C1D, Wire().u32(800).u16(1684).str("receipt-1"));
+    server.reply(0x4C1E, Wire().str("").str(""));
+    EXPECT_THAT(store->getTransactionIds(), testing::ElementsAre("t1"));
+
+    server.reply(0x4C1E, Wire().str("").str(""));
+    EXPECT_TRUE(store->getTransactionIds().empty());
+}
+
+class PrepaidCardTest : public rig::GameTest {};
+
+TEST_F(PrepaidCardTest, TheNumberIsAskedFirstAndThePasswordIsScrambledAndMasked) {
+    open(RechargeCardInput::create(1, 50, "card of 50", "A", {480, 320}));
+    tap("bt1");
+    frames(2);
+    EXPECT_TRUE(sees("\"Type the card's number.\""));
+    tap("PopUpUI/but1");
+    frames(2);
+
+    type("sr1", "123");
+    type("sr2", "pw");
+    tap("bt1");
+    frames(2);
+    tap("PopUpUI/but1");
+    // "A" is 65, so each byte rises by 65 mod 7 and 3.
+    server.expect(0x4C02, Wire().u8(1).u32(50).str("123").str("u|").u16(0).u32(6));
+    EXPECT_EQ(RechargeCardInput::passEncode("pw", ""), "pw");
+}
+
+}  // namespace
+}  // namespace velora
