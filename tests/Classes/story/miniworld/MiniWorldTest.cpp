@@ -13,6 +13,9 @@
 #include "Classes/story/miniworld/script/MiniWorldLuaExecutor.h"
 #include "Classes/story/miniworld/script/MiniWorldScriptAPI.h"
 #include "Classes/units/avatars/SpriteBase.h"
+#include "Classes/units/kinds/Npc.h"
+#include "Classes/units/kinds/Player.h"
+#include "Classes/units/motion/FollowTarget.h"
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/units/single/SingleUser.h"
 #include "Classes/world/map/CameraFocusData.h"
@@ -320,6 +323,57 @@ TEST_F(MiniWorldTest, AFrameWaitCountsTheWorldsUpdatesAndRemovalsLeaveHoles) {
     EXPECT_EQ(world->getCameraFocus()->getFocusUnit(), nullptr);
     EXPECT_EQ(world->getTargetToNearEnemy(world->getUser(), 640, 2), nullptr);
     step();
+}
+
+TEST_F(MiniWorldTest, QueuedMovesCameraAndReachFollowTheirRules) {
+    EXPECT_TRUE(MiniWorld::isNearBy({2.9f, 0}, {0, 0}));
+    EXPECT_FALSE(MiniWorld::isNearBy({3.0f, 0}, {0, 0}));
+    for (const auto& [direction, degrees] : {std::pair{0, 90}, {1, 180}, {2, 270}, {3, 0}, {7, 0}}) {
+        EXPECT_EQ(MiniWorld::dirctionToDegree(direction), degrees) << direction;
+    }
+
+    loadCourt();
+    MiniLuaUnit hero(executor.get());
+    play<MiniLuaUnit::CreateUserEvent>(hero);
+    SingleUser* user = world->getUser();
+    EXPECT_EQ(world->getPro(0x1234), 1);
+    world->setUserPro(21);
+    EXPECT_EQ(world->getPro(user->getUnitId()), 21);
+
+    // A robot's free angle becomes its direction's; a monster keeps it; the world's own player queues nothing.
+    const auto queued = [&](uint8_t type) {
+        Player* unit = Player::initPlayer();
+        unit->setUId(EntityId::createFromType(type) + 9);
+        world->addMove(unit, ActPack::kMove, {64, 64}, 1, 120, 1000);
+        return unit->getActList().empty() ? -1 : unit->getActList().back().angle;
+    };
+    EXPECT_EQ(queued(EntityId::kRobot), 180);
+    EXPECT_EQ(queued(EntityId::kMonster), 1000);
+    EXPECT_EQ(queued(EntityId::kSecondPlayer), -1);
+
+    MiniLuaCamera camera(executor.get());
+    camera.moveToUnit(&hero, 1);
+    camera.runScriptApi(&last<MiniLuaCamera::UnitEvent>(camera));
+    EXPECT_FALSE(world->getAutoCamera());
+    camera.followUnit(&hero, 1);
+    camera.runScriptApi(&last<MiniLuaCamera::UnitEvent>(camera));
+    EXPECT_TRUE(world->getAutoCamera());
+    EXPECT_EQ(world->getCameraFocus()->getFocusUnit(), user);
+
+    // Too far from a unit to talk to it, the hero goes up to it; a player is reached from much further.
+    Npc* npc = Npc::initNpc();
+    npc->setUId(EntityId::createFromType(EntityId::kNpc) + 5);
+    npc->setPosition(user->getPosition() + engine::Point(100, 0));
+    user->setAim(npc);
+    world->doInteract(user, npc);
+    ASSERT_NE(user->getFollow(), nullptr);
+    EXPECT_EQ(user->getFollow()->getRange(), 96);
+    user->setFollow(nullptr);
+    Player* stranger = Player::initPlayer();
+    stranger->setUId(EntityId::createFromType(EntityId::kPlayer) + 6);
+    stranger->setPosition(user->getPosition() + engine::Point(600, 0));
+    world->doInteract(user, stranger);
+    EXPECT_EQ(user->getFollow(), nullptr);
 }
 
 /// Scripts on the world's worker.
