@@ -356,7 +356,8 @@ def bracket():
         ),
     )
     arrows = column(image("jt1", arrow("up", 24)), space(), image("jt2", arrow("down", 24)), h=330)
-    return root(canvas("totalcontainers", row(scroll("hdk", entry, w=870, h=330), arrows)), anchor="centre")
+    body = canvas("totalcontainers", row(scroll("hdk", entry, w=870, h=330), arrows), frame=theme.WINDOW, pad=10)
+    return root(body, anchor="centre")
 
 
 @layout("jingjichang/ui_jjc_zhichi.gui.xml")
