@@ -357,10 +357,14 @@ TEST_F(PetTest, ACardViewShowsStarsInItsSlotsAndAnExperienceCardItsValue) {
 
 class PetDrawTest : public PetTest {
 protected:
+    static Wire information(uint32_t wait1 = 0, uint8_t freeCount = 1) {
+        return Wire().u32(0).u32(9000).u32(wait1).u32(100).u32(900).u8(0).u32(0).u8(freeCount).u8(3);
+    }
+
     PetSpriteTakeUI* openDraws(uint32_t wait1 = 0, uint8_t freeCount = 1) {
         auto* draws = open(dynamic_cast<PetSpriteTakeUI*>(pets().getPetUI(PetSpriteMange::kDraw)));
         server.expect(0x6608);
-        server.reply(0x6609, Wire().u32(0).u32(9000).u32(wait1).u32(100).u32(900).u8(0).u32(0).u8(freeCount).u8(3));
+        server.reply(0x6609, information(wait1, freeCount));
         return draws;
     }
 
@@ -385,6 +389,29 @@ TEST_F(PetDrawTest, TheDrawInformationShowsFreeDrawsAndCountsDownToTheNextOnce) 
     server.expect(0x6608);
     pass(2);
     server.expectNothing();
+}
+
+TEST_F(PetDrawTest, ASingleDrawReloadsBothListsAndATenDrawOnlyTheAltars) {
+    openDraws();
+    pets().setUpdateListOnNodeEnter(false);
+    pets().setUpdateMeltListOnNodeEnter(false);
+    tap("PetSpriteTakeUI/ck3");
+    server.expect(0x660A, Wire().u8(2));
+    server.reply(0x660B, PetCardWire{.quality = 2}.wire());
+    server.expect(0x6608);  // a draw of kind 2 asks again at once
+    server.reply(0x6609, information());
+    EXPECT_TRUE(pets().isUpdateListOnNodeEnter());
+    EXPECT_TRUE(pets().isUpdateMeltListOnNodeEnter());
+    pass(9);  // the result closes by itself
+
+    pets().setUpdateListOnNodeEnter(false);
+    pets().setUpdateMeltListOnNodeEnter(false);
+    tap("PetSpriteTakeUI/ck4");
+    server.expect(0x660C, Wire().u8(2));
+    server.reply(0x660D, tenCards());
+    server.expect(0x6608);
+    EXPECT_TRUE(pets().isUpdateListOnNodeEnter());
+    EXPECT_FALSE(pets().isUpdateMeltListOnNodeEnter());
 }
 
 TEST_F(PetDrawTest, ANewDrawFromAShownResultClosesItFirst) {
