@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/app/MainController.h"
+#include "Classes/battle/local/ServerExecutor.h"
+#include "Classes/battle/local/SkillServer.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/SNStoryManager.h"
@@ -9,6 +11,7 @@
 #include "Classes/story/nodes/SFDialog.h"
 #include "Classes/story/nodes/SFMoveTo.h"
 #include "Classes/story/nodes/SFMovieMode.h"
+#include "Classes/story/nodes/SFTeach.h"
 #include "Classes/story/nodes/SFWait.h"
 #include "Classes/story/records/StoryEvents.h"
 #include "Classes/story/records/StoryUnitEvents.h"
@@ -279,6 +282,29 @@ TEST_F(StoryNodesTest, ASlowClashWithoutBothFightersEndsAtOnceAndWithThemLeavesT
     story().getStoryLayer()->forEachChild(
         [&](engine::Node* child) { whitePanels += dynamic_cast<ui::UIContainer*>(child) != nullptr; });
     EXPECT_EQ(whitePanels, 1);
+}
+
+TEST_F(StoryNodesTest, TheSkillLessonWaitsForFourUsesThenTheRunesAndTheAttackLessonForEightSeconds) {
+    SkillServer* server = record().getServerExecutor()->getSkillServer();
+    auto* skill = new SEMovieMode(kStoryTeachSkill);
+    play(skill);
+    auto* lesson = node<SFTeachSkill>(kStoryTeachSkill);
+    ASSERT_NE(lesson, nullptr);
+    const std::pair<int, int> uses[] = {{0, 1}, {1, 2}, {3, 2}, {4, 3}, {2, 3}, {0, 4}};
+    for (const auto& [count, stage] : uses) {
+        server->setSkillSuccessCount(count);
+        frames();
+        EXPECT_EQ(lesson->getStage(), stage) << count;
+    }
+    frames();
+    EXPECT_TRUE(skill->getActionFinish());
+
+    auto* attack = new SETeachAttack;
+    play(attack);
+    pass(7.9f);
+    EXPECT_FALSE(attack->getActionFinish());
+    pass(0.2f);
+    EXPECT_TRUE(attack->getActionFinish());
 }
 
 }  // namespace
