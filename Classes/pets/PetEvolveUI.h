@@ -46,6 +46,7 @@ private:
     std::vector<engine::Weak<ItemShow>> costViews_;
     engine::Weak<ui::UESurfaceNode> successPanel_;
     std::unique_ptr<PetCardDetailInfo> detail_;
+    /// Kept for scripts only and never read here: the altar may replace its list meanwhile.
     PetCardListItem* listCard_ = nullptr;
     engine::Ref<PetCardEvoPreviewNetMsg> evolvePreview_;
 };

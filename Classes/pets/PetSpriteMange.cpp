@@ -45,6 +45,7 @@ uint64_t leadingNumber(const std::string& text) {
 PetSpriteMange* PetSpriteMange::sm_pInstance = nullptr;
 
 PetSpriteMange* PetSpriteMange::getInstance() {
+    // Owned by hand, since the child menu and scripts end it by name with `destoryInstance`.
     if (!sm_pInstance) {
         sm_pInstance = new PetSpriteMange;
     }

@@ -73,6 +73,7 @@ private:
     engine::Weak<ui::UESurfaceNode> levelUpPanel_;
     engine::Weak<ui::UESurfaceNode> successPanel_;
     std::unique_ptr<PetCardDetailInfo> detail_;
+    /// Kept for scripts only and never read here: the altar may replace its list meanwhile.
     PetCardListItem* listCard_ = nullptr;
     engine::Weak<PetCardSelectCard> selectionScreen_;
     /// Point into the kept material list.
