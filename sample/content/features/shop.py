@@ -116,6 +116,7 @@ def purchase():
 script_function(
     "ShopBuyPop.showUIForm",
     """
+    require "VeloraCom"
     local form = VLForm:new("shangcheng/ui_goumai.gui.xml")
     form:addManage(name)
     form:findComponent("buy").eventTouched:addScriptHandler(function()

@@ -121,6 +121,22 @@ TEST_F(MallTest, APurchaseReloadsTheAreaWithoutASpinnerAndKeepsThePage) {
     EXPECT_FALSE(grid()->getComponentByTag(12)->isVisible());
 }
 
+TEST_F(MallTest, ATabAfterAFailedReloadIsBuiltAfresh) {
+    openMall(plainOffers(12));
+    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(3, 1));
+    server.expect(0x4E06);
+    server.reply(0x4E07);
+    server.expect(0x4E02);
+    server.refuse(0x4E03, "Busy");
+
+    tap("bq2");
+    server.expect(0x4E02, Wire().u16(8));
+    server.reply(0x4E03, area(8, plainOffers(2)));
+    frames();
+    // Not drawn into the old area's cells: those are gone.
+    EXPECT_EQ(grid()->getComponentByTag(12), nullptr);
+}
+
 // Trying on
 
 Wire detail(std::vector<std::pair<uint8_t, uint16_t>> looks, uint32_t price) {
