@@ -38,6 +38,10 @@ User* User::getInstance() {
     return instance;
 }
 
+void User::becomeInstance() {
+    instance = this;
+}
+
 User::User() {
     soundOn_ = true;
     instance = this;

@@ -36,6 +36,8 @@ public:
 
     /// Null while there is no hero.
     static User* getInstance();
+    /// Becomes the hero again, after one of a scripted world.
+    void becomeInstance();
     static User* initUser() { return engine::create<User>(); }
     User();
     ~User() override;

@@ -71,9 +71,10 @@ MiniWorld::MiniWorld() = default;
 MiniWorld::~MiniWorld() {
     cameraFocus_.reset();
     executor_.reset();
-    if (map_) {
+    if (map_ || user_) {
         map_.reset();
-        giveWaysBack();
+        user_.reset();
+        giveGameWorldBack();
     }
     if (MainController::userData) {
         if (ServerExecutor* server = MainController::userData->getServerExecutor();
@@ -84,10 +85,15 @@ MiniWorld::~MiniWorld() {
     engine::log("~MiniWorld -------------------");
 }
 
-void MiniWorld::giveWaysBack() {
-    // Units find their ways on the newest map; the game world's is that again.
-    if (const GameWorld* world = GameWorld::current(); world && world->getGameMap()) {
-        world->getGameMap()->restorePathFinder();
+void MiniWorld::giveGameWorldBack() {
+    // Units find their ways on the newest map, and the newest hero is the one; the game world's are those again.
+    if (const GameWorld* world = GameWorld::current()) {
+        if (world->getGameMap()) {
+            world->getGameMap()->restorePathFinder();
+        }
+        if (world->user) {
+            world->user->becomeInstance();
+        }
     }
 }
 
@@ -120,16 +126,19 @@ void MiniWorld::stopMiniWorldWithLua() {
 }
 
 void MiniWorld::restoreMiniWorld() {
+    const bool shown = map_ || user_;
     if (map_) {
         map_->removeFromParent();
         map_.reset();
-        giveWaysBack();
     }
     units_.clear();
     if (resetFast_ && MainController::userData) {
         MainController::userData->backupAllFast();
     }
     user_.reset();
+    if (shown) {
+        giveGameWorldBack();
+    }
 }
 
 void MiniWorld::setSceneMap(Event* event) {

@@ -163,7 +163,7 @@ public:
     static float getDistance(engine::Point point, const Unit* unit);
 
 private:
-    void giveWaysBack();
+    void giveGameWorldBack();
     void playerMove(float dt);
     void moveWalker(UnitSprite& walker, float dt, bool slides);
     void doCameraFollow(float dt);
