@@ -151,6 +151,14 @@ TEST_F(ArenaResultTest, ARiseSlidesTheNewGradeInAndQueuingAgainRestartsTheClock)
     server.expect(0x5C19, Wire().u64(0).u8(0));
 }
 
+TEST_F(ArenaResultTest, ADropShakesTheOldGradeOutAndGrowsTheNewOne) {
+    ArenaResultUI* screen = showResult(-8, 1, 201, 200);
+    pass(10);
+    EXPECT_TRUE(screen->isReady());
+    EXPECT_EQ(screen->getUENode("df1")->getScaleX(), 1);
+    EXPECT_TRUE(sees("wz1"));
+}
+
 TEST_F(ArenaWindowsTest, TheBattlefieldClockRunsOnlyInTheFightAndACampBeyondTwoIsDropped) {
     rig::player().setLoadingTime(static_cast<uint64_t>(engine::Clock::nowSeconds()));
     BattlefieldFight* panel = BattlefieldFight::create();
