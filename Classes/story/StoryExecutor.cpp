@@ -252,8 +252,10 @@ void StoryExecutor::doStoryOver(StoryEvent* event) {
     setIsStoryOver(true);
     if (touchBlocker_) {
         closeScreenTouch(false);
-        touchBlocker_->removeFromParent(true);
-        touchBlocker_ = nullptr;
+        if (ui::UIComponent* blocker = touchBlocker_) {
+            blocker->removeFromParent(true);
+        }
+        touchBlocker_.reset();
     }
     if (gameScene_ && event && event->getNeedBlackExit()) {
         gameScene_->setVisible(false);

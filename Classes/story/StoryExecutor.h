@@ -188,9 +188,10 @@ private:
     bool storyNetError_ = false;
     bool isNeedOverReload_ = false;
     bool hideUI_ = false;
-    GameScene* gameScene_ = nullptr;
+    /// Watched: the story may outlive the scene during a change of map.
+    engine::Weak<GameScene> gameScene_;
     engine::Ref<ui::UIComponent> storyLayer_;
-    ui::UIComponent* touchBlocker_ = nullptr;
+    engine::Weak<ui::UIComponent> touchBlocker_;
     bool skipAll_ = false;
     bool storyOverPending_ = false;
     bool resumePending_ = false;

@@ -19,16 +19,16 @@ SFMovieMode* SFMovieMode::createMovieMode(GameFunInterface* gameFun) {
 }
 
 SFMovieMode::~SFMovieMode() {
-    if (GameScene::getInstance() && gameFun_) {
-        gameFun_->hideAllUI(true);
+    if (GameFunInterface* scene = gameFun_; scene && GameScene::getInstance()) {
+        scene->hideAllUI(true);
     }
 }
 
 bool SFMovieMode::init() {
     if (!started_) {
         started_ = true;
-        if (gameFun_) {
-            gameFun_->hideAllUI(false);
+        if (GameFunInterface* scene = gameFun_) {
+            scene->hideAllUI(false);
         }
     } else {
         setMovieModeExit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/story/nodes/StoryFactory.h"
+#include "platform/engine/base/Ref.h"
 
 namespace velora {
 
@@ -25,7 +26,8 @@ private:
 
     SFMovieMode();
 
-    GameFunInterface* gameFun_ = nullptr;
+    /// The scene, which may go first.
+    engine::Weak<GameFunInterface> gameFun_;
     /// Single precision, so that ten steps reach 1 exactly as they are clamped.
     float progress_ = 0;
     bool showing_ = true;
