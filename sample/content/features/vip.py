@@ -10,8 +10,8 @@ ini(
     {
         "1": "◆ ",
         "2": "{0%s}",
-        "3": "The gift bag of VIP {0%d} opens at that level.",
-        "4": "You have reached the highest level.",
+        "3": '<f size="18">The gift bag of VIP {0%d} is claimed, or not open yet.</f>',
+        "4": '<f size="18">You have reached the highest level.</f>',
         "5": ": ",
     },
 )
@@ -20,7 +20,7 @@ texts(
     24,
     {
         13: "Type the code here",
-        14: "The gift has been sent to your mail.",
+        14: "Your gift has arrived.",
         15: "Type a code first.",
         16: "That code was wrong.",
         17: "{0%d} tries are left today.",
