@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "Classes/app/MainController.h"
@@ -11,6 +12,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/script/SSkill.h"
 #include "Classes/units/avatars/PlayerSprite.h"
+#include "Classes/units/avatars/SpriteBase.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/units/single/SingleUser.h"
 #include "platform/engine/base/Random.h"
@@ -291,6 +293,35 @@ TEST_F(LocalBattleTest, TheStoryHerosTypedSkillsCountForTheRunes) {
     skills.useSkillLogic(kStrike + 1, storyHero->getUnitId(), 0);
     skills.useSkillLogic(kStrike, hero().getUnitId(), 0);  // not the story's hero
     EXPECT_EQ(skills.getSkillSuccessCount(), 1);
+}
+
+TEST_F(LocalBattleTest, AFireRainFallsAheadOfTheCasterAndADashEndsOnTheTarget) {
+    configure(kStrike, {.damage = 10, .maxTime = 1, .interval = 1});
+    server().getSkillConfig(kStrike)->getSkillExtraConfig()->setEffectRes(SkillServer::kFireRain);
+    Monster* goblin = monster(1, hero().getPosition() + engine::Point(64, 0));
+    hero().getRoleShow()->changeDir(3);  // facing right
+    const auto rain = [&]() -> Unit* {
+        for (const auto& unit : world().getAllSprite()) {
+            if (unit->getUnitType() == EntityId::kSkillEffect && (unit->getUnitId() & 0xFFFF) == 5201) {
+                return unit;
+            }
+        }
+        return nullptr;
+    };
+    use(kStrike, goblin);
+    run(0.4f);
+    ASSERT_NE(rain(), nullptr);
+    EXPECT_EQ(rain()->getPosition().x, std::trunc(hero().getPosition().x + 240));
+    run(1.5f);
+    EXPECT_EQ(rain(), nullptr);
+
+    SkillFast* dash = configure(kStrike + 1, {});
+    dash->getSkillShow()->setIcon(SkillServer::kDashOntoTarget);
+    hero().setAim(goblin);
+    use(kStrike + 1, goblin);
+    run(0.5f);
+    EXPECT_EQ(hero().getPosition(), goblin->getPosition());
+    faults.take();  // the sample draws none of these special numbers
 }
 
 TEST_F(LocalBattleTest, ABreakEndsOnlyCastsThatStillChargeOrChannel) {
