@@ -5,7 +5,8 @@ import time
 from sample.looks import ITEM_ICONS, PetLook
 from sample.server.features.bags import Bag, kind
 from sample.server.kit import *
-from sample.server.stage import FRIENDLY, NATURAL_SIZE, PET, SHADOW, Unit
+from sample.server.stage import FRIENDLY, NATURAL_SIZE, SHADOW, Unit
+from sample.server.stage import PET as PET_UNIT
 from sample.world import TILE, WALK_SPEED
 
 SOUL = kind(6601, "Beast Soul", "ruby", quality=2)
@@ -170,7 +171,7 @@ def all_details(player, _request):
 class WorldPet(Unit):
     """The pet of the card that fights, at its owner's heels."""
 
-    kind = PET
+    kind = PET_UNIT
     TEMPLATES = 660000
     HEIGHT = 40
 
