@@ -265,6 +265,7 @@ void PackageDownloader::unZipAllFiles() {
 void PackageDownloader::initUnizipData() {
     unzipTotal_ = kUnzipTotalBase;
     unzipDone_ = 0;
+    unzipPercent_ = 0;  // A retry counts again from the packs that are there.
     for (const vl::DLoadData& package : packages_) {
         unzipTotal_ += package.mpqSize;
         unzipDone_ += hasPack(package) ? package.mpqSize : 0;

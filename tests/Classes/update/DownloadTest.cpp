@@ -137,6 +137,16 @@ TEST_F(DownloadTest, TooLittleSpaceIsToldInMegabytes) {
     EXPECT_THAT(text("neikuang"), HasSubstr("needs 4 MB"));
 }
 
+TEST_F(DownloadTest, APackThatCameWithTheApplicationNeedsSpaceToBeCopiedOut) {
+    const std::string path = "updates_etc/all/big.mpq";
+    package.write("res/" + path, std::string(4096, 'p'));
+    setFreeKilobytes(3);
+    startScene("0:4096:" + path + "\n0:10:" + path + ".zip\n");
+    ASSERT_TRUE(shows("\"needs 1 MB\""));
+    EXPECT_EQ(DownLoadResources::getInstance(false)->getDownLoadEvent(), kDownloadCopying);
+    EXPECT_FALSE(data.has(stored(path)));
+}
+
 TEST_F(DownloadTest, TheBackKeyAsksOnceAndTheSceneWaitsForItsVideo) {
     VideoPlay::getInstance()->setPlaySkip(false);
     desktop::StandIns::instance().set(VideoPlayAndroid::kActivityClass, "videoPlayStart", [](const std::string&) {});

@@ -73,6 +73,15 @@ TEST_F(ResourceCacheTest, TheReducedModeHasFoldersOfItsOwn) {
     EXPECT_EQ(cache.convertToTinyResKey("vista2d/avatar/x/a.bin"), "vista2d/avatar_citytiny/x/a.bin");
 }
 
+TEST_F(ResourceCacheTest, ListedAvatarsAreRegisteredWithoutTheirPictures) {
+    const std::string avatar = "vista2d/avatar/item_002001/output/item.xml.bin";
+    rig::mountFiles({{"vista2d/project.vista2d.save/resources/avatar_list.list", "hero;item_002001\nno fields\n"}});
+    cache.initCaches();
+    EXPECT_FALSE(cache.isResourceLoaded(avatar));
+    ASSERT_TRUE(cache.getResource(avatar));
+    EXPECT_TRUE(cache.isResourceLoaded(avatar));
+}
+
 TEST_F(ResourceCacheTest, ScenesAreFoundByNumberAndCompressedTexturesReplacePictures) {
     rig::mountFiles({{"vista2d/project.vista2d.save/scenes/scene.list", " cave ?name=(77)\r\nno number\n"},
                      {"a/x.etc.g3z", "."},
