@@ -364,8 +364,9 @@ bool OkButton::isInsideWheelCircle(Point point) const {
     if (!skillButton_) {
         return false;
     }
-    const engine::Size face = skillButton_->getContentSize();
-    return point.distanceTo(face.center()) <= std::trunc(face.width / 2 + 30);
+    // The face sits in the middle of the cluster.
+    const float radius = std::trunc(skillButton_->getContentSize().width / 2 + 30);
+    return point.distanceTo(getContentSize().center()) <= radius;
 }
 
 ui::ImageButton* OkButton::shownButton() const {

@@ -8,14 +8,17 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/HudNotifications.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionInfoMainUI.h"
 #include "Classes/login/sdk/SdkKind.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
+#include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/quests/achievements/AchieveUI.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/shop/mall/ShopMainUI.h"
 #include "Classes/territory/TerritoryUI.h"
 #include "Classes/world/GameWorld.h"
@@ -35,6 +38,8 @@ constexpr const char* kSidePanel = "nk2";
 constexpr const char* kVipForm = "VipMainMenuUI.createFormKey";
 constexpr int kTag = 3;
 constexpr float kPixelsPerSecond = 300;
+/// What a positive badge stores.
+constexpr int kOneBadge = 10;
 
 enum Button { kRole = 1, kMercenaries, kPets, kTerritory, kGuild, kAchievements, kVip, kMall, kSettings };
 
@@ -136,8 +141,11 @@ void MainMenuUI::closeMenu() {
 
 void MainMenuUI::setClosedEvent() {
     const engine::KeepAlive held(this);
-    removeFromParent();  // which has the scene show the reward icons again
+    removeFromParent();
     NotificationShowMainMenuUI::create(false)->post();
+    if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
+        icons->setRewardIconVisible(true);
+    }
 }
 
 void MainMenuUI::onExit() {
@@ -222,10 +230,20 @@ void MainMenuUI::setCornerLabel(int which, int count) {
     }
 }
 
+int MainMenuUI::countBadge(const std::vector<int>& kinds) {
+    int count = 0;
+    for (const int kind : kinds) {
+        // The mercenaries' unlock badge holds a sum of its own; it counts as one badge.
+        const int value = hud::record().getCornerInfo(kind);
+        count += kind == kCornerTypeMercenaryUnlock ? (value > 0 ? kOneBadge : 0) : value;
+    }
+    return count;
+}
+
 void MainMenuUI::updateCornerInfo(int kind, int /*value*/) {
     for (const Entry& entry : kEntries) {
         if (std::ranges::count(entry.badgeKinds, kind) > 0) {
-            setCornerLabel(entry.button, hud::sumBadges(entry.badgeKinds));
+            setCornerLabel(entry.button, countBadge(entry.badgeKinds));
         }
     }
 }

@@ -38,6 +38,7 @@ public:
     void updateCornerInfo(int kind, int value);
 
 private:
+    static int countBadge(const std::vector<int>& kinds);
     void slideIn();
     void show(engine::Node* window) const;
     void onBadge(NotificationCornerInfoUpdated& badge);

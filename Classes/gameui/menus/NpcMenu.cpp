@@ -124,11 +124,15 @@ void NpcMenu::initOtherMenuList(const NpcMenuNetMsg& reply) {
 void NpcMenu::onReceived(NormalNetMsg* message) {
     // A failure counts as an answer.
     if (const auto* menu = message->as<NpcMenuNetMsg>()) {
-        initOtherMenuList(*menu);
+        if (menu->succeeded()) {
+            initOtherMenuList(*menu);
+        }
         menuArrived_ = true;
     } else if (const auto* dialog = message->as<NpcDialogNetMsg>()) {
-        greeting_ = dialog->getNpcDialog();
-        portrait_ = dialog->getNpcIcon();
+        if (dialog->succeeded()) {
+            greeting_ = dialog->getNpcDialog();
+            portrait_ = dialog->getNpcIcon();
+        }
         dialogArrived_ = true;
     }
     if (dialogArrived_ && menuArrived_ && !scene_) {
@@ -161,6 +165,10 @@ void NpcMenu::createUI() {
     write(*scene_, kTitle, npcName_);
     showGreeting();
     createMenu();
+    // A file that opens without an animation is open at once.
+    if (scene_->m_pAnimationManager->getRunningSequenceName().empty()) {
+        ccbNodeCallback(false);
+    }
 }
 
 void NpcMenu::showGreeting() {

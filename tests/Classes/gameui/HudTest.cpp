@@ -79,6 +79,8 @@ TEST_F(HudTest, TheMainMenuOpensFromThePortraitAgainAndAgain) {
         ASSERT_TRUE(node<MainMenuUI>("MainMenuUI")->isFullVisible());
         record().setCornerInfo(kCornerTypePetCard, 1, true);
         EXPECT_TRUE(sees("MainMenuUI/xbt6"));
+        record().setCornerInfo(kCornerTypeMercenaryUnlock, round, true);
+        EXPECT_EQ(sees("MainMenuUI/xbt5"), round > 0);
         EXPECT_FALSE(sees("TouchWheel"));
         saveScreenshot("hud-main-menu");
 
