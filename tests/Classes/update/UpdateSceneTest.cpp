@@ -1,9 +1,16 @@
 #include "Classes/update/scenes/UpdateScene.h"
 
+#include <jni.h>
+
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/update/SlicedDownloadUI.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "tests/Classes/update/UpdateTest.h"
+
+extern "C" {
+JNIEXPORT void JNICALL Java_com_tarvo2_tools_VLUpdate_updateFinish(JNIEnv*, jclass, jint result);
+JNIEXPORT jint JNICALL Java_com_tarvo2_tools_DownLoadResources_getDownLoadState(JNIEnv*, jclass);
+}
 
 namespace {
 
@@ -24,6 +31,7 @@ protected:
 TEST_F(UpdateSceneTest, ALaterStartFetchesOnlyTheListAndAppliesTheSwitches) {
     const Package base = makePackage("all", "base");
     data.write(stored(base.path), base.pack);
+    EXPECT_EQ(Java_com_tarvo2_tools_DownLoadResources_getDownLoadState(nullptr, nullptr), 1);
     startWith(
         "<status>1</status><restype>2</restype><ifhd>1</ifhd><if_cg>1</if_cg><if_lead>0</if_lead>"
         "<appadcheck>7x</appadcheck><update_version_url>http://127.0.0.1/lists/</update_version_url>");
@@ -38,7 +46,7 @@ TEST_F(UpdateSceneTest, ALaterStartFetchesOnlyTheListAndAppliesTheSwitches) {
     EXPECT_FALSE(VideoPlay::getInstance()->getPlaySkip());
     EXPECT_EQ(PublicConst::getInstance()->getDemoStoryState(), 3);
     EXPECT_EQ(PublicConst::getInstance()->getShowIad(), 7u);
-    EXPECT_EQ(DownLoadResources::getDownLoadState(), 1);
+    EXPECT_EQ(Java_com_tarvo2_tools_DownLoadResources_getDownLoadState(nullptr, nullptr), 1);
 }
 
 TEST_F(UpdateSceneTest, ARequiredClientKeepsItsBoxOpen) {
@@ -50,7 +58,7 @@ TEST_F(UpdateSceneTest, ARequiredClientKeepsItsBoxOpen) {
     answer("left");
     EXPECT_EQ(installations(), 2u);
 
-    UpdateScene::getInstance()->updateFinish(0);
+    Java_com_tarvo2_tools_VLUpdate_updateFinish(nullptr, nullptr, 0);
     nextRequest();
     web.reply(reply);
     ASSERT_TRUE(passUntil([] { return !TopMessage::getInstance()->hasWaits(); }));
