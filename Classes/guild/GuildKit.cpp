@@ -14,7 +14,7 @@ bool hasRight(uint32_t right) {
     return MainController::userData && (MainController::userData->getLegionRight() & right) != 0;
 }
 
-std::string smallEmblem(uint8_t icon) {
+std::string smallEmblem(uint32_t icon) {
     return vl::stringFormat("big_picture/juntuan/jtx_{0%d}.png", icon + 1);
 }
 
@@ -33,7 +33,8 @@ void tagAll(engine::Node* node, int tag) {
 
 RowList::RowList(ui::UESurfaceNode* surface, const std::string& pane, std::string templateName)
     : surface_(surface), template_(std::move(templateName)) {
-    const auto* scroll = surface ? surface->find<vl_uiedit::UEScrollPan>(pane) : nullptr;
+    auto* scroll = surface ? surface->find<vl_uiedit::UEScrollPan>(pane) : nullptr;
+    pane_ = scroll;
     view_ = scroll ? scroll->getUIScrollView() : nullptr;
     if (!view_) {
         return;
@@ -49,12 +50,45 @@ RowList::RowList(ui::UESurfaceNode* surface, const std::string& pane, std::strin
     }
 }
 
+void RowList::cache(engine::Node* owner, uint16_t count, uint16_t startPage, uint16_t totalPage,
+                    ui::PageRequest* request, ui::PageChanged* changed) {
+    if (!view_) {
+        return;
+    }
+    if (!cache_) {
+        pane_->setVisible(true);
+        cache_ = ui::UIScrollCacheList::create(view_);
+        if (changed) {
+            cache_->setPageChangeCallback(changed);
+        }
+        owner->addChild(cache_.get());
+    }
+    cache_->initCacheScrollList(0, count, totalPage, 1, request);
+    cache_->onRequestSuccess(count, startPage, totalPage, false);
+}
+
 engine::Node* RowList::row(int index) const {
     return view_ ? view_->getComponentByTag(index) : nullptr;
 }
 
 int RowList::rowCount() const {
     return view_ ? view_->getComponentCount() : 0;
+}
+
+void RowList::setFooter(const std::string& name) {
+    constexpr int kFooterTag = 999;
+    footer_ = surface_ ? surface_->getUENode(name) : nullptr;
+    if (footer_) {
+        footer_->setTag(kFooterTag);
+    }
+}
+
+void RowList::fillSelectable(int count, const std::function<void(int index)>& update) {
+    fill(count, [&update](const ui::NamedComponents& row, int index) {
+        row.setEnabled("nk", false);
+        row.setEnabled("an", true);
+        update(index);
+    });
 }
 
 void RowList::fill(int count, const Fill& fill) {
@@ -83,6 +117,9 @@ void RowList::fill(int count, const Fill& fill) {
         copy->setPosition(0, static_cast<float>(index * copy->getHeigh()));
         fill(ui::Descendants(copy), index);
     }
+    if (const auto* first = dynamic_cast<vl_uiedit::UEComponent*>(row(0)); first && footer_) {
+        footer_->setPosition(first->getPositionX(), static_cast<float>(first->getHeigh() * count));
+    }
     view_->resetBounds();
     view_->lookAt(0, 0, false);
 }
@@ -106,6 +143,9 @@ void RowList::remove(int index) {
             tagAll(below, tag - 1);
             below->setPositionY(below->getPositionY() - height);
         }
+    }
+    if (footer_) {
+        footer_->setPositionY(footer_->getPositionY() - height);
     }
     view_->resetBounds();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/app/config/TextId.h"
+#include "ui/lists/UIScrollCacheList.h"
 
 namespace engine {
 class Node;
@@ -31,11 +32,12 @@ enum Right : uint32_t {
     kNoticeRight = 0x04,
     kPromoteRight = 0x08,
     kApplicationsRight = 0x80,
+    kDiplomacyRight = 0x200,
 };
 bool hasRight(uint32_t right);
 
 /// The emblems of the guild records, which count from 0.
-std::string smallEmblem(uint8_t icon);
+std::string smallEmblem(uint32_t icon);
 std::string largeEmblem(uint8_t icon);
 
 /// Whether the player stands on his guild's grounds.
@@ -50,13 +52,23 @@ public:
     RowList(ui::UESurfaceNode* surface, const std::string& pane, std::string templateName);
 
     bool exists() const { return view_ != nullptr; }
+    /// Whether `cache` has put a cached list over the rows.
+    bool isCached() const { return static_cast<bool>(cache_); }
+    /// On the first call shows the pane and puts a cached list over it, a child of the owner; then tells the list the
+    /// rows of the page.
+    void cache(engine::Node* owner, uint16_t count, uint16_t startPage = 0, uint16_t totalPage = 1,
+               ui::PageRequest* request = nullptr, ui::PageChanged* changed = nullptr);
     vl::UIScrollView* view() const { return view_; }
     /// The copy with that tag, or null.
     engine::Node* row(int index) const;
     int rowCount() const;
 
+    /// A node that lies below the last row, such as a button that closes the list. It takes a tag that no row has.
+    void setFooter(const std::string& name);
     /// Reuses the rows that there are, adds those that are missing and removes the others, then shows the top.
     void fill(int count, const Fill& fill);
+    /// The same for rows whose button "an" lies under a canvas "nk" that lets its touches through.
+    void fillSelectable(int count, const std::function<void(int index)>& update);
     /// Fills one row again.
     void refill(int index, const Fill& fill) const;
     /// Removes a row. Those below move up, and take the tags of their new places.
@@ -64,7 +76,10 @@ public:
 
 private:
     ui::UESurfaceNode* surface_;
+    engine::Node* pane_ = nullptr;
+    engine::Node* footer_ = nullptr;
     vl::UIScrollView* view_ = nullptr;
+    engine::Weak<ui::UIScrollCacheList> cache_;
     std::string template_;
 };
 

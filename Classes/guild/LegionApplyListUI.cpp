@@ -15,7 +15,6 @@ constexpr const char* kLayout = "juntuan/ui_juntuanpizhun.gui.xml";
 constexpr const char* kPane = "xznk";
 constexpr const char* kRow = "1";
 constexpr const char* kDone = "fha";
-constexpr int kDoneTag = 999;
 constexpr float kNameGap = 5;
 constexpr TextId kNoSuchPlayer{TextTable::BraveHalls, 7};
 
@@ -33,10 +32,8 @@ bool LegionApplyListUI::init(LegionMember* owner, const std::vector<LegionApplyL
     owner_ = owner;
     setLayerRect(vl::UILayerRect::createWithColor({0.25f, 0.25f, 0.25f, 0.75f}, vl::COLOR_NULL));
     listData_ = list;
-    if (vl_uiedit::UEComponent* done = getUENode(kDone)) {
-        done->setTag(kDoneTag);  // before the rows, whose tags begin at 0
-    }
     rows_ = std::make_unique<guild::RowList>(getSurface(), kPane, kRow);
+    rows_->setFooter(kDone);
     initList();
     appearWith(UIAppear::createRightLeftAnimation(getSurface(), this, 0.3f, 0.3f));
     return true;
@@ -47,18 +44,8 @@ void LegionApplyListUI::initList() {
         return;
     }
     const auto count = static_cast<uint16_t>(listData_.size());
-    if (!cacheList_) {
-        setShown(kPane, true);
-        cacheList_ = ui::UIScrollCacheList::create(rows_->view());
-        addChild(cacheList_.get());
-    }
-    cacheList_->initCacheScrollList(0, count, 1, 1, nullptr);
-    cacheList_->onRequestSuccess(count, 0, 1, false);
+    rows_->cache(this, count);
     rows_->fill(count, [this](const ui::NamedComponents&, int index) { updateListItem(index); });
-    if (vl_uiedit::UEComponent* done = getUENode(kDone); done && rows_->row(0)) {
-        const auto* first = dynamic_cast<vl_uiedit::UEComponent*>(rows_->row(0));
-        done->setPosition(first->getPositionX(), static_cast<float>(first->getHeigh() * count));
-    }
 }
 
 void LegionApplyListUI::updateListItem(int index) {
@@ -136,17 +123,12 @@ int LegionApplyListUI::getDataIndexById(uint32_t roleId) const {
 }
 
 int LegionApplyListUI::removeItemFromList(int index) {
-    if (!cacheList_ || index < 0 || index >= std::ssize(listData_)) {
+    if (!rows_->isCached() || index < 0 || index >= std::ssize(listData_)) {
         return static_cast<int>(listData_.size());
     }
-    const auto* row = dynamic_cast<vl_uiedit::UEComponent*>(rows_->row(index));
-    const float height = row ? static_cast<float>(row->getHeigh()) : 0;
     listData_.erase(listData_.begin() + index);
     rows_->remove(index);
     answeredIndex_ = -1;
-    if (vl_uiedit::UEComponent* done = getUENode(kDone)) {
-        done->setPositionY(done->getPositionY() - height);
-    }
     return static_cast<int>(listData_.size());
 }
 

@@ -34,7 +34,6 @@ private:
 
     std::vector<LegionApplyListData> listData_;
     std::unique_ptr<guild::RowList> rows_;
-    engine::Weak<ui::UIScrollCacheList> cacheList_;
     engine::Weak<LegionMember> owner_;
     int answeredIndex_ = -1;
     bool answered_ = false;

@@ -4,6 +4,7 @@
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/guild/LegionDiplomatic.h"
 #include "Classes/guild/LegionInfo.h"
 #include "Classes/guild/LegionLog.h"
 #include "Classes/guild/LegionMember.h"
@@ -101,8 +102,9 @@ void LegionInfoMainUI::showTab(int tab) {
         child = LegionSkill::create();
     } else if (tab == kLogTab) {
         child = LegionLog::createLegionLog();
+    } else if (tab == kDiplomacyTab) {
+        child = LegionDiplomatic::create(this);
     }
-    // TODO(guild): the fourth tab without its script is diplomacy, LegionDiplomatic::create(this)
     if (child && !child->getParent()) {
         addComponent(child, 0, info.childTag, false);
     }

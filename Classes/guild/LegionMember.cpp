@@ -88,19 +88,8 @@ void LegionMember::initList(uint16_t totalPage, uint16_t startPage, uint16_t lis
     if (!rows_->exists()) {
         return;
     }
-    if (!cacheList_) {
-        setShown(kPane, true);
-        cacheList_ = ui::UIScrollCacheList::create(rows_->view());
-        cacheList_->setPageChangeCallback(this);
-        addChild(cacheList_.get());
-    }
-    cacheList_->initCacheScrollList(0, listLen, totalPage, 1, this);
-    cacheList_->onRequestSuccess(listLen, startPage, totalPage, false);
-    rows_->fill(listLen, [this](const ui::NamedComponents& row, int index) {
-        row.setEnabled("nk", false);
-        row.setEnabled(kRowButton, true);
-        updateListItem(index);
-    });
+    rows_->cache(this, listLen, startPage, totalPage, this, this);
+    rows_->fillSelectable(listLen, [this](int index) { updateListItem(index); });
 }
 
 void LegionMember::updateListItem(int index) {
@@ -154,7 +143,7 @@ void LegionMember::onTouchFromUEComp(const std::string& name, vl::UICompoment* c
         }
         hud::record().setCornerInfo(kCornerTypeLegionRemember, 0, true);
         request(new LegionApplyListNetMsg);
-    } else if (name == kRowButton && cacheList_) {
+    } else if (name == kRowButton && rows_->isCached()) {
         if (engine::Node* previous = rows_->row(selected_)) {
             ui::Descendants(previous).setChecked(kRowButton, false);
         }
@@ -330,7 +319,7 @@ int LegionMember::getDataIndexById(uint32_t roleId) const {
 }
 
 void LegionMember::removeItemFromList(int index) {
-    if (!cacheList_ || index < 0 || index >= std::ssize(listData_)) {
+    if (!rows_->isCached() || index < 0 || index >= std::ssize(listData_)) {
         return;
     }
     listData_.erase(listData_.begin() + index);

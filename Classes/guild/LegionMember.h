@@ -56,7 +56,6 @@ private:
     std::vector<LegionMemberData> listData_;
     engine::Weak<MenuController> parent_;
     std::unique_ptr<guild::RowList> rows_;
-    engine::Weak<ui::UIScrollCacheList> cacheList_;
     int selected_ = -1;
     uint32_t applyNum_ = 0;
 };

@@ -86,19 +86,8 @@ void LegionSearch::initList(uint16_t totalPage, uint16_t startPage, uint16_t lis
     if (!rows_->exists()) {
         return;
     }
-    if (!cacheList_) {
-        setShown(kPane, true);
-        cacheList_ = ui::UIScrollCacheList::create(rows_->view());
-        cacheList_->setPageChangeCallback(this);
-        addChild(cacheList_.get());
-    }
-    cacheList_->initCacheScrollList(0, listLen, totalPage, 1, this);
-    cacheList_->onRequestSuccess(listLen, startPage, totalPage, false);
-    rows_->fill(listLen, [this](const ui::NamedComponents& row, int index) {
-        row.setEnabled("nk", false);
-        row.setEnabled(kRowButton, true);
-        updateListItem(index);
-    });
+    rows_->cache(this, listLen, startPage, totalPage, this, this);
+    rows_->fillSelectable(listLen, [this](int index) { updateListItem(index); });
     if (!searchText_.empty() && (totalPage == 0 || listLen == 0)) {
         warn(kNoGuildFound);
     }

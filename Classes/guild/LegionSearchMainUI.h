@@ -67,7 +67,6 @@ private:
     std::vector<LegionListItemData> listData_;
     engine::Weak<MenuController> parent_;
     std::unique_ptr<guild::RowList> rows_;
-    engine::Weak<ui::UIScrollCacheList> cacheList_;
     int selected_ = -1;
     std::string searchText_;
 };

@@ -1,5 +1,5 @@
-"""The guild: the search and founding of one, its window and tabs, contributions, members, skills, log, workshop, and
-the targets of a war between guilds on the HUD."""
+"""The guild: the search and founding of one, its window and tabs, contributions, members, skills, log, workshop,
+diplomacy with its alliance requests, and the targets of a war between guilds on the HUD."""
 
 from sample.content.kit import *
 
@@ -36,8 +36,23 @@ texts(
         43: ["You have already applied there.", "That guild takes no members."],
         45: "No guild has that name.",
         46: "Nobody has applied.",
+        47: "Declare war on {0%s}?",
+        48: 'Declare war early with <f color="{0%X}">{1%s}</f>? {2%s} will be told.',
+        49: "Your guild cannot declare war again yet.",
+        50: 'Make peace with {2%s}? It takes <f color="{0%X}">{1%s}</f>.',
+        52: ["At peace", "Allied", "At war"],
+        55: "War is possible",
+        56: "{0%s} left",
+        57: "Alliances: {0%d}/{1%d}",
+        58: "Your guild has as many alliances as it may.",
+        59: "No other guild is listed.",
+        60: "Asked to ally",
+        62: "{0%s} has already been asked to ally.",
         61: "No contributions are left today. A higher VIP level allows more. Recharge now?",
         65: "No contributions are left today.",
+        66: "Declare war early for {0%d} diamonds? {1%s} will be told.",
+        67: "Make peace with {1%s} for {0%d} diamonds?",
+        68: "Your guilds are allied. Break the alliance and declare war?",
         100: ["hall", "workshop", "treasury"],
         201: ["The guild reached level {0%d}.", "The guild's {0%s} reached level {1%d}."],
         203: ["{1%s} joined as member {0%d}.", "{1%s} left; {0%d} remain."],
@@ -300,3 +315,52 @@ def workshop():
 def war_targets():
     rows = [canvas(f"t{number}", w=300, h=36) for number in range(1, 4)]
     return hud("top left", *rows, button("bt", "Where?", w=112), frame=theme.TOOLTIP, pad=8, gap=2)
+
+
+def diplomacy_row():
+    cells = row(
+        image("tuanhui", w=44, h=44),
+        label("1", w=170),
+        label("2", w=100),
+        label("3", w=130),
+        label("4", w=250),
+        gap=12,
+        align="centre",
+    )
+    return embed(
+        "1",
+        stack(
+            toggle("an", look="card", w=800, h=56), canvas("nk", row(space(8), cells), w=800, h=56, justify="centre")
+        ),
+    )
+
+
+@layout("juntuan/ui_juntuan_waijiao.gui.xml")
+def diplomacy():
+    requests = button("xx", "Alliance requests", inside=[badge_on("jb", label("jb1", w=8, h=8))])
+    officer = row(
+        canvas("tz", row(text("Free war in", w=120), label("tz1", w=110))), requests, name="nk", gap=16, align="centre"
+    )
+    finder = row(name_entry("A guild's name"), button("qhfw", "Search", "primary"), gap=12, align="centre")
+    return page(
+        row(finder, space(), label("tmt", w=180), gap=12, align="centre"),
+        officer,
+        scroll("nrk", diplomacy_row(), w=810, h=330, hidden=True),
+        gap=10,
+    )
+
+
+@layout("juntuan/ui_waijiapz.gui.xml")
+def alliance_requests():
+    request = embed(
+        "1",
+        card(
+            "",
+            row(image("th", w=44, h=44), label("tx1", w=150), label("", "asks to ally", colour=MUTED, w=140)),
+            row(button("bt1", "Accept", "good"), button("bt2", "Refuse"), gap=8),
+            w=430,
+        ),
+    )
+    return window(
+        "Alliance requests", scroll("xznk", request, button("fha", "Done", w=120), w=440, h=330), close="xzwk"
+    )

@@ -1,5 +1,6 @@
 """Guilds: two that the player can apply to, and one that he founds; their members, applications, notice,
-contributions, skills, log and workshop, and a war drill on the guild's grounds."""
+contributions, skills, log and workshop, its wars and alliances with the other guilds, and a war drill on the guild's
+grounds."""
 
 import time
 
@@ -53,9 +54,18 @@ class Guild:
     applicants: dict = field(default_factory=dict)
     log: list = field(default_factory=list)
     """Each event as its wire form after the date: a list of (kind, date, body)."""
+    relations: dict = field(default_factory=dict)
+    """By the other guild's id: its status and when that ends (0 for never)."""
+    alliance_requests: list = field(default_factory=list)
+    """The ids of the guilds that ask this one for an alliance."""
+    free_war_at: float = 0
 
     def note(self, kind, body):
         self.log.append((kind, time.strftime("%m-%d %H:%M"), body))
+
+
+NEIGHBOURS = ((3, "Falcons", 2, 4), (4, "Wolves", 3, 3), (5, "Stags", 5, 2))
+"""The other guilds of the realm: id, name, emblem and level."""
 
 
 def _townsfolk(guild, *people):
@@ -74,7 +84,10 @@ class Guilds:
         _townsfolk(ravens, ("Corvin", LEADER, True), ("Mira", ELDER, False), ("Dunstan", MEMBER, True))
         owls = Guild(7002, "Owls", 4, level=2, money=9_000, bulletin="Quiet hours after dusk.")
         _townsfolk(owls, ("Hoot", LEADER, False), *[(f"Owl {n}", MEMBER, False) for n in range(1, MOST_MEMBERS)])
-        self.by_id.update({guild.id: guild for guild in (ravens, owls)})
+        others = [Guild(7000 + number, name, icon, level=level) for number, name, icon, level in NEIGHBOURS]
+        for other in others:
+            _townsfolk(other, (f"{other.name[:-1]} Lord", LEADER, True))
+        self.by_id.update({guild.id: guild for guild in (ravens, owls, *others)})
 
 
 @dataclass
@@ -212,6 +225,7 @@ def found(player, request):
     realm[Guilds].by_id[guild.id] = guild
     _townsfolk(guild, ("Tamsin", ELDER, True), ("Oswin", MEMBER, False), ("Brannoc", MEMBER, True))
     guild.applicants.update({9201: "Garrick", 9202: "Hilda"})
+    _neighbourhood(guild)
     member = _join(player, guild, LEADER)
     guild.note(1, Wire().u8(guild.level))
     return _membership(guild, member).u8(guild.icon - 1)
@@ -532,3 +546,103 @@ def buy(player, request):
     player.role[Bag].give(player, _offer(workshop)[slot])
     workshop.bought.add(slot)
     return Wire().u16(slot).u32(me.contribution)
+
+
+# Diplomacy
+
+PEACE, WAR, ALLIED, AFTER_WAR, ASKED = range(5)
+DECLARE, ASK, ACCEPT, REFUSE, STOP, CHECK = range(1, 7)
+WAR_SECONDS, ALLIANCE_SECONDS, WAR_PAUSE_SECONDS = 95, 2 * 86400, 3600
+MOST_ALLIANCES = 2
+PEACE_TOKEN, WAR_BANNER = ("Peace Token", 1, 2), ("War Banner", 1, 3)
+"""What stopping a war and declaring one early take: name, count and quality. The guild has neither, so it pays."""
+EARLY_WAR_PRICE, PEACE_PRICE = 50, 30
+
+
+def _neighbourhood(guild):
+    """A new guild's standing: at war with the Owls, allied with the Falcons, and asked by two more."""
+    guild.relations = {7002: (WAR, time.time() + WAR_SECONDS), 7003: (ALLIED, time.time() + ALLIANCE_SECONDS)}
+    guild.alliance_requests = [7004, 7005]
+
+
+def _relation(guild, other_id):
+    status, ends = guild.relations.get(other_id, (PEACE, 0))
+    if ends and ends <= time.time():
+        status, ends = (AFTER_WAR if status == WAR else PEACE), 0
+        guild.relations[other_id] = (status, ends)
+    return status, ends
+
+
+@handles(0x3876, reply=0xD06F)
+def diplomacy(player, request):
+    request.u16(), request.u8(), request.u16()
+    words = request.str().lower()
+    guild, _me = _own(player)
+    others = [other for other in realm[Guilds].by_id.values() if other is not guild and words in other.name.lower()]
+
+    def row(other):
+        status, ends = _relation(guild, other.id)
+        left = max(0, round(ends - time.time())) if ends else 0
+        return Wire().u64(other.id).u32(other.icon - 1).str(other.name).u8(other.level, status).u32(left)
+
+    allies = sum(1 for other_id in guild.relations if _relation(guild, other_id)[0] == ALLIED)
+    free_war = max(0, round(guild.free_war_at - time.time()))
+    body = Wire().u16(1 if others else 0, 1).list32(map(row, others)).u32(len(guild.alliance_requests))
+    body.u8(allies, MOST_ALLIANCES).u32(free_war)
+    for name, count, quality in (PEACE_TOKEN, WAR_BANNER):
+        body.str(name).u8(count, quality)
+    return body.u16(0, EARLY_WAR_PRICE, 0, PEACE_PRICE)
+
+
+@handles(0x3878)
+def diplomatic_act(player, request):
+    act, other_id, paid = request.u8(), request.u64(), request.u8() == 1
+    guild, me = _own(player)
+    other = realm[Guilds].by_id.get(other_id)
+    if not other or other is guild:
+        raise Refused("That guild is gone.")
+    if not RIGHTS[me.rank] & DIPLOMACY:
+        raise Refused("Only the guild's leader deals with other guilds.")
+    status, _ends = _relation(guild, other_id)
+    breaks = False
+    if act == CHECK:
+        breaks = status == ALLIED
+    elif act == DECLARE:
+        if status == WAR:
+            raise Refused("Your guilds are at war already.")
+        if guild.free_war_at > time.time():
+            if not paid:
+                raise Refused("Your guild cannot declare war again yet.")
+            pay(player, diamonds=EARLY_WAR_PRICE)
+        guild.relations[other_id] = (WAR, time.time() + WAR_SECONDS)
+        guild.free_war_at = time.time() + WAR_PAUSE_SECONDS
+        guild.note(8, Wire().u8(0).str(guild.name, other.name))
+    elif act == ASK:
+        if status in (WAR, ALLIED):
+            raise Refused("Make peace first.")
+        guild.relations[other_id] = (ASKED, 0)
+    elif act in (ACCEPT, REFUSE):
+        if other_id not in guild.alliance_requests:
+            raise Refused("That request has been withdrawn.")
+        guild.alliance_requests.remove(other_id)
+        if act == ACCEPT:
+            guild.relations[other_id] = (ALLIED, time.time() + ALLIANCE_SECONDS)
+            guild.note(8, Wire().u8(2).str(guild.name, other.name))
+    elif act == STOP:
+        if status != WAR:
+            raise Refused("Your guilds are not at war.")
+        if not paid:
+            raise Refused("Making peace has its price.")
+        pay(player, diamonds=PEACE_PRICE)
+        guild.relations[other_id] = (AFTER_WAR, 0)
+        guild.note(8, Wire().u8(1).str(guild.name, other.name))
+    else:
+        raise Refused("The heralds do not understand.")
+    return Wire().u64(other_id).u8(breaks)
+
+
+@handles(0x387A, reply=0xD070)
+def alliance_requests(player, _request):
+    guild, _me = _own(player)
+    askers = [realm[Guilds].by_id[other_id] for other_id in guild.alliance_requests]
+    return Wire().list32(Wire().u32(other.icon - 1).u64(other.id).str(other.name) for other in askers)

@@ -1,0 +1,49 @@
+#include "Classes/guild/records/LegionDiplomaticMessages.h"
+
+namespace velora {
+
+void LegionDiplomaticListItemData::read(NetPackage* package) {
+    id = package->popU64();
+    icon = package->popU32();
+    name = package->popString();
+    level = package->popAnByte();
+    status = package->popAnByte();
+    time = package->popU32();
+}
+
+void LegionDiplomaticInfoNetMsg::write(NetPackage* package) {
+    package->pushU16(first_);
+    package->pushAnByte(second_);
+    package->pushU16(third_);
+    package->pushString(filter_);
+}
+
+void LegionDiplomaticInfoNetMsg::read(NetPackage* package) {
+    totalPage_ = package->popU16();
+    startPage_ = package->popU16();
+    // The count comes in 32 bits, of which only 16 are meant.
+    legionList_.resize(package->popCount<uint32_t>() & 0xFFFF);
+    package->popEach(legionList_);
+    applyListLen_ = package->popU32();
+    coopNum_ = package->popAnByte();
+    maxCoopNum_ = package->popAnByte();
+    nextCallWarTime_ = package->popI32();
+    needItem1Name_ = package->popString();
+    needItem1Num_ = package->popAnByte();
+    needItem1Quality_ = package->popAnByte();
+    needItem2Name_ = package->popString();
+    needItem2Num_ = package->popAnByte();
+    needItem2Quality_ = package->popAnByte();
+    declareWarItemNum_ = package->popU16();
+    declareWarItemNumPrice_ = package->popU16();
+    stopWarItemNum_ = package->popU16();
+    stopWarItemNumPrice_ = package->popU16();
+}
+
+void LegionCooprationApplyListData::read(NetPackage* package) {
+    legionIcon = static_cast<uint8_t>(package->popU32());
+    legionId = package->popU64();
+    legionName = package->popString();
+}
+
+}  // namespace velora
