@@ -198,6 +198,22 @@ TEST_F(DownloadTest, APartIsFetchedRetriedAfterDamageAndRegistered) {
     EXPECT_EQ(vl::loadData("030/extra.txt").text(), "extra");
 }
 
+TEST_F(DownloadTest, WhatTheTaskUnpackedIsMountedOnlyByTheNextFrame) {
+    wantPart(extra);
+    DLPartResources downloader;
+    downloader.startDownLoad({"030"});
+    downloader.doing(0);
+    serve(extra.zip);
+    ASSERT_TRUE(waitFor([&] { return downloader.getDownLoadEvent() == kDownloadReadyToUnzip; }));
+    downloader.setDownLoadEvent(kDownloadUnzipping);
+    ASSERT_TRUE(waitFor(
+        [&] { return downloader.getDownLoadEvent() == kDownloadMounting && !PackageDownloader::isAnyTaskRunning(); }));
+    EXPECT_FALSE(ResourceData::getInstnce()->isFinishDownLoad("030"));
+    downloader.doing(0);
+    EXPECT_TRUE(downloader.isFileSystemReady());
+    EXPECT_TRUE(ResourceData::getInstnce()->isFinishDownLoad("030"));
+}
+
 TEST_F(DownloadTest, ThePartDownloaderRetriesButItsSceneStopsAtTheFirstFailure) {
     wantPart(extra);
     {
