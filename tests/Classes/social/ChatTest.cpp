@@ -188,6 +188,8 @@ TEST_F(ChatTest, TheBoxShowsWhatFitsOfTheNewestLineAndTheTemple) {
     EXPECT_TRUE(cut.ends_with("...")) << cut;
     hear(1, "hi");
     EXPECT_FALSE(sees("TouchChat/\"...\""));
+    hear(0x10, "<a size='99'>tall</a>");  // one line higher than the box
+    EXPECT_NE(text("TouchChat").find("tall"), std::string::npos);
 
     server.push(0x902C, Wire().u32(2).u32(5).str("Crypt"));
     EXPECT_TRUE(sees("\"Crypt: 2 of 5\""));

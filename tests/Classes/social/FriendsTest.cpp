@@ -53,6 +53,22 @@ TEST_F(FriendsTest, AnApplicationIsConfirmedUnlessTheGuildIsClosed) {
     EXPECT_EQ(warning(), "You have applied to Bob.");
 }
 
+TEST_F(FriendsTest, TheGuildEntriesInviteByNameAndShowTheLeader) {
+    openMenu(kFunctionLegionInvite);
+    tap("\"Invite to guild\"");
+    expectSent(0x381D, Wire().str("Bob"));
+    server.reply(0x381E, Wire());
+    settle();
+
+    openMenu(kFunctionLegionLeaderDetail);
+    tap("\"View leader\"");
+    expectSent(0xD06A, Wire().u64(5000000000));
+    EXPECT_FALSE(sees("ViewOtherRoleMainMenu"));
+    server.reply(0xD06B, Wire().u32(77));
+    settle();
+    EXPECT_TRUE(sees("ViewOtherRoleMainMenu"));
+}
+
 TEST_F(FriendsTest, WhisperingOpensTheChatOnThatPlayer) {
     openMenu(kFunctionPrivateChat, kFunctionCloseWithAnime);
     tap("\"Whisper\"");
