@@ -214,6 +214,22 @@ TEST_F(DownloadTest, WhatTheTaskUnpackedIsMountedOnlyByTheNextFrame) {
     EXPECT_TRUE(ResourceData::getInstnce()->isFinishDownLoad("030"));
 }
 
+TEST_F(DownloadTest, TheUnpackingPercentageHoldsPastTwentyOneMegabytes) {
+    constexpr int64_t kBig = 22 << 20;
+    const std::string big = "updates_etc/030/big.mpq";
+    data.write(stored(big), std::string(kBig, 'b'));
+    ResourceData::getInstnce()->addResourceData({1, kBig, big + ".zip", big, "030"}, false);
+    wantPart(extra);
+    DLPartResources downloader;
+    downloader.startDownLoad({"030"});
+    downloader.doing(0);
+    serve(extra.zip);
+    ASSERT_TRUE(waitFor([&] { return downloader.getDownLoadEvent() == kDownloadReadyToUnzip; }));
+    downloader.setDownLoadEvent(kDownloadUnzipping);
+    ASSERT_TRUE(waitFor([&] { return downloader.getDownLoadEvent() == kDownloadMounting; }));
+    EXPECT_EQ(downloader.getUnzipPercent(), 99u);
+}
+
 TEST_F(DownloadTest, ThePartDownloaderRetriesButItsSceneStopsAtTheFirstFailure) {
     wantPart(extra);
     {
