@@ -41,6 +41,8 @@ constexpr const char* kDecoration = "xyk";
 constexpr const char* kAutoFightSetting = "autoAttack";
 constexpr const char* kRankForm = "RankListMainUI2.showRankListMainUIForm";
 constexpr int kFullStamina = 120;
+/// What a badge shows when it stands for something that waits, however much.
+constexpr int kFullBadge = 10;
 
 /// The numbers of the layout's buttons.
 enum Icon {
@@ -279,7 +281,13 @@ void MainUIShortcutBar::updateCornerInfo(int type, int value) {
     for (const Badge& badge : kBadges) {
         if (std::ranges::count(badge.kinds, type) > 0) {
             const Node* button = icon(badge.icon);
-            const int count = badge.kinds.size() > 1 ? hud::sumBadges(badge.kinds) : value;
+            int count = badge.kinds.size() > 1 ? hud::sumBadges(badge.kinds) : value;
+            // These two show a full badge rather than a count of their own.
+            if (badge.icon == kStrengthen) {
+                count = record().getCornerInfo(10) > 0 ? kFullBadge : record().getCornerInfo(105);
+            } else if (badge.icon == kDungeons && count >= 1) {
+                count = kFullBadge;
+            }
             hud::showBadge(*surface_, badge.canvas, badge.label, button && button->isVisible() ? count : 0);
         }
     }

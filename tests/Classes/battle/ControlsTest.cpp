@@ -85,6 +85,16 @@ TEST_F(ControlsTest, TheTargetButtonGoesRoundTheNearestEnemies) {
     }
 }
 
+TEST_F(ControlsTest, ALoneBossIsChosenAgainWhateverItsDistance) {
+    Monster* ogre = goblin(1, 90);
+    ogre->setTemplateType(3);  // a boss, by the sample's table of monster types
+    for (int round = 0; round < 2; ++round) {
+        hero().setAim(nullptr);
+        tap("TargetButton");
+        EXPECT_EQ(hero().getAim(), ogre) << round;
+    }
+}
+
 TEST_F(ControlsTest, TheAttackButtonFollowsTheTargetAndAttacks) {
     hero().setAim(spawn({.id = entity(0, 4), .tile = {13, 28}}));
     EXPECT_EQ(OkButton::sm_uButtonStatus, OkButton::kTalk);

@@ -1,5 +1,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
+#include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/gameui/hud/ChargeUI.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -37,6 +38,40 @@ TEST_F(HudTest, TheFramesFollowTheHeroAndItsTarget) {
     world().spRemove(goblin->getUnitId());
     frames();
     EXPECT_FALSE(sees("MonsterTargetUI"));
+}
+
+TEST_F(HudTest, AFieldBossStacksItsHealthOnceALayerIsKnown) {
+    const uint64_t id = entity(1, 9);
+    auto* ogre = spawn<Monster>({.id = id, .tile = {17, 28}, .name = "Ogre", .hp = 20000});
+    ogre->setTemplateType(4);
+    tapUnit(ogre);
+    frames(2);
+    const char* layers[] = {"xue2", "xue5", "xue6", "xue7", "xue8", "xue9"};
+    const auto shown = [&] {
+        std::string widths;
+        for (const char* layer : layers) {
+            const std::string name = std::string("MonsterTargetUI/") + layer;
+            widths += sees(name) ? std::to_string(static_cast<int>(node(name)->getContentSize().width)) + " " : "- ";
+        }
+        return widths;
+    };
+    EXPECT_EQ(shown(), "- - - - - - ");  // the plain bar, until the server tells what a layer holds
+
+    UIBossHpShow* panel = MainUI::current()->getuiBossHp();
+    panel->setTargetId(id);
+    server.push(0x6908, Wire().u8(1).str("Ogre").u32(20000).u32(0).u64(id).u32(1000).u8(0).u16(30));
+    // The sample's layers are 180 wide.
+    const auto width = [](float share) { return std::to_string(static_cast<int>(180 * share)) + " "; };
+    const std::pair<int, std::string> cases[] = {
+        {12500, "- - " + width(1) + width(0.5f) + "- - "},
+        {999, width(0.999f) + "- - - - - "},
+        {5000, width(1) + width(0) + "- - - - "},
+    };
+    for (const auto& [hp, widths] : cases) {
+        ogre->setHP(hp);
+        frames(2);
+        EXPECT_EQ(shown(), widths) << hp;
+    }
 }
 
 TEST_F(HudTest, LowHealthWarnsFasterAsItDrops) {
