@@ -104,6 +104,31 @@ TEST_F(HudTest, ACastFillsABarThatGoesWhenItIsBrokenOff) {
     EXPECT_FALSE(sees("ChargeUI"));
 }
 
+TEST_F(HudTest, AChargeFillsItsBarAndAChannelEmptiesIt) {
+    hero().setSkillBarShowName("Fireball");
+    hero().setChargeTimeMax(2);
+    hero().setChargeTime(2);
+    pass(0.5f);
+    EXPECT_NEAR(node<ChargeUI>("ChargeUI")->getPercentage(), 25, 5);
+    hero().setChargeTimeMax(0);
+    hero().setFinishCharge(true);
+    frames(2);
+    EXPECT_EQ(node<ChargeUI>("ChargeUI")->getPercentage(), 100);
+    EXPECT_TRUE(node<ChargeUI>("ChargeUI")->isFinishing());
+    pass(2.1f);
+    EXPECT_FALSE(sees("ChargeUI"));
+
+    hero().setChannelTimeMax(2);
+    hero().setChannelTime(2);
+    pass(0.5f);
+    EXPECT_NEAR(node<ChargeUI>("ChargeUI")->getPercentage(), 75, 5);
+    hero().setChannelTimeMax(0);
+    frames(2);
+    EXPECT_TRUE(node<ChargeUI>("ChargeUI")->isFinishing());
+    pass(2.1f);
+    EXPECT_FALSE(sees("ChargeUI"));
+}
+
 TEST_F(HudTest, TheMainMenuOpensFromThePortraitAgainAndAgain) {
     desktop::offerWindowsToScripts();
     record().setCornerInfo(kCornerTypeGetNewSkill, 1, true);
