@@ -18,10 +18,13 @@ CameraFocusData* GameWorld::createCameraFoucusData() {
 
 void GameWorld::doCameraFollow(float seconds) {
     cameraMoved_ = false;
-    if (!autoCamera_ || !cameraFocus_) {
+    if (!cameraFocus_) {
         return;
     }
-    cameraMoved_ = cameraFocus_->doCameraFollow(seconds);
+    if (autoCamera_) {
+        cameraMoved_ = cameraFocus_->doCameraFollow(seconds);
+    }
+    // A focus runs out, and a zoom eases, also while the camera is held still.
     if (cameraAutoToUser_ && cameraFocus_->isDone(seconds) && cameraFocus_->getFocusUnit() != user) {
         cameraFocus_->setFocusUnit(user);
         cameraFocus_->setFollowSpeed(CameraFocusData::kDefaultFollowSpeed);

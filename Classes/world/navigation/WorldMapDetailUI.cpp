@@ -179,6 +179,9 @@ void WorldMapDetailUI::updateTitleBar() {
     const std::string title = UtilExt::getMapNameForPicPath(static_cast<int>(shownDetail_.mapId));
     if (!title.empty()) {
         setPicture(hold ? kHeldTitle : kPlainTitle, title);
+    } else if (ui::UEPImageBox* image = getUEImageBox(hold ? kHeldTitle : kPlainTitle)) {
+        // Not the name of the map shown before.
+        image->setLayerRect(nullptr);
     }
 }
 

@@ -104,6 +104,29 @@ TEST_F(NavigationTest, TheArrowsShowUntilShortlyAfterTheHeroHasArrived) {
     EXPECT_FALSE(pointer->isVisible());
 }
 
+TEST_F(NavigationTest, ThePointingArrowTurnsTowardsTheTarget) {
+    GameWayArrow& arrows = *GameWayArrow::GetInstance();
+    const engine::Point hero = world().user->getPosition();
+    const std::pair<engine::Point, float> turns[] = {
+        {{200, 0}, 0}, {{0, 200}, 90}, {{-200, 0}, 180}, {{0, -200}, 270}, {{-200, -200}, 225}, {{200, 200}, 45},
+    };
+    for (const auto& [offset, rotation] : turns) {
+        arrows.setArrows(hero + offset, false, 0);
+        frames();
+        const float turned = arrows.getChildren().back()->getRotation();
+        EXPECT_NEAR(std::fmod(turned + 360, 360), rotation, 0.01) << offset.x << ", " << offset.y;
+    }
+}
+
+TEST(WorldMapWrapTest, AnNpcsFunctionsAreReadFromTheTopBitDownSkippingTwo) {
+    const std::pair<uint32_t, std::vector<int>> flags[] = {
+        {0, {}}, {0x80000001, {0}}, {0x6, {28, 29}}, {0x8, {}}, {0x10, {27}}, {0x40000010, {1, 27}},
+    };
+    for (const auto& [mask, functions] : flags) {
+        EXPECT_EQ(WorldMapWrap::convertNpcFuncFlag(mask), functions) << std::hex << mask;
+    }
+}
+
 TEST_F(NavigationTest, ARuneIsStagedOnceAndTheMapZoomsBack) {
     struct Caster : WorldMapEffectListener {
         void worldMapEffectCallback(SkillFast*) override { ++casts; }

@@ -88,5 +88,32 @@ TEST_F(WorldHooksTest, TheCameraStaysOnAnotherUnitUntilItMayReturn) {
     EXPECT_TRUE(world().isCameraMove());
 }
 
+TEST_F(WorldHooksTest, AHeldCameraStillGivesTheHeroBackAndARepeatedShakeOutlastsOne) {
+    Unit* far = spawn({.id = entity(0, 1), .tile = {45, 28}});
+    world().setPosition(&hero(), {1400, 900});
+    pass(2);
+    const engine::Point rest = world().gameMap->getCameraMiddle();
+    world().cameraFocusFollowTarget(far, 2000, 0.5f);
+    world().setIsCameraAutoToUser(true);
+    world().setAutoCamera(false);
+    pass(1);
+    EXPECT_EQ(world().getCameraFocus()->getFocusUnit(), &hero());
+    EXPECT_FLOAT_EQ(world().gameMap->getCameraMiddle().distanceTo(rest), 0);
+    EXPECT_FALSE(world().isCameraMove());
+
+    // Six shakes of 20 pixels, not the configured 10, 0.1 s apart; one alone would have faded by 0.8 s.
+    world().setAutoCamera(true);
+    world().cameraEarthQuick(0.1f, 5, 0);
+    float widest = 0;
+    for (int frame = 0; frame < 9; ++frame) {
+        frames();
+        widest = std::max(widest, world().gameMap->getCameraMiddle().distanceTo(rest));
+    }
+    EXPECT_NEAR(widest, 20, 1);
+    pass(0.8f);
+    EXPECT_TRUE(world().isCameraMove());
+    EXPECT_TRUE(passUntil([] { return !world().isCameraMove(); }, 1));
+}
+
 }  // namespace
 }  // namespace velora
