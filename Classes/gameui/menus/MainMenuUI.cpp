@@ -102,6 +102,12 @@ bool MainMenuUI::init() {
         return false;
     }
     slideIn();
+    // What waits already shows; the world's set-up of the badges does not reach the menu.
+    for (const Entry& entry : kEntries) {
+        if (!entry.badgeKinds.empty()) {
+            setCornerLabel(entry.button, countBadge(entry.badgeKinds));
+        }
+    }
     if (const int achievements = hud::record().getAchieveNum(); achievements > 0) {
         setCornerLabel(kAchievements, achievements);
     }

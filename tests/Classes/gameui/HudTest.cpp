@@ -137,6 +137,7 @@ TEST_F(HudTest, TheMainMenuOpensFromThePortraitAgainAndAgain) {
         tap("TouchHeroIcon/nk2");
         pass(1.5f);
         ASSERT_TRUE(node<MainMenuUI>("MainMenuUI")->isFullVisible());
+        EXPECT_EQ(sees("MainMenuUI/xbt6"), round > 0) << "a badge that waits shows when the menu opens";
         record().setCornerInfo(kCornerTypePetCard, 1, true);
         EXPECT_TRUE(sees("MainMenuUI/xbt6"));
         record().setCornerInfo(kCornerTypeMercenaryUnlock, round, true);
