@@ -68,9 +68,19 @@ std::unique_ptr<vl::UILayerRect> bubbleFrame(const std::string& picture) {
     return UtilExt::getUILayerRect(vl::UILAYER_STYLE_IMAGE_ALL_9, picture, kBubbleCorner, true);
 }
 
+/// The number that a piece of a screen or dungeon link starts with: in a player's line the speaker's role link follows
+/// the last piece.
+bool readNumber(std::string_view piece, int& value) {
+    const size_t end = std::min(piece.find_first_not_of("-0123456789", 1), piece.size());
+    return !piece.empty() && vl::stringToInt(piece.substr(0, end), value);
+}
+
 /// "goto@main@sub"
 void openScreenLink(const std::vector<std::string>& pieces) {
-    const auto number = [&](size_t index) { return index < pieces.size() ? vl::stringToInt(pieces[index]) : -1; };
+    const auto number = [&](size_t index) {
+        int value = -1;
+        return index < pieces.size() && readNumber(pieces[index], value) ? value : -1;
+    };
     if (number(1) > 0) {
         GotoUI::withMainAndSubIndex(number(1), number(2));
     }
@@ -82,7 +92,7 @@ void openDungeonLink(const std::vector<std::string>& pieces) {
     if (pieces.size() <= numbers.size()) {
         return;
     }
-    for (size_t index = 0; index < numbers.size() && vl::stringToInt(pieces[index + 1], numbers[index]);) {
+    for (size_t index = 0; index < numbers.size() && readNumber(pieces[index + 1], numbers[index]);) {
         ++index;
     }
     const auto at = [&](size_t index) { return static_cast<int16_t>(numbers[index]); };
