@@ -2,8 +2,9 @@
 
 import time
 
-from sample.looks import ITEM_ICONS, MonsterLook
+from sample.looks import ITEM_ICONS, MercenaryLook, MonsterLook
 from sample.server.features.bags import FANG, POTION, reward
+from sample.server.features.friends import find
 from sample.server.features.maps import go_back
 from sample.server.features.role import MOST_STAMINA, Standing
 from sample.server.kit import *
@@ -18,6 +19,9 @@ EXPERIENCE, GOLD = 400, 300
 TOP_UP, TOP_UP_PRICE, TOP_UPS = 20, 30, 3
 GIFTS = {1: "Lunch: 20 stamina", 2: "Supper: 20 stamina"}
 FINDS = (POTION, FANG)
+COMPANION_HP = 900
+FALLEN = (0xA0000000BB8, "Wren", MercenaryLook.HUNTRESS, 0, 1500)
+"""The mercenary who falls in the court, with no hit points left and the diamonds that bring her back."""
 
 
 @dataclass
@@ -69,7 +73,7 @@ def strategy(_player, request):
 
 @handles(0x4304)
 def enter(player, request):
-    _number, quality, _helper, agreed = request.u32(), request.u8(), request.u32(), request.u8()
+    _number, quality, helper, agreed = request.u32(), request.u8(), request.u32(), request.u8()
     if quality and not agreed:
         return Wire().u32(HARD_FEE)
     pay(player, diamonds=HARD_FEE if quality else 0)
@@ -79,6 +83,18 @@ def enter(player, request):
     for column in (13, 16):
         court.add(Monster(Spawn("Skeleton", MonsterLook.SKELETON, cell(column, 9), 12), returns=False))
     court.admit(player)
+    player.later(1, _send_party, player, find(helper) if helper else None)
+
+
+def _send_party(player, helper):
+    """The helper at full health, and a mercenary who has already fallen."""
+    party = [(helper.id, helper.name, MercenaryLook.KNIGHT, COMPANION_HP, 0)] if helper else []
+    party.append(FALLEN)
+    heads = (
+        Wire().u64(unit).str(name).u32(look, player.role.level, hp, COMPANION_HP, price)
+        for unit, name, look, hp, price in party
+    )
+    player.send(0x4379, Wire().list32(heads))
 
 
 @handles(0x430B)

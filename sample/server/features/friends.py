@@ -83,7 +83,11 @@ handles(0xD089)(caravan_helpers)
 
 @handles(0x430D)
 def dungeon_helpers(player, _request):
+    """Townsfolk who are not friends yet come along too, marked 0, and may be asked to be friends afterwards."""
+    friends = friends_of(player.role)
+    strangers = [role for role in TOWNSFOLK if role not in friends]
     return Wire().list8(
-        Wire().u32(role.id).u8(role.profession).u16(role.level).u8(role.sex).str(role.name).u8(1).u16(0)
-        for role in friends_of(player.role)
+        Wire().u32(role.id).u8(role.profession).u16(role.level).u8(role.sex).str(role.name).u8(friend).u16(0)
+        for friend, roles in ((1, friends), (0, strangers))
+        for role in roles
     )
