@@ -1,5 +1,7 @@
 #include "Classes/app/GameScene.h"
 
+#include <memory>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/app/config/ConfigParameter.h"
@@ -163,7 +165,7 @@ void GameScene::buildLayers() {
         openWindow(UserRebornUI::create());
     }
     addBattlePanel();
-    if (AttackWarning* warning = AttackWarning::getInstance()) {
+    if (AttackWarning* warning = AttackWarning::getInstance(); !warning->getParent()) {
         gameLayer_->addChild(warning, kAttackWarningDepth, kAttackWarningTag);
     }
     SNStoryManager::checkChangeMapStoryAndStart();
@@ -177,7 +179,7 @@ void GameScene::buildLayers() {
         setLayerVisible(true);
     }
     if (RollingNotice* banner = RollingNotice::getInstance(); !banner->getParent()) {
-        hang(gameLayer_, banner, {0.0f, windowTop()}, kNoticeDepth);
+        hang(gameLayer_, banner, {0.0f, UEEditDecode::getRealUsedScreenSize().height}, kNoticeDepth);
     }
     observeNotifications(this, &GameScene::onMainMenuState);
 }
@@ -460,11 +462,11 @@ void GameScene::closeBlackScreen() {
     StoryExecutor* story = record().getStoryExecutor();
     ui::UIComponent* layer = story ? story->getStoryLayer() : nullptr;
     if (auto* black = layer ? layer->getChildByTag<SFBlackScreen>(kBlackScreenTag) : nullptr) {
-        auto* exit = new SETime(kStoryBlackScreenExit);
+        const auto exit = std::make_unique<SETime>(kStoryBlackScreenExit);
         exit->setTime(1);
         exit->setLayerIndex(kStoryBlackScreenExit);
-        black->setBlackScreenExit(this, exit);
-        black->setStoryEvent(exit);
+        black->setBlackScreenExit(this, exit.get());
+        black->setStoryEvent(exit.get());
         black->init();
         black->setStoryEvent(nullptr);
     }

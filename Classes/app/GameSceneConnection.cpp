@@ -199,10 +199,13 @@ void GameScene::processPacket(NetPackage* package) {
         succeeded ? onServerSelected(*package) : overTimeResult(type);
     } else if (type == kClientValidated) {
         succeeded ? onClientValidated() : overTimeResult(type);
-    } else if (type == kGameEntered && succeeded) {
-        TopMessage::getInstance()->closeNetWaiting();
-    } else if (gameWorld_) {
-        gameWorld_->processMess(package);
+    } else {
+        if (type == kGameEntered && succeeded) {
+            TopMessage::getInstance()->closeNetWaiting();
+        }
+        if (gameWorld_) {
+            gameWorld_->processMess(package);
+        }
     }
 }
 
