@@ -205,7 +205,7 @@ void GameSetData::setFashionShowEquipLevel(int level) {
 }
 
 void GameSetData::setShowWorldMapEffect(bool on) {
-    if (change(mapEffects_, on) && GameWorld::current()) {
+    if (change(mapEffects_, on) && GameWorld::current() && GameWorld::current()->gameMap) {
         GameWorld::current()->gameMap->setShowMapEffect(on);
     }
 }
