@@ -6,6 +6,7 @@
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "Classes/world/navigation/WorldMapEffect.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
+#include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -57,6 +58,16 @@ TEST_F(NavigationTest, AMapIsAskedForOnceAndItsRowsAndItsPictureStartRuns) {
     EXPECT_TRUE(sees("\"Snik\""));
     server.expect(0xD09B);
     server.expectNothing();
+}
+
+TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
+    EXPECT_EQ(rig::runLua("local goal = NotificationWorldMapAutoPath:create()\n"
+                          "goal.mapId, goal.tileX, goal.tileY = 2, 20, 18\n"
+                          "goal:post()\n"
+                          "return goal:getMsgType(), NotificationWorldMapDetail:create():getMsgType()"),
+              "12 10");
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(20).u16(18));
+    EXPECT_TRUE(WorldMapWrap::isNeedAutoOpen());
 }
 
 TEST_F(NavigationTest, TheOverviewExplainsMapsThatCannotBeShown) {
