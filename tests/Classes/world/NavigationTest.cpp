@@ -102,6 +102,25 @@ TEST_F(NavigationTest, EachSpecialMapHasItsOwnWayOut) {
     }
 }
 
+TEST_F(NavigationTest, SomeBattlesCannotBeLeftInAFightAndARaidIsLeftByTheWayOfTheMapAtTheAnswer) {
+    travel({.mapType = kMapTypeLegionhold});
+    hero().setBattle(true);
+    tap("TouchSmallMap/ss2");
+    settle();
+    EXPECT_EQ(warning(), "You cannot leave in a fight.");
+    EXPECT_FALSE(sees("PopUpUI"));
+
+    for (const auto& [answeredOn, request] : {std::pair{kMapTypeLegionRaid, 0x3887}, {kMapTypeLegion, 0x3874}}) {
+        MainController::userData->setMapType(kMapTypeLegionRaid);
+        tap("TouchSmallMap/ss2");
+        settle();
+        MainController::userData->setMapType(answeredOn);
+        tap("PopUpUI/but1");
+        settle();
+        server.expectAmongOthers(static_cast<uint16_t>(request));
+    }
+}
+
 TEST_F(NavigationTest, TheArrowsShowUntilShortlyAfterTheHeroHasArrived) {
     GameWayArrow& arrows = *GameWayArrow::GetInstance();
     arrows.setArrows({496, 700}, false, 0);
