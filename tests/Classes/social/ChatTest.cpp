@@ -6,6 +6,8 @@
 #include "Classes/social/records/ChatMarkup.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/Classes/social/SocialTest.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/framework/MountedFiles.h"
 #include "ui/scroll/UEPScrollPan.h"
 
 namespace velora {
@@ -179,6 +181,11 @@ TEST_F(ChatTest, LinksActOnTheirOwnersOnly) {
     expectSent(0x2200, Wire().u8(0).u32(kBob).str("").u8(1));
     room().textLink("ird=12345678901|name=Bob|r=900|ser=1|", {});
     expectSent(0x4409, Wire().u32(kBob).u64(12345678901));
+
+    rig::mountFiles(
+        {{"luacode/legionAndJudianInfo.lua", "legionAndJudianInfo = {showUIForm = function(page) shown = page end}"}});
+    room().textLink("goto@1200@7name=Bob|r=900|ser=1|", {});  // the speaker's link follows the last number
+    EXPECT_EQ(rig::runLua("return shown"), "7");
 }
 
 TEST_F(ChatTest, TheBoxShowsWhatFitsOfTheNewestLineAndTheTemple) {
