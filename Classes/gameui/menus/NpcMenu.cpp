@@ -8,6 +8,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/guild/LegionFortress.h"
 #include "Classes/guild/LegionShopUI.h"
 #include "Classes/items/StorePack.h"
 #include "Classes/net/contests/RaidMessages.h"
@@ -223,8 +224,9 @@ void NpcMenu::selectMenu(int index) {
         case kFourthShop:
             return openWindow(NpcTrade::create(npcUnitId_, nullptr, kPacksackFromNpcStore));
 
-        // TODO(guild): case kStronghold: openWindow(LegionStronghold::create()); kFortress:
-        // LegionFortress::create(npcUnitId_)
+        // TODO(guild): case kStronghold: openWindow(LegionStronghold::create());
+        case kFortress:
+            return openWindow(LegionFortress::create(npcUnitId_));
         case kGuildShop:
             return openWindow(LegionShopUI::create(npcUnitId_));
         case kGuildDefence:

@@ -17,7 +17,7 @@
 
 // Native windows that have yet to register a NativeScreen, each in its own file. The unlock checks are below already.
 //
-// TODO(guild): 553: LegionFortress::create(0); 590: LegionDefendersUI::create()
+// TODO(guild): 590: LegionDefendersUI::create()
 
 namespace velora {
 namespace {

@@ -11,6 +11,8 @@ HONOUR = 68
 for number, (symbol, colour) in enumerate(zip(EMBLEMS, EMBLEM_COLOURS), 1):
     ui_picture(f"big_picture/juntuan/jtx_{number}.png", medallion(symbol, 48, colour))
     ui_picture(f"big_picture/juntuan/jtd_{number}.png", medallion(symbol, 120, colour))
+for kind, (symbol, colour) in enumerate(zip(("shield", "chest", "crystals"), ("#6b4a2a", "#2a5c5c", "#5a3b6b"))):
+    ui_picture(f"big_picture/juntuan/ys_{kind}.png", medallion(symbol, 88, colour))
 for number, (symbol, colour) in SKILL_ICONS.items():
     picture(f"armygroup_skill_icon/{number}.png", skill_icon(symbol, colour, 56))
 atlas_frames("game_1", {HONOUR: emblem("shield", 28)})
@@ -28,6 +30,7 @@ texts(
         14: ["Leave the guild?", "Make {0%s} your deputy?", "Make {0%s} an elder?", "Expel {0%s}?"],
         18: "You have handed the guild over.",
         20: ["Whom do you want to invite?", "The invitation is on its way."],
+        22: ["Experience", "Raising takes {0%s}", "Being raised: {0%s} left"],
         29: ["For you", "For the guild"],
         31: ["Lasting", "Daily", "Weekly"],
         34: "{0%s} has taken you in. Welcome!",
@@ -48,12 +51,13 @@ texts(
         59: "No other guild is listed.",
         60: "Asked to ally",
         62: "{0%s} has already been asked to ally.",
+        63: "Fully raised",
         61: "No contributions are left today. A higher VIP level allows more. Recharge now?",
         65: "No contributions are left today.",
         66: "Declare war early for {0%d} diamonds? {1%s} will be told.",
         67: "Make peace with {1%s} for {0%d} diamonds?",
         68: "Your guilds are allied. Break the alliance and declare war?",
-        100: ["hall", "workshop", "treasury"],
+        100: ["Hall", "Workshop", "Treasury"],
         201: ["The guild reached level {0%d}.", "The guild's {0%s} reached level {1%d}."],
         203: ["{1%s} joined as member {0%d}.", "{1%s} left; {0%d} remain."],
         205: ["{1%s} ({0%d}) gave {2%d} diamonds.", "{1%s} ({0%d}) gave {2%d} gold."],
@@ -363,4 +367,43 @@ def alliance_requests():
     )
     return window(
         "Alliance requests", scroll("xznk", request, button("fha", "Done", w=120), w=440, h=330), close="xzwk"
+    )
+
+
+def fortress_row():
+    experience = canvas("nk1", row(label("t5", w=100), gauge("exp", "blue", w=150), label("exp1", w=110)))
+    raise_it = row(button("fh", "Raise", "primary"), stat("Costs", "hfs", w=70), name="an", gap=8, align="centre")
+    not_yet = row(button("", "Raise"), stat("Costs", "hfs1", w=70), name="an1", gap=8, align="centre")
+    return embed(
+        "1",
+        card(
+            "",
+            row(
+                canvas("kk", w=92, h=92),
+                column(
+                    row(label("t4", size=LARGE, w=150), text("Level", w=60), label("t3", w=34)),
+                    label("yhg", colour=MUTED),
+                    label("yhg1"),
+                    experience,
+                    gap=2,
+                    w=390,
+                ),
+                stack(raise_it, not_yet),
+                gap=14,
+                align="centre",
+            ),
+            w=790,
+            h=136,
+        ),
+    )
+
+
+@layout("juntuan/ui_juntuan_yaosai.gui.xml")
+def fortresses():
+    return window(
+        "Guild fortresses",
+        stat("Treasury", "sz", caption_width=110),
+        scroll("xkk", fortress_row(), w=800, h=460, hidden=True),
+        gap=8,
+        **FULL,
     )

@@ -8,6 +8,7 @@ from sample.looks import ITEM_ICONS
 from sample.server.features.bags import Bag, Item, kind
 from sample.server.features.role import Standing
 from sample.server.kit import *
+from sample.server.stage import Npc
 
 LEADER, DEPUTY, ELDER, MEMBER = range(4)
 RANKS = {LEADER: "Leader", DEPUTY: "Deputy", ELDER: "Elder", MEMBER: "Member"}
@@ -20,6 +21,8 @@ RIGHTS = {
 }
 MAY_APPLY, APPLIED = 0, 1
 FOUNDING_PRICE, EMBLEMS, MOST_MEMBERS = 500, 6, 30
+FOUNDING_GIFT = 25_000
+"""The treasury of a new guild."""
 ACCEPTED, LEFT = 7, 3
 """Reasons of a change of the player's guild."""
 CONTRIBUTIONS = 3
@@ -59,6 +62,8 @@ class Guild:
     alliance_requests: list = field(default_factory=list)
     """The ids of the guilds that ask this one for an alliance."""
     free_war_at: float = 0
+    fortresses: dict = field(default_factory=dict)
+    """By kind: its level and when its raising ends (0 when it is not being raised)."""
 
     def note(self, kind, body):
         self.log.append((kind, time.strftime("%m-%d %H:%M"), body))
@@ -221,11 +226,12 @@ def found(player, request):
     if not name or any(guild.name == name for guild in realm[Guilds].by_id.values()):
         raise Refused("That name is taken.")
     pay(player, diamonds=FOUNDING_PRICE)
-    guild = Guild(realm.new_id(), name, icon % EMBLEMS + 1, bulletin="Welcome, all.")
+    guild = Guild(realm.new_id(), name, icon % EMBLEMS + 1, money=FOUNDING_GIFT, bulletin="Welcome, all.")
     realm[Guilds].by_id[guild.id] = guild
     _townsfolk(guild, ("Tamsin", ELDER, True), ("Oswin", MEMBER, False), ("Brannoc", MEMBER, True))
     guild.applicants.update({9201: "Garrick", 9202: "Hilda"})
     _neighbourhood(guild)
+    guild.fortresses = {HALL: [1, 0], WORKSHOP: [1, time.time() + WORKSHOP_RAISING], TREASURY: [1, 0]}
     member = _join(player, guild, LEADER)
     guild.note(1, Wire().u8(guild.level))
     return _membership(guild, member).u8(guild.icon - 1)
@@ -646,3 +652,71 @@ def alliance_requests(player, _request):
     guild, _me = _own(player)
     askers = [realm[Guilds].by_id[other_id] for other_id in guild.alliance_requests]
     return Wire().list32(Wire().u32(other.icon - 1).u64(other.id).str(other.name) for other in askers)
+
+
+# Fortresses
+
+HALL, WORKSHOP, TREASURY = range(3)
+MAY_RAISE, RAISING, HELD_BACK, NOT_YET, FULL = range(5)
+RAISING_SECONDS, WORKSHOP_RAISING, HIGHEST_LEVEL = 8, 40, 5
+FORTRESS_NOTES = {
+    HALL: "The heart of the guild, which the others follow.",
+    WORKSHOP: "Its level sets the goods on offer.",
+    TREASURY: "Guards the money of the guild.",
+}
+GUILD_MASTER = "Guild Master Orrin"
+GUILD_MASTER_FUNCTIONS = (6, 10, 22)
+"""The strongholds, the workshop and the fortresses."""
+
+
+@on("entered_map")
+def mark_guild_master(player):
+    for npc in player.hero.stage.all(Npc):
+        if npc.name == GUILD_MASTER:
+            player.send(0x900C, Wire().u64(npc.id).u32(sum(1 << (f - 3) for f in GUILD_MASTER_FUNCTIONS)))
+
+
+def _fortress(guild, kind):
+    level, ends = guild.fortresses.setdefault(kind, [1, 0])
+    if ends and ends <= time.time():
+        level, ends = level + 1, 0
+        guild.fortresses[kind] = [level, ends]
+        guild.note(2, Wire().u8(kind, level))
+    cost = (5_000, 8_000, 30_000)[kind] * level
+    if ends:
+        status, seconds = RAISING, ends - time.time()
+    elif level >= HIGHEST_LEVEL:
+        status, seconds = FULL, 0
+    elif kind != HALL and level >= _fortress(guild, HALL)[1]:
+        status, seconds = NOT_YET, RAISING_SECONDS
+    else:
+        status, seconds = MAY_RAISE, RAISING_SECONDS
+    need = "" if status != NOT_YET else "Raise the hall first."
+    body = Wire().u8(kind, status, level).u32(max(0, round(seconds)), cost).str(need).u32(1000 * level)
+    return body, level, status, cost
+
+
+@handles(0x386C, reply=0x386D)
+def fortresses(player, request):
+    request.u64()
+    guild, _me = _own(player)
+    rows = [_fortress(guild, kind)[0].str(FORTRESS_NOTES[kind]) for kind in (HALL, WORKSHOP, TREASURY)]
+    return Wire().u32(guild.experience, guild.money).list8(rows)
+
+
+@handles(0x386E, reply=0x386F)
+def raise_fortress(player, request):
+    kind, _opener = request.u8(), request.u64()
+    guild, me = _own(player)
+    if kind not in FORTRESS_NOTES:
+        raise Refused("There is no such fortress.")
+    if me.rank > DEPUTY:
+        raise Refused("Only the leader and the deputy raise fortresses.")
+    _body, level, status, cost = _fortress(guild, kind)
+    if status != MAY_RAISE:
+        raise Refused("That fortress cannot be raised now.")
+    if guild.money < cost:
+        raise Refused("The treasury is short of money.")
+    guild.money -= cost
+    guild.fortresses[kind] = [level, time.time() + RAISING_SECONDS]
+    return Wire().u32(guild.money).add(_fortress(guild, kind)[0]).u32(guild.experience)

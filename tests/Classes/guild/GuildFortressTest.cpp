@@ -1,0 +1,134 @@
+#include "Classes/guild/LegionFortress.h"
+#include "Classes/player/records/UserData.h"
+#include "tests/support/game/GameTest.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+Wire information(uint32_t money) {
+    Wire body = Wire().u64(7001).str("Ravens").u8(1).u8(3).u32(1200).u32(3000).u16(4).u16(30).u32(money);
+    return body.u8(0).str("Leader").u32(150).u8(0).u8(3).str("");
+}
+
+struct Fortress {
+    uint8_t type;
+    uint8_t status;
+    uint32_t seconds;
+    uint32_t cost;
+    std::string desc;
+    uint32_t expMax;
+};
+
+Fortress fort(uint8_t type, uint8_t status, uint32_t seconds = 8, uint32_t cost = 5000, std::string desc = "",
+              uint32_t expMax = 1000) {
+    return {type, status, seconds, cost, std::move(desc), expMax};
+}
+
+Wire fortresses(const std::vector<Fortress>& rows, uint32_t experience = 400) {
+    Wire body = Wire().u32(experience).u32(25000).u8(static_cast<uint8_t>(rows.size()));
+    for (const Fortress& row : rows) {
+        body.u8(row.type).u8(row.status).u8(2).u32(row.seconds).u32(row.cost).str(row.desc).u32(row.expMax);
+        body.str("Notes");
+    }
+    return body;
+}
+
+engine::Color3B colour(const std::string& target) {
+    return rig::ScreenTest::node<ui::UEPLabel>(target)->getLabel()->getColor();
+}
+
+const engine::Color3B kRed(255, 0, 0);
+const engine::Color3B kGreen(0, 255, 0);
+const engine::Color3B kWhite(255, 255, 255);
+
+class GuildFortressTest : public rig::GameTest {
+protected:
+    LegionFortress* openFortresses(const std::vector<Fortress>& rows, uint32_t money = 25000, uint64_t opener = 0) {
+        rig::player().setLegionId(7001);
+        auto* window = open(LegionFortress::create(opener));
+        server.expect(0x3824);
+        server.expect(0x386C, Wire().u64(opener));
+        server.reply(0xD068, information(money));
+        server.reply(0x386D, fortresses(rows));
+        settle();
+        return window;
+    }
+};
+
+TEST_F(GuildFortressTest, EachStatusShowsItsLineButtonsAndExperience) {
+    openFortresses({fort(0, 0), fort(1, 1, 40), fort(2, 2, 0, 0, "Held by the council"), fort(0, 3, 8, 30000),
+                    fort(1, 4), fort(2, 0, 8, 5000, "Ready", 0)});
+    EXPECT_EQ(texts("LegionFortress/t4"),
+              (std::vector<std::string>{"Hall", "Workshop", "Treasury", "Hall", "Workshop", "Treasury"}));
+    EXPECT_EQ(text("LegionFortress/yhg1[0]"), "Raising takes 8s");
+    EXPECT_EQ(colour("LegionFortress/yhg1[0]"), kWhite);
+    EXPECT_THAT(text("LegionFortress/yhg1[1]"), testing::MatchesRegex("Being raised: (40|39)s left"));
+    EXPECT_EQ(colour("LegionFortress/yhg1[1]"), kGreen);
+    EXPECT_EQ(text("LegionFortress/yhg1[2]"), "Held by the council");
+    EXPECT_EQ(colour("LegionFortress/yhg1[2]"), kRed);
+    EXPECT_EQ(text("LegionFortress/yhg1[4]"), "Fully raised");
+    EXPECT_EQ(text("LegionFortress/yhg1[5]"), "Ready");
+    EXPECT_EQ(colour("LegionFortress/yhg1[5]"), kWhite);
+
+    EXPECT_EQ(count("LegionFortress/fh"), 2u);  // the two that may be raised
+    EXPECT_EQ(count("LegionFortress/an1"), 1u);
+    EXPECT_EQ(text("LegionFortress/hfs1"), "30000");
+    EXPECT_EQ(colour("LegionFortress/hfs1"), kRed);  // more than the treasury holds
+    EXPECT_NE(colour("LegionFortress/hfs[0]"), kRed);
+    EXPECT_EQ(count("LegionFortress/nk1"), 4u);  // not for the full one, nor without experience
+    EXPECT_EQ(text("LegionFortress/exp1[0]"), "400/1000");
+    EXPECT_EQ(text("LegionFortress/sz"), "25000");
+}
+
+TEST_F(GuildFortressTest, EqualMoneyIsEnough) {
+    openFortresses({fort(0, 0, 8, 25000)}, 25000);
+    EXPECT_NE(colour("LegionFortress/hfs"), kRed);
+}
+
+TEST_F(GuildFortressTest, ARaisingFortressCountsDownAndAsksAgainAtTheEnd) {
+    openFortresses({fort(0, 1, 0), fort(1, 1, 2)});
+    std::vector<rig::ClientFrame> sent;
+    float waited = 0;
+    while (sent.empty() && waited < 5) {
+        pass(0.25f);
+        waited += 0.25f;
+        sent = server.takeRequests();
+    }
+    ASSERT_EQ(sent.size(), 1u);  // only for the one that had time left
+    EXPECT_EQ(sent[0].type, 0x386C);
+    EXPECT_LE(waited, 2.0f);
+    EXPECT_EQ(text("LegionFortress/yhg1[1]"), "Being raised:  left");
+    pass(1);
+    server.expectNothing();
+}
+
+TEST_F(GuildFortressTest, RaisingAsksForTheKindAndTheGuildThenForAFreshList) {
+    openFortresses({fort(0, 0), fort(2, 0)}, 25000, 77);
+    tap("LegionFortress/fh[1]");
+    server.expect(0x386E, Wire().u8(2).u64(77));
+    server.expect(0x3824);
+    Wire raised = Wire().u32(20000).u8(2).u8(1).u8(2).u32(8).u32(5000).str("").u32(1000).u32(400);
+    server.reply(0x386F, raised);
+    server.reply(0xD068, information(20000));
+    server.expect(0x386C, Wire().u64(77));
+    server.reply(0x386D, fortresses({fort(0, 0)}));
+    settle();
+    EXPECT_EQ(count("LegionFortress/fh"), 1u);  // the surplus row is gone
+}
+
+TEST_F(GuildFortressTest, AFailedListClosesTheWindow) {
+    rig::player().setLegionId(7001);
+    open(LegionFortress::create(0));
+    server.expect(0x3824);
+    server.expect(0x386C);
+    server.reply(0xD068, information(0));
+    server.refuse(0x386D, "You are in no guild.");
+    settle();
+    EXPECT_FALSE(sees("LegionFortress"));
+}
+
+}  // namespace
+}  // namespace velora
