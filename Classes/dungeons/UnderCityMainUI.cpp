@@ -13,6 +13,7 @@
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
@@ -195,6 +196,7 @@ void UnderCityMainUI::close() {
         setWorldVisible(true);
     }
     setClosed();
+    engine::NotificationCenter::instance().removeObserver(this, dungeon::kStaminaBought);
 }
 
 void UnderCityMainUI::updateLabelButton(uint8_t quality) const {

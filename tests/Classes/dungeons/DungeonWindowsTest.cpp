@@ -34,6 +34,18 @@ protected:
         return book;
     }
 
+    /// With ample stamina.
+    void checkMostRuns(uint8_t cost, uint8_t most) {
+        openBook();
+        openDetail(detail(cost));
+        tap("sdfb");
+        server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
+        server.reply(0x4314, Wire().u32(0));
+        settle();
+        tap("btfw");
+        server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(most));
+    }
+
     void openDetail(const Wire& body) {
         tap("fnk");
         server.expect(0x4302, Wire().u32(7).u8(0));
@@ -74,14 +86,11 @@ TEST_F(DungeonWindowsTest, ARefusedFinishTakesTheServersSecondsAndShowsNoError) 
 }
 
 TEST_F(DungeonWindowsTest, TheMostRunsFitAByte) {
-    openBook();
-    openDetail(detail(1));
-    tap("sdfb");
-    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
-    server.reply(0x4314, Wire().u32(0));
-    settle();
-    tap("btfw");
-    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(255));
+    checkMostRuns(1, 255);
+}
+
+TEST_F(DungeonWindowsTest, TheMostOfRunsThatCostNothingIsTheCountAsItStands) {
+    checkMostRuns(0, 3);
 }
 
 TEST_F(DungeonWindowsTest, ARefusedEntryZoomsBackAndAFeeRepeatsTheRequestAsPaid) {
