@@ -6,6 +6,7 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/menus/MainMenuUI.h"
 #include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/player/records/UserData.h"
@@ -150,6 +151,18 @@ TEST_F(HudTest, TheMainMenuOpensFromThePortraitAgainAndAgain) {
         EXPECT_FALSE(sees("MainMenuUI"));
         EXPECT_TRUE(sees("TouchWheel"));
     }
+}
+
+TEST_F(HudTest, TheBackKeyAsksToLeaveTheGameWhateverIsOpen) {
+    const GameMenu* windows = GameMenu::getGameMenu();
+    EXPECT_FALSE(windows->isShown());
+    open(ChildMenuUI::createChildMenuUI(ChildMenuUI::kRoleFrame, ChildMenuUI::kBag));
+    EXPECT_TRUE(windows->isShown());
+    pressBack();
+    pressBack();
+    settle();
+    EXPECT_EQ(count("PopUpUI"), 1u);
+    EXPECT_TRUE(sees("ChildMenuUI"));
 }
 
 TEST_F(HudTest, ALockedTabLeavesThePageAndItsTab) {
