@@ -162,6 +162,15 @@ TEST_F(RefineTest, AMercenarysPieceIsDrawnFromItsOwnKindOfDetail) {
 
     tap("fman1");
     server.expect(0x2B63, Wire().u64(33).u16(1).u64(axe.id));
+    server.reply(0x2B64, Wire().u8(1).u8(0).u32(40).u32(4).u32(9).u8(2).u8(5).add(cost(100, {})));
+    settle();
+    tap("jns");
+    server.expect(0x2B65, Wire().u64(33).u16(1).u64(axe.id).u32(0));
+    server.reply(0x2B66);
+    server.expect(0x6E42);
+    server.expect(0x2B63);
+    server.reply(0x6E43, Wire().u64(33).u64(axe.id).add(WirePiece{.id = axe.id, .magic = "Rage"}.detail()));
+    EXPECT_THAT(text("nk5"), HasSubstr("Rage"));  // the star window has passed the new detail on
 }
 
 class EvolveTest : public rig::SmithyTest {
