@@ -70,6 +70,32 @@ TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
     EXPECT_TRUE(WorldMapWrap::isNeedAutoOpen());
 }
 
+TEST_F(NavigationTest, TheGuildsThatHoldMapsAreNamedOnBothWindows) {
+    openMap();
+    EXPECT_FALSE(sees("WorldMapDetailUI/jdzk"));
+    server.reply(0xD09C, Wire().u16(2).str("Ember Wolves").u8(3).u32(2).str("Ash Crows").u8(255).u32(3));
+    settle();
+    EXPECT_TRUE(sees("WorldMapDetailUI/jdzk"));
+    EXPECT_FALSE(sees("WorldMapDetailUI/wz"));
+
+    tap("WorldMapDetailUI/but1");
+    server.expect(0x3B02);
+    Wire slots = Wire().u16(3);
+    for (const uint32_t map : {1, 2, 3}) {
+        slots.u32(map).u8(0).u32(0).str("");
+    }
+    server.reply(0x3B03, slots);
+    settle();
+    EXPECT_FALSE(sees("WorldMapBigMapUI/d1"));
+    EXPECT_TRUE(sees("WorldMapBigMapUI/d2/\"Ember Wolves\""));
+    EXPECT_TRUE(sees("WorldMapBigMapUI/d3/\"Ash Crows\""));
+
+    tap("map3");
+    server.expect(0x3B00, Wire().u32(3));
+    settle();
+    EXPECT_FALSE(sees("WorldMapBigMapUI"));
+}
+
 TEST_F(NavigationTest, TheOverviewExplainsMapsThatCannotBeShown) {
     openMap();
     tap("WorldMapDetailUI/but1");
