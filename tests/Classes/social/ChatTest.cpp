@@ -188,6 +188,14 @@ TEST_F(ChatTest, LinksActOnTheirOwnersOnly) {
     EXPECT_EQ(rig::runLua("return shown"), "7");
 }
 
+TEST_F(ChatTest, ASystemLineLinksItsPlaceholderToTheSpeaker) {
+    openChat();
+    hear(0x10, "<a link=\"%roleid%\">Bob the Bold has slain the dragon of the eastern hills</a>");
+    tap("ChatRoom/\"slain\"");
+    settle();
+    EXPECT_TRUE(sees("FunctionMenu/\"Bob\""));
+}
+
 TEST_F(ChatTest, TheBoxShowsWhatFitsOfTheNewestLineAndTheTemple) {
     hear(1, "a line that is much too long to fit into the small box on the main screen");
     const std::string cut = text("TouchChat");
