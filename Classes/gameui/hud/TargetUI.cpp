@@ -131,7 +131,8 @@ void TargetUI::initBoss() {
     setVisible(!boss_);
     if (UIBossHpShow* panel = hudPart(&MainUI::getuiBossHp)) {
         panel->setVisible(boss_ && target<Monster>()->getHP() > 0);
-        if (panel->isVisible()) {
+        // The hidden panel follows a field boss too, for it alone learns what one of the boss's layers holds.
+        if (panel->isVisible() || isFieldBoss()) {
             panel->setTargetId(unit_->getUnitId());
         }
     }

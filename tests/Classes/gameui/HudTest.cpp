@@ -1,6 +1,5 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
-#include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/gameui/hud/ChargeUI.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -58,8 +57,6 @@ TEST_F(HudTest, AFieldBossStacksItsHealthOnceALayerIsKnown) {
     };
     EXPECT_EQ(shown(), "- - - - - - ");  // the plain bar, until the server tells what a layer holds
 
-    UIBossHpShow* panel = MainUI::current()->getuiBossHp();
-    panel->setTargetId(id);
     server.push(0x6908, Wire().u8(1).str("Ogre").u32(20000).u32(0).u64(id).u32(1000).u8(0).u16(30));
     // The sample's layers are 180 wide.
     const auto width = [](float share) { return std::to_string(static_cast<int>(180 * share)) + " "; };
