@@ -40,6 +40,11 @@ HorseData& store() {
     return *HorseController::getInstance()->getHorseData();
 }
 
+// A value that went down gained nothing.
+uint32_t gainOf(uint32_t before, uint32_t after) {
+    return after > before ? after - before : 0;
+}
+
 }  // namespace
 
 HorseTrained* HorseTrained::create() {
@@ -187,14 +192,14 @@ void HorseTrained::setUpdateVal(const _HORSE_DATA& data) {
     const size_t rows = std::min(trained.newValues.size(), trained.attValues.size());
     if (lastNew_.size() < trained.attCount) {
         for (size_t row = 0; row < rows; ++row) {
-            gains_.push_back(trained.newValues[row] - trained.attValues[row]);
+            gains_.push_back(gainOf(trained.attValues[row], trained.newValues[row]));
             lastNew_.push_back(trained.newValues[row]);
         }
         return;
     }
     gains_.assign(rows, 0);
     for (size_t row = 0; row < rows && row < lastNew_.size(); ++row) {
-        gains_[row] = trained.newValues[row] - lastNew_[row];
+        gains_[row] = gainOf(lastNew_[row], trained.newValues[row]);
     }
     lastNew_.assign(trained.newValues.begin(), trained.newValues.end());
 }

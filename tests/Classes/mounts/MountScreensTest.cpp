@@ -259,6 +259,30 @@ TEST_F(MountScreensTest, OpenSealsShowTheirButtonAndAClosedOneNamesItsMount) {
     EXPECT_EQ(warning(), TextId(TextTable::Horse, 21).format(std::string("Gold Beetle")));
 }
 
+TEST_F(MountScreensTest, RepliesAfterAPageHasClosedOnlyUpdateTheStore) {
+    const engine::Weak<HorseDeblockingUI> seals = open(HorseController::getInstance()->createHorseDeblockingUI());
+    server.expect(0x6001);
+    server.expect(0x6020);
+    seals->onTouchFromUEComp("close", nullptr);
+    settle();
+    ASSERT_FALSE(seals);
+    EXPECT_EQ(HorseController::getInstance()->getDeblockingUI(), nullptr);
+    server.reply(0x6002, wire::mountData({wire::skin(1, "Beetle", 2, true, true)}, 700));
+    server.reply(0x6021, Wire().u32(1).u32(1).u32(101).u8(1).u32(1).u32(9).u32(40));
+    EXPECT_EQ(store().getAllData().power, 700u);
+    EXPECT_EQ(store().getHorseDeblocking().atts.size(), 1u);
+
+    const engine::Weak<HorseUI> page = openPage();
+    tap("fh1");
+    server.expect(0x6007, Wire().u8(2));
+    page->removeFromParent(true);
+    settle();
+    ASSERT_FALSE(page);
+    EXPECT_EQ(HorseController::getInstance()->getHorseUI(), nullptr);
+    server.reply(0x6008, wire::trainingResult({{0, 26}}, 1200));
+    EXPECT_EQ(store().getAllData().power, 1200u);
+}
+
 class MountSealTest : public MountScreensTest {
 protected:
     /// The detail of the second position, whose mount is 2, at that step, with three slots.
@@ -377,7 +401,8 @@ TEST_F(MountScreensTest, TheTrainingWindowCountsUpToAResultWhateverTheNumberOfRo
     data.traAtt.maxValue = 40;
     store().initData(data);
     window->runActionExpBar();
-    EXPECT_EQ(window->getGains(), (std::vector<uint32_t>{3, static_cast<uint32_t>(-5)}));
+    EXPECT_EQ(window->getGains(), (std::vector<uint32_t>{3, 0}));  // a value that went down gained nothing
+    EXPECT_EQ(window->getText("jia2"), "");
     pass(2.2f);
     frames(10);
     EXPECT_TRUE(HorseTrained::isDrawValVoer(store().getAllData().traAtt));
