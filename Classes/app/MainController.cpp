@@ -109,12 +109,12 @@ engine::Scene* MainController::initialScene() {
 
 bool MainController::initGameEnv() {
     vl::FileControl::setWriteablePathInSD(kWritableFolder);
-    ThirdSdkMgr::instance()->initSdk(PublicConst::getInstance()->getAppid(),
-                                     PublicConst::getInstance()->getChannelId());
     ui::UIResourcesManage::sharedResManage()->setMaxMemory(kUiMegabytes);
     ui::UIResourcesManage::sharedResManage()->setReleaseProportion(kUiReleasePercent);
     ui::SimpleMessageBox::setConfigName(kMessageBoxLayout);
     ui::SimpleMessageBox::setUEName("msgbox_leftbtn", "msgbox_rightbtn", "msgbox_centerbtn", "neikuang", "title");
+    ThirdSdkMgr::instance()->initSdk(PublicConst::getInstance()->getAppid(),
+                                     PublicConst::getInstance()->getChannelId());
     AntiAliasTextureSetter::setAllAntiAliasTexture();
     ui::UEEditDecode::getInstance()->setAutoReleseRes(false);
     return true;
