@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include "Classes/app/config/AntiAliasTextureSetter.h"
 #include "Classes/app/config/ConfigParameter.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextParse.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 
@@ -117,6 +119,16 @@ TEST_F(ConfigTest, TheMemoryBudgetIsHalfTheDevice) {
         EXPECT_EQ(PublicConst::getInstance()->getFreeMemory(), free);
         EXPECT_EQ(PublicConst::getInstance()->getOnusedMemory(), 301);
     }
+}
+
+TEST_F(ConfigTest, OnlyTheListedPicturesAreSmoothed) {
+    AntiAliasTextureSetter::setAllAntiAliasTexture();
+    const ui::UEEditDecode& decoder = *ui::UEEditDecode::getInstance();
+    EXPECT_TRUE(decoder.checkNeedToAntiAliasTex("big_picture/sc.png"));
+    EXPECT_TRUE(decoder.checkNeedToAntiAliasTex("big_picture/bui/zjm52.png"));
+    EXPECT_FALSE(decoder.checkNeedToAntiAliasTex("big_picture/SC.png"));
+    EXPECT_TRUE(decoder.checkNeedToAntiAliasTex("atlas_game/output/game1.xml", "kjc"));
+    EXPECT_FALSE(decoder.checkNeedToAntiAliasTex("atlas_game/output/game1.xml", "shop"));
 }
 
 }  // namespace

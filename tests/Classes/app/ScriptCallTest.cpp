@@ -7,6 +7,7 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "ui/forms/VLForm.h"
 
 namespace {
 
@@ -55,6 +56,18 @@ TEST_F(ScriptCallTest, AStoryIsFoundByItsBaseName) {
     LuaCodeExecutor::run("");
     EXPECT_EQ(runLua("return source"), "@stories/intro.lua");
     EXPECT_THAT(messageBoxes(), testing::IsEmpty());
+}
+
+TEST_F(ScriptCallTest, AScreenIsTheFormThatItsModuleRegistered) {
+    rig::mountFiles({{"luacode/VipUI.lua", R"(require "VeloraCom"
+        VipUI = {show = function(name) if name == "VipUI" then VLForm:new(""):addManage(name) end end})"}});
+    EXPECT_EQ(LuaCodeExecutor::runFunctionWithReturnChild("VipUI.show", "Other"), nullptr);
+    engine::Node* form = LuaCodeExecutor::runFunctionWithReturnChild("VipUI.show", "VipUI");
+    EXPECT_NE(form, nullptr);
+    EXPECT_EQ(form, ui::VLFormManage::getInstance()->getVLForn("VipUI"));
+    EXPECT_EQ(LuaCodeExecutor::runFunctionWithReturnChild("Absent.show", "VipUI"), nullptr);
+    EXPECT_THAT(messageBoxes(), testing::ElementsAre("Absent not found!"));
+    ui::VLFormManage::getInstance()->getVLForn("VipUI")->destory();
 }
 
 TEST_F(ScriptCallTest, TypedResultsAreReadInOrder) {
