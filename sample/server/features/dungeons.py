@@ -3,7 +3,7 @@
 import time
 
 from sample.looks import ITEM_ICONS, MercenaryLook, MonsterLook
-from sample.server.features.bags import FANG, POTION, reward
+from sample.server.features.bags import FANG, POTION, Item, reward
 from sample.server.features.friends import find
 from sample.server.features.maps import go_back
 from sample.server.features.role import MOST_STAMINA, Standing
@@ -88,7 +88,7 @@ def enter(player, request):
 
 def _send_party(player, helper):
     """The helper at full health, and a mercenary who has already fallen."""
-    party = [(helper.id, helper.name, MercenaryLook.KNIGHT, COMPANION_HP, 0)] if helper else []
+    party = [(helper.id, helper.name, MercenaryLook.SORCERESS, COMPANION_HP, 0)] if helper else []
     party.append(FALLEN)
     heads = (
         Wire().u64(unit).str(name).u32(look, player.role.level, hp, COMPANION_HP, price)
@@ -108,6 +108,12 @@ def turn_card(player, request):
     what = FINDS[index % len(FINDS)]
     reward(player, what)
     return Wire().u8(index, what.quality).u16(ITEM_ICONS[what.icon], 1).str(what.name)
+
+
+@handles(0x4318)
+def card_detail(_player, request):
+    """What is on a turned card; the same card as its turn gave."""
+    return Item(FINDS[request.u8() % len(FINDS)].id).detail()
 
 
 @handles(0x4313)
