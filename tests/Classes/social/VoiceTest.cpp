@@ -1,5 +1,6 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/social/voice/VoiceRequest.h"
+#include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "desktop/host/StandIns.h"
 #include "tests/Classes/social/SocialTest.h"
@@ -140,6 +141,19 @@ TEST_F(VoiceTest, ABubbleFetchesItsClipOnceAndMayGoWhileItPlays) {
     EXPECT_EQ(calls("startPlayVoice"), 2u);
     tap("t4");
     pass(3);
+}
+
+TEST_F(VoiceTest, AClipsBytesAreReadOnceFromTheCacheOrFetched) {
+    EXPECT_EQ(VoiceResManager::getVoiceDataWithName("d/c.spx"), nullptr);
+    EXPECT_EQ(awaitRequest().target, "/upload/d/c.spx");
+    answer("clip");
+    const VoiceResManager::Clip* clip = VoiceResManager::getVoiceDataWithName("c.spx");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(std::string(clip->begin(), clip->end()), "clip");
+    vl::FileControl::removeFile("res/cache/v/c.spx");
+    ASSERT_FALSE(isCached("c.spx"));
+    EXPECT_EQ(VoiceResManager::getVoiceDataWithName("c.spx"), clip);
+    VoiceResManager::releaseAllVoiceData();
 }
 
 TEST_F(VoiceTest, AnotherPlayersNameAndSecondsAreChecked) {
