@@ -1,5 +1,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/CookiePool.h"
+#include "Classes/battle/records/Fast.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -128,6 +129,19 @@ TEST_F(NavigationTest, EachSpecialMapHasItsOwnWayOut) {
     }
 }
 
+TEST_F(NavigationTest, TheWorldMapIsOnlyForOrdinaryMaps) {
+    for (const auto& [map, warning] : {std::pair{kMapTypeWorldBoss, "There is no map of this place."},
+                                       {kMapTypeUnderTemple, "There is no map of this place."},
+                                       {kMapTypeLegionRaid, "There is no map of a guild raid."}}) {
+        MainController::userData->setMapType(map);
+        tap(kMapButton);
+        settle();
+        EXPECT_EQ(NavigationTest::warning(), warning);
+        EXPECT_FALSE(sees("WorldMapDetailUI"));
+    }
+    server.expectNothing();
+}
+
 TEST_F(NavigationTest, SomeBattlesCannotBeLeftInAFightAndARaidIsLeftByTheWayOfTheMapAtTheAnswer) {
     travel({.mapType = kMapTypeLegionhold});
     hero().setBattle(true);
@@ -201,6 +215,24 @@ TEST_F(NavigationTest, ARuneIsStagedOnceAndTheMapZoomsBack) {
 
     effect.useSkillAnimation(&caster, nullptr);
     EXPECT_TRUE(passUntil([&] { return caster.casts == 2; }));
+}
+
+TEST_F(NavigationTest, ASkillWithAFireOfItsOwnIsHandedBackBeforeTheMapZoomsOut) {
+    struct Caster : WorldMapEffectListener {
+        void worldMapEffectCallback(SkillFast* skill) override { told = skill; }
+        SkillFast* told = nullptr;
+    } caster;
+    for (const auto& [fire, seconds] : {std::pair{0, 0.9f}, {7, 0.6f}}) {
+        const engine::Ref<SkillFast> skill = engine::makeRef<SkillFast>();
+        skill->getSkillDisplay()->setFireEffectRes(fire);
+        caster.told = nullptr;
+        WorldMapEffect::getInstance()->useSkillAnimation(WorldMapEffect::kZoomAndFlash, &caster, skill);
+        pass(seconds - 0.05f);
+        EXPECT_EQ(caster.told, nullptr) << fire;
+        pass(0.1f);
+        EXPECT_EQ(caster.told, skill.get()) << fire;
+        pass(1);
+    }
 }
 
 }  // namespace
