@@ -100,6 +100,20 @@ TEST_F(RefineTest, TheBagIsFetchedAfterwardsOnlyIfItMissedAChange) {
     server.expect(0x2500);
 }
 
+TEST_F(RefineTest, WhatTheShopHasGivenShowsWhenItCloses) {
+    openSmithy(Tab::kRefineTab, {sword}, {stack(0, kStone, 3), stack(2, kDust, 4)});
+    answerTable();
+    tap("jinghuabtn");
+    EXPECT_TRUE(wasOffered("1301:500"));
+    server.push(0x2504, Wire().u8(0).u8(0).add(rig::itemList({stack(1, kStone, 9)})));
+    EXPECT_THAT(text("wpk1"), HasSubstr("3/5"));
+
+    ui::UEEditDecode& decoder = *ui::UEEditDecode::getInstance();
+    decoder.closeSurface(decoder.createFromFile("shangcheng/ui_shangcheng_kuang.gui.xml")->getId());
+    frames();
+    EXPECT_THAT(text("wpk1"), HasSubstr("12/5"));
+}
+
 TEST_F(RefineTest, AResultThatComesAfterTheTabWasLeftStillCounts) {
     openSmithy(Tab::kRefineTab, {sword}, plenty);
     answerTable();
