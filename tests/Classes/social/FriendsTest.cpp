@@ -4,6 +4,7 @@
 #include "Classes/social/friends/SelectFriend.h"
 #include "tests/Classes/social/SocialTest.h"
 #include "tests/support/engine/LuaScript.h"
+#include "tests/support/framework/MountedFiles.h"
 
 namespace velora {
 namespace {
@@ -67,6 +68,14 @@ TEST_F(FriendsTest, TheGuildEntriesInviteByNameAndShowTheLeader) {
     server.reply(0xD06B, Wire().u32(77));
     settle();
     EXPECT_TRUE(sees("ViewOtherRoleMainMenu"));
+}
+
+TEST_F(FriendsTest, MailIsWrittenByTheScriptForm) {
+    rig::mountFiles(
+        {{"luacode/MailInputUI.lua", "MailInputUI = {showUIForm = function(name, id) to = name .. ' ' .. id end}"}});
+    openMenu(kFunctionSendMail)->setId(kBob);
+    tap("\"Write mail\"");
+    EXPECT_EQ(rig::runLua("return to"), "Bob 900");
 }
 
 TEST_F(FriendsTest, WhisperingOpensTheChatOnThatPlayer) {
