@@ -8,9 +8,12 @@
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/menus/MainMenuUI.h"
 #include "Classes/gameui/menus/NpcMenu.h"
+#include "Classes/mercenaries/records/MercenaryData.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/kinds/Monster.h"
 #include "desktop/game/Windows.h"
+#include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace {
@@ -70,6 +73,29 @@ TEST_F(HudTest, AFieldBossStacksItsHealthOnceALayerIsKnown) {
         frames(2);
         EXPECT_EQ(shown(), widths) << hp;
     }
+}
+
+TEST_F(HudTest, TheBattleMercenarysPortraitCountsDownWhileItIsDead) {
+    EXPECT_FALSE(sees("TouchHeroIcon/hb"));
+    server.push(0x6E01, roster({{.id = 1, .name = "Bran", .level = 12, .state = 1}}));
+    record().setCurBattleMercenaryID(1);
+    MainUI::current()->setUiVisibleByType(MainUI::kPortrait, true);
+    frames(2);
+    EXPECT_TRUE(sees("TouchHeroIcon/hb"));
+    EXPECT_EQ(text("hbmz"), "Bran");
+    EXPECT_EQ(text("dengji1"), "12");
+    EXPECT_FALSE(sees("swt"));
+
+    MercenaryBaseInfo* bran = MercenaryList::getInstance()->getMercenaryDataByID(1)->getBaseInfo();
+    bran->setDeathState(MercenaryBaseInfo::kDead);
+    bran->setReliveTime(3725);
+    pass(1.1f);
+    EXPECT_TRUE(sees("swt"));
+    EXPECT_TRUE(text("djs").starts_with("01:02:0")) << text("djs");
+    bran->setDeathState(MercenaryBaseInfo::kAlive);
+    pass(1.1f);
+    EXPECT_FALSE(sees("swt"));
+    EXPECT_EQ(text("djs"), "");
 }
 
 TEST_F(HudTest, LowHealthWarnsFasterAsItDrops) {
