@@ -115,5 +115,12 @@ TEST_F(WorldHooksTest, AHeldCameraStillGivesTheHeroBackAndARepeatedShakeOutlasts
     EXPECT_TRUE(passUntil([] { return !world().isCameraMove(); }, 1));
 }
 
+TEST_F(WorldHooksTest, AMapWhoseSceneIsMissingLeadsBackToTheLogin) {
+    server.push(0x9001, rig::WireMap{.mapId = 77, .resourceId = 77}.wire());
+    EXPECT_TRUE(passUntil([] { return MainController::getInstance()->getGameSceneIndex() == GAMESTATE_LOGIN; }));
+    pass(2);
+    EXPECT_THAT(faults.take(), testing::Contains(testing::HasSubstr("scene_000077/output/scene.xml.bin")));
+}
+
 }  // namespace
 }  // namespace velora
