@@ -209,6 +209,26 @@ TEST_F(EnchantTest, WithoutAScrollTheDialogLeadsWhereTheConfigurationSays) {
     EXPECT_TRUE(sees("\"99\""));  // that screen is still locked
 }
 
+TEST_F(EnchantTest, ADialogThatNamesADungeonOpensItAtThatPlace) {
+    rig::mountFiles({{"newtxt/item.ini", "[cost_tips]\n3=Scrolls drop in the crypt.\n[cost_goto]\n3=1100,4,5,6\n"},
+                     {"luacode/UnderCityMainUICCB.lua", R"(
+                         UnderCityMainUICCB = {}
+                         function UnderCityMainUICCB.showUnderCityMainUIForm(...)
+                             offered = table.concat({...}, ",")
+                         end)"}});
+    GlobalConfig::removeConfig("newtxt/item.ini");
+    record().setMajorCity(true);
+    openWith("fman2", {});
+    server.expect(0x2B6D);
+    server.reply(0x2B6E, Wire().u32(4).u32(8));
+    tap("xc4");
+    settle();
+    EXPECT_TRUE(sees("\"Scrolls drop in the crypt.\""));
+    tap("but1");
+    settle();
+    EXPECT_TRUE(wasOffered("4,5,6,0"));
+}
+
 TEST_F(EnchantTest, TheSameScrollIsRefusedAndADearOneLeadsToCoins) {
     openWith("fman2", {stack(0, 801, 1, 4, 8), stack(1, 802, 1, 4, 8)});
     server.expect(0x2B6D);
