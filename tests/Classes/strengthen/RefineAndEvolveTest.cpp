@@ -224,6 +224,21 @@ TEST_F(EvolveTest, FailedRepliesAreAskedForAgainAndGoodOnesAreKept) {
     server.expectNothing();
 }
 
+TEST_F(EvolveTest, BadgesShowOnTheCellsOfTheirPartsOnlyWhileEvolving) {
+    openSmithy(Tab::kEvolveTab, {sword});
+    answerBoth();
+    // Parts 2 and 6 deserve a badge, part 4 does not.
+    server.push(0x2B60, Wire().u32(1).u64(hero().getRoleId()).u32(3).u32(2).u32(3).u32(6).u32(1).u32(4).u32(0));
+    settle();
+    EXPECT_TRUE(sees("xnk/xbt2"));
+    EXPECT_TRUE(sees("xnk/xbt1"));  // where the parts without a cell of their own go
+    EXPECT_FALSE(sees("xnk/xbt7"));
+
+    tap("fumo");
+    EXPECT_FALSE(sees("xnk/xbt2"));
+    EXPECT_FALSE(sees("xnk/xbt1"));
+}
+
 TEST_F(EvolveTest, AFullyEvolvedPieceShowsAloneAndOnce) {
     openSmithy(Tab::kEvolveTab, {sword});
     server.expect(0x2B46);
