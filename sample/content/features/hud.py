@@ -302,4 +302,3 @@ atlas_frames("zi_1", {91: draw.lettering("Contributed", 24), 92: draw.lettering(
 script_absent("RankListMainUI2.showRankListMainUIForm", "Rankings")
 script_absent("TrialTowerMainUI.showMainUIForm", "The trial tower")
 script_absent("bossRaid.showBossRaidUIForm", "The world boss")
-script_absent("SystemSetMainUI.showSystemSetMainUIForm", "Settings")
