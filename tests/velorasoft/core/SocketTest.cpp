@@ -25,6 +25,8 @@ protected:
     }
 
     void SetUp() override { create(peer.port()); }
+    /// Before the fixture, which is the client's listener, starts to come apart.
+    void TearDown() override { client.reset(); }
 
     void connect() {
         client->startConnect();
