@@ -24,6 +24,7 @@ namespace {
 using namespace horsekit;
 
 constexpr const char* kLayout = "zuoqi/ui_zuoqi2.gui.xml";
+constexpr const char* kFinishPart = "finish";
 constexpr int kTag = 152;
 constexpr int kRows = 4;
 constexpr float kCountingDelay = 2.0f;
@@ -66,6 +67,8 @@ bool HorseTrained::init() {
     if (!loadLayout(kLayout)) {
         return false;
     }
+    // The advance's finish pop-up shares the layout; its part is not this window's.
+    setShown(kFinishPart, false);
     const ui::UEPFileNode* firstRow = getUEFileNode(rowName(0));
     const ui::UEPCanvas* bar = firstRow ? firstRow->getUECanvas("lan") : nullptr;
     fullWidth_ = bar ? bar->getWidth() : 0;

@@ -28,6 +28,7 @@ namespace act = engine::act;
 
 constexpr const char* kLayout = "zuoqi/ui_zuoqi3_jinjie.gui.xml";
 constexpr const char* kFinishLayout = "zuoqi/ui_zuoqi2.gui.xml";
+constexpr const char* kTrainingPart = "training";
 constexpr int kTag = 154;
 constexpr int kDisplayTag = 20;
 constexpr int kEffectTag = 55;
@@ -340,6 +341,10 @@ UpgradeFinish* UpgradeFinish::create(int avatarId, int effectId) {
 bool UpgradeFinish::init() {
     if (!loadLayout(kFinishLayout)) {
         return false;
+    }
+    // The layout is the training window's as well; this pop-up shows only the new mount and its confirmation.
+    for (const char* unused : {kTrainingPart, "close"}) {
+        setShown(unused, false);
     }
     placeMount(SceneBuilderBaseLayer::addStandTo(getUEImageBox("dw")), static_cast<uint32_t>(avatarId_),
                static_cast<uint32_t>(effectId_), std::nullopt);

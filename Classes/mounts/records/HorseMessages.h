@@ -87,12 +87,19 @@ public:
 
     uint32_t getHorsePower() const { return power_; }
     bool getCanUseCommon() const { return canUseCommon_; }
+    void setCanUseCommon(bool canUse) { canUseCommon_ = canUse; }
     bool getCanUseHigh() const { return canUseHigh_; }
+    void setCanUseHigh(bool canUse) { canUseHigh_ = canUse; }
     uint32_t getHighNeedDiamond() const { return highNeedDiamond_; }
+    void setHighNeedDiamond(uint32_t diamonds) { highNeedDiamond_ = diamonds; }
     bool getIsMaxQuality() const { return isMaxQuality_; }
+    void setIsMaxQuality(bool isMax) { isMaxQuality_ = isMax; }
     uint32_t getCommonMetalCount() const { return commonMetalCount_; }
+    void setCommonMetalCount(uint32_t count) { commonMetalCount_ = count; }
     uint32_t getHighMetalCount() const { return highMetalCount_; }
+    void setHighMetalCount(uint32_t count) { highMetalCount_ = count; }
     const std::vector<_HORSE_SECOND_ATT>& getAttVec() const { return secondAtts_; }
+    void setAttVec(std::vector<_HORSE_SECOND_ATT> atts) { secondAtts_ = std::move(atts); }
     /// Not on the wire.
     uint32_t getLeftTrainTimes() const { return 0; }
 
@@ -169,22 +176,39 @@ public:
     using NormalNetMsg::NormalNetMsg;
 
     uint32_t getResSkinId() const { return res_.skinId; }
+    void setResSkinId(uint32_t skinId) { res_.skinId = skinId; }
     int32_t getResEffectId() const { return static_cast<int32_t>(res_.effectId); }
+    void setResEffectId(int32_t effectId) { res_.effectId = static_cast<uint32_t>(effectId); }
     const std::string& getResName() const { return res_.name; }
+    void setResName(std::string name) { res_.name = std::move(name); }
     uint32_t getResIconId() const { return res_.iconId; }
+    void setResIconId(uint32_t iconId) { res_.iconId = iconId; }
     uint32_t getResAnimId() const { return res_.animId; }
+    void setResAnimId(uint32_t animId) { res_.animId = animId; }
     uint32_t getResMaxAtt() const { return res_.maxAtt; }
+    void setResMaxAtt(uint32_t maxAtt) { res_.maxAtt = maxAtt; }
     uint32_t getTargetSkinId() const { return target_.skinId; }
+    void setTargetSkinId(uint32_t skinId) { target_.skinId = skinId; }
     int32_t getTargetEffectId() const { return static_cast<int32_t>(target_.effectId); }
+    void setTargetEffectId(int32_t effectId) { target_.effectId = static_cast<uint32_t>(effectId); }
     const std::string& getTargetName() const { return target_.name; }
+    void setTargetName(std::string name) { target_.name = std::move(name); }
     uint32_t getTargetIconId() const { return target_.iconId; }
+    void setTargetIconId(uint32_t iconId) { target_.iconId = iconId; }
     uint32_t getTargetAnimId() const { return target_.animId; }
+    void setTargetAnimId(uint32_t animId) { target_.animId = animId; }
     uint32_t getTargetMaxAtt() const { return target_.maxAtt; }
+    void setTargetMaxAtt(uint32_t maxAtt) { target_.maxAtt = maxAtt; }
     bool getIsMaxQuality() const { return isMaxQuality_; }
+    void setIsMaxQuality(bool isMax) { isMaxQuality_ = isMax; }
     uint32_t getLiLiangAdd() const { return additions_[0]; }
+    void setLiLiangAdd(uint32_t addition) { additions_[0] = addition; }
     uint32_t getJiQiaoAdd() const { return additions_[1]; }
+    void setJiQiaoAdd(uint32_t addition) { additions_[1] = addition; }
     uint32_t getSuDuAdd() const { return additions_[2]; }
+    void setSuDuAdd(uint32_t addition) { additions_[2] = addition; }
     uint32_t getNaiLiAdd() const { return additions_[3]; }
+    void setNaiLiAdd(uint32_t addition) { additions_[3] = addition; }
     /// Not sent.
     uint32_t getHorseSkinId() const { return skinId_; }
     void setHorseSkinId(uint32_t skinId) { skinId_ = skinId; }
@@ -223,6 +247,9 @@ public:
     /// Null until a reply has been read. The list lives with the reply.
     const std::vector<engine::Ref<HorseUpgradeMaterial>>* getNeedMaterials() const {
         return materials_ ? &*materials_ : nullptr;
+    }
+    void setNeedMaterials(std::vector<engine::Ref<HorseUpgradeMaterial>> materials) {
+        materials_ = std::move(materials);
     }
 
 private:

@@ -144,7 +144,7 @@ def training_buttons(common="fh1", high="fh", diamonds="fh2", supply="fh3"):
 
 
 def purse():
-    return row(stat("Diamonds", "sz"), stat("Crystals", "sz0"), stat("Great crystals", "sq1"))
+    return row(stat("Diamonds", "sz", w=70), stat("Crystals", "sz0", w=40), stat("Great crystals", "sq1", w=40))
 
 
 def second_attributes():
@@ -208,16 +208,19 @@ def mount_list_popup():
 
 @layout("zuoqi/ui_zuoqi2.gui.xml")
 def training_window():
+    """The training window, and over it in the same place the pop-up that shows a new mount; each hides the other."""
     celebration = card(
-        "",
+        "finish",
         heading("A new mount!"),
         image("dw", w=200, h=180),
         button("knmz", "Splendid", "primary"),
         align="centre",
         w=230,
+        grows=(False, False),
     )
     rows = column(*(bar_row(number) for number in range(1, 5)), gap=6)
-    training = column(
+    training = canvas(
+        "training",
         row(
             heading("Training"),
             space(),
@@ -230,7 +233,7 @@ def training_window():
         label("ms5", "This mount is at its highest form.", colour=GOLD, hidden=True),
         gap=8,
     )
-    return window("Your mount", row(celebration, training, gap=16))
+    return window("Your mount", stack(training, at(0, 0, celebration, "centre")))
 
 
 def side(frame_name, stand_name, name_label, maximum_label, values, title):

@@ -18,8 +18,8 @@ HIGHEST = {Mount.BEETLE: 30, Mount.FIRE_BEETLE: 50, Mount.FROST_BEETLE: 60, Moun
 FIRST_VALUES = {
     Mount.BEETLE: [22, 24, 20, 26],
     Mount.FIRE_BEETLE: [30, 32, 28, 34],
-    Mount.FROST_BEETLE: [40, 40, 40, 40],
-    Mount.GOLD_BEETLE: [50, 50, 50, 50],
+    Mount.FROST_BEETLE: [60, 60, 60, 60],
+    Mount.GOLD_BEETLE: [80, 80, 80, 80],
 }
 ADVANCES = {Mount.BEETLE: Mount.FIRE_BEETLE, Mount.FIRE_BEETLE: Mount.GOLD_BEETLE}
 """Into what a mount advances; the others are at their highest form."""
