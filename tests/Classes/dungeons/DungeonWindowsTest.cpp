@@ -1,3 +1,4 @@
+#include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityDetailEnter.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
@@ -141,6 +142,20 @@ TEST_F(DungeonWindowsTest, CardsIgnoreAWildIndexAndOfferDiamondsForMissingGold) 
     server.expectNothing();
     tap("but1");
     server.expect(0x4309, Wire().u8(2));
+}
+
+TEST_F(DungeonWindowsTest, TheHelperIsAskedByNameAndTheDungeonIsLeftAfterEvenARefusal) {
+    UnderCityAddFriend& invitation = *UnderCityAddFriend::GetInstance();
+    invitation.setData("Ann", 0);
+    open(UnderCityAddFriend::create());
+    tap("but1");
+    server.expect(0x2200, Wire().u8(1).u32(0).str("Ann").u8(0));
+    server.expectNothing();
+    server.refuse(0x2201, "There is no such player.");
+    settle();
+    server.expect(0x430B);
+    EXPECT_EQ(invitation.getFriendState(), -1);
+    EXPECT_FALSE(invitation.getParent());
 }
 
 TEST_F(DungeonWindowsTest, TheSecondHeadFollowsTheListAndNoMaximumEmptiesABar) {
