@@ -247,8 +247,10 @@ engine::Node* gemCell(Packsack* grid, const std::string& name) {
     if (gems.empty()) {
         return nullptr;
     }
+    // An item that the grid leaves out would be given the next free cell.
     const int position = grid->packPos2UIPos(gems.front()->pos);
-    return position < StrengthenCommonPackDec::kCellsPerPage ? grid->getItemShowWithUiPos(position) : nullptr;
+    ItemShow* cell = position < StrengthenCommonPackDec::kCellsPerPage ? grid->getItemShowWithUiPos(position) : nullptr;
+    return cell && !cell->isEmpty() && cell->getEventActionTag() == gems.front()->pos ? cell : nullptr;
 }
 
 }  // namespace velora::streng

@@ -1,6 +1,7 @@
 #include "Classes/mercenaries/records/MercenaryEquipMessages.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/strengthen/StrengthenCommon.h"
+#include "Classes/strengthen/StrengthenComposeUI.h"
 #include "tests/Classes/strengthen/SmithyTest.h"
 #include "ui/Layout.h"
 
@@ -146,6 +147,22 @@ TEST_F(RefineTest, ALockedTabAndComposingWithoutGemsSpringBack) {
         EXPECT_TRUE(node<ui::UEPToggleButton>("jinglian")->getSelected()) << tab;
         EXPECT_TRUE(sees("jinghuabtn")) << tab;
     }
+}
+
+TEST_F(RefineTest, TheGuideFindsARolesEntryAndAGemsCell) {
+    std::vector<rig::WireItem> carried = plenty;
+    carried.push_back(stack(3, kGem, 7, 3));
+    openSmithy(Tab::kRefineTab, {sword}, carried);
+    answerTable();
+    StrengthenCommon& window = *StrengthenCommon::getInstance();
+    EXPECT_EQ(window.getPlayerHelpNode("0"), node("ccf/txbq"));
+    EXPECT_EQ(window.getPlayerHelpNode("1"), nullptr);
+    EXPECT_EQ(window.getPlayerHelpNode("entry"), nullptr);
+
+    tap("hecheng");
+    auto& compose = *node<StrengthenComposeUI>("StrengthenComposeUI");
+    EXPECT_EQ(compose.getPlayerHelpNode(std::to_string(kGem)), node("llj1/ItemShow[0]"));
+    EXPECT_EQ(compose.getPlayerHelpNode(std::to_string(kStone)), nullptr);
 }
 
 TEST_F(RefineTest, AMercenarysPieceIsDrawnFromItsOwnKindOfDetail) {
