@@ -325,6 +325,21 @@ TEST_F(MountSealTest, TheRerollOpensFromTheFifthStepAndSealedSlotsFollowTheUnloc
     server.expect(0x6022, Wire().u32(2));
 }
 
+TEST_F(MountSealTest, ClosingTheShopAsksTheOpenMountScreensAgain) {
+    openReroll({1, 2});
+    openPage();
+    open(HorseUpgrade::create(false));
+    server.expect(0x602A);
+    ui::UEEditDecode::getInstance()->createFromFile("shangcheng/ui_shangcheng_kuang.gui.xml");
+    frames(2);
+    // The page asks for the mount data, the advance (even its preview) for the advance, the detail and the re-roll
+    // for their own.
+    for (const uint16_t request : {0x6001, 0x6010, 0x6022, 0x6026}) {
+        server.expectAmongOthers(request);
+    }
+    server.expectNothing();
+}
+
 TEST_F(MountSealTest, LocksKeepTheNewestAndATouchOnTheDetailOnlyClosesTheReroll) {
     HorseDeblockingStrenghen* reroll = openReroll({2, 3, 2});
     struct Step {
