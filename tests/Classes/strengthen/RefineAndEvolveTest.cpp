@@ -165,22 +165,39 @@ TEST_F(RefineTest, TheGuideFindsARolesEntryAndAGemsCell) {
     EXPECT_EQ(compose.getPlayerHelpNode(std::to_string(kStone)), nullptr);
 }
 
-TEST_F(RefineTest, AMercenarysPieceIsDrawnFromItsOwnKindOfDetail) {
+/// Bran, with id 33, wears one piece in his first slot, whose detail is not known yet.
+void hireBran(const WirePiece& piece) {
     const auto mercenary = engine::makeRef<MercenaryData>();
     mercenary->getBaseInfo()->setUId(33);
     mercenary->getBaseInfo()->setName("Bran");
     mercenary->getBaseInfo()->setHeadId(3001);
     mercenary->getBaseInfo()->setShowIndex(3001);
-    const WirePiece axe{.id = 80, .magic = "Fury"};
     const auto worn = engine::makeRef<MercenaryEquipNetMsg>();
     worn->pack = engine::makeRef<Pack>(12, tEPackBagType::MercenaryEquipment);
     worn->pack->setControlId(33);
     const auto item = engine::makeRef<PropItemData>();
     item->pos = item->icon = 1;
-    item->uId = axe.id;
+    item->equipPos = piece.part;
+    item->uId = piece.id;
     worn->pack->addNewItem(item);
     mercenary->getMercenaryInfo()->getMercenaryEquip()->setMercenaryEquip(worn);
     MercenaryList::getInstance()->addMember(mercenary);
+}
+
+TEST_F(RefineTest, AMercenarysSpecialPartIsDescribedFromItsOwnKindOfDetail) {
+    const WirePiece charm{.part = 11, .id = 81};
+    hireBran(charm);
+    openSmithy(Tab::kRefineTab, {sword}, plenty);
+    answerTable();
+    tap("ccf_copy");
+    server.expect(0x6E42);
+    server.reply(0x6E43, Wire().u64(33).u64(charm.id).add(charm.detail()));
+    EXPECT_THAT(text("k1"), HasSubstr("It grows by evolving."));
+}
+
+TEST_F(RefineTest, AMercenarysPieceIsDrawnFromItsOwnKindOfDetail) {
+    const WirePiece axe{.id = 80, .magic = "Fury"};
+    hireBran(axe);
 
     openSmithy(Tab::kEnchantTab, {sword});
     tap("ccf_copy");
