@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Classes/arena/ArenaFinals.h"
 #include "Classes/arena/ArenaFinalsFour.h"
 #include "Classes/arena/ArenaRematchRank.h"
@@ -131,6 +133,33 @@ TEST_F(TournamentTest, AFailedRematchClosesTheWindow) {
     server.refuse(0x5C3D, "Closed");
     settle();
     EXPECT_FALSE(window);
+}
+
+TEST_F(TournamentTest, AFailedFirstReplyClosesTheRankListTheFinalsAndTheSupport) {
+    const auto finalistRow = std::make_shared<_FinalList>();
+    finalistRow->roleId = 9;
+    const std::tuple<std::function<MenuController*()>, uint16_t, uint16_t> cases[] = {
+        {[] { return ArenaRematchRank::create(); }, 0x5C4A, 0x5C4B},
+        {[] { return ArenaFinals::create(); }, 0x5C3E, 0x5C3F},
+        {[&] { return ArenaRematchSupport::create(finalistRow); }, 0x5C4C, 0x5C4D},
+    };
+    for (const auto& [make, request, response] : cases) {
+        const engine::Weak window = open(make());
+        server.expect(request);
+        server.refuse(response, "Closed");
+        settle();
+        EXPECT_FALSE(window) << std::hex << response;
+    }
+}
+
+TEST_F(TournamentTest, AFailedRefreshKeepsTheFinalsAsTheyWere) {
+    const engine::Weak window = openFinals(twoFinalists(0));
+    window->reqFinalUI();
+    server.expect(0x5C3E);
+    server.refuse(0x5C3F, "Busy");
+    settle();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(sees("js1"));
 }
 
 TEST_F(TournamentTest, TheRematchQueueLeavesWithCodeOne) {
