@@ -120,24 +120,25 @@ def bar_row(number):
 def training_buttons(common="fh1", high="fh", diamonds="fh2", supply="fh3"):
     """Common and high training, each as the group that shows when it is available and the one that shows when not."""
 
-    def group(name, button_name, caption, look, count, hidden=False):
+    def group(name, button_name, caption, look, count, cost, hidden=False):
         return canvas(
             name,
             button(button_name, caption, look, w=170),
-            stat("Left", count),
+            stat(cost, count),
             hidden=hidden,
             touch=hidden,
             align="centre",
-            w=180,
+            w=200,
         )
 
     return row(
         stack(
-            group("an1", common, "Train", "primary", "hfs1"),
-            group("an3", supply, "Find crystals", "plain", "hfs3", True),
+            group("an1", common, "Train", "primary", "hfs1", "Crystals a go"),
+            group("an3", supply, "Find crystals", "plain", "hfs3", "Crystals a go", True),
         ),
         stack(
-            group("an", high, "Train well", "good", "hfs"), group("an2", diamonds, "Pay diamonds", "good", "hfs2", True)
+            group("an", high, "Train well", "good", "hfs", "Great crystals a go"),
+            group("an2", diamonds, "Pay diamonds", "good", "hfs2", "Great crystals a go", True),
         ),
         gap=12,
     )

@@ -25,6 +25,8 @@ ADVANCES = {Mount.BEETLE: Mount.FIRE_BEETLE, Mount.FIRE_BEETLE: Mount.GOLD_BEETL
 """Into what a mount advances; the others are at their highest form."""
 COMMON, HIGH = 2, 3
 COMMON_GAIN, HIGH_GAIN, HIGH_DIAMONDS = 4, 5, 20
+CRYSTALS_A_GO = 1
+"""What one training costs, in crystals for the common kind and in great crystals for the high one."""
 
 SHELL = kind(2901, "Beetle Shell", "fang", quality=2, description="Shed by a beetle; a mount advances with it.")
 SEAL_STONE = kind(2902, "Seal Stone", "crystal", quality=3, description="Breaks one step of a mount's seal.")
@@ -127,8 +129,9 @@ def ride(player, request):
 def _training(stable):
     mount = stable.current
     full = _full(stable, mount)
-    can_common, can_high = stable.crystals > 0 and not full, stable.great_crystals > 0 and not full
-    body = Wire().u16(stable.crystals).u8(can_common).u16(stable.great_crystals).u8(can_high).u32(HIGH_DIAMONDS)
+    can_common = stable.crystals >= CRYSTALS_A_GO and not full
+    can_high = stable.great_crystals >= CRYSTALS_A_GO and not full
+    body = Wire().u16(CRYSTALS_A_GO).u8(can_common).u16(CRYSTALS_A_GO).u8(can_high).u32(HIGH_DIAMONDS)
     return body.u8(mount not in ADVANCES).u32(stable.crystals, stable.great_crystals)
 
 
@@ -147,11 +150,11 @@ def train(player, request):
     if _full(stable, mount):
         raise Refused("Every attribute of this mount is full.")
     if kind_ == COMMON:
-        if not stable.crystals:
+        if stable.crystals < CRYSTALS_A_GO:
             raise Refused("You have no training crystals left.")
-        stable.crystals -= 1
-    elif stable.great_crystals:
-        stable.great_crystals -= 1
+        stable.crystals -= CRYSTALS_A_GO
+    elif stable.great_crystals >= CRYSTALS_A_GO:
+        stable.great_crystals -= CRYSTALS_A_GO
     else:
         pay(player, diamonds=HIGH_DIAMONDS)
     gain, critical = (COMMON_GAIN, False) if kind_ == COMMON else (HIGH_GAIN, True)
@@ -159,7 +162,8 @@ def train(player, request):
     values[:] = [min(value + gain, HIGHEST[mount]) for value in values]
     rows = Wire().list8(Wire().u32(index, value).u8(critical) for index, value in enumerate(values))
     full = _full(stable, mount)
-    body = rows.u32(_power(stable)).u8(stable.crystals > 0 and not full, stable.great_crystals > 0 and not full)
+    can_common, can_high = stable.crystals >= CRYSTALS_A_GO, stable.great_crystals >= CRYSTALS_A_GO
+    body = rows.u32(_power(stable)).u8(can_common and not full, can_high and not full)
     body.u32(HIGH_DIAMONDS).u8(mount not in ADVANCES).u32(stable.crystals, stable.great_crystals)
     return body.add(_second_attributes(mount))
 
