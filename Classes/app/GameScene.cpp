@@ -22,6 +22,8 @@
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/guild/LegionDefenderInfo.h"
+#include "Classes/guild/LegionStrongholdScore.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/UserRebornUI.h"
@@ -206,15 +208,20 @@ void GameScene::addBattlePanel() {
                                     act::call([] { NewSendHandler::sendNetMsg(new LegionRiadTimeRushMsg); })));
             break;
         case kMapTypeLegionhold:
-            // TODO(guild): panel = the LegionStrongholdScore, made with create(nullptr)
+            panel = LegionStrongholdScore::keep();
             break;
-        case kMapTypeLegionDefender:
-            // TODO(guild): panel = the timed LegionDefenderInfo
+        case kMapTypeLegionDefender: {
+            const double sinceLoading =
+                static_cast<double>(engine::Clock::nowSeconds()) - static_cast<double>(record().getLoadingTime());
+            panel = LegionDefenderInfo::keep(static_cast<int>(record().getBattleShowTime() - sinceLoading),
+                                             static_cast<int>(record().getBattleShowTimeLimit()));
             break;
+        }
         default:
             BattlefieldFight::releaseKept();
             BraveHallsInfo::releaseKept();
-            // TODO(guild): release the LegionStrongholdScore
+            LegionStrongholdScore::releaseKept();
+            LegionDefenderInfo::releaseKept();
             record().setBattleShowTime(0);
     }
     if (panel) {

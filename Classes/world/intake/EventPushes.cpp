@@ -14,6 +14,9 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/guild/LegionDefendersResultUI.h"
+#include "Classes/guild/LegionStrongholdResult.h"
+#include "Classes/guild/LegionStrongholdScore.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/guild/records/LegionStateMessages.h"
 #include "Classes/net/contests/GuildBattleMessages.h"
@@ -54,22 +57,42 @@ class GameWorld::EventPushes {
 public:
     explicit EventPushes(GameWorld& world) : world_(world) {}
 
-    // TODO(guild): 0x3897 refreshes an existing LegionStrongholdScore with init(message); 0x3899, 0x389D and 0x38B5
-    // open LegionStrongholdResult, LegionStrongholdNotify and LegionDefendersResultUI, each made from the message
     bool receive(NormalNetMsg& message) {
         using Self = EventPushes;
         return message.succeeded() &&
-               message.dispatchTo(this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange,
-                                  &Self::onGuildInvitation, &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver,
-                                  &Self::onRaidTime, &Self::onNextFloor, &Self::onWarTargets, &Self::onWarPortal,
-                                  &Self::onWarChat, &Self::onFortressTime, &Self::onRematchResult, &Self::onFinalResult,
-                                  &Self::onLastFinalResult, &Self::onArenaResult, &Self::onDuelAhead,
-                                  &Self::onCountDown, &Self::onCountDownOver, &Self::onGuidePoint, &Self::onStamina,
-                                  &Self::onPartyHealth, &Self::onParty, &Self::onBossButton, &Self::onBossHealth,
-                                  &Self::onWayHome, &Self::onRobberyTime, &Self::onRobberyOver);
+               message.dispatchTo(
+                   this, &Self::onGuildAlert, &Self::onGuildData, &Self::onGuildChange, &Self::onGuildInvitation,
+                   &Self::onRaidOpen, &Self::onRaidFloor, &Self::onRaidOver, &Self::onRaidTime, &Self::onNextFloor,
+                   &Self::onWarTargets, &Self::onWarPortal, &Self::onWarChat, &Self::onFortressTime,
+                   &Self::onRematchResult, &Self::onFinalResult, &Self::onLastFinalResult, &Self::onArenaResult,
+                   &Self::onDuelAhead, &Self::onCountDown, &Self::onCountDownOver, &Self::onGuidePoint,
+                   &Self::onStamina, &Self::onPartyHealth, &Self::onParty, &Self::onBossButton, &Self::onBossHealth,
+                   &Self::onWayHome, &Self::onRobberyTime, &Self::onRobberyOver, &Self::onStrongholdScores,
+                   &Self::onStrongholdResult, &Self::onStrongholdNothing, &Self::onFortressResult);
     }
 
 private:
+    // The battles of guilds. A failed push carries nothing to show, and never comes this far.
+
+    void onStrongholdScores(LegionStrongholdScoreNotifyNetMsg& scores) {
+        if (LegionStrongholdScore* board = LegionStrongholdScore::getInstance()) {
+            board->init(&scores);
+        }
+    }
+
+    void onStrongholdResult(LegionStrongholdResultNetMsg& result) {
+        GameScene::getInstance()->addUIComponent(LegionStrongholdResult::create(result), false);
+    }
+
+    void onStrongholdNothing(LegionZeroScoreNotify& notice) {
+        GameScene::getInstance()->addUIComponent(LegionStrongholdNotify::create(notice), false);
+    }
+
+    void onFortressResult(LegionBattleResultNetMsg& result) {
+        GameScene::getInstance()->addUIComponent(LegionDefendersResultUI::createLegionDefendersResultUI(&result),
+                                                 false);
+    }
+
     // Robberies
 
     void onRobberyTime(TradeRobCountDownNetMsg& countdown) {

@@ -34,6 +34,7 @@ texts(
         29: ["For you", "For the guild"],
         31: ["Lasting", "Daily", "Weekly"],
         34: "{0%s} has taken you in. Welcome!",
+        36: "As {0%s} you also earn {1%d} contribution.",
         40: "Next level costs",
         42: "The guild must reach level {0%d} first.",
         43: ["You have already applied there.", "That guild takes no members."],
@@ -63,11 +64,23 @@ texts(
         205: ["{1%s} ({0%d}) gave {2%d} diamonds.", "{1%s} ({0%d}) gave {2%d} gold."],
         207: ["{0%s} was promoted.", "{0%s} was demoted.", "{0%s} made {2%s} rank {1%d}."],
         211: "{0%s} was expelled.",
+        163: "Your guild took the stronghold from {0%s}!",
+        164: "{0%s} kept the stronghold.",
+        169: ["Score", "Out"],
         212: ["{0%s} declared war on {1%s}.", "{0%s} made peace with {1%s}.", "{0%s} allied with {1%s}."],
         220: "{1%s} raised a skill to level {0%d}.",
     },
 )
 texts(40, {205: "{0%s}  {1%d}/{2%d}", 206: "{0%s}  (done)"})
+texts(
+    44,
+    {
+        7: "{0%s} stormed the fortress of {1%s}!",
+        8: "{0%s} held its fortress against {1%s}!",
+        9: "The fortress of {0%s} saw the battle end; {1%s} counts its losses.",
+        10: ["The attack succeeded", "The defence held"],
+    },
+)
 script_absent("legionAndJudianInfo.showUIForm", "Guild activities")
 script_absent("LegionDefenderUI.showLegionDefenderUI", "The fortress defence")
 
@@ -406,4 +419,96 @@ def fortresses():
         scroll("xkk", fortress_row(), w=800, h=460, hidden=True),
         gap=8,
         **FULL,
+    )
+
+
+def result_banners():
+    return stack(
+        image("wz", draw.lettering("Victory", 44, ("white", GOLD)), hidden=True),
+        image("wz1", draw.lettering("Defeat", 44, ("white", BAD)), hidden=True),
+    )
+
+
+def star_slots(prefix, count, picture):
+    return row(*(image(f"{prefix}{n}", picture, w=26, h=26) for n in range(1, count + 1)), gap=0)
+
+
+def result_row(stars):
+    slots = stack(
+        star_slots("x", stars, emblem("★", 22, ("#404040", "#202020"))), star_slots("xx", stars, emblem("★", 22))
+    )
+    return embed("1", row(label("tx1", w=200), label("tx2", w=80), slots, gap=12, align="centre", h=34))
+
+
+@layout("juntuan/ui_yaosai_jieguo.gui.xml")
+def fortress_result():
+    crest = stack(image("wl", w=150, h=150), at(15, 15, image("jth", w=120, h=120)), w=150, h=150)
+    return popup(
+        row(crest, column(result_banners(), canvas("t3", w=400, h=70), align="centre"), gap=12, align="centre"),
+        canvas("t4", row(label("xs1", colour=GOLD, w=220), stat("Money", "xs3", w=120), gap=12), hidden=True),
+        row(stat("Contribution", "xp3", w=100), label("xp4", w=330), gap=12),
+        canvas("t7", result_row(4), w=560, h=150),
+        row(label("t6", "The battle is over.", colour=MUTED, w=300), button("close", "Leave", "primary"), gap=16),
+        w=600,
+    )
+
+
+@layout("judian/ui_judian3.gui.xml")
+def stronghold_result():
+    crest = stack(image("wl", w=150, h=150), at(15, 15, image("jth", w=120, h=120)), w=150, h=150)
+    outcome = column(
+        result_banners(),
+        label("xsm", size=LARGE, align="centre", w=400),
+        canvas("xsm1", w=400, h=50),
+        align="centre",
+    )
+    return popup(
+        row(crest, outcome, gap=16, align="centre"),
+        canvas("t4", stat("Funds", "xs3", w=120), hidden=True),
+        label("t5", "Better luck at the next battle.", colour=MUTED, hidden=True),
+        canvas("c1", text("Your guild scored nothing."), hidden=True),
+        row(stat("Contribution", "xp3", w=100), label("xp4", "and a share of the spoils", w=240), gap=12),
+        label("xp5"),
+        row(canvas("t7", result_row(5), w=440, h=150), image("pf", w=110, h=110), gap=12, align="centre"),
+        row(canvas("t6", text("The battle is over.", colour=MUTED), w=300), button("close", "Leave", "primary")),
+        w=620,
+    )
+
+
+@layout("judian/ui_judian4.gui.xml")
+def stronghold_scores():
+    def place(number):
+        return row(
+            label(f"tx{number + 2}", w=120),
+            label(f"rs{number}", "pts", colour=MUTED, w=34),
+            label(f"fs{number}", w=50),
+            label(f"jf{number}", w=40),
+            label(f"ss{number}", w=40),
+            gap=4,
+        )
+
+    return hud(
+        "top left",
+        row(text("Time left", w=120), label("tx2", "--:--", w=80)),
+        *(place(number) for number in range(1, 5)),
+        frame=theme.TOOLTIP,
+        pad=8,
+        gap=2,
+    )
+
+
+@layout("juntuan/ui_yaosai1.gui.xml")
+def fortress_defence():
+    sides = column(
+        row(label("tx3", "Attackers", w=100), label("ss1", "0", w=50), label("rs1", "fighting", w=80)),
+        row(label("tx4", "Defenders", w=100), label("ss2", "0", w=50), label("rs2", "fighting", w=80)),
+    )
+    clock = canvas("xk", row(text("Time left", w=100), label("tx2", "00:00", w=80)))
+    return hud(
+        "top left",
+        canvas("nk", clock, sides),
+        row(button("gw", "Inspire"), button("zh", "Summon", hidden=True), gap=8),
+        frame=theme.TOOLTIP,
+        pad=8,
+        gap=4,
     )

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+namespace ui {
+class NamedComponents;
+}
+
+/// What the result screens of the guild's battles share.
+namespace velora::guild {
+
+/// The rows of a result list carry these tags, from the first row on.
+constexpr int kFirstResultRowTag = 1000;
+
+/// Puts a row 30 units above its place, hidden, and has it wait for its turn, appear and slide into place. `done`, if
+/// given, runs once it is there.
+void revealRow(engine::Node& row, int index, float originY, float rowHeight, std::function<void()> done);
+/// Ends the slide of a row at once.
+void placeRow(engine::Node& row, int index, float originY, float rowHeight);
+/// Has the root of a window's layout report every touch that no component takes.
+void hearTouchesAnywhere(const ui::NamedComponents& window);
+/// Empties a box of its frame and gives it two lights that turn in opposite directions.
+void addTurningLights(engine::Node* box, float scaleX, float scaleY);
+
+}  // namespace velora::guild

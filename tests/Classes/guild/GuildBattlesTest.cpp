@@ -1,0 +1,215 @@
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/guild/LegionDefenderInfo.h"
+#include "Classes/guild/LegionDefendersResultUI.h"
+#include "Classes/guild/LegionStrongholdResult.h"
+#include "Classes/guild/LegionStrongholdScore.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/world/MapType.h"
+#include "tests/support/game/WorldTest.h"
+#include "ui/Layout.h"
+#include "velorasoft/text/TextLayer.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+rig::WireMap battleMap(uint8_t mapType) {
+    rig::WireMap map;
+    map.mapType = mapType;
+    map.name = "Battle";
+    return map;
+}
+
+engine::Color3B colour(const std::string& target) {
+    return rig::ScreenTest::node<ui::UEPLabel>(target)->getLabel()->getColor();
+}
+
+/// The words of the rich text in a canvas.
+std::string sentenceIn(const std::string& canvas) {
+    for (const auto& child : rig::ScreenTest::node(canvas)->getChildren()) {
+        if (const auto* shown = dynamic_cast<const TextShow*>(child.get())) {
+            return shown->getLayer()->getText().toString();
+        }
+    }
+    return "";
+}
+
+const engine::Color3B kYellow(255, 255, 0);
+const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kRed(255, 0, 0);
+
+class FortressDefenceTest : public rig::WorldTest {
+public:
+    FortressDefenceTest() : WorldTest(battleMap(kMapTypeLegionDefender)) {}
+};
+
+TEST_F(FortressDefenceTest, ThePanelHighlightsTheOwnSideAndShowsWhatTheServerAllows) {
+    ASSERT_TRUE(LegionDefenderInfo::getInstance());
+    EXPECT_FALSE(sees("LegionDefenderInfo/zh"));
+    EXPECT_TRUE(std::ranges::any_of(entryRequests, [](const rig::ClientFrame& sent) { return sent.type == 0x38CA; }));
+    server.reply(0x38CB, Wire().u8(1));
+    server.push(0x38A6, Wire().u8(1).u32(12).u32(9));
+    server.push(0x38B6, Wire().u32(120));
+    frames(2);
+    EXPECT_TRUE(sees("LegionDefenderInfo/zh"));
+    EXPECT_EQ(text("LegionDefenderInfo/ss2"), "9");
+    EXPECT_EQ(colour("LegionDefenderInfo/ss2"), kYellow);
+    EXPECT_EQ(colour("LegionDefenderInfo/rs2"), kYellow);
+    EXPECT_EQ(colour("LegionDefenderInfo/ss1"), kWhite);
+    EXPECT_EQ(text("LegionDefenderInfo/tx2"), "02:00");
+    EXPECT_EQ(colour("LegionDefenderInfo/tx2"), kRed);  // within the 180 seconds
+
+    server.push(0x38A6, Wire().u8(0).u32(12).u32(9));
+    frames(2);
+    EXPECT_EQ(colour("LegionDefenderInfo/ss1"), kYellow);
+    EXPECT_EQ(colour("LegionDefenderInfo/tx4"), kWhite);
+    tap("LegionDefenderInfo/gw");
+    server.expect(0x38C8);
+}
+
+class StrongholdScoreTest : public rig::WorldTest {
+public:
+    StrongholdScoreTest() : WorldTest(battleMap(kMapTypeLegionhold)) {}
+
+    static Wire guildRow(uint64_t id, const std::string& name, uint32_t score, uint8_t state = 0) {
+        return Wire().u8(state).u64(id).str(name).u32(score).u32(id);
+    }
+};
+
+TEST_F(StrongholdScoreTest, TheBoardSortsTheGuildsAndMarksThePlayersOwn) {
+    rig::player().setLegionId(7);
+    ASSERT_TRUE(LegionStrongholdScore::getInstance());
+    EXPECT_FALSE(sees("LegionStrongholdScore/jf1"));
+    Wire scores = Wire().u32(300).u8(4).add(guildRow(5, "Owls", 50)).add(guildRow(7, "Embers", 120));
+    server.push(0x3897, scores.add(guildRow(6, "Wolves", 80)).add(guildRow(8, "Stags", 80, 1)));
+    frames(2);
+    EXPECT_EQ(text("LegionStrongholdScore/tx3"), "Embers");
+    EXPECT_EQ(text("LegionStrongholdScore/tx4"), "Wolves");
+    EXPECT_EQ(text("LegionStrongholdScore/tx5"), "Stags");  // equal scores keep the server's order
+    EXPECT_EQ(text("LegionStrongholdScore/tx6"), "Owls");
+    EXPECT_EQ(text("LegionStrongholdScore/jf3"), "Out");
+    EXPECT_FALSE(sees("LegionStrongholdScore/fs3"));
+    EXPECT_EQ(colour("LegionStrongholdScore/tx3"), kYellow);
+    EXPECT_EQ(colour("LegionStrongholdScore/ss1"), kYellow);
+    EXPECT_EQ(colour("LegionStrongholdScore/tx4"), kWhite);
+    EXPECT_EQ(text("LegionStrongholdScore/tx2"), "5:00");
+
+    EXPECT_TRUE(passUntil([] { return text("LegionStrongholdScore/tx2") == "4:59"; }, 2));
+    EXPECT_EQ(colour("LegionStrongholdScore/tx2"), kRed);
+    server.push(0x3897, Wire().u32(400).u8(1).add(guildRow(9, "Falcons", 1)));
+    frames(2);
+    EXPECT_EQ(text("LegionStrongholdScore/tx3"), "Falcons");
+    EXPECT_EQ(text("LegionStrongholdScore/tx4"), "Wolves");  // rows beyond the push keep what they had
+    EXPECT_TRUE(passUntil([] { return text("LegionStrongholdScore/tx2") == "6:39"; }, 2));
+    EXPECT_EQ(colour("LegionStrongholdScore/tx2"), kWhite);
+}
+
+class GuildResultsTest : public rig::WorldTest {};
+
+Wire target(const std::string& name, uint8_t most, uint8_t now) {
+    return Wire().str(name).u32(3).u8(1).u8(most).u8(now);
+}
+
+TEST_F(GuildResultsTest, AFortressResultNamesTheGuildsAndRevealsItsGoalsOneByOne) {
+    rig::player().setLegionRankName("Leader");
+    const auto push = [&](uint8_t mode, uint8_t result, uint16_t targets) {
+        Wire body = Wire().u8(mode).u8(result).str("Embers").str("Owls").u32(500).u32(40).u16(260).u8(1).u16(targets);
+        for (uint16_t index = 0; index < targets; ++index) {
+            body.add(target("Gate " + std::to_string(index + 1), 3, 1));
+        }
+        server.push(0x38B5, body.u32(25));
+    };
+    push(0, 0, 3);
+    EXPECT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/t3"); }));
+    EXPECT_EQ(sentenceIn("LegionDefendersResultUI/t3"), "Embers stormed the fortress of Owls!");
+    EXPECT_TRUE(sees("LegionDefendersResultUI/wz"));
+    EXPECT_EQ(text("LegionDefendersResultUI/xs1"), "The attack succeeded");
+    EXPECT_EQ(text("LegionDefendersResultUI/xs3"), "500");
+    EXPECT_EQ(text("LegionDefendersResultUI/xp4"), "As Leader you also earn 25 contribution.");
+    EXPECT_FALSE(sees("LegionDefendersResultUI/close"));
+    EXPECT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/close"); }, 2));
+    EXPECT_EQ(count("LegionDefendersResultUI/tx1"), 3u);
+    EXPECT_EQ(count("LegionDefendersResultUI/x3"), 3u);
+    EXPECT_EQ(count("LegionDefendersResultUI/x4"), 0u);
+    EXPECT_EQ(count("LegionDefendersResultUI/xx1"), 3u);
+    EXPECT_EQ(count("LegionDefendersResultUI/xx2"), 0u);
+    tap("LegionDefendersResultUI/close");
+    server.expect(0x38B7, Wire());
+    settle();
+    EXPECT_FALSE(sees("LegionDefendersResultUI"));
+
+    push(0, 1, 2);  // a mixed outcome: the defender twice, and no heading
+    EXPECT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/t3"); }));
+    EXPECT_EQ(sentenceIn("LegionDefendersResultUI/t3"),
+              "The fortress of Owls saw the battle end; Owls counts its losses.");
+    EXPECT_FALSE(sees("LegionDefendersResultUI/t4"));
+    node<LegionDefendersResultUI>("LegionDefendersResultUI")->onTouchFromUEComp("xp3", nullptr);  // hurries the rows
+    frames(2);
+    EXPECT_TRUE(sees("LegionDefendersResultUI/close"));
+    EXPECT_EQ(count("LegionDefendersResultUI/tx1"), 2u);
+}
+
+Wire rankList(uint8_t level, uint16_t entries) {
+    Wire body = Wire().u8(level).u16(entries);
+    for (uint16_t index = 0; index < entries; ++index) {
+        body.str("Guild " + std::to_string(index + 1)).u32(100 - index).u8(1).u8(3).u8(1);
+    }
+    return body;
+}
+
+TEST_F(GuildResultsTest, AStrongholdResultRunsItsStagesAndLeavesOnTheServersWord) {
+    server.push(0x3899,
+                Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(0).add(rankList(1, 3)).u32(0));
+    EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdResult/xsm"); }));
+    auto* screen = node<LegionStrongholdResult>("LegionStrongholdResult");
+    EXPECT_EQ(sentenceIn("LegionStrongholdResult/xsm1"), "Your guild took the stronghold from Owls!");
+    EXPECT_EQ(text("LegionStrongholdResult/xsm"), "Embers");
+    EXPECT_EQ(text("LegionStrongholdResult/xs3"), "9000");
+    EXPECT_FALSE(sees("LegionStrongholdResult/xp4"));
+    EXPECT_EQ(text("LegionStrongholdResult/xp5"), "");
+    EXPECT_FALSE(sees("LegionStrongholdResult/t6"));
+    EXPECT_EQ(screen->getStage(), LegionStrongholdResultBase::kRevealing);
+    screen->onTouchFromUEComp("xp3", nullptr);  // every row at once, and the grade
+    EXPECT_EQ(count("LegionStrongholdResult/x4"), 0u);
+    EXPECT_EQ(count("LegionStrongholdResult/x3"), 3u);
+    EXPECT_EQ(count("LegionStrongholdResult/xx2"), 0u);
+    EXPECT_EQ(screen->getStage(), LegionStrongholdResultBase::kZooming);
+    EXPECT_TRUE(passUntil([&] { return screen->getStage() == LegionStrongholdResultBase::kShaken; }, 1));
+    EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdResult/t6"); }, 1));
+    tap("LegionStrongholdResult/close");
+    server.expect(0x389A, Wire());
+    pass(1);
+    EXPECT_TRUE(sees("LegionStrongholdResult"));  // until the server answers
+    server.reply(0x389B, Wire(), 1);
+    settle();
+    EXPECT_FALSE(sees("LegionStrongholdResult"));
+    pass(130);
+    server.expectNothing();  // the timer was cancelled
+}
+
+TEST_F(GuildResultsTest, TheNoticeOfNoScoreIsALossAndLeavesByItselfAfterTwoMinutes) {
+    EXPECT_EQ(LegionStrongholdResultBase::getLvString(0), 36);
+    EXPECT_EQ(LegionStrongholdResultBase::getLvString(4), 34);
+    EXPECT_EQ(LegionStrongholdResultBase::getLvString(7), 35);
+    rig::player().setLegionRankName("Elder");
+    server.push(0x389D, Wire().u32(12).add(rankList(7, 0)).u32(40));
+    EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdNotify/c1"); }));
+    EXPECT_TRUE(sees("LegionStrongholdNotify/wz1"));
+    EXPECT_FALSE(sees("LegionStrongholdNotify/xsm1"));
+    EXPECT_FALSE(sees("LegionStrongholdNotify/xp4"));
+    EXPECT_EQ(text("LegionStrongholdNotify/xp3"), "12");
+    EXPECT_EQ(text("LegionStrongholdNotify/xp5"), "As Elder you also earn 40 contribution.");
+    EXPECT_FALSE(sees("LegionStrongholdNotify/pf"));  // no rows: the grade waits for a touch
+    node<LegionStrongholdNotify>("LegionStrongholdNotify")->onTouchFromUEComp("xp3", nullptr);
+    frames(2);
+    EXPECT_TRUE(sees("LegionStrongholdNotify/pf"));
+    pass(121);
+    server.expect(0x389A);
+    server.reply(0x389B);
+    settle();
+    EXPECT_FALSE(sees("LegionStrongholdNotify"));
+}
+
+}  // namespace
+}  // namespace velora
