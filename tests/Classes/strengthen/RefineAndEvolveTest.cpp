@@ -195,6 +195,24 @@ TEST_F(RefineTest, AMercenarysSpecialPartIsDescribedFromItsOwnKindOfDetail) {
     EXPECT_THAT(text("k1"), HasSubstr("It grows by evolving."));
 }
 
+TEST_F(RefineTest, AMercenarysHolesAreDrawnOnceItsOwnKindOfDetailArrives) {
+    const WirePiece ring{.id = 82, .gems = {kGem}};
+    hireBran(ring);
+    openSmithy(Tab::kInlayTab, {sword});
+    server.expect(0x2B50);
+    server.reply(0x2B51, Wire().u8(0));
+    server.expect(0x2B4E);
+    server.reply(0x2B4F, Wire().u8(1).u8(1).u8(1).u8(1));
+
+    tap("ccf_copy");
+    server.expect(0x6E42);
+    server.expect(0x2B50, Wire().u64(33).u16(1).u64(ring.id));
+    server.reply(0x2B51, Wire().u8(1).u8(1).u8(1).u32(kGem));
+    EXPECT_THAT(text("k6"), HasSubstr("Gems 0/0"));  // still the hero's sword
+    server.reply(0x6E43, Wire().u64(33).u64(ring.id).add(ring.detail()));
+    EXPECT_THAT(text("k6"), HasSubstr("Gems 1/1"));
+}
+
 TEST_F(RefineTest, AMercenarysPieceIsDrawnFromItsOwnKindOfDetail) {
     const WirePiece axe{.id = 80, .magic = "Fury"};
     hireBran(axe);
