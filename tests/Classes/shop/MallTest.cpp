@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Classes/items/ItemDetail.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
@@ -150,6 +151,72 @@ Wire detail(std::vector<std::pair<uint8_t, uint16_t>> looks, uint32_t price) {
 engine::Ref<ItemDetailShop> offer(int16_t pack, std::vector<std::pair<uint8_t, uint16_t>> looks, uint32_t price,
                                   int8_t vip = 0) {
     return rig::decode<ItemDetailShop>(detail(std::move(looks), price), pack, 100, vip, 1);
+}
+
+TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayerClosedItFirst) {
+    ShopMainUI* mall = openMall(plainOffers(2));
+    for (const bool closedFirst : {false, true}) {
+        mall->seleteNormalItem(0);
+        server.expect(0x4E04, Wire().u16(1).u32(100));
+        server.reply(0x4E05, detail({}, 8));
+        settle();
+        tap("ItemDetail/but1");  // areas 0 and 3 buy through the script form
+        if (closedFirst) {
+            tap("back");
+            node<ItemDetail>("ItemDetail")->setClosed();
+            settle();
+            EXPECT_FALSE(sees("ItemDetail"));
+            NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
+        } else {
+            tap("buy");
+        }
+        server.expect(0x4E06, Wire().u16(1).u16(1));
+        server.reply(0x4E07);
+        server.expect(0x4E02, Wire().u16(7));
+        server.reply(0x4E03, area(7, plainOffers(2)));
+        settle();
+        EXPECT_FALSE(sees("ItemDetail"));
+    }
+}
+
+TEST_F(MallTest, TheConfirmationForAllTriedOnOffersCentresAShortRowAndBreaksAfterThree) {
+    ShopMainUI* mall = openMall({});
+    const float cellWidth = mall->getUEFileNode("a1")->getContentSize().width;
+    for (const size_t tried : {2u, 4u}) {
+        mall->resetTryOn();
+        for (size_t index = 0; index < tried; ++index) {
+            const auto slot = static_cast<uint8_t>(index + 1);
+            mall->tryOn(nullptr, offer(static_cast<int16_t>(slot), {{slot, 1}}, 10).get());
+        }
+        mall->buyTryOnQuery();
+        settle();
+        std::vector<engine::Point> cells;
+        for (size_t index = 0; index < tried; ++index) {
+            cells.push_back(node("PopUpUI/waikuang/a1[" + std::to_string(index) + "]")->getPosition());
+        }
+        const float width = node("PopUpUI/waikuang")->getContentSize().width;
+        if (tried == 2) {
+            EXPECT_FLOAT_EQ(cells[0].x, 171);
+            EXPECT_FLOAT_EQ(cells[1].x, width - 171 - cellWidth);
+            EXPECT_FLOAT_EQ(cells[0].y, 40);
+        } else {
+            EXPECT_FLOAT_EQ(cells[0].x, 77);
+            EXPECT_FLOAT_EQ(cells[0].y, 20);
+            EXPECT_FLOAT_EQ(cells[3].x, (width - cellWidth) / 2);
+            EXPECT_GT(cells[3].y, cells[0].y);
+        }
+        tap("PopUpUI/but1");
+        Wire ids = Wire().u16(static_cast<uint16_t>(tried));
+        for (uint16_t pack = 1; pack <= tried; ++pack) {
+            ids.u16(pack);
+        }
+        server.expect(0x4E0A, ids);
+        server.reply(0x4E0B);
+        server.expect(0x4E02, Wire().u16(7));
+        server.reply(0x4E03, area(7, {}));
+        settle();
+        EXPECT_EQ(mall->getTryOn()->getTotalNum(), tried);  // a purchase keeps them on
+    }
 }
 
 TEST(ShopTryOnTest, ASlotHoldsOneOfferAndResetRestoresTheBareLook) {
