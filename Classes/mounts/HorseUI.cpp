@@ -34,6 +34,10 @@ constexpr float kEffectScale = 3;
 constexpr int kIconTag = 10;
 constexpr int kVeilTag = 11;
 constexpr uint8_t kVeilOpacity = 100;
+/// The training crystal, which the item-source form is asked about when there are none left.
+constexpr int kCrystalItem = 8234;
+constexpr int kCrystalIcon = 8234;
+constexpr int kCrystalQuality = 3;
 
 constexpr const char* kList = "ggfk";
 constexpr const char* kEntry = "ccf";
@@ -237,7 +241,7 @@ void HorseUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* compon
     } else if (name == "fh2") {
         confirmHighTraining();
     } else if (name == "fh3") {
-        showItemSource(kTag, 8234, 8234, 3);
+        showItemSource(kTag, kCrystalItem, kCrystalIcon, kCrystalQuality);
     } else if (name == "jh" || name == "yl") {
         if (HorseUpgrade* advance = HorseUpgrade::create(name == "jh")) {
             if (GameScene* scene = GameScene::getInstance()) {

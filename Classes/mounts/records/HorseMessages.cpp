@@ -8,13 +8,6 @@ namespace {
 
 constexpr uint32_t kMaterialBytes = 20;
 
-_HORSE_SECOND_ATT readSecondAtt(NetPackage* package) {
-    _HORSE_SECOND_ATT att;
-    att.type = package->popAnByte();
-    att.value = package->popU32();
-    return att;
-}
-
 }  // namespace
 
 void HorseTrainedNetMsg::read(NetPackage* package) {
@@ -36,7 +29,7 @@ void HorseTrainedNetMsg::read(NetPackage* package) {
     highMetalCount_ = package->popU32();
     secondAtts_.clear();
     for (uint8_t count = package->popCount<uint8_t>(5); count > 0; --count) {
-        secondAtts_.push_back(readSecondAtt(package));
+        secondAtts_.push_back(_HORSE_SECOND_ATT::readByteTyped(package));
     }
 }
 

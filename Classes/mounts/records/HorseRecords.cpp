@@ -13,14 +13,6 @@ constexpr uint32_t kSkinBytes = 30;
 constexpr int kBaseAttributes = 4;
 constexpr uint8_t kGold = 5;
 
-/// The pair of a second attribute, whose type is one byte here.
-_HORSE_SECOND_ATT readByteTyped(NetPackage* package) {
-    _HORSE_SECOND_ATT att;
-    att.type = package->popAnByte();
-    att.value = package->popU32();
-    return att;
-}
-
 /// The leading decimal digits of a text; 0 without.
 int leadingNumber(const std::string& text) {
     int number = 0;
@@ -34,6 +26,13 @@ int leadingNumber(const std::string& text) {
 }
 
 }  // namespace
+
+_HORSE_SECOND_ATT _HORSE_SECOND_ATT::readByteTyped(NetPackage* package) {
+    _HORSE_SECOND_ATT att;
+    att.type = package->popAnByte();
+    att.value = package->popU32();
+    return att;
+}
 
 void _HORSE_SKIN::read(NetPackage* package) {
     skinId = package->popU32();
@@ -85,7 +84,7 @@ void _HORSE_DATA::read(NetPackage* package) {
     }
     secondAtts.clear();
     for (uint8_t count = package->popCount<uint8_t>(5); count > 0; --count) {
-        secondAtts.push_back(readByteTyped(package));
+        secondAtts.push_back(_HORSE_SECOND_ATT::readByteTyped(package));
     }
 }
 

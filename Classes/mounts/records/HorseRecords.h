@@ -31,6 +31,9 @@ struct _HORSE_SKIN {
 struct _HORSE_SECOND_ATT {
     int32_t type = 0;
     uint32_t value = 0;
+
+    /// The pair as the mount data and the training result carry it, with a type of one byte.
+    static _HORSE_SECOND_ATT readByteTyped(NetPackage* package);
 };
 
 /// How far the four trained attributes of the current mount have come, and what training costs.
