@@ -194,6 +194,9 @@ void HorseTrained::setUpdateVal(const _HORSE_DATA& data) {
     const _HORSE_TRA_ATT& trained = data.traAtt;
     const size_t rows = std::min(trained.newValues.size(), trained.attValues.size());
     if (lastNew_.size() < trained.attCount) {
+        // A result that names fewer rows than there are keeps this branch; the gains stay one per row all the same.
+        gains_.clear();
+        lastNew_.clear();
         for (size_t row = 0; row < rows; ++row) {
             gains_.push_back(gainOf(trained.attValues[row], trained.newValues[row]));
             lastNew_.push_back(trained.newValues[row]);

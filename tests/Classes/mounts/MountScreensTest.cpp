@@ -426,6 +426,20 @@ TEST_F(MountScreensTest, TheTrainingWindowCountsUpToAResultWhateverTheNumberOfRo
     server.expectNothing();
 }
 
+TEST_F(MountScreensTest, TheTrainingWindowKeepsOneGainPerRowWhenAResultNamesFewerRows) {
+    HorseTrained* window = open(HorseTrained::create());
+    _HORSE_DATA data;
+    data.traAtt.attCount = 4;
+    data.traAtt.attIds = {0, 1, 2, 3};
+    data.traAtt.attValues = {10, 20, 30, 40};
+    data.traAtt.newValues = {12, 23};
+    data.traAtt.maxValue = 50;
+    store().initData(data);
+    window->runActionExpBar();
+    window->runActionExpBar();  // a second result before the first has counted up
+    EXPECT_EQ(window->getGains(), (std::vector<uint32_t>{2, 3}));
+}
+
 TEST_F(MountScreensTest, TheTrainingWindowAsksForFreshDataOnClosingOnlyAfterATraining) {
     HorseTrained* window = open(HorseTrained::create());
     window->onTouchFromUEComp("fh3", nullptr);
