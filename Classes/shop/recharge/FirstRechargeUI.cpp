@@ -6,6 +6,7 @@
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/shop/records/FirstRechargeMessages.h"
@@ -23,6 +24,12 @@ constexpr int kScreen = 1800;
 const NativeScreen kRoute({kScreen}, [](const ScreenRequest&) { return FirstRechargeUI::create(); });
 
 }  // namespace
+
+// The package and the claim reach the window by their type too, whoever asked for them.
+FirstRechargeUI::FirstRechargeUI() {
+    NewSendHandler::addNetMsgListener(FirstRechargeUINetMsg::kResponse, this);
+    NewSendHandler::addNetMsgListener(FirstRechargeAwardMsg::kResponse, this);
+}
 
 bool FirstRechargeUI::init() {
     if (!MenuController::init() || !loadLayout(RechargeNode::isStoreBuild() ? kStoreLayout : kLayout)) {

@@ -12,6 +12,7 @@ class FirstRechargeUINetMsg;
 class FirstRechargeUI : public MenuController, public ui::ActionListener {
 public:
     static FirstRechargeUI* create() { return engine::create<FirstRechargeUI>(); }
+    FirstRechargeUI();
     bool init() override;
 
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;

@@ -8,6 +8,7 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/shop/records/RechargeMessages.h"
+#include "platform/engine/base/Log.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/text/SimpleTextInput.h"
@@ -35,7 +36,12 @@ constexpr TextId kPasswordHint{TextTable::Recharge, 12};
 
 int setting(const char* key, int fallback) {
     int value = 0;
-    return vl::stringToInt(GlobalConfig::getString(kSettings, kSection, key), value) ? value : fallback;
+    if (vl::stringToInt(GlobalConfig::getString(kSettings, kSection, key), value)) {
+        return value;
+    }
+    // The server will not read such a password back, so the card is refused.
+    engine::log("Prepaid cards: %s [%s] has no number %s; scrambling with %d", kSettings, kSection, key, fallback);
+    return fallback;
 }
 
 void tell(const std::string& text) {

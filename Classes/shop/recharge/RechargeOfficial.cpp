@@ -91,6 +91,12 @@ RechargeOfficial* RechargeOfficial::create(int preUIID) {
     return window;
 }
 
+// Every recharge window hears of credits and of VIP changes for as long as it lives, with or without its layout.
+RechargeOfficial::RechargeOfficial() {
+    NewSendHandler::addNetMsgListener(RechargeResultNetMsg::kResponse, this);
+    NewSendHandler::addNetMsgListener(VipLvChangeNotify::kResponse, this);
+}
+
 RechargeOfficial::~RechargeOfficial() {
     if (TopMessage* overlay = TopMessage::existing()) {
         overlay->removeListener(this);
@@ -101,8 +107,6 @@ bool RechargeOfficial::init() {
     if (!MenuController::init() || !loadLayout(kLayout)) {
         return false;
     }
-    NewSendHandler::addNetMsgListener(RechargeResultNetMsg::kResponse, this);
-    NewSendHandler::addNetMsgListener(VipLvChangeNotify::kResponse, this);
     for (const char* name : {kMonthlyTemplate, kDiamondTemplate, "xca", kBackArrow, kOnArrow}) {
         setShown(name, false);
     }

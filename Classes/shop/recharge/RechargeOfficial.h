@@ -21,6 +21,7 @@ class RechargeOfficial : public MenuController, public WaitingListener {
 public:
     static RechargeOfficial* create(int preUIID);
 
+    RechargeOfficial();
     ~RechargeOfficial() override;
     bool init() override;
     void setPreUIID(int preUIID) { preUIID_ = preUIID; }

@@ -235,7 +235,8 @@ private:
     std::string prId_;  ///< the product
 };
 
-/// Asks for the address of a payment page. Nothing sends it, and only the server knows what its fields mean.
+/// Asks for the address of a payment page. Nothing sends it, and only the server knows what its fields mean; its
+/// request id is one that no other message of ours uses.
 class WebRechargeNetMsg : public NormalNetMsg {
 public:
     static constexpr uint16_t kRequest = 0x4C78;

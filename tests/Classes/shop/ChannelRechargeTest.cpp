@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/player/records/UserData.h"
@@ -9,7 +11,11 @@
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/shop/records/RechargeOrderMessages.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/text/TextField.h"
+#include "platform/java/Java.h"
 #include "tests/support/game/GameTest.h"
+#include "ui/components/UEPComponents.h"
+#include "velorasoft/text/SimpleTextInput.h"
 
 namespace velora {
 namespace {
@@ -29,29 +35,80 @@ protected:
         return window;
     }
 
-    static size_t payCalls(std::string_view method) { return desktop::StandIns::instance().calls(method).size(); }
+    /// The host keeps the calls of every test: these are this test's.
+    std::vector<desktop::StandIns::Call> payCalls(const std::string& method) {
+        auto calls = desktop::StandIns::instance().calls(method);
+        const size_t before = before_.emplace(method, calls.size()).first->second;
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(before));
+        return calls;
+    }
+
+private:
+    std::map<std::string, size_t> before_;
 };
 
 TEST_F(ChannelRechargeTest, AChannelOrderPaysOnceAndARefusedOneNotAtAll) {
+    payCalls("pay91SDK");
     openFor(1, 590);
     tap("cz");
     server.expect(0x4C52, Wire().u32(6).u16(590).u32(4));
     server.refuse(0x4C53, "Closed for the night");
-    EXPECT_EQ(payCalls("pay91SDK"), 0u);
+    EXPECT_TRUE(payCalls("pay91SDK").empty());
 
     tap("cz");
     server.expect(0x4C52);
     server.reply(0x4C53, Wire().str("order-91"));
-    const auto calls = desktop::StandIns::instance().calls("pay91SDK");
+    const auto calls = payCalls("pay91SDK");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(std::get<std::string>(calls.front().arguments.at(0)), "order-91");
 }
 
+TEST_F(ChannelRechargeTest, EachReplyFillsWhatItsChannelPaysWith) {
+    using java::Value;
+    payCalls("pay");
+    payCalls("payhtcSDK");
+    // Xiaomi's reply names the role and the server; HTC's signs the order, and the card goes with it.
+    RechargeOfficial* window = openFor(1, 882);
+    tap("cz");
+    server.expect(0x4C28, Wire().u32(6).u16(882).u32(4));
+    server.reply(0x4C29, Wire().str("xm-1").u32(60).u16(12).u16(3).str("uid").str("Ayla").str("0").str("S1"));
+    const auto xiaomi = payCalls("pay");
+    ASSERT_EQ(xiaomi.size(), 1u);
+    EXPECT_EQ(xiaomi.front().arguments,
+              (std::vector<Value>{int32_t{60}, int32_t{12}, int32_t{3}, std::string("xm-1"), std::string("uid"),
+                                  std::string("Ayla"), std::string("0"), std::string("S1")}));
+    window->setClosed();
+    settle();
+
+    openFor(1, 1434);
+    tap("cz");
+    server.expect(0x4CB2, Wire().u32(6).u16(1434).u32(4));
+    server.reply(0x4CB3, Wire().str("htc-1").u32(6).str("signed").str("http://pay"));
+    const auto htc = payCalls("payhtcSDK");
+    ASSERT_EQ(htc.size(), 1u);
+    EXPECT_EQ(htc.front().arguments, (std::vector<Value>{int32_t{6}, int32_t{4}, std::string("htc-1"),
+                                                         std::string("signed"), std::string("http://pay")}));
+}
+
+TEST_F(ChannelRechargeTest, AWindowClosedDuringItsOrderHearsNeitherTheTimeOutNorTheReply) {
+    payCalls("pay91SDK");
+    RechargeOfficial* window = openFor(1, 590);
+    tap("cz");
+    server.expect(0x4C52);
+    window->setClosed();
+    settle();
+    ASSERT_FALSE(sees("cz"));
+    pass(31);
+    server.reply(0x4C53, Wire().str("late"));
+    EXPECT_TRUE(payCalls("pay91SDK").empty());
+}
+
 TEST_F(ChannelRechargeTest, TheOverseasChannelPaysWithoutAnOrder) {
+    payCalls("pay");
     openFor(72, 5015);
     tap("cz");
     server.expectNothing();
-    EXPECT_EQ(desktop::StandIns::instance().calls("pay").size(), 1u);
+    EXPECT_EQ(payCalls("pay").size(), 1u);
 }
 
 TEST(RechargeOrderTest, TheFamilyWritesAndReadsAsItsChannelsWant) {
@@ -68,6 +125,9 @@ TEST(RechargeOrderTest, TheFamilyWritesAndReadsAsItsChannelsWant) {
     EXPECT_EQ(rig::decode<RechargeOrderSdkAYY>(Wire().str("o").u32(12).str("u"), 9, 6, 4)->getPrice(), 12u);
     EXPECT_EQ(RechargeOrderSdkMZW(9, 6, 4).getmoney(), 6);
     EXPECT_EQ(rig::decode<RechargeOrderSdkGfan>(Wire().str("o").u32(12), 9, 6, 4)->getPrice(), 6u);
+    const auto with360 = rig::decode<RechargeOrderSdk360>(Wire().str("o").u32(12).str("back"), 9, 6, 4);
+    EXPECT_EQ(with360->getCallBackURL(), "back");
+    EXPECT_EQ(with360->getPrice(), 6u);
 }
 
 TEST_F(ChannelRechargeTest, AStoreFinishesATransactionOnlyOnTheReplyToItsOwnReceipt) {
@@ -103,6 +163,8 @@ TEST_F(PrepaidCardTest, TheNumberIsAskedFirstAndThePasswordIsScrambledAndMasked)
 
     type("sr1", "123");
     type("sr2", "pw");
+    EXPECT_TRUE(node<ui::UEPTextInput>("sr2")->getTextField()->getTextField()->isSecureTextEntry());
+    EXPECT_FALSE(node<ui::UEPTextInput>("sr1")->getTextField()->getTextField()->isSecureTextEntry());
     tap("bt1");
     frames(2);
     tap("PopUpUI/but1");
