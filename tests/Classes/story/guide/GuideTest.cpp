@@ -19,6 +19,7 @@
 #include "Classes/story/guide/steps/PFShowDialog.h"
 #include "Classes/story/guide/steps/PFWCreateUI.h"
 #include "Classes/story/guide/steps/PFWShows.h"
+#include "Classes/story/guide/steps/PFWaits.h"
 #include "platform/engine/render/Image.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
@@ -178,6 +179,28 @@ TEST_F(GuideTest, ADialogTypesItsWordsAndLetsAWaitingScriptGoOnWhenItsTimeIsUp) 
     pass(2);
     EXPECT_FALSE(dialog->getPanel()->isVisible());
     EXPECT_EQ(rig::runLua("return talked"), "true");
+}
+
+TEST_F(GuideTest, EventsThatFinishAtOnceLetTheScriptQueueMoreInTheSamePass) {
+    tap("TouchHeroIcon/nk2");
+    pass(2);
+    ASSERT_TRUE(sees("MainMenuUI"));
+    script(21, R"(
+        api:closeAllMenu()
+        api:closeAllMenu()
+        api:wait(0)
+        waited = true
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(21, kPushedGuide);
+    ASSERT_TRUE(guide());
+    // One pass: each close resumes the script inside it, whose next events join the queue the pass holds.
+    guide()->update(0);
+    ASSERT_TRUE(step<PFWait>(kHelpWait));
+    EXPECT_EQ(rig::runLua("return waited"), "nil");
+    frames(1);  // a wait of no frames ends on its step's first update
+    EXPECT_EQ(rig::runLua("return waited"), "true");
+    pass(1);
+    EXPECT_FALSE(sees("MainMenuUI"));
 }
 
 TEST(GuideTypingTest, CharactersKeepTheirWholeLengthAndNeverPassTheEnd) {
