@@ -410,7 +410,7 @@ def goal():
             "totalcontainers",
             stars,
             label("ms1", colour=GOLD, align="centre", w=360),
-            frame=theme.GLASS,
+            frame=theme.TOOLTIP,
             pad=10,
             align="centre",
         ),

@@ -198,7 +198,7 @@ def finals(player, _request):
         bouts = [Wire().u8(*bout) for bout in _rounds(position)] if position else []
         rows.append(body.list8(bouts))
     body = Wire().str("Eight finalists fight it out; support yours with flowers.").u32(90, 8).u8(0, 5)
-    return body.str("Support closes when the final begins.").list32(rows)
+    return body.str("Support ends at the final.").list32(rows)
 
 
 @handles(0x5C40)
