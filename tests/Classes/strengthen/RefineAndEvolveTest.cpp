@@ -239,6 +239,32 @@ TEST_F(RefineTest, AMercenarysPieceIsDrawnFromItsOwnKindOfDetail) {
     EXPECT_THAT(text("nk5"), HasSubstr("Rage"));  // the star window has passed the new detail on
 }
 
+TEST_F(RefineTest, AMercenarysNewEnchantmentComesFromItsOwnKindOfDetail) {
+    const WirePiece axe{.id = 80, .magic = "Fury"};
+    hireBran(axe);
+    openSmithy(Tab::kEnchantTab, {sword}, {stack(0, 802, 1, 4, 8)});
+    tap("ccf_copy");
+    server.expect(0x6E42);
+    server.reply(0x6E43, Wire().u64(33).u64(axe.id).add(axe.detail()));
+
+    tap("fman2");
+    server.expect(0x2B6D, Wire().u64(33).u16(1).u64(axe.id));
+    server.reply(0x2B6E, Wire().u32(4).u32(8));
+    settle();
+    tap("xc4");
+    server.expect(0x2B71);
+    server.reply(0x2B72, Wire().u32(1).u32(802).u16(70).u8(1).str("Calm").str("").u8(0));
+    tap("bt");
+    server.expect(0x2B6B);
+    server.reply(0x2B6C, Wire().u32(100).u8(0));
+    tap("jnsj");
+    server.expect(0x2B67, Wire().u64(33).u16(1).u64(axe.id).u32(802));
+    server.reply(0x2B68);
+    server.expect(0x6E42);
+    server.reply(0x6E43, Wire().u64(33).u64(axe.id).add(WirePiece{.id = axe.id, .magic = "Calm"}.detail()));
+    EXPECT_THAT(text("nk5"), HasSubstr("Calm"));
+}
+
 class EvolveTest : public rig::SmithyTest {
 protected:
     void answerCondition(uint16_t requiredLevel) {
