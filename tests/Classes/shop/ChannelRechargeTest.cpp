@@ -43,7 +43,6 @@ protected:
         return calls;
     }
 
-private:
     std::map<std::string, size_t> before_;
 };
 
@@ -65,29 +64,50 @@ TEST_F(ChannelRechargeTest, AChannelOrderPaysOnceAndARefusedOneNotAtAll) {
 
 TEST_F(ChannelRechargeTest, EachReplyFillsWhatItsChannelPaysWith) {
     using java::Value;
-    payCalls("pay");
-    payCalls("payhtcSDK");
-    // Xiaomi's reply names the role and the server; HTC's signs the order, and the card goes with it.
-    RechargeOfficial* window = openFor(1, 882);
-    tap("cz");
-    server.expect(0x4C28, Wire().u32(6).u16(882).u32(4));
-    server.reply(0x4C29, Wire().str("xm-1").u32(60).u16(12).u16(3).str("uid").str("Ayla").str("0").str("S1"));
-    const auto xiaomi = payCalls("pay");
-    ASSERT_EQ(xiaomi.size(), 1u);
-    EXPECT_EQ(xiaomi.front().arguments,
-              (std::vector<Value>{int32_t{60}, int32_t{12}, int32_t{3}, std::string("xm-1"), std::string("uid"),
-                                  std::string("Ayla"), std::string("0"), std::string("S1")}));
-    window->setClosed();
-    settle();
-
-    openFor(1, 1434);
-    tap("cz");
-    server.expect(0x4CB2, Wire().u32(6).u16(1434).u32(4));
-    server.reply(0x4CB3, Wire().str("htc-1").u32(6).str("signed").str("http://pay"));
-    const auto htc = payCalls("payhtcSDK");
-    ASSERT_EQ(htc.size(), 1u);
-    EXPECT_EQ(htc.front().arguments, (std::vector<Value>{int32_t{6}, int32_t{4}, std::string("htc-1"),
-                                                         std::string("signed"), std::string("http://pay")}));
+    using Values = std::vector<Value>;
+    struct Case {
+        uint16_t channelId;
+        Wire order;  ///< as the card of price 6 and id 4 asks for it
+        uint16_t replyType;
+        Wire reply;
+        std::string method;
+        Values paid;
+    };
+    const Case cases[] = {
+        // The role and the server as the channel wants them.
+        {882, Wire().u32(6).u16(882).u32(4), 0x4C29,
+         Wire().str("xm-1").u32(60).u16(12).u16(3).str("uid").str("Ayla").str("0").str("S1"), "pay",
+         Values{int32_t{60}, int32_t{12}, int32_t{3}, std::string("xm-1"), std::string("uid"), std::string("Ayla"),
+                std::string("0"), std::string("S1")}},
+        // A signed order, and the card goes with it.
+        {1434, Wire().u32(6).u16(1434).u32(4), 0x4CB3, Wire().str("htc-1").u32(6).str("signed").str("http://pay"),
+         "payhtcSDK",
+         Values{int32_t{6}, int32_t{4}, std::string("htc-1"), std::string("signed"), std::string("http://pay")}},
+        // The order sends no price and the reply names an amount, yet the price is paid; outside the world the
+        // player has no name to give.
+        {503, Wire().u16(503).u32(4), 0x4C55, Wire().str("uc-1").u32(99), "payUCSDK",
+         Values{std::string("uc-1"), std::string(), std::string(), int32_t{6}}},
+        // The token goes between the channel and the card; the serial number comes back.
+        {1417, Wire().u32(6).u16(1417).str("").u32(4), 0x4C9F, Wire().str("as-1").str("serial").u32(99), "SdkPay",
+         Values{std::string("as-1"), std::string("serial"), std::string(), int32_t{6}}},
+        // One text holds the order and the time, and no amount.
+        {1379, Wire().u32(6).u16(1379).u32(4), 0x4C8D, Wire().str("am-1,12:00"), "pay",
+         Values{std::string("am-1"), std::string("12:00")}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.method + " of channel " + std::to_string(each.channelId));
+        payCalls(each.method);
+        RechargeOfficial* window = openFor(1, each.channelId);
+        tap("cz");
+        server.expect(static_cast<uint16_t>(each.replyType - 1), each.order);
+        server.reply(each.replyType, each.reply);
+        const auto calls = payCalls(each.method);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls.front().arguments, each.paid);
+        window->setClosed();
+        settle();
+        before_.clear();
+    }
 }
 
 TEST_F(ChannelRechargeTest, AWindowClosedDuringItsOrderHearsNeitherTheTimeOutNorTheReply) {
