@@ -15,9 +15,7 @@
 #include "Classes/world/MapType.h"
 #include "velorasoft/core/files/DataLoader.h"
 
-// Native windows that have yet to register a NativeScreen, each in its own file. The unlock checks are below already.
-//
-// TODO(guild): 590: LegionDefendersUI::create()
+// Native windows register a NativeScreen, each in its own file. The unlock checks are below already.
 
 namespace velora {
 namespace {

@@ -79,6 +79,14 @@ texts(
         8: "{0%s} held its fortress against {1%s}!",
         9: "The fortress of {0%s} saw the battle end; {1%s} counts its losses.",
         10: ["The attack succeeded", "The defence held"],
+        1: "Invaders {2%s}",
+        2: "Attackers {2%s}",
+        3: "Defenders {2%s}",
+        4: "Enemy",
+        5: "Ally",
+        6: "Closed",
+        12: "Level {0%d}",
+        20: "The battle has not begun.",
     },
 )
 script_absent("legionAndJudianInfo.showUIForm", "Guild activities")
@@ -511,4 +519,41 @@ def fortress_defence():
         frame=theme.TOOLTIP,
         pad=8,
         gap=4,
+    )
+
+
+def battle_row():
+    cells = row(
+        image("tuanhui", w=44, h=44),
+        label("1", w=160),
+        label("2", w=90),
+        label("3", w=200),
+        label("4", w=200),
+        gap=12,
+        align="centre",
+    )
+    return embed(
+        "1",
+        stack(
+            toggle("an", look="card", w=780, h=56), canvas("nk", row(space(8), cells), w=780, h=56, justify="centre")
+        ),
+    )
+
+
+@layout("juntuan/ui_yaosai.gui.xml")
+def fortress_battles():
+    counts = row(stat("Against us", "ddt1", w=50), stat("With us", "tmt1", w=50), label("djs", w=120), gap=24)
+    enter = stack(
+        button("titleshow", "Attack", "primary", hidden=True),
+        button("titleshow2", "Waiting", hidden=True),
+        button("titleshow1", "Defend", "good", hidden=True),
+        button("titleshow3", "Waiting", hidden=True),
+    )
+    return window(
+        "Fortress battles",
+        row(counts, space(), button("bt1", "About")),
+        scroll("nrk", battle_row(), w=790, h=360, hidden=True),
+        buttons(enter),
+        gap=8,
+        **FULL,
     )

@@ -720,3 +720,56 @@ def raise_fortress(player, request):
     guild.money -= cost
     guild.fortresses[kind] = [level, time.time() + RAISING_SECONDS]
     return Wire().u32(guild.money).add(_fortress(guild, kind)[0]).u32(guild.experience)
+
+
+# Fortress battles
+
+OWN, OPPONENT, ALLY = range(3)
+BATTLE_SECONDS, RESULT_SECONDS = 180, 3
+FORTRESS_GOALS = (("Gate", 3, 3), ("Tower", 3, 2), ("Keep", 2, 1))
+"""Each goal of a fortress battle: its name, its stars and those earned."""
+
+
+def _battle_guilds(guild):
+    owls, wolves, falcons = (realm[Guilds].by_id[other_id] for other_id in (7002, 7004, 7003))
+    return (
+        (guild, OWN, (3, 20), (5, 20), 0),
+        (owls, OPPONENT, (20, 20), (8, 20), 0),
+        (wolves, OPPONENT, (6, 20), (4, 20), 0),
+        (falcons, ALLY, (0, 0), (12, 20), 1),
+    )
+
+
+@handles(0x38B3, reply=0x38B4)
+def fortress_battles(player, _request):
+    guild, _me = _own(player)
+
+    def row(other, side, present, defence, closed):
+        body = Wire().u64(other.id).str(other.name).u16(other.level).u8(side, other.icon)
+        return body.u32(*present, *defence).u8(closed)
+
+    return Wire().list16(row(*entry) for entry in _battle_guilds(guild)).u32(0, 0)
+
+
+@handles(0x38B1)
+def enter_fortress_battle(player, request):
+    """There is no battle map in the sample: the battle is fought at once and its result follows."""
+    guild, me = _own(player)
+    other = realm[Guilds].by_id.get(request.u64())
+    if not other:
+        raise Refused("That guild is gone.")
+    attacking = other is not guild
+    player.send(0x38B6, Wire().u32(BATTLE_SECONDS))
+    goals = Wire().u16(len(FORTRESS_GOALS))
+    for name, stars, earned in FORTRESS_GOALS:
+        goals.str(name).u32(earned * 100).u8(1, stars, earned)
+    attacker, defender = (guild, other) if attacking else (other, guild)
+    result = Wire().u8(0 if attacking else 1, 0).str(attacker.name, defender.name).u32(2_000, 120)
+    result.u16(guild.icon).u8(me.rank).add(goals).u32(50 if me.rank == LEADER else 0)
+    player.later(RESULT_SECONDS, player.send, 0x38B5, result)
+    return Wire()
+
+
+@handles(0x38B7)
+def leave_fortress_battle(_player, _request):
+    return Wire()
