@@ -299,7 +299,8 @@ void GameScene::tick(float seconds) {
     if (StoryExecutor* story = record().getStoryExecutor()) {
         story->update(seconds);
     }
-    if (ServerExecutor* executor = record().getServerExecutor()) {
+    // A mini world runs its local battle in its own frames; a second run here would double its pace.
+    if (ServerExecutor* executor = record().getServerExecutor(); executor && !executor->getMiniWorld()) {
         executor->update(seconds);
     }
     if (PlayerHelpExecutor* guide = record().getPlayerHelpExecutor()) {

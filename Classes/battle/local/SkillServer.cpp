@@ -51,7 +51,8 @@ int32_t wholeIntervals(float timeLeft, float interval) {
     if (!(count < std::numeric_limits<int32_t>::max())) {
         return std::numeric_limits<int32_t>::max();
     }
-    return static_cast<int32_t>(count);
+    // A script's negative interval gives a negative count, which must still fit.
+    return static_cast<int32_t>(std::max<double>(count, std::numeric_limits<int32_t>::min()));
 }
 
 uint64_t tempId(uint32_t number, uint8_t type) {

@@ -366,12 +366,14 @@ void MiniWorld::addDamageNum(const DamagedData& damage, Point position) {
     }
 }
 
-void MiniWorld::doInteract(Unit*, Unit* target) {
+void MiniWorld::doInteract(Unit* unit, Unit* target) {
     if (!target || target->getUnitId() == 0 || !user_) {
         return;
     }
     const float reach = target->getUnitType() == EntityId::kPlayer ? kPlayerReach : kReach;
-    if (user_->getPosition().distanceTo(target->getPosition()) <= reach) {
+    // The reach is measured from the unit that asks.
+    const Unit* from = unit ? unit : user_.get();
+    if (from->getPosition().distanceTo(target->getPosition()) <= reach) {
         return;
     }
     if (target->getUnitType() == EntityId::kMaterial && user_->getGatherTimeMax() > 0) {

@@ -1,6 +1,11 @@
 #include "Classes/app/MainController.h"
+#include "Classes/battle/local/ServerExecutor.h"
+#include "Classes/battle/local/SkillServer.h"
+#include "Classes/battle/records/Fast.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/miniworld/MiniWorld.h"
+#include "Classes/story/miniworld/script/MiniLuaObjects.h"
+#include "Classes/units/single/SingleUser.h"
 #include "Classes/world/map/A_Star.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/WorldTest.h"
@@ -9,22 +14,29 @@ namespace velora {
 namespace {
 
 /// A mini world opened over the running game.
-class MiniWorldInGameTest : public rig::WorldTest {};
-
-TEST_F(MiniWorldInGameTest, TheGameWorldHasItsWaysAndItsHeroBackOnceTheMiniWorldHasGone) {
-    const A_Star* ways = A_Star::getInstance();
-    ASSERT_NE(ways, nullptr);
-    rig::mountFiles({{"luascript/yard.lua", R"(
+class MiniWorldInGameTest : public rig::WorldTest {
+protected:
+    /// Starts a yard whose script loads its map and makes the hero, in the game scene.
+    MiniWorld* openYard() {
+        rig::mountFiles({{"luascript/yard.lua", R"(
 api = ScriptExecutorLua:getGameFunInterface()
 api:setMapData(3, 15, 19, 0):changeMap()
 api:getUser()
 api:waitAll()
 )"}});
-    MiniWorld* world = MiniWorld::create({0, 0});
-    world->setContentSize({480, 320});
-    world->setResetFast(false);
-    gameScene().addChild(world);
-    world->startMiniWorldWithLua("luascript/yard.lua");
+        MiniWorld* world = MiniWorld::create({0, 0});
+        world->setContentSize({480, 320});
+        world->setResetFast(false);
+        gameScene().addChild(world);
+        world->startMiniWorldWithLua("luascript/yard.lua");
+        return world;
+    }
+};
+
+TEST_F(MiniWorldInGameTest, TheGameWorldHasItsWaysAndItsHeroBackOnceTheMiniWorldHasGone) {
+    const A_Star* ways = A_Star::getInstance();
+    ASSERT_NE(ways, nullptr);
+    MiniWorld* world = openYard();
     ASSERT_TRUE(waitFor([&] {
         frames();
         return world->getGameMap() != nullptr;
@@ -41,6 +53,33 @@ api:waitAll()
     EXPECT_EQ(A_Star::getInstance(), ways);
     EXPECT_EQ(User::getInstance(), &hero());
     EXPECT_EQ(MainController::userData->getAllFast()[0].get(), first);
+    world->removeFromParent();
+    frames();
+}
+
+TEST_F(MiniWorldInGameTest, TheLocalBattleKeepsTheMiniWorldsPaceWhileTheGameRunsAroundIt) {
+    MiniWorld* world = openYard();
+    ASSERT_TRUE(waitFor([&] {
+        frames();
+        return world->getUser() != nullptr;
+    }));
+    // A skill on the caster itself, with no charge, channel or duration: it waits out its start delay, then ends in
+    // the next update.
+    MiniLuaSkill skill(nullptr);
+    skill.setTargetType(UnitSprite::kAtSelf);
+    SkillServer* server = MainController::userData->getServerExecutor()->getSkillServer();
+    const SkillFast* slot = server->addSkill(&skill);
+    ASSERT_NE(slot, nullptr);
+    const uint64_t caster = world->getUser()->getUnitId();
+    server->useSkillLogic(slot->getId(), caster, 0);
+
+    // Past the start delay in one frame, which also passes the game scene's slower tick.
+    step(SkillExtraEffect::kStartDelay + 0.01f, false);
+    EXPECT_EQ(server->getRunningCount(caster), 1u);
+    frames();
+    EXPECT_EQ(server->getRunningCount(caster), 0u);
+
+    world->stopMiniWorldWithLua();
     world->removeFromParent();
     frames();
 }
