@@ -4,6 +4,7 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/TouchHeroIcon.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -306,6 +307,30 @@ TEST_F(GuideTest, AnOpenWindowIsFoundAtOnceAndThePopUpLiftsTheGuideLayer) {
     pass(1);
     EXPECT_EQ(rig::runLua("return lifted"), "true");
     EXPECT_EQ(guide()->getGuideLayer()->getZOrder(), 9);
+}
+
+TEST_F(GuideTest, AFoundWindowSettlesAfterTheNetworkWaitAndALastWindowOfTag5IsWaitedFor) {
+    tap("TouchHeroIcon/nk2");
+    pass(2);
+    TopMessage::getInstance()->setNetWaiting(0x7A01, false, nullptr, 0);
+    script(22, "api:getUI(3, -1)\nsettled = true\napi:wait(1000)");
+    record().setPlayerHelpExecutor(22, kPushedGuide);
+    pass(1);
+    EXPECT_EQ(rig::runLua("return settled"), "nil");  // open, but still waiting for the server
+    TopMessage::getInstance()->closeNetWaiting();
+    pass(0.5f);
+    EXPECT_EQ(rig::runLua("return settled"), "true");
+    record().setPlayerHelpOver(false);
+
+    gameScene().addUIComponent(engine::make<MenuController>(), 0, 5, false);
+    settle();
+    script(23, "api:getUI(0, -1)\nfollowed = true\napi:wait(1000)");
+    record().setPlayerHelpExecutor(23, kPushedGuide);
+    pass(1);
+    EXPECT_EQ(guide()->getCurrentUIIndex(), 5);
+    EXPECT_EQ(rig::runLua("return followed"), "nil");  // it looks for the window that this one opens
+    pass(1);
+    EXPECT_EQ(rig::runLua("return followed"), "true");
 }
 
 TEST_F(GuideTest, ItemsAreFoundByListNameAndAnNpcNeedsANumber) {
