@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/login/account/AccountData.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/recharge/InAppPurchase.h"
@@ -88,12 +90,20 @@ TEST_F(ChannelRechargeTest, EachReplyFillsWhatItsChannelPaysWith) {
         {503, Wire().u16(503).u32(4), 0x4C55, Wire().str("uc-1").u32(99), "payUCSDK",
          Values{std::string("uc-1"), std::string(), std::string(), int32_t{6}}},
         // The token goes between the channel and the card; the serial number comes back.
-        {1417, Wire().u32(6).u16(1417).str("").u32(4), 0x4C9F, Wire().str("as-1").str("serial").u32(99), "SdkPay",
-         Values{std::string("as-1"), std::string("serial"), std::string(), int32_t{6}}},
+        {1417, Wire().u32(6).u16(1417).str("cp-token").u32(4), 0x4C9F, Wire().str("as-1").str("serial").u32(99),
+         "SdkPay", Values{std::string("as-1"), std::string("serial"), std::string("player-7"), int32_t{6}}},
+        // The account and its token from the login; the reply's amount is not kept.
+        {1364, Wire().u32(6).u16(1364).u32(4), 0x4C71, Wire().str("360-1").u32(99).str("back"), "pay360SDK",
+         Values{std::string("player-7"), std::string("360-1"), std::string("token"), std::string("back"), int32_t{6}}},
         // One text holds the order and the time, and no amount.
         {1379, Wire().u32(6).u16(1379).u32(4), 0x4C8D, Wire().str("am-1,12:00"), "pay",
          Values{std::string("am-1"), std::string("12:00")}},
     };
+    AccountData* account = MainController::getInstance()->getAccountData();
+    ASSERT_NE(account, nullptr);
+    account->setAccountForValidate("player-7");
+    account->setSdkAccessToken("token");
+    account->setSdkAccessTokenCP("cp-token");
     for (const Case& each : cases) {
         SCOPED_TRACE(each.method + " of channel " + std::to_string(each.channelId));
         payCalls(each.method);
