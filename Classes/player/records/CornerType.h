@@ -11,6 +11,7 @@ enum CornerType : int32_t {
     kCornerTypeMarnor = 3,  ///< the personal territory
     kCornerTypeLegionDiplomacy = 4,
     kCornerTypeVIPGift = 5,
+    kCornerTypeVIPFund = 6,
     kCornerTypeAlchemy = 7,
     kCornerTypeTrade = 9,
     kCornerTypeGetNewSkill = 11,

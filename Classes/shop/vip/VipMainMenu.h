@@ -6,6 +6,15 @@
 
 namespace velora {
 
+/// The numbers by which scripts name the VIP window and its pages.
+enum VipScreen : int32_t {
+    kGameUIVipMain = 700,
+    kGameUIVipMainPage = 701,
+    kGameUIVipPrivilege = 702,
+    kGameUIVipGiftBag = 703,
+    kGameUIVipCDKey = 704,
+};
+
 class NotificationCornerInfoUpdated;
 class VipGiftBag;
 class VipPrivilege;
@@ -14,7 +23,7 @@ class VipPrivilege;
 /// A page is made the first time its tab is chosen, and kept hidden while another is shown.
 class VipMainMenu : public MenuController {
 public:
-    static constexpr int kTag = 700;
+    static constexpr int kTag = kGameUIVipMain;
     enum Tab { kMainTab = 0, kPrivilegeTab = 1, kGiftBagTab = 2, kEmptyTab = 3, kCodeTab = 4 };
 
     static VipMainMenu* create(int tab) { return engine::create<VipMainMenu>(tab); }
