@@ -22,6 +22,7 @@
 #include "Classes/story/guide/steps/PFWShows.h"
 #include "Classes/story/guide/steps/PFWaits.h"
 #include "platform/engine/render/Image.h"
+#include "platform/engine/sprites/Sprite.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/TaskWire.h"
@@ -202,6 +203,34 @@ TEST_F(GuideTest, EventsThatFinishAtOnceLetTheScriptQueueMoreInTheSamePass) {
     EXPECT_EQ(rig::runLua("return waited"), "true");
     pass(1);
     EXPECT_FALSE(sees("MainMenuUI"));
+}
+
+TEST_F(GuideTest, TheSpeakersFaceSitsOnItsSideAndTheWordsBesideIt) {
+    constexpr int kHeadTag = 103;
+    constexpr int kTextTag = 104;
+    constexpr int kOnTheRight = 2;
+    for (const int side : {1, kOnTheRight}) {
+        script(24, vl::stringFormat("api:showDialog('Hello', -1, {0%d}, 'Guide', '', 5)\napi:wait(1000)", side));
+        record().setPlayerHelpExecutor(24, kPushedGuide);
+        pass(0.5f);
+        const PFShowDialog* dialog = step<PFShowDialog>(kHelpShowDialog);
+        ASSERT_TRUE(dialog && dialog->getPanel());
+        const auto* head = dialog->getPanel()->getChildByTag<engine::Sprite>(kHeadTag);
+        const engine::Node* text = dialog->getPanel()->getChildByTag(kTextTag);
+        ASSERT_TRUE(head && text);
+        ASSERT_GT(head->getContentSize().width, 0);
+        const float panelWidth = dialog->getPanel()->getContentSize().width;
+        if (side == kOnTheRight) {
+            EXPECT_EQ(head->getAnchorPoint(), engine::Point(1, 0));
+            EXPECT_EQ(head->getPosition().x, panelWidth);
+            EXPECT_EQ(text->getPosition().x, 10);
+        } else {
+            EXPECT_EQ(head->getAnchorPoint(), engine::Point(0, 0));
+            EXPECT_EQ(head->getPosition().x, 0);
+            EXPECT_EQ(text->getPosition().x, head->getContentSize().width);
+        }
+        record().setPlayerHelpOver(false);
+    }
 }
 
 TEST(GuideTypingTest, CharactersKeepTheirWholeLengthAndNeverPassTheEnd) {
