@@ -206,6 +206,18 @@ TEST_F(ArenaWindowsTest, TheDuelClockHidesOnAnArenaMapUntilTheFightBegins) {
     frames(2);
     EXPECT_TRUE(sees("xk"));
     EXPECT_EQ(clock->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+
+    // A fortress's time turns red only at three minutes; a refused push changes nothing.
+    server.push(0x38B6, Wire().u32(200));
+    frames(2);
+    EXPECT_EQ(clock->getText("tx2"), "03:20");
+    EXPECT_EQ(clock->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(255, 255, 255));
+    server.push(0x38B6, Wire().u32(100), 1);
+    frames(2);
+    EXPECT_EQ(clock->getText("tx2"), "03:20");
+    server.push(0x38B6, Wire().u32(180));
+    frames(2);
+    EXPECT_EQ(clock->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
     BraveHallsInfo::releaseKept();
 }
 
