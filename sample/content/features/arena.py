@@ -227,9 +227,10 @@ def finals_entry():
         stack(
             toggle("btn", look="card", w=570, h=48),
             row(
-                label("1", w=50),
+                space(8),
+                label("1", w=42),
                 stack(tier_marks(), w=40),
-                image("ziji", emblem("★", 20)),
+                image("ziji", emblem("★", 20), hidden=True),
                 label("2", w=120),
                 label("3", w=60),
                 label("4", w=90),
