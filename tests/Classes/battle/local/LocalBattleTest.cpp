@@ -219,8 +219,8 @@ TEST_F(LocalBattleTest, TriggersFollowTheCountOfWholeIntervalsLeft) {
         int hits;
     };
     // Three seconds at one a second: the first frame, the next, and once a second has passed; the effect ends in the
-    // frame that uses the time up. An interval of 0 triggers once.
-    const Case cases[] = {{3, 1, 3}, {2, 0, 1}, {0.5f, 1, 0}};
+    // frame that uses the time up. An interval of 0, or a tiny negative one from a script, triggers once.
+    const Case cases[] = {{3, 1, 3}, {2, 0, 1}, {2, -1e-30f, 1}, {0.5f, 1, 0}};
     uint32_t number = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxTime);
