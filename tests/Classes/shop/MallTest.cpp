@@ -8,6 +8,7 @@
 #include "Classes/shop/mall/ShopTryOn.h"
 #include "Classes/shop/records/MallMessages.h"
 #include "Classes/shop/records/ShopAreaNetMsg.h"
+#include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
 #include "ui/Layout.h"
@@ -155,6 +156,9 @@ engine::Ref<ItemDetailShop> offer(int16_t pack, std::vector<std::pair<uint8_t, u
 
 TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayerClosedItFirst) {
     ShopMainUI* mall = openMall(plainOffers(2));
+    EXPECT_EQ(rig::runLua("return ShopMainUI:getInstance():bindButton('but1', nil) == kItemBtnSourceBuy, "
+                          "kGameUIVipCDKey, kCornerTypeVIPFund"),
+              "true 704 6");
     for (const bool closedFirst : {false, true}) {
         mall->seleteNormalItem(0);
         server.expect(0x4E04, Wire().u16(1).u32(100));
