@@ -83,6 +83,11 @@ std::unique_ptr<Window> Window::open(int width, int height, bool headless, std::
         error = SDL_GetError();
         return nullptr;
     }
+    // Without a display SDL falls back to a window that nobody can see, and the game would wait for a player for ever.
+    if (!headless && !window->isSeen()) {
+        error = "there is no display; --headless plays a replay without one";
+        return nullptr;
+    }
     openWindow = window.get();
     return window;
 }
@@ -101,6 +106,11 @@ Window::~Window() {
         SDL_DestroyWindow(window_);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::isSeen() const {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
 }
 
 int Window::width() const {

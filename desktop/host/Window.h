@@ -34,6 +34,8 @@ public:
     static Window* current();
     ~Window();
 
+    /// False for a window on no display, such as a headless one.
+    bool isSeen() const;
     int width() const;
     int height() const;
     void present();

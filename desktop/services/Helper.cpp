@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "desktop/host/StandIns.h"
+#include "desktop/host/Window.h"
 #include "desktop/services/Rsa.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/crypto/MD5.h"
@@ -50,8 +51,8 @@ int64_t residentMemory() {
 }
 
 bool hasDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::string_view(driver) != "offscreen";
+    const Window* window = Window::current();
+    return window && window->isSeen();
 }
 
 void openUrl(const std::string& url) {

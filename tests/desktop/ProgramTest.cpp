@@ -12,8 +12,9 @@ using testing::HasSubstr;
 /// Runs the real program, with no server to talk to.
 class ProgramTest : public testing::Test {
 protected:
-    int run(const std::string& options) {
-        const std::string command = rig::builtPath("bin/velora") + " " + options + " >" + folder.path("out") + " 2>&1";
+    int run(const std::string& options, const std::string& environment = "") {
+        const std::string command =
+            environment + rig::builtPath("bin/velora") + " " + options + " >" + folder.path("out") + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -46,6 +47,16 @@ TEST_F(ProgramTest, ABadCommandLineGetsOneLine) {
         EXPECT_THAT(output(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(output(), '\n'), 1) << output();
     }
+}
+
+TEST_F(ProgramTest, AWindowWithNoDisplayGetsOneLine) {
+    // The runtime folder keeps the display libraries from adding complaints of their own.
+    const std::string noDisplay =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + folder.path("") + " ";
+
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay), 1);
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+    EXPECT_EQ(std::ranges::count(output(), '\n'), 1) << output();
 }
 
 TEST_F(ProgramTest, AReplayIncludesOthersAndSurvivesTheBackgroundAndALostContext) {
