@@ -28,7 +28,11 @@ void CInAppPurchase::movePurchaseCallBack(InAppPurchaseListener* listener) {
 }
 
 void CInAppPurchase::purchase(const char* productId) {
-    engine::log("There is no application store to sell %s", productId ? productId : "");
+    if (store_) {
+        store_(productId ? productId : "");
+    } else {
+        engine::log("There is no application store to sell %s", productId ? productId : "");
+    }
 }
 
 void CInAppPurchase::deleteTransactionReceipt(const char* transactionId) {

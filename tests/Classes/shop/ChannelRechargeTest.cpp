@@ -4,6 +4,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/player/records/UserData.h"
@@ -179,6 +180,17 @@ TEST_F(ChannelRechargeTest, AStoreFinishesATransactionOnlyOnTheReplyToItsOwnRece
 
     server.reply(0x4C1E, Wire().str("").str(""));
     EXPECT_TRUE(store->getTransactionIds().empty());
+}
+
+TEST_F(ChannelRechargeTest, TheDesktopsStoreCancelsEachPurchaseSoTheWaitEnds) {
+    openFor(50, 1684);
+    tap("cz");
+    server.expect(0x4CC2);
+    server.reply(0x4CC3);
+    settle();
+
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    server.expectNothing();
 }
 
 class PrepaidCardTest : public rig::GameTest {};
