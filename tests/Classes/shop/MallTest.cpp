@@ -223,6 +223,17 @@ TEST_F(MallTest, TheConfirmationForAllTriedOnOffersCentresAShortRowAndBreaksAfte
     }
 }
 
+TEST_F(MallTest, BuyingWhatIsTriedOnAsksOnlyForTheHighestVipLevelWhenThePlayerLacksIt) {
+    ShopMainUI* mall = openMall({});
+    mall->tryOn(nullptr, offer(1, {{3, 1}}, 10, 0).get());
+    mall->tryOn(nullptr, offer(2, {{4, 1}}, 10, 3).get());
+    mall->buyTryOnQuery();
+    settle();
+    EXPECT_TRUE(sees("\"Those offers ask for VIP level 3. Recharge to reach it?\""));
+    EXPECT_FALSE(sees("PopUpUI/waikuang/a1"));
+    server.expectNothing();
+}
+
 TEST(ShopTryOnTest, ASlotHoldsOneOfferAndResetRestoresTheBareLook) {
     rig::player();
     ShopTryOn model(nullptr);
