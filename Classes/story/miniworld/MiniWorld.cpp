@@ -194,9 +194,11 @@ bool MiniWorld::parserMapConfigTo(int sceneId, SceneMapInfo* info) {
 void MiniWorld::doChangeMap(Event* event) {
     if (map_) {
         map_->removeFromParent();
-        // The old map's units left with it; nothing may walk them any more.
+        // The old map's units left with it; nothing may walk them any more. Until the script makes its hero again,
+        // the game world's is the one.
         units_.clear();
         user_.reset();
+        giveGameWorldBack();
     }
     map_ = GameMap::create();
     addChild(map_);

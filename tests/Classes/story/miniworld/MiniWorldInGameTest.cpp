@@ -16,14 +16,16 @@ namespace {
 /// A mini world opened over the running game.
 class MiniWorldInGameTest : public rig::WorldTest {
 protected:
-    /// Starts a yard whose script loads its map and makes the hero, in the game scene.
-    MiniWorld* openYard() {
-        rig::mountFiles({{"luascript/yard.lua", R"(
+    static constexpr const char* kYard = R"(
 api = ScriptExecutorLua:getGameFunInterface()
 api:setMapData(3, 15, 19, 0):changeMap()
 api:getUser()
 api:waitAll()
-)"}});
+)";
+
+    /// Starts a yard in the game scene; by default its script loads its map and makes the hero.
+    MiniWorld* openYard(const char* script = kYard) {
+        rig::mountFiles({{"luascript/yard.lua", script}});
         MiniWorld* world = MiniWorld::create({0, 0});
         world->setContentSize({480, 320});
         world->setResetFast(false);
@@ -78,6 +80,33 @@ TEST_F(MiniWorldInGameTest, TheLocalBattleKeepsTheMiniWorldsPaceWhileTheGameRuns
     EXPECT_EQ(server->getRunningCount(caster), 1u);
     frames();
     EXPECT_EQ(server->getRunningCount(caster), 0u);
+
+    world->stopMiniWorldWithLua();
+    world->removeFromParent();
+    frames();
+}
+
+TEST_F(MiniWorldInGameTest, TheGameWorldsHeroIsTheOneWhileANewMapWaitsForTheScriptsHero) {
+    MiniWorld* world = openYard(R"(
+api = ScriptExecutorLua:getGameFunInterface()
+api:setMapData(3, 15, 19, 0):changeMap()
+api:getUser()
+api:waitByFrame(5)
+api:setMapData(3, 15, 19, 0):changeMap()
+api:waitByFrame(100000)
+)");
+    ASSERT_TRUE(waitFor([&] {
+        frames();
+        return world->getUser() != nullptr;
+    }));
+    EXPECT_NE(User::getInstance(), &hero());
+    const GameMap* first = world->getGameMap();
+    ASSERT_TRUE(waitFor([&] {
+        frames();
+        return world->getGameMap() != first;
+    }));
+    EXPECT_EQ(world->getUser(), nullptr);
+    EXPECT_EQ(User::getInstance(), &hero());
 
     world->stopMiniWorldWithLua();
     world->removeFromParent();
