@@ -143,6 +143,7 @@ void PetSpriteFightUI::updateFightBtn(NormalNetMsg* message) {
     }
     pets::manager().updateFightState(viewAt(selectedIndex_), card->fighting, false);
     pets::manager().updateFightState(detailCard_, card->fighting, true);
+    setChecked(kFight, card->fighting == 1);  // a refused call leaves the pet where it was
 }
 
 void PetSpriteFightUI::fileDetail(PetCardDetailNetMsg* detail) {

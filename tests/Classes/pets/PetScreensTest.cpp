@@ -46,6 +46,9 @@ PetSpriteMange& pets() {
 
 class PetTest : public rig::GameTest {
 protected:
+    /// Each test starts with a manager of its own, as a new session would.
+    ~PetTest() override { PetSpriteMange::destoryInstance(); }
+
     PetSpriteFightUI* openAltar(std::initializer_list<PetCardWire> cards) {
         auto* altar = open(dynamic_cast<PetSpriteFightUI*>(pets().getPetUI(PetSpriteMange::kAltar)));
         server.expect(0x6600);
@@ -136,7 +139,14 @@ TEST_F(PetTest, OnlyACardOnTheAltarIsCalledOutAndTheFightingOneStaysOnIt) {
     pass(1);
     tap("PetSpriteFightUI/zjn1");
     server.expect(0x6606, Wire().u64(1).u8(1));
+    server.refuse(0x6607, "Not now");
+    EXPECT_FALSE(altar->isChecked("zjn1"));
+    EXPECT_FALSE(sees("PetSpriteFightUI/1/zt"));
+
+    tap("PetSpriteFightUI/zjn1");
+    server.expect(0x6606, Wire().u64(1).u8(1));
     server.reply(0x6607);
+    EXPECT_TRUE(altar->isChecked("zjn1"));
     EXPECT_TRUE(sees("PetSpriteFightUI/1/zt"));
     tap("PetSpriteFightUI/zjn5");
     EXPECT_EQ(warning(), "Call the pet back before it leaves the altar.");
