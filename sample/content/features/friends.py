@@ -44,15 +44,15 @@ def nearby():
     )
 
 
-def picker(*captions, row_button=button):
-    """The list slides in at the right edge, and a tap beside it closes it."""
+def picker(*captions, row_button=button, top=16):
+    """The list slides in at the right edge, `top` from the top, and a tap beside it closes it."""
     details = column(row(label("mz", colour=GOLD), label("mz2", align="right")), row(label("dj"), label("mz1")), gap=2)
     person = row(button("tx", look="bare", w=84, h=84), details, pad=(10, 0))
     entry = embed("1", stack(row_button("nk", look="card", grows=BOTH), person, grows=BOTH), w=340, h=100)
     return root(
         canvas("xzwk", touch=True),
-        at(24, 16, canvas("", captions, frame=theme.TOOLTIP, pad=10, w=340), "top right"),
-        at(24, 110, scroll("xznk", entry, button("fha", "Back", w=340), w=340, h=510), "top right"),
+        at(24, top, canvas("", captions, frame=theme.TOOLTIP, pad=10, w=340), "top right"),
+        at(24, top + 94, scroll("xznk", entry, button("fha", "Back", w=340), w=340, h=526 - top), "top right"),
         modal=True,
         w=960,
         h=640,
@@ -61,7 +61,8 @@ def picker(*captions, row_button=button):
 
 @layout("paoshang/ui_ps_kuang_fujian1.gui.xml")
 def caravan_picker():
-    return picker(heading("", "wzts"), label("wzts1", size=SMALL, align="centre"))
+    """Below the caravan page's title and close button."""
+    return picker(heading("", "wzts"), label("wzts1", size=SMALL, align="centre"), top=72)
 
 
 @layout("fuben/ui_fb_kuang_fujian1.gui.xml")

@@ -72,6 +72,7 @@ def trade_page():
 
 @layout("paoshang/ui_paoshang1.gui.xml")
 def departure():
+    """At the left, clear of the escort and helper pickers, which slide in at the right."""
     return window(
         "Caravan",
         heading("", "tx1"),
@@ -81,6 +82,7 @@ def departure():
         row(stat("Escort", "ybnc", caption_width=110), button("titleshow", "Choose")),
         row(stat("Helper", "swxz", caption_width=110), button("titleshow1", "Choose")),
         buttons(button("titleshow2", "Set out", "primary")),
+        anchor="left",
         w=540,
     )
 
