@@ -10,6 +10,7 @@
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/guild/LegionFortress.h"
 #include "Classes/guild/LegionShopUI.h"
+#include "Classes/guild/LegionStronghold.h"
 #include "Classes/items/StorePack.h"
 #include "Classes/net/contests/RaidMessages.h"
 #include "Classes/player/records/UserData.h"
@@ -224,7 +225,8 @@ void NpcMenu::selectMenu(int index) {
         case kFourthShop:
             return openWindow(NpcTrade::create(npcUnitId_, nullptr, kPacksackFromNpcStore));
 
-        // TODO(guild): case kStronghold: openWindow(LegionStronghold::create());
+        case kStronghold:
+            return openWindow(LegionStronghold::create());
         case kFortress:
             return openWindow(LegionFortress::create(npcUnitId_));
         case kGuildShop:

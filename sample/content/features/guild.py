@@ -13,6 +13,8 @@ for number, (symbol, colour) in enumerate(zip(EMBLEMS, EMBLEM_COLOURS), 1):
     ui_picture(f"big_picture/juntuan/jtd_{number}.png", medallion(symbol, 120, colour))
 for kind, (symbol, colour) in enumerate(zip(("shield", "chest", "crystals"), ("#6b4a2a", "#2a5c5c", "#5a3b6b"))):
     ui_picture(f"big_picture/juntuan/ys_{kind}.png", medallion(symbol, 88, colour))
+for number, (symbol, colour) in enumerate((("skull", "#5c3a2a"), ("shield", "#2a4a5c"), ("target", "#3a5c2a")), 1):
+    ui_picture(f"big_picture/dungeon/{number}.jpg", medallion(symbol, 64, colour))
 for number, (symbol, colour) in SKILL_ICONS.items():
     picture(f"armygroup_skill_icon/{number}.png", skill_icon(symbol, colour, 56))
 atlas_frames("game_1", {HONOUR: emblem("shield", 28)})
@@ -64,8 +66,17 @@ texts(
         205: ["{1%s} ({0%d}) gave {2%d} diamonds.", "{1%s} ({0%d}) gave {2%d} gold."],
         207: ["{0%s} was promoted.", "{0%s} was demoted.", "{0%s} made {2%s} rank {1%d}."],
         211: "{0%s} was expelled.",
+        149: "Your guild has applied.",
+        150: "Unclaimed",
+        151: "Needs guild level {0%d}",
+        152: ["Attack the stronghold", "Defend the stronghold"],
+        154: ["Yields {0%d} gold a day", "Guarded by {0%d} soldiers", "Upkeep"],
+        157: "Give this stronghold up?",
+        160: "The guild's treasury cannot pay for that.",
+        161: ["Strongholds held: {0%d} of {1%d}", '<f color="FFE8DCC8">Your guild holds no stronghold yet.</f>'],
         163: "Your guild took the stronghold from {0%s}!",
         164: "{0%s} kept the stronghold.",
+        165: ["Lost", "Won"],
         169: ["Score", "Out"],
         212: ["{0%s} declared war on {1%s}.", "{0%s} made peace with {1%s}.", "{0%s} allied with {1%s}."],
         220: "{1%s} raised a skill to level {0%d}.",
@@ -557,3 +568,110 @@ def fortress_battles():
         gap=8,
         **FULL,
     )
+
+
+def stronghold_heading():
+    return [
+        canvas("fnk", w=72, h=72),
+        column(label("fbmz", size=LARGE, w=150), row(text("Level", w=56), label("dj1", w=40))),
+    ]
+
+
+def stronghold_holder():
+    return row(label("jt", w=110), image("jhx", w=28, h=28), gap=4)
+
+
+def stronghold_row():
+    slots = column(
+        *(
+            row(label(f"tx{m + 2}", w=92), label(f"tx{m + 6}", "pts", colour=MUTED, w=30), label(f"tx{m + 9}", w=40))
+            for m in range(3)
+        ),
+        row(text("Guilds", w=60), label("tx5", w=50)),
+        gap=0,
+        w=180,
+    )
+    fight = column(
+        label("csa", w=200),
+        row(
+            label("csa1", w=60),
+            stack(
+                button("titleshow", "Attack", "primary", hidden=True),
+                button("titleshow1", "Defend", "good", hidden=True),
+            ),
+            gap=8,
+        ),
+    )
+    actions = canvas(
+        "nk",
+        stack(
+            canvas("an1", row(button("fh1", "Apply", "primary"), stat("Cost", "hfs1", w=60, caption_width=50), gap=8)),
+            canvas("nk2", text("No places left"), hidden=True),
+            canvas("nk3", text("Awaiting the council"), hidden=True),
+            fight,
+        ),
+        w=280,
+    )
+    outcome = canvas("nk5", row(image("ttx", w=48, h=48), column(label("bc", w=200), label("bc1", w=200))), hidden=True)
+    clock = canvas(
+        "djsk",
+        row(stack(button("djsan1", "Starts in"), button("djsan2", "Begins in", hidden=True)), label("djs", w=100)),
+        hidden=True,
+    )
+    right = column(
+        stack(actions, label("hsms", w=280, hidden=True), label("hsms1", w=280, hidden=True), outcome),
+        stack(canvas("nk4", text("The battle is open", colour=GOOD), hidden=True), clock),
+        w=280,
+    )
+    left = column(row(*stronghold_heading(), gap=8), stronghold_holder(), w=230)
+    return embed("1", card("", row(left, slots, right, gap=10), w=780, h=150))
+
+
+@layout("judian/ui_judian2.gui.xml")
+def stronghold_phases():
+    summary = row(
+        stat("Guilds applied", "jds1", w=70),
+        label("jds2", "Applications open", colour=MUTED, w=170),
+        stat("Yours", "jds3", w=70),
+        space(),
+        button("bt1", "About"),
+        gap=12,
+    )
+    return window("Strongholds", summary, scroll("hdk", stronghold_row(), w=790, h=420), gap=8, **FULL)
+
+
+def held_row():
+    details = canvas(
+        "xk",
+        row(label("tx1", w=140), label("tx2", w=210)),
+        row(label("tx3", w=140), label("tx4", w=210)),
+        row(label("tx5", w=140), label("tx6", w=80)),
+        w=360,
+    )
+    level = row(text("Level", w=56), label("dj1", w=40), name="dj")
+    left = column(row(canvas("fnk", w=72, h=72), label("fbmz", size=LARGE, w=150), gap=8), level, w=240)
+    return embed(
+        "1",
+        card(
+            "",
+            row(left, stack(details, canvas("mszx", w=360, h=60, hidden=True)), stronghold_holder(), gap=8),
+            at(6, 6, button("bt", "Give up", hidden=True), "top right"),
+            w=780,
+            h=124,
+        ),
+    )
+
+
+@layout("judian/ui_judian1.gui.xml")
+def strongholds_held():
+    header = embed(
+        "2",
+        row(
+            label("zl1", "Held by your guild", size=LARGE, w=220),
+            label("zl2", "Other strongholds", size=LARGE, w=220),
+            label("zl3", w=240),
+            button("bt1", "About"),
+            gap=12,
+        ),
+    )
+    return window("Strongholds", header, scroll("hdk", held_row(), w=790, h=430), gap=8, **FULL)

@@ -62,6 +62,8 @@ class Guild:
     alliance_requests: list = field(default_factory=list)
     """The ids of the guilds that ask this one for an alliance."""
     free_war_at: float = 0
+    strongholds: dict = field(default_factory=dict)
+    """The stronghold phase: "applied" (a stronghold id), "fight_at" and "held" (stronghold ids)."""
     fortresses: dict = field(default_factory=dict)
     """By kind: its level and when its raising ends (0 when it is not being raised)."""
 
@@ -772,4 +774,128 @@ def enter_fortress_battle(player, request):
 
 @handles(0x38B7)
 def leave_fortress_battle(_player, _request):
+    return Wire()
+
+
+# Strongholds
+
+READY, FIGHT, MANAGE = 1, 2, 3
+NOT_APPLIED, APPLIED_FOR = 0, 1
+STRONGHOLDS = {
+    31: ("Old Mill", 1, 2, 1, 8_000, "Owls", 4),
+    32: ("Crag Keep", 2, 3, 4, 20_000, "", 0),
+    33: ("Sunken Chapel", 3, 4, 1, 12_000, "Wolves", 3),
+}
+"""By id: name, picture, level, guild level needed, cost of an application, holder and its emblem."""
+FIGHT_WAIT_SECONDS, RESULT_WAIT_SECONDS, MOST_HELD = 6, 2, 2
+
+
+def _stronghold_phase(guild):
+    phase = guild.strongholds
+    if phase.get("held"):
+        return MANAGE
+    return FIGHT if phase.get("applied") else READY
+
+
+def _applicants(stronghold_id, guild, applied):
+    names = {31: ["Owls"], 32: ["Stags", "Falcons", "Ravens"], 33: []}[stronghold_id]
+    if applied:
+        names = names + [guild.name]
+    return Wire().list8(Wire().str(name).u16(10 * (number + 1)) for number, name in enumerate(names))
+
+
+def _ready(guild):
+    applied = guild.strongholds.get("applied")
+    body = Wire().u32(1 if applied else 0, 1, 3, 3).u16(guild.level).u32(guild.money)
+
+    def row(stronghold_id):
+        name, picture, level, needed, cost, holder, emblem = STRONGHOLDS[stronghold_id]
+        head = Wire().u32(stronghold_id, picture).str(name).u16(level).str(holder).u8(max(0, emblem - 1)).u16(needed)
+        state = APPLIED_FOR if applied == stronghold_id else NOT_APPLIED
+        return head.u32(cost).u8(state).add(_applicants(stronghold_id, guild, applied == stronghold_id))
+
+    return body.list16(map(row, STRONGHOLDS))
+
+
+def _fight(guild):
+    stronghold_id = guild.strongholds["applied"]
+    name, picture, level, _needed, _cost, holder, emblem = STRONGHOLDS[stronghold_id]
+    left = max(0, round(guild.strongholds["fight_at"] - time.time()))
+    row = Wire().u32(stronghold_id, picture).u8(0).str(name).u16(level).str(holder).u8(max(0, emblem - 1))
+    row.u32(4, 20).u8(0).u32(left).add(_applicants(stronghold_id, guild, True))
+    return Wire().list16([row]).u32(1, 1)
+
+
+def _manage(guild):
+    held = guild.strongholds.get("held", [])
+
+    def own(stronghold_id):
+        name, picture, level, *_rest = STRONGHOLDS[stronghold_id]
+        return Wire().u32(stronghold_id, picture).str(name).u16(level).u32(300 * level, 40 * level, 100 * level)
+
+    def other(stronghold_id):
+        name, picture, level, _needed, _cost, holder, emblem = STRONGHOLDS[stronghold_id]
+        body = Wire().u32(stronghold_id, picture).str(name).u16(level).u32(300 * level, 40 * level, 100 * level)
+        return body.str(holder).u8(max(0, emblem - 1))
+
+    others = [stronghold_id for stronghold_id in STRONGHOLDS if stronghold_id not in held]
+    return Wire().u32(MOST_HELD).list16(map(own, held)).list16(map(other, others)).u8(0)
+
+
+@handles(0x389C, reply=0xD091)
+def strongholds(player, _request):
+    guild, _me = _own(player)
+    phase = _stronghold_phase(guild)
+    record = {READY: _ready, FIGHT: _fight, MANAGE: _manage}[phase](guild)
+    return Wire().u8(phase).add(record)
+
+
+@handles(0x3890)
+def apply_for_stronghold(player, request):
+    stronghold_id = request.u32()
+    guild, me = _own(player)
+    if stronghold_id not in STRONGHOLDS or _stronghold_phase(guild) != READY:
+        raise Refused("Applications are closed.")
+    _name, _picture, _level, needed, cost, *_holder = STRONGHOLDS[stronghold_id]
+    if me.rank > DEPUTY or guild.level < needed:
+        raise Refused("Your guild may not apply for that stronghold.")
+    if guild.money < cost:
+        raise Refused("The treasury cannot pay for the application.")
+    guild.money -= cost
+    guild.strongholds.update(applied=stronghold_id, fight_at=time.time() + FIGHT_WAIT_SECONDS)
+    return Wire()
+
+
+@handles(0x3892)
+def enter_stronghold_battle(player, request):
+    """There is no stronghold map in the sample: the battle is won at once and its result follows."""
+    stronghold_id = request.u32()
+    guild, _me = _own(player)
+    phase = guild.strongholds
+    if phase.get("applied") != stronghold_id or phase.get("fight_at", 0) > time.time():
+        raise Refused("The battle has not begun.")
+    name, _picture, _level, _needed, _cost, holder, _emblem = STRONGHOLDS[stronghold_id]
+    guild.strongholds = {"held": [stronghold_id]}
+    ranks = Wire().u8(1).u16(3)
+    for number, (rival, stars) in enumerate(((guild.name, 3), (holder or "Nobody", 2), ("Owls", 1))):
+        ranks.str(rival).u32(900 - 300 * number).u8(1, stars, stars)
+    result = Wire().u8(1, guild.icon - 1).str(name, holder or "the wilds").u32(150, 5_000).u8(1).add(ranks).u32(30)
+    player.later(RESULT_WAIT_SECONDS, player.send, 0x3899, result)
+    return Wire()
+
+
+@handles(0x3894)
+def give_up_stronghold(player, request):
+    stronghold_id = request.u32()
+    guild, me = _own(player)
+    if not RIGHTS[me.rank] & GIVE_UP:
+        raise Refused("Only the leader gives strongholds up.")
+    held = guild.strongholds.get("held", [])
+    if stronghold_id in held:
+        held.remove(stronghold_id)
+    return Wire()
+
+
+@handles(0x389A)
+def leave_stronghold(_player, _request):
     return Wire()
