@@ -117,7 +117,8 @@ void PetSelectScreen::fillCards(const std::vector<PetCardInfo*>& cards) {
             cardTouchSelect(view, true);
         }
     }
-    for (int tag = static_cast<int>(cards.size()); tag < scroll->getComponentCount(); ++tag) {
+    // Views left from a longer list, counted before the first goes, would otherwise show the old list's cards.
+    for (int tag = static_cast<int>(cards.size()), count = scroll->getComponentCount(); tag < count; ++tag) {
         scroll->removeComponentByTag(tag, true);
     }
     scroll->resetBounds();

@@ -13,6 +13,8 @@
 #include "tests/support/game/Messages.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -228,6 +230,11 @@ TEST_F(PetTest, TheMeltPickerTakesAtMostFiveAndHandsItsChoiceBack) {
     tap("PetMeltSelectUI/titleshow");
     EXPECT_EQ(melting->getSelection().size(), 4u);
     EXPECT_EQ(melting->getYieldTotal(), 20);
+
+    // A shorter list drops every view that the longer one left.
+    const std::vector<PetMeltInfo*> shorter(melting->getSelection().begin(), melting->getSelection().begin() + 3);
+    picker->fillUIData(shorter);
+    EXPECT_EQ(picker->getUEScrollPan("k")->getUIScrollView()->getComponentCount(), 3);
 }
 
 class PetFeedTest : public PetTest {
