@@ -7,6 +7,7 @@
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/HorseDeblockingStrenghen.h"
+#include "Classes/mounts/HorseDeblockingUI.h"
 #include "Classes/mounts/records/HorseMessages.h"
 #include "ui/Layout.h"
 #include "ui/resources/UIResourcesManage.h"
@@ -21,7 +22,7 @@ using namespace horsekit;
 constexpr const char* kLayout = "zuoqi/ui_zuoqifengyin1.gui.xml";
 constexpr int kTag = 157;
 /// The unlocking screen's number, which the item-source script is given.
-constexpr int kCallerScreen = 155;
+constexpr int kCallerScreen = kGameUIHorseDeblocking;
 constexpr int kDescriptionTag = 99;
 constexpr int kSealedSlotTag = 50;
 constexpr int kCostPlaces = 4;

@@ -8,6 +8,7 @@
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/mounts/HorseController.h"
+#include "Classes/mounts/HorseDeblockingUI.h"
 #include "Classes/mounts/records/HorseMessages.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace horsekit;
 
 constexpr const char* kLayout = "zuoqi/ui_zuoqi_xilian.gui.xml";
-constexpr int kTag = 156;
+constexpr int kTag = kGameUIHorseDeblockingStrengthen;
 constexpr int kRows = 3;
 constexpr int kCostPlaces = 2;
 constexpr TextId kSlotNumber = horseText(15);

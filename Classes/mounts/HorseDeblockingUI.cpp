@@ -22,7 +22,7 @@ namespace {
 using namespace horsekit;
 
 constexpr const char* kLayout = "zuoqi/ui_fengyin.gui.xml";
-constexpr int kTag = 155;
+constexpr int kTag = kGameUIHorseDeblocking;
 constexpr int kPositions = 8;
 constexpr TextId kNeedsMount = horseText(21);
 constexpr std::string_view kOpenPrefix = "itemshow";
