@@ -453,6 +453,27 @@ TEST_F(PetDrawTest, ANewDrawFromAShownResultClosesItFirst) {
     EXPECT_FALSE(draws->hasResult());
 }
 
+TEST_F(PetDrawTest, ASingleResultClosesByItsButtonsWithItsCarrier) {
+    PetSpriteTakeUI* draws = openDraws();
+    for (const char* button : {"close", "but1"}) {
+        tap("PetSpriteTakeUI/fh1");
+        server.expect(0x660A, Wire().u8(1));
+        server.reply(0x660B, PetCardWire{.quality = 3}.wire());
+        pass(3);
+        ASSERT_FALSE(draws->isBusy());
+        ASSERT_TRUE(draws->hasResult());
+        tap(button);
+        frames(2);
+        EXPECT_FALSE(draws->hasResult()) << button;
+        EXPECT_EQ(draws->getChildByTag(350), nullptr) << button;
+        server.expect(0x6608);
+        server.reply(0x6609, information());
+        if (std::string(button) == "but1") {
+            server.expect(0x660C, Wire().u8(1));
+        }
+    }
+}
+
 TEST_F(PetTest, TheManagerKeepsOnePageOfEachTypeUntilItIsDestroyed) {
     MenuController* draws = pets().getPetUI(PetSpriteMange::kDraw);
     EXPECT_EQ(pets().getPetUI(PetSpriteMange::kDraw), draws);
