@@ -307,10 +307,18 @@ def slots():
     return column(row(*map(slot, (1, 2, 3)), gap=4), row(*map(slot, (4, 5, 6)), gap=4), gap=4)
 
 
+VALUE_CAPTION = 76
+
+
 def values():
     lines = []
+    # One width for every caption, so that the values stand in one column whatever the captions read.
     for n, caption in enumerate(("Level", "Power", "mks3", "mks4"), 1):
-        head = text(caption) if n < 3 else label(caption, size=SMALL)
+        head = (
+            text(caption, w=VALUE_CAPTION)
+            if n < 3
+            else label(caption, size=SMALL, w=VALUE_CAPTION, grows=(False, False))
+        )
         lines.append(
             row(
                 head,
