@@ -470,11 +470,12 @@ void GameScene::closeBlackScreen() {
     StoryExecutor* story = record().getStoryExecutor();
     ui::UIComponent* layer = story ? story->getStoryLayer() : nullptr;
     if (auto* black = layer ? layer->getChildByTag<SFBlackScreen>(kBlackScreenTag) : nullptr) {
-        const auto exit = std::make_unique<SETime>(kStoryBlackScreenExit);
+        // Owned by the story's registry of events, like every other event.
+        auto* exit = new SETime(kStoryBlackScreenExit);
         exit->setTime(1);
         exit->setLayerIndex(kStoryBlackScreenExit);
-        black->setBlackScreenExit(this, exit.get());
-        black->setStoryEvent(exit.get());
+        black->setBlackScreenExit(this, exit);
+        black->setStoryEvent(exit);
         black->init();
         black->setStoryEvent(nullptr);
     }

@@ -153,6 +153,18 @@ TEST_F(StoryTest, BlackScreensAreOneAndAnExitWithoutTimeEndsAtOnce) {
     ScriptAPI::sm_fBlackGlobalTime = 0.3f;
 }
 
+TEST_F(StoryTest, TheServersStoryOverFadesTheBlackScreenOutWithAnEventOfTheStory) {
+    play("api:waitByFrame(300)");
+    story()->setBlackScreen();
+    ASSERT_NE(node<SFBlackScreen>(StoryExecutor::kBlackScreenTag), nullptr);
+    const uint16_t before = StoryEvent::getLiveCount();
+    server.push(0x9024, rig::Wire());
+    frames();
+    EXPECT_EQ(StoryEvent::getLiveCount(), before + 1);  // the registry holds the exit, as it holds every event
+    pass(1.5f);
+    EXPECT_EQ(node<SFBlackScreen>(StoryExecutor::kBlackScreenTag), nullptr);
+}
+
 TEST_F(StoryTest, TheScreenTouchLockIsOneBlockerThatGivesControlBack) {
     play("api:waitByFrame(300)");
     story()->closeScreenTouch(true);
