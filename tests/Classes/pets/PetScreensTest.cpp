@@ -340,6 +340,62 @@ TEST_F(PetTest, TheEvolveScreenShowsThreeCostsInTheirColoursAndKeepsTheLowByteOf
     EXPECT_TRUE(sees("PetEvolveUI/titleshow2"));
 }
 
+Wire evolvePreview(uint8_t canEvolve) {
+    const Wire side = Wire().u8(3).u8(2).u16(4001).u16(17).u16(40).str("Ember").u32(900).u8(1);
+    return Wire().u64(1).add(side).add(side).u8(canEvolve).u32(0).str("");
+}
+
+TEST_F(PetTest, TheEvolveScreenClosesThreeSecondsAfterItsSuccessOrAtATouchOnThePanel) {
+    const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber).u8(0), 1);
+    for (const bool touched : {false, true}) {
+        const engine::Weak<PetEvolveUI> screen = open(PetEvolveUI::create(&detail->getDetail(), nullptr));
+        server.expect(0x6628, Wire().u64(1));
+        server.reply(0x6629, evolvePreview(1));
+        tap("PetEvolveUI/titleshow1");
+        server.expect(0x662C, Wire().u64(1));
+        server.refuse(0x662D, "Not enough stones");
+        EXPECT_FALSE(screen->isComplete());
+        tap("PetEvolveUI/titleshow1");  // a refused evolve leaves the button working
+        server.expect(0x662C, Wire().u64(1));
+        server.reply(0x662D, rig::petDetail(kEmber).u8(0));
+        EXPECT_TRUE(screen->isComplete());
+        pass(1);
+        ASSERT_TRUE(screen);
+        if (touched) {
+            tap("PetEvolveUI/xg1");  // the success panel behind the new card
+        } else {
+            pass(2);
+        }
+        pass(1);  // the window's closing
+        EXPECT_TRUE(!screen || !screen->getParent()) << touched;
+    }
+}
+
+TEST_F(PetTest, TheEvolveTypeEvolvesWithNoCardChosenAndStaysOpenWhenTheCardCanEvolveAgain) {
+    const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber).u8(0), 1);
+    const engine::Weak<PetSpritePreviewUI> screen =
+        open(PetSpritePreviewUI::create(&detail->getDetail(), PetSpritePreviewUI::kEvolve, nullptr));
+    server.expect(0x6628, Wire().u64(1));
+    server.reply(0x6629, evolvePreview(1));
+    EXPECT_FALSE(sees("PetSpritePreviewUI/titleshow1"));
+    tap("PetSpritePreviewUI/ksxz");
+    server.expect(0x662A, Wire().u64(1));
+    server.reply(0x662B, Wire().u16(1).add(PetCardWire{.id = 20}.wire()));
+    EXPECT_TRUE(sees("PetSpritePreviewUI/titleshow1"));
+    EXPECT_TRUE(screen->getSelected().empty());
+    tap("PetSpritePreviewUI/titleshow1");
+    frames(2);
+    tap("PetSpritePreviewUI/ksfb");
+    server.expect(0x002C, Wire().u64(1).u16(0));
+    server.reply(0x002D, rig::petDetail(kEmber).u8(0));
+    EXPECT_TRUE(screen->isComplete());
+    server.expect(0x6628, Wire().u64(1));  // the new card's preview
+    server.reply(0x6629, evolvePreview(1));
+    pass(4);
+    ASSERT_TRUE(screen);
+    EXPECT_NE(screen->getParent(), nullptr);
+}
+
 TEST_F(PetTest, ACardViewShowsStarsInItsSlotsAndAnExperienceCardItsValue) {
     openMelting({1});
     ui::UEPFileNode* view = node<PetSpriteMeltUI>("PetSpriteMeltUI")->getUEFileNode("fpk1");
