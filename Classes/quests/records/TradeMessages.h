@@ -56,12 +56,12 @@ public:
     void read(NetPackage* package);
 
     const std::string& getName() const { return name_; }
-    uint16_t getLv() const { return lv_; }
+    uint32_t getLv() const { return lv_; }
     uint32_t getGS() const { return gearScore_; }
 
 private:
     std::string name_;
-    uint16_t lv_ = 0;
+    uint32_t lv_ = 0;
     uint32_t gearScore_ = 0;
 };
 

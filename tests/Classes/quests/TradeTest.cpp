@@ -6,6 +6,7 @@
 #include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/trade/TradeMainUI.h"
 #include "Classes/quests/trade/TradeMapInfo.h"
+#include "Classes/quests/trade/TradeRobUI.h"
 #include "Classes/quests/trade/TradeTransportDetailUI.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/MercenaryWire.h"
@@ -86,6 +87,38 @@ TEST_F(TradeTest, ACaravanLeavesOnlyWithAnEscortAndThePageThenAsksAgain) {
     server.expect(0x6A07, Wire().u8(2).u32(0).u64(7));
     server.reply(0x6A0C, Wire());
     server.expect(0x6A01);
+}
+
+TEST_F(TradeTest, ARobberSeesOneEscortUnlessTheFlagIsOneAndRobsTheCaravansOwner) {
+    auto* robbing = open(TradeRobUI::createTradeRobUI(0, {}));
+    robbing->doRob();
+    server.expect(0x6A08, Wire().u8(1));
+    const Wire escort = Wire().str("Bo").u16(12).u32(900);
+    server.reply(0xD081, Wire().str("Fish").u8(2).u32(258).u32(500).add(escort).u8(2).u32(30));
+    EXPECT_EQ(text("xbtmz"), "Fish");
+    EXPECT_EQ(text("hfs"), "30");
+    EXPECT_EQ(node("nnk")->getChildren().size(), 1u);
+
+    robbing->nextCaravan();
+    server.expect(0x6A08, Wire().u8(1));
+    server.reply(0xD081, Wire().str("Salt").u8(3).u32(259).u32(600).add(escort).u8(1).add(escort).u32(40));
+    EXPECT_EQ(node("nnk")->getChildren().size(), 2u);
+    robbing->doRob();
+    EXPECT_EQ(server.expectAmongOthers(0xD083).body, Wire().u32(259).u8(3).u32(0));
+}
+
+class RobberyTest : public rig::WorldTest {};
+
+TEST_F(RobberyTest, ASecondCountdownReplacesTheFirstAndTheResultRemovesIt) {
+    server.push(0x6A0B, Wire().u32(90));
+    server.push(0x6A0B, Wire().u32(30));
+    settle();
+    EXPECT_EQ(count("TradeMapInfo"), 1u);
+    server.push(0x6A05, Wire().u8(1).u32(0x80000000).u8(0).u32(0));
+    settle();
+    EXPECT_EQ(count("TradeMapInfo"), 0u);
+    EXPECT_NE(node<TradeRobResult>("TradeRobResult"), nullptr);
+    EXPECT_EQ(quests::record().getAutoOpenUiId(), TradeMainUI::kFunction);
 }
 
 TEST_F(TradeTest, TheCountdownTurnsRedInItsLastMinuteAndHidesAtZero) {
