@@ -10,6 +10,8 @@
 #include "Classes/world/WorldNotifications.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/support/game/GameTest.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -31,6 +33,17 @@ protected:
         auto* frame = open(LegionSearchMainUI::create());
         server.expect(0x3802, Wire().u16(0).u8(1).u16(0).str(expectedSearch));
         return frame;
+    }
+
+    /// The founding tab, offering four emblems.
+    LegionCreate* openCreation() {
+        auto* frame = openSearch();
+        server.reply(0xD06E, Wire().u16(0).u16(0).u16(0));
+        frame->switchLabel(LegionSearchMainUI::kCreateTab);
+        server.expect(0x38FE);
+        server.reply(0x38FF, Wire().u8(4).u32(500));
+        settle();
+        return dynamic_cast<LegionCreate*>(frame->getChildByTag(502));
     }
 
     LegionInfoMainUI* openGuild(uint32_t rights = 0, uint8_t made = 0, uint8_t allowed = 3) {
@@ -136,13 +149,7 @@ TEST_F(GuildTest, BadgesShowForACountOfOneOrMore) {
 }
 
 TEST_F(GuildTest, TheFoundingSendsTheEmblemOnItsPageAndOpensTheNewGuild) {
-    auto* frame = openSearch();
-    server.reply(0xD06E, Wire().u16(0).u16(0).u16(0));
-    frame->switchLabel(LegionSearchMainUI::kCreateTab);
-    server.expect(0x38FE);
-    server.reply(0x38FF, Wire().u8(4).u32(500));
-    settle();
-    auto* creation = dynamic_cast<LegionCreate*>(frame->getChildByTag(502));
+    LegionCreate* creation = openCreation();
     ASSERT_TRUE(creation);
 
     tap("LegionCreate/fh");
@@ -165,6 +172,28 @@ TEST_F(GuildTest, TheFoundingSendsTheEmblemOnItsPageAndOpensTheNewGuild) {
     EXPECT_EQ(rig::player().getLegionRankName(), "Leader");
     settle();
     EXPECT_FALSE(sees("LegionSearchMainUI"));
+}
+
+TEST_F(GuildTest, TheEmblemPagesWrapAroundAndTheEmblemShownIsTheOneTaken) {
+    LegionCreate* creation = openCreation();
+    ASSERT_TRUE(creation);
+    const auto* pane = dynamic_cast<vl_uiedit::UEScrollPan*>(node("LegionCreate/hzj"));
+    ASSERT_TRUE(pane);
+    vl::UIScrollView* view = pane->getUIScrollView();
+    ASSERT_EQ(view->getComponentCount(), 4);
+    const auto shown = [&] {
+        const auto* box = dynamic_cast<vl_uiedit::UEComponent*>(view->getComponentByTag(view->getPageIndex(1)));
+        return box ? box->getEditUserTag() : -1;
+    };
+
+    tap("LegionCreate/left");  // from the first page to the last
+    settle();
+    EXPECT_EQ(view->getPageIndex(1), 3);
+    EXPECT_EQ(creation->getChosenEmblem(), shown());
+    tap("LegionCreate/right");  // and from the last back to the first
+    settle();
+    EXPECT_EQ(view->getPageIndex(1), 0);
+    EXPECT_EQ(creation->getChosenEmblem(), shown());
 }
 
 TEST_F(GuildTest, TheInformationShowsContributionsLeftAndOneWayToTheGrounds) {
