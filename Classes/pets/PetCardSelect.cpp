@@ -403,13 +403,14 @@ void PetCardSelectCard::warnFull(const PetCardInfo* card) const {
 }
 
 void PetCardSelectCard::sortForQuickSelect(std::vector<PetCardInfo*>& cards) const {
-    std::ranges::sort(cards, [](const PetCardInfo* left, const PetCardInfo* right) {
-        if (left->quality != right->quality) {
-            return left->quality < right->quality;
-        }
-        const auto* first = dynamic_cast<const PetCardInfoUpgrade*>(left);
-        const auto* second = dynamic_cast<const PetCardInfoUpgrade*>(right);
-        return first && second && first->experience < second->experience;
+    // Lower quality first, then less experience. A card that is no material counts as 0 experience: any place among
+    // its equals is right, and the sort needs an order that is consistent across mixed lists.
+    const auto experience = [](const PetCardInfo* card) {
+        const auto* material = dynamic_cast<const PetCardInfoUpgrade*>(card);
+        return material ? material->experience : 0u;
+    };
+    std::ranges::sort(cards, [&](const PetCardInfo* left, const PetCardInfo* right) {
+        return std::pair(left->quality, experience(left)) < std::pair(right->quality, experience(right));
     });
 }
 

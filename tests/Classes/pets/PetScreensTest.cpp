@@ -313,6 +313,23 @@ TEST_F(PetTest, TheUpgradePickerTakesTheCardThatPassesTheCapAndThenRefuses) {
     EXPECT_EQ(picker->getPicked().size(), 3u);
 }
 
+TEST_F(PetTest, TheUpgradePickersQuickSelectTakesLowQualityFirstThenLessExperience) {
+    std::vector<std::unique_ptr<PetCardInfo>> records;
+    std::vector<PetCardInfo*> cards;
+    for (const auto& [quality, experience] : {std::pair(1, 50u), {3, 10u}, {1, 20u}, {2, 5u}}) {
+        auto material = std::make_unique<PetCardInfoUpgrade>();
+        material->quality = static_cast<uint8_t>(quality);
+        material->experience = experience;
+        cards.push_back(records.emplace_back(std::move(material)).get());
+    }
+    cards.push_back(records.emplace_back(std::make_unique<PetCardInfo>()).get());  // no material: quality 0
+    std::vector<PetCardInfo*> chosen;
+    auto* picker = open(PetCardSelectCard::create(cards, &chosen, 6, 0));
+    picker->quickSelect();
+    const std::vector<PetCardInfo*> expected{cards[4], cards[2], cards[0], cards[3], cards[1]};
+    EXPECT_EQ(picker->getPicked(), expected);
+}
+
 TEST_F(PetTest, TheEvolveScreenShowsThreeCostsInTheirColoursAndKeepsTheLowByteOfALevel) {
     const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber).u8(0), 1);
     auto* screen = open(PetEvolveUI::create(&detail->getDetail(), nullptr));
