@@ -4,6 +4,7 @@
 #include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/local/SkillServer.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/net/world/MapMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/SNStoryManager.h"
 #include "Classes/story/StoryExecutor.h"
@@ -22,6 +23,7 @@
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/controls/UIContainer.h"
 
@@ -262,6 +264,25 @@ TEST_F(StoryNodesTest, AnEnteredMapsStoryStartsAheadOfTheServersAndOutlivesTheWo
     EXPECT_NE(told[0].find("missing_map_story"), std::string::npos);
     EXPECT_EQ(SNStoryManager::getChangeMapStory(), nullptr);
     EXPECT_EQ(SNStoryManager::getInstance()->getServerStory(), server.get());
+}
+
+TEST_F(StoryNodesTest, AMapWithoutAStoryDropsTheStoryOfTheMapBefore) {
+    story().setSkipAll(true);
+    pass(0.4f);
+    ASSERT_FALSE(record().isStoryMode());
+    gameScene().addUIComponent(engine::Node::create(), false);  // a window holds the map's story back
+    rig::WireMap map;
+    map.story = "unplayed_map_story";
+    record().enterMapProcess(rig::decode<EnterMapNetMsg>(map.wire()));
+    ASSERT_NE(SNStoryManager::getChangeMapStory(), nullptr);
+    EXPECT_EQ(SNStoryManager::getChangeMapStory()->getStoryName(), "unplayed_map_story");
+
+    map.story.clear();
+    record().enterMapProcess(rig::decode<EnterMapNetMsg>(map.wire()));
+    EXPECT_EQ(SNStoryManager::getChangeMapStory(), nullptr);
+    gameScene().removeAllUIComponent();
+    frames(3);
+    EXPECT_TRUE(faults.take().empty());
 }
 
 TEST_F(StoryNodesTest, ASlowClashWithoutBothFightersEndsAtOnceAndWithThemLeavesTheScreenWhite) {
