@@ -1,5 +1,6 @@
 #include "Classes/quests/trade/TradeMainUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Classes/gameui/text/TextShow.h"
@@ -178,6 +179,10 @@ void TradeMainUI::createTradeTaskList() const {
     const std::vector<TradeTaskData>& tasks = data_->getTaskList();
     for (int index = 0; index < std::ssize(tasks); ++index) {
         createTradeTaskData(ui::Descendants(quests::showRow(getSurface(), *taskList_, kRow, index)), tasks[index]);
+    }
+    // The copies of a longer list go, so that the list does not scroll past its last offer; the template stays.
+    for (int index = std::max(1, static_cast<int>(tasks.size())); taskList_->getComponentByTag(index); ++index) {
+        taskList_->removeComponentByTag(index);
     }
     quests::hideRowsFrom(*taskList_, tasks.size());
     taskList_->resetBounds();

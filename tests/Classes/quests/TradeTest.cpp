@@ -9,6 +9,8 @@
 #include "Classes/quests/trade/TradeRobUI.h"
 #include "Classes/quests/trade/TradeTransportDetailUI.h"
 #include "platform/engine/text/Label.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
@@ -87,6 +89,24 @@ TEST_F(TradeTest, ACaravanLeavesOnlyWithAnEscortAndThePageThenAsksAgain) {
     server.expect(0x6A07, Wire().u8(2).u32(0).u64(7));
     server.reply(0x6A0C, Wire());
     server.expect(0x6A01);
+}
+
+TEST_F(TradeTest, AShorterListOfOffersDropsTheRowsOfTheLongerOne) {
+    const auto offers = [](int count) {
+        Wire body = head(0).u32(0).u32(3).str("").u16(0).u16(0).u8(static_cast<uint8_t>(count));
+        for (int number = 1; number <= count; ++number) {
+            body.add(Wire().u8(static_cast<uint8_t>(number)).str("Fish").u32(0).u8(0).u32(3600).u32(800).u32(0).u8(0));
+        }
+        return body;
+    };
+    show(offers(4));
+    EXPECT_EQ(count("bt1"), 4u);
+    const float longList = node<ui::UEPScrollPan>("nk")->getUIScrollView()->getUsedLocalBounds().height;
+    node<TradeMainUI>("TradeMainUI")->netGetData();
+    server.expect(0x6A01);
+    server.reply(0x6A02, offers(2));
+    EXPECT_EQ(count("bt1"), 2u);
+    EXPECT_LT(node<ui::UEPScrollPan>("nk")->getUIScrollView()->getUsedLocalBounds().height, longList);
 }
 
 TEST_F(TradeTest, ARobberSeesOneEscortUnlessTheFlagIsOneAndRobsTheCaravansOwner) {
