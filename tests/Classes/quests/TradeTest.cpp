@@ -9,11 +9,11 @@
 #include "Classes/quests/trade/TradeRobUI.h"
 #include "Classes/quests/trade/TradeTransportDetailUI.h"
 #include "platform/engine/text/Label.h"
-#include "ui/scroll/UEPScrollPan.h"
-#include "velorasoft/ui/UIScrollView.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
