@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Classes/gameui/windows/MenuController.h"
-#include "Classes/guild/GuildKit.h"
+#include "Classes/guild/RequestListPanel.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
 #include "ui/lists/UIScrollCacheList.h"
 
@@ -11,7 +10,7 @@ class LegionMember;
 
 /// Those who would like to join the guild, each to be taken in, turned away or looked at. It closes when none is left,
 /// and has the member list ask again if anybody was answered.
-class LegionApplyListUI : public MenuController {
+class LegionApplyListUI : public guild::RequestListPanel {
 public:
     static LegionApplyListUI* create(LegionMember* owner, const std::vector<LegionApplyListData>& list);
 
@@ -28,12 +27,10 @@ public:
 
 private:
     bool init(LegionMember* owner, const std::vector<LegionApplyListData>& list);
-    void initList();
-    void updateListItem(int index);
+    void updateListItem(int index) override;
     void dropAnswered(int index);
 
     std::vector<LegionApplyListData> listData_;
-    std::unique_ptr<guild::RowList> rows_;
     engine::Weak<LegionMember> owner_;
     int answeredIndex_ = -1;
     bool answered_ = false;

@@ -10,9 +10,6 @@ namespace velora {
 namespace {
 
 constexpr const char* kLayout = "juntuan/ui_waijiapz.gui.xml";
-constexpr const char* kPane = "xznk";
-constexpr const char* kRow = "1";
-constexpr const char* kDone = "fha";
 
 }  // namespace
 
@@ -22,26 +19,9 @@ LegionCooprationInvate* LegionCooprationInvate::create(LegionDiplomatic* owner,
 }
 
 bool LegionCooprationInvate::init(LegionDiplomatic* owner, const std::vector<LegionCooprationApplyListData>& list) {
-    if (!loadLayout(kLayout)) {
-        return false;
-    }
     owner_ = owner;
-    setLayerRect(vl::UILayerRect::createWithColor({0.25f, 0.25f, 0.25f, 0.75f}, vl::COLOR_NULL));
     listData_ = list;
-    rows_ = std::make_unique<guild::RowList>(getSurface(), kPane, kRow);
-    rows_->setFooter(kDone);
-    initList();
-    appearWith(UIAppear::createRightLeftAnimation(getSurface(), this, 0.3f, 0.3f));
-    return true;
-}
-
-void LegionCooprationInvate::initList() {
-    if (!rows_->exists()) {
-        return;
-    }
-    const auto count = static_cast<uint16_t>(listData_.size());
-    rows_->cache(this, count);
-    rows_->fill(count, [this](const ui::NamedComponents&, int index) { updateListItem(index); });
+    return openList(kLayout, static_cast<int>(list.size()));
 }
 
 void LegionCooprationInvate::updateListItem(int index) {

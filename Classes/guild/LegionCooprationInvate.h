@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Classes/gameui/windows/MenuController.h"
-#include "Classes/guild/GuildKit.h"
+#include "Classes/guild/RequestListPanel.h"
 #include "Classes/guild/records/LegionDiplomaticMessages.h"
 #include "ui/lists/UIScrollCacheList.h"
 
@@ -11,7 +10,7 @@ class LegionDiplomatic;
 
 /// The guilds that ask the player's for an alliance, each to be accepted or refused. The diplomacy window hears the
 /// answers and takes the answered rows off.
-class LegionCooprationInvate : public MenuController {
+class LegionCooprationInvate : public guild::RequestListPanel {
 public:
     static LegionCooprationInvate* create(LegionDiplomatic* owner,
                                           const std::vector<LegionCooprationApplyListData>& list);
@@ -30,11 +29,9 @@ public:
 
 private:
     bool init(LegionDiplomatic* owner, const std::vector<LegionCooprationApplyListData>& list);
-    void initList();
-    void updateListItem(int index);
+    void updateListItem(int index) override;
 
     std::vector<LegionCooprationApplyListData> listData_;
-    std::unique_ptr<guild::RowList> rows_;
     engine::Weak<LegionDiplomatic> owner_;
     int selected_ = -1;
 };

@@ -135,22 +135,25 @@ def guild_frame():
     return tabbed("Guild", [row(tabs, name="uimenulist", gap=4)])
 
 
-def guild_row():
+def guild_card(face, emblem, widths, height):
+    """A row "1" of a list of guilds: a card to touch, the emblem, then labels "1", "2" ... of those widths."""
     cells = row(
-        image("bs", w=48, h=48),
-        label("1", w=240),
-        label("2", w=120),
-        label("4", w=110),
-        label("5", w=200),
+        image(emblem, w=height - 12, h=height - 12),
+        *(label(str(number), w=width) for number, width in widths),
         gap=12,
         align="centre",
     )
     return embed(
         "1",
         stack(
-            button("an", look="card", w=800, h=60), canvas("nk", row(space(8), cells), w=800, h=60, justify="centre")
+            face("an", look="card", w=800, h=height),
+            canvas("nk", row(space(8), cells), w=800, h=height, justify="centre"),
         ),
     )
+
+
+def guild_row():
+    return guild_card(button, "bs", ((1, 240), (2, 120), (4, 110), (5, 200)), 60)
 
 
 @layout("juntuan/ui_juntuan_sousuo.gui.xml")
@@ -354,21 +357,7 @@ def war_targets():
 
 
 def diplomacy_row():
-    cells = row(
-        image("tuanhui", w=44, h=44),
-        label("1", w=170),
-        label("2", w=100),
-        label("3", w=130),
-        label("4", w=250),
-        gap=12,
-        align="centre",
-    )
-    return embed(
-        "1",
-        stack(
-            toggle("an", look="card", w=800, h=56), canvas("nk", row(space(8), cells), w=800, h=56, justify="centre")
-        ),
-    )
+    return guild_card(toggle, "tuanhui", ((1, 170), (2, 100), (3, 130), (4, 250)), 56)
 
 
 @layout("juntuan/ui_juntuan_waijiao.gui.xml")

@@ -1,5 +1,8 @@
 #include "Classes/story/guide/steps/PFWOpenUI.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/battle/controls/RightPad.h"
@@ -33,45 +36,35 @@ constexpr int kNpcSearchFrames = 300;
 constexpr int kNpcSettleFrames = 3;
 constexpr int kNoLimit = -1;
 
+/// The HUD's parts that a guide can point at, by kind.
+struct HudKind {
+    int kind;
+    engine::Node* (*part)();
+};
+constexpr HudKind kHudKinds[] = {
+    {kHelpHeroPortrait, []() -> engine::Node* { return hudPart(&MainUI::getHeroPortrait); }},
+    {kHelpTaskFrame, []() -> engine::Node* { return hudPart(&MainUI::getTaskFrame); }},
+    {kHelpShortcutBar, []() -> engine::Node* { return hudPart(&MainUI::getShortCutBar); }},
+    {kHelpRightPad, []() -> engine::Node* { return hudPart(&MainUI::getRightPad); }},
+    {kHelpChatFrame, []() -> engine::Node* { return hudPart(&MainUI::getChatFrame); }},
+    {kHelpJoystick, []() -> engine::Node* { return hudPart(&MainUI::getTouchWheel); }},
+    {kHelpRewardIcons, []() -> engine::Node* { return hudPart(&MainUI::getRewardIcons); }},
+    {kHelpSmallMap, []() -> engine::Node* { return hudPart(&MainUI::getSmallMap); }},
+};
+
+const HudKind* findHudKind(int kind) {
+    const auto found = std::ranges::find(kHudKinds, kind, &HudKind::kind);
+    return found != std::end(kHudKinds) ? found : nullptr;
+}
+
 /// The HUD's part for a kind, as a node; null for a kind that is not one, or without a HUD.
 engine::Node* hudPartOf(int kind) {
-    switch (kind) {
-        case kHelpHeroPortrait:
-            return hudPart(&MainUI::getHeroPortrait);
-        case kHelpTaskFrame:
-            return hudPart(&MainUI::getTaskFrame);
-        case kHelpShortcutBar:
-            return hudPart(&MainUI::getShortCutBar);
-        case kHelpRightPad:
-            return hudPart(&MainUI::getRightPad);
-        case kHelpChatFrame:
-            return hudPart(&MainUI::getChatFrame);
-        case kHelpJoystick:
-            return hudPart(&MainUI::getTouchWheel);
-        case kHelpRewardIcons:
-            return hudPart(&MainUI::getRewardIcons);
-        case kHelpSmallMap:
-            return hudPart(&MainUI::getSmallMap);
-        default:
-            return nullptr;
-    }
+    const HudKind* found = findHudKind(kind);
+    return found ? found->part() : nullptr;
 }
 
 bool isHudKind(int kind) {
-    switch (kind) {
-        case kHelpLastWindow:
-        case kHelpHeroPortrait:
-        case kHelpTaskFrame:
-        case kHelpShortcutBar:
-        case kHelpRightPad:
-        case kHelpChatFrame:
-        case kHelpJoystick:
-        case kHelpRewardIcons:
-        case kHelpSmallMap:
-            return true;
-        default:
-            return false;
-    }
+    return kind == kHelpLastWindow || findHudKind(kind) != nullptr;
 }
 
 }  // namespace
