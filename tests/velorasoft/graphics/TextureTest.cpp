@@ -119,6 +119,23 @@ TEST_F(TextureTest, OnlyADamagedPictureShowsAMessage) {
     EXPECT_THAT(messageBoxes(), ElementsAre("res://bad.png"));
 }
 
+TEST_F(TextureTest, AnImageOwnsOnlyTheTextureItMadeAndOutlivesOneItBorrowed) {
+    EXPECT_FALSE(IImage::wrap(nullptr));
+    auto texture = std::make_unique<VLTexture2D>();
+    ASSERT_TRUE(texture->initWithImageFile(picture("a.png", {"RG"})));
+    auto borrowed = IImage::wrap(texture.get());
+    IImage::createFromFile("res://a.png").reset();
+    borrowed.reset();
+    EXPECT_EQ(VLTexture2D::g_vlTextureCount.get(), 1);
+
+    borrowed = IImage::wrap(texture.get());
+    texture.reset();
+    borrowed->unload();
+    borrowed->reload();
+    EXPECT_EQ(std::tuple(borrowed->getWidth(), borrowed->getPow2H(), borrowed->getMemSize(), borrowed->beginRender()),
+              std::tuple(0, 0, uint64_t{0}, 0u));
+}
+
 TEST_F(TextureTest, AFileThatFailedToLoadAsynchronouslyIsTriedAgainOnReload) {
     VLTexture2D texture;
     EXPECT_TRUE(texture.initWithImageFileAsync("res://late.ktx"));

@@ -63,28 +63,30 @@ std::unique_ptr<IImage> IImage::createWithText(const std::string& text, const st
     return std::unique_ptr<IImage>(new IImage(std::move(texture)));
 }
 
+// A borrowed texture may be gone: the image then has size 0 and draws nothing.
+
 int IImage::getWidth() const {
-    return static_cast<int>(texture_->getContentW());
+    return texture_ ? static_cast<int>(texture_->getContentW()) : 0;
 }
 
 int IImage::getHeight() const {
-    return static_cast<int>(texture_->getContentH());
+    return texture_ ? static_cast<int>(texture_->getContentH()) : 0;
 }
 
 int IImage::getPow2W() const {
-    return static_cast<int>(texture_->getPow2W());
+    return texture_ ? static_cast<int>(texture_->getPow2W()) : 0;
 }
 
 int IImage::getPow2H() const {
-    return static_cast<int>(texture_->getPow2H());
+    return texture_ ? static_cast<int>(texture_->getPow2H()) : 0;
 }
 
 uint64_t IImage::getMemSize() const {
-    return texture_->getMemSize();
+    return texture_ ? texture_->getMemSize() : 0;
 }
 
 unsigned IImage::beginRender() {
-    return texture_->beginRender();
+    return texture_ ? texture_->beginRender() : 0;
 }
 
 std::unique_ptr<IImage> IImage::subImage(uint16_t, uint16_t, uint16_t, uint16_t) {
@@ -96,11 +98,15 @@ std::unique_ptr<BufferedGraphis2D> IImage::createGraphics() {
 }
 
 void IImage::unload() {
-    texture_->unload();
+    if (texture_) {
+        texture_->unload();
+    }
 }
 
 void IImage::reload() {
-    texture_->reload();
+    if (texture_) {
+        texture_->reload();
+    }
 }
 
 }  // namespace vl

@@ -15,7 +15,7 @@ class VLTexture2D;
 /// One picture, over a texture that it owns or borrows. The factories give null on failure. GL thread only.
 class IImage : public engine::Watchable {
 public:
-    /// Borrows the texture, which must outlive every use of the image but `getTexture2D`, then null.
+    /// Borrows the texture. Once that is destroyed the image has size 0 and draws nothing.
     static std::unique_ptr<IImage> wrap(VLTexture2D* texture);
     static std::unique_ptr<IImage> createFromFile(const std::string& path);
     static std::unique_ptr<IImage> createWithSize(int w, int h, const Color& color);
