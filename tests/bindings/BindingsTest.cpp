@@ -155,6 +155,7 @@ TEST_F(BindingsTest, AScriptBuildsFrameworkWidgets) {
                         return tolua.type(box), box:getString(), box:getTextLayer():getTextLength())"),
               "SimpleTextBox café 4");
     frames();
+    EXPECT_EQ(runLua("local r = Rectangle2D(); return r.x, r.y, r.width, r.height"), "0 0 1 1");
 }
 
 TEST_F(BindingsTest, AWorkerHasAStateOfItsOwn) {
