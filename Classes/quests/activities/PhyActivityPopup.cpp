@@ -1,6 +1,7 @@
 #include "Classes/quests/activities/PhyActivityPopup.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/gameui/widgets/Progress.h"
@@ -41,7 +42,10 @@ void PhyActivityPopup::writeTexts(const PhyPowerActiveNetMsg& reply) const {
         return GlobalConfig::getString(kActivityConfig, gained ? "phy" : "phy_warn", key);
     };
     const auto write = [&](const char* label, const std::string& text, const char* colorKey) {
-        setText(label, text);
+        // An empty tip leaves the layout's own text; the title is always written.
+        if (std::string_view(label) == kTitle || !text.empty()) {
+            setText(label, text);
+        }
         if (uint32_t argb = 0; !entry(colorKey).empty() && vl::stringHexToU32(entry(colorKey), argb)) {
             setTextColor(label, vl::Color::fromARGB(argb));
         }
