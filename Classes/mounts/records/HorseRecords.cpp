@@ -210,9 +210,11 @@ int HorseData::getIndexData(uint32_t skinId) const {
 }
 
 void HorseData::updateData(const _HORSE_SKIN& skin) {
-    const int position = getIndexData(skin.skinId);
-    data_.skins.erase(position);
-    data_.skins[position] = skin;
+    // By the key of the skin with that id, not its position: once a skin sits under -1 the two differ, and the
+    // position would overwrite the skin after it.
+    const auto found =
+        std::ranges::find_if(data_.skins, [&skin](const auto& entry) { return entry.second.skinId == skin.skinId; });
+    data_.skins[found != data_.skins.end() ? found->first : -1] = skin;
 }
 
 int HorseData::findHorseIdByAttPos(int position) const {

@@ -148,6 +148,12 @@ TEST_F(MountRecordsTest, TheStoreLooksSkinsUpInReplyOrderAndTakesTrainedValuesTh
     data.updateData(stranger);
     EXPECT_EQ(data.getAllData().skins.begin()->second.skinId, 8u);
     EXPECT_EQ(data.getIndexData(5), 1);
+    _HORSE_SKIN renamed = data.getSkinDataById(5);
+    renamed.name = "Sand Beetle";
+    data.updateData(renamed);
+    EXPECT_EQ(data.getSkinDataById(5).name, "Sand Beetle");
+    EXPECT_EQ(data.getIndexData(6), 2);
+    EXPECT_EQ(data.getAllData().skins.size(), 3u);
 }
 
 TEST_F(MountRecordsTest, SealsAreFoundByTheirScreenPositionAndGoldBySlot) {
