@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -11,6 +13,7 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/Messages.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -23,7 +26,7 @@ using testing::Contains;
 
 struct Offer {
     uint16_t pack = 1;
-    bool hot = false;
+    uint8_t hot = 0;  ///< only 1 is hot
     uint32_t limitA = 0, leftA = 0;
     bool timed = false;
     uint32_t seconds = 0;
@@ -44,6 +47,31 @@ std::vector<Offer> plainOffers(uint16_t count) {
         offers.push_back({.pack = pack});
     }
     return offers;
+}
+
+TEST(MallMessagesTest, OnlyTheFirstTwoOffersMarkedOneStandApartAsHot) {
+    std::vector<Offer> offers = plainOffers(8);
+    offers[1].hot = offers[4].hot = offers[6].hot = 1;
+    offers[2].hot = 2;
+    const auto reply = rig::decode<ShopAreaDteailNetMsg>(area(9, offers), int16_t{7}, int8_t{1});
+    EXPECT_EQ(reply->getAreaId(), 9);
+    EXPECT_EQ(reply->getAreaType(), 1);
+    EXPECT_EQ(reply->getHotNum(), 2);
+    EXPECT_EQ(reply->getHotIndex(), (std::array<int16_t, 2>{1, 4}));
+    std::vector<uint16_t> normal;
+    for (const ShopItem* offer : reply->getShopItemListOnlyNormal()) {
+        normal.push_back(offer->getPackId());
+    }
+    EXPECT_EQ(normal, (std::vector<uint16_t>{1, 3, 4, 6, 7, 8}));  // the third hot one among them
+
+    const auto empty = rig::decode<ShopAreaDteailNetMsg>(area(9, {}), int16_t{9}, int8_t{0});
+    EXPECT_EQ(empty->getHotNum(), 0);
+    EXPECT_EQ(empty->getHotIndex(), (std::array<int16_t, 2>{-1, -1}));
+    EXPECT_TRUE(empty->getShopItemList().empty());
+    EXPECT_TRUE(empty->getShopItemListOnlyNormal().empty());
+
+    EXPECT_EQ(rig::bodyOf(ShopBuyTryOnNetMsg({5, 6, 7})), Wire().u16(3).u16(5).u16(6).u16(7));
+    EXPECT_EQ(rig::bodyOf(ShopBuyNetMsg(5, 1)), Wire().u16(5).u16(1));
 }
 
 class MallTest : public rig::GameTest {
