@@ -223,7 +223,7 @@ bool ArenaFinals::popUpContentChange(float seconds, int, std::string& content, s
 void ArenaFinals::createPlayerList() {
     setPlayerListVisible();
     vl::UIScrollView* list = arena::scrollView(*this, kList);
-    engine::Node* pattern = getUEFileNode(kRow);
+    engine::Node* pattern = arena::rowTemplate(*this, rowTemplate_, kRow);
     if (!list || !pattern) {
         return;
     }

@@ -47,6 +47,7 @@ public:
     ArenaFinalsFour* getStagePanel() const { return stagePanel_; }
 
 private:
+    engine::Ref<engine::Node> rowTemplate_;
     void onOverview(ArenaFinalUINetMsg& reply);
     void onQueued(PVPFinalRequestToQueueUp&) { showWaiting(0, countdown_, kWaitingIcon); }
     NormalNetMsg* quitRequest() const override { return new PVPFinalRequestToQuitQueueUp; }

@@ -47,6 +47,13 @@ vl::UIScrollView* scrollView(const ui::NamedComponents& layout, const std::strin
     return found ? found->getUIScrollView() : nullptr;
 }
 
+engine::Node* rowTemplate(const ui::NamedComponents& layout, engine::Ref<engine::Node>& kept, const std::string& name) {
+    if (!kept) {
+        kept = layout.getUEFileNode(name);
+    }
+    return kept.get();
+}
+
 void showGrade(const ui::NamedComponents& layout, const std::string& box, uint32_t frame) {
     if (vl::UICompoment* component = layout.getUENode(box)) {
         component->removeAllChildren();

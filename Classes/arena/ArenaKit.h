@@ -31,6 +31,9 @@ std::string clock(uint32_t seconds);
 
 /// The view of a scroll pane, or null.
 vl::UIScrollView* scrollView(const ui::NamedComponents& layout, const std::string& pane);
+/// The row template of a list, which `kept` holds from the first call on. Emptying the list takes the template out
+/// with the rows when it lies inside; without `kept` a later reply would find no template and leave the old rows.
+engine::Node* rowTemplate(const ui::NamedComponents& layout, engine::Ref<engine::Node>& kept, const std::string& name);
 /// Replaces what a box shows by a frame of the atlas's "game_1".
 void showGrade(const ui::NamedComponents& layout, const std::string& box, uint32_t frame);
 /// Lights the one grade mark "dw1" to "dw7" that belongs to the grade.

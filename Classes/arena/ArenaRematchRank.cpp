@@ -41,7 +41,7 @@ void ArenaRematchRank::createUI(const ArenaRematchRankNetMsg& ranks) {
         return;
     }
     vl::UIScrollView* list = arena::scrollView(*this, kList);
-    engine::Node* pattern = getUEFileNode(kRow);
+    engine::Node* pattern = arena::rowTemplate(*this, rowTemplate_, kRow);
     if (!list || !pattern) {
         return;
     }

@@ -21,6 +21,7 @@ public:
     void updateArrowState(vl::UIScrollView* view);
 
 private:
+    engine::Ref<engine::Node> rowTemplate_;
     void createUI(const ArenaRematchRankNetMsg& ranks);
 };
 

@@ -96,7 +96,7 @@ void ArenaRematchSupport::UpdateUI() {
     setShown("btn1", reply.getstate() != kNoSupport);
 
     vl::UIScrollView* list = arena::scrollView(*this, kList);
-    engine::Node* pattern = getUEFileNode(kRow);
+    engine::Node* pattern = arena::rowTemplate(*this, rowTemplate_, kRow);
     if (!list || !pattern) {
         return;
     }

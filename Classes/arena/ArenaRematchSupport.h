@@ -27,6 +27,7 @@ public:
     void reqSupportPlayer();
 
 private:
+    engine::Ref<engine::Node> rowTemplate_;
     void support(uint8_t kind);
     void UpdateUI();
 

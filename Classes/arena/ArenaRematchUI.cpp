@@ -118,7 +118,7 @@ void ArenaRematchUI::createUI() {
 
 void ArenaRematchUI::UpdatePlayerList() {
     vl::UIScrollView* list = arena::scrollView(*this, kList);
-    engine::Node* pattern = getUEFileNode(kRow);
+    engine::Node* pattern = arena::rowTemplate(*this, rowTemplate_, kRow);
     if (!list || !pattern) {
         return;
     }

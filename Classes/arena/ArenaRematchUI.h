@@ -26,6 +26,7 @@ public:
     uint32_t getCountdown() const { return countdown_; }
 
 private:
+    engine::Ref<engine::Node> rowTemplate_;
     void onOverview(ArenaRematchUINetMsg& reply);
     void onQueued(PVPRemateRequestToQueueUp& reply) {
         showWaiting(reply.getAverageWaitTime(), reply.getRemainTime(), kWaitingIcon);

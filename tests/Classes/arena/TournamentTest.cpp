@@ -162,6 +162,19 @@ TEST_F(TournamentTest, AFailedRefreshKeepsTheFinalsAsTheyWere) {
     EXPECT_TRUE(sees("js1"));
 }
 
+TEST_F(TournamentTest, ARefreshOfTheFinalsRedrawsTheirList) {
+    ArenaFinals* window = openFinals(twoFinalists(0));
+    const vl::UIScrollView* list = arena::scrollView(*window, "hdk");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getComponentCount(), 3);
+    window->reqFinalUI();
+    server.expect(0x5C3E);
+    server.reply(0x5C3F, finals(0, 0, 60, {finalist(1, 0, {}), finalist(5, 0, {})}));
+    settle();
+    EXPECT_EQ(list->getComponentCount(), 1);
+    EXPECT_EQ(ui::Descendants(list->getComponentByTag(1001)).getText("2"), "S1.P5");
+}
+
 TEST_F(TournamentTest, TheRematchQueueLeavesWithCodeOne) {
     openRematch(rematch(1, 600, 3));
     tap("fh1");
@@ -318,6 +331,36 @@ TEST_F(TournamentTest, TheFirstSupportIsConfirmedAndRefreshesTheFinals) {
     tap("ArenaRematchSupport/close");
     settle();
     server.expect(0x5C3E);
+}
+
+TEST_F(TournamentTest, EachSupportReplyRedrawsItsLinesAndOnlyALongListIsElastic) {
+    auto entry = std::make_shared<_FinalList>();
+    entry->roleId = 2;
+    ArenaRematchSupport* window = open(ArenaRematchSupport::create(entry));
+    server.expect(0x5C4C, Wire().u8(0).u32(2));
+    const Wire support = Wire().u32(2).u8(1).u8(0).str("S1.P2").u32(1).str("S1").u32(5).u32(6).u32(0).u32(0);
+    const auto reply = [&](std::initializer_list<const char*> lines) {
+        Wire body = Wire(support).u8(1).u8(lines.size());
+        for (const char* line : lines) {
+            body.str(line);
+        }
+        server.reply(0x5C4D, body);
+        settle();
+    };
+    reply({"a", "b", "c", "d", "e", "f"});
+    vl::UIScrollView* list = arena::scrollView(*window, "hdk");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getComponentCount(), 6);
+    EXPECT_TRUE(list->isEnableElasticity());
+    EXPECT_EQ(ui::Descendants(list->getComponentByTag(5)).getText("nr"), "f");
+
+    tap("ArenaRematchSupport/btn2");
+    server.expect(0x5C4C, Wire().u8(2).u32(2));
+    reply({"g", "h", "i", "j", "k"});
+    EXPECT_EQ(list->getComponentCount(), 5);
+    EXPECT_FALSE(list->isEnableElasticity());
+    EXPECT_EQ(ui::Descendants(list->getComponentByTag(0)).getText("nr"), "g");
+    EXPECT_GT(list->getComponentByTag(1)->getPositionY(), list->getComponentByTag(0)->getPositionY());
 }
 
 }  // namespace
