@@ -86,6 +86,11 @@ void StoryExecutor::doBlackScreenExit(StoryEvent* event) {
 
 void StoryExecutor::doDialog(StoryEvent* event) {
     auto* dialog = childOf<SFDialog>(storyLayer_, kDialogTag);
+    if (dialog && dialog->isClosing()) {
+        // A panel on its way out would swallow the lines unseen; it goes on closing under no tag.
+        dialog->setTag(engine::Node::kNoTag);
+        dialog = nullptr;
+    }
     if (!dialog) {
         dialog = SFDialog::create();
     }

@@ -67,6 +67,8 @@ public:
     engine::Label* getNameLabel() const { return nameLabel_; }
     TextShow* getText() const { return textShow_; }
     bool isOpened() const { return opened_; }
+    /// It has begun to slide out, and leaves the layer once it is down.
+    bool isClosing() const { return !keepOpen_; }
     /// The portrait for a role icon and the hero; empty for none.
     static std::string portraitPath(int roleIcon, const User* hero);
 

@@ -280,7 +280,8 @@ void SFChangeMapNoLoad::update(float seconds) {
             elapsed_ = duration_;
             phase_ = 1;
             if (world && event_) {
-                world->changeMapNoLoading(event_->getMapId(), event_->getSceneId(), event_->getBornX(),
+                // The script's scene id names the scene to load, its map id the scene's id within it.
+                world->changeMapNoLoading(event_->getSceneId(), event_->getMapId(), event_->getBornX(),
                                           event_->getBornY(), event_->getEffectId(), event_->getMusicBG());
                 if (keptMonster_ && world->getGameMap()) {
                     world->getGameMap()->setCamera(

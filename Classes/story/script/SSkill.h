@@ -74,35 +74,60 @@ public:
     virtual uint16_t getShowIcon() const { return showIcon_; }
     virtual uint16_t getChargeTime() const { return chargeTime_; }
     virtual uint16_t getChargeRes() const { return chargeRes_; }
+    virtual void setChargeRes(uint16_t value) { chargeRes_ = value; }
     virtual uint16_t getChargeSound() const { return chargeSound_; }
+    virtual void setChargeSound(uint16_t value) { chargeSound_ = value; }
     virtual float getChannelTime() const { return channelTime_; }
     virtual uint16_t getChannelRes() const { return channelRes_; }
+    virtual void setChannelRes(uint16_t value) { channelRes_ = value; }
     virtual uint16_t getChannelSound() const { return channelSound_; }
+    virtual void setChannelSound(uint16_t value) { channelSound_ = value; }
     virtual uint16_t getFireRes() const { return fireRes_; }
+    virtual void setFireRes(uint16_t value) { fireRes_ = value; }
     virtual uint16_t getFireSound() const { return fireSound_; }
+    virtual void setFireSound(uint16_t value) { fireSound_ = value; }
     virtual const std::string& getFireResType() const { return fireResType_; }
+    virtual void setFireResType(std::string type) { fireResType_ = std::move(type); }
     virtual uint16_t getFlyRes() const { return flyRes_; }
+    virtual void setFlyRes(uint16_t value) { flyRes_ = value; }
     virtual uint16_t getFlySound() const { return flySound_; }
+    virtual void setFlySound(uint16_t value) { flySound_ = value; }
     virtual uint16_t getExecutorRes() const { return executorRes_; }
+    virtual void setExecutorRes(uint16_t value) { executorRes_ = value; }
     virtual uint16_t getExecutorSound() const { return executorSound_; }
+    virtual void setExecutorSound(uint16_t value) { executorSound_ = value; }
     virtual uint16_t getFinishRes() const { return finishRes_; }
+    virtual void setFinishRes(uint16_t value) { finishRes_ = value; }
     virtual uint16_t getFinishSound() const { return finishSound_; }
+    virtual void setFinishSound(uint16_t value) { finishSound_ = value; }
     virtual uint8_t getFinishAction() const { return finishAction_; }
     virtual uint32_t getDamageMin() const { return damageMin_; }
+    virtual void setDamageMin(uint32_t value) { damageMin_ = value; }
     virtual uint32_t getDamageMax() const { return damageMax_; }
+    virtual void setDamageMax(uint32_t value) { damageMax_ = value; }
     virtual uint32_t getDamageCrit() const { return damageCrit_; }
+    virtual void setDamageCrit(uint32_t value) { damageCrit_ = value; }
     virtual float getEffectMaxTime() const { return effectMaxTime_; }
+    virtual void setEffectMaxTime(float value) { effectMaxTime_ = value; }
     virtual float getEffectOnceTime() const { return effectOnceTime_; }
+    virtual void setEffectOnceTime(float value) { effectOnceTime_ = value; }
     virtual uint32_t getCureMin() const { return cureMin_; }
+    virtual void setCureMin(uint32_t value) { cureMin_ = value; }
     virtual uint32_t getCureMax() const { return cureMax_; }
+    virtual void setCureMax(uint32_t value) { cureMax_ = value; }
     virtual uint32_t getCureCrit() const { return cureCrit_; }
+    virtual void setCureCrit(uint32_t value) { cureCrit_ = value; }
     virtual int8_t getRangeOffset() const { return rangeOffset_; }
+    virtual void setRangeOffset(int8_t value) { rangeOffset_ = value; }
     /// 1 for a shortcut skill, 0 for the normal attack; the unit sets it when it is given the skill.
     virtual uint32_t getSkillType2() const { return skillType2_; }
     virtual void setSkillType2(uint32_t type) { skillType2_ = type; }
     virtual int getSkillRunesId() const { return skillRunesId_; }
+    virtual void setSkillRunesId(int value) { skillRunesId_ = value; }
     virtual SSkill* getSkillRunesSkill() const { return skillRunesSkill_; }
+    virtual void setSkillRunesSkill(SSkill* value) { skillRunesSkill_ = value; }
     virtual int getSkillByActionId() const { return skillByActionId_; }
+    virtual void setSkillByActionId(int value) { skillByActionId_ = value; }
 
 private:
     uint32_t id_ = 0;

@@ -23,6 +23,7 @@
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/controls/UIContainer.h"
@@ -144,6 +145,35 @@ TEST_F(StoryNodesTest, DialogLinesOfOneSpeakerFollowEachOtherAndThePanelStaysFor
     ASSERT_TRUE(passUntil([&] { return second->getActionFinish(); }, 10));
     frames(2);
     EXPECT_EQ(node<SFDialog>(StoryExecutor::kDialogTag), nullptr);
+}
+
+TEST_F(StoryNodesTest, ADialogPlayedInTheFrameThePanelClosedOpensAPanelOfItsOwn) {
+    auto dialogOf = [](const char* name, bool close) {
+        auto* event = new SEDialog;
+        auto line = std::make_unique<StoryDialogItem>();
+        line->setName(name);
+        line->setDialog("Hm.");
+        event->addDialogData(std::move(line));
+        event->setCloseDialog(close);
+        return event;
+    };
+    SEDialog* first = dialogOf("Elda", true);
+    play(first);
+    SFDialog* closed = node<SFDialog>(StoryExecutor::kDialogTag);
+    ASSERT_TRUE(passUntil([&] { return closed->getStep() == SFDialog::kShown; }, 2));
+    closed->nextStep();
+    ASSERT_TRUE(passUntil([&] { return first->getActionFinish(); }, 2));
+
+    // The closed panel leaves only in the next frame; the script's next line is played before that.
+    SEDialog* second = dialogOf("Brann", false);
+    play(second);
+    SFDialog* panel = node<SFDialog>(StoryExecutor::kDialogTag);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel, closed);
+    ASSERT_TRUE(passUntil([&] { return panel->getStep() == SFDialog::kShown; }, 2));
+    EXPECT_FALSE(second->getActionFinish());
+    EXPECT_EQ(panel->getNameLabel()->getString(), "Brann");
+    EXPECT_TRUE(panel->getNameLabel()->isVisible());
 }
 
 TEST_F(StoryNodesTest, ATriggerZoneHoldsItsLeftAndTopTilesButNotItsRightAndBottomOnes) {
