@@ -300,6 +300,7 @@ void LegionDiplomatic::openMenu() {
             menu->addFunction(function, kFunctionCloseWithAnime);
         }
     }
+    // Left open: the menu itself waits for the leader's id, and a menu that had closed would never hear it.
     menu->addFunction(kFunctionLegionLeaderDetail);
     menu->setUnitId(guild->id);
     menu->setId(static_cast<int>(guild->id & 0xFFFFFFFF));

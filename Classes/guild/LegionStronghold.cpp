@@ -1,5 +1,7 @@
 #include "Classes/guild/LegionStronghold.h"
 
+#include <algorithm>
+
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
@@ -95,6 +97,7 @@ bool LegionStronghold::init(const LegionStrongholdNetMsg& reply) {
             otherHeader_ = nullptr;
             rowCount_ = 0;
             otherRowCount_ = 0;
+            otherRowsEnd_ = 0;
         }
         if (!loadLayout(state == LegionStrongholdNetData::kManage ? kManageLayout : kPhaseLayout)) {
             return false;
@@ -438,8 +441,11 @@ void LegionStronghold::updateShowManageOther() {
     for (uint32_t index = 0; index < count; ++index) {
         addOneManageTaskToScroll(base + static_cast<int>(index), false);
     }
-    hideRowsFrom(base + static_cast<int>(count), base + static_cast<int>(otherRowCount_), true);
+    // When the player's own list got shorter, the other rows start earlier: their old last rows lie beyond the count.
+    const int end = std::max(base + static_cast<int>(otherRowCount_), otherRowsEnd_);
+    hideRowsFrom(base + static_cast<int>(count), end, true);
     otherRowCount_ = count;
+    otherRowsEnd_ = base + static_cast<int>(count);
 }
 
 void LegionStronghold::addOneManageTaskToScroll(int index, bool own) {

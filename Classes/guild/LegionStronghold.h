@@ -62,6 +62,8 @@ private:
     vl::UIScrollView* scrollView_ = nullptr;
     uint32_t rowCount_ = 0;
     uint32_t otherRowCount_ = 0;
+    /// The tag after the last row of other strongholds, as last drawn.
+    int otherRowsEnd_ = 0;
     int selectedIndex_ = 0;
 };
 

@@ -53,6 +53,8 @@ bool LegionStrongholdResultBase::init(const LegionStrongholdResultData& data, ui
 }
 
 void LegionStrongholdResultBase::PlayEffectFinish(PlayEffectData* effect) {
+    // From here the layout takes the touches.
+    setEnable(false, -128, true);
     if (effect) {
         effect->removeFromParent();
     }

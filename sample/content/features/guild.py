@@ -70,7 +70,7 @@ texts(
         150: "Unclaimed",
         151: "Needs guild level {0%d}",
         152: ["Attack the stronghold", "Defend the stronghold"],
-        154: ["Yields {0%d} gold a day", "Guarded by {0%d} soldiers", "Upkeep"],
+        154: ["Yields {0%d} gold a day", "{0%d} soldiers on guard", "Upkeep"],
         157: "Give this stronghold up?",
         160: "The guild's treasury cannot pay for that.",
         161: ["Strongholds held: {0%d} of {1%d}", '<f color="FFE8DCC8">Your guild holds no stronghold yet.</f>'],
@@ -638,7 +638,7 @@ def held_row():
         w=360,
     )
     level = row(text("Level", w=56), label("dj1", w=40), name="dj")
-    left = column(row(canvas("fnk", w=72, h=72), label("fbmz", size=LARGE, w=150), gap=8), level, w=240)
+    left = column(row(canvas("fnk", w=72, h=72), label("fbmz", w=150), gap=8), level, w=240)
     return embed(
         "1",
         card(

@@ -662,7 +662,7 @@ HALL, WORKSHOP, TREASURY = range(3)
 MAY_RAISE, RAISING, HELD_BACK, NOT_YET, FULL = range(5)
 RAISING_SECONDS, WORKSHOP_RAISING, HIGHEST_LEVEL = 8, 40, 5
 FORTRESS_NOTES = {
-    HALL: "The heart of the guild, which the others follow.",
+    HALL: "The heart of the guild, first to be raised.",
     WORKSHOP: "Its level sets the goods on offer.",
     TREASURY: "Guards the money of the guild.",
 }

@@ -116,5 +116,35 @@ TEST_F(GuildStrongholdTest, TheHeldListOffersGivingUpByRightAndReloadsItsLayoutB
     EXPECT_TRUE(window->getData()->ready.has_value());
 }
 
+TEST_F(GuildStrongholdTest, AShorterHeldListLeavesNoOldRowBelowTheOthers) {
+    rig::player().setLegionRight(0x400);
+    const auto held = [](const std::vector<std::string>& own, const std::vector<std::string>& others) {
+        Wire body = Wire().u8(3).u32(3).u16(static_cast<uint16_t>(own.size()));
+        for (const std::string& name : own) {
+            body.u32(1).u32(1).str(name).u16(2).u32(600).u32(80).u32(200);
+        }
+        body.u16(static_cast<uint16_t>(others.size()));
+        for (const std::string& name : others) {
+            body.u32(9).u32(2).str(name).u16(3).u32(900).u32(120).u32(300).str("Owls").u8(0);
+        }
+        return body.u8(0);
+    };
+    openWith(held({"Old Mill", "Crag Keep"}, {"Sunken Chapel", "Iron Gate"}));
+    EXPECT_EQ(texts("LegionStronghold/fbmz"),
+              (std::vector<std::string>{"Old Mill", "Crag Keep", "Sunken Chapel", "Iron Gate"}));
+
+    tap("LegionStronghold/bt[1]");
+    frames(2);
+    tap("but1");
+    server.expect(0x3894, Wire().u32(1));
+    server.reply(0x3895);
+    server.expect(0x389C);
+    server.reply(0xD091, held({"Old Mill"}, {"Sunken Chapel", "Iron Gate"}));
+    settle();
+    // The row that took the first other place is new, so it comes last among the children.
+    EXPECT_THAT(texts("LegionStronghold/fbmz"),
+                testing::UnorderedElementsAre("Old Mill", "Sunken Chapel", "Iron Gate"));
+}
+
 }  // namespace
 }  // namespace velora
