@@ -69,7 +69,17 @@ void TraceOtherEffect::move() {
     // An eighth of the difference, the shorter way round.
     degree_ = positiveDegrees(degree_ + (std::abs(apart) < 180 ? -apart : apart) / 8);
     mover_->runAction(act::sequence(act::moveBy(stepTime_, tiles::along(static_cast<float>(-degree_), stepLength_)),
-                                    act::call(this, &TraceOtherEffect::move)));
+                                    act::call(this, &TraceOtherEffect::moveActionEnd)));
+}
+
+void TraceOtherEffect::moveActionEnd() {
+    if (getIsFinish()) {
+        return;
+    }
+    finished_ = isInArea();
+    if (!finished_) {
+        move();
+    }
 }
 
 void TraceOtherEffect::update(float dt) {

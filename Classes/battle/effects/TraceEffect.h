@@ -43,6 +43,8 @@ private:
     int getFinalDegree() const;
     /// One step of the arc, unless it is over.
     void move();
+    /// Ends the chase where a step has met the target, or takes the next step.
+    void moveActionEnd();
 
     int degree_ = 0;
     float stepLength_ = 64;

@@ -102,9 +102,11 @@ void SkillMenu_DetailList::confirmNormalAttack() {
     player.setNormalAttackSkillId(selectedNormalId_);
     player.setCurSoulEnergy(chosen.energy);
     player.setMaxSoulEnergy(chosen.maxEnergy);
-    if (const RightPad* pad = hudPart(&MainUI::getRightPad)) {
-        pad->getOkBtn()->initEnergy();
-        pad->getOkBtn()->updateEnergyBall(chosen.energy, true);
+    // A pad whose attack button lacks its pictures has no orb to fill.
+    const RightPad* pad = hudPart(&MainUI::getRightPad);
+    if (OkButton* orb = pad ? pad->getOkBtn() : nullptr) {
+        orb->initEnergy();
+        orb->updateEnergyBall(chosen.energy, true);
     }
     closeNormalAttack();
     updateNormalAttack();

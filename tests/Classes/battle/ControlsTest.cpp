@@ -51,6 +51,31 @@ TEST_F(ControlsTest, TheJoystickWalksTheHeroUntilItIsLetGo) {
     EXPECT_FALSE(TouchWheel::getInstance()->onWheelActive(TouchWheel::kBegan, origin + Point(76, 0), true));
 }
 
+TEST_F(ControlsTest, TheJoystickSteersByQuadrantAtTheNearestTenDegrees) {
+    TouchWheel* wheel = TouchWheel::getInstance();
+    const Point origin = wheel->getOriginPoint();
+    // Halves round away from 0, and there is no dead zone: the centre itself steers.
+    const struct {
+        Point offset;
+        float heading;
+        int direction;
+    } cases[] = {
+        {{40, 0}, 0, 0},      {{0, 40}, 90, 1},     {{-40, 0}, 180, 1},  {{0, -40}, -90, 2}, {{20, -20}, -50, 3},
+        {{40, 39.6f}, 40, 0}, {{39.6f, 40}, 50, 0}, {{-20, 20}, 140, 1}, {{0, 0}, 0, 1},
+    };
+    for (const auto& [offset, heading, direction] : cases) {
+        ASSERT_TRUE(wheel->onWheelActive(TouchWheel::kBegan, origin, true));
+        wheel->onWheelActive(TouchWheel::kMoved, origin + offset, true);
+        EXPECT_TRUE(hero().getMoveData()->moving);
+        EXPECT_EQ(hero().getMoveData()->heading, heading) << offset.x << "," << offset.y;
+        EXPECT_EQ(hero().getDirection(), direction) << offset.x << "," << offset.y;
+        wheel->onWheelActive(TouchWheel::kEnded, origin + offset, true);
+        EXPECT_FALSE(hero().getMoveData()->moving);
+        EXPECT_EQ(hero().getMoveData()->heading, 0);
+        EXPECT_FALSE(wheel->isActive());
+    }
+}
+
 TEST_F(ControlsTest, ASkillCoolsDownAndTheOthersShareAShortWait) {
     SkillButton* used = pad().getSkillButton(0);
     SkillButton* other = pad().getSkillButton(1);
