@@ -96,6 +96,19 @@ TEST_F(StoryTest, SkippingFinishesQueuedEventsUnplayedButStillPlaysTheClosingOne
     server.expectAmongOthers(kStoryOver);
 }
 
+TEST_F(StoryTest, WithTheLinkLostTheStoryOverAsksToReconnectAndOnlyUnbindingTheSceneEndsIt) {
+    play("api:storyOver()");
+    story()->setStoryNetError(true);
+    pass(0.4f);
+    EXPECT_TRUE(sees("\"The server does not answer.\""));
+    EXPECT_FALSE(story()->getIsStoryOver());
+    server.expectNothing();
+
+    story()->setGameScene(nullptr);
+    EXPECT_FALSE(record().isStoryMode());
+    server.expectAmongOthers(kStoryOver);
+}
+
 TEST_F(StoryTest, SeveralEventsFinishedInOnePassResumeTheScriptOnce) {
     play(R"(
         resumes = 0
@@ -195,6 +208,23 @@ TEST_F(StoryTest, MonstersAreBornInvisibleWhenAskedAndKilledByTheRemoval) {
     ASSERT_NE(ally, nullptr);
     EXPECT_EQ(EntityId::getType(ally->getUnitId()), EntityId::kMonster);
     EXPECT_EQ(ally->getMonsterH(), 95);
+}
+
+TEST_F(StoryTest, ABossIsOfItsOwnEntityTypeAndTheDragonsLookMakesADragon) {
+    play("api:waitByFrame(300)");
+    ScriptAPI* api = story()->getScriptAPI();
+    auto* boss = dynamic_cast<SUnitMonster*>(api->createMonster(SingleMonsterDragon::kShowId, 20, 28, 2, false, true));
+    boss->setBoss(true);
+    auto* raider = dynamic_cast<SUnitMonster*>(api->createMonster(1001, 21, 28, 2, false, true));
+    pass(0.4f);
+    EXPECT_NE(world().findUnit<SingleMonsterDragon>(boss->getUnitId()), nullptr);
+    EXPECT_EQ(EntityId::getType(boss->getUnitId()), EntityId::kBoss);
+    auto* plain = world().findUnit<SingleMonster>(raider->getUnitId());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(dynamic_cast<SingleMonsterDragon*>(plain), nullptr);
+    EXPECT_EQ(EntityId::getType(raider->getUnitId()), EntityId::kMonster);
+    EXPECT_TRUE(plain->isEnemy(nullptr));
+    faults.take();  // the sample has no look for the dragon, which the world reports
 }
 
 TEST_F(StoryTest, ScriptObjectsKeepTheirDefaultsAndForwardWhatTheyAreGiven) {
