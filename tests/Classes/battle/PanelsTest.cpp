@@ -1,11 +1,14 @@
 #include "Classes/app/MainController.h"
 #include "Classes/battle/panels/BattleBeginCountDown.h"
 #include "Classes/battle/panels/BattleTimeShowBase.h"
+#include "Classes/battle/panels/CDCartoon.h"
 #include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/battle/panels/UserDeathUI.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/base/Clock.h"
+#include "platform/engine/sprites/ProgressTimer.h"
+#include "platform/engine/text/CharMapLabel.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace {
@@ -66,6 +69,30 @@ TEST_F(PanelsTest, TheCountDownEndsOnceAndGoes) {
     pass(1.5f);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(sees("BattleBeginCountDown"));
+    EXPECT_FALSE(sees("CDCartoon"));
+}
+
+TEST_F(PanelsTest, TheDialShowsWholeSecondsInARingOfTwelveSteps) {
+    CDCartoon* dial = CDCartoon::node(10);
+    gameScene().addChild(dial);
+    dial->start();
+    pass(0.5f);
+    const engine::ProgressTimer* ring = nullptr;
+    const engine::CharMapLabel* digits = nullptr;
+    dial->forEachChild([&](engine::Node* child) {
+        ring = ring ? ring : dynamic_cast<engine::ProgressTimer*>(child);
+        digits = digits ? digits : dynamic_cast<engine::CharMapLabel*>(child);
+    });
+    ASSERT_TRUE(ring && digits);
+    EXPECT_EQ(ring->getPercentage(), 92) << "9.5 s of 10 is eleven whole steps of 8.3, and one more per cent";
+    EXPECT_EQ(digits->getString(), "9");
+    pass(9.6f);
+    EXPECT_FALSE(sees("CDCartoon"));
+
+    CDCartoon* empty = CDCartoon::node(0);
+    gameScene().addChild(empty);
+    empty->start();
+    frames(2);
     EXPECT_FALSE(sees("CDCartoon"));
 }
 
