@@ -6,11 +6,15 @@
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/achievements/AchieveUI.h"
 #include "Classes/quests/activities/ActivityModule.h"
+#include "Classes/quests/activities/PhyActivityPopup.h"
+#include "Classes/quests/records/ActivityMessages.h"
 #include "Classes/quests/rewards/DailyAwardUI.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/quests/rewards/NewFunction.h"
 #include "Classes/quests/rewards/OnlineRewardMainUI.h"
+#include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/Layout.h"
 
 namespace velora {
 namespace {
@@ -103,6 +107,40 @@ TEST_F(RewardsTest, TodayUnfoldsTheNextActivityAndAnEarlierDayIsOver) {
     EXPECT_TRUE(sees("\"About 1\""));
     EXPECT_FALSE(sees("an1"));
     EXPECT_EQ(ActivityModule::secondToATime(86700, false), "24 05");
+}
+
+TEST_F(RewardsTest, TheStaminaPopupFillsItsBarsFromTheOldValueAfterAPause) {
+    struct Case {
+        uint8_t added, now, most;
+        const char* title;
+        const char* firstTip;
+        const char* lastTip;
+        float before, after;
+    };
+    const Case cases[] = {
+        {20, 60, 100, "20 stamina gained", "You now have 60.", "Spend it well.", 40, 59.5f},
+        {0, 50, 120, "You have eaten", "You have 50.", "Come back later.", 50, 49.5f},
+        {10, 140, 120, "10 stamina gained", "You now have 140.", "Spend it well.", 120, 119.5f},  // past the top
+    };
+    for (const Case& test : cases) {
+        const auto reply = rig::decode<PhyPowerActiveNetMsg>(Wire().u8(test.added).u8(test.now).u8(test.most), 7u);
+        PhyActivityPopup* popup = PhyActivityPopup::create(reply.get());
+        ASSERT_NE(popup, nullptr);
+        auto* front = popup->getUEGauge("exp2");
+        ASSERT_NE(front, nullptr);
+        EXPECT_FLOAT_EQ(front->getValue(), test.before);
+        EXPECT_FLOAT_EQ(front->getMax(), test.most);
+        open(popup);
+        EXPECT_EQ(text("ms"), test.title);
+        EXPECT_EQ(text("ms1"), test.firstTip);
+        EXPECT_EQ(text("ms2"), test.lastTip);
+        EXPECT_EQ(text("exp1"), std::to_string(test.now) + "/" + std::to_string(test.most));
+        pass(1.1f);
+        EXPECT_FLOAT_EQ(front->getValue(), test.after);
+        EXPECT_FLOAT_EQ(popup->getUEGauge("exp")->getValue(), test.after);
+        popup->setClosedNoAppear();
+        settle();
+    }
 }
 
 TEST_F(RewardsTest, AFailedClaimOfTheDailyGiftAsksForItsStateAgain) {
