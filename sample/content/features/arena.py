@@ -356,9 +356,10 @@ def bracket():
             h=76,
         ),
     )
-    arrows = column(image("jt1", arrow("up", 24)), space(), image("jt2", arrow("down", 24)), h=330)
-    body = canvas("totalcontainers", row(scroll("hdk", entry, w=870, h=330), arrows), frame=theme.WINDOW, pad=10)
-    return root(body, anchor="centre")
+    # Three rows, so that the finals' own buttons below stay in reach ("Find me" scrolls this list too).
+    arrows = column(image("jt1", arrow("up", 24)), space(), image("jt2", arrow("down", 24)), h=228)
+    body = canvas("totalcontainers", row(scroll("hdk", entry, w=870, h=228), arrows), frame=theme.WINDOW, pad=10)
+    return root(at(0, 148, body, "top"), anchor="top", w=916, h=396)
 
 
 @layout("jingjichang/ui_jjc_zhichi.gui.xml")
