@@ -64,6 +64,12 @@ ComboxTextInputArea* ComboxTextInputArea::node(int width, int height, vl::UIScro
     return area;
 }
 
+void ComboxTextInputArea::setEnable(bool enable) {
+    constexpr int kTouchPriority = -128;
+    TextInputAreaUI::setEnable(enable, kTouchPriority);
+    setEnableChildren(true);
+}
+
 void ComboxTextInputArea::setString(const std::string& text) {
     TextInputAreaUI::setString(text);
     fitText(0);

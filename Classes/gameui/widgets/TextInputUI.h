@@ -68,6 +68,8 @@ public:
     using TextInputAreaUI::TextInputAreaUI;
 
     void resetBounds();
+    /// Whether a tap opens the keyboard; the view and the text inside take touches either way.
+    virtual void setEnable(bool enable);
 
     void setString(const std::string& text) override;
     void insertText(std::string_view text) override;

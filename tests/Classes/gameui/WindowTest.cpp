@@ -133,6 +133,14 @@ TEST_F(WindowTest, TheBlockerGoesWithItsLastOwner) {
     EXPECT_FALSE(BlockTouchNode::isOpen());
 }
 
+TEST(BlockTouchNodeTest, AnOwnerWithoutASceneHoldsNothing) {
+    const engine::Object owner;
+    BlockTouchNode::open(&owner);
+    EXPECT_FALSE(BlockTouchNode::isOpen());
+    BlockTouchNode::close(&owner);
+    BlockTouchNode::closeNextFrames(&owner, 2);
+}
+
 TEST_F(WindowTest, ARequestCoversTheWindowUntilTheReplyAndShowsARefusal) {
     TestWindow* window = open(TestWindow::create());
     window->request(new NormalNetMsg(0x7A00, 0x7A01));
