@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/local/SkillServer.h"
+#include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/net/world/MapMessages.h"
 #include "Classes/player/records/UserData.h"
@@ -174,6 +175,68 @@ TEST_F(StoryNodesTest, ADialogPlayedInTheFrameThePanelClosedOpensAPanelOfItsOwn)
     EXPECT_FALSE(second->getActionFinish());
     EXPECT_EQ(panel->getNameLabel()->getString(), "Brann");
     EXPECT_TRUE(panel->getNameLabel()->isVisible());
+}
+
+TEST_F(StoryNodesTest, WalksEndOnTheTilesCornerFacingTheGivenWayAndTheHerosTakesTheScreen) {
+    SUnit* data = nullptr;
+    SingleMonster* scout = bornMonster(18, 28, false, false, &data);
+    ASSERT_NE(scout, nullptr);
+    auto walk = [](uint64_t unitId, int x, int y, int8_t direction) {
+        auto* event = new SEMoveTo(kStoryMoveTo);
+        event->setTargetUnitId(unitId);
+        event->setTargetX(x);
+        event->setTargetY(y);
+        event->setDirection(direction);
+        return event;
+    };
+    SEMoveTo* heroWalk = walk(hero().getUnitId(), 17, 30, SpriteBase::kDownLeft);
+    play(heroWalk);
+    auto* walking = node<SFMoveTo>(kStoryMoveTo);
+    ASSERT_NE(walking, nullptr);
+    EXPECT_TRUE(walking->isEnable());
+    EXPECT_FALSE(heroWalk->getActionFinish());
+    ASSERT_TRUE(passUntil([&] { return heroWalk->getActionFinish(); }, 5));
+    EXPECT_EQ(hero().getDirection(), SpriteBase::kDownLeft);
+    EXPECT_LT(hero().getPosition().distanceTo({17 * 32, 30 * 32}), 12);  // the centre lies 22 pixels off
+
+    SEMoveTo* scoutWalk = walk(data->getUnitId(), 20, 27, SpriteBase::kUpRight);
+    play(scoutWalk);
+    ASSERT_TRUE(passUntil([&] { return scoutWalk->getActionFinish(); }, 5));
+    EXPECT_LT(scout->getPosition().distanceTo({20 * 32, 27 * 32}), 8);  // within its last step
+    EXPECT_EQ(scout->getDirection(), SpriteBase::kUpRight);
+}
+
+TEST_F(StoryNodesTest, AMapChangeWithoutLoadingCarriesTheHeroAndTheKeptMonsterAtTheirOffsets) {
+    SUnit* data = nullptr;
+    SingleMonster* kept = bornMonster(18, 28, true, false, &data);
+    ASSERT_NE(kept, nullptr);
+    data->setUnitTypeValue(SUnit::kKeepLoaded, "1");
+    story().update(0);
+    SingleMonster* other = bornMonster(19, 28, true, false);
+    const engine::Point hero0 = hero().getPosition();
+    const engine::Point kept0 = kept->getPosition();
+    const engine::Point camera(hero0.x + 40, hero0.y - 20);
+
+    auto* change = new SEChangeMapNoLoading;
+    change->setSceneId("1");  // the town
+    change->setMapId("1");
+    change->setCameraX(static_cast<int>(camera.x));
+    change->setCameraY(static_cast<int>(camera.y));
+    change->setBornX(600);
+    change->setBornY(500);
+    play(change);
+    EXPECT_EQ(hero().getParent(), TopLayer::getInstance());
+    EXPECT_EQ(kept->getParent(), TopLayer::getInstance());
+    EXPECT_EQ(world().getSpFromId(other->getUnitId()), nullptr);
+
+    ASSERT_TRUE(passUntil([&] { return change->getActionFinish(); }, 4));
+    EXPECT_EQ(hero().getPosition(),
+              engine::Point(600 - std::trunc(camera.x - hero0.x), 500 - std::trunc(camera.y - hero0.y)));
+    EXPECT_EQ(kept->getPosition(),
+              engine::Point(600 + std::trunc(kept0.x - camera.x), 500 + std::trunc(kept0.y - camera.y)));
+    EXPECT_NE(hero().getParent(), TopLayer::getInstance());
+    EXPECT_EQ(hero().getParent(), kept->getParent());
+    EXPECT_EQ(hero().getScale(), 1);
 }
 
 TEST_F(StoryNodesTest, ATriggerZoneHoldsItsLeftAndTopTilesButNotItsRightAndBottomOnes) {
