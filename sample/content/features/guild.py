@@ -77,7 +77,7 @@ texts(
         163: "Your guild took the stronghold from {0%s}!",
         164: "{0%s} kept the stronghold.",
         165: ["Lost", "Won"],
-        169: ["Score", "Out"],
+        169: ["Fighters", "Out"],
         212: ["{0%s} declared war on {1%s}.", "{0%s} made peace with {1%s}.", "{0%s} allied with {1%s}."],
         220: "{1%s} raised a skill to level {0%d}.",
     },
@@ -454,7 +454,7 @@ def fortress_result():
     return popup(
         row(crest, column(result_banners(), canvas("t3", w=400, h=70), align="centre"), gap=12, align="centre"),
         canvas("t4", row(label("xs1", colour=GOLD, w=220), stat("Money", "xs3", w=120), gap=12), hidden=True),
-        row(stat("Contribution", "xp3", w=100), label("xp4", w=330), gap=12),
+        row(stat("Contribution", "xp3", w=60), label("xp4", w=370), gap=12),
         canvas("t7", result_row(4), w=560, h=150),
         row(label("t6", "The battle is over.", colour=MUTED, w=300), button("close", "Leave", "primary"), gap=16),
         w=600,
@@ -490,7 +490,7 @@ def stronghold_scores():
             label(f"tx{number + 2}", w=120),
             label(f"rs{number}", "pts", colour=MUTED, w=34),
             label(f"fs{number}", w=50),
-            label(f"jf{number}", w=40),
+            label(f"jf{number}", w=72),
             label(f"ss{number}", w=40),
             gap=4,
         )

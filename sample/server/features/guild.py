@@ -1,14 +1,17 @@
 """Guilds: two that the player can apply to, and one that he founds; their members, applications, notice,
-contributions, skills, log and workshop, its wars and alliances with the other guilds, and a war drill on the guild's
-grounds."""
+contributions, skills, log and workshop, its wars and alliances with the other guilds, its fortress and stronghold
+battles on the ruined court, and a war drill on the guild's grounds."""
 
 import time
 
 from sample.looks import ITEM_ICONS
+from sample.server.features.arena import OPEN_TO_FIGHT
 from sample.server.features.bags import Bag, Item, kind
 from sample.server.features.role import Standing
+from sample.server.features.maps import go_back
 from sample.server.kit import *
-from sample.server.stage import Npc
+from sample.server.stage import Npc, Stage
+from sample.world import RUINED_COURT
 
 LEADER, DEPUTY, ELDER, MEMBER = range(4)
 RANKS = {LEADER: "Leader", DEPUTY: "Deputy", ELDER: "Elder", MEMBER: "Member"}
@@ -727,7 +730,11 @@ def raise_fortress(player, request):
 # Fortress battles
 
 OWN, OPPONENT, ALLY = range(3)
-BATTLE_SECONDS, RESULT_SECONDS = 180, 3
+BATTLE_SECONDS, SIDES_SECONDS, RESULT_SECONDS = 180, 1, 5
+FORTRESS_BATTLE_MAP, STRONGHOLD_BATTLE_MAP = 18, 17
+ATTACKERS, DEFENDERS = 0, 1
+BATTLE_SIDES = (14, 9)
+"""The fighters of each side."""
 FORTRESS_GOALS = (("Gate", 3, 3), ("Tower", 3, 2), ("Keep", 2, 1))
 """Each goal of a fortress battle: its name, its stars and those earned."""
 
@@ -755,13 +762,16 @@ def fortress_battles(player, _request):
 
 @handles(0x38B1)
 def enter_fortress_battle(player, request):
-    """There is no battle map in the sample: the battle is fought at once and its result follows."""
+    """The battle is fought on the ruined court: its clock and its two sides show, and its result follows."""
     guild, me = _own(player)
     other = realm[Guilds].by_id.get(request.u64())
     if not other:
         raise Refused("That guild is gone.")
     attacking = other is not guild
     player.send(0x38B6, Wire().u32(BATTLE_SECONDS))
+    Stage(RUINED_COURT, map_type=FORTRESS_BATTLE_MAP, prompt=OPEN_TO_FIGHT).admit(player)
+    sides = Wire().u8(ATTACKERS if attacking else DEFENDERS).u32(*BATTLE_SIDES)
+    player.later(SIDES_SECONDS, player.send, 0x38A6, sides)
     goals = Wire().u16(len(FORTRESS_GOALS))
     for name, stars, earned in FORTRESS_GOALS:
         goals.str(name).u32(earned * 100).u8(1, stars, earned)
@@ -773,8 +783,25 @@ def enter_fortress_battle(player, request):
 
 
 @handles(0x38B7)
-def leave_fortress_battle(_player, _request):
+def leave_fortress_battle(player, _request):
+    go_back(player)
     return Wire()
+
+
+@handles(0x38CA)
+def may_summon(_player, _request):
+    return Wire().u8(1)
+
+
+@handles(0x38BC)
+def summon(_player, _request):
+    return Wire()
+
+
+@handles(0x38C8)
+def inspiring_costs(_player, _request):
+    """Times inspired and the most, the diamonds it costs, and the attack and health it gives."""
+    return Wire().u32(0, 5, 20, 10, 10)
 
 
 # Strongholds
@@ -787,7 +814,10 @@ STRONGHOLDS = {
     33: ("Sunken Chapel", 3, 4, 1, 12_000, "Wolves", 3),
 }
 """By id: name, picture, level, guild level needed, cost of an application, holder and its emblem."""
-FIGHT_WAIT_SECONDS, RESULT_WAIT_SECONDS, MOST_HELD = 6, 2, 2
+FIGHT_WAIT_SECONDS, RESULT_WAIT_SECONDS, MOST_HELD = 6, 5, 2
+STRONGHOLD_BATTLE_SECONDS, SCORE_EVERY_SECONDS, SCORES_SENT = 600, 2, 2
+"""The battle's length, and the score board's pushes before the battle is won."""
+IN_THE_FIGHT, OUT_OF_THE_FIGHT = 0, 1
 
 
 def _stronghold_phase(guild):
@@ -868,7 +898,7 @@ def apply_for_stronghold(player, request):
 
 @handles(0x3892)
 def enter_stronghold_battle(player, request):
-    """There is no stronghold map in the sample: the battle is won at once and its result follows."""
+    """The battle is fought on the ruined court: the score board follows it, and the guild wins."""
     stronghold_id = request.u32()
     guild, _me = _own(player)
     phase = guild.strongholds
@@ -876,8 +906,17 @@ def enter_stronghold_battle(player, request):
         raise Refused("The battle has not begun.")
     name, _picture, _level, _needed, _cost, holder, _emblem = STRONGHOLDS[stronghold_id]
     guild.strongholds = {"held": [stronghold_id]}
+    Stage(RUINED_COURT, map_type=STRONGHOLD_BATTLE_MAP, prompt=OPEN_TO_FIGHT).admit(player)
+    rivals = ((guild, 900, IN_THE_FIGHT, 12), (realm[Guilds].by_id[7002], 600, IN_THE_FIGHT, 8))
+    rivals += ((realm[Guilds].by_id[7004], 0, OUT_OF_THE_FIGHT, 0),)
+    for step in range(SCORES_SENT):
+        seconds = STRONGHOLD_BATTLE_SECONDS - step * SCORE_EVERY_SECONDS
+        scores = Wire().u32(seconds).u8(len(rivals))
+        for rival, score, state, fighters in rivals:
+            scores.u8(state).u64(rival.id).str(rival.name).u32(score * (step + 1) // SCORES_SENT, fighters)
+        player.later(1 + step * SCORE_EVERY_SECONDS, player.send, 0x3897, scores)
     ranks = Wire().u8(1).u16(3)
-    for number, (rival, stars) in enumerate(((guild.name, 3), (holder or "Nobody", 2), ("Owls", 1))):
+    for number, (rival, stars) in enumerate(((guild.name, 3), (holder or "Nobody", 2), ("Wolves", 1))):
         ranks.str(rival).u32(900 - 300 * number).u8(1, stars, stars)
     result = Wire().u8(1, guild.icon - 1).str(name, holder or "the wilds").u32(150, 5_000).u8(1).add(ranks).u32(30)
     player.later(RESULT_WAIT_SECONDS, player.send, 0x3899, result)
@@ -897,5 +936,6 @@ def give_up_stronghold(player, request):
 
 
 @handles(0x389A)
-def leave_stronghold(_player, _request):
+def leave_stronghold(player, _request):
+    go_back(player)
     return Wire()
