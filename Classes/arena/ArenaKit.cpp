@@ -87,13 +87,25 @@ void showArrows(const ui::NamedComponents& layout, const vl::UIScrollView* view)
     }
 }
 
-void addHead(engine::Node* box, int profession, int sex, int tag) {
-    engine::Sprite* head = box ? ui::UIResourcesManage::create(UtilExt::getTargetRoleIcon(profession, sex)) : nullptr;
+namespace {
+
+void addCentred(engine::Node* box, const std::string& picture, int tag) {
+    engine::Sprite* head = box ? ui::UIResourcesManage::create(picture) : nullptr;
     if (head) {
         head->setScaleY(-1);
         head->setPosition(box->getContentSize().center());
         box->addChild(head, 1, tag);
     }
+}
+
+}  // namespace
+
+void addHead(engine::Node* box, int profession, int sex, int tag) {
+    addCentred(box, UtilExt::getTargetRoleIcon(profession, sex), tag);
+}
+
+void addFace(engine::Node* box, int profession, int sex, int tag) {
+    addCentred(box, UtilExt::getRoleIcon(profession, sex), tag);
 }
 
 }  // namespace arena

@@ -42,8 +42,10 @@ void showTier(const ui::NamedComponents& row, uint32_t tierId);
 void showNotice(const ui::NamedComponents& panel, const std::string& notice);
 /// Shows the arrow "jt1" while there is more above the view of a vertical list, and "jt2" while there is more below.
 void showArrows(const ui::NamedComponents& layout, const vl::UIScrollView* view);
-/// The head of a profession and sex, turned for a window's y axis, in the middle of a box.
+/// The larger picture of a profession and sex, turned for a window's y axis, in the middle of a box.
 void addHead(engine::Node* box, int profession, int sex, int tag);
+/// The same with the role's head picture, the one of the player's own portrait.
+void addFace(engine::Node* box, int profession, int sex, int tag);
 
 /// A battle map's panel outlives the game scene, held here until the world enters a map without one.
 template <class Panel>

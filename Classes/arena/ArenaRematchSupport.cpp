@@ -90,7 +90,7 @@ void ArenaRematchSupport::UpdateUI() {
     setText("jdsl", reply.getegg());
     if (engine::Node* face = getUENode("tx")) {
         face->removeChildByTag(kHeadTag);
-        arena::addHead(face, finalist_->profession, finalist_->sex, kHeadTag);
+        arena::addFace(face, finalist_->profession, finalist_->sex, kHeadTag);
     }
     setShown("btn11", reply.getstate() == kNoSupport);
     setShown("btn1", reply.getstate() != kNoSupport);
