@@ -238,6 +238,24 @@ TEST(XmlOutput, WhatIsOutOfRangeIsSkippedAndWhatIsMissingIsZero) {
     EXPECT_THAT(loader.getWorldSets().at("vast")->terrain, IsEmpty());
 }
 
+TEST(XmlOutput, ATinyDocumentCannotDeclareHalfAMillionCells) {
+    const std::string map = R"(<resource><map name="m" xcount="65535" ycount="8" layer_count="1">)";
+    EXPECT_THAT(readXml(map + "</map></resource>").getMapSets().at("").at("m")->cells, IsEmpty());
+
+    std::string rows;
+    for (int y = 0; y < 8; ++y) {
+        std::string row = "{";
+        for (int x = 0; x < 65535; ++x) {
+            row += "7,";
+        }
+        rows += row + "},";
+    }
+    const XMLOutputLoader spelt = readXml(map + "<layer index='0' tile_matrix='" + rows + "'/></map></resource>");
+    const MapSet& cells = *spelt.getMapSets().at("").at("m");
+    EXPECT_EQ(cells.cells.size(), 65535u * 8);
+    EXPECT_EQ(cells.cells.back().tile, 7);
+}
+
 TEST(XmlOutput, ListTexts) {
     EXPECT_THAT(getArray2D("{7,8},\n{9},"), ElementsAre("7,8", "9"));
     EXPECT_THAT(getArray2D("{1,2},{3,4}"), ElementsAre("1,2", "3,4}"));

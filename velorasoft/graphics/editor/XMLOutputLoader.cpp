@@ -1,5 +1,7 @@
 #include "velorasoft/graphics/editor/XMLOutputLoader.h"
 
+#include <algorithm>
+
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
@@ -11,6 +13,11 @@ namespace vl {
 namespace {
 
 constexpr int64_t kMaxListLength = 65535;
+// A count costs a document nothing to write, so all its lists together may hold two items for each byte of its text:
+// an exported file spells out nearly everything it counts. Never fewer than a small map's cells, nor more than a
+// large one's.
+constexpr int64_t kItemsPerByte = 2;
+constexpr int64_t kMinItemsPerDocument = 1 << 18;
 constexpr int64_t kMaxItemsPerDocument = 4 << 20;
 
 constexpr const char* kRoleAttributes[CD_ROLE_COUNT] = {"cd_map", "cd_atk", "cd_def", "cd_ext"};
@@ -201,6 +208,23 @@ void readWorldObjects(const XMLNode& element, WorldSet& set) {
     }
 }
 
+/// The bytes of the document's names, texts and attributes.
+int64_t textSize(const XMLNode& root) {
+    int64_t size = 0;
+    for (std::vector<const XMLNode*> left{&root}; !left.empty();) {
+        const XMLNode* node = left.back();
+        left.pop_back();
+        size += std::ssize(node->getName()) + std::ssize(node->getValue());
+        for (const auto& [name, value] : node->attributes()) {
+            size += std::ssize(name) + std::ssize(value);
+        }
+        for (const auto& child : node->children()) {
+            left.push_back(child.get());
+        }
+    }
+    return size;
+}
+
 int plausibleLength(int length) {
     return length >= 0 && length <= kMaxListLength ? length : 0;
 }
@@ -213,7 +237,7 @@ XMLOutputLoader::XMLOutputLoader(const XMLNode* root, const std::string& fileNam
 
 void XMLOutputLoader::init(const XMLNode* root) {
     clearSets();
-    itemsLeft_ = kMaxItemsPerDocument;
+    itemsLeft_ = std::clamp(kItemsPerByte * textSize(*root), kMinItemsPerDocument, kMaxItemsPerDocument);
     for (const auto& child : root->children()) {
         const std::string& name = child->getName();
         if (name == "IMAGE_TYPE") {

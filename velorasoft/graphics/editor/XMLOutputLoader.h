@@ -31,7 +31,7 @@ private:
     /// The same for the length of one list, given by an attribute.
     size_t countOf(const XMLNode& element, const char* attribute);
 
-    /// Counts cost a document nothing to write, so all its lists together are limited.
+    /// Counts cost a document nothing to write, so all its lists together are limited by its size.
     int64_t itemsLeft_ = 0;
 };
 
