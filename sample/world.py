@@ -219,7 +219,7 @@ TOWN = Map(
     Music.TOWN,
     born=cell(18, 14),
     city=True,
-    portals=(Portal("east_road", cell(31.5, 12.5), 2, cell(5, 13.5)),),
+    portals=(Portal("east_road", cell(29.5, 12.5), 2, cell(5, 13.5)),),
     npcs=(
         Spawn("Elder Maren", NpcLook.ELDER, cell(15, 11)),
         Spawn("Guild Master Orrin", NpcLook.GUILD_MASTER, cell(18.5, 9.5)),
