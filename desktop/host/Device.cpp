@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "desktop/host/StandIns.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/services/Device.h"
 
 namespace desktop {
@@ -28,11 +30,26 @@ const StandInClass kDevice(engine::kDeviceClass, [](StandInClass& device) {
     device.method("setAccelerometerEnabled", [](bool enabled) { sensing = enabled; });
 });
 
+/// The desktop has no keyboard on the screen: it covers a strip of no height along the bottom edge.
+engine::KeyboardInfo keyboardArea() {
+    const engine::Rect strip(0, 0, engine::Director::instance().getWinSize().width, 0);
+    return {strip, strip, 0};
+}
+
+/// Says so as a phone does, once the call that asked for it has returned: first that it will, then that it did.
 void setKeyboardOpen(bool open) {
-    typing = open;
+    if (typing.exchange(open) == open) {
+        return;
+    }
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         open ? SDL_StartTextInput() : SDL_StopTextInput();
     }
+    StandIns::instance().post([open] {
+        using engine::KeyboardEvent;
+        const engine::KeyboardInfo area = keyboardArea();
+        engine::host::keyboardChanged(open ? KeyboardEvent::WillShow : KeyboardEvent::WillHide, area);
+        engine::host::keyboardChanged(open ? KeyboardEvent::DidShow : KeyboardEvent::DidHide, area);
+    });
 }
 
 const StandInClass kKeyboard(engine::kKeyboardClass, [](StandInClass& keyboard) {

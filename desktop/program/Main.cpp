@@ -9,7 +9,7 @@
 #include "desktop/game/Windows.h"
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Window.h"
-#include "desktop/program/Input.h"
+#include "desktop/host/Input.h"
 #include "desktop/program/Options.h"
 #include "desktop/replay/Replay.h"
 #include "platform/engine/base/Clock.h"

@@ -19,11 +19,14 @@ private:
     void onWindowEvent(const SDL_Event& event);
     void onMouseEvent(const SDL_Event& event);
     void onKey(const SDL_Event& event);
+    /// Typed or pasted: inserted, or the whole text after Ctrl+A.
+    void enterText(const char* text);
     void setInBackground(bool inBackground);
 
     const Window& window_;
     bool fingerDown_ = false;
     bool inBackground_ = false;
+    bool allSelected_ = false;
 };
 
 }  // namespace desktop

@@ -1,10 +1,11 @@
-#include "desktop/program/Input.h"
+#include "desktop/host/Input.h"
 
 #include <SDL.h>
 
 #include <memory>
 #include <utility>
 
+#include "desktop/host/Device.h"
 #include "desktop/host/Window.h"
 #include "platform/engine/scene/HostEntry.h"
 
@@ -29,7 +30,7 @@ bool Input::poll() {
                 onKey(event);
                 break;
             case SDL_TEXTINPUT:
-                host::insertText(event.text.text);
+                enterText(event.text.text);
                 break;
             default:
                 break;
@@ -70,6 +71,7 @@ void Input::onMouseEvent(const SDL_Event& event) {
         return;
     }
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    allSelected_ = false;
     if (event.button.button == SDL_BUTTON_LEFT && std::exchange(fingerDown_, down) != down) {
         host::touch(down ? TouchPhase::Began : TouchPhase::Ended, static_cast<float>(event.button.x),
                     static_cast<float>(event.button.y));
@@ -83,13 +85,21 @@ void Input::onKey(const SDL_Event& event) {
     } else if (key.sym == SDLK_APPLICATION) {
         host::keyPressed(engine::Key::Menu);
     } else if (key.sym == SDLK_BACKSPACE) {
-        host::deleteBackward();
+        std::exchange(allSelected_, false) ? host::resetText("") : host::deleteBackward();
     } else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) {
+        allSelected_ = false;
         host::insertText("\n");
+    } else if (key.sym == SDLK_a && (key.mod & KMOD_CTRL)) {
+        allSelected_ = keyboardOpen();
     } else if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
         const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
-        host::insertText(pasted.get());
+        enterText(pasted.get());
     }
+}
+
+void Input::enterText(const char* text) {
+    // After a select-all the editor's whole text changes, and a phone's editor hands that over as a whole.
+    std::exchange(allSelected_, false) ? host::resetText(text) : host::insertText(text);
 }
 
 }  // namespace desktop
