@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
+#include "Classes/items/ItemDetail.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/achievements/AchieveUI.h"
@@ -12,6 +13,7 @@
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/quests/rewards/NewFunction.h"
 #include "Classes/quests/rewards/OnlineRewardMainUI.h"
+#include "tests/support/game/ItemWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
@@ -187,6 +189,35 @@ TEST_F(HudRewardsTest, TheTimedGiftRipensByItselfAndGoesWhenThereIsNoMore) {
     EXPECT_EQ(quests::record().getTimeRewardInfo(), nullptr);
 }
 
+TEST_F(HudRewardsTest, ATimedGiftIsClaimedFromItsDetailOnlyOnceUnlocked) {
+    MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons);
+    icons->setVisible(true);
+    server.push(0x532A, Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
+    ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
+    const engine::Node* gift = node("MainUIRewardIcons/mk");
+    EXPECT_NE(gift->getChildByTag(511), nullptr);
+
+    for (const uint32_t lock : {7u, 0u}) {
+        tap("MainUIRewardIcons/bt1");
+        server.expect(0x532D, Wire().u32(1001));
+        server.reply(0x532E, Wire().u32(lock).add(rig::WireItem{.tempId = 1001}.plainDetail()));
+        settle();
+        EXPECT_EQ(sees("ItemDetail/but1"), lock == 0) << lock;
+        EXPECT_EQ(sees("ItemDetail/aabut2"), lock != 0) << lock;
+        if (lock != 0) {
+            tap("ItemDetail/aabut2");
+            server.expectNothing();
+            node<ItemDetail>("ItemDetail")->setClosed();
+            settle();
+        }
+    }
+    tap("ItemDetail/but1");
+    server.expect(0x532B, Wire());
+    EXPECT_EQ(gift->getChildByTag(511), nullptr);
+    settle();
+    EXPECT_FALSE(sees("ItemDetail"));
+}
+
 TEST_F(HudRewardsTest, OfTwoNewFunctionsOnlyTheFirstIsAnnouncedAndBothGetTheirIcons) {
     MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
     quests::record().setMajorCity(true);
@@ -201,6 +232,17 @@ TEST_F(HudRewardsTest, OfTwoNewFunctionsOnlyTheFirstIsAnnouncedAndBothGetTheirIc
     pass(3.6f);
     EXPECT_TRUE(bar->isVisibleCutBar(1200));
     EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(quests::record().getNewFunctionID(), 0);
+}
+
+TEST_F(HudRewardsTest, TheStaminaFunctionGetsNoNoticeButShowsItsIconAtOnce) {
+    MainUIShortcutBar* bar = hudPart(&MainUI::getShortCutBar);
+    quests::record().setMajorCity(true);
+    bar->showCutBar(1153, false);
+    quests::record().setNewFunctionData(1153);
+    frames(2);
+    EXPECT_TRUE(bar->isVisibleCutBar(1153));
+    EXPECT_FALSE(sees("NewFunction"));
     EXPECT_EQ(quests::record().getNewFunctionID(), 0);
 }
 
