@@ -150,6 +150,16 @@ TEST_F(GuildResultsTest, AFortressResultNamesTheGuildsAndRevealsItsGoalsOneByOne
     EXPECT_EQ(count("LegionDefendersResultUI/tx1"), 2u);
 }
 
+TEST_F(GuildResultsTest, AFailedResultPushOpensNoScreen) {
+    for (const uint16_t type : {0x38B5, 0x3899, 0x389D}) {
+        server.push(type, Wire().str("The battle was called off."), 1);
+    }
+    pass(3);
+    for (const char* screen : {"LegionDefendersResultUI", "LegionStrongholdResult", "LegionStrongholdNotify"}) {
+        EXPECT_FALSE(sees(screen)) << screen;
+    }
+}
+
 Wire rankList(uint8_t level, uint16_t entries) {
     Wire body = Wire().u8(level).u16(entries);
     for (uint16_t index = 0; index < entries; ++index) {

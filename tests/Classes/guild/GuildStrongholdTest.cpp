@@ -116,6 +116,23 @@ TEST_F(GuildStrongholdTest, TheHeldListOffersGivingUpByRightAndReloadsItsLayoutB
     EXPECT_TRUE(window->getData()->ready.has_value());
 }
 
+TEST_F(GuildStrongholdTest, AFailedStateClosesAWindowWithoutLayoutAndLeavesADrawnOneAsItWas) {
+    open(LegionStronghold::create());
+    server.expect(0x389C);
+    server.refuse(0xD091, "Strongholds are closed.");
+    settle();
+    EXPECT_FALSE(sees("LegionStronghold"));
+
+    openWith(ready({readyRow(5, 2, 100, 0, 0)}));
+    tap("LegionStronghold/fh1");
+    server.expect(0x3890, Wire().u32(5));
+    server.reply(0x3891);
+    server.expect(0x389C);
+    server.refuse(0xD091, "Strongholds are closed.");
+    settle();
+    EXPECT_TRUE(sees("LegionStronghold/fh1"));
+}
+
 TEST_F(GuildStrongholdTest, AShorterHeldListLeavesNoOldRowBelowTheOthers) {
     rig::player().setLegionRight(0x400);
     const auto held = [](const std::vector<std::string>& own, const std::vector<std::string>& others) {
