@@ -97,7 +97,7 @@ bool LegionDiplomatic::init(MenuController* parent) {
         return false;
     }
     setEnabled("root", false);
-    if (const ui::UEPTextInput* input = getUETextInput(kInput)) {
+    if (const ui::UEPTextInput* input = getUETextInput(kInput); input && input->getTextField()) {
         input->getTextField()->setMaxCharCount(kMostNameCharacters);
         input->getTextField()->addIMEListener(this);
         input->getTextField()->getTextField()->setFontSize(kInputFontSize);
