@@ -215,8 +215,20 @@ SFChangeMapNoLoad* SFChangeMapNoLoad::createChangeMapNoLoad(StoryEvent* event) {
 SFChangeMapNoLoad::SFChangeMapNoLoad(SEChangeMapNoLoading* event) : event_(event) {
     takeFullScreen();
     panel_ = addPanel(kBlack);
+    if (event_) {
+        born_ = {static_cast<float>(event_->getBornX()), static_cast<float>(event_->getBornY())};
+    }
     if (event_ && GameScene::getInstance()) {
         liftUnits();
+    }
+}
+
+SFChangeMapNoLoad::~SFChangeMapNoLoad() {
+    // Skipped or ended before the units came down: back where they stood, or, once the map has changed, where they
+    // were going. The event may be gone by now, so only what was kept of it is used.
+    if (player_) {
+        const bool changed = phase_ != 0;
+        putUnitsBack(changed ? born_ - playerOffset_ : heroStart_, changed ? born_ + monsterOffset_ : monsterStart_);
     }
 }
 
@@ -242,6 +254,7 @@ void SFChangeMapNoLoad::liftUnits() {
             keptMonster_ = monster;
             monsterOffset_ = {std::trunc(monster->getPositionX() - camera.x),
                               std::trunc(monster->getPositionY() - camera.y)};
+            monsterStart_ = monster->getPosition();
             const engine::Point point = monster->getParent()->convertToWorldSpace(monster->getPosition());
             monster->removeFromParent(false);
             monster->setPosition({point.x, point.y + monster->getMonsterH() * scale});
@@ -263,6 +276,7 @@ void SFChangeMapNoLoad::liftUnits() {
     hero->cancelAutoRun();
     hero->cancelFollowAndSkill(true);
     playerOffset_ = {std::trunc(camera.x - hero->getPositionX()), std::trunc(camera.y - hero->getPositionY())};
+    heroStart_ = hero->getPosition();
     const engine::Point point = hero->getParent()->convertToWorldSpace(hero->getPosition());
     player_ = hero;
     hero->removeFromParent(false);
@@ -298,30 +312,32 @@ void SFChangeMapNoLoad::update(float seconds) {
             if (world) {
                 world->createCameraFoucusData();
             }
-            putUnitsBack();
+            putUnitsBack(born_ - playerOffset_, born_ + monsterOffset_);
             elapsed_ = 0;
             setFinish();
         }
     }
 }
 
-void SFChangeMapNoLoad::putUnitsBack() {
+void SFChangeMapNoLoad::putUnitsBack(engine::Point heroAt, engine::Point monsterAt) {
     GameWorld* world = GameScene::getInstance() ? GameScene::getInstance()->getGameWorld() : nullptr;
     GameMap* map = world ? world->getGameMap() : nullptr;
-    if (!world || !world->user || !map || !event_) {
+    if (!world || !world->user || !map) {
         return;
     }
-    const engine::Point born(event_->getBornX(), event_->getBornY());
     if (keptMonster_) {
         keptMonster_->removeFromParent(false);
-        keptMonster_->setPosition(born + monsterOffset_);
-        keptMonster_->setScale(1);
-        map->addSprite(keptMonster_, kUnitContainer);
+        // The end of a story takes its monsters out of the world; such a one is not brought back.
+        if (world->checkUnitExist(keptMonster_)) {
+            keptMonster_->setPosition(monsterAt);
+            keptMonster_->setScale(1);
+            map->addSprite(keptMonster_, kUnitContainer);
+        }
         keptMonster_.reset();
     }
     User* hero = world->user;
     hero->removeFromParent(false);
-    hero->setPosition(born - playerOffset_);
+    hero->setPosition(heroAt);
     hero->setScale(1);
     map->addSprite(hero, kUnitContainer);
     player_.reset();

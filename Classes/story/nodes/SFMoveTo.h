@@ -56,13 +56,16 @@ private:
 class SFChangeMapNoLoad : public StoryFactory {
 public:
     static SFChangeMapNoLoad* createChangeMapNoLoad(StoryEvent* event);
+    /// A story that ends during the fade leaves no unit above the map.
+    ~SFChangeMapNoLoad() override;
     void update(float seconds) override;
     int getPhase() const { return phase_; }
 
 private:
     explicit SFChangeMapNoLoad(SEChangeMapNoLoading* event);
     void liftUnits();
-    void putUnitsBack();
+    /// Onto the map that is there now, at the given map positions.
+    void putUnitsBack(engine::Point heroAt, engine::Point monsterAt);
 
     float elapsed_ = 0;
     float duration_ = 1;
@@ -74,6 +77,11 @@ private:
     engine::Ref<UnitSprite> player_;
     engine::Point playerOffset_;
     engine::Point monsterOffset_;
+    /// The new map's point that matches the old one's camera point.
+    engine::Point born_;
+    /// Where the units stood on the old map.
+    engine::Point heroStart_;
+    engine::Point monsterStart_;
 };
 
 }  // namespace velora

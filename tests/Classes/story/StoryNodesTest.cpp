@@ -239,6 +239,30 @@ TEST_F(StoryNodesTest, AMapChangeWithoutLoadingCarriesTheHeroAndTheKeptMonsterAt
     EXPECT_EQ(hero().getScale(), 1);
 }
 
+TEST_F(StoryNodesTest, ASkipDuringAMapChangeWithoutLoadingPutsTheHeroBackOnTheMap) {
+    const engine::Point start = hero().getPosition();
+    for (float fade : {0.5f, 1.5f}) {  // before the change of map, and after it
+        auto* change = new SEChangeMapNoLoading;
+        change->setSceneId("2");
+        change->setMapId("2");
+        change->setCameraX(static_cast<int>(start.x));
+        change->setCameraY(static_cast<int>(start.y));
+        change->setBornX(static_cast<int>(start.x) + 64);
+        change->setBornY(static_cast<int>(start.y));
+        play(change);
+        ASSERT_EQ(hero().getParent(), TopLayer::getInstance());
+        pass(fade);
+        story().setSkipAll(true);
+        pass(0.4f);
+        ASSERT_FALSE(record().isStoryMode());
+        EXPECT_NE(world().getGameMap()->findChildRecursion(&hero()), nullptr) << fade;
+        EXPECT_EQ(hero().getScale(), 1) << fade;
+        EXPECT_EQ(hero().getPosition(), fade < 1 ? start : engine::Point(start.x + 64, start.y)) << fade;
+        record().setStoryExecutor("res://luascript/idle.lua", false, 0, &gameScene(), nullptr, false);
+        frames();
+    }
+}
+
 TEST_F(StoryNodesTest, ATriggerZoneHoldsItsLeftAndTopTilesButNotItsRightAndBottomOnes) {
     const engine::Point tile(std::floor(hero().getPositionX() / 32), std::floor(hero().getPositionY() / 32));
     auto* zone = dynamic_cast<STriggerZone*>(
