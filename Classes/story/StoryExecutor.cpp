@@ -256,6 +256,9 @@ void StoryExecutor::doStoryOver(StoryEvent* event) {
             blocker->removeFromParent(true);
         }
         touchBlocker_.reset();
+    } else if (User* hero = User::getInstance(); hero && !hero->canControl()) {
+        // Only a story takes the hero away (a trigger zone does without the lock), so its end gives it back.
+        hero->setCanControl(true);
     }
     if (gameScene_ && event && event->getNeedBlackExit()) {
         gameScene_->setVisible(false);

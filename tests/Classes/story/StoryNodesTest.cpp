@@ -263,7 +263,7 @@ TEST_F(StoryNodesTest, ASkipDuringAMapChangeWithoutLoadingPutsTheHeroBackOnTheMa
     }
 }
 
-TEST_F(StoryNodesTest, ATriggerZoneHoldsItsLeftAndTopTilesButNotItsRightAndBottomOnes) {
+TEST_F(StoryNodesTest, ATriggerZoneHoldsItsLeftAndTopTilesNotItsRightAndBottomOnesAndTheHeroUntilTheEnd) {
     const engine::Point tile(std::floor(hero().getPositionX() / 32), std::floor(hero().getPositionY() / 32));
     auto* zone = dynamic_cast<STriggerZone*>(
         api().createTriggerZone(static_cast<int>(tile.x) - 2, static_cast<int>(tile.y), 2, 1));
@@ -276,6 +276,11 @@ TEST_F(StoryNodesTest, ATriggerZoneHoldsItsLeftAndTopTilesButNotItsRightAndBotto
     frames(2);
     EXPECT_TRUE(event->getActionFinish());
     EXPECT_FALSE(hero().canControl());
+
+    story().setSkipAll(true);  // before the script gives the hero back
+    pass(0.4f);
+    EXPECT_FALSE(record().isStoryMode());
+    EXPECT_TRUE(hero().canControl());
 }
 
 TEST_F(StoryNodesTest, TheKillCheckIgnoresFriendsAndMonstersThatAreBornAgain) {
