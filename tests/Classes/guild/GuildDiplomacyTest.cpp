@@ -73,6 +73,7 @@ TEST_F(GuildDiplomacyTest, EachStatusHasItsTextsColourAndMenu) {
     ASSERT_TRUE(window);
     EXPECT_THAT(texts("LegionDiplomatic/3"),
                 testing::ElementsAre("At peace", "At war", "Allied", "At peace", "At peace", ""));
+    ASSERT_EQ(texts("LegionDiplomatic/4").size(), guilds.size());
     EXPECT_THAT(texts("LegionDiplomatic/4")[1], testing::MatchesRegex("01:(30|29) left"));
     EXPECT_EQ(texts("LegionDiplomatic/4")[3], "War is possible");
     EXPECT_EQ(texts("LegionDiplomatic/4")[4], "Asked to ally");
