@@ -99,7 +99,8 @@ public:
     static constexpr uint16_t kRequest = 0x330A;
     static constexpr uint16_t kResponse = 0x330B;
 
-    NetMsgSkillCookieData() : SkillBookNetMsg(kRequest, kResponse) {}
+    /// Asked for while the game loads, which may take longer than a reply is waited for.
+    NetMsgSkillCookieData() : SkillBookNetMsg(kRequest, kResponse) { setNeedCountTime(false); }
     NetMsgSkillCookieData(uint16_t request, uint16_t response) : SkillBookNetMsg(request, response) {}
     void read(NetPackage* package) override { package->popList<uint16_t>(skills); }
 

@@ -47,9 +47,9 @@ bool SimpleInputUI::addRow(int row) {
     return true;
 }
 
-void SimpleInputUI::setSecret(int row) {
+void SimpleInputUI::setSecret(int row, bool secret) {
     if (row >= 0 && row < std::ssize(inputs_)) {
-        inputs_[static_cast<size_t>(row)]->getTextField()->setSecureTextEntry(true);
+        inputs_[static_cast<size_t>(row)]->getTextField()->setSecureTextEntry(secret);
     }
 }
 

@@ -31,8 +31,8 @@ protected:
     /// Asked whenever a row gets or loses the keyboard.
     virtual bool checkOneInput(vl::UICompoment* /*input*/) { return false; }
 
-    /// Shows dots in a row, for a password. After `initSelf`.
-    void setSecret(int row);
+    /// Shows dots in a row, for a password, or its text again. After `initSelf`.
+    void setSecret(int row, bool secret = true);
     /// Empty for a row that does not exist.
     std::string getRowText(int row) const;
 

@@ -68,10 +68,17 @@ bool ModifyPassword::initSelf(int rows) {
     if (!AccountSafeForm::initSelf(rows)) {
         return false;
     }
-    // The new one stays readable for the album's picture.
     setSecret(kPasswordRow);
     setChecked(kAlbumToggle, true);
     return true;
+}
+
+// The new password is readable only while it is to be photographed for the album.
+void ModifyPassword::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
+    if (name == kAlbumToggle) {
+        setSecret(kNewPasswordRow, !isChecked(kAlbumToggle));
+    }
+    AccountSafeForm::onTouchFromUEComp(name, component);
 }
 
 bool ModifyPassword::isSecondInputSame() const {

@@ -52,6 +52,7 @@ public:
 
     ModifyPassword();
     bool initSelf(int rows) override;
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     /// Warns if the new password is the old one.
     bool isSecondInputSame() const;
 

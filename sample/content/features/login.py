@@ -62,7 +62,8 @@ builder.scene(
     "login",
     builder.sprite(id="dusk", image=dusk(), position=builder.CENTRE),
     builder.particles(file="res://ccb/embers.plist", position=("50%", 60)),
-    builder.sprite(id="logo", image=logo(), position=("50%", "100%-74")),
+    # Below the line where warnings appear.
+    builder.sprite(id="logo", image=logo(), position=("50%", "100%-194")),
     builder.sequence(
         "open",
         builder.track("logo", "opacity", {0: 0, 0.8: 255}),

@@ -318,6 +318,10 @@ TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
     EXPECT_EQ(warning(), "The new password must differ from the old one.");
     typeMore("sr2", "x");
     EXPECT_THAT(texts("\"secret\""), ElementsAre("secret1x"));
+    choose("ModifyPassword/dui1");
+    EXPECT_THAT(texts("\"secret\""), testing::IsEmpty()) << "without a picture the new password is masked too";
+    choose("ModifyPassword/dui1");
+    EXPECT_THAT(texts("\"secret\""), ElementsAre("secret1x"));
     choose("ModifyPassword/b1");
     EXPECT_THAT(answer(3, kAgreed), EndsWith("&oldpwd=rsa(secret1)&newpwd=rsa(secret1x)"));
     EXPECT_FALSE(sees("ModifyPassword"));
