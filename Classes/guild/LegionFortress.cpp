@@ -117,17 +117,28 @@ void LegionFortress::updateListItem(int index, bool timeOnly) {
         const bool shortOfMoney = legionInfo_.money < fortress.money;
         if (fortress.status == kMayRaise) {
             row.setText("hfs", cost);
-            if (shortOfMoney) {
-                row.setTextColor("hfs", vl::COLOR_RED);
-            }
+            colourCost(row, "hfs", shortOfMoney);
         } else if (fortress.status == kNotYet) {
             row.setEnabled("an1", false);
             row.setText("hfs1", cost);
-            if (shortOfMoney) {
-                row.setTextColor("hfs1", vl::COLOR_RED);
-            }
+            colourCost(row, "hfs1", shortOfMoney);
         }
     });
+}
+
+void LegionFortress::colourCost(const ui::NamedComponents& row, const char* name, bool unaffordable) {
+    ui::UEPLabel* cost = row.getUELabel(name);
+    if (!cost || !cost->getLabel()) {
+        return;
+    }
+    // Rows are reused, so a cost that was red takes the layout's colour again once the guild can pay. The first cost
+    // label that is coloured still has the layout's colour, which all the rows share.
+    const engine::Color3B laidOut = laidOutCost_.try_emplace(name, cost->getLabel()->getColor()).first->second;
+    if (unaffordable) {
+        cost->setTextColor(vl::COLOR_RED);
+    } else {
+        cost->getLabel()->setColor(laidOut);
+    }
 }
 
 void LegionFortress::updateTime(float elapsed) {

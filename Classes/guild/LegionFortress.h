@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/records/LegionFortressMessages.h"
 #include "Classes/guild/records/LegionInfoMessages.h"
+#include "platform/engine/base/Color.h"
 
 namespace velora {
 
@@ -34,6 +38,7 @@ private:
     void onGuild(LegionInfoNetMsg& information);
     void initList();
     void updateListItem(int index, bool timeOnly);
+    void colourCost(const ui::NamedComponents& row, const char* name, bool unaffordable);
 
     std::vector<LegionFortressData> listData_;
     std::unique_ptr<guild::RowList> rows_;
@@ -42,6 +47,8 @@ private:
     int selected_ = -1;
     uint32_t expCur_ = 0;
     uint32_t legionMoney_ = 0;
+    /// The layout's colour of each cost label.
+    std::map<std::string, engine::Color3B> laidOutCost_;
 };
 
 }  // namespace velora

@@ -88,6 +88,20 @@ TEST_F(GuildFortressTest, EqualMoneyIsEnough) {
     EXPECT_NE(colour("LegionFortress/hfs"), kRed);
 }
 
+TEST_F(GuildFortressTest, ACostThatTheTreasuryCanPayAgainLosesItsRed) {
+    openFortresses({fort(0, 0), fort(2, 0, 8, 30000)}, 4000);
+    EXPECT_EQ(colour("LegionFortress/hfs[0]"), kRed);
+    tap("LegionFortress/fh[1]");
+    server.expect(0x386E, Wire().u8(2).u64(0));
+    server.expect(0x3824);
+    server.reply(0x386F, Wire().u32(4000).u8(2).u8(1).u8(2).u32(8).u32(30000).str("").u32(1000).u32(400));
+    server.reply(0xD068, information(9000));  // a gift came in meanwhile
+    server.expect(0x386C);
+    server.reply(0x386D, fortresses({fort(0, 0)}));
+    settle();
+    EXPECT_NE(colour("LegionFortress/hfs"), kRed);
+}
+
 TEST_F(GuildFortressTest, ARaisingFortressCountsDownAndAsksAgainAtTheEnd) {
     openFortresses({fort(0, 1, 0), fort(1, 1, 2)});
     std::vector<rig::ClientFrame> sent;
