@@ -10,6 +10,7 @@
 #include "Classes/units/avatars/SpriteBase.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/navigation/WorldMapEffect.h"
 
 namespace velora {
 namespace {
@@ -61,6 +62,7 @@ void User::move(float) {
     if (!checkMapChange(false)) {
         isSendChangeMap_ = false;
     }
+    WorldMapEffect::getInstance()->updateBlackLayerPos();
 }
 
 void User::changeDir(int16_t direction) {

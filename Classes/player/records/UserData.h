@@ -333,6 +333,7 @@ private:
     engine::Ref<PlayerHelpExecutor> playerHelpExecutor_;
     engine::Ref<ServerExecutor> serverExecutor_;
     uint32_t helpId_ = 0;
+    uint8_t helpType_ = 0;  ///< of the guide that runs: 1 for a task's, 2 for a level's
     bool demoStory_ = false;
     bool demoNetExit_ = false;
     bool demoNetReconnect_ = false;

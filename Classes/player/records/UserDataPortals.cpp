@@ -43,9 +43,12 @@ int16_t coordinateOf(const XMLNode* element) {
 void describeTarget(MapPortalData& portal, int mapId) {
     portal.setMapId(static_cast<int16_t>(mapId));
     const auto file = parseSceneFile(mapId);
-    if (const XMLNode* name = find(file.get(), {kScene, "name"})) {
-        portal.setMapName(name->getValue());
+    // A target without a name is taken for unknown, whatever else its file says.
+    const XMLNode* name = find(file.get(), {kScene, "name"});
+    if (name == nullptr) {
+        return;
     }
+    portal.setMapName(name->getValue());
     if (const XMLNode* safe = find(file.get(), {kScene, "abilities", kSceneProperties, "is__safe"})) {
         portal.setMapCanPK(!safe->getValueAsBool());
     }

@@ -151,8 +151,8 @@ bool UserData::isPlayerHelpMode(uint8_t kind, uint8_t helpType) const {
     }
     const bool forced = playerHelpExecutor_->getForcepHelp();
     const bool accepted = kind == kAnyHelp || (kind == kForcedHelp && forced) || (kind == kOptionalHelp && !forced);
-    // The executor keeps the kind of guide as a flag, so every kind but 0 is the same.
-    return accepted && (helpType == 0 || playerHelpExecutor_->getHelpType());
+    // The executor keeps only whether the guide has a type, so the type itself is asked of the record.
+    return accepted && (helpType == 0 || helpType == helpType_);
 }
 
 void UserData::setPlayerHelpExecutor(uint32_t helpId, uint8_t helpType) {
@@ -171,6 +171,7 @@ void UserData::setPlayerHelpExecutor(uint32_t helpId, uint8_t helpType,
         playerHelpExecutor_->setScriptExecutor(std::move(script));
         playerHelpExecutor_->setForcepHelp(helpId < kFirstOptionalHelp);
         playerHelpExecutor_->setHelpType(helpType != 0);
+        helpType_ = helpType;
         playerHelpExecutor_->start();
     }
 }
@@ -181,6 +182,7 @@ void UserData::setPlayerHelpOver(bool send) {
         NewSendHandler::sendNetMsg(new PlayerHelpOverNetMsg(helpId_));
     }
     helpId_ = 0;
+    helpType_ = 0;
 }
 
 void UserData::skipNonForceHelp(uint32_t helpId) {

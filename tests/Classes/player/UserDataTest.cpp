@@ -6,6 +6,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/shop/records/VipStandingMessages.h"
+#include "Classes/story/guide/PlayerHelpScriptExecutor.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/NetTest.h"
@@ -97,10 +98,12 @@ TEST_F(UserDataTest, EnteringAMapListsThePortalsOfItsSceneFile) {
          sceneFile("<scene__node><cpj__project__name>other</cpj__project__name><cpj__object__id>000123"
                    "</cpj__object__id></scene__node><scene__units>" +
                    portal("<x>100.9</x><y>-3.7</y><name>gate</name>", "VISIBLE_FALSE", 1) + "<tree/>" +
-                   portal("", "visible_false", 99) + "</scene__units>")},
+                   portal("", "visible_false", 99) + portal("", "", 3) + "</scene__units>")},
         {"vista2d/project.vista2d.save/scenes/1.xml",
          sceneFile("<name>Town</name><abilities><" + properties + "<is__safe>true</is__safe></" + properties +
                    "</abilities>")},
+        {"vista2d/project.vista2d.save/scenes/3.xml",
+         sceneFile("<abilities><" + properties + "<is__safe>true</is__safe></" + properties + "</abilities>")},
     });
     player.setBattlefieldFlag(true);
     enter({.x = 7, .y = 9, .resourceId = 123});
@@ -109,7 +112,7 @@ TEST_F(UserDataTest, EnteringAMapListsThePortalsOfItsSceneFile) {
     EXPECT_EQ(std::tuple(player.getSceneResource(), player.getSceneId()), std::tuple("scene_000123", "000123"));
     EXPECT_EQ(player.getBornPosition(), engine::Point(7, 9));
     EXPECT_FALSE(player.isInBattlefield());
-    ASSERT_EQ(player.getMapPortal().size(), 2u);
+    ASSERT_EQ(player.getMapPortal().size(), 3u);
     const auto facts = [this](size_t index) {
         const MapPortalData& data = *player.getMapPortal()[index];
         return std::tuple(data.getIdName(), data.getMapId(), data.getMapName(), data.getMapCanPK(),
@@ -117,6 +120,7 @@ TEST_F(UserDataTest, EnteringAMapListsThePortalsOfItsSceneFile) {
     };
     EXPECT_EQ(facts(0), std::tuple("gate", 1, "Town", false, true));
     EXPECT_EQ(facts(1), std::tuple("", 99, "UnknowName", true, false));
+    EXPECT_EQ(facts(2), std::tuple("", 3, "UnknowName", true, true));  // a target without a name stays unknown
     EXPECT_THAT(player.getMapPortal()[0]->getPortalCoord(), ElementsAre(engine::Point(100, -3)));
 
     enter({.mapId = 50});
@@ -171,6 +175,31 @@ TEST_F(UserDataTest, TheServerHearsOfTheEndOfStoriesAndGuides) {
     EXPECT_FALSE(player.isPlayerHelpMode());
     player.setPlayerHelpOver(true);
     server.expect(0x341A, Wire().u32(77));
+}
+
+TEST_F(UserDataTest, AGuideAnswersForItsForceAndItsType) {
+    struct Silent : PlayerHelpScriptExecutor {
+        void run(std::string, PlayerHelpInterface*) override {}
+    };
+    const struct {
+        uint32_t helpId;
+        uint8_t helpType;
+        std::array<bool, 4> answers;  // any, forced of any type, forced of type 2, optional of any type
+    } cases[] = {
+        {49999, 2, {true, true, true, false}},
+        {49999, 1, {true, true, false, false}},
+        {50000, 2, {true, false, false, true}},
+    };
+    for (const auto& guide : cases) {
+        player.setPlayerHelpExecutor(guide.helpId, guide.helpType, std::make_unique<Silent>());
+        EXPECT_EQ((std::array{player.isPlayerHelpMode(), player.isPlayerHelpMode(UserData::kForcedHelp),
+                              player.isPlayerHelpMode(UserData::kForcedHelp, 2),
+                              player.isPlayerHelpMode(UserData::kOptionalHelp)}),
+                  guide.answers)
+            << guide.helpId << " of type " << int{guide.helpType};
+        player.setPlayerHelpOver(false);
+    }
+    EXPECT_FALSE(player.isPlayerHelpMode());
 }
 
 TEST_F(UserDataTest, PurseListenersHearOnceAndMayJustGo) {
