@@ -50,6 +50,8 @@ constexpr float kFlashDelay = 1.5f;
 constexpr float kFlashSeconds = 1.5f;
 constexpr const char* kBossDeathSound = "29";
 constexpr int kEffectContainer = 3;
+/// The clash's moves of the map's camera.
+constexpr int kCameraActionTag = 7100;
 
 constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kButtonSet = "kjc";
@@ -134,7 +136,8 @@ void SFPlaySlowlyBattle::update(float seconds) {
             current->setAutoCamera(false);
             current->getGameMap()->runAction(
                 engine::act::sequence(engine::act::spawn(WorldMapAction::create(kZoomSeconds, zoom, zoom, centre)),
-                                      engine::act::call(this, &SFPlaySlowlyBattle::actionCall1)));
+                                      engine::act::call(this, &SFPlaySlowlyBattle::actionCall1))
+                    ->setTag(kCameraActionTag));
             step_ = kZooming;
             break;
         }
@@ -196,7 +199,19 @@ void SFPlaySlowlyBattle::actionCall2() {
     current->setAutoCamera(false);
     current->getGameMap()->runAction(
         engine::act::sequence(engine::act::spawn(WorldMapAction::create(kBackSeconds, zoom, zoom, savedCamera_)),
-                              engine::act::call(this, &SFPlaySlowlyBattle::actionCall3)));
+                              engine::act::call(this, &SFPlaySlowlyBattle::actionCall3))
+            ->setTag(kCameraActionTag));
+}
+
+void SFPlaySlowlyBattle::onExit() {
+    GameWorld* current = world();
+    if (GameMap* map = current ? current->getGameMap() : nullptr; map && step_ == kZooming) {
+        // Its callbacks would play the strike after the story; the camera goes where the clash would have left it.
+        map->stopActionByTag(kCameraActionTag);
+        map->scaleMap(GameWorld::gameMapScale(), savedCamera_);
+        step_ = kIdle;
+    }
+    StoryFactory::onExit();
 }
 
 void SFPlaySlowlyBattle::actionCall3() {

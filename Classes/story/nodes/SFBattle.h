@@ -34,6 +34,8 @@ public:
     /// Without both monsters it finishes at once.
     bool init() override;
     void update(float seconds) override;
+    /// Taken off while the camera is zoomed in (a skipped story): the map gets its scale back.
+    void onExit() override;
     virtual ScriptAPI* getStoryApi() const { return storyApi_; }
     virtual void setStoryApi(ScriptAPI* api) { storyApi_ = api; }
     virtual engine::Node* getRootNode() const { return rootNode_; }

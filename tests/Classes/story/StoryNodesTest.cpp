@@ -427,6 +427,26 @@ TEST_F(StoryNodesTest, ASlowClashWithoutBothFightersEndsAtOnceAndWithThemLeavesT
     EXPECT_EQ(whitePanels, 1);
 }
 
+TEST_F(StoryNodesTest, ASkipDuringTheSlowClashGivesTheMapItsScaleBack) {
+    const float scale = world().getGameMap()->getMap()->getScaleX();
+    SUnit* apc = nullptr;
+    SUnit* boss = nullptr;
+    ASSERT_NE(bornMonster(20, 28, false, false, &apc), nullptr);
+    ASSERT_NE(bornMonster(23, 28, true, false, &boss), nullptr);
+    auto* clash = new SESlowlyPlayBattle;
+    clash->setUnitApc(apc);
+    clash->setUnitBoss(boss);
+    play(clash);
+    auto* staged = node<SFPlaySlowlyBattle>(kStorySlowlyPlayBattle);
+    ASSERT_TRUE(passUntil([&] { return staged->getStep() == SFPlaySlowlyBattle::kZooming; }, 5));
+    pass(0.4f);  // half way in
+    EXPECT_GT(world().getGameMap()->getMap()->getScaleX(), scale);
+    story().setSkipAll(true);
+    pass(5);
+    EXPECT_FALSE(record().isStoryMode());
+    EXPECT_FLOAT_EQ(world().getGameMap()->getMap()->getScaleX(), scale);
+}
+
 TEST_F(StoryNodesTest, TheSkillLessonWaitsForFourUsesThenTheRunesAndTheAttackLessonForEightSeconds) {
     SkillServer* server = record().getServerExecutor()->getSkillServer();
     auto* skill = new SEMovieMode(kStoryTeachSkill);
