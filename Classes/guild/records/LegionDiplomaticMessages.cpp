@@ -1,5 +1,7 @@
 #include "Classes/guild/records/LegionDiplomaticMessages.h"
 
+#include <algorithm>
+
 namespace velora {
 
 void LegionDiplomaticListItemData::read(NetPackage* package) {
@@ -21,8 +23,9 @@ void LegionDiplomaticInfoNetMsg::write(NetPackage* package) {
 void LegionDiplomaticInfoNetMsg::read(NetPackage* package) {
     totalPage_ = package->popU16();
     startPage_ = package->popU16();
-    // The count comes in 32 bits, of which only 16 are meant.
-    legionList_.resize(package->popCount<uint32_t>() & 0xFFFF);
+    // The count comes in 32 bits, of which only the low 16 are meant; the body bounds it as every count.
+    const auto meant = static_cast<uint16_t>(package->popU32());
+    legionList_.resize(std::min<uint32_t>(meant, package->getRemaining()));
     package->popEach(legionList_);
     applyListLen_ = package->popU32();
     coopNum_ = package->popAnByte();

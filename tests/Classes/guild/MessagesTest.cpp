@@ -1,4 +1,5 @@
 #include "Classes/app/MainController.h"
+#include "Classes/guild/records/LegionDiplomaticMessages.h"
 #include "Classes/guild/records/LegionInfoMessages.h"
 #include "Classes/guild/records/LegionJoinMessages.h"
 #include "Classes/guild/records/LegionLogMessages.h"
@@ -69,6 +70,17 @@ TEST(GuildMessages, RepliesWhoseOrderDiffersFromTheirRecords) {
     EXPECT_EQ(shop->getContribution(), 22u);
     EXPECT_TRUE(shop->getLegionShopItemList().at(0).hasBought);
     EXPECT_EQ(shop->getLegionShopItemList().at(0).price, 40u);
+}
+
+TEST(GuildMessages, TheDiplomacyListKeepsTheLow16BitsOfItsCount) {
+    Wire body = Wire().u16(1).u16(1).u32(0x10001).u64(7002).u32(1).str("Owls").u8(2).u8(1).u32(90);
+    body.u32(3).u8(1).u8(2).u32(60).str("Token").u8(1).u8(2).str("Banner").u8(0).u8(3).u16(1).u16(50).u16(0).u16(30);
+    const auto list = decode<LegionDiplomaticInfoNetMsg>(body, 0, 1, 0, "");
+    ASSERT_EQ(list->getLegionList().size(), 1u);
+    EXPECT_EQ(list->getLegionList()[0].name, "Owls");
+    EXPECT_EQ(list->getApplyListLen(), 3u);
+    EXPECT_EQ(list->getNextCallWarTime(), 60);
+    EXPECT_EQ(list->getStopWarItemNumPrice(), 30);
 }
 
 TEST(GuildMessages, RequestsCarryTheirFieldsInWireOrder) {
