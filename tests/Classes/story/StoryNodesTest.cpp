@@ -64,6 +64,19 @@ protected:
         }
         return world().findUnit<SingleMonster>(monster->getUnitId());
     }
+    /// A clash of a friend and a foe, played; null if either could not be born.
+    SESlowlyPlayBattle* playClash() {
+        SUnit* apc = nullptr;
+        SUnit* boss = nullptr;
+        if (!bornMonster(20, 28, false, false, &apc) || !bornMonster(23, 28, true, false, &boss)) {
+            return nullptr;
+        }
+        auto* clash = new SESlowlyPlayBattle;
+        clash->setUnitApc(apc);
+        clash->setUnitBoss(boss);
+        play(clash);
+        return clash;
+    }
 };
 
 TEST_F(StoryNodesTest, MovieModeTakesElevenFramesEachWayAndBringsTheHudBackWhenItGoes) {
@@ -412,14 +425,8 @@ TEST_F(StoryNodesTest, ASlowClashWithoutBothFightersEndsAtOnceAndWithThemLeavesT
     play(alone);
     EXPECT_TRUE(alone->getActionFinish());
 
-    SUnit* apc = nullptr;
-    SUnit* boss = nullptr;
-    ASSERT_NE(bornMonster(20, 28, false, false, &apc), nullptr);
-    ASSERT_NE(bornMonster(23, 28, true, false, &boss), nullptr);
-    auto* clash = new SESlowlyPlayBattle;
-    clash->setUnitApc(apc);
-    clash->setUnitBoss(boss);
-    play(clash);
+    SESlowlyPlayBattle* clash = playClash();
+    ASSERT_NE(clash, nullptr);
     ASSERT_TRUE(passUntil([&] { return clash->getActionFinish(); }, 10));
     int whitePanels = 0;
     story().getStoryLayer()->forEachChild(
@@ -429,14 +436,8 @@ TEST_F(StoryNodesTest, ASlowClashWithoutBothFightersEndsAtOnceAndWithThemLeavesT
 
 TEST_F(StoryNodesTest, ASkipDuringTheSlowClashGivesTheMapItsScaleBack) {
     const float scale = world().getGameMap()->getMap()->getScaleX();
-    SUnit* apc = nullptr;
-    SUnit* boss = nullptr;
-    ASSERT_NE(bornMonster(20, 28, false, false, &apc), nullptr);
-    ASSERT_NE(bornMonster(23, 28, true, false, &boss), nullptr);
-    auto* clash = new SESlowlyPlayBattle;
-    clash->setUnitApc(apc);
-    clash->setUnitBoss(boss);
-    play(clash);
+    SESlowlyPlayBattle* clash = playClash();
+    ASSERT_NE(clash, nullptr);
     auto* staged = node<SFPlaySlowlyBattle>(kStorySlowlyPlayBattle);
     ASSERT_TRUE(passUntil([&] { return staged->getStep() == SFPlaySlowlyBattle::kZooming; }, 5));
     pass(0.4f);  // half way in
