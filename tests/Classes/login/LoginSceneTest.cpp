@@ -169,6 +169,18 @@ TEST_F(LoginSceneTest, RegistrationChecksTheAgreementAndTheInputsAndAGuestGetsAn
     EXPECT_THAT(host().calls("saveScreenToAlbums"), testing::IsEmpty());
 }
 
+TEST_F(LoginSceneTest, TheHomePageNamesTheSavedAccountAndItsServerUnlessTheOverseasSdkLogsIn) {
+    saveLogin();
+    start();
+    EXPECT_FALSE(sees("RegistInput"));
+    EXPECT_EQ(text("tx1"), "annette");
+    EXPECT_EQ(text("tx2"), "Frost");
+
+    ThirdSdkMgr::instance()->initSdk(72, 1);
+    start();
+    EXPECT_EQ(text("tx2"), "") << "the layout's own text stays";
+}
+
 TEST_F(LoginSceneTest, FastLoginFollowsAHandOverAndEntersTheLastRole) {
     saveLogin();
     start();
