@@ -32,7 +32,8 @@ def logo():
     motto = draw.lettering("T H E   E M B E R   R O A D", 20, ("#fff6d8", "#e8c987"), TITLE_FONT)
     ground = draw.faded(draw.glow((900, 330), "black"), 0.9)
     words = draw.layers(draw.blank(ground.size), name, (motto, (ground.width - motto.width) // 2, 218))
-    return draw.layers(ground, draw.haloed(words, "#000000b0", 6))
+    # Small enough to stay above the line where warnings appear.
+    return draw.scaled(draw.layers(ground, draw.haloed(words, "#000000b0", 6)), 0.72)
 
 
 def dusk():
@@ -62,8 +63,7 @@ builder.scene(
     "login",
     builder.sprite(id="dusk", image=dusk(), position=builder.CENTRE),
     builder.particles(file="res://ccb/embers.plist", position=("50%", 60)),
-    # Below the line where warnings appear.
-    builder.sprite(id="logo", image=logo(), position=("50%", "100%-194")),
+    builder.sprite(id="logo", image=logo(), position=("50%", "100%-40")),
     builder.sequence(
         "open",
         builder.track("logo", "opacity", {0: 0, 0.8: 255}),
