@@ -2,6 +2,8 @@
 
 #include "Classes/net/standalone/SingleAttribute.h"
 #include "Classes/player/records/MapPortalData.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/single/SingleUser.h"
 #include "tests/support/engine/LuaScript.h"
@@ -211,6 +213,27 @@ TEST_F(HeroTest, TheAutomaticFightSurvivesANewSetOfSlots) {
     EXPECT_NE(hero->getSkillFast(9), nullptr);
     hero->stopAI();
     EXPECT_FALSE(sees(R"("Fighting")"));
+}
+
+TEST_F(HeroTest, AChangeOfMapCarriesItsNumbersItsHiddenMountAndItsRun) {
+    UserData& record = *MainController::userData;
+    hero->setHP(40);
+    hero->setMaxPower(9);
+    hero->setPower(7);
+    PlayerSprite* avatar = hero->getPlayerSprite();
+    avatar->setSaveHorseIndex(12);  // a mount that the map did not show
+    avatar->setSaveHorseOffset(-3);
+    avatar->setSaveHorseEffect(5);
+    hero->setAutoRunTarget(3, 4, 6);
+    record.saveUserData(hero);
+    EXPECT_EQ(std::tuple(record.getHorseId(), record.getHorseOffset(), record.getHorseEffectId()),
+              std::tuple(12, -3, 5u));
+
+    User* next = addHero();
+    record.loadUserData(next);
+    EXPECT_EQ(std::tuple(next->getHP(), next->getMaxHP(), next->getPower(), next->getMaxPower()),
+              std::tuple(40, 100, 7u, 9u));
+    EXPECT_EQ(std::tuple(next->getAutoRunMapId(), next->getAutoRunX(), next->getAutoRunY()), std::tuple(3, 4, 6));
 }
 
 TEST_F(HeroTest, ScriptsReachIt) {
