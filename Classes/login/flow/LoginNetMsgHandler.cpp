@@ -73,6 +73,7 @@ LoginNetMsgHandler::LoginNetMsgHandler(LoginProcessListenerGetter* getter) : get
 }
 
 LoginNetMsgHandler::~LoginNetMsgHandler() {
+    NewSendHandler::removeCallBack(this);
     if (--liveHandlers == 0) {
         HttpServiceController::destoryInstance();
     }
