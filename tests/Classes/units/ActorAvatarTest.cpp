@@ -96,6 +96,22 @@ TEST_F(ActorAvatarTest, AMonsterFinishesItsAttackThoughHurtAndStaysDead) {
     EXPECT_EQ(art(goblin), 1);
 }
 
+TEST_F(ActorAvatarTest, AFacingOutsideTheFourIsIgnored) {
+    for (const int16_t facing : {int16_t{4}, int16_t{-1}, int16_t{100}}) {
+        MonsterSprite* goblin = place(MonsterSprite::initMonsterSprite(facing, nullptr));
+        goblin->setShow(kGoblin, false, true, 100);
+        MercenarySprite* knight = mercenary();
+        knight->changeDir(SpriteBase::kDownLeft);
+        for (SpriteBase* avatar : std::initializer_list<SpriteBase*>{goblin, knight}) {
+            const int16_t before = avatar->getDirection();
+            avatar->changeDir(facing);
+            EXPECT_EQ(avatar->getDirection(), before);
+        }
+        EXPECT_EQ(art(goblin), 2);
+        EXPECT_EQ(art(knight), -1);
+    }
+}
+
 TEST_F(ActorAvatarTest, WhatVanishesAtDeathIsSeenAgainWhenReborn) {
     MonsterSprite* goblin = monster();
     goblin->setDeadEffect(MonsterSprite::kVanishOnDeath);

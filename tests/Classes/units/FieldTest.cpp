@@ -112,6 +112,16 @@ TEST_F(FieldTest, TheHerosMercenaryFollowsFightsAndReportsBoth) {
     EXPECT_FALSE(hero().IsSelfBattleMercenary(knight->getUnitId()));
 }
 
+TEST_F(FieldTest, AnotherPlayersMercenaryDiesWithoutAnAIOrANotice) {
+    auto* stranger = place(MercenaryUnit::initMercenary(), entity(27, 2), {27, 28});
+    stranger->getMercenaryrSprite()->setShow(0, 3001, false, false, 80);
+    stranger->setMasterId(rig::kHeroRoleId + 1);
+    stranger->toDeath();
+    pass(0.1f);
+    EXPECT_TRUE(stranger->getDead());
+    EXPECT_FALSE(sees(R"("Fallen")"));
+}
+
 TEST_F(FieldTest, ALocalMonsterPatrolsNearItsBirthplaceAndAttacksWhatItSees) {
     auto* goblin = place(SingleMonster::initSingleMonster(), entity(1, 1000), {});
     const engine::Ref<SkillFast> bite = rig::makeSkill(9, 2);

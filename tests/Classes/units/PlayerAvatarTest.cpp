@@ -128,6 +128,8 @@ TEST_F(PlayerAvatarTest, NonsenseFromTheServerLeavesAWholeFigure) {
     avatar->changeEquip(19, 1, true);
     avatar->changeEquip(-1, 1, true);
     avatar->setAction(40);
+    avatar->changeDir(4);
+    avatar->changeDir(-1);
     EXPECT_EQ(avatar->getEquipArray(), PlayerSprite::Equipment{});
     EXPECT_TRUE(wears(avatar, kClothesPart, "101001"));
     EXPECT_TRUE(wears(avatar, kHeadPart, "108002"));
