@@ -3,8 +3,10 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/Fast.h"
+#include "Classes/items/ItemObtain.h"
 #include "Classes/net/world/UnitTemplates.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/units/MapTouchUnit.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/Monster.h"
@@ -467,6 +469,16 @@ TEST_F(GameWorldTest, ScriptsReachTheWorldThroughTheScene) {
     )");
     EXPECT_EQ(answer, "2 21 true");
     EXPECT_EQ(hero().getAimId(), kGoblin);
+}
+
+TEST_F(GameWorldTest, ATouchThatAWindowOrTheHudTakesNeitherWalksNorMarksTheMap) {
+    for (const char* taker : {"ItemObtain/totalcontainers", "ItemShow", "TargetButton"}) {
+        open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Fang", 2, 0));
+        tap(taker);
+        pass(0.1f);
+        EXPECT_EQ(hero().getAutoRun(), nullptr) << taker;
+        EXPECT_EQ(MapTouchUnit::getInstance()->getChildrenCount(), 0u) << taker;
+    }
 }
 
 }  // namespace
