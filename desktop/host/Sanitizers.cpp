@@ -9,8 +9,8 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-/// Only the GL driver is excused, and Lua's own heap: its compiler holds a buffer by a pointer that lies outside it.
+/// Only the GL driver is excused.
 const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\nleak:newState\n";
+    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n";
 }
 }

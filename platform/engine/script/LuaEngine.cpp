@@ -35,6 +35,15 @@ lua_State* newState() {
 #endif
 }
 
+/// Opening the jit library turns the trace compiler on, so this comes after it.
+void leaveTheCompilerToReleases([[maybe_unused]] lua_State* state) {
+#if __has_feature(address_sanitizer)
+    // The compiler holds its instruction buffer by a pointer biased to lie outside the block, where the leak checker
+    // cannot follow it. Scripts mean the same to the interpreter alone.
+    luaJIT_setmode(state, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+#endif
+}
+
 void logError(lua_State* state) {
     const char* message = lua_tostring(state, -1);
     log("[LUA ERROR] %s", message ? message : "(no message)");
@@ -87,6 +96,7 @@ void insertSecondLoader(lua_State* state, lua_CFunction loader) {
 
 LuaEngine::LuaEngine() : state_(newState()) {
     luaL_openlibs(state_);
+    leaveTheCompilerToReleases(state_);
     tolua_open(state_);
     lua::openObjects(state_);
     lua_pushlightuserdata(state_, this);
