@@ -198,6 +198,17 @@ TEST_F(GuildResultsTest, AStrongholdResultRunsItsStagesAndLeavesOnTheServersWord
     server.expectNothing();  // the timer was cancelled
 }
 
+TEST_F(GuildResultsTest, ATapAnywhereOnAResultHurriesIt) {
+    server.push(0x3899,
+                Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(1).add(rankList(1, 3)).u32(0));
+    EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdResult/xsm"); }));
+    auto* screen = node<LegionStrongholdResult>("LegionStrongholdResult");
+    pass(0.5f);  // once it has grown in, while the rows still slide
+    ASSERT_EQ(screen->getStage(), LegionStrongholdResultBase::kRevealing);
+    tap("LegionStrongholdResult/xp3");  // a label, which takes no touch of its own
+    EXPECT_EQ(screen->getStage(), LegionStrongholdResultBase::kZooming);
+}
+
 TEST_F(GuildResultsTest, TheNoticeOfNoScoreIsALossAndLeavesByItselfAfterTwoMinutes) {
     EXPECT_EQ(LegionStrongholdResultBase::getLvString(0), 36);
     EXPECT_EQ(LegionStrongholdResultBase::getLvString(4), 34);
