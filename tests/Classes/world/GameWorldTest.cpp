@@ -196,6 +196,18 @@ TEST_F(GameWorldTest, ATapOnAMonsterAimsAndASecondWalksUpAndAttacks) {
     EXPECT_FALSE(hero().isFollowTarget());
 }
 
+TEST_F(GameWorldTest, ATapOnAnNpcAimsAndASecondWalksUpAndTalks) {
+    const Unit* peddler = spawn({.id = kPeddler, .tile = {20, 28}});
+    tapUnit(peddler);
+    EXPECT_EQ(hero().getAim(), peddler);
+    EXPECT_FALSE(sees("NpcMenu"));
+
+    tapUnit(peddler);
+    EXPECT_TRUE(hero().isFollowTarget());
+    EXPECT_TRUE(passUntil([] { return sees("NpcMenu"); }));
+    EXPECT_LE(GameWorld::getDistance(&hero(), peddler), 96u);
+}
+
 TEST_F(GameWorldTest, ATapOnAHerbGathersIt) {
     tapUnit(spawn({.id = kHerb, .tile = {20, 28}}));
     ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
@@ -223,6 +235,10 @@ TEST_F(GameWorldTest, AmongUnitsInOnePlaceTheFingerAndTheButtonPreferDifferentOn
     EXPECT_EQ(picked(), peddler);
     const Unit* herb = spawn({.id = kHerb, .tile = {25, 30}});
     EXPECT_EQ(picked(), herb);
+    // A boss wins outright, even over a material.
+    auto* boss = spawn<Monster>({.id = entity(2, 7), .tile = {24, 30}});
+    boss->setTemplateType(3);
+    EXPECT_EQ(picked(), boss);
 }
 
 TEST_F(GameWorldTest, SearchesFindTheNearestThatFitsWithinRange) {
