@@ -1,4 +1,5 @@
 #include "Classes/app/MainController.h"
+#include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/map/CameraFocusData.h"
@@ -67,6 +68,21 @@ TEST_F(WorldHooksTest, PushesRaiseTheLevelAndCountBadgesAndMail) {
         frames();
         EXPECT_EQ(sees("TouchSmallMap/xdc"), unread > 0);
     }
+}
+
+TEST_F(WorldHooksTest, AFailedReplyLeavesWhatWasKnown) {
+    UserData& record = *MainController::userData;
+    server.push(0x3518, Wire().u32(1200));
+    record.setMailPrice(15);
+    GameSetData::getInstance()->setNotifyConfigValue(5);
+
+    for (const uint16_t type : {0x3518, 0x4801, 0x341E}) {
+        server.refuse(type, "Busy");
+    }
+    EXPECT_EQ(record.getGs(), 1200);
+    EXPECT_EQ(hero().getGS(), 1200);
+    EXPECT_EQ(record.getMailPrice(), 15);
+    EXPECT_EQ(GameSetData::getInstance()->getNotifyConfigValue(), 5);
 }
 
 TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInIt) {
