@@ -177,13 +177,18 @@ void refuse(User& hero, SkillFast& skill, const GameResult& result, bool showTip
     }
 }
 
-/// Walks up to the aim and uses the skill there.
-void approach(User& hero, SkillFast& skill) {
+/// Walks up to the aim and uses the skill there. A walk already under way keeps its range unless it is to close in on
+/// an enemy, which is always done to the skill's own reach.
+void approach(User& hero, SkillFast& skill, bool toSkillsReach = false) {
+    const float reach = skill.getTargetRange() * tiles::kSize;
     if (!hero.isFollowTarget()) {
-        hero.setFollow(std::make_unique<FollowTarget>(hero.getAim(), skill.getTargetRange() * tiles::kSize));
+        hero.setFollow(std::make_unique<FollowTarget>(hero.getAim(), reach));
     }
     if (FollowTarget* follow = hero.getFollow()) {
         follow->setSkillFast(&skill);
+        if (toSkillsReach) {
+            follow->setRange(reach);
+        }
     }
 }
 
@@ -206,7 +211,7 @@ bool useOnEnemy(GameWorld& world, SkillFast& skill, bool showTips) {
         warn(kTargetIsProtected);
         return false;
     }
-    approach(hero, skill);
+    approach(hero, skill, true);
     return true;
 }
 

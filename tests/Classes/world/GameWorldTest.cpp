@@ -275,6 +275,17 @@ TEST_F(GameWorldTest, ASkillIsRefusedWithItsReason) {
     EXPECT_TRUE(world().doSkillFast(attack, true));
 }
 
+TEST_F(GameWorldTest, ASkillOnAnEnemyWalksUpToItsOwnReach) {
+    auto* attack = static_cast<SkillFast*>(hero().getFast(kNormalAttackSlot));
+    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {25, 28}});
+    hero().setAim(goblin);
+    hero().setFollow(std::make_unique<FollowTarget>(goblin, 8));
+    EXPECT_TRUE(world().doSkillFast(attack, true));
+    EXPECT_EQ(hero().getFollow()->getSkillFast(), attack);
+    // Three tiles, the reach of the normal attack.
+    EXPECT_FLOAT_EQ(hero().getFollow()->getRange(), 96);
+}
+
 TEST_F(GameWorldTest, ARunToAnotherMapTakesThePortalAndGoesOnAfterLoading) {
     world().setAutoRun(1, 40, 29);
     server.expect(0x9300, Wire().u16(1).u8(1).u16(40).u16(29));
