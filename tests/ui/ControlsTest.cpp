@@ -105,6 +105,18 @@ TEST_F(ControlsTest, ADragMovesTheChildrenTwiceAlongOneAxisAndStopsAtTheEdges) {
     EXPECT_EQ(container->getMovePositionY(), 0);
 }
 
+TEST_F(ControlsTest, InTheOneModeADraggedContainerHoldsTheModeUntilTheFingerLifts) {
+    UIContainer* container = strip(kUIContainerMoveHorizontal, {40, 0});
+    UIContainer::setMoveStaticOneMode(true);
+    drag(at(190, 150), at(170, 150), 2);
+    drag(at(190, 150), at(170, 150), 2);
+    EXPECT_EQ(container->getMovePositionX(), -80);
+    listenTo(UIContainer::containerWithSize(50, 50))->setMoveType(kUIContainerTouchClick);
+    tapAt(at(10, 10));
+    EXPECT_EQ(diary.take(), "used7");
+    UIContainer::setMoveStaticOneMode(false);
+}
+
 TEST_F(ControlsTest, AColumnMovesBetweenItsFirstAndItsLastChild) {
     UIContainer* container = strip(kUIContainerMoveVertical, {0, 40});
     container->moveToOffetY(10);

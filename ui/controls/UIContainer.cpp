@@ -125,7 +125,7 @@ bool UIContainer::testCacheTouch(const vl::TouchEvent& event) {
     if (moveType_ == kUIContainerTouchNone) {
         moveType_ = kUIContainerTouchClick;
     }
-    if (oneMode) {
+    if (oneMode && !claimsTouch_) {
         if (oneModeHolder) {
             return false;
         }
@@ -135,15 +135,22 @@ bool UIContainer::testCacheTouch(const vl::TouchEvent& event) {
 }
 
 engine::Node* UIContainer::on_touchBegan(engine::Touch* touch) {
+    bool claimed = false;
     if (isMovable()) {
         if (const auto event = vl::TouchEvent::fromTouchEvent(this, touch); testCacheTouch(event)) {
             touching_ = true;
             moved_ = false;
             childMoveNotify();
             lastTouchPoint_ = event.localPos;
+            claimed = oneMode;
         }
     }
-    return UIComponent::on_touchBegan(touch);
+    // The routing tests the container once more. Having just become the one container that may take touches, it must
+    // not then refuse this touch because of itself, or no drag could ever begin, nor end and give the mode up.
+    claimsTouch_ = claimed;
+    engine::Node* taker = UIComponent::on_touchBegan(touch);
+    claimsTouch_ = false;
+    return taker;
 }
 
 void UIContainer::on_touchMoved(engine::Touch* touch) {

@@ -189,6 +189,8 @@ private:
     vl::Point2D lastTouchPoint_;
     bool touching_ = false;
     bool moved_ = false;
+    /// While the touch that has just made this container the holder of the one mode is routed.
+    bool claimsTouch_ = false;
 };
 
 }  // namespace ui
