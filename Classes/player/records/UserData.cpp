@@ -53,7 +53,7 @@ void UserData::deletAll() {
     setServerStop();
     storyExecutor_.reset();
     allFast_ = {};
-    backupFast_ = {};
+    backupFast_.reset();
     releaseMapPortal();
     monsterRes_.clear();
     npcRes_.clear();

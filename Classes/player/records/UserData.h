@@ -156,6 +156,7 @@ public:
     void resetAllFast();
     /// Empties the slots for a story's own skills, until `restoreAllFast`.
     void backupAllFast();
+    /// Gives the backed-up slots back; without a backup, leaves the slots alone.
     void restoreAllFast();
     /// Takes out the slots that the local skill server has lent.
     void removeAllFastInSkillServer();
@@ -314,7 +315,8 @@ private:
     InfoQueue<MercenaryShowInfo> mercenaryShowInfo_;
 
     FastSlots allFast_;
-    FastSlots backupFast_;
+    /// Empty unless a story has borrowed the slots.
+    std::optional<FastSlots> backupFast_;
     std::map<int32_t, std::unique_ptr<SkillDisplay>> skillDisplays_;
     std::vector<LearnableSkill> skillLearnList_;
 

@@ -26,7 +26,12 @@ void UserData::backupAllFast() {
 }
 
 void UserData::restoreAllFast() {
-    const FastSlots backup = std::exchange(backupFast_, {});
+    // A skipped story restores whether or not its script backed the slots up: without a backup, the player's own
+    // shortcuts stay where they are rather than being emptied.
+    if (!backupFast_) {
+        return;
+    }
+    const FastSlots backup = *std::exchange(backupFast_, std::nullopt);
     for (uint32_t index = 0; index < backup.size(); ++index) {
         if (User* hero = User::getInstance()) {
             hero->setFast(backup[index], index);  // which tells the pad

@@ -73,6 +73,10 @@ TEST_F(UserDataTest, AStoryBorrowsTheSlotsAndGivesThemBack) {
 
     player.restoreAllFast();
     EXPECT_EQ(player.getAllFast()[23].get(), attack.get());
+
+    // A skipped story restores again, with nothing backed up: the player's own shortcuts stay.
+    player.restoreAllFast();
+    EXPECT_EQ(player.getAllFast()[23].get(), attack.get());
     player.resetAllFast();
     EXPECT_FALSE(attack);
 }
