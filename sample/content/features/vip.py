@@ -4,15 +4,16 @@ from sample.content.kit import *
 
 LEVELS = range(0, 11)
 
+# The ini reader trims plain spaces from the ends of a value, so a space that must stay is a no-break space.
 ini(
     "newtxt/vip.txt",
     "HomePage",
     {
-        "1": "◆ ",
+        "1": "◆\u00a0",
         "2": "{0%s}",
         "3": '<f size="18">The gift bag of VIP {0%d} is claimed, or not open yet.</f>',
         "4": '<f size="18">You have reached the highest level.</f>',
-        "5": ": ",
+        "5": ":\u00a0",
     },
 )
 texts(14, {1: ["Gift code", "Type your gift code", "Codes come with events and packs.", "Redeem"]})
