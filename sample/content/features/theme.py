@@ -77,7 +77,7 @@ def check_box(*mark):
 FRAMES = {
     theme.WINDOW: window(),
     theme.TITLE: title(),
-    theme.TOOLTIP: plate(96, 8, ("#201a1af8", "#100d0ef8"), METAL[:2], 1.5),
+    theme.TOOLTIP: plate(96, 8, ("#201a1a", "#100d0e"), METAL[:2], 1.5),
     theme.PANEL: plate(64, 6, ("#0a0809c8", "#0e0b0cb0"), ("#3a2f22", "#54432c")),
     theme.CARD: plate(64, 6, ("#372e2a", "#241e1c"), ("#62513a", "#3a2f22")),
     theme.CARD_CHOSEN: plate(64, 6, ("#614626", "#38281a"), GOLD, 1.5),
