@@ -80,7 +80,8 @@ def question():
 
 @layout("kuang/ui_tanchu1.gui.xml")
 def notice():
-    return dialog(buttons(button("but1", look="primary", w=160)), at(4, 4, close_button(), "top right"))
+    """Tall enough for a price above the caption, as the dungeons' fee shows it."""
+    return dialog(buttons(button("but1", look="primary", w=160, h=60)), at(4, 4, close_button(), "top right"))
 
 
 @layout("kuang/ui_tanchukuang.gui.xml")
