@@ -219,7 +219,7 @@ TOWN = Map(
     Music.TOWN,
     born=cell(18, 14),
     city=True,
-    portals=(Portal("east_road", cell(29.5, 12.5), 2, cell(5, 13.5)),),
+    portals=(Portal("east_road", cell(28.5, 12.5), 2, cell(5, 13.5)),),
     npcs=(
         Spawn("Elder Maren", NpcLook.ELDER, cell(15, 11)),
         Spawn("Guild Master Orrin", NpcLook.GUILD_MASTER, cell(18.5, 9.5)),
@@ -227,7 +227,7 @@ TOWN = Map(
         Spawn("Smith Brandt", NpcLook.SMITH, cell(8.5, 10.5)),
         Spawn("Healer Wynn", NpcLook.HEALER, cell(13, 14)),
         Spawn("Farmer Tobin", NpcLook.FARMER, cell(12, 19)),
-        Spawn("Captain Hale", NpcLook.GUARD, cell(27, 11.3)),
+        Spawn("Captain Hale", NpcLook.GUARD, cell(25.5, 11.3)),
     ),
 )
 
@@ -239,7 +239,7 @@ FIELD = Map(
     born=cell(7, 13.5),
     safe=False,
     portals=(
-        Portal("west_road", cell(1.5, 13.5), 1, cell(28, 12.5)),
+        Portal("west_road", cell(1.5, 13.5), 1, cell(27, 12.5)),
         Portal("old_gate", cell(38, 20.5), 3, cell(7, 9), visible=False),
     ),
     npcs=(Spawn("Snik the Peddler", NpcLook.PEDDLER, cell(7, 11.5)),),
