@@ -9,9 +9,11 @@
 #include "Classes/units/MapTouchUnit.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/kinds/InteractMetiral.h"
+#include "Classes/units/kinds/MercenaryUnit.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Pet.h"
+#include "Classes/units/kinds/Robot.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "tests/support/engine/LuaScript.h"
@@ -124,6 +126,53 @@ TEST_F(GameWorldTest, EachSortIsOneBubblePass) {
     EXPECT_THAT(idsInView(), ElementsAre(kHeroId, 2, 3, 1));
     world().sortAllsprite(0);
     EXPECT_THAT(idsInView(), ElementsAre(kHeroId, 3, 2, 1));
+}
+
+TEST_F(GameWorldTest, ARobotCopiesAPlayersLookWhenItHasOneAndElseAMonsters) {
+    const uint64_t copy = entity(25, 3);
+    Wire look = Wire().u8(1).u64(copy).str("Mirror").u8(1).u8(2).u8(1).u32(0);
+    look.u8(1).u8(1).u16(13).u16(2).u16(4).u32(0).u16(1);
+    server.push(0x9011, look);
+    const auto* mirror = spawn<Robot>({.id = copy, .tile = {18, 28}, .hostile = true});
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->getUnitName(), "Mirror");
+    EXPECT_EQ(mirror->getRoleId(), 1001u);
+    EXPECT_EQ(mirror->getPlayerSprite()->getEquipArray()[1], 13u);
+    EXPECT_EQ(mirror->getPlayerSprite()->getHorse(), 2);
+    EXPECT_EQ(mirror->getUnitTouchPriority(), GameWorld::kHostilePlayerTouch);
+    EXPECT_EQ(record().getRobotId(), copy);
+
+    const auto* brute = spawn<Robot>({.id = entity(25, 4), .tile = {19, 28}, .look = 1002, .name = "Brute"});
+    ASSERT_NE(brute, nullptr);
+    EXPECT_EQ(brute->getUnitName(), "Brute");
+    EXPECT_EQ(brute->getUnitTouchPriority(), GameWorld::kFriendlyPlayerTouch);
+    EXPECT_EQ(record().getRobotId(), copy);
+}
+
+TEST_F(GameWorldTest, AnotherPlayersMercenaryAppearsOnceItsLookIsKnownAndItsLookIsKeptUpToDate) {
+    const uint64_t rook = entity(27, 2);
+    const uint64_t rookRecord = 77;
+    Wire entry = Wire().u64(rook).u16(18).u16(28).u8(2).u32(1).u8(30).u16(0).u32(90).u32(100).u32(0).u32(0);
+    entry.u16(0).u8(1).u8(0).u8(0).u8(1).str("Bob").str("Rook").u64(rookRecord).u16(0);
+    server.push(0x9006, entry);
+    EXPECT_EQ(world().getSpFromId(rook), nullptr);
+
+    const auto look = [&](const char* name) {
+        return Wire().u64(rookRecord).str(name).u8(1).u8(1).u8(0).u32(3001).zeros(4).u32(0).u32(9);
+    };
+    server.push(0x9014, look("Rook"));
+    server.push(0x9006, entry);
+    pass(0.5f);
+    const auto* unit = world().findUnit<MercenaryUnit>(rook);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->getUnitName(), "Rook");
+    EXPECT_EQ(unit->getMasterId(), 9u);
+    EXPECT_EQ(unit->getHP(), 90);
+    EXPECT_TRUE(unit->isVisible());
+
+    server.push(0x9014, look("Rook the Bold"));
+    EXPECT_EQ(world().getMercenaryModeByMercenaryId(rookRecord)->getName(), "Rook the Bold");
+    EXPECT_EQ(record().getMercenaryShowInfo().size(), 1u);
 }
 
 TEST_F(GameWorldTest, MonstersAndPlayersWalkWhereTheServerSays) {
