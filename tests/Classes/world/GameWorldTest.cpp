@@ -17,6 +17,7 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "tests/support/engine/LuaScript.h"
+#include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -173,6 +174,28 @@ TEST_F(GameWorldTest, AnotherPlayersMercenaryAppearsOnceItsLookIsKnownAndItsLook
     server.push(0x9014, look("Rook the Bold"));
     EXPECT_EQ(world().getMercenaryModeByMercenaryId(rookRecord)->getName(), "Rook the Bold");
     EXPECT_EQ(record().getMercenaryShowInfo().size(), 1u);
+}
+
+TEST_F(GameWorldTest, TheHerosOwnMercenaryComesFightingOrLiesDeadAndHidden) {
+    const uint64_t fighter = entity(27, 11);
+    const uint64_t fallen = entity(27, 12);
+    server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001, .state = 1, .actionMode = 3},
+                                     {.id = 2, .name = "Wren", .headId = 3002, .dead = true}}));
+    server.push(0x9015, Wire().u64(1).u64(fighter).u16(17).u16(28));
+    server.push(0x9015, Wire().u64(2).u64(fallen).u16(18).u16(28));
+
+    const auto* bran = world().findUnit<MercenaryUnit>(fighter);
+    const auto* wren = world().findUnit<MercenaryUnit>(fallen);
+    ASSERT_TRUE(bran && wren);
+    EXPECT_EQ(bran->getUnitName(), "Bran");
+    EXPECT_EQ(bran->getMasterId(), rig::kHeroRoleId);
+    EXPECT_EQ(bran->getPosition(), Point(560, 912));
+    EXPECT_TRUE(bran->isVisible());
+    EXPECT_TRUE(wren->getDead());
+    EXPECT_FALSE(wren->isVisible());
+    EXPECT_EQ(hero().getMercenaryBattle().size(), 2u);
+    // Only the living one became the hero's fighting mercenary, which the attack button never picks.
+    EXPECT_EQ(world().checkTouchUnit(GameWorld::kPickAutomatically, hero().getPosition(), {960, 640}), nullptr);
 }
 
 TEST_F(GameWorldTest, MonstersAndPlayersWalkWhereTheServerSays) {

@@ -16,10 +16,11 @@ struct WireMercenary {
     uint8_t state = 0;  ///< 1 in battle
     uint8_t actionMode = 0;
     uint32_t hp = 500;
+    bool dead = false;
 
     Wire baseInfo() const {
         Wire body = Wire().u64(id).u32(40).u8(1).u8(0).str(name).u16(level).u32(headId).u16(0).u16(0);
-        return body.u8(state).u64(0).u8(0).u64(0).u32(20).u8(actionMode).u32(1).str("Guard").u16(0);
+        return body.u8(state).u64(0).u8(dead).u64(0).u32(20).u8(actionMode).u32(1).str("Guard").u16(0);
     }
     Wire attributes() const { return Wire().u32(hp).zeros(36).u32(hp).zeros(112); }
     static Wire skill(uint32_t skillId, uint16_t skillLevel) {
