@@ -156,6 +156,14 @@ class Weather:
     level: int = 0
     icon: int = -1
     name: str = "Clear"
+    element: int = 0
+    """1 to 5, of which 2 is water; the two values are the percentages by which it gains and loses."""
+    gain: int = 0
+    loss: int = 0
+
+
+SKIES = {2: Weather("yu", 2, icon=1, name="Drizzle", element=2, gain=15)}
+"""The weather of the maps that have one, by map id; their own copies for dungeons and arenas stay clear."""
 
 
 class Stage:
@@ -165,7 +173,7 @@ class Stage:
     def __init__(self, place, map_type=0, prompt=None, story=""):
         self.map, self.map_type, self.story = place, map_type, story
         self.prompt = prompt or Wire().u16(1 if place.city else 2 if place.safe else 3).str("").u8(0)
-        self.weather = Weather()
+        self.weather = SKIES.get(place.id, Weather()) if map_type == 0 else Weather()
         self.units = {}
         for kind, spawns in ((Npc, place.npcs), (Monster, place.monsters), (Material, place.materials)):
             for spawn in spawns:
@@ -214,4 +222,4 @@ class Stage:
         for kind in (Monster, Npc):
             body.list16(Wire().u16(0, look) for look in sorted({unit.look for unit in self.all(kind)}))
         body.u16(0).u8(0).u32(True, 0).str(self.story).u8(0).str(weather.word).u8(weather.level).u32(weather.icon)
-        return body.add(self.prompt).str(weather.name).u8(0).u32(0, 0)
+        return body.add(self.prompt).str(weather.name).u8(weather.element).u32(weather.gain, weather.loss)

@@ -100,7 +100,7 @@ def introduce_again(player, _request):
 @handles(0x9026)
 def weather(player, _request):
     sky = player.hero.stage.weather
-    return Wire().u32(max(sky.icon, 0)).u8(0).str(sky.name).u32(0, 0)
+    return Wire().u32(max(sky.icon, 0)).u8(sky.element).str(sky.name).u32(sky.gain, sky.loss)
 
 
 @handles(0x5006)
