@@ -378,6 +378,32 @@ TEST_F(GameWorldTest, ARunToAnotherMapTakesThePortalAndGoesOnAfterLoading) {
     EXPECT_TRUE(isNear(&hero(), Tile{40, 29}.centre()));
 }
 
+TEST_F(GameWorldTest, ARouteOnThisMapEndsAtOnceWithoutStepsAndStopsShortOfAUnitItLeadsTo) {
+    struct Case {
+        const char* name;
+        Wire reply;
+        float range;  ///< 0 for a run that is over
+    };
+    const Case cases[] = {
+        {"no steps", Wire().u16(0).u8(0).u64(0), 0},
+        {"one step", Wire().u16(1).u16(22).u16(28).u8(1).u64(0), 0},
+        {"to a place", route({15, 28}, {22, 28}, true), 16},
+        {"to a unit", Wire().u16(2).u16(15).u16(28).u16(22).u16(28).u8(1).u64(kPeddler), 96},
+    };
+    for (const Case& run : cases) {
+        world().setAutoRun(2, 22, 28);
+        server.reply(0x9301, run.reply);
+        if (run.range == 0) {
+            EXPECT_EQ(hero().getAutoRunMapId(), 0) << run.name;
+            EXPECT_EQ(hero().getAutoRun(), nullptr) << run.name;
+        } else {
+            ASSERT_NE(hero().getAutoRun(), nullptr) << run.name;
+            EXPECT_EQ(hero().getAutoRun()->getRange(), run.range) << run.name;
+        }
+        hero().cancelAutoRun();
+    }
+}
+
 TEST_F(GameWorldTest, RefusalsOfARouteOrAMapLeaveTheHeroWhereItIs) {
     world().setAutoRun(3, 0, 0);
     server.expect(0x9300, Wire().u16(3).u8(0).u16(0).u16(0));
