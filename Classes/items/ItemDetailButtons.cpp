@@ -28,8 +28,6 @@ const std::map<tEItemDetaiBtnType, Caption> kMainCaptions = {
     {kItemBtnOutStore, {75}},
     {kItemBtnWearFashion, {1}},
     {kItemBtnShopBuy, {kBuyPicture}},
-    {kItemBtnTryOn, {27}},
-    {kItemBtnTryOff, {0}},
     {kItemBtnMercenaryEquip, {1}},
     {kItemBtnMercenaryUnequip, {0}},
     {kItemBtnChatShowWorn, {76}},

@@ -375,8 +375,17 @@ int Packsack::scrollAxis() const {
 }
 
 void Packsack::setPageIndex(int page) {
-    if (scrollView_) {
-        scrollView_->setPageIndex(scrollAxis(), page, false);
+    if (!scrollView_) {
+        return;
+    }
+    const int axis = scrollAxis();
+    scrollView_->setPageIndex(axis, page, false);
+    if (scrollView_->getPageIndex(axis) != page) {
+        // A view that still glides towards another page refuses the jump, so the glide ends on the page asked for.
+        scrollView_->cancelInertiaMoving(true, false);
+        const engine::Size size = scrollView_->getContentSize();
+        const bool across = axis == vl::UIScrollView::kAxisX;
+        scrollView_->lookAt(across ? page * size.width : 0, across ? 0 : page * size.height, false);
     }
 }
 

@@ -90,6 +90,16 @@ TEST_F(BagWindowTest, EachSetKeepsItsPage) {
     EXPECT_EQ(pageAfter("uitabview"), 2);
 }
 
+TEST_F(BagWindowTest, ASwitchDuringAPageTurnStillOpensTheOtherSetOnItsOwnPage) {
+    const Packsack& grid = openBag();
+    tap("but3");
+    frames(5);
+    tap("uitabview1");
+    frames(60);
+    EXPECT_EQ(grid.getPackType(), Type::FashionBag);
+    EXPECT_EQ(grid.getPageIndex(), 0);
+}
+
 TEST_F(BagWindowTest, SortingKeepsKnownDetailsAndThenWaits) {
     openBag();
     tap("zl");
