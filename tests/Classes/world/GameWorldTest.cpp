@@ -210,6 +210,30 @@ TEST_F(GameWorldTest, MonstersAndPlayersWalkWhereTheServerSays) {
     EXPECT_TRUE(isNear(bob, {560, 880}));
 }
 
+TEST_F(GameWorldTest, AMoveKeepsItsHeadingOnlyWhereTheKindOfUnitAllows) {
+    Unit* goblin = spawn({.id = kGoblin, .tile = {20, 28}});
+    Unit* robot = spawn({.id = entity(25, 4), .tile = {18, 28}});
+    const auto moveTo = [&](uint64_t unitId, uint16_t column, uint16_t heading) {
+        server.push(0x9101, Wire().u16(column).u16(28).u8(3).u16(200).u64(unitId).u16(heading), 1);
+    };
+    moveTo(kGoblin, 24, 45);
+    EXPECT_EQ(goblin->getActList().back().angle, 0);
+    moveTo(entity(25, 4), 22, 45);
+    EXPECT_EQ(robot->getActList().back().angle, 45);
+
+    world().gameMap->getMap()->setBlock(18, 28, 1, 1);
+    moveTo(entity(25, 4), 22, 45);
+    EXPECT_TRUE(robot->getActList().empty());
+    EXPECT_EQ(robot->getPosition(), Tile(22, 28).centre());
+
+    engine::Ref<Player> stranger = Player::initPlayer();
+    stranger->setUId(entity(17, 2));
+    world().addMove(stranger, ActPack::kMove, {100, 100}, 1, 200, GameWorld::kNoHeading);
+    EXPECT_TRUE(stranger->getActList().empty());
+    world().addMove(&hero(), ActPack::kMove, {100, 100}, 1, 200, GameWorld::kNoHeading);
+    EXPECT_EQ(hero().getActList().back().angle, 180);
+}
+
 TEST_F(GameWorldTest, AWalkerSlidesRoundACornerAndTheServerCanPutItBack) {
     struct Case {
         const char* name;
