@@ -19,35 +19,49 @@ SOLD_OUT = draw.lettering("Sold out", size=18)
 STRIKE = draw.blank((34, 2), "#e05040")
 
 
+CELL = (164, 124)
+"""An offer's cell: the grid's columns are as wide as a third of its pane, and three cells fill it from the top."""
+PICTURE = 64
+"""The item pictures and their quality frames."""
+PAD, TOP, LINE = 4, 28, 20
+"""The cell's margin, its line of name and button, and a line of prices: three of them stand beside a picture."""
+
+
 def price(icon_name, name, **options):
-    return row(image(icon_name, DIAMOND, w=18, h=18), label(name, size=SMALL, w=42), gap=2, **options)
+    return row(image(icon_name, DIAMOND, w=18, h=18), label(name, size=SMALL, w=66, h=LINE), gap=2, **options)
 
 
-def offer(name, button_name, hidden=True, limited=True, struck=1):
-    """A cell of the grid, or of the hot column; the game copies the grid's and fills them all. Outside the limited
-    area a cell shows only the list price, and a hot cell strikes through the second line of prices."""
-    prices = column(
-        price("zs1", "tx2"),
-        price("zs2", "tx3", hidden=not limited),
-        price("zs3", "tx4", hidden=not limited),
-        gap=0,
-    )
+def offer(name, button_name, hidden=True, limited=True, hot=False):
+    """A cell of the grid, or of the hot column; the game copies the grid's and fills them all. A hot cell strikes
+    through its second line of prices and shows an undiscounted price on its third. A cell of the limited area strikes
+    through its first line and has a line of its own below the picture for how many are left or when the sale ends.
+    Outside the limited area a cell shows only the list price."""
+    prices = [price("zs1", "tx2"), price("zs2", "tx3", hidden=not limited)]
+    if hot:
+        prices.append(price("zs3", "tx4"))
     marks = row(image("xcvz1", None, w=4, h=4), image("xcvz2", None, w=4, h=4), image("xcvz3", None, w=4, h=4))
+    lines = [
+        row(label("tx1", size=SMALL, h=TOP), button(button_name, "View", w=44, h=TOP), gap=4),
+        row(canvas("wp", w=PICTURE, h=PICTURE), column(*prices, gap=0), gap=4, align="start"),
+    ]
+    if not hot:
+        lines.append(label("tx4", size=SMALL, h=18, hidden=not limited))
+    first_price = PAD + TOP + 2
+    height = first_price + PICTURE + PAD if hot else CELL[1]
+    strike = (PAD + PICTURE + 4 + 20, first_price + LINE // 2 - 1 + LINE * hot)
     face = card(
         "totalcontainers",
-        row(
-            canvas("wp", w=48, h=48),
-            column(label("tx1", size=SMALL, h=22), prices, gap=0, w=64),
-            column(button(button_name, "View", w=36, h=34), marks, gap=2),
-            gap=4,
-        ),
-        at(76, 17 + 18 * struck, image("xian", STRIKE, w=34, h=2, hidden=not limited)),
-        at(4, 4, image("bs", SOLD_OUT, hidden=True), "bottom left"),
-        w=164,
-        h=100,
-        pad=4,
+        *lines,
+        at(*strike, image("xian", STRIKE, w=34, h=2, hidden=True)),
+        at(PAD, PAD + 18 + 2, image("bs", SOLD_OUT, hidden=True), "bottom left"),
+        at(PAD, PAD, marks, "bottom right"),
+        gap=2,
+        justify="start",
+        w=CELL[0],
+        h=height,
+        pad=PAD,
     )
-    return embed(name, face, hidden=hidden, w=164, h=100)
+    return embed(name, face, hidden=hidden, w=CELL[0], h=height)
 
 
 @layout("shangcheng/ui_shangcheng_kuang.gui.xml")
@@ -78,16 +92,24 @@ def mall():
         "hot_column",
         label("bt", "Hot offers"),
         label("bt1", "Ends soon", hidden=True),
-        offer("xxk1", "rmbt1", hidden=False, struck=2),
-        offer("xxk2", "rmbt1", hidden=False, struck=2),
+        offer("xxk1", "rmbt1", hidden=False, hot=True),
+        offer("xxk2", "rmbt1", hidden=False, hot=True),
         at(-200, 30, trying),
         w=170,
         h=340,
         clip=True,
     )
     grid = column(
-        scroll("hd", offer("a1", "bt1"), offer("b1", "bt1", limited=False), horizontal=True, w=492, h=300, gap=0),
-        stack(canvas("nk1", w=492, h=30), toggle("but1", "", w=22, h=22, hidden=True)),
+        scroll(
+            "hd",
+            offer("a1", "bt1"),
+            offer("b1", "bt1", limited=False),
+            horizontal=True,
+            w=3 * CELL[0],
+            h=3 * CELL[1],
+            gap=0,
+        ),
+        stack(canvas("nk1", w=3 * CELL[0], h=30), toggle("but1", "", w=22, h=22, hidden=True)),
         gap=4,
     )
     standing = column(
