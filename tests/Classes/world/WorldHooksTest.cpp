@@ -85,6 +85,41 @@ TEST_F(WorldHooksTest, AFailedReplyLeavesWhatWasKnown) {
     EXPECT_EQ(GameSetData::getInstance()->getNotifyConfigValue(), 5);
 }
 
+TEST_F(WorldHooksTest, APromptToVisitSomebodyWalksThereOnceConfirmed) {
+    server.push(0x4C18, Wire()
+                            .str("Brandt can mend that.")
+                            .u16(2500)
+                            .u32(0)
+                            .str("Go")
+                            .u32(0)
+                            .str("")
+                            .u8(1)
+                            .u32(1001)
+                            .u32(1)
+                            .u16(40)
+                            .u16(29));
+    settle();
+    EXPECT_TRUE(sees("\"Brandt can mend that.\""));
+    EXPECT_FALSE(sees("but2"));
+    tap("but1");
+    server.expect(0x9300, Wire().u16(1).u8(1).u16(40).u16(29));
+    EXPECT_EQ(hero().getAutoRunMapId(), 1);
+}
+
+TEST_F(WorldHooksTest, TheRaidCountdownWarnsEachSecondAndEndsSilently) {
+    server.push(0x3885, Wire().u32(3).str("").u8(1).u8(2));
+    for (const char* left : {"2 seconds left", "1 seconds left"}) {
+        pass(1);
+        EXPECT_EQ(warning(), left);
+    }
+    // At 0 the clock stops without a word.
+    for (int second = 0; second < 2; ++second) {
+        pass(1);
+        EXPECT_NE(warning(), "0 seconds left");
+        EXPECT_NE(warning(), "-1 seconds left");
+    }
+}
+
 TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInIt) {
     travel({.mapType = kMapTypeUndercity});
     pass(2.1f);
