@@ -19,26 +19,84 @@ def data_folder(options, scratch):
     return Path(os.environ.get("XDG_DATA_HOME") or Path.home() / ".local/share") / "velora"
 
 
-async def play(build, options, data):
+def sandbox(home):
+    """An environment whose home is an empty folder, so that anything the game writes outside its data folder shows."""
+    home.mkdir()
+    # Libraries may keep caches; those are not the game's files.
+    return {
+        **os.environ,
+        "HOME": str(home),
+        "XDG_CACHE_HOME": str(home.parent / "cache"),
+        "XDG_DATA_HOME": "",
+        "XDG_CONFIG_HOME": "",
+    }
+
+
+async def copy_lines(source, log):
+    """Passes the game's log on, and keeps it."""
+    while line := await source.readline():
+        sys.stderr.buffer.write(line)
+        log.append(line)
+    sys.stderr.flush()
+
+
+def leaks(log, data, home):
+    """What a strict run must not find: a secret of the run in the log, a password in the clear among the client's files,
+    or a file outside the data folder."""
+    found = []
+    text = b"".join(log)
+    for secret in sorted(realm.secrets):
+        if secret.encode() in text:
+            found.append(f"the log holds the secret {secret[:2]}…")
+    passwords = [secret.encode() for secret in realm.passwords]
+    for file in (path for path in data.rglob("*") if path.is_file() and "sample-server" not in path.parts):
+        content = file.read_bytes()
+        found += [
+            f"{file.relative_to(data)} holds a password in the clear" for secret in passwords if secret in content
+        ]
+    found += [f"the game wrote {path.relative_to(home)} outside its data folder" for path in home.rglob("*")]
+    return found
+
+
+async def play(build, options, data, scratch):
+    strict = "--strict" in options
+    home = scratch / "home"
     async with serving(build / "sample", data / "sample-server") as package:
         game = await asyncio.create_subprocess_exec(
-            build / "bin/velora", "--package", package, "--data", data, *options
+            build / "bin/velora",
+            "--package",
+            package,
+            "--data",
+            data,
+            *options,
+            stderr=asyncio.subprocess.PIPE,
+            env=sandbox(home) if strict else None,
         )
+        log = []
         try:
+            await copy_lines(game.stderr, log)
             status = await game.wait()
         finally:
             if game.returncode is None:
                 game.terminate()
-    if realm.faults and "--strict" in options:
+    if realm.faults and strict:
         print(f"The server had {len(realm.faults)} complaints. The first: {realm.faults[0]}", file=sys.stderr)
+        return status or 1
+    if strict and (found := leaks(log, data, home)):
+        print(
+            f"The run left {len(found)} secrets or files where they should not be. The first: {found[0]}",
+            file=sys.stderr,
+        )
         return status or 1
     return status
 
 
 def main(build, *options):
     with tempfile.TemporaryDirectory(prefix="velora-") as scratch:
+        scratch = Path(scratch)
         try:
-            return asyncio.run(play(Path(build).resolve(), options, data_folder(options, Path(scratch))))
+            data = data_folder(options, scratch / "data")
+            return asyncio.run(play(Path(build).resolve(), options, data, scratch))
         except KeyboardInterrupt:
             return 130
 

@@ -50,6 +50,9 @@ class Realm:
         self.content = self.folder = None
         self.http_port = self.game_port = 0
         self.faults = []
+        self.secrets, self.passwords = set(), set()
+        """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
+        it must never keep in the clear either."""
 
     def __getitem__(self, kind):
         return self.saved[kind]
@@ -65,6 +68,14 @@ class Realm:
     def player_of(self, role):
         """None while the role is not in the game."""
         return next((player for player in self.players if player.role is role), None)
+
+    def secret(self, text, password=False):
+        """Remembers a password, sign or code, and gives it back."""
+        if text:
+            self.secrets.add(text)
+            if password:
+                self.passwords.add(text)
+        return text
 
     def fault(self, text):
         """Notes a disagreement with the client, or a bug of the server. Either fails a journey."""

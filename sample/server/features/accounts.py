@@ -69,7 +69,9 @@ def _done(message, **more):
 
 
 def _password(form, key="password"):
-    return realm[KeyPair].decrypt(form.get(key, "")) or _fail("The password could not be read.")
+    return realm.secret(realm[KeyPair].decrypt(form.get(key, "")), password=True) or _fail(
+        "The password could not be read."
+    )
 
 
 def _checked_account(form, key="password"):
@@ -101,7 +103,7 @@ def register(form):
 
 @serves_form(46)
 def register_guest(_form):
-    name, password = f"guest{realm.new_id()}", secrets.token_hex(4)
+    name, password = f"guest{realm.new_id()}", realm.secret(secrets.token_hex(4), password=True)
     realm[Accounts][name] = Account(password)
     return _done("", username_yk=name, password_yk=password)
 
@@ -115,7 +117,7 @@ def log_in(form):
         account = realm[Accounts].setdefault(name, Account(secrets.token_hex()))
     else:
         account = _checked_account(form)
-    account.sign = secrets.token_hex(16)
+    account.sign = realm.secret(secrets.token_hex(16))
     return _done("", sign=account.sign, time=int(time.time()), username=name, **server_lists(form))
 
 

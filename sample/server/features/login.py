@@ -59,7 +59,7 @@ def select_server(_player, request):
     account = realm[Accounts].get(name)
     if not account or not sign or not secrets.compare_digest(account.sign.encode(), sign.encode()):
         raise Refused("Please log in again.")
-    realm[CheckCodes][name] = secrets.token_hex(8)
+    realm[CheckCodes][name] = realm.secret(secrets.token_hex(8))
     host = "localhost" if server == RELAYED_SERVER else HOST
     return Wire().str("", realm[CheckCodes][name]).u32(0, 0, 0).str(host).u16(realm.game_port)
 
