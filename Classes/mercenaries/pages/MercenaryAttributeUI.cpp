@@ -249,6 +249,9 @@ void MercenaryAttributeUI::onReceived(NormalNetMsg* message) {
     } else if (const auto* mode = message->as<MercenaryActioModeNetMsg>(); mode && mode->succeeded()) {
         base().setActionMode(mode->getModeType());
         setAttackMode();
+        if (!findMode(mode->getModeType())) {
+            setShown(kAttackModes[1].button, true);  // any other confirmed mode offers the second one
+        }
     } else if (const auto* release = message->as<MercenaryReleaseNetMsg>()) {
         onReleased(*release);
     } else if (message->as<MercenaryStateUpdateNetMsg>()) {

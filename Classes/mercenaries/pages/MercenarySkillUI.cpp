@@ -129,8 +129,10 @@ void MercenarySkillUI::showValues(const MercenarySkillDetailData& detail) const 
     const uint16_t coolDown = detail.values[1];
     const uint16_t castTime = detail.values[2];
     const uint16_t cost = detail.values[4];
-    setShown("xt3", true);
-    setShown("xt1", true);
+    if (revealsValueLines_) {
+        setShown("xt3", true);
+        setShown("xt1", true);
+    }
     setText("xt3", castTime == 0 ? kInstant.text() : kCastTime.format(AttributeDetailUI::getINT2STR(castTime)));
     setText("xt1", kCoolDown.format(AttributeDetailUI::getINT2STR(coolDown)));
     setText("xt2", cost == 0 ? std::string() : kCost.format(cost), vl::COLOR_WHITE);
@@ -152,6 +154,7 @@ void MercenarySkillUI::showSkillDetail(const MercenarySkillDetailData& detail) c
 
 bool MercenaryTradeSkillUI::init(MercenaryData* data, eMercenaryTradeSelectItem mode) {
     mode_ = mode;
+    revealsValueLines_ = false;
     if (!loadLayout(kTradeLayout)) {
         return false;
     }

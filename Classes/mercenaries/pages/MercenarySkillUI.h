@@ -29,6 +29,9 @@ protected:
     virtual void onSkillChosen(uint32_t skillId);
     void requieSkillDetail(uint8_t kind, uint64_t id, uint32_t skillId);
 
+    /// The trade view leaves the cool-down and cast lines as its layout has them.
+    bool revealsValueLines_ = true;
+
 private:
     void showSkillList();
     void choose(uint32_t skillId);

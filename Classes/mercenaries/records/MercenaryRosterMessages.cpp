@@ -107,10 +107,6 @@ void MercenarySkillDetailData::write(NetPackage* package) {
 }
 
 void MercenarySkillDetailData::read(NetPackage* package) {
-    if (package->getResult() != 0) {
-        reason = package->popString();
-        return;
-    }
     mercenaryId = package->popU64();
     skillId = package->popU32();
     icon = package->popU16();

@@ -151,6 +151,7 @@ public:
         : NormalNetMsg(kRequest, kResponse), kind(view), mercenaryId(mercenary), skillId(skill) {}
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
+    void unhappyResult(NetPackage* package) override { reason = package->popString(); }
 
     uint8_t kind;
     uint64_t mercenaryId;  ///< with kind 0, a template id

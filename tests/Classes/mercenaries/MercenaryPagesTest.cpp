@@ -1,0 +1,242 @@
+#include "Classes/app/config/TextId.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/mercenaries/MercenaryMainUI.h"
+#include "Classes/mercenaries/MercenaryViews.h"
+#include "Classes/mercenaries/OtherRoleMercenaryUI.h"
+#include "Classes/mercenaries/pages/MercenaryAttributeDetailUI.h"
+#include "Classes/mercenaries/pages/MercenaryAttributeUI.h"
+#include "Classes/mercenaries/pages/MercenarySkillUI.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/MercenaryWire.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using rig::WireMercenary;
+using testing::HasSubstr;
+
+constexpr TextId kAttributeText{TextTable::Attribute, 0};
+/// One that the sample has a model for.
+constexpr uint32_t kHead = 3001;
+
+/// Attack 30 to 40, defence 17, element 3; the rest are zero.
+Wire combatValues(uint32_t hp = 500) {
+    return Wire().u32(hp).zeros(16).u32(30).u32(40).u32(17).zeros(8).u32(hp).zeros(68).u16(0).u8(3).zeros(41);
+}
+
+/// A skill detail reply of an active skill that is ready every 4.5 s and cast in 2.5 s, at no cost.
+Wire skillDetail(uint64_t mercenary, uint32_t skill, const std::string& name, uint32_t needQuality = 1) {
+    return Wire()
+        .u64(mercenary)
+        .u32(skill)
+        .u16(3)
+        .u8(1)
+        .u16(1)
+        .str(name)
+        .str("<f>Hits hard.</f>")
+        .str("")
+        .u16(0)
+        .u16(45)
+        .u16(25)
+        .u16(0)
+        .u16(0)
+        .u16(0)
+        .u32(0)
+        .u16(0)
+        .u32(needQuality);
+}
+
+class MercenaryPagesTest : public rig::GameTest {
+protected:
+    MercenaryPagesTest() { MercenaryList::getInstance(); }
+
+    /// The roster with these mercenaries, the last of which knows skills 7 and 8.
+    void enlist(const std::vector<WireMercenary>& mercenaries) {
+        Wire body = Wire().u16(mercenaries.size());
+        for (size_t index = 0; index < mercenaries.size(); ++index) {
+            const WireMercenary& mercenary = mercenaries[index];
+            body.add(mercenary.baseInfo()).add(mercenary.attributes());
+            if (index + 1 == mercenaries.size()) {
+                body.u16(2).add(WireMercenary::skill(7, 1)).add(WireMercenary::skill(8, 0)).u16(0);
+            } else {
+                body.u16(1).add(WireMercenary::skill(7, 1)).u16(0);
+            }
+        }
+        server.push(0x6E01, body.u16(0).u16(200).u32(0).u32(1).u16(10).u16(20));
+    }
+
+    MercenaryMainUI* openWindow(MercenaryMainUI::MenuType tab) {
+        MercenaryMainUI* window = open(MercenaryMainUI::createMercenaryMainUI(tab));
+        settle();
+        return window;
+    }
+
+    /// Opens the attribute tab on a single mercenary, and answers its detail request.
+    void openAttributes(const WireMercenary& mercenary) {
+        enlist({mercenary});
+        openWindow(MercenaryMainUI::kAttributes);
+        server.expect(0x6E10, Wire().u64(mercenary.id));
+        server.reply(0x6E11, Wire().u64(mercenary.id).add(combatValues()));
+    }
+
+    static MercenaryBaseInfo& baseOf(uint64_t id) {
+        return *MercenaryList::getInstance()->getMercenaryDataByID(id)->getBaseInfo();
+    }
+    static bool isChecked(std::string_view target) { return node<ui::UEPToggleButton>(target)->getSelected(); }
+};
+
+TEST_F(MercenaryPagesTest, TheStripStartsOnTheBattleMercenaryAndEveryTabFollowsTheChoice) {
+    enlist({{.id = 1, .headId = kHead}, {.id = 2, .name = "Cora", .headId = kHead, .state = 1}});
+    openWindow(MercenaryMainUI::kAttributes);
+    server.expect(0x6E10, Wire().u64(2));
+    server.reply(0x6E11, Wire().u64(2).add(combatValues()));
+    EXPECT_EQ(std::tuple(text("ybmz"), text("gj1"), text("zt")),
+              std::tuple("Cora", "30-40", mercenary::kInBattleText.text()));
+
+    tap("txbq[0]");
+    server.expect(0x6E10, Wire().u64(1));
+    server.reply(0x6E11, Wire().u64(1).add(combatValues()));
+    EXPECT_EQ(text("ybmz"), "Bran");
+    tap("jineng");
+    EXPECT_FALSE(sees("MercenaryAttributeUI"));
+    server.expect(0x6E22, Wire().u8(1).u64(1).u32(7));
+    tap("txbq[1]");
+    server.expect(0x6E22, Wire().u8(1).u64(2).u32(7));
+
+    tap("hufu");
+    EXPECT_FALSE(sees("MercenarySkillUI"));
+    EXPECT_TRUE(isChecked("hufu"));
+    server.expectNothing();
+}
+
+TEST_F(MercenaryPagesTest, OnlyTheReplyForTheSkillChosenLastIsShown) {
+    enlist({{.id = 1, .headId = kHead}});
+    openWindow(MercenaryMainUI::kSkills);
+    server.expect(0x6E22, Wire().u8(1).u64(1).u32(7));
+    tap("1/jnq");
+    server.expectNothing();
+
+    tap("2/jnq");
+    server.expect(0x6E22, Wire().u8(1).u64(1).u32(8));
+    server.reply(0x6E23, skillDetail(1, 7, "Cleave"));
+    EXPECT_NE(text("jnmc1"), "Cleave");
+    server.reply(0x6E23, skillDetail(1, 8, "Guard", 2));
+    EXPECT_EQ(std::tuple(text("jnmc1"), text("xt1"), text("xt3"), text("xt2")),
+              std::tuple("Guard", "Ready every 4.5 s", "Cast in 2.5 s", ""));
+    EXPECT_THAT(text("xxts1"), HasSubstr("Needs"));
+    EXPECT_EQ(baseOf(1).getCurSkillId(), 8u);
+
+    tap("1/jnq");
+    server.expect(0x6E22, Wire().u8(1).u64(1).u32(7));
+    server.refuse(0x6E23, "Unknown skill");
+    EXPECT_EQ(text("jnmc1"), "Guard");
+}
+
+TEST_F(MercenaryPagesTest, ATradeViewAsksByTemplateForACandidateAndLeavesTheRecordAlone) {
+    enlist({{.id = 1, .headId = kHead}});
+    MercenaryData* mercenary = MercenaryList::getInstance()->getItemData(0);
+    open(MercenaryTradeSkillUI::create(mercenary, kMercenaryHire));
+    server.expect(0x6E22, Wire().u8(0).u64(40).u32(7));
+    tap("2/jnq");
+    server.expect(0x6E22, Wire().u8(0).u64(40).u32(8));
+    EXPECT_EQ(baseOf(1).getCurSkillId(), 0u);
+
+    open(MercenaryTradeSkillUI::create(mercenary, kMercenaryDismiss));
+    server.expect(0x6E22, Wire().u8(1).u64(1).u32(7));
+}
+
+TEST_F(MercenaryPagesTest, TheBattleToggleChangesOnlyWithTheServersAnswer) {
+    openAttributes({.id = 1, .headId = kHead, .actionMode = 4});
+    EXPECT_TRUE(isChecked("zd"));  // checked while it rests
+
+    tap("zd");
+    server.expect(0x6E80, Wire().u64(1).u8(0));
+    EXPECT_TRUE(isChecked("zd"));
+    server.reply(0x6E81, Wire().u64(1).u8(0));
+    EXPECT_EQ(std::tuple(isChecked("zd"), text("zt"), baseOf(1).getMercenaryState()),
+              std::tuple(false, mercenary::kInBattleText.text(), uint32_t{MercenaryBaseInfo::kInBattle}));
+
+    tap("zd");
+    server.expect(0x6E80, Wire().u64(1).u8(1));
+    server.refuse(0x6E81, "Not now");
+    EXPECT_FALSE(isChecked("zd"));
+
+    tap("jnk1");
+    server.expect(0x6E1A, Wire().u64(1).u8(5));
+    server.reply(0x6E1B, Wire().u64(1).u8(5));
+    EXPECT_EQ(std::tuple(sees("jnk"), sees("jnk1"), text("gjzt")), std::tuple(true, false, mercenary::text(14).text()));
+    tap("jnk");
+    server.expect(0x6E1A, Wire().u64(1).u8(4));
+    server.reply(0x6E1B, Wire().u64(1).u8(2));
+    EXPECT_EQ(std::tuple(sees("jnk"), sees("jnk1")), std::tuple(false, true));
+}
+
+TEST_F(MercenaryPagesTest, AFallenMercenaryCountsDownToOneSecondAndRevivesForDiamonds) {
+    enlist({{.id = 1, .headId = kHead}});
+    server.push(0x6E15, Wire().u64(1).u16(1).u64(30));
+    pass(5);
+    openWindow(MercenaryMainUI::kAttributes);
+    server.expect(0x6E10, Wire().u64(1));
+    server.reply(0x6E11, Wire().u64(1).add(combatValues()));
+    EXPECT_EQ(std::tuple(sees("zd"), sees("an"), text("hp1"), text("zt")),
+              std::tuple(false, true, "0/500", mercenary::kDeadText.text()));
+    const auto inWords = [](int seconds) {
+        return UtilExt::secondToString(seconds, kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitDay);
+    };
+    pass(1.5f);
+    const int left = baseOf(1).getRebornTimeForLua();
+    EXPECT_EQ(std::tuple(left < 25, text("fhsy1")), std::tuple(true, inWords(left)));
+    pass(40);
+    EXPECT_EQ(text("fhsy1"), inWords(1));
+
+    tap("fh");
+    tap("but1");
+    server.expect(0x6E92, Wire().u64(1));
+    server.reply(0x6E93, Wire().u64(1));
+    server.push(0x6E15, Wire().u64(1).u16(0).u64(0));
+    EXPECT_EQ(std::tuple(sees("zd"), sees("an")), std::tuple(true, false));
+}
+
+TEST_F(MercenaryPagesTest, TheDetailPanelListsTheValuesOfTheLastDetailReply) {
+    openAttributes({.id = 1, .headId = kHead});
+    tap("sxxq");
+    settle();
+    EXPECT_THAT(text("nrk"), HasSubstr((kAttributeText + 24).format(40)));
+    EXPECT_THAT(text("nrk"), testing::Not(HasSubstr((kAttributeText + 20).format(0))));
+    tap("an3");
+    EXPECT_THAT(text("nrk"), HasSubstr((kAttributeText + 35).format(0)));
+
+    int closings = 0;
+    auto* panel = node<MercenaryAttributeDetailUI>("MercenaryAttributeDetailUI");
+    panel->eventClose += [&closings](int) { ++closings; };
+    tap("MercenaryAttributeDetailUI/close");
+    settle();
+    EXPECT_EQ(std::tuple(closings, sees("MercenaryAttributeDetailUI")), std::tuple(1, false));
+}
+
+TEST_F(MercenaryPagesTest, AnotherPlayersMercenaryShowsItsDefenceRangeAndItsMinimumInThePanel) {
+    Wire body = Wire().u32(7).str("Kit").u8(1).u16(30).u8(0).u32(kHead).u16(0).u16(0).u32(350).u8(1);
+    for (uint16_t field = 1; field <= 34; ++field) {
+        (field >= 3 && field <= 6) || field == 27 || field == 28 ? body.u16(field) : body.u32(field);
+    }
+    open(OtherRoleMercenaryUI::create(7))->refreshUIData();
+    server.expect(0x2218, Wire().u32(7));
+    server.reply(0x2219, body.u16(0).str("Knight").u32(13));
+    EXPECT_EQ(std::tuple(text("xj1"), text("xj2"), text("gj1"), text("fy1"), text("hp1")),
+              std::tuple("Kit", "Knight", "7-8", "9-10", "1/2"));
+
+    tap("sxxq");
+    settle();
+    EXPECT_THAT(text("nrk"), HasSubstr((kAttributeText + 25).format(9)));
+    tap("an3");
+    EXPECT_THAT(text("nrk"), HasSubstr((kAttributeText + 35).format(20)));
+    tap("OtherRoleMercenaryAttrUI/close");
+    settle();
+    EXPECT_FALSE(sees("OtherRoleMercenaryAttrUI"));
+}
+
+}  // namespace
+}  // namespace velora
