@@ -120,6 +120,21 @@ TEST_F(WorldHooksTest, TheRaidCountdownWarnsEachSecondAndEndsSilently) {
     }
 }
 
+TEST_F(WorldHooksTest, RewardsAreAnnouncedOutsideDungeonsAndGoldEverywhere) {
+    const Wire rewards = Wire().u16(1).u32(77).u32(1203).u8(2).u32(3).u8(0).str("Goblin Fang");
+    const Wire gold = Wire().u32(78).u16(1).u8(0).u64(250);
+    server.push(0x5323, rewards);
+    settle();
+    EXPECT_TRUE(sees("\"Goblin Fang\""));
+    travel({.mapType = kMapTypeUndercity});
+    server.push(0x5323, rewards);
+    settle();
+    EXPECT_FALSE(sees("\"Goblin Fang\""));
+    server.push(0x2518, gold);
+    settle();
+    EXPECT_TRUE(sees("\"250 gold\""));
+}
+
 TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInIt) {
     travel({.mapType = kMapTypeUndercity});
     pass(2.1f);
