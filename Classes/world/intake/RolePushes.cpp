@@ -160,7 +160,7 @@ private:
         }
     }
 
-    void onDeath([[maybe_unused]] UserDeathNetMsg& death) {
+    void onDeath(UserDeathNetMsg& death) {
         if (scene_) {
             scene_->removeAllUIComponent();
             openWindow(UserDeathUI::create(death.getReliveData()));
