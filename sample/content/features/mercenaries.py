@@ -58,6 +58,7 @@ texts(
         4: ['<f size="22">{0%s}to {1%s}(+{2%d})</f>', "{0%s} (+{1%s})", "+{0%d}"],
         7: ["This piece is fully grown. Smelt anyway?", "A better piece is among them. Smelt anyway?", "Lv {0%d}"],
         20: "Choose something to smelt.",
+        21: "Fully grown",
     },
 )
 

@@ -1,0 +1,127 @@
+#include "Classes/app/MainController.h"
+#include "Classes/items/PacksackDataSource.h"
+#include "Classes/items/records/Pack.h"
+#include "Classes/items/records/PropItemData.h"
+#include "Classes/items/records/PropItemDetailCommonData.h"
+#include "Classes/mercenaries/equipment/MercenarySmeltMainUI.h"
+#include "Classes/player/records/UserData.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Messages.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+constexpr uint32_t kTable = 5;
+constexpr uint64_t kPiece = 90;
+constexpr uint64_t kOwner = 7;
+constexpr const char* kEffect = "Attack +{0%s}, speed +{1%s}";
+
+Wire smeltLevel(uint32_t level, uint32_t maxExp, const std::string& values) {
+    return Wire().u32(kTable).u32(level).u32(0).u32(maxExp).str(values).str(kEffect).u32(100 * level);
+}
+
+/// A piece at level 1 with 30 of 100, and two pieces in the mercenary bag to feed it.
+class MercenarySmeltTest : public rig::GameTest {
+protected:
+    MercenarySmeltTest() {
+        // The table as if the server had sent it: the cache takes only tables that it asked for.
+        MercenarySmeltData::getInstance()->reqItemListNetMsg(kTable);
+        MercenarySmeltItemDetailListNetMsg table(kTable);
+        rig::readInto(
+            table,
+            Wire().u32(3).add(smeltLevel(1, 100, "2|4")).add(smeltLevel(2, 200, "3.5|4")).add(smeltLevel(3, 0, "5|6")));
+        MercenarySmeltData::getInstance()->onReceived(&table);
+        bag->addNewItem(material(0, 31, 80));
+        bag->addNewItem(material(1, 32, 40));
+        MainController::userData->setMercenaryPacksack(bag);
+    }
+
+    static engine::Ref<PropItemData> material(uint16_t slot, uint64_t id, uint32_t exp) {
+        const auto item = engine::makeRef<PropItemData>();
+        item->pos = slot;
+        item->uId = id;
+        item->num = 1;
+        item->name = "Bracer";
+        item->itemType = kItemMercenaryEquipment;
+        item->icon = 1;
+        item->smeltExp = exp;
+        return item;
+    }
+
+    MercenarySmeltMainUI* openSmelting(uint32_t level = 1) {
+        const auto detail = engine::makeRef<PropItemDetailCommonData>();
+        detail->name = "Gauntlet";
+        detail->icon = 1;
+        detail->mercenaryEquip = std::make_unique<MercenaryEquipDetail>();
+        MercenaryEquipDetail& piece = *detail->mercenaryEquip;
+        piece.setSearchId(kTable);
+        piece.setCurLv(level);
+        piece.setCurExp(30);
+        piece.setMaxExp(100);
+        piece.setItemEffectContent(kEffect);
+        piece.setItemEffectValue("2|4");
+        const auto target = engine::makeRef<ItemDetailTempNetMsg>();
+        target->uId = kPiece;
+        target->setDetailCommonData(detail);
+        MercenarySmeltMainUI* window = open(MercenarySmeltMainUI::createUI(target, kOwner, kPacksackFromMercenaryWorn));
+        frames();
+        server.expect(0x6EA9, Wire().u32(kTable));
+        return window;
+    }
+
+    static Wire smeltRequest(uint64_t material) { return Wire().u64(kOwner).u64(kPiece).u8(0).u32(1).u64(material); }
+
+    engine::Ref<Pack> bag = engine::makeRef<Pack>(16, tEPackBagType::MercenaryBag);
+};
+
+TEST_F(MercenarySmeltTest, AMarkLeftByAnEarlierWindowIsNotSmeltedUncounted) {
+    bag->getItem(1)->smeltSelected = true;
+    openSmelting();
+    tap("MercenarySmeltMainUI/an1");
+    EXPECT_EQ(warning(), "Choose something to smelt.");
+    server.expectNothing();
+}
+
+TEST_F(MercenarySmeltTest, TheSelectionPreviewsTheLevelAndARefusedSmeltCanBeRetried) {
+    MercenarySmeltMainUI* window = openSmelting();
+    tap("MercenarySmeltMainUI/wk/ItemShow[0]");
+    EXPECT_EQ(window->getText("xbb1"), "1 chosen");
+    EXPECT_THAT(text("MercenarySmeltMainUI/wsxz2"), testing::HasSubstr("(+1)"));
+    EXPECT_THAT(text("MercenarySmeltMainUI/wsxz6"), testing::HasSubstr("3.5 (+1.5)"));
+
+    tap("MercenarySmeltMainUI/an1");
+    server.expect(0x6EA7, smeltRequest(31));
+    server.refuse(0x6EA8, "The furnace is cold.");
+    EXPECT_EQ(window->getText("xbb1"), "");
+
+    tap("MercenarySmeltMainUI/wk/ItemShow[1]");
+    EXPECT_EQ(window->getText("xbb1"), "1 chosen");
+    tap("MercenarySmeltMainUI/an1");
+    server.expect(0x6EA7, smeltRequest(32));
+}
+
+TEST_F(MercenarySmeltTest, APieceAtItsTopLevelAsksBeforeSmeltingEvenWithNothingChosen) {
+    MercenarySmeltMainUI* window = openSmelting(3);
+    EXPECT_EQ(window->getText("xha3"), "Fully grown");
+    tap("MercenarySmeltMainUI/an1");
+    EXPECT_THAT(text("PopUpUI"), testing::HasSubstr("fully grown"));
+    tap("PopUpUI/but1");
+    server.expect(0x6EA7, Wire().u64(kOwner).u64(kPiece).u8(0).u32(0));
+}
+
+TEST_F(MercenarySmeltTest, AReplyForALevelWithoutARecordKeepsTheEffects) {
+    MercenarySmeltMainUI* window = openSmelting();
+    tap("MercenarySmeltMainUI/wk/ItemShow[0]");
+    tap("MercenarySmeltMainUI/an1");
+    server.expect(0x6EA7, smeltRequest(31));
+    server.reply(0x6EA8, Wire().u64(kOwner).u64(kPiece).u8(0).u32(4).u32(10).u32(300).u8(1));
+    frames(30);
+    EXPECT_EQ(window->getText("xha3"), "10/300");
+    EXPECT_THAT(text("MercenarySmeltMainUI/wsxz6"), testing::HasSubstr("Attack +2, speed +4"));
+}
+
+}  // namespace
+}  // namespace velora
