@@ -61,7 +61,7 @@ def leaks(log, data, home):
 async def play(build, options, data, scratch):
     strict = "--strict" in options
     home = scratch / "home"
-    async with serving(build / "sample", data / "sample-server") as package:
+    async with serving(build / "sample", data / "sample-server", quiet="--replay" in options) as package:
         game = await asyncio.create_subprocess_exec(
             build / "bin/velora",
             "--package",

@@ -50,6 +50,8 @@ class Realm:
         self.content = self.folder = None
         self.http_port = self.game_port = 0
         self.faults = []
+        self.quiet = False
+        """Nobody strolls about of their own accord: a replay's taps land where they were recorded."""
         self.secrets, self.passwords = set(), set()
         """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
         it must never keep in the clear either."""

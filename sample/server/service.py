@@ -27,12 +27,12 @@ async def _repeat(seconds, function):
 
 
 @contextlib.asynccontextmanager
-async def serving(content, folder):
+async def serving(content, folder, quiet=False):
     """Serves the built `content` on free ports, with its state in `folder`. Gives a package for the client that names
-    those ports and the server's key."""
+    those ports and the server's key. A `quiet` world has nobody who moves of their own accord."""
     for module in pkgutil.iter_modules(features.__path__):
         importlib.import_module(f"{features.__name__}.{module.name}")
-    realm.content = content
+    realm.content, realm.quiet = content, quiet
     realm.load(folder)
     asyncio.get_running_loop().set_exception_handler(
         lambda _, context: realm.fault("".join(traceback.format_exception(context.get("exception"))))
