@@ -1,9 +1,10 @@
 """The player's mounts: choosing and riding, training, advancing, and the sealed attributes with their re-roll."""
 
-from sample.looks import ITEM_ICONS, MOUNT_OFFSET, Mount
+from sample.looks import ITEM_ICONS, MOUNT_OFFSET, Mount, NpcLook
 from sample.server.features.bags import Bag, kind
 from sample.server.features.role import Standing
 from sample.server.kit import *
+from sample.world import TOWN
 
 NAMES = {
     Mount.BEETLE: "Beetle",
@@ -28,7 +29,15 @@ COMMON_GAIN, HIGH_GAIN, HIGH_DIAMONDS = 4, 5, 20
 CRYSTALS_A_GO = 1
 """What one training costs, in crystals for the common kind and in great crystals for the high one."""
 
-SHELL = kind(2901, "Beetle Shell", "fang", quality=2, description="Shed by a beetle; a mount advances with it.")
+TRADER = f"<color=0x3D84DC|link=npc@{TOWN.id}@{int(NpcLook.TRADER)}|Trader Isolde>"
+"""A link in a description, which walks the hero to her."""
+SHELL = kind(
+    2901,
+    "Beetle Shell",
+    "fang",
+    quality=2,
+    description=f"Shed by a beetle; a mount advances with it. {TRADER} buys spare ones.",
+)
 SEAL_STONE = kind(2902, "Seal Stone", "crystal", quality=3, description="Breaks one step of a mount's seal.")
 FLUX = kind(2903, "Flux Stone", "sapphire", quality=3, description="Stirs a mount's unsealed attributes.")
 SHELLS_NEEDED = {Mount.BEETLE: 2, Mount.FIRE_BEETLE: 3}

@@ -63,3 +63,14 @@ def greeting(player, request):
 def extra_entries(player, request):
     _npc(player, request)
     return Wire().list8([])
+
+
+@handles(0x5008)
+def where_is(_player, request):
+    """Where an NPC of a map stands, for a run to it."""
+    look, number = request.u32(), request.u32()
+    place = MAPS.get(number)
+    spawn = next((spawn for spawn in place.npcs if spawn.look == look), None) if place else None
+    if not spawn:
+        raise Refused("Nobody knows where that is.")
+    return Wire().u32(look, number).u16(*tile_of(spawn.position))
