@@ -131,6 +131,22 @@ TEST_F(BagWindowTest, AnItemDraggedToTheWarehouseIsStoredWhole) {
     server.expectAmongOthers(0x2909);
 }
 
+TEST_F(BagWindowTest, AnItemDroppedOnTheWornSideIsPutOnAndOnItsOwnSideStays) {
+    const Packsack& grid = openBag();
+    const ItemShow* cell = grid.getItemShowWithUiPos(1);
+    const auto dropOn = [&](const char* area) {
+        press(cell->convertToWorldSpace(cell->getContentSize().center()));
+        frames(90);
+        moveTo(centre(area));
+        lift(centre(area));
+        settle();
+    };
+    dropOn("wk");
+    server.expectNothing();
+    dropOn("xnk");
+    server.expect(0x2802, Wire().u16(1).u64(70));
+}
+
 TEST_F(BagWindowTest, AWindowWhoseFirstReplyFailsCloses) {
     const engine::Weak<engine::Node> warehouse = open(StorePack::create(9));
     server.refuse(0x2901, "Closed for the night");

@@ -93,6 +93,7 @@ TEST_F(ItemDetailTest, AnExchangeRefusesANumberThatTheRequestCannotHold) {
     panel->setText("mzsrk", 65537);
     tap("but1");
     server.expectNothing();
+    EXPECT_EQ(warning(), "Type a number.");
     panel->setText("mzsrk", 300);
     tap("but1");
     server.expect(0x2602, Wire().u64(0).u64(70).u16(300).u32(0));
