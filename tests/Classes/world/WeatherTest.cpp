@@ -20,7 +20,8 @@ protected:
 TEST_F(WeatherTest, EachKindReplacesTheOneBefore) {
     for (const std::string kind : {"yu", "lei", "xue", "yun", "re", "guang"}) {
         weather.changeWeather(kind, 3);
-        pass(2);
+        // Particles move only in frames that are drawn, so the picture shows each weather as it looks.
+        frames(90);
         EXPECT_EQ(sees("WeatherLightning"), kind == "lei");
         EXPECT_EQ(sees("WeatherDark"), kind == "yun");
         saveScreenshot("weather-" + kind);
