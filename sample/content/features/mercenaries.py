@@ -80,7 +80,7 @@ def figure():
 
 
 def element():
-    return row(canvas("sxkk", image("sxkk1", w=28, h=28), w=28, h=28), label("yssx1"), stat("Power", "sz3"))
+    return row(canvas("sxkk", image("sxkk1", w=48, h=48), w=48, h=48), label("yssx1"), stat("Power", "sz3"))
 
 
 def ratings():
@@ -265,7 +265,7 @@ def mop_up_picker():
 
 @layout("chakan/ui_chakan_yb.gui.xml")
 def inspection():
-    worn = canvas("xnk", grid(3, *(slot(f"itema{number}", touch=False) for number in range(1, 7))))
+    worn = canvas("xnk", grid(3, *(slot(f"itema{number}", touch=False) for number in range(1, 6))))
     model = canvas("equipshow", heading("", "xj1"), stars(), image("dw", w=260, h=200), worn, align="centre", w=300)
     names = row(label("xj2"), stat("Level", "rolelevel1"))
     values = panel("equipshow1", names, element(), bar("Health", "hp", "red"), ratings(), button("sxxq", "Details"))

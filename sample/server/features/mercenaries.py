@@ -4,7 +4,10 @@ from dataclasses import dataclass
 
 from sample.looks import SKILL_ICONS, MercenaryLook
 from sample.server.features.bags import Container
+from sample.server.features.friends import TOWNSFOLK
+from sample.server.features.inspection import FIRE, attribute_block, inspected
 from sample.server.kit import *
+from sample.server.stage import MERCENARY, tile_of, unit_id
 
 SLOT_LEVELS = (1, 1, 1, 10, 20, 30, 40, 50)
 """The level at which each equipment slot opens."""
@@ -12,6 +15,8 @@ FREE, IN_BATTLE = 0, 1
 SUMMON = 0
 STEPS_PER_STAR, TRAINING_GOLD, TOP_QUALITY = 2, 10, 60
 FIRST_ID = 700_000
+BESIDE = 2
+"""Tiles between the hero and its mercenary when it is summoned."""
 CANDIDATES = {
     MercenaryLook.KNIGHT: ("Garrick", "Knight", 100, ("cleave", "shield")),
     MercenaryLook.HUNTRESS: ("Wren", "Huntress", 200, ("arrows", "pierce")),
@@ -114,7 +119,27 @@ def summon_or_rest(player, request):
     if order == SUMMON and any(each.state == IN_BATTLE for each in player.role[Roster].values()):
         raise Refused("Another mercenary is fighting for you.")
     mercenary.state = IN_BATTLE if order == SUMMON else FREE
-    return Wire().u64(mercenary.id).u8(order)
+    player.send(0x6E81, Wire().u64(mercenary.id).u8(order))
+    # the unit comes after the reply, which makes the mercenary the one in battle
+    unit = Wire().u64(mercenary.id, unit_id(MERCENARY, mercenary.id))
+    if order == SUMMON:
+        column, row = tile_of(player.hero.position)
+        player.send(0x9015, unit.u16(column + BESIDE, row))
+    else:
+        player.send(0x9019, unit)
+
+
+@handles(0xA001)
+def mercenary_moved(_player, request):
+    _unit, _map, _x, _y = request.u64(), request.u16(), request.u16(), request.u16()
+    _direction, _speed, _heading = request.u8(), request.u16(), request.u16()
+
+
+@handles(0xA003)
+def mercenary_attacked(player, request):
+    attacker, _target, _skill = request.u64(), request.u64(), request.u32()
+    battling = next((each for each in player.role[Roster].values() if each.state == IN_BATTLE), None)
+    return Wire().u64(battling.id if battling else 0, attacker)
 
 
 @handles(0x6E22)
@@ -170,7 +195,20 @@ def dismiss(player, request):
     return Wire()
 
 
+@on("started")
+def hire_for_the_townsfolk():
+    for role in TOWNSFOLK:
+        companion = Mercenary(MercenaryLook.KNIGHT, state=IN_BATTLE, mode=5, steps=24)
+        role[Roster][companion.id] = companion
+
+
 @handles(0x2218)
 def inspect(_player, request):
-    request.u32()
-    raise Refused("This player has no mercenary in battle.")
+    role = inspected(request).role
+    mercenary = next((each for each in role[Roster].values() if each.state == IN_BATTLE), None)
+    if not mercenary:
+        raise Refused("This player has no mercenary in battle.")
+    name, profession, _price, _skills = CANDIDATES[mercenary.template]
+    hp, power, attack, _defence, _rating = _strengths(mercenary.quality)
+    body = Wire().u32(role.id).str(name).u8(1).u16(5).u8(0).u32(mercenary.template).u16(0, 0).u32(power).u8(FIRE)
+    return body.add(attribute_block(5, hp, attack)).list16([]).str(profession).u32(mercenary.quality)
