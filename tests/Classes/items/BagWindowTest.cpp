@@ -1,8 +1,10 @@
+#include "Classes/items/ExtendPackSize.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/PacksackFilter.h"
 #include "Classes/items/RoleBag.h"
 #include "Classes/items/StorePack.h"
+#include "Classes/net/bags/BagOperationMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
@@ -155,6 +157,29 @@ TEST_F(BagWindowTest, AWindowWhoseFirstReplyFailsCloses) {
     settle();
     EXPECT_FALSE(warehouse);
     EXPECT_FALSE(detail);
+}
+
+TEST_F(BagWindowTest, TheWarehouseFeeWindowBuysForItsKeeperAndCloses) {
+    const auto question = [](uint64_t keeper) {
+        auto* fee = new StorePackAddSizeFeeNetMsg;
+        fee->setNpcId(keeper);
+        fee->setItemIndex(44);
+        return fee;
+    };
+    const engine::Weak<engine::Node> refused = open(ExtendPackSize::create(question(5), nullptr));
+    server.expect(0x290D, Wire().u64(5).u32(44));
+    server.refuse(0x290E, "No such keeper");
+    settle();
+    EXPECT_FALSE(refused);
+
+    const engine::Weak<engine::Node> window = open(ExtendPackSize::create(question(5), nullptr));
+    server.expect(0x290D, Wire().u64(5).u32(44));
+    server.reply(0x290E, Wire().str("Open 1 more for 2 diamonds?"));
+    EXPECT_THAT(text("ExtendPackSize"), testing::HasSubstr("Open 1 more for 2 diamonds?"));
+    tap("but1");
+    server.expect(0x290F, Wire().u64(5).u32(0));
+    settle();
+    EXPECT_FALSE(window);
 }
 
 TEST_F(BagWindowTest, AFilterPacksItsItemsAndReusesFreedCells) {
