@@ -149,6 +149,26 @@ TEST_F(BagWindowTest, AnItemDroppedOnTheWornSideIsPutOnAndOnItsOwnSideStays) {
     server.expect(0x2802, Wire().u16(1).u64(70));
 }
 
+TEST_F(BagWindowTest, APopupBesideTheWarehouseTakesItsCloseButtonUntilItGoes) {
+    const engine::Weak<engine::Node> warehouse = open(StorePack::create(9));
+    server.expect(0x2900, Wire().u64(9));
+    server.reply(0x2901, rig::fullBag(60, 20, {}));
+    const auto message = engine::makeRef<VipItemDetailNetMsg>(100);
+    message->setDetailCommonData(engine::makeRef<PropItemDetailCommonData>());
+    ItemDetail* popup = ItemDetail::create(message);
+    popup->setAlignment(ItemDetail::kAlignLeft);
+    const engine::Weak<engine::Node> beside = open(popup);
+    settle();
+
+    tap("StorePack/close");
+    settle();
+    EXPECT_FALSE(beside);
+    EXPECT_TRUE(warehouse);
+    tap("StorePack/close");
+    settle();
+    EXPECT_FALSE(warehouse);
+}
+
 TEST_F(BagWindowTest, AWindowWhoseFirstReplyFailsCloses) {
     const engine::Weak<engine::Node> warehouse = open(StorePack::create(9));
     server.refuse(0x2901, "Closed for the night");
