@@ -119,18 +119,25 @@ TEST_F(BagWindowTest, SortingKeepsKnownDetailsAndThenWaits) {
     server.expect(0x2502);
 }
 
-TEST_F(BagWindowTest, AnItemDraggedToTheWarehouseIsStoredWhole) {
+TEST_F(BagWindowTest, ItemsDraggedBetweenBagAndWarehouseMoveWhole) {
     open(StorePack::create(9));
     server.expect(0x2900, Wire().u64(9));
-    server.reply(0x2901, rig::fullBag(60, 20, {}));
+    server.reply(0x2901, rig::fullBag(60, 20, {{.pos = 2, .uId = 80, .num = 3}}));
     settle();
+    server.takeRequests();
 
-    const ItemShow* cell = Packsack::getPacksack(Type::Bag).back()->getItemShowWithUiPos(1);
-    press(cell->convertToWorldSpace(cell->getContentSize().center()));
-    frames(90);
-    moveTo(centre("dgk"));
-    lift(centre("dgk"));
-    server.expectAmongOthers(0x2909);
+    const auto drag = [&](tEPackBagType from, int uiPos, const char* area) {
+        const ItemShow* cell = Packsack::getPacksack(from).back()->getItemShowWithUiPos(uiPos);
+        press(cell->convertToWorldSpace(cell->getContentSize().center()));
+        frames(90);
+        moveTo(centre(area));
+        lift(centre(area));
+    };
+    drag(Type::Bag, 1, "dgk");
+    server.expect(0x2909, Wire().u64(9).u16(1).u64(70).u16(5));
+    server.reply(0x290A);
+    drag(Type::Warehouse, 2, "wk");
+    server.expect(0x290B, Wire().u64(9).u16(2).u64(80).u16(3));
 }
 
 TEST_F(BagWindowTest, AnItemDroppedOnTheWornSideIsPutOnAndOnItsOwnSideStays) {
