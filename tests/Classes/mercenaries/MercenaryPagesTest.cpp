@@ -112,6 +112,31 @@ TEST_F(MercenaryPagesTest, TheStripStartsOnTheBattleMercenaryAndEveryTabFollowsT
     server.expectNothing();
 }
 
+TEST_F(MercenaryPagesTest, ALongStripScrollsAndARemovalHandsTheNextMercenaryOn) {
+    std::vector<WireMercenary> six;
+    for (uint64_t id = 1; id <= 6; ++id) {
+        six.push_back({.id = id, .headId = kHead, .state = static_cast<uint8_t>(id == 6)});
+    }
+    enlist(six);
+    openWindow(MercenaryMainUI::kAttributes);
+    server.expect(0x6E10, Wire().u64(6));
+    server.reply(0x6E11, Wire().u64(6).add(combatValues()));
+    EXPECT_EQ(count("txbq"), 6u);
+    EXPECT_EQ(std::tuple(sees("jt1"), sees("jt2")), std::tuple(true, false));  // scrolled to the one in battle
+    drag(centre("ggfk"), centre("ggfk") + engine::Point{0, -400});
+    pass(1);
+    EXPECT_EQ(std::tuple(sees("jt1"), sees("jt2")), std::tuple(false, true));
+
+    MercenaryList& roster = *MercenaryList::getInstance();
+    std::vector<SelectItemData*> left = roster.getEffectiveItemList();
+    left.push_back(roster.getCurMercenary());
+    std::erase(left, roster.getMercenaryDataByID(3));
+    roster.setSelectItemData(left);
+    node<MercenaryAttributeUI>("MercenaryAttributeUI")->delSelectByIndex(2);
+    server.expect(0x6E10, Wire().u64(4));
+    EXPECT_EQ(count("txbq"), 5u);
+}
+
 TEST_F(MercenaryPagesTest, OnlyTheReplyForTheSkillChosenLastIsShown) {
     enlist({{.id = 1, .headId = kHead}});
     openWindow(MercenaryMainUI::kSkills);
