@@ -19,6 +19,11 @@ public:
         return panel;
     }
 
+    // Scripts fill a list of their own with these.
+    using AttributeDetailUI::createBase;
+    using AttributeDetailUI::createElement;
+    using AttributeDetailUI::createSpecial;
+
     virtual void closeAttributeUI() {
         setClosed();
         eventClose(0);
