@@ -50,6 +50,22 @@ TEST_F(MercenaryRosterTest, AListReplacesTheEntriesButNotThoseThatAScreenKeeps) 
     EXPECT_EQ(shown->getBaseInfo()->getName(), "Bran");
 }
 
+TEST_F(MercenaryRosterTest, AListAnnouncesTheBattleMercenaryOnlyWhenThePlayerHasOne) {
+    struct Hud : engine::Object {
+        void onRoster(NotificationUpdateMercenaryData& update) {
+            shown.push_back(update.data ? update.data->getBaseInfo()->getUId() : 0);
+        }
+        std::vector<uint64_t> shown;
+    };
+    const auto hud = engine::makeRef<Hud>();
+    observeNotifications(hud.get(), &Hud::onRoster);
+    for (const uint64_t inBattle : {0, 1, 5}) {
+        rig::player().setCurBattleMercenaryID(inBattle);
+        server.push(0x6E01, rig::roster({{.id = 1}}));
+    }
+    EXPECT_THAT(hud->shown, testing::ElementsAre(1u, 0u));
+}
+
 TEST_F(MercenaryRosterTest, PushesUpdateTheirEntryInPlace) {
     engine::Clock::set(1'000'000);
     const MercenaryBaseInfo& base = *first().getMercenaryBaseInfo();
@@ -115,6 +131,15 @@ TEST_F(MercenaryRosterTest, AMoveCarriesItsTypeInTheHeadAndItsCorrectionComesWit
     NewSendHandler::listenTo<MercenaryMoveErrorNetMsg>(&inbox);
     server.push(0xA002, Wire().u64(1).u64(5).u16(64).u16(96).u8(2), 1);
     EXPECT_EQ(inbox.last<MercenaryMoveErrorNetMsg>()->getY(), 96);
+}
+
+TEST_F(MercenaryRosterTest, ARefusedSkillDetailKeepsOnlyItsReason) {
+    MercenarySkillDetailData detail(1, 1, 7);
+    detail.setAutoRelease(false);
+    NewSendHandler::sendNetMsg(&detail);
+    server.expect(0x6E22, Wire().u8(1).u64(1).u32(7));
+    server.refuse(0x6E23, "Unknown skill");
+    EXPECT_EQ(std::tuple(detail.reason, detail.skillId, detail.name), std::tuple("Unknown skill", 7u, ""));
 }
 
 TEST(MercenaryRanks, TheFirstRangeThatHoldsALevelGivesItsRank) {
