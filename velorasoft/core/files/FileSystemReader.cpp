@@ -102,7 +102,15 @@ bool FileSystemStream::readIndex(std::vector<FileEntry>& entries) {
     base_ = in.position();
     trunkSize_ = length - kTagSize - base_;
     in.position(length - kTagSize);
-    return trunkSize_ >= 0 && readTag(in, kEndTag);
+    if (trunkSize_ < 0 || !readTag(in, kEndTag)) {
+        return false;
+    }
+    // The index is read a field at a time and wants the buffer; an entry is read whole, in one seek and one read of
+    // its own size, which a buffer would only make larger and copy once more.
+    file_.close();
+    file_.rdbuf()->pubsetbuf(nullptr, 0);
+    file_.open(path_, std::ios::binary);
+    return file_.good();
 }
 
 bool FileSystemStream::contains(int64_t offset, int64_t size) const {

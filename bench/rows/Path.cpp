@@ -1,0 +1,191 @@
+// path: searches from one corner of a 200 x 200 maze to the other by the map's path finder, against Boost.Graph's A* on
+// the same maze, with the same four moves and the same distance as its guide.
+#include <benchmark/benchmark.h>
+
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/astar_search.hpp>
+#include <random>
+#include <vector>
+
+#include "Classes/world/map/A_Star.h"
+#include "bench/support/Rows.h"
+
+namespace bench {
+namespace {
+
+constexpr int kSide = 200;
+constexpr int kMazes = 4;
+constexpr int kWall = 0x00FF0000;
+
+/// A maze dug from cell to cell at odd coordinates, with some walls knocked through so that routes can be chosen
+/// among. Indexed by column, then row, as a map's terrain is.
+std::vector<std::vector<int>> maze(unsigned seed) {
+    std::vector<std::vector<int>> terrain(kSide, std::vector<int>(kSide, kWall));
+    std::mt19937 random(seed);
+    std::vector<std::pair<int, int>> trail = {{1, 1}};
+    terrain[1][1] = 0;
+    while (!trail.empty()) {
+        const auto [x, y] = trail.back();
+        std::vector<std::pair<int, int>> ways;
+        for (const auto [dx, dy] : {std::pair{0, -2}, {0, 2}, {-2, 0}, {2, 0}}) {
+            const int nx = x + dx;
+            const int ny = y + dy;
+            if (nx > 0 && nx < kSide - 1 && ny > 0 && ny < kSide - 1 && terrain[nx][ny] == kWall) {
+                ways.emplace_back(nx, ny);
+            }
+        }
+        if (ways.empty()) {
+            trail.pop_back();
+            continue;
+        }
+        const auto [nx, ny] = ways[random() % ways.size()];
+        terrain[(x + nx) / 2][(y + ny) / 2] = 0;
+        terrain[nx][ny] = 0;
+        trail.emplace_back(nx, ny);
+    }
+    for (int x = 1; x < kSide - 1; ++x) {
+        for (int y = 1; y < kSide - 1; ++y) {
+            if (terrain[x][y] == kWall && (x + y) % 2 == 1 && random() % 10 == 0) {
+                terrain[x][y] = 0;
+            }
+        }
+    }
+    return terrain;
+}
+
+struct Corners {
+    int sx;
+    int sy;
+    int ex;
+    int ey;
+};
+constexpr Corners kCorners[] = {{1, 1, 197, 197}, {197, 1, 1, 197}};
+
+const std::vector<std::vector<std::vector<int>>>& mazes() {
+    static const auto all = [] {
+        std::vector<std::vector<std::vector<int>>> made;
+        for (unsigned seed = 1; seed <= kMazes; ++seed) {
+            made.push_back(maze(seed));
+        }
+        return made;
+    }();
+    return all;
+}
+
+using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
+                                    boost::property<boost::edge_weight_t, int>>;
+using Vertex = Graph::vertex_descriptor;
+
+Vertex vertexOf(int x, int y) {
+    return static_cast<Vertex>(y * kSide + x);
+}
+
+Graph graphOf(const std::vector<std::vector<int>>& terrain) {
+    Graph graph(kSide * kSide);
+    for (int x = 0; x < kSide; ++x) {
+        for (int y = 0; y < kSide; ++y) {
+            if (terrain[x][y] == kWall) {
+                continue;
+            }
+            if (x + 1 < kSide && terrain[x + 1][y] != kWall) {
+                boost::add_edge(vertexOf(x, y), vertexOf(x + 1, y), 1, graph);
+            }
+            if (y + 1 < kSide && terrain[x][y + 1] != kWall) {
+                boost::add_edge(vertexOf(x, y), vertexOf(x, y + 1), 1, graph);
+            }
+        }
+    }
+    return graph;
+}
+
+class Manhattan : public boost::astar_heuristic<Graph, int> {
+public:
+    explicit Manhattan(Vertex goal) : gx_(static_cast<int>(goal % kSide)), gy_(static_cast<int>(goal / kSide)) {}
+    int operator()(Vertex v) const {
+        return std::abs(static_cast<int>(v % kSide) - gx_) + std::abs(static_cast<int>(v / kSide) - gy_);
+    }
+
+private:
+    int gx_;
+    int gy_;
+};
+
+struct Arrived {};
+
+class StopAtGoal : public boost::default_astar_visitor {
+public:
+    explicit StopAtGoal(Vertex goal) : goal_(goal) {}
+    void examine_vertex(Vertex v, const Graph&) const {
+        if (v == goal_) {
+            throw Arrived();
+        }
+    }
+
+private:
+    Vertex goal_;
+};
+
+/// The length of the shortest walk, as Boost.Graph finds it.
+int boostSearch(const Graph& graph, const Corners& corners, std::vector<Vertex>& parents, std::vector<int>& lengths) {
+    const Vertex start = vertexOf(corners.sx, corners.sy);
+    const Vertex goal = vertexOf(corners.ex, corners.ey);
+    try {
+        boost::astar_search(
+            graph, start, Manhattan(goal),
+            boost::predecessor_map(parents.data()).distance_map(lengths.data()).visitor(StopAtGoal(goal)));
+    } catch (const Arrived&) {
+        return lengths[goal];
+    }
+    return -1;
+}
+
+void pathOurs(benchmark::State& state) {
+    std::vector<std::unique_ptr<velora::A_Star>> finders;
+    for (const auto& terrain : mazes()) {
+        finders.push_back(std::make_unique<velora::A_Star>(kSide, kSide, terrain));
+    }
+    std::vector<Graph> graphs;
+    std::vector<Vertex> parents(kSide * kSide);
+    std::vector<int> lengths(kSide * kSide);
+    for (size_t i = 0; i < finders.size(); ++i) {
+        const Graph graph = graphOf(mazes()[i]);
+        for (const Corners& corners : kCorners) {
+            finders[i]->Pathfinding(corners.sx, corners.sy, corners.ex, corners.ey);
+            if (finders[i]->getMoveCount() != boostSearch(graph, corners, parents, lengths)) {
+                state.SkipWithError("the path finder's walk is not the shortest");
+                return;
+            }
+        }
+    }
+    for (auto _ : state) {
+        for (const auto& finder : finders) {
+            for (const Corners& corners : kCorners) {
+                benchmark::DoNotOptimize(finder->Pathfinding(corners.sx, corners.sy, corners.ex, corners.ey));
+            }
+        }
+    }
+}
+
+void pathBoost(benchmark::State& state) {
+    std::vector<Graph> graphs;
+    for (const auto& terrain : mazes()) {
+        graphs.push_back(graphOf(terrain));
+    }
+    std::vector<Vertex> parents(kSide * kSide);
+    std::vector<int> lengths(kSide * kSide);
+    for (auto _ : state) {
+        for (const Graph& graph : graphs) {
+            for (const Corners& corners : kCorners) {
+                benchmark::DoNotOptimize(boostSearch(graph, corners, parents, lengths));
+            }
+        }
+    }
+}
+
+BENCHMARK(pathOurs)->Name("path/ours")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(pathBoost)->Name("path/boost-graph")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+const bool row = addRow({"path", {timesOf("path/ours", "path/boost-graph", 0.5)}});
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,34 @@
+#include "bench/support/Rows.h"
+
+namespace bench {
+namespace {
+
+std::vector<Row>& table() {
+    static std::vector<Row> rows;
+    return rows;
+}
+
+}  // namespace
+
+bool addRow(Row row) {
+    table().push_back(std::move(row));
+    return true;
+}
+
+const std::vector<Row>& rows() {
+    return table();
+}
+
+Measure timesOf(std::string benchmark, std::string against, double limit) {
+    return {std::move(benchmark), std::move(against), {}, limit, false};
+}
+
+Measure fasterThan(std::string benchmark, std::string against) {
+    return {std::move(benchmark), std::move(against), {}, 1, true};
+}
+
+Measure counterOf(std::string benchmark, std::string counter, double limit) {
+    return {std::move(benchmark), {}, std::move(counter), limit, false};
+}
+
+}  // namespace bench

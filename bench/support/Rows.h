@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// What a row holds against a limit: the median time of one benchmark over that of another, both taken side by side in
+/// one run, or a counter's median.
+struct Measure {
+    /// The benchmark measured, "row/variant".
+    std::string benchmark;
+    /// The benchmark it is divided by; none for a counter.
+    std::string against;
+    /// The counter whose median is the figure; none for a ratio of times.
+    std::string counter;
+    double limit = 0;
+    /// Whether the figure must stay below the limit, or may equal it.
+    bool strictlyBelow = false;
+};
+
+/// A line of the table. Its first measure is the row's figure; the others are further conditions, shown beneath it.
+struct Row {
+    std::string name;
+    std::vector<Measure> measures;
+};
+
+/// Adds a row to the table; returns true so that a file can register at namespace scope.
+bool addRow(Row row);
+const std::vector<Row>& rows();
+
+/// Times against another benchmark: the figure is at most `limit` times its time.
+Measure timesOf(std::string benchmark, std::string against, double limit);
+/// Faster than the other: the figure is below 1.
+Measure fasterThan(std::string benchmark, std::string against);
+/// A counter's median, at most `limit`.
+Measure counterOf(std::string benchmark, std::string counter, double limit);
+
+}  // namespace bench
