@@ -98,11 +98,21 @@ def purse(diamonds="sz0"):
     return row(stat("Gold", "sz"), stat("Diamonds", diamonds))
 
 
+TAB = 150
+
+
+def tab_badge(tab, canvas_name, label_name):
+    """On the top right corner of a tab, counted from 1."""
+    right = tab * TAB + (tab - 1) * theme.GAP
+    return at(right - 14, 0, badge(canvas_name, label(label_name, size=12, w=10, h=10), size=18, hidden=True))
+
+
 @layout("yongbing/ui_yongbing_kuang.gui.xml")
 def frame():
     captions = {"shuxing": "Attributes", "peiyang": "Training", "hufu": "Equipment", "jineng": "Skills"}
-    tabs = [toggle(name, caption, tag=tag, w=150) for tag, (name, caption) in enumerate(captions.items(), 1)]
-    return tabbed("Mercenaries", [row(*tabs, name="uimenulist")])
+    tabs = [toggle(name, caption, tag=tag, w=TAB) for tag, (name, caption) in enumerate(captions.items(), 1)]
+    counts = [tab_badge(2, "xbt1", "jb2"), tab_badge(3, "xbt2", "jb4")]  # training, and the slots that have opened
+    return tabbed("Mercenaries", [row(*tabs, name="uimenulist"), *counts])
 
 
 @layout("yongbing/ui_yongbing.gui.xml")

@@ -7,6 +7,7 @@
 #include "Classes/mercenaries/pages/MercenaryAttributeUI.h"
 #include "Classes/mercenaries/pages/MercenarySkillUI.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "ui/Layout.h"
@@ -110,6 +111,16 @@ TEST_F(MercenaryPagesTest, TheStripStartsOnTheBattleMercenaryAndEveryTabFollowsT
     EXPECT_FALSE(sees("MercenarySkillUI"));
     EXPECT_TRUE(isChecked("hufu"));
     server.expectNothing();
+}
+
+TEST_F(MercenaryPagesTest, TheTabsCarryTheTrainingAndUnlockBadges) {
+    rig::player().setCornerInfo(300, 2, false);
+    enlist({{.id = 1, .headId = kHead}});
+    openWindow(MercenaryMainUI::kSkills);
+    EXPECT_EQ(std::tuple(sees("xbt1"), sees("xbt2")), std::tuple(false, true));
+    NotificationCornerInfoUpdated::create(23, 1)->post();
+    NotificationCornerInfoUpdated::create(300, 0)->post();
+    EXPECT_EQ(std::tuple(sees("xbt1"), sees("xbt2")), std::tuple(true, false));
 }
 
 TEST_F(MercenaryPagesTest, ALongStripScrollsAndARemovalHandsTheNextMercenaryOn) {
