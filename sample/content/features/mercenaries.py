@@ -83,8 +83,10 @@ def element():
     return row(canvas("sxkk", image("sxkk1", w=48, h=48), w=48, h=48), label("yssx1"), stat("Power", "sz3"))
 
 
-def ratings():
+def ratings(primaries=False):
     names = {"gj1": "Attack", "fy1": "Defence", "zm1": "Critical", "jz1": "Accuracy", "rx1": "Tenacity", "sb1": "Dodge"}
+    if primaries:
+        names = {"ll1": "Strength", "jq1": "Skill", "sd1": "Speed", "nl1": "Endurance"} | names
     return grid(2, *(stat(caption, name) for name, caption in names.items()))
 
 
@@ -278,5 +280,5 @@ def inspection():
     worn = canvas("xnk", grid(3, *(slot(f"itema{number}", touch=False) for number in range(1, 6))))
     model = canvas("equipshow", heading("", "xj1"), stars(), image("dw", w=260, h=200), worn, align="centre", w=300)
     names = row(label("xj2"), stat("Level", "rolelevel1"))
-    values = panel("equipshow1", names, element(), bar("Health", "hp", "red"), ratings(), button("sxxq", "Details"))
+    values = panel("equipshow1", names, element(), bar("Health", "hp", "red"), ratings(True), button("sxxq", "Details"))
     return page(row(model, values, grows=BOTH))
