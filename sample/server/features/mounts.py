@@ -29,14 +29,14 @@ COMMON_GAIN, HIGH_GAIN, HIGH_DIAMONDS = 4, 5, 20
 CRYSTALS_A_GO = 1
 """What one training costs, in crystals for the common kind and in great crystals for the high one."""
 
-TRADER = f"<color=0x3D84DC|link=npc@{TOWN.id}@{int(NpcLook.TRADER)}|Trader Isolde>"
-"""A link in a description, which walks the hero to her."""
+CAPTAIN = f"<color=0x3D84DC|link=npc@{TOWN.id}@{int(NpcLook.GUARD)}|Captain Hale>"
+"""A link in a description, which walks the hero to him and opens his store: a link's store is an exchange."""
 SHELL = kind(
     2901,
     "Beetle Shell",
     "fang",
     quality=2,
-    description=f"Shed by a beetle; a mount advances with it. {TRADER} buys spare ones.",
+    description=f"Shed by a beetle; a mount advances with it. Honours for the brave at {CAPTAIN}'s.",
 )
 SEAL_STONE = kind(2902, "Seal Stone", "crystal", quality=3, description="Breaks one step of a mount's seal.")
 FLUX = kind(2903, "Flux Stone", "sapphire", quality=3, description="Stirs a mount's unsealed attributes.")
