@@ -34,6 +34,14 @@ bool openWindow(const std::string& name) {
     return true;
 }
 
+std::vector<std::string> windowNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, create] : windows()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 void offerWindowsToScripts() {
     lua_State* state = engine::LuaEngine::getDefault()->getLuaState();
     lua_newtable(state);

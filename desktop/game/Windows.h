@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -22,6 +23,8 @@ public:
 
 /// False if no window has that name.
 bool openWindow(const std::string& name);
+/// The names of the table, in order.
+std::vector<std::string> windowNames();
 /// Gives the scripts the table `desktop`. The game must have started.
 void offerWindowsToScripts();
 

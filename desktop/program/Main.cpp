@@ -76,7 +76,7 @@ void play(Window& window) {
 
 bool replay(Window& window, const Options& options, std::span<const Step> steps, FaultWatch* faults) {
     Display display(window);
-    Replay::Settings settings{options.screenshots, faults, nullptr};
+    Replay::Settings settings{options.screenshots, faults, nullptr, options.seed.value_or(kReplaySeed)};
     if (!options.headless) {
         settings.show = [&] { return display.endFrame(); };
     }

@@ -35,9 +35,7 @@ constexpr int kFramesAtRest = 8;
 constexpr int kHoldFrames = 45;
 constexpr int kDragFrames = 12;
 
-struct Failure : std::runtime_error {
-    using runtime_error::runtime_error;
-};
+using Failure = Replay::Failure;
 
 const std::string& word(const Step& step, size_t index) {
     if (index >= step.words.size()) {
@@ -97,6 +95,7 @@ void Replay::perform(const Step& step) {
         {"foreground", &Replay::foreground},
         {"lose-context", &Replay::loseContext},
         {"screenshot", &Replay::screenshot},
+        {"wander", &Replay::wander},
     };
     const auto command = commands.find(step.command);
     if (command == commands.end()) {

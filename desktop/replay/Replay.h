@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "desktop/game/FaultWatch.h"
@@ -18,12 +20,19 @@ class Window;
 /// Plays the steps of a replay on the running game, through the same entries as a player. See docs/replays.md.
 class Replay {
 public:
+    /// Ends the replay at the step that it happened in.
+    struct Failure : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
     struct Settings {
         std::filesystem::path screenshots;
         /// Watched for faults if not null.
         FaultWatch* faults = nullptr;
         /// Set when somebody watches: called after each frame to show it and wait, and false ends the replay.
         std::function<bool()> show;
+        /// Chooses what `wander` does.
+        uint32_t seed = 1;
     };
 
     Replay(Window& window, Settings settings) : window_(window), settings_(std::move(settings)) {}
@@ -32,6 +41,8 @@ public:
     bool play(std::span<const Step> steps);
 
 private:
+    friend class Wanderer;
+
     void perform(const Step& step);
     void report(const Step& step, const std::string& reason);
 
@@ -49,6 +60,7 @@ private:
     void foreground(const Step& step);
     void loseContext(const Step& step);
     void screenshot(const Step& step);
+    void wander(const Step& step);
 
     void runFrames(int count);
     void runFrame(bool mustDraw = false);

@@ -3,7 +3,7 @@
 import asyncio
 import traceback
 
-from sample.server import hooks
+from sample.server import hooks, mischief
 from sample.server.realm import Keeper, realm
 from sample.server.wire import BadRequest, Refused, Request, Wire, frame
 
@@ -21,10 +21,17 @@ class Player(Keeper):
         """Set once it has entered the game."""
         self.hero = None
         """The role as it stands on a stage."""
+        mischief.connected(self)
 
     def send(self, message_id, body=None, result=0):
+        mischief.send(self, message_id, bytes((body or Wire()).data), result)
+
+    def write_frame(self, message_id, body, result):
         if not self._writer.is_closing():
-            self._writer.write(frame(message_id, body or Wire(), result))
+            self._writer.write(frame(message_id, body, result))
+
+    def is_closing(self):
+        return self._writer.is_closing()
 
     def later(self, seconds, function, *arguments):
         """Calls `function(*arguments)` then, if the player is still in the game."""

@@ -111,4 +111,6 @@ class Request:
 
 
 def frame(message_id, body, result):
-    return struct.pack("<HHB", 5 + len(body.data), message_id, result) + body.data
+    """`body` is a Wire or bytes."""
+    data = body.data if isinstance(body, Wire) else body
+    return struct.pack("<HHB", 5 + len(data), message_id, result) + data

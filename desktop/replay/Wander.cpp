@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Classes/net/PushedMessages.h"
+#include "desktop/game/Windows.h"
+#include "desktop/probe/Probe.h"
+#include "desktop/replay/Replay.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
+
+namespace desktop {
+namespace {
+
+using engine::Director;
+using RealClock = std::chrono::steady_clock;
+
+constexpr int kDesignWidth = 960;
+constexpr int kDesignHeight = 640;
+/// What a player would type, and what no player should.
+const char* const kTexts[] = {
+    "adventurer", "secret1", "123456", "Ærø 魔法 ✓",           "%s%n%x", "../../x", "   ", "<b>bold</b>",
+    "{\"a\":1}",  "0",       "-1",     "99999999999999999999", "a'b\"c", "\\n",
+};
+const std::vector<std::string> kButtonClasses = {"UEButton", "UEToggleButton", "UIButton"};
+const std::vector<std::string> kFieldClasses = {"SimpleTextInput", "TextFieldExt", "TextField"};
+constexpr const char* kScenesThatAskToQuit[] = {"GameScene", "LoginScene"};
+constexpr const char* kDialog = "PopUpUI";
+constexpr const char* kDialogCancel = "PopUpUI/but2";
+constexpr const char* kClose = "close";
+
+bool isShown(const char* target) {
+    return probe::find(target) != nullptr;
+}
+
+}  // namespace
+
+/// Plays at random for a while, as a restless player would: taps on buttons and beside them, drags, typing, the back
+/// and menu keys, every window of the host's table in turn, the background and a lost GL context. Each step is printed
+/// after "wander: " as the replay line that repeats it, and is played through that very line.
+class Wanderer {
+public:
+    Wanderer(Replay& replay, uint32_t seed) : replay_(replay), random_(seed), windows_(windowNames()) {
+        std::ranges::shuffle(windows_, random_);
+    }
+
+    void run(std::chrono::seconds length) {
+        // For a server that sends garbled bodies under these ids, unasked.
+        std::printf("pushed:");
+        for (const uint16_t type : velora::PushedMessage::registeredTypes()) {
+            std::printf(" %04X", type);
+        }
+        std::printf("\n");
+        const auto end = RealClock::now() + length;
+        while (RealClock::now() < end) {
+            next();
+        }
+        std::printf("wander: done after %u steps\n", steps_);
+        std::fflush(stdout);
+    }
+
+private:
+    using Action = void (Wanderer::*)();
+    struct Choice {
+        int weight;
+        Action action;
+    };
+
+    void next() {
+        static const Choice kChoices[] = {
+            {30, &Wanderer::tapButton}, {12, &Wanderer::tapAnywhere}, {8, &Wanderer::drag},
+            {10, &Wanderer::type},      {4, &Wanderer::key},          {5, &Wanderer::askToQuit},
+            {6, &Wanderer::openWindow}, {8, &Wanderer::close},        {4, &Wanderer::pause},
+            {2, &Wanderer::background}, {1, &Wanderer::loseContext},  {1, &Wanderer::shake},
+        };
+        int total = 0;
+        for (const Choice& choice : kChoices) {
+            total += choice.weight;
+        }
+        int left = number(0, total - 1);
+        for (const Choice& choice : kChoices) {
+            if ((left -= choice.weight) < 0) {
+                (this->*choice.action)();
+                return;
+            }
+        }
+    }
+
+    int number(int least, int most) { return std::uniform_int_distribution(least, most)(random_); }
+
+    std::string anywhere() { return point(number(0, kDesignWidth - 1), number(0, kDesignHeight - 1)); }
+
+    static std::string point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+
+    /// Plays one line of a replay.
+    void play(const std::string& line) {
+        ++steps_;
+        std::printf("wander: %s\n", line.c_str());
+        std::fflush(stdout);
+        Step step{"wander step " + std::to_string(steps_), line.substr(0, line.find(' ')), "", {}};
+        if (line.size() > step.command.size()) {
+            step.rest = line.substr(step.command.size() + 1);
+        }
+        for (size_t start = 0; start < step.rest.size();) {
+            const size_t end = std::min(step.rest.find(' ', start), step.rest.size());
+            step.words.push_back(step.rest.substr(start, end - start));
+            start = end + 1;
+        }
+        replay_.perform(step);
+    }
+
+    void tapButton() {
+        if (!tapOneOf(kButtonClasses)) {
+            tapAnywhere();
+        }
+    }
+
+    /// False if none is on screen.
+    bool tapOneOf(const std::vector<std::string>& classes) {
+        std::vector<engine::Point> buttons;
+        const float height = Director::instance().getWinSize().height;
+        for (const std::string& kind : classes) {
+            for (const engine::Node* button : probe::findAll(kind)) {
+                const engine::Point centre = probe::centreOf(button);
+                if (centre.x >= 0 && centre.x < kDesignWidth && height - centre.y >= 0 &&
+                    height - centre.y < kDesignHeight) {
+                    buttons.emplace_back(centre.x, height - centre.y);
+                }
+            }
+        }
+        if (buttons.empty()) {
+            return false;
+        }
+        const engine::Point chosen = buttons[number(0, static_cast<int>(buttons.size()) - 1)];
+        play("tap " + point(static_cast<int>(chosen.x), static_cast<int>(chosen.y)));
+        return true;
+    }
+
+    void tapAnywhere() { play("tap " + anywhere()); }
+
+    void drag() { play("drag " + anywhere() + " " + anywhere() + " " + std::to_string(number(0, 45))); }
+
+    void type() {
+        if (!engine::ime::attached()) {
+            if (!tapOneOf(kFieldClasses)) {
+                tapButton();
+            }
+            return;
+        }
+        if (number(0, 9) == 0) {
+            play("type " + std::string(number(100, 400), static_cast<char>('a' + number(0, 25))));
+        } else {
+            play(std::string("type ") + kTexts[number(0, std::size(kTexts) - 1)]);
+        }
+    }
+
+    void key() {
+        if (engine::ime::attached()) {
+            play(number(0, 1) ? "key enter" : "key delete " + std::to_string(number(1, 20)));
+        } else {
+            play("key menu");
+        }
+    }
+
+    /// The back key asks whether to quit wherever the game is played. The question is declined at once, since a random
+    /// tap on its other button would end the game.
+    void askToQuit() {
+        const bool asks = std::ranges::any_of(kScenesThatAskToQuit, isShown);
+        if (!asks || isShown(kDialog)) {
+            return tapButton();
+        }
+        play("key back");
+        play(std::string("tap ") + kDialogCancel);
+    }
+
+    void openWindow() {
+        if (!isShown("GameScene") || windows_.empty()) {
+            return tapButton();
+        }
+        play("open " + windows_[opened_++ % windows_.size()]);
+    }
+
+    void close() {
+        if (!isShown(kClose)) {
+            return tapButton();
+        }
+        play(std::string("tap ") + kClose);
+    }
+
+    void pause() { play("frames " + std::to_string(number(1, 200))); }
+
+    void background() {
+        play("background");
+        play("frames " + std::to_string(number(1, 90)));
+        play("foreground");
+        if (Director::instance().isPaused()) {
+            throw Replay::Failure("the game stays paused after coming back to the foreground");
+        }
+    }
+
+    void loseContext() { play("lose-context"); }
+
+    void shake() { play("shake " + std::to_string(number(1, 90))); }
+
+    Replay& replay_;
+    std::mt19937 random_;
+    std::vector<std::string> windows_;
+    size_t opened_ = 0;
+    unsigned steps_ = 0;
+};
+
+void Replay::wander(const Step& step) {
+    unsigned seconds = 0;
+    const std::string text = step.words.empty() ? "" : step.words.front();
+    if (const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        status != std::errc() || end != text.data() + text.size()) {
+        throw Failure("wander takes a number of seconds");
+    }
+    Wanderer(*this, settings_.seed).run(std::chrono::seconds(seconds));
+}
+
+}  // namespace desktop

@@ -1,0 +1,151 @@
+"""Plays the game at random against the sample server until something breaks: `python3 -m sample.soak BUILD SECONDS`.
+
+Each round starts from an empty data folder, walks into town and then wanders (the replay command) with its own seed.
+A finding is the game ending badly (a crash, a sanitizer's report, a failed step, a fault that `--strict` watches for),
+a complaint of the server, or a game that stops printing its steps. The steps of a round that found something are kept
+as a replay that repeats it."""
+
+import argparse
+import asyncio
+import os
+import random
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from sample.server import mischief
+from sample.server.realm import realm
+from sample.server.service import serving
+
+_ROOT = Path(__file__).resolve().parent.parent
+_OPENING = _ROOT / "sample/journeys/steps/town.replay"
+_STEP = "wander: "
+_PUSHED = "pushed:"
+_LONGEST_ROUND = 300
+# A step may wait 30 s for its target, and the way into town a few minutes under the sanitizers.
+_SILENCE = 120
+
+
+def _say(text):
+    print(f"soak: {text}", file=sys.stderr, flush=True)
+
+
+class Round:
+    def __init__(self, build, seed, seconds, misbehaving, given=None):
+        self.build, self.seed, self.seconds, self.misbehaving, self.given = build, seed, seconds, misbehaving, given
+        self.steps, self.finding = [], None
+        self.folder = build / "soak" / str(seed)
+
+    def replay(self, steps=None):
+        """The opening and either the wandering itself or the steps that it took. A wander of no time still names the
+        pushed ids for a misbehaving server."""
+        lines = [f"include {_OPENING}"]
+        lines += ["wander 0", *steps] if steps is not None else [f"wander {self.seconds}"]
+        return "\n".join(lines) + "\n"
+
+    async def play(self, data):
+        self.folder.mkdir(parents=True, exist_ok=True)
+        script = self.given or self.folder / "wander.replay"
+        if not self.given:
+            script.write_text(self.replay())
+        realm.faults.clear()
+        strict = () if self.misbehaving else ("--strict",)
+        async with serving(self.build / "sample", data / "sample-server") as package:
+            game = await asyncio.create_subprocess_exec(
+                self.build / "bin/velora",
+                *("--package", package, "--data", data, "--headless", *strict),
+                *("--seed", str(self.seed), "--replay", script, "--screenshots", self.folder),
+                stdout=asyncio.subprocess.PIPE,
+                stderr=asyncio.subprocess.STDOUT,
+                env={**os.environ, "LP_NUM_THREADS": "0"},
+            )
+            output = []
+            try:
+                while line := await asyncio.wait_for(game.stdout.readline(), _SILENCE):
+                    text = line.decode(errors="replace").rstrip("\n")
+                    output.append(text)
+                    if text.startswith(_STEP) and not text.startswith(_STEP + "done"):
+                        self.steps.append(text[len(_STEP) :])
+                    elif text.startswith(_PUSHED):
+                        mischief.take_pushed([int(word, 16) for word in text[len(_PUSHED) :].split()])
+                        if self.misbehaving:
+                            mischief.start(self.seed)
+                status = await game.wait()
+                if status != 0:
+                    self.finding = f"the game ended with status {status}"
+            except asyncio.TimeoutError:
+                self.finding = f"the game printed nothing for {_SILENCE} s: a hang"
+                output.append(_stacks(game.pid))
+                game.kill()
+                await game.wait()
+            finally:
+                mischief.stop()
+        if realm.faults and not self.finding:
+            self.finding = f"the server complained: {realm.faults[0]}"
+        (self.folder / "output.txt").write_text("\n".join(output) + "\n")
+        if self.finding:
+            (self.folder / "found.replay").write_text(self.replay(self.steps))
+            print("\n".join(output[-60:]), file=sys.stderr)
+        return self.finding is None
+
+
+def _stacks(pid):
+    """What each of the game's threads was doing, when a debugger is at hand."""
+    try:
+        return subprocess.run(
+            ["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt 30"],
+            capture_output=True,
+            text=True,
+            timeout=60,
+        ).stdout
+    except (OSError, subprocess.TimeoutExpired) as error:
+        return f"no stacks: {error}"
+
+
+def _command(round_):
+    mode = " --misbehave" if round_.misbehaving else ""
+    return f"tools/soak{mode} --seed {round_.seed} {round_.seconds}"
+
+
+async def soak(build, seconds, seed, misbehaving, given):
+    end = time.monotonic() + seconds
+    number = 0
+    while (left := int(end - time.monotonic())) > 0 or number == 0:
+        round_ = Round(build, seed + number, max(min(left, _LONGEST_ROUND), 10), misbehaving, given)
+        number += 1
+        _say(f"round {number}: seed {round_.seed}, {round_.seconds} s{' while the server misbehaves' * misbehaving}")
+        with tempfile.TemporaryDirectory(prefix="velora-soak-") as data:
+            if not await round_.play(Path(data)):
+                _say(f"FOUND with seed {round_.seed}: {round_.finding}")
+                _say(f"  the game's output: {round_.folder / 'output.txt'}")
+                _say(f"  again at random: {_command(round_)}")
+                _say(f"  step by step: {_command(round_)} --replay {round_.folder / 'found.replay'}")
+                return 1
+            if given:
+                break
+        _say(f"round {number} clean after {len(round_.steps)} steps")
+        if misbehaving:
+            _say("  the server: " + ", ".join(f"{count} {kind}" for kind, count in sorted(mischief.done.items())))
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build", type=Path, help="a build of the game and the sample, such as build/check")
+    parser.add_argument("seconds", type=int, nargs="?", default=600, help="how long to play in all")
+    parser.add_argument("--seed", type=int, help="of the first round; the next rounds count up from it")
+    parser.add_argument("--misbehave", action="store_true", help="the server refuses, delays, repeats and garbles")
+    parser.add_argument("--replay", type=Path, help="plays these steps once in place of wandering")
+    options = parser.parse_intermixed_args()
+    seed = options.seed if options.seed is not None else random.randrange(1, 1 << 31)
+    _say(f"seed {seed}")
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    given = options.replay.resolve() if options.replay else None
+    return asyncio.run(soak(options.build.resolve(), options.seconds, seed, options.misbehave, given))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
