@@ -3,7 +3,7 @@
 from sample.content import builder
 from sample.content.art import draw, effects
 from sample.content.art.figures import Figure, still
-from sample.content.art.icons import arrow, backdrop, emblem, item_icon, medallion, portrait, skill_icon
+from sample.content.art.icons import arrow, backdrop, emblem, item_icon, item_shape, medallion, portrait, skill_icon
 from sample.content.art.source import art
 from sample.content.declare import (
     atlas_frames,

@@ -89,7 +89,11 @@ class Painter:
                 self.put(source.crop((from_x, from_y, to_x, to_y)).resize((width, height)), x + at_x, y + at_y)
 
     def put(self, image, x, y):
-        self.screen.alpha_composite(image, (max(x, 0), max(y, 0)), (max(-x, 0), max(-y, 0)))
+        """Draws the part of the image that falls on the screen; a scrolled pane may place some of it far outside."""
+        left, top = max(x, 0), max(y, 0)
+        right, bottom = min(x + image.width, self.screen.width), min(y + image.height, self.screen.height)
+        if right > left and bottom > top:
+            self.screen.alpha_composite(image.crop((left - x, top - y, right - x, bottom - y)), (left, top))
 
 
 def _cuts(source, target, clip):

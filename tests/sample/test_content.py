@@ -7,6 +7,7 @@ from sample.content.contribution import ContentError, Contribution, current
 from sample.content.formats.pack import name_hash
 from sample.content.kit import *
 from sample.content.link import link
+from sample.content.preview import Painter
 
 
 def boxes(path, top):
@@ -66,3 +67,19 @@ class ContentTest(unittest.TestCase):
         boxes("a.gui.xml", root(image("a", "big_picture/none.png")))
         with self.assertRaisesRegex(ContentError, "ui_edit/res/big_picture/none.png"):
             link(current)
+
+    def test_a_currency_mark_stands_on_nothing(self):
+        for name in ("diamond", "coins", "crystal"):
+            with self.subTest(name):
+                mark = item_shape(name, 26)
+                self.assertLess(mark.getpixel((0, 0))[3], 8)
+                self.assertLess(mark.getpixel((25, 25))[3], 8)
+                self.assertGreater(max(mark.getchannel("A").getdata()), 200)
+
+    def test_the_preview_draws_what_lies_on_the_screen_and_skips_the_rest(self):
+        painter = Painter(current)
+        for x, y in ((-5, -5), (950, 630), (-400, 10), (10, 700), (2000, -2000)):
+            painter.put(draw.blank((20, 20), "red"), x, y)
+        self.assertEqual(painter.screen.getpixel((0, 0)), (255, 0, 0, 255))
+        self.assertEqual(painter.screen.getpixel((959, 639)), (255, 0, 0, 255))
+        self.assertNotEqual(painter.screen.getpixel((15, 15)), (255, 0, 0, 255))

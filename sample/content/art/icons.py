@@ -1,6 +1,6 @@
 """Icons, emblems, portraits and backdrops, made from the art package's pictures."""
 
-from PIL import Image, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from sample.content.art import draw
 from sample.content.art.source import BODY_FONT, art
@@ -23,6 +23,21 @@ def item_icon(name, size=64):
     """A square picture of one of ITEM_ICONS."""
     image = _cell(ITEM_ICONS[name]).resize((size, size), Image.LANCZOS).filter(ImageFilter.UnsharpMask(2, 40, 0))
     return draw.masked(draw.brightened(image, 1.1), draw.box_mask(size, size // 12))
+
+
+def item_shape(name, size=26):
+    """One of ITEM_ICONS without the dark square it is painted on, for a picture that stands among words."""
+    cell = _cell(ITEM_ICONS[name])
+    # The ground is the near-black that reaches the edge; dark strokes inside the item stay.
+    brightness = ImageChops.lighter(
+        ImageChops.lighter(cell.getchannel("R"), cell.getchannel("G")), cell.getchannel("B")
+    )
+    ground = Image.new("L", (cell.width + 2, cell.height + 2))
+    ground.paste(brightness.point(lambda value: 255 if value > 24 else 0), (1, 1))
+    ImageDraw.floodfill(ground, (0, 0), 128)
+    shape = ground.point(lambda value: 0 if value == 128 else 255).crop((1, 1, cell.width + 1, cell.height + 1))
+    cut = draw.masked(cell, shape.filter(ImageFilter.GaussianBlur(0.5)))
+    return draw.brightened(cut.resize((size, size), Image.LANCZOS), 1.1)
 
 
 def emblem(name, size=40, colours=GOLD):

@@ -33,11 +33,11 @@ texts(47, {30: [f"{name} {{0%d}}" for name in BANDS]})
 
 ICON = 26
 CURRENCIES = {
-    "hb_1": item_icon("diamond", ICON),
-    "hb_2": item_icon("coins", ICON),
+    "hb_1": item_shape("diamond", ICON),
+    "hb_2": item_shape("coins", ICON),
     "hb_3": emblem("★", ICON),
     "hb_4": emblem("⚔", ICON),
-    "hb_5": item_icon("crystal", ICON),
+    "hb_5": item_shape("crystal", ICON),
     "exp": draw.lettering("XP", 17, ("#e4ffd8", GOOD)),
 }
 for name, coin in CURRENCIES.items():

@@ -39,7 +39,7 @@ for grade, letter in enumerate("EDCBAS"):
     atlas_frames("beibao", {30 + grade if grade else 36: draw.lettering(letter, 110)})
     if grade:
         atlas_frames("dongtai", {41 + grade if grade > 1 else 2: draw.lettering(letter, 40)})
-atlas_frames("game_1", {0: item_icon("coins", 32), 3: item_icon("diamond", 32), 17: draw.lettering("EXP")})
+atlas_frames("game_1", {0: item_shape("coins", 32), 3: item_shape("diamond", 32), 17: draw.lettering("EXP")})
 
 for number, name in enumerate(CHAPTERS, 1):
     ui_picture(f"big_picture/fb_map/fbzs_{number}.png", draw.lettering(name, 28))
@@ -211,7 +211,7 @@ def result():
     def line(number, *children):
         return canvas(f"canvas{number}", row(*children), h=44)
 
-    diamonds = row(image("jl2", item_icon("diamond", 28)), label("jl4", w=60), w=110)
+    diamonds = row(image("jl2", item_shape("diamond", 28)), label("jl4", w=60), w=110)
     return popup(
         heading("Cleared"),
         line(1, stat("Longest combo", "zdlj1")),

@@ -24,7 +24,7 @@ atlas_frames(
         1: socket(),
         3: socket(draw.lettering("×", 30, DULL)),
         6: draw.blank((96, 2), "#6a5228"),
-        8: item_icon("coins", 28),
+        8: item_shape("coins", 28),
         24: draw.lettering("Stored"),
         90: rim("#fff2c4"),
         97: socket(draw.lettering("+", 44)),

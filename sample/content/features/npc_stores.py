@@ -38,7 +38,7 @@ def store_panel():
     bag = column(heading("Bag"), cells("wk", 4, "{}", 1, 2))
     purse = row(
         stat("Gold", "sz"),
-        image("", item_icon("diamond", 24), w=24, h=24),
+        image("", item_shape("diamond", 24), w=24, h=24),
         label("sz1", w=120),
         button("zl", "Sort", w=100),
     )

@@ -143,7 +143,7 @@ def achievements():
         at(94, 70, label("ch1", hidden=True, w=340)),
         at(524, 38, label("tesy4", "Reward", size=16, colour=theme.MUTED, w=72)),
         at(600, 16, slot("wpk")),
-        at(596, 38, image("zs", item_icon("diamond", 28))),
+        at(596, 38, image("zs", item_shape("diamond", 28))),
         at(628, 38, label("sz1", w=54)),
         at(590, 20, image("ywc", medallion("★", 64), hidden=True)),
         w=686,

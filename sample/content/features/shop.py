@@ -5,7 +5,9 @@ from sample.content.kit import *
 texts(
     4,
     {
-        3: "Buy everything you are trying on for {0%s}?",
+        # The price is markup: the words around it are elements of their own, or the question would keep only
+        # the words before it, and without their closing space.
+        3: "<f>Buy everything you are trying on for\u00a0</f>{0%s}<f>?</f>",
         4: "Those offers ask for VIP level {0%d}. Recharge to reach it?",
         10: "{0%d} left",
         11: "Ends in {0%s}",
@@ -14,7 +16,7 @@ texts(
 )
 
 atlas_frames("dongtai", {27: draw.lettering("Try on")})
-DIAMOND = item_icon("diamond", 18)
+DIAMOND = item_shape("diamond", 18)
 SOLD_OUT = draw.lettering("Sold out", size=18)
 STRIKE = draw.blank((34, 2), "#e05040")
 

@@ -80,7 +80,7 @@ def cost_slots(prefix, count, **options):
 
 
 def coins(name=""):
-    return image(name, item_icon("coins", 28))
+    return image(name, item_shape("coins", 28))
 
 
 def priced_button(name, caption):
@@ -316,7 +316,7 @@ def alchemy():
         return at(0, 90, card(name, *children, frame=theme.TOOLTIP, touch=True, hidden=True, w=380, h=130), "top")
 
     multipliers = (image(name, draw.lettering(f"× {n}", 44)) for name, n in {"y4": 2, "y5": 5, "y6": 10}.items())
-    price = buttons(image("fhan", item_icon("diamond", 28)), label("hfs", w=60), gap=6)
+    price = buttons(image("fhan", item_shape("diamond", 28)), label("hfs", w=60), gap=6)
     offers = {"py": "Free", "fh": "Transmute", "py1": "More uses"}
     return window(
         "Alchemy",

@@ -31,14 +31,14 @@ def trade_page():
             image("", item_icon("pouch", 56)),
             column(label("mz", colour=theme.GOLD), label("sj", size=17), gap=0),
             image("new", draw.lettering("New", 18)),
-            image("", item_icon("coins", 26)),
+            image("", item_shape("coins", 26)),
             label("wcbc3", w=70),
             button("bt1", "Send", "primary"),
         ),
         h=84,
     )
     offers = canvas("ffd1", stat("Runs left", "bt4"), scroll("nk", embed("1", offer, w=590, h=88)), canvas("xts", h=34))
-    finish = row(image("", item_icon("diamond", 26)), label("hfs3", w=40), button("fh3", "Finish now"), name="an3")
+    finish = row(image("", item_shape("diamond", 26)), label("hfs3", w=40), button("fh3", "Finish now"), name="an3")
     caravan = canvas(
         "ffd2",
         heading("", "tx1"),
@@ -96,7 +96,7 @@ def robbery():
         panel("", canvas("nnk", h=80), h=100),
         stat("Helper", "xxc2", caption_width=110),
         buttons(
-            image("", item_icon("coins", 26)),
+            image("", item_shape("coins", 26)),
             label("hfs", w=50),
             button("fh", "Another"),
             button("bt1", "Rob", "primary"),
