@@ -1,3 +1,4 @@
+#include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/MercenaryMainUI.h"
@@ -10,6 +11,7 @@
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -50,6 +52,10 @@ Wire skillDetail(uint64_t mercenary, uint32_t skill, const std::string& name, ui
         .u32(needQuality);
 }
 
+bool isChecked(std::string_view target) {
+    return rig::ScreenTest::node<ui::UEPToggleButton>(target)->getSelected();
+}
+
 class MercenaryPagesTest : public rig::GameTest {
 protected:
     MercenaryPagesTest() { MercenaryList::getInstance(); }
@@ -86,7 +92,6 @@ protected:
     static MercenaryBaseInfo& baseOf(uint64_t id) {
         return *MercenaryList::getInstance()->getMercenaryDataByID(id)->getBaseInfo();
     }
-    static bool isChecked(std::string_view target) { return node<ui::UEPToggleButton>(target)->getSelected(); }
 };
 
 TEST_F(MercenaryPagesTest, TheStripStartsOnTheBattleMercenaryAndEveryTabFollowsTheChoice) {
@@ -272,6 +277,41 @@ TEST_F(MercenaryPagesTest, AnotherPlayersMercenaryShowsItsDefenceRangeAndItsMini
     tap("OtherRoleMercenaryAttrUI/close");
     settle();
     EXPECT_FALSE(sees("OtherRoleMercenaryAttrUI"));
+}
+
+/// On a map where players may fight.
+class MercenaryFieldTest : public rig::WorldTest {
+protected:
+    MercenaryFieldTest() {
+        MercenaryList::getInstance();
+        server.push(0x6E01, rig::roster({{.id = 1, .headId = kHead}, {.id = 2, .headId = kHead, .state = 1}}));
+        open(MercenaryMainUI::createMercenaryMainUI(MercenaryMainUI::kAttributes));
+        server.expect(0x6E10, Wire().u64(2));
+        server.reply(0x6E11, Wire().u64(2).add(combatValues()));
+    }
+};
+
+TEST_F(MercenaryFieldTest, RestingIsAskedFirstAFreeMercenaryCannotBeSummonedAndAShutTabStaysShut) {
+    ASSERT_TRUE(MainController::userData->getCanPK());
+    tap("zd");
+    EXPECT_THAT(text("PopUpUI"), HasSubstr(mercenary::text(84).text()));
+    tap("PopUpUI/but2");
+    settle();
+    server.expectNothing();
+    EXPECT_FALSE(isChecked("zd"));
+
+    tap("txbq[0]");
+    server.expect(0x6E10, Wire().u64(1));
+    server.reply(0x6E11, Wire().u64(1).add(combatValues()));
+    EXPECT_EQ(std::tuple(sees("zd"), sees("zdds1")), std::tuple(false, true));
+    tap("zdds1");
+    EXPECT_EQ(warning(), mercenary::text(83).text());
+    server.expectNothing();
+
+    ASSERT_FALSE(UtilExt::canOpenGameUI(204, false));
+    tap("peiyang");
+    EXPECT_EQ(std::tuple(sees("MercenaryAttributeUI"), isChecked("shuxing"), isChecked("peiyang")),
+              std::tuple(true, true, false));
 }
 
 }  // namespace
