@@ -37,6 +37,8 @@ public:
     bool init() override;
     virtual void resetMercenaryData(MercenaryData* data);
     void initEquip();
+    /// Scripts call it after `initEquip`; the worn pieces already fetch their details there.
+    void sendDetail() {}
     void destory() { removeFromParent(); }
 
     /// Runs the sort button's cool-down.

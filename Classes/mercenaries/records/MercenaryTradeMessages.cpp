@@ -1,5 +1,6 @@
 #include "Classes/mercenaries/records/MercenaryTradeMessages.h"
 
+#include "Classes/items/records/Pack.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/mercenaries/records/MercenaryRosterMessages.h"
 
@@ -48,7 +49,10 @@ void MercenaryEmployTradeRequest::write(NetPackage* package) {
 
 void MercenaryEmployTradeRequest::read(NetPackage* package) {
     member_ = engine::makeRef<MercenaryTradeMember>();
-    MercenaryNetMsg::readMercenaryInfo(package, member_->getMercenaryInfo());
+    MercenaryInfo* info = member_->getMercenaryInfo();
+    MercenaryNetMsg::readMercenaryInfo(package, info);
+    // It joins the roster as it is, and what it wears is asked about under its id, as for the roster's own.
+    info->getMercenaryEquip()->getPack()->setControlId(info->getMercenaryBaseInfo()->getUId());
 }
 
 void MercenaryTradeDissmissRequest::write(NetPackage* package) {

@@ -84,13 +84,16 @@ class Item:
         body = Wire().u32(what.id).u16(ITEM_ICONS[what.icon]).str(what.name).u16(self.count, what.level)
         body.u8(what.quality, False).u32(what.price).str(what.description).u32(what.actions)
         body.u8(what.type).u16(what.subtype).u8(what.price > 0)
+        return body.add(self.section()).add(offer or Wire().u8(0))
+
+    def section(self):
+        """The part of the detail that depends on the type."""
+        what = self.kind
         if what.type == EQUIPMENT:
-            body.add(self._equipment())
-        elif what.type == GEM:
-            body.u32(_score(what.attributes)).add(attribute_list(what.attributes))
-        else:
-            body.u8(0).u32(0, 0)
-        return body.add(offer or Wire().u8(0))
+            return self._equipment()
+        if what.type == GEM:
+            return Wire().u32(_score(what.attributes)).add(attribute_list(what.attributes))
+        return Wire().u8(0).u32(0, 0)
 
     def _equipment(self):
         what = self.kind

@@ -1,9 +1,9 @@
 """The player's mercenaries and what they wear."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 from sample.looks import SKILL_ICONS, MercenaryLook
-from sample.server.features.bags import Container
+from sample.server.features.bags import ADD, REMOVE, UPDATE, Container, Item, kind
 from sample.server.features.friends import TOWNSFOLK
 from sample.server.features.inspection import FIRE, attribute_block, inspected
 from sample.server.kit import *
@@ -11,6 +11,12 @@ from sample.server.stage import MERCENARY, tile_of, unit_id
 
 SLOT_LEVELS = (1, 1, 1, 10, 20, 30, 40, 50)
 """The level at which each equipment slot opens."""
+LEVEL = 5
+"""That of every mercenary."""
+MERCENARY_EQUIPMENT, SMELT_TABLE = 15, 1
+SMELT_BARS = {1: 100, 2: 150, 3: 200, 4: 250, 5: 0}
+"""What fills each smelt level's bar; the last level has none."""
+EFFECT = "Attack +{0%s}, health +{1%s}"
 FREE, IN_BATTLE = 0, 1
 SUMMON = 0
 STEPS_PER_STAR, TRAINING_GOLD, TOP_QUALITY = 2, 10, 60
@@ -25,12 +31,77 @@ CANDIDATES = {
 """By template, which is also the look: name, profession, price in gold and skills."""
 
 
+def piece(number, name, icon, part, quality=1):
+    return kind(number, name, icon, MERCENARY_EQUIPMENT, quality=quality, stack=1, part=part, level=LEVEL)
+
+
+CARRIED_AT_FIRST = (
+    piece(2701, "Sellsword's Blade", "greatsword", 1, quality=2),
+    *(piece(2702 + n, "Worn Bracer", "bracer", 2) for n in range(4)),
+)
+
+
+@dataclass(eq=False)
+class Piece(Item):
+    """A piece of mercenary equipment, which grows by eating others."""
+
+    smelt_level: int = 1
+    smelt_exp: int = 0
+
+    @property
+    def worth(self):
+        """The experience that it gives as material."""
+        return 80 * self.kind.quality
+
+    def record(self, with_slot=True):
+        return super().record(with_slot).u8(0).u32(self.worth, self.smelt_level, SMELT_TABLE)
+
+    def section(self):
+        now, after = SmeltLevel(self.smelt_level), SmeltLevel(min(self.smelt_level + 1, max(SMELT_BARS)))
+        return now.head(self.smelt_exp).u8(0).u32(SMELT_TABLE).add(after.tail()).u32(MERCENARY_EQUIPMENT)
+
+    def feed(self, exp):
+        """Gives the number of levels gained."""
+        start, self.smelt_exp = self.smelt_level, self.smelt_exp + exp
+        while SMELT_BARS[self.smelt_level] and self.smelt_exp >= SMELT_BARS[self.smelt_level]:
+            self.smelt_exp -= SMELT_BARS[self.smelt_level]
+            self.smelt_level += 1
+        if not SMELT_BARS[self.smelt_level]:
+            self.smelt_exp = 0
+        return self.smelt_level - start
+
+
+@dataclass(frozen=True)
+class SmeltLevel:
+    level: int
+
+    @property
+    def values(self):
+        return f"{10 * self.level}|{50 * self.level}"
+
+    @property
+    def power(self):
+        return 100 * self.level
+
+    def record(self):
+        return Wire().u32(SMELT_TABLE, self.level, 0, SMELT_BARS[self.level]).str(self.values, EFFECT).u32(self.power)
+
+    def head(self, exp):
+        """As a piece's detail has it, with the experience in the bar."""
+        return Wire().u32(exp, self.level, self.power, SMELT_BARS[self.level]).str(EFFECT, self.values)
+
+    def tail(self):
+        return Wire().u32(SMELT_BARS[self.level]).str(EFFECT, self.values).u32(self.power)
+
+
 @dataclass
 class Mercenary:
     template: int
     state: int = FREE
     mode: int = 4
     steps: int = 0
+    worn: dict = field(default_factory=dict)
+    """Pieces by slot, from 1."""
 
     @property
     def id(self):
@@ -47,10 +118,10 @@ class Mercenary:
 
     def record(self):
         name, profession, _price, skills = CANDIDATES[self.template]
-        body = Wire().u64(self.id).u32(self.template).u8(1, 0).str(name).u16(5).u32(self.template).u16(0, 0)
+        body = Wire().u64(self.id).u32(self.template).u8(1, 0).str(name).u16(LEVEL).u32(self.template).u16(0, 0)
         body = body.u8(self.state).u64(0).u8(0).u64(0).u32(0).u8(self.mode).u32(self.quality).str(profession).u16(0)
         book = (Wire().u32(SKILL_ICONS[s]).u16(SKILL_ICONS[s]).u8(1).u16(1, 1, 1, 0).str(s.title()) for s in skills)
-        return body.add(self.attributes()).list16(book).list16([])
+        return body.add(self.attributes()).list16(book).list16(each.record() for each in self.worn.values())
 
     def training(self, gold):
         body = Wire()
@@ -76,7 +147,91 @@ class Roster(dict):
 
 
 class MercenaryBag(Container):
-    pass
+    CHANGED = 0x7104
+
+
+@on("created")
+def hand_out_pieces(role):
+    for what in CARRIED_AT_FIRST:
+        role[MercenaryBag].put(None, Piece(what.id))
+
+
+@handles(0x7102)
+def describe_carried(player, request):
+    request.u16()
+    return player.role[MercenaryBag].find(request.u64()).detail()
+
+
+@handles(0x6E42)
+def describe_worn(player, request):
+    mercenary, item_id, _slot = player.role[Roster].named_by(request), request.u64(), request.u16()
+    return Wire().u64(mercenary.id, item_id).add(_worn(mercenary, item_id).detail())
+
+
+def _worn(mercenary, item_id):
+    if worn := next((each for each in mercenary.worn.values() if each.id == item_id), None):
+        return worn
+    raise Refused("Your mercenary does not wear that.")
+
+
+def _tell_worn(player, mercenary, command, pieces):
+    player.send(0x6E48, Wire().u64(mercenary.id).u8(command).list16(each.record() for each in pieces))
+
+
+@handles(0x6E44)
+def equip(player, request):
+    mercenary, bag = player.role[Roster].named_by(request), player.role[MercenaryBag]
+    carried, _slot = bag.find(request.u64()), request.u16()
+    slot = carried.kind.part
+    if SLOT_LEVELS[slot] > LEVEL:
+        raise Refused("That slot is still locked.")
+    bag.take(player, carried)
+    if old := mercenary.worn.pop(slot, None):
+        _tell_worn(player, mercenary, REMOVE, [old])
+        bag.put(player, old)
+    carried.slot = slot
+    mercenary.worn[slot] = carried
+    _tell_worn(player, mercenary, ADD, [carried])
+    return Wire().u64(mercenary.id)
+
+
+@handles(0x6E46)
+def unequip(player, request):
+    mercenary = player.role[Roster].named_by(request)
+    worn, _slot = _worn(mercenary, request.u64()), request.u16()
+    del mercenary.worn[worn.slot]
+    _tell_worn(player, mercenary, REMOVE, [worn])
+    player.role[MercenaryBag].put(player, worn)
+    return Wire().u64(mercenary.id)
+
+
+@handles(0x6EA9)
+def smelt_table(_player, request):
+    if request.u32() != SMELT_TABLE:
+        return Wire().u32(0)
+    return Wire().list32(SmeltLevel(level).record() for level in SMELT_BARS)
+
+
+@handles(0x6EA7)
+def smelt(player, request):
+    owner, item_id, carried = request.u64(), request.u64(), request.u8()
+    bag = player.role[MercenaryBag]
+    if carried:
+        target = bag.find(item_id)
+    else:
+        target = _worn(player.role[Roster][owner], item_id) if owner in player.role[Roster] else bag.find(item_id)
+    materials = [bag.find(request.u64()) for _ in range(request.u32())]
+    if target in materials or not materials:
+        raise Refused("Choose other pieces to smelt.")
+    for material in materials:
+        bag.take(player, material)
+    gained = target.feed(sum(material.worth for material in materials))
+    if carried:
+        bag.announce(player, UPDATE, [target])
+    else:
+        _tell_worn(player, player.role[Roster][owner], UPDATE, [target])
+    body = Wire().u64(owner, item_id).u8(carried).u32(target.smelt_level, target.smelt_exp)
+    return body.u32(SMELT_BARS[target.smelt_level]).u8(gained > 0)
 
 
 @handles(0x7100)

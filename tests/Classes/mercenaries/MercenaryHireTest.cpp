@@ -1,0 +1,85 @@
+#include "Classes/app/MainController.h"
+#include "Classes/items/records/Pack.h"
+#include "Classes/items/records/PropItemData.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mercenaries/trade/MercenaryTrade.h"
+#include "Classes/player/records/UserData.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/MercenaryWire.h"
+#include "ui/Layout.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using rig::WireMercenary;
+
+constexpr uint64_t kTrader = 3;
+constexpr uint32_t kToken = 100;
+constexpr uint32_t kLook = 3001;  // one that the sample has a model for
+
+/// A trader with one candidate, Bran (template 40), for 9000 gold and two tokens.
+class MercenaryHireTest : public rig::GameTest {
+protected:
+    MercenaryHireTest() {
+        MercenaryList::getInstance();
+        MainController::userData->setPacksack(bag);
+    }
+
+    MercenaryTradeUI* openTrader() {
+        open(MercenaryTrade::create(kTrader));
+        server.expect(0x5800, Wire().u64(kTrader));
+        const Wire need = Wire().u32(2).u32(kToken).u32(1).u32(1).str("Token");
+        server.reply(0x5801, Wire()
+                                 .u32(1)
+                                 .add(WireMercenary{.id = 9, .headId = kLook}.wire())
+                                 .u32(0)
+                                 .u32(9000)
+                                 .u32(0)
+                                 .u32(0)
+                                 .u32(1)
+                                 .add(need)
+                                 .u8(0)
+                                 .str("Loyal"));
+        settle();
+        return node<MercenaryTradeUI>("MercenaryTradeUI");
+    }
+
+    void carryTokens(uint16_t count) {
+        const auto item = engine::makeRef<PropItemData>();
+        item->tempId = kToken;
+        item->uId = 77;
+        item->num = count;
+        item->name = "Token";
+        bag->addNewItem(item);
+    }
+
+    engine::Ref<Pack> bag = engine::makeRef<Pack>(16, tEPackBagType::Bag);
+};
+
+TEST_F(MercenaryHireTest, AMissingItemStopsTheHireBeforeAnyQuestion) {
+    carryTokens(1);
+    const MercenaryTradeUI* window = openTrader();
+    EXPECT_EQ(window->getText("szp"), "1/2");
+    tap("MercenaryTradeUI/fh");
+    EXPECT_EQ(warning(), "You lack Token.");
+    EXPECT_FALSE(sees("PopUpUI"));
+    server.expectNothing();
+}
+
+TEST_F(MercenaryHireTest, TheHiredMercenaryJoinsTheRosterUnderItsOwnId) {
+    carryTokens(2);
+    openTrader();
+    tap("MercenaryTradeUI/fh");
+    tap("PopUpUI/but1");
+    server.expect(0x5802, Wire().u64(kTrader).u32(40));
+    server.reply(0x5803, WireMercenary{.id = 9, .headId = kLook}.wire());
+    const MercenaryData* hired = MercenaryList::getInstance()->getMercenaryDataByID(9);
+    ASSERT_NE(hired, nullptr);
+    // What it wears is asked about under this id.
+    EXPECT_EQ(hired->getMercenaryInfo()->getMercenaryEquip()->getPack()->getControlId(), 9u);
+    EXPECT_THAT(text("MercenaryTradeEmployUI"), testing::HasSubstr("Hired"));
+}
+
+}  // namespace
+}  // namespace velora
