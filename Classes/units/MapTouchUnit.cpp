@@ -65,7 +65,9 @@ bool MapTouchUnit::touchBegan(engine::Touch* touch) {
         return false;
     }
     if (MainController::userData->isPlayerHelpMode(UserData::kForcedHelp)) {
-        return findTouchedUnit() != nullptr;
+        // A guide leads the player to what it shows; a hidden unit under the finger must not take the touch from it.
+        const Unit* touched = findTouchedUnit();
+        return touched && touched->isVisible();
     }
     if (wheelListener_) {
         wheelListener_->onWheelActive(TouchWheelListener::kBegan, touch->getLocation(), true);

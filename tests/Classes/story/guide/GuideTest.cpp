@@ -21,7 +21,10 @@
 #include "Classes/story/guide/steps/PFWCreateUI.h"
 #include "Classes/story/guide/steps/PFWShows.h"
 #include "Classes/story/guide/steps/PFWaits.h"
+#include "Classes/units/MapTouchUnit.h"
+#include "platform/engine/input/Touch.h"
 #include "platform/engine/render/Image.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
@@ -503,6 +506,28 @@ TEST_F(GuideTest, AnNpcIsFoundOnceTheHeroStandsStillAndATouchOnTheMapAnswersForI
     tapUnit(npc);
     pass(1);
     EXPECT_EQ(rig::runLua("return touched"), "true");
+}
+
+TEST_F(GuideTest, DuringAForcedGuideTheMapTakesATouchOnlyOnAUnitThatShows) {
+    Unit* goblin = spawn({.id = rig::entity(1, 5), .tile = {18, 28}, .name = "Goblin"});
+    ASSERT_TRUE(goblin);
+    script(20, "api:wait(1000)");
+    record().setPlayerHelpExecutor(20, kPushedGuide);
+    pass(0.5f);
+    ASSERT_TRUE(record().isPlayerHelpMode(UserData::kForcedHelp));
+
+    const engine::Rect box = goblin->getUnitTouch();
+    const engine::Point onGoblin =
+        onScreen(goblin->getPosition() + box.origin + engine::Point(box.size.width, -box.size.height) / 2);
+    const auto claims = [](engine::Point at) {
+        auto* touch = engine::make<engine::Touch>(0, engine::Director::instance().convertToUI(at));
+        return MapTouchUnit::getInstance()->touchBegan(touch);
+    };
+    EXPECT_TRUE(claims(onGoblin));
+    goblin->setVisible(false);
+    EXPECT_FALSE(claims(onGoblin));
+    goblin->setVisible(true);
+    EXPECT_FALSE(claims(onGoblin + engine::Point(0, 300)));
 }
 
 TEST_F(GuideTest, AScriptMovesAndHidesWhatItFoundAndWaitsForATask) {
