@@ -1,6 +1,7 @@
 #include "Classes/mercenaries/MercenaryMainUI.h"
 #include "Classes/mercenaries/MercenaryReborn.h"
 #include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/mercenaries/trade/MercenaryTrade.h"
 #include "desktop/game/Windows.h"
@@ -38,6 +39,8 @@ const NamedWindow kEquipment("MercenaryEquipUI", &createEquipment);
 const NamedWindow kTrade("MercenaryTrade", [] { return MercenaryTrade::create(kTrader); });
 const NamedWindow kDismissal("MercenaryTradeDisMissUI", &createDismissal);
 const NamedWindow kPicker("SelectMercenary", [] { return SelectMercenary::createSelectMercenaryUI(nullptr, true); });
+const NamedWindow kMopUpPicker("UnderCitySelectMercenaryUI",
+                               [] { return UnderCitySelectMercenaryUI::createUnderCitySelectMercenaryUI(nullptr); });
 const NamedWindow kNotice("MercenaryRebornMessage", &MercenaryRebornMessage::create);
 
 }  // namespace
