@@ -32,15 +32,21 @@ std::vector<std::string> lines(std::string_view text) {
 InputFile::InputFile(std::span<const uint8_t> bytes, std::string_view name) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("velora-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    path_ = (folder / name).string();
+    const std::filesystem::path path = folder / name;
+    std::filesystem::create_directories(path.parent_path());
+    path_ = path.string();
+    folder_ = folder.string();
     std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
 }
 
 InputFile::~InputFile() {
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
-    std::filesystem::remove(std::filesystem::path(path_).parent_path(), ignored);  // once it is empty
+    std::filesystem::path folder = path_;
+    do {
+        folder = folder.parent_path();
+        std::filesystem::remove(folder, ignored);  // once it is empty
+    } while (folder != folder_);
 }
 
 }  // namespace fuzz

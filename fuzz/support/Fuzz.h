@@ -22,7 +22,8 @@ inline std::string_view text(const uint8_t* data, size_t size) {
 /// The lines of a text, without their ends.
 std::vector<std::string> lines(std::string_view text);
 
-/// The input as a file in a folder of this process's own, removed again with the object.
+/// The input as a file in a folder of this process's own, removed again with the object. The name may begin with
+/// folders, which are made and then removed once they are empty.
 class InputFile {
 public:
     InputFile(std::span<const uint8_t> bytes, std::string_view name);
@@ -31,9 +32,12 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     const std::string& path() const { return path_; }
+    /// The folder of this process's own, where the name begins.
+    const std::string& folder() const { return folder_; }
 
 private:
     std::string path_;
+    std::string folder_;
 };
 
 }  // namespace fuzz
