@@ -1,9 +1,13 @@
 // Runs the benchmarks, then prints the table: a line "name figure limit ok|MISSED" for each row whose benchmarks ran,
-// and exits with 1 if any row missed its limit.
+// and exits with 1 if any row missed its limit, 2 if a benchmark failed.
 //   velora_bench [--once] [ROW...] [--benchmark_...]
-// Each benchmark is repeated, its repetitions interleaved at random with those of the others, so that a figure is a
+// Each row runs in a process of its own, so that no row inherits another's caches, windows or peak of memory. Within
+// it each benchmark is repeated, its repetitions interleaved at random with those of the others, so that a figure is a
 // ratio of medians taken side by side. --once runs each benchmark a single time and holds no row to its limit.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,38 +73,15 @@ std::string variantOf(const std::string& benchmark) {
     return benchmark.substr(benchmark.find('/') + 1);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // The software renderer's own threads would only add to the noise of a busy machine.
-    setenv("LP_NUM_THREADS", "0", 0);
-    java::setHost(&desktop::StandIns::instance());
-
-    bool once = false;
-    std::vector<std::string> wanted;
-    std::vector<std::string> options = {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
-                                        "--benchmark_report_aggregates_only=true"};
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--once") {
-            once = true;
-        } else if (argument.starts_with("--")) {
-            options.push_back(argument);
-        } else {
-            wanted.push_back(argument);
-        }
-    }
+/// Runs the benchmarks of one row here, and prints its lines.
+int runRow(const std::string& row, bool once, std::vector<std::string> options, FILE* table, char* program) {
+    options.insert(options.begin(), {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+                                     "--benchmark_report_aggregates_only=true"});
     if (once) {
         options.insert(options.end(), {"--benchmark_repetitions=1", "--benchmark_min_time=0.000001"});
     }
-    if (!wanted.empty()) {
-        std::string filter = "--benchmark_filter=^(";
-        for (const std::string& row : wanted) {
-            filter += (&row == &wanted.front() ? "" : "|") + row;
-        }
-        options.push_back(filter + ")/");
-    }
-    std::vector<char*> arguments = {argv[0]};
+    options.push_back("--benchmark_filter=^" + row + "/");
+    std::vector<char*> arguments = {program};
     for (std::string& option : options) {
         arguments.push_back(option.data());
     }
@@ -115,28 +96,27 @@ int main(int argc, char** argv) {
     collector.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
+    bench::finish();
     desktop::StandIns::instance().shutDown();
 
-    std::vector<bench::Row> rows = bench::rows();
-    std::ranges::stable_sort(
-        rows, {}, [](const bench::Row& row) { return std::ranges::find(kOrder, row.name) - kOrder.begin(); });
     bool missed = false;
-    for (const bench::Row& row : rows) {
-        for (const bench::Measure& measure : row.measures) {
+    for (const bench::Row& entry : bench::rows()) {
+        if (entry.name != row) {
+            continue;
+        }
+        for (const bench::Measure& measure : entry.measures) {
             const Figure figure = figureOf(measure, collector);
-            const bool first = &measure == &row.measures.front();
             if (!figure.known) {
-                if (first) {
-                    break;  // Not run.
-                }
                 continue;
             }
             const bool ok = measure.strictlyBelow ? figure.value < measure.limit : figure.value <= measure.limit;
             missed = missed || !ok;
-            const std::string name = first ? row.name : row.name + ":" + variantOf(measure.against);
-            std::printf("%s %.3g %g %s\n", name.c_str(), figure.value, measure.limit, ok ? "ok" : "MISSED");
+            const bool first = &measure == &entry.measures.front();
+            const std::string name = first ? row : row + ":" + variantOf(measure.against);
+            std::fprintf(table, "%s %.3g %g %s\n", name.c_str(), figure.value, measure.limit, ok ? "ok" : "MISSED");
         }
     }
+    std::fflush(table);
     for (const std::string& failure : collector.failed) {
         std::fprintf(stderr, "failed: %s\n", failure.c_str());
     }
@@ -144,4 +124,74 @@ int main(int argc, char** argv) {
         return 2;
     }
     return missed && !once ? 1 : 0;
+}
+
+/// Runs the row in a child process that writes its lines to `table`; gives its exit status.
+int spawnRow(const std::string& row, const std::vector<std::string>& arguments, int table) {
+    std::vector<std::string> own = arguments;
+    own.insert(own.begin() + 1, "--row=" + row);
+    std::vector<char*> pointers;
+    for (std::string& argument : own) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, table, STDOUT_FILENO);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (failed != 0 || waitpid(child, &status, 0) != child) {
+        return 2;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The table alone goes to the standard output; what the library prints joins the runs on the error stream.
+    const int tableFd = dup(STDOUT_FILENO);
+    FILE* table = fdopen(tableFd, "w");
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    // The software renderer's own threads would only add to the noise of a busy machine.
+    setenv("LP_NUM_THREADS", "0", 0);
+    java::setHost(&desktop::StandIns::instance());
+
+    bool once = false;
+    std::string row;
+    std::vector<std::string> wanted;
+    std::vector<std::string> options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--once") {
+            once = true;
+        } else if (argument.starts_with("--row=")) {
+            row = argument.substr(std::string_view("--row=").size());
+        } else if (argument.starts_with("--")) {
+            options.push_back(argument);
+        } else {
+            wanted.push_back(argument);
+        }
+    }
+    if (!row.empty()) {
+        return runRow(row, once, options, table, argv[0]);
+    }
+
+    if (wanted.empty()) {
+        for (const std::string& name : kOrder) {
+            if (std::ranges::any_of(bench::rows(), [&](const bench::Row& entry) { return entry.name == name; })) {
+                wanted.push_back(name);
+            }
+        }
+    }
+    std::vector<std::string> arguments(argv, argv + argc);
+    std::erase_if(arguments,
+                  [&](const std::string& argument) { return std::ranges::find(wanted, argument) != wanted.end(); });
+    int worst = 0;
+    for (const std::string& name : wanted) {
+        worst = std::max(worst, spawnRow(name, arguments, tableFd));
+    }
+    return worst;
 }

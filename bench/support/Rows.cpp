@@ -8,7 +8,24 @@ std::vector<Row>& table() {
     return rows;
 }
 
+std::vector<std::function<void()>>& finishers() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+
 }  // namespace
+
+void atFinish(std::function<void()> done) {
+    finishers().push_back(std::move(done));
+}
+
+void finish() {
+    while (!finishers().empty()) {
+        const std::function<void()> done = std::move(finishers().back());
+        finishers().pop_back();
+        done();
+    }
+}
 
 bool addRow(Row row) {
     table().push_back(std::move(row));

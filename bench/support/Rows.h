@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct Row {
 /// Adds a row to the table; returns true so that a file can register at namespace scope.
 bool addRow(Row row);
 const std::vector<Row>& rows();
+
+/// Has `done` called once the row's benchmarks have all run, before the process ends: for what they share.
+void atFinish(std::function<void()> done);
+/// Calls what `atFinish` was given, the last first.
+void finish();
 
 /// Times against another benchmark: the figure is at most `limit` times its time.
 Measure timesOf(std::string benchmark, std::string against, double limit);
