@@ -261,7 +261,7 @@ def dismissal_list():
 @layout("yongbing/ui_yongbing_guyong1.gui.xml")
 def dismissal():
     actions = buttons(button("sxxq", "Details"), button("zdds1", "Dismiss", "primary"))
-    values = panel("", element(), bar("Exp", "exp", "green"), ratings(), stat("State", "zt"), actions)
+    values = panel("", element(), bar("Exp", "exp", "green"), ratings(True), stat("State", "zt"), actions)
     return window("Dismiss a mercenary", row(strip(), figure(), values, grows=BOTH), purse(), **FULL)
 
 
