@@ -1,0 +1,67 @@
+#include "Classes/battle/records/Fast.h"
+#include "Classes/mercenaries/SingleMercenary.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/units/avatars/MercenarySprite.h"
+#include "Classes/units/kinds/Monster.h"
+#include "Classes/world/GameWorld.h"
+#include "tests/support/game/UnitTest.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::entity;
+
+constexpr uint16_t kKnight = 3001;  // a model that the sample has
+
+class SingleMercenaryTest : public rig::WorldTest {
+protected:
+    /// Every request of these types that the client has sent while time passed.
+    size_t sentOf(std::initializer_list<uint16_t> types, float seconds) {
+        size_t sent = 0;
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            pass(0.1f);
+            for (const rig::ClientFrame& frame : server.takeRequests()) {
+                sent += std::ranges::count(types, frame.type);
+            }
+        }
+        return sent;
+    }
+};
+
+TEST_F(SingleMercenaryTest, AStoryMercenaryOfAModelFightsWithoutReportingAnything) {
+    SingleMercenary* knight = SingleMercenary::initSingleMercenary();
+    knight->setUId(entity(27, 5));
+    knight->initData(kKnight, 27, 28, 2);
+    world().addSp(knight, false, true, AddSpriteListener::kUnitContainer);
+    EXPECT_EQ(knight->getPosition(), engine::Point(27 * 32 + 16, 28 * 32 + 16));
+    EXPECT_EQ(std::tuple(knight->getLevel(), knight->getHP(), knight->getMaxHP(), knight->getMP()),
+              std::tuple(100u, 10000, 10000, 500));
+    EXPECT_FALSE(knight->isEnemy());
+    EXPECT_TRUE(knight->getSingleFlag());
+
+    // What makes the world's own mercenary report its walk and its attacks.
+    const engine::Ref<SkillFast> slash = rig::makeSkill(9, 4, 20);
+    knight->addAISkill(slash);
+    knight->setSpriteAIById(4);
+    hero().setMercenaryBattle(knight->getUnitId(), 1);
+    spawn<Monster>({.id = entity(1, 1), .tile = {24, 28}});
+    EXPECT_EQ(sentOf({0xA001, 0xA003}, 5), 0u);
+    EXPECT_TRUE(knight->isFireAction() || knight->getPosition().x < 27 * 32);
+}
+
+TEST_F(SingleMercenaryTest, TheBattleStanceOnceTakenIsKept) {
+    SingleMercenary* knight = SingleMercenary::initSingleMercenary();
+    knight->setUId(entity(27, 6));
+    knight->initData(kKnight, 27, 28, 2);
+    world().addSp(knight, false, true, AddSpriteListener::kUnitContainer);
+    knight->playActionByActId(MercenarySprite::kBattleWait);
+    pass(5);
+    EXPECT_TRUE(knight->forceWait());
+    EXPECT_EQ(knight->getMercenaryrSprite()->getAction(), MercenarySprite::kBattleWait);
+    knight->toWait();
+    EXPECT_EQ(knight->getMercenaryrSprite()->getAction(), MercenarySprite::kBattleWait);
+}
+
+}  // namespace
+}  // namespace velora
