@@ -77,7 +77,15 @@ texts(0, {85: " ×", 141: ["Buy", "Not now"]})
 texts(1, {16: "damaged", 21: ["Consumable", "Gem", "Material", "Quest item", "Other"], 62: "Cool-down", 149: "Recipe"})
 texts(3, {10: ["Strength", "Skill", "Speed", "Endurance"]})
 texts(3, {125: ["It holds:", "Use it to charge it.", "Each use adds {0%d}."]})
-texts(4, {1: ["Buy {0%s} for {1%s}?", "Buy {0%d} × {1%s} for {2%s}?"]})
+texts(
+    4,
+    {
+        1: [
+            "<f>Buy\u00a0</f>{0%s}<f>\u00a0for\u00a0</f>{1%s}<f>?</f>",
+            "<f>Buy {0%d} ×\u00a0</f>{1%s}<f>\u00a0for\u00a0</f>{2%s}<f>?</f>",
+        ]
+    },
+)
 texts(5, {59: "You can only do that in town."})
 texts(6, {74: "This slot is not open yet.", 81: "Throw away {0%s}\u00a0<f {1%s}>{2%s}</f><f>?</f>"})
 texts(22, {36: "You wear no {0%s}."})

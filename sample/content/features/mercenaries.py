@@ -32,7 +32,7 @@ texts(
         13: ["Guarding", "Attacking"],
         20: ['<f size="18">Stays at your side.</f>', '<f size="18">Seeks out your enemies.</f>'],
         50: "This mercenary is fighting for you. Choose it anyway?",
-        60: "<f>Revive at once for {0%s}?</f>",
+        60: "<f><f>Revive at once for\u00a0</f>{0%s}<f>?</f></f>",
         70: "You have no mercenary yet.",
         82: [
             "A fallen mercenary cannot be chosen.",
@@ -45,7 +45,7 @@ texts(
 texts(
     38,
     {
-        1: ["Dismiss this mercenary for good?", "<f>Hire for {0%s}<f>{1%d}?</f></f>", "VIP {0%d}"],
+        1: ["Dismiss this mercenary for good?", "<f>Hire for\u00a0</f>{0%s}<f>{1%d}?</f>", "VIP {0%d}"],
         4: ['<f size="18">{0%s}<f> x{1%d}</f></f>', '<f size="18" color="fff0705c">Needs level {0%d}</f>'],
         6: "Needs level {0%d}",
         8: "You lack {0%s}.",

@@ -37,10 +37,10 @@ for part, (letter, caption, scene) in PLOTS.items():
 texts(
     23,
     {
-        74: "Finish the upgrade now for {0%s}{1%d}?",
+        74: "<f>Finish the upgrade now for\u00a0</f>{0%s}<f>{1%d}?</f>",
         1000: ["This is not open yet.", "Ready"],
         1004: "Idle",
-        1006: "Open this slot for {0%s}{1%d}?",
+        1006: "<f>Open this slot for\u00a0</f>{0%s}<f>{1%d}?</f>",
         1010: "Your level is too low for that.",
         1020: ["Lv {0%d}", "Warrior", "Mage", "Ranger", "Away", "Online"],
         1030: ["Nobody is out", "Somebody is back", "Exploring"],

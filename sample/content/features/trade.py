@@ -10,14 +10,14 @@ def sized(words):
 
 texts(22, {4: "Takes {0%s}", 11: "Escort {0%s} to its market.", 14: "Choose a friend"})
 texts(22, {17: ["Choose a mercenary", "A caravan needs a mercenary to guard it."]})
-texts(22, {23: [sized("{1%s} took{2%s}<f>{3%d}</f>"), sized("{1%s} was driven off.")]})
+texts(22, {23: [sized("<f>{1%s} took\u00a0</f>{2%s}<f>{3%d}</f>"), sized("{1%s} was driven off.")]})
 texts(
     22,
     {29: ["<f size=18>{0%s}, level {1%d}, power {2%d}</f>", "No runs are left today. Recharge?", "Time left: {0%s}"]},
 )
 texts(22, {34: "You have robbed enough for today."})
 texts(22, {41: [sized("The caravan sets out."), sized("It has arrived.")]})
-texts(22, {43: [sized("Lost{1%s}<f>{2%d}</f>"), sized("Earned{1%s}<f>{2%d}</f>")]})
+texts(22, {43: [sized("<f>Lost\u00a0</f>{1%s}<f>{2%d}</f>"), sized("<f>Earned\u00a0</f>{1%s}<f>{2%d}</f>")]})
 texts(22, {111: [sized("Your guild's {1%d} lands add {2%d} percent."), sized("Your guild holds no land.")]})
 texts(22, {120: [sized("{1%s}"), "Escorting {0%s}", "Arrives in {0%s}", "Arrived"]})
 atlas_frames("dongtai", {66: draw.lettering("Rob"), 3: draw.lettering("No more")})
