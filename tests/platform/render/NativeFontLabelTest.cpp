@@ -73,7 +73,7 @@ TEST_F(NativeFontLabelTest, WrapsAtSpacesOrAnywhere) {
     const std::tuple<const char*, float, bool, const char*> cases[] = {
         {"ab cd ef", 55, false, "ab cd|ef"}, {"abcdefg h", 35, false, "abcdefg|h"},
         {"ab\n\ncd", 99, false, "ab|cd"},    {"abcdefg", 35, true, "abc|def|g"},
-        {"abc", 5, true, "a|b|c"},
+        {"abc", 5, true, "a|b|c"},           {"ab\ncdef", 35, true, "ab|cde|f"},
     };
     for (const auto& [text, width, anywhere, expected] : cases) {
         NativeFontLabel* shown = label(text, width);
