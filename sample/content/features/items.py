@@ -141,7 +141,7 @@ def item_detail():
 @layout("wupin/ui_wupin1.gui.xml")
 def mercenary_gear_detail():
     return detail(
-        row(slot("kh1"), column(label("kh2", "Name"), row(label("kh3"), label("kh4", align="right")), grows=WIDE)),
+        row(slot("kh1"), column(label("kh2"), row(label("kh3"), label("kh4", align="right")), grows=WIDE)),
         stack(gauge("exp"), label("exp1", align="centre"), label("rlts", "Only good for smelting", align="centre")),
         scroll("njk1"),
         but3="Lock",
