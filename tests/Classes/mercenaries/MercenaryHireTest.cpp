@@ -81,5 +81,34 @@ TEST_F(MercenaryHireTest, TheHiredMercenaryJoinsTheRosterUnderItsOwnId) {
     EXPECT_THAT(text("MercenaryTradeEmployUI"), testing::HasSubstr("Hired"));
 }
 
+TEST_F(MercenaryHireTest, EachCandidateRowShowsItsPriceAndWhatThePlayerLacks) {
+    // Hired; priced in diamonds; for VIP 3; for level 99 with an item besides.
+    const Wire token = Wire().u32(2).u32(kToken).u32(1).u32(1).str("Token");
+    const struct {
+        uint32_t diamonds, gold, vip, level;
+        bool withItem;
+        uint8_t hired;
+    } candidates[] = {
+        {0, 100, 0, 0, false, 1}, {20, 5000, 0, 0, false, 0}, {0, 100, 3, 0, false, 0}, {0, 100, 0, 99, true, 0}};
+    Wire list = Wire().u32(std::size(candidates));
+    for (uint64_t id = 1; const auto& c : candidates) {
+        list.add(WireMercenary{.id = id++, .headId = kLook}.wire()).u32(c.diamonds).u32(c.gold).u32(c.vip).u32(c.level);
+        list.u32(c.withItem ? 1 : 0).add(c.withItem ? token : Wire()).u8(c.hired).str("");
+    }
+    open(MercenaryTrade::create(kTrader));
+    server.expect(0x5800, Wire().u64(kTrader));
+    server.reply(0x5801, list);
+    settle();
+
+    EXPECT_TRUE(sees("MercenaryTradeEmployUI/1[0]/dwk2"));
+    EXPECT_FALSE(sees("MercenaryTradeEmployUI/1[0]/mq"));
+    EXPECT_EQ(text("MercenaryTradeEmployUI/1[1]/je"), "20");
+    EXPECT_TRUE(sees("MercenaryTradeEmployUI/1[1]/hb1"));
+    EXPECT_FALSE(sees("MercenaryTradeEmployUI/1[1]/hb"));
+    EXPECT_EQ(text("MercenaryTradeEmployUI/1[2]/dwk1"), "VIP 3");
+    EXPECT_EQ(text("MercenaryTradeEmployUI/1[3]/mms"), "Needs level 99");
+    EXPECT_FALSE(sees("MercenaryTradeEmployUI/1[3]/mq"));
+}
+
 }  // namespace
 }  // namespace velora
