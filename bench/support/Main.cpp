@@ -59,8 +59,20 @@ Figure figureOf(const bench::Measure& measure, const Collector& collector) {
         return {};
     }
     if (!measure.counter.empty()) {
-        const auto counter = run->second.counters.find(measure.counter);
-        return counter == run->second.counters.end() ? Figure{} : Figure{true, counter->second.value};
+        const auto counterOf = [&](const std::string& benchmark) {
+            const auto found = collector.medians.find(benchmark);
+            if (found == collector.medians.end()) {
+                return Figure{};
+            }
+            const auto counter = found->second.counters.find(measure.counter);
+            return counter == found->second.counters.end() ? Figure{} : Figure{true, counter->second.value};
+        };
+        const Figure figure = counterOf(measure.benchmark);
+        if (measure.against.empty() || !figure.known) {
+            return figure;
+        }
+        const Figure base = counterOf(measure.against);
+        return base.known ? Figure{true, figure.value - base.value} : Figure{};
     }
     const auto against = collector.medians.find(measure.against);
     if (against == collector.medians.end() || against->second.GetAdjustedRealTime() <= 0) {

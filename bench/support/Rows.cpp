@@ -48,4 +48,8 @@ Measure counterOf(std::string benchmark, std::string counter, double limit) {
     return {std::move(benchmark), {}, std::move(counter), limit, false};
 }
 
+Measure counterAbove(std::string benchmark, std::string against, std::string counter, double limit) {
+    return {std::move(benchmark), std::move(against), std::move(counter), limit, false};
+}
+
 }  // namespace bench

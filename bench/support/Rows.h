@@ -11,7 +11,7 @@ namespace bench {
 struct Measure {
     /// The benchmark measured, "row/variant".
     std::string benchmark;
-    /// The benchmark it is divided by; none for a counter.
+    /// The benchmark it is divided by; for a counter, the one whose counter is taken from it, if any.
     std::string against;
     /// The counter whose median is the figure; none for a ratio of times.
     std::string counter;
@@ -41,5 +41,7 @@ Measure timesOf(std::string benchmark, std::string against, double limit);
 Measure fasterThan(std::string benchmark, std::string against);
 /// A counter's median, at most `limit`.
 Measure counterOf(std::string benchmark, std::string counter, double limit);
+/// A counter's median less that of another benchmark, at most `limit`.
+Measure counterAbove(std::string benchmark, std::string against, std::string counter, double limit);
 
 }  // namespace bench

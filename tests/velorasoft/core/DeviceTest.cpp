@@ -113,6 +113,28 @@ TEST_F(Device, MemoryFiguresPassFourGigabytes) {
     EXPECT_EQ(info.getCurrentMem(), int64_t{5} << 30);
 }
 
+TEST_F(Device, AMemoryFigureIsTheFirstLineOfItsName) {
+    const struct {
+        std::string status;
+        int64_t kilobytes;
+    } cases[] = {
+        {"Name:\tgame\nVmSize:\t 12 KB", 12},
+        {std::string(5000, 'x') + "\nVmSize: 34 kB\n", 34},
+        {"VmSizeX: 9 kB\nVmSize: 7 kB\nVmSize: 8 kB\n", 7},
+        {"VmSize:" + std::string(70, ' ') + "8 kB\n", 8},
+        {"VmSize::5\n", 0},
+        {"VmSize: 9 MB\n", 0},
+    };
+    for (const auto& [status, kilobytes] : cases) {
+        disk.write("7/status", status);
+        AndroidMemInfo info;
+        info.setProcDirectory(disk.path());
+        info.setPID(7);
+        info.getProcessMem();
+        EXPECT_EQ(info.processMemoryKB(), kilobytes) << status.substr(0, 40);
+    }
+}
+
 TEST_F(Device, ProcessorUseNeedsTwoSamplesSecondsApart) {
     systemCPUdata sample;
     EXPECT_EQ(AndroidCpuUsage::getProcCPUStat(&sample, 0), 0);

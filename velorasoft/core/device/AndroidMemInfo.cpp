@@ -1,7 +1,10 @@
 #include "velorasoft/core/device/AndroidMemInfo.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 
@@ -15,16 +18,72 @@ namespace {
 constexpr int64_t kKilobyte = 1024;
 constexpr int64_t kMicrosPerSecond = 1'000'000;
 
-/// The value of a "Name:   123 kB" line.
-std::optional<int64_t> readKilobytes(const std::string& path, std::string_view name) {
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) {
-        const std::vector<std::string> parts = stringSplit(line, ":");
-        if (parts.size() >= 2 && parts[0] == name) {
-            return stringToU64(stringTrim(stringReplace(stringToLowerCase(parts[1]), "kb", "")));
+/// The number in the text after a name's colon, read as the game always has: "kb" in any case taken out, blanks
+/// trimmed, and 0 unless what is left is a number.
+int64_t kilobytesIn(std::string_view value) {
+    constexpr size_t kShort = 64;
+    if (value.size() > kShort) {
+        return static_cast<int64_t>(stringToU64(stringTrim(stringReplace(stringToLowerCase(value), "kb", ""))));
+    }
+    // The figures are read every frame, so a short value is worked on in place, without the heap.
+    char kept[kShort];
+    size_t size = 0;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (i + 1 < value.size() && lower(value[i]) == 'k' && lower(value[i + 1]) == 'b') {
+            ++i;
+        } else {
+            kept[size++] = lower(value[i]);
         }
     }
-    return std::nullopt;
+    std::string_view number(kept, size);
+    constexpr std::string_view kBlanks = " \t\n\r";
+    const size_t first = number.find_first_not_of(kBlanks);
+    number = first == std::string_view::npos ? std::string_view()
+                                             : number.substr(first, number.find_last_not_of(kBlanks) - first + 1);
+    return static_cast<int64_t>(stringToU64(number));
+}
+
+/// The value of a "Name:   123 kB" line: the text between the first colon and the next.
+std::optional<int64_t> valueOfLine(std::string_view line, std::string_view name) {
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon + 1 == line.size() || line.substr(0, colon) != name) {
+        return std::nullopt;
+    }
+    const std::string_view rest = line.substr(colon + 1);
+    return kilobytesIn(rest.substr(0, rest.find(':')));
+}
+
+/// The value of the first line of the file that has the name.
+std::optional<int64_t> readKilobytes(const char* path, std::string_view name) {
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return std::nullopt;
+    }
+    // Line by line through a buffer on the stack; a line longer than the buffer is read in pieces.
+    char buffer[4096];
+    size_t kept = 0;
+    std::optional<int64_t> found;
+    for (bool ended = false; !found && !ended;) {
+        const ssize_t count = read(file, buffer + kept, sizeof buffer - kept);
+        ended = count <= 0;
+        kept += ended ? 0 : static_cast<size_t>(count);
+        std::string_view lines(buffer, kept);
+        for (size_t end = lines.find('\n'); !found && end != std::string_view::npos; end = lines.find('\n')) {
+            found = valueOfLine(lines.substr(0, end), name);
+            lines.remove_prefix(end + 1);
+        }
+        if (!found && (ended || lines.size() == sizeof buffer)) {
+            found = valueOfLine(lines, name);
+            lines = {};
+        }
+        if (!lines.empty()) {
+            std::memmove(buffer, lines.data(), lines.size());
+        }
+        kept = lines.size();
+    }
+    close(file);
+    return found;
 }
 
 }  // namespace
@@ -34,12 +93,16 @@ AndroidMemInfo* AndroidMemInfo::getAndroidMemInfo() {
     return &reader;
 }
 
-std::string AndroidMemInfo::statusPath() const {
-    return procDirectory_ + "/" + intToString(pid_) + "/status";
+AndroidMemInfo::Path AndroidMemInfo::statusPath() const {
+    Path path{};
+    std::snprintf(path.data(), path.size(), "%s/%d/status", procDirectory_.c_str(), pid_.load());
+    return path;
 }
 
 int64_t AndroidMemInfo::systemBytes(const char* name) const {
-    return readKilobytes(procDirectory_ + "/meminfo", name).value_or(0) * kKilobyte;
+    Path path{};
+    std::snprintf(path.data(), path.size(), "%s/meminfo", procDirectory_.c_str());
+    return readKilobytes(path.data(), name).value_or(0) * kKilobyte;
 }
 
 void AndroidMemInfo::GetTotalPhys() {
@@ -61,11 +124,11 @@ void AndroidMemInfo::GetMenuinfo() {
 }
 
 void AndroidMemInfo::getProcessMem() {
-    processMemoryKB_ = readKilobytes(statusPath(), "VmSize").value_or(processMemoryKB_);
+    processMemoryKB_ = readKilobytes(statusPath().data(), "VmSize").value_or(processMemoryKB_);
 }
 
 int64_t AndroidMemInfo::getCurrentMem() const {
-    const int64_t resident = readKilobytes(statusPath(), "VmRSS").value_or(0) * kKilobyte;
+    const int64_t resident = readKilobytes(statusPath().data(), "VmRSS").value_or(0) * kKilobyte;
     return resident != 0 ? resident : kFallbackMemory;
 }
 

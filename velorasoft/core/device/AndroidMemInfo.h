@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -38,7 +39,10 @@ public:
     int64_t processMemoryKB() const { return processMemoryKB_; }
 
 private:
-    std::string statusPath() const;
+    /// A path of the figures' tree, made without the heap, since the world reads them every frame.
+    using Path = std::array<char, 4096>;
+
+    Path statusPath() const;
     int64_t systemBytes(const char* name) const;
 
     std::string procDirectory_ = "/proc";

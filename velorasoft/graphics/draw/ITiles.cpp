@@ -134,6 +134,14 @@ std::vector<VLTexture2D*> ITiles::existing(const std::vector<std::unique_ptr<VLT
     return textures;
 }
 
+uint64_t ITiles::memSizeOf(const std::vector<std::unique_ptr<VLTexture2D>>& slots) {
+    uint64_t total = 0;
+    for (const auto& slot : slots) {
+        total += slot ? slot->getMemSize() : 0;
+    }
+    return total;
+}
+
 // GL cannot be asked: a new context hands the same names out again.
 bool ITiles::hasLiveBuffer() const {
     return buffer_ != 0 && bufferContext_ == engine::gl::contextNumber();

@@ -92,6 +92,8 @@ protected:
 
     bool isAnyTextureLoading() const;
     static std::vector<VLTexture2D*> existing(const std::vector<std::unique_ptr<VLTexture2D>>& slots);
+    /// What the textures that exist take, counted without making a list of them: the game asks every frame.
+    static uint64_t memSizeOf(const std::vector<std::unique_ptr<VLTexture2D>>& slots);
 
     int textureWidth_ = 1;
     int textureHeight_ = 1;

@@ -29,6 +29,10 @@ std::vector<VLTexture2D*> TilesGroup::textures() const {
     return texture_ ? std::vector{texture_.get()} : std::vector<VLTexture2D*>();
 }
 
+uint64_t TilesGroup::getMemSize() const {
+    return texture_ ? texture_->getMemSize() : 0;
+}
+
 TilesSplitGroup::TilesSplitGroup(std::string name, int count) : ITiles(std::move(name), count) {}
 
 TilesSplitGroup::~TilesSplitGroup() = default;
@@ -65,6 +69,10 @@ std::vector<VLTexture2D*> TilesSplitGroup::textures() const {
     return existing(blocks_);
 }
 
+uint64_t TilesSplitGroup::getMemSize() const {
+    return memSizeOf(blocks_);
+}
+
 void TilesSplitGroup::checkTile(int index) const {
     if (const Rectangle2D clip = getClipRect(index); clip.x < 0 || clip.y < 0) {
         engine::messageBox(
@@ -98,6 +106,10 @@ ITiles::Source TilesClips::stretchedSourceOf(int index) const {
 
 std::vector<VLTexture2D*> TilesClips::textures() const {
     return existing(clipTextures_);
+}
+
+uint64_t TilesClips::getMemSize() const {
+    return memSizeOf(clipTextures_);
 }
 
 }  // namespace vl

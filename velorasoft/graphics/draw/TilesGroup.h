@@ -19,6 +19,7 @@ public:
     bool isGroup() const override { return true; }
     /// False when the texture is not ready.
     bool renderBegin(Graphics2D* g) override;
+    uint64_t getMemSize() const override;
 
 protected:
     Source sourceOf(int index) const override;
@@ -37,6 +38,7 @@ public:
     int getRowCount() const { return rowCount_; }
 
     bool isGroup() const override { return true; }
+    uint64_t getMemSize() const override;
 
 protected:
     Source sourceOf(int index) const override;
@@ -61,6 +63,7 @@ public:
     ~TilesClips() override;
 
     bool isGroup() const override { return false; }
+    uint64_t getMemSize() const override;
     /// Null for an empty tile.
     virtual VLTexture2D* getTile(int index) const;
 

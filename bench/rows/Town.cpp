@@ -1,0 +1,141 @@
+// idle-allocations: the heap allocations of a frame while the hero stands in town with the HUD, the median of many
+// frames. memory: the peak resident memory of a process that has stood in town for a while, above that of one that
+// has only drawn an empty GL window; each is measured in a child process of its own.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/Allocations.h"
+#include "bench/support/Rows.h"
+#include "bench/support/Stage.h"
+#include "tests/support/game/WorldTest.h"
+#include "tests/support/game/WorldWire.h"
+
+namespace bench {
+namespace {
+
+constexpr int kFrames = 90;
+constexpr float kStandSeconds = 5;
+
+class InTown : public rig::WorldTest {
+public:
+    InTown() : WorldTest(rig::townMap()) {}
+    void TestBody() override {}
+};
+
+InTown& town() {
+    static InTown* shared = [] {
+        auto* made = new InTown;
+        atFinish([made] { delete made; });
+        return made;
+    }();
+    return *shared;
+}
+
+void idleAllocations(benchmark::State& state) {
+    InTown& hero = town();
+    // The first seconds load what the town shows.
+    hero.pass(kStandSeconds);
+    std::vector<uint64_t> counts;
+    counts.reserve(kFrames * 64);
+    for (auto _ : state) {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            countAllocations(true);
+            hero.frames();
+            counts.push_back(allocations());
+            countAllocations(false);
+        }
+    }
+    std::ranges::nth_element(counts, counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2));
+    state.counters["allocations"] = static_cast<double>(counts[counts.size() / 2]);
+}
+
+/// The peak resident memory of this process, in megabytes.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    return -1;
+}
+
+/// Runs `work` in a child process and gives the peak of its resident memory, or a negative number if it failed.
+template <class Work>
+double peakOfChild(Work work) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        work();
+        const double peak = peakMegabytes();
+        (void)!write(pipeEnds[1], &peak, sizeof peak);
+        // Nothing of the child's teardown is measured.
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    double peak = -1;
+    if (child < 0 || read(pipeEnds[0], &peak, sizeof peak) != sizeof peak) {
+        peak = -1;
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return peak;
+}
+
+void reportPeak(benchmark::State& state, double peak) {
+    if (peak < 0) {
+        state.SkipWithError("the child process failed");
+        return;
+    }
+    state.counters["MB"] = peak;
+}
+
+void memoryTown(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) {
+        peak = peakOfChild([] {
+            InTown hero;
+            hero.pass(kStandSeconds);
+            hero.frames(kFrames);
+        });
+    }
+    reportPeak(state, peak);
+}
+
+void memoryEmptyWindow(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) {
+        peak = peakOfChild([] {
+            Stage stage;
+            for (int frame = 0; frame < kFrames; ++frame) {
+                stage.frame();
+            }
+        });
+    }
+    reportPeak(state, peak);
+}
+
+[[maybe_unused]] const bool allocationsCounted =
+    kCountsAllocations && benchmark::RegisterBenchmark("idle-allocations/town", idleAllocations)
+                              ->Iterations(1)
+                              ->Unit(benchmark::kMillisecond);
+BENCHMARK(memoryTown)->Name("memory/town")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(memoryEmptyWindow)->Name("memory/empty-window")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+const bool allocationsRow = addRow({"idle-allocations", {counterOf("idle-allocations/town", "allocations", 0)}});
+const bool memoryRow = addRow({"memory", {counterAbove("memory/town", "memory/empty-window", "MB", 120)}});
+
+}  // namespace
+}  // namespace bench
