@@ -18,7 +18,7 @@ constexpr uint64_t kTrader = 3;
 constexpr uint32_t kToken = 100;
 constexpr uint32_t kLook = 3001;  // one that the sample has a model for
 
-/// A trader with one candidate, Bran (template 40), for 9000 gold and two tokens.
+/// A trader and the player's bag. `openTrader` offers one candidate, Bran (template 40), for 9000 gold and two tokens.
 class MercenaryHireTest : public rig::GameTest {
 protected:
     MercenaryHireTest() {
@@ -108,6 +108,31 @@ TEST_F(MercenaryHireTest, EachCandidateRowShowsItsPriceAndWhatThePlayerLacks) {
     EXPECT_EQ(text("MercenaryTradeEmployUI/1[2]/dwk1"), "VIP 3");
     EXPECT_EQ(text("MercenaryTradeEmployUI/1[3]/mms"), "Needs level 99");
     EXPECT_FALSE(sees("MercenaryTradeEmployUI/1[3]/mq"));
+}
+
+TEST_F(MercenaryHireTest, ADismissalRemovesOnlyAMercenaryThatTheTraderTakesBack) {
+    server.push(0x6E01, rig::roster({{.id = 1, .headId = kLook}, {.id = 2, .name = "Cora", .headId = kLook}}));
+    const auto takesBack = engine::makeRef<MercenaryDismissListTradeRequest>(kTrader);
+    takesBack->setMercenaryList({engine::makeRef<MercenaryData>()});
+    takesBack->getMercenaryList().front()->getBaseInfo()->setUId(2);
+    open(MercenaryTradeDisMissUI::create(kTrader, takesBack));
+    EXPECT_EQ(text("MercenaryTradeDisMissUI/ybmz"), "Cora");
+
+    tap("MercenaryTradeDisMissUI/txbq[0]");
+    EXPECT_EQ(text("MercenaryTradeDisMissUI/ybmz"), "Bran");
+    tap("MercenaryTradeDisMissUI/zdds1");
+    tap("PopUpUI/but1");
+    server.expect(0x5806, Wire().u64(kTrader).u64(1));
+    server.reply(0x5807);
+    EXPECT_NE(MercenaryList::getInstance()->getMercenaryDataByID(1), nullptr);
+
+    tap("MercenaryTradeDisMissUI/txbq[1]");
+    tap("MercenaryTradeDisMissUI/zdds1");
+    tap("PopUpUI/but1");
+    server.expect(0x5806, Wire().u64(kTrader).u64(2));
+    server.reply(0x5807);
+    EXPECT_EQ(MercenaryList::getInstance()->getMercenaryDataByID(2), nullptr);
+    EXPECT_EQ(text("MercenaryTradeDisMissUI/ybmz"), "Bran");
 }
 
 }  // namespace
