@@ -175,6 +175,9 @@ bool TextLayer::nextWordOverflows(int index, float lineWidth, float maxWidth) co
     const std::u32string& text = text_.toWString();
     const int last = std::min(index + kLookAhead, text_.length() - 1);
     for (int i = index + 1; i <= last && (i == index + 1 || continuesWord(text[i])); ++i) {
+        if (text[i] == kLineFeed) {
+            return false;  // It ends this line, so the next line's first word must not push it onto a line of its own.
+        }
         lineWidth += glyphWidth(i);
         if (lineWidth > maxWidth) {
             return true;

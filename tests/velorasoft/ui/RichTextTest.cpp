@@ -100,6 +100,7 @@ TEST_F(RichTextTest, LinesBreakBeforeTheWordThatWouldNotFit) {
         {130, U"abcdefghijklmnop", "abc|defghijklmnop"},
         {5, U"ab", "a|b"},
         {0, U"one two\nthree\n", "one two\n|three\n"},
+        {100, U"abcdefg\nhijk", "abcdefg\n|hijk"},
     };
     for (const auto& [width, text, lines] : cases) {
         TextLayer layer(width, TextAnchor::Left);
