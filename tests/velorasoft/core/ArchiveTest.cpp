@@ -167,5 +167,18 @@ TEST_F(Archives, ADamagedOrEscaping7zFails) {
     EXPECT_FALSE(disk.has("escaped"));
 }
 
+TEST_F(Archives, A7zWhoseHeaderWouldLieBeyondItsEndFails) {
+    const std::string sound = archiveOf(kSolid7z, tree);
+    for (const size_t at : {12, 20}) {  // where the header starts, and its size
+        std::string bytes = sound;
+        bytes[at + 5] = 0x29;  // some terabytes
+        EXPECT_FALSE(un7z(bytes)) << at;
+    }
+    std::string bytes = sound;
+    bytes[20] = static_cast<char>(bytes[20] + 1);  // a byte too long
+    EXPECT_FALSE(un7z(bytes));
+    EXPECT_TRUE(un7z(sound));
+}
+
 }  // namespace
 }  // namespace vl

@@ -3,7 +3,10 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
+#include <array>
 #include <clocale>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -32,6 +35,36 @@ private:
     locale_t previous_;
 };
 
+/// The start of an archive: the signature, the version and a checksum, then where the header lies after these bytes.
+constexpr std::array<uint8_t, 6> kSignature{'7', 'z', 0xBC, 0xAF, 0x27, 0x1C};
+constexpr size_t kStartSize = 32;
+constexpr size_t kHeaderOffsetAt = 12;
+constexpr size_t kHeaderSizeAt = 20;
+
+uint64_t littleEndian64(const std::array<uint8_t, kStartSize>& bytes, size_t at) {
+    uint64_t value = 0;
+    for (size_t byte = 0; byte < sizeof(value); ++byte) {
+        value |= uint64_t{bytes[at + byte]} << (8 * byte);
+    }
+    return value;
+}
+
+/// False when the archive begins with a start header that places the header beyond the end of the file. libarchive
+/// would first try to make room for a header of that size, which may be terabytes.
+bool headerInsideFile(const std::string& fullPath) {
+    std::ifstream file(fullPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    std::array<uint8_t, kStartSize> start{};
+    if (size < static_cast<std::streamoff>(kStartSize) || !file.seekg(0) ||
+        !file.read(reinterpret_cast<char*>(start.data()), start.size()) ||
+        !std::equal(kSignature.begin(), kSignature.end(), start.begin())) {
+        return true;  // not one that this can judge: libarchive refuses it or looks further in
+    }
+    const uint64_t after = static_cast<uint64_t>(size) - kStartSize;
+    const uint64_t offset = littleEndian64(start, kHeaderOffsetAt);
+    return offset <= after && littleEndian64(start, kHeaderSizeAt) <= after - offset;
+}
+
 /// True when `visit` accepted every entry and the archive ended properly.
 bool forEachEntry(const std::string& fullPath, const std::function<bool(archive*, archive_entry*)>& visit) {
     const ScopedUtf8Locale utf8;
@@ -58,6 +91,10 @@ bool Un7zArchive::open7zArchive(const std::string& path, Un7zArchiveProcessListe
     closeArchive();
     const std::string fullPath = FileControl::fullWritePathFromRelative(path);
     totalSize_ = 0;
+    if (!fullPath.empty() && !headerInsideFile(fullPath)) {
+        engine::log("Cannot unpack %s: its header would lie beyond its end", fullPath.c_str());
+        return false;
+    }
     const bool listed = !fullPath.empty() && forEachEntry(fullPath, [this](archive*, archive_entry* entry) {
         totalSize_ += archive_entry_size(entry);
         return true;
