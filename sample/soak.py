@@ -25,6 +25,12 @@ _OPENING = _ROOT / "sample/journeys/steps/town.replay"
 _STEP = "wander: "
 _PUSHED = "pushed:"
 _LONGEST_ROUND = 300
+_IN_TOWN = "soak: in town"
+_LOGIN = ["wait LoginScene", "frames 90", "tap 480,300"]
+_INTO_TOWN = ["wait GameScene", 'wait "Elder Maren"', f'lua print("{_IN_TOWN}")']
+_NO_ANSWER = ['wait "The server does not answer."', "screenshot told", "tap 480,300"]
+_LINK_LOST = ['wait "The connection to the server was lost."', "screenshot told", "tap PopUpUI/but1"]
+_FIRST_MAP = 0x9001
 # A step may wait 30 s for its target, and the way into town a few minutes under the sanitizers.
 _SILENCE = 120
 
@@ -47,49 +53,69 @@ class Round:
         return "\n".join(lines) + "\n"
 
     async def play(self, data):
-        self.folder.mkdir(parents=True, exist_ok=True)
         script = self.given or self.folder / "wander.replay"
+        self.folder.mkdir(parents=True, exist_ok=True)
         if not self.given:
             script.write_text(self.replay())
+
+        def heard(text):
+            if text.startswith(_STEP) and not text.startswith(_STEP + "done"):
+                self.steps.append(text[len(_STEP) :])
+            elif text.startswith(_PUSHED):
+                mischief.take_pushed([int(word, 16) for word in text[len(_PUSHED) :].split()])
+                if self.misbehaving:
+                    mischief.start(self.seed)
+
+        async with serving(self.build / "sample", data / "sample-server", quiet=True) as package:
+            game = Game(self.build, package, data, self.folder, strict=not self.misbehaving)
+            self.finding = await game.play(script, self.seed, heard)
+        if self.finding:
+            (self.folder / "found.replay").write_text(self.replay(self.steps))
+        return self.finding is None
+
+
+class Game:
+    """One run of the game on a replay, against a server that is already serving `package`."""
+
+    def __init__(self, build, package, data, folder, strict=True):
+        self.build, self.package, self.data, self.folder, self.strict = build, package, data, folder, strict
+        self.output = []
+
+    async def play(self, script, seed, heard=lambda text: None):
+        """Gives the finding, or None."""
         realm.faults.clear()
-        strict = () if self.misbehaving else ("--strict",)
-        async with serving(self.build / "sample", data / "sample-server") as package:
-            game = await asyncio.create_subprocess_exec(
-                self.build / "bin/velora",
-                *("--package", package, "--data", data, "--headless", *strict),
-                *("--seed", str(self.seed), "--replay", script, "--screenshots", self.folder),
-                stdout=asyncio.subprocess.PIPE,
-                stderr=asyncio.subprocess.STDOUT,
-                env={**os.environ, "LP_NUM_THREADS": "0"},
-            )
-            output = []
+        self.folder.mkdir(parents=True, exist_ok=True)
+        game = await asyncio.create_subprocess_exec(
+            self.build / "bin/velora",
+            *("--package", self.package, "--data", self.data, "--headless", *(("--strict",) if self.strict else ())),
+            *("--seed", str(seed), "--replay", script, "--screenshots", self.folder),
+            stdout=asyncio.subprocess.PIPE,
+            stderr=asyncio.subprocess.STDOUT,
+            env={**os.environ, "LP_NUM_THREADS": "0"},
+        )
+        finding = None
+        with open(self.folder / "output.txt", "w") as log:
             try:
                 while line := await asyncio.wait_for(game.stdout.readline(), _SILENCE):
                     text = line.decode(errors="replace").rstrip("\n")
-                    output.append(text)
-                    if text.startswith(_STEP) and not text.startswith(_STEP + "done"):
-                        self.steps.append(text[len(_STEP) :])
-                    elif text.startswith(_PUSHED):
-                        mischief.take_pushed([int(word, 16) for word in text[len(_PUSHED) :].split()])
-                        if self.misbehaving:
-                            mischief.start(self.seed)
-                status = await game.wait()
-                if status != 0:
-                    self.finding = f"the game ended with status {status}"
+                    self.output.append(text)
+                    print(text, file=log, flush=True)
+                    heard(text)
+                if status := await game.wait():
+                    finding = f"the game ended with status {status}"
             except asyncio.TimeoutError:
-                self.finding = f"the game printed nothing for {_SILENCE} s: a hang"
-                output.append(_stacks(game.pid))
+                finding = f"the game printed nothing for {_SILENCE} s: a hang"
+                self.output.append(_stacks(game.pid))
+                print(self.output[-1], file=log, flush=True)
                 game.kill()
                 await game.wait()
             finally:
                 mischief.stop()
-        if realm.faults and not self.finding:
-            self.finding = f"the server complained: {realm.faults[0]}"
-        (self.folder / "output.txt").write_text("\n".join(output) + "\n")
-        if self.finding:
-            (self.folder / "found.replay").write_text(self.replay(self.steps))
-            print("\n".join(output[-60:]), file=sys.stderr)
-        return self.finding is None
+        if realm.faults and not finding:
+            finding = f"the server complained: {realm.faults[0]}"
+        if finding:
+            print("\n".join(self.output[-60:]), file=sys.stderr)
+        return finding
 
 
 def _stacks(pid):
@@ -132,6 +158,48 @@ async def soak(build, seconds, seed, misbehaving, given):
     return 0
 
 
+async def cuts(build):
+    """Cuts the line after each frame that the server sends on the way from the home page into town. While the login
+    scene waits for a reply it tells the player that the server does not answer; from the first map on the game scene
+    offers to reconnect. Either way one more try must get in."""
+    folder = build / "soak" / "cuts"
+    with tempfile.TemporaryDirectory(prefix="velora-soak-") as data:
+        data = Path(data)
+        async with serving(build / "sample", data / "sample-server", quiet=True) as package:
+
+            async def play(name, steps, heard=lambda text: None):
+                script = folder / f"{name}.replay"
+                script.parent.mkdir(parents=True, exist_ok=True)
+                script.write_text("\n".join(steps) + "\n")
+                finding = await Game(build, package, data, folder / name).play(script, 1, heard)
+                if finding:
+                    _say(f"FOUND by {script}: {finding}")
+                    _say(f"  the game's output: {folder / name / 'output.txt'}")
+                return finding is None
+
+            # The first run leaves a saved login and a role; the second learns which frames lead into town.
+            if not await play("opening", [f"include {_OPENING}"]):
+                return 1
+            mischief.watch()
+            road = []
+            if not await play(
+                "road", [*_LOGIN, *_INTO_TOWN], lambda text: _IN_TOWN in text and road.extend(mischief.watched())
+            ):
+                return 1
+            mischief.unwatch()
+            first_map = road.index(_FIRST_MAP) + 1
+            _say(f"the road into town takes {len(road)} frames; the first map is frame {first_map}")
+            for count in range(1, len(road) + 1):
+                told = _NO_ANSWER if count < first_map else _LINK_LOST
+                mischief.watch(cut=count)
+                passed = await play(f"cut-{count}", [*_LOGIN, *told, *_INTO_TOWN])
+                mischief.unwatch()
+                if not passed:
+                    return 1
+                _say(f"cut after frame {count} ({road[count - 1]:#06x}): told, and in again")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build", type=Path, help="a build of the game and the sample, such as build/check")
@@ -139,10 +207,13 @@ def main():
     parser.add_argument("--seed", type=int, help="of the first round; the next rounds count up from it")
     parser.add_argument("--misbehave", action="store_true", help="the server refuses, delays, repeats and garbles")
     parser.add_argument("--replay", type=Path, help="plays these steps once in place of wandering")
+    parser.add_argument("--cuts", action="store_true", help="cuts the line after each frame of the way into town")
     options = parser.parse_intermixed_args()
     seed = options.seed if options.seed is not None else random.randrange(1, 1 << 31)
     _say(f"seed {seed}")
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    if options.cuts:
+        return asyncio.run(cuts(options.build.resolve()))
     given = options.replay.resolve() if options.replay else None
     return asyncio.run(soak(options.build.resolve(), options.seconds, seed, options.misbehave, given))
 

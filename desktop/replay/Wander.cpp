@@ -110,7 +110,11 @@ private:
             step.words.push_back(step.rest.substr(start, end - start));
             start = end + 1;
         }
-        replay_.perform(step);
+        try {
+            replay_.perform(step);
+        } catch (const Replay::Failure& failure) {
+            throw Replay::Failure(step.place + ", " + line + ": " + failure.what());
+        }
     }
 
     void tapButton() {
@@ -128,16 +132,21 @@ private:
                 const engine::Point centre = probe::centreOf(button);
                 if (centre.x >= 0 && centre.x < kDesignWidth && height - centre.y >= 0 &&
                     height - centre.y < kDesignHeight) {
-                    buttons.emplace_back(centre.x, height - centre.y);
+                    buttons.push_back(centre);
                 }
             }
         }
         if (buttons.empty()) {
             return false;
         }
-        const engine::Point chosen = buttons[number(0, static_cast<int>(buttons.size()) - 1)];
-        play("tap " + point(static_cast<int>(chosen.x), static_cast<int>(chosen.y)));
+        tapAt(buttons[number(0, static_cast<int>(buttons.size()) - 1)]);
         return true;
+    }
+
+    /// At a point in GL coordinates.
+    void tapAt(engine::Point where) {
+        const float height = Director::instance().getWinSize().height;
+        play("tap " + point(static_cast<int>(where.x), static_cast<int>(height - where.y)));
     }
 
     void tapAnywhere() { play("tap " + anywhere()); }
@@ -184,11 +193,13 @@ private:
         play("open " + windows_[opened_++ % windows_.size()]);
     }
 
+    /// Where the front window's close button is, since a step that names it would fail if the window went first.
     void close() {
-        if (!isShown(kClose)) {
+        const engine::Node* button = probe::find(kClose);
+        if (!button) {
             return tapButton();
         }
-        play(std::string("tap ") + kClose);
+        tapAt(probe::centreOf(button));
     }
 
     void pause() { play("frames " + std::to_string(number(1, 200))); }

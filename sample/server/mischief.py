@@ -4,6 +4,7 @@ a run can be repeated as far as the timing allows."""
 
 import asyncio
 import random
+import sys
 import weakref
 from collections import Counter
 
@@ -52,6 +53,34 @@ def take_pushed(ids):
 
 def connected(player):
     _connections.add(player)
+
+
+_watch = {"on": False, "cut": None, "sent": []}
+
+
+def watch(cut=None):
+    """Notes the ids of the game frames that go out from now on, and hangs up the connection once, right after the
+    `cut`th of them, unless that is None."""
+    _watch.update(on=True, cut=cut, sent=[])
+
+
+def unwatch():
+    _watch.update(on=False, cut=None)
+
+
+def watched():
+    """The ids sent since `watch`."""
+    return list(_watch["sent"])
+
+
+def sent(player, message_id):
+    """Called after each frame that goes out."""
+    if not _watch["on"]:
+        return
+    _watch["sent"].append(message_id)
+    if len(_watch["sent"]) == _watch["cut"]:
+        print(f"server: hung up after frame {_watch['cut']}, {message_id:#06x}", file=sys.stderr, flush=True)
+        player.hang_up()
 
 
 def _garbled(body):

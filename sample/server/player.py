@@ -29,6 +29,7 @@ class Player(Keeper):
     def write_frame(self, message_id, body, result):
         if not self._writer.is_closing():
             self._writer.write(frame(message_id, body, result))
+            mischief.sent(self, message_id)
 
     def is_closing(self):
         return self._writer.is_closing()

@@ -85,7 +85,9 @@ class Realm:
         print(f"server: {text}", file=sys.stderr, flush=True)
 
     def load(self, folder):
+        """The world of that folder; a new one if it has none, even when another was loaded before."""
         self.folder = folder
+        self.saved = Saved()
         folder.mkdir(parents=True, exist_ok=True)
         try:
             self.saved = pickle.loads(self._file.read_bytes())

@@ -89,7 +89,8 @@ void LoginNetMsgHandler::sendNormalNetMsg(NormalNetMsg* message) {
 }
 
 void LoginNetMsgHandler::overTimeResult(int /*type*/) {
-    NotificationLoginFailed::create()->post();
+    // A reply that never came ends fast mode like a refusal, or the next tap on the home page would only end it.
+    failLogin();
 }
 
 void LoginNetMsgHandler::failLogin() {
@@ -199,6 +200,9 @@ void LoginNetMsgHandler::onGameEntered(NetMsgEnterGame& reply) {
     NewSendHandler::sendNetMsg(new GetSystemNotifyConfigNetMsg);
     MainController::userData->setIsCloseMapWeatherPrompt(true);
     giveRoleFactsToChannel();
+    // The first map ends the road. Should it never come, as when the line is cut now, the wait tells the player and
+    // ends fast mode, and the next tap logs in again.
+    setNetWaiting(EnterMapNetMsg::kResponse);
 }
 
 void LoginNetMsgHandler::onStoryForced(NetMsgForceSingleStory&) {

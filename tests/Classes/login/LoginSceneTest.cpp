@@ -100,6 +100,24 @@ public:
         server.reply(0x2003, roles);
     }
 
+    /// With the saved login, as far as the account service's answer.
+    void startFastLogin() {
+        saveLogin();
+        start();
+        choose("start");
+        acceptLogin();
+    }
+    /// A reply that never comes ends fast mode, and the start button begins it anew.
+    void expectTimeOutAndATapThatLogsInAgain() {
+        EXPECT_TRUE(isFast());
+        pass(11);
+        EXPECT_EQ(warning(), (TextId{TextTable::LoadingRes, 16}.text()));
+        EXPECT_FALSE(isFast());
+        choose("start");
+        EXPECT_TRUE(isFast());
+        acceptLogin();
+    }
+
     void choose(const char* target) {
         tap(target);
         settle();
@@ -182,10 +200,7 @@ TEST_F(LoginSceneTest, TheHomePageNamesTheSavedAccountAndItsServerUnlessTheOvers
 }
 
 TEST_F(LoginSceneTest, FastLoginFollowsAHandOverAndEntersTheLastRole) {
-    saveLogin();
-    start();
-    choose("start");
-    acceptLogin();
+    startFastLogin();
     server.expectConnection();
     server.expect(0x1048);
     server.sendRaw(rig::serverFrame(0x1049, selection("localhost")), 1);
@@ -201,6 +216,23 @@ TEST_F(LoginSceneTest, FastLoginFollowsAHandOverAndEntersTheLastRole) {
     server.refuse(0x2007, "No such role");
     EXPECT_EQ(warning(), "No such role");
     EXPECT_FALSE(isFast());
+}
+
+TEST_F(LoginSceneTest, AFastLoginThatGetsNoReplyEndsSoThatTheNextTapTriesAgain) {
+    startFastLogin();
+    server.expectConnection();
+    server.expect(0x1048);
+    expectTimeOutAndATapThatLogsInAgain();
+}
+
+TEST_F(LoginSceneTest, AFirstMapThatNeverComesIsToldAndTheNextTapLogsInAgain) {
+    startFastLogin();
+    admit(12);
+    server.reply(0x2003, Wire().u16(1).add(role(8, 1, 0, "B")));
+    server.expect(0x2006);
+    server.reply(0x2007);
+
+    expectTimeOutAndATapThatLogsInAgain();
 }
 
 TEST_F(LoginSceneTest, ARefusedFastLoginLeavesThePlayerToLogInByHandWithAMaskedPassword) {
