@@ -1,5 +1,8 @@
 #include "Classes/gameui/hud/HudKit.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/hero/User.h"
@@ -161,11 +164,12 @@ void showBadge(const ui::NamedComponents& layout, const std::string& badge, cons
 }
 
 int sumBadges(std::span<const int> kinds) {
-    int sum = 0;
+    // The counts are the server's, and a few large ones must not overflow.
+    int64_t sum = 0;
     for (const int kind : kinds) {
         sum += record().getCornerInfo(kind);
     }
-    return sum;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
 }
 
 }  // namespace velora::hud

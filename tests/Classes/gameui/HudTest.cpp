@@ -2,6 +2,7 @@
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/gameui/hud/ChargeUI.h"
 #include "Classes/gameui/hud/EffectManage.h"
+#include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
@@ -151,6 +152,20 @@ TEST_F(HudTest, AChargeFillsItsBarAndAChannelEmptiesIt) {
     EXPECT_TRUE(node<ChargeUI>("ChargeUI")->isFinishing());
     pass(2.1f);
     EXPECT_FALSE(sees("ChargeUI"));
+}
+
+TEST_F(HudTest, BadgesWithHugeCountsAddUpWithoutOverflowing) {
+    // Only a badge's first count may be negative, so each sum has kinds of its own.
+    const int high[] = {kCornerTypeNewFashion, kCornerTypeNewRider};
+    const int low[] = {kCornerTypeMarnor, kCornerTypeLegionDiplomacy};
+    for (const int kind : high) {
+        record().setCornerInfo(kind, INT32_MAX, false);
+    }
+    for (const int kind : low) {
+        record().setCornerInfo(kind, INT32_MIN, false);
+    }
+    EXPECT_EQ(hud::sumBadges(high), INT32_MAX);
+    EXPECT_EQ(hud::sumBadges(low), INT32_MIN);
 }
 
 TEST_F(HudTest, TheMainMenuOpensFromThePortraitAgainAndAgain) {
