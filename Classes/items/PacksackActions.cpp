@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/PublicConst.h"
@@ -16,6 +14,7 @@
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/bags/BagOperationMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "platform/engine/base/Clock.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
 
@@ -412,7 +411,7 @@ void Packsack::onSorted(const TrimNetMsgCommon& reply) {
         player.setFashionPacksack(sorted);
     } else if (sorted->getPackType() == MercenaryBag) {
         player.setMercenaryPacksack(sorted);
-        sorted->setPackCdFixTime(static_cast<uint64_t>(std::time(nullptr)));
+        sorted->setPackCdFixTime(static_cast<uint64_t>(engine::Clock::nowSeconds()));
     }
     setPackData(sorted, 0);
     if (sorted->getPackType() != Warehouse) {

@@ -1,7 +1,5 @@
 #include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
 
-#include <ctime>
-
 #include "Classes/app/MainController.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/mercenaries/MercenaryViews.h"
@@ -9,6 +7,7 @@
 #include "Classes/net/role/EquipStateMessages.h"
 #include "Classes/player/attributes/RoleSheet.h"
 #include "Classes/player/records/UserData.h"
+#include "platform/engine/base/Clock.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringNumber.h"
 
@@ -116,7 +115,8 @@ bool MercenaryEquipUI::init() {
     bagGrid_->setAutoDetailAlign(true);
     bagGrid_->setPackData(bag, 0);
     if (bag->getPackCDTime() > 0) {
-        const auto passed = static_cast<float>(std::time(nullptr) - static_cast<int64_t>(bag->getPackCdFixTime()));
+        const auto passed =
+            static_cast<float>(engine::Clock::nowSeconds() - static_cast<int64_t>(bag->getPackCdFixTime()));
         bag->setPackCoolTime(std::max(0.0f, bag->getPackCDTime() - passed));
     }
     setShown("xnk1", false);

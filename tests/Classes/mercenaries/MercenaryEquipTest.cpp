@@ -1,0 +1,63 @@
+#include "Classes/app/MainController.h"
+#include "Classes/items/records/Pack.h"
+#include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/net/role/EquipStateMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/sprites/ProgressTimer.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/MercenaryWire.h"
+#include "velorasoft/ui/UICompoment.h"
+
+namespace velora {
+namespace {
+
+/// Bran at level 12, whose slots open at levels 1, 1, 1, 20 and 30, and the sixth never.
+class MercenaryEquipTest : public rig::GameTest {
+protected:
+    MercenaryEquipTest() {
+        MercenaryList::getInstance();
+        server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001}}));
+        std::vector<MercenaryUnlockEquipCondition> conditions;
+        for (const auto& [slot, level] : {std::pair{1, 1u}, {2, 1u}, {3, 1u}, {4, 20u}, {5, 30u}}) {
+            conditions.push_back({.slot = slot, .level = level});
+        }
+        MainController::userData->setMercenaryUnlockEquipCondition(conditions);
+        MainController::userData->setMercenaryPacksack(bag);
+    }
+
+    MercenaryEquipUI* openPage() {
+        MercenaryEquipUI* page = open(MercenaryEquipUI::createMercenaryEquipUI());
+        page->resetMercenaryData(MercenaryList::getInstance()->getMercenaryDataByID(1));
+        frames();
+        return page;
+    }
+
+    engine::Ref<Pack> bag = engine::makeRef<Pack>(16, tEPackBagType::MercenaryBag);
+};
+
+TEST_F(MercenaryEquipTest, SlotsAboveTheMercenarysLevelAreLockedWithTheLevelTheyNeed) {
+    openPage();
+    for (const int slot : {1, 2, 3}) {
+        EXPECT_FALSE(sees("MercenaryEquipUI/a" + std::to_string(slot) + "/nk")) << slot;
+    }
+    EXPECT_EQ(text("MercenaryEquipUI/a4/kkx"), "Lv 20");
+    EXPECT_EQ(text("MercenaryEquipUI/a5/kkx"), "Lv 30");
+    EXPECT_TRUE(sees("MercenaryEquipUI/a6/nk"));  // no condition: locked, with nothing to say
+    EXPECT_EQ(text("MercenaryEquipUI/a6/kkx"), "");
+}
+
+TEST_F(MercenaryEquipTest, ASortCoolDownCarriesOverIntoANewPage) {
+    bag->setPackCDTime(60);
+    bag->setPackCdFixTime(static_cast<uint64_t>(engine::Clock::nowSeconds() - 30));
+    openPage();
+    EXPECT_NEAR(node<engine::ProgressTimer>("MercenaryEquipUI/zl/ProgressTimer")->getPercentage(), 50,
+                3);  // less the frames of its appearance
+    EXPECT_FALSE(node<vl::UICompoment>("MercenaryEquipUI/zl")->isEnable());
+    pass(31);
+    EXPECT_TRUE(node<vl::UICompoment>("MercenaryEquipUI/zl")->isEnable());
+}
+
+}  // namespace
+}  // namespace velora
