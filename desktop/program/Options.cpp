@@ -49,7 +49,7 @@ const char* const Options::kUsage = R"(Usage: velora --package DIR [options]
   --replay FILE      play this replay and exit
   --screenshots DIR  where the replay's screenshots go (default: here)
   --seed N           repeat a run's random numbers
-  --strict           fail on a script error, a missing text or resource, or a reply read past its end
+  --strict           fail on a script error, a missing text, a message box or a reply read past its end
   --help             show this
 
 The mouse is a finger, and Escape is the back key.
