@@ -29,7 +29,8 @@ _IN_TOWN = "soak: in town"
 _LOGIN = ["wait LoginScene", "frames 90", "tap 480,300"]
 _INTO_TOWN = ["wait GameScene", 'wait "Elder Maren"', f'lua print("{_IN_TOWN}")']
 _NO_ANSWER = ['wait "The server does not answer."', "screenshot told", "tap 480,300"]
-_LINK_LOST = ['wait "The connection to the server was lost."', "screenshot told", "tap PopUpUI/but1"]
+# The text depends on how the socket heard of the cut: closed, or a failed read. Either way the first button reconnects.
+_LINK_LOST = ["wait PopUpUI/but1", "screenshot told", "tap PopUpUI/but1"]
 _FIRST_MAP = 0x9001
 # A step may wait 30 s for its target, and the way into town a few minutes under the sanitizers.
 _SILENCE = 120

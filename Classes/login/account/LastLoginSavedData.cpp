@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 
 #include "Classes/login/account/AccountData.h"
@@ -101,10 +102,14 @@ std::string getPassword(ConstBytes image) {
     return {plain.begin(), plain.end()};
 }
 
-std::unique_ptr<vl::FileControl> openFile(const char* mode) {
+/// A new login is written beside the old one and then takes its place, so that a process killed while saving leaves
+/// one or the other.
+constexpr const char* kDraftName = "userLogin.dat.new";
+
+std::unique_ptr<vl::FileControl> openFile(const char* name, const char* mode) {
     const vl::eDirectoryLocation previous = vl::FileControl::getUserLocation();
     vl::FileControl::cdUserDirectory(vl::eDirectoryLocation::Library);
-    auto file = vl::FileControl::createFileControl(kFileName, mode, vl::FileControl::kWritable, true);
+    auto file = vl::FileControl::createFileControl(name, mode, vl::FileControl::kWritable, true);
     vl::FileControl::cdUserDirectory(previous);
     return file;
 }
@@ -112,17 +117,24 @@ std::unique_ptr<vl::FileControl> openFile(const char* mode) {
 }  // namespace
 
 void LastLoginSavedData::saveToLocalFile(int flags, AccountData* source) {
-    const auto file = openFile("wb");
+    auto file = openFile(kDraftName, "wb");
     for (const char* key : kResetSettings) {
         engine::settings::setString(key, "0");
     }
     if (!file) {
-        engine::log("Cannot create %s", kFileName);
+        engine::log("Cannot create %s", kDraftName);
         return;
     }
     fchmod(fileno(file->getFileHandle()), S_IRUSR | S_IWUSR);
     update(flags, source ? *source : accountData());
-    if (file->writeData(image_.data(), image_.size()) != image_.size() || !file->refresh()) {
+    const bool written = file->writeData(image_.data(), image_.size()) == image_.size() && file->refresh();
+    const std::filesystem::path draft = file->getFullPath();
+    file.reset();
+    std::error_code error;
+    if (written) {
+        std::filesystem::rename(draft, draft.parent_path() / kFileName, error);
+    }
+    if (!written || error) {
         engine::log("Cannot write %s", kFileName);
     }
 }
@@ -160,7 +172,7 @@ void LastLoginSavedData::update(int flags, AccountData& account) {
 
 void LastLoginSavedData::loadFromLocalFile(AccountData* target) {
     AccountData& account = target ? *target : accountData();
-    if (const auto file = openFile("rb")) {
+    if (const auto file = openFile(kFileName, "rb")) {
         file->getData(image_.data(), image_.size());
         restore(account);
     } else {

@@ -1,5 +1,12 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include "Classes/login/account/ResultParsers.h"
 #include "platform/engine/services/Settings.h"
@@ -170,6 +177,27 @@ TEST_F(SavedLoginTest, EverythingComesBackAndThePasswordIsNotInTheFile) {
 
     fs::remove(data.path("install.key"));
     EXPECT_EQ(loaded().getPassWord(), "") << "the file is of no use on another device";
+}
+
+TEST_F(SavedLoginTest, AKillWhileSavingLeavesTheOldLoginOrTheNew) {
+    account.setUserAccount("old");
+    account.saveToLocal(127);
+    std::mt19937 random(7);
+    for (int round = 0; round < 100; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int i = 0;; ++i) {
+                account.setUserAccount(i % 2 == 0 ? "new" : "old");
+                account.saveToLocal(127);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::string name = loaded().getUserAccount();
+        ASSERT_TRUE(name == "old" || name == "new") << "killed in round " << round << ", the account is " << name;
+    }
 }
 
 TEST_F(SavedLoginTest, PlainAndUnterminatedBlocksLoadAndLongTextsAreCut) {
