@@ -170,13 +170,24 @@ def lettering(text, size=22, colours=("#fff6d8", "#e2b659"), face=BOLD_FONT, edg
     return layers(fill(masks[0], edge), fill(masks[1], *colours))
 
 
-def digit_strip(cell, colours=("white", "#d8d8d8"), characters="0123456789"):
-    """A character map: one cell of (width, height) for each character, in one row."""
+def digit_strip(cell, colours=("white", "#d8d8d8"), characters="0123456789", advance=None):
+    """A character map: one cell of (width, height) for each character, in one row.
+
+    The labels draw one cell after another, so the outline that running text shares between neighbours would appear
+    twice here and open a gap. Each glyph is therefore stretched until its body nearly spans the advance (the cell's
+    width unless the label steps less), keeping a sliver of outline on either side, and fills the cell's height.
+    """
     width, height = cell
+    step = advance or width
+    stroke = max(1, round(height / 14))
     strip = blank((width * len(characters), height))
     for index, character in enumerate(characters):
         if character != " ":
             glyph = lettering(character, height, colours)
-            glyph = glyph.resize((min(glyph.width, width), min(glyph.height, height)), Image.LANCZOS)
+            glyph = glyph.crop(glyph.getchannel("A").getbbox())
+            body = max(1, glyph.width - 2 * (stroke + 1))
+            tall = height / glyph.height
+            wide = min(max(step - 2, 1) / body, 1.4 * tall)
+            glyph = glyph.resize((max(1, round(glyph.width * wide)), height), Image.LANCZOS)
             strip.paste(layers(blank(cell), glyph), (index * width, 0))
     return strip

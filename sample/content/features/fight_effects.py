@@ -22,7 +22,7 @@ picture("num/cribg.png", draw.glow((110, 56), "#d01800"))
 picture("num/kill.png", draw.lettering("Slain", 30, RED))
 texts(0, {124: "Bonus"})
 
-picture("res://fonts/hitnum.png", draw.digit_strip((40, 54), FIERY))
+picture("res://fonts/hitnum.png", draw.digit_strip((40, 54), FIERY, advance=26))
 picture("res://fonts/hit.png", draw.lettering("  hits", 26, FIERY))
 ui_picture("big_picture/goldshadow.png", draw.glow((44, 18), "#000000a0"))
 
