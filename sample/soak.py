@@ -9,11 +9,13 @@ import argparse
 import asyncio
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 from pathlib import Path
 
 from sample.server import mischief
@@ -32,6 +34,10 @@ _NO_ANSWER = ['wait "The server does not answer."', "screenshot told", "tap 480,
 # The text depends on how the socket heard of the cut: closed, or a failed read. Either way the first button reconnects.
 _LINK_LOST = ["wait PopUpUI/but1", "screenshot told", "tap PopUpUI/but1"]
 _FIRST_MAP = 0x9001
+_DOWNLOAD = ["tap DownloadScene/msgbox_centerbtn", "wait LoginScene"]
+# A download that was done before the kill asks nothing the next time.
+_DOWNLOADING = "HttpRequest download"
+_NO_QUESTION = "tap DownloadScene/msgbox_centerbtn: it did not appear"
 # A step may wait 30 s for its target, and the way into town a few minutes under the sanitizers.
 _SILENCE = 120
 
@@ -82,8 +88,8 @@ class Game:
         self.build, self.package, self.data, self.folder, self.strict = build, package, data, folder, strict
         self.output = []
 
-    async def play(self, script, seed, heard=lambda text: None):
-        """Gives the finding, or None."""
+    async def play(self, script, seed, heard=lambda text: None, kill_after=None):
+        """Gives the finding, or None. A game killed after `kill_after` seconds has found nothing by that."""
         realm.faults.clear()
         self.folder.mkdir(parents=True, exist_ok=True)
         game = await asyncio.create_subprocess_exec(
@@ -95,6 +101,9 @@ class Game:
             env={**os.environ, "LP_NUM_THREADS": "0"},
         )
         finding = None
+        self.killed = False
+        if kill_after is not None:
+            asyncio.get_running_loop().call_later(kill_after, self._kill, game)
         with open(self.folder / "output.txt", "w") as log:
             try:
                 while line := await asyncio.wait_for(game.stdout.readline(), _SILENCE):
@@ -102,7 +111,7 @@ class Game:
                     self.output.append(text)
                     print(text, file=log, flush=True)
                     heard(text)
-                if status := await game.wait():
+                if (status := await game.wait()) and not self.killed:
                     finding = f"the game ended with status {status}"
             except asyncio.TimeoutError:
                 finding = f"the game printed nothing for {_SILENCE} s: a hang"
@@ -117,6 +126,17 @@ class Game:
         if finding:
             print("\n".join(self.output[-60:]), file=sys.stderr)
         return finding
+
+    def _kill(self, game):
+        if game.returncode is None:
+            self.killed = True
+            game.kill()
+
+
+def _written(script, steps):
+    script.parent.mkdir(parents=True, exist_ok=True)
+    script.write_text("\n".join(steps) + "\n")
+    return script
 
 
 def _stacks(pid):
@@ -169,9 +189,7 @@ async def cuts(build):
         async with serving(build / "sample", data / "sample-server", quiet=True) as package:
 
             async def play(name, steps, heard=lambda text: None):
-                script = folder / f"{name}.replay"
-                script.parent.mkdir(parents=True, exist_ok=True)
-                script.write_text("\n".join(steps) + "\n")
+                script = _written(folder / f"{name}.replay", steps)
                 finding = await Game(build, package, data, folder / name).play(script, 1, heard)
                 if finding:
                     _say(f"FOUND by {script}: {finding}")
@@ -201,6 +219,78 @@ async def cuts(build):
     return 0
 
 
+async def kills(build, count, seed):
+    """Kills the game at a random point of the first download and unpacking, and starts it again: the packs must then be
+    the server's, byte for byte. `count` times, each from an empty folder."""
+    folder, chance = build / "soak" / "kills", random.Random(seed)
+    with tempfile.TemporaryDirectory(prefix="velora-soak-") as scratch:
+        scratch = Path(scratch)
+        async with serving(build / "sample", scratch / "sample-server", quiet=True) as package:
+
+            async def play(data, name, steps, kill_after=None):
+                script = _written(folder / f"{name}.replay", steps)
+                game = Game(build, package, data, folder / name)
+                finding = await game.play(script, seed, kill_after=kill_after)
+                return game, finding
+
+            async def start(data, name, kill_after=None):
+                """Confirms the download if it asks, and waits for the login scene."""
+                game, finding = await play(data, name, _DOWNLOAD, kill_after)
+                if finding and any(_NO_QUESTION in line for line in game.output):
+                    game, finding = await play(data, name, _DOWNLOAD[-1:], kill_after)
+                if finding:
+                    _say(f"FOUND by {name}: {finding}; the game's output: {folder / name / 'output.txt'}")
+                return game, finding
+
+            # When the download begins, and when the login scene has come.
+            began, marks = time.monotonic(), []
+            timing = Game(build, package, scratch / "timing", folder / "timing")
+            script = _written(folder / "download.replay", _DOWNLOAD)
+
+            def heard(text):
+                if _DOWNLOADING in text and not marks:
+                    marks.append(time.monotonic() - began)
+
+            if finding := await timing.play(script, seed, heard):
+                _say(f"FOUND by a download without kills: {finding}")
+                return 1
+            first, last = (marks or [0])[0], time.monotonic() - began
+            _say(f"the download begins after {first:.1f} s, and the login scene comes after {last:.1f} s")
+            for killed in range(1, count + 1):
+                data = scratch / f"try-{killed}"
+                game, finding = await start(data, f"kill-{killed}", chance.uniform(first * 0.9, last))
+                if not finding:
+                    game, finding = await start(data, f"after-{killed}")
+                if finding:
+                    return 1
+                if difference := _unlike_the_server(build / "sample/updates/updates_etc/all", data):
+                    _say(f"FOUND by kill {killed}: {difference}; the kill: {folder / f'kill-{killed}'}")
+                    return 1
+                shutil.rmtree(data)
+                if killed % 10 == 0 or killed == count:
+                    _say(f"{killed} kills, and each time the next start had the server's packs")
+    return 0
+
+
+def _unlike_the_server(served, data):
+    """What differs between the packs that the server offers and those in the game's data folder, or None."""
+    installed = next(data.glob("*/res/updates_etc/all"), None)
+    if not installed:
+        return "no pack was installed"
+    wanted = {}
+    for archive in served.glob("*.zip"):
+        with zipfile.ZipFile(archive) as packed:
+            wanted.update({name: packed.read(name) for name in packed.namelist()})
+    found = {path.name: path.read_bytes() for path in installed.iterdir() if path.is_file()}
+    if extra := sorted(set(found) - set(wanted)):
+        return f"left over: {', '.join(extra)}"
+    if missing := sorted(set(wanted) - set(found)):
+        return f"missing: {', '.join(missing)}"
+    if unlike := sorted(name for name in wanted if wanted[name] != found[name]):
+        return f"not the server's: {', '.join(unlike)}"
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build", type=Path, help="a build of the game and the sample, such as build/check")
@@ -209,12 +299,15 @@ def main():
     parser.add_argument("--misbehave", action="store_true", help="the server refuses, delays, repeats and garbles")
     parser.add_argument("--replay", type=Path, help="plays these steps once in place of wandering")
     parser.add_argument("--cuts", action="store_true", help="cuts the line after each frame of the way into town")
+    parser.add_argument("--kills", type=int, metavar="COUNT", help="kills the game that many times while it downloads")
     options = parser.parse_intermixed_args()
     seed = options.seed if options.seed is not None else random.randrange(1, 1 << 31)
     _say(f"seed {seed}")
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     if options.cuts:
         return asyncio.run(cuts(options.build.resolve()))
+    if options.kills:
+        return asyncio.run(kills(options.build.resolve(), options.kills, seed))
     given = options.replay.resolve() if options.replay else None
     return asyncio.run(soak(options.build.resolve(), options.seconds, seed, options.misbehave, given))
 
