@@ -114,6 +114,7 @@ ini(CONFIG, "warning", {5: "Type a number."} | dict(enumerate(LIMITS, 6)) | dict
 # The detail
 
 DETAIL_WIDTH, DETAIL_HEIGHT, BUTTON_WIDTH = 400, 560, 116
+GEAR_LINES = 36
 
 
 def detail(*content, **captions):
@@ -140,7 +141,10 @@ def item_detail():
 
 @layout("wupin/ui_wupin1.gui.xml")
 def mercenary_gear_detail():
+    # The popup lists the gear's own lines, such as the level it needs, from the top of the card, behind this layout:
+    # the gear's picture and name start below the room they take.
     return detail(
+        space(GEAR_LINES),
         row(slot("kh1"), column(label("kh2"), row(label("kh3"), label("kh4", align="right")), grows=WIDE)),
         stack(gauge("exp"), label("exp1", align="centre"), label("rlts", "Only good for smelting", align="centre")),
         scroll("njk1"),

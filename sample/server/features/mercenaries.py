@@ -32,7 +32,7 @@ CANDIDATES = {
 
 
 def piece(number, name, icon, part, quality=1):
-    return kind(number, name, icon, MERCENARY_EQUIPMENT, quality=quality, stack=1, part=part)
+    return kind(number, name, icon, MERCENARY_EQUIPMENT, quality=quality, stack=1, part=part, level=LEVEL)
 
 
 CARRIED_AT_FIRST = (
