@@ -3,13 +3,15 @@
 //   crowd-growth: the game's own time in a frame with 200 units, against that with 20.
 //   crowd-share:  with 200, that time as a share of the whole frame.
 //   crowd-spike:  the slowest whole frame while 200 units enter the view, against the median frame afterwards.
-// The game's own time is that of the frame's step, which includes the calls into the GL driver but not the drawing
-// that the driver does when the frame is finished; the whole frame ends once it is drawn.
+// The software renderer draws on threads of its own here, so the game's own time is the processor time of the main
+// thread in the frame's step: the game's work and what the driver does on that thread to take the calls, but none of
+// the filling of pixels. The whole frame is the real time from the step until the frame is drawn.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kCrowd = 200;
 constexpr int kFew = 20;
-/// Each frame, one unit in this many walks, and one in this many attacks its partner.
-constexpr int kWalkEvery = 15;
-constexpr int kAttackEvery = 20;
+/// Each unit walks a tile and attacks its partner once a second.
+constexpr int kWalkEvery = 45;
+constexpr int kAttackEvery = 45;
 constexpr int kAfterFrames = 90;
 
 /// Three monsters to a player: the world shows at most 50 other players.
@@ -124,15 +126,20 @@ public:
         }
     }
 
-    /// Steps a frame and draws it; gives the seconds of the step and of the whole frame.
+    /// Steps a frame and draws it; gives the game's own seconds in it and those of the whole frame.
     std::pair<double, double> timedFrame() {
         const Clock::time_point start = Clock::now();
+        const double startCpu = threadSeconds();
         step(kFrameSeconds, true);
-        const Clock::time_point stepped = Clock::now();
+        const double game = threadSeconds() - startCpu;
         glFinish();
-        const Clock::time_point drawn = Clock::now();
-        return {std::chrono::duration<double>(stepped - start).count(),
-                std::chrono::duration<double>(drawn - start).count()};
+        return {game, std::chrono::duration<double>(Clock::now() - start).count()};
+    }
+
+    static double threadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
     }
 
 private:
@@ -197,9 +204,10 @@ BENCHMARK_CAPTURE(crowdFrames, frame, kCrowd, true)->Name("crowd-share/frame")->
 // Only the first entry loads the crowd's looks; later ones would find them cached.
 BENCHMARK(crowdEntry)->Name("crowd-spike/entry")->UseManualTime()->Iterations(1)->Repetitions(1);
 
-const bool growth = addRow({"crowd-growth", {timesOf("crowd-growth/200", "crowd-growth/20", 11)}});
-const bool share = addRow({"crowd-share", {timesOf("crowd-share/game", "crowd-share/frame", 0.25)}});
-const bool spike = addRow({"crowd-spike", {counterOf("crowd-spike/entry", "spike", 3)}});
+constexpr int kRendererThreads = 2;
+const bool growth = addRow({"crowd-growth", {timesOf("crowd-growth/200", "crowd-growth/20", 11)}, kRendererThreads});
+const bool share = addRow({"crowd-share", {timesOf("crowd-share/game", "crowd-share/frame", 0.25)}, kRendererThreads});
+const bool spike = addRow({"crowd-spike", {counterOf("crowd-spike/entry", "spike", 3)}, kRendererThreads});
 
 }  // namespace
 }  // namespace bench

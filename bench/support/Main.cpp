@@ -87,6 +87,11 @@ std::string variantOf(const std::string& benchmark) {
 
 /// Runs the benchmarks of one row here, and prints its lines.
 int runRow(const std::string& row, bool once, std::vector<std::string> options, FILE* table, char* program) {
+    for (const bench::Row& entry : bench::rows()) {
+        if (entry.name == row && entry.rendererThreads > 0) {
+            setenv("LP_NUM_THREADS", std::to_string(entry.rendererThreads).c_str(), 1);
+        }
+    }
     options.insert(options.begin(), {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
                                      "--benchmark_report_aggregates_only=true"});
     if (once) {

@@ -24,6 +24,9 @@ struct Measure {
 struct Row {
     std::string name;
     std::vector<Measure> measures;
+    /// The software renderer's threads of its own, for a row that must tell the game's work from the drawing's: 0 has
+    /// it draw on the thread that calls it.
+    int rendererThreads = 0;
 };
 
 /// Adds a row to the table; returns true so that a file can register at namespace scope.
