@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "platform/engine/base/Log.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
 #include "velorasoft/graphics/draw/TilesGroup.h"
@@ -94,6 +96,14 @@ TEST(MapMeta, CountsTheCellsThatARectangleTouches) {
 
     EXPECT_EQ(CMapMeta(nullptr, 0, 32, 1, 10, 8).renderBath(nullptr, 0, 0, 100, 100), 0);
     EXPECT_EQ(CMapMeta(nullptr, 32, 32, 1, 0, 0).renderBath(nullptr, 0, 0, 100, 100), 0);
+}
+
+TEST(MapMeta, AMapWithoutRowsRendersNothingAtOnce) {
+    // The editor's output may give one side of the grid as 0 and the other side and the layers as large as it likes.
+    const CMapMeta map(nullptr, 1, 1, 65535, 65535, 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(map.renderBath(nullptr, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ void CMapMeta::renderCell(Graphics2D* g, int layer, int column, int row, float x
 
 int CMapMeta::renderBath(Graphics2D* g, unsigned x, unsigned y, unsigned w, unsigned h) const {
     const CellRange range = cellsTouching(x, y, w, h);
+    if (range.firstColumn > range.lastColumn || range.firstRow > range.lastRow) {
+        return 0;  // a map without rows would otherwise still walk every column of every layer
+    }
     const auto width = static_cast<float>(cellWidth_);
     const auto height = static_cast<float>(cellHeight_);
     int count = 0;
