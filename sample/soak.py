@@ -37,6 +37,7 @@ _FIRST_MAP = 0x9001
 _DOWNLOAD = ["tap DownloadScene/msgbox_centerbtn", "wait LoginScene"]
 # A download that was done before the kill asks nothing the next time.
 _DOWNLOADING = "HttpRequest download"
+_UNSERVED = "nothing handles it"
 _NO_QUESTION = "tap DownloadScene/msgbox_centerbtn: it did not appear"
 # A step may wait 30 s for its target, and the way into town a few minutes under the sanitizers.
 _SILENCE = 120
@@ -86,6 +87,9 @@ class Game:
 
     def __init__(self, build, package, data, folder, strict=True):
         self.build, self.package, self.data, self.folder, self.strict = build, package, data, folder, strict
+        # Garbled pushes lead the game to places that the sample does not serve, such as the next floor of a raid that
+        # never began; a request that the server cannot read is still a finding.
+        self.forgiving = not strict
         self.output = []
 
     async def play(self, script, seed, heard=lambda text: None, kill_after=None):
@@ -121,8 +125,9 @@ class Game:
                 await game.wait()
             finally:
                 mischief.stop()
-        if realm.faults and not finding:
-            finding = f"the server complained: {realm.faults[0]}"
+        complaints = [fault for fault in realm.faults if not (self.forgiving and _UNSERVED in fault)]
+        if complaints and not finding:
+            finding = f"the server complained: {complaints[0]}"
         if finding:
             print("\n".join(self.output[-60:]), file=sys.stderr)
         return finding
