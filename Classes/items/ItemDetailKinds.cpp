@@ -25,6 +25,8 @@ constexpr int kFillTag = 34;
 constexpr int kAmountTag = 35;
 constexpr int kPowerFontSize = 24;
 constexpr float kGaugeX = 145;
+/// How much shorter the power section is than the lines it holds.
+constexpr float kPowerSectionOverlap = 20;
 constexpr engine::Size kFullGauge{192, 21};
 constexpr TextId kPowerStored{TextTable::Attribute, 125};
 constexpr TextId kPowerUse{TextTable::Attribute, 126};
@@ -85,6 +87,8 @@ vl::UICompoment* ItemDetail::createPowerNow() {
     amount->setTag(kAmountTag);
     section.put(amount, kGaugeX + Section::kLineGap);
     section.skip(std::max(background->getContentSize().height, amount->getContentSize().height) + Section::kLineGap);
+    // The section ends 20 short of its running height, so that the next one follows closely.
+    section.skip(-kPowerSectionOverlap);
 
     vl::UICompoment* finished = section.finish();
     finished->setTag(kPowerTag);
