@@ -902,7 +902,9 @@ def enter_stronghold_battle(player, request):
     stronghold_id = request.u32()
     guild, _me = _own(player)
     phase = guild.strongholds
-    if phase.get("applied") != stronghold_id or phase.get("fight_at", 0) > time.time():
+    # The client counts the wait down on its own clock, which a replay runs faster than the server's: trust it by as
+    # much as the wait itself, and refuse only a guild that has not applied.
+    if phase.get("applied") != stronghold_id or phase.get("fight_at", 0) > time.time() + FIGHT_WAIT_SECONDS:
         raise Refused("The battle has not begun.")
     name, _picture, _level, _needed, _cost, holder, _emblem = STRONGHOLDS[stronghold_id]
     guild.strongholds = {"held": [stronghold_id]}
