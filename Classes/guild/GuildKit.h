@@ -69,6 +69,18 @@ public:
     void fill(int count, const Fill& fill);
     /// The same for rows whose button "an" lies under a canvas "nk" that lets its touches through.
     void fillSelectable(int count, const std::function<void(int index)>& update);
+    /// Caches a page of rows for an owner that asks for the pages and hears when they change, then fills them as
+    /// selectable rows. False when the window has no list.
+    template <class Owner>
+    bool showPage(Owner* owner, uint16_t count, uint16_t startPage, uint16_t totalPage,
+                  const std::function<void(int index)>& update) {
+        if (!exists()) {
+            return false;
+        }
+        cache(owner, count, startPage, totalPage, owner, owner);
+        fillSelectable(count, update);
+        return true;
+    }
     /// Fills one row again.
     void refill(int index, const Fill& fill) const;
     /// Removes a row. Those below move up, and take the tags of their new places.

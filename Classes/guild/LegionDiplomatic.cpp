@@ -174,11 +174,7 @@ void LegionDiplomatic::initList(uint16_t totalPage, uint16_t startPage, uint16_t
         setShown("nk", false);
     }
     setText("tmt", kAlliances.format(coopNum_, maxCoopNum_));
-    if (!rows_->exists()) {
-        return;
-    }
-    rows_->cache(this, count, startPage, totalPage, this, this);
-    rows_->fillSelectable(count, [this](int index) { updateListItem(index); });
+    rows_->showPage(this, count, startPage, totalPage, [this](int index) { updateListItem(index); });
 }
 
 void LegionDiplomatic::updateListItem(int index) {

@@ -85,11 +85,7 @@ void LegionMember::onList(LegionMemberListNetMsg& list) {
 }
 
 void LegionMember::initList(uint16_t totalPage, uint16_t startPage, uint16_t listLen) {
-    if (!rows_->exists()) {
-        return;
-    }
-    rows_->cache(this, listLen, startPage, totalPage, this, this);
-    rows_->fillSelectable(listLen, [this](int index) { updateListItem(index); });
+    rows_->showPage(this, listLen, startPage, totalPage, [this](int index) { updateListItem(index); });
 }
 
 void LegionMember::updateListItem(int index) {

@@ -83,11 +83,9 @@ void LegionSearch::onList(LegionListNetMsg& list) {
 }
 
 void LegionSearch::initList(uint16_t totalPage, uint16_t startPage, uint16_t listLen) {
-    if (!rows_->exists()) {
+    if (!rows_->showPage(this, listLen, startPage, totalPage, [this](int index) { updateListItem(index); })) {
         return;
     }
-    rows_->cache(this, listLen, startPage, totalPage, this, this);
-    rows_->fillSelectable(listLen, [this](int index) { updateListItem(index); });
     if (!searchText_.empty() && (totalPage == 0 || listLen == 0)) {
         warn(kNoGuildFound);
     }

@@ -227,6 +227,13 @@ def contribution():
     )
 
 
+def selectable_row(cells, w, h):
+    """A list's row template: a card that takes the touch, under a canvas of cells that lets it through."""
+    return embed(
+        "1", stack(toggle("an", look="card", w=w, h=h), canvas("nk", row(space(8), cells), w=w, h=h, justify="centre"))
+    )
+
+
 def member_row():
     cells = row(
         label("1", w=120),
@@ -240,12 +247,7 @@ def member_row():
         gap=6,
         align="centre",
     )
-    return embed(
-        "1",
-        stack(
-            toggle("an", look="card", w=800, h=52), canvas("nk", row(space(8), cells), w=800, h=52, justify="centre")
-        ),
-    )
+    return selectable_row(cells, w=800, h=52)
 
 
 @layout("juntuan/ui_juntuan_chengyuan.gui.xml")
@@ -532,12 +534,7 @@ def battle_row():
         gap=12,
         align="centre",
     )
-    return embed(
-        "1",
-        stack(
-            toggle("an", look="card", w=780, h=56), canvas("nk", row(space(8), cells), w=780, h=56, justify="centre")
-        ),
-    )
+    return selectable_row(cells, w=780, h=56)
 
 
 @layout("juntuan/ui_yaosai.gui.xml")
