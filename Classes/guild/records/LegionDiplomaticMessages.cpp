@@ -13,16 +13,8 @@ void LegionDiplomaticListItemData::read(NetPackage* package) {
     time = package->popU32();
 }
 
-void LegionDiplomaticInfoNetMsg::write(NetPackage* package) {
-    package->pushU16(first_);
-    package->pushAnByte(second_);
-    package->pushU16(third_);
-    package->pushString(filter_);
-}
-
 void LegionDiplomaticInfoNetMsg::read(NetPackage* package) {
-    totalPage_ = package->popU16();
-    startPage_ = package->popU16();
+    readPage(package);
     // The count comes in 32 bits, of which only the low 16 are meant; the body bounds it as every count.
     const auto meant = static_cast<uint16_t>(package->popU32());
     legionList_.resize(std::min<uint32_t>(meant, package->getRemaining()));

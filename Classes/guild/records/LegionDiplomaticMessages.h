@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/guild/records/GuildSearchPage.h"
 #include "Classes/net/NormalNetMsg.h"
 
 namespace velora {
@@ -23,23 +24,16 @@ struct LegionDiplomaticListItemData {
 };
 
 /// The guilds whose names hold a text, and what declaring and stopping a war costs the player's guild.
-class LegionDiplomaticInfoNetMsg : public NormalNetMsg {
+class LegionDiplomaticInfoNetMsg : public GuildSearchPage {
 public:
     static constexpr uint16_t kRequest = 0x3876;
     static constexpr uint16_t kResponse = 0xD06F;
 
     LegionDiplomaticInfoNetMsg(uint16_t first, uint8_t second, uint16_t third, std::string filter)
-        : NormalNetMsg(kRequest, kResponse),
-          first_(first),
-          second_(second),
-          third_(third),
-          filter_(std::move(filter)) {}
+        : GuildSearchPage(kRequest, kResponse, first, second, third, std::move(filter)) {}
 
-    void write(NetPackage* package) override;
     void read(NetPackage* package) override;
 
-    uint16_t getTotalPage() const { return totalPage_; }
-    uint16_t getStartPage() const { return startPage_; }
     uint16_t getListLen() const { return static_cast<uint16_t>(legionList_.size()); }
     uint32_t getApplyListLen() const { return applyListLen_; }
     uint8_t getCoopNum() const { return coopNum_; }
@@ -63,12 +57,6 @@ public:
     const std::vector<LegionDiplomaticListItemData>& getLegionList() const { return legionList_; }
 
 private:
-    uint16_t first_;
-    uint8_t second_;
-    uint16_t third_;
-    std::string filter_;
-    uint16_t totalPage_ = 0;
-    uint16_t startPage_ = 0;
     std::vector<LegionDiplomaticListItemData> legionList_;
     uint32_t applyListLen_ = 0;
     uint8_t coopNum_ = 0;

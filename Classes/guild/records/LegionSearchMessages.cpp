@@ -12,16 +12,8 @@ void LegionListItemData::read(NetPackage* package) {
     status = package->popAnByte();
 }
 
-void LegionListNetMsg::write(NetPackage* package) {
-    package->pushU16(first_);
-    package->pushAnByte(second_);
-    package->pushU16(third_);
-    package->pushString(search_);
-}
-
 void LegionListNetMsg::read(NetPackage* package) {
-    totalPage_ = package->popU16();
-    startPage_ = package->popU16();
+    readPage(package);
     package->popList<uint16_t>(legionList_);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/guild/records/GuildSearchPage.h"
 #include "Classes/guild/records/LegionStateMessages.h"
 
 namespace velora {
@@ -24,33 +25,20 @@ struct LegionListItemData {
 };
 
 /// One page of the guilds whose names hold a text; an empty text finds all.
-class LegionListNetMsg : public NormalNetMsg {
+class LegionListNetMsg : public GuildSearchPage {
 public:
     static constexpr uint16_t kRequest = 0x3802;
     static constexpr uint16_t kResponse = 0xD06E;
 
     LegionListNetMsg(uint16_t first, uint8_t second, uint16_t third, std::string search)
-        : NormalNetMsg(kRequest, kResponse),
-          first_(first),
-          second_(second),
-          third_(third),
-          search_(std::move(search)) {}
+        : GuildSearchPage(kRequest, kResponse, first, second, third, std::move(search)) {}
 
-    void write(NetPackage* package) override;
     void read(NetPackage* package) override;
 
-    uint16_t getTotalPage() const { return totalPage_; }
-    uint16_t getStartPage() const { return startPage_; }
     uint16_t getListLen() const { return static_cast<uint16_t>(legionList_.size()); }
     const std::vector<LegionListItemData>& getLegionList() const { return legionList_; }
 
 private:
-    uint16_t first_;
-    uint8_t second_;
-    uint16_t third_;
-    std::string search_;
-    uint16_t totalPage_ = 0;
-    uint16_t startPage_ = 0;
     std::vector<LegionListItemData> legionList_;
 };
 
