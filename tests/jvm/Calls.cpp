@@ -1,7 +1,12 @@
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <set>
 #include <thread>
 
 #include "Classes/app/media/VideoPlay.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/java/Jni.h"
 #include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/thread/TaskManager.h"
@@ -72,6 +77,43 @@ extern "C" JNIEXPORT jstring JNICALL Java_com_tarvo2_TarvoII2X_tryCalls(JNIEnv* 
     check(loginThrough(1144) == R"(13|ann|{"token":"616263"}|1.1)", "a channel's login with two texts");
     check(loginThrough(1391) == R"(12|id|{"access_token":"a\"b","name":"Ann"}|1.1)", "a channel's login with three");
 
+    return java::newString(env, failures);
+}
+
+/// Gives the calling thread a current GL context on a window that nobody sees, as a GL view does for its renderer.
+extern "C" JNIEXPORT jstring JNICALL Java_com_tarvo2_TarvoII2X_openSurface(JNIEnv* env, jclass, jint width,
+                                                                           jint height) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return java::newString(env, std::string("no video: ") + SDL_GetError() + "\n");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* window = SDL_CreateWindow("jvm", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window == nullptr || SDL_GL_CreateContext(window) == nullptr) {
+        return java::newString(env, std::string("no OpenGL ES context: ") + SDL_GetError() + "\n");
+    }
+    return java::newString(env, "");
+}
+
+/// Gives a line for each sign missing that the game started and drew its first screen.
+extern "C" JNIEXPORT jstring JNICALL Java_com_tarvo2_TarvoII2X_checkFrames(JNIEnv* env, jclass, jint width, jint height,
+                                                                           jint frames) {
+    std::string failures;
+    const engine::Director& director = engine::Director::instance();
+    if (director.getRunningScene() == nullptr) {
+        failures += "no scene runs\n";
+    }
+    if (director.getTotalFrames() < static_cast<unsigned>(frames)) {
+        failures += "only " + std::to_string(director.getTotalFrames()) + " frames were drawn\n";
+    }
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (std::set<uint32_t>(pixels.begin(), pixels.end()).size() < 2) {
+        failures += "the screen is one colour\n";
+    }
     return java::newString(env, failures);
 }
 

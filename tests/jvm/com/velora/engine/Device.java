@@ -9,4 +9,8 @@ public final class Device {
     public static void log(String line) {
         lines.add(line);
     }
+
+    public static native void nativeSetResourcePath(String path);
+
+    public static native void nativeSetWritablePath(String path, int code);
 }
