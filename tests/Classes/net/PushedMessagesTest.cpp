@@ -7,7 +7,7 @@
 namespace velora {
 namespace {
 
-/// Every package that the server may send unasked. A row under a TODO joins once its class is registered.
+/// Every package that the server may send unasked.
 const std::map<uint16_t, std::string> kPushedClasses = {
     {0x202B, "NetMsgForceSingleStory"},
     {0x2101, "NetMsgArchive"},
@@ -178,6 +178,13 @@ const std::map<uint16_t, std::string> kPushedClasses = {
     {0xA002, "MercenaryMoveErrorNetMsg"},
 };
 
+/// The request classes among them, whose reply may also come unasked; every other class is a pure push.
+const std::map<uint16_t, uint16_t> kRequestOf = {
+    {0x2003, 0x2002}, {0x250E, 0x250D}, {0x2603, 0x2602}, {0x271B, 0x271A}, {0x2910, 0x290F},
+    {0x330B, 0x330A}, {0x341C, 0x341B}, {0x3501, 0x3500}, {0x3518, 0x3517}, {0x387C, 0x387F},
+    {0x38C1, 0x38C0}, {0x433B, 0x433E}, {0x6E01, 0x6E00}, {0xAB03, 0xAB02},
+};
+
 engine::Ref<NormalNetMsg> pushedMessage(uint16_t type) {
     return engine::Ref<NormalNetMsg>::adopt(NewSendHandler::checkNTType(type));
 }
@@ -194,6 +201,7 @@ TEST(PushedMessages, EachIdMakesItsClassForTheListenersOfThatId) {
         ASSERT_TRUE(message) << name;
         EXPECT_EQ(className(*message), "velora::" + name);
         EXPECT_EQ(message->getResponseType(), type == 0x387C ? 0x3880 : type) << name;
+        EXPECT_EQ(message->getRequestType(), kRequestOf.contains(type) ? kRequestOf.at(type) : 0) << name;
     }
     EXPECT_FALSE(pushedMessage(0));
     EXPECT_FALSE(pushedMessage(0x9000));
