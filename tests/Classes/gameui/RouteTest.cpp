@@ -1,6 +1,7 @@
 #include <cxxabi.h>
 
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/menus/MainMenuUI.h"
 #include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
@@ -115,6 +116,38 @@ TEST_F(RouteTest, EachEntryOfAnNpcsMenuOpensItsWindow) {
         EXPECT_EQ(opened(before), window) << function;
         gameScene().removeAllUIComponent();
         settle();
+    }
+}
+
+TEST_F(RouteTest, EachButtonOfTheMainMenuOpensItsWindow) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "velora::ChildMenuUI velora::PersonalAttributeUI"},
+        {3, "velora::ChildMenuUI velora::PetSpriteTakeUI"},
+        {4, "velora::TerritoryUI"},
+        {5, "velora::LegionSearchMainUI"},
+        {6, "velora::AchieveUI"},
+    };
+    for (const auto& [button, window] : cases) {
+        MainMenuUI* menu = MainMenuUI::create();
+        menu->setGamefunInterface(&gameScene());
+        const size_t before = openCount();
+        menu->doFunction(button, {});
+        EXPECT_EQ(opened(before), window) << button;
+        gameScene().removeAllUIComponent();
+        settle();
+    }
+}
+
+TEST_F(RouteTest, EachPageOfAChildMenuIsItsWindow) {
+    ChildMenuUI* menu = open(ChildMenuUI::createChildMenuUI(ChildMenuUI::kRoleFrame, 0));
+    const std::pair<int, const char*> cases[] = {
+        {30, "velora::TaskMenu_DailyReward"},
+        {31, "velora::TradeMainUI"},
+        {44, "velora::PetSpriteMeltUI"},
+        {50, "velora::ChatRoom"},
+    };
+    for (const auto& [page, window] : cases) {
+        EXPECT_EQ(className(menu->getFunctionNode(page)), window) << page;
     }
 }
 
