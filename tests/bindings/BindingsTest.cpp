@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "Classes/app/script/ScriptModules.h"
+#include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/script/LuaEngine.h"
 #include "platform/engine/script/LuaModule.h"
 #include "tests/bindings/probe/Probe.h"
@@ -167,6 +168,28 @@ TEST_F(BindingsTest, AWorkerHasAStateOfItsOwn) {
         result = lua.executeBuffer(code.data(), code.size(), "worker");
     }).join();
     EXPECT_EQ(result, 5);
+}
+
+TEST_F(BindingsTest, AScriptTurnsThePriorityOfTouchNodesOff) {
+    /// Counts the touches that reach it.
+    struct Taker : engine::Node {
+        Node* on_touchBegan(engine::Touch*) override {
+            ++touches;
+            return this;
+        }
+        int touches = 0;
+    };
+    auto* guide = engine::make<Taker>();
+    auto* front = engine::make<Taker>();
+    scene()->addChild(guide);
+    scene()->addChild(front);
+    engine::TouchRouter::instance().addPriorityTouchNode(guide);
+    tapAt({10, 10});
+    EXPECT_EQ(std::pair(guide->touches, front->touches), std::pair(1, 0));
+
+    EXPECT_EQ(runLua("engine.TouchRouter:instance():setPriorityTouchNodeEnable(false)"), "");
+    tapAt({10, 10});
+    EXPECT_EQ(std::pair(guide->touches, front->touches), std::pair(1, 1));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include "Classes/app/MainController.h"
 #include "Classes/app/script/ScriptModules.h"
+#include "Classes/player/records/UserData.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/GameTest.h"
 #include "tests/support/game/NetTest.h"
 
 namespace {
@@ -48,6 +51,29 @@ TEST_F(GameBindingsTest, TheFrameworksToolsTakeAndGiveLuaValues) {
     EXPECT_THAT(
         runLua("local ini = GlobalConfig:addConfig('limits.ini'); GlobalConfig:release(); ini:GetString('a', 'b')"),
         HasSubstr("destroyed IniSimpleToolA"));
+}
+
+/// With the sample's files and a screen.
+class GameFilesBindingsTest : public rig::GameTest {};
+
+TEST_F(GameFilesBindingsTest, AScriptSetsTheWarningIconsAndReadsWhatASceneFileNamed) {
+    EXPECT_EQ(runLua(R"(local record = MainController.userData
+                        record.mailTipCount, record.levelUpTip, record.equipBreakFlag[6] = 2, true, 1
+                        return record.mailTipCount, record.manorMatureTip, record.equipBreakFlag[6])"),
+              "2 false 1");
+    const velora::UserData& record = *velora::MainController::userData;
+    EXPECT_EQ(std::tuple(record.mailTipCount, record.levelUpTip, record.equipBreakFlag[6]), std::tuple(2, true, 1));
+
+    EXPECT_EQ(runLua(R"(layer = SceneBuilderBaseLayer:create()
+                        layer:loadFile("npcmenu.ccbi")
+                        local buttons = {}
+                        for name, button in pairs(layer.m_Buttonlist) do
+                            buttons[#buttons + 1] = name .. "=" .. button:getTag()
+                        end
+                        table.sort(buttons)
+                        return table.concat(buttons, " "), layer.m_Nodelist.portrait ~= nil)"),
+              "TapButtonClose=1 TapButtonSlot1=3 TapButtonSlot2=4 TapButtonSlot3=5 TapButtonSpare=2 true");
+    EXPECT_THAT(runLua("layer.m_Nodelist = {}"), HasSubstr("cannot be set"));
 }
 
 }  // namespace

@@ -72,9 +72,12 @@ public:
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
 
+    using ButtonList = std::map<std::string, engine::Ref<engine::TapButton>>;
+    using NodeList = std::map<std::string, engine::Ref<engine::Node>>;
+
     // Scripts use these names.
-    std::map<std::string, engine::Ref<engine::TapButton>> m_Buttonlist;
-    std::map<std::string, engine::Ref<engine::Node>> m_Nodelist;
+    ButtonList m_Buttonlist;
+    NodeList m_Nodelist;
     engine::Ref<engine::AnimationManager> m_pAnimationManager;
     /// The button that took the current touch.
     engine::Weak<engine::TapButton> m_selBtnIndex;

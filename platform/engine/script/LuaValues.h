@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -204,5 +205,18 @@ struct Value<std::vector<T>> {
 /// As a result only.
 template <class T, size_t N>
 struct Value<std::array<T, N>> : Value<std::vector<T>> {};
+
+/// As a result only: a table with the same keys.
+template <class Key, class T>
+struct Value<std::map<Key, T>> {
+    static void push(lua_State* state, const std::map<Key, T>& values) {
+        lua_createtable(state, 0, static_cast<int>(values.size()));
+        for (const auto& [key, value] : values) {
+            Value<Key>::push(state, key);
+            Value<T>::push(state, value);
+            lua_rawset(state, -3);
+        }
+    }
+};
 
 }  // namespace engine::lua
