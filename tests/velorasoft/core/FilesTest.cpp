@@ -173,6 +173,29 @@ TEST_F(Packs, ABadEntryOrReadSpoilsNoOther) {
     }
 }
 
+TEST_F(Packs, EntriesThatShareAHashAreFoundByName) {
+    FileSystemReader reader;
+    ASSERT_TRUE(reader.load(put("pack", rig::packOf({{"a", "first"}, {"b", "second"}, {"c", "third"}}, 1))));
+    const FileEntry* b = reader.findEntry("/b");
+    ASSERT_NE(b, nullptr);
+    // The packing tool never writes two names of one hash; an entry added by hand under another name's hash can be.
+    FileEntry twin = *b;
+    twin.name = "/twin";
+    twin.hash = FileSystemReader::hashString("/a");
+    reader.insertEntry(twin);
+
+    EXPECT_EQ(reader.findEntry("/a")->name, "/a");
+    EXPECT_EQ(reader.getData("/a").text(), "first");
+    EXPECT_EQ(reader.findEntry("/twin"), nullptr);  // its own name hashes elsewhere
+    EXPECT_EQ(reader.getData("/c").text(), "third");
+    EXPECT_FALSE(reader.exist("/d"));
+    std::vector<const FileEntry*> entries;
+    reader.getEntrys(entries);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_TRUE(std::ranges::is_sorted(entries, {}, &FileEntry::hash));
+    EXPECT_FALSE(reader.validate());
+}
+
 TEST_F(Packs, ThreadsReadOnePackAtOnce) {
     const std::map<std::string, std::string> files{{"a", noise(9000)}, {"b", noise(9001)}};
     rig::mountFiles(files);

@@ -1,10 +1,13 @@
 #include "velorasoft/core/files/FileSystemReader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 
 #include "platform/engine/base/Log.h"
-#include "velorasoft/core/io/ByteConvert.h"
 #include "velorasoft/core/io/IODeserialize.h"
 
 namespace vl {
@@ -18,6 +21,11 @@ constexpr int kTagSize = 4;
 /// An entry record whose three strings are empty.
 constexpr int64_t kSmallestRecord = 38;
 constexpr uint32_t kNameSeed = 0xEE6B27EB;
+
+/// A little-endian word, read here so that the hash of a name stays one loop without calls.
+inline uint32_t wordAt(const uint8_t* bytes) {
+    return bytes[0] | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+}
 
 bool readTag(InputStream& in, std::string_view expected) {
     char tag[kTagSize]{};
@@ -35,14 +43,14 @@ uint64_t MurmurHash64B(const void* key, size_t length, uint32_t seed) {
 
     const size_t words = length / 4;
     for (size_t i = 0; i < words; ++i) {
-        uint32_t word = ConvertBytesToU32(bytes + 4 * i) * kMultiplier;
+        uint32_t word = wordAt(bytes + 4 * i) * kMultiplier;
         word = (word ^ word >> 24) * kMultiplier;
         halves[i % 2] = halves[i % 2] * kMultiplier ^ word;
     }
     if (length % 4 != 0) {
         uint8_t tail[4]{};
         std::copy(bytes + 4 * words, bytes + length, tail);
-        h2 = (h2 ^ ConvertBytesToU32(tail)) * kMultiplier;
+        h2 = (h2 ^ wordAt(tail)) * kMultiplier;
     }
     h1 = (h1 ^ h2 >> 18) * kMultiplier;
     h2 = (h2 ^ h1 >> 22) * kMultiplier;
@@ -66,12 +74,19 @@ void FileEntry::load(InputStream* in) {
 bool FileSystemStream::open() {
     std::scoped_lock lock(lock_);
     file_.open(path_, std::ios::binary);
-    return file_.good();
+    if (descriptor_ == -1 && file_.good()) {
+        descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    return file_.good() && descriptor_ != -1;
 }
 
 void FileSystemStream::close() {
     std::scoped_lock lock(lock_);
     file_.close();
+    if (descriptor_ != -1) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
 }
 
 bool FileSystemStream::readIndex(std::vector<FileEntry>& entries) {
@@ -105,12 +120,9 @@ bool FileSystemStream::readIndex(std::vector<FileEntry>& entries) {
     if (trunkSize_ < 0 || !readTag(in, kEndTag)) {
         return false;
     }
-    // The index is read a field at a time and wants the buffer; an entry is read whole, in one seek and one read of
-    // its own size, which a buffer would only make larger and copy once more.
+    // The entries are read from the descriptor, which was opened on the same file together with the stream.
     file_.close();
-    file_.rdbuf()->pubsetbuf(nullptr, 0);
-    file_.open(path_, std::ios::binary);
-    return file_.good();
+    return true;
 }
 
 bool FileSystemStream::contains(int64_t offset, int64_t size) const {
@@ -118,11 +130,17 @@ bool FileSystemStream::contains(int64_t offset, int64_t size) const {
 }
 
 bool FileSystemStream::readTrunk(void* buffer, int64_t offset, int64_t size) {
+    // A read at a place of its own moves no shared position; the lock keeps the descriptor open meanwhile.
     std::scoped_lock lock(lock_);
-    file_.clear();
-    file_.seekg(base_ + offset);
-    file_.read(static_cast<char*>(buffer), size);
-    return file_.good();
+    auto* bytes = static_cast<char*>(buffer);
+    for (int64_t done = 0; done < size;) {
+        const ssize_t count = pread(descriptor_, bytes + done, size - done, base_ + offset + done);
+        if (count <= 0 && !(count == -1 && errno == EINTR)) {
+            return false;  // the end of the file came first, or the read failed
+        }
+        done += std::max<ssize_t>(count, 0);
+    }
+    return descriptor_ != -1;
 }
 
 FileSystemReader::~FileSystemReader() {
@@ -147,6 +165,7 @@ bool FileSystemReader::load(const std::string& path) {
         record.hash = hashString(record.name);
         addToIndex(record);
     }
+    arrangeIndex();
     packs_.push_back(std::move(pack));
     engine::log("FileSystem : [%s] (%zu files) loaded!", path.c_str(), records.size());
     return true;
@@ -155,6 +174,18 @@ bool FileSystemReader::load(const std::string& path) {
 void FileSystemReader::insertEntry(const FileEntry& entry) {
     std::scoped_lock lock(mutex_);
     addToIndex(entry);
+    arrangeIndex();
+}
+
+void FileSystemReader::arrangeIndex() {
+    hashes_.clear();
+    found_.clear();
+    hashes_.reserve(index_.size());
+    found_.reserve(index_.size());
+    for (const auto& [hash, list] : index_) {
+        hashes_.push_back(hash);
+        found_.push_back({list.size() == 1 ? list.front() : nullptr, &list});
+    }
 }
 
 void FileSystemReader::addToIndex(const FileEntry& entry) {
@@ -173,20 +204,30 @@ void FileSystemReader::addToIndex(const FileEntry& entry) {
     list.push_back(entries_.emplace_back(std::make_unique<FileEntry>(entry)).get());
 }
 
-const FileEntry* FileSystemReader::findEntry(std::string_view name) const {
-    std::shared_lock lock(mutex_);
-    const auto found = index_.find(hashString(name));
-    if (found == index_.end()) {
-        return nullptr;
+const FileSystemReader::Found* FileSystemReader::search(uint64_t hash) const {
+    const auto found = std::ranges::lower_bound(hashes_, hash);
+    return found == hashes_.end() || *found != hash ? nullptr : &found_[found - hashes_.begin()];
+}
+
+const FileEntry* FileSystemReader::pick(const Found& found, std::string_view name) {
+    if (found.only) {
+        return found.only;
     }
-    const std::vector<const FileEntry*>& list = found->second;
-    const auto entry = list.size() == 1 ? list.begin() : std::ranges::find(list, name, &FileEntry::name);
-    return entry == list.end() ? nullptr : *entry;
+    const auto entry = std::ranges::find(*found.list, name, &FileEntry::name);
+    return entry == found.list->end() ? nullptr : *entry;
+}
+
+const FileEntry* FileSystemReader::findEntry(std::string_view name) const {
+    const uint64_t hash = hashString(name);
+    std::shared_lock lock(mutex_);
+    const Found* found = search(hash);
+    return found ? pick(*found, name) : nullptr;
 }
 
 bool FileSystemReader::exist(std::string_view name) const {
+    const uint64_t hash = hashString(name);
     std::shared_lock lock(mutex_);
-    return index_.contains(hashString(name));
+    return search(hash) != nullptr;
 }
 
 FileData FileSystemReader::getData(const FileEntry* entry) const {

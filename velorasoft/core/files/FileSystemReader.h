@@ -37,6 +37,7 @@ struct FileEntry {
 class FileSystemStream {
 public:
     explicit FileSystemStream(std::string path) : path_(std::move(path)) {}
+    ~FileSystemStream() { close(); }
 
     bool open();
     void close();
@@ -50,7 +51,8 @@ public:
 
 private:
     std::string path_;
-    std::ifstream file_;
+    std::ifstream file_;   // for the index, which is read a field at a time
+    int descriptor_ = -1;  // for the entries, each read whole at its place in one call
     int64_t base_ = 0;
     int64_t trunkSize_ = 0;
     ReentrantLock lock_;
@@ -83,11 +85,28 @@ public:
     static uint64_t hashString(std::string_view name);
 
 private:
+    using EntryList = std::vector<const FileEntry*>;
+    /// A hash's entries as a search finds them: the one entry, when the hash has only one, saves a step.
+    struct Found {
+        const FileEntry* only;
+        const EntryList* list;
+    };
+
     void addToIndex(const FileEntry& entry);
+    /// The entries of a hash, or null; under the lock.
+    const Found* search(uint64_t hash) const;
+    /// The entry of a name among those of its hash; under the lock.
+    static const FileEntry* pick(const Found& found, std::string_view name);
+    /// Lays the index's hashes out side by side, in their order, for the searches.
+    void arrangeIndex();
 
     mutable std::shared_mutex mutex_;
     std::vector<std::unique_ptr<FileEntry>> entries_;  // replaced ones stay, as a reader may still hold them
-    std::map<uint64_t, std::vector<const FileEntry*>> index_;
+    std::map<uint64_t, EntryList> index_;
+    // The index again, in two arrays in ascending hash order: a search runs over the hashes alone, one block of
+    // memory, where the map would follow a node of its own at each step.
+    std::vector<uint64_t> hashes_;
+    std::vector<Found> found_;
     std::vector<std::unique_ptr<FileSystemStream>> packs_;
     int entryCount_ = 0;
 };
