@@ -1,6 +1,7 @@
 #include "Classes/app/config/ConfigParameter.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/battle/records/SkillRecords.h"
+#include "Classes/mercenaries/records/MercenaryAttribute.h"
 #include "Classes/mercenaries/records/MercenaryCareMessages.h"
 #include "Classes/mercenaries/records/MercenaryEquipMessages.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -21,6 +22,31 @@ namespace {
 
 using rig::Wire;
 using rig::WireMercenary;
+
+TEST(MercenaryAttributeTest, EveryNumberComesFromItsPlaceInTheBody) {
+    Wire body;
+    for (int place = 1; place <= 8; ++place) {
+        body.u32(place);
+    }
+    body.u16(9).u16(10).u16(11).u16(12);
+    for (int place = 13; place <= 30; ++place) {
+        body.u32(place);
+    }
+    body.u16(31).u8(32);
+    for (int place = 33; place <= 42; ++place) {
+        body.u32(place);
+    }
+    body.u8(43);
+    const auto attribute = engine::makeRef<MercenaryAttribute>();
+    attribute->read(rig::receivedPackage(0, body).get());
+    EXPECT_THAT((std::vector<int64_t>{
+                    attribute->getGS(), attribute->getAttr_AtkMin(), attribute->getDefense(), attribute->getAttr_Str(),
+                    attribute->getAttr_Endurance(), attribute->getMaxHP(), attribute->getMPRecoveryRate(),
+                    attribute->getAttr_Deadliness(), attribute->getAttr_DarkDef(), attribute->getMoveSpeed(),
+                    attribute->getElementType(), attribute->getAttr_DeadlinessAddittion(), attribute->getPvpRemission(),
+                    attribute->getAttr_DecDodgeRate(), attribute->getEleWeather()}),
+                testing::ElementsAre(5, 6, 8, 9, 12, 13, 16, 17, 30, 31, 32, 33, 38, 42, 43));
+}
 
 class MercenaryRosterTest : public rig::NetTest {
 protected:
