@@ -4,11 +4,17 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
 #include "ui/Layout.h"
+#include "ui/components/UEPComponents.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora::guild {
+namespace {
+
+constexpr uint16_t kMostNameCharacters = 6;
+
+}  // namespace
 
 bool hasRight(uint32_t right) {
     return MainController::userData && (MainController::userData->getLegionRight() & right) != 0;
@@ -148,6 +154,17 @@ void RowList::remove(int index) {
         footer_->setPositionY(footer_->getPositionY() - height);
     }
     view_->resetBounds();
+}
+
+void setUpNameField(const ui::UEPTextInput* field, vl::IMEListener* listener, float fontSize) {
+    if (!field || !field->getTextField()) {
+        return;
+    }
+    field->getTextField()->setMaxCharCount(kMostNameCharacters);
+    field->getTextField()->addIMEListener(listener);
+    if (fontSize > 0) {
+        field->getTextField()->getTextField()->setFontSize(fontSize);
+    }
 }
 
 }  // namespace velora::guild

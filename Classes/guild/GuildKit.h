@@ -12,11 +12,13 @@ class Node;
 }
 namespace ui {
 class NamedComponents;
+class UEPTextInput;
 class UESurfaceNode;
 }  // namespace ui
 namespace vl {
+class IMEListener;
 class UIScrollView;
-}
+}  // namespace vl
 
 /// What the guild's windows share.
 namespace velora::guild {
@@ -42,6 +44,10 @@ std::string largeEmblem(uint8_t icon);
 
 /// Whether the player stands on his guild's grounds.
 bool isOnGuildMap();
+
+/// Lets a field take a guild's or a player's name, and tells the listener of each change. A size of 0 keeps the
+/// layout's. Nothing without a field.
+void setUpNameField(const ui::UEPTextInput* field, vl::IMEListener* listener, float fontSize = 0);
 
 /// A window's list: copies of a template in a scroll pane, each found again by its tag, which is its index.
 class RowList {

@@ -30,7 +30,6 @@ constexpr const char* kHint = "nei1";
 constexpr const char* kEmblems = "hzj";
 constexpr const char* kEmblemBox = "hzj1";
 constexpr const char* kCreateOk = "create_ok";
-constexpr uint16_t kMostNameCharacters = 6;
 constexpr float kInputFontSize = 22;
 constexpr int kHorizontal = 1;
 /// So far that the emblems move only through the page buttons.
@@ -63,11 +62,7 @@ bool LegionCreate::init(ui::VLFormBase* parent) {
     }
     setEnabled("root", false);
     parent_ = parent;
-    if (const ui::UEPTextInput* input = getUETextInput(kInput)) {
-        input->getTextField()->setMaxCharCount(kMostNameCharacters);
-        input->getTextField()->addIMEListener(this);
-        input->getTextField()->getTextField()->setFontSize(kInputFontSize);
-    }
+    guild::setUpNameField(getUETextInput(kInput), this, kInputFontSize);
     request(new LegionCreateInfoNetMsg);
     return true;
 }

@@ -29,7 +29,6 @@ constexpr const char* kWarWithItemOk = "war_with_item_ok";
 constexpr const char* kCheckWarOk = "check_war_ok";
 constexpr const char* kStopWarOk = "war_stop_ok";
 constexpr const char* kWarNo = "war_no";
-constexpr uint16_t kMostNameCharacters = 6;
 constexpr float kInputFontSize = 22;
 
 constexpr TextId kLevel = guild::text(1);
@@ -97,11 +96,7 @@ bool LegionDiplomatic::init(MenuController* parent) {
         return false;
     }
     setEnabled("root", false);
-    if (const ui::UEPTextInput* input = getUETextInput(kInput); input && input->getTextField()) {
-        input->getTextField()->setMaxCharCount(kMostNameCharacters);
-        input->getTextField()->addIMEListener(this);
-        input->getTextField()->getTextField()->setFontSize(kInputFontSize);
-    }
+    guild::setUpNameField(getUETextInput(kInput), this, kInputFontSize);
     parent_ = parent;
     rows_ = std::make_unique<guild::RowList>(getSurface(), kPane, kRow);
     setShown("nk", false);

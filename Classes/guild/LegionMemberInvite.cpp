@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kLayout = "juntuan/ui_juntuan_jia.gui.xml";
 constexpr const char* kInput = "sr";
 constexpr const char* kHint = "nc";
-constexpr uint16_t kMostNameCharacters = 6;
 constexpr TextId kNameMissing = guild::text(20);
 constexpr TextId kInvited = guild::text(21);
 
@@ -28,10 +27,7 @@ bool LegionMemberInvite::init() {
     if (!loadLayout(kLayout)) {
         return false;
     }
-    if (const ui::UEPTextInput* input = getUETextInput(kInput); input && input->getTextField()) {
-        input->getTextField()->setMaxCharCount(kMostNameCharacters);
-        input->getTextField()->addIMEListener(this);
-    }
+    guild::setUpNameField(getUETextInput(kInput), this);
     const engine::Size size = getSurface()->getContentSize();
     growFrom({getSurface()->getPositionX() + size.width * 0.5f, getSurface()->getPositionY() + size.height * 0.5f});
     return true;

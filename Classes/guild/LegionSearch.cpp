@@ -19,7 +19,6 @@ constexpr const char* kRowButton = "an";
 constexpr const char* kInput = "dw";
 constexpr const char* kHint = "nei1";
 constexpr const char* kApplyOk = "apply_ok";
-constexpr uint16_t kMostNameCharacters = 6;
 constexpr float kInputFontSize = 22;
 
 constexpr TextId kLevel = guild::text(1);
@@ -53,11 +52,7 @@ bool LegionSearch::init(MenuController* parent) {
     }
     setEnabled("root", false);
     parent_ = parent;
-    if (const ui::UEPTextInput* input = getUETextInput(kInput)) {
-        input->getTextField()->setMaxCharCount(kMostNameCharacters);
-        input->getTextField()->addIMEListener(this);
-        input->getTextField()->getTextField()->setFontSize(kInputFontSize);
-    }
+    guild::setUpNameField(getUETextInput(kInput), this, kInputFontSize);
     rows_ = std::make_unique<guild::RowList>(getSurface(), kPane, kRow);
     search();
     return true;
