@@ -14,6 +14,6 @@ if(SIMPLEINI_LIBRARY)
     target_link_libraries(velora_dependencies INTERFACE ${SIMPLEINI_LIBRARY})
 endif()
 
-pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer freetype2 libcrypto)
+pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer alsa freetype2 libcrypto)
 # Their feature-test macros would clash with the precompiled header.
 set_target_properties(PkgConfig::HOST PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -15,8 +15,15 @@ install_packages() {
         <<<"$wanted")
     [ -n "$missing" ] || return 0
 
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            say "These packages are missing:" $missing
+            say "Installing them needs root: run this again as root, or install sudo."
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     say "Installing:" $missing
-    [ "$(id -u)" = 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }

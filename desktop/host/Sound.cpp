@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <array>
 #include <cmath>
@@ -19,6 +20,10 @@ constexpr int kBufferSamples = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kLoopForever = -1;
 
+/// Without a sound card the ALSA library prints every step of its search for one. Why the device did not open is
+/// logged once, from SDL's error.
+void ignoreSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -28,6 +33,7 @@ class Mixer {
 public:
     /// Null when there is no device.
     static std::unique_ptr<Mixer> open() {
+        snd_lib_error_set_handler(ignoreSoundLibrary);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
                 Mix_AllocateChannels(kChannels);
