@@ -39,6 +39,44 @@ _DOWNLOAD = ["tap DownloadScene/msgbox_centerbtn", "wait LoginScene"]
 _DOWNLOADING = "HttpRequest download"
 _UNSERVED = "nothing handles it"
 _NO_QUESTION = "tap DownloadScene/msgbox_centerbtn: it did not appear"
+# The game on a disk of its own that another writer fills at a moment, leaving a little room: a tmpfs in a mount
+# namespace of the user's, which needs no privileges. Afterwards the folder's content is back in the real data folder,
+# without the filler, so that the next start has room again.
+_SMALL_DISK = """
+data=$1 kept=$2 size=$3 at=$4 spare=$5
+shift 5
+mount --bind "$data" "$kept" && mount -t tmpfs -o "size=$size" tmpfs "$data" || exit 1
+cp -a "$kept/." "$data/"
+(
+    trap 'kill $sleeper 2>/dev/null; exit' TERM
+    sleep "$at" &
+    sleeper=$!
+    wait $sleeper
+    free=$(df --output=avail -B1 "$data" | tail -n 1)
+    [ "$free" -gt "$spare" ] && fallocate -l $((free - spare)) "$data/filler"
+    echo "soak: the disk is full, but for $spare bytes"
+) &
+filler=$!
+"$@"
+status=$?
+kill $filler 2>/dev/null
+wait $filler
+rm -f "$data/filler"
+find "$kept" -mindepth 1 -delete
+cp -a "$data/." "$kept/"
+exit $status
+"""
+# For ctest, where a system that allows no namespaces skips the test.
+_SKIPPED = 77
+_NO_SPACE = '"There is not enough free space"'
+# What a full disk may lead to: the login scene, when what was left sufficed, or the storage box, which has the quit
+# button only.
+_FILLED = [
+    f'wait "of new data" or {_NO_SPACE}',
+    "tap DownloadScene/msgbox_centerbtn",
+    f"wait LoginScene or {_NO_SPACE}",
+]
+_TOLD = "replay: "
 # A step may wait 30 s for its target, and the way into town a few minutes under the sanitizers.
 _SILENCE = 120
 
@@ -92,17 +130,20 @@ class Game:
         self.forgiving = not strict
         self.output = []
 
-    async def play(self, script, seed, heard=lambda text: None, kill_after=None):
-        """Gives the finding, or None. A game killed after `kill_after` seconds has found nothing by that."""
+    async def play(self, script, seed, heard=lambda text: None, kill_after=None, wrapper=()):
+        """Gives the finding, or None. A game killed after `kill_after` seconds has found nothing by that. A `wrapper`
+        is a command that runs the game's command line, which it is given last."""
         realm.faults.clear()
         self.folder.mkdir(parents=True, exist_ok=True)
         game = await asyncio.create_subprocess_exec(
+            *wrapper,
             self.build / "bin/velora",
             *("--package", self.package, "--data", self.data, "--headless", *(("--strict",) if self.strict else ())),
             *("--seed", str(seed), "--replay", script, "--screenshots", self.folder),
             stdout=asyncio.subprocess.PIPE,
             stderr=asyncio.subprocess.STDOUT,
             env={**os.environ, "LP_NUM_THREADS": "0"},
+            start_new_session=bool(wrapper),
         )
         finding = None
         self.killed = False
@@ -121,7 +162,7 @@ class Game:
                 finding = f"the game printed nothing for {_SILENCE} s: a hang"
                 self.output.append(_stacks(game.pid))
                 print(self.output[-1], file=log, flush=True)
-                game.kill()
+                self._kill(game)
                 await game.wait()
             finally:
                 mischief.stop()
@@ -133,9 +174,13 @@ class Game:
         return finding
 
     def _kill(self, game):
+        """A wrapped game leads a process group of its own, all of which goes."""
         if game.returncode is None:
             self.killed = True
-            game.kill()
+            try:
+                os.killpg(game.pid, signal.SIGKILL) if os.getpgid(game.pid) == game.pid else game.kill()
+            except ProcessLookupError:
+                pass
 
 
 def _written(script, steps):
@@ -277,6 +322,101 @@ async def kills(build, count, seed):
     return 0
 
 
+async def full_disks(build, count, seed):
+    """Fills the disk at a random point of the first download and unpacking, and starts the game again with room: the
+    first start must reach the login scene or say that space is short, and the next one must have the server's files.
+    `count` times, each from an empty folder."""
+    folder, chance = build / "soak" / "disks", random.Random(seed)
+    served = build / "sample/updates/updates_etc"
+    # The disk holds the archives three times over: enough for them, their packs and all else that the game writes.
+    served_bytes = sum(path.stat().st_size for path in served.rglob("*") if path.is_file())
+    with tempfile.TemporaryDirectory(prefix="velora-soak-") as scratch:
+        scratch = Path(scratch)
+        probe = subprocess.run(
+            ["unshare", "-rm", "mount", "-t", "tmpfs", "tmpfs", scratch], capture_output=True, text=True, check=False
+        )
+        if probe.returncode != 0:
+            _say(f"no disk of its own can be made here, so nothing was tried: {probe.stderr.strip()}")
+            return _SKIPPED
+        async with serving(build / "sample", scratch / "sample-server", quiet=True) as package:
+
+            async def play(data, name, steps, wrapper=(), heard=lambda text: None):
+                game = Game(build, package, data, folder / name)
+                finding = await game.play(_written(folder / f"{name}.replay", steps), seed, heard, wrapper=wrapper)
+                return game, finding
+
+            def disk(data, kept, at, spare):
+                return ["unshare", "-rm", "sh", "-c", _SMALL_DISK, "sh", data, kept, str(3 * served_bytes), at, spare]
+
+            # Timed on a disk of its own too, which is never filled.
+            began, marks = time.monotonic(), []
+            roomy = scratch / "timing"
+            (scratch / "timing-kept").mkdir()
+            roomy.mkdir()
+            _, finding = await play(
+                roomy,
+                "timing",
+                _DOWNLOAD,
+                disk(roomy, scratch / "timing-kept", "3600", "0"),
+                lambda text: _DOWNLOADING in text and not marks and marks.append(time.monotonic() - began),
+            )
+            if finding:
+                _say(f"FOUND by a download on a roomy disk: {finding}")
+                return 1
+            first, last = (marks or [0])[0], time.monotonic() - began
+            _say(f"the download begins after {first:.1f} s, and the login scene comes after {last:.1f} s")
+            for filled in range(1, count + 1):
+                data, kept = scratch / f"try-{filled}", scratch / f"kept-{filled}"
+                data.mkdir()
+                kept.mkdir()
+                # Mostly while the game downloads and unpacks; every fifth time before, for a disk full from the start.
+                at = chance.uniform(0, first) if filled % 5 == 0 else chance.uniform(first, last)
+                spare = chance.randrange(2 * served_bytes)
+                told = []
+                game, finding = await play(
+                    data,
+                    f"full-{filled}",
+                    _FILLED,
+                    disk(data, kept, f"{at:.2f}", str(spare)),
+                    lambda text: text.startswith(_TOLD) and told.append(text),
+                )
+                short = any(_NO_SPACE in line for line in told)
+                if finding and short and any("the game has ended" in line for line in game.output):
+                    finding = None  # the storage box's only button quits
+                if finding:
+                    _say(f"FOUND by full disk {filled} (at {at:.2f} s, {spare} bytes left): {finding}")
+                    _say(f"  the game's output: {folder / f'full-{filled}' / 'output.txt'}")
+                    return 1
+                if not short and (
+                    difference := _unlike_the_server(served / "all", data) or _unlike_installed(build, data)
+                ):
+                    _say(f"FOUND by full disk {filled}: the game went on, but {difference}")
+                    return 1
+                # Room again: a start after the storage box must ask to download, one after a login need not.
+                game, finding = await play(data, f"after-{filled}", _DOWNLOAD if short else _DOWNLOAD[-1:])
+                if finding:
+                    _say(f"FOUND after full disk {filled}: {finding}; the game's output: {folder / f'after-{filled}'}")
+                    return 1
+                if difference := _unlike_the_server(served / "all", data) or _unlike_installed(build, data):
+                    _say(f"FOUND after full disk {filled} (at {at:.2f} s, {spare} bytes left): {difference}")
+                    return 1
+                began = any("of new data" in line for line in told)
+                outcome = "went on" if not short else "told during the download" if began else "told before it"
+                _say(f"full disk {filled} at {at:.2f} s with {spare} bytes left: {outcome}")
+                shutil.rmtree(data)
+    return 0
+
+
+def _unlike_installed(build, data):
+    """Which of the sound files and version file that the game wrote are not whole, or None. The game copies a sound
+    out of its pack only when the application does not bring it, so a sound may well be missing."""
+    installed = build / "sample/installed"
+    root = next(data.glob("*/res"), data).parent
+    written = [*root.glob("sound/**/*.mp3"), *root.glob("res/*.txt")]
+    unlike = [path for path in written if path.read_bytes() != (installed / path.relative_to(root)).read_bytes()]
+    return f"not whole: {', '.join(str(path.relative_to(root)) for path in unlike)}" if unlike else None
+
+
 def _unlike_the_server(served, data):
     """What differs between the packs that the server offers and those in the game's data folder, or None."""
     installed = next(data.glob("*/res/updates_etc/all"), None)
@@ -305,6 +445,7 @@ def main():
     parser.add_argument("--replay", type=Path, help="plays these steps once in place of wandering")
     parser.add_argument("--cuts", action="store_true", help="cuts the line after each frame of the way into town")
     parser.add_argument("--kills", type=int, metavar="COUNT", help="kills the game that many times while it downloads")
+    parser.add_argument("--full-disk", type=int, metavar="COUNT", help="fills the disk that many times as it downloads")
     options = parser.parse_intermixed_args()
     seed = options.seed if options.seed is not None else random.randrange(1, 1 << 31)
     _say(f"seed {seed}")
@@ -313,6 +454,8 @@ def main():
         return asyncio.run(cuts(options.build.resolve()))
     if options.kills:
         return asyncio.run(kills(options.build.resolve(), options.kills, seed))
+    if options.full_disk:
+        return asyncio.run(full_disks(options.build.resolve(), options.full_disk, seed))
     given = options.replay.resolve() if options.replay else None
     return asyncio.run(soak(options.build.resolve(), options.seconds, seed, options.misbehave, given))
 

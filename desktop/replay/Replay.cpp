@@ -1,5 +1,6 @@
 #include "desktop/replay/Replay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -225,8 +226,28 @@ void Replay::frames(const Step& step) {
 void Replay::wait(const Step& step) {
     if (word(step, 0) == "gone") {
         runUntil([&] { return !probe::find(word(step, 1)); }, "it is still there");
-    } else {
-        runUntil([&] { return probe::find(word(step, 0)) != nullptr; }, "it did not appear");
+        return;
+    }
+    // "wait A or B ..." takes whichever comes first, and says which, for a script that must tell outcomes apart.
+    std::vector<std::string> targets = {word(step, 0)};
+    for (size_t index = 1; index < step.words.size(); index += 2) {
+        if (step.words[index] != "or") {
+            throw Failure("targets are separated by \"or\"");
+        }
+        targets.push_back(word(step, index + 1));
+    }
+    const std::string* found = nullptr;
+    runUntil(
+        [&] {
+            const auto there =
+                std::ranges::find_if(targets, [](const std::string& target) { return probe::find(target); });
+            found = there == targets.end() ? nullptr : &*there;
+            return found != nullptr;
+        },
+        "it did not appear");
+    if (targets.size() > 1) {
+        std::printf("replay: %s is there\n", found->c_str());
+        std::fflush(stdout);
     }
 }
 

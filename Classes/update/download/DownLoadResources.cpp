@@ -86,7 +86,8 @@ void DownLoadResources::initConfig(bool withWait) {
 void DownLoadResources::requestVersionFile() {
     auto request = std::make_unique<vl::NHttpRequest>();
     request->parseURL(versionUrl_);
-    request->setResponseSavedFile(kResourceRoot + kVersionFile, /*append*/ false, /*open*/ true);
+    // The list comes whole into memory before it is stored (`keepList`), so that a full disk or a kill cannot leave
+    // part of it, and a disk that cannot take even the list still learns what the download needs.
     vl::NHttpClient::getInstance()->setConnectTimeout(kTransferTimeOut);
     vl::NHttpClient::getInstance()->setNoFlowTimeout(kTransferTimeOut);
     send(std::move(request));
@@ -98,6 +99,10 @@ bool DownLoadResources::mayRetry(int repeats) {
 }
 
 void DownLoadResources::httpComplete(vl::NHttpResponse* response) {
+    const bool forList = state_ == kDownloadAwaitingList || state_ == kDownloadAwaitingListQuietly;
+    if (forList && response->isSucceed()) {
+        keepList(response->getResponseData());
+    }
     if (state_ == kDownloadAwaitingList) {
         listReply_ = response->isSucceed() ? ListReply::Arrived : ListReply::Failed;
     } else if (state_ != kDownloadAwaitingListQuietly) {
@@ -107,6 +112,14 @@ void DownLoadResources::httpComplete(vl::NHttpResponse* response) {
         initDownload();
     } else if (mayRetry(kQuietListRepeats)) {
         requestVersionFile();
+    }
+}
+
+void DownLoadResources::keepList(const std::string& text) {
+    list_ = text;
+    const std::string path = kResourceRoot + kVersionFile;
+    if (vl::FileControl::saveDataToFile(path, text.data(), text.size(), true) != text.size()) {
+        engine::log("%s is kept in memory only", path.c_str());
     }
 }
 
@@ -142,7 +155,8 @@ void DownLoadResources::initDownload() {
     waitForTask();
     const std::string folder = kResourceRoot + getTextureDir();
     FileControl::createDirRecursion(folder);
-    packages_ = parseVersionFile(loadTrimmedLines(std::string(vl::kSavePrefix) + kResourceRoot + kVersionFile));
+    packages_ = parseVersionFile(list_ ? trimmedLines(*list_)
+                                       : loadTrimmedLines(std::string(vl::kSavePrefix) + kResourceRoot + kVersionFile));
     for (const vl::DLoadData& package : packages_) {
         FileControl::createDirRecursion(folder + package.partName + "/");
     }

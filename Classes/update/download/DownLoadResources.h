@@ -67,6 +67,8 @@ private:
     void onMounted() override;
 
     void requestVersionFile();
+    /// Stores the version file that has come, and keeps it for when it cannot be stored.
+    void keepList(const std::string& text);
     /// Counts a failure, and tells whether the request may be repeated.
     bool mayRetry(int repeats);
     void cleanFile();
@@ -75,6 +77,8 @@ private:
     void copyFiles();
 
     std::string versionUrl_;
+    /// The version file as it came, once it has. Written by the HTTP worker before it says so.
+    std::optional<std::string> list_;
     std::atomic<ListReply> listReply_ = ListReply::None;
     std::atomic<bool> needsDownload_ = false;
     int retryCount_ = 0;

@@ -31,8 +31,12 @@ std::optional<ListedFile> ListedFile::parse(const std::string& line) {
 }
 
 std::vector<std::string> loadTrimmedLines(const std::string& path) {
-    std::vector<std::string> lines;
-    vl::loadAllTextLine(path, lines);
+    const vl::FileData file = vl::loadData(path);
+    return file ? trimmedLines(file.text()) : std::vector<std::string>();
+}
+
+std::vector<std::string> trimmedLines(std::string_view text) {
+    std::vector<std::string> lines = vl::stringSplit(text, "\n");
     std::ranges::transform(lines, lines.begin(), vl::stringTrim);
     return lines;
 }

@@ -19,6 +19,8 @@ struct ListedFile {
 
 /// The trimmed lines of a file, by its data path; none if it is missing.
 std::vector<std::string> loadTrimmedLines(const std::string& path);
+/// The same of a text.
+std::vector<std::string> trimmedLines(std::string_view text);
 
 /// The packages of a version file (docs/updates.md), up to the first pair of lines that is malformed.
 std::vector<vl::DLoadData> parseVersionFile(const std::vector<std::string>& lines);

@@ -87,15 +87,26 @@ void DownloadScene::onExit() {
 }
 
 void DownloadScene::confirmDownload() {
-    DownLoadResources* downloader = DownLoadResources::getInstance(true);
-    if (const StorageNeed storage = downloader->getNeedDirMem(); storage.missing != 0) {
-        tell(kNoSpaceBox, shortOfSpaceText(storage.needed));
+    if (tellIfShortOfSpace()) {
         return;
     }
-    const int64_t bytes = downloader->getRemainingSize();
+    const int64_t bytes = DownLoadResources::getInstance(true)->getRemainingSize();
     const std::string size = bytes >= kMegabyte ? vl::stringFormat("{0%d}M", static_cast<int>(bytes / kMegabyte))
                                                 : vl::stringFormat("{0%d}K", static_cast<int>(bytes / kKilobyte));
     tell(kConfirmBox, kConfirmText.format(kConfirmTextNumber, size));
+}
+
+/// A download or an unpacking that fails on a full disk is not a network fault nor damaged data: the player is told
+/// what is short, as before the start.
+bool DownloadScene::tellIfShortOfSpace() {
+    const StorageNeed storage = DownLoadResources::getInstance(true)->getNeedDirMem();
+    if (storage.missing == 0) {
+        return false;
+    }
+    if (!hasBox(kNoSpaceBox)) {
+        tell(kNoSpaceBox, shortOfSpaceText(storage.needed));
+    }
+    return true;
 }
 
 void DownloadScene::keyBackClicked() {
@@ -147,8 +158,12 @@ void DownloadScene::unZipErro(int code) {
 }
 
 void DownloadScene::update(float seconds) {
-    if (unzipError_.exchange(0) != 0) {
-        ask(kUnzipFailedBox, kUnzipFailed.text());
+    // The storage is measured once the task is over, which has then deleted what it could not finish.
+    if (unzipError_ != 0 && !PackageDownloader::isAnyTaskRunning()) {
+        unzipError_ = 0;
+        if (!tellIfShortOfSpace()) {
+            ask(kUnzipFailedBox, kUnzipFailed.text());
+        }
     }
     if (!downloader_) {
         return;
@@ -167,10 +182,10 @@ void DownloadScene::followDownloader(float seconds) {
             showDownLoad(seconds);
             break;
         case kDownloadFailed:
-            if (!hasBox(kDownloadFailedBox)) {
+            if (!hasBox(kDownloadFailedBox) && !tellIfShortOfSpace()) {
                 ask(kDownloadFailedBox, kDownloadFailedText.text(), {kRetryPicture, kQuitPicture});
-                unscheduleUpdate();
             }
+            unscheduleUpdate();
             break;
         case kDownloadFetched:
             downloader_->setDownLoadEvent(kDownloadCopying);

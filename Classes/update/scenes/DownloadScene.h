@@ -50,6 +50,8 @@ private:
     void onAnswer(int tag, Button button) override;
 
     void confirmDownload();
+    /// Shows the storage box if the download no longer fits, and tells whether it did.
+    bool tellIfShortOfSpace();
     void startVideo();
     void followDownloader(float seconds);
     void failRetry();

@@ -1,16 +1,10 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <thread>
 
 #include "Classes/login/account/ResultParsers.h"
 #include "platform/engine/services/Settings.h"
 #include "tests/Classes/login/AccountServiceTest.h"
+#include "tests/support/engine/Disk.h"
 #include "velorasoft/core/files/FileControl.h"
 
 namespace velora {
@@ -180,24 +174,12 @@ TEST_F(SavedLoginTest, EverythingComesBackAndThePasswordIsNotInTheFile) {
 }
 
 TEST_F(SavedLoginTest, AKillWhileSavingLeavesTheOldLoginOrTheNew) {
-    account.setUserAccount("old");
-    account.saveToLocal(127);
-    std::mt19937 random(7);
-    for (int round = 0; round < 100; ++round) {
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            for (int i = 0;; ++i) {
-                account.setUserAccount(i % 2 == 0 ? "new" : "old");
-                account.saveToLocal(127);
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
-        kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
-        const std::string name = loaded().getUserAccount();
-        ASSERT_TRUE(name == "old" || name == "new") << "killed in round " << round << ", the account is " << name;
-    }
+    rig::expectWholeAfterKills(
+        [&](const std::string& name) {
+            account.setUserAccount(name);
+            account.saveToLocal(127);
+        },
+        [&] { return loaded().getUserAccount(); }, "old", "new");
 }
 
 TEST_F(SavedLoginTest, PlainAndUnterminatedBlocksLoadAndLongTextsAreCut) {

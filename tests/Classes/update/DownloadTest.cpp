@@ -2,6 +2,7 @@
 #include "Classes/update/download/DLPartResources.h"
 #include "Classes/update/download/VersionFile.h"
 #include "tests/Classes/update/UpdateTest.h"
+#include "tests/support/engine/Disk.h"
 #include "velorasoft/core/text/StringUtil.h"
 
 namespace {
@@ -127,6 +128,45 @@ TEST_F(DownloadTest, APackageThatDoesNotUnpackToItsPackIsFetchedAgain) {
     }
     serve(base.zip);
     EXPECT_TRUE(reachesLogin());
+}
+
+// A full disk makes the writes fail, and the storage box says so rather than blame the network or the data. The pack
+// is said to be large, so that what it needs comes to a kilobyte.
+TEST_F(DownloadTest, ADownloadThatFailsOnAFullDiskTellsOfTheSpace) {
+    startScene(vl::stringReplace(base.lines(), ":" + std::to_string(base.pack.size()) + ":", ":2097152:"));
+    setFreeKilobytes(0);
+    for (int failure = 1; failure <= 11; ++failure) {
+        nextRequest();
+        web.reply("", 503);
+    }
+    ASSERT_TRUE(shows("\"needs 3 MB\""));
+    EXPECT_FALSE(sees("\"keeps failing\""));
+}
+
+TEST_F(DownloadTest, AnUnpackingThatFailsOnAFullDiskTellsOfTheSpace) {
+    startScene(vl::stringReplace(base.lines(), ":" + std::to_string(base.pack.size()) + ":", ":2097152:"));
+    setFreeKilobytes(0);
+    serve(std::string(base.zip.size(), 'x'));
+    ASSERT_TRUE(shows("\"needs 3 MB\""));
+    EXPECT_FALSE(sees("\"damaged\""));
+}
+
+TEST_F(DownloadTest, TheListIsStoredWholeOrNotAtAllAndPlansTheDownloadEitherWay) {
+    data.write(stored("update_version.txt"), base.lines());
+    DownLoadResources* downloader = DownLoadResources::getInstance(true);
+    {
+        const rig::FileSizeLimit full(16);
+        downloader->initConfig(false);
+        serve(base.lines() + extra.lines());
+        ASSERT_TRUE(waitFor([&] { return downloader->getDownLoadEvent() == kDownloadPlanned; }));
+    }
+    EXPECT_EQ(data.read(stored("update_version.txt")), base.lines());
+    EXPECT_EQ(downloader->getTotalFileSize(), std::ssize(base.zip) + std::ssize(extra.zip));
+
+    downloader->initConfig(false);
+    serve(extra.lines());
+    ASSERT_TRUE(waitFor([&] { return downloader->getTotalFileSize() == std::ssize(extra.zip); }));
+    EXPECT_EQ(data.read(stored("update_version.txt")), extra.lines());
 }
 
 TEST_F(DownloadTest, TooLittleSpaceIsToldInMegabytes) {

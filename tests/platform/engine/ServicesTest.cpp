@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
 
+#include <set>
+
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Audio.h"
 #include "platform/engine/services/Files.h"
 #include "platform/engine/services/NotificationCenter.h"
 #include "platform/engine/services/Settings.h"
 #include "tests/platform/engine/Probe.h"
+#include "tests/support/engine/Disk.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -81,6 +85,29 @@ TEST_F(ServicesTest, SettingsAreOnDiskAfterTheFrame) {
     EXPECT_EQ(settings::getString("a name"), awkward);
     EXPECT_EQ(settings::getString("empty", "fallback"), "");
     EXPECT_EQ(settings::getInt("missing", 3), 3);
+}
+
+TEST_F(ServicesTest, AKillWhileSavingLeavesTheOldSettingsOrTheNew) {
+    constexpr const char* kKeys[] = {"music", "sound", "name", "level"};
+    const std::string padding(1000, '.');  // so that a kill finds a save under way
+    const auto save = [&](const std::string& value) {
+        for (const char* key : kKeys) {
+            settings::setString(key, value);
+        }
+        settings::flush();
+    };
+    const auto load = [&] {
+        const rig::TempFolder nextRun;
+        std::filesystem::copy(data.path(), nextRun.path());
+        files::setWritableDirectory(nextRun.path());
+        std::set<std::string> values;
+        for (const char* key : kKeys) {
+            values.insert(settings::getString(key));
+        }
+        files::setWritableDirectory(data.path());
+        return values.size() == 1 ? *values.begin() : "a mix";
+    };
+    rig::expectWholeAfterKills(save, load, "old" + padding, "new" + padding);
 }
 
 TEST_F(ServicesTest, ResourcesComeFromAFolderOrAZip) {

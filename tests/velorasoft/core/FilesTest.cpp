@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "tests/support/engine/Disk.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
@@ -114,9 +115,40 @@ TEST_F(Files, AnOpenFileReadsAndWritesValuesAndLines) {
     EXPECT_THAT(lines, ElementsAre("one", "two", "rest"));
     EXPECT_TRUE(file->saveToFile("copy/lines", true));
     EXPECT_EQ(saved("copy/lines"), package.read("lines"));
+}
 
-    putFullDisk("full");
-    EXPECT_EQ(FileControl::saveDataToFile("full", "x", 1, false), 0u);
+TEST_F(Files, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
+    put("full", "old");
+    {
+        const rig::FileSizeLimit full(4);
+        EXPECT_EQ(FileControl::saveDataToFile("full", "the new text", 12, false), 0u);
+        IniSimpleToolA ini;
+        ini.SetValue("Mercenary", "MercenaryAI", "1");
+        EXPECT_EQ(ini.SaveFile("full"), SI_FILE);
+    }
+    EXPECT_EQ(saved("full"), "old");
+    EXPECT_FALSE(isSaved("full.new"));
+}
+
+TEST_F(Files, AKillWhileSavingLeavesTheOldFileOrTheNew) {
+    const std::string padding(64 * 1024, '.');  // so that a kill finds a save under way
+    rig::expectWholeAfterKills(
+        [](const std::string& text) { FileControl::saveDataToFile("whole", text.data(), text.size(), false); },
+        [&] { return saved("whole"); }, "old" + padding, "new" + padding);
+    rig::expectWholeAfterKills(
+        [](const std::string& value) {
+            IniSimpleToolA ini;
+            ini.SetValue("first", "key", value.c_str());
+            ini.SetValue("second", "key", value.c_str());
+            ini.SaveFile("kdata.ini");
+        },
+        [] {
+            IniSimpleToolA ini;
+            ini.LoadFile("save://kdata.ini");
+            const std::string first = ini.GetString("first", "key", "");
+            return first == ini.GetString("second", "key", "") ? first : "a mix";
+        },
+        "old" + padding, "new" + padding);
 }
 
 TEST_F(Packs, OnlyAHigherVersionReplacesAnEntry) {

@@ -12,8 +12,7 @@ SI_Error save(const Document& document, const std::string& path, bool addSignatu
     if (const SI_Error error = document.Save(text, addSignature); error < SI_OK) {
         return error;
     }
-    const auto file = FileControl::createFileControl(path, "wb", FileControl::kWritable, false);
-    return file && file->writeData(text.data(), text.size()) == text.size() && file->refresh() ? SI_OK : SI_FILE;
+    return FileControl::saveDataToFile(path, text.data(), text.size(), false) == text.size() ? SI_OK : SI_FILE;
 }
 
 }  // namespace

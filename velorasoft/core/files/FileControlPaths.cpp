@@ -263,7 +263,14 @@ bool FileControl::touch(const std::string& relative) {
 }
 
 size_t FileControl::saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents) {
-    return writeWhole(relative, "wb", data, length, createParents);
+    // Written beside and renamed over, so that a kill or a full disk leaves the old file rather than part of the new.
+    const std::string draft = relative + ".new";
+    if (writeWhole(draft, "wb", data, length, createParents) == length && renameFile(draft, relative)) {
+        return length;
+    }
+    engine::log("Cannot save %s", relative.c_str());
+    std::remove(checkedWritePath(draft).c_str());
+    return 0;
 }
 
 size_t FileControl::addDataToFile(const std::string& relative, const void* data, size_t length) {

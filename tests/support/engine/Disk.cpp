@@ -1,0 +1,46 @@
+#include "tests/support/engine/Disk.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace rig {
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    const rlimit limit{bytes, previous_.rlim_max};
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+}
+
+void expectWholeAfterKills(const std::function<void(const std::string&)>& save,
+                           const std::function<std::string()>& load, const std::string& first,
+                           const std::string& second) {
+    constexpr int kRounds = 100;
+    save(first);
+    std::mt19937 random(7);
+    for (int round = 0; round < kRounds; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int i = 0;; ++i) {
+                save(i % 2 == 0 ? second : first);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::string found = load();
+        ASSERT_TRUE(found == first || found == second) << "killed in round " << round << ", found " << found;
+    }
+}
+
+}  // namespace rig
