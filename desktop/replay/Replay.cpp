@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "Classes/app/GameApplication.h"
+#include "Classes/units/MapTouchUnit.h"
 #include "desktop/game/Activity.h"
 #include "desktop/game/Windows.h"
 #include "desktop/host/StandIns.h"
@@ -64,6 +66,28 @@ std::optional<Point> parsePoint(const std::string& text) {
         return std::nullopt;
     }
     return Point(point.x, Director::instance().getWinSize().height - point.y);
+}
+
+/// "map:x,y" in map pixels, as the hero's position is given: the ground there, wherever the camera has put it.
+std::optional<Point> parseMapPoint(const std::string& text) {
+    constexpr std::string_view kPrefix = "map:";
+    Point point;
+    char more = 0;
+    if (!text.starts_with(kPrefix) ||
+        std::sscanf(text.c_str() + kPrefix.size(), "%f,%f%c", &point.x, &point.y, &more) != 2) {
+        return std::nullopt;
+    }
+    return point;
+}
+
+/// Where a tap lands on the ground at that point of the map; nothing while no map is shown.
+std::optional<Point> groundAt(Point mapPoint) {
+    // The unit that takes taps on the open map reads a touch in its own space, which is the map's.
+    const velora::MapTouchUnit* ground = velora::MapTouchUnit::getInstance();
+    if (!ground->isRunning()) {
+        return std::nullopt;
+    }
+    return ground->convertToWorldSpace(mapPoint);
 }
 
 }  // namespace
@@ -153,13 +177,24 @@ void Replay::runUntil(const std::function<bool()>& condition, const std::string&
 
 Point Replay::aim(const std::string& target) {
     const std::optional<Point> fixed = parsePoint(target);
+    const std::optional<Point> onMap = parseMapPoint(target);
+    const auto locate = [&]() -> std::optional<Point> {
+        if (fixed) {
+            return fixed;
+        }
+        if (onMap) {
+            return groundAt(*onMap);
+        }
+        const engine::Node* node = probe::find(target);
+        return node ? std::optional(probe::centreOf(node)) : std::nullopt;
+    };
     Point point;
     int resting = 0;
     runUntil(
         [&] {
-            const engine::Node* node = fixed ? nullptr : probe::find(target);
-            const Point previous = std::exchange(point, node ? probe::centreOf(node) : fixed.value_or(Point()));
-            const bool isReady = (node || fixed) && !isInputBlocked() && previous.distanceTo(point) < 1;
+            const std::optional<Point> found = locate();
+            const Point previous = std::exchange(point, found.value_or(Point()));
+            const bool isReady = found && !isInputBlocked() && previous.distanceTo(point) < 1;
             resting = isReady ? resting + 1 : 0;
             return resting >= kFramesAtRest;
         },
