@@ -24,6 +24,7 @@ from sample.server.service import serving
 
 _ROOT = Path(__file__).resolve().parent.parent
 _OPENING = _ROOT / "sample/journeys/steps/town.replay"
+_NEW_ROLE = _ROOT / "sample/journeys/steps/new-role.replay"
 _STEP = "wander: "
 _PUSHED = "pushed:"
 _LONGEST_ROUND = 300
@@ -35,7 +36,6 @@ _NO_ANSWER = ['wait "The server does not answer."', "screenshot told", "tap 480,
 _LINK_LOST = ["wait PopUpUI/but1", "screenshot told", "tap PopUpUI/but1"]
 _FIRST_MAP = 0x9001
 _DOWNLOAD = ["tap DownloadScene/msgbox_centerbtn", "wait LoginScene"]
-# A download that was done before the kill asks nothing the next time.
 _DOWNLOADING = "HttpRequest download"
 _UNSERVED = "nothing handles it"
 _NO_QUESTION = "tap DownloadScene/msgbox_centerbtn: it did not appear"
@@ -79,6 +79,14 @@ _FILLED = [
 _TOLD = "replay: "
 # A step may wait 30 s for its target, and the way into town a few minutes under the sanitizers.
 _SILENCE = 120
+# How often the download is tried while the HTTP services misbehave, before a start without mischief must get through.
+_ROAD_TRIES = 3
+# Long enough for the game's own time-outs to tell the player, short enough that the game is not thought to hang.
+_ROAD_PATIENCE = "patience 90"
+# What a step that failed on the way in may find on screen: the game telling the player, or waiting with a spinner
+# whose own time-out will.
+_TOLD = ("msgbox_", "PopUpUI", "SimpleMessageBox")
+_SANITIZED = ("Sanitizer", "runtime error:")
 
 
 def _say(text):
@@ -99,6 +107,10 @@ class Round:
         return "\n".join(lines) + "\n"
 
     async def play(self, data):
+        if self.misbehaving and not self.given:
+            self.finding = await self.road(data)
+            if self.finding:
+                return False
         script = self.given or self.folder / "wander.replay"
         self.folder.mkdir(parents=True, exist_ok=True)
         if not self.given:
@@ -118,6 +130,43 @@ class Round:
         if self.finding:
             (self.folder / "found.replay").write_text(self.replay(self.steps))
         return self.finding is None
+
+    async def road(self, data):
+        """The way into the game while the HTTP services misbehave, against a server of its own: the download, tried a
+        few times, may fail only with something on screen that tells the player; a start without mischief must then
+        get through with the server's packs; then the login and a new role, which again may fail only so. Gives the
+        finding, or None."""
+        folder, server, data = self.folder / "road", data / "road-server", data / "road"
+        async with serving(self.build / "sample", server, quiet=True) as package:
+
+            def start(name, strict=False):
+                opening = () if strict else (_ROAD_PATIENCE,)
+                return _start(self.build, package, data, folder, name, self.seed, strict=strict, opening=opening)
+
+            try:
+                mischief.done.clear()
+                for attempt in range(1, _ROAD_TRIES + 1):
+                    # Each run of the game ends the mischief.
+                    mischief.start_http(f"{self.seed} download {attempt}")
+                    game, finding = await start(f"download-{attempt}")
+                    if not finding:
+                        break
+                    if not _told(game):
+                        return f"the download, while the HTTP services misbehaved: {finding}"
+                game, finding = await start("download-after", strict=True)
+                if finding:
+                    return f"a start after the HTTP services misbehaved: {finding}"
+                if difference := _unlike_the_server(self.build / "sample/updates/updates_etc/all", data):
+                    return f"after the HTTP services misbehaved: {difference}"
+                mischief.start_http(f"{self.seed} login")
+                game = Game(self.build, package, data, folder / "login", strict=False)
+                script = _written(folder / "login.replay", [_ROAD_PATIENCE, f"include {_NEW_ROLE}", *_INTO_TOWN])
+                if (finding := await game.play(script, self.seed)) and not _told(game):
+                    return f"the login, while the HTTP services misbehaved: {finding}"
+            finally:
+                mischief.stop()
+        _say("  the way in: " + ", ".join(f"{count} {kind}" for kind, count in sorted(mischief.done.items())))
+        return None
 
 
 class Game:
@@ -181,6 +230,31 @@ class Game:
                 os.killpg(game.pid, signal.SIGKILL) if os.getpgid(game.pid) == game.pid else game.kill()
             except ProcessLookupError:
                 pass
+
+
+def _told(game):
+    """Whether the game stopped at a step of the replay, and not through a fault of its own, with something on screen
+    that tells the player what is going on."""
+    output = "\n".join(game.output)
+    if any(mark in output for mark in _SANITIZED) or "On screen:" not in output:
+        return False
+    return any(mark in output[output.rindex("On screen:") :] for mark in _TOLD)
+
+
+async def _start(build, package, data, folder, name, seed, kill_after=None, strict=True, opening=()):
+    """Starts the game and waits for the login scene, confirming the download if it asks. Gives the game and the
+    finding."""
+
+    async def play(name, steps):
+        game = Game(build, package, data, folder / name, strict)
+        script = _written(folder / f"{name}.replay", [*opening, *steps])
+        return game, await game.play(script, seed, kill_after=kill_after)
+
+    game, finding = await play(name, _DOWNLOAD)
+    # A download that was done before asks nothing the next time.
+    if finding and any(_NO_QUESTION in line for line in game.output):
+        game, finding = await play(f"{name}-unasked", _DOWNLOAD[-1:])
+    return game, finding
 
 
 def _written(script, steps):
@@ -277,17 +351,8 @@ async def kills(build, count, seed):
         scratch = Path(scratch)
         async with serving(build / "sample", scratch / "sample-server", quiet=True) as package:
 
-            async def play(data, name, steps, kill_after=None):
-                script = _written(folder / f"{name}.replay", steps)
-                game = Game(build, package, data, folder / name)
-                finding = await game.play(script, seed, kill_after=kill_after)
-                return game, finding
-
             async def start(data, name, kill_after=None):
-                """Confirms the download if it asks, and waits for the login scene."""
-                game, finding = await play(data, name, _DOWNLOAD, kill_after)
-                if finding and any(_NO_QUESTION in line for line in game.output):
-                    game, finding = await play(data, name, _DOWNLOAD[-1:], kill_after)
+                game, finding = await _start(build, package, data, folder, name, seed, kill_after)
                 if finding:
                     _say(f"FOUND by {name}: {finding}; the game's output: {folder / name / 'output.txt'}")
                 return game, finding

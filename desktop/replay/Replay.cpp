@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string_view>
@@ -31,9 +32,9 @@ constexpr float kFrameSeconds = 1.0f / 45;
 constexpr std::chrono::duration<float> kFrameDuration{kFrameSeconds};
 /// Without a window most frames are not drawn, which is what makes a replay quick.
 constexpr unsigned kFramesPerDrawing = 6;
-/// A wait fails only when both have run out, so that a busy machine does not fail it.
-constexpr int kPatienceFrames = 45 * 30;
-constexpr std::chrono::seconds kPatience{30};
+/// A wait fails only when both the frames and the real time of the patience have run out, so that a busy machine does
+/// not fail it. A replay may ask for more.
+constexpr int kLongestPatienceSeconds = 3600;
 constexpr int kFramesAtRest = 8;
 constexpr int kHoldFrames = 45;
 constexpr int kDragFrames = 12;
@@ -121,6 +122,7 @@ void Replay::perform(const Step& step) {
         {"lose-context", &Replay::loseContext},
         {"screenshot", &Replay::screenshot},
         {"wander", &Replay::wander},
+        {"patience", &Replay::patience},
     };
     const auto command = commands.find(step.command);
     if (command == commands.end()) {
@@ -163,9 +165,9 @@ void Replay::runFrames(int count) {
 }
 
 void Replay::runUntil(const std::function<bool()>& condition, const std::string& failure) {
-    const auto deadline = RealClock::now() + kPatience;
+    const auto deadline = RealClock::now() + std::chrono::seconds(patienceSeconds_);
     for (int waited = 0; !condition(); ++waited) {
-        if (waited > kPatienceFrames) {
+        if (waited > static_cast<int>(static_cast<float>(patienceSeconds_) / kFrameSeconds)) {
             if (RealClock::now() > deadline) {
                 throw Failure(failure);
             }
@@ -284,6 +286,16 @@ void Replay::wait(const Step& step) {
         std::printf("replay: %s is there\n", found->c_str());
         std::fflush(stdout);
     }
+}
+
+void Replay::patience(const Step& step) {
+    const std::string& text = word(step, 0);
+    const int seconds =
+        text.size() <= 4 && text.find_first_not_of("0123456789") == text.npos ? std::atoi(text.c_str()) : 0;
+    if (seconds < 1 || seconds > kLongestPatienceSeconds) {
+        throw Failure(text + " is not a number of seconds from 1 to 3600");
+    }
+    patienceSeconds_ = seconds;
 }
 
 void Replay::open(const Step& step) {

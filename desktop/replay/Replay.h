@@ -61,6 +61,8 @@ private:
     void loseContext(const Step& step);
     void screenshot(const Step& step);
     void wander(const Step& step);
+    /// How long the steps after it wait for their target.
+    void patience(const Step& step);
 
     void runFrames(int count);
     void runFrame(bool mustDraw = false);
@@ -73,6 +75,7 @@ private:
     Window& window_;
     Settings settings_;
     unsigned frameNumber_ = 0;
+    int patienceSeconds_ = 30;
 };
 
 }  // namespace desktop

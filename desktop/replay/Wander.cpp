@@ -182,8 +182,15 @@ private:
         if (!asks || isShown(kDialog)) {
             return tapButton();
         }
+        const engine::Scene* asked = Director::instance().getRunningScene();
         play("key back");
-        play(std::string("tap ") + kDialogCancel);
+        // A scene that hands over to the next as the key comes, as the login does once it is in, takes its question
+        // along; the next scene has not been asked.
+        replay_.runUntil([&] { return isShown(kDialog) || Director::instance().getRunningScene() != asked; },
+                         "the back key was not answered");
+        if (isShown(kDialog)) {
+            play(std::string("tap ") + kDialogCancel);
+        }
     }
 
     void openWindow() {

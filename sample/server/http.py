@@ -6,7 +6,7 @@ import traceback
 from typing import NamedTuple
 from urllib.parse import unquote
 
-from sample.server import hooks
+from sample.server import hooks, mischief
 from sample.server.realm import realm
 
 
@@ -50,9 +50,7 @@ def _answer(request):
 
 async def serve_http(reader, writer):
     try:
-        status, headers, body = _answer(await _read(reader, writer))
-        head = f"HTTP/1.1 {status}\r\n{headers}Content-Length: {len(body)}\r\nConnection: close\r\n\r\n"
-        writer.write(head.encode() + body)
+        await mischief.answer_http(await _read(reader, writer), writer, _answer)
         await writer.drain()
     except (asyncio.IncompleteReadError, ConnectionError, asyncio.CancelledError):
         pass

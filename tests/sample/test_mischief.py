@@ -1,9 +1,11 @@
 """The sample server's mischief, which the soak sets on the client."""
 
 import asyncio
+import re
 import unittest
 
 from sample.server import mischief
+from sample.server.http import HttpRequest
 
 
 class Player:
@@ -53,6 +55,73 @@ class MischiefTest(unittest.IsolatedAsyncioTestCase):
             mischief.send(player, message_id, b"", 0)
         self.assertTrue(player.hung_up)
         self.assertEqual(mischief.watched(), [0x1049, 0x200F, 0x2003])
+
+
+class Writer:
+    def __init__(self):
+        self.data = b""
+
+    def write(self, data):
+        self.data += data
+
+    def get_extra_info(self, name):
+        return ("127.0.0.1", 4321) if name == "sockname" else None
+
+
+def _answer(request):
+    body = bytes(range(200))
+    if request.headers.get("range"):
+        return "206 Partial Content", "Content-Range: bytes 100-199/200\r\n", body[100:]
+    return "200 OK", "", body
+
+
+async def _served(path, count=600, headers=None):
+    """The raw answers to that many requests for the path: status line, head and body."""
+    answers = []
+    for _ in range(count):
+        writer = Writer()
+        await mischief.answer_http(HttpRequest("GET", path, "", headers or {}, b""), writer, _answer)
+        head, _, body = writer.data.partition(b"\r\n\r\n")
+        answers.append((head.decode(), body))
+    return answers
+
+
+class HttpMischiefTest(unittest.IsolatedAsyncioTestCase):
+    async def asyncSetUp(self):
+        self.delay, mischief._LONGEST_DELAY = mischief._LONGEST_DELAY, 0.01
+        mischief.done.clear()
+
+    async def asyncTearDown(self):
+        mischief.stop()
+        mischief._LONGEST_DELAY = self.delay
+
+    async def test_it_answers_truly_until_started_and_then_does_each_kind_of_harm(self):
+        self.assertEqual(
+            {answer for answer in await _served("/updates_etc/a.zip", 20)},
+            {("HTTP/1.1 200 OK\r\nContent-Length: 200\r\nConnection: close", bytes(range(200)))},
+        )
+
+        mischief.start_http(5)
+        answers = await _served("/updates_etc/a.zip", headers={"range": "bytes=100-"})
+        self.assertEqual(set(mischief.done), {f"http {kind}" for kind in mischief._HTTP_MISCHIEF})
+        lengths = [(int(re.search(r"Content-Length: (\d+)", head)[1]), len(body)) for head, body in answers if head]
+        self.assertTrue(any(said > sent for said, sent in lengths))  # longer, and cut
+        self.assertTrue(any(said < sent for said, sent in lengths))  # shorter
+        self.assertEqual(sum(not head for head, _ in answers), mischief.done["http refuse"])
+        self.assertTrue(any(" 200 OK" in head and len(body) == 200 for head, body in answers))  # the range unheard
+        self.assertTrue(any(head.startswith("HTTP/1.1 5") for head, _ in answers))
+        redirects = [head for head, _ in answers if "Location: " in head]
+        self.assertTrue(any("http://127.0.0.1:4321/updates_etc/a.zip" in head for head in redirects))
+        self.assertTrue(any("http://127.0.0.1:1/updates_etc/a.zip" in head for head in redirects))
+
+    async def test_the_list_of_packs_is_never_garbled_nor_shortened(self):
+        mischief.start_http(5)
+        answers = await _served("/updates_etc/update_version.txt")
+        self.assertNotIn("http garble", mischief.done)
+        self.assertNotIn("http shorter", mischief.done)
+        for head, body in answers:
+            if " 200 OK" in head and int(re.search(r"Content-Length: (\d+)", head)[1]) <= len(body):
+                self.assertEqual(body, bytes(range(200)))
 
 
 if __name__ == "__main__":
