@@ -36,6 +36,15 @@ _NO_ANSWER = ['wait "The server does not answer."', "screenshot told", "tap 480,
 _LINK_LOST = ["wait PopUpUI/but1", "screenshot told", "tap PopUpUI/but1"]
 _FIRST_MAP = 0x9001
 _DOWNLOAD = ["tap DownloadScene/msgbox_centerbtn", "wait LoginScene"]
+# The part of level 30, fetched from inside the game, which then goes back to the login.
+_PART = "030"
+_FURTHER_PART = [
+    "open SlicedDownloadUI",
+    "tap SlicedDownloadUI/getbt2",
+    "wait PopUpUI",
+    "tap PopUpUI/but1",
+    "wait LoginScene",
+]
 _DOWNLOADING = "HttpRequest download"
 _UNSERVED = "nothing handles it"
 _NO_QUESTION = "tap DownloadScene/msgbox_centerbtn: it did not appear"
@@ -83,9 +92,9 @@ _SILENCE = 120
 _ROAD_TRIES = 3
 # Long enough for the game's own time-outs to tell the player, short enough that the game is not thought to hang.
 _ROAD_PATIENCE = "patience 90"
-# What a step that failed on the way in may find on screen: the game telling the player, or waiting with a spinner
-# whose own time-out will.
-_TOLD = ("msgbox_", "PopUpUI", "SimpleMessageBox")
+# What may be on screen when a step on the way in fails and the game tells the player why.
+_BOXES = ("msgbox_", "PopUpUI", "SimpleMessageBox")
+_WARNED = "\nshown: "
 _SANITIZED = ("Sanitizer", "runtime error:")
 
 
@@ -134,8 +143,9 @@ class Round:
     async def road(self, data):
         """The way into the game while the HTTP services misbehave, against a server of its own: the download, tried a
         few times, may fail only with something on screen that tells the player; a start without mischief must then
-        get through with the server's packs; then the login and a new role, which again may fail only so. Gives the
-        finding, or None."""
+        get through with the server's packs; then the login and a new role, and a further part fetched from inside the
+        game, which again may fail only so, and when it does not fail has the server's packs. Gives the finding, or
+        None."""
         folder, server, data = self.folder / "road", data / "road-server", data / "road"
         async with serving(self.build / "sample", server, quiet=True) as package:
 
@@ -156,13 +166,21 @@ class Round:
                 game, finding = await start("download-after", strict=True)
                 if finding:
                     return f"a start after the HTTP services misbehaved: {finding}"
-                if difference := _unlike_the_server(self.build / "sample/updates/updates_etc/all", data):
+                if difference := _unlike_the_server(self.build / "sample/updates/updates_etc", data):
                     return f"after the HTTP services misbehaved: {difference}"
                 mischief.start_http(f"{self.seed} login")
                 game = Game(self.build, package, data, folder / "login", strict=False)
                 script = _written(folder / "login.replay", [_ROAD_PATIENCE, f"include {_NEW_ROLE}", *_INTO_TOWN])
-                if (finding := await game.play(script, self.seed)) and not _told(game):
-                    return f"the login, while the HTTP services misbehaved: {finding}"
+                if finding := await game.play(script, self.seed):
+                    return None if _told(game) else f"the login, while the HTTP services misbehaved: {finding}"
+                mischief.start_http(f"{self.seed} part")
+                game = Game(self.build, package, data, folder / "part", strict=False)
+                script = _written(folder / "part.replay", [_ROAD_PATIENCE, *_LOGIN, *_INTO_TOWN, *_FURTHER_PART])
+                if finding := await game.play(script, self.seed):
+                    if not _told(game):
+                        return f"a further part, while the HTTP services misbehaved: {finding}"
+                elif difference := _unlike_the_server(self.build / "sample/updates/updates_etc", data, _PART):
+                    return f"a further part fetched while the HTTP services misbehaved: {difference}"
             finally:
                 mischief.stop()
         _say("  the way in: " + ", ".join(f"{count} {kind}" for kind, count in sorted(mischief.done.items())))
@@ -233,12 +251,12 @@ class Game:
 
 
 def _told(game):
-    """Whether the game stopped at a step of the replay, and not through a fault of its own, with something on screen
-    that tells the player what is going on."""
+    """Whether the game stopped at a step of the replay, and not through a fault of its own, with something that told
+    the player what is going on: a message box on screen, or a warning that has since faded."""
     output = "\n".join(game.output)
     if any(mark in output for mark in _SANITIZED) or "On screen:" not in output:
         return False
-    return any(mark in output[output.rindex("On screen:") :] for mark in _TOLD)
+    return _WARNED in output or any(mark in output[output.rindex("On screen:") :] for mark in _BOXES)
 
 
 async def _start(build, package, data, folder, name, seed, kill_after=None, strict=True, opening=()):
@@ -378,7 +396,7 @@ async def kills(build, count, seed):
                     game, finding = await start(data, f"after-{killed}")
                 if finding:
                     return 1
-                if difference := _unlike_the_server(build / "sample/updates/updates_etc/all", data):
+                if difference := _unlike_the_server(build / "sample/updates/updates_etc", data):
                     _say(f"FOUND by kill {killed}: {difference}; the kill: {folder / f'kill-{killed}'}")
                     return 1
                 shutil.rmtree(data)
@@ -452,9 +470,7 @@ async def full_disks(build, count, seed):
                     _say(f"FOUND by full disk {filled} (at {at:.2f} s, {spare} bytes left): {finding}")
                     _say(f"  the game's output: {folder / f'full-{filled}' / 'output.txt'}")
                     return 1
-                if not short and (
-                    difference := _unlike_the_server(served / "all", data) or _unlike_installed(build, data)
-                ):
+                if not short and (difference := _unlike_the_server(served, data) or _unlike_installed(build, data)):
                     _say(f"FOUND by full disk {filled}: the game went on, but {difference}")
                     return 1
                 # Room again: a start after the storage box must ask to download, one after a login need not.
@@ -462,7 +478,7 @@ async def full_disks(build, count, seed):
                 if finding:
                     _say(f"FOUND after full disk {filled}: {finding}; the game's output: {folder / f'after-{filled}'}")
                     return 1
-                if difference := _unlike_the_server(served / "all", data) or _unlike_installed(build, data):
+                if difference := _unlike_the_server(served, data) or _unlike_installed(build, data):
                     _say(f"FOUND after full disk {filled} (at {at:.2f} s, {spare} bytes left): {difference}")
                     return 1
                 began = any("of new data" in line for line in told)
@@ -482,9 +498,10 @@ def _unlike_installed(build, data):
     return f"not whole: {', '.join(str(path.relative_to(root)) for path in unlike)}" if unlike else None
 
 
-def _unlike_the_server(served, data):
-    """What differs between the packs that the server offers and those in the game's data folder, or None."""
-    installed = next(data.glob("*/res/updates_etc/all"), None)
+def _unlike_the_server(served, data, part="all"):
+    """What differs between the packs of the part that the server offers and those in the game's data folder, or
+    None."""
+    served, installed = served / part, next(data.glob(f"*/res/updates_etc/{part}"), None)
     if not installed:
         return "no pack was installed"
     wanted = {}

@@ -29,4 +29,9 @@ bool isInputBlocked() {
            dynamic_cast<engine::Transition*>(engine::Director::instance().getRunningScene()) != nullptr;
 }
 
+std::string shownWarning() {
+    const velora::TopMessage* overlay = velora::TopMessage::existing();
+    return overlay ? overlay->getWarning() : std::string();
+}
+
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace desktop {
 
@@ -11,5 +12,8 @@ void announceStorage(const std::filesystem::path& package, const std::filesystem
 bool isWaitingForOthers();
 /// Whether a tap would be swallowed just now by something that passes by itself: a transition, a spinner.
 bool isInputBlocked();
+
+/// The warning that the overlay shows now, or nothing.
+std::string shownWarning();
 
 }  // namespace desktop

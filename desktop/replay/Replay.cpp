@@ -147,6 +147,14 @@ void Replay::runFrame(bool mustDraw) {
     if (!Director::instance().isStarted() || (settings_.show && !settings_.show())) {
         throw Failure("the game has ended");
     }
+    // A warning fades after a few seconds, so each is printed as it comes, for a reader of the output.
+    if (std::string warning = shownWarning(); warning != shownWarning_) {
+        if (!warning.empty()) {
+            std::printf("shown: %s\n", warning.c_str());
+            std::fflush(stdout);
+        }
+        shownWarning_ = std::move(warning);
+    }
     if (!settings_.show && isWaitingForOthers()) {
         // Game time must not outrun a server or a worker, or the game's own time-outs would fire.
         std::this_thread::sleep_for(kFrameDuration);

@@ -76,6 +76,7 @@ private:
     Settings settings_;
     unsigned frameNumber_ = 0;
     int patienceSeconds_ = 30;
+    std::string shownWarning_;
 };
 
 }  // namespace desktop
