@@ -61,8 +61,15 @@ cp -a "$kept/." "$data/"
     sleep "$at" &
     sleeper=$!
     wait $sleeper
-    free=$(df --output=avail -B1 "$data" | tail -n 1)
-    [ "$free" -gt "$spare" ] && fallocate -l $((free - spare)) "$data/filler"
+    # Short of the goal by a few megabytes first, and then a megabyte at a time, so that the disk is not full for a
+    # moment while the filler still has room to give back.
+    filled=0
+    while free=$(df --output=avail -B1 "$data" | tail -n 1) && [ "$free" -gt "$spare" ]; do
+        gap=$((free - spare))
+        step=$((gap > 4194304 ? gap - 4194304 : gap > 1048576 ? 1048576 : gap))
+        fallocate -o $filled -l $step "$data/filler" || break
+        filled=$((filled + step))
+    done
     echo "soak: the disk is full, but for $spare bytes"
 ) &
 filler=$!

@@ -97,10 +97,10 @@ void DownloadScene::confirmDownload() {
 }
 
 /// A download or an unpacking that fails on a full disk is not a network fault nor damaged data: the player is told
-/// what is short, as before the start.
-bool DownloadScene::tellIfShortOfSpace() {
+/// what is short, as before the start. A file that could not be stored tells of it even if the disk has room again.
+bool DownloadScene::tellIfShortOfSpace(bool notStored) {
     const StorageNeed storage = DownLoadResources::getInstance(true)->getNeedDirMem();
-    if (storage.missing == 0) {
+    if (storage.missing == 0 && !notStored) {
         return false;
     }
     if (!hasBox(kNoSpaceBox)) {
@@ -160,8 +160,8 @@ void DownloadScene::unZipErro(int code) {
 void DownloadScene::update(float seconds) {
     // The storage is measured once the task is over, which has then deleted what it could not finish.
     if (unzipError_ != 0 && !PackageDownloader::isAnyTaskRunning()) {
-        unzipError_ = 0;
-        if (!tellIfShortOfSpace()) {
+        const bool notStored = unzipError_.exchange(0) == vl::UnzipArchive::kStoringFailed;
+        if (!tellIfShortOfSpace(notStored)) {
             ask(kUnzipFailedBox, kUnzipFailed.text());
         }
     }

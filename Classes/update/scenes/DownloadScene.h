@@ -50,8 +50,8 @@ private:
     void onAnswer(int tag, Button button) override;
 
     void confirmDownload();
-    /// Shows the storage box if the download no longer fits, and tells whether it did.
-    bool tellIfShortOfSpace();
+    /// Shows the storage box if the download no longer fits or a file could not be stored, and tells whether it did.
+    bool tellIfShortOfSpace(bool notStored = false);
     void startVideo();
     void followDownloader(float seconds);
     void failRetry();

@@ -151,6 +151,18 @@ TEST_F(DownloadTest, AnUnpackingThatFailsOnAFullDiskTellsOfTheSpace) {
     EXPECT_FALSE(sees("\"damaged\""));
 }
 
+TEST_F(DownloadTest, APackThatCouldNotBeStoredTellsOfTheSpaceEvenWithRoomAgain) {
+    const Package big = makePackage("all", "big", std::string(200'000, 'b'));
+    startScene(big.lines());
+    {
+        const rig::FileSizeLimit full(100'000);
+        serve(big.zip);
+        ASSERT_TRUE(shows("\"needs 1 MB\""));
+    }
+    EXPECT_FALSE(sees("\"damaged\""));
+    EXPECT_FALSE(data.has(stored(big.path)));
+}
+
 TEST_F(DownloadTest, TheListIsStoredWholeOrNotAtAllAndPlansTheDownloadEitherWay) {
     data.write(stored("update_version.txt"), base.lines());
     DownLoadResources* downloader = DownLoadResources::getInstance(true);

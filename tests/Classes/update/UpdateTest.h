@@ -45,8 +45,11 @@ protected:
 
     static std::string stored(const std::string& path) { return "tarvo3/res/" + path; }
 
-    Package makePackage(const std::string& part, const std::string& name) {
-        Package made{"updates_etc/" + part + "/" + name + ".mpq", packOf({{part + "/" + name + ".txt", name}}, 1), {}};
+    /// The text holds the name unless told otherwise.
+    Package makePackage(const std::string& part, const std::string& name, const std::string& text = "") {
+        Package made{"updates_etc/" + part + "/" + name + ".mpq",
+                     packOf({{part + "/" + name + ".txt", text.empty() ? name : text}}, 1),
+                     {}};
         data.write("tarvo3/made.mpq", made.pack);
         vl::ZipArchive archive;
         archive.openZipArchive("made.zip", false);

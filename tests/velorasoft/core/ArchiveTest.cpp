@@ -111,10 +111,13 @@ TEST_F(Archives, AZipThatCannotBeStoredWholeFails) {
     EXPECT_FALSE(unzip(wrongChecksum.substr(0, wrongChecksum.size() / 2)));
 
     putFullDisk("out/full");
-    for (const char* name : {"../../escaped", "../../escaped/", "good/under a file", "full"}) {
+    for (const auto& [name, error] : {std::pair{"../../escaped", "error 1"},
+                                      {"../../escaped/", "error 1"},
+                                      {"good/under a file", "error 1"},
+                                      {"full", "error 2"}}) {
         heard.clear();
         EXPECT_FALSE(unzip(archiveOf(kStoredZip, {{name, "x"}}))) << name;
-        EXPECT_THAT(heard, testing::Contains("error 1")) << name;
+        EXPECT_THAT(heard, testing::Contains(error)) << name;
     }
     EXPECT_FALSE(disk.has("escaped"));
 }

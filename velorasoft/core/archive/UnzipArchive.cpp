@@ -56,18 +56,22 @@ public:
         EntryOutput output(path);
         uint32_t written = 0;
         const auto store = [&](std::span<const uint8_t> chunk) {
-            if (!output.write(chunk.data(), chunk.size())) {
-                return false;
+            storingFailed = !output.write(chunk.data(), chunk.size());
+            if (!storingFailed) {
+                progress(written += chunk.size());
             }
-            progress(written += chunk.size());
-            return true;
+            return !storingFailed;
         };
-        return output.isOpen() && read(store) && output.finish();
+        const bool read = output.isOpen() && this->read(store);
+        storingFailed = storingFailed || (read && !output.finish());
+        return read && !storingFailed;
     }
 
     std::string name;
     std::string comment;
     uint32_t size = 0;
+    /// The entry read well, or as far as it could be written, but the file could not take it.
+    bool storingFailed = false;
 
 private:
     bool readInfo(unz_file_info64& info) {
@@ -120,13 +124,14 @@ bool UnzipArchive::closeZipArchive() {
 
 bool UnzipArchive::unzipAllFileFromZipArchive(const std::string& destDir) {
     cleanCurZipInfo();
+    storingFailed_ = false;
     int status = reader_ && getCurUnzipInfo().count == 0 ? UNZ_END_OF_LIST_OF_FILE : unzGoToFirstFile(reader_);
     while (status == UNZ_OK && extractNextOfAll(destDir)) {
         status = unzGoToNextFile(reader_);
     }
     const bool complete = status == UNZ_END_OF_LIST_OF_FILE;
     if (!complete && listener_) {
-        listener_->unZipErro(kExtractionFailed);
+        listener_->unZipErro(storingFailed_ ? kStoringFailed : kExtractionFailed);
     }
     return complete;
 }
@@ -152,6 +157,7 @@ bool UnzipArchive::extractNextOfAll(const std::string& destDir) {
             listener_->unZipData(info);
         }
     });
+    storingFailed_ = entry.storingFailed;
     engine::log(extracted ? "Unzip file <%s> " : "Unzip file <%s> failed", path.c_str());
     if (extracted) {
         ++info.index;

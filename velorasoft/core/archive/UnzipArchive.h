@@ -37,6 +37,8 @@ protected:
 class UnzipArchive {
 public:
     static constexpr int kExtractionFailed = 1;
+    /// The entry was sound but could not be stored: the disk is full, most likely.
+    static constexpr int kStoringFailed = 2;
 
     UnzipArchive() { m_pUnzipSize = 0; }
     ~UnzipArchive() { closeZipArchive(); }
@@ -78,6 +80,8 @@ private:
     bool extractNextOfAll(const std::string& destDir);
 
     void* reader_ = nullptr;  // minizip's unzFile
+    /// Of the entry that ended the last extraction.
+    bool storingFailed_ = false;
     std::string password_;
     UnzipListener* listener_ = nullptr;
     mutable std::mutex infoMutex_;
