@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "desktop/host/LogWriter.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
@@ -19,10 +20,10 @@ std::atomic<bool> sensing = false;
 std::atomic<bool> typing = false;
 
 const StandInClass kDevice(engine::kDeviceClass, [](StandInClass& device) {
-    device.method("log", [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    device.method("log", [](const std::string& line) { LogWriter::standardError().write(line); });
     // SDL's own box would stop the game until it is dismissed.
     device.method("showMessageBox", [](const std::string& text, const std::string& title) {
-        std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
+        LogWriter::standardError().write("[" + title + "] " + text);
     });
     device.method("getDeviceModel", [] { return std::string("Linux desktop"); });
     device.method("exit", [] { exiting = true; });

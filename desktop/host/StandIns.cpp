@@ -14,7 +14,7 @@ StandIns& StandIns::instance() {
 
 void StandIns::add(Key key, Function function) {
     const std::scoped_lock lock(mutex_);
-    methods_[std::move(key)] = std::move(function);
+    methods_[std::move(key)] = std::make_shared<const Function>(std::move(function));
 }
 
 void StandIns::remove(const std::string& className, const std::string& name) {
@@ -73,29 +73,27 @@ void StandIns::shutDown() {
     std::for_each(tasks.rbegin(), tasks.rend(), [](const auto& task) { task(); });
 }
 
-StandIns::Fallback StandIns::find(const java::Method& method) const {
-    const std::scoped_lock lock(mutex_);
-    if (const auto listed = methods_.find({method.className, method.name, method.signature});
+StandIns::Answer StandIns::find(const java::Method& method) const {
+    if (const auto listed = methods_.find(std::tie(method.className, method.name, method.signature));
         listed != methods_.end()) {
-        return [function = listed->second](const java::Method&, std::span<const java::Value> arguments) {
-            return function(arguments);
-        };
+        return {listed->second, nullptr};
     }
     for (const auto& [prefix, fallback] : fallbacks_) {
         if (method.className.starts_with(prefix)) {
-            return fallback;
+            return {nullptr, fallback};
         }
     }
-    return nullptr;
+    return {};
 }
 
 std::optional<java::Value> StandIns::callStatic(const java::Method& method, std::span<const java::Value> arguments) {
-    const Fallback answer = find(method);
-    if (!answer) {
-        return std::nullopt;
-    }
+    Answer answer;
     {
         const std::scoped_lock lock(mutex_);
+        answer = find(method);
+        if (!answer.listed && !answer.fallback) {
+            return std::nullopt;
+        }
         if (observer_) {
             observer_(method, arguments);
         }
@@ -103,7 +101,7 @@ std::optional<java::Value> StandIns::callStatic(const java::Method& method, std:
             calls_.push_back({method, {arguments.begin(), arguments.end()}});
         }
     }
-    return answer(method, arguments);
+    return answer.listed ? (*answer.listed)(arguments) : answer.fallback(method, arguments);
 }
 
 bool StandIns::hasClass(const std::string& className) const {
@@ -113,7 +111,9 @@ bool StandIns::hasClass(const std::string& className) const {
 }
 
 bool StandIns::hasMethod(const java::Method& method) {
-    return find(method) != nullptr;
+    const std::scoped_lock lock(mutex_);
+    const Answer answer = find(method);
+    return answer.listed || answer.fallback;
 }
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -83,11 +84,18 @@ private:
         });
     }
 
+    /// What answers a method: one of its own, else the fallback of its class; neither when both are empty. Under the
+    /// lock. The method's own is shared, so that a call never copies it.
+    struct Answer {
+        std::shared_ptr<const Function> listed;
+        Fallback fallback;
+    };
+
     void add(Key key, Function function);
-    Fallback find(const java::Method& method) const;
+    Answer find(const java::Method& method) const;
 
     mutable std::mutex mutex_;
-    std::map<Key, Function> methods_;
+    std::map<Key, std::shared_ptr<const Function>, std::less<>> methods_;
     std::map<std::string, Fallback> fallbacks_;
     Observer observer_;
     bool recording_ = false;

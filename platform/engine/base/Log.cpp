@@ -29,21 +29,33 @@ std::string format(const char* pattern, ...) {
 }
 
 void log(const char* pattern, ...) {
+    // Most lines fit here, and are formatted once.
+    char shortLine[256];
     va_list arguments;
     va_start(arguments, pattern);
-    const std::string line = formatList(pattern, arguments);
+    const int length = std::vsnprintf(shortLine, sizeof shortLine, pattern, arguments);
     va_end(arguments);
+    java::Value line = std::string();
+    if (length > 0 && static_cast<size_t>(length) < sizeof shortLine) {
+        line = std::string(shortLine, length);
+    } else if (length > 0) {
+        va_start(arguments, pattern);
+        line = formatList(pattern, arguments);
+        va_end(arguments);
+    }
 
     // The seam logs its own failures, which must not lead back into it.
+    static const java::Method kLog{kDeviceClass, "log", java::signatureOf<void, const std::string&>()};
     thread_local bool insideHost = false;
     bool delivered = false;
     if (!insideHost) {
         insideHost = true;
-        delivered = java::tryCall(kDeviceClass, "log", line).has_value();
+        const std::optional<java::Value> result = java::invoke(kLog, std::span(&line, 1));
+        delivered = result && std::holds_alternative<std::monostate>(*result);
         insideHost = false;
     }
     if (!delivered) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s\n", std::get<std::string>(line).c_str());
     }
 }
 

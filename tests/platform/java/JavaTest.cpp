@@ -24,4 +24,19 @@ TEST(JavaTest, OnlyAMethodOfTheSameSignatureAnswers) {
     EXPECT_EQ(desktop::StandIns::instance().calls("tag").size(), 1u);
 }
 
+TEST(JavaTest, AClassFallbackAnswersWhatTheClassDoesNotList) {
+    desktop::StandIns& standIns = desktop::StandIns::instance();
+    standIns.setFallback("com/example/Fall", [](const java::Method& method, std::span<const java::Value>) {
+        return std::optional<java::Value>(method.name);
+    });
+    standIns.set("com/example/Fallen", "own", [] { return std::string("listed"); });
+
+    EXPECT_EQ(java::call<std::string>("com/example/Fallen", "own"), "listed");
+    EXPECT_EQ(java::call<std::string>("com/example/Fallen", "other"), "other");
+    EXPECT_TRUE(java::exists({"com/example/Fallback", "any", "()V"}));
+    EXPECT_FALSE(java::exists({"com/example/Elsewhere", "own", "()Ljava/lang/String;"}));
+    standIns.remove("com/example/Fallen", "own");
+    EXPECT_EQ(java::call<std::string>("com/example/Fallen", "own"), "own");
+}
+
 }  // namespace

@@ -89,6 +89,74 @@ TEST_F(Socket, FramesSurviveAnySplitting) {
     EXPECT_EQ(client->getRecvNode(), nullptr);
 }
 
+/// A message of the five-byte head: its length, then `fill` up to that length.
+std::string frame(size_t length, char fill) {
+    std::string bytes(length, fill);
+    bytes[0] = static_cast<char>(length & 0xFF);
+    bytes[1] = static_cast<char>(length >> 8);
+    return bytes;
+}
+
+// One read of the socket takes many messages at once; each must still come whole, in order, wherever the reads cut.
+TEST_F(Socket, AStreamOfMessagesOfEverySizeComesWholeAndInOrder) {
+    connect();
+    std::vector<std::string> sent;
+    std::string stream;
+    for (size_t i = 0; i < 6000; ++i) {
+        // Heads and bodies fall across every boundary of the reads; a message of 60,000 bytes is read on its own.
+        const size_t length = i % 1000 == 999 ? 60'000 : 5 + (i * 37) % 290;
+        sent.push_back(frame(length, static_cast<char>('a' + i % 26)));
+        stream += sent.back();
+    }
+    peer.send(stream);
+    for (const std::string& expected : sent) {
+        const auto node = nextNode();
+        ASSERT_EQ(node->getUsedSize(), expected.size());
+        ASSERT_EQ(node->getTotalSize(), expected.size());
+        ASSERT_EQ(node->getHeadLength(), 5);
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), node->getHead()));
+    }
+    EXPECT_EQ(client->getRecvNode(), nullptr);
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+// The messages before a close mid-message are all handed on; the cut one is dropped and the close told once.
+TEST_F(Socket, WhatCameBeforeAnUnfinishedMessageIsKeptWhenThePeerCloses) {
+    connect();
+    for (const std::string& tail : {frame(40, 'z').substr(0, 20), frame(40, 'z').substr(0, 3)}) {
+        peer.send(frame(7, 'a') + frame(300, 'b') + frame(5, 'c') + tail);
+        EXPECT_EQ(nextMessage(), frame(7, 'a'));
+        EXPECT_EQ(nextMessage(), frame(300, 'b'));
+        EXPECT_EQ(nextMessage(), frame(5, 'c'));
+        peer.hangUp();
+        awaitFailures(failureCount + 1);
+        EXPECT_EQ(client->getRecvNode(), nullptr);
+        connect();  // a new connection starts clean: nothing of the cut message leads it
+    }
+    sendAlone(frame(6, 'n'));
+    EXPECT_EQ(nextMessage(), frame(6, 'n'));
+    client.reset();
+    EXPECT_THAT(failures, ElementsAre(2, 2));
+    EXPECT_EQ(received, 0);
+}
+
+// A chained message that follows others in one read is cut into its nodes as if it had come alone.
+TEST_F(Socket, AChainAmongOtherMessagesKeepsItsNodes) {
+    client->setMaxRecvSize(100);
+    connect();
+    peer.send(frame(8, 'a') + frame(250, 'b') + frame(9, 'c'));
+    EXPECT_EQ(nextMessage(), frame(8, 'a'));
+    std::string chained;
+    for (int id = 0; id < 3; ++id) {
+        const auto node = nextNode();
+        EXPECT_EQ(node->getId(), id);
+        EXPECT_EQ(node->getIsLastNode(), id == 2);
+        chained.append(node->getHead(), node->getHead() + node->getUsedSize());
+    }
+    EXPECT_EQ(chained, frame(250, 'b'));
+    EXPECT_EQ(nextMessage(), frame(9, 'c'));
+}
+
 TEST_F(Socket, ALongMessageComesAsAChain) {
     client->setMaxRecvSize(4096);
     connect();

@@ -13,6 +13,8 @@ using namespace std::chrono_literals;
 /// The longest wait of one pass of the receive thread, and so the pause between two connect attempts.
 constexpr std::chrono::milliseconds kPassWait = 1s;
 constexpr uint32_t kReadChunk = 4096;
+/// The most that one read takes from the socket ahead of the message at hand.
+constexpr uint32_t kReadAhead = 64 * 1024;
 constexpr size_t kMaxErrorLength = 1023;
 
 std::atomic<int64_t> totalSendBytes = 0;
@@ -242,6 +244,7 @@ bool NetWork::connectToHost() {
     }
     connected_ = true;
     reconnectCount_ = 0;
+    aheadBegin_ = aheadEnd_ = 0;  // nothing of an earlier connection leads the new stream
     engine::log("Connect to host . History: %d", ++connectHistory_);
     sendThread_ = std::thread(&NetWork::runSendThread, this);
     successNotify(connectedFunction_, &NetWorkListener::connectSuccess);
@@ -264,29 +267,35 @@ void NetWork::connectFailed() {
 }
 
 void NetWork::recvManage() {
-    messageReceived_ = 0;
-    messageExpected_ = 0;
-    engine::Ref<NetMemNode> node = recvHead();
-    while (node) {
-        const bool filled = fill(*node);
-        ++recvNodeHistory_;
-        if (!filled) {
+    // The messages that one read brought are all handled before the socket is asked again.
+    do {
+        messageReceived_ = 0;
+        messageExpected_ = 0;
+        engine::Ref<NetMemNode> node = recvHead();
+        if (!node) {
             return;
         }
-        const uint32_t missing = messageExpected_ - messageReceived_;
-        node->setIsLastNode(missing == 0);
-        engine::Ref<NetMemNode> next;
-        if (missing > 0) {
-            next = NetMemNode::memNodeWithSize(nodeSizeFor(missing));
-            next->setFullNode(false);
-            next->setId(static_cast<int16_t>(node->getId() + 1));
+        while (node) {
+            const bool filled = fill(*node);
+            ++recvNodeHistory_;
+            if (!filled) {
+                return;
+            }
+            const uint32_t missing = messageExpected_ - messageReceived_;
+            node->setIsLastNode(missing == 0);
+            engine::Ref<NetMemNode> next;
+            if (missing > 0) {
+                next = NetMemNode::memNodeWithSize(nodeSizeFor(missing));
+                next->setFullNode(false);
+                next->setId(static_cast<int16_t>(node->getId() + 1));
+            }
+            {
+                std::scoped_lock lock(readMutex_);
+                receiveQueue_.push_back(std::exchange(node, next));
+            }
+            successNotify(receivedFunction_, &NetWorkListener::recivedSuccess);
         }
-        {
-            std::scoped_lock lock(readMutex_);
-            receiveQueue_.push_back(std::exchange(node, next));
-        }
-        successNotify(receivedFunction_, &NetWorkListener::recivedSuccess);
-    }
+    } while (readAhead() > 0 && !isClosing());
 }
 
 uint32_t NetWork::nodeSizeFor(uint32_t length) const {
@@ -295,8 +304,9 @@ uint32_t NetWork::nodeSizeFor(uint32_t length) const {
 }
 
 engine::Ref<NetMemNode> NetWork::recvHead() {
-    std::vector<uint8_t> head(std::max<int>(headLength_, 0));
-    const int got = completeHead(head, receive(head.data(), head.size()));
+    head_.resize(std::max<int>(headLength_, 0));
+    const std::span<uint8_t> head(head_);
+    const int got = completeHead(head, take(head.data(), head.size(), head.size()));
     if (got <= 0) {
         readFailed(got);
         return nullptr;
@@ -325,7 +335,7 @@ int NetWork::completeHead(std::span<uint8_t> head, int got) {
         return listener ? std::min(listener->tryRecvAllHeadFail(this, head.data(), got), length) : 0;
     }
     while (got > 0 && got < length) {
-        const int more = receive(&head[got], length - got);
+        const int more = take(&head[got], length - got, length - got);
         got = more > 0 ? got + more : more;
     }
     return got;
@@ -333,8 +343,9 @@ int NetWork::completeHead(std::span<uint8_t> head, int got) {
 
 bool NetWork::fill(NetMemNode& node) {
     while (node.getUsedSize() < node.getTotalSize()) {
-        const uint32_t wanted = std::min(kReadChunk, node.getTotalSize() - node.getUsedSize());
-        const int got = receive(node.getOffetPointbyHead(node.getCurWritePointOffet()), wanted);
+        const uint32_t missing = node.getTotalSize() - node.getUsedSize();
+        const int got =
+            take(node.getOffetPointbyHead(node.getCurWritePointOffet()), std::min(kReadChunk, missing), missing);
         if (got <= 0) {
             readFailed(got);
             return false;
@@ -343,6 +354,26 @@ bool NetWork::fill(NetMemNode& node) {
         messageReceived_ += got;
     }
     return true;
+}
+
+int NetWork::take(uint8_t* buffer, uint32_t count, uint32_t missing) {
+    if (readAhead() == 0) {
+        // The rest of a large message is read straight into its node; a small one comes with what follows it.
+        if (missing >= kReadAhead / 2) {
+            return receive(buffer, count);
+        }
+        ahead_.resize(kReadAhead);
+        const int got = receive(ahead_.data(), kReadAhead);
+        if (got <= 0) {
+            return got;
+        }
+        aheadBegin_ = 0;
+        aheadEnd_ = static_cast<uint32_t>(got);
+    }
+    const uint32_t given = std::min(count, readAhead());
+    std::copy_n(&ahead_[aheadBegin_], given, buffer);
+    aheadBegin_ += given;
+    return static_cast<int>(given);
 }
 
 int NetWork::receive(uint8_t* buffer, uint32_t count) {

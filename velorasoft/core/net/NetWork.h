@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "velorasoft/core/net/NetMemNode.h"
 
@@ -160,6 +161,10 @@ private:
     int completeHead(std::span<uint8_t> head, int got);
     uint32_t nodeSizeFor(uint32_t length) const;
     bool fill(NetMemNode& node);
+    /// Up to `count` bytes of the stream: from what was read ahead, else from the socket. `missing` is what the node
+    /// at hand still lacks.
+    int take(uint8_t* buffer, uint32_t count, uint32_t missing);
+    uint32_t readAhead() const { return aheadEnd_ - aheadBegin_; }
     int receive(uint8_t* buffer, uint32_t count);
     void readFailed(int readResult);
 
@@ -201,6 +206,12 @@ private:
     std::atomic<uint32_t> messageReceived_ = 0;
     std::atomic<uint32_t> messageExpected_ = 0;
     std::atomic<uint32_t> recvNodeHistory_ = 0;
+    // What one read of the socket brought beyond the message at hand: the receive thread splits the messages that
+    // follow from it, so that a stream of small messages costs a read per batch and not two per message.
+    std::vector<uint8_t> ahead_;
+    uint32_t aheadBegin_ = 0;
+    uint32_t aheadEnd_ = 0;
+    std::vector<uint8_t> head_;
 
     std::atomic<NetWorkListener*> listener_ = nullptr;
     std::atomic<bool> notifyWait_ = false;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace desktop {
+
+/// Writes lines to a file descriptor from a thread of its own, so that whoever logs never waits for the terminal or
+/// the disk: the lines of a millisecond go out together, in one write. A line is on its way as soon as `write`
+/// returns; `flush` waits until everything given so far is written. Any thread.
+class LogWriter {
+public:
+    explicit LogWriter(int descriptor);
+    ~LogWriter() { stop(); }
+
+    /// Adds the line end.
+    void write(std::string_view line);
+    void flush();
+    /// Writes what is left, and from then on writes each line at once.
+    void stop();
+
+    /// The process's standard error. It writes all that it was given when the process ends normally.
+    static LogWriter& standardError();
+
+private:
+    void run();
+    void writeOut(std::string_view bytes) const;
+
+    const int descriptor_;
+    std::mutex mutex_;
+    std::condition_variable work_;  // for the thread
+    std::condition_variable done_;  // for those who wait for it
+    std::string pending_;
+    bool idle_ = false;     // the thread waits for a line, and the next one wakes it
+    bool writing_ = false;  // the thread holds lines that are not written yet
+    bool stopped_ = false;
+    std::thread thread_;
+};
+
+}  // namespace desktop
