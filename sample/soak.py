@@ -114,6 +114,7 @@ class Round:
         self.build, self.seed, self.seconds, self.misbehaving, self.given = build, seed, seconds, misbehaving, given
         self.steps, self.finding = [], None
         self.folder = build / "soak" / str(seed)
+        self.output, self.on_the_way_in = self.folder / "output.txt", False
 
     def replay(self, steps=None):
         """The opening and either the wandering itself or the steps that it took. A wander of no time still names the
@@ -126,6 +127,7 @@ class Round:
         if self.misbehaving and not self.given:
             self.finding = await self.road(data)
             if self.finding:
+                self.on_the_way_in = True
                 return False
         script = self.given or self.folder / "wander.replay"
         self.folder.mkdir(parents=True, exist_ok=True)
@@ -156,9 +158,18 @@ class Round:
         folder, server, data = self.folder / "road", data / "road-server", data / "road"
         async with serving(self.build / "sample", server, quiet=True) as package:
 
-            def start(name, strict=False):
+            async def start(name, strict=False):
                 opening = () if strict else (_ROAD_PATIENCE,)
-                return _start(self.build, package, data, folder, name, self.seed, strict=strict, opening=opening)
+                game, finding = await _start(
+                    self.build, package, data, folder, name, self.seed, strict=strict, opening=opening
+                )
+                self.output = game.folder / "output.txt"
+                return game, finding
+
+            async def play(name, steps):
+                game = Game(self.build, package, data, folder / name, strict=False)
+                self.output = game.folder / "output.txt"
+                return game, await game.play(_written(folder / f"{name}.replay", [_ROAD_PATIENCE, *steps]), self.seed)
 
             try:
                 mischief.done.clear()
@@ -176,14 +187,12 @@ class Round:
                 if difference := _unlike_the_server(self.build / "sample/updates/updates_etc", data):
                     return f"after the HTTP services misbehaved: {difference}"
                 mischief.start_http(f"{self.seed} login")
-                game = Game(self.build, package, data, folder / "login", strict=False)
-                script = _written(folder / "login.replay", [_ROAD_PATIENCE, f"include {_NEW_ROLE}", *_INTO_TOWN])
-                if finding := await game.play(script, self.seed):
+                game, finding = await play("login", [f"include {_NEW_ROLE}", *_INTO_TOWN])
+                if finding:
                     return None if _told(game) else f"the login, while the HTTP services misbehaved: {finding}"
                 mischief.start_http(f"{self.seed} part")
-                game = Game(self.build, package, data, folder / "part", strict=False)
-                script = _written(folder / "part.replay", [_ROAD_PATIENCE, *_LOGIN, *_INTO_TOWN, *_FURTHER_PART])
-                if finding := await game.play(script, self.seed):
+                game, finding = await play("part", [*_LOGIN, *_INTO_TOWN, *_FURTHER_PART])
+                if finding:
                     if not _told(game):
                         return f"a further part, while the HTTP services misbehaved: {finding}"
                 elif difference := _unlike_the_server(self.build / "sample/updates/updates_etc", data, _PART):
@@ -316,9 +325,10 @@ async def soak(build, seconds, seed, misbehaving, given):
         with tempfile.TemporaryDirectory(prefix="velora-soak-") as data:
             if not await round_.play(Path(data)):
                 _say(f"FOUND with seed {round_.seed}: {round_.finding}")
-                _say(f"  the game's output: {round_.folder / 'output.txt'}")
+                _say(f"  the game's output: {round_.output}")
                 _say(f"  again at random: {_command(round_)}")
-                _say(f"  step by step: {_command(round_)} --replay {round_.folder / 'found.replay'}")
+                if not round_.on_the_way_in:
+                    _say(f"  step by step: {_command(round_)} --replay {round_.folder / 'found.replay'}")
                 return 1
             if given:
                 break

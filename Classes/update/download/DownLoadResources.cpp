@@ -129,11 +129,13 @@ void DownLoadResources::onPackageFailed() {
 
 int DownLoadResources::getNextScene() {
     if (const ListReply reply = listReply_.exchange(ListReply::None); reply != ListReply::None) {
-        TopMessage::getInstance()->closeNetWaiting();
         if (reply == ListReply::Arrived) {
+            TopMessage::getInstance()->closeNetWaiting();
             initDownload();
         } else {
-            initConfig(true);
+            // Asked again under the wait of the first request. A new wait for each repeat would spin for ever while
+            // the list cannot be had; this one ends in its time-out, which tells the player, and the asking goes on.
+            requestVersionFile();
         }
         return kUndecided;
     }

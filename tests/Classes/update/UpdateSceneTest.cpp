@@ -84,6 +84,23 @@ TEST_F(UpdateSceneTest, ThirtySecondsOfSilenceEndInABox) {
     EXPECT_TRUE(sees("msgbox_centerbtn"));
 }
 
+TEST_F(UpdateSceneTest, AListThatCannotBeHadEndsItsWaitInTheTimeOutAndIsAskedForStill) {
+    startWith("<status>1</status><ifhd>1</ifhd>");
+    int asked = 0;
+    for (float waited = 0; waited < 65 && TopMessage::getInstance()->hasWaits(); waited += 0.5f) {
+        if (web.hasCaller()) {
+            web.expect();
+            web.reply("", 404);
+            ++asked;
+        }
+        pass(0.5f);
+    }
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+    EXPECT_NE(TopMessage::getInstance()->getWarning(), "");
+    EXPECT_GT(asked, 1);
+    EXPECT_EQ(nextRequest().target, "/updates_etc/update_version.txt");
+}
+
 TEST_F(UpdateSceneTest, TheQuestionCanGoOverTheGameProtocol) {
     PublicConst& client = *PublicConst::getInstance();
     client.setLoginType(1);
