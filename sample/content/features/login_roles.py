@@ -159,7 +159,7 @@ builder.scene(
             builder.label(member="name", fontSize=34, color=GOLD, position=(180, 100)),
             *fact("Level", "dengji", 34),
             *fact("Gold", "li", -10),
-            *fact("Last seen in", "di", -54),
+            *fact("Seen in", "di", -54),
             *fact("Server", "fu", -98),
             position=("50%", "50%+24"),
         ),
