@@ -28,4 +28,16 @@ bool RequestListPanel::openList(const char* layout, int count) {
     return true;
 }
 
+void RequestListPanel::render(vl::Graphics2D* g) {
+    vl::UILayerRect* backdrop = getLayerRect();
+    const ui::UESurfaceNode* surface = getSurface();
+    if (!backdrop || !surface) {
+        MenuController::render(g);
+        return;
+    }
+    // In the window's own coordinates the surface's place is the screen's corner.
+    const engine::Point corner = surface->getPosition();
+    backdrop->render(g, corner.x, corner.y, getWidth(), getHeigh());
+}
+
 }  // namespace velora::guild

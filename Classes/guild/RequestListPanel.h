@@ -18,6 +18,10 @@ protected:
     bool openList(const char* layout, int count);
     virtual void updateListItem(int index) = 0;
 
+    /// The dimmed backdrop covers what the layout covers, the whole screen, where the window's own box starts at the
+    /// design area's corner: on a screen wider or taller than the design it would leave a band undimmed.
+    void render(vl::Graphics2D* g) override;
+
     std::unique_ptr<RowList> rows_;
 };
 

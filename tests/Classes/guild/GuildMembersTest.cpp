@@ -32,6 +32,8 @@ Wire member(uint32_t id, const std::string& name, uint8_t rank, bool online, boo
 
 class GuildMembersTest : public rig::GameTest {
 protected:
+    explicit GuildMembersTest(engine::Size screen = {960, 640}) : GameTest(screen) {}
+
     /// The player is an elder who may promote, invite and answer applications.
     LegionMember* openMembers(uint32_t applications = 0, uint32_t rights = 0x89) {
         MainController::getInstance()->getAccountData()->setRoleId(kOwnId);
@@ -169,6 +171,60 @@ TEST_F(GuildMembersTest, AnsweredApplicationsLeaveEvenWhenRefusedAndTheLastClose
     EXPECT_FALSE(sees("LegionApplyListUI"));
     server.expect(0x380A);
     EXPECT_FALSE(sees("WaitingSpinner"));
+}
+
+/// On a screen of another shape than the design, the design area is scaled to fit and centred, with bands beside it.
+struct OtherScreenGuildMembersTest : GuildMembersTest {
+    explicit OtherScreenGuildMembersTest(engine::Size screen) : GuildMembersTest(screen), screen_(screen) {}
+
+    /// The pixels at the middle of each edge of the screen.
+    std::vector<int> edgeBrightness() {
+        const desktop::Screenshot shot = screenshot();
+        const int width = static_cast<int>(screen_.width);
+        const int height = static_cast<int>(screen_.height);
+        std::vector<int> found;
+        for (const auto& [x, y] :
+             {std::pair(2, height / 2), {width - 3, height / 2}, {width / 2, 2}, {width / 2, height - 3}}) {
+            const uint32_t colour = shot.at(x, y);
+            found.push_back(static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF)));
+        }
+        return found;
+    }
+
+    void expectTheApplicationsToDimEveryEdge() {
+        ASSERT_TRUE(openMembers(2));
+        frames(30);
+        const std::vector<int> before = edgeBrightness();
+        tap("LegionMember/xx");
+        server.expect(0x381F);
+        server.reply(0x3820, Wire().u16(2).u32(21).str("Garrick").u32(22).str("Hilda"));
+        settle();
+        frames(30);
+        // The grey veil shows the same at every edge, over what was there.
+        const std::vector<int> after = edgeBrightness();
+        for (size_t edge = 0; edge < before.size(); ++edge) {
+            EXPECT_NE(after[edge], before[edge]) << "edge " << edge;
+            EXPECT_NEAR(after[edge], after[0], 3) << "edge " << edge;
+        }
+    }
+
+    engine::Size screen_;
+};
+
+struct WideGuildMembersTest : OtherScreenGuildMembersTest {
+    WideGuildMembersTest() : OtherScreenGuildMembersTest({1280, 720}) {}
+};
+
+struct TallGuildMembersTest : OtherScreenGuildMembersTest {
+    TallGuildMembersTest() : OtherScreenGuildMembersTest({960, 800}) {}
+};
+
+TEST_F(WideGuildMembersTest, TheApplicationsDimTheBandsBesideTheDesignArea) {
+    expectTheApplicationsToDimEveryEdge();
+}
+
+TEST_F(TallGuildMembersTest, TheApplicationsDimTheBandsAboveAndBelowTheDesignArea) {
+    expectTheApplicationsToDimEveryEdge();
 }
 
 TEST_F(GuildMembersTest, AnInvitationNeedsANameAndClosesOnceSent) {
