@@ -28,6 +28,13 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
+# The sample server hands out one game server by the name localhost, and tests connect to it by name.
+check_localhost() {
+    getent hosts localhost >/dev/null ||
+        say "The name localhost has no address here, so what connects to it will fail." \
+            "A line \"127.0.0.1 localhost\" in /etc/hosts gives it one."
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
