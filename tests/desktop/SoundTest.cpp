@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/host/LogWriter.h"
 #include "platform/engine/services/Audio.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -23,6 +24,7 @@ protected:
         FILE* const capture = std::fopen(data.path("stderr").c_str(), "w");
         dup2(fileno(capture), STDERR_FILENO);
         action();
+        desktop::LogWriter::standardError().flush();
         std::fflush(stderr);
         dup2(kept, STDERR_FILENO);
         close(kept);
