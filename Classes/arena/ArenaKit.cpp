@@ -6,6 +6,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/arena/records/ArenaRecords.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/net/NewSendHandler.h"
@@ -57,7 +58,7 @@ engine::Node* rowTemplate(const ui::NamedComponents& layout, engine::Ref<engine:
 void showGrade(const ui::NamedComponents& layout, const std::string& box, uint32_t frame) {
     if (vl::UICompoment* component = layout.getUENode(box)) {
         component->removeAllChildren();
-        component->setLayerRect(itemart::frame(kGradeSet, static_cast<int>(frame)));
+        component->setLayerRect(atlas::frame(kGradeSet, static_cast<int>(frame)));
     }
 }
 

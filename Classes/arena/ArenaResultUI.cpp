@@ -5,6 +5,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/player/records/UserData.h"
@@ -203,7 +204,7 @@ void ArenaResultUI::riseTo(engine::Node& old) {
         return;
     }
     auto* picture = ui::UIComponent::create();
-    picture->setLayerRect(itemart::frame("game_1", static_cast<int>(rankPicId_)));
+    picture->setLayerRect(atlas::frame("game_1", static_cast<int>(rankPicId_)));
     picture->setContentSize(grade->getContentSize());
     picture->setAnchorPoint({0, 0.5f});
     picture->setPosition(grade->getPositionX(), -picture->getContentSize().height);
@@ -220,7 +221,7 @@ void ArenaResultUI::riseTo(engine::Node& old) {
 void ArenaResultUI::dropTo(engine::Node& old) {
     engine::Node* grade = &old;
     if (auto* canvas = getUECanvas("df1")) {
-        canvas->setLayerRect(itemart::frame("game_1", static_cast<int>(rankPicId_)));
+        canvas->setLayerRect(atlas::frame("game_1", static_cast<int>(rankPicId_)));
         centreAnchor(*canvas);
         canvas->setScale(0.1f);
         canvas->runAction(act::sequence(act::delay(0.7f), act::easeSineIn(act::scaleTo(0.1f, 1))));

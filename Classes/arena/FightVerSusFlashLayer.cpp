@@ -3,6 +3,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/arena/records/ArenaRecords.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/world/MapType.h"
 #include "platform/engine/base/KeepAlive.h"
@@ -129,7 +130,7 @@ void FightVerSusFlashLayer::showFighter(const ArenaFlashPVPInfo& fighter, char s
         if (!holder) {
             return;
         }
-        ui::UIComponent* picture = itemart::picture(kGradeSet, frame);
+        ui::UIComponent* picture = atlas::picture(kGradeSet, frame);
         picture->setAnchorPoint({0.5f, 0.5f});
         picture->setScaleY(-1);  // a layout's picture in a tree whose y axis points up
         picture->setPosition(holder->getContentSize().center());

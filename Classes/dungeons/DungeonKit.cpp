@@ -4,6 +4,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/widgets/ColorLayers.h"
 #include "Classes/items/ItemArt.h"
@@ -33,14 +34,14 @@ std::string diamonds(uint32_t amount) {
 
 void setFrame(const ui::NamedComponents& layout, const std::string& name, const char* imageSet, int index) {
     if (vl::UICompoment* box = layout.getUENode(name)) {
-        box->setLayerRect(itemart::frame(imageSet, index));
+        box->setLayerRect(atlas::frame(imageSet, index));
     }
 }
 
 void showDifficulty(const ui::NamedComponents& layout, const char* wordBox, uint8_t quality) {
     setFrame(layout, wordBox, "zi", kFirstDifficultyWord + quality);
     if (engine::Node* box = layout.getUENode("ndk")) {
-        engine::Node* frame = itemart::picture(itemart::kBagSet, kFirstDifficultyFrame + quality);
+        engine::Node* frame = atlas::picture(itemart::kBagSet, kFirstDifficultyFrame + quality);
         frame->setPosition(-9, -9);
         box->removeChildByTag(kDifficultyFrameTag);
         box->addChild(frame, 0, kDifficultyFrameTag);

@@ -4,6 +4,7 @@
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/mercenaries/records/MercenaryCareMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -75,7 +76,7 @@ float UnderCityDetailUI::createAwardContent(float x, Award type, uint64_t value)
     row->removeChildByTag(type);
     row->removeChildByTag(type * 10);
 
-    engine::Node* icon = itemart::picture(itemart::kGameSet, type == kExperience ? 17 : type == kGold ? 0 : 3);
+    engine::Node* icon = atlas::picture(itemart::kGameSet, type == kExperience ? 17 : type == kGold ? 0 : 3);
     icon->setPositionX(x);
     row->addChild(icon, 1, type);
     x += icon->getContentSize().width + kAwardGap;

@@ -4,6 +4,7 @@
 
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/ItemDetail.h"
@@ -36,7 +37,6 @@ constexpr float kOverlapAcross = 3;
 constexpr float kOverlapDown = 5;
 constexpr float kHalfTurnSeconds = 0.5f;
 constexpr int kItemCellTag = 1;
-constexpr uint16_t kCurrencyClip = 8;
 constexpr int kBuyFontSize = 20;
 
 const NativeScreen kRoute({580}, [](const ScreenRequest&) { return LegionShopUI::create(0); });
@@ -194,9 +194,7 @@ void LegionShopUI::createItem(engine::Node* card, const LegionShopItem* item) {
     const ui::UEPLabel* price = cells.getUELabel(kPrice);
     if (currency && button && price && price->getLabel()) {
         currency->removeAllChildren(true);
-        currency->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-            hud::kAtlas, "game_1", currencyFrame(item->costType), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
-            kCurrencyClip));
+        currency->setLayerRect(atlas::frame("game_1", currencyFrame(item->costType)));
         const int group = static_cast<int>(currency->getWidth() + price->getLabel()->getContentSize().width);
         const float left = button->getPositionX() + button->getWidth() * 0.5f - static_cast<float>(group / 2);
         currency->setPositionX(std::floor(left));

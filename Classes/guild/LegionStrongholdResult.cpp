@@ -2,6 +2,7 @@
 
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/GuildKit.h"
@@ -79,9 +80,7 @@ void LegionStrongholdResultBase::showReward(uint32_t reward) {
 
 void LegionStrongholdResultBase::refreshRank(const LegionStrongholdResultRankData& rank) {
     if (vl_uiedit::UEComponent* grade = getUENode(kGrade)) {
-        grade->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-            "atlas_game/output/game1.xml", "beibao", getLvString(rank.rankLevel), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
-            8));
+        grade->setLayerRect(atlas::frame("beibao", getLvString(rank.rankLevel)));
         grade->setVisible(false);
     }
     lastIndex_ = static_cast<int>(rank.list.size()) - 1;

@@ -1,6 +1,7 @@
 #include "Classes/items/DetailSection.h"
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
 #include "platform/engine/text/Label.h"
@@ -30,7 +31,7 @@ vl::UICompoment* DetailSection::createLine(float width) {
     ui::UIComponent* line = ui::UIComponent::create();
     engine::Size size;
     line->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-        itemart::kAtlas, itemart::kBagSet, kLineImage, vl::UILAYER_STYLE_IMAGE_H_012, kLineClip, &size));
+        atlas::kPath, itemart::kBagSet, kLineImage, vl::UILAYER_STYLE_IMAGE_H_012, kLineClip, &size));
     line->setContentSize({width, size.height});
     return line;
 }

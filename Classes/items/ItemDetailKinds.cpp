@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/DetailSection.h"
 #include "Classes/items/ItemArt.h"
@@ -67,9 +68,9 @@ vl::UICompoment* ItemDetail::createPowerNow() {
     section.skip(40);
     section.addText(kPowerStored.text(), Section::kWhite, kPowerFontSize);
 
-    ui::UIComponent* background = itemart::picture(itemart::kBagSet, 24);
+    ui::UIComponent* background = atlas::picture(itemart::kBagSet, 24);
     section.put(background, 0);
-    section.put(itemart::picture(itemart::kGameSet, 33), kGaugeX);
+    section.put(atlas::picture(itemart::kGameSet, 33), kGaugeX);
 
     ui::UIComponent* fill = ui::UIComponent::create();
     fill->setLayerRect(UtilExt::getUILayerRect(vl::UILAYER_STYLE_IMAGE_H_012, "ui_edit/res/big_picture/bui/zjm_44.png",
@@ -121,7 +122,7 @@ vl::UICompoment* ItemDetail::createBraveAndPVPInfo() {
     const uint32_t color = Section::metOrNot(!(offer->getCanBuy() & kLacksRank));
     engine::Label* caption = Section::createLabel(getTextConfigString("exchange", isBraveShop ? "1" : "2"), color);
     const engine::Size size = caption->getContentSize();
-    engine::Node* icon = itemart::picture(itemart::kGameSet, static_cast<int>(offer->getNeedRankIcon()));
+    engine::Node* icon = atlas::picture(itemart::kGameSet, static_cast<int>(offer->getNeedRankIcon()));
     section.put(icon, size.width + 5);
     icon->setPositionY(icon->getPositionY() + (size.height - icon->getContentSize().height) / 2);
     section.put(Section::createLabel(offer->getNeedRankName(), color),

@@ -2,6 +2,7 @@
 
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/DetailSection.h"
 #include "Classes/items/ItemArt.h"
@@ -46,7 +47,7 @@ void addIngredient(Section& section, ItemShow* cell, const std::string& markup, 
 }  // namespace
 
 vl::UICompoment* ItemDetail::createIconAndNum(int image, uint32_t number) {
-    vl::UICompoment* icon = itemart::picture(itemart::kBagSet, image);
+    vl::UICompoment* icon = atlas::picture(itemart::kBagSet, image);
     engine::Label* label = Section::createLabel(std::to_string(number));
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(35, icon->getContentSize().height / 2);

@@ -1,4 +1,5 @@
 #include "Classes/items/ItemShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
@@ -295,13 +296,13 @@ void ItemShow::setShowInfo(bool show) {
 void ItemShow::setDrawBack(bool draw) {
     shown_.drawBack = draw;
     engine::Size size = getContentSize();
-    setLayerRect(draw ? itemart::frame(itemart::kBagSet, kBackFrame, &size) : nullptr);
+    setLayerRect(draw ? atlas::frame(itemart::kBagSet, kBackFrame, &size) : nullptr);
     setContentSize(size);
 }
 
 void ItemShow::setLock(bool locked, const std::string&) {
     if (std::exchange(shown_.locked, locked) != locked) {
-        locked ? setLayerRect(itemart::frame(itemart::kBagSet, kLockFrame)) : setDrawBack(shown_.drawBack);
+        locked ? setLayerRect(atlas::frame(itemart::kBagSet, kLockFrame)) : setDrawBack(shown_.drawBack);
     }
 }
 

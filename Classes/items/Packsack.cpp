@@ -1,4 +1,5 @@
 #include "Classes/items/Packsack.h"
+#include "Classes/gameui/util/GameAtlas.h"
 
 #include <algorithm>
 #include <span>
@@ -365,8 +366,8 @@ void Packsack::firstLockAsButton() {
     const auto first = std::ranges::find_if(cells_, [](const auto& entry) { return entry.second->getIsLock(); });
     if (first != cells_.end()) {
         firstLockCell_ = first->second.get();
-        firstLockCell_->setAsButton(itemart::frame(itemart::kBagSet, kUnlockFrame),
-                                    itemart::frame(itemart::kBagSet, kUnlockPressedFrame), false);
+        firstLockCell_->setAsButton(atlas::frame(itemart::kBagSet, kUnlockFrame),
+                                    atlas::frame(itemart::kBagSet, kUnlockPressedFrame), false);
     }
 }
 
@@ -445,7 +446,7 @@ void Packsack::setItemSelectEffect(ItemShow* cell, bool on) {
     }
     if (on) {
         cleanItemShowPress();
-        cell->select(itemart::frame(itemart::kBagSet, kSelectedFrame));
+        cell->select(atlas::frame(itemart::kBagSet, kSelectedFrame));
     } else {
         cell->clearSelection();
     }
@@ -469,7 +470,7 @@ void Packsack::setItemSmeltLock(ItemShow* cell, ItemDataAndItemDetail* entry, bo
     cell->setShowSmeltLv(!selected);
     holder->removeChildByTag(kSmeltExpTag);
     if (selected) {
-        cell->select(itemart::frame(itemart::kBagSet, kSmeltSelectedFrame));
+        cell->select(atlas::frame(itemart::kBagSet, kSmeltSelectedFrame));
         const std::string yield = kSmeltExp.format(entry->getPropItem()->smeltExp);
         if (auto* label = engine::CharMapLabel::create(yield, "fonts/smeltnum.png", 15, 22, '/')) {
             label->setAnchorPoint({0, 1});
@@ -493,7 +494,7 @@ void Packsack::setMercenaryEquipItemLock(ItemShow* cell, const PropItemData* ite
     engine::Node* padlock = holder->getChildByTag(kPadlockTag);
     if (!padlock) {
         // A cell-sized box whose middle, and so its picture, lies just inside the cell's corner.
-        padlock = itemart::picture(itemart::kBagSet, kPadlockFrame);
+        padlock = atlas::picture(itemart::kBagSet, kPadlockFrame);
         padlock->setContentSize(cell->getContentSize());
         padlock->setPosition(engine::Point(12, 12) - cell->getContentSize().center());
         holder->addChild(padlock, kPadlockTag, kPadlockTag);

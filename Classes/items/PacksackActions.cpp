@@ -4,6 +4,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemDetail.h"
@@ -68,7 +69,7 @@ void showPrice(ui::UEPButton& button, uint32_t price) {
 }
 
 void showPoints(ui::UEPButton& button, uint32_t price) {
-    ui::UIComponent* coin = itemart::picture(itemart::kGameSet, kPointsFrame);
+    ui::UIComponent* coin = atlas::picture(itemart::kGameSet, kPointsFrame);
     const engine::Size size = coin->getContentSize();
     auto* label = uprightLabel(std::to_string(price), 22, {0, 0.5f}, {size.width + 5, size.height / 2});
     coin->addChild(label);

@@ -1,4 +1,5 @@
 #include "Classes/items/RoleBag.h"
+#include "Classes/gameui/util/GameAtlas.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
@@ -190,8 +191,8 @@ void RoleBag::appearDone(UIAppear* appear) {
     otherGrid_->setPackData(showsFashion_ ? player().getEquipFashionPack() : player().getEquipPack(), 0);
     for (const SlotFrame& slot : kSlotFrames) {
         if (vl::UICompoment* box = getUENode(slot.name)) {
-            box->setLayerRect(showsFashion_ ? itemart::frame(itemart::kGameSet, slot.fashion)
-                                            : itemart::frame(itemart::kBagSet, slot.equipment));
+            box->setLayerRect(showsFashion_ ? atlas::frame(itemart::kGameSet, slot.fashion)
+                                            : atlas::frame(itemart::kBagSet, slot.equipment));
         }
     }
     switchAnimation_->runRemoveAnimation();

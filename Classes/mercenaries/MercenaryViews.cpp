@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/RoleShow.h"
 #include "Classes/player/attributes/RoleSheet.h"
@@ -34,9 +35,7 @@ engine::Point centreOf(const engine::Node& node) {
 }
 
 void setAtlasFrame(ui::UEPImageBox& box, const std::string& imageSet, int frame) {
-    box.setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-        "atlas_game/output/game1.xml", imageSet, static_cast<uint16_t>(frame), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
-        vl::UILayerRect::kDefaultClip));
+    box.setLayerRect(atlas::frame(imageSet, frame));
 }
 
 void addStarImage(engine::Node& slot, int frame) {

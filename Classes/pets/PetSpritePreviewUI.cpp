@@ -4,6 +4,7 @@
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/widgets/Progress.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/net/NewSendHandler.h"
@@ -40,7 +41,6 @@ constexpr unsigned char kDarkAlpha = 150;
 constexpr int kCelebrationZ = 100;
 constexpr float kGaugeSeconds = 0.3f;
 constexpr float kLevelUpSeconds = 1;
-constexpr const char* kCaptionAtlas = "atlas_game/output/game1.xml";
 constexpr int kCaptionFrame = 118;
 /// A material of this quality is worth a question before it is eaten.
 constexpr uint8_t kHighQuality = 3;
@@ -121,7 +121,7 @@ void PetSpritePreviewUI::reset(PetCardDetailInfo* detail, bool animate) {
     pets::showOnStand(getUENode("dw"), card.modelId);
 
     auto caption = [] {
-        return ui::UEEditDecode::getInstance()->createUILayerImageFromAtlas(kCaptionAtlas, "zi", kCaptionFrame);
+        return ui::UEEditDecode::getInstance()->createUILayerImageFromAtlas(atlas::kPath, "zi", kCaptionFrame);
     };
     for (int slot = 1; slot <= kSlots; ++slot) {
         ui::UEPButton* button = nullptr;

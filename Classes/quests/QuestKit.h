@@ -29,7 +29,6 @@ class UserData;
 /// What the screens of tasks, trade and rewards share.
 namespace velora::quests {
 
-inline constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 inline constexpr const char* kCaptions = "dongtai";
 
 UserData& record();

@@ -2,6 +2,7 @@
 
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/Packsack.h"
@@ -65,8 +66,8 @@ void StrengthenCommonPackDec::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButt
     if (type == kItemBtnGemInlay || type == kItemBtnGemRemove) {
         const uint16_t picture = type == kItemBtnGemInlay ? kInlayLettering : kRemoveLettering;
         ui::UEEditDecode& decoder = *ui::UEEditDecode::getInstance();
-        button->setImgTextDown(decoder.createUILayerImageFromAtlas(itemart::kAtlas, kLetteringSet, picture));
-        button->setImgTextUp(decoder.createUILayerImageFromAtlas(itemart::kAtlas, kLetteringSet, picture));
+        button->setImgTextDown(decoder.createUILayerImageFromAtlas(atlas::kPath, kLetteringSet, picture));
+        button->setImgTextUp(decoder.createUILayerImageFromAtlas(atlas::kPath, kLetteringSet, picture));
         button->setText({});
     } else if (type == kItemBtnSourcePut || type == kItemBtnSourceTake) {
         const uint16_t picture = type == kItemBtnSourcePut ? kPutCaption : kTakeCaption;

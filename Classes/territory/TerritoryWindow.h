@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/windows/MenuController.h"
 
 namespace vl {
@@ -27,7 +28,7 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent*) override;
 
 protected:
-    static constexpr const char* kGameAtlas = "atlas_game/output/game1.xml";
+    static constexpr const char* kGameAtlas = atlas::kPath;
     static constexpr const char* kCaptionSet = "dongtai";
 
     /// Loads the layout and grows it from the last touch, or from the middle of the screen.

@@ -1,6 +1,7 @@
 #include "Classes/units/Decorations.h"
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/text/Label.h"
@@ -16,7 +17,6 @@ constexpr int kBorder = 8;
 constexpr int kLineWidth = 320;
 constexpr uint32_t kEnemyColor = 0xFF1A1A;
 constexpr uint32_t kFriendColor = 0x00FF00;
-constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 
 }  // namespace
 
@@ -62,9 +62,7 @@ std::string escapeMarkup(const std::string& text) {
 
 vl::UICompoment* createAtlasIcon(const std::string& imageSet, int index) {
     auto* icon = engine::make<vl::UICompoment>(0, 0);
-    if (auto frame = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-            kAtlas, imageSet, static_cast<uint16_t>(index), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
-            vl::UILayerRect::kDefaultClip)) {
+    if (auto frame = atlas::frame(imageSet, index)) {
         const vl::Size2D size = frame->getPreferSize();
         icon->setLayerRect(std::move(frame));
         icon->setSize(static_cast<uint16_t>(size.width), static_cast<uint16_t>(size.height));

@@ -1,5 +1,6 @@
 #include "Classes/app/config/AntiAliasTextureSetter.h"
 
+#include "Classes/gameui/util/GameAtlas.h"
 #include "ui/decoder/UEEditDecode.h"
 
 namespace velora {
@@ -15,7 +16,6 @@ constexpr const char* kPictures[] = {
     "big_picture/bui/zjm46.png", "big_picture/bui/zjm50.png", "big_picture/bui/zjm51.png",  "big_picture/bui/zjm52.png",
 };
 
-constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kAtlasImages[] = {
     "kangjuch", "chongzhi", "ditu",    "dongtai", "fuben",   "game_1", "jinglian",
     "liaotian", "richang",  "juntuan", "shuxing", "youjian", "kjc",
@@ -28,7 +28,7 @@ void AntiAliasTextureSetter::setAllAntiAliasTexture() {
         ui::UEEditDecode::getInstance()->addToSetAntiAliasTexture(picture);
     }
     for (const char* image : kAtlasImages) {
-        ui::UEEditDecode::getInstance()->addToSetAntiAliasTexture(kAtlas, image);
+        ui::UEEditDecode::getInstance()->addToSetAntiAliasTexture(atlas::kPath, image);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/sprites/ProgressTimer.h"
@@ -83,7 +84,7 @@ void SkillButton::removeNum() {
 
 engine::Node* SkillButton::lockBackdrop() {
     if (!container_->getChildByTag(kLockTag)) {
-        ui::UIComponent* lock = hud::atlasPicture("beibao", 151);
+        ui::UIComponent* lock = atlas::picture("beibao", 151);
         lock->setScaleY(-1);
         hud::addCentred(container_, lock, 0, kLockTag);
     }

@@ -5,6 +5,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/world/GameWorld.h"
@@ -50,7 +51,7 @@ bool passes(const Unit& unit, int8_t filter) {
 }  // namespace
 
 bool TargetButton::initButton() {
-    createButtonWithNode(hud::atlasPicture("kjc", 73), hud::atlasPicture("kjc", 72));
+    createButtonWithNode(atlas::picture("kjc", 73), atlas::picture("kjc", 72));
     // Unlike sprites, components are upright as they are.
     getButtonSprite()->setScaleY(1);
     getSelectSprite()->setScaleY(1);

@@ -1,6 +1,7 @@
 #include "Classes/gameui/hud/EffectManage.h"
 
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "ui/Layout.h"
@@ -114,7 +115,7 @@ void EffectManage::playSkillLevelUpAnim(int type) {
     box->setSupportNativeAlpha(true);
     box->setSize(268, 195);
     hud::addCentred(box, sunshine);
-    hud::addCentred(box, hud::atlasPicture("zi_1", type == kEffectLegionContribute ? 91 : 92));
+    hud::addCentred(box, atlas::picture("zi_1", type == kEffectLegionContribute ? 91 : 92));
 
     hud::addCentred(this, box, 100, kSunshineTag);
     box->setPositionY(box->getPositionY() - 100);

@@ -57,20 +57,6 @@ engine::Sprite* artOrBlank(const std::string& name) {
     return sprite ? sprite : engine::Sprite::create();
 }
 
-std::unique_ptr<vl::UILayerRect> atlasFrame(const std::string& imageSet, uint16_t index) {
-    return UEEditDecode::getInstance()->createUILayoutRectFromAtlas(kAtlas, imageSet, index,
-                                                                    vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER, 8);
-}
-
-ui::UIComponent* atlasPicture(const std::string& imageSet, uint16_t index) {
-    auto* picture = ui::UIComponent::create();
-    if (auto frame = atlasFrame(imageSet, index)) {
-        picture->setSize(vl::toExtent(frame->getPreferSize().width), vl::toExtent(frame->getPreferSize().height));
-        picture->setLayerRect(std::move(frame));
-    }
-    return picture;
-}
-
 ui::SimpleAnimat* createAnimation(const std::string& path, const std::string& spriteId) {
     return ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true), path, spriteId);
 }

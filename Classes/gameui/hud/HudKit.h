@@ -35,7 +35,6 @@ class UserData;
 namespace velora::hud {
 
 inline constexpr engine::Point kMiddle{0.5f, 0.5f};
-inline constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 
 UserData& record();
 /// Null outside the game.
@@ -50,10 +49,6 @@ ui::UESurfaceNode* addLayout(engine::Node* owner, const std::string& path, ui::U
 std::string artPath(const std::string& name);
 /// Never null.
 engine::Sprite* artOrBlank(const std::string& name);
-/// A frame of the game's atlas, at its own size.
-std::unique_ptr<vl::UILayerRect> atlasFrame(const std::string& imageSet, uint16_t index);
-/// A component of that size around it; never null.
-ui::UIComponent* atlasPicture(const std::string& imageSet, uint16_t index);
 /// Not yet playing.
 ui::SimpleAnimat* createAnimation(const std::string& path, const std::string& spriteId);
 ui::SimpleAnimat* createLoop(const std::string& path, const std::string& spriteId);

@@ -13,6 +13,7 @@
 #include "Classes/gameui/hud/TargetUI.h"
 #include "Classes/gameui/hud/TouchHeroIcon.h"
 #include "Classes/gameui/hud/WarningIcons.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/widgets/Progress.h"
 #include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/player/hero/User.h"
@@ -115,7 +116,7 @@ void MainUI::addExperienceBar() {
     addChild(experienceBar_, 1, 1);
 
     auto* overlay = ui::UIComponent::create(vl::toExtent(size.width), vl::toExtent(size.height));
-    overlay->setLayerRect(decoder->createUILayoutRectFromAtlas(hud::kAtlas, "game_1", 19, kStyle, kClip));
+    overlay->setLayerRect(decoder->createUILayoutRectFromAtlas(atlas::kPath, "game_1", 19, kStyle, kClip));
     overlay->setPosition(corner);
     addChild(overlay, 2, 2);
 }

@@ -6,6 +6,7 @@
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/guild/LegionFortress.h"
@@ -200,7 +201,7 @@ void NpcMenu::createMenu() {
         write(*scene_, slotMember(kSlotLabel, slot), entries_[slot].getName());
         Node* holder = scene_->getNodeByKey(slotMember(kSlotIcon, slot));
         if (holder && entries_[slot].getIcon() != 0) {
-            Node* icon = hud::atlasPicture("beibao", static_cast<uint16_t>(entries_[slot].getIcon()));
+            Node* icon = atlas::picture("beibao", static_cast<uint16_t>(entries_[slot].getIcon()));
             icon->setScaleY(-1);
             hud::addCentred(holder, icon);
         }

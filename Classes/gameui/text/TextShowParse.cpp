@@ -1,5 +1,6 @@
 #include "Classes/gameui/text/TextShowParse.h"
 
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemShow.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -9,7 +10,6 @@
 namespace velora {
 namespace {
 
-constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kRewardSprite = "fuben";
 constexpr int kExpFrame = 13;
 constexpr int kMoneyFrame = 14;
@@ -79,9 +79,7 @@ ui::UIComponent* TextShowParse::createOtherData(ui::ActionListener* listener) {
 
 ui::UIComponent* TextShowParse::createIconAndNum(int frame, int number) {
     engine::Size size;
-    auto picture = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-        kAtlas, kRewardSprite, static_cast<uint16_t>(frame), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
-        vl::UILayerRect::kDefaultClip, &size);
+    auto picture = atlas::frame(kRewardSprite, frame, &size);
     ui::UIComponent* icon = ui::UIComponent::create(vl::toExtent(size.width), vl::toExtent(size.height));
     icon->setLayerRect(std::move(picture));
 

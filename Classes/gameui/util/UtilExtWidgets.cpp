@@ -1,3 +1,4 @@
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/widgets/UIMenuList.h"
 #include "Classes/update/cache/MyResourceManager.h"
@@ -73,9 +74,7 @@ ui::UIComponent* UtilExt::setTextInfoByPic(engine::Node* node, uint16_t frame, c
         return nullptr;
     }
     engine::Size size;
-    Frame picture = UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-        "atlas_game/output/game1.xml", sprite, frame, vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
-        vl::UILayerRect::kDefaultClip, &size);
+    Frame picture = atlas::frame(sprite, frame, &size);
     auto* caption = node->getChildByTag<ui::UIComponent>(kCaptionTag);
     if (!caption) {
         caption = ui::UIComponent::create(vl::toExtent(size.width), vl::toExtent(size.height));

@@ -2,6 +2,7 @@
 
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/LuaUserAttrGetterInterface.h"
@@ -50,9 +51,7 @@ void showRankIcon(const ui::NamedComponents& page, const std::string& box, uint3
         return;
     }
     image->removeAllChildren();
-    if (auto picture = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-            "atlas_game/output/game1.xml", "game_1", static_cast<uint16_t>(frame), kCentred,
-            vl::UILayerRect::kDefaultClip)) {
+    if (auto picture = atlas::frame("game_1", frame)) {
         image->setLayerRect(std::move(picture));
     }
 }

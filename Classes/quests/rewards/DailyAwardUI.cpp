@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/AwardMessages.h"
@@ -126,7 +127,7 @@ bool DailyAwardDetailUI::init(const DailyAwardDetailMsg* tier) {
     }
     growFromTouch();
     if (ui::UEPImageBox* title = getUEImageBox("bt"); title && getDayCount(tier->tierId) != 0) {
-        title->setImage(quests::kAtlas, quests::kCaptions, getDayCount(tier->tierId));
+        title->setImage(atlas::kPath, quests::kCaptions, getDayCount(tier->tierId));
     }
     setShown(kSlot, false);
     const std::vector<engine::Point> places = getItemPositon(tier->items.size());

@@ -2,6 +2,7 @@
 
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/TextShowParse.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/TaskDataWrap.h"
@@ -46,7 +47,7 @@ const TaskData* taskOf(const TaskDetail* detail) {
 
 void offer(ui::UEPButton& button, TaskDetailUIHandler::Function function, uint16_t frame) {
     const auto caption = [frame] {
-        return ui::UEEditDecode::getInstance()->createUILayerImageFromAtlas(quests::kAtlas, quests::kCaptions, frame);
+        return ui::UEEditDecode::getInstance()->createUILayerImageFromAtlas(atlas::kPath, quests::kCaptions, frame);
     };
     button.setTag(function);
     button.setImgTextUp(caption());

@@ -5,6 +5,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/hud/EffectManage.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
@@ -40,13 +41,8 @@ constexpr TextId kDayUsedUp{TextTable::TaskList, 54};
 constexpr TextId kNoMoreTasks{TextTable::TaskList, 55};
 
 void addStar(engine::Node& stars, int index) {
-    engine::Size size;
-    auto frame = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(quests::kAtlas, "beibao", kStarFrame,
-                                                                              vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
-                                                                              vl::UILayerRect::kDefaultClip, &size);
-    auto* star = ui::UIComponent::create(vl::toExtent(size.width), vl::toExtent(size.height));
-    star->setLayerRect(std::move(frame));
-    star->setPositionX(static_cast<float>(index) * (size.width - kStarOverlap));
+    ui::UIComponent* star = atlas::picture("beibao", kStarFrame);
+    star->setPositionX(static_cast<float>(index) * (star->getContentSize().width - kStarOverlap));
     stars.addChild(star, 0, index);
 }
 

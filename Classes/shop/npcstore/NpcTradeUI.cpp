@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/role/ProgressMessages.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kLayout = "shangdian/ui_shangdian1.gui.xml";
 constexpr const char* kSortButton = "zl";
-constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kRankSet = "game_1";
 constexpr TextId kBraveRank{TextTable::NpcTrade, 4};
 constexpr TextId kPvpRank{TextTable::NpcTrade, 5};
@@ -111,9 +111,7 @@ void NpcTradeUI::showRank(const NpcPackRequest& reply) {
     ui::UEPImageBox* icon = getUEImageBox("wz2");
     if (icon && caption) {
         engine::Size size;
-        icon->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-            kAtlas, kRankSet, static_cast<uint16_t>(reply.getRankIcon()), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER, 8,
-            &size));
+        icon->setLayerRect(atlas::frame(kRankSet, static_cast<int>(reply.getRankIcon()), &size));
         icon->setContentSize(size);
         icon->setAnchorPoint({0, 0.5f});
         icon->setPosition({caption->getPositionX() + caption->getContentSize().width + 5,

@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/contests/RaidMessages.h"
@@ -49,12 +50,6 @@ engine::Weak<TouchChat> instance;
 
 UserData& record() {
     return *MainController::userData;
-}
-
-std::unique_ptr<vl::UILayerRect> atlasFrame(const char* imageSet, uint16_t clip, engine::Size* size = nullptr) {
-    return UEEditDecode::getInstance()->createUILayoutRectFromAtlas("atlas_game/output/game1.xml", imageSet, clip,
-                                                                    vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
-                                                                    vl::UILayerRect::kDefaultClip, size);
 }
 
 std::string speakerOf(const ChatData& line, ChatChannel channel) {
@@ -105,8 +100,8 @@ TouchChat::TouchChat() : UIComponent(kWidth, kHeight) {
 void TouchChat::addChatButton() {
     engine::Size size;
     ui::UIButtonControl* button = ui::UIButtonControl::create();
-    button->setLayerRect(atlasFrame("kjc", kButtonClip, &size));
-    button->setSelectLayerOut(atlasFrame("kjc", kPressedButtonClip));
+    button->setLayerRect(atlas::frame("kjc", kButtonClip, &size));
+    button->setSelectLayerOut(atlas::frame("kjc", kPressedButtonClip));
     button->setContentSize(size);
     button->setAnchorPoint({0.5, 1});
     button->setPosition(kWidth, kHeight);
@@ -114,7 +109,7 @@ void TouchChat::addChatButton() {
     addChild(button, 0, kButtonTag);
 
     badge_ = UIComponent::create();
-    badge_->setLayerRect(atlasFrame("game_1", kBadgeClip, &size));
+    badge_->setLayerRect(atlas::frame("game_1", kBadgeClip, &size));
     badge_->setContentSize(size);
     badge_->setAnchorPoint({1, 0});
     badge_->setPosition(kBadgePosition);

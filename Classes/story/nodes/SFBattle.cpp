@@ -6,6 +6,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/StoryExecutor.h"
@@ -53,7 +54,6 @@ constexpr int kEffectContainer = 3;
 /// The clash's moves of the map's camera.
 constexpr int kCameraActionTag = 7100;
 
-constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kButtonSet = "kjc";
 constexpr uint16_t kSkipFace = 88;
 constexpr uint16_t kSkipPressed = 89;
@@ -347,9 +347,9 @@ bool SFButton::init() {
     }
     engine::Size size;
     ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance();
-    auto face = decoder->createUILayoutRectFromAtlas(kAtlas, kButtonSet, kSkipFace,
+    auto face = decoder->createUILayoutRectFromAtlas(atlas::kPath, kButtonSet, kSkipFace,
                                                      vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER, kButtonClip, &size);
-    auto pressed = decoder->createUILayoutRectFromAtlas(kAtlas, kButtonSet, kSkipPressed,
+    auto pressed = decoder->createUILayoutRectFromAtlas(atlas::kPath, kButtonSet, kSkipPressed,
                                                         vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER, kButtonClip);
     button_ = ui::UIButtonControl::create();
     button_->setContentSize(size);

@@ -4,6 +4,7 @@
 
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/story/records/StoryEvents.h"
 #include "platform/engine/actions/Actions.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kPanelPicture = "big_picture/a19.png";
 constexpr uint16_t kPanelClip = 53;
-constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kArrowSet = "game_1";
 constexpr uint16_t kArrowImage = 79;
 constexpr uint16_t kArrowClip = 8;
@@ -192,7 +192,7 @@ void SFDialog::update(float seconds) {
             justOpened = true;
             ui::UIComponent* arrow = ui::UIComponent::create();
             arrow->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-                kAtlas, kArrowSet, kArrowImage, vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER, kArrowClip));
+                atlas::kPath, kArrowSet, kArrowImage, vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER, kArrowClip));
             arrow->setPosition({screen.width - 60, portraitLayer_->getContentSize().height - 50});
             portraitLayer_->addChild(arrow);
             arrow->runAction(engine::act::repeatForever(engine::act::sequence(

@@ -4,6 +4,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
@@ -62,9 +63,7 @@ constexpr int kPlainNpcFrame = 107;
 constexpr int kExitFrame = 108;
 
 void showFrame(vl::UICompoment& component, int frame) {
-    component.setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-        "atlas_game/output/game1.xml", "beibao", static_cast<uint16_t>(frame), vl::UILAYER_STYLE_IMAGE_BACK_4_CENTER,
-        8));
+    component.setLayerRect(atlas::frame("beibao", frame));
 }
 
 /// Less than 1 for a function without an icon.
