@@ -30,7 +30,6 @@ public:
     /// Every touch stops here.
     bool touchBegan(engine::Touch*) override { return true; }
 
-    bool isLoadingFinished() const { return loadingFinished_; }
     bool isSplashReady() const { return splashReady_; }
     FightVerSusFlashLayer* getSplash() const { return splash_; }
 

@@ -27,7 +27,6 @@ private:
     bool init(LegionInfo* panel);
     void onInfo(LegionContributeInfoNetMsg& reply);
     void onContributed(LegionContributeNetMsg&);
-    void onVipLevel(VipLvChangeNotify&);
     void refresh();
 
     LegionContributeData data_;

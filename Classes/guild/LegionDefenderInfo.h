@@ -30,8 +30,6 @@ public:
     /// Writes the number of one side's fighters.
     void refreshNum(uint8_t side, uint32_t value);
 
-    uint8_t getOwnSide() const { return ownSide_; }
-
 private:
     void initButton();
 

@@ -23,7 +23,6 @@ public:
     void updateUI();
     /// The picture of a screen position.
     static std::string getAttPicPath(int position);
-    int getSealedPosition() const { return position_; }
 
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;

@@ -37,7 +37,6 @@ public:
 
     const std::vector<PetCardInfo*>& getPicked() const { return picked_; }
     int getFirstTotal() const { return firstTotal_; }
-    int getSecondTotal() const { return secondTotal_; }
 
 protected:
     /// The owner's confirmed choice, and where the confirmed pick goes.

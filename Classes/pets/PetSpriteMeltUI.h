@@ -38,7 +38,6 @@ public:
 
     const std::vector<PetMeltInfo*>& getSelection() const { return selection_; }
     int getYieldTotal() const { return yieldTotal_; }
-    int getCostTotal() const { return costTotal_; }
 
 private:
     std::vector<PetMeltInfo*> cardsOf(const PetMeltListMsg& list) const;

@@ -32,8 +32,6 @@ public:
     void getAllSkillDetial();
     void clearSkillDetialCache() { skillDetails_.clear(); }
 
-    const PetCardSkillBase* getSelectedSkill() const { return selected_; }
-
 private:
     uint64_t cardId() const;
 

@@ -54,8 +54,6 @@ struct CombatFigures {
 /// An attribute sheet that scripts and the attribute windows read through its combat figures.
 class CombatFiguresSheet : public LuaUserAttrGetterInterface {
 public:
-    const CombatFigures& getCombatFigures() const { return figures_; }
-
     int32_t getAttr_Str() const override { return figures_.strength; }
     int32_t getAttr_Skill() const override { return figures_.skill; }
     int32_t getAttr_Speed() const override { return figures_.speed; }

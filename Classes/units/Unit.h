@@ -89,7 +89,6 @@ public:
     bool inRect(const engine::Point& point) const;
     SpriteTouchListener* getTouchListner() const { return touchListener_; }
     void setTouchListner(SpriteTouchListener* listener);
-    AddSpriteListener* getAddSpriteListner() const { return addSpriteListener_; }
     void setAddSpriteListner(AddSpriteListener* listener);
 
     // Looks.

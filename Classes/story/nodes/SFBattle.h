@@ -86,7 +86,6 @@ public:
 
     bool init() override;
     void update(float seconds) override;
-    const std::vector<uint64_t>& getWatchedIds() const { return watched_; }
 
 private:
     GameWorld* world_ = nullptr;

@@ -27,7 +27,6 @@ public:
     void stopMoveWheel() {}
     void activeWheel() {}
     void moveWheal(float) {}
-    engine::Point getTeachPoint() const { return teachPoint_; }
 
 private:
     GameScene* scene_ = nullptr;

@@ -55,8 +55,6 @@ public:
     virtual PlayerHelpEventType getDataType() const { return dataType_; }
     virtual void setDataType(PlayerHelpEventType type) { dataType_ = type; }
 
-    static int getScriptDataNum() { return s_nScriptDataNum; }
-
 protected:
     PlayerHelpScriptAPI* api_;
 

@@ -21,7 +21,6 @@ public:
 
     State getState() const { return state_; }
     ui::UIComponent* getPanel() const { return panel_; }
-    TextShow* getTextNode() const { return textNode_; }
 
     /// The length in bytes of the UTF-8 character that starts at `position`, never past the end.
     static size_t characterLength(const std::string& text, size_t position);

@@ -21,7 +21,6 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     /// "skip_playerhelp" asks; "skip_ok" ends the guide as finished and closes all guides; "skip_no" goes on.
     void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
-    void setPriorityNode(engine::Node* node) { priorityNode_ = node; }
 
 private:
     engine::Weak<engine::Node> priorityNode_;

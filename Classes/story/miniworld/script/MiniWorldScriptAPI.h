@@ -56,8 +56,6 @@ public:
     ScriptUnitInterface* createTripUnit(int lookA, int lookB, int x, int y) override;
     int getUserPro() override;
 
-    const std::vector<std::unique_ptr<ScriptApiData>>& getScriptObjects() const { return objects_; }
-
 private:
     template <class Kind>
     Kind* keep(std::unique_ptr<Kind> object) {
