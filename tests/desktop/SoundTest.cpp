@@ -16,9 +16,11 @@ using testing::Not;
 
 class SoundTest : public rig::EngineTest {
 protected:
-    /// What the process writes to its standard error while the action runs.
+    /// What the process writes to its standard error while the action runs. The log writes from a thread of its own,
+    /// so it is flushed as well as the C stream.
     template <class Action>
     std::string errorOutput(Action action) {
+        desktop::LogWriter::standardError().flush();
         std::fflush(stderr);
         const int kept = dup(STDERR_FILENO);
         FILE* const capture = std::fopen(data.path("stderr").c_str(), "w");
