@@ -109,7 +109,7 @@ void RechargeCardInput::onTouchFromUEComp(const std::string& name, vl::UICompome
         } else if (getText(kPasswordInput).empty()) {
             tell(kNoPassword.text());
         } else {
-            PopUpUI::createPopUpUI(kPayAction, "pay_no", kConfirm.format(title_), this)->enqueue();
+            confirm(kConfirm.format(title_), kPayAction, "pay_no");
         }
     }
 }

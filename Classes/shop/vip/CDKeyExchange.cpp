@@ -2,7 +2,6 @@
 
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextId.h"
-#include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/shop/records/CDKeyMessages.h"
@@ -80,7 +79,7 @@ void CDKeyExchange::onTouchFromUEComp(const std::string& name, vl::UICompoment*)
         return;
     }
     if (wrongAttempts_ >= kMostWrongAttempts) {
-        PopUpUI::createPopUpUI("cancelWait", "", kRefused.format(kMostWrongAttempts), this, 0)->enqueue();
+        confirm(kRefused.format(kMostWrongAttempts), "cancelWait", "");
         return;
     }
     const std::string code = getText(kInput);
