@@ -179,11 +179,7 @@ void ItemDetail::createMercenaryEquip() {
 void ItemDetail::showMercenaryTitle(const MercenaryEquipDetail& piece) {
     const PropItemDetailCommonData& detail = *getDetail();
     if (engine::Node* holder = getUENode("kh1")) {
-        auto* cell = holder->getChildByTag<ItemShow>(kCellTag);
-        if (!cell) {
-            cell = ItemShow::createItemShow(-1, false, holder->getContentSize());
-            holder->addChild(cell, 0, kCellTag);
-        }
+        ItemShow* cell = ItemShow::inHolder(*holder, kCellTag);
         cell->updateItem(detail.icon, 1, static_cast<int8_t>(detail.quality));
         cell->setSmeltLv(static_cast<int16_t>(piece.getCurLv()));
     }

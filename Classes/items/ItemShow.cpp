@@ -88,6 +88,15 @@ ItemShow* ItemShow::createFor(int icon, int count, int quality) {
     return cell;
 }
 
+ItemShow* ItemShow::inHolder(engine::Node& holder, int tag) {
+    auto* cell = dynamic_cast<ItemShow*>(holder.getChildByTag(tag));
+    if (!cell) {
+        cell = createItemShow(-1, false, holder.getContentSize());
+        holder.addChild(cell, 0, tag);
+    }
+    return cell;
+}
+
 void ItemShow::initData() {
     iconDirectory_ = "item";
     setInfo("", 0);

@@ -24,6 +24,8 @@ public:
     static ItemShow* createItemShow(float scale, bool drawBack, const engine::Size& size = {});
     /// The usual cell of a window, filled.
     static ItemShow* createFor(int icon, int count, int quality);
+    /// The cell that a holder shows under the tag; the first call makes it, without a background, at the holder's size.
+    static ItemShow* inHolder(engine::Node& holder, int tag);
 
     ItemShow() { initData(); }
     void initData();

@@ -82,11 +82,7 @@ void MercenarySmeltMainUI::initItemShow() const {
     if (!holder) {
         return;
     }
-    auto* cell = holder->getChildByTag<ItemShow>(kCellTag);
-    if (!cell) {
-        cell = ItemShow::createItemShow(-1, false, holder->getContentSize());
-        holder->addChild(cell, 0, kCellTag);
-    }
+    ItemShow* cell = ItemShow::inHolder(*holder, kCellTag);
     cell->updateItem(item().icon, 1, static_cast<int8_t>(item().quality));
     cell->setSmeltLv(static_cast<int16_t>(piece().getCurLv()));
 }

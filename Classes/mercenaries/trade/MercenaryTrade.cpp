@@ -204,12 +204,8 @@ void MercenaryTradeUI::initItemShow() {
 
 void MercenaryTradeUI::showNeededItem(const MercenaryTradeMember::ItemNeed& item) {
     if (engine::Node* holder = getUENode("wp")) {
-        auto* cell = holder->getChildByTag<ItemShow>(kCellTag);
-        if (!cell) {
-            cell = ItemShow::createItemShow(-1, false, holder->getContentSize());
-            cell->setItemAction(0, this, kItemAction);
-            holder->addChild(cell, 0, kCellTag);
-        }
+        ItemShow* cell = ItemShow::inHolder(*holder, kCellTag);
+        cell->setItemAction(0, this, kItemAction);
         cell->updateItem(static_cast<int>(item.getIconId()), 0, static_cast<int8_t>(item.getQuality()));
     }
     const Pack* bag = MainController::userData->getPacksack();

@@ -156,11 +156,7 @@ void VipGiftBag::fillListItem(const UnitGift& gift, ui::UEPCanvas* cell) {
     parts.setPicture("lbb", viptext::giftPicture(gift.m_nVipLv));
     gifts_[gift.m_nGiftId] = gift;
     if (vl_uiedit::UEComponent* holder = parts.getUECanvas("wpk1")) {
-        auto* item = dynamic_cast<ItemShow*>(holder->getChildByTag(kItemTag));
-        if (!item) {
-            item = ItemShow::createItemShow(-1.0f, false, holder->getContentSize());
-            holder->addChild(item, 0, kItemTag);
-        }
+        ItemShow* item = ItemShow::inHolder(*holder, kItemTag);
         item->updateItem(static_cast<int>(gift.m_nIcon), 1, static_cast<int8_t>(gift.m_nQuality));
         item->setItemAction(static_cast<int>(gift.m_nGiftId), this, "TagAction");
     }

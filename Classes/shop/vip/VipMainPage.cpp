@@ -115,8 +115,7 @@ void VipMainPage::fillData(const VipMainInfoNetMsg& info) {
     setPicture("lbb", viptext::giftPicture(gift.m_nVipLv));
 
     if (ui::UEPCanvas* holder = getUECanvas("wpk1")) {
-        ItemShow* cell = contentOf<ItemShow>(
-            *holder, [&] { return ItemShow::createItemShow(-1.0f, false, holder->getContentSize()); });
+        ItemShow* cell = ItemShow::inHolder(*holder, kContentTag);
         cell->updateItem(static_cast<int>(gift.m_nIcon), 1, static_cast<int8_t>(gift.m_nQuality));
         cell->setItemAction(static_cast<int>(gift.m_nGiftId), this, "TagAction");
     }
