@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(LIBRARY REQUIRED IMPORTED_TARGET
-    luajit libcurl zlib minizip libarchive tinyxml glesv2 libpng libjpeg libtiff-4)
+    luajit libcurl zlib minizip tinyxml glesv2 libpng libjpeg libtiff-4)
 find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
 find_library(SIMPLEINI_LIBRARY simpleini)
 find_path(JNI_INCLUDE_DIR jni.h HINTS ENV JAVA_HOME /usr/lib/jvm/default-java PATH_SUFFIXES include REQUIRED)
@@ -13,6 +13,29 @@ target_link_libraries(velora_dependencies INTERFACE ${TOLUA_LIBRARY} PkgConfig::
 if(SIMPLEINI_LIBRARY)
     target_link_libraries(velora_dependencies INTERFACE ${SIMPLEINI_LIBRARY})
 endif()
+
+# The archive library, linked from a copy whose memory calls are the budgeted ones of
+# velorasoft/core/archive/ArchiveMemory.cpp: it believes the counts that an archive declares. libvelora.so keeps the
+# copy's names to itself.
+pkg_check_modules(ARCHIVE REQUIRED libarchive)
+find_library(ARCHIVE_STATIC NAMES libarchive.a HINTS ${ARCHIVE_LIBDIR} REQUIRED)
+set(VELORA_ARCHIVE ${PROJECT_BINARY_DIR}/libvelora_archive.a)
+set(renamed)
+foreach(call malloc calloc realloc free strdup)
+    list(APPEND renamed --redefine-sym ${call}=vl_archive_${call})
+endforeach()
+execute_process(COMMAND ${CMAKE_OBJCOPY} ${renamed} ${ARCHIVE_STATIC} ${VELORA_ARCHIVE} COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARCHIVE_STATIC})
+target_include_directories(velora_dependencies SYSTEM INTERFACE ${ARCHIVE_INCLUDE_DIRS})
+target_link_libraries(velora_dependencies INTERFACE ${VELORA_ARCHIVE})
+# What the copy's own libraries are. Those without a development link are of parts that nothing here calls.
+list(REMOVE_ITEM ARCHIVE_STATIC_LIBRARIES archive)
+foreach(name IN LISTS ARCHIVE_STATIC_LIBRARIES)
+    find_library(ARCHIVE_USES_${name} ${name})
+    if(ARCHIVE_USES_${name})
+        target_link_libraries(velora_dependencies INTERFACE ${ARCHIVE_USES_${name}})
+    endif()
+endforeach()
 
 pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer alsa freetype2 libcrypto)
 # Their feature-test macros would clash with the precompiled header.

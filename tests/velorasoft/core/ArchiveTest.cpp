@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "tests/velorasoft/core/StorageTest.h"
+#include "velorasoft/core/archive/ArchiveMemory.h"
 #include "velorasoft/core/archive/Un7zArchive.h"
 #include "velorasoft/core/archive/UnzipArchive.h"
 #include "velorasoft/core/archive/ZipArchive.h"
@@ -181,6 +182,44 @@ TEST_F(Archives, A7zWhoseHeaderWouldLieBeyondItsEndFails) {
     bytes[20] = static_cast<char>(bytes[20] + 1);  // a byte too long
     EXPECT_FALSE(un7z(bytes));
     EXPECT_TRUE(un7z(sound));
+}
+
+TEST_F(Archives, A7zThatDeclaresMillionsOfEntriesFails) {
+    // 67,702,017 files in a header of 52 bytes, for which the library would reserve 6 GB.
+    const std::string bytes(
+        "7z\xBC\xAF\x27\x1C\x00\x03\xA5\x0A\x4F\x9A\x08\x00\x00\x00\x00\x00\x00\x00\x34\x00\x00\x00\x00"
+        "\x00\x00\x00\x4F\xBD\x07\x78\x33\x34\x84\x01\x23\x30\x00\x00\x01\x04\x06\x00\x01\x09\x08\x00\x07\x0B"
+        "\x01\x00\x01\x03\x04\x01\x08\x0C\x10\x00\x08\x0A\x01\x36\x13\xF8\x7F\x00\x00\x05\xE4\x01\x11\x09\x00"
+        "\x6F\x00\x6E\x00\x65\x00\x00\x00\x15\x06\x01\x00\x20\x80\xA4\x81\x00\x00",
+        93);
+    EXPECT_FALSE(un7z(bytes));
+}
+
+TEST(ArchiveMemory, ABudgetRefusesWhatWouldPassItAndCountsWhatIsGivenBack) {
+    constexpr size_t kKilobyte = 1024;
+    EXPECT_EQ(vl_archive_calloc(SIZE_MAX / 2, 4), nullptr);
+    void* unbounded = vl_archive_malloc(2048 * kKilobyte);
+    ASSERT_NE(unbounded, nullptr);
+    {
+        const ArchiveMemoryBudget budget(1024 * kKilobyte);
+        void* first = vl_archive_malloc(600 * kKilobyte);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(vl_archive_calloc(67'702'017, 88), nullptr);
+        EXPECT_EQ(budget.largestRefused(), size_t{67'702'017} * 88);
+        EXPECT_EQ(vl_archive_malloc(600 * kKilobyte), nullptr);
+        EXPECT_EQ(vl_archive_realloc(first, 1100 * kKilobyte), nullptr);
+        first = vl_archive_realloc(first, 100 * kKilobyte);
+        ASSERT_NE(first, nullptr);
+        void* second = vl_archive_malloc(600 * kKilobyte);
+        EXPECT_NE(second, nullptr);
+        vl_archive_free(unbounded);  // taken before the budget, so it gives nothing back
+        EXPECT_EQ(vl_archive_malloc(600 * kKilobyte), nullptr);
+        vl_archive_free(second);
+        vl_archive_free(first);
+        char* copy = vl_archive_strdup("kept");
+        EXPECT_STREQ(copy, "kept");
+        vl_archive_free(copy);
+    }
 }
 
 }  // namespace

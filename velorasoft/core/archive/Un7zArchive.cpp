@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "platform/engine/base/Log.h"
+#include "velorasoft/core/archive/ArchiveMemory.h"
 #include "velorasoft/core/archive/EntryOutput.h"
 
 namespace vl {
 namespace {
 
 constexpr size_t kStep = 256 * 1024;
+/// What the library may hold at once for one archive: its largest dictionaries and the entries of a large list.
+constexpr size_t kMemoryBudget = 256 * 1024 * 1024;
 
 /// libarchive converts names through the thread's locale, which has to be UTF-8 for all of them to survive.
 class ScopedUtf8Locale {
@@ -68,6 +71,7 @@ bool headerInsideFile(const std::string& fullPath) {
 /// True when `visit` accepted every entry and the archive ended properly.
 bool forEachEntry(const std::string& fullPath, const std::function<bool(archive*, archive_entry*)>& visit) {
     const ScopedUtf8Locale utf8;
+    const ArchiveMemoryBudget budget(kMemoryBudget);
     const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
     archive_read_support_format_7zip(reader.get());
     int status = archive_read_open_filename(reader.get(), fullPath.c_str(), kStep);
@@ -75,7 +79,9 @@ bool forEachEntry(const std::string& fullPath, const std::function<bool(archive*
     while (status == ARCHIVE_OK && (status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK &&
            visit(reader.get(), entry)) {
     }
-    if (status != ARCHIVE_EOF) {
+    if (budget.largestRefused() != 0) {
+        engine::log("Cannot unpack %s: it asks for %zu bytes at once", fullPath.c_str(), budget.largestRefused());
+    } else if (status != ARCHIVE_EOF) {
         const char* reason = archive_error_string(reader.get());
         engine::log("Cannot unpack %s: %s", fullPath.c_str(), reason ? reason : "an entry could not be stored");
     }
