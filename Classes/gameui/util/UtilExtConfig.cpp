@@ -101,11 +101,24 @@ vl::FileData UtilExt::decodeSecurityText(const std::string& path) {
 }
 
 void UtilExt::initSkillConfig() {
-    const int count = vl::stringToInt(GlobalConfig::getString(kSkillFile, kSkillSection, "MAX"));
-    for (int entry = 1; entry <= count; ++entry) {
-        const auto parts =
-            vl::stringSplit(GlobalConfig::getString(kSkillFile, kSkillSection, std::to_string(entry)), ",");
-        if (parts.size() >= 2) {
+    const vl::IniSimpleToolA* table = GlobalConfig::addConfig(kSkillFile);
+    if (!table) {
+        return;
+    }
+    // The entries 1 to MAX, in that order; but only those that are there are looked up, since a downloaded table may
+    // say MAX=2000000000 and would then stop the game for minutes.
+    const int count = vl::stringToInt(table->GetString(kSkillSection, "MAX", ""));
+    CSimpleIniA::TNamesDepend keys;
+    table->GetAllKeys(kSkillSection, keys);
+    std::map<int, std::string> entries;
+    for (const CSimpleIniA::Entry& key : keys) {
+        const int entry = vl::stringToInt(key.pItem);
+        if (entry >= 1 && entry <= count && std::to_string(entry) == key.pItem) {
+            entries.emplace(entry, table->GetString(kSkillSection, key.pItem, ""));
+        }
+    }
+    for (const auto& [entry, value] : entries) {
+        if (const auto parts = vl::stringSplit(value, ","); parts.size() >= 2) {
             m_vSkillConfig.try_emplace(static_cast<uint32_t>(vl::stringToInt(parts[0])),
                                        static_cast<uint16_t>(vl::stringToInt(parts[1])));
         }

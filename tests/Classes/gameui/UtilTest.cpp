@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextParse.h"
@@ -117,6 +119,19 @@ TEST_F(UtilTest, LooksPicturesAndSoundsUp) {
     EXPECT_EQ(UtilExt::getSkillIsCCbiAnim(3004), 0);
     EXPECT_EQ(UtilExt::getRoleIconMenu(11, 0, true), "ui_edit/res/big_picture/bui/tx_6.png");
     EXPECT_EQ(UtilExt::getRoleIcon(2, 0), "");
+}
+
+TEST_F(UtilTest, ASkillTableThatClaimsBillionsOfEntriesIsReadAtOnce) {
+    rig::mountFiles(
+        {{"newtxt/skillconfig.ini",
+          "[skillConfig]\nMAX=2000000000\n010=3010,1\n 9 =3009,2\n1999999999=3001,3\n2000000001=3002,4\n"}});
+    const auto started = std::chrono::steady_clock::now();
+    UtilExt::initSkillConfig();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(UtilExt::getSkillIsCCbiAnim(3009), 2);
+    EXPECT_EQ(UtilExt::getSkillIsCCbiAnim(3001), 3);
+    EXPECT_EQ(UtilExt::getSkillIsCCbiAnim(3010), 0) << "key 10 is spelled 10";
+    EXPECT_EQ(UtilExt::getSkillIsCCbiAnim(3002), 0) << "beyond MAX";
 }
 
 TEST_F(UtilTest, TheChannelFileOverridesWhatItHolds) {
