@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/render/QuadBatch.h"
+
 namespace desktop {
 namespace {
 
@@ -51,6 +53,7 @@ Screenshot Screenshot::take(int width, int height) {
     const size_t stride = width * kBytesPerPixel;
     Screenshot shot{width, height, std::vector<uint8_t>(stride * height)};
     uint8_t* const bytes = shot.pixels.data();
+    engine::batch::flush();
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
     for (int y = 0; y < height / 2; ++y) {
         std::swap_ranges(bytes + y * stride, bytes + (y + 1) * stride, bytes + (height - 1 - y) * stride);

@@ -3,6 +3,7 @@
 #include "ui/controls/UIContainer.h"
 
 #include "platform/engine/render/Primitives.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/resources/UIResourcesManage.h"
@@ -75,6 +76,7 @@ void UIContainer::visit() {
     const engine::Ref<vl::UIStage> stage = getUIStage();
     const engine::Point origin = convertToWorldSpace({});
     const engine::Size size = getContentSize();
+    engine::batch::flush();
     glEnable(GL_SCISSOR_TEST);
     engine::Director::instance().setScissorInView(origin.x, yDown_ ? origin.y - size.height : origin.y, size.width,
                                                   size.height);
@@ -82,6 +84,7 @@ void UIContainer::visit() {
     if (stage) {
         stage->scissorWorld(stage->getCurrentClip());
     } else {
+        engine::batch::flush();
         glDisable(GL_SCISSOR_TEST);
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/MatrixStack.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/scene/Director.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
 #include "velorasoft/ui/UICompoment.h"
@@ -131,6 +132,7 @@ void UIStage::visit() {
     static UIStage* innermost = nullptr;
     UIStage* outer = std::exchange(innermost, this);
     engine::gl::setBlendFunc(engine::kBlendPremultiplied);
+    engine::batch::flush();
     glEnable(GL_SCISSOR_TEST);
     scissorWorld(clip_);
     VLNode::visit();
@@ -139,6 +141,7 @@ void UIStage::visit() {
     if (outer) {
         outer->scissorWorld(outer->clip_);
     } else {
+        engine::batch::flush();
         glDisable(GL_SCISSOR_TEST);
     }
 }

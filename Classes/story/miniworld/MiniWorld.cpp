@@ -15,6 +15,7 @@
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/scene/Director.h"
 #include "velorasoft/core/documents/XMLNode.h"
 
@@ -233,9 +234,11 @@ void MiniWorld::setMapScale(Event* event) {
 
 void MiniWorld::visit() {
     const engine::Rect frame = nodeToWorldTransform().apply(engine::Rect({}, getContentSize()));
+    engine::batch::flush();
     glEnable(GL_SCISSOR_TEST);
     engine::Director::instance().setScissorInView(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
     Layer::visit();
+    engine::batch::flush();
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/text/Label.h"
 
@@ -43,9 +44,11 @@ void DownloadAside::restartPlay() {
 
 void DownloadAside::visit() {
     const engine::Rect frame = nodeToWorldTransform().apply(engine::Rect({}, getContentSize()));
+    engine::batch::flush();
     glEnable(GL_SCISSOR_TEST);
     engine::Director::instance().setScissorInView(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
     Layer::visit();
+    engine::batch::flush();
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/render/QuadBatch.h"
+
 namespace engine::gl {
 
 namespace {
@@ -23,6 +25,7 @@ struct Cache {
     GLenum unit = GL_TEXTURE0;
     std::array<GLuint, kUnitCount> textures{};
     GLuint program = 0;
+    BlendFunc blend = kBlendOpaque;
 } cache;
 
 std::atomic<uint32_t> contexts;
@@ -51,8 +54,16 @@ void enableAttributes(unsigned attributes) {
 }
 
 void setBlendFunc(BlendFunc blend) {
-    // Not cached, since callers also set it directly.
+    if (!(blend == cache.blend)) {
+        batch::flush();
+        cache.blend = blend;
+    }
+    // Always set: a context that another renderer shared may have changed it.
     glBlendFunc(blend.source, blend.destination);
+}
+
+BlendFunc blendFunc() {
+    return cache.blend;
 }
 
 void activeTexture(GLenum unit) {
@@ -67,7 +78,10 @@ void bindTexture(GLuint name) {
         if (cache.textures[unit] == name) {
             return;
         }
+        batch::flush();
         cache.textures[unit] = name;
+    } else {
+        batch::flush();
     }
     glBindTexture(GL_TEXTURE_2D, name);
 }
@@ -83,6 +97,7 @@ GLuint createTexture(GLint filter) {
 }
 
 void setTextureFilter(GLint filter) {
+    batch::flush();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
@@ -96,12 +111,14 @@ void deleteTexture(GLuint name) {
         orphans.push_back(name);
         return;
     }
+    batch::flush();
     std::ranges::replace(cache.textures, name, 0u);
     glDeleteTextures(1, &name);
 }
 
 void useProgram(GLuint program) {
     if (cache.program != program) {
+        batch::flush();
         cache.program = program;
         glUseProgram(program);
     }
@@ -127,6 +144,7 @@ void adoptContext() {
     ++contexts;
     glThread = std::this_thread::get_id();
     cache = {};
+    batch::forget();
 
     GLint limit = kSafeTextureSize;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);

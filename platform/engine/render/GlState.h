@@ -19,9 +19,9 @@ constexpr BlendFunc kBlendStraight{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
 constexpr BlendFunc kBlendAdditive{GL_SRC_ALPHA, GL_ONE};
 constexpr BlendFunc kBlendOpaque{GL_ONE, GL_ZERO};
 
-/// GL state changes that skip what is already set. Texture bindings, the active unit, the program and the enabled
-/// attributes must change only through here; blending and scissoring may also be switched directly. GL thread only,
-/// except where noted.
+/// GL state changes that skip what is already set. Texture bindings, the active unit, the program, the blend function
+/// and the enabled attributes must change only through here; blending and scissoring may also be switched directly,
+/// after `batch::flush()`. Changes that concern queued quads draw them first. GL thread only, except where noted.
 namespace gl {
 
 /// Where every program has its vertex attributes.
@@ -38,6 +38,8 @@ constexpr unsigned kTexCoords = 1u << kTexCoordAttribute;
 void enableAttributes(unsigned attributes);
 
 void setBlendFunc(BlendFunc blend);
+/// The last blend function set through here.
+BlendFunc blendFunc();
 
 /// `unit` is GL_TEXTURE0, GL_TEXTURE1 ...
 void activeTexture(GLenum unit);

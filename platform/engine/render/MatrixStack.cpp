@@ -2,13 +2,15 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include "platform/engine/render/QuadBatch.h"
+
 namespace engine {
 
 namespace {
 constexpr size_t kUsualDepth = 64;
 }  // namespace
 
-MatrixStack::MatrixStack() {
+MatrixStack::MatrixStack(bool drawsQueuedQuadsFirst) : drawsQueuedQuadsFirst_(drawsQueuedQuadsFirst) {
     matrices_.reserve(kUsualDepth);
     matrices_.emplace_back(1.0f);
 }
@@ -19,11 +21,13 @@ void MatrixStack::push() {
 
 void MatrixStack::pop() {
     if (matrices_.size() > 1) {
+        changing();
         matrices_.pop_back();
     }
 }
 
 void MatrixStack::multiply(const glm::mat4& matrix) {
+    changing();
     matrices_.back() *= matrix;
 }
 
@@ -44,8 +48,14 @@ MatrixStack& modelView() {
     return stack;
 }
 
+void MatrixStack::changing() const {
+    if (drawsQueuedQuadsFirst_) {
+        batch::flush();
+    }
+}
+
 MatrixStack& projection() {
-    static MatrixStack stack;
+    static MatrixStack stack(true);
     return stack;
 }
 

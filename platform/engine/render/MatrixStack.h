@@ -9,7 +9,8 @@ namespace engine {
 /// given is the first that a vertex undergoes. GL thread only.
 class MatrixStack {
 public:
-    MatrixStack();
+    /// A stack that the vertices of queued quads depend on draws them before it changes.
+    explicit MatrixStack(bool drawsQueuedQuadsFirst = false);
 
     const glm::mat4& top() const { return matrices_.back(); }
 
@@ -17,7 +18,10 @@ public:
     /// The bottom matrix is never removed.
     void pop();
 
-    void load(const glm::mat4& matrix) { matrices_.back() = matrix; }
+    void load(const glm::mat4& matrix) {
+        changing();
+        matrices_.back() = matrix;
+    }
     void loadIdentity() { load(glm::mat4(1.0f)); }
     void multiply(const glm::mat4& matrix);
     void translate(float x, float y, float z = 0.0f);
@@ -26,10 +30,13 @@ public:
     void rotate(float degrees);
 
 private:
+    void changing() const;
+
     std::vector<glm::mat4> matrices_;
+    bool drawsQueuedQuadsFirst_;
 };
 
-/// From the space of the node being drawn to the world.
+/// From the space of the node being drawn to the world. Queued quads have it applied already.
 MatrixStack& modelView();
 /// From the world to clip space.
 MatrixStack& projection();

@@ -1,4 +1,5 @@
 #include "platform/engine/render/PixelFormat.h"
+#include "platform/engine/render/QuadBatch.h"
 
 #include <GLES2/gl2.h>
 
@@ -48,6 +49,7 @@ int bytesPerPixel(PixelFormat format) {
 }
 
 void gl::uploadPixels(PixelFormat format, int width, int height, const void* pixels) {
+    batch::flush();
     if (const Layout* layout = layoutOf(format)) {
         const TightRows rows(*layout);
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout->format), width, height, 0, layout->format,
@@ -56,6 +58,7 @@ void gl::uploadPixels(PixelFormat format, int width, int height, const void* pix
 }
 
 void gl::uploadRegion(PixelFormat format, int x, int y, int width, int height, const void* pixels) {
+    batch::flush();
     if (const Layout* layout = layoutOf(format)) {
         const TightRows rows(*layout);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout->format, layout->type, pixels);

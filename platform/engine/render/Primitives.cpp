@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/engine/render/GlState.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/render/Shader.h"
 
 namespace engine::primitives {
@@ -12,6 +13,7 @@ namespace {
 Color4F lineColor{1, 1, 1, 1};
 
 void drawShape(GLenum mode, std::span<const Point> points, const Color4F& color) {
+    batch::flush();
     if (points.empty()) {
         return;
     }
@@ -39,6 +41,7 @@ Color4F getColor() {
 
 void setLineWidth(float width) {
     if (width > 0) {
+        batch::flush();
         glLineWidth(width);
     }
 }

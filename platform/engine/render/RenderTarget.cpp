@@ -5,10 +5,12 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/PixelFormat.h"
+#include "platform/engine/render/QuadBatch.h"
 
 namespace engine {
 
 bool RenderTarget::begin() {
+    batch::flush();
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer_);
@@ -30,6 +32,7 @@ bool RenderTarget::begin() {
 }
 
 void RenderTarget::end() {
+    batch::flush();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer_));
 }
 

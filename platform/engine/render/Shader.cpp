@@ -6,6 +6,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/MatrixStack.h"
+#include "platform/engine/render/QuadBatch.h"
 
 namespace engine {
 
@@ -91,9 +92,13 @@ void logIfUnlinked(GLuint program) {
 }  // namespace
 
 void ShaderProgram::use() {
+    use(projection().top() * modelView().top());
+}
+
+void ShaderProgram::use(const glm::mat4& matrix) {
+    batch::flush();
     const Variant& variant = current();
     gl::useProgram(variant.name);
-    const glm::mat4 matrix = projection().top() * modelView().top();
     glUniformMatrix4fv(variant.matrixLocation, 1, GL_FALSE, glm::value_ptr(matrix));
     if (variant.alphaThresholdLocation >= 0) {
         glUniform1f(variant.alphaThresholdLocation, alphaThreshold);
@@ -101,6 +106,7 @@ void ShaderProgram::use() {
 }
 
 void ShaderProgram::setColor(const float* rgba) {
+    batch::flush();
     glUniform4fv(current().colorLocation, 1, rgba);
 }
 
@@ -160,6 +166,9 @@ ShaderProgram* get(std::string_view key) {
 }
 
 void setAlphaThreshold(float threshold) {
+    if (threshold != alphaThreshold) {
+        batch::flush();
+    }
     alphaThreshold = threshold;
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <glm/mat4x4.hpp>
 #include <string_view>
 
 #include "platform/engine/base/Object.h"
@@ -17,6 +18,8 @@ public:
 
     /// Makes the program current and gives it the tops of the matrix stacks.
     void use();
+    /// The same with a matrix of the caller's, from the vertices to clip space.
+    void use(const glm::mat4& matrix);
     /// Sets "u_color" of the current program to four floats.
     void setColor(const float* rgba);
     GLint getUniformLocation(const char* name);

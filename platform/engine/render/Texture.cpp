@@ -281,15 +281,19 @@ void Texture::setAntialias(bool linear) {
 }
 
 void Texture::bindTexture() {
-    if (uploadPending_) {
-        upload();
-    }
+    finishUpload();
     if (maskName_ != 0) {
         gl::activeTexture(GL_TEXTURE1);
         gl::bindTexture(maskName_);
     }
     gl::activeTexture(GL_TEXTURE0);
     gl::bindTexture(name_);
+}
+
+void Texture::finishUpload() {
+    if (uploadPending_) {
+        upload();
+    }
 }
 
 void Texture::drawAtPointOpacity(Point point, float opacity) {

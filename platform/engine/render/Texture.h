@@ -58,6 +58,8 @@ public:
 
     /// Binds the mask, if any, on unit 1 and the texture on unit 0.
     void bindTexture();
+    /// Uploads what was loaded off the GL thread, so that the names are those that will draw.
+    void finishUpload();
     /// Draws the whole power-of-two area with its bottom-left corner at the point, blending as straight alpha.
     void drawAtPointOpacity(Point point, float opacity);
 

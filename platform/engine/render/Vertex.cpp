@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/render/Texture.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ constexpr size_t kQuadsPerCall = 4096;
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 3, 2, 1};
 
 bool prepare(Texture& texture, BlendFunc blend) {
+    batch::flush();
     ShaderProgram* program = texture.getShaderProgram();
     if (!program) {
         return false;
@@ -20,6 +22,16 @@ bool prepare(Texture& texture, BlendFunc blend) {
     texture.bindTexture();
     gl::setBlendFunc(blend);
     return true;
+}
+
+/// False when the quads must be drawn directly.
+bool queue(std::span<const Vertex> corners, Texture& texture, BlendFunc blend) {
+    ShaderProgram* program = texture.getShaderProgram();
+    if (!program) {
+        return true;  // nothing to draw with
+    }
+    texture.finishUpload();
+    return batch::add({program, texture.getName(), texture.getNameMask(), blend}, corners);
 }
 
 void pointAt(const Vertex& first) {
@@ -55,6 +67,9 @@ Color4B vertexColor(Color3B tint, uint8_t opacity, bool dimsTint) {
 }
 
 void drawVertices(GLenum mode, std::span<const Vertex> vertices, Texture& texture, BlendFunc blend) {
+    if (mode == GL_TRIANGLE_STRIP && vertices.size() == Quad().size() && queue(vertices, texture, blend)) {
+        return;
+    }
     if (!vertices.empty() && prepare(texture, blend)) {
         pointAt(vertices.front());
         glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
@@ -62,12 +77,16 @@ void drawVertices(GLenum mode, std::span<const Vertex> vertices, Texture& textur
 }
 
 void drawQuads(std::span<const Quad> quads, Texture& texture, BlendFunc blend) {
-    if (!quads.empty() && prepare(texture, blend)) {
+    if (quads.empty() || queue({quads.front().data(), quads.size() * Quad().size()}, texture, blend)) {
+        return;
+    }
+    if (prepare(texture, blend)) {
         drawQuads(quads);
     }
 }
 
 void drawQuads(std::span<const Quad> quads) {
+    batch::flush();
     static const std::vector<GLushort> indices = makeQuadIndices();
     for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
         const size_t count = std::min(kQuadsPerCall, quads.size() - first);

@@ -8,6 +8,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/MatrixStack.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Resources.h"
 #include "platform/engine/scene/Application.h"
@@ -156,6 +157,7 @@ void Director::drawScene() {
     if (stats_) {
         stats_->draw(deltaTime_);
     }
+    batch::flush();
 }
 
 void Director::setViewPort(float width, float height, int mode, float scale) {
@@ -179,6 +181,7 @@ void Director::setFrameSize(Size frameSize) {
 
 void Director::setProjection2D() {
     const Rect screen = getScreenRect();
+    batch::flush();
     glViewport(0, 0, static_cast<GLsizei>(frameSize_.width), static_cast<GLsizei>(frameSize_.height));
     projection().load(
         glm::ortho(screen.getMinX(), screen.getMaxX(), screen.getMinY(), screen.getMaxY(), -kDepthRange, kDepthRange));
@@ -187,6 +190,7 @@ void Director::setProjection2D() {
 
 void Director::setGLDefaultValues() {
     gl::setBlendFunc(kBlendPremultiplied);
+    batch::flush();
     glDisable(GL_DEPTH_TEST);
     glClearColor(0, 0, 0, 1);
     setProjection2D();
@@ -225,6 +229,7 @@ void Director::setScissorInView(float x, float y, float width, float height) con
     // The edges are rounded, not the size, so that boxes which touch leave no gap.
     const auto column = [&](float at) { return static_cast<GLint>(std::lround(view_.origin.x + at * scale.x)); };
     const auto row = [&](float at) { return static_cast<GLint>(std::lround(view_.origin.y + at * scale.y)); };
+    batch::flush();
     glScissor(column(x), row(y), std::max(0, column(x + width) - column(x)), std::max(0, row(y + height) - row(y)));
 }
 

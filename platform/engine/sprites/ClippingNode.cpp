@@ -1,6 +1,7 @@
 #include "platform/engine/sprites/ClippingNode.h"
 
 #include "platform/engine/render/MatrixStack.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/render/Shader.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ unsigned bitsInUse = 0;
 
 /// Lets only those pixels through that every clipping node in progress shows.
 void applyClipping() {
+    batch::flush();
     glStencilMask(kAllBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(bitsInUse), bitsInUse);
@@ -35,6 +37,7 @@ void ClippingNode::visit() {
         return Node::visit();
     }
     const unsigned bit = bitsInUse + 1;
+    batch::flush();
     glEnable(GL_STENCIL_TEST);
     writeStencil(bit);
 
@@ -46,6 +49,7 @@ void ClippingNode::visit() {
 }
 
 void ClippingNode::writeStencil(unsigned bit) {
+    batch::flush();
     glStencilMask(bit);
     glClearStencil(inverted_ ? kAllBits : 0);
     glClear(GL_STENCIL_BUFFER_BIT);

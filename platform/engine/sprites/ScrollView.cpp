@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/scene/Director.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ Rect scissorBox() {
 }
 
 void setScissorBox(const Rect& box) {
+    batch::flush();
     glScissor(static_cast<GLint>(box.origin.x), static_cast<GLint>(box.origin.y), static_cast<GLsizei>(box.size.width),
               static_cast<GLsizei>(box.size.height));
 }
@@ -42,12 +44,14 @@ void ScrollView::visit() {
     if (nested) {
         setScissorBox(scissorBox().intersection(outer));
     }
+    batch::flush();
     glEnable(GL_SCISSOR_TEST);
 
     Node::visit();
 
     setScissorBox(outer);
     if (!nested) {
+        batch::flush();
         glDisable(GL_SCISSOR_TEST);
     }
 }

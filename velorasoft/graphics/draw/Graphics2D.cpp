@@ -7,6 +7,7 @@
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/MatrixStack.h"
 #include "platform/engine/render/Primitives.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "velorasoft/core/math/Math.h"
 #include "velorasoft/graphics/draw/IImage.h"
 #include "velorasoft/graphics/draw/Quads.h"
@@ -135,10 +136,12 @@ void Graphics2D::popTransform() {
 }
 
 void Graphics2D::cglEnable(unsigned capability) {
+    engine::batch::flush();
     glEnable(capability);
 }
 
 void Graphics2D::cglDisable(unsigned capability) {
+    engine::batch::flush();
     glDisable(capability);
 }
 

@@ -88,7 +88,8 @@ void ITiles::render(Graphics2D* g, int index, float x, float y, int trans) {
         const engine::ScopedTransform transform;
         g->translate(x, y);
         vlTransform(g, source.width, source.height, trans);
-        source.texture->drawQuardsBuffer(buffer_, index * sizeof(_Quard_4V), 1, g->getRenderColor4F());
+        // The buffer's own quad, from the copy kept in memory, so that tiles of one texture draw in one call.
+        source.texture->drawQuardsData(quads_[index], g->getRenderColor4F());
     }
 }
 
@@ -151,17 +152,17 @@ void ITiles::initGLBuffer() {
     if (!engine::gl::isGlThread() || hasLiveBuffer()) {
         return;
     }
-    std::vector<_Quard_4V> quads(clips_.size());
+    quads_.assign(clips_.size(), {});
     for (int index = getCount() - 1; index >= 0; --index) {
         checkTile(index);
         if (const Source s = sourceOf(index); s.texture) {
-            initQuard4V(quads[index], 0, 0, s.width, s.height, s.x, s.y, s.width, s.height, s.texture);
+            initQuard4V(quads_[index], 0, 0, s.width, s.height, s.x, s.y, s.width, s.height, s.texture);
         }
     }
     glGenBuffers(1, &buffer_);
     bufferContext_ = engine::gl::contextNumber();
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(_Quard_4V)), quads.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(_Quard_4V)), quads_.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }

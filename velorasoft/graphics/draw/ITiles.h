@@ -106,6 +106,8 @@ private:
     std::vector<Rectangle2D> clips_;
     unsigned buffer_ = 0;
     uint32_t bufferContext_ = 0;
+    /// What the buffer holds, for drawing tiles together with what surrounds them.
+    std::vector<_Quard_4V> quads_;
 };
 
 }  // namespace vl

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/engine/render/GlState.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "velorasoft/core/io/ByteConvert.h"
 
 namespace vl {
@@ -129,6 +130,7 @@ bool TexturePVR::createGLTexture(unsigned name) const {
     if (type_->compressedFormat != 0 && !engine::gl::supportsPvrtc()) {
         return false;
     }
+    engine::batch::flush();
     clearGlErrors();
     engine::gl::bindTexture(name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -196,6 +198,7 @@ bool TextureATC::InitATCData(Bytes file) {
 }
 
 bool TextureATC::createGLTexture(unsigned) const {
+    engine::batch::flush();
     clearGlErrors();
     glCompressedTexImage2D(GL_TEXTURE_2D, 0, internalFormat_, static_cast<GLsizei>(width_),
                            static_cast<GLsizei>(height_), 0, static_cast<GLsizei>(data_.size()), data_.data());
@@ -331,6 +334,7 @@ bool TextureETC::createGLTexture(unsigned) const {
     if (dimensions_ != 2 || header_.numberOfFaces != 1) {
         return false;
     }
+    engine::batch::flush();
     clearGlErrors();
     glPixelStorei(GL_UNPACK_ALIGNMENT, ktx::kAlignment);
     for (size_t level = 0; level < levels_.size(); ++level) {

@@ -5,11 +5,13 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/Image.h"
+#include "platform/engine/render/QuadBatch.h"
 #include "platform/engine/render/Shader.h"
 #include "platform/engine/render/Texture.h"
 #include "velorasoft/graphics/texture/CompressedTextureData.h"
 #include "velorasoft/graphics/texture/VLTexture2DManager.h"
 #include "velorasoft/graphics/values/Lookup.h"
+#include "velorasoft/graphics/values/Shapes.h"
 
 namespace vl {
 
@@ -347,6 +349,7 @@ void VLTexture2D::setAntiAliasTexParameters() {
 }
 
 void VLTexture2D::applyTexParameters() const {
+    engine::batch::flush();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(parameters_.minFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(parameters_.magFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(parameters_.wrapS));
@@ -424,10 +427,16 @@ void VLTexture2D::drawQuards(const float* vertices, const float* texCoords, unsi
 
 void VLTexture2D::drawQuardsBuffer(GLuint buffer, unsigned offset, unsigned count, const float* color) {
     constexpr uintptr_t kPairSize = 2 * sizeof(float);
+    engine::batch::flush();  // it binds buffers of its own
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    drawVertices(GL_TRIANGLE_STRIP, reinterpret_cast<const void*>(uintptr_t{offset}),
+    drawDirectly(GL_TRIANGLE_STRIP, reinterpret_cast<const void*>(uintptr_t{offset}),
                  reinterpret_cast<const void*>(offset + kPairSize), 2 * kPairSize, 4 * count, color);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void VLTexture2D::drawQuardsData(const _Quard_4V& quad, const float* color) {
+    const _Quard_4V::Vertex* corners = quad.vertices;
+    drawVertices(GL_TRIANGLE_STRIP, &corners->x, &corners->s, sizeof(_Quard_4V::Vertex), 4, color);
 }
 
 void VLTexture2D::drawFan(const float* vertices, const float* texCoords, unsigned vertexCount) {
@@ -439,6 +448,30 @@ void VLTexture2D::drawVertices(GLenum mode, const void* positions, const void* t
     if (name_ == 0) {
         return;  // GL would show black.
     }
+    if (mode == GL_TRIANGLE_STRIP && vertexCount == 4 &&
+        queueQuad(static_cast<const float*>(positions), static_cast<const float*>(texCoords), stride, color)) {
+        return;
+    }
+    drawDirectly(mode, positions, texCoords, stride, vertexCount, color);
+}
+
+bool VLTexture2D::queueQuad(const float* positions, const float* texCoords, GLsizei stride, const float* color) {
+    // The batch's programs read the texture on unit 0 and the mask on unit 1.
+    if (!program_ || !color || VLTexture2DManager::getActiveNormalTexture() != GL_TEXTURE0 ||
+        VLTexture2DManager::getActiveMaskTexture() != GL_TEXTURE1) {
+        return false;
+    }
+    const engine::batch::State state{program_.get(),  name_, maskName_,
+                                     gl::blendFunc(), true,  {color[0], color[1], color[2], color[3]}};
+    return engine::batch::add(state, positions, texCoords, static_cast<size_t>(stride), 4);
+}
+
+void VLTexture2D::drawDirectly(GLenum mode, const void* positions, const void* texCoords, GLsizei stride,
+                               unsigned vertexCount, const float* color) {
+    if (name_ == 0) {
+        return;
+    }
+    engine::batch::flush();
     gl::enableAttributes(gl::kPositions | gl::kTexCoords);
     if (program_) {
         program_->use();

@@ -23,6 +23,7 @@ namespace vl {
 
 class CompressedTextureData;
 class VLTexture2D;
+struct _Quard_4V;
 
 /// The smallest power of two that is not below x; 0 for 0.
 uint32_t vlNextPOT(uint32_t x);
@@ -154,6 +155,8 @@ public:
     void drawQuards(const float* vertices, const float* texCoords, unsigned count, const float* color);
     /// The same from `_Quard_4V`s at a byte offset in a GL buffer.
     void drawQuardsBuffer(GLuint buffer, unsigned offset, unsigned count, const float* color);
+    /// One such quad from memory, which can join the draws around it.
+    void drawQuardsData(const _Quard_4V& quad, const float* color);
     /// A triangle fan in the tint of the previous draw.
     void drawFan(const float* vertices, const float* texCoords, unsigned vertexCount);
 
@@ -185,6 +188,11 @@ private:
 
     void drawWhole(const engine::Rect& rect, float opacity);
     void drawVertices(GLenum mode, const void* positions, const void* texCoords, GLsizei stride, unsigned vertexCount,
+                      const float* color);
+    /// False when the quad cannot wait to be drawn with others.
+    bool queueQuad(const float* positions, const float* texCoords, GLsizei stride, const float* color);
+    /// `positions` and `texCoords` may be offsets in the bound array buffer.
+    void drawDirectly(GLenum mode, const void* positions, const void* texCoords, GLsizei stride, unsigned vertexCount,
                       const float* color);
 
     engine::PixelFormat requestedFormat_;
