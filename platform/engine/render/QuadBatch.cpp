@@ -62,7 +62,7 @@ void makeBuffers() {
     std::vector<GLushort> indices;
     indices.reserve(kQuadsPerCall * kIndicesPerQuad);
     for (size_t quad = 0; quad < kQuadsPerCall; ++quad) {
-        for (const size_t corner : {0, 1, 2, 3, 2, 1}) {
+        for (const size_t corner : {0, 1, 2, 2, 1, 3}) {
             indices.push_back(static_cast<GLushort>(quad * kCornersPerQuad + corner));
         }
     }

@@ -1,4 +1,5 @@
 #include "platform/engine/render/Primitives.h"
+#include "tests/support/main/DrawCalls.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
 #include "velorasoft/graphics/draw/IImage.h"
 #include "velorasoft/graphics/draw/ITiles.h"
@@ -170,6 +171,29 @@ TEST_F(TilesTest, TilesThatLeadNowhereDrawNothing) {
         EXPECT_EQ(draw(split, index, NONE, true), kBlank) << index;
     }
     EXPECT_THAT(messageBoxes(), ElementsAre("res://split\n index: 0 , clipX: -4.000000, clipY: 4.000000\n"));
+}
+
+TEST_F(TilesTest, TilesOfOneTextureShareADrawCallUntilTheTintChanges) {
+    ITiles* tiles = resource->getImages("atlas");
+    const auto threeTiles = [&](float red, float green, float blue) {
+        paint([=](Graphics2D* g) {
+            if (tiles->renderBegin(g)) {
+                tiles->render(g, 1, 0, 0, NONE);
+                g->setRenderColor4F(red, green, blue, 1);
+                tiles->render(g, 1, 3, 0, NONE);
+                g->setRenderColor4F(1, 1, 1, 1);
+                tiles->render(g, 1, 0, 2, NONE);
+                tiles->renderEnd(g);
+            }
+        });
+        look(1, 1);
+        const int before = rig::drawCalls();
+        const Art art = look(7, 4);
+        return std::pair(art, rig::drawCalls() - before);
+    };
+
+    EXPECT_EQ(threeTiles(1, 1, 1), std::pair(Art{"RGBRGB.", "YCMYCM.", "RGB....", "YCM...."}, 1));
+    EXPECT_EQ(threeTiles(1, 0, 0), std::pair(Art{"RGBR...", "YCMR.R.", "RGB....", "YCM...."}, 3));
 }
 
 TEST_F(TilesTest, ThePictureInfoChoosesThePixelFormat) {
