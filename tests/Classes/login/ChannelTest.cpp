@@ -1,5 +1,8 @@
+#include "Classes/login/sdk/Channel.h"
 #include "Classes/login/sdk/ChannelCallbacks.h"
+#include "Classes/login/sdk/ChannelSdk.h"
 #include "Classes/login/sdk/RechargeCallSdkFunc.h"
+#include "Classes/login/sdk/SdkFactory.h"
 #include "Classes/login/sdk/SpecialChannels.h"
 #include "Classes/shop/records/PaySdkData.h"
 #include "tests/Classes/login/AccountServiceTest.h"
@@ -83,6 +86,82 @@ TEST_F(ChannelTest, LoginsAndPaymentsPassWhatEachWrapperTakes) {
     ASSERT_FALSE(host().calls("log").empty());
     for (const auto& line : host().calls("log")) {
         EXPECT_THAT(std::get<std::string>(line.arguments.at(0)), testing::Not(testing::HasSubstr("secret")));
+    }
+}
+
+TEST_F(ChannelTest, EachWrapperIsCalledWithItsOwnSignatures) {
+    // Name, then the login's and the payment's method and JNI signature.
+    const std::tuple<const char*, const char*, const char*, const char*, const char*> cases[] = {
+        {"Sdk_vl", "loginVLSDK", "(Z)V", "payVLSDK", "(Ljava/lang/String;I)V"},
+        {"Sdk_91", "login91SDK", "(Z)V", "pay91SDK", "(Ljava/lang/String;)V"},
+        {"Sdk_uc", "loginUCSDK", "(Z)V", "payUCSDK", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_dangle", "login", "()V", "payForCoins", "(Ljava/lang/String;I)V"},
+        {"Sdk_360", "login360SDK", "()V", "pay360SDK",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_bd", "loginSdk", "(Z)V", "onChargeDK", "(Ljava/lang/String;I)V"},
+        {"Sdk_4399", "doLogin", "(Z)V", "onCharge4399", "(ILjava/lang/String;)V"},
+        {"Sdk_xiaomi", "login", "()V", "pay",
+         "(IIILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {"Sdk_lianxiang", "login", "()V", "payForCoins", "(Ljava/lang/String;I)V"},
+        {"Sdk_wdj", "loginWdjSDK", "()V", "payWdjSDK", "(Ljava/lang/String;I)V"},
+        {"Sdk_oppo", "loginOPPO", "(Ljava/lang/String;)V", "payOPPO", "(ILjava/lang/String;Ljava/lang/String;)V"},
+        {"Sdk_yyh", "login", "(Z)V", "payYYHSDK", "(ILjava/lang/String;)V"},
+        {"Sdk_37", "login37SDK", "()V", "pay37SDK", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_amigo", "login", "(Z)V", "pay", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {"Sdk_vivo", "login", "()V", "payForCoins", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_anzhi", "login", "()V", "payForCoins", "(Ljava/lang/String;I)V"},
+        {"Sdk_pps", "loginSDK", "(Z)V", "paySDK", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_huawei", "login", "()V", "payForCoins", "(Ljava/lang/String;I)V"},
+        {"Sdk_mzw", "login", "()V", "payForCoins", "(Ljava/lang/String;I)V"},
+        {"Sdk_KS", "loginSDK", "()V", "paySDK", "(Ljava/lang/String;I)V"},
+        {"Sdk_pptv", "SdkLogin", "()V", "SdkPay", "(Ljava/lang/String;I)V"},
+        {"Sdk_e7wan", "loginE7wan", "(Z)V", "payE7wan", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_youlong", "loginYouLongSDK", "(Z)V", "payYouLongSDK",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {"Sdk_as", "SdkLogin", "()V", "SdkPay", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_youyou", "login", "()V", "payForCoins", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_kudong", "loginKuDongSDK", "(Z)V", "payKuDongSdk",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {"Sdk_kupai", "loginSDK", "(Z)V", "paySdk",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_56game", "sdkLogin", "(Z)V", "sdkPay", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_htc", "loginSdk", "()V", "payhtcSDK", "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {"Sdk_gfan", "login", "()V", "pay", "(Ljava/lang/String;I)V"},
+        {"Sdk_egame", "sdkLogin", "()V", "sdkPay", "(Ljava/lang/String;I)V"},
+        {"Sdk_mmy", "sdkLogin", "()V", "sdkPay", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_ShuYou", "loginShuYou", "(Z)V", "payShuYou", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"Sdk_xx", "sdkLogin", "()V", nullptr, nullptr},
+        {"Sdk_harlo", "facebookLogin", "()V", "pay", "(I)V"},
+        {"Sdk_tencent", "MSDKLogin", "(I)V", "pay", "(II)V"},
+        {"Sdk_wp8Ayy", "login37SDK", "()V", "pay37SDK", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+    };
+    setRoleFacts();
+    const auto signature = [](const char* method) {
+        const auto calls = host().calls(method);
+        return calls.empty() ? std::string("not called") : calls.back().method.signature;
+    };
+    int wrappers = 0;
+    for (const Channel& channel : allChannels()) {
+        wrappers += channel.wrapper != nullptr;
+    }
+    EXPECT_EQ(wrappers, std::ssize(cases));
+    for (const auto& [name, login, loginSignature, pay, paySignature] : cases) {
+        const std::span<const Channel> channels = allChannels();
+        const auto channel =
+            std::ranges::find_if(channels, [&](const Channel& c) { return c.name == std::string_view(name); });
+        ASSERT_NE(channel, channels.end()) << name;
+        const std::unique_ptr<SdkBase> sdk =
+            SdkFactory::createSdk(1, channel->channelIds.empty() ? 0 : channel->channelIds.front());
+        const std::unique_ptr<SdkBase> made =
+            sdk->which() == channel->kind ? nullptr : std::make_unique<ChannelSdk>(channel->kind);
+        SdkBase& wrapper = made ? *made : *sdk;
+        host().startRecording();
+        wrapper.login(true);
+        EXPECT_EQ(signature(login), loginSignature) << name;
+        if (pay) {
+            wrapper.pay(PaySdkData());
+            EXPECT_EQ(signature(pay), paySignature) << name;
+        }
     }
 }
 

@@ -67,6 +67,31 @@ TEST_F(Device, TheDesktopAnswersEveryService) {
     EXPECT_THAT(logged(), HasSubstr("Not a web address: file:"));
     EXPECT_THAT(logged(), Not(HasSubstr("secret")));
     EXPECT_THAT(logged(), Not(HasSubstr("error to get methodInfo")));
+
+    const std::pair<const char*, const char*> signatures[] = {
+        {"getLocalMacAddress", "()Ljava/lang/String;"},
+        {"getDeviceModel", "()Ljava/lang/String;"},
+        {"getSystemAvaialbeMemorySize", "()J"},
+        {"getProcessMemoryUsed", "()J"},
+        {"getCurrentDirFreeMemKB", "()I"},
+        {"setScreenBrightness", "(I)V"},
+        {"getScreenBrightness", "()I"},
+        {"getNetworkConnectedType", "()I"},
+        {"openWIFI", "()V"},
+        {"openAlbums", "(III)V"},
+        {"openCamera", "(III)V"},
+        {"readUploadVoiceFile", "(Ljava/lang/String;)V"},
+        {"pushNotification", "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {"cancelLocalNotification", "(I)V"},
+        {"removeAllLocalNotification", "()V"},
+        {"clearNotificationBar", "()V"},
+        {"openURL", "(Ljava/lang/String;)V"},
+    };
+    for (const auto& [method, signature] : signatures) {
+        const std::vector<StandIns::Call> calls = StandIns::instance().calls(method);
+        ASSERT_FALSE(calls.empty()) << method;
+        EXPECT_EQ(calls.back().method.signature, signature) << method;
+    }
 }
 
 TEST_F(Device, APasswordDecryptsWithThePrivateKey) {
