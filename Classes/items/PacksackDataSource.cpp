@@ -38,7 +38,7 @@ Naming namingOf(const Packsack& grid) {
 }  // namespace
 
 std::string PacksackCommonDataSource::ueNameWithNodeType(Packsack* grid, tEPacksackUEType kind, int index) {
-    if (!grid->getPackData()) {
+    if (!grid || !grid->getPackData()) {
         return {};
     }
     const Naming naming = namingOf(*grid);

@@ -6,6 +6,7 @@
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/sprites/ProgressTimer.h"
+#include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "velorasoft/ui/UICompoment.h"
@@ -57,6 +58,14 @@ TEST_F(MercenaryEquipTest, ASortCoolDownCarriesOverIntoANewPage) {
     EXPECT_FALSE(node<vl::UICompoment>("MercenaryEquipUI/zl")->isEnable());
     pass(31);
     EXPECT_TRUE(node<vl::UICompoment>("MercenaryEquipUI/zl")->isEnable());
+}
+
+TEST_F(MercenaryEquipTest, AScriptAsksThePageForTheNamesOfItsElements) {
+    // A page without a mercenary has no grids, so no grid is the worn one; the other names need a grid.
+    EXPECT_EQ(rig::runLua(R"(local page = MercenaryEquipUI:createMercenaryEquipUI()
+                             return page:ueNameWithNodeType(nil, PACKSACK_UE_ITEM, 2),
+                                    page:ueNameWithNodeType(nil, PACKSACK_UE_SORT_BUTTON, 0) == "")"),
+              "a3 true");
 }
 
 }  // namespace
