@@ -97,6 +97,18 @@ void RowList::fillSelectable(int count, const std::function<void(int index)>& up
     });
 }
 
+bool RowList::choose(int& chosen, vl::UICompoment* button) const {
+    if (engine::Node* previous = row(chosen)) {
+        ui::Descendants(previous).setChecked("an", false);
+    }
+    chosen = button->getTag();
+    auto* toggle = dynamic_cast<ui::UEPToggleButton*>(button);
+    if (toggle) {
+        toggle->setChecked(true);
+    }
+    return toggle != nullptr;
+}
+
 void RowList::fill(int count, const Fill& fill) {
     if (!view_) {
         return;

@@ -17,6 +17,7 @@ class UESurfaceNode;
 }  // namespace ui
 namespace vl {
 class IMEListener;
+class UICompoment;
 class UIScrollView;
 }  // namespace vl
 
@@ -87,6 +88,9 @@ public:
         fillSelectable(count, update);
         return true;
     }
+    /// Moves the choice to the row of a touched button "an": the chosen row's button is unchecked, and the touched one
+    /// checked when it is a toggle. Whether it was one.
+    bool choose(int& chosen, vl::UICompoment* button) const;
     /// Fills one row again.
     void refill(int index, const Fill& fill) const;
     /// Removes a row. Those below move up, and take the tags of their new places.

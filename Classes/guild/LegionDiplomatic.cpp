@@ -251,13 +251,7 @@ void LegionDiplomatic::onBadge(NotificationCornerInfoUpdated& badge) {
 
 void LegionDiplomatic::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
     if (name == kRowButton && rows_->isCached()) {
-        if (engine::Node* previous = rows_->row(selected_)) {
-            ui::Descendants(previous).setChecked(kRowButton, false);
-        }
-        selected_ = component->getTag();
-        if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(component)) {
-            toggle->setChecked(true);
-        }
+        rows_->choose(selected_, component);
         openMenu();
     } else if (name == "qhfw") {
         request(new LegionDiplomaticInfoNetMsg(0, 1, 0, searchText_));

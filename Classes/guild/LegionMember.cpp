@@ -139,15 +139,8 @@ void LegionMember::onTouchFromUEComp(const std::string& name, vl::UICompoment* c
         }
         hud::record().setCornerInfo(kCornerTypeLegionRemember, 0, true);
         request(new LegionApplyListNetMsg);
-    } else if (name == kRowButton && rows_->isCached()) {
-        if (engine::Node* previous = rows_->row(selected_)) {
-            ui::Descendants(previous).setChecked(kRowButton, false);
-        }
-        selected_ = component->getTag();
-        if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(component)) {
-            toggle->setChecked(true);
-            openMenu();
-        }
+    } else if (name == kRowButton && rows_->isCached() && rows_->choose(selected_, component)) {
+        openMenu();
     }
 }
 
