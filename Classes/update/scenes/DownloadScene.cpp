@@ -96,17 +96,8 @@ void DownloadScene::confirmDownload() {
     tell(kConfirmBox, kConfirmText.format(kConfirmTextNumber, size));
 }
 
-/// A download or an unpacking that fails on a full disk is not a network fault nor damaged data: the player is told
-/// what is short, as before the start. A file that could not be stored tells of it even if the disk has room again.
 bool DownloadScene::tellIfShortOfSpace(bool notStored) {
-    const StorageNeed storage = DownLoadResources::getInstance(true)->getNeedDirMem();
-    if (storage.missing == 0 && !notStored) {
-        return false;
-    }
-    if (!hasBox(kNoSpaceBox)) {
-        tell(kNoSpaceBox, shortOfSpaceText(storage.needed));
-    }
-    return true;
+    return UpdateLayer::tellIfShortOfSpace(*DownLoadResources::getInstance(true), kNoSpaceBox, notStored);
 }
 
 void DownloadScene::keyBackClicked() {

@@ -50,7 +50,7 @@ private:
     void onAnswer(int tag, Button button) override;
 
     void confirmDownload();
-    /// Shows the storage box if the download no longer fits or a file could not be stored, and tells whether it did.
+    /// The storage box, as at the start, if the download no longer fits or a file could not be stored.
     bool tellIfShortOfSpace(bool notStored = false);
     void startVideo();
     void followDownloader(float seconds);

@@ -58,8 +58,7 @@ bool SlicedDownloadScene::init() {
     }
     setKeypadEnabled(true);
     startPass();
-    if (const StorageNeed storage = downloader_->getNeedDirMem(); storage.missing != 0) {
-        tell(kNoSpaceBox, shortOfSpaceText(storage.needed));
+    if (tellIfShortOfSpace(*downloader_, kNoSpaceBox)) {
         return true;
     }
     addPictureShow();
@@ -81,8 +80,12 @@ void SlicedDownloadScene::update(float seconds) {
         return;
     }
     downloader_->doing(seconds);
-    if (unzipError_.exchange(0) != 0) {
-        ask(kUnzipFailedBox, kUnzipFailed.text());
+    // The storage is measured once the task is over, which has then deleted what it could not finish.
+    if (unzipError_ != 0 && !PackageDownloader::isAnyTaskRunning()) {
+        const bool notStored = unzipError_.exchange(0) == vl::UnzipArchive::kStoringFailed;
+        if (!tellIfShortOfSpace(*downloader_, kNoSpaceBox, notStored)) {
+            ask(kUnzipFailedBox, kUnzipFailed.text());
+        }
     }
 
     const kDownloadResEvent state = downloader_->getDownLoadEvent();
@@ -91,7 +94,9 @@ void SlicedDownloadScene::update(float seconds) {
     } else if (state == kDownloadUnzipping) {
         showUnzipEventUI();
     } else if (state == kDownloadFailed) {
-        tell(kDownloadFailedBox, kDownloadFailedText.text());
+        if (!tellIfShortOfSpace(*downloader_, kNoSpaceBox)) {
+            tell(kDownloadFailedBox, kDownloadFailedText.text());
+        }
         unscheduleUpdate();
     } else if (state == kDownloadReadyToUnzip) {
         downloader_->setDownLoadEvent(kDownloadUnzipping);

@@ -1,5 +1,6 @@
 #include "Classes/update/scenes/UpdateLayer.h"
 
+#include "Classes/update/download/PackageDownloader.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -82,6 +83,17 @@ void UpdateLayer::onTouchFromUEComp(ui::UESurfaceNode* box, vl_uiedit::UECompone
 
 engine::Label* UpdateLayer::borderedLabel(const std::string& text, uint32_t color, const char* font) {
     return engine::Label::labelWithStringCBG(text, font, kLabelFontSize, kLabelBorder, color, 0);
+}
+
+bool UpdateLayer::tellIfShortOfSpace(PackageDownloader& downloader, int tag, bool notStored) {
+    const StorageNeed storage = downloader.getNeedDirMem();
+    if (storage.missing == 0 && !notStored) {
+        return false;
+    }
+    if (!hasBox(tag)) {
+        tell(tag, shortOfSpaceText(storage.needed));
+    }
+    return true;
 }
 
 std::string UpdateLayer::shortOfSpaceText(int64_t neededKilobytes) {

@@ -14,6 +14,8 @@ class Scene;
 
 namespace velora {
 
+class PackageDownloader;
+
 /// What the three scenes of the update share: they cover the whole screen with y pointing down, and ask their
 /// questions in simple message boxes, because the game's dialogs may not have been downloaded yet.
 class UpdateLayer : public engine::Layer, public ui::UECompTouchListener {
@@ -64,6 +66,10 @@ protected:
 
     /// That so many whole megabytes and one more are needed.
     static std::string shortOfSpaceText(int64_t neededKilobytes);
+    /// Shows the storage box under that tag if what the downloader has left no longer fits, or if a file could not be
+    /// stored, and tells whether it did. A download or an unpacking that fails on a full disk is neither a network
+    /// fault nor damaged data.
+    bool tellIfShortOfSpace(PackageDownloader& downloader, int tag, bool notStored = false);
     /// In hours, minutes or seconds, whichever is the largest that is not 0.
     static std::string durationText(int64_t seconds);
 

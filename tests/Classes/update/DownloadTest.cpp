@@ -163,6 +163,18 @@ TEST_F(DownloadTest, APackThatCouldNotBeStoredTellsOfTheSpaceEvenWithRoomAgain) 
     EXPECT_FALSE(data.has(stored(big.path)));
 }
 
+TEST_F(DownloadTest, APartThatCouldNotBeStoredTellsOfTheSpace) {
+    const Package big = makePackage("030", "big", std::string(200'000, 'b'));
+    wantPart(big);
+    enter(GAMESTATE_SLICED_DOWNLOAD);
+    {
+        const rig::FileSizeLimit full(100'000);
+        serve(big.zip);
+        ASSERT_TRUE(shows("\"needs 1 MB\""));
+    }
+    EXPECT_FALSE(sees("\"damaged\""));
+}
+
 TEST_F(DownloadTest, TheListIsStoredWholeOrNotAtAllAndPlansTheDownloadEitherWay) {
     data.write(stored("update_version.txt"), base.lines());
     DownLoadResources* downloader = DownLoadResources::getInstance(true);
