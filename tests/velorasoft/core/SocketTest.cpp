@@ -123,13 +123,15 @@ TEST_F(Socket, AStreamOfMessagesOfEverySizeComesWholeAndInOrder) {
 // The messages before a close mid-message are all handed on; the cut one is dropped and the close told once.
 TEST_F(Socket, WhatCameBeforeAnUnfinishedMessageIsKeptWhenThePeerCloses) {
     connect();
+    size_t hangUps = 0;
     for (const std::string& tail : {frame(40, 'z').substr(0, 20), frame(40, 'z').substr(0, 3)}) {
         peer.send(frame(7, 'a') + frame(300, 'b') + frame(5, 'c') + tail);
         EXPECT_EQ(nextMessage(), frame(7, 'a'));
         EXPECT_EQ(nextMessage(), frame(300, 'b'));
         EXPECT_EQ(nextMessage(), frame(5, 'c'));
         peer.hangUp();
-        awaitFailures(failureCount + 1);
+        // Counted here and not read from the client: its report may come before this thread looks again.
+        awaitFailures(++hangUps);
         EXPECT_EQ(client->getRecvNode(), nullptr);
         connect();  // a new connection starts clean: nothing of the cut message leads it
     }
