@@ -114,6 +114,7 @@ void Replay::perform(const Step& step) {
         {"key", &Replay::key},
         {"frames", &Replay::frames},
         {"wait", &Replay::wait},
+        {"until", &Replay::until},
         {"open", &Replay::open},
         {"lua", &Replay::lua},
         {"shake", &Replay::shake},
@@ -294,6 +295,13 @@ void Replay::wait(const Step& step) {
         std::printf("replay: %s is there\n", found->c_str());
         std::fflush(stdout);
     }
+}
+
+void Replay::until(const Step& step) {
+    const std::string code = "return " + step.rest;
+    engine::LuaEngine* lua = engine::LuaEngine::getDefault();
+    runUntil([&] { return lua->executeBuffer(code.data(), static_cast<int>(code.size()), "until") != 0; },
+             "it stayed false");
 }
 
 void Replay::patience(const Step& step) {

@@ -53,6 +53,7 @@ private:
     void key(const Step& step);
     void frames(const Step& step);
     void wait(const Step& step);
+    void until(const Step& step);
     void open(const Step& step);
     void lua(const Step& step);
     void shake(const Step& step);

@@ -84,4 +84,14 @@ TEST_F(ProgramTest, OnlyAStrictReplayFailsOnAMissingText) {
     EXPECT_THAT(output(), HasSubstr("main.replay:1: "));
 }
 
+TEST_F(ProgramTest, UntilWaitsForALuaConditionThatTheGameMakesTrue) {
+    const std::string later =
+        "frames 3\nlua done = false engine.Director:instance():getRunningScene():scheduleOnce(\"later\", 1, "
+        "function() done = true end)\n";
+    EXPECT_EQ(play(later + "lua assert(not done)\nuntil done\n"), 0) << output();
+
+    EXPECT_EQ(play("patience 1\nuntil 1 == 2\n"), 1);
+    EXPECT_THAT(output(), HasSubstr("main.replay:2: until 1 == 2: it stayed false"));
+}
+
 }  // namespace
