@@ -117,16 +117,33 @@ bool enqueue(const State& state, size_t count, const Corners& cornerAt) {
     return true;
 }
 
+/// A white tint changes nothing, so such quads draw with the program's untinted form where it has one.
+State withoutWhiteTint(const State& state, bool white) {
+    ShaderProgram* untinted = white ? shaders::untinted(state.program) : nullptr;
+    if (!untinted) {
+        return state;
+    }
+    if (state.usesColor) {
+        state.program->setColorLater(state.color.data());
+    }
+    return {untinted, state.texture, state.mask, state.blend};
+}
+
 }  // namespace
 
-bool add(const State& state, std::span<const Vertex> corners) {
+bool add(const State& tinted, std::span<const Vertex> corners) {
+    constexpr Color4B kWhite{255, 255, 255, 255};
+    const bool white = std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == kWhite; });
+    const State state = withoutWhiteTint(tinted, white && !tinted.usesColor);
     return enqueue(state, corners.size() / kCornersPerQuad * kCornersPerQuad, [&](const glm::mat4& m, size_t i) {
         const Vertex& v = corners[i];
         return place(m, v.position.x, v.position.y, v.texCoord.x, v.texCoord.y, v.color);
     });
 }
 
-bool add(const State& state, const float* positions, const float* texCoords, size_t stride, size_t corners) {
+bool add(const State& tinted, const float* positions, const float* texCoords, size_t stride, size_t corners) {
+    const State state =
+        withoutWhiteTint(tinted, tinted.usesColor && tinted.color == std::array{1.0f, 1.0f, 1.0f, 1.0f});
     const size_t step = stride == 0 ? 2 : stride / sizeof(float);
     return enqueue(state, corners / kCornersPerQuad * kCornersPerQuad, [&](const glm::mat4& m, size_t i) {
         const float* position = positions + i * step;

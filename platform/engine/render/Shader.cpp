@@ -1,5 +1,6 @@
 #include "platform/engine/render/Shader.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -64,7 +65,11 @@ void main() {
         discard;
     }
 #endif
+#ifdef UNTINTED
+    gl_FragColor = texel;
+#else
     gl_FragColor = texel * TINT;
+#endif
 }
 )";
 
@@ -100,6 +105,10 @@ void ShaderProgram::use(const glm::mat4& matrix) {
     const Variant& variant = current();
     gl::useProgram(variant.name);
     glUniformMatrix4fv(variant.matrixLocation, 1, GL_FALSE, glm::value_ptr(matrix));
+    if (colorLater_) {
+        colorLater_ = false;
+        glUniform4fv(variant.colorLocation, 1, laterColor_.data());
+    }
     if (variant.alphaThresholdLocation >= 0) {
         glUniform1f(variant.alphaThresholdLocation, alphaThreshold);
     }
@@ -107,7 +116,13 @@ void ShaderProgram::use(const glm::mat4& matrix) {
 
 void ShaderProgram::setColor(const float* rgba) {
     batch::flush();
+    colorLater_ = false;
     glUniform4fv(current().colorLocation, 1, rgba);
+}
+
+void ShaderProgram::setColorLater(const float* rgba) {
+    std::copy_n(rgba, laterColor_.size(), laterColor_.begin());
+    colorLater_ = true;
 }
 
 GLint ShaderProgram::getUniformLocation(const char* name) {
@@ -144,22 +159,48 @@ ShaderProgram::Variant ShaderProgram::link(bool alphaTest) const {
 
 namespace shaders {
 
+namespace {
+constexpr std::string_view kTextureUntinted = "ShaderPositionTexture";
+constexpr std::string_view kTextureUntintedMasked = "ShaderPositionTextureAlphaMaskUntinted";
+}  // namespace
+
 ShaderProgram* get(std::string_view key) {
     struct Entry {
         std::string_view key;
         ShaderProgram program;
     };
     // Never destroyed: textures in other static objects may hold a program to the very end.
-    static auto& entries = *new std::array<Entry, 5>{{
+    static auto& entries = *new std::array<Entry, 7>{{
         {kTextureVertexColor, ShaderProgram("#define TEXTURED\n#define VERTEX_COLOR\n")},
         {kTextureVertexColorMasked, ShaderProgram("#define TEXTURED\n#define VERTEX_COLOR\n#define MASKED\n")},
         {kTextureUniformColor, ShaderProgram("#define TEXTURED\n")},
         {kTextureUniformColorMasked, ShaderProgram("#define TEXTURED\n#define MASKED\n")},
         {kUniformColor, ShaderProgram("")},
+        {kTextureUntinted, ShaderProgram("#define TEXTURED\n#define UNTINTED\n")},
+        {kTextureUntintedMasked, ShaderProgram("#define TEXTURED\n#define MASKED\n#define UNTINTED\n")},
     }};
     for (Entry& entry : entries) {
         if (entry.key == key) {
             return &entry.program;
+        }
+    }
+    return nullptr;
+}
+
+ShaderProgram* untinted(const ShaderProgram* program) {
+    struct Form {
+        const ShaderProgram* tinted;
+        ShaderProgram* untinted;
+    };
+    static const std::array<Form, 4> forms{{
+        {get(kTextureVertexColor), get(kTextureUntinted)},
+        {get(kTextureUniformColor), get(kTextureUntinted)},
+        {get(kTextureVertexColorMasked), get(kTextureUntintedMasked)},
+        {get(kTextureUniformColorMasked), get(kTextureUntintedMasked)},
+    }};
+    for (const Form& form : forms) {
+        if (form.tinted == program) {
+            return form.untinted;
         }
     }
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <string_view>
 
@@ -22,6 +23,9 @@ public:
     void use(const glm::mat4& matrix);
     /// Sets "u_color" of the current program to four floats.
     void setColor(const float* rgba);
+    /// For a draw that another form of the program made in its place: sets "u_color" as it would have, when this
+    /// program is next used.
+    void setColorLater(const float* rgba);
     GLint getUniformLocation(const char* name);
 
 private:
@@ -37,6 +41,8 @@ private:
     Variant link(bool alphaTest) const;
 
     const char* options_;
+    std::array<float, 4> laterColor_{};
+    bool colorLater_ = false;
     Variant plain_;
     /// Apart, since a shader that may discard is slow on phones even when it never does.
     Variant alphaTested_;
@@ -57,6 +63,10 @@ constexpr std::string_view kTextureVertexColorMasked = "ShaderPositionTextureCol
 
 /// Null for an unknown key. Any thread: a program is linked when it is first used in a context.
 ShaderProgram* get(std::string_view key);
+
+/// The form of a textured program that leaves out the tint, and draws what the program draws with a white one (vertex
+/// colours or "u_color" all 1): faster for the software renderer. Null for the others.
+ShaderProgram* untinted(const ShaderProgram* program);
 
 /// While this is 0 or more, textured programs drop the fragments whose alpha is not above it. For stencils.
 void setAlphaThreshold(float threshold);

@@ -74,13 +74,20 @@ TEST_F(DrawingTest, RegionsRepeatStretchAndAnchor) {
     EXPECT_THAT(look(5, 3), ElementsAre("B....", "..R..", "....G"));
 }
 
-TEST_F(DrawingTest, AFanCutsItsShapeOutOfTheImage) {
+TEST_F(DrawingTest, AFanCutsItsShapeOutOfTheImageInTheTintOfTheDrawBefore) {
     const auto image = IImage::createFromFile(picture("a.png", {"RRGG", "RRGG", "BBYY", "BBYY"}));
-    paint([&](Graphics2D* g) {
-        g->drawImage(image->getTexture2D(), 20, 20);
-        g->drawImageRegionShape(EllipseTriangleFan(16, 2, 2, 2));
-    });
-    EXPECT_THAT(look(4, 4), ElementsAre(".RG.", "RRGG", "BBYY", ".BY."));
+    const auto fanAfter = [&](float green) {
+        paint([&, green](Graphics2D* g) {
+            g->setRenderColor4F(0, 1, 0, 1);
+            g->drawImage(image->getTexture2D(), 20, 20);
+            g->setRenderColor4F(1, green, 1, 1);
+            g->drawImage(image->getTexture2D(), 30, 20);
+            g->drawImageRegionShape(EllipseTriangleFan(16, 2, 2, 2));
+        });
+        return look(4, 4);
+    };
+    EXPECT_THAT(fanAfter(1), ElementsAre(".RG.", "RRGG", "BBYY", ".BY."));
+    EXPECT_THAT(fanAfter(0), ElementsAre(".R..", "RR..", "BBRR", ".BR."));
 }
 
 /// Tile 1 is "RGB" over "YCM" in each way of storing a set; tile 0 is empty.
