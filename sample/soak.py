@@ -36,9 +36,15 @@ _NO_ANSWER = ['wait "The server does not answer."', "screenshot told", "tap 480,
 _LINK_LOST = ["wait PopUpUI/but1", "screenshot told", "tap PopUpUI/but1"]
 _FIRST_MAP = 0x9001
 _DOWNLOAD = ["tap DownloadScene/msgbox_centerbtn", "wait LoginScene"]
-# The part of level 30, fetched from inside the game, which then goes back to the login.
+# The part of level 30, fetched from inside the game once the reward for the first download is claimed; the game
+# then goes back to the login.
 _PART = "030"
 _FURTHER_PART = [
+    "open SlicedDownloadUI",
+    'wait "50 diamonds are waiting"',
+    "tap SlicedDownloadUI/getbt1",
+    "tap SlicedDownloadUI/close",
+    "wait gone SlicedDownloadUI",
     "open SlicedDownloadUI",
     "tap SlicedDownloadUI/getbt2",
     "wait PopUpUI",
