@@ -13,4 +13,9 @@ const char* __lsan_default_options() {
 const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n";
 }
+
+/// Races among the GL driver's own threads, on its own barriers; nothing else is excused.
+const char* __tsan_default_suppressions() {
+    return "race:_dri.so\n";
+}
 }
