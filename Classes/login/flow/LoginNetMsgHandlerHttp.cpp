@@ -15,6 +15,13 @@ namespace {
 
 /// Only accounts of the game's own are registered here.
 constexpr int kOwnLoginType = 0;
+/// Said of a reply that came but could not be read, which has no message of its own: as of one that did not come.
+constexpr TextId kUnreadReply{TextTable::LoadingRes, 16};
+
+/// The service's reason for a failed step, or, when the reply gave none, that it could not be had.
+void warnOfFailure(const std::string& message) {
+    warn(message.empty() ? kUnreadReply.text() : message);
+}
 
 void showMessageOf(const HttpResponsetPacket* packet) {
     warn(ServiceReply(packet).text("message"));
@@ -76,7 +83,7 @@ void LoginNetMsgHandler::onReceiveHTTP(const HttpResponsetPacket* packet) {
 }
 
 void LoginNetMsgHandler::packageError(const std::string& text) {
-    warn(text);
+    warnOfFailure(text);
     tell(&LoginProcessListenerBase::onFastLoginFailed);
 }
 
@@ -98,7 +105,7 @@ void LoginNetMsgHandler::parseLoginResult(const HttpResponsetPacket* packet) {
 
 void LoginNetMsgHandler::parseRegistPacket(const HttpResponsetPacket* packet) {
     if (std::string message; !RegisterResultParserFactory::create()->parse(packet, message)) {
-        warn(message);
+        warnOfFailure(message);
         return;
     }
     accountData().saveToLocal(LastLoginSavedData::kCredentials);

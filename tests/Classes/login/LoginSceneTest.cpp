@@ -187,6 +187,23 @@ TEST_F(LoginSceneTest, RegistrationChecksTheAgreementAndTheInputsAndAGuestGetsAn
     EXPECT_THAT(host().calls("saveScreenToAlbums"), testing::IsEmpty());
 }
 
+// A reply cut short, or garbled, reads as a failure without a reason; the player is told as of one that never came.
+TEST_F(LoginSceneTest, ARegistrationOrLoginReplyThatCannotBeReadIsToldAndTheFormStays) {
+    const std::string unread = TextId{TextTable::LoadingRes, 16}.text();
+    start();
+    type("RegistInput/sr", "annette");
+    type("RegistInput/sr1", "secret1");
+    choose("RegistInput/b2");
+    answer(1, "<status>1</stat");
+    EXPECT_EQ(warning(), unread);
+    EXPECT_TRUE(sees("RegistInput/b2"));
+
+    choose("RegistInput/b2");
+    answer(1, kAgreed);
+    answer(2, "<sta");
+    EXPECT_EQ(warning(), unread);
+}
+
 TEST_F(LoginSceneTest, TheHomePageNamesTheSavedAccountAndItsServerUnlessTheOverseasSdkLogsIn) {
     saveLogin();
     start();
