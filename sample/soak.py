@@ -135,6 +135,7 @@ class Round:
             if self.finding:
                 self.on_the_way_in = True
                 return False
+            self.output = self.folder / "output.txt"
         script = self.given or self.folder / "wander.replay"
         self.folder.mkdir(parents=True, exist_ok=True)
         if not self.given:

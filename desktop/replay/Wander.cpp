@@ -183,13 +183,20 @@ private:
             return tapButton();
         }
         const engine::Scene* asked = Director::instance().getRunningScene();
+        const auto handedOver = [asked] { return Director::instance().getRunningScene() != asked; };
         play("key back");
-        // A scene that hands over to the next as the key comes, as the login does once it is in, takes its question
-        // along; the next scene has not been asked.
-        replay_.runUntil([&] { return isShown(kDialog) || Director::instance().getRunningScene() != asked; },
-                         "the back key was not answered");
-        if (isShown(kDialog)) {
+        // A scene that hands over to the next as the key comes or soon after, as the login does once it is in and the
+        // game does when it must log in again, takes its question along; the next scene has not been asked.
+        replay_.runUntil([&] { return isShown(kDialog) || handedOver(); }, "the back key was not answered");
+        if (!isShown(kDialog)) {
+            return;
+        }
+        try {
             play(std::string("tap ") + kDialogCancel);
+        } catch (const Replay::Failure&) {
+            if (!handedOver()) {
+                throw;
+            }
         }
     }
 
