@@ -187,7 +187,7 @@ TEST_F(BindingsTest, AScriptTurnsThePriorityOfTouchNodesOff) {
     tapAt({10, 10});
     EXPECT_EQ(std::pair(guide->touches, front->touches), std::pair(1, 0));
 
-    EXPECT_EQ(runLua("engine.TouchRouter:instance():setPriorityTouchNodeEnable(false)"), "");
+    EXPECT_EQ(runLua("engine.Director:instance():setPriorityTouchNodeEnable(false)"), "");
     tapAt({10, 10});
     EXPECT_EQ(std::pair(guide->touches, front->touches), std::pair(1, 1));
 }
