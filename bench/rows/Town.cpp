@@ -2,16 +2,13 @@
 // frames. memory: the peak resident memory of a process that has stood in town for a while, above that of one that
 // has only drawn an empty GL window; each is measured in a child process of its own.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "bench/support/Allocations.h"
+#include "bench/support/Child.h"
 #include "bench/support/Rows.h"
 #include "bench/support/Stage.h"
 #include "tests/support/game/WorldTest.h"
@@ -56,42 +53,14 @@ void idleAllocations(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(counts[counts.size() / 2]);
 }
 
-/// The peak resident memory of this process, in megabytes.
-double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stod(line.substr(6)) / 1024;
-        }
-    }
-    return -1;
-}
-
-/// Runs `work` in a child process and gives the peak of its resident memory, or a negative number if it failed.
+/// The peak of resident memory of `work` run in a child process, in megabytes; negative if it failed.
 template <class Work>
 double peakOfChild(Work work) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        return -1;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
+    const std::optional<std::vector<double>> peak = inChild([&] {
         work();
-        const double peak = peakMegabytes();
-        (void)!write(pipeEnds[1], &peak, sizeof peak);
-        // Nothing of the child's teardown is measured.
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    double peak = -1;
-    if (child < 0 || read(pipeEnds[0], &peak, sizeof peak) != sizeof peak) {
-        peak = -1;
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return peak;
+        return std::vector<double>{megabytesOf("VmHWM")};
+    });
+    return peak && peak->size() == 1 ? peak->front() : -1;
 }
 
 void reportPeak(benchmark::State& state, double peak) {

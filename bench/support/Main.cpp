@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/support/Rows.h"
+#include "desktop/host/Memory.h"
 #include "desktop/host/StandIns.h"
 #include "platform/java/Java.h"
 
@@ -87,13 +88,19 @@ std::string variantOf(const std::string& benchmark) {
 
 /// Runs the benchmarks of one row here, and prints its lines.
 int runRow(const std::string& row, bool once, std::vector<std::string> options, FILE* table, char* program) {
+    int repetitions = 9;
     for (const bench::Row& entry : bench::rows()) {
         if (entry.name == row && entry.rendererThreads > 0) {
             setenv("LP_NUM_THREADS", std::to_string(entry.rendererThreads).c_str(), 1);
         }
+        if (entry.name == row) {
+            repetitions = entry.repetitions;
+        }
     }
-    options.insert(options.begin(), {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
-                                     "--benchmark_report_aggregates_only=true"});
+    bench::setOnce(once);
+    options.insert(options.begin(),
+                   {"--benchmark_repetitions=" + std::to_string(repetitions),
+                    "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true"});
     if (once) {
         options.insert(options.end(), {"--benchmark_repetitions=1", "--benchmark_min_time=0.000001"});
     }
@@ -126,10 +133,13 @@ int runRow(const std::string& row, bool once, std::vector<std::string> options, 
             if (!figure.known) {
                 continue;
             }
-            const bool ok = measure.strictlyBelow ? figure.value < measure.limit : figure.value <= measure.limit;
+            const bool ok = measure.exactly         ? figure.value == measure.limit
+                            : measure.strictlyBelow ? figure.value < measure.limit
+                                                    : figure.value <= measure.limit;
             missed = missed || !ok;
             const bool first = &measure == &entry.measures.front();
-            const std::string name = first ? row : row + ":" + variantOf(measure.against);
+            const std::string& condition = measure.against.empty() ? measure.counter : variantOf(measure.against);
+            const std::string name = first ? row : row + ":" + condition;
             std::fprintf(table, "%s %.3g %g %s\n", name.c_str(), figure.value, measure.limit, ok ? "ok" : "MISSED");
         }
     }
@@ -168,6 +178,8 @@ int spawnRow(const std::string& row, const std::vector<std::string>& arguments, 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As every desktop program does.
+    desktop::keepLargeBlocksOutOfTheHeap();
     // The table alone goes to the standard output; what the library prints joins the runs on the error stream.
     const int tableFd = dup(STDOUT_FILENO);
     FILE* table = fdopen(tableFd, "w");

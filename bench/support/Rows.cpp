@@ -13,7 +13,17 @@ std::vector<std::function<void()>>& finishers() {
     return all;
 }
 
+bool runningOnce = false;
+
 }  // namespace
+
+bool once() {
+    return runningOnce;
+}
+
+void setOnce(bool once) {
+    runningOnce = once;
+}
 
 void atFinish(std::function<void()> done) {
     finishers().push_back(std::move(done));
@@ -46,6 +56,10 @@ Measure fasterThan(std::string benchmark, std::string against) {
 
 Measure counterOf(std::string benchmark, std::string counter, double limit) {
     return {std::move(benchmark), {}, std::move(counter), limit, false};
+}
+
+Measure counterIs(std::string benchmark, std::string counter, double value) {
+    return {std::move(benchmark), {}, std::move(counter), value, false, true};
 }
 
 Measure counterAbove(std::string benchmark, std::string against, std::string counter, double limit) {

@@ -18,6 +18,8 @@ struct Measure {
     double limit = 0;
     /// Whether the figure must stay below the limit, or may equal it.
     bool strictlyBelow = false;
+    /// Whether the figure must be the limit itself.
+    bool exactly = false;
 };
 
 /// A line of the table. Its first measure is the row's figure; the others are further conditions, shown beneath it.
@@ -27,11 +29,18 @@ struct Row {
     /// The software renderer's threads of its own, for a row that must tell the game's work from the drawing's: 0 has
     /// it draw on the thread that calls it.
     int rendererThreads = 0;
+    /// How many times each of its benchmarks runs, for a row whose every run is long.
+    int repetitions = 9;
 };
 
 /// Adds a row to the table; returns true so that a file can register at namespace scope.
 bool addRow(Row row);
 const std::vector<Row>& rows();
+
+/// Whether this is a run with --once, which only sees that the benchmarks still work: a row whose work is long may
+/// then do less of it.
+bool once();
+void setOnce(bool once);
 
 /// Has `done` called once the row's benchmarks have all run, before the process ends: for what they share.
 void atFinish(std::function<void()> done);
@@ -44,6 +53,8 @@ Measure timesOf(std::string benchmark, std::string against, double limit);
 Measure fasterThan(std::string benchmark, std::string against);
 /// A counter's median, at most `limit`.
 Measure counterOf(std::string benchmark, std::string counter, double limit);
+/// A counter's median, exactly `value`.
+Measure counterIs(std::string benchmark, std::string counter, double value);
 /// A counter's median less that of another benchmark, at most `limit`.
 Measure counterAbove(std::string benchmark, std::string against, std::string counter, double limit);
 

@@ -8,6 +8,7 @@
 #include "desktop/game/Activity.h"
 #include "desktop/game/Windows.h"
 #include "desktop/host/Input.h"
+#include "desktop/host/Memory.h"
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Window.h"
 #include "desktop/program/Options.h"
@@ -138,6 +139,7 @@ int run(const Options& options) {
 }  // namespace desktop
 
 int main(int argc, char** argv) {
+    desktop::keepLargeBlocksOutOfTheHeap();
     std::string error;
     const auto options = desktop::Options::parse(std::span(argv, argc).subspan(1), error);
     if (!options) {

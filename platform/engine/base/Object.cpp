@@ -8,7 +8,31 @@ constexpr int kDyingCount = 1 << 30;
 
 thread_local AutoreleasePool* innermostPool = nullptr;
 
+#ifdef VELORA_LIVE_COUNTS
+std::atomic<long> liveObjects{0};
+#endif
+
 }  // namespace
+
+#ifdef VELORA_LIVE_COUNTS
+Object::Counted::Counted() noexcept {
+    liveObjects.fetch_add(1, std::memory_order_relaxed);
+}
+
+Object::Counted::Counted(const Counted&) noexcept : Counted() {}
+
+Object::Counted::~Counted() {
+    liveObjects.fetch_sub(1, std::memory_order_relaxed);
+}
+
+long Object::liveCount() {
+    return liveObjects.load(std::memory_order_relaxed);
+}
+#else
+long Object::liveCount() {
+    return -1;
+}
+#endif
 
 void Object::release() const {
     if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1) {

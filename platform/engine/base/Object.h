@@ -25,8 +25,23 @@ public:
     Object* autorelease();
     int getReferenceCount() const { return references_.load(std::memory_order_relaxed); }
 
+    /// How many objects are alive now, on every thread; -1 in a build that does not count them. The builds of the tests
+    /// and the benchmarks count (VELORA_LIVE_COUNTS); the one for playing does not, and pays nothing for it.
+    static long liveCount();
+
 private:
+    /// Counts its owner's life. Empty, and of no size, where nothing is counted.
+    struct Counted {
+#ifdef VELORA_LIVE_COUNTS
+        Counted() noexcept;
+        Counted(const Counted&) noexcept;
+        Counted& operator=(const Counted&) noexcept { return *this; }
+        ~Counted();
+#endif
+    };
+
     mutable std::atomic<int> references_{1};
+    [[no_unique_address]] Counted counted_;
 };
 
 /// Holds autoreleased references until it is drained or destroyed. Every thread has an outermost pool, drained when the

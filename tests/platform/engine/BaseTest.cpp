@@ -69,6 +69,23 @@ TEST(Object, AThreadDrainsItsPoolWhenItEnds) {
     EXPECT_TRUE(destroyed);
 }
 
+TEST(Object, TheLiveCountFollowsConstructionsCopiesAndTheLastRelease) {
+    const long before = Object::liveCount();
+    ASSERT_GE(before, 0) << "the tests' build counts live objects";
+    {
+        const AutoreleasePool pool;
+        const auto kept = makeRef<Thing>();
+        const Thing copy(*kept);
+        make<Thing>();
+        std::thread([] { make<Thing>(); }).join();
+        EXPECT_EQ(Object::liveCount(), before + 3);
+        kept->retain();
+        kept->release();
+        EXPECT_EQ(Object::liveCount(), before + 3);
+    }
+    EXPECT_EQ(Object::liveCount(), before);
+}
+
 TEST(ListenerList, SurvivesChangesAndDestructionDuringAWalk) {
     auto list = std::make_unique<ListenerList<int>>();
     for (int listener : {1, 2, 3, 4}) {

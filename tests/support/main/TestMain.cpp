@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "desktop/host/Memory.h"
 #include "desktop/host/StandIns.h"
 
 int main(int argc, char** argv) {
+    desktop::keepLargeBlocksOutOfTheHeap();
     testing::InitGoogleMock(&argc, argv);
     // Tests run side by side, so the software renderer's own threads would only get in each other's way.
     setenv("LP_NUM_THREADS", "0", 0);

@@ -128,6 +128,11 @@ uint64_t VLTexture2DManager::allTexMemSize() const {
     return total;
 }
 
+size_t VLTexture2DManager::textureCount() const {
+    const std::scoped_lock lock(registryLock());
+    return registry().size();
+}
+
 void VLTexture2DManager::dumpTextureInfo() const {
     const std::scoped_lock lock(registryLock());
     engine::log("begin dumpTextureInfo");

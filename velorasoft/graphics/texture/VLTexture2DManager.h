@@ -47,6 +47,8 @@ public:
     static ReentrantLock& registryLock();
 
     uint64_t allTexMemSize() const;
+    /// The textures that exist now, loaded or not.
+    size_t textureCount() const;
     void dumpTextureInfo() const;
 
     /// Decodes a JPEG (by its extension) or a PNG. Null when the file is missing, or damaged, which shows a message.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace bench {
+
+/// Runs `work` in a child process of its own and gives the figures that it returned, or nothing if the child failed.
+/// What the work leaves behind, its peak of memory included, stays with the child, whose teardown nobody waits for.
+std::optional<std::vector<double>> inChild(const std::function<std::vector<double>()>& work);
+
+/// What /proc says of this process's memory, in megabytes: "VmRSS" now, "VmHWM" its peak. Negative if unknown.
+double megabytesOf(const char* field);
+
+}  // namespace bench
