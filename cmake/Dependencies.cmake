@@ -18,21 +18,35 @@ if(SIMPLEINI_LIBRARY)
 endif()
 
 # The archive library, linked from a copy whose memory calls are the budgeted ones of
-# velorasoft/core/archive/ArchiveMemory.cpp: it believes the counts that an archive declares. libvelora.so keeps the
-# copy's names to itself.
+# velorasoft/core/archive/ArchiveMemory.cpp: it believes the counts that an archive declares. The LZMA library, which
+# takes the dictionary that an archive declares, is copied the same way, and under names of its own, so that the other
+# libraries that use it keep theirs. libvelora.so keeps the copies' names to itself.
 pkg_check_modules(ARCHIVE REQUIRED libarchive)
 find_library(ARCHIVE_STATIC NAMES libarchive.a HINTS ${ARCHIVE_LIBDIR} REQUIRED)
+find_library(LZMA_STATIC NAMES liblzma.a HINTS ${ARCHIVE_LIBDIR} REQUIRED)
 set(VELORA_ARCHIVE ${PROJECT_BINARY_DIR}/libvelora_archive.a)
-set(renamed)
+set(VELORA_LZMA ${PROJECT_BINARY_DIR}/libvelora_lzma.a)
+execute_process(COMMAND ${CMAKE_NM} --defined-only --extern-only --format=posix ${LZMA_STATIC}
+    OUTPUT_VARIABLE lzma_listing COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "lzma_[A-Za-z0-9_]+ [A-Z] " lzma_names "${lzma_listing}")
+list(REMOVE_DUPLICATES lzma_names)
+set(lzma_renames)
+foreach(name IN LISTS lzma_names)
+    string(REGEX REPLACE " .*" "" name "${name}")
+    string(APPEND lzma_renames "${name} vl_${name}\n")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/lzma.renames "${lzma_renames}")
+set(renamed --redefine-syms=${PROJECT_BINARY_DIR}/lzma.renames)
 foreach(call malloc calloc realloc free strdup)
     list(APPEND renamed --redefine-sym ${call}=vl_archive_${call})
 endforeach()
 execute_process(COMMAND ${CMAKE_OBJCOPY} ${renamed} ${ARCHIVE_STATIC} ${VELORA_ARCHIVE} COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARCHIVE_STATIC})
+execute_process(COMMAND ${CMAKE_OBJCOPY} ${renamed} ${LZMA_STATIC} ${VELORA_LZMA} COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARCHIVE_STATIC} ${LZMA_STATIC})
 target_include_directories(velora_dependencies SYSTEM INTERFACE ${ARCHIVE_INCLUDE_DIRS})
-target_link_libraries(velora_dependencies INTERFACE ${VELORA_ARCHIVE})
-# What the copy's own libraries are. Those without a development link are of parts that nothing here calls.
-list(REMOVE_ITEM ARCHIVE_STATIC_LIBRARIES archive)
+target_link_libraries(velora_dependencies INTERFACE ${VELORA_ARCHIVE} ${VELORA_LZMA})
+# What the copies' own libraries are. Those without a development link are of parts that nothing here calls.
+list(REMOVE_ITEM ARCHIVE_STATIC_LIBRARIES archive lzma)
 foreach(name IN LISTS ARCHIVE_STATIC_LIBRARIES)
     find_library(ARCHIVE_USES_${name} ${name})
     if(ARCHIVE_USES_${name})

@@ -1,5 +1,6 @@
 #include <archive.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 #include <clocale>
 
@@ -192,6 +193,35 @@ TEST_F(Archives, A7zThatDeclaresMillionsOfEntriesFails) {
         "\x01\x00\x01\x03\x04\x01\x08\x0C\x10\x00\x08\x0A\x01\x36\x13\xF8\x7F\x00\x00\x05\xE4\x01\x11\x09\x00"
         "\x6F\x00\x6E\x00\x65\x00\x00\x00\x15\x06\x01\x00\x20\x80\xA4\x81\x00\x00",
         93);
+    EXPECT_FALSE(un7z(bytes));
+}
+
+TEST_F(Archives, A7zWhoseDictionaryWouldPassTheBudgetFails) {
+    // A thousand letters packed with a dictionary of 64 MB, as the archive's header declares after the coder's id.
+    std::string bytes(
+        "7z\xBC\xAF\x27\x1C\x00\x03\xDC\xEB\x61\x2A\x12\x00\x00\x00\x00\x00\x00\x00\x37\x00\x00\x00\x00\x00\x00\x00"
+        "\x6F\xFE\x83\x62\x00\x3C\x6F\xFB\xBF\xFE\xA3\xB0\xBA\x6C\xAA\xF7\xFF\xFF\x9F\xEC\x00\x00\x01\x04\x06\x00\x01"
+        "\x09\x12\x00\x07\x0B\x01\x00\x01\x23\x03\x01\x01\x05\x5D\x00\x00\x00\x04\x0C\x83\xE8\x00\x08\x0A\x01\xE6\xC9"
+        "\x41\x3B\x00\x00\x05\x01\x11\x05\x00\x61\x00\x00\x00\x15\x06\x01\x00\x21\x80\x00\x80\x00\x00",
+        105);
+    ASSERT_TRUE(un7z(bytes));
+    EXPECT_EQ(saved("out/a"), std::string(1000, 'x'));
+
+    // The same with a dictionary of 4 GB, which the library would take whole before it reads a byte. The header's
+    // check and the start's check are made anew.
+    constexpr size_t kHeader = 32 + 0x12;
+    constexpr size_t kHeaderSize = 0x37;
+    bytes.replace(kHeader + 19, 4, "\xFF\xFF\xFF\xFF");
+    const auto crc = [&](size_t from, size_t size) {
+        return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + from), size));
+    };
+    const auto putCrc = [&](size_t at, uint32_t value) {
+        for (size_t i = 0; i < 4; ++i) {
+            bytes[at + i] = static_cast<char>(value >> (8 * i));
+        }
+    };
+    putCrc(28, crc(kHeader, kHeaderSize));
+    putCrc(8, crc(12, 20));
     EXPECT_FALSE(un7z(bytes));
 }
 
