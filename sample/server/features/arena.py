@@ -1,8 +1,8 @@
 """The arena and its duels, the rematch and the finals with their support, the brave halls' clock and a battlefield.
 
 A duel's opponent never appears: the server plays the count-down and the fight's clock on the arena's own copy of the
-court, and then tells the player how it ended. The first queue for a duel finds nobody, so that its notice shows; the
-next one finds an opponent."""
+court, and then tells the player how it ended. The first two queues for a duel find nobody, so that the notice shows and
+a queue can be left before anyone comes; the third one finds an opponent."""
 
 import time
 
@@ -23,7 +23,7 @@ FIRST_GRADE = 200
 RIVALS = (("Brannoc", 11, 0), ("Ysolde", 1, 1), ("Tamsin", 21, 1), ("Garrick", 11, 0), ("Corwin", 21, 0))
 """Names, professions and sexes."""
 TIERS = (53, 52, 51, 48, 47, 46, 74)
-AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER = 45, 6, 3
+AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER, MATCHED_FROM = 45, 6, 3, 3
 COUNT_DOWN, FIGHT_SECONDS, FIGHT_ENDS_AFTER = 4, 120, 3
 SERVER = "S1"
 READY_SECONDS = 5
@@ -66,7 +66,8 @@ def queue(player, request):
     _entity, _byte = request.u64(), request.u8()
     duelling = player.role[Duelling]
     duelling.queued, duelling.queues = True, duelling.queues + 1
-    if duelling.queues > 1:
+    # Not the second queue: a player who leaves it must never be matched first, however long leaving takes.
+    if duelling.queues >= MATCHED_FROM:
         player.later(MATCHED_AFTER, _match, player)
     return Wire().u32(AVERAGE_WAIT, GIVE_UP_AFTER)
 

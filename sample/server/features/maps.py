@@ -109,5 +109,7 @@ def home(_player, _request):
 
 
 @handles(0x9012)
-def downloaded_parts(_player, request):
+def downloaded_parts(player, request):
+    """The client has built the map's world, and says which of its parts it holds."""
     request.bytes(4 * request.u32())
+    emit("settled", player)

@@ -1,4 +1,4 @@
-"""Caravans. A robbery is not fought out: it succeeds after a few seconds."""
+"""Caravans. A robbery is not fought out: it succeeds a few seconds after the client has loaded its map."""
 
 import time
 
@@ -12,6 +12,13 @@ CARGOES = {1: ("Salted Fish", 3600, 800), 2: ("Spiced Wine", 7200, 2000), 3: ("D
 VICTIMS = (("Wool for the Coast", "Bram", 600), ("The Tax Wagon", "Ysolde", 1500))
 IDLE, UNDER_WAY, ARRIVED = range(3)
 RUNS, ROBBERIES, FINISH_PRICE, SEARCH_PRICE, ROBBERY_SECONDS, ROBBERY_MAP = 3, 3, 5, 20, 3, 11
+
+
+@dataclass
+class Robbery:
+    """A robbery whose map the client is still loading."""
+
+    gold: int = None
 
 
 @dataclass
@@ -108,9 +115,18 @@ def rob(player, request):
         raise Refused("That caravan has got away.")
     trade.robberies += 1
     player.send(0xD084)
+    player[Robbery].gold = VICTIMS[victim][2]
     Stage(RUINED_COURT, ROBBERY_MAP).admit(player)
     player.send(0x6A0B, Wire().u32(90))
-    player.later(ROBBERY_SECONDS, lambda: _win(player, VICTIMS[victim][2]))
+
+
+@on("settled")
+def _start_robbery(player):
+    # Timed from here and not from the admission: a slow client may spend the whole robbery loading the court, and
+    # never see its clock.
+    if (gold := player[Robbery].gold) is not None:
+        player[Robbery].gold = None
+        player.later(ROBBERY_SECONDS, _win, player, gold)
 
 
 def _win(player, gold):
