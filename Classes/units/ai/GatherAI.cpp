@@ -1,5 +1,7 @@
 #include "Classes/units/ai/GatherAI.h"
 
+#include <algorithm>
+
 #include "Classes/player/hero/User.h"
 #include "Classes/world/GameWorld.h"
 
@@ -12,12 +14,18 @@ constexpr float kPauseAfterGathering = 2.5f;
 }  // namespace
 
 void GatherAI::update(float dt) {
+    GameWorld* world = GameWorld::current();
+    const User* hero = world ? world->user.get() : nullptr;
+    // A gathering that began when a walk to the material ended pauses the search as one begun here does. Without the
+    // pause the next search comes in the frame after the gathering, while the material that the server is about to
+    // take away is still there, and the hero gathers it again.
+    if (hero && hero->getGatherTime() > 0) {
+        delay_ = std::max(delay_, hero->getGatherTime() + kPauseAfterGathering);
+    }
     if (delay_ > 0) {
         delay_ -= dt;
         return;
     }
-    GameWorld* world = GameWorld::current();
-    const User* hero = world ? world->user.get() : nullptr;
     if (!hero || hero->getDead() || (hero->getAutoRun() && !hero->getActList().empty()) || hero->getGatherTime() > 0) {
         return;
     }

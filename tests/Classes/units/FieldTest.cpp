@@ -155,5 +155,27 @@ TEST_F(FieldTest, GatheringGoesFromOneMaterialToTheNext) {
     EXPECT_TRUE(passUntil([] { return !world().isGather(); }));
 }
 
+// The server takes a gathered material away only after the client's own count has ended; until it does, the
+// automation must not gather it again, however the gathering began.
+TEST_F(FieldTest, AGatheringReachedOnFootIsFollowedByThePauseToo) {
+    auto* herb = spawn<InteractMetiral>({.id = entity(5, 1), .tile = {25, 28}});
+    herb->setInteractTime(1);
+    const engine::Point start = hero().getPosition();
+    world().startGatherAI();
+    ASSERT_TRUE(passUntil([] { return hero().getGatherTime() > 0; }));
+    ASSERT_GT(hero().getPosition().distanceTo(start), 0) << "the hero must have walked to the herb";
+    ASSERT_TRUE(passUntil([] { return hero().getIsFinishGather(); }));
+    server.takeRequests();
+    for (float waited = 0; waited < 2; waited += 0.1f) {
+        pass(0.1f);
+        ASSERT_LE(hero().getGatherTime(), 0) << "gathered again after " << waited << " s";
+    }
+    for (const rig::ClientFrame& frame : server.takeRequests()) {
+        EXPECT_NE(frame.type, 0x910E) << "asked to gather it again";
+    }
+    herb->setInteract(false);
+    EXPECT_TRUE(passUntil([] { return !world().isGather(); }));
+}
+
 }  // namespace
 }  // namespace velora
