@@ -1,5 +1,6 @@
 // Quads that follow one another with the same texture, program and blend are drawn together; everything in between
 // must keep its place, as if each had been drawn alone.
+#include "platform/engine/render/MatrixStack.h"
 #include "platform/engine/sprites/ClippingNode.h"
 #include "platform/engine/sprites/DrawNode.h"
 #include "platform/engine/sprites/ScrollView.h"
@@ -106,6 +107,29 @@ TEST_F(BatchTest, ANodeThatDrawsItselfBetweenTwoSpritesKeepsItsTurn) {
 
     EXPECT_THAT(along(140), ElementsAre(0xFF0000, 0x0000FF, 0xFF0000, 0xFF0000));
     EXPECT_EQ(pixel({130, 130}), 0x0000FFu);
+}
+
+/// Draws its children twice as large, by the projection.
+class Zoomed : public Node {
+public:
+    void visit() override {
+        projection().push();
+        projection().scale(2, 2);
+        Node::visit();
+        projection().pop();
+    }
+};
+
+TEST_F(BatchTest, AQuadDrawsUnderTheProjectionOfItsOwnTurn) {
+    const std::string red = solid("red.png", 0xFF0000FF);
+    showAt(Sprite::create(red), {60, 60});
+    Sprite* zoomed = Sprite::create(red);
+    zoomed->setPosition(60, 60);
+    show(make<Zoomed>())->addChild(zoomed);
+    showAt(Sprite::create(red), {200, 60});
+
+    EXPECT_THAT(std::vector({pixel({50, 50}), pixel({150, 150}), pixel({210, 60}), pixel({410, 60})}),
+                ElementsAre(0xFF0000, 0xFF0000, 0xFF0000, 0));
 }
 
 }  // namespace
