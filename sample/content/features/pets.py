@@ -6,6 +6,10 @@ SMALL_CARD, LARGE_CARD = (170, 220), (230, 300)
 ELEMENTS = ("Fire", "Water", "Dark", "Holy", "Lightning")
 QUALITY_NAMES = ("Common", "Fine", "Rare", "Epic", "Legendary")
 
+# The pet frame's altar and album tabs are scripted pages.
+script_absent("PetSpriteAltarUI.createForm", "The scripted altar")
+script_absent("PetSpriteMapUI.createForm", "The album")
+
 ini(
     "newtxt/pet_card.txt",
     "state",
