@@ -300,8 +300,16 @@ void Replay::wait(const Step& step) {
 void Replay::until(const Step& step) {
     const std::string code = "return " + step.rest;
     engine::LuaEngine* lua = engine::LuaEngine::getDefault();
-    runUntil([&] { return lua->executeBuffer(code.data(), static_cast<int>(code.size()), "until") != 0; },
-             "it stayed false");
+    runUntil(
+        [&] {
+            const int result = lua->executeBuffer(code.data(), static_cast<int>(code.size()), "until");
+            // Not a true value: a condition that cannot be read would otherwise pass at once.
+            if (result == engine::LuaEngine::kCompileError) {
+                throw Failure("the condition does not compile");
+            }
+            return result != 0;
+        },
+        "it stayed false");
 }
 
 void Replay::patience(const Step& step) {

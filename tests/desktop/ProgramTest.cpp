@@ -92,6 +92,9 @@ TEST_F(ProgramTest, UntilWaitsForALuaConditionThatTheGameMakesTrue) {
 
     EXPECT_EQ(play("patience 1\nuntil 1 == 2\n"), 1);
     EXPECT_THAT(output(), HasSubstr("main.replay:2: until 1 == 2: it stayed false"));
+
+    EXPECT_EQ(play("until done ==\n"), 1);
+    EXPECT_THAT(output(), HasSubstr("main.replay:1: until done ==: the condition does not compile"));
 }
 
 }  // namespace
