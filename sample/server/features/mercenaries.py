@@ -5,6 +5,7 @@ from dataclasses import dataclass, field
 from sample.looks import SKILL_ICONS, MercenaryLook
 from sample.server.features.bags import ADD, REMOVE, UPDATE, Container, Item, kind
 from sample.server.features.friends import TOWNSFOLK
+from sample.server.features.items import SORT_SECONDS
 from sample.server.features.inspection import FIRE, attribute_block, inspected
 from sample.server.kit import *
 from sample.server.stage import MERCENARY, tile_of, unit_id
@@ -237,6 +238,13 @@ def smelt(player, request):
 @handles(0x7100)
 def bag(player, _request):
     return player.role[MercenaryBag].snapshot()
+
+
+@handles(0x7106)
+def put_bag_in_order(player, _request):
+    bag = player.role[MercenaryBag]
+    bag.sort()
+    return bag.snapshot().u32(SORT_SECONDS)
 
 
 @handles(0x6EAB)
