@@ -54,10 +54,8 @@ void enableAttributes(unsigned attributes) {
 }
 
 void setBlendFunc(BlendFunc blend) {
-    if (!(blend == cache.blend)) {
-        batch::flush();
-        cache.blend = blend;
-    }
+    // Queued quads keep their own blend, which they set while they draw.
+    cache.blend = blend;
     // Always set: a context that another renderer shared may have changed it.
     glBlendFunc(blend.source, blend.destination);
 }

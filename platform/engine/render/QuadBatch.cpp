@@ -179,8 +179,17 @@ void flush() {
     glVertexAttribPointer(gl::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner),
                           at(offsetof(Corner, color)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, queue.indexBuffer);
+    // The blend may have changed since the run began, back and forth between the draws of one node.
+    const BlendFunc current = gl::blendFunc();
+    const bool ownBlend = !(queue.state.blend == current);
+    if (ownBlend) {
+        glBlendFunc(queue.state.blend.source, queue.state.blend.destination);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / kCornersPerQuad * kIndicesPerQuad), GL_UNSIGNED_SHORT,
                    nullptr);
+    if (ownBlend) {
+        glBlendFunc(current.source, current.destination);
+    }
     // Others draw from memory.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -15,10 +15,10 @@ class ShaderProgram;
 
 /// Joins textured quads that follow one another with the same program, textures, blend and tint into one draw call.
 /// The model-view matrix is folded into the vertices, so quads of different nodes join too. GL state is set as each
-/// run begins, as a direct draw would set it; only the draw itself waits. Whatever else changes what a draw does (a
-/// program, texture or blend change through `gl::`, a uniform, scissor, stencil, blending switched, a framebuffer,
-/// the projection, texture pixels or filters, a direct draw) first calls `flush`, and the director flushes at the end
-/// of every frame. GL thread only.
+/// run begins, as a direct draw would set it; only the draw itself waits. A run keeps its blend function and sets it
+/// again while it draws, if it has changed since. Whatever else changes what a draw does (a program or texture change
+/// through `gl::`, a uniform, scissor, stencil, blending switched, a framebuffer, the projection, texture pixels or
+/// filters, a direct draw) first calls `flush`, and the director flushes at the end of every frame. GL thread only.
 namespace batch {
 
 /// What the quads of one draw call share.

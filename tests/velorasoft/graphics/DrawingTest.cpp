@@ -203,6 +203,28 @@ TEST_F(TilesTest, TilesOfOneTextureShareADrawCallUntilTheTintChanges) {
     EXPECT_EQ(threeTiles(1, 0, 0), std::pair(Art{"RGBR...", "YCMR.R.", "RGB....", "YCM...."}, 3));
 }
 
+TEST_F(TilesTest, TilesJoinAcrossABlendSetAndRestoredBetweenThemAndKeepTheirOwn) {
+    ITiles* tiles = resource->getImages("atlas");
+    paint([=](Graphics2D* g) {
+        if (tiles->renderBegin(g)) {
+            for (const float x : {0.0f, 3.0f}) {
+                g->pushBlend();
+                g->setBlend(BLEND_ADDITIVE);
+                tiles->render(g, 1, x, 0, NONE);
+                g->popBlend();
+            }
+            tiles->renderEnd(g);
+        }
+        // Straight alpha again: half of the red goes.
+        g->setColor(0, 0, 0, 0.5f);
+        g->fillRect(0, 0, 1, 1);
+    });
+    look(1, 1);
+    const int before = rig::drawCalls();
+    EXPECT_EQ(look(7, 2), (Art{"rGBRGB.", "YCMYCM."}));
+    EXPECT_EQ(rig::drawCalls() - before, 2);
+}
+
 TEST_F(TilesTest, ThePictureInfoChoosesThePixelFormat) {
     CellResource* small = load("<images name='atlas'><ImageInfo>png8 dithered</ImageInfo></images>", "small.xml");
     EXPECT_EQ(small->getMemSize(), 8 * 8 * 2u);
