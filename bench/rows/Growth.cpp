@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/player/records/UserData.h"
 #include "bench/support/Child.h"
 #include "bench/support/Rows.h"
 #include "desktop/game/Windows.h"
@@ -43,10 +46,10 @@ constexpr int kRouterIndexes = 10'000;
 constexpr float kIdleSeconds = 400;
 /// For the last replies on the wire, while no game time passes.
 constexpr auto kQuiet = std::chrono::milliseconds(300);
-/// The practice yard's script runs on a worker thread, in real time: it is given this long to reach its first wait, so
-/// that what it does to the hero's shortcuts is done alike in every round.
+/// The practice yard's script runs on a worker thread, in real time, and soon puts a skill on the hero's first
+/// shortcut, whose records the game keeps from then on. The yard stays open until it has, so that each run is in the
+/// same state after the first opening.
 constexpr const char* kPracticeYard = "MiniWorld";
-constexpr auto kScriptStart = std::chrono::milliseconds(500);
 
 struct Reading {
     double megabytes = 0;
@@ -72,8 +75,8 @@ public:
         for (const std::string& name : desktop::windowNames()) {
             openAndClose([&] {
                 const bool opened = desktop::openWindow(name);
-                if (name == kPracticeYard) {
-                    quiet(kScriptStart);
+                if (name == kPracticeYard && !waitFor(firstShortcutTaken)) {
+                    std::fprintf(stderr, "growth: the practice yard gave the hero no skill\n");
                 }
                 return opened;
             });
@@ -105,6 +108,11 @@ public:
     size_t faultCount() const { return faultCount_; }
 
 private:
+    static bool firstShortcutTaken() {
+        const velora::FastSlots& slots = velora::MainController::userData->getAllFast();
+        return !slots.empty() && slots[0] && slots[0]->isSkillAndPetSpriteFast();
+    }
+
     /// Frames in which no game time passes, for what other threads and the wire bring.
     void quiet(std::chrono::milliseconds lasting) {
         const auto until = std::chrono::steady_clock::now() + lasting;
