@@ -58,6 +58,7 @@ bool GameMap::loading(const std::string& name, const std::string& id) {
     if (!loadScene(name, id)) {
         return false;
     }
+    fitsScreen_ = true;
     placeOnScreen();
     finishLoading(previous);
     return true;
@@ -129,12 +130,23 @@ void GameMap::flipAt(float height) {
 }
 
 void GameMap::setContentSize(const engine::Size& size) {
+    fitsScreen_ = false;
     Node::setContentSize(size);
     flipAt(size.height);
     if (world_) {
         world_->setPosition(0, 0);
         world_->setCameraSize(size.width, size.height);
     }
+}
+
+void GameMap::visit() {
+    // The window can change size while a map is shown; the map then covers the new screen, bands included.
+    if (fitsScreen_ && world_ && ui::UEEditDecode::getRealUsedScreenSize() != viewSize_) {
+        placeOnScreen();
+        world_->setCameraSize(viewSize_.width / world_->getScale(), viewSize_.height / world_->getScale());
+        setCamera(lastCameraPoint_);
+    }
+    Node::visit();
 }
 
 void GameMap::onEnter() {

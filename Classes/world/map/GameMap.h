@@ -106,6 +106,7 @@ public:
 
     /// Makes the map fill a view of that size.
     void setContentSize(const engine::Size& size) override;
+    void visit() override;
     void onEnter() override;
 
 private:
@@ -123,6 +124,8 @@ private:
     engine::Size viewSize_;
     float mapScale_ = 1;
     engine::Point lastCameraPoint_;
+    /// Whether the map covers the screen rather than a view of its own size.
+    bool fitsScreen_ = false;
 };
 
 }  // namespace velora

@@ -3,7 +3,9 @@
 #include "Classes/app/MainController.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CameraFocusData.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "tests/support/game/GameTest.h"
+#include "ui/decoder/UEEditDecode.h"
 
 namespace velora {
 namespace {
@@ -64,6 +66,30 @@ TEST_F(GameMapTest, DrawsOnlyWhatIsInViewAndNeverTheLastContainer) {
     EXPECT_EQ(outOfView->draws, 0);
     EXPECT_EQ(inLastContainer->draws, 0);
     EXPECT_EQ(place({100, 100}, 7)->getParent(), nullptr);
+}
+
+class ResizedGameMapTest : public rig::GameTest {
+protected:
+    ResizedGameMapTest() : GameTest({1280, 720}) {}
+};
+
+TEST_F(ResizedGameMapTest, AfterTheWindowGrowsTheMapCoversBothSideBands) {
+    // The map is loaded while the window is small; then it grows, and the design area is letterboxed between bands.
+    engine::host::surfaceResized(960, 640);
+    GameMap* map = show(GameMap::create());
+    ASSERT_TRUE(map->loading("scene_000002", "000002"));
+    map->setCamera({map->getMapWidth() / 2, map->getMapHeight() / 2});
+    frames();
+    engine::host::surfaceResized(1280, 720);
+    frames();
+
+    const float left = ui::UEEditDecode::getRealZeroPositon().x;
+    ASSERT_LT(left, -40);
+    const uint32_t clear = 0x000000;
+    EXPECT_NE(pixel({left + 10, 320}), clear);
+    EXPECT_NE(pixel({960 - left - 10, 320}), clear);
+    EXPECT_NE(pixel({480, 320}), clear);
+    saveScreenshot("resized-map");
 }
 
 TEST_F(GameMapTest, AMissingSceneKeepsTheOldOneAndGoesBackToTheLogin) {
