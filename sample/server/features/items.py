@@ -246,7 +246,10 @@ def _extend(player, container, cells):
 
 @handles(0x4C17)
 def agree_to_fee(player, request):
-    fee, diamonds, _numbers, _ids = request.u16(), request.u32(), request.u16(), request.u16()
+    fee, diamonds = request.u16(), request.u32()
+    # The notice's parameters come back with the agreement; the server needs none of them.
+    _numbers = [request.u32() for _ in range(request.u16())]
+    _ids = [request.u64() for _ in range(request.u16())]
     container, answer = (Bag, 0x250E) if fee == BAG_FEE else (Warehouse, 0x2910)
     player.send(answer, _extend(player, player.role[container], diamonds // DIAMONDS_PER_CELL))
 
