@@ -41,7 +41,7 @@ private:
     };
 
     mutable std::atomic<int> references_{1};
-    [[no_unique_address]] Counted counted_;
+    [[no_unique_address, maybe_unused]] Counted counted_;
 };
 
 /// Holds autoreleased references until it is drained or destroyed. Every thread has an outermost pool, drained when the
