@@ -37,7 +37,9 @@ void DataProcess::processAllHTTPData(float /*seconds*/) {
         }
         engine::log("HTTP reply %d", packet->getDataType());
         processHttpPacket(packet.get());
-        HttpServiceController::getInstance()->checkPackages(packet.get());
+        if (HttpServiceController* current = HttpServiceController::existingInstance()) {
+            current->checkPackages(packet.get());
+        }
         if (TopMessage* overlay = TopMessage::existing()) {
             overlay->checkHTTPProtocal(packet->getDataType());
         }

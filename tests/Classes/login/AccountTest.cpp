@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Classes/app/DataProcess.h"
 #include "Classes/login/account/ResultParsers.h"
 #include "platform/engine/services/Settings.h"
 #include "tests/Classes/login/AccountServiceTest.h"
@@ -88,6 +89,25 @@ TEST_F(HttpServiceTest, AnotherUsersTransferKeepsItsListenerAndOutlastsTheServic
     HttpServiceController::destoryInstance();
     service.reply("file");
     EXPECT_TRUE(waitFor([&] { return download.done && !vl::NHttpClient::isBusy(); }));
+}
+
+TEST_F(HttpServiceTest, ASceneThatEndsTheServiceOverAReplyIsNotGivenANewOne) {
+    struct EndingScene final : DataProcess {
+        void processHttpPacket(HttpResponsetPacket* packet) override {
+            seen = packet->getDataType();
+            HttpServiceController::destoryInstance();
+        }
+        int seen = 0;
+    } scene;
+    client.checkAccount(1, "ann");
+    posted();
+    EXPECT_TRUE(waitFor([&] {
+        scene.processAllHTTPData(0);
+        return scene.seen != 0;
+    }));
+
+    EXPECT_EQ(scene.seen, kHttpCheckAccount);
+    EXPECT_EQ(HttpServiceController::existingInstance(), nullptr);
 }
 
 using ResultParserTest = rig::AccountServiceTest;
