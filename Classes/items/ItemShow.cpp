@@ -207,9 +207,13 @@ void ItemShow::setLv(int16_t level, bool atBottom, bool showPlus) {
     }
     const engine::Size size = getContentSize();
     const Point corner(size.width - kInset, atBottom ? size.height - kInset - kDigitHeight : kInset);
+    // The sign is made together with the digits, or never: a later call cannot add it.
+    const bool madeNow = getChildByTag<engine::CharMapLabel>(kLevel) == nullptr;
     const auto* digits = write(kLevel, {kLevelDigits, 15, kDigitHeight, '/'}, std::to_string(level), kTopRight, corner);
-    if (auto* sign =
-            showPlus ? write(kLevelSign, {kLevelDigits, 15, kDigitHeight, '+'}, "+", kTopRight, corner) : nullptr) {
+    if (madeNow && showPlus) {
+        write(kLevelSign, {kLevelDigits, 15, kDigitHeight, '+'}, "+", kTopRight, corner);
+    }
+    if (auto* sign = showPlus ? getChildByTag<engine::CharMapLabel>(kLevelSign) : nullptr) {
         sign->setPositionX(corner.x - widthOf(digits));
     }
 }
