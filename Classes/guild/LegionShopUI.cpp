@@ -1,7 +1,5 @@
 #include "Classes/guild/LegionShopUI.h"
 
-#include <cmath>
-
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
@@ -196,8 +194,7 @@ void LegionShopUI::createItem(engine::Node* card, const LegionShopItem* item) {
         currency->removeAllChildren(true);
         currency->setLayerRect(atlas::frame("game_1", currencyFrame(item->costType)));
         const int group = static_cast<int>(currency->getWidth() + price->getLabel()->getContentSize().width);
-        const float left = button->getPositionX() + button->getWidth() * 0.5f - static_cast<float>(group / 2);
-        currency->setPositionX(std::floor(left));
+        currency->setPositionX(button->getPositionX() + button->getWidth() * 0.5f - static_cast<float>(group / 2));
         const_cast<ui::UEPLabel*>(price)->setPositionX(currency->getPositionX() + currency->getWidth());
     }
 

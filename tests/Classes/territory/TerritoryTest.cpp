@@ -88,6 +88,32 @@ TEST_F(TerritoryTest, PayingCanBeTriedAgainAfterARefusal) {
     EXPECT_EQ(warning(), "Not enough diamonds");
 }
 
+TEST_F(TerritoryTest, APlotShowsFourOfFiveGoodsSpacedForFiveAndSendsOneSyncAtATime) {
+    FarmingUI* farm = open(TerritoryController::createUI<FarmingUI>());
+    server.expect(0x6321, Wire().u8(kTerritoryFarm));
+    Wire detail = Wire().u16(3).u16(0).u16(0).u32(600).u32(10).u8(0).u8(0).u16(5);
+    for (uint32_t item = 0; item < 5; ++item) {
+        detail.u32(2800 + item).u32(4).str("Sweet Herb").u8(0).u16(1);
+    }
+    server.reply(0xD079, detail);
+    settle();
+
+    engine::Node* row = node("FarmingUI/nkf");
+    const float step = row->getContentSize().width / 6;
+    for (int cell = 0; cell < 4; ++cell) {
+        const engine::Node* shown = row->getChildByTag(99 + cell);
+        ASSERT_TRUE(shown) << cell;
+        EXPECT_FLOAT_EQ(shown->getPositionX(), step * static_cast<float>(cell + 1)) << cell;
+    }
+    EXPECT_FALSE(row->getChildByTag(103));
+
+    // The spinner takes a second tap, so the second request comes as the dialog's answer would.
+    tap("FarmingUI/fh1");
+    farm->reqTimeSYN(NetMsgTEChildUITimeSyn::kPayToCollect);
+    server.expect(0xD07A, Wire().u8(kTerritoryFarm).u8(2));
+    server.expectNothing();
+}
+
 TEST_F(TerritoryTest, AnExplorationEndsOnTheClientsClockAndIsClaimedBySlot) {
     open(TerritoryExploring::create());
     server.expect(0x6327);
