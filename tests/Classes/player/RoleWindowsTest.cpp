@@ -5,8 +5,10 @@
 #include "Classes/player/inspect/OtherRoleMessages.h"
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/player/records/UserData.h"
+#include "desktop/probe/Probe.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/WorldTest.h"
+#include "velorasoft/uiedit/UELabel.h"
 
 namespace velora {
 namespace {
@@ -180,6 +182,23 @@ TEST_F(RoleWindowsTest, CombatPowerListsEverySourceAndClosesOnARefusal) {
     EXPECT_THAT(texts("zms2"), testing::UnorderedElementsAre("Kit", "Wind"));
     EXPECT_THAT(texts("zms"), testing::UnorderedElementsAre("Ann", "Pet: none"));
     EXPECT_THAT(texts("sz3"), testing::UnorderedElementsAre("9", "8", "7", "6"));
+    const engine::Color3B blue = node<vl_uiedit::UELabel>("zms2[0]")->getLabel()->getColor();
+    EXPECT_THAT(std::vector<int>({blue.r, blue.g, blue.b}),
+                testing::ElementsAre(testing::AllOf(testing::Ge(61), testing::Le(62)),
+                                     testing::AllOf(testing::Ge(132), testing::Le(133)),
+                                     testing::AllOf(testing::Ge(219), testing::Le(220))));
+
+    // The rows are used again, and a number standing in a label gives way to the power.
+    for (engine::Node* power : desktop::probe::findAll("sz3")) {
+        dynamic_cast<vl_uiedit::UELabel&>(*power).setText("000");
+    }
+    node<OtherRoleCombat>("OtherRoleCombat")->requsetData();
+    server.expect(0x2222);
+    server.reply(0x2223,
+                 Wire().str("Ann").u32(5).u8(0).str("").u32(4).u8(0).str("").u32(3).u8(0).str("").u32(2).zeros(12));
+    settle();
+    EXPECT_THAT(texts("sz3"), testing::UnorderedElementsAre("5", "4", "3", "2"));
+    EXPECT_FALSE(sees("zms2"));
 
     node<OtherRoleCombat>("OtherRoleCombat")->requsetData();
     server.expect(0x2222);

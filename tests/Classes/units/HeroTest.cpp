@@ -271,5 +271,25 @@ TEST_F(SingleUserTest, DiesOnlyWithLowSynchronisation) {
     server.expectNothing();
 }
 
+TEST_F(SingleUserTest, FindsTheFirstSlotOfASkillAndRefusesWhileCasting) {
+    auto* hero = addHero<SingleUser>();
+    SkillFast* first = rig::makeSkill(7);
+    hero->setFast(first, 3);
+    hero->setFast(rig::makeSkill(7), 7);
+    EXPECT_EQ(std::tuple(hero->getSkillFastIndex(7), hero->getSkillFast(7), hero->getSkillFastIndex(8)),
+              std::tuple(3, first, -1));
+    EXPECT_TRUE(hero->isUsable(first).usable);
+    hero->setSkilling(true);
+    const GameResult busy = hero->isUsable(first);
+    EXPECT_FALSE(busy.usable);
+    EXPECT_TRUE(busy.getCDResult());
+
+    hero->setPro(11);
+    hero->setLevel(9);
+    hero->setSingleData();  // outside single mode the hero stays itself
+    EXPECT_EQ(std::tuple(hero->getPro(), hero->getLevel(), hero->getPVPFlag()), std::tuple(11, 9, 0));
+    EXPECT_THAT(hero->getSingleAttackAttribute()->values, testing::ElementsAre(0, 0, 0, 0, 5000, 5000, 0, 0, 100, 0));
+}
+
 }  // namespace
 }  // namespace velora

@@ -46,6 +46,33 @@ TEST_F(MovementTest, ALoneMoveGoesOnUntilAStopIsNear) {
     EXPECT_EQ(goblin->getDirection(), 1);
 }
 
+TEST_F(MovementTest, TheWalkKeepsPaceWithTheSpeedButNeverSlowsBelowFiveFramesASecond) {
+    struct Paced : Monster {
+        void setAnimSpeed(float interval) override {
+            paces.push_back(interval);
+            Monster::setAnimSpeed(interval);
+        }
+        std::vector<float> paces;
+    };
+    auto* walker = addGoblin<Paced>();
+    const float base = walker->getBaseAnimSpeed();
+    const auto usual = static_cast<int>(walker->getBaseSpeed());
+    const auto walkAt = [&](int speed) {
+        ActPack move = packet(ActPack::kMove, {900, 100}, 0, 0);
+        move.speed = static_cast<int16_t>(speed);
+        walker->getActList() = {move};
+        walker->update(0);
+        walker->getActList().clear();
+        walker->update(0);
+    };
+    walkAt(usual);
+    walker->paces.clear();
+    walkAt(usual);  // at the usual speed the base pace stands
+    walkAt(2 * usual);
+    walkAt(usual / 100);
+    EXPECT_THAT(walker->paces, testing::ElementsAre(base / 2, base, 0.2f, base));
+}
+
 TEST_F(MovementTest, APassedWaypointIsDroppedAndTheLastLegIsReaimed) {
     Monster* goblin = addGoblin();
     goblin->getActList() = {packet(ActPack::kMove, {200, 100}), packet(ActPack::kMove, {110, 100}),
