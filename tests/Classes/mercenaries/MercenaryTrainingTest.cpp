@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Classes/mercenaries/pages/MercenaryTrainedUI.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "tests/support/game/GameTest.h"
@@ -28,6 +30,30 @@ protected:
         return body.u32(0).u32(0).u32(50).u32(10).u32(0).u32(1).u32(2).u8(0);
     }
 
+    /// One entry of the list, with the eight values now and after the step given whole.
+    static Wire entry(uint64_t id, uint32_t quality, const std::array<uint32_t, 8>& now,
+                      const std::array<uint32_t, 8>& next, uint32_t held, uint32_t cost, uint8_t state = 0) {
+        Wire body;
+        for (const auto& [level, values] : {std::pair{quality, now}, std::pair{quality + 1, next}}) {
+            body.u64(id).u32(40).u32(level);
+            for (const uint32_t value : values) {
+                body.u32(value);
+            }
+        }
+        return body.u32(0).u32(0).u32(held).u32(cost).u32(0).u32(1).u32(2).u8(state);
+    }
+
+    MercenaryTrainedUI* openPage() {
+        MercenaryTrainedUI* page = open(MercenaryTrainedUI::createMercenaryTrainedUI(
+            MercenaryList::getInstance()->getMercenaryDataByID(1), nullptr));
+        server.expect(0x6EA0);
+        return page;
+    }
+
+    static engine::Color3B colourOf(MercenaryTrainedUI& page, const std::string& label) {
+        return page.getUELabel(label)->getLabel()->getColor();
+    }
+
     static uint32_t qualityOf(uint64_t id) {
         return MercenaryList::getInstance()->getMercenaryDataByID(id)->getBaseInfo()->getQualityLV();
     }
@@ -46,6 +72,40 @@ TEST_F(MercenaryTrainingTest, ALevelUpRaisesTheMercenaryThatTheReplyNames) {
     EXPECT_EQ(qualityOf(2), 11u);
     EXPECT_EQ(qualityOf(1), 1u);
     EXPECT_TRUE(sees("MercenaryTrainedLevelUp"));
+}
+
+TEST_F(MercenaryTrainingTest, ThePanelsShowTheStarsOfTheTierAndOnlyGainsInGreen) {
+    MercenaryTrainedUI* page = openPage();
+    const std::array<uint32_t, 8> now{100, 20, 30, 40, 50, 60, 70, 80};
+    const std::array<uint32_t, 8> next{150, 20, 25, 40, 50, 60, 70, 80};
+    server.reply(0x6EA1, Wire().u32(1).add(entry(1, 13, now, next, 6, 6)));
+
+    const ui::UEPFileNode* present = page->getUEFileNode("1");
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(present->getUENode("xxa3")->getChildrenCount(), 1);  // lit
+    EXPECT_EQ(present->getUENode("xxa4")->getChildrenCount(), 2);  // lit, and marked as not yet earned
+    EXPECT_EQ(present->getUENode("xxa10")->getChildrenCount(), 2);
+    EXPECT_EQ(page->getUEFileNode("2")->getUENode("xxa4")->getChildrenCount(), 1);  // quality 14
+
+    EXPECT_EQ(text("MercenaryTrainedUI/2/sz1"), "150(+50)");
+    EXPECT_EQ(text("MercenaryTrainedUI/2/sz2"), "20");
+    EXPECT_EQ(text("MercenaryTrainedUI/2/sz3"), "25");
+    EXPECT_EQ(colourOf(*page, "hfs"), engine::Color3B(255, 255, 255));
+}
+
+TEST_F(MercenaryTrainingTest, AMercenaryAtTheTopShowsNoNextStepYetMayStillBeTrained) {
+    MercenaryTrainedUI* page = openPage();
+    const std::array<uint32_t, 8> values{};
+    server.reply(0x6EA1, Wire().u32(1).add(entry(1, 20, values, values, 5, 6, 1)));
+    EXPECT_EQ(colourOf(*page, "hfs"), engine::Color3B(255, 0, 0));
+    for (const char* name : {"MercenaryTrainedUI/2", "MercenaryTrainedUI/hp", "MercenaryTrainedUI/szs",
+                             "MercenaryTrainedUI/an", "MercenaryTrainedUI/jt"}) {
+        EXPECT_FALSE(sees(name)) << name;
+    }
+    EXPECT_EQ(page->getUEFileNode("1")->getUENode("xxa10")->getChildrenCount(), 1);  // all ten of the tier
+
+    page->onTouchFromUEComp("fh", nullptr);  // the page itself does not refuse, whatever the layout hides
+    server.expect(0x6EA2, Wire().u64(1));
 }
 
 }  // namespace
