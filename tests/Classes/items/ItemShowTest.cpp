@@ -1,3 +1,4 @@
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/PropItemData.h"
 #include "platform/engine/text/CharMapLabel.h"
@@ -195,6 +196,26 @@ TEST_F(ItemShowTest, AnEmptyIconShowsTheCaptionAndAnIconHidesIt) {
     cell->setIcon("");
     EXPECT_EQ(cell->getChildByTag(kIcon), nullptr);
     EXPECT_NE(cell->getChildByTag(8), nullptr);
+}
+
+TEST_F(ItemShowTest, AFingerThatLeavesACellWithAPressFrameLetsGoOfIt) {
+    show(cell.get());
+    cell->setPosition(400, 300);
+    cell->setItemAction(1, nullptr);
+    cell->setAsButton(nullptr, atlas::frame("beibao", 90), false);  // a light rim, drawn in place of the background
+    frames();
+    const engine::Point middle = cell->convertToWorldSpace(cell->getContentSize().center());
+    const engine::Point rim = cell->convertToWorldSpace({1.5f, height() / 2});
+    const uint32_t released = pixel(rim);
+
+    press(middle);
+    const uint32_t pressed = pixel(rim);
+    EXPECT_NE(pressed, released);
+    moveTo(middle + engine::Point(5, 0));
+    EXPECT_EQ(pixel(rim), pressed);
+    moveTo(middle + engine::Point(3 * width(), 0));
+    EXPECT_EQ(pixel(rim), released);
+    lift(middle + engine::Point(3 * width(), 0));
 }
 
 }  // namespace
