@@ -105,6 +105,19 @@ TEST_F(VoiceTest, ShortCancelledAndAbandonedRecordingsAreDropped) {
     EXPECT_FALSE(vl::NHttpClient::isBusy());
 }
 
+TEST_F(VoiceTest, AFingerThatSlidesBackBelowTheCancelLineSendsAfterAll) {
+    const Point button = centre("yy");
+    press(button);
+    pass(3);
+    moveTo(button + Point(0, 1));  // up the screen
+    moveTo(button + Point(0, 61));
+    EXPECT_TRUE(sees("k2"));
+    moveTo(button + Point(0, 41));
+    EXPECT_FALSE(sees("k2"));
+    lift(button + Point(0, 41));
+    EXPECT_EQ(awaitRequest().target, "/upload");
+}
+
 TEST_F(VoiceTest, OnlyAChannelThatCanCarryItRecordsAndForTwentySecondsAtMost) {
     for (const auto& [tab, refusal] : {std::pair{"t2", "The world channel carries no voice."},
                                        {"t3", "Name the player to whisper to."},
