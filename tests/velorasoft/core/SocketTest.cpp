@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/ioctl.h>
 
 #include "tests/support/engine/Eventually.h"
 #include "tests/support/framework/TcpPeer.h"
@@ -26,7 +27,10 @@ protected:
 
     void SetUp() override { create(peer.port()); }
     /// Before the fixture, which is the client's listener, starts to come apart.
-    void TearDown() override { client.reset(); }
+    void TearDown() override {
+        release();
+        client.reset();
+    }
 
     void connect() {
         client->startConnect();
@@ -39,6 +43,23 @@ protected:
         const int64_t expected = NetWork::getTotalRecvBytes() + std::ssize(bytes);
         peer.send(bytes);
         ASSERT_TRUE(eventually([&] { return NetWork::getTotalRecvBytes() == expected; }));
+    }
+
+    /// Sends while the receive thread is kept from reading, so that the client's first read takes all of it.
+    void sendInOneRead(std::string_view bytes) {
+        holding = true;
+        ASSERT_TRUE(eventually([&] { return held.load(); }));
+        peer.send(bytes);
+        ASSERT_TRUE(eventually([&] {
+            int waiting = 0;
+            return ioctl(client->getSocketFD(), FIONREAD, &waiting) == 0 && waiting == std::ssize(bytes);
+        }));
+        release();
+    }
+
+    void release() {
+        holding = false;
+        holding.notify_all();
     }
 
     engine::Ref<NetMemNode> nextNode() {
@@ -63,7 +84,23 @@ protected:
     }
 
     void connectSuccess(NetWork* connected) override { connected->sendDataToHost("hi", 2); }
-    void recivedSuccess(NetWork*) override { ++received; }
+    void recivedSuccess(NetWork* connection) override {
+        passesAtMessages.push_back(passes);
+        if (closeOnMessage) {
+            connection->closeNetWork();
+        }
+        ++received;
+    }
+    void waitRecvUpdate(NetWork*) override {
+        ++passes;
+        held = holding.load();
+        holding.wait(true);
+        held = false;
+    }
+    int tryRecvAllHeadFail(NetWork*, uint8_t*, int got) override {
+        ++shortHeads;
+        return got;
+    }
     uint32_t getRecvLength(const uint8_t* head) override { return head[0] | head[1] << 8; }
     void workFailed(NetWork*, int code) override {
         failures.push_back(code);
@@ -71,6 +108,12 @@ protected:
     }
 
     std::atomic<int> received = 0;
+    std::atomic<bool> holding = false;  // the receive thread waits before its next read
+    std::atomic<bool> held = false;
+    std::atomic<int> passes = 0;        // that came to a wait for data
+    std::vector<int> passesAtMessages;  // read once the messages have come
+    std::atomic<int> shortHeads = 0;
+    std::atomic<bool> closeOnMessage = false;
     std::atomic<size_t> failureCount = 0;
     std::vector<int> failures;  // read once the client is gone
     rig::TcpPeer peer;
@@ -143,6 +186,62 @@ TEST_F(Socket, WhatCameBeforeAnUnfinishedMessageIsKeptWhenThePeerCloses) {
 }
 
 // A chained message that follows others in one read is cut into its nodes as if it had come alone.
+// Each message is a pass of the receive thread, with the listener's calls of a pass, however many one read brought.
+TEST_F(Socket, EveryMessageOfOneReadHasAPassOfItsOwn) {
+    connect();
+    sendInOneRead(frame(7, 'a') + frame(300, 'b') + frame(5, 'c'));
+    EXPECT_EQ(nextMessage(), frame(7, 'a'));
+    EXPECT_EQ(nextMessage(), frame(300, 'b'));
+    EXPECT_EQ(nextMessage(), frame(5, 'c'));
+    ASSERT_EQ(passesAtMessages.size(), 3u);
+    EXPECT_LT(passesAtMessages[0], passesAtMessages[1]);
+    EXPECT_LT(passesAtMessages[1], passesAtMessages[2]);
+}
+
+// With short heads left to the listener, a head that the end of a read cuts is still completed from what the socket
+// holds: only a head that the peer sent short is short.
+TEST_F(Socket, AHeadThatAReadEndsInsideIsNotShort) {
+    client->setTryRecvedAllHead(false);
+    connect();
+    std::vector<std::string> sent(65, frame(1000, 'a'));
+    sent.push_back(frame(534, 'b'));  // a read takes at most 64 KiB: it ends two bytes into the next head
+    sent.push_back(frame(1000, 'c'));
+    sent.push_back(frame(20, 'd'));
+    std::string stream;
+    for (const std::string& message : sent) {
+        stream += message;
+    }
+    sendInOneRead(stream);
+    for (const std::string& expected : sent) {
+        const auto node = nextNode();
+        ASSERT_EQ(node->getHeadLength(), 5);
+        ASSERT_EQ(std::string(node->getHead(), node->getHead() + node->getUsedSize()), expected);
+    }
+    EXPECT_EQ(shortHeads, 0);
+
+    sendAlone(frame(9, 'e').substr(0, 3));  // a head that really comes short goes to the listener
+    peer.send(frame(9, 'e').substr(3));
+    const auto node = nextNode();
+    EXPECT_EQ(node->getHeadLength(), 3);
+    EXPECT_EQ(std::string(node->getHead(), node->getHead() + node->getUsedSize()), frame(9, 'e'));
+    EXPECT_EQ(shortHeads, 1);
+}
+
+// A close between two messages of one read leaves the rest unread; a new connection starts with none of it.
+TEST_F(Socket, ANewConnectionStartsWithNothingOfTheOldOnesRead) {
+    closeOnMessage = true;
+    connect();
+    sendInOneRead(frame(7, 'a') + frame(8, 'b') + frame(9, 'c'));
+    EXPECT_EQ(nextMessage(), frame(7, 'a'));
+    closeOnMessage = false;
+    connect();
+    sendAlone(frame(6, 'n'));
+    EXPECT_EQ(nextMessage(), frame(6, 'n'));
+    EXPECT_EQ(client->getRecvNode(), nullptr);
+    client.reset();
+    EXPECT_THAT(failures, IsEmpty());
+}
+
 TEST_F(Socket, AChainAmongOtherMessagesKeepsItsNodes) {
     client->setMaxRecvSize(100);
     connect();

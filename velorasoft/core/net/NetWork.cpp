@@ -217,7 +217,8 @@ void NetWork::runReceiveThread() {
         if (NetWorkListener* listener = listener_) {
             listener->waitRecvUpdate(this);
         }
-        if (socket_->waitReadable(kPassWait)) {
+        // Bytes that an earlier read took ahead are the stream's next; the socket is asked once they are used up.
+        if (readAhead() > 0 || socket_->waitReadable(kPassWait)) {
             recvManage();
         } else {
             yieldFor(recvThreadWait);
@@ -267,35 +268,29 @@ void NetWork::connectFailed() {
 }
 
 void NetWork::recvManage() {
-    // The messages that one read brought are all handled before the socket is asked again.
-    do {
-        messageReceived_ = 0;
-        messageExpected_ = 0;
-        engine::Ref<NetMemNode> node = recvHead();
-        if (!node) {
+    messageReceived_ = 0;
+    messageExpected_ = 0;
+    engine::Ref<NetMemNode> node = recvHead();
+    while (node) {
+        const bool filled = fill(*node);
+        ++recvNodeHistory_;
+        if (!filled) {
             return;
         }
-        while (node) {
-            const bool filled = fill(*node);
-            ++recvNodeHistory_;
-            if (!filled) {
-                return;
-            }
-            const uint32_t missing = messageExpected_ - messageReceived_;
-            node->setIsLastNode(missing == 0);
-            engine::Ref<NetMemNode> next;
-            if (missing > 0) {
-                next = NetMemNode::memNodeWithSize(nodeSizeFor(missing));
-                next->setFullNode(false);
-                next->setId(static_cast<int16_t>(node->getId() + 1));
-            }
-            {
-                std::scoped_lock lock(readMutex_);
-                receiveQueue_.push_back(std::exchange(node, next));
-            }
-            successNotify(receivedFunction_, &NetWorkListener::recivedSuccess);
+        const uint32_t missing = messageExpected_ - messageReceived_;
+        node->setIsLastNode(missing == 0);
+        engine::Ref<NetMemNode> next;
+        if (missing > 0) {
+            next = NetMemNode::memNodeWithSize(nodeSizeFor(missing));
+            next->setFullNode(false);
+            next->setId(static_cast<int16_t>(node->getId() + 1));
         }
-    } while (readAhead() > 0 && !isClosing());
+        {
+            std::scoped_lock lock(readMutex_);
+            receiveQueue_.push_back(std::exchange(node, next));
+        }
+        successNotify(receivedFunction_, &NetWorkListener::recivedSuccess);
+    }
 }
 
 uint32_t NetWork::nodeSizeFor(uint32_t length) const {
@@ -306,6 +301,9 @@ uint32_t NetWork::nodeSizeFor(uint32_t length) const {
 engine::Ref<NetMemNode> NetWork::recvHead() {
     head_.resize(std::max<int>(headLength_, 0));
     const std::span<uint8_t> head(head_);
+    if (readAhead() > 0 && readAhead() < head.size()) {
+        topUpReadAhead();
+    }
     const int got = completeHead(head, take(head.data(), head.size(), head.size()));
     if (got <= 0) {
         readFailed(got);
@@ -374,6 +372,18 @@ int NetWork::take(uint8_t* buffer, uint32_t count, uint32_t missing) {
     std::copy_n(&ahead_[aheadBegin_], given, buffer);
     aheadBegin_ += given;
     return static_cast<int>(given);
+}
+
+void NetWork::topUpReadAhead() {
+    const uint32_t kept = readAhead();
+    std::copy(ahead_.begin() + aheadBegin_, ahead_.begin() + aheadEnd_, ahead_.begin());
+    aheadBegin_ = 0;
+    aheadEnd_ = kept;
+    // Only what is there: a head that the peer really sent short stays short, as it would have in one read.
+    const uint32_t waiting = std::min<size_t>(socket_->waiting(), kReadAhead - kept);
+    if (const int got = waiting > 0 ? receive(&ahead_[kept], waiting) : 0; got > 0) {
+        aheadEnd_ += static_cast<uint32_t>(got);
+    }
 }
 
 int NetWork::receive(uint8_t* buffer, uint32_t count) {

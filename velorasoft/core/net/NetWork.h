@@ -165,6 +165,9 @@ private:
     /// at hand still lacks.
     int take(uint8_t* buffer, uint32_t count, uint32_t missing);
     uint32_t readAhead() const { return aheadEnd_ - aheadBegin_; }
+    /// For a head that the read-ahead ends inside: adds what the socket holds now, so that the head is as whole as one
+    /// read of the socket would have made it.
+    void topUpReadAhead();
     int receive(uint8_t* buffer, uint32_t count);
     void readFailed(int readResult);
 
@@ -207,7 +210,8 @@ private:
     std::atomic<uint32_t> messageExpected_ = 0;
     std::atomic<uint32_t> recvNodeHistory_ = 0;
     // What one read of the socket brought beyond the message at hand: the receive thread splits the messages that
-    // follow from it, so that a stream of small messages costs a read per batch and not two per message.
+    // follow from it, one a pass, so that a stream of small messages costs a read per batch and not two per message.
+    // The receive thread's alone.
     std::vector<uint8_t> ahead_;
     uint32_t aheadBegin_ = 0;
     uint32_t aheadEnd_ = 0;

@@ -4,9 +4,11 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <future>
 #include <thread>
@@ -131,6 +133,11 @@ int TcpSocket::receive(uint8_t* buffer, size_t count) {
 
 int TcpSocket::send(const uint8_t* data, size_t count) {
     return transferWhenReady(POLLOUT, [&] { return ::send(descriptor_, data, count, MSG_NOSIGNAL); });
+}
+
+size_t TcpSocket::waiting() const {
+    int count = 0;
+    return ioctl(descriptor_, FIONREAD, &count) == 0 ? static_cast<size_t>(std::max(count, 0)) : 0;
 }
 
 bool TcpSocket::waitReadable(std::chrono::milliseconds limit) {

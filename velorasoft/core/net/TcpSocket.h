@@ -40,6 +40,8 @@ public:
     int receive(uint8_t* buffer, size_t count);
     int send(const uint8_t* data, size_t count);
 
+    /// The number of bytes that can be received now without waiting.
+    size_t waiting() const;
     bool waitReadable(std::chrono::milliseconds limit);
     /// Sleeps; false when interrupted.
     bool pause(std::chrono::milliseconds duration);
