@@ -36,11 +36,13 @@ void LogWriter::stop() {
 
 void LogWriter::write(std::string_view line) {
     std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return pending_.size() < kMostPending || stopped_; });
     if (stopped_) {
+        // Behind what the thread still holds, or the line would overtake older ones; nothing is left for it to take.
+        done_.wait(lock, [&] { return pending_.empty() && !writing_; });
         writeOut(std::string(line) + '\n');
         return;
     }
-    done_.wait(lock, [&] { return pending_.size() < kMostPending || stopped_; });
     pending_ += line;
     pending_ += '\n';
     const bool wake = idle_;
@@ -53,7 +55,7 @@ void LogWriter::write(std::string_view line) {
 
 void LogWriter::flush() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return (pending_.empty() && !writing_) || stopped_; });
+    done_.wait(lock, [&] { return pending_.empty() && !writing_; });
 }
 
 void LogWriter::run() {

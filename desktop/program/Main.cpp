@@ -8,6 +8,7 @@
 #include "desktop/game/Activity.h"
 #include "desktop/game/Windows.h"
 #include "desktop/host/Input.h"
+#include "desktop/host/LogWriter.h"
 #include "desktop/host/Memory.h"
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Window.h"
@@ -30,6 +31,7 @@ constexpr int kBadUsage = 2;
 constexpr uint32_t kReplaySeed = 1;
 
 int fail(const std::string& reason, int status = EXIT_FAILURE) {
+    LogWriter::standardError().flush();
     std::fprintf(stderr, "velora: %s\n", reason.c_str());
     return status;
 }

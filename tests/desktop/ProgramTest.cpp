@@ -76,6 +76,17 @@ TEST_F(ProgramTest, AFailedStepNamesItsLineAndLeavesAPicture) {
     EXPECT_FALSE(folder.has("shots/never.png"));
 }
 
+// The game's log is written from a thread of its own; the program's own report still comes after what was logged first.
+TEST_F(ProgramTest, AFailureIsReportedAfterTheLinesLoggedBeforeIt) {
+    EXPECT_EQ(play("lua print('the last words'); error('and a fall')\n"), 1);
+
+    const std::string out = output();
+    const size_t lastWords = out.find("the last words");
+    ASSERT_NE(lastWords, std::string::npos) << out;
+    EXPECT_LT(lastWords, out.find("On screen:")) << out;
+    EXPECT_LT(lastWords, out.find("main.replay:1: lua ")) << out;
+}
+
 TEST_F(ProgramTest, OnlyAStrictReplayFailsOnAMissingText) {
     const std::string replay = "lua TextParse:getString(17, 99999)\n";
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/engine/Eventually.h"
 
 namespace {
 
@@ -60,6 +63,46 @@ TEST(LogWriterTest, EveryLineArrivesWholeAndEachThreadsInItsOrder) {
     EXPECT_EQ(linesIn(ends[0]), (std::vector<std::string>{"last of the batch", "after the end"}));
     close(ends[0]);
     close(ends[1]);
+}
+
+// Lines that come while the writer stops go out behind those it still holds, and none is dropped.
+TEST(LogWriterTest, LinesWrittenWhileItStopsKeepTheirOrder) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::string written;
+    std::jthread reader([&] {
+        char chunk[4096];
+        for (ssize_t count; (count = read(ends[0], chunk, sizeof chunk)) > 0;) {
+            written.append(chunk, count);
+        }
+    });
+    constexpr int kThreads = 4;
+    constexpr int kLines = 20'000;
+    {
+        desktop::LogWriter writer(ends[1]);
+        std::atomic<int> started = 0;
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kLines; ++i) {
+                    writer.write(std::to_string(t) + " " + std::to_string(i));
+                    ++started;
+                }
+            });
+        }
+        EXPECT_TRUE(rig::eventually([&] { return started > kThreads * kLines / 10; }));
+        writer.stop();
+    }
+    close(ends[1]);
+    reader.join();
+    std::map<int, int> next;
+    std::istringstream lines(written);
+    for (std::string line; std::getline(lines, line);) {
+        const int thread = std::stoi(line);
+        ASSERT_EQ(std::stoi(line.substr(line.find(' '))), next[thread]++) << line;
+    }
+    EXPECT_EQ(next, (std::map<int, int>{{0, kLines}, {1, kLines}, {2, kLines}, {3, kLines}}));
+    close(ends[0]);
 }
 
 }  // namespace
