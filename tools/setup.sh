@@ -1,4 +1,4 @@
-# What ./run and ./check share. Sourced, with the project's root in $root.
+# What ./run, ./check and the scripts of tools/ share. Sourced, with the project's root in $root.
 
 python=/usr/bin/python3
 

@@ -1,4 +1,4 @@
-// The span markup of chat lines and window texts.
+// The span markup of item, task and notice texts.
 
 #include <cstdint>
 
