@@ -9,8 +9,10 @@ from sample.server.service import serving
 
 
 async def main(content, state):
+    # The build puts the program beside the sample: BUILD/bin/velora and BUILD/sample.
+    program = content.resolve().parent / "bin" / "velora"
     async with serving(content.resolve(), state.resolve()) as package:
-        print(f"Serving. Start each client as: velora --package {package} --data A_FOLDER_OF_ITS_OWN", flush=True)
+        print(f"Serving. Start each client as: {program} --package {package} --data A_FOLDER_OF_ITS_OWN", flush=True)
         await asyncio.Event().wait()
 
 
