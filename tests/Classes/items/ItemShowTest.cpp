@@ -2,7 +2,9 @@
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/PropItemData.h"
 #include "platform/engine/text/CharMapLabel.h"
+#include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
+#include "velorasoft/core/files/DataLoader.h"
 
 namespace velora {
 namespace {
@@ -125,6 +127,45 @@ TEST_F(ItemShowTest, StarsStandTopLeftWithTheirBadgeBesideThem) {
     cell->setStarLv(0, true);
     EXPECT_EQ(cell->getChildByTag(kStarLevel), nullptr);
     EXPECT_EQ(cell->getChildByTag(kStarBadge), nullptr);
+}
+
+TEST_F(ItemShowTest, ALeftBadgeStaysUntilAnIdBelowOneAndGivesWayToSmeltDigits) {
+    const vl::FileData picture = vl::loadData("ui_edit/res/big_picture/new.png");
+    ASSERT_FALSE(picture.empty());
+    rig::mountFiles({{"ui_edit/res/big_picture/icon/icon5.png", std::string(picture.text())},
+                     {"ui_edit/res/big_picture/icon/icon7.png", std::string(picture.text())}});
+
+    cell->setLeftBadgeIconWithId(5);
+    const engine::Node* badge = cell->getChildByTag(kSmeltLevel);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FLOAT_EQ(box(kSmeltLevel).getMinX(), 0);
+    EXPECT_FLOAT_EQ(box(kSmeltLevel).getMinY(), 0);
+    cell->setLeftBadgeIconWithId(7);
+    EXPECT_EQ(cell->getChildByTag(kSmeltLevel), badge);
+    cell->setLeftBadgeIconWithId(0);
+    EXPECT_EQ(cell->getChildByTag(kSmeltLevel), nullptr);
+
+    cell->setLeftBadgeIconWithId(5);
+    cell->setSmeltLv(3);
+    EXPECT_EQ(digits(kSmeltLevel), "3");
+    cell->setLeftBadgeIconWithId(7);
+    EXPECT_EQ(digits(kSmeltLevel), "3");
+}
+
+TEST_F(ItemShowTest, OnlyStarLevelsFiveToNineFlashAndOnlyWhenAsked) {
+    rig::mountFiles({{"newtxt/uieffect.txt",
+                      "[effect]\nbaiseflash=uieffect/fumo/effect.xml,fumochenggong\n"
+                      "jinseflash=uieffect/fumo/effect.xml,fumochenggong\n"}});
+    constexpr int kFlash = 16;
+    cell->setStarLv(9, true);
+    EXPECT_NE(cell->getChildByTag(kFlash), nullptr);
+    cell->setStarLv(10, true);
+    EXPECT_EQ(cell->getChildByTag(kFlash), nullptr);
+    EXPECT_EQ(digits(kStarLevel), "10");
+    cell->setStarLv(5);
+    EXPECT_EQ(cell->getChildByTag(kFlash), nullptr);
+    cell->setStarLv(5, true);
+    EXPECT_NE(cell->getChildByTag(kFlash), nullptr);
 }
 
 TEST_F(ItemShowTest, AnItemShowsWhatItsTypeHas) {
