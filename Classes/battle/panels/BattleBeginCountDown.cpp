@@ -1,6 +1,7 @@
 #include "Classes/battle/panels/BattleBeginCountDown.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/app/media/SoundController.h"
 #include "platform/engine/base/Clock.h"
@@ -24,6 +25,7 @@ BattleBeginCountDown::BattleBeginCountDown(float seconds, Callback onEnd)
 
 void BattleBeginCountDown::refreshShow(float seconds) {
     showTime_ = seconds;
+    refreshed_ = true;
     unscheduleUpdate();
     scheduleUpdate();
 }
@@ -34,7 +36,12 @@ int BattleBeginCountDown::takeElapsed() {
 }
 
 void BattleBeginCountDown::update(float) {
-    showTime_ = std::max(showTime_ - static_cast<float>(takeElapsed()), 0.0f);
+    // A time just given is shown as it is: the second in which a digit ended has been counted already, and counting it
+    // again when the clock turns before this frame would skip the next digit.
+    const int elapsed = takeElapsed();
+    if (!std::exchange(refreshed_, false)) {
+        showTime_ = std::max(showTime_ - static_cast<float>(elapsed), 0.0f);
+    }
     if (showTime_ > kFirstDigit) {
         return;
     }

@@ -44,6 +44,7 @@ private:
 
     float showTime_ = 0;
     int64_t lastClock_;
+    bool refreshed_ = false;  ///< until the next frame shows the time
     Callback onEnd_;
 };
 

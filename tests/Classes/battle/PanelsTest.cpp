@@ -7,6 +7,7 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/base/Clock.h"
+#include "platform/engine/builder/AnimationManager.h"
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "tests/support/game/WorldTest.h"
@@ -70,6 +71,28 @@ TEST_F(PanelsTest, TheCountDownEndsOnceAndGoes) {
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(sees("BattleBeginCountDown"));
     EXPECT_FALSE(sees("CDCartoon"));
+}
+
+TEST_F(PanelsTest, TheCountDownShowsEveryDigitAndSkipsOnlyThoseThatAStalledFrameMissed) {
+    const auto digitsOf = [&](float seconds, float lateBy = 0) {
+        const engine::Ref<BattleBeginCountDown> countDown = BattleBeginCountDown::createUI(seconds);
+        gameScene().addChild(countDown);
+        const engine::Ref<engine::AnimationManager> timeline = countDown->m_pAnimationManager;
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < static_cast<int>(20 / kFrameSeconds) && countDown->getParent(); ++frame) {
+            if (const std::string digit = timeline->getRunningSequenceName();
+                !digit.empty() && (shown.empty() || shown.back() != digit)) {
+                shown.push_back(digit);
+                if (shown.size() == 1) {
+                    engine::Clock::advance(lateBy);  // a frame that took that long
+                }
+            }
+            frames();
+        }
+        return shown;
+    };
+    EXPECT_THAT(digitsOf(5, 3), testing::ElementsAre("5", "1", "0"));
+    EXPECT_THAT(digitsOf(12), testing::ElementsAre("9", "8", "7", "6", "5", "4", "3", "2", "1", "0"));
 }
 
 TEST_F(PanelsTest, TheDialShowsWholeSecondsInARingOfTwelveSteps) {
