@@ -7,6 +7,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/SNStoryManager.h"
 #include "Classes/story/StoryExecutor.h"
+#include "Classes/story/nodes/SFBattle.h"
 #include "Classes/story/nodes/SFBlackScreen.h"
 #include "Classes/story/nodes/SFDialog.h"
 #include "Classes/story/records/StoryEvents.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/controls/UIButtonControl.h"
 
 namespace velora {
 namespace {
@@ -86,7 +88,15 @@ TEST_F(StoryTest, SkippingFinishesQueuedEventsUnplayedButStillPlaysTheClosingOne
         api:waitByFrame(300)
     )");
     pass(0.4f);
-    ASSERT_NE(node<engine::Node>(540), nullptr);
+    ASSERT_NE(node<SFButton>(540), nullptr);
+    const auto* skip = node<SFButton>(540)->getButton();
+    const float top = skip->getPositionY();
+    NotificationStoryDialogShow::create(true, 200)->post();
+    pass(0.35f);
+    EXPECT_EQ(skip->getPositionY(), top - 200 + skip->getContentSize().height) << "above the panel";
+    NotificationStoryDialogShow::create(false, 200)->post();
+    pass(0.35f);
+    EXPECT_EQ(skip->getPositionY(), top);
     story()->getScriptAPI()->dialog("Elda", "Never shown", true, 1, 0, false);
     story()->getScriptAPI()->removeButton(1);
     story()->setSkipAll(true);
