@@ -51,6 +51,26 @@ TEST_F(ControlsTest, TheJoystickWalksTheHeroUntilItIsLetGo) {
     EXPECT_FALSE(TouchWheel::getInstance()->onWheelActive(TouchWheel::kBegan, origin + Point(76, 0), true));
 }
 
+TEST_F(ControlsTest, TheServerCanTakeTheJoystickFromThePlayer) {
+    TouchWheel* wheel = TouchWheel::getInstance();
+    const Point origin = wheel->getOriginPoint();
+    for (const uint32_t mask : {User::kStopMoving, User::kNoMovement, User::kNoControl}) {
+        press(origin);
+        moveTo(origin + Point(200, 0));
+        ASSERT_TRUE(wheel->isActive());
+        ASSERT_TRUE(hero().getMoveData()->moving);
+
+        server.push(0x910B, Wire().u32(mask));
+        frames(1);
+        EXPECT_FALSE(wheel->isActive()) << mask;
+        EXPECT_FALSE(hero().getMoveData()->moving) << mask;
+
+        lift(origin + Point(200, 0));
+        server.push(0x910B, Wire().u32(0));
+        frames(1);
+    }
+}
+
 TEST_F(ControlsTest, TheJoystickSteersByQuadrantAtTheNearestTenDegrees) {
     TouchWheel* wheel = TouchWheel::getInstance();
     const Point origin = wheel->getOriginPoint();
