@@ -620,6 +620,27 @@ TEST_F(GameWorldTest, ScriptsReachTheWorldThroughTheScene) {
     EXPECT_EQ(hero().getAimId(), kGoblin);
 }
 
+TEST_F(GameWorldTest, AScriptsDialogAnswersTheVotesAndCallsOfADungeonTeam) {
+    const struct {
+        const char* button;
+        uint16_t type;
+        Wire body;
+    } answers[] = {
+        {"enterui", 0x4304, Wire().u32(7).u32(1)},       {"canceluc", 0x4304, Wire().u32(7).u32(0)},
+        {"kickout_ok", 0x4310, Wire().u32(1)},           {"kickout_no", 0x4310, Wire().u32(0)},
+        {"callfriend_ok", 0x4315, Wire().u32(7).u32(1)}, {"callfriend_no", 0x4315, Wire().u32(7).u32(0)},
+        {"pkrobot_surrender", 0x434D, Wire()},
+    };
+    for (const auto& [button, type, body] : answers) {
+        ui::Action action(button);
+        action.setTag(7);
+        ui::ActionEvent event{nullptr, &action};
+        world().itemAction(nullptr, &event);
+        server.expect(type, body);
+    }
+    server.expectNothing();
+}
+
 TEST_F(GameWorldTest, ATouchThatAWindowOrTheHudTakesNeitherWalksNorMarksTheMap) {
     for (const char* taker : {"ItemObtain/totalcontainers", "ItemShow", "TargetButton"}) {
         open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Fang", 2, 0));
