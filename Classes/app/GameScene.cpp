@@ -167,7 +167,8 @@ void GameScene::buildLayers() {
         openWindow(UserRebornUI::create());
     }
     addBattlePanel();
-    if (AttackWarning* warning = AttackWarning::getInstance(); !warning->getParent()) {
+    // Without its picture there is no warning, and the game goes on without it.
+    if (AttackWarning* warning = AttackWarning::getInstance(); warning && !warning->getParent()) {
         gameLayer_->addChild(warning, kAttackWarningDepth, kAttackWarningTag);
     }
     SNStoryManager::checkChangeMapStoryAndStart();

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/gameui/hud/ChargeUI.h"
@@ -111,6 +113,16 @@ TEST_F(HudTest, LowHealthWarnsFasterAsItDrops) {
             saveScreenshot("hud-low-health");
         }
     }
+}
+
+TEST_F(HudTest, WithoutItsPictureTheAttackWarningIsLeftOutAndTheGameGoesOn) {
+    std::filesystem::remove(package.path("ui_edit/res/big_picture/atkwarning.png"));
+    travel({});
+    EXPECT_EQ(AttackWarning::getInstance(), nullptr);
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    hero().setHP(100);
+    frames(2);
+    EXPECT_TRUE(sees("xjs1"));  // the portrait's own mark
 }
 
 TEST_F(HudTest, ACastFillsABarThatGoesWhenItIsBrokenOff) {
@@ -270,6 +282,37 @@ TEST_F(HudTest, TheHoldingGuildsBannerFollowsTheMaps) {
     EXPECT_EQ(text("kmd1"), "Lanterns");
     pass(5);
     EXPECT_FALSE(sees("PassMapPrompt"));
+}
+
+TEST_F(HudTest, TheWarningIconsCloseUpOverThoseThatAreHidden) {
+    MainUI::current()->addEquipRepairFrame();
+    RepairWarning& row = *RepairWarning::getInstance();
+    row.setMailIcon(true);
+    row.setEquipChangePopupShow(true);
+    // The sample's icons stand 44 apart from x 88, after the durability canvas, which is 88 wide.
+    const auto places = [] {
+        std::string xs;
+        for (const char* icon : {"youjian", "jiantou", "chengshu", "zbtx"}) {
+            xs += sees(icon) ? std::to_string(static_cast<int>(node(icon)->getPositionX())) + " " : "- ";
+        }
+        return xs;
+    };
+    EXPECT_FALSE(sees("naijiu"));
+    EXPECT_EQ(places(), "176 - - 396 ");
+
+    record().equipBreakFlag[2] = 2;
+    row.updateEquipIcon();
+    EXPECT_TRUE(sees("naijiu"));
+    EXPECT_EQ(places(), "88 - - 308 ");
+
+    record().levelUpTip = true;
+    hero().setLevel(9);
+    row.setLvUpShow(true);
+    EXPECT_FALSE(record().levelUpTip);
+    EXPECT_EQ(places(), "88 - - 308 ");
+    hero().setLevel(10);
+    row.setLvUpShow(true);
+    EXPECT_EQ(places(), "88 132 - 264 ");
 }
 
 TEST_F(HudTest, ResultsPlayInTurnAndStrengtheningReplacesItsOwn) {
