@@ -7,6 +7,7 @@ namespace velora {
 namespace {
 
 constexpr int kTapSlack = 30;
+constexpr int kHighestTouchId = 0x10000;
 
 engine::Point positionOf(const vl::TouchEvent& event) {
     return {event.localPos.x, event.localPos.y};
@@ -32,8 +33,13 @@ bool TouchLayer::TouchBegan(engine::Touch* touch) {
 }
 
 void TouchLayer::update(float /*seconds*/) {
-    if (touch_ && (engine::TouchRouter::instance().isCurTouchUp() ||
-                   std::abs(static_cast<int>(touch_->getLocalPoint(this).y - startPoint_.y)) > kTapSlack)) {
+    if (!touch_) {
+        return;
+    }
+    // A finger's id lies in this range; a touch with any other is let go.
+    const bool trusted = touch_->getID() >= 0 && touch_->getID() <= kHighestTouchId;
+    if (!trusted || engine::TouchRouter::instance().isCurTouchUp() ||
+        std::abs(static_cast<int>(touch_->getLocalPoint(this).y - startPoint_.y)) > kTapSlack) {
         TouchOver();
     }
 }

@@ -7,6 +7,7 @@
 #include "Classes/gameui/windows/CUINodeCache.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "desktop/host/Device.h"
+#include "platform/engine/input/Touch.h"
 #include "platform/engine/sprites/SpriteFrameCache.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
@@ -132,6 +133,29 @@ TEST_F(WidgetTest, RubbingCountsOnlyLongStrokes) {
     frames(2);
     EXPECT_THAT(posted, ElementsAre(3));
     EXPECT_FALSE(sees("SlideLayer"));
+}
+
+TEST_F(WidgetTest, ATouchLayerLetsGoOfAFingerThatMovesUpOrDownOrIsNoFinger) {
+    auto* layer = show(engine::make<TouchLayer>(nullptr));
+    layer->setContentSize({960, 640});
+    struct Case {
+        int id;
+        Point to;
+        bool followed;
+    };
+    const Case cases[] = {
+        {1, {200, 300}, true},  {2, {100, 269}, false},       {3, {100, 330}, true},
+        {4, {100, 331}, false}, {0x10001, {100, 300}, false}, {-1, {100, 300}, false},
+    };
+    for (const auto& [id, to, followed] : cases) {
+        const auto touch = engine::makeRef<engine::Touch>(id, Point(100, 300));
+        EXPECT_FALSE(layer->TouchBegan(touch));
+        EXPECT_TRUE(layer->isFollowing()) << id;
+        touch->moveTo(to);
+        frames();
+        EXPECT_EQ(layer->isFollowing(), followed) << id;
+        layer->TouchOver();
+    }
 }
 
 TEST_F(WidgetTest, AWavingLabelMovesItsCharactersOnlyUpAndDown) {
