@@ -9,6 +9,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/login/sdk/SdkKind.h"
+#include "Classes/login/sdk/SpecialChannels.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/story/StoryExecutor.h"
@@ -169,10 +170,12 @@ void LoadingScene::onEnterTransitionDidFinish() {
     addChild(createAnimation("res://ccb/loading2.ccbi"), kIndicatorDepth);
     addHint();
     scheduleUpdate();
+    Sdk_AppStore::showIad();
 }
 
 void LoadingScene::onExit() {
     engine::Director::instance().setAnimationInterval(ConfigParameter::getInstance()->getGameFrameTime());
+    Sdk_AppStore::hideIad();
     Layer::onExit();
     engine::TouchRouter::instance().on_freeAllTouch(true);
 }
