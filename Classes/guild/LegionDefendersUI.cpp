@@ -204,8 +204,9 @@ void LegionDefendersUI::changeSelect(ui::UEPToggleButton* toggle) {
 }
 
 float LegionDefendersUI::secondsLeft() const {
-    const auto now = static_cast<float>(engine::Clock::nowSeconds());
-    return std::max(remaining_ - (now - static_cast<float>(timeFix_)), 0.0f);
+    // Subtracted as whole seconds: a float holds a wall-clock second only to the nearest 128.
+    const int64_t elapsed = engine::Clock::nowSeconds() - static_cast<int64_t>(timeFix_);
+    return std::max(remaining_ - static_cast<float>(elapsed), 0.0f);
 }
 
 void LegionDefendersUI::updateButton(const LegionBattleData& record) {

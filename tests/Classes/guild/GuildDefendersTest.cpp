@@ -1,4 +1,5 @@
 #include "Classes/guild/LegionDefendersUI.h"
+#include "platform/engine/base/Clock.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
 
@@ -63,6 +64,19 @@ TEST_F(GuildDefendersTest, BeforeTheStartTheWaitingButtonWarnsAndTheCountdownRun
     pass(3);
     EXPECT_FALSE(sees("LegionDefendersUI/djs"));
     EXPECT_TRUE(sees("LegionDefendersUI/titleshow"));
+}
+
+TEST_F(GuildDefendersTest, ARowChosenAgainCountsTheSecondsSinceTheListCame) {
+    // The list comes a second before the clock's float value would jump by 128 seconds.
+    engine::Clock::set(1'714'996'927'000);
+    openBattles({battleGuild(2, "Owls", 1, 1, 20), battleGuild(3, "Wolves", 1, 1, 20)}, 0, 60);
+    EXPECT_TRUE(sees("LegionDefendersUI/titleshow2"));
+    pass(2);
+    tap("LegionDefendersUI/an[1]");
+    frames();
+    EXPECT_TRUE(sees("LegionDefendersUI/titleshow2"));
+    EXPECT_FALSE(sees("LegionDefendersUI/titleshow"));
+    EXPECT_TRUE(sees("LegionDefendersUI/djs"));
 }
 
 TEST_F(GuildDefendersTest, AFailedListClosesTheWindow) {
