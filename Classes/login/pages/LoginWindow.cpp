@@ -4,7 +4,6 @@
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/KeepAlive.h"
-#include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/resources/UIResourcesManage.h"
@@ -55,8 +54,9 @@ void LoginWindow::startFlashing(const std::string& name) const {
 }
 
 void LoginWindow::growFromCentre() {
-    const engine::Size window = engine::Director::instance().getWinSize();
-    growFrom({window.width / 2, window.height / 2});
+    // The point is read against the screen that is used, which is wider or taller than the design on some phones.
+    const engine::Size screen = UEEditDecode::getRealUsedScreenSize();
+    growFrom({screen.width / 2, screen.height / 2});
 }
 
 void RolePage::addBackground() {

@@ -269,11 +269,15 @@ TEST_F(LoginSceneTest, ARefusedFastLoginLeavesThePlayerToLogInByHandWithAMaskedP
 
 TEST_F(LoginSceneTest, TheWaitingLineIsRefreshedInPlaceWithoutAWarningAndCanBeLeft) {
     openServers();
+    // On a screen wider than the design the page still grows from the middle of what is seen.
+    engine::Director& director = engine::Director::instance();
+    director.setFrameSize({director.getUISize().width * 1.5f, director.getUISize().height});
     choose("\"Ember\"");
     admit(11);
     server.reply(0x2003, Wire().u32(2).u32(65), 4);
     settle();
     const engine::Node* page = node("UI_Queue");
+    EXPECT_EQ(page->getAnchorPoint(), engine::Point(0.5f, 0.5f));
     EXPECT_EQ(warning(), "");
     EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
     server.push(0x2003, Wire().u32(1).u32(30), 4);
