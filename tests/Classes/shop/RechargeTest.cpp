@@ -1,9 +1,12 @@
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/shop/recharge/FirstRechargeUI.h"
 #include "Classes/shop/recharge/RechargeOfficial.h"
 #include "Classes/shop/records/NpcStoreMessages.h"
 #include "desktop/host/StandIns.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/WorldTest.h"
 
 namespace velora {
 namespace {
@@ -69,6 +72,41 @@ TEST_F(RechargeTest, ARefusedClaimLeavesThePackageOpen) {
     settle();
     EXPECT_EQ(warning(), "The bag is full");
     EXPECT_TRUE(sees("an4"));
+}
+
+TEST_F(RechargeTest, APackageShowsAsManyAwardsAsItHasBoxesAndEachOpensItsItem) {
+    open(FirstRechargeUI::create());
+    server.expect(0x4C60);
+    Wire awards = Wire().u8(0).u16(5);
+    for (uint32_t item = 1; item <= 5; ++item) {
+        awards.u32(1000 + item).u32(64).u32(item).u8(2);
+    }
+    server.reply(0x4C61, awards);
+    settle();
+    EXPECT_TRUE(sees("FirstRechargeUI/an3"));
+    EXPECT_FALSE(sees("FirstRechargeUI/an4"));
+    // The layout has four boxes, so the fifth award is left out.
+    EXPECT_EQ(count("FirstRechargeUI/ItemShow"), 4u);
+    tap("FirstRechargeUI/tu4/ItemShow");
+    server.expect(0x2B56, Wire().u32(1004));
+}
+
+using FirstRechargeTest = rig::WorldTest;
+
+TEST_F(FirstRechargeTest, ThePushedIconOpensThePackageAndAClaimHidesItAgain) {
+    hudPart(&MainUI::getRewardIcons)->setVisible(true);
+    server.push(0x4C64, Wire().u8(1));
+    ASSERT_TRUE(passUntil([] { return sees("MainUIRewardIcons/bt2"); }));
+    tap("MainUIRewardIcons/bt2");
+    server.expect(0x4C60);
+    server.reply(0x4C61, Wire().u8(1).u16(1).u32(1001).u32(64).u32(1).u8(2));
+    settle();
+    tap("FirstRechargeUI/an4");
+    server.expect(0x4C62, Wire());
+    server.reply(0x4C63, Wire());
+    settle();
+    EXPECT_FALSE(sees("FirstRechargeUI"));
+    EXPECT_FALSE(sees("MainUIRewardIcons/bt2"));
 }
 
 TEST_F(RechargeTest, TheBraveShopRetypesItsFirstTabAndSetsTheBalance) {

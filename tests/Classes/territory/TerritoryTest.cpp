@@ -1,10 +1,12 @@
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/territory/TerritoryAwardUI.h"
 #include "Classes/territory/TerritoryChildUI.h"
 #include "Classes/territory/TerritoryExploring.h"
 #include "Classes/territory/TerritoryUI.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/RoleWire.h"
+#include "ui/Layout.h"
 
 namespace velora {
 namespace {
@@ -123,6 +125,36 @@ TEST_F(TerritoryTest, AnExplorationEndsOnTheClientsClockAndIsClaimedBySlot) {
     EXPECT_EQ(badge(), 1);
     tap("titleshow1");
     server.expect(0x632D, Wire().u8(7));
+}
+
+TEST_F(TerritoryTest, AnExplorationAwardShowsTheFirstItemsAndMarksOnlyTheQualityReached) {
+    const auto award = [](uint8_t quality) {
+        Wire body = Wire().u8(quality).u8(3).u8(1).u32(10).u8(2).u32(20).u8(4).u32(40);
+        body.u8(2).u32(2803).u32(4).str("Sweet Herb").u8(0).u16(1).u32(2804).u32(1).str("Bitter Root").u8(0).u16(2);
+        return rig::decode<NetMsgTEClaimExploreAward>(body.u8(1).u32(2805).u32(1).str("Amber").u8(3).u16(3).str(""), 7);
+    };
+
+    open(TerritoryAwardListUI::create(award(2).get()));
+    EXPECT_EQ(count("TerritoryAwardListUI/1/ItemShow"), 1u);
+    EXPECT_EQ(count("TerritoryAwardListUI/2/ItemShow"), 1u);
+    EXPECT_EQ(texts("TerritoryAwardListUI/ynx1"), (std::vector<std::string>{"Fair", "Good", "Splendid"}));
+    EXPECT_EQ(text("TerritoryAwardListUI/ynx2[2]"), "40% chance");
+    const engine::Color3B grey = node<ui::UEPLabel>("TerritoryAwardListUI/ynx1[0]")->getLabel()->getColor();
+    EXPECT_EQ(node<ui::UEPLabel>("TerritoryAwardListUI/ynx1[2]")->getLabel()->getColor(), grey);
+    EXPECT_EQ(node<ui::UEPLabel>("TerritoryAwardListUI/ynx1[1]")->getLabel()->getColor(), engine::Color3B(255, 0, 255));
+    EXPECT_EQ(node<ui::UEPLabel>("TerritoryAwardListUI/ynx2[1]")->getLabel()->getColor(), engine::Color3B(255, 0, 255));
+    const float placed = node("TerritoryAwardListUI/1")->getPositionX();
+    tap("TerritoryAwardListUI/fh1");
+    settle();
+    ASSERT_FALSE(sees("TerritoryAwardListUI"));
+
+    // Without a quality reached the extra item is not shown, and the award moves to the middle.
+    open(TerritoryAwardListUI::create(award(0).get()));
+    EXPECT_FALSE(sees("TerritoryAwardListUI/2"));
+    EXPECT_EQ(node("TerritoryAwardListUI/1")->getPositionX(), placed + 75);
+    EXPECT_EQ(node<ui::UEPLabel>("TerritoryAwardListUI/ynx1[1]")->getLabel()->getColor(), grey);
+    tap("TerritoryAwardListUI/1/ItemShow");
+    server.expect(0x2B56, Wire().u32(2803));
 }
 
 TEST_F(TerritoryTest, OnlyQuickJoltsAreAShake) {
