@@ -215,6 +215,30 @@ TEST_F(HeroTest, TheAutomaticFightSurvivesANewSetOfSlots) {
     EXPECT_FALSE(sees(R"("Fighting")"));
 }
 
+TEST_F(HeroTest, TheHeadTipCountsItsDotsAndTheRunOutranksTheFight) {
+    // A text is found by a part of it, so each step is told from the next by what it lacks.
+    const auto dots = [] {
+        return sees(R"("Fighting...")") ? 3 : sees(R"("Fighting..")") ? 2 : sees(R"("Fighting.")") ? 1 : 0;
+    };
+    hero->startAI();
+    EXPECT_EQ(dots(), 3);
+    pass(0.55f);
+    EXPECT_EQ(dots(), 2);
+    hero->refreshShowTip();  // the same text keeps its phase
+    pass(0.55f);
+    EXPECT_EQ(dots(), 3);
+    pass(0.55f);
+    EXPECT_EQ(dots(), 1);
+
+    hero->setAutoRunMapId(3);
+    EXPECT_TRUE(sees(R"("On the way...")"));
+    hero->stopAI();
+    EXPECT_TRUE(sees(R"("On the way...")"));
+    hero->setAutoRunMapId(0);
+    EXPECT_FALSE(sees(R"("On the way")"));
+    EXPECT_FALSE(sees(R"("Fighting")"));
+}
+
 TEST_F(HeroTest, AChangeOfMapCarriesItsNumbersItsHiddenMountAndItsRun) {
     UserData& record = *MainController::userData;
     hero->setHP(40);
