@@ -167,10 +167,7 @@ void GameScene::buildLayers() {
         openWindow(UserRebornUI::create());
     }
     addBattlePanel();
-    // Without its picture there is no warning, and the game goes on without it.
-    if (AttackWarning* warning = AttackWarning::getInstance(); warning && !warning->getParent()) {
-        gameLayer_->addChild(warning, kAttackWarningDepth, kAttackWarningTag);
-    }
+    addAttackWarning();
     SNStoryManager::checkChangeMapStoryAndStart();
     if (record().isStoryDoing()) {
         StoryExecutor* story = record().getStoryExecutor();
@@ -185,6 +182,13 @@ void GameScene::buildLayers() {
         hang(gameLayer_, banner, {0.0f, UEEditDecode::getRealUsedScreenSize().height}, kNoticeDepth);
     }
     observeNotifications(this, &GameScene::onMainMenuState);
+}
+
+void GameScene::addAttackWarning() {
+    // Without its picture there is no warning, and the game goes on without it.
+    if (AttackWarning* warning = AttackWarning::getInstance(); warning && !warning->getParent()) {
+        gameLayer_->addChild(warning, kAttackWarningDepth, kAttackWarningTag);
+    }
 }
 
 void GameScene::addBattlePanel() {

@@ -132,6 +132,7 @@ private:
     void tick(float seconds);
     void buildLayers();
     void addBattlePanel();
+    void addAttackWarning();
     void greetMap();
     void onMainMenuState(NotificationShowMainMenuUIState& notification);
 
