@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
+#include "Classes/quests/tasks/TaskDetailUIHandler.h"
 #include "Classes/quests/tasks/TaskFrame.h"
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/UEPButton.h"
 
 namespace velora {
 namespace {
@@ -140,6 +142,44 @@ TEST_F(TaskScreensTest, ThePageReplacesRewardsAndFallsBackToItsFirstRow) {
     give({{.id = 1}});
     EXPECT_EQ(page->getCurSelTask()->id, 1u);
     EXPECT_EQ(count("libiao/2"), 1u);
+}
+
+TEST_F(TaskScreensTest, TheFunctionButtonFollowsTheTaskAndKeepsItsMeaningWhileHidden) {
+    struct Case {
+        uint8_t accept;
+        uint8_t state;
+        bool walks;
+        bool shown;
+        int meaning;
+        bool captioned;
+    };
+    const Case cases[] = {
+        {0, 1, false, true, TaskDetailUIHandler::kAccept, true},
+        {1, 1, false, false, TaskDetailUIHandler::kAccept, true},
+        {1, 0, false, true, TaskDetailUIHandler::kHandIn, true},
+        {1, 1, true, true, TaskDetailUIHandler::kGo, true},
+        {1, 2, false, true, TaskDetailUIHandler::kGo, false},
+    };
+    const ui::UEPButton* button = nullptr;
+    uint32_t id = 0;
+    for (const Case& expected : cases) {
+        ++id;
+        give({{.id = id,
+               .accept = expected.accept,
+               .state = expected.state,
+               .walk = expected.walks ? WireTask::walkTo(1, 5, 5) : Wire().u8(0)}});
+        if (!button) {
+            button = open(TaskMenu_DetialList::create())->getUEButton("js");
+        }
+        if (expected.accept == 0) {
+            answer(0x2708, 0x2709, Wire().u32(id).str("Wolves").u16(0).str("").str("").zeros(28));
+        } else {
+            answer(0x270F, 0x2710, detail(id));
+        }
+        EXPECT_EQ(button->isVisible(), expected.shown) << id;
+        EXPECT_EQ(button->getTag(), expected.meaning) << id;
+        EXPECT_EQ(button->getImgTextUp() != nullptr, expected.captioned) << id;
+    }
 }
 
 TEST_F(TaskScreensTest, TheBoardKeepsTheLimitCountsDownAndDropsSurplusRows) {
