@@ -128,6 +128,24 @@ TEST_F(ItemDetailTest, TheLinkButtonDependsOnTagAndLink) {
     }
 }
 
+TEST_F(ItemDetailTest, AnNpcLinkAsksWhereTheNpcStandsWithWhatCanBeRead) {
+    ItemDetail* popup = openDetail({{"but1", kItemBtnLink}});
+    const std::pair<const char*, Wire> cases[] = {
+        {"npc@5@9", Wire().u32(9).u32(5)},
+        {"  npc@x@9", Wire().u32(0).u32(0)},
+        {"npc@5@y", Wire().u32(0).u32(5)},
+    };
+    for (const auto& [link, where] : cases) {
+        popup->setLinkString(link);
+        tap("but1");
+        server.expect(0x5008, where);
+        server.reply(0x5009, {}, 1);
+    }
+    popup->setLinkString("npc@5");
+    tap("but1");
+    server.expectNothing();
+}
+
 TEST_F(ItemDetailTest, NoticesTakeFiveRowsAndReuseThem) {
     const auto notice = [] { return ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0); };
     const float firstRow = open(notice())->getSurface()->getPositionY();
