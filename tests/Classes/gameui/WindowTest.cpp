@@ -108,6 +108,37 @@ TEST_F(WindowTest, SlidesComeFromAScreenAwayAndGoBackThere) {
     }
 }
 
+TEST_F(WindowTest, AGrowingNodeBorrowsTheGivenSizeAndTheBlockerObeysItsSwitches) {
+    struct Seen : UIAppearListener {
+        void appearDone(UIAppear*) override { ++shown; }
+        void uiRemoved(UIAppear*) override {}
+        int shown = 0;
+    } seen;
+    engine::Node* node = show(engine::Node::create());
+    node->setContentSize({100, 50});
+    node->setPosition(10, 20);
+    const engine::Ref grow = UIAppear::createScaleAnimation(node, {200, 100}, {0.5f, 0.5f}, &seen, 0.3f, 0.3f);
+    EXPECT_EQ(node->getPosition(), Point(110, 70)) << "what it shows stays where it was";
+    grow->autoRemoveBlockTouch(false);
+    grow->runAppearAnimation();
+    pass(0.15f);
+    EXPECT_EQ(node->getContentSize(), engine::Size(200, 100));
+    settle();
+    EXPECT_EQ(std::tuple(seen.shown, node->getContentSize(), grow->getCurState()),
+              std::tuple(1, engine::Size(100, 50), UIAppear::kShown));
+    EXPECT_TRUE(BlockTouchNode::isOpen()) << "left for its owner to close";
+    BlockTouchNode::close();
+
+    const engine::Ref slide = UIAppear::createRightLeftAnimation(node, &seen, 0.3f, 0.3f);
+    slide->autoBlockTouch(false);
+    slide->runAppearAnimation();
+    EXPECT_FALSE(BlockTouchNode::isOpen());
+    pass(0.32f);
+    EXPECT_EQ(std::tuple(node->getPosition(), seen.shown), std::tuple(Point(110, 70), 1)) << "in place, and waits";
+    pass(0.1f);
+    EXPECT_EQ(seen.shown, 2);
+}
+
 TEST_F(WindowTest, AWindowDestroyedWhileOpeningStillFreesTheScreen) {
     TestWindow* window = add(TestWindow::create());
     window->growFromTouch();
