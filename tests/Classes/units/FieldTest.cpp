@@ -112,6 +112,42 @@ TEST_F(FieldTest, TheHerosMercenaryFollowsFightsAndReportsBoth) {
     EXPECT_FALSE(hero().IsSelfBattleMercenary(knight->getUnitId()));
 }
 
+TEST_F(FieldTest, TheHerosMercenaryReportsItsWalkTwiceASecondAndATurnBeforeItsStop) {
+    auto* knight = place(MercenaryUnit::initMercenary(), entity(27, 1), {27, 28});
+    knight->getMercenaryrSprite()->setShow(0, 3001, false, false, 80);
+    knight->setMasterId(rig::kHeroRoleId);
+    pass(0.1f);
+    server.takeRequests();
+    const auto reported = [&] {
+        std::vector<int> kinds;
+        for (const rig::ClientFrame& frame : server.takeRequests()) {
+            if (frame.type == 0xA001) {
+                kinds.push_back(frame.result);
+            }
+        }
+        return kinds;
+    };
+    // At the usual speed its animation, which also sends its reports, ticks at the usual rate.
+    const auto order = [&](int8_t kind, engine::Point point, int16_t direction) {
+        knight->getActList() = {{.kind = kind,
+                                 .point = point,
+                                 .direction = direction,
+                                 .speed = static_cast<int16_t>(knight->getBaseSpeed())}};
+    };
+
+    order(ActPack::kMove, knight->getPosition() + engine::Point(300, 0), 3);
+    pass(0.1f);
+    EXPECT_THAT(reported(), testing::ElementsAre(1)) << "it set off";
+    pass(0.35f);
+    EXPECT_THAT(reported(), testing::ElementsAre());
+    pass(0.3f);
+    EXPECT_THAT(reported(), testing::ElementsAre(1)) << "where it has got to, half a second later";
+
+    order(ActPack::kStop, knight->getPosition(), 2);
+    pass(0.2f);
+    EXPECT_THAT(reported(), testing::ElementsAre(0, 2));
+}
+
 TEST_F(FieldTest, AnotherPlayersMercenaryDiesWithoutAnAIOrANotice) {
     auto* stranger = place(MercenaryUnit::initMercenary(), entity(27, 2), {27, 28});
     stranger->getMercenaryrSprite()->setShow(0, 3001, false, false, 80);
