@@ -1,3 +1,4 @@
+#include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/territory/TerritoryAwardUI.h"
@@ -5,6 +6,7 @@
 #include "Classes/territory/TerritoryExploring.h"
 #include "Classes/territory/TerritoryUI.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/RoleWire.h"
 #include "ui/Layout.h"
 
@@ -125,6 +127,55 @@ TEST_F(TerritoryTest, AnExplorationEndsOnTheClientsClockAndIsClaimedBySlot) {
     EXPECT_EQ(badge(), 1);
     tap("titleshow1");
     server.expect(0x632D, Wire().u8(7));
+}
+
+TEST_F(TerritoryTest, AMercenaryWaitsInOneSlotAndItsExplorationRunsFromTheStartToTheClaim) {
+    MercenaryList::getInstance();
+    server.push(0x6E01, rig::roster({{.id = 7, .name = "Knight"}}));
+    open(TerritoryExploring::create());
+    server.expect(0x6327);
+    const Wire waiting = Wire().u8(1).u32(0).u32(0).u64(0);
+    Wire list = Wire().u8(2).u8(1).add(waiting).u8(2).add(waiting);
+    list.u8(1).u8(3).u16(90).u32(50);  // a slot that opens at level 90
+    list.u8(1).u8(4).u32(3600).u32(100).u32(2803).u32(4).str("Sweet Herb").u8(0).u16(1);
+    server.reply(0xD048, list.u32(0));
+    settle();
+    EXPECT_EQ(node<ui::UEPLabel>("cs1")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(text("rolelevel1"), "90");
+    const auto pick = [this](const std::string& button) {
+        tap(button);
+        settle();
+        tap("ExploreSelectMercenaryUI/1[0]/nk");
+        settle();
+    };
+
+    // The knight waits in the first slot, then moves to the second, which alone can set out.
+    pick("bt[0]");
+    EXPECT_EQ(count("bt"), 1u);
+    pick("bt");
+    EXPECT_EQ(count("bt"), 1u);
+    EXPECT_EQ(count("titleshow"), 1u);
+    tap("titleshow");
+    settle();
+    tap("ExploringSelectTime/fh");
+    server.expect(0x6329, Wire().u8(2).u64(7).u8(4));
+    server.reply(0x632A, Wire().u32(3725).u32(30).u32(9));
+    settle();
+    EXPECT_FALSE(sees("ExploringSelectTime"));
+    EXPECT_EQ(text("ms4"), "01:02:05");
+    EXPECT_EQ(text("cs1"), "Explorations left today: 9");
+    EXPECT_EQ(node<ui::UEPLabel>("cs1")->getLabel()->getColor(), engine::Color3B(255, 255, 255));
+
+    tap("fh");
+    server.expect(0xD04D, Wire().u8(2));
+    server.reply(0xD04E);
+    EXPECT_EQ(badge(), 1);
+    tap("titleshow1");
+    server.expect(0x632D, Wire().u8(2));
+    server.reply(0x632C, Wire().u8(0).u8(0).u8(0).u8(0).str(""));
+    EXPECT_EQ(badge(), 0);
+    EXPECT_TRUE(sees("TerritoryAwardListUI"));
+    EXPECT_EQ(count("bt"), 2u);
 }
 
 TEST_F(TerritoryTest, AnExplorationAwardShowsTheFirstItemsAndMarksOnlyTheQualityReached) {
