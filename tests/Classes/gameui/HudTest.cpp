@@ -14,6 +14,7 @@
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/player/records/UserNotifications.h"
 #include "Classes/units/kinds/Monster.h"
 #include "desktop/game/Windows.h"
 #include "tests/support/game/MercenaryWire.h"
@@ -236,6 +237,17 @@ TEST_F(HudTest, ALockedTabLeavesThePageAndItsTab) {
     record().setCornerInfo(kCornerTypeRiderTrain, 1, true);
     EXPECT_TRUE(sees("tab70/xbt1"));
     saveScreenshot("hud-frame");
+}
+
+TEST_F(HudTest, TheBountyFrameClearsItsBadgeAndShowsTheCountItIsTold) {
+    record().setCornerInfo(21, 1, false);
+    open(ChildMenuUI::createChildMenuUI(ChildMenuUI::kBountyFrame, ChildMenuUI::kCaravan));
+    EXPECT_EQ(record().getCornerInfo(21), 0);
+    EXPECT_FALSE(sees("tab31/xbt1"));
+    NotificationCornerInfoUpdated::create(9, 3)->post();  // nothing stored: the badge shows what it is told
+    EXPECT_TRUE(sees("tab31/xbt1"));
+    NotificationCornerInfoUpdated::create(9, 0)->post();
+    EXPECT_FALSE(sees("tab31/xbt1"));
 }
 
 TEST_F(HudTest, AnNpcListsTheServersEntriesFirstAndInReverse) {
