@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Classes/units/kinds/IncidentalImage.h"
 #include "Classes/units/kinds/Robot.h"
 #include "Classes/units/single/SinglePlayer.h"
 #include "Classes/world/map/A_Star.h"
@@ -96,6 +97,21 @@ TEST_F(MovementTest, ABlinkLeavesAfterImagesThatFade) {
     goblin->createIncidentalImageEx(0, 0, 1.5f, 0.3f);
     pass(2);
     EXPECT_EQ(stage->getChildrenCount(), 1);
+}
+
+TEST_F(MovementTest, AFaintAfterImageGoesAtOnceAndARestartedOneFadesFromOpaque) {
+    Monster* goblin = addGoblin();
+    const engine::Ref faint = IncidentalImage::initIncidentalImage(goblin->getRoleShow()->copySpriteSelf(), 0.1f);
+    const engine::Ref restarted = IncidentalImage::initIncidentalImage(goblin->getRoleShow()->copySpriteSelf(), 0.1f);
+    restarted->doInGameAnimation();
+    stage->addChild(faint);
+    stage->addChild(restarted);
+    frames(1);
+    EXPECT_EQ(faint->getParent(), nullptr);
+    pass(0.2f);
+    EXPECT_NE(restarted->getParent(), nullptr);
+    pass(0.5f);
+    EXPECT_EQ(restarted->getParent(), nullptr) << "eighteen steps of 0.05";
 }
 
 TEST_F(MovementTest, AnAttackTakesItsAimAndMayKeepTheFacing) {
