@@ -1,6 +1,7 @@
 #include "Classes/app/media/SoundController.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "Classes/app/MainController.h"
@@ -53,6 +54,11 @@ std::string fileOf(SoundController::Kind kind, const std::string& name) {
 /// The game mutes itself for a while, whatever the player's switches say.
 bool isMutedByGame() {
     return MainController::userData != nullptr && MainController::userData->getAutoEffectSoundFlag();
+}
+
+/// Rounded, since a volume that was set as a percentage is not always exact as a fraction: 53 would read as 52.
+int16_t toPercent(float volume) {
+    return static_cast<int16_t>(std::lround(volume * kFullVolume));
 }
 
 }  // namespace
@@ -117,7 +123,7 @@ void SoundController::setBGVolume(int16_t percent) {
 }
 
 int16_t SoundController::getBGVolume() const {
-    return static_cast<int16_t>(audio::getMusicVolume() * kFullVolume);
+    return toPercent(audio::getMusicVolume());
 }
 
 void SoundController::setIsEFFECTMusic(bool on, bool temporary) {
@@ -138,7 +144,7 @@ void SoundController::setEffectVolume(int16_t percent) {
 }
 
 int16_t SoundController::getEffectVolume() const {
-    return static_cast<int16_t>(audio::getEffectsVolume() * kFullVolume);
+    return toPercent(audio::getEffectsVolume());
 }
 
 void SoundController::loadEffect(unsigned tone) {

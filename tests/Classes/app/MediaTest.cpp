@@ -65,6 +65,15 @@ TEST_F(MediaTest, ATemporaryStopLeavesTheMusicSwitchOn) {
     EXPECT_THAT(asked("playMusic"), ElementsAre(EndsWith("sound/bg/3.mp3")));
 }
 
+TEST_F(MediaTest, AVolumeReadsBackAsItWasSet) {
+    for (const int16_t percent : {0, 29, 50, 53, 59, 100}) {
+        sound.setBGVolume(percent);
+        sound.setEffectVolume(percent);
+        EXPECT_EQ(sound.getBGVolume(), percent);
+        EXPECT_EQ(sound.getEffectVolume(), percent);
+    }
+}
+
 TEST_F(MediaTest, OneDeviceModelPlaysOnlyMusic) {
     StandIns::instance().set(engine::kDeviceClass, "getDeviceModel", [] { return std::string("GT-I9100"); });
     playSound(Sound::Button);
