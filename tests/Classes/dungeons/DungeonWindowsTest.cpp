@@ -2,10 +2,13 @@
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityDetailEnter.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
+#include "Classes/dungeons/UnderCityResultUI.h"
 #include "Classes/dungeons/UnderCityRewardUI.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
+#include "platform/engine/scene/Director.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -142,6 +145,36 @@ TEST_F(DungeonWindowsTest, CardsIgnoreAWildIndexAndOfferDiamondsForMissingGold) 
     server.expectNothing();
     tap("but1");
     server.expect(0x4309, Wire().u8(2));
+}
+
+using DungeonResultTest = rig::WorldTest;
+
+TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToTheCards) {
+    engine::Director& director = engine::Director::instance();
+    director.setFrameSize({director.getUISize().width * 1.5f, director.getUISize().height});
+    const UnderCityResult result(6, 120, 300, 9, 75, false);
+    open(UnderCityResultUI::createUnderCityResultUI(
+        engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, result, UnderCityReward(60, {0}, {0}, 0, 0))));
+    pass(2.1f);
+    const engine::Node* win = node<PlayEffectData>("PlayEffectData")->getloadFileNode();
+    const float middle = win->convertToWorldSpace({win->getContentSize().width / 2, 0}).x;
+    EXPECT_NEAR(middle, director.getScreenRect().getMidX(), 1);
+
+    ASSERT_TRUE(passUntil([] { return sees("jl5"); }));
+    settle();
+    EXPECT_EQ(std::tuple(text("jl5"), text("jl6")), std::tuple("300", "120"));
+    EXPECT_FALSE(sees("jl2"));  // no diamonds but on a first clear
+    EXPECT_FALSE(sees("pf"));
+    tap("canvas3");
+    EXPECT_TRUE(sees("pf"));
+    tap("canvas3");  // while the stamp drops
+    settle();
+    EXPECT_TRUE(sees("UnderCityResultUI"));
+    pass(0.6f);
+    tap("canvas3");
+    settle();
+    EXPECT_FALSE(sees("UnderCityResultUI"));
+    EXPECT_TRUE(sees("UnderCityRewardUI"));
 }
 
 TEST_F(DungeonWindowsTest, TheHelperIsAskedByNameAndTheDungeonIsLeftAfterEvenARefusal) {
