@@ -213,7 +213,11 @@ LegionStrongholdResult* LegionStrongholdResult::create(const LegionStrongholdRes
 void LegionStrongholdResult::updateShow() {
     setShown("t6", false);
     showReward(data_.reward);
-    guild::addTurningLights(getUENode("wl"), 0.5f, 0.5f);
+    vl_uiedit::UEComponent* lights = getUENode("wl");
+    if (lights) {
+        lights->setLayerRect(nullptr);
+    }
+    guild::addTurningLights(lights, 0.5f, 0.5f);
     const bool won = data_.win != 0;
     setShown("wz", won);
     setShown("wz1", !won);

@@ -4,7 +4,6 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/resources/UIResourcesManage.h"
-#include "velorasoft/ui/UICompoment.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
 namespace velora::guild {
@@ -53,9 +52,6 @@ void hearTouchesAnywhere(const ui::NamedComponents& window) {
 void addTurningLights(engine::Node* box, float scaleX, float scaleY) {
     if (!box) {
         return;
-    }
-    if (auto* component = dynamic_cast<vl::UICompoment*>(box)) {
-        component->setLayerRect(nullptr);
     }
     for (const float turn : {kHalfTurn, -kHalfTurn}) {
         if (engine::Sprite* light = ui::UIResourcesManage::create(kLight)) {

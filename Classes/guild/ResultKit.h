@@ -22,7 +22,7 @@ void revealRow(engine::Node& row, int index, float originY, float rowHeight, std
 void placeRow(engine::Node& row, int index, float originY, float rowHeight);
 /// Has the root of a window's layout report every touch that no component takes.
 void hearTouchesAnywhere(const ui::NamedComponents& window);
-/// Empties a box of its frame and gives it two lights that turn in opposite directions.
+/// Gives a box two lights that turn in opposite directions, over whatever frame it has.
 void addTurningLights(engine::Node* box, float scaleX, float scaleY);
 
 }  // namespace velora::guild

@@ -452,7 +452,12 @@ def result_row(stars):
 
 @layout("juntuan/ui_yaosai_jieguo.gui.xml")
 def fortress_result():
-    crest = stack(image("wl", w=150, h=150), at(15, 15, image("jth", w=120, h=120)), w=150, h=150)
+    crest = stack(
+        image("wl", draw.ring(150, 6, "#ffe9a0", "#c88a1e"), w=150, h=150),
+        at(15, 15, image("jth", w=120, h=120)),
+        w=150,
+        h=150,
+    )
     return popup(
         row(crest, column(result_banners(), canvas("t3", w=400, h=70), align="centre"), gap=12, align="centre"),
         canvas("t4", row(label("xs1", colour=GOLD, w=220), stat("Money", "xs3", w=120), gap=12), hidden=True),

@@ -124,6 +124,7 @@ TEST_F(GuildResultsTest, AFortressResultNamesTheGuildsAndRevealsItsGoalsOneByOne
     EXPECT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/t3"); }));
     EXPECT_EQ(sentenceIn("LegionDefendersResultUI/t3"), "Embers stormed the fortress of Owls!");
     EXPECT_TRUE(sees("LegionDefendersResultUI/wz"));
+    EXPECT_NE(node<vl::UICompoment>("LegionDefendersResultUI/wl")->getLayerRect(), nullptr) << "the lights go over it";
     EXPECT_EQ(text("LegionDefendersResultUI/xs1"), "The attack succeeded");
     EXPECT_EQ(text("LegionDefendersResultUI/xs3"), "500");
     EXPECT_EQ(text("LegionDefendersResultUI/xp4"), "As Leader you also earn 25 contribution.");
@@ -175,6 +176,7 @@ TEST_F(GuildResultsTest, AStrongholdResultRunsItsStagesAndLeavesOnTheServersWord
     auto* screen = node<LegionStrongholdResult>("LegionStrongholdResult");
     EXPECT_EQ(sentenceIn("LegionStrongholdResult/xsm1"), "Your guild took the stronghold from Owls!");
     EXPECT_EQ(text("LegionStrongholdResult/xsm"), "Embers");
+    EXPECT_EQ(node<vl::UICompoment>("LegionStrongholdResult/wl")->getLayerRect(), nullptr);
     EXPECT_EQ(text("LegionStrongholdResult/xs3"), "9000");
     EXPECT_FALSE(sees("LegionStrongholdResult/xp4"));
     EXPECT_EQ(text("LegionStrongholdResult/xp5"), "");
