@@ -7,6 +7,7 @@
 #include "Classes/player/records/UserData.h"
 #include "desktop/probe/Probe.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/uiedit/UELabel.h"
 
@@ -82,6 +83,19 @@ TEST_F(RoleWindowsTest, TitlesAreNeverFormatsAndAPushClosesTheirList) {
     settle();
     EXPECT_FALSE(sees("TitleDDL"));
     EXPECT_TRUE(sees("fdcc1"));
+}
+
+TEST_F(RoleWindowsTest, AnotherPlayersMercenaryKeepsOnlyItsEquipmentInABagOfItsOwner) {
+    const Wire smelting = Wire().u8(0).u32(0).u32(0).u32(0);
+    Wire body = Wire().u32(9).str("Kit").u8(1).u16(30).u8(0).u32(5).u16(0).u16(0).u32(350).u8(1).add(attributeBlock());
+    body.u16(2).add(WireItem{.pos = 0, .equipPos = 12}.wire()).add(smelting);
+    body.add(WireItem{.pos = 1, .uId = 2, .equipPos = 13}.wire()).add(smelting);
+    const auto reply = rig::decode<OtherRoleMercenaryNetMsg>(body.str("Knight").u32(4), 7);
+    const Pack& bag = *reply->getPackEquip();
+    EXPECT_EQ(std::tuple(bag.getPackType(), bag.getPackId(), bag.getPackSize()),
+              std::tuple(tEPackBagType::OtherMercenaryEquipment, 9u, 1));  // named for the owner in the reply
+    EXPECT_EQ(std::tuple(reply->getMencenaryInfo()->getProName(), reply->getMencenaryInfo()->getQualityLV()),
+              std::tuple("Knight", 4u));
 }
 
 TEST_F(RoleWindowsTest, TheDetailsFollowAPushAndKeepTheirRowsWhileElementsAreLocked) {
