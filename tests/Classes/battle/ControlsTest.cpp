@@ -180,6 +180,51 @@ TEST_F(ControlsTest, EnergyFliesToTheOrbAndADragSpendsIt) {
     EXPECT_FALSE(sees("Parabola"));
 }
 
+/// The first skill has a variant with a rune; the second has none.
+WireRole runeWarrior() {
+    const WireSkill variant{.id = 2002, .icon = 9, .targetType = 4, .coolDown = 60};
+    return {.shortcuts = {
+                WireSkill{.id = 1002, .icon = 2, .targetType = 4, .coolDown = 30, .runeSkillId = 2002}.inSlot(0).add(
+                    variant.own()),
+                WireSkill{.id = 1003, .icon = 7, .targetType = 4, .coolDown = 30}.inSlot(1)}};
+}
+
+class RuneControlsTest : public WorldTest {
+public:
+    RuneControlsTest() : WorldTest({}, runeWarrior()) {}
+};
+
+TEST_F(RuneControlsTest, TheRuneVariantTakesOverTheSameSlotAndKeepsItsCooldown) {
+    RightPad& pad = *MainUI::current()->getRightPad();
+    Fast* slot = hero().getFast(0);
+    const auto* skill = dynamic_cast<SkillFast*>(slot);
+    ASSERT_NE(skill, nullptr);
+    slot->setCdNow(40);
+
+    pad.showSkillRunnes(true);
+    EXPECT_EQ(hero().getFast(0), slot);
+    EXPECT_EQ(skill->getId(), 2002u);
+    EXPECT_EQ(skill->getTotalCD(), 60);
+    EXPECT_EQ(slot->getCdNow(), 40);
+    const engine::Node* star = pad.getSkillButton(0)->getChildByTag(1000);
+    ASSERT_NE(star, nullptr);
+    EXPECT_TRUE(star->isVisible());
+    EXPECT_NE(pad.getSkillButton(0)->getChildByTag(999), nullptr);
+    EXPECT_EQ(pad.getSkillButton(1)->getChildByTag(1000), nullptr) << "a skill without a rune has no marks";
+
+    slot->setCdNow(25);
+    pad.showSkillRunnes(true);  // already shown: nothing is copied again
+    EXPECT_EQ(skill->getId(), 2002u);
+    EXPECT_EQ(slot->getCdNow(), 25);
+
+    pad.showSkillRunnes(false);
+    EXPECT_EQ(hero().getFast(0), slot);
+    EXPECT_EQ(skill->getId(), 1002u);
+    EXPECT_EQ(skill->getTotalCD(), 30);
+    EXPECT_EQ(slot->getCdNow(), 25);
+    EXPECT_FALSE(star->isVisible());
+}
+
 TEST_F(ControlsTest, ATownHasNoSkillButtons) {
     travel(townMap());
     EXPECT_FALSE(sees("SkillButton"));
