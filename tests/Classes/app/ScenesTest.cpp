@@ -122,6 +122,30 @@ TEST_F(ScenesTest, WindowsCloseTogetherAndTheMainMenuOpensOnce) {
     EXPECT_EQ(rig::runLua("return opened"), "2");
 }
 
+TEST_F(ScenesTest, TheWindowChosenBeforeAMapChangeOpensOnceOnTheNewMap) {
+    rig::mountFiles(
+        {{"luacode/DailyTaskMainUI.lua",
+          "DailyTaskMainUI = {showMainUIForm = function(tab) opened = (opened or '') .. 'daily' .. tab end}"},
+         {"luacode/UnderCityMainUICCB.lua",
+          "UnderCityMainUICCB = {showUnderCityMainUIForm = function(...)\n"
+          "    opened = (opened or '') .. ' dungeon' .. table.concat({...}, ',')\n"
+          "end}"}});
+    UserData& player = *MainController::userData;
+    player.setAutoOpenUiId(1002);
+    travel(rig::townMap());
+    EXPECT_EQ(player.getAutoOpenUiId(), -1);
+    travel(rig::townMap());
+
+    // The dungeons open only while a raid is under way, but the choice is used up either way.
+    player.setAutoOpenUiId(1100);
+    travel(rig::townMap());
+    EXPECT_EQ(player.getAutoOpenUiId(), -1);
+    player.setRaidSate(1);
+    player.setAutoOpenUiId(1100);
+    travel(rig::townMap());
+    EXPECT_EQ(rig::runLua("return opened"), "daily3 dungeon0,0,-1,0");
+}
+
 TEST_F(ScenesTest, PackagesWaitThroughTheLoadingSceneAndARaidAsksForItsClock) {
     server.push(0x9001, rig::WireMap{.mapType = 13}.wire());
     const rig::WireUnit goblin{.id = rig::entity(1, 5), .tile = {20, 28}};

@@ -6,9 +6,11 @@
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "Classes/world/navigation/WorldMapEffect.h"
+#include "Classes/world/navigation/WorldMapMessages.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/UEPComponents.h"
 
 namespace velora {
 namespace {
@@ -31,6 +33,23 @@ protected:
         body.u32(1001).u8(1).u32(0).u16(3).str("Goblin").u8(30).u8(20).str("");
         server.reply(0x3B01, body.u16(1).u8(4).u8(28).str("Emberwatch").u32(2).u16(64).u16(48));
         settle();
+    }
+
+    /// From the map's window, with the slots that the server sends.
+    void openOverview(const Wire& slots) {
+        tap("WorldMapDetailUI/but1");
+        server.expect(0x3B02);
+        server.reply(0x3B03, slots);
+        settle();
+    }
+
+    /// Maps 1 to 3, all open.
+    static Wire openSlots() {
+        Wire slots = Wire().u16(3);
+        for (const uint32_t map : {1, 2, 3}) {
+            slots.u32(map).u8(0).u32(0).str("");
+        }
+        return slots;
     }
 };
 
@@ -79,14 +98,7 @@ TEST_F(NavigationTest, TheGuildsThatHoldMapsAreNamedOnBothWindows) {
     EXPECT_TRUE(sees("WorldMapDetailUI/jdzk"));
     EXPECT_FALSE(sees("WorldMapDetailUI/wz"));
 
-    tap("WorldMapDetailUI/but1");
-    server.expect(0x3B02);
-    Wire slots = Wire().u16(3);
-    for (const uint32_t map : {1, 2, 3}) {
-        slots.u32(map).u8(0).u32(0).str("");
-    }
-    server.reply(0x3B03, slots);
-    settle();
+    openOverview(openSlots());
     EXPECT_FALSE(sees("WorldMapBigMapUI/d1"));
     EXPECT_TRUE(sees("WorldMapBigMapUI/d2/\"Ember Wolves\""));
     EXPECT_TRUE(sees("WorldMapBigMapUI/d3/\"Ash Crows\""));
@@ -97,12 +109,37 @@ TEST_F(NavigationTest, TheGuildsThatHoldMapsAreNamedOnBothWindows) {
     EXPECT_FALSE(sees("WorldMapBigMapUI"));
 }
 
+TEST_F(NavigationTest, TheOverviewPointsAtTheHerosMapOnceAndNamesHisOwnGuildInYellow) {
+    MainController::userData->setLegionName("Ash Crows");
+    openMap();
+    server.reply(0xD09C, Wire().u16(2).str("Ember Wolves").u8(3).u32(2).str("Ash Crows").u8(4).u32(3));
+    openOverview(openSlots());
+
+    const auto colour = [](const char* plate) {
+        return node<ui::UEPLabel>(std::string("WorldMapBigMapUI/") + plate + "/tx1")->getLabel()->getColor();
+    };
+    EXPECT_EQ(colour("d2"), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(colour("d3"), engine::Color3B(255, 255, 0));
+
+    // Asking again is answered from memory, and redraws the same arrow.
+    LocalCookie::request(new NetMsgWorldMapBigMap);
+    settle();
+    const engine::Node* canvas = node("WorldMapBigMapUI/nk");
+    const engine::Node* here = node("WorldMapBigMapUI/map2");
+    int arrows = 0;
+    canvas->forEachChild([&](const engine::Node* child) { arrows += child->getTag() == 101 ? 1 : 0; });
+    EXPECT_EQ(arrows, 1);
+    const engine::Node* arrow = canvas->getChildByTag(101);
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->isVisible());
+    const engine::Size size = here->getContentSize();
+    EXPECT_EQ(arrow->getPosition(), here->getPosition() + engine::Point(size.width / 2, size.height / 2 - 20));
+    server.expectNothing();
+}
+
 TEST_F(NavigationTest, TheOverviewExplainsMapsThatCannotBeShown) {
     openMap();
-    tap("WorldMapDetailUI/but1");
-    server.expect(0x3B02);
-    server.reply(0x3B03, Wire().u16(1).u32(3).u8(1).u32(0).str("too soon"));
-    settle();
+    openOverview(Wire().u16(1).u32(3).u8(1).u32(0).str("too soon"));
     tap("map3");
     EXPECT_EQ(warning(), "That way is closed: too soon");
     tap("map1");
