@@ -95,6 +95,23 @@ TEST_F(MediaTest, TheOpeningMovieEndsOnTheLoginScene) {
     EXPECT_EQ(StandIns::instance().calls("videoPlayClose").size(), 1u);
 }
 
+TEST_F(MediaTest, ANewPlayerIsAskedBeforeATouchSkipsTheOpeningMovie) {
+    // This host plays until it is told to close.
+    StandIns::instance().set(VideoPlayAndroid::kActivityClass, "videoPlayStart", [](const std::string&) {});
+    MainController::getInstance()->changeScene(GAMESTATE_VIDEO);
+    frames(3);
+    VideoPlay::getInstance()->onCompletionCallBack("movie/logo.mp4");
+    VideoPlay::getInstance()->onTouchCallBack("movie/logo.mp4");
+    EXPECT_THAT(asked("videoPlayStart"), ElementsAre("movie/op.mp4", "movie/op.mp4"));
+
+    VideoPlay::getInstance()->onTouchCallBack("movie/op.mp4");
+    EXPECT_THAT(asked("showMessage", 1), ElementsAre("Skip the opening film?"));
+    EXPECT_THAT(StandIns::instance().calls("videoPlayClose"), IsEmpty());
+    frames(5);
+    EXPECT_EQ(StandIns::instance().calls("videoPlayClose").size(), 1u);
+    EXPECT_EQ(MainController::getInstance()->getGameSceneIndex(), GAMESTATE_LOGIN);
+}
+
 TEST_F(MediaTest, ASkippedMovieNeverReachesTheHost) {
     VideoPlay::getInstance()->setPlaySkip(true);
     MainController::getInstance()->changeScene(GAMESTATE_VIDEO);
