@@ -156,6 +156,24 @@ TEST_F(TableTest, AMissingCellIsAskedForOnceAFrameAndNeverShownTwice) {
     EXPECT_EQ(made.size(), 2u);
 }
 
+TEST_F(TableTest, PagesAreReportedOnlyWhenTheViewSnapsToThemAndThePageChanges) {
+    std::vector<std::pair<int, int>> pages;
+    fill(30, 1);
+    table->eventScrollPaged += [&](ui::UEPTableControl*, int page, int count) { pages.emplace_back(page, count); };
+    table->scrollToIndex(10, true);
+    frames(2);
+    EXPECT_EQ(table->getMaxPageNum(), 0);
+
+    // 30 rows of 55, but for the last gap, are 17 pages of 100.
+    table->setEnabelAlignPage(true);
+    for (const int page : {3, 3, 4}) {
+        table->setPageIndex(page, false);
+        frames(2);
+    }
+    EXPECT_EQ(table->getCurPageIndex(), 4);
+    EXPECT_THAT(pages, ElementsAre(std::pair(3, 17), std::pair(4, 17)));
+}
+
 TEST_F(TableTest, RemovingFromNothingStaysEmptyAndDestroyingDeletesTheShownCells) {
     fill(0, 1);
     table->removeItem(0);
