@@ -3,11 +3,13 @@
 #include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/windows/CUINodeCache.h"
+#include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/ai/SpriteAI.h"
 #include "Classes/units/avatars/MonsterSprite.h"
 #include "Classes/units/motion/Tiles.h"
+#include "Classes/units/single/SingleUser.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "velorasoft/core/text/StringFormat.h"
@@ -96,6 +98,10 @@ void SingleMonster::setState(LifeState state) {
             break;
         case kDead:
             stateTimer_ = deathTimeMax_;
+            // Where the server leaves the fighting to the client, it hears of each monster that falls.
+            if (const auto* hero = dynamic_cast<const SingleUser*>(User::getInstance()); hero && hero->isLowSynchro()) {
+                SendHandler::lowMonsterDead(static_cast<int32_t>(getModeId()), getUnitId());
+            }
             break;
         case kWaiting:
             placeOnMap({});

@@ -21,6 +21,8 @@ public:
     /// Makes it a story's hero.
     void setSingleData();
     void setLowSynchroData(const SingleAttribute* record);
+    /// Whether the server follows this world only through what the client reports: moves and deaths.
+    bool isLowSynchro() const { return lowSynchro_; }
 
     /// The first shortcut slot that holds the skill, or -1.
     int getSkillFastIndex(int skillId) const;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "Classes/battle/effects/State.h"
+#include "Classes/net/standalone/SingleAttribute.h"
 #include "Classes/units/single/SingleMonster.h"
+#include "Classes/units/single/SingleUser.h"
 #include "tests/support/game/UnitTest.h"
 
 namespace velora {
@@ -164,6 +166,26 @@ TEST_F(CombatTest, ALocalMonsterDiesVanishesAndIsBornAgain) {
     EXPECT_EQ(monster->getPosition(), Point(128, 160));
     EXPECT_EQ(monster->getRoleShow()->getOpacity(), 255);
     EXPECT_NE(monster->getChildByTag(Unit::kShadowTag), nullptr);
+}
+
+TEST_F(CombatTest, ALocalMonsterReportsItsDeathOnlyWhereTheServerLeavesTheFightToTheClient) {
+    auto* hero = addHero<SingleUser>();
+    auto* monster = addGoblin<SingleMonster>();
+    monster->initData(4, 5, 3, true, 0, 0);
+    monster->setModeId(0x10203);
+    monster->aiDamageChange(blow(150));
+    EXPECT_FALSE(monster->isLive());
+    server.expectNothing();
+
+    const SingleAttribute record;
+    hero->setLowSynchroData(&record);
+    auto* second = addGoblin<SingleMonster>();
+    second->initData(4, 5, 3, true, 0, 0);
+    second->setModeId(0x10203);
+    second->aiDamageChange(blow(150));
+    second->toDeath();  // a second blow in the same frame
+    server.expect(0xAD04, rig::Wire().u32(0x10203).u64(second->getUnitId()));
+    server.expectNothing();
 }
 
 }  // namespace
