@@ -18,7 +18,8 @@ bool SelectItemBaseUI::createUI(const std::string& layout, const std::string&, c
 
 std::vector<SelectItemData*> SelectItemBaseUI::getVItemList() {
     const SelectItemList* list = getSelectItemList();
-    return list ? list->getEffectiveItemList() : std::vector<SelectItemData*>();
+    // Every entry, whatever a list of its own kind would count as effective.
+    return list ? list->SelectItemList::getEffectiveItemList() : std::vector<SelectItemData*>();
 }
 
 vl::UIScrollView* SelectItemBaseUI::getScrollView() const {

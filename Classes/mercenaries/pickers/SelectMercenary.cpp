@@ -37,11 +37,6 @@ SelectItemList* SelectMercenary::getSelectItemList() {
     return MercenaryList::getInstance();
 }
 
-std::vector<SelectItemData*> SelectMercenary::getVItemList() {
-    const SelectItemList* list = getSelectItemList();
-    return list ? list->SelectItemList::getEffectiveItemList() : std::vector<SelectItemData*>();
-}
-
 MercenaryData* SelectMercenary::entryAt(uint32_t index) {
     const std::vector<SelectItemData*> entries = getVItemList();
     return index < entries.size() ? dynamic_cast<MercenaryData*>(entries[index]) : nullptr;

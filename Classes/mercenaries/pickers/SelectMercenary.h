@@ -21,7 +21,6 @@ public:
     bool init(SelectMercenaryListener* listener, bool checkStates);
 
     SelectItemList* getSelectItemList() override;
-    std::vector<SelectItemData*> getVItemList() override;
     void createSelectItem(ui::UEPFileNode* row, SelectItemData* entry) override;
     virtual void selectItem(uint32_t index);
     /// Makes the rows a radio group, and picks that row or else the last.
