@@ -107,6 +107,9 @@ public:
     /// Set while a change of map is on its way.
     bool getIsSendChangeMap() const { return isSendChangeMap_; }
     void setIsSendChangeMap(bool set) { isSendChangeMap_ = set; }
+    /// Set while the mini world walks the hero, and cleared once it stands.
+    bool getIsOnTheMove() const { return isOnTheMove_; }
+    void setIsOnTheMove(bool moving) { isOnTheMove_ = moving; }
 
     // Skills.
 
@@ -284,6 +287,7 @@ private:
     uint16_t sendMapId_ = 0;
     bool isLoadMap_ = true;
     bool isSendChangeMap_ = false;
+    bool isOnTheMove_ = false;
 
     FastSlots* allFast_ = nullptr;
     engine::Weak<FastChangeListner> fastChangeListener_;

@@ -369,11 +369,17 @@ void MiniWorld::playerMove(float dt) {
         const bool isUser = walker == user_.get();
         if (type == EntityId::kPlayer || type == EntityId::kSecondPlayer || type == EntityId::kRobot) {
             if (!walker->getMoveData()->moving) {
+                if (isUser) {
+                    user_->setIsOnTheMove(false);
+                }
                 continue;
             }
             if (isUser && !user_->canMove()) {
                 walker->getMoveData()->moving = false;
                 continue;
+            }
+            if (isUser) {
+                user_->setIsOnTheMove(true);
             }
             moveWalker(*walker, dt, true);
             if (isUser) {

@@ -234,8 +234,14 @@ TEST_F(MiniWorldTest, TheHeroSlidesAlongAWallItWalksInto) {
     user->setMoveData(0, true, 90);
     user->getRoleShow()->changeDir(0);
     const float before = user->getPosition().x;
+    EXPECT_FALSE(user->getIsOnTheMove());
     step(3);
     EXPECT_GT(user->getPosition().x, before);
+    EXPECT_TRUE(user->getIsOnTheMove());
+
+    user->getMoveData()->moving = false;
+    step();
+    EXPECT_FALSE(user->getIsOnTheMove());
 }
 
 TEST_F(MiniWorldTest, TheHeroFiresAtTheNearestEnemyWhichTakesTheHitAndTheCasterTheBuff) {
