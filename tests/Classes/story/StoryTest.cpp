@@ -237,6 +237,29 @@ TEST_F(StoryTest, ABossIsOfItsOwnEntityTypeAndTheDragonsLookMakesADragon) {
     faults.take();  // the sample has no look for the dragon, which the world reports
 }
 
+TEST_F(StoryTest, AJumpLandsOnTheTileCentreAndAValueOfNoKindStillFinishes) {
+    play("api:waitByFrame(300)");
+    ScriptAPI* api = story()->getScriptAPI();
+    auto* data = dynamic_cast<SUnitMonster*>(api->createMonster(1001, 20, 28, 2, false, true));
+    pass(0.4f);
+    auto* monster = world().findUnit<SingleMonster>(data->getUnitId());
+    ASSERT_NE(monster, nullptr);
+
+    api->unitJumpTo(data, 3, 4, 1);
+    data->setUnitTypeValue(8, "Grim");
+    auto* nothing = new SESetValue;
+    nothing->setSUnit(data);
+    nothing->setType(13);
+    nothing->setNValue(7);
+    api->addStoryEvent(nothing, false);
+    pass(0.4f);
+
+    EXPECT_EQ(monster->getPosition(), engine::Point(112, 144));
+    EXPECT_EQ(monster->getUnitName(), "Grim");
+    EXPECT_TRUE(nothing->getActionFinish());
+    EXPECT_TRUE(api->getStoryEvent(kStoryJumpTo)->getActionFinish());
+}
+
 TEST_F(StoryTest, ScriptObjectsKeepTheirDefaultsAndForwardWhatTheyAreGiven) {
     play("api:waitByFrame(300)");
     ScriptAPI* api = story()->getScriptAPI();
