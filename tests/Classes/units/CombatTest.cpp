@@ -125,6 +125,44 @@ TEST_F(CombatTest, TheAIPrefersSlowSkillsThatReach) {
     EXPECT_EQ(goblin->selectSkill(victim), quick);
 }
 
+TEST_F(CombatTest, AnAIAttackCastsWhatReachesFromWhereItStandsAndThenPauses) {
+    struct Caster : Monster {
+        uint8_t doSkillFast(SkillFast* skill) override {
+            cast.push_back(skill->getId());
+            return kSkillUsed;
+        }
+        std::vector<uint32_t> cast;
+    };
+    auto* caster = addGoblin<Caster>();
+    Monster* victim = addGoblin({400, 100});
+    victim->setAICamp(21);
+    caster->setAIEnemyId(victim->getUnitId());
+
+    caster->aiAttackEnemy(UnitSprite::kNoCamp);
+    EXPECT_EQ(caster->getAim(), victim);
+    EXPECT_TRUE(caster->cast.empty()) << "no skill";
+
+    const engine::Ref<SkillFast> farReaching = makeSkill(7, 0);
+    caster->addAISkill(farReaching);
+    caster->aiAttackEnemy(UnitSprite::kNoCamp);
+    EXPECT_THAT(caster->cast, ElementsAre(7u));
+    EXPECT_FALSE(caster->isMoving());
+
+    caster->aiAttackEnemy(UnitSprite::kNoCamp);
+    caster->updateSkillCD(1);
+    caster->aiAttackEnemy(UnitSprite::kNoCamp);
+    EXPECT_EQ(caster->cast.size(), 1u) << "still pausing after the cast";
+    caster->updateSkillCD(0.2f);
+    caster->aiAttackEnemy(UnitSprite::kNoCamp);
+    EXPECT_EQ(caster->cast.size(), 2u);
+
+    caster->removeAISkill();
+    caster->updateSkillCD(2);
+    caster->addAISkill(makeSkill(8, 3));
+    caster->aiAttackEnemy(UnitSprite::kNoCamp);
+    EXPECT_EQ(caster->cast.size(), 2u) << "the aim is beyond three tiles, so it goes nearer first";
+}
+
 TEST_F(CombatTest, SearchesSkipTheDeadTheProtectedAndPlayersOnPeacefulMaps) {
     const auto stranger = [&](float x) {
         Monster* unit = addGoblin({x, 100});

@@ -195,6 +195,23 @@ TEST_F(RouteTest, AUnitWithNoWayStandsStill) {
     EXPECT_FALSE(goblin->isMoving());
 }
 
+TEST_F(RouteTest, AnAttackerGoesToTheFirstTileOfItsWayThatIsWellWithinReach) {
+    const Monster* goblin = addGoblin({16, 16});
+    const Point target(144, 16);
+    const std::tuple<uint32_t, Point, Point> cases[] = {
+        {0, target, target},         // no reach: onto the target
+        {128, target, target},       // exactly at reach: the target too
+        {60, target, {112, 16}},     // the first tile nearer than 40
+        {100, target, {80, 16}},     // the first tile nearer than 80
+        {10, target, {48, 16}},      // a reach below the margin takes the first tile
+        {60, {5000, 16}, {16, 16}},  // no way there: stay
+        {200, target, {16, 16}},     // too near, with nowhere to stand further back: stay
+    };
+    for (const auto& [reach, to, expected] : cases) {
+        EXPECT_EQ(goblin->getVaildAtkPoint(to, reach), expected) << reach << " to " << to.x;
+    }
+}
+
 TEST_F(RouteTest, ALocalPlayerFindsItsOwnWay) {
     auto* player = add(SinglePlayer::initSinglePlayer(), EntityId::kPlayer, {48, 48});
     player->autoMoveTo({272, 48}, 120);
