@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/Npc.h"
 #include "Classes/units/kinds/Robot.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/UnitTest.h"
+#include "velorasoft/text/TextLayer.h"
 
 namespace velora {
 namespace {
@@ -61,6 +63,57 @@ TEST_F(LooksTest, ASelectedPlayerKeepsItsRingWhenItsStandingChanges) {
     robot->setPVPFlag(0);
     EXPECT_EQ(nameColor(), 0xFF0000u);
     EXPECT_EQ(count("Robot/BlinkSkill"), 1u);
+}
+
+TEST_F(LooksTest, APlayersNameSaysWhetherTheHeroAndItMayFight) {
+    User* hero = addHero();
+    auto* player = addStranger<Player>({200, 400});
+    const auto nameColor = [&] {
+        player->setShowName(true);
+        vl::TextAttribute attribute;
+        player->getChildByTag<TextShow>(Unit::kNameTag)->getLayer()->getText().getAttribute(0, attribute);
+        return attribute.color;
+    };
+    constexpr uint16_t kMayFight = 0;
+    const struct {
+        uint8_t peace;
+        uint16_t heroFlag;
+        uint16_t playerFlag;
+        vl::Color expected;
+    } cases[] = {
+        {1, kMayFight, kMayFight, vl::COLOR_WHITE},
+        {0, kMayFight, kMayFight, vl::COLOR_RED},
+        {0, UnitSprite::kNoPK, kMayFight, vl::COLOR_RED},
+        {0, kMayFight, UnitSprite::kNoPK, vl::COLOR_CYAN},
+        {0, UnitSprite::kNoPK, UnitSprite::kNoPK, vl::COLOR_CYAN},
+    };
+    for (const auto& [peace, heroFlag, playerFlag, expected] : cases) {
+        player->setPeaceFlag(peace);
+        hero->setPVPFlag(heroFlag);
+        player->setPVPFlag(playerFlag);
+        EXPECT_EQ(nameColor(), expected) << int{peace} << heroFlag << playerFlag;
+    }
+
+    player->setRoleId(hero->getRoleId());
+    EXPECT_EQ(nameColor(), vl::Color(0x48 / 255.0f, 0xB6 / 255.0f, 0xDB / 255.0f, 1)) << "the hero's own role";
+}
+
+TEST_F(LooksTest, AKillCountBadgeIsRebuiltOnlyWhenTheCountChanges) {
+    auto* player = addStranger<Player>({200, 400});
+    player->setShowName(true);
+    player->refreshHeadKillingCount(0, false);
+    EXPECT_EQ(player->getChildByTag(Player::kKillCountTag), nullptr);
+
+    player->refreshHeadKillingCount(5, false);
+    const engine::Weak<engine::Node> badge = player->getChildByTag(Player::kKillCountTag);
+    ASSERT_TRUE(badge);
+    player->refreshHeadKillingCount(5, true);
+    EXPECT_EQ(player->getChildByTag(Player::kKillCountTag), badge.get());
+    player->refreshHeadKillingCount(6, true);
+    EXPECT_TRUE(!badge || !badge->getParent());
+    const engine::Node* rebuilt = player->getChildByTag(Player::kKillCountTag);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, badge.get());
 }
 
 TEST_F(LooksTest, ADeadPlayerIsHiddenUntilReborn) {
