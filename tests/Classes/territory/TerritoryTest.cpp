@@ -39,6 +39,21 @@ protected:
     }
 
     static int badge() { return rig::player().getCornerInfo(kCornerTypeMarnor); }
+
+    /// Asks for the friends whom the player may help: Ann can be helped, Bob has no manor and Cid has nothing growing.
+    void openFriends(uint16_t helpsGiven, uint16_t helpsPerDay) {
+        tap("bt1");
+        server.expect(0xD046);
+        Wire body = Wire().u16(helpsGiven).u16(helpsPerDay).u16(3);
+        const auto friendOf = [&body](uint32_t roleId, const char* name, uint8_t helpState, const char* guild) {
+            body.u32(roleId).str(name).u8(1).u16(30).u8(1).u32(0).str("").u8(helpState).u8(2).str(guild);
+        };
+        friendOf(11, "Ann", 1, "Oaks");
+        friendOf(12, "Bob", 6, "");
+        friendOf(13, "Cid", 2, "");
+        server.reply(0xD047, body);
+        settle();
+    }
 };
 
 TEST_F(TerritoryTest, TheManorCountsDownAndAsksOnceWhenBuildingEnds) {
@@ -63,6 +78,45 @@ TEST_F(TerritoryTest, HelpThatWouldSpeedNothingUpIsConfirmedFirst) {
     server.expectNothing();
     tap("but1");
     server.expect(0x6325, Wire().u8(2).u32(9001));
+}
+
+TEST_F(TerritoryTest, HelpingAFriendCountsTheHelpAndMarksTheRowWhileHelpsAreLeft) {
+    openManor(60);
+    openFriends(3, 5);
+    EXPECT_EQ(text("TerritoryHelpFriend/txz3"), "2/5");
+    EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + 1).text());
+    EXPECT_EQ(text("TerritoryHelpFriend/6[0]"), "Oaks");
+
+    tap("TerritoryHelpFriend/an[1]");
+    EXPECT_EQ(warning(), territoryText(1051).text());
+    tap("TerritoryHelpFriend/an[2]");
+    server.expectNothing();
+
+    tap("TerritoryHelpFriend/an[0]");
+    server.expect(0x6325, Wire().u8(1).u32(11));
+    EXPECT_EQ(text("TerritoryHelpFriend/txz3"), "1/5");
+    EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + 4).text());
+}
+
+TEST_F(TerritoryTest, AHelpWithNoneLeftStillGoesOutButLeavesTheCountAndTheRow) {
+    openManor(60);
+    openFriends(5, 5);
+    tap("TerritoryHelpFriend/an[0]");
+    server.expect(0x6325, Wire().u8(1).u32(11));
+    EXPECT_EQ(text("TerritoryHelpFriend/txz3"), "0/5");
+    EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + 1).text());
+}
+
+TEST_F(TerritoryTest, HelpingAFriendWhileNothingOfOneOwnGrowsIsConfirmedFirst) {
+    openManor(0);
+    openFriends(0, 5);
+    tap("TerritoryHelpFriend/an[0]");
+    frames();
+    server.expectNothing();
+    tap("but1");
+    server.expect(0x6325, Wire().u8(1).u32(11));
+    EXPECT_EQ(text("TerritoryHelpFriend/txz3"), "4/5");
+    EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + 4).text());
 }
 
 TEST_F(TerritoryTest, APlotCollectsByItselfOnceTheServerAgreesThatItIsRipe) {
