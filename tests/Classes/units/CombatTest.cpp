@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <functional>
 
 #include "Classes/battle/effects/State.h"
 #include "Classes/net/standalone/SingleAttribute.h"
@@ -123,6 +124,35 @@ TEST_F(CombatTest, TheAIPrefersSlowSkillsThatReach) {
     EXPECT_EQ(goblin->selectSkill(victim), slow) << "the only usable one";
     goblin->updateSkillCD(3);
     EXPECT_EQ(goblin->selectSkill(victim), quick);
+}
+
+TEST_F(CombatTest, ASkillIsUsableOnlyWhenReadyPaidForAndNotInTheMiddleOfAnother) {
+    goblin->setHP(50);
+    goblin->setMP(20);
+    const struct {
+        const char* what;
+        std::function<void(SkillFast&)> change;
+        bool usable;
+    } cases[] = {
+        {"ready and free", [](SkillFast&) {}, true},
+        {"no items needed", [](SkillFast& skill) { skill.setNeedUseItemNum(-1); }, true},
+        {"one item left", [](SkillFast& skill) { skill.setNeedUseItemNum(1); }, true},
+        {"no item left", [](SkillFast& skill) { skill.setNeedUseItemNum(0); }, false},
+        {"cooling down", [](SkillFast& skill) { skill.setCdNow(1); }, false},
+        {"not available", [](SkillFast& skill) { skill.setAvailable(false); }, false},
+        {"all the mana", [](SkillFast& skill) { skill.setNeedMP(20); }, true},
+        {"more mana", [](SkillFast& skill) { skill.setNeedMP(21); }, false},
+        {"all the life", [](SkillFast& skill) { skill.setNeedHP(50); }, true},
+        {"more life", [](SkillFast& skill) { skill.setNeedHP(51); }, false},
+    };
+    for (const auto& [what, change, usable] : cases) {
+        const engine::Ref<SkillFast> skill = makeSkill(1);
+        change(*skill);
+        EXPECT_EQ(goblin->isSkillUsable(skill).usable, usable) << what;
+    }
+
+    goblin->setSkilling(true);
+    EXPECT_FALSE(goblin->isSkillUsable(makeSkill(1)).usable) << "while casting";
 }
 
 TEST_F(CombatTest, AnAIAttackCastsWhatReachesFromWhereItStandsAndThenPauses) {
