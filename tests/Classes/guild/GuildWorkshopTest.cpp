@@ -7,6 +7,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
 #include "tests/support/game/GameTest.h"
+#include "ui/components/UEPCanvas.h"
 
 namespace velora {
 namespace {
@@ -191,6 +192,26 @@ TEST_F(WarTargetsTest, TheNextTargetFadesInAndKeepsItsOwnWordsForLaterProgress) 
     EXPECT_EQ(row(0), "Hold the bridge 1/2\n");
     server.push(0x38A1, Wire().u32(1).u32(2).u32(3));
     EXPECT_EQ(row(0), "Hold the bridge 2/3\n");
+}
+
+TEST_F(WarTargetsTest, AFailedTargetFadesAtOnceAndAFinishedOneIsStruckThroughFirst) {
+    GVGTaskPanel* panel = openPanel();
+    const auto line = [&](int index) {
+        return panel->getRow(index)->getChildByTag(GVGTaskPanel::kTextTag)->getChildByTag(GVGTaskPanel::kLineTag);
+    };
+    // The next words come once the old ones have faded out for 0.6 s, after a stroke of 0.5 s through them.
+    server.push(0x38A2, Wire().u32(1).str("Hold the gate").u32(0).u32(2).u8(1).str("Lost").u32(1).u32(5));
+    EXPECT_FALSE(line(0));
+    pass(0.8f);
+    EXPECT_EQ(row(0), "Hold the gate 0/2\n");
+
+    server.push(0x38A2, Wire().u32(2).str("Burn the mill").u32(0).u32(4).u8(0).str("Well done").u32(1).u32(5));
+    EXPECT_TRUE(line(1));
+    pass(0.8f);
+    EXPECT_EQ(row(1), "Hold the mill 0/1\n");
+    EXPECT_FALSE(line(1));
+    pass(0.5f);
+    EXPECT_EQ(row(1), "Burn the mill 0/4\n");
 }
 
 TEST_F(WarTargetsTest, TheWayIsAskedByTheKindOfMap) {

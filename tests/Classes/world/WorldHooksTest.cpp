@@ -4,6 +4,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/navigation/GameWayArrow.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
 
@@ -179,6 +180,27 @@ TEST_F(WorldHooksTest, AHeldCameraStillGivesTheHeroBackAndARepeatedShakeOutlasts
     pass(0.8f);
     EXPECT_TRUE(world().isCameraMove());
     EXPECT_TRUE(passUntil([] { return !world().isCameraMove(); }, 1));
+}
+
+TEST_F(WorldHooksTest, AGuildWarsTargetsTakeThePlaceOfTheTasksPointTheWayAndCelebrateProgress) {
+    server.push(0x38A0, Wire().u8(1).u32(1).str("Take the bridge").u32(0).u32(3));
+    EXPECT_TRUE(sees("GVGTaskPanel"));
+    EXPECT_FALSE(sees("TaskFrame"));
+    EXPECT_EQ(text("GVGTaskPanel/t1"), "Take the bridge 0/3\n");
+
+    // The reply is in tiles of 32 map pixels: the arrow turns as it would towards (96, 160).
+    tap("GVGTaskPanel/bt");
+    server.expect(0x38A3);
+    server.reply(0x38A4, Wire().u32(3).u32(5));
+    frames();
+    GameWayArrow& arrows = *GameWayArrow::GetInstance();
+    const float turned = arrows.getChildren().back()->getRotation();
+    arrows.setArrows({96, 160}, false, 0);
+    frames();
+    EXPECT_FLOAT_EQ(arrows.getChildren().back()->getRotation(), turned);
+
+    server.push(0x38A2, Wire().u32(1).str("Hold the bridge").u32(0).u32(2).u8(0).str("Well done").u32(1).u32(5));
+    EXPECT_TRUE(sees("PvpAchieve"));
 }
 
 TEST_F(WorldHooksTest, AMapWhoseSceneIsMissingLeadsBackToTheLogin) {
