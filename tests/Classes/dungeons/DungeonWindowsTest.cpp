@@ -6,6 +6,7 @@
 #include "Classes/dungeons/UnderCityRewardUI.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
@@ -18,6 +19,11 @@ using rig::Wire;
 
 Wire chapter(uint32_t id, bool locked) {
     return Wire().str("").u8(1).u32(id).str("Court").u32(1).u8(0).u32(0).u8(locked).u8(0).str("").u8(0);
+}
+
+/// The top-up's stamina reply, with no purchases left and no gifts.
+Wire stamina(uint8_t purpose, uint16_t added, uint16_t now, uint16_t most, uint32_t secondsToNext = 0) {
+    return Wire().u8(purpose).u16(added).u16(now).u16(most).u16(0).u16(5).u16(50).u32(secondsToNext).u32(0).u32(0);
 }
 
 Wire detail(uint8_t cost, uint32_t mopUpSeconds = 0) {
@@ -118,6 +124,50 @@ TEST_F(DungeonWindowsTest, ARefusedEntryZoomsBackAndAFeeRepeatsTheRequestAsPaid)
     server.reply(0x4305, Wire().u32(0));
     settle();
     EXPECT_FALSE(window);
+}
+
+TEST_F(DungeonWindowsTest, APurchaseClimbsTheBarAPointAFrameAndTellsTheBook) {
+    int told = 0;
+    const auto subscription =
+        engine::NotificationCenter::instance().subscribe("rushtili", [&told](engine::Object*) { ++told; });
+    UnderCityAddedStrength* topUp = open(UnderCityAddedStrength::create(UnderCityAddedStrength::kFromDungeons));
+    server.expect(0x431B, Wire().u8(0));
+    server.reply(0x431C, stamina(0, 0, 20, 120));
+    settle();
+    EXPECT_FALSE(sees("hnk"));
+    EXPECT_EQ(told, 0);
+
+    tap("ksfb");
+    server.expect(0x431B, Wire().u8(1));
+    server.reply(0x431C, stamina(1, 20, 40, 120));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(text("sj2"), "40/120");
+    for (int frame = 0; frame <= 20; ++frame) {
+        frames();
+        EXPECT_FLOAT_EQ(topUp->getUEGauge("exp1")->getValue(), static_cast<float>(20 + frame)) << frame;
+    }
+    frames(3);
+    EXPECT_FLOAT_EQ(topUp->getUEGauge("exp1")->getValue(), 40);
+    EXPECT_FLOAT_EQ(topUp->getUEGauge("exp1")->getMax(), 120);
+}
+
+TEST_F(DungeonWindowsTest, TheNextPointsCountdownAsksOnceAtItsEndAndTheAnswerKeepsTheLayout) {
+    UnderCityAddedStrength* topUp = open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
+    server.expect(0x431B, Wire().u8(0));
+    server.reply(0x431C, stamina(0, 0, 20, 120, 1));
+    settle();
+    EXPECT_TRUE(sees("hnk"));
+    const ui::UESurfaceNode* layout = topUp->getSurface();
+
+    pass(1);
+    EXPECT_EQ(text("tx6"), "00:00:00");
+    server.expect(0x431B, Wire().u8(0));
+    server.reply(0x431C, stamina(0, 0, 21, 120, 90000));
+    pass(1);
+    server.expectNothing();
+    EXPECT_EQ(topUp->getSurface(), layout);
+    EXPECT_EQ(text("sj2"), "21/120");
+    EXPECT_EQ(text("tx6"), "24:59:59");
 }
 
 TEST_F(DungeonWindowsTest, AMissingGiftCannotBeClaimed) {
