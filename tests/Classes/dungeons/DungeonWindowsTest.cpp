@@ -1,6 +1,7 @@
 #include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityDetailEnter.h"
+#include "Classes/dungeons/UnderCityDetailMopUp.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/dungeons/UnderCityResultUI.h"
 #include "Classes/dungeons/UnderCityRewardUI.h"
@@ -26,8 +27,8 @@ Wire stamina(uint8_t purpose, uint16_t added, uint16_t now, uint16_t most, uint3
     return Wire().u8(purpose).u16(added).u16(now).u16(most).u16(0).u16(5).u16(50).u32(secondsToNext).u32(0).u32(0);
 }
 
-Wire detail(uint8_t cost, uint32_t mopUpSeconds = 0) {
-    Wire body = Wire().u32(7).str("Court").str("").u16(0).u16(0).u8(1).u8(0).u32(mopUpSeconds);
+Wire detail(uint8_t cost, uint32_t mopUpSeconds = 0, uint16_t tickets = 0) {
+    Wire body = Wire().u32(7).str("Court").str("").u16(tickets).u16(tickets).u8(1).u8(0).u32(mopUpSeconds);
     return body.u8(0).u8(0).u8(cost).u8(3).u8(0).u32(10).u32(10).u32(0).u32(0).u8(0);
 }
 
@@ -168,6 +169,34 @@ TEST_F(DungeonWindowsTest, TheNextPointsCountdownAsksOnceAtItsEndAndTheAnswerKee
     EXPECT_EQ(topUp->getSurface(), layout);
     EXPECT_EQ(text("sj2"), "21/120");
     EXPECT_EQ(text("tx6"), "24:59:59");
+}
+
+TEST_F(DungeonWindowsTest, APaidMopUpTellsTheBookAndClosesTheFeeAndTheMopUpWindows) {
+    const UnderCityMainUI* book = openBook();
+    openDetail(detail(1, 0, 5));
+    tap("sdfb");
+    server.expect(0x4313, Wire().u32(7).u8(0).u64(0).u8(3));
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    const engine::Weak mopUp = node<UnderCityDetailMopUp>("UnderCityDetailMopUp");
+    std::vector<std::pair<int, int>> results;
+    mopUp->eventResult += [&results](int id, int seconds) { results.emplace_back(id, seconds); };
+
+    tap("ksfb1");
+    server.expect(0x430F, Wire().u32(7).u8(0).u64(0).u8(3).u8(0));
+    server.reply(0x4310, Wire().u32(0).u32(30));
+    server.takeRequests();
+    settle();
+    EXPECT_TRUE(results.empty());
+    tap("but1");
+    server.expect(0x430F, Wire().u32(7).u8(0).u64(0).u8(3).u8(1));
+    server.reply(0x4310, Wire().u32(1500).u32(0));
+    settle();
+
+    EXPECT_EQ(results, (std::vector<std::pair<int, int>>{{7, 1500}}));
+    EXPECT_EQ(book->getMopUpFee(), 3u);  // a diamond for each ten minutes begun, and the book's clock runs
+    EXPECT_FALSE(mopUp);
+    EXPECT_FALSE(sees("UnderCityPowerFeeUI"));
 }
 
 TEST_F(DungeonWindowsTest, AMissingGiftCannotBeClaimed) {
