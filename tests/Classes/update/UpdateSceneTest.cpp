@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/update/SlicedDownloadUI.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "tests/Classes/update/UpdateTest.h"
@@ -115,6 +116,20 @@ TEST_F(UpdateSceneTest, TheQuestionCanGoOverTheGameProtocol) {
     EXPECT_EQ(installations(), 1u);
     pass(1);
     EXPECT_FALSE(sees("neikuang"));
+}
+
+TEST_F(UpdateSceneTest, AChannelThatUpdatesItselfHoldsTheSceneUntilItReports) {
+    enter(GAMESTATE_UPDATE);
+    ThirdSdkMgr::instance()->initSdk(1, 499);  // a channel with an update step of its own
+    nextRequest();
+    web.reply("<status>1</status><isupdate>1</isupdate><ifhd>1</ifhd>");
+    pass(2);
+    EXPECT_FALSE(web.hasCaller());
+    EXPECT_FALSE(sees("\"too old\""));
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+
+    ThirdSdkMgr::instance()->onReqUpdateFromSdk();
+    EXPECT_EQ(nextRequest().target, "/updates_etc/update_version.txt");
 }
 
 using SlicedDownloadUITest = rig::GameTest;
