@@ -109,7 +109,7 @@ bool RowList::choose(int& chosen, vl::UICompoment* button) const {
     return toggle != nullptr;
 }
 
-void RowList::fill(int count, const Fill& fill) {
+void RowList::fill(int count, const Fill& fill, View view) {
     if (!view_) {
         return;
     }
@@ -139,7 +139,9 @@ void RowList::fill(int count, const Fill& fill) {
         footer_->setPosition(first->getPositionX(), static_cast<float>(first->getHeigh() * count));
     }
     view_->resetBounds();
-    view_->lookAt(0, 0, false);
+    if (view == View::ToTop) {
+        view_->lookAt(0, 0, false);
+    }
 }
 
 void RowList::refill(int index, const Fill& fill) const {

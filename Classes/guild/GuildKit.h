@@ -72,8 +72,10 @@ public:
 
     /// A node that lies below the last row, such as a button that closes the list. It takes a tag that no row has.
     void setFooter(const std::string& name);
-    /// Reuses the rows that there are, adds those that are missing and removes the others, then shows the top.
-    void fill(int count, const Fill& fill);
+    /// Whether a new fill moves the view back to the first row.
+    enum class View { ToTop, Kept };
+    /// Reuses the rows that there are, adds those that are missing and removes the others.
+    void fill(int count, const Fill& fill, View view = View::ToTop);
     /// The same for rows whose button "an" lies under a canvas "nk" that lets its touches through.
     void fillSelectable(int count, const std::function<void(int index)>& update);
     /// Caches a page of rows for an owner that asks for the pages and hears when they change, then fills them as

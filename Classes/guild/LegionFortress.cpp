@@ -77,7 +77,10 @@ void LegionFortress::initList() {
     }
     const auto count = static_cast<uint16_t>(listData_.size());
     rows_->cache(this, count);
-    rows_->fill(count, [this](const ui::NamedComponents&, int index) { updateListItem(index, false); });
+    // A list comes after every raise and every finished countdown, so the player keeps the place in it.
+    rows_->fill(
+        count, [this](const ui::NamedComponents&, int index) { updateListItem(index, false); },
+        guild::RowList::View::Kept);
     setText("sz", vl::stringFormat("{0%d}", legionMoney_));
 }
 

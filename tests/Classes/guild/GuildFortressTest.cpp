@@ -2,6 +2,8 @@
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -131,6 +133,21 @@ TEST_F(GuildFortressTest, RaisingAsksForTheKindAndTheGuildThenForAFreshList) {
     server.reply(0x386D, fortresses({fort(0, 0)}));
     settle();
     EXPECT_EQ(count("LegionFortress/fh"), 1u);  // the surplus row is gone
+}
+
+TEST_F(GuildFortressTest, AFreshListLeavesTheRowsWhereThePlayerScrolledThem) {
+    std::vector<Fortress> rows(12, fort(0, 0));
+    rows[0] = fort(1, 1, 1);
+    openFortresses(rows);
+    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("LegionFortress/xkk")->getUIScrollView();
+    view->lookAt(0, 120, false);
+    ASSERT_FLOAT_EQ(view->getEdgeOfTop(), 120);
+
+    pass(1.5f);  // the first fortress has finished, and the window asks again
+    server.expect(0x386C);
+    server.reply(0x386D, fortresses(rows));
+    settle();
+    EXPECT_FLOAT_EQ(view->getEdgeOfTop(), 120);
 }
 
 TEST_F(GuildFortressTest, AFailedListClosesTheWindow) {
