@@ -141,8 +141,15 @@ void MercenaryTrainedLevelUp::nameQuality() {
     setText("sfd1", kQualityCaption);
     setText("sfd2", UtilExt::getMercenaryQualityStr(quality()), tierColor(quality()));
     setText("sfd3", kStarCount.format(mercenary::starsOf(quality())), tierColor(quality()));
+    // The three rise together from the caption's line.
+    const engine::Node* caption = getUENode("sfd1");
+    const float line = caption ? caption->getPositionY() : 0;
     for (const char* name : {"sfd1", "sfd2", "sfd3"}) {
-        reveal(getUENode(name), kShort, kRise);
+        engine::Node* label = getUENode(name);
+        if (label && caption && !skipping_) {
+            label->setPositionY(line);
+        }
+        reveal(label, kShort, kRise);
     }
     then(kShort, &MercenaryTrainedLevelUp::nameCount);
 }

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "Classes/mercenaries/pages/MercenaryTrainedLevelUp.h"
 #include "Classes/mercenaries/pages/MercenaryTrainedUI.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "tests/support/game/GameTest.h"
@@ -106,6 +107,35 @@ TEST_F(MercenaryTrainingTest, AMercenaryAtTheTopShowsNoNextStepYetMayStillBeTrai
 
     page->onTouchFromUEComp("fh", nullptr);  // the page itself does not refuse, whatever the layout hides
     server.expect(0x6EA2, Wire().u64(1));
+}
+
+TEST_F(MercenaryTrainingTest, TheLevelUpShowLightsTheTenthStarRaisesItsLinesTogetherAndATapSkipsThenCloses) {
+    MercenaryTrainedUI* page = openPage();
+    server.reply(0x6EA1, Wire().u32(1).add(entry(1, 19)));
+    page->requestTrained(1);
+    server.expect(0x6EA2, Wire().u64(1));
+    server.reply(0x6EA3, Wire().u32(0).u32(0).u8(1).add(entry(1, 20)).u32(20).u32(1000).u32(0));
+    auto* show = node<MercenaryTrainedLevelUp>("MercenaryTrainedLevelUp");
+
+    pass(0.6f);  // the stars are drawn, the tenth one still marked as not earned
+    EXPECT_EQ(show->getUENode("xxa9")->getChildrenCount(), 1);
+    EXPECT_EQ(show->getUENode("xxa10")->getChildrenCount(), 2);
+    engine::Node* caption = show->getUENode("sfd1");
+    engine::Node* tier = show->getUENode("sfd2");
+    tier->setPositionY(caption->getPositionY() + 40);
+
+    pass(1.5f);
+    EXPECT_EQ(show->getUENode("xxa10")->getChildrenCount(), 1);
+    EXPECT_TRUE(tier->isVisible());
+    EXPECT_FLOAT_EQ(tier->getPositionY(), caption->getPositionY());
+
+    show->onTouchFromUEComp("nk", nullptr);
+    frames(2);
+    EXPECT_EQ(text("MercenaryTrainedLevelUp/sfd5"), "1000");
+    EXPECT_TRUE(sees("MercenaryTrainedLevelUp/sfd4"));
+    show->onTouchFromUEComp("nk", nullptr);
+    pass(1);
+    EXPECT_FALSE(sees("MercenaryTrainedLevelUp"));
 }
 
 }  // namespace
