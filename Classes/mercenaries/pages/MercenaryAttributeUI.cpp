@@ -224,6 +224,11 @@ void MercenaryAttributeUI::messageAction(ui::UIComponent* source, ui::ActionEven
 
 void MercenaryAttributeUI::onReleased(const MercenaryReleaseNetMsg& reply) {
     if (!reply.succeeded()) {
+        // The toggle goes back to what the state says, even before a detail reply has come.
+        if (const uint32_t state = base().getMercenaryState(); state <= MercenaryBaseInfo::kOccupied) {
+            setShown(kBattleToggle, state != MercenaryBaseInfo::kOccupied);
+            resetBattleButton();
+        }
         resetDieOrAlive();
         return;
     }

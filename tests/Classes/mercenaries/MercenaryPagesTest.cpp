@@ -215,6 +215,21 @@ TEST_F(MercenaryPagesTest, TheBattleToggleChangesOnlyWithTheServersAnswer) {
     EXPECT_EQ(std::tuple(sees("jnk"), sees("jnk1")), std::tuple(false, true));
 }
 
+TEST_F(MercenaryPagesTest, ARefusedSummonPutsTheToggleBackByTheStateBeforeAnyDetailHasCome) {
+    enlist({{.id = 1, .headId = kHead}});
+    openWindow(MercenaryMainUI::kAttributes);
+    server.expect(0x6E10, Wire().u64(1));
+    server.refuse(0x6E11, "Busy");
+    node<ui::UEPToggleButton>("zd")->setChecked(false);  // as a layout may start it
+
+    tap("zd");
+    server.expect(0x6E80, Wire().u64(1).u8(1));
+    EXPECT_FALSE(isChecked("zd"));
+    server.refuse(0x6E81, "Not now");
+    EXPECT_TRUE(sees("zd"));
+    EXPECT_TRUE(isChecked("zd"));  // a free mercenary's toggle is checked
+}
+
 TEST_F(MercenaryPagesTest, AFallenMercenaryCountsDownToOneSecondAndRevivesForDiamonds) {
     enlist({{.id = 1, .headId = kHead}});
     server.push(0x6E15, Wire().u64(1).u16(1).u64(30));
