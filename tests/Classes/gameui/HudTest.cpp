@@ -2,20 +2,29 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
+#include "Classes/battle/controls/RightPad.h"
+#include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/hud/ChargeUI.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/menus/MainMenuUI.h"
 #include "Classes/gameui/menus/NpcMenu.h"
+#include "Classes/gameui/widgets/Progress.h"
+#include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/net/contests/GuildBattleMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
+#include "Classes/quests/tasks/TaskFrame.h"
 #include "Classes/units/kinds/Monster.h"
+#include "Classes/world/MapType.h"
+#include "Classes/world/navigation/TouchSmallMap.h"
 #include "desktop/game/Windows.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
@@ -342,6 +351,69 @@ TEST_F(HudTest, ResultsPlayInTurnAndStrengtheningReplacesItsOwn) {
     EXPECT_EQ(playing(), kEffectStrengthenFailed);
     pass(2);
     EXPECT_EQ(gameScene().getEffectManage()->getChildrenCount(), 0);
+}
+
+TEST_F(HudTest, PartsAreShownByFlagsAndByKindAndTheGuildWarsPanelTakesTheTasksPlace) {
+    MainUI* hud = MainUI::current();
+    ASSERT_TRUE(hud->getTaskFrame() && hud->getRightPad() && hud->getSmallMap() && hud->getGvgTaskPanel());
+    EXPECT_FALSE(hud->getGvgTaskPanel()->isVisible());
+    EXPECT_EQ(hud->getRepairWarning(), nullptr);
+
+    hud->showUINode(false, true, false, false, true, false, false, true, false);
+    EXPECT_TRUE(hud->getTouchWheel()->isVisible());
+    EXPECT_FALSE(hud->getRightPad()->isVisible());
+    EXPECT_TRUE(hud->getSmallMap()->isVisible());
+    EXPECT_FALSE(hud->getTaskFrame()->isVisible());
+    EXPECT_FALSE(hud->getShortCutBar()->isVisible());
+    hud->showUINode(true, false, false, false, false, false, false, false, false);
+    EXPECT_TRUE(hud->getRightPad()->isVisible());
+    EXPECT_TRUE(hud->getTaskFrame()->isVisible());
+    EXPECT_TRUE(hud->getShortCutBar()->isVisible());
+
+    for (const int kind : {9, -1, 100}) {
+        hud->setUiVisibleByType(kind, false);
+    }
+    EXPECT_TRUE(hud->getTouchWheel()->isVisible() && hud->getRightPad()->isVisible() &&
+                hud->getSmallMap()->isVisible() && hud->getTaskFrame()->isVisible());
+    hud->setUiVisibleByType(MainUI::kTasks, false);
+    EXPECT_FALSE(hud->getTaskFrame()->isVisible());
+    EXPECT_TRUE(hud->getSmallMap()->isVisible());
+
+    GVGTargetData target;
+    target.setTargetDesc("Hold the gate");
+    hud->showGVGTaskPanel(true, {target});
+    EXPECT_FALSE(hud->getTaskFrame()->isVisible());
+    EXPECT_TRUE(hud->getGvgTaskPanel()->isVisible());
+    ASSERT_EQ(hud->getGvgTaskPanel()->getTargetListData().size(), 1u);
+    hud->showGVGTaskPanel(false, {target, target});
+    EXPECT_TRUE(hud->getTaskFrame()->isVisible());
+    EXPECT_FALSE(hud->getGvgTaskPanel()->isVisible());
+    EXPECT_EQ(hud->getGvgTaskPanel()->getTargetListData().size(), 2u);
+}
+
+TEST_F(HudTest, TheExperienceBarFillsWithTheHerosShareAndStopsFull) {
+    auto* bar = MainUI::current()->getChildByTag<UIProgressTimer>(1);
+    ASSERT_TRUE(bar);
+    const float full = bar->getContentSize().width;
+    const auto filled = [bar] { return bar->getChildByTag(1)->getContentSize().width; };
+    hero().setMaxExp(1000);
+    for (const auto& [exp, share] : {std::pair{0u, 0.0f}, {250u, 0.25f}, {1000u, 1.0f}, {4000u, 1.0f}}) {
+        hero().setExp(exp);
+        frames();
+        EXPECT_FLOAT_EQ(filled(), full * share) << exp;
+    }
+}
+
+TEST_F(HudTest, OnATrialTowerTheHudHasNoTaskFrameAndShowingEverythingLeavesItOut) {
+    travel({.mapType = kMapTypTrialTower});
+    MainUI* hud = MainUI::current();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->getTaskFrame(), nullptr);
+    hud->setTaskFrameVisible(true);
+    hud->setUiVisibleByType(MainUI::kTasks, true);
+    hud->showUINode(true, false, false, false, false, false, false, false, false);
+    EXPECT_EQ(hud->getTaskFrame(), nullptr);
+    EXPECT_TRUE(hud->getRightPad()->isVisible());
 }
 
 }  // namespace

@@ -331,6 +331,28 @@ TEST_F(MiniWorldTest, AFrameWaitCountsTheWorldsUpdatesAndRemovalsLeaveHoles) {
     step();
 }
 
+TEST_F(MiniWorldTest, TheProfessionIsTheWorldsAnswerAndOnlyTheCallsThatPlayHandAnythingOver) {
+    world->setUserPro(3);
+    MiniWorldScriptAPI api(executor.get());
+    EXPECT_EQ(api.getUserPro(), 0);  // no script runs, so nothing waits for the world's answer
+    auto& question = last<MiniWorldScriptAPI::GetUserProEvent>(api);
+    api.runScriptApi(&question);
+    EXPECT_EQ(std::pair(question.result.load(), question.state), std::pair(3, int32_t{Event::kFinished}));
+
+    const size_t handed = api.getEventList().size();
+    EXPECT_EQ(api.createAPC(kGoblin, 1, 1, 0, true), nullptr);
+    EXPECT_EQ(api.createAPCPlayer(1, kGoblin, 1, 1, 0), nullptr);
+    EXPECT_EQ(api.getMercenaryFromResId(kGoblin, 1, 1, 0), nullptr);
+    EXPECT_EQ(api.createTriggerZone(1, 1, 2, 2), nullptr);
+    EXPECT_NE(api.createTripUnit(4, 5, 1, 1), nullptr);
+    api.removeAllMonster();  // hands over, and does not wait
+    EXPECT_EQ(api.getEventList().size(), handed + 1);
+
+    auto* first = static_cast<MiniLuaUnit*>(api.getUser());
+    auto* second = static_cast<MiniLuaUnit*>(api.getUser());
+    EXPECT_NE(first->getUnitId(), second->getUnitId());
+}
+
 TEST_F(MiniWorldTest, QueuedMovesCameraAndReachFollowTheirRules) {
     EXPECT_TRUE(MiniWorld::isNearBy({2.9f, 0}, {0, 0}));
     EXPECT_FALSE(MiniWorld::isNearBy({3.0f, 0}, {0, 0}));
