@@ -10,6 +10,7 @@
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/update/cache/MyResourceManager.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Random.h"
@@ -35,6 +36,8 @@ constexpr const char* kChoiceSequence = "xuan1";
 constexpr const char* kHighlightNode = "liang";
 constexpr const char* kFigureNode = "ren";
 constexpr int kBackTag = 89;
+// What the cache may let go of when another role is shown: all but what the game keeps for good.
+constexpr uint32_t kShownRoleChangedLevel = 100;
 
 constexpr TextId kEnterName{TextTable::Login, 23};
 constexpr int kMaxNameLength = 6;
@@ -91,6 +94,8 @@ void UI_CreateRole::selectOne(int choice) {
     SoundController* sound = SoundController::getInstance();
     sound->stopEffect(voice_);
     voice_ = sound->playCreateHeroSoundEffect(std::to_string(choice), false);
+    // The figures of the roles shown before are let go once they have stood unseen for a moment.
+    MyResourceManager::getInstance(true)->releaseRes(kShownRoleChangedLevel);
 }
 
 void UI_CreateRole::selectWithFrame(int choice) {

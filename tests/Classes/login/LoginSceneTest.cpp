@@ -3,6 +3,7 @@
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/pages/UI_SelectRoleList.h"
 #include "Classes/login/sdk/SpecialChannels.h"
+#include "Classes/update/cache/MyResourceManager.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 
@@ -365,7 +366,19 @@ TEST_F(LoginSceneTest, ARoleNeedsANameOfAtMostSixCharactersAndTheArrowsWrap) {
     choose("b1");
     EXPECT_EQ(warning(), "Please give your hero a name.");
 
+    // A figure that has stood unseen for a while is let go when another role is shown.
+    MyResourceManager& cache = *MyResourceManager::getInstance(true);
+    const engine::Weak<vl::CellResource> figure = cache.addResource("uieffect/loadingRes/maploading.xml", false);
+    for (int frame = 0; frame < 31; ++frame) {
+        cache.beginRender();
+        cache.setResourceInfo(figure, false, 100, 0, false);
+        cache.endRender();
+    }
+    EXPECT_FALSE(figure->isUnload());
     node<LoginWindow>("UI_CreateRole")->onTouchFromUEComp("left", nullptr);
+    EXPECT_TRUE(figure->isUnload());
+    cache.destoryAll();
+
     type("sr", "Eliana");
     typeMore("sr", "s");
     choose("b1");
