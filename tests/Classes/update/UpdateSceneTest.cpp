@@ -123,6 +123,8 @@ TEST_F(UpdateSceneTest, AChannelThatUpdatesItselfHoldsTheSceneUntilItReports) {
     ThirdSdkMgr::instance()->initSdk(1, 499);  // a channel with an update step of its own
     nextRequest();
     web.reply("<status>1</status><isupdate>1</isupdate><ifhd>1</ifhd>");
+    // The answer comes through the service's own thread, on a busy machine later than two frames' time.
+    ASSERT_TRUE(passUntil([] { return !TopMessage::getInstance()->hasWaits(); }));
     pass(2);
     EXPECT_FALSE(web.hasCaller());
     EXPECT_FALSE(sees("\"too old\""));
