@@ -84,6 +84,9 @@ bool SimpleTextInput::onTextFieldDetachWithIME(engine::TextField*) {
     stopFlashing();
     detachDelegate(this);
     if (UIStage* stage = getUIStage()) {
+        // The keyboard may close without the focus moving (Enter, the host's editor closing). A focus left behind
+        // would make the next tap on this input take the focus away instead of opening the keyboard again.
+        stage->clearFocuse(this);
         stage->stopIMEInput(this);
     }
     dispatcher_.detachWithIME(this);

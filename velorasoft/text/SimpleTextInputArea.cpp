@@ -77,6 +77,7 @@ bool SimpleTextInputArea::canAttachWithIME() {
 bool SimpleTextInputArea::canDetachWithIME() {
     if (std::exchange(caretShown_, false)) {
         if (UIStage* stage = getUIStage()) {
+            stage->clearFocuse(this);  // as a single line does, so that the next tap opens the keyboard again
             stage->stopIMEInput(this);
         }
         dispatcher_.detachWithIME(this);

@@ -123,11 +123,6 @@ public:
         tap(target);
         settle();
     }
-    /// For the field that still has the focus, which the first tap takes away.
-    void typeMore(const char* field, const char* input) {
-        tap(field);
-        type(field, input);
-    }
     static bool isFast() {
         return dynamic_cast<LoginProcessListenerOfficialFast*>(node<LoginScene>("LoginScene")->get()) != nullptr;
     }
@@ -380,7 +375,7 @@ TEST_F(LoginSceneTest, ARoleNeedsANameOfAtMostSixCharactersAndTheArrowsWrap) {
     cache.destoryAll();
 
     type("sr", "Eliana");
-    typeMore("sr", "s");
+    type("sr", "s");
     choose("b1");
     server.expect(0x2000, Wire().u32(11).str("ann").str("Eliana").u8(11).u8(1).zeros(14));
 }
@@ -394,7 +389,7 @@ TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
     type("sr1", "secret1");
     type("sr2", "secret1");
     EXPECT_EQ(warning(), "The new password must differ from the old one.");
-    typeMore("sr2", "x");
+    type("sr2", "x");
     EXPECT_THAT(texts("\"secret\""), ElementsAre("secret1x"));
     choose("ModifyPassword/dui1");
     EXPECT_THAT(texts("\"secret\""), testing::IsEmpty()) << "without a picture the new password is masked too";

@@ -48,6 +48,27 @@ TEST_F(TextInputTest, ALineCountsCharactersAndEndsAtEnter) {
     EXPECT_THAT(events, ElementsAre("+line", "-line"));
 }
 
+TEST_F(TextInputTest, AnInputWhoseKeyboardClosedOpensItAgainAtTheNextTap) {
+    tapLine();
+    host::insertText("a\n");
+    tapLine();
+    host::insertText("b");
+    host::inputControlFinished(engine::InputControlEvent::Close, "");
+    tapLine();
+    host::insertText("c");
+    EXPECT_EQ(line->getText(), "abc");
+    EXPECT_EQ(stage->getFocuse(), line.get());
+
+    tapArea();
+    host::insertText("d");
+    host::inputControlFinished(engine::InputControlEvent::Close, "");
+    tapArea();
+    host::insertText("e");
+    EXPECT_EQ(area->getString(), "de");
+    EXPECT_EQ(stage->getFocuse(), area.get());
+    EXPECT_THAT(events, ElementsAre("+line", "-line", "+line", "-line", "+line", "-line", "+area", "-area", "+area"));
+}
+
 TEST_F(TextInputTest, ALineFlashesWhileItIsEditedUnlessItWasEmptied) {
     tapLine();
     host::insertText("é");
