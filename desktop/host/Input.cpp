@@ -81,7 +81,7 @@ void Input::onMouseEvent(const SDL_Event& event) {
 void Input::onKey(const SDL_Event& event) {
     const SDL_Keysym& key = event.key.keysym;
     if (key.sym == SDLK_ESCAPE && !event.key.repeat) {
-        host::keyPressed(engine::Key::Back);
+        pressBack();
     } else if (key.sym == SDLK_APPLICATION) {
         host::keyPressed(engine::Key::Menu);
     } else if (key.sym == SDLK_BACKSPACE) {
@@ -95,6 +95,19 @@ void Input::onKey(const SDL_Event& event) {
         const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
         enterText(pasted.get());
     }
+}
+
+void Input::pressBack() {
+    // A phone's back key closes the keyboard while one is open, and reaches the game only after that. An input that
+    // would keep its keyboard open must not take the back key away for good.
+    if (keyboardOpen()) {
+        allSelected_ = false;
+        host::inputControlFinished(engine::InputControlEvent::Close, "");
+        if (!keyboardOpen()) {
+            return;
+        }
+    }
+    host::keyPressed(engine::Key::Back);
 }
 
 void Input::enterText(const char* text) {

@@ -19,6 +19,7 @@ private:
     void onWindowEvent(const SDL_Event& event);
     void onMouseEvent(const SDL_Event& event);
     void onKey(const SDL_Event& event);
+    void pressBack();
     /// Typed or pasted: inserted, or the whole text after Ctrl+A.
     void enterText(const char* text);
     void setInBackground(bool inBackground);

@@ -6,6 +6,7 @@
 #include "desktop/host/Input.h"
 #include "desktop/host/Window.h"
 #include "platform/engine/input/Ime.h"
+#include "platform/engine/input/Keypad.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace {
@@ -24,6 +25,12 @@ struct Field : ImeDelegate {
     void keyboardDidShow(const KeyboardInfo& info) override { heard += "did-show" + height(info) + " "; }
     void keyboardWillHide(const KeyboardInfo& info) override { heard += "will-hide" + height(info) + " "; }
     void keyboardDidHide(const KeyboardInfo& info) override { heard += "did-hide" + height(info) + " "; }
+    void textinputControlWillClose(std::string_view) override {
+        heard += "closed ";
+        if (closes) {
+            engine::ime::setIMEKeyboardState(false, this);
+        }
+    }
 
     static std::string height(const KeyboardInfo& info) {
         return "(" + std::to_string(int(info.end.size.height)) + ")";
@@ -31,6 +38,16 @@ struct Field : ImeDelegate {
     std::string take() { return std::exchange(heard, {}); }
 
     std::string heard;
+    bool closes = true;
+};
+
+/// Writes down the back keys that reach the game.
+struct Game : engine::KeypadDelegate {
+    Game() { engine::keypad::addDelegate(this); }
+    ~Game() override { engine::keypad::removeDelegate(this); }
+    void keyBackClicked() override { ++backs; }
+
+    int backs = 0;
 };
 
 class KeyboardTest : public rig::EngineTest {
@@ -112,3 +129,24 @@ TEST_F(KeyboardTest, SelectingAllWithTheKeyboardClosedSelectsNothing) {
 }
 
 }  // namespace
+
+TEST_F(KeyboardTest, EscapeClosesAnOpenKeyboardBeforeItIsTheBackKey) {
+    Game game;
+    ASSERT_TRUE(field.attachWithIME());
+    engine::ime::setIMEKeyboardState(true, &field);
+    frames();
+    field.take();
+
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(field.take(), "closed ");
+    EXPECT_EQ(game.backs, 0);
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(game.backs, 1);
+
+    // An input that keeps its keyboard open does not keep the back key from the game.
+    field.closes = false;
+    engine::ime::setIMEKeyboardState(true, &field);
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(field.take(), "closed ");
+    EXPECT_EQ(game.backs, 2);
+}
