@@ -103,11 +103,15 @@ void SlicedDownloadUI::refreshContent(const SlicedDownloadUINetMsg& reply) {
 
 void SlicedDownloadUI::addCard(const SlicedDownloadDetail& detail, int index, engine::Point position) {
     engine::Node* cards = getUECanvas(kCards);
-    engine::Node* copy = cards ? copyTemplate(kCardTemplate, kFirstCardTag + index) : nullptr;
+    if (!cards) {
+        return;
+    }
+    // The card of an earlier reply goes even when no new one can be made for it.
+    cards->removeChildByTag(kFirstCardTag + index);
+    engine::Node* copy = copyTemplate(kCardTemplate, kFirstCardTag + index);
     if (!copy) {
         return;
     }
-    cards->removeChildByTag(kFirstCardTag + index);
     copy->setPosition(position);
     cards->addChild(copy);
 

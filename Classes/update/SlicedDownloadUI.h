@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
@@ -9,10 +10,13 @@ namespace velora {
 class SlicedDownloadUINetMsg;
 struct SlicedDownloadDetail;
 
+/// The number by which scripts name the window; it is also the window's node tag.
+enum SlicedDownloadScreen : int32_t { kGameUISlicedDownloadMain = 2300 };
+
 /// Invites the player to fetch the next part of the game, and hands out the rewards for having done so.
 class SlicedDownloadUI : public MenuController, public ui::ActionListener {
 public:
-    static constexpr int kTag = 2300;
+    static constexpr int kTag = kGameUISlicedDownloadMain;
 
     static SlicedDownloadUI* create() { return engine::create<SlicedDownloadUI>(); }
 

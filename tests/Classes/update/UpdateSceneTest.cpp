@@ -7,6 +7,8 @@
 #include "Classes/update/SlicedDownloadUI.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "tests/Classes/update/UpdateTest.h"
+#include "tests/support/engine/LuaScript.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 extern "C" {
 JNIEXPORT jint JNICALL Java_com_tarvo2_tools_DownLoadResources_getDownLoadState(JNIEnv*, jclass);
@@ -162,6 +164,34 @@ TEST_F(SlicedDownloadUITest, TheClaimableRewardIsClaimedAndAShorterReplyForgetsI
     server.reply(0x5332, rewards({false}));
     EXPECT_EQ(window->getText("ljzx"), "");
     EXPECT_FALSE(sees("getbt1"));
+}
+
+TEST_F(SlicedDownloadUITest, UpToFiveCardsAreCentredAndMoreRunRightFromTheCentre) {
+    SlicedDownloadUI* window = open(SlicedDownloadUI::create());
+    server.expect(0x5331);
+    server.reply(0x5332, rewards({false, false, false, false, false, false}));
+    const float step = window->getUENode("1")->getContentSize().width + 5;
+    const float centre = window->getUENode("waink")->getContentSize().width / 2;
+    const auto lefts = [window](int count) {
+        std::vector<float> xs;
+        for (const engine::Point position : window->getItemPositon(count)) {
+            xs.push_back(position.x);
+        }
+        return xs;
+    };
+    using testing::ElementsAre;
+    using testing::FloatEq;
+    EXPECT_THAT(lefts(1), ElementsAre(FloatEq(centre)));
+    EXPECT_THAT(lefts(2), ElementsAre(FloatEq(centre - step / 2), FloatEq(centre + step / 2)));
+    EXPECT_THAT(lefts(3), ElementsAre(FloatEq(centre - step), FloatEq(centre), FloatEq(centre + step)));
+    EXPECT_FLOAT_EQ(lefts(5).front(), centre - 2 * step);
+    EXPECT_THAT(lefts(6), ElementsAre(FloatEq(centre), FloatEq(centre + step), FloatEq(centre + 2 * step),
+                                      FloatEq(centre + 3 * step), FloatEq(centre + 4 * step),
+                                      FloatEq(centre + 5 * step)));
+    EXPECT_EQ(count("tx1"), 6u);
+
+    EXPECT_EQ(window->getTag(), 2300);
+    EXPECT_EQ(rig::runLua("return kGameUISlicedDownloadMain"), "2300");
 }
 
 TEST_F(SlicedDownloadUITest, ConfirmingTheDownloadLeavesTheGame) {
