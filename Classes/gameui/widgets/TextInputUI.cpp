@@ -1,5 +1,6 @@
 #include "Classes/gameui/widgets/TextInputUI.h"
 
+#include "platform/engine/base/Log.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -100,6 +101,7 @@ void ComboxTextInputArea::resetBounds() {
         view_->resetBounds();
         view_->lookAt(getContentSize().width / 2, editing_ ? getTextLayer()->getContentHeight() : 0, true);
     }
+    engine::log("=============%f %f", getContentSize().width, getContentSize().height);
 }
 
 void ComboxTextInputArea::onLostFocus() {
