@@ -185,9 +185,9 @@ TEST_F(SlicedDownloadUITest, UpToFiveCardsAreCentredAndMoreRunRightFromTheCentre
     EXPECT_THAT(lefts(2), ElementsAre(FloatEq(centre - step / 2), FloatEq(centre + step / 2)));
     EXPECT_THAT(lefts(3), ElementsAre(FloatEq(centre - step), FloatEq(centre), FloatEq(centre + step)));
     EXPECT_FLOAT_EQ(lefts(5).front(), centre - 2 * step);
-    EXPECT_THAT(lefts(6), ElementsAre(FloatEq(centre), FloatEq(centre + step), FloatEq(centre + 2 * step),
-                                      FloatEq(centre + 3 * step), FloatEq(centre + 4 * step),
-                                      FloatEq(centre + 5 * step)));
+    EXPECT_THAT(lefts(6),
+                ElementsAre(FloatEq(centre), FloatEq(centre + step), FloatEq(centre + 2 * step),
+                            FloatEq(centre + 3 * step), FloatEq(centre + 4 * step), FloatEq(centre + 5 * step)));
     EXPECT_EQ(count("tx1"), 6u);
 
     EXPECT_EQ(window->getTag(), 2300);
