@@ -1,11 +1,14 @@
 #include "Classes/app/config/GlobalConfig.h"
+#include "Classes/social/voice/ChatRecordingUI.h"
 #include "Classes/social/voice/VoiceRequest.h"
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "desktop/host/StandIns.h"
 #include "tests/Classes/social/SocialTest.h"
 #include "tests/support/framework/HttpPeer.h"
+#include "tests/support/game/GameTest.h"
 #include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 namespace velora {
 namespace {
@@ -180,6 +183,36 @@ TEST_F(VoiceTest, AnotherPlayersNameAndSecondsAreChecked) {
         EXPECT_EQ(node("VoiceRoomShow")->getParent()->getContentSize().width, width);
     }
     EXPECT_FALSE(vl::NHttpClient::isBusy());
+}
+
+using RecordingOverlayTest = rig::GameTest;
+
+TEST_F(RecordingOverlayTest, LoudnessCoversTheMeterFromTheTopOnlyWhileRecording) {
+    ChatRecordingUI* overlay = open(ChatRecordingUI::node());
+    // The bars from the top (zd6) down: which of them are still seen.
+    const auto seen = [overlay] {
+        std::string bars;
+        for (int number = 6; number > 0; --number) {
+            bars += overlay->getUENode("zd" + std::to_string(number))->isVisible() ? '|' : '.';
+        }
+        return bars;
+    };
+    for (const auto& [percent, bars] : {std::pair{0, "||||||"},
+                                        {101, "||||||"},
+                                        {7, ".|||||"},
+                                        {50, "...|||"},
+                                        {100, "......"},
+                                        {-1, "......"},
+                                        {30, "..||||"}}) {
+        overlay->showVolume(percent);
+        EXPECT_EQ(seen(), bars) << percent << "%";
+    }
+    for (const int state : {ChatRecordingUI::kCancel, ChatRecordingUI::kTooShort}) {
+        overlay->showUiByState(state);
+        overlay->showVolume(100);
+        EXPECT_EQ(seen(), "..||||");
+        EXPECT_EQ(overlay->isCancelState(), state == ChatRecordingUI::kCancel);
+    }
 }
 
 }  // namespace
