@@ -230,5 +230,24 @@ TEST_F(BagWindowTest, AFilterPacksItsItemsAndReusesFreedCells) {
     EXPECT_FALSE(grid->getItemShowWithUiPos(2)->isEmpty());
 }
 
+TEST_F(BagWindowTest, SortingByQualityReordersOnlyThatTypeAndKeepsEachItemsSlot) {
+    const auto gem = [](uint16_t slot, uint8_t quality, uint8_t subType) {
+        return WireItem{.pos = slot, .uId = slot, .itemType = kItemGem, .subType = subType, .quality = quality};
+    };
+    const engine::Ref<Pack> bag =
+        packOf(Type::Bag, 40, {potion, gem(2, 2, 1), gem(3, 5, 2), gem(4, 5, 2), gem(5, 5, 1), {.pos = 6, .uId = 6}});
+    bag->getItem(3)->itemLv = 10;
+    bag->getItem(4)->itemLv = 30;
+    bag->getItem(5)->itemLv = 10;
+
+    PacksackFilterVertical::sortByQuality(bag, kItemGem);
+    std::vector<std::pair<int16_t, uint16_t>> order;
+    for (const auto& [slot, entry] : bag->getItems()) {
+        order.emplace_back(slot, entry->getPropItem()->pos);
+    }
+    EXPECT_THAT(order, testing::ElementsAre(std::pair(1, 1), std::pair(2, 4), std::pair(3, 5), std::pair(4, 3),
+                                            std::pair(5, 2), std::pair(6, 6)));
+}
+
 }  // namespace
 }  // namespace velora

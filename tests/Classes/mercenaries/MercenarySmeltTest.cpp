@@ -112,6 +112,18 @@ TEST_F(MercenarySmeltTest, APieceAtItsTopLevelAsksBeforeSmeltingEvenWithNothingC
     server.expect(0x6EA7, Wire().u64(kOwner).u64(kPiece).u8(0).u32(0));
 }
 
+TEST_F(MercenarySmeltTest, ChoosingAllTakesEveryUnlockedPieceOnThePageOnce) {
+    const engine::Ref<PropItemData> locked = material(2, 33, 10);
+    locked->isLock = 1;
+    bag->addNewItem(locked);
+    MercenarySmeltMainUI* window = openSmelting();
+    tap("MercenarySmeltMainUI/ksxz");
+    EXPECT_EQ(window->getText("xbb1"), "2 chosen");
+
+    tap("MercenarySmeltMainUI/an1");
+    server.expect(0x6EA7, Wire().u64(kOwner).u64(kPiece).u8(0).u32(2).u64(31).u64(32));
+}
+
 TEST_F(MercenarySmeltTest, AReplyForALevelWithoutARecordKeepsTheEffects) {
     MercenarySmeltMainUI* window = openSmelting();
     tap("MercenarySmeltMainUI/wk/ItemShow[0]");
