@@ -8,6 +8,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/CloseChild.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
@@ -237,7 +238,13 @@ void ItemObtain::addSweepOfLight() const {
 
 void ItemObtain::exitDialogue() {
     unscheduleUpdate();
-    canClose_ ? setClosedEvent() : scheduleUpdate();
+    if (!canClose_) {
+        scheduleUpdate();
+        return;
+    }
+    setClosedEvent();
+    // Called from the notice's own update and actions: it vanishes now and goes in the next step.
+    CloseChild::closeChild(this, nullptr, nullptr, true);
 }
 
 void ItemObtain::itemAction(ui::UIComponent* source, ui::ActionEvent*) {

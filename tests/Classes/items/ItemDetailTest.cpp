@@ -161,6 +161,16 @@ TEST_F(ItemDetailTest, NoticesTakeFiveRowsAndReuseThem) {
     EXPECT_EQ(ItemObtain::creat(8, 0, 0, "", 0, 0), nullptr);
 }
 
+TEST_F(ItemDetailTest, AClosingNoticeVanishesAtOnceAndGoesInTheNextStep) {
+    const engine::Weak<ItemObtain> notice = open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0));
+    notice->update(0);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->getScale(), 0);
+    EXPECT_NE(notice->getParent(), nullptr);
+    pass(0.1f);
+    EXPECT_FALSE(notice);
+}
+
 TEST_F(ItemDetailTest, ANoticeWaitsForItsDetailButNotForEver) {
     for (const bool refused : {true, false}) {
         const engine::Weak<ItemObtain> notice = open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0));
