@@ -1,6 +1,11 @@
+#include <lua.hpp>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/script/ScriptModules.h"
+#include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/player/records/UserData.h"
+#include "platform/engine/script/LuaClass.h"
+#include "platform/engine/script/LuaEngine.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
@@ -51,6 +56,23 @@ TEST_F(GameBindingsTest, TheFrameworksToolsTakeAndGiveLuaValues) {
     EXPECT_THAT(
         runLua("local ini = GlobalConfig:addConfig('limits.ini'); GlobalConfig:release(); ini:GetString('a', 'b')"),
         HasSubstr("destroyed IniSimpleToolA"));
+}
+
+TEST_F(GameBindingsTest, AScriptHandsALinkDialogsDataOnWithoutOwningIt) {
+    EXPECT_EQ(runLua("return PopUpNodeWithLink:createPopUpUI('yes', 'no', 'hi'):getLinkData()"), "nil");
+    int marker = 0;
+    const engine::Ref<velora::PopUpNodeWithLink> from =
+        velora::PopUpNodeWithLink::createPopUpUI("yes", "no", "a", nullptr, nullptr);
+    const engine::Ref<velora::PopUpNodeWithLink> to =
+        velora::PopUpNodeWithLink::createPopUpUI("yes", "no", "b", nullptr, nullptr);
+    from->setLinkData(&marker);
+    ASSERT_EQ(runLua("function passLinkData(from, to) to:setLinkData(from:getLinkData()) end"), "");
+    engine::LuaEngine* lua = engine::LuaEngine::getDefault();
+    lua_getglobal(lua->getLuaState(), "passLinkData");
+    lua->pushObject(from.get(), engine::lua::classOf<velora::PopUpNodeWithLink>());
+    lua->pushObject(to.get(), engine::lua::classOf<velora::PopUpNodeWithLink>());
+    lua->executeFunction(2);
+    EXPECT_EQ(to->getLinkData(), &marker);
 }
 
 /// With the sample's files and a screen.
