@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/player/hero/User.h"
+#include "Classes/units/motion/FollowTarget.h"
 #include "Classes/world/GameWorld.h"
 
 namespace velora {
@@ -26,7 +27,9 @@ void GatherAI::update(float dt) {
         delay_ -= dt;
         return;
     }
-    if (!hero || hero->getDead() || (hero->getAutoRun() && !hero->getActList().empty()) || hero->getGatherTime() > 0) {
+    // A run walks its own route; while packets of it are left, the hero is on its way somewhere and is left to it.
+    const FollowTarget* run = hero ? hero->getAutoRun() : nullptr;
+    if (!hero || hero->getDead() || (run && !run->roots.empty()) || hero->getGatherTime() > 0) {
         return;
     }
     if (!hero->getAim()) {

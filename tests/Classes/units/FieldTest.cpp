@@ -213,5 +213,18 @@ TEST_F(FieldTest, AGatheringReachedOnFootIsFollowedByThePauseToo) {
     EXPECT_TRUE(passUntil([] { return !world().isGather(); }));
 }
 
+// A run that the player set off, to a quest for example, is not taken over by a material that it passes.
+TEST_F(FieldTest, TheGatheringWaitsWhileAnAutomaticRunIsOnItsWay) {
+    spawn<InteractMetiral>({.id = entity(5, 1), .tile = {25, 28}});
+    world().startGatherAI();
+    hero().setAutoRun(world().caculateAutoRun(hero().getPosition(), Tile{12, 28}.centre(), false));
+    ASSERT_FALSE(hero().getAutoRun()->roots.empty());
+    pass(0.3f);
+    EXPECT_TRUE(hero().getAutoRun()) << "the run was given up for the material";
+    EXPECT_EQ(hero().getAim(), nullptr);
+    ASSERT_TRUE(passUntil([] { return !hero().getAutoRun(); }));
+    EXPECT_TRUE(passUntil([] { return hero().getAim() != nullptr; })) << "the search goes on once the run is over";
+}
+
 }  // namespace
 }  // namespace velora
