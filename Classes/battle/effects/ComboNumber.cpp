@@ -32,9 +32,11 @@ constexpr float kHoldTime = 1;
 
 ComboNumber::ComboNumber()
     : label_(engine::CharMapLabel::create("", "res://fonts/hitnum.png", 40, 54, '0')),
+      smallLabel_(engine::CharMapLabel::create("", "num/1.png", 16, 19, '0')),
       hitPicture_(ui::UIResourcesManage::create("res://fonts/hit.png")) {
     // Without its pictures it counts unseen.
     label_ = label_ ? label_ : engine::make<engine::CharMapLabel>();
+    smallLabel_ = smallLabel_ ? smallLabel_ : engine::make<engine::CharMapLabel>();
     hitPicture_ = hitPicture_ ? hitPicture_ : engine::Sprite::create();
 
     MenuController::setContentSize(kSize);
@@ -45,6 +47,10 @@ ComboNumber::ComboNumber()
     label_->setAnchorPoint({1, 0.5f});
     label_->setPosition(kSize.width - hitPicture_->getContentSize().width + 10, kSize.height / 2);
     addChild(label_);
+    smallLabel_->setAnchorPoint({1, 0.5f});
+    smallLabel_->setPosition(kSize.width - hitPicture_->getContentSize().width, kSize.height / 2);
+    smallLabel_->setVisible(false);
+    addChild(smallLabel_);
     setShown(false);
     scheduleUpdate();
 }
@@ -72,6 +78,7 @@ void ComboNumber::update(float dt) {
     }
     MainController::userData->setMaxCombo(std::exchange(count_, 0));
     setShown(false);
+    smallLabel_->setVisible(false);
     phase_ = Phase::Idle;
 }
 

@@ -28,6 +28,8 @@ private:
     void fadeTo(float alpha);
 
     engine::CharMapLabel* label_;
+    /// The small digits: laid out with the big ones, and never shown.
+    engine::CharMapLabel* smallLabel_;
     engine::Sprite* hitPicture_;
     int count_ = 0;
     float timeLeft_ = 0;
