@@ -22,10 +22,13 @@ constexpr int kSafeTextureSize = 2048;
 /// The state of a new context, and then what has been set in it.
 struct Cache {
     unsigned attributes = 0;
+    const void* attributeOwner = nullptr;
     GLenum unit = GL_TEXTURE0;
     std::array<GLuint, kUnitCount> textures{};
     GLuint program = 0;
     BlendFunc blend = kBlendOpaque;
+    /// What GL has, which differs from `blend` only while quads wait.
+    BlendFunc appliedBlend = kBlendOpaque;
 } cache;
 
 std::atomic<uint32_t> contexts;
@@ -53,15 +56,33 @@ void enableAttributes(unsigned attributes) {
     cache.attributes = attributes;
 }
 
+bool pointAttributes(const void* owner) {
+    const bool stale = owner == nullptr || owner != cache.attributeOwner;
+    cache.attributeOwner = owner;
+    return stale;
+}
+
 void setBlendFunc(BlendFunc blend) {
     // Queued quads keep their own blend, which they set while they draw.
     cache.blend = blend;
+    cache.appliedBlend = blend;
     // Always set: a context that another renderer shared may have changed it.
     glBlendFunc(blend.source, blend.destination);
 }
 
 BlendFunc blendFunc() {
     return cache.blend;
+}
+
+void noteBlendFunc(BlendFunc blend) {
+    cache.blend = blend;
+}
+
+void applyBlendFunc(BlendFunc blend) {
+    if (!(cache.appliedBlend == blend)) {
+        cache.appliedBlend = blend;
+        glBlendFunc(blend.source, blend.destination);
+    }
 }
 
 void activeTexture(GLenum unit) {

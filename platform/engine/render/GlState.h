@@ -37,9 +37,19 @@ constexpr unsigned kTexCoords = 1u << kTexCoordAttribute;
 /// Enables exactly the given attributes.
 void enableAttributes(unsigned attributes);
 
+/// Notes who points the vertex attributes, for whoever draws from the same place again: every caller of
+/// glVertexAttribPointer comes here first, with a token of its own or none. True when the pointers must be set, that is
+/// unless the same token pointed them last. Pointing them again where they already point costs the driver more than a
+/// draw whose state has not changed.
+bool pointAttributes(const void* owner = nullptr);
+
 void setBlendFunc(BlendFunc blend);
-/// The last blend function set through here.
+/// The last blend function set through here, or noted.
 BlendFunc blendFunc();
+/// For queued quads: the blend function that their draw would have left, which GL gets once they are drawn.
+void noteBlendFunc(BlendFunc blend);
+/// For the draws of queued quads: sets GL's blend function alone, where it differs.
+void applyBlendFunc(BlendFunc blend);
 
 /// `unit` is GL_TEXTURE0, GL_TEXTURE1 ...
 void activeTexture(GLenum unit);

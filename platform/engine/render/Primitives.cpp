@@ -21,6 +21,7 @@ void drawShape(GLenum mode, std::span<const Point> points, const Color4F& color)
     program->use();
     program->setColor(std::array{color.r, color.g, color.b, color.a}.data());
     gl::enableAttributes(gl::kPositions);
+    gl::pointAttributes();
     glVertexAttribPointer(gl::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Point), points.data());
     glDrawArrays(mode, 0, static_cast<GLsizei>(points.size()));
 }

@@ -102,12 +102,28 @@ void ShaderProgram::use() {
 
 void ShaderProgram::use(const glm::mat4& matrix) {
     batch::flush();
-    const Variant& variant = current();
+    Variant& variant = current();
     gl::useProgram(variant.name);
+    variant.matrix = matrix;
     glUniformMatrix4fv(variant.matrixLocation, 1, GL_FALSE, glm::value_ptr(matrix));
     if (colorLater_) {
         colorLater_ = false;
         glUniform4fv(variant.colorLocation, 1, laterColor_.data());
+    }
+    if (variant.alphaThresholdLocation >= 0) {
+        glUniform1f(variant.alphaThresholdLocation, alphaThreshold);
+    }
+}
+
+void ShaderProgram::useForQueued(const glm::mat4& matrix, const float* rgba) {
+    Variant& variant = current();
+    gl::useProgram(variant.name);
+    if (variant.matrix != matrix) {
+        variant.matrix = matrix;
+        glUniformMatrix4fv(variant.matrixLocation, 1, GL_FALSE, glm::value_ptr(matrix));
+    }
+    if (rgba) {
+        glUniform4fv(variant.colorLocation, 1, rgba);
     }
     if (variant.alphaThresholdLocation >= 0) {
         glUniform1f(variant.alphaThresholdLocation, alphaThreshold);
@@ -129,7 +145,7 @@ GLint ShaderProgram::getUniformLocation(const char* name) {
     return glGetUniformLocation(current().name, name);
 }
 
-const ShaderProgram::Variant& ShaderProgram::current() {
+ShaderProgram::Variant& ShaderProgram::current() {
     const bool alphaTest = alphaThreshold >= 0;
     Variant& variant = alphaTest ? alphaTested_ : plain_;
     if (variant.contextNumber != gl::contextNumber()) {

@@ -23,9 +23,12 @@ public:
     void use(const glm::mat4& matrix);
     /// Sets "u_color" of the current program to four floats.
     void setColor(const float* rgba);
-    /// For a draw that another form of the program made in its place: sets "u_color" as it would have, when this
-    /// program is next used.
+    /// Sets "u_color" as a draw with this program would have, when the program is next used: for quads that wait to be
+    /// drawn, or that another form of the program draws in its place.
     void setColorLater(const float* rgba);
+    /// For quads queued earlier, drawn now: makes the program current with the matrix and, where given, "u_color",
+    /// and keeps what `setColorLater` was given for the next `use`.
+    void useForQueued(const glm::mat4& matrix, const float* rgba);
     GLint getUniformLocation(const char* name);
 
 private:
@@ -35,9 +38,11 @@ private:
         GLint matrixLocation = -1;
         GLint colorLocation = -1;
         GLint alphaThresholdLocation = -1;
+        /// What "u_matrix" was given last, so that runs of quads drawn one after another need not give it again.
+        glm::mat4 matrix{0.0f};
     };
 
-    const Variant& current();
+    Variant& current();
     Variant link(bool alphaTest) const;
 
     const char* options_;

@@ -36,6 +36,7 @@ bool queue(std::span<const Vertex> corners, Texture& texture, BlendFunc blend) {
 
 void pointAt(const Vertex& first) {
     gl::enableAttributes(gl::kPositions | gl::kColors | gl::kTexCoords);
+    gl::pointAttributes();
     glVertexAttribPointer(gl::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(gl::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
     glVertexAttribPointer(gl::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);

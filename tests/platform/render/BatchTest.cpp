@@ -1,6 +1,8 @@
 // Quads that follow one another with the same texture, program and blend are drawn together; everything in between
 // must keep its place, as if each had been drawn alone.
 #include "platform/engine/render/MatrixStack.h"
+#include "platform/engine/render/QuadBatch.h"
+#include "platform/engine/render/Texture.h"
 #include "platform/engine/sprites/ClippingNode.h"
 #include "platform/engine/sprites/DrawNode.h"
 #include "platform/engine/sprites/ScrollView.h"
@@ -57,11 +59,21 @@ TEST_F(BatchTest, ARunOfOneTextureIsOneCallWhateverEachSpriteIsLike) {
     }
     EXPECT_EQ(drawCallsInAFrame(), 1);
 
-    // Every other one of another texture: nothing may be drawn out of its turn.
+    // Every other one of another texture. Where none meets another, the order does not show, so each texture takes
+    // one call; where each lies over the one before, nothing may be drawn out of its turn.
     for (size_t i = 1; i < sprites.size(); i += 2) {
         sprites[i]->setTexture(Sprite::create(green)->getTexture());
     }
+    EXPECT_EQ(drawCallsInAFrame(), 2);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        sprites[i]->setRotation(0);
+        sprites[i]->setScale(1);
+        sprites[i]->setOpacity(255);
+        sprites[i]->setPosition(20.0f + 4.0f * static_cast<float>(i), 160);
+    }
     EXPECT_EQ(drawCallsInAFrame(), 100);
+    // Where the last red one lies over a green one, and where the last green one lies over it.
+    EXPECT_THAT(std::vector({pixel({410, 160}), pixel({414, 160})}), ElementsAre(0xFF0000, 0x00FF00));
 }
 
 TEST_F(BatchTest, EachSpriteStaysOverTheOnesBeforeAcrossTexturesAndBlends) {
@@ -109,6 +121,59 @@ TEST_F(BatchTest, ANodeThatDrawsItselfBetweenTwoSpritesKeepsItsTurn) {
     EXPECT_EQ(pixel({130, 130}), 0x0000FFu);
 }
 
+TEST_F(BatchTest, QuadsKeepTheirPlacesWhenTheBufferStartsOverMidFrame) {
+    // 2,400 red quads over the screen, then 1,200 green ones over its left half: the fifth frame overflows what the
+    // buffer holds.
+    const std::string red = solid("red.png", 0xFF0000FF, 8, 8);
+    const std::string green = solid("green.png", 0x00FF00FF, 8, 8);
+    for (int i = 0; i < 2400; ++i) {
+        showAt(Sprite::create(red), {4.0f + static_cast<float>(i % 60 * 8), 4.0f + static_cast<float>(i / 60 * 8)});
+    }
+    for (int i = 0; i < 1200; ++i) {
+        showAt(Sprite::create(green), {4.0f + static_cast<float>(i % 30 * 8), 4.0f + static_cast<float>(i / 30 * 8)});
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_EQ(drawCallsInAFrame(), 2);
+        const desktop::Screenshot shot = screenshot();
+        int wrong = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                wrong += shot.at(x, y) != (x < 240 ? 0x00FF00u : 0xFF0000u) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "in frame " << frame;
+    }
+}
+
+TEST_F(BatchTest, RunsDrawnOutOfTurnLeaveGLAsTheLastQuadWould) {
+    // Thirty-three textures in a row of quads apart, one more run than wait at once, the last additive; then one of
+    // the twenty-first texture, which joins its run.
+    std::vector<Ref<Texture>> textures;
+    for (uint32_t i = 0; i < 33; ++i) {
+        const std::string file = solid("t" + std::to_string(i) + ".png", (i * 6 + 10) << 24 | 0xFF, 10, 10);
+        textures.emplace_back(Sprite::create(file)->getTexture());
+    }
+    const auto quadAt = [](float x) { return makeQuad({{x, 100}, {10, 10}}, {0, 0, 1, 1}, {255, 255, 255, 255}); };
+    const int before = rig::drawCalls();
+    for (size_t i = 0; i < textures.size(); ++i) {
+        drawVertices(GL_TRIANGLE_STRIP, quadAt(12.0f * static_cast<float>(i)), *textures[i],
+                     i == 32 ? kBlendAdditive : kBlendPremultiplied);
+    }
+    drawVertices(GL_TRIANGLE_STRIP, quadAt(420), *textures[20], kBlendPremultiplied);
+    EXPECT_EQ(gl::blendFunc(), kBlendPremultiplied);
+    batch::flush();
+
+    EXPECT_EQ(rig::drawCalls() - before, 33);
+    GLint source = 0;
+    GLint destination = 0;
+    GLint texture = 0;
+    glGetIntegerv(GL_BLEND_SRC_RGB, &source);
+    glGetIntegerv(GL_BLEND_DST_RGB, &destination);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    EXPECT_THAT(std::vector({source, destination, texture}),
+                ElementsAre(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, static_cast<GLint>(textures[20]->getName())));
+}
+
 /// Draws its children twice as large, by the projection.
 class Zoomed : public Node {
 public:
@@ -130,6 +195,47 @@ TEST_F(BatchTest, AQuadDrawsUnderTheProjectionOfItsOwnTurn) {
 
     EXPECT_THAT(std::vector({pixel({50, 50}), pixel({150, 150}), pixel({210, 60}), pixel({410, 60})}),
                 ElementsAre(0xFF0000, 0xFF0000, 0xFF0000, 0));
+}
+
+/// Draws its children moved by the projection.
+class Shifted : public Node {
+public:
+    explicit Shifted(Point by) : by_(by) {}
+
+    void visit() override {
+        projection().push();
+        projection().translate(by_.x, by_.y);
+        Node::visit();
+        projection().pop();
+    }
+
+private:
+    Point by_;
+};
+
+TEST_F(BatchTest, QuadsOffTheScreenAreLeftOutWithoutBreakingTheRun) {
+    const std::string red = solid("red.png", 0xFF0000FF);
+    const std::string green = solid("green.png", 0x00FF00FF);
+    showAt(Sprite::create(red), {100, 100});
+    // Beyond each edge of the 480 x 320 screen, one of them turned so that its corners reach out further.
+    for (const Point at : {Point{-21, 100}, Point{501, 100}, Point{200, -21}, Point{200, 341}}) {
+        showAt(Sprite::create(green), at);
+    }
+    showAt(Sprite::create(green), {-40, 200})->setRotation(45);
+    // Over the edges, which must still draw their parts.
+    showAt(Sprite::create(red), {470, 100});
+    showAt(Sprite::create(red), {200, -10});
+    Sprite* cornerOn = showAt(Sprite::create(green), {-22, 250});
+    cornerOn->setRotation(45);
+    // Off the screen where it stands, and shown on it by the projection of its parent.
+    Sprite* broughtIn = Sprite::create(red);
+    broughtIn->setPosition(600, 250);
+    show(make<Shifted>(Point{-300, 0}))->addChild(broughtIn);
+
+    EXPECT_EQ(drawCallsInAFrame(), 3);
+    EXPECT_THAT(std::vector({pixel({100, 100}), pixel({475, 100}), pixel({200, 5}), pixel({2, 250}), pixel({300, 250}),
+                             pixel({5, 100})}),
+                ElementsAre(0xFF0000, 0xFF0000, 0xFF0000, 0x00FF00, 0xFF0000, 0));
 }
 
 }  // namespace

@@ -484,6 +484,7 @@ void VLTexture2D::drawDirectly(GLenum mode, const void* positions, const void* t
         gl::bindTexture(maskName_);
     }
     gl::bindTexture(name_);
+    gl::pointAttributes();
     glVertexAttribPointer(gl::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride, positions);
     glVertexAttribPointer(gl::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride, texCoords);
     glDrawArrays(mode, 0, static_cast<GLsizei>(vertexCount));
