@@ -75,8 +75,19 @@ struct Run {
     Box bounds{};
 };
 
+/// All that a queue can fill: its most quads in whole chunks, and a part-filled one for each run.
+constexpr size_t kMostChunks = kQuadsPerCall / kChunkQuads + kOpenRuns + 1;
+
 struct Queue {
-    /// The first `open` are waiting, oldest first; the rest are room for later ones.
+    Queue() {
+        for (Run& run : runs) {
+            run.chunks.reserve(kQuadsPerCall / kChunkQuads + 1);
+        }
+        chunks.reserve(kMostChunks);
+        freeChunks.reserve(kMostChunks);
+    }
+
+    /// The first `open` are waiting, oldest first; the rest are room for later ones. Nothing is allocated per frame.
     std::vector<Run> runs = std::vector<Run>(kOpenRuns + 1);
     size_t open = 0;
     size_t quads = 0;
