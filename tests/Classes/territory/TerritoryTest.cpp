@@ -54,6 +54,13 @@ protected:
         server.reply(0xD047, body);
         settle();
     }
+
+    /// Ann was helped: the server heard it, and the panel shows the helps given and her row's state.
+    void expectAnnHelped(const std::string& helps, int rowState) {
+        server.expect(0x6325, Wire().u8(1).u32(11));
+        EXPECT_EQ(text("TerritoryHelpFriend/txz3"), helps);
+        EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + rowState).text());
+    }
 };
 
 TEST_F(TerritoryTest, TheManorCountsDownAndAsksOnceWhenBuildingEnds) {
@@ -93,18 +100,14 @@ TEST_F(TerritoryTest, HelpingAFriendCountsTheHelpAndMarksTheRowWhileHelpsAreLeft
     server.expectNothing();
 
     tap("TerritoryHelpFriend/an[0]");
-    server.expect(0x6325, Wire().u8(1).u32(11));
-    EXPECT_EQ(text("TerritoryHelpFriend/txz3"), "1/5");
-    EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + 4).text());
+    expectAnnHelped("1/5", 4);
 }
 
 TEST_F(TerritoryTest, AHelpWithNoneLeftStillGoesOutButLeavesTheCountAndTheRow) {
     openManor(60);
     openFriends(5, 5);
     tap("TerritoryHelpFriend/an[0]");
-    server.expect(0x6325, Wire().u8(1).u32(11));
-    EXPECT_EQ(text("TerritoryHelpFriend/txz3"), "0/5");
-    EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + 1).text());
+    expectAnnHelped("0/5", 1);
 }
 
 TEST_F(TerritoryTest, HelpingAFriendWhileNothingOfOneOwnGrowsIsConfirmedFirst) {
@@ -114,9 +117,7 @@ TEST_F(TerritoryTest, HelpingAFriendWhileNothingOfOneOwnGrowsIsConfirmedFirst) {
     frames();
     server.expectNothing();
     tap("but1");
-    server.expect(0x6325, Wire().u8(1).u32(11));
-    EXPECT_EQ(text("TerritoryHelpFriend/txz3"), "4/5");
-    EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + 4).text());
+    expectAnnHelped("4/5", 4);
 }
 
 TEST_F(TerritoryTest, APlotCollectsByItselfOnceTheServerAgreesThatItIsRipe) {

@@ -49,22 +49,22 @@ TEST_F(TextInputTest, ALineCountsCharactersAndEndsAtEnter) {
 }
 
 TEST_F(TextInputTest, AnInputWhoseKeyboardClosedOpensItAgainAtTheNextTap) {
+    // Typing, the keyboard closing by itself, and one tap that must take the next typing.
+    const auto typeAcrossAClose = [](const auto& tap, const std::string& first) {
+        tap();
+        host::insertText(first);
+        host::inputControlFinished(engine::InputControlEvent::Close, "");
+        tap();
+        host::insertText("c");
+    };
     tapLine();
-    host::insertText("a\n");
-    tapLine();
-    host::insertText("b");
-    host::inputControlFinished(engine::InputControlEvent::Close, "");
-    tapLine();
-    host::insertText("c");
+    host::insertText("a\n");  // Enter closes a line's keyboard
+    typeAcrossAClose([this] { tapLine(); }, "b");
     EXPECT_EQ(line->getText(), "abc");
     EXPECT_EQ(stage->getFocuse(), line.get());
 
-    tapArea();
-    host::insertText("d");
-    host::inputControlFinished(engine::InputControlEvent::Close, "");
-    tapArea();
-    host::insertText("e");
-    EXPECT_EQ(area->getString(), "de");
+    typeAcrossAClose([this] { tapArea(); }, "d");
+    EXPECT_EQ(area->getString(), "dc");
     EXPECT_EQ(stage->getFocuse(), area.get());
     EXPECT_THAT(events, ElementsAre("+line", "-line", "+line", "-line", "+line", "-line", "+area", "-area", "+area"));
 }
