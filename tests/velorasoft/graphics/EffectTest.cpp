@@ -4,6 +4,7 @@
 #include "platform/engine/base/Random.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
 #include "velorasoft/graphics/avatar/AvatarNodes.h"
+#include "velorasoft/graphics/avatar/TAvatar.h"
 #include "velorasoft/graphics/particle/ParticleSystem.h"
 #include "velorasoft/graphics/particle/TEffect.h"
 
@@ -287,6 +288,21 @@ TEST_F(EffectTest, MissingElementsFailTheLoadButMissingPicturesOnlyComplain) {
     EXPECT_THAT(film(1), ElementsAre("."));
 }
 
+TEST_F(EffectTest, ATemplateIsReadOnceUntilDestoryAllButItsPicturesAreSoughtAtEveryLoad) {
+    const int id = effect(layer(image(4)));
+    ParticleSystem* first = add(studio.createEffect(id));
+    ParticleSystem* second = add(studio.createEffect(id));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->getEffect(), second->getEffect());
+    EXPECT_EQ(messageBoxes().size(), 2u);
+
+    writeTemplate("Effect", id, element("particles", element("layers", layer("", {{"alias", "-"}}))));
+    EXPECT_EQ(studio.createEffectMeta(id), first->getEffect());
+    studio.destoryAll();
+    EXPECT_EQ(studio.createEffectMeta(id), nullptr);
+}
+
 class AvatarTest : public EffectTest {
 protected:
     AvatarTest() {
@@ -356,6 +372,16 @@ TEST_F(AvatarTest, BackwardStepsNeitherWrapNorClamp) {
     EXPECT_FALSE(node->prewFrame());
     node->prewCycFrame(2);
     EXPECT_EQ(node->getCurrentFrame(), -2);
+}
+
+TEST_F(AvatarTest, ATemplateIsReadOnceUntilDestoryAll) {
+    avatar("s", "");
+    const vl_vista2d::TAvatar* loaded = studio.createAvatarMeta(1);
+    ASSERT_TRUE(loaded);
+    writeTemplate("Avatar", 1, "");
+    EXPECT_EQ(studio.createAvatarMeta(1), loaded);
+    studio.destoryAll();
+    EXPECT_EQ(studio.createAvatarMeta(1), nullptr);
 }
 
 TEST_F(AvatarTest, WithoutABodyThePartsStillShowAndAnIncompleteTemplateFails) {

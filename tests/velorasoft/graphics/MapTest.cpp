@@ -87,6 +87,23 @@ TEST_F(MapTest, TheBufferedRendererOnlyOutlinesItsCamera) {
     EXPECT_EQ(look(5, 5)[2], "G...G");
 }
 
+TEST_F(MapTest, TheExpansionWidensEveryCellAndTheLaterCellCoversTheSeam) {
+    CMapMeta* meta = strip("0,1,2,3,4,5,6,0");
+    auto drawn = [&](float expansion) {
+        CMapMeta::CellExpandSize = expansion;
+        paint([meta](Graphics2D* g) {
+            if (meta->getTiles()->renderBegin(g)) {
+                EXPECT_EQ(meta->renderBath(g, 0, 0, 5, 0), 6);
+                meta->getTiles()->renderEnd(g);
+            }
+        });
+        return look(7, 2);
+    };
+    EXPECT_THAT(drawn(0), ElementsAre("RRGGBB.", "......."));
+    EXPECT_THAT(drawn(1), ElementsAre("RRGGBBB", "RRGGBBB"));
+    CMapMeta::CellExpandSize = 0;
+}
+
 TEST(MapMeta, CountsTheCellsThatARectangleTouches) {
     const CMapMeta map(nullptr, 32, 32, 2, 10, 8);
     EXPECT_EQ(map.renderBath(nullptr, 0, 0, 100, 100), 32);

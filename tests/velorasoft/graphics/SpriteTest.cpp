@@ -115,6 +115,18 @@ TEST_F(SpriteTest, Stepping) {
     }
 }
 
+TEST_F(SpriteTest, OfTwoAnimationsOfOneNameTheLaterIsPlayed) {
+    CCellSprite* sprite = play(R"(
+        <sprite name="s" images_name="art" scene_part_count="2" scene_frame_count="2" animate_count="3">
+          <scene_part index="0" tile="0" alpha="1"/><scene_part index="1" tile="1" alpha="1"/>
+          <scene_frame index="0" data_size="1" data="0"/><scene_frame index="1" data_size="1" data="1"/>
+          <frames names="4,walk,4,walk,4,idle," counts="1,1,1" animates="{0},{1},{0}," alpha="{1},{1},{1},"/>
+        </sprite>)");
+    sprite->setCurrentAnimate("walk");
+    EXPECT_EQ(sprite->getCurrentAnimate(), 1);
+    EXPECT_THAT(look(1, 1), ElementsAre("G"));
+}
+
 TEST_F(SpriteTest, ASpriteWithoutItsImagesOrItsResourceDrawsNothing) {
     CCellSprite* sprite = play(pixelSprite("s", "missing", 4, {"0"}));
     ASSERT_TRUE(sprite->getMeta());
