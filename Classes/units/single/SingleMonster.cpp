@@ -24,8 +24,8 @@ constexpr uint32_t kAttackSound = 14;
 
 constexpr int kBuiltFireTag = 113;
 constexpr uint16_t kFireBreath = 3001;
-constexpr engine::Point kBreathToTheRight{0, -200};
-constexpr engine::Point kBreathToTheLeft{-910, -200};
+constexpr float kBreathHeight = -200;
+constexpr float kBreathToTheLeft = -910;
 
 }  // namespace
 
@@ -267,10 +267,13 @@ void SingleMonsterDragon::showBuiltFireEffect(uint16_t effect) {
     if (!scene) {
         return;
     }
+    // Facing right, the breath keeps the place and the scale of its file.
     if (effect == kFireBreath) {
-        const bool left = SpriteBase::facesLeft(getDirection());
-        scene->setPosition(left ? kBreathToTheLeft : kBreathToTheRight);
-        scene->setScaleX(left ? -1 : 1);
+        scene->setPositionY(kBreathHeight);
+        if (SpriteBase::facesLeft(getDirection())) {
+            scene->setScaleX(-1);
+            scene->setPositionX(kBreathToTheLeft);
+        }
     }
     addChild(scene, kEffectZOrder, kBuiltFireTag);
 }

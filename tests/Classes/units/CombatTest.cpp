@@ -236,6 +236,27 @@ TEST_F(CombatTest, ALocalMonsterDiesVanishesAndIsBornAgain) {
     EXPECT_NE(monster->getChildByTag(Unit::kShadowTag), nullptr);
 }
 
+TEST_F(CombatTest, TheDragonsBuiltBreathKeepsItsOwnPlaceUnlessItTurnsLeft) {
+    package.write("ccb/effect_003001.ccbi", R"(<scene position="40 0" scale="1.5 1"/>)");
+    auto* dragon = addGoblin<SingleMonsterDragon>();
+    SkillDisplay breath;
+    breath.setFireEffectRes(3001);
+    breath.setFireEffectResType("ccbi");
+    const std::tuple<int16_t, Point, float> cases[] = {
+        {SpriteBase::kDownRight, {40, -200}, 1.5f},
+        {SpriteBase::kDownLeft, {-910, -200}, -1},
+    };
+    for (const auto& [direction, place, scaleX] : cases) {
+        dragon->getRoleShow()->changeDir(direction);
+        dragon->doSkill(&breath, 7, nullptr);
+        dragon->toSkillFire(0);
+        const engine::Node* fire = dragon->getChildByTag(113);
+        ASSERT_NE(fire, nullptr) << direction;
+        EXPECT_EQ(fire->getPosition(), place) << direction;
+        EXPECT_FLOAT_EQ(fire->getScaleX(), scaleX) << direction;
+    }
+}
+
 TEST_F(CombatTest, ALocalMonsterReportsItsDeathOnlyWhereTheServerLeavesTheFightToTheClient) {
     auto* hero = addHero<SingleUser>();
     auto* monster = addGoblin<SingleMonster>();
