@@ -1,10 +1,12 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/net/notices/FeeMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
+#include "desktop/host/StandIns.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
 
@@ -69,6 +71,21 @@ TEST_F(WorldHooksTest, PushesRaiseTheLevelAndCountBadgesAndMail) {
         frames();
         EXPECT_EQ(sees("TouchSmallMap/xdc"), unread > 0);
     }
+}
+
+TEST_F(WorldHooksTest, MailRingsOnlyWhenItAddsToWhatWasUnreadAndAFeeReplacesTheLastOne) {
+    const auto rings = [] { return desktop::StandIns::instance().calls("playEffect").size(); };
+    for (const auto& [unread, ringsNow] : {std::pair{5, true}, {3, false}, {6, true}}) {
+        const size_t before = rings();
+        server.push(0x4A04, Wire().u16(unread));
+        EXPECT_EQ(rings() > before, ringsNow) << unread << " unread";
+        EXPECT_EQ(MainController::userData->getCornerInfo(41), unread);
+    }
+
+    for (const char* question : {"Pay 5 gems?", "Pay 9 gems?"}) {
+        server.push(0x4C16, Wire().u16(1).u32(5).u16(0).u16(0).str(question));
+    }
+    EXPECT_EQ(MainController::userData->getFeeInfo()->getInfo(), "Pay 9 gems?");
 }
 
 TEST_F(WorldHooksTest, AFailedReplyLeavesWhatWasKnown) {
