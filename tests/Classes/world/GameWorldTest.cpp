@@ -1,6 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/effects/LineEffect.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/items/ItemObtain.h"
@@ -382,6 +383,25 @@ TEST_F(GameWorldTest, ASkillOnAnEnemyWalksUpToItsOwnReach) {
     EXPECT_FLOAT_EQ(hero().getFollow()->getRange(), 96);
 }
 
+TEST_F(GameWorldTest, ASkillThatIsCoolingDownWaitsOnTheWalkAndOnlyTheNormalAttackGoesUnexplained) {
+    auto* attack = static_cast<SkillFast*>(hero().getFast(kNormalAttackSlot));
+    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {25, 28}});
+    hero().setAim(goblin);
+    hero().setFollow(std::make_unique<FollowTarget>(goblin, 8));
+    attack->setCdNow(0.5f);
+    EXPECT_FALSE(world().doSkillFast(attack, true));
+    EXPECT_EQ(hero().getFollow()->getSkillFast(), attack);
+    EXPECT_EQ(warning(), "");
+    EXPECT_TRUE(world().doSkillFast(attack, true)) << "already on its way";
+
+    server.push(0x3400, Wire().u8(0).u8(2).add(rig::WireSkill{.id = 1002}.wire()));
+    auto* strike = static_cast<SkillFast*>(hero().getFast(2));
+    strike->setCdNow(0.5f);
+    EXPECT_FALSE(world().doSkillFast(strike, true));
+    EXPECT_EQ(hero().getFollow()->getSkillFast(), strike);
+    EXPECT_NE(warning(), "");
+}
+
 TEST_F(GameWorldTest, ARunToAnotherMapTakesThePortalAndGoesOnAfterLoading) {
     world().setAutoRun(1, 40, 29);
     server.expect(0x9300, Wire().u16(1).u8(1).u16(40).u16(29));
@@ -463,6 +483,47 @@ TEST_F(GameWorldTest, StatesComeAndGoAndTheLastOfAWeaponPutsItAway) {
     EXPECT_EQ(bob->getPlayerSprite()->getSkillWeapon(), 0u);
 }
 
+TEST_F(GameWorldTest, AStatesEffectFollowsTheMemoryLevelTheSettingAndItsBearer) {
+    auto* bob = spawn<Player>({.id = kBob, .tile = {17, 28}});
+    spawn({.id = kGoblin, .tile = {18, 28}});
+    constexpr uint16_t kPlain = 401;
+    constexpr uint16_t kAnimated = 403;  // in the table of animated effects
+    constexpr uint16_t kLight = 51004;   // what stands in for a fighter's animated ones
+    struct Case {
+        uint8_t limit;
+        int shown;
+        uint64_t bearer;
+        uint8_t bobsProfession;
+        uint16_t effect;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, 3, kBob, 11, kPlain, kPlain},    {0, 0, kGoblin, 11, kPlain, kPlain}, {0, 2, kBob, 11, kPlain, 0},
+        {0, 2, kHeroId, 11, kPlain, kPlain}, {0, 1, kHeroId, 11, kPlain, 0},      {1, 2, kHeroId, 11, kPlain, kPlain},
+        {1, 3, kGoblin, 11, kLight, kLight}, {1, 2, kGoblin, 11, kLight, 0},      {1, 1, kBob, 11, kAnimated, kLight},
+        {1, 1, kBob, 1, kAnimated, 51003},   {1, 3, kBob, 31, kAnimated, 0},      {1, 3, kGoblin, 11, kAnimated, 0},
+        {1, 3, kBob, 11, kPlain, 0},         {2, 3, kHeroId, 11, kPlain, kPlain}, {2, 1, kHeroId, 11, kPlain, 0},
+        {2, 3, kBob, 11, kAnimated, 0},      {2, 3, kGoblin, 11, kLight, 0},
+    };
+    uint64_t stateId = 500;
+    for (const Case& rule : cases) {
+        PublicConst::getInstance()->resLimitedLevel = rule.limit;
+        GameSetData::getInstance()->setSkillShowLevel(rule.shown);
+        bob->setPro(rule.bobsProfession);
+        world().spStateAdd(++stateId, rule.bearer, 7, 0, "Ward", 4, 12, rule.effect, 155, 1, 0);
+        const State* state = world().findUnit<UnitSprite>(rule.bearer)->getStateFromUID(stateId);
+        ASSERT_NE(state, nullptr) << stateId;
+        EXPECT_EQ(state->effectId, rule.expected) << stateId;
+        EXPECT_EQ(state->soundId, rule.expected == 0 ? 0 : 12) << stateId;
+        // Hidden or not, it counts down.
+        EXPECT_FLOAT_EQ(state->remaining, 15.5f) << stateId;
+        EXPECT_FALSE(state->permanent) << stateId;
+    }
+    world().spStateAdd(++stateId, kGoblin, 7, 0, "Ward", 4, 0, kPlain, 0, 1, 0);
+    EXPECT_TRUE(world().findUnit<UnitSprite>(kGoblin)->getStateFromUID(stateId)->permanent);
+    faults.take();  // the sample has no pictures for the light effects
+}
+
 TEST_F(GameWorldTest, AnAttackerBecomesTheAimAndItsProjectileFliesUntilItHits) {
     Unit* goblin = spawn({.id = kGoblin, .tile = {24, 28}});
     world().spActAddAttack(4, {24, 28}, 1, kGoblin, 250, nullptr, kHeroId, 0, 0);
@@ -471,6 +532,20 @@ TEST_F(GameWorldTest, AnAttackerBecomesTheAimAndItsProjectileFliesUntilItHits) {
     world().createFlySkill(goblin, &hero(), 1102, 202, 0, 103, 0, 0);
     EXPECT_EQ(idsInView().size(), 3u);
     EXPECT_TRUE(passUntil([] { return idsInView().size() == 2; }, 3));
+}
+
+TEST_F(GameWorldTest, ASecondSoulLineTakesThePlaceOfTheFirst) {
+    spawn({.id = kGoblin, .tile = {20, 28}});
+    world().addAbsorbSoulEffect(kGoblin);
+    const engine::Weak<LineEffect> first = world().absorbSoulEffect;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getParent(), nullptr);
+    world().addAbsorbSoulEffect(kGoblin);
+    EXPECT_TRUE(first == nullptr || first->getParent() == nullptr);
+    ASSERT_NE(world().absorbSoulEffect, nullptr);
+    EXPECT_NE(world().absorbSoulEffect->getParent(), nullptr);
+    world().removeAbsorbSoulEffect();
+    EXPECT_EQ(world().absorbSoulEffect, nullptr);
 }
 
 TEST_F(GameWorldTest, HitsWearAMonsterDownButOnlyTheServerKillsIt) {
@@ -491,6 +566,35 @@ TEST_F(GameWorldTest, HitsWearAMonsterDownButOnlyTheServerKillsIt) {
     server.push(0x9903, Wire().u64(kHeroId));
     server.push(0x9904, Wire().u64(kHeroId));
     EXPECT_FALSE(hero().getDead());
+}
+
+TEST_F(GameWorldTest, OnlyWalkersTakeANewSpeedAndALevelShowsItself) {
+    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {17, 28}, .speed = 40});
+    const uint64_t bran = entity(27, 11);
+    server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001, .state = 1}}));
+    server.push(0x9015, Wire().u64(1).u64(bran).u16(16).u16(28));
+    auto* mercenary = world().findUnit<MercenaryUnit>(bran);
+    ASSERT_NE(mercenary, nullptr);
+    const int16_t mercenarySpeed = mercenary->getMoveData()->getSpeed();
+    const auto update = [&](uint64_t unitId, uint8_t kind, uint32_t value) {
+        server.push(0x9107, Wire().u64(unitId).u32(value), kind);
+    };
+    update(kGoblin, 5, 75);
+    update(kHeroId, 5, 90);
+    update(bran, 5, mercenarySpeed + 50);
+    EXPECT_EQ(goblin->getMoveData()->getSpeed(), 75);
+    EXPECT_EQ(hero().getMoveData()->getSpeed(), 90);
+    EXPECT_EQ(mercenary->getMoveData()->getSpeed(), mercenarySpeed);
+
+    update(kGoblin, 4, 12);
+    EXPECT_EQ(goblin->getLevel(), 12);
+    update(kGoblin, 2, 150);
+    EXPECT_EQ(goblin->getMaxHP(), 150);
+    EXPECT_EQ(goblin->getHP(), 100);
+    update(kGoblin, 6, 1);
+    update(kGoblin, 7, 1);
+    EXPECT_EQ(goblin->getHP(), 100);
+    EXPECT_EQ(goblin->getMoveData()->getSpeed(), 75);
 }
 
 TEST_F(GameWorldTest, TheLookOfASkillIsAskedForUntilItIsKnown) {

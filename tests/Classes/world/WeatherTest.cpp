@@ -3,6 +3,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/weather/WeatherDetailUI.h"
 #include "Classes/world/weather/WeatherManager.h"
+#include "platform/engine/scene/Colorable.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -47,6 +48,41 @@ TEST_F(WeatherTest, TheWindowShowsWhatTheElementChanges) {
     EXPECT_EQ(text("yskm"), "Water attack +15%");
     EXPECT_FALSE(sees("yskm1"));
     saveScreenshot("weather-details");
+}
+
+TEST_F(WeatherTest, OneHeatWaveRunsWhateverItsLevelAndAnotherWeatherEndsIt) {
+    const int before = world().numberOfRunningActions();
+    weather.changeWeather("re", 0);
+    EXPECT_EQ(world().numberOfRunningActions(), before);
+    EXPECT_EQ(world().getEffect(), nullptr);
+
+    weather.changeWeather("re", 1);
+    frames(2);
+    EXPECT_EQ(world().numberOfRunningActions(), before + 1);
+    EXPECT_NE(world().getEffect(), nullptr);
+    weather.changeWeather("re", 3);
+    weather.changeWeather("re", 0);
+    frames(2);
+    EXPECT_EQ(world().numberOfRunningActions(), before + 1);
+
+    weather.changeWeather("yu", 1);
+    frames(2);
+    EXPECT_EQ(world().numberOfRunningActions(), before);
+    EXPECT_EQ(world().getEffect(), nullptr);
+}
+
+TEST_F(WeatherTest, LightningFlashesAtOnceAndThenEveryEightToTenSeconds) {
+    weather.changeWeather("lei", 1);
+    const auto* flash = dynamic_cast<engine::Colorable*>(node("WeatherLightning")->getChildren().front().get());
+    ASSERT_NE(flash, nullptr);
+    const auto flashing = [flash] { return flash->getOpacity() > 0; };
+    EXPECT_TRUE(passUntil(flashing, 0.1f));
+    EXPECT_TRUE(passUntil([&] { return !flashing(); }, 1));
+    for (int gap = 0; gap < 3; ++gap) {
+        EXPECT_FALSE(passUntil(flashing, 7.4f)) << gap;
+        EXPECT_TRUE(passUntil(flashing, 3)) << gap;
+        EXPECT_TRUE(passUntil([&] { return !flashing(); }, 1)) << gap;
+    }
 }
 
 }  // namespace
