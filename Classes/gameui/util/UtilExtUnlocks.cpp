@@ -34,7 +34,9 @@ const User* findHero() {
 
 void explainLock(const FuncionLimitInfo& limit) {
     const TextId own = kLockedUntilLevel + static_cast<int>(limit.getFunctionLimitId());
-    const std::string text = (own.text().empty() ? kLockedUntilLevel : own).format(limit.getFunctionLimitLevel());
+    // A function without words of its own takes the common ones, rather than the tables' note of a missing entry.
+    const bool hasOwn = !own.text().empty() && !own.text().starts_with(kMissingText);
+    const std::string text = (hasOwn ? own : kLockedUntilLevel).format(limit.getFunctionLimitLevel());
     PopUpUI* dialog = PopUpUI::createPopUpUI("cancelWait", "", text, nullptr);
     dialog->setShowAnimUI(true, engine::TouchRouter::instance().getTouchingPoint());
     dialog->setOkIcon(kLoneOkIcon);

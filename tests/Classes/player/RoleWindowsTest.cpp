@@ -1,4 +1,6 @@
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/net/notices/SettingsMessages.h"
+#include "Classes/player/UserRebornUI.h"
 #include "Classes/player/attributes/AttributeDetailUI.h"
 #include "Classes/player/attributes/PersonalAttributeUI.h"
 #include "Classes/player/inspect/OtherRoleCombat.h"
@@ -172,6 +174,25 @@ TEST_F(RoleWindowsTest, AnotherPlayersDetailsOutliveTheReplyThatTheyShow) {
     pass(0.5f);
     tap("an2");
     EXPECT_THAT(text("nrk"), HasSubstr("Healing 25"));
+}
+
+TEST_F(RoleWindowsTest, TheAfterDeathGuideAsksForTheRoleBeforeTheMountAndStaysOpenBehindWhatItOpens) {
+    auto* guide = open(UserRebornUI::create());
+    const Wire gates = Wire().u32(2).u32(100).u32(99).u8(0).str("").u8(0).u32(104).u32(98).u8(0).str("").u8(0);
+    UtilExt::setFunctionLimitInfo(&*rig::decode<GameFunctionLimitNetMsg>(gates)->getFunctionLimitInfo());
+    tap("tr3");
+    settle();
+    const std::vector<std::string> refusals = texts("PopUpUI");
+    EXPECT_THAT(refusals, testing::ElementsAre("This opens at level 99."));  // the mount's lock is not asked
+    EXPECT_THAT(faults.take(), testing::ElementsAre(HasSubstr("index=42 , pos=100")));
+    EXPECT_FALSE(sees("ChildMenuUI"));
+
+    const std::vector<FuncionLimitInfo> nothingLocked;
+    UtilExt::setFunctionLimitInfo(&nothingLocked);
+    guide->onTouchFromUEComp("tr3", nullptr);
+    settle();
+    EXPECT_TRUE(sees("ChildMenuUI"));
+    EXPECT_TRUE(sees("UserRebornUI"));
 }
 
 TEST_F(RoleWindowsTest, CombatPowerListsEverySourceAndClosesOnARefusal) {
