@@ -147,6 +147,17 @@ TEST_F(ResultParserTest, ATakenNameRestoresTheEarlierAccountAndAnyOtherRefusalCl
     }
 }
 
+TEST_F(ResultParserTest, ANewAccountIsPhotographedOnlyWhenThePlayerAskedForIt) {
+    const HttpResponsetPacket packet(kHttpRegister, "<message>Made</message><status>1</status>");
+    for (const bool album : {false, true}) {
+        account.setIsSaveAccountToAlbum(album);
+        std::string message;
+        EXPECT_TRUE(RegisterResultParserFactory::create()->parse(&packet, message));
+        EXPECT_EQ(message, "Made");
+        EXPECT_EQ(host().calls("saveScreenToAlbums").size(), album ? 1u : 0u);
+    }
+}
+
 class SavedLoginTest : public rig::AccountServiceTest {
 public:
     std::string saved() const {

@@ -4,6 +4,7 @@
 #include "Classes/login/sdk/RechargeCallSdkFunc.h"
 #include "Classes/login/sdk/SdkFactory.h"
 #include "Classes/login/sdk/SpecialChannels.h"
+#include "Classes/login/sdk/TarvoIIPlatformHelper.h"
 #include "Classes/shop/records/PaySdkData.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 
@@ -163,6 +164,53 @@ TEST_F(ChannelTest, EachWrapperIsCalledWithItsOwnSignatures) {
             EXPECT_EQ(signature(pay), paySignature) << name;
         }
     }
+}
+
+TEST_F(ChannelTest, ThePaymentServicesAndTheGamesHelpersCallTheirJavaMethodsOrOnlyLog) {
+    const auto logged = [](const std::string& line) {
+        return std::ranges::count(host().calls("log"), Values{line}, &desktop::StandIns::Call::arguments);
+    };
+    const std::string twoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
+    const std::tuple<std::function<void()>, const char*, std::string, Values, const char*> payments[] = {
+        {[] { RechargeCallSdkFunc::doAliPay("a", "b"); }, "doAliPay", twoTexts, {"a", "b"}, "Alipay.doAliPay()"},
+        {[] { RechargeCallSdkFunc::doUmPay("c", "d"); }, "doUmPay", twoTexts, {"c", "d"}, "Umpay.doUmPay()"},
+        {[] { RechargeCallSdkFunc::doUPMP("e", "f"); }, "doUPMP", twoTexts, {"e", "f"}, "UPMP.doUPMP()"},
+        {[] { RechargeCallSdkFunc::doMO9Pay("g"); }, "doMO9Pay", "(Ljava/lang/String;)V", {"g"}, "MO9Pay.doMO9Pay()"},
+    };
+    for (const auto& [pay, method, signature, arguments, missing] : payments) {
+        pay();
+        const desktop::StandIns::Call call = host().calls(method).at(0);
+        EXPECT_EQ(std::tie(call.method.className, call.method.signature, call.arguments),
+                  std::tie("com/velorasoft/sdk/pay/PaySdk", signature, arguments));
+    }
+    RechargeCallSdkFunc::doWebPay("");
+    EXPECT_EQ(lastCall("openURL"), Values{""});
+
+    host().setFallback("com/velorasoft/sdk/", [](const auto&, auto) { return std::nullopt; });
+    for (const auto& [pay, method, signature, arguments, missing] : payments) {
+        pay();
+        EXPECT_EQ(logged(std::string("error to get methodInfo : ") + missing), 1) << method;
+    }
+
+    using vl::TarvoIIPlatformHelper;
+    host().set(TarvoIIPlatformHelper::kNotificationClass, "setNotification",
+               [](const std::string&, const std::string&, const std::string&, int32_t, int32_t) { return false; });
+    EXPECT_TRUE(TarvoIIPlatformHelper::setNotification("t", "b", "s", 1, 2));
+    EXPECT_EQ(lastCall("setNotification"), (Values{"t", "b", "s", 1, 2}));
+    host().remove(TarvoIIPlatformHelper::kNotificationClass, "setNotification");
+    EXPECT_FALSE(TarvoIIPlatformHelper::setNotification("t", "b", "s", 1, 2));
+    EXPECT_EQ(logged("error to get methodInfo : VLNotification.setNotification(string,string,string,int,int)"), 1);
+
+    TarvoIIPlatformHelper::startCheckDownLoadState();
+    EXPECT_EQ(host().calls("startCheckDownLoadState").size(), 1u);
+    host().remove(TarvoIIPlatformHelper::kDownloadClass, "startCheckDownLoadState");
+    TarvoIIPlatformHelper::startCheckDownLoadState();
+    EXPECT_EQ(host().calls("startCheckDownLoadState").size(), 1u);
+    EXPECT_EQ(logged("error to get methodInfo : VLHelper.startCheckDownLoadState()"), 1);
+
+    std::string pushId = "kept";
+    EXPECT_FALSE(TarvoIIPlatformHelper::getApnsID(pushId));
+    EXPECT_EQ(pushId, "kept");
 }
 
 TEST_F(ChannelTest, AChannelTakesOverTheExitOnlyIfItsWrapperIsThereOrItNeedsNone) {
