@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/pets/PetSprite.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/Npc.h"
+#include "Classes/units/kinds/Pet.h"
 #include "Classes/units/kinds/Robot.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/UnitTest.h"
@@ -162,6 +164,28 @@ TEST_F(LooksTest, AnNpcWearsTheIconOfAFunctionAboveItsName) {
     EXPECT_EQ(npc->getChildByTag(Npc::kIconTag)->getPositionY(), bare - 20);
     EXPECT_TRUE(npc->inRect({300, 230}));
     saveScreenshot("units-npc");
+}
+
+TEST_F(LooksTest, APetNamesItselfOnlyWhileSelectedAndMayStayHiddenOnceLoaded) {
+    const auto addPet = [&](bool hidden) {
+        Pet* pet = add(Pet::initPet(), EntityId::kPet, {300, 400});
+        pet->setUnitName(hidden ? "Ghost" : "Cinder");
+        pet->setNeedHidePet(hidden);
+        pet->setDelayLoad(true);
+        pet->setVisible(false);
+        pet->getPetSprite()->setShow(4001, false, true, 100);
+        pet->loadSprite();
+        return pet;
+    };
+    Pet* pet = addPet(false);
+    EXPECT_TRUE(pet->isVisible());
+    EXPECT_FALSE(addPet(true)->isVisible());
+
+    EXPECT_EQ(pet->getChildByTag(Unit::kNameTag), nullptr);
+    pet->setSelectedEffect(true);
+    EXPECT_TRUE(sees(R"(Pet/"Cinder")"));
+    pet->setSelectedEffect(false);
+    EXPECT_EQ(pet->getChildByTag(Unit::kNameTag), nullptr);
 }
 
 TEST_F(LooksTest, AUsedMaterialComesBackByItself) {
