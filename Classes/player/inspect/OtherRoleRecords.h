@@ -144,39 +144,73 @@ public:
     void setArenaRankIcon(uint16_t value) { arenaRankIcon_ = value; }
 
     uint32_t getRoleCurrHp() const { return attributes.currHp; }
+    void setRoleCurrHp(uint32_t value) { attributes.currHp = value; }
     uint32_t getRoleMaxHp() const { return attributes.maxHp; }
+    void setRoleMaxHp(uint32_t value) { attributes.maxHp = value; }
     uint16_t getRoleStrength() const { return attributes.strength; }
+    void setRoleStrength(uint16_t value) { attributes.strength = value; }
     uint16_t getRoleSkill() const { return attributes.skill; }
+    void setRoleSkill(uint16_t value) { attributes.skill = value; }
     uint16_t getRoleSpeed() const { return attributes.speed; }
+    void setRoleSpeed(uint16_t value) { attributes.speed = value; }
     uint16_t getRoleEndurance() const { return attributes.endurance; }
+    void setRoleEndurance(uint16_t value) { attributes.endurance = value; }
     uint32_t getRoleAttMin() const { return attributes.attMin; }
+    void setRoleAttMin(uint32_t value) { attributes.attMin = value; }
     uint32_t getRoleAttMax() const { return attributes.attMax; }
+    void setRoleAttMax(uint32_t value) { attributes.attMax = value; }
     uint32_t getRoleDefenseMin() const { return attributes.defenseMin; }
+    void setRoleDefenseMin(uint32_t value) { attributes.defenseMin = value; }
     uint32_t getRoleDefenseMax() const { return attributes.defenseMax; }
+    void setRoleDefenseMax(uint32_t value) { attributes.defenseMax = value; }
     uint32_t getRoleDeadliness() const { return attributes.deadliness; }
+    void setRoleDeadliness(uint32_t value) { attributes.deadliness = value; }
     uint32_t getRoleTenacity() const { return attributes.tenacity; }
+    void setRoleTenacity(uint32_t value) { attributes.tenacity = value; }
     uint32_t getRoleDodge() const { return attributes.dodge; }
+    void setRoleDodge(uint32_t value) { attributes.dodge = value; }
     uint32_t getRoleAccuracy() const { return attributes.accuracy; }
+    void setRoleAccuracy(uint32_t value) { attributes.accuracy = value; }
     uint32_t getRoleFireAtt() const { return attributes.fireAtt; }
+    void setRoleFireAtt(uint32_t value) { attributes.fireAtt = value; }
     uint32_t getRoleIceAtt() const { return attributes.iceAtt; }
+    void setRoleIceAtt(uint32_t value) { attributes.iceAtt = value; }
     uint32_t getRoleThunderAtt() const { return attributes.thunderAtt; }
+    void setRoleThunderAtt(uint32_t value) { attributes.thunderAtt = value; }
     uint32_t getRoleLightAtt() const { return attributes.lightAtt; }
+    void setRoleLightAtt(uint32_t value) { attributes.lightAtt = value; }
     uint32_t getRoleDarkAtt() const { return attributes.darkAtt; }
+    void setRoleDarkAtt(uint32_t value) { attributes.darkAtt = value; }
     uint32_t getRoleFireDefense() const { return attributes.fireDefense; }
+    void setRoleFireDefense(uint32_t value) { attributes.fireDefense = value; }
     uint32_t getRoleIceDefense() const { return attributes.iceDefense; }
+    void setRoleIceDefense(uint32_t value) { attributes.iceDefense = value; }
     uint32_t getRoleThunderDefense() const { return attributes.thunderDefense; }
+    void setRoleThunderDefense(uint32_t value) { attributes.thunderDefense = value; }
     uint32_t getRoleLightDefense() const { return attributes.lightDefense; }
+    void setRoleLightDefense(uint32_t value) { attributes.lightDefense = value; }
     uint32_t getRoleDarkDefense() const { return attributes.darkDefense; }
+    void setRoleDarkDefense(uint32_t value) { attributes.darkDefense = value; }
     uint32_t getRoleHpRecovery() const { return attributes.hpRecovery; }
+    void setRoleHpRecovery(uint32_t value) { attributes.hpRecovery = value; }
     uint32_t getRolePowerRecovery() const { return attributes.powerRecovery; }
+    void setRolePowerRecovery(uint32_t value) { attributes.powerRecovery = value; }
     uint16_t getRoleMoveSpeed() const { return attributes.moveSpeed; }
+    void setRoleMoveSpeed(uint16_t value) { attributes.moveSpeed = value; }
     uint16_t getRoleCourage() const { return attributes.courage; }
+    void setRoleCourage(uint16_t value) { attributes.courage = value; }
     uint32_t getRoleDeadlinessAdd() const { return attributes.deadlinessAdd; }
+    void setRoleDeadlinessAdd(uint32_t value) { attributes.deadlinessAdd = value; }
     uint32_t getRoleDeadlinessRem() const { return attributes.deadlinessRem; }
+    void setRoleDeadlinessRem(uint32_t value) { attributes.deadlinessRem = value; }
     uint32_t getRoleDamageAdd() const { return attributes.damageAdd; }
+    void setRoleDamageAdd(uint32_t value) { attributes.damageAdd = value; }
     uint32_t getRoleDamageRem() const { return attributes.damageRem; }
+    void setRoleDamageRem(uint32_t value) { attributes.damageRem = value; }
     uint32_t getRolePvpDamageAdd() const { return attributes.pvpDamageAdd; }
+    void setRolePvpDamageAdd(uint32_t value) { attributes.pvpDamageAdd = value; }
     uint32_t getRolePvpDamageRem() const { return attributes.pvpDamageRem; }
+    void setRolePvpDamageRem(uint32_t value) { attributes.pvpDamageRem = value; }
 
 private:
     uint32_t roleId_ = 0;
