@@ -745,6 +745,26 @@ TEST_F(GameWorldTest, AScriptsDialogAnswersTheVotesAndCallsOfADungeonTeam) {
     server.expectNothing();
 }
 
+TEST_F(GameWorldTest, AnItemInItsSlotWaitsOutItsCoolDown) {
+    auto* potion = engine::make<ItemFast>();
+    potion->setId(300);
+    potion->setAvailable(true);
+    hero().changeFast(potion, 6);
+    const auto press = [&] {
+        ui::Action action("fast");
+        action.setActionData(potion);
+        ui::ActionEvent event{nullptr, &action};
+        world().itemAction(nullptr, &event);
+    };
+    potion->setCdNow(0.5f);
+    press();
+    EXPECT_EQ(warning(), "That is not ready yet.");
+    server.expectNothing();
+    potion->setCdNow(0);
+    press();
+    server.expect(0x3402, Wire().u8(6).u64(0));
+}
+
 TEST_F(GameWorldTest, ATouchThatAWindowOrTheHudTakesNeitherWalksNorMarksTheMap) {
     for (const char* taker : {"ItemObtain/totalcontainers", "ItemShow", "TargetButton"}) {
         open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Fang", 2, 0));

@@ -1,13 +1,17 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/notices/FeeMessages.h"
+#include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "desktop/host/StandIns.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/UEPToggleButton.h"
+#include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
 
 namespace velora {
@@ -124,6 +128,25 @@ TEST_F(WorldHooksTest, APromptToVisitSomebodyWalksThereOnceConfirmed) {
     EXPECT_EQ(hero().getAutoRunMapId(), 1);
 }
 
+TEST_F(WorldHooksTest, AnAnswerThatNamesAScreenOpensItBeforeAnyWalkAndOnlyANumberNamesOne) {
+    UtilExt::setFunctionLimitInfo(&*rig::decode<GameFunctionLimitNetMsg>(Wire().u32(0))->getFunctionLimitInfo());
+    const auto answer = [&](const char* name) {
+        ui::Action action(name);
+        ui::ActionEvent event{nullptr, &action};
+        world().messageAction(nullptr, &event);
+        settle();
+        return gameScene().getGameMenu()->getChildrenCount();
+    };
+    const int none = gameScene().getGameMenu()->getChildrenCount();
+    for (const char* name : {"gotoUI0", "gotoUI", "gotoUIsoon", "autoRun7", "autoRun"}) {
+        EXPECT_EQ(answer(name), none) << name;
+    }
+    EXPECT_EQ(hero().getAutoRunMapId(), 0);
+    EXPECT_EQ(answer("autoRun2gotoUI600"), none + 1);
+    EXPECT_TRUE(sees("AchieveUI"));
+    EXPECT_EQ(hero().getAutoRunMapId(), 0);
+}
+
 TEST_F(WorldHooksTest, TheRaidCountdownWarnsEachSecondAndEndsSilently) {
     server.push(0x3885, Wire().u32(3).str("").u8(1).u8(2));
     for (const char* left : {"2 seconds left", "1 seconds left"}) {
@@ -151,6 +174,26 @@ TEST_F(WorldHooksTest, RewardsAreAnnouncedOutsideDungeonsAndGoldEverywhere) {
     server.push(0x2518, gold);
     settle();
     EXPECT_TRUE(sees("\"250 gold\""));
+}
+
+TEST_F(WorldHooksTest, AnItemIsAnnouncedUnlessTheForgeOrTheTerritoryShowsIt) {
+    const Wire fang = Wire().u64(5).str("Goblin Fang").u8(2).u16(3).u16(1203).u16(0).u8(0).u32(77);
+    const auto announced = [&] {
+        server.push(0x250F, fang);
+        settle();
+        const bool shown = sees("\"Goblin Fang\"");
+        gameScene().removeAllUIComponent();
+        settle();
+        return shown;
+    };
+    EXPECT_TRUE(announced());
+    ui::UEEditDecode& decoder = *ui::UEEditDecode::getInstance();
+    const engine::Ref<ui::UESurfaceNode> forge = decoder.createFromFile("qianghua/ui_zhuangbei_k.gui.xml");
+    EXPECT_FALSE(announced()) << "while it is not evolving";
+    forge->getUEToggleButton("jinhua")->setSelected(true);
+    EXPECT_TRUE(announced());
+    const engine::Ref<ui::UESurfaceNode> territory = decoder.createFromFile("lingdi/ui_ld.gui.xml");
+    EXPECT_FALSE(announced());
 }
 
 TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInIt) {
