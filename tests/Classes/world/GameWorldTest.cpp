@@ -1,6 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/battle/SkillDisplay.h"
 #include "Classes/battle/effects/LineEffect.h"
 #include "Classes/battle/effects/State.h"
 #include "Classes/battle/records/Fast.h"
@@ -532,6 +533,41 @@ TEST_F(GameWorldTest, AnAttackerBecomesTheAimAndItsProjectileFliesUntilItHits) {
     world().createFlySkill(goblin, &hero(), 1102, 202, 0, 103, 0, 0);
     EXPECT_EQ(idsInView().size(), 3u);
     EXPECT_TRUE(passUntil([] { return idsInView().size() == 2; }, 3));
+}
+
+TEST_F(GameWorldTest, AnotherUnitsAttackIsHeardInFullOnlyInADungeonAndAPlainOneHasNoLook) {
+    auto look = std::make_unique<SkillDisplay>();
+    look->setChargeEffectSound(1);
+    look->setChannelEffectSound(2);
+    look->setFireEffectSound(3);
+    look->setFlyEffectSound(4);
+    look->setFinishEffectSound(5);
+    look->setTargetType(1);
+    look->setRange(6);
+    record().addSkillDisplayConfig(1102, std::move(look));
+    const auto attack = [&](uint32_t skillId) {
+        server.push(0x9104, Wire().u64(kGoblin).u64(kHeroId).u32(skillId).u16(20).u16(28).u8(1));
+        const ActPack& act = world().getSpFromId(kGoblin)->getActList().back();
+        EXPECT_EQ(act.point, (Tile{20, 28}.centre()));
+        EXPECT_EQ(act.aim, kHeroId);
+        const SkillDisplay& shown = *act.skillDisplay;
+        return std::vector<int>{shown.getChargeEffectSound(),
+                                shown.getChannelEffectSound(),
+                                shown.getFireEffectSound(),
+                                shown.getFlyEffectSound(),
+                                shown.getFinishEffectSound(),
+                                act.targetType,
+                                act.range};
+    };
+    spawn({.id = kGoblin, .tile = {21, 28}});
+    EXPECT_THAT(attack(1102), ElementsAre(0, 0, 0, 0, 5, 1, 6));
+    EXPECT_THAT(attack(250), ElementsAre(0, 0, 0, 0, 0, 0, 0));
+
+    travel({.mapType = kMapTypeUndercity});
+    spawn({.id = kGoblin, .tile = {21, 28}});
+    EXPECT_THAT(attack(1102), ElementsAre(1, 2, 3, 4, 5, 1, 6));
+    server.push(0x9104, Wire().u64(kHeroId).u64(kGoblin).u32(1102).u16(20).u16(28).u8(1));
+    EXPECT_TRUE(hero().getActList().empty()) << "the hero's own attacks are its own business";
 }
 
 TEST_F(GameWorldTest, ASecondSoulLineTakesThePlaceOfTheFirst) {

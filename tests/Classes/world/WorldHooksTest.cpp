@@ -4,7 +4,10 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/notices/FeeMessages.h"
 #include "Classes/net/notices/SettingsMessages.h"
+#include "Classes/net/world/UnitTemplates.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/social/records/ChatManager.h"
+#include "Classes/units/kinds/Player.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
@@ -194,6 +197,87 @@ TEST_F(WorldHooksTest, AnItemIsAnnouncedUnlessTheForgeOrTheTerritoryShowsIt) {
     EXPECT_TRUE(announced());
     const engine::Ref<ui::UESurfaceNode> territory = decoder.createFromFile("lingdi/ui_ld.gui.xml");
     EXPECT_FALSE(announced());
+}
+
+TEST_F(WorldHooksTest, AGuildAlertGoesToTheGuildsChatToADialogOrToBoth) {
+    const struct {
+        const char* text;
+        uint8_t type;
+        bool inChat;
+        bool inDialog;
+    } alerts[] = {
+        {"Gather at the gate.", 0, true, false},
+        {"The keep is burning.", 1, false, true},
+        {"Hold the bridge.", 2, true, true},
+        {"", 2, false, true},
+        {"", 0, false, false},
+        {"Ignored.", 3, false, false},
+    };
+    for (const auto& [text, type, inChat, inDialog] : alerts) {
+        const size_t lines = ChatManager::getInstance()->getMessage().size();
+        server.push(0x3826, Wire().str(text).u8(type));
+        settle();
+        EXPECT_EQ(ChatManager::getInstance()->getMessage().size(), lines + (inChat ? 1 : 0)) << int{type} << text;
+        EXPECT_EQ(sees("PopUpUI"), inDialog) << int{type} << text;
+        if (inDialog) {
+            tap("but1");
+            settle();
+        }
+    }
+}
+
+TEST_F(WorldHooksTest, TheGuideArrowsHideAfterTwoSecondsOutsideDungeonsOnly) {
+    const auto pointer = [] { return GameWayArrow::GetInstance()->getChildren().back().get(); };
+    server.push(0x433C, Wire().u16(3).u16(4));
+    pass(1.8f);
+    EXPECT_TRUE(pointer()->isVisible());
+    pass(0.4f);
+    EXPECT_FALSE(pointer()->isVisible());
+    travel({.mapType = kMapTypeUndercity});
+    server.push(0x433C, Wire().u16(3).u16(4));
+    pass(3);
+    EXPECT_TRUE(pointer()->isVisible());
+}
+
+TEST_F(WorldHooksTest, APlayersNewNameTitleElementAndKillsReachItsUnitAndItsTemplate) {
+    const auto* bob = spawn<Player>({.id = entity(3, 9), .tile = {17, 28}, .name = "Bob"});
+    ASSERT_NE(bob, nullptr);
+    for (const uint32_t role : {9u, 55u}) {
+        server.push(0x3521, Wire().u32(role).u8(4));
+        server.push(0x3524, Wire().u32(role).u32(17).u8(1));
+        server.push(0x5615, Wire().u32(role).str("Robert"));
+        server.push(0x6405, Wire().u32(role).str("Slayer"));
+    }
+    const PlayerInfo* look = world().getPlayerModeByRoleId(9);
+    EXPECT_EQ(look->getEleType(), 4);
+    EXPECT_EQ(look->getShowKillingCount(), 17);
+    EXPECT_TRUE(look->getIsScaleKillingCount());
+    EXPECT_EQ(look->getName(), "Robert");
+    EXPECT_EQ(look->getFirstTitle(), "Slayer");
+    EXPECT_EQ(bob->getEleType(), 4);
+    EXPECT_EQ(bob->getUnitName(), "Robert");
+    EXPECT_EQ(bob->getTitle(), "Slayer");
+    EXPECT_NE(MainController::userData->getEleType(), 4);
+
+    server.push(0x3521, Wire().u32(hero().getRoleId()).u8(3));
+    EXPECT_EQ(MainController::userData->getEleType(), 3);
+}
+
+TEST_F(WorldHooksTest, AFightBannerReplacesTheOneBeforeAndAFailedUnlockTipCountsNothing) {
+    server.push(0x3525, Wire().u32(0).str(""));
+    server.push(0x3525, Wire().u32(1).str(""));
+    int banners = 0;
+    gameScene().forEachChild([&](const engine::Node* child) { banners += child->getTag() == 3525; });
+    EXPECT_EQ(banners, 1);
+    pass(3.2f);
+    EXPECT_EQ(gameScene().getChildByTag(3525), nullptr);
+
+    UserData& record = *MainController::userData;
+    server.push(0x6EB2, Wire().u64(1).u32(2));
+    server.push(0x6EB2, Wire().u64(1).u32(5), 1);
+    EXPECT_EQ(record.getMercenaryUnlockCornerInfo(1), 2u);
+    server.push(0x6EB2, Wire().u64(1).u32(3));
+    EXPECT_EQ(record.getMercenaryUnlockCornerInfo(1), 5u);
 }
 
 TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInIt) {
