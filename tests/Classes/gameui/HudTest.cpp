@@ -7,6 +7,7 @@
 #include "Classes/gameui/hud/ChargeUI.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/hud/HudNotifications.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/gameui/hud/WarningIcons.h"
@@ -14,11 +15,13 @@
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/menus/MainMenuUI.h"
 #include "Classes/gameui/menus/NpcMenu.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/widgets/Progress.h"
 #include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/contests/GuildBattleMessages.h"
+#include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/quests/tasks/TaskFrame.h"
@@ -26,8 +29,12 @@
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
 #include "desktop/game/Windows.h"
+#include "platform/engine/services/Settings.h"
 #include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/decoder/UESurfaceNode.h"
+#include "velorasoft/uiedit/UEComponent.h"
 
 namespace {
 
@@ -287,6 +294,48 @@ TEST_F(HudTest, LeavingTheMapAsksFirst) {
     server.expectNothing();
     tap("but1");
     server.expect(0x5004);
+}
+
+TEST_F(HudTest, TopIconsShowTheirBadgesOnlyOverThemselvesAndTakeUpAnAutomaticFightOnlyWhereItIsUnlocked) {
+    MainUIShortcutBar& bar = *MainUI::current()->getShortCutBar();
+    const auto* layout = dynamic_cast<const ui::UESurfaceNode*>(bar.getChildren().front().get());
+    ASSERT_TRUE(layout);
+    const auto shown = [layout](const char* name) { return layout->getUENode(name)->isVisible(); };
+    const auto lockAutoFight = [](bool locked) {
+        const Wire gates = locked ? Wire().u32(1).u32(2700).u32(99).u8(0).str("").u8(0) : Wire().u32(0);
+        UtilExt::setFunctionLimitInfo(&decode<GameFunctionLimitNetMsg>(gates)->getFunctionLimitInfo().value());
+    };
+
+    // The hero is on a field, where the activities have no icon: a badge for them waits until the icon shows.
+    record().setCornerInfo(8, 2, true);
+    EXPECT_FALSE(shown("bt3"));
+    EXPECT_FALSE(shown("xbt3"));
+    bar.showCutBar(1200, true);
+    EXPECT_TRUE(shown("bt3"));
+    EXPECT_TRUE(shown("xbt3"));
+
+    // The world boss's icon is for fields only.
+    record().setMajorCity(true);
+    bar.showCutBar(MainUIShortcutBar::kWorldBossFunction, true);
+    EXPECT_FALSE(shown("bt13"));
+    record().setMajorCity(false);
+    bar.showCutBar(MainUIShortcutBar::kWorldBossFunction, true);
+    EXPECT_TRUE(shown("bt13"));
+
+    engine::settings::setBool("autoAttack", true);
+    lockAutoFight(true);
+    bar.initFunctionIcon();
+    EXPECT_EQ(std::pair(shown("bt10"), shown("bt11")), std::pair(true, false));
+    EXPECT_FALSE(record().getAutoAttack());
+    lockAutoFight(false);
+    bar.initFunctionIcon();
+    EXPECT_EQ(std::pair(shown("bt10"), shown("bt11")), std::pair(false, true));
+    EXPECT_TRUE(record().getAutoAttack());
+
+    NotificationShowMainMenuUI::create(true)->post();
+    EXPECT_FALSE(bar.isVisible());
+    NotificationShowMainMenuUI::create(false)->post();
+    EXPECT_TRUE(bar.isVisible());
 }
 
 TEST_F(HudTest, TheHoldingGuildsBannerFollowsTheMaps) {
