@@ -7,6 +7,7 @@
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include "Classes/units/kinds/Npc.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPButton.h"
@@ -81,6 +82,29 @@ TEST_F(TaskScreensTest, OutsideTheCityOnlyADungeonTaskOffersTheWayBack) {
     pass(0.5f);
     tap("but1");
     server.expectAmongOthers(0x5004);
+}
+
+TEST_F(TaskScreensTest, AWalkMeetsItsNpcOnlyWhenItEndsNearTheTarget) {
+    constexpr uint64_t kGuard = rig::entity(EntityId::kNpc, 7);
+    spawn<Npc>({.id = kGuard, .tile = {16, 28}, .look = 2001});
+    // The hero stands on (15, 28): the first target is six tiles off, the second two.
+    give({{.id = 1, .sortOrder = 1, .walk = WireTask::walkTo(1, 21, 28, 2001), .npcAction = 1},
+          {.id = 2, .sortOrder = 2, .walk = WireTask::walkTo(1, 17, 30, 2001), .npcAction = 1}});
+    TaskDataWrap& tasks = quests::tasks();
+
+    tap("TaskFrame/hd[0]");
+    hero().autoMoveEnd();
+    ASSERT_NE(tasks.getCurAutoRunTask(), nullptr);
+    EXPECT_EQ(tasks.getCurAutoRunTask()->id, 1u);
+    EXPECT_EQ(hero().getAim(), nullptr);
+
+    tap("TaskFrame/hd[1]");
+    hero().autoMoveEnd();
+    pass(0.5f);
+    EXPECT_EQ(tasks.getCurAutoRunTask(), nullptr);
+    ASSERT_NE(hero().getAim(), nullptr);
+    EXPECT_EQ(hero().getAim()->getUnitId(), kGuard);
+    EXPECT_TRUE(sees("NpcMenu"));
 }
 
 TEST_F(TaskScreensTest, ARefusedCheckOnlyShowsItsReason) {

@@ -20,6 +20,7 @@ struct WireTask {
     Wire screen = Wire().u16(0);
     uint32_t helpId = 0;
     uint8_t popMode = 2;
+    uint8_t npcAction = 0;  ///< 1 opens the NPC's menu on arrival
 
     static Wire walkTo(uint32_t mapId, uint8_t x, uint8_t y, uint32_t templateId = 0) {
         return Wire().u8(1).u32(mapId).u8(0).str("").u8(1).u8(x).u8(y).u32(templateId);
@@ -27,7 +28,7 @@ struct WireTask {
 
     Wire wire() const {
         Wire body = Wire().u32(id).u8(accept).u8(kind).u8(sortOrder).u8(state).str(name).str("").str(completeStory);
-        body.u8(1).str("Slay 3 wolves").u8(0).u8(0).u8(0).add(walk).add(screen);
+        body.u8(1).str("Slay 3 wolves").u8(0).u8(0).u8(npcAction).add(walk).add(screen);
         if (kind == 7) {
             body.u8(2).u8(0);
         }
