@@ -100,7 +100,10 @@ void ActivityItem::beginUnfolding() const {
     const bool hasDetails = !joinable && detailScreen_ != 0 && parts_.getUENode(kDetailButton);
     parts_.setShown(kUnfoldedLine, false);
     parts_.setTextColor(kName, vl::COLOR_YELLOW);
-    parts_.setShown(kHeaderState, joinable);
+    // The header keeps its state; the body repeats it where there is no button to join.
+    if (joinable) {
+        parts_.setShown(kHeaderState, true);
+    }
     parts_.setShown(kBodyState, !joinable);
     parts_.setShown(kDetailButton, hasDetails);
     setY(kBodyState, hasDetails ? stateY_ - kRoomForDetails : stateY_);

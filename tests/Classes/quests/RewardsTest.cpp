@@ -96,6 +96,7 @@ TEST_F(RewardsTest, TodayUnfoldsTheNextActivityAndAnEarlierDayIsOver) {
     EXPECT_FALSE(sees("\"About 1\""));
     EXPECT_TRUE(sees("\"About 2\""));
     EXPECT_TRUE(sees("xqan"));
+    EXPECT_EQ(texts("tx6"), (std::vector<std::string>{"Over", "Not started"}));
     EXPECT_TRUE(sees("zz7"));
 
     tap("cn[0]");
