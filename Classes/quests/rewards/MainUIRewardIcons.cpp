@@ -44,6 +44,7 @@ constexpr TextId kComesAtLevel{TextTable::Common, 803};
 void addGlow(engine::Node& icon, int tag, engine::Point place) {
     if (vl::ParticleSystem* glow = MyResourceManager::getInstance()->createEffect(kGlowEffect)) {
         glow->setPosition(place);
+        glow->setScaleY(-1);  // the layout's y axis points down
         icon.addChild(glow, 0, tag);
     }
 }

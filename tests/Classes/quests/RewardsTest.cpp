@@ -196,7 +196,8 @@ TEST_F(HudRewardsTest, ATimedGiftIsClaimedFromItsDetailOnlyOnceUnlocked) {
     server.push(0x532A, Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
     ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
     const engine::Node* gift = node("MainUIRewardIcons/mk");
-    EXPECT_NE(gift->getChildByTag(511), nullptr);
+    ASSERT_NE(gift->getChildByTag(511), nullptr);
+    EXPECT_EQ(gift->getChildByTag(511)->getScaleY(), -1);
 
     for (const uint32_t lock : {7u, 0u}) {
         tap("MainUIRewardIcons/bt1");
