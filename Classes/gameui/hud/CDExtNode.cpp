@@ -24,7 +24,8 @@ bool CDExtNode::initWithLabel(ui::UEPLabel* label, std::string format, float sec
 void CDExtNode::onTime(float elapsed) {
     remaining_ = std::max(remaining_ - elapsed, 0.0f);
     if (label_) {
-        label_->setText(vl::stringFormat(format_, converter_(remaining_)));
+        // The last text is the converter's alone, without the words of the format around it.
+        label_->setText(remaining_ > 0 ? vl::stringFormat(format_, converter_(remaining_)) : converter_(0));
     }
     if (remaining_ == 0) {
         unschedule(&CDExtNode::onTime);

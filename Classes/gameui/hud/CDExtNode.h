@@ -11,7 +11,8 @@ class UEPLabel;
 
 namespace velora {
 
-/// Counts down in a label once a second, for as long as it is in the scene. The first text comes after a second.
+/// Counts down in a label once a second, for as long as it is in the scene. The first text comes after a second; at
+/// zero the label shows the converter's text for 0 alone, without the format.
 class CDExtNode : public engine::Node {
 public:
     using Converter = std::function<std::string(float seconds)>;

@@ -1,3 +1,4 @@
+#include "Classes/gameui/hud/CDExtNode.h"
 #include "Classes/gameui/widgets/Coins.h"
 #include "Classes/gameui/widgets/Gestures.h"
 #include "Classes/gameui/widgets/LabelDynamic.h"
@@ -13,6 +14,7 @@
 #include "tests/support/game/GameTest.h"
 #include "ui/components/UEPComponents.h"
 #include "ui/controls/UIContainer.h"
+#include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -184,6 +186,27 @@ TEST_F(WidgetTest, CoinsLandAwayFromTheirStartAndABurstClearsItself) {
     const ParticleCoin* burst = show(ParticleCoin::create(ParticleCoin::kLarge));
     pass(6);
     EXPECT_EQ(burst->getChildrenCount(), 0);
+}
+
+TEST_F(WidgetTest, ACountdownTicksEverySecondAndEndsOnTheBareTextForZero) {
+    const engine::Ref<ui::UESurfaceNode> form = ui::UEEditDecode::getInstance()->createFromFile("sample/form.gui.xml");
+    ui::UEPLabel* label = form->getUELabel("nei1");
+    ASSERT_NE(label, nullptr);
+    label->setText("");
+    const auto seconds = [](float left) { return std::to_string(static_cast<int>(std::ceil(left))) + "s"; };
+    show(CDExtNode::create(label, "Gates open in {0%s}", 2.5f, seconds));
+
+    pass(0.9f);
+    EXPECT_EQ(label->getText(), "");
+    pass(0.2f);
+    EXPECT_EQ(label->getText(), "Gates open in 2s");
+    pass(1);
+    EXPECT_EQ(label->getText(), "Gates open in 1s");
+    pass(1);
+    EXPECT_EQ(label->getText(), "0s");
+    label->setText("open");
+    pass(2);
+    EXPECT_EQ(label->getText(), "open");
 }
 
 }  // namespace
