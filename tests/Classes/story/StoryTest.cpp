@@ -291,6 +291,26 @@ TEST_F(StoryTest, ScriptObjectsKeepTheirDefaultsAndForwardWhatTheyAreGiven) {
     EXPECT_LE(player->getSex(), 1);
 }
 
+TEST_F(StoryTest, AWaitingCallLetsGoOfWhatWasNotWaitedForAndTheFirstStoryOffersNoSkip) {
+    play("");
+    ScriptAPI* api = story()->getScriptAPI();
+    api->createMonster(5, 1, 1, 0, false, true);
+    EXPECT_FALSE(api->checkActionIsAllFinish()) << "the monster is not born yet";
+    api->waitByFrame(1);
+    api->getStoryEvent(kStoryWait)->setEventFinish(true);
+    EXPECT_FALSE(api->getStoryEvent(kStoryMonsterBorn)->getActionFinish());
+    EXPECT_TRUE(api->checkActionIsAllFinish()) << "only the wait was waited for";
+
+    story()->setFirst(true);
+    api->movieModeShow();
+    EXPECT_EQ(api->getStoryEvent(kStoryCreateButton), nullptr);
+    story()->setFirst(false);
+    api->movieModeShow();
+    const auto* skip = dynamic_cast<const SECreateButton*>(api->getStoryEvent(kStoryCreateButton));
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->getButtonTag(), 540);
+}
+
 TEST_F(StoryTest, DialogTextIsCutAtWholeCharactersOfAnyLength) {
     const std::string text = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x99\x82";  // 1, 2, 3 and 4 bytes
     EXPECT_EQ(utf8CharacterLength(text, 0), 1u);
