@@ -69,6 +69,7 @@ bool StrengthenEvolve::checkDataReadyNow() {
     }
     if (!condition || streng::hasFailed(*condition)) {
         condition = engine::makeRef<StrengEvolveConNetMsg>(roleId_, item().pos, item().uId);
+        condition->setAutoRelease(false);  // kept, so it waits for its reply for as long as it takes
         // Being fully evolved comes as a failure, whose text is not for the player.
         NewSendHandler::sendNetMsg(condition, this, true, false);
     }
@@ -78,6 +79,7 @@ bool StrengthenEvolve::checkDataReadyNow() {
     engine::Ref<EquipEvolveDetailNetMsg>& evolved = condition->detailRequest;
     if (!evolved || streng::hasFailed(*evolved)) {
         evolved = engine::makeRef<EquipEvolveDetailNetMsg>(roleId_, item().pos, item().uId);
+        evolved->setAutoRelease(false);
         NewSendHandler::sendNetMsg(evolved, this, true, true);
     }
     return evolved->getDetailData() != nullptr;

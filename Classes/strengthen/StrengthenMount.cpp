@@ -55,10 +55,12 @@ bool StrengthenMount::checkDataReadyNow() {
     engine::Ref<StrengEquipMountInfoNetMsg>& holes = holes_[item().uId];
     if (!holes || streng::hasFailed(*holes)) {
         holes = engine::makeRef<StrengEquipMountInfoNetMsg>(roleId_, item().pos, item().uId);
+        holes->setAutoRelease(false);  // kept, so it waits for its reply for as long as it takes
         NewSendHandler::sendNetMsg(holes, this, true, true);
     }
     if (!fits_ || streng::hasFailed(*fits_)) {
         fits_ = engine::makeRef<StrengHoleAndGemConfigNetMsg>();
+        fits_->setAutoRelease(false);
         NewSendHandler::sendNetMsg(fits_, this, true, true);
     }
     return hasDetail && holes->isComplete() && fits_->isComplete();

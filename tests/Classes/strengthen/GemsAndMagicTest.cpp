@@ -43,6 +43,16 @@ TEST_F(InlayTest, NothingShowsUntilAllHasArrivedAndAFailedListIsAskedForAgain) {
     EXPECT_EQ(warning(), "You have no gem that fits.");
 }
 
+TEST_F(InlayTest, HolesThatComeVeryLateAreStillDrawn) {
+    openSmithy(Tab::kInlayTab, {sword});
+    server.expect(0x2B50, named(sword));
+    server.expect(0x2B4E);
+    outwaitTimedRequests();
+    server.reply(0x2B51, Wire().u8(1).u8(1).u8(1).u32(kGem));
+    server.reply(0x2B4F, Wire().u8(1).u8(1).u8(1).u8(1));
+    EXPECT_THAT(text("k6"), HasSubstr("Gems 2/3"));
+}
+
 TEST_F(InlayTest, AHoleListsTheGemsThatFitAndSetsOne) {
     const rig::WireItem ruby = stack(1, kGem, 7, 3, 1);
     openSmithy(Tab::kInlayTab, {sword}, {stack(0, kFinerGem, 5, 3, 2), ruby});

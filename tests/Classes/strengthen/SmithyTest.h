@@ -88,6 +88,12 @@ protected:
     /// How a request names the hero's piece.
     static Wire named(const WirePiece& piece) { return Wire().u64(hero().getRoleId()).u16(piece.part).u64(piece.id); }
     static velora::UserData& record() { return *velora::MainController::userData; }
+    /// Long enough for the dispatcher to give up on the requests that it times.
+    static void outwaitTimedRequests() {
+        for (int second = 0; second <= 360; ++second) {
+            velora::NewSendHandler::checkNetMsgTimeout(1);
+        }
+    }
 
     static bool wasOffered(const std::string& what) {
         return testing::Value(runLua("local was = offered; offered = nil; return tostring(was)"), what);
