@@ -2,6 +2,7 @@
 
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemShow.h"
+#include "platform/engine/base/Log.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/text/StringUtil.h"
@@ -43,6 +44,13 @@ void TextShowParse::parseTxt(const std::string& text, int defaultColor) {
             links_.push_back(style.link);
         }
         addText(&run == &runs.back() ? checkEnd(run.text) : run.text, run.color, vl::TextAnchor::Left, &style);
+    }
+    // The held-back icons, for tracing a text that shows fewer of them than it should.
+    engine::log("-------");
+    for (size_t index = 0; index < icons_.size(); ++index) {
+        const TEXT_LINK& icon = icons_[index];
+        engine::log("%d:%s color=%d id=%d icon=%d type=%d value=%d", static_cast<int>(index), icon.text.c_str(),
+                    icon.color, icon.id, icon.icon, icon.type, icon.value);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "Classes/gameui/util/UtilExt.h"
+#include "platform/engine/base/Log.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -31,6 +32,7 @@ Text* upright(Text* label) {
 }  // namespace
 
 vl::Color UtilExt::getColor(uint32_t rgb, int alpha) {
+    engine::log("UtilExt::getColor : %x", rgb);
     return getColorByColor3B(getColor3B(rgb), alpha);
 }
 
