@@ -354,6 +354,23 @@ TEST_F(HudTest, TheHoldingGuildsBannerFollowsTheMaps) {
     EXPECT_FALSE(sees("PassMapPrompt"));
 }
 
+TEST_F(HudTest, AMapIsGreetedUnlessTheGreetingIsSkippedOnceAndAPromptOfNoTypeIsNone) {
+    record().setMapPromptType(13);
+    gameScene().showChangeMapPrompt(0);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+    EXPECT_EQ(record().getMapPromptType(), 13);
+
+    // A field whose name is the first line of its banner.
+    const WireMap field{.promptType = 1, .prompt = Wire().str("Lanterns").u8(4)};
+    record().setIsCloseMapWeatherPrompt(true);
+    travel(field);
+    EXPECT_FALSE(sees("PassMapPrompt"));
+    EXPECT_FALSE(record().getIsCloseMapWeatherPrompt());
+    travel(field);
+    EXPECT_TRUE(sees("PassMapPrompt"));
+    EXPECT_EQ(record().getMapPromptType(), 0);
+}
+
 TEST_F(HudTest, TheWarningIconsCloseUpOverThoseThatAreHidden) {
     MainUI::current()->addEquipRepairFrame();
     RepairWarning& row = *RepairWarning::getInstance();
@@ -400,6 +417,14 @@ TEST_F(HudTest, ResultsPlayInTurnAndStrengtheningReplacesItsOwn) {
     EXPECT_EQ(playing(), kEffectStrengthenFailed);
     pass(2);
     EXPECT_EQ(gameScene().getEffectManage()->getChildrenCount(), 0);
+}
+
+TEST_F(HudTest, AStrengtheningResultWaitsBehindAVictory) {
+    const auto playing = [] { return node<PlayEffectData>("PlayEffectData")->getEffectType(); };
+    gameScene().addEffect(kEffectWin, 0);
+    gameScene().addEffect(kEffectStrengthenFailed, 0);
+    EXPECT_EQ(playing(), kEffectWin);
+    EXPECT_TRUE(passUntil([&] { return count("PlayEffectData") == 1 && playing() == kEffectStrengthenFailed; }, 3));
 }
 
 TEST_F(HudTest, PartsAreShownByFlagsAndByKindAndTheGuildWarsPanelTakesTheTasksPlace) {
