@@ -3,6 +3,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/Pack.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/strengthen/StrengthenCommon.h"
 #include "Classes/strengthen/StrengthenShared.h"
 #include "ui/Layout.h"
@@ -56,7 +57,10 @@ bool StrengthenStarLvUp::init(ItemDataAndItemDetail* entry, uint64_t roleId) {
 }
 
 void StrengthenStarLvUp::requestStarInfo() {
-    request(streng::about<StrengStarLvUpConNetMsg>(piece_));
+    // Kept, so that it waits for its reply for as long as it takes; dropping the one before withdraws it.
+    asked_ = engine::makeRef<StrengStarLvUpConNetMsg>(piece_.roleId, piece_.slot, piece_.itemId);
+    asked_->setAutoRelease(false);
+    NewSendHandler::sendNetMsg(asked_, this, true, true);
 }
 
 void StrengthenStarLvUp::onReceived(NormalNetMsg* message) {

@@ -46,6 +46,8 @@ private:
     void updateSuccessRatio(int percent) const;
     void levelUp();
 
+    /// The latest that has been sent.
+    engine::Ref<StrengStarLvUpConNetMsg> asked_;
     /// The latest that has arrived; null before the first.
     engine::Ref<StrengStarLvUpConNetMsg> state_;
     std::optional<StrengCostMaterial::CostItem> rateItem_;

@@ -179,6 +179,14 @@ TEST_F(EnchantTest, EachAttemptFetchesTheStarsAgainUpToTheLast) {
     EXPECT_TRUE(sees("msmax") && !sees("ksnk") && !sees("cgl2"));
 }
 
+TEST_F(EnchantTest, StarsThatComeVeryLateAreStillDrawn) {
+    openWith("fman1", {stack(0, kDust, 9)});
+    server.expect(0x2B63, named(sword));
+    outwaitTimedRequests();
+    server.reply(0x2B64, Wire().u8(1).u8(3).u32(40).u32(4).u32(9).u8(2).u8(5).add(cost(100, {{kDust, 1}})));
+    EXPECT_TRUE(sees("dx3") && !sees("dx4"));
+}
+
 TEST_F(EnchantTest, ACharmRaisesTheRateUntilItIsPutBack) {
     openWith("fman1", {stack(0, kCharm, 1, 4, 9)});
     answerStars(1, 0);
