@@ -85,7 +85,7 @@ void MiniWorld::addFastSkill(Event* event) {
 
 void MiniWorld::addAttackSkill(Event* event) {
     UnitSprite* unit = getSpriteByEvent(event);
-    MiniLuaSkill* skill = scriptSkill(as<MiniLuaUnit::SkillEvent>(event).skill);
+    MiniLuaSkill* skill = scriptSkill(as<MiniLuaUnit::AddAttackSkillEvent>(event).skill);
     ServerExecutor* server = MainController::userData->getServerExecutor();
     if (!unit || !skill || !server) {
         return;
@@ -100,7 +100,7 @@ void MiniWorld::addAttackSkill(Event* event) {
 
 void MiniWorld::doFastSkill(Event* event) {
     UnitSprite* unit = getSpriteByEvent(event);
-    MiniLuaSkill* skill = scriptSkill(as<MiniLuaUnit::SkillEvent>(event).skill);
+    MiniLuaSkill* skill = scriptSkill(as<MiniLuaUnit::DoFastSkilEvent>(event).skill);
     if (!unit || !skill) {
         return;
     }
@@ -385,7 +385,7 @@ void MiniWorld::doInteract(Unit* unit, Unit* target) {
 void MiniWorld::doDeadAct(Event* event) {
     if (UnitSprite* unit = getSpriteByEvent(event)) {
         if (unit->getRoleShow()) {
-            unit->getRoleShow()->changeDir(as<MiniLuaUnit::DirectionEvent>(event).direction);
+            unit->getRoleShow()->changeDir(as<MiniLuaUnit::DeadEvent>(event).direction);
         }
         unit->toDeath();
     }

@@ -319,7 +319,7 @@ void MiniWorld::changeHead(Event* event) {
 void MiniWorld::changeHorse(Event* event) {
     auto* player = dynamic_cast<Player*>(getSpriteByEvent(event));
     if (player && player->getPlayerSprite()) {
-        const auto& horse = as<MiniLuaUnit::ChangeAttEvent>(event);
+        const auto& horse = as<MiniLuaUnit::ChangeHorseEvent>(event);
         player->getPlayerSprite()->changeHorse(static_cast<uint16_t>(horse.value), static_cast<int16_t>(horse.second),
                                                0, false);
     }
@@ -540,7 +540,7 @@ void MiniWorld::cameraMoveToPoint(Event* event) {
 
 void MiniWorld::cameraMoveToUnit(Event* event) {
     autoCamera_ = false;
-    const uint64_t id = scriptUnitId(as<MiniLuaCamera::UnitEvent>(event).unit);
+    const uint64_t id = scriptUnitId(as<MiniLuaCamera::MoveToUnitEvent>(event).unit);
     if (Unit* unit = id != 0 ? findSpriteByUnitId(id) : nullptr) {
         setMapCamera(unit->getPosition());
     }
@@ -548,7 +548,7 @@ void MiniWorld::cameraMoveToUnit(Event* event) {
 
 void MiniWorld::cameraFollowUnit(Event* event) {
     autoCamera_ = true;
-    const ScriptUnitInterface* unit = as<MiniLuaCamera::UnitEvent>(event).unit;
+    const ScriptUnitInterface* unit = as<MiniLuaCamera::FollowUnitEvent>(event).unit;
     if (dynamic_cast<const MiniLuaUnit*>(unit) && cameraFocus_) {
         cameraFocus_->setFocusUnit(findSpriteByUnitId(scriptUnitId(unit)));
     }

@@ -128,19 +128,19 @@ void MiniLuaUnit::runScriptApi(Event* event) {
 }
 
 void MiniLuaUnit::moveTo(int x, int y, int8_t direction) {
-    handOver(std::make_unique<MoveToEvent>(kMoveTo, x, y, direction));
+    handOver(std::make_unique<MoveToEvent>(x, y, direction));
 }
 
 void MiniLuaUnit::jumpTo(int x, int y, int8_t direction) {
-    handOver(std::make_unique<MoveToEvent>(kJumpTo, x, y, direction));
+    handOver(std::make_unique<JumpToEvent>(x, y, direction));
 }
 
 void MiniLuaUnit::doAttackAction(int8_t direction) {
-    handOver(std::make_unique<DirectionEvent>(kAttack, direction));
+    handOver(std::make_unique<AttackEvent>(direction));
 }
 
 void MiniLuaUnit::doDeadAction(int8_t direction) {
-    handOver(std::make_unique<DirectionEvent>(kDead, direction));
+    handOver(std::make_unique<DeadEvent>(direction));
 }
 
 void MiniLuaUnit::setVisible(bool visible, float time) {
@@ -148,7 +148,7 @@ void MiniLuaUnit::setVisible(bool visible, float time) {
 }
 
 void MiniLuaUnit::doFastSkill(ScriptSkillInterface* skill) {
-    handOver(std::make_unique<SkillEvent>(kDoFastSkill, skill));
+    handOver(std::make_unique<DoFastSkilEvent>(skill));
 }
 
 void MiniLuaUnit::addFastSkill(ScriptSkillInterface* skill, int8_t slot) {
@@ -162,15 +162,27 @@ void MiniLuaUnit::addAttackSkill(ScriptSkillInterface* skill) {
     if (auto* mini = dynamic_cast<MiniLuaSkill*>(skill)) {
         mini->setSkillId(kAttackSkillSlot);
     }
-    handOver(std::make_unique<SkillEvent>(kAddAttackSkill, skill));
+    handOver(std::make_unique<AddAttackSkillEvent>(skill));
 }
 
 void MiniLuaUnit::setValue(int32_t type, int value) {
     handOver(std::make_unique<SetVEvent>(type, value));
 }
 
-void MiniLuaUnit::change(int32_t type, int value, int second) {
-    handOver(std::make_unique<ChangeAttEvent>(type, value, second));
+void MiniLuaUnit::addFacePic(int picture) {
+    handOver(std::make_unique<AddFacePicEvent>(picture));
+}
+
+void MiniLuaUnit::change(int32_t type, int value) {
+    handOver(std::make_unique<ChangeAttEvent>(type, value));
+}
+
+void MiniLuaUnit::changeHorse(int id, int param) {
+    handOver(std::make_unique<ChangeHorseEvent>(id, param));
+}
+
+void MiniLuaUnit::changeWeapon(int id, int param) {
+    handOver(std::make_unique<ChangeWeaponEvent>(id, param));
 }
 
 void MiniLuaUnit::addEffect(int first, int second, bool attack) {
@@ -178,7 +190,7 @@ void MiniLuaUnit::addEffect(int first, int second, bool attack) {
 }
 
 void MiniLuaUnit::unitRemove() {
-    handOver(std::make_unique<PlainEvent>(kUnitRemove));
+    handOver(std::make_unique<UnitRemoveEvent>());
 }
 
 void MiniLuaUnit::setUnitName(std::string name) {
@@ -217,7 +229,7 @@ const ScriptApiData::Event* MiniLuaSkill::getSkillEvent(int type) const {
 // The camera.
 
 MiniLuaCamera::MiniLuaCamera(MiniWorldLuaExecutor* executor) : ScriptApiData(executor) {
-    handOver(std::make_unique<PlainEvent>(kCreate));
+    handOver(std::make_unique<CreateCameraEvent>());
 }
 
 MiniWorldLuaExecutor* MiniLuaCamera::miniExecutor() const {
@@ -246,15 +258,15 @@ void MiniLuaCamera::moveToPoint(float x, float y, float speed) {
 }
 
 void MiniLuaCamera::moveToUnit(ScriptUnitInterface* unit, float speed) {
-    handOver(std::make_unique<UnitEvent>(kMoveToUnit, unit, speed));
+    handOver(std::make_unique<MoveToUnitEvent>(unit, speed));
 }
 
 void MiniLuaCamera::followUnit(ScriptUnitInterface* unit, float speed) {
-    handOver(std::make_unique<UnitEvent>(kFollowUnit, unit, speed));
+    handOver(std::make_unique<FollowUnitEvent>(unit, speed));
 }
 
 void MiniLuaCamera::restoreCamera() {
-    handOver(std::make_unique<PlainEvent>(kRestore));
+    handOver(std::make_unique<RestoreEvent>());
 }
 
 // The map.

@@ -76,17 +76,26 @@ public:
             : Event(kCreateTrip), lookA(lookA), lookB(lookB), x(x), y(y) {}
         int lookA, lookB, x, y;
     };
-    /// Also carries a jump.
     class MoveToEvent : public Event {
     public:
-        MoveToEvent(int32_t type, int x, int y, int8_t direction) : Event(type), x(x), y(y), direction(direction) {}
+        MoveToEvent(int x, int y, int8_t direction) : Event(kMoveTo), x(x), y(y), direction(direction) {}
         int x, y;
         int8_t direction;
     };
-    /// An attack or a death, with its direction.
-    class DirectionEvent : public Event {
+    class JumpToEvent : public Event {
     public:
-        DirectionEvent(int32_t type, int8_t direction) : Event(type), direction(direction) {}
+        JumpToEvent(int x, int y, int8_t direction) : Event(kJumpTo), x(x), y(y), direction(direction) {}
+        int x, y;
+        int8_t direction;
+    };
+    class AttackEvent : public Event {
+    public:
+        explicit AttackEvent(int8_t direction) : Event(kAttack), direction(direction) {}
+        int8_t direction;
+    };
+    class DeadEvent : public Event {
+    public:
+        explicit DeadEvent(int8_t direction) : Event(kDead), direction(direction) {}
         int8_t direction;
     };
     class VisibleEvent : public Event {
@@ -101,16 +110,21 @@ public:
         ScriptSkillInterface* skill;
         int8_t slot;
     };
-    /// Firing a skill, or giving the attack skill.
-    class SkillEvent : public Event {
+    class AddAttackSkillEvent : public Event {
     public:
-        SkillEvent(int32_t type, ScriptSkillInterface* skill) : Event(type), skill(skill) {}
+        explicit AddAttackSkillEvent(ScriptSkillInterface* skill) : Event(kAddAttackSkill), skill(skill) {}
         ScriptSkillInterface* skill;
     };
+    /// Hit points, mana, direction and the AI's camp and number, by type.
     class SetVEvent : public Event {
     public:
         SetVEvent(int32_t type, int value) : Event(type), value(value) {}
         int value;
+    };
+    class AddFacePicEvent : public Event {
+    public:
+        explicit AddFacePicEvent(int picture) : Event(kAddFacePic), picture(picture) {}
+        int picture;
     };
     class AddEffectEvent : public Event {
     public:
@@ -119,17 +133,35 @@ public:
         int first, second;
         bool attack;
     };
-    /// An avatar part; a mount and a weapon have a second value.
+    /// An avatar part, by type.
     class ChangeAttEvent : public Event {
     public:
-        ChangeAttEvent(int32_t type, int value, int second = 0) : Event(type), value(value), second(second) {}
+        ChangeAttEvent(int32_t type, int value) : Event(type), value(value) {}
         int value;
+    };
+    class ChangeHorseEvent : public ChangeAttEvent {
+    public:
+        ChangeHorseEvent(int value, int second) : ChangeAttEvent(kChangeHorse, value), second(second) {}
+        int second;
+    };
+    class ChangeWeaponEvent : public ChangeAttEvent {
+    public:
+        ChangeWeaponEvent(int value, int second) : ChangeAttEvent(kChangeWeapon, value), second(second) {}
         int second;
     };
     class SetNameEvent : public Event {
     public:
         explicit SetNameEvent(std::string name) : Event(kSetName), name(std::move(name)) {}
         std::string name;
+    };
+    class UnitRemoveEvent : public Event {
+    public:
+        UnitRemoveEvent() : Event(kUnitRemove) {}
+    };
+    class DoFastSkilEvent : public Event {
+    public:
+        explicit DoFastSkilEvent(ScriptSkillInterface* skill) : Event(kDoFastSkill), skill(skill) {}
+        ScriptSkillInterface* skill;
     };
     class SetAimEvent : public Event {
     public:
@@ -141,10 +173,6 @@ public:
         explicit IsBuffEndedEvent(ScriptSkillInterface* skill) : Event(kIsBuffEnded), skill(skill) {}
         ScriptSkillInterface* skill;
         std::atomic<bool> result = false;
-    };
-    class PlainEvent : public Event {
-    public:
-        using Event::Event;
     };
 
     /// The player.
@@ -170,7 +198,7 @@ public:
     void setMp(int value) override { setValue(kSetMp, value); }
     void setMaxMp(int value) override { setValue(kSetMaxMp, value); }
     void setDirectory(int8_t direction) override { setValue(kSetDirection, static_cast<uint8_t>(direction)); }
-    void addFacePic(int picture) override { setValue(kAddFacePic, picture); }
+    void addFacePic(int picture) override;
     void addEffect(int first, int second, bool attack) override;
     void changeClothes(int id) override { change(kChangeClothes, id); }
     void changePants(int id) override { change(kChangePants, id); }
@@ -178,8 +206,8 @@ public:
     void changeHead(int id) override { change(kChangeHead, id); }
     void changeFace(int id) override { change(kChangeFace, id); }
     void changeBack(int id) override { change(kChangeBack, id); }
-    void changeHorse(int id, int param) override { change(kChangeHorse, id, param); }
-    void changeWeapon(int id, int param) override { change(kChangeWeapon, id, param); }
+    void changeHorse(int id, int param) override;
+    void changeWeapon(int id, int param) override;
     void setAICamp(uint8_t camp) override { setValue(kSetAICamp, camp); }
     void setAIId(uint8_t id) override { setValue(kSetAIId, id); }
     void unitRemove() override;
@@ -196,7 +224,7 @@ public:
 
 private:
     void setValue(int32_t type, int value);
-    void change(int32_t type, int value, int second = 0);
+    void change(int32_t type, int value);
     MiniWorldLuaExecutor* miniExecutor() const;
 
     static inline std::atomic<int32_t> s_idIndex = 0;
@@ -333,16 +361,25 @@ public:
         MoveToPointEvent(float x, float y, float speed) : Event(kMoveToPoint), x(x), y(y), speed(speed) {}
         float x, y, speed;
     };
-    /// Moving to a unit, or following it.
-    class UnitEvent : public Event {
+    class CreateCameraEvent : public Event {
     public:
-        UnitEvent(int32_t type, ScriptUnitInterface* unit, float speed) : Event(type), unit(unit), speed(speed) {}
+        CreateCameraEvent() : Event(kCreate) {}
+    };
+    class MoveToUnitEvent : public Event {
+    public:
+        MoveToUnitEvent(ScriptUnitInterface* unit, float speed) : Event(kMoveToUnit), unit(unit), speed(speed) {}
         ScriptUnitInterface* unit;
         float speed;
     };
-    class PlainEvent : public Event {
+    class FollowUnitEvent : public Event {
     public:
-        using Event::Event;
+        FollowUnitEvent(ScriptUnitInterface* unit, float speed) : Event(kFollowUnit), unit(unit), speed(speed) {}
+        ScriptUnitInterface* unit;
+        float speed;
+    };
+    class RestoreEvent : public Event {
+    public:
+        RestoreEvent() : Event(kRestore) {}
     };
 
     explicit MiniLuaCamera(MiniWorldLuaExecutor* executor);

@@ -280,7 +280,7 @@ TEST_F(MiniWorldTest, TheHeroFiresAtTheNearestEnemyWhichTakesTheHitAndTheCasterT
     play<MiniLuaUnit::AddFastSkillEvent>(hero);
     EXPECT_EQ(skill.getSkillId(), 500);
     hero.doFastSkill(&skill);
-    play<MiniLuaUnit::SkillEvent>(hero);
+    play<MiniLuaUnit::DoFastSkilEvent>(hero);
 
     auto* nearUnit = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(near->getUnitId()));
     auto* farUnit = dynamic_cast<UnitSprite*>(world->findSpriteByUnitId(far->getUnitId()));
@@ -381,10 +381,10 @@ TEST_F(MiniWorldTest, QueuedMovesCameraAndReachFollowTheirRules) {
 
     MiniLuaCamera camera(executor.get());
     camera.moveToUnit(&hero, 1);
-    camera.runScriptApi(&last<MiniLuaCamera::UnitEvent>(camera));
+    camera.runScriptApi(&last<MiniLuaCamera::MoveToUnitEvent>(camera));
     EXPECT_FALSE(world->getAutoCamera());
     camera.followUnit(&hero, 1);
-    camera.runScriptApi(&last<MiniLuaCamera::UnitEvent>(camera));
+    camera.runScriptApi(&last<MiniLuaCamera::FollowUnitEvent>(camera));
     EXPECT_TRUE(world->getAutoCamera());
     EXPECT_EQ(world->getCameraFocus()->getFocusUnit(), user);
 
