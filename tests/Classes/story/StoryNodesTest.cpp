@@ -21,6 +21,7 @@
 #include "Classes/story/script/ScriptAPI.h"
 #include "Classes/story/script/ScriptObjects.h"
 #include "Classes/units/avatars/SpriteBase.h"
+#include "Classes/units/avatars/SpriteExt1.h"
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -418,6 +419,55 @@ TEST_F(StoryNodesTest, AMapWithoutAStoryDropsTheStoryOfTheMapBefore) {
     gameScene().removeAllUIComponent();
     frames(3);
     EXPECT_TRUE(faults.take().empty());
+}
+
+TEST_F(StoryNodesTest, AUnitFadeEndsAtExactlyNoneOrFullAndEndsEarlyWhenTheUnitIsGone) {
+    SUnit* data = nullptr;
+    SingleMonster* monster = bornMonster(20, 28, true, false, &data);
+    ASSERT_NE(monster, nullptr);
+    const SpriteExt1* body = monster->getRoleShow()->getBody();
+    ASSERT_NE(body, nullptr);
+    auto fade = [&](int8_t action) {
+        auto* event = new SEUnitAction;
+        event->setUnit(data);
+        event->setAction(action);
+        event->setTime(0.5f);
+        play(event);
+        return event;
+    };
+
+    SEUnitAction* hide = fade(SEUnitAction::kHide);
+    pass(0.25f);
+    EXPECT_GT(body->getAlpha(), 0);
+    EXPECT_LT(body->getAlpha(), 1);
+    EXPECT_FALSE(hide->getActionFinish());
+    pass(0.3f);
+    EXPECT_EQ(body->getAlpha(), 0);
+    EXPECT_TRUE(hide->getActionFinish());
+
+    SEUnitAction* show = fade(SEUnitAction::kShow);
+    pass(0.55f);
+    EXPECT_EQ(body->getAlpha(), 1);
+    EXPECT_TRUE(show->getActionFinish());
+
+    SEUnitAction* lost = fade(SEUnitAction::kHide);
+    frames();
+    world().spRemove(monster->getUnitId());
+    frames(2);
+    EXPECT_TRUE(lost->getActionFinish());
+}
+
+TEST_F(StoryNodesTest, TheMoveLessonStrokesUntilAFingerTouchesTheScreenAnywhere) {
+    auto* lesson = new SEMovieMode(kStoryTeachMove);
+    play(lesson);
+    ASSERT_NE(node<SFTeachMove>(kStoryTeachMove), nullptr);
+    pass(3);
+    EXPECT_FALSE(lesson->getActionFinish());
+    press({900, 100});  // far from the joystick
+    frames();           // the director reports a touch that began in the frame before
+    EXPECT_TRUE(lesson->getActionFinish());
+    lift({900, 100});
+    EXPECT_EQ(node<SFTeachMove>(kStoryTeachMove), nullptr);
 }
 
 TEST_F(StoryNodesTest, ASlowClashWithoutBothFightersEndsAtOnceAndWithThemLeavesTheScreenWhite) {

@@ -311,6 +311,20 @@ TEST_F(StoryTest, AWaitingCallLetsGoOfWhatWasNotWaitedForAndTheFirstStoryOffersN
     EXPECT_EQ(skip->getButtonTag(), 540);
 }
 
+TEST_F(StoryTest, APortraitIsChosenByItsRoleIconOrTheHerosLook) {
+    hero().setPro(2);
+    hero().setGender(1);
+    const std::pair<int, const char*> portraits[] = {
+        {305, "ui_edit/res/big_picture/npc/role_3_5.png"},   {100, "ui_edit/res/big_picture/npc/role_1_0.png"},
+        {7, "ui_edit/res/big_picture/npc/npc_7.png"},        {99, "ui_edit/res/big_picture/npc/npc_99.png"},
+        {-1, "ui_edit/res/big_picture/npc/npc_picture.png"}, {0, "ui_edit/res/big_picture/npc/role_2_1.png"},
+    };
+    for (const auto& [icon, path] : portraits) {
+        EXPECT_EQ(SFDialog::portraitPath(icon, &hero()), path) << icon;
+    }
+    EXPECT_EQ(SFDialog::portraitPath(0, nullptr), "");
+}
+
 TEST_F(StoryTest, DialogTextIsCutAtWholeCharactersOfAnyLength) {
     const std::string text = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x99\x82";  // 1, 2, 3 and 4 bytes
     EXPECT_EQ(utf8CharacterLength(text, 0), 1u);
