@@ -3,19 +3,20 @@
 //   crowd-growth: the game's own time in a frame with 200 units, against that with 20.
 //   crowd-share:  with 200, that time as a share of the whole frame.
 //   crowd-spike:  the slowest whole frame while 200 units enter the view, against the median frame afterwards.
-// The software renderer draws on threads of its own here, so the game's own time is the processor time of the main
-// thread in the frame's step: the game's work and what the driver does on that thread to take the calls, but none of
-// the filling of pixels. The whole frame is the real time from the step until the frame is drawn.
+// The game's own time is the real time of the frame's step outside the GL driver: the time spent inside GL calls,
+// which the program times (bench/support/GlTime.h), is taken out. With the software renderer, that is what the driver
+// does on the main thread to take the calls; the filling of pixels runs on threads of its own, after the step. The
+// whole frame is the real time from the step until the frame is drawn.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "Classes/units/UnitSprite.h"
+#include "bench/support/GlTime.h"
 #include "bench/support/Rows.h"
 #include "tests/support/game/WorldTest.h"
 #include "tests/support/game/WorldWire.h"
@@ -126,20 +127,22 @@ public:
         }
     }
 
-    /// Steps a frame and draws it; gives the game's own seconds in it and those of the whole frame.
-    std::pair<double, double> timedFrame() {
-        const Clock::time_point start = Clock::now();
-        const double startCpu = threadSeconds();
-        step(kFrameSeconds, true);
-        const double game = threadSeconds() - startCpu;
-        glFinish();
-        return {game, std::chrono::duration<double>(Clock::now() - start).count()};
-    }
+    /// The seconds of a frame: the game's own, those inside GL calls during the step, and the whole frame's.
+    struct Timed {
+        double game;
+        double inGl;
+        double frame;
+    };
 
-    static double threadSeconds() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    /// Steps a frame and draws it.
+    Timed timedFrame() {
+        const Clock::time_point start = Clock::now();
+        const double startInGl = glSeconds();
+        step(kFrameSeconds, true);
+        const double stepped = std::chrono::duration<double>(Clock::now() - start).count();
+        const double inGl = glSeconds() - startInGl;
+        glFinish();
+        return {stepped - inGl, inGl, std::chrono::duration<double>(Clock::now() - start).count()};
     }
 
 private:
@@ -161,11 +164,15 @@ void crowdFrames(benchmark::State& state, int count, bool whole) {
     Field& crowd = field();
     crowd.crowdOf(count);
     crowd.settleCrowd();
+    double inGl = 0;
     for (auto _ : state) {
         crowd.act();
-        const auto [game, frame] = crowd.timedFrame();
-        state.SetIterationTime(whole ? frame : game);
+        const Field::Timed timed = crowd.timedFrame();
+        state.SetIterationTime(whole ? timed.frame : timed.game);
+        inGl += timed.inGl;
     }
+    // For the log: the milliseconds a frame that the step spent in the driver, which the game's own time leaves out.
+    state.counters["gl-ms"] = benchmark::Counter(inGl * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 void crowdEntry(benchmark::State& state) {
@@ -183,12 +190,12 @@ void crowdEntry(benchmark::State& state) {
                 return;
             }
             crowd.act();
-            slowest = std::max(slowest, crowd.timedFrame().second);
+            slowest = std::max(slowest, crowd.timedFrame().frame);
         }
         std::vector<double> after;
         for (int frame = 0; frame < kAfterFrames; ++frame) {
             crowd.act();
-            after.push_back(crowd.timedFrame().second);
+            after.push_back(crowd.timedFrame().frame);
         }
         std::ranges::nth_element(after, after.begin() + kAfterFrames / 2);
         spike = slowest / after[kAfterFrames / 2];

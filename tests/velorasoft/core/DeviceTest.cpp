@@ -138,6 +138,18 @@ TEST_F(Device, MemoryFiguresPassFourGigabytes) {
     EXPECT_EQ(info.getCurrentMem(), int64_t{5} << 30);
 }
 
+TEST_F(Device, TheSystemFiguresAreFoundInAnyOrderAndAMissingOneIsZero) {
+    disk.write("meminfo", "MemTotal: 8 kB\nMemFree: 2 kB\nInactive: 3 kB\n");
+    AndroidMemInfo info;
+    info.setProcDirectory(disk.path());
+    info.GetMenuinfo();
+    disk.write("meminfo", "Inactive: 5 kB\nMemTotalX: 9 kB\nMemTotal: 4 kB\nMemTotal: 6 kB\n");
+    info.GetMenuinfo();
+    EXPECT_EQ(info.totalPhys(), 4096);
+    EXPECT_EQ(info.availPhys(), 0);
+    EXPECT_EQ(info.inactivePhys(), 5120);
+}
+
 TEST_F(Device, AMemoryFigureIsTheFirstLineOfItsName) {
     const struct {
         std::string status;

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "platform/engine/base/Clock.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -54,27 +56,38 @@ std::optional<int64_t> valueOfLine(std::string_view line, std::string_view name)
     return kilobytesIn(rest.substr(0, rest.find(':')));
 }
 
-/// The value of the first line of the file that has the name.
-std::optional<int64_t> readKilobytes(const char* path, std::string_view name) {
+/// The values of the first lines of the file that have the names, each in its place of `values`; one that is not
+/// there stays empty. The file is read once, however many names are asked.
+template <size_t kCount>
+void readKilobytes(const char* path, const std::array<std::string_view, kCount>& names,
+                   std::array<std::optional<int64_t>, kCount>& values) {
     const int file = open(path, O_RDONLY | O_CLOEXEC);
     if (file < 0) {
-        return std::nullopt;
+        return;
     }
+    size_t missing = kCount;
+    const auto take = [&](std::string_view line) {
+        for (size_t i = 0; i < kCount; ++i) {
+            if (!values[i]) {
+                values[i] = valueOfLine(line, names[i]);
+                missing -= values[i] ? 1 : 0;
+            }
+        }
+    };
     // Line by line through a buffer on the stack; a line longer than the buffer is read in pieces.
     char buffer[4096];
     size_t kept = 0;
-    std::optional<int64_t> found;
-    for (bool ended = false; !found && !ended;) {
+    for (bool ended = false; missing > 0 && !ended;) {
         const ssize_t count = read(file, buffer + kept, sizeof buffer - kept);
         ended = count <= 0;
         kept += ended ? 0 : static_cast<size_t>(count);
         std::string_view lines(buffer, kept);
-        for (size_t end = lines.find('\n'); !found && end != std::string_view::npos; end = lines.find('\n')) {
-            found = valueOfLine(lines.substr(0, end), name);
+        for (size_t end = lines.find('\n'); missing > 0 && end != std::string_view::npos; end = lines.find('\n')) {
+            take(lines.substr(0, end));
             lines.remove_prefix(end + 1);
         }
-        if (!found && (ended || lines.size() == sizeof buffer)) {
-            found = valueOfLine(lines, name);
+        if (missing > 0 && (ended || lines.size() == sizeof buffer)) {
+            take(lines);
             lines = {};
         }
         if (!lines.empty()) {
@@ -83,7 +96,13 @@ std::optional<int64_t> readKilobytes(const char* path, std::string_view name) {
         kept = lines.size();
     }
     close(file);
-    return found;
+}
+
+/// The value of the first line of the file that has the name.
+std::optional<int64_t> readKilobytes(const char* path, std::string_view name) {
+    std::array<std::optional<int64_t>, 1> value;
+    readKilobytes(path, std::array{name}, value);
+    return value[0];
 }
 
 }  // namespace
@@ -99,10 +118,14 @@ AndroidMemInfo::Path AndroidMemInfo::statusPath() const {
     return path;
 }
 
-int64_t AndroidMemInfo::systemBytes(const char* name) const {
+AndroidMemInfo::Path AndroidMemInfo::systemPath() const {
     Path path{};
     std::snprintf(path.data(), path.size(), "%s/meminfo", procDirectory_.c_str());
-    return readKilobytes(path.data(), name).value_or(0) * kKilobyte;
+    return path;
+}
+
+int64_t AndroidMemInfo::systemBytes(const char* name) const {
+    return readKilobytes(systemPath().data(), name).value_or(0) * kKilobyte;
 }
 
 void AndroidMemInfo::GetTotalPhys() {
@@ -118,9 +141,12 @@ void AndroidMemInfo::GetInActivePhys() {
 }
 
 void AndroidMemInfo::GetMenuinfo() {
-    GetTotalPhys();
-    GetAvailPhys();
-    GetInActivePhys();
+    // The world asks every frame, so the three figures come from one reading of the file.
+    std::array<std::optional<int64_t>, 3> values;
+    readKilobytes(systemPath().data(), std::array<std::string_view, 3>{"MemTotal", "MemFree", "Inactive"}, values);
+    totalPhys_ = values[0].value_or(0) * kKilobyte;
+    availPhys_ = values[1].value_or(0) * kKilobyte;
+    inactivePhys_ = values[2].value_or(0) * kKilobyte;
 }
 
 void AndroidMemInfo::getProcessMem() {

@@ -43,6 +43,7 @@ private:
     using Path = std::array<char, 4096>;
 
     Path statusPath() const;
+    Path systemPath() const;
     int64_t systemBytes(const char* name) const;
 
     std::string procDirectory_ = "/proc";
