@@ -304,6 +304,7 @@ void SFDialog::setDialogIndex(int index) {
     if (nameChanged) {
         if (!nameLabel_) {
             nameLabel_ = engine::Label::labelWithStringCBG("", kNameFont, kNameSize, kNameBorder, kNameColour, 0);
+            nameLabel_->setHorizontalAlignment(engine::TextAlignment::Left);
             nameLabel_->setScaleY(-1);
             portraitLayer_->addChild(nameLabel_);
         }

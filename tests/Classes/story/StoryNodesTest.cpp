@@ -189,6 +189,7 @@ TEST_F(StoryNodesTest, ADialogPlayedInTheFrameThePanelClosedOpensAPanelOfItsOwn)
     EXPECT_FALSE(second->getActionFinish());
     EXPECT_EQ(panel->getNameLabel()->getString(), "Brann");
     EXPECT_TRUE(panel->getNameLabel()->isVisible());
+    EXPECT_EQ(panel->getNameLabel()->getStyle().alignment, engine::TextAlignment::Left);
 }
 
 TEST_F(StoryNodesTest, WalksEndOnTheTilesCornerFacingTheGivenWayAndTheHerosTakesTheScreen) {
