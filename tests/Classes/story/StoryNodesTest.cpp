@@ -28,6 +28,7 @@
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/controls/UIButtonControl.h"
 #include "ui/controls/UIContainer.h"
 
 namespace velora {
@@ -469,6 +470,34 @@ TEST_F(StoryNodesTest, TheMoveLessonStrokesUntilAFingerTouchesTheScreenAnywhere)
     EXPECT_TRUE(lesson->getActionFinish());
     lift({900, 100});
     EXPECT_EQ(node<SFTeachMove>(kStoryTeachMove), nullptr);
+}
+
+TEST_F(StoryNodesTest, TheAttackLessonsButtonAnswersOnlyWhileTheHeroMayBeControlled) {
+    auto* attack = new SETeachAttack;
+    play(attack);
+    const engine::Ref<SFTeachAttack> lesson(node<SFTeachAttack>(kStoryTeachAttack));  // it leaves once finished
+    ASSERT_NE(lesson, nullptr);
+    const ui::UIButtonControl* hit = nullptr;
+    lesson->forEachChild([&](engine::Node* child) {
+        if (auto* button = dynamic_cast<ui::UIButtonControl*>(child)) {
+            hit = button;
+        }
+    });
+    ASSERT_NE(hit, nullptr);
+    const engine::Size size = hit->getContentSize();
+    const engine::Point middle = hit->convertToWorldSpace({size.width / 2, size.height / 2});
+
+    hero().setCanControl(false);
+    tapAt(middle);
+    frames();
+    EXPECT_EQ(lesson->getStage(), 1);
+    EXPECT_FALSE(attack->getActionFinish());
+
+    hero().setCanControl(true);
+    tapAt(middle);
+    frames();
+    EXPECT_EQ(lesson->getStage(), 2);
+    EXPECT_TRUE(attack->getActionFinish());
 }
 
 TEST_F(StoryNodesTest, ASlowClashWithoutBothFightersEndsAtOnceAndWithThemLeavesTheScreenWhite) {
