@@ -4,6 +4,7 @@
 #include "Classes/items/ItemShow.h"
 #include "Classes/mercenaries/MercenaryViews.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mercenaries/records/MercenarySmeltData.h"
 #include "Classes/net/role/EquipStateMessages.h"
 #include "Classes/player/attributes/RoleSheet.h"
 #include "Classes/player/records/UserData.h"
@@ -110,6 +111,7 @@ bool MercenaryEquipUI::init() {
     sheet::letTouchesThrough(*getSurface());
     scheduleUpdate();
     sortDial_.attachTo(getUENode(kSortButton));
+    MercenarySmeltData::getInstance()->initAllBagItemDetail();
     bagGrid_ = engine::makeRef<Packsack>(getSurface(), this, this);
     bagGrid_->setPacksackFrom(kPacksackFromMercenaryBag);
     bagGrid_->setAutoDetailAlign(true);
