@@ -77,9 +77,6 @@ void UnderCityStrategyUI::onReceived(NormalNetMsg* message) {
         guides_[guide->getQuality()] = guide;
         createUI(*guide);
     }
-    if (!getSurface()) {
-        setClosed();
-    }
 }
 
 void UnderCityStrategyUI::createUI(const UnderCiytStrategyNetMsg& guide) {

@@ -33,7 +33,8 @@ bool UnderCityUiHp::init() {
     setScaleY(-1);
     setPosition(0, ui::UEEditDecode::getRealUsedScreenSize().height - kTop);
     if (const engine::Node* bar = getUENode(kHeads[0].bar)) {
-        fullBar_ = bar->getContentSize();
+        // Both bars share the first one's size, in whole points.
+        fullBar_ = {std::trunc(bar->getContentSize().width), std::trunc(bar->getContentSize().height)};
     }
     setVisible(false);
     return true;

@@ -5,7 +5,9 @@
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/dungeons/UnderCityResultUI.h"
 #include "Classes/dungeons/UnderCityRewardUI.h"
+#include "Classes/dungeons/UnderCityStrategyUI.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/services/NotificationCenter.h"
 #include "tests/support/game/GameTest.h"
@@ -30,6 +32,19 @@ Wire stamina(uint8_t purpose, uint16_t added, uint16_t now, uint16_t most, uint3
 Wire detail(uint8_t cost, uint32_t mopUpSeconds = 0, uint16_t tickets = 0) {
     Wire body = Wire().u32(7).str("Court").str("").u16(tickets).u16(tickets).u8(1).u8(0).u32(mopUpSeconds);
     return body.u8(0).u8(0).u8(cost).u8(3).u8(0).u32(10).u32(10).u32(0).u32(0).u8(0);
+}
+
+/// A guide of `awards` finds with ids from 500 and `members` companions with ids from 3001.
+Wire guide(uint8_t element, uint8_t beatenBy, int awards, int members) {
+    Wire body = Wire().u8(element).u8(beatenBy).u16(20).u32(awards);
+    for (int index = 0; index < awards; ++index) {
+        body.u32(500 + index).str("Find").u8(index % 6).u32(1);
+    }
+    body.u32(members);
+    for (int index = 0; index < members; ++index) {
+        body.u32(3001 + index).str("Brannoc").str("Warrior");
+    }
+    return body;
 }
 
 class DungeonWindowsTest : public rig::GameTest {
@@ -270,6 +285,56 @@ TEST_F(DungeonWindowsTest, TheHelperIsAskedByNameAndTheDungeonIsLeftAfterEvenARe
     EXPECT_FALSE(invitation.getParent());
 }
 
+TEST_F(DungeonWindowsTest, AStrategyFillsTwoFindsAndThreeCompanionsARowAndOpensAFindsDetail) {
+    UnderCityStrategyUI* window = open(UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 1, {100, 100}));
+    server.expect(0x4306, Wire().u32(7).u8(1));
+    server.reply(0x4307, guide(0, 0, 5, 7));
+    settle();
+
+    EXPECT_EQ(count("k1"), 5u);  // the finds' buttons, without the element section
+    const float rowHeight = window->getUEFileNode("1")->getContentSize().height;
+    EXPECT_EQ(window->getUENode("k3")->getContentSize().height, 3 * rowHeight);
+    ASSERT_EQ(count("a1"), 7u);
+    const engine::Node* first = node("a1[0]");
+    const engine::Size cell = first->getContentSize();
+    for (const auto [index, column, row] : {std::tuple(2, 2, 0), std::tuple(3, 0, 1), std::tuple(6, 0, 2)}) {
+        const engine::Node* member = node("a1[" + std::to_string(index) + "]");
+        EXPECT_EQ(member->getPosition(), first->getPosition() + engine::Point(column * cell.width, row * cell.height))
+            << index;
+    }
+
+    tap("k1[3]");
+    server.expect(0x2B56, Wire().u32(503));
+    window->setQualityUI(1);
+    server.expectNothing();
+}
+
+TEST_F(DungeonWindowsTest, AStrategyWithAnElementLengthensTheFindsByItsSection) {
+    UnderCityStrategyUI* window = open(UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 0, {100, 100}));
+    server.expect(0x4306, Wire().u32(7).u8(0));
+    server.reply(0x4307, guide(3, 4, 1, 0));
+    settle();
+
+    EXPECT_EQ(std::tuple(text("sx"), text("ysms"), text("ysms1"), text("shms")),
+              std::tuple("Element: Dark", "Holy", "Dark", "+20% damage"));
+    ASSERT_EQ(count("k1"), 2u);
+    const engine::Node* section = node("k1[0]");
+    EXPECT_THAT(text("k1[0]"), testing::HasSubstr("Element: Dark"));
+    // One row of finds is shorter than the pane, which the layout makes 130 high.
+    EXPECT_EQ(window->getUENode("k3")->getContentSize().height, 130 + section->getContentSize().height);
+}
+
+TEST_F(DungeonWindowsTest, ARefusedStrategyLeavesTheWindowWaitingUnseenAndSilent) {
+    UnderCityStrategyUI* window = open(UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 2, {100, 100}));
+    server.expect(0x4306, Wire().u32(7).u8(2));
+    server.refuse(0x4307, "No guide.");
+    settle();
+    EXPECT_TRUE(window->getParent());
+    EXPECT_FALSE(window->getSurface());
+    EXPECT_EQ(warning(), "");
+    EXPECT_FALSE(window->getQualityStrategy(2));
+}
+
 TEST_F(DungeonWindowsTest, TheSecondHeadFollowsTheListAndNoMaximumEmptiesABar) {
     UnderCityUiHp* panel = UnderCityUiHp::create();
     scene()->addChild(panel);
@@ -284,6 +349,37 @@ TEST_F(DungeonWindowsTest, TheSecondHeadFollowsTheListAndNoMaximumEmptiesABar) {
     panel->updataHP(rig::decode<UnderCityeHeroMerHpMsg>(Wire().u64(2).u32(10).u32(0)));
     EXPECT_EQ(panel->getUENode("xue3")->getContentSize().width, 65);
     EXPECT_EQ(panel->getUENode("xue4")->getContentSize().width, 0);
+}
+
+TEST_F(DungeonResultTest, TheCompanionsPanelShowsTwoOfThreeHeadsAndOffersToReviveADeadOne) {
+    Wire party = Wire().u32(3);
+    for (const auto [id, hp, diamonds] :
+         {std::tuple(11u, 100u, 5u), std::tuple(12u, 0u, 12u), std::tuple(13u, 0u, 7u)}) {
+        party.u64(id).str("Brannoc").u32(1).u32(30).u32(hp).u32(100).u32(diamonds);
+    }
+    server.push(0x4379, party);
+    pass(0.1f);
+    ASSERT_TRUE(sees("hb1"));
+    const UnderCityUiHp& panel = *gameScene().getMainUI()->getUnderCityHp();
+    const auto widths = [&panel] {
+        return std::pair(panel.getUENode("xue3")->getContentSize().width,
+                         panel.getUENode("xue4")->getContentSize().width);
+    };
+
+    server.push(0x4378, Wire().u64(13).u32(50).u32(100));
+    server.push(0x4378, Wire().u64(11).u32(100).u32(100));
+    pass(0.1f);
+    EXPECT_EQ(widths(), std::pair(130.0f, 0.0f));  // the full width of the layout's bar
+
+    tap("hb");
+    settle();
+    EXPECT_FALSE(sees("MercenaryRebornFromMainUI"));
+    tap("hb1");
+    settle();
+    ASSERT_TRUE(sees("MercenaryRebornFromMainUI"));
+    EXPECT_EQ(text("hfs"), "12");
+    tap("fh");
+    server.expect(0x437A, Wire().u64(12));
 }
 
 }  // namespace
