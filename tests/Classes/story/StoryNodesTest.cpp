@@ -25,6 +25,7 @@
 #include "Classes/units/single/SingleMonster.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/navigation/GameWayArrow.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
@@ -498,6 +499,23 @@ TEST_F(StoryNodesTest, TheAttackLessonsButtonAnswersOnlyWhileTheHeroMayBeControl
     frames();
     EXPECT_EQ(lesson->getStage(), 2);
     EXPECT_TRUE(attack->getActionFinish());
+}
+
+TEST_F(StoryNodesTest, ADirectionCueStartsTheWorldsArrowsAndFinishesAtOnce) {
+    auto arrowsShown = [] {
+        bool shown = false;
+        GameWayArrow::GetInstance()->forEachChild([&](engine::Node* arrow) { shown = shown || arrow->isVisible(); });
+        return shown;
+    };
+    ASSERT_FALSE(arrowsShown());
+    auto* cue = new SEDirectoryCue;
+    cue->setDir(1);
+    cue->setTime(3);
+    play(cue);
+    EXPECT_TRUE(cue->getActionFinish());
+    EXPECT_TRUE(arrowsShown());
+    frames();
+    EXPECT_EQ(story().getStoryLayer()->getChildByTag(kStoryDirectoryCue), nullptr);
 }
 
 TEST_F(StoryNodesTest, ASlowClashWithoutBothFightersEndsAtOnceAndWithThemLeavesTheScreenWhite) {
