@@ -156,6 +156,53 @@ TEST_F(PetTest, OnlyACardOnTheAltarIsCalledOutAndTheFightingOneStaysOnIt) {
     server.expectNothing();
 }
 
+TEST_F(PetTest, ThePanelDrawsBonusesModifierAndLevelOfAPetCardAndOnlyTheValueOfAnExperienceCard) {
+    PetCardWire strong = kEmber;
+    strong.level = 149;
+    strong.modifier = 103;
+    PetCardWire weak = kRime;
+    weak.level = 150;
+    weak.modifier = 98;
+    auto* altar = open(dynamic_cast<PetSpriteFightUI*>(pets().getPetUI(PetSpriteMange::kAltar)));
+    server.expect(0x6600);
+    server.reply(0x6601, cardList({strong, weak, kEgg}));
+    server.expect(0x6634);
+    server.reply(0x6635, Wire()
+                             .u16(3)
+                             .add(rig::petDetail(strong, 30, 100, 0, 1, 1, 25, 40).u8(0))
+                             .add(rig::petDetail(weak, 60, 200, 0, 3).u8(0))
+                             .add(rig::petDetail(kEgg).u8(0)));
+    frames(3);
+
+    EXPECT_THAT(text("PetSpriteFightUI/kxwz_cas"),
+                testing::AllOf(testing::HasSubstr("Fire attack +25"), testing::HasSubstr("Fire guard +40")));
+    EXPECT_EQ(text("PetSpriteFightUI/sxz1"), "Favoured");
+    EXPECT_EQ(text("PetSpriteFightUI/jyms"), "30/100");
+    EXPECT_TRUE(sees("PetSpriteFightUI/zjn4"));
+    EXPECT_FALSE(sees("PetSpriteFightUI/zjn7"));
+    tap("PetSpriteFightUI/zjn6");
+    EXPECT_EQ(warning(), "Its element grows stronger at level 150.");
+
+    altar->changeSelectByIndex(1);
+    pass(1);
+    EXPECT_EQ(text("PetSpriteFightUI/kxwz_cas"), "");  // the bonuses of the card before are gone
+    EXPECT_EQ(text("PetSpriteFightUI/sxz1"), "Opposed");
+    EXPECT_TRUE(sees("PetSpriteFightUI/zjn7"));
+    tap("PetSpriteFightUI/zjn6");
+    EXPECT_EQ(warning(), "Its element has grown as strong as it can.");
+    tap("PetSpriteFightUI/zjn4");
+    EXPECT_EQ(warning(), "This card cannot evolve any further.");
+
+    altar->changeSelectByIndex(2);
+    pass(1);
+    EXPECT_TRUE(sees("PetSpriteFightUI/sxk1"));
+    EXPECT_FALSE(sees("PetSpriteFightUI/ajk"));
+    EXPECT_EQ(text("PetSpriteFightUI/jl5"), "+300");
+    EXPECT_FALSE(sees("PetSpriteFightUI/xsd1"));
+    EXPECT_FALSE(sees("PetSpriteFightUI/xsd2"));
+    server.expectNothing();
+}
+
 TEST_F(PetTest, TheSkillScreenAsksForEverySkillInOrderAndRaisesTheSelectedOne) {
     const Wire skills = Wire().u8(3).u32(61).u16(18).u8(0).u8(2).u32(62).u16(8).u8(0).u8(0).u32(63).u16(4).u8(1).u8(1);
     const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber).add(skills), 1);
