@@ -4,7 +4,10 @@
 #include "Classes/territory/TerritoryAwardUI.h"
 #include "Classes/territory/TerritoryChildUI.h"
 #include "Classes/territory/TerritoryExploring.h"
+#include "Classes/territory/TerritoryLevelUp.h"
+#include "Classes/territory/TerritoryProfitUI.h"
 #include "Classes/territory/TerritoryUI.h"
+#include "Classes/territory/records/TerritoryMessages.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/RoleWire.h"
@@ -278,6 +281,142 @@ TEST_F(TerritoryTest, OnlyQuickJoltsAreAShake) {
         }
         EXPECT_EQ(counter->shakes, shakes);
     }
+}
+
+/// A level-up of `part` from level 3 to 4 with items 2801 onwards, each of a list kind, bonus and new mark.
+Wire levelUp(uint8_t part, std::initializer_list<std::tuple<uint8_t, uint32_t, uint8_t>> items) {
+    Wire body = Wire().u8(part).u16(3).u16(4).u16(static_cast<uint16_t>(items.size()));
+    uint32_t id = 2801;
+    for (const auto [kind, bonus, isNew] : items) {
+        body.u32(id++).u32(1).str("Herb").u8(1).u16(1).u32(bonus).u8(isNew).u8(kind);
+    }
+    return body.u32(30).u32(5);
+}
+
+TEST_F(TerritoryTest, ABuildingsLevelUpShowsItsItemsInListOrderAndOpensTheirDetail) {
+    openManor(60);
+    server.push(0xD04C, levelUp(kTerritoryFarm, {{1, 5, 1}, {0, 0, 0}, {1, 0, 0}}));
+    settle();
+    ASSERT_TRUE(sees("TerritoryLevelUp"));
+    EXPECT_FALSE(sees("ExplorationLevelUp"));
+    EXPECT_EQ(std::tuple(text("ss2"), text("ss4")), std::tuple("3", "4"));
+    EXPECT_EQ(texts("zt1"), std::vector<std::string>{"+5"});
+    EXPECT_EQ(count("new1"), 1u);
+
+    // The canvas is 550 wide and 150 high and a slot 100 wide: three stand 150 apart from 125, at half height + 15.
+    std::vector<engine::Point> places;
+    for (const engine::Node* slot : node<TerritoryLevelUp>("TerritoryLevelUp")->getUENode("nk")->getChildren()) {
+        if (slot->isVisible()) {
+            places.push_back(slot->getPosition());
+        }
+    }
+    EXPECT_EQ(places, (std::vector<engine::Point>{{125, 90}, {275, 90}, {425, 90}}));
+
+    tap("TerritoryLevelUp/ItemShow[2]");
+    server.expect(0x2B56, Wire().u32(2803));
+}
+
+TEST_F(TerritoryTest, AnExplorationLevelUpShowsOnlyTheMainYieldAndNoCloseButton) {
+    openManor(60);
+    server.push(0xD04C, levelUp(kTerritoryExploration, {{1, 9, 0}, {0, 7, 0}, {0, 8, 0}}));
+    settle();
+    ASSERT_TRUE(sees("ExplorationLevelUp"));
+    EXPECT_FALSE(sees("ExplorationLevelUp/close"));
+    EXPECT_EQ(std::tuple(text("jl2"), text("jl3"), text("fbc")), std::tuple("+30", "(+5)", "+7"));
+    EXPECT_EQ(count("ExplorationLevelUp/ItemShow"), 1u);
+    tap("titleshow");
+    settle();
+    EXPECT_FALSE(sees("ExplorationLevelUp"));
+}
+
+/// The slots' places in their canvas, in the order in which they were added.
+std::vector<engine::Point> placesIn(const engine::Node* canvas) {
+    std::vector<engine::Point> places;
+    for (const auto& slot : canvas->getChildren()) {
+        if (slot->isVisible()) {
+            places.push_back(slot->getPosition());
+        }
+    }
+    return places;
+}
+
+Wire goods(uint16_t count) {
+    Wire body = Wire().u16(count);
+    for (uint32_t id = 2801; id < 2801u + count; ++id) {
+        body.u32(id).u32(2).str("Herb").u8(1).u16(1);
+    }
+    return body;
+}
+
+TEST_F(TerritoryTest, AHarvestWithoutItemsShowsNoLuckyFindsAndTwoItemsStandAtTheThirds) {
+    TerritoryAwardUI* empty = open(TerritoryAwardUI::create(true));
+    empty->refreshContent(rig::decode<NetMsgTEChildUICollect>(goods(0).add(goods(1)).str(""), kTerritoryFarm));
+    EXPECT_EQ(count("ItemShow"), 0u);
+    empty->setClosedNoAppear();
+
+    TerritoryAwardUI* award = open(TerritoryAwardUI::create(true));
+    award->refreshContent(rig::decode<NetMsgTEChildUICollect>(goods(2).add(goods(1)).str(""), kTerritoryFarm));
+    EXPECT_EQ(count("ItemShow"), 3u);
+    const float width = award->getUENode("nk")->getContentSize().width;
+    const float y = award->getUENode("a1")->getPositionY();
+    EXPECT_EQ(placesIn(award->getUENode("nk")), (std::vector<engine::Point>{{width / 3, y}, {width / 3 * 2, y}}));
+    // The lucky row is measured on the first.
+    EXPECT_EQ(placesIn(award->getUENode("nk1")), (std::vector<engine::Point>{{width / 2, y}}));
+}
+
+TEST_F(TerritoryTest, AnExplorationProfitPagesMoreThanSixFindsAndShowsTheOnwardArrowOnly) {
+    Wire body = Wire().u16(1).u16(2).u16(8);
+    for (uint8_t kind = 0; kind < 8; ++kind) {
+        body.u32(2801 + kind).u32(1).str("Herb").u8(1).u16(1).u32(0).u8(0).u8(kind == 0 ? 0 : 1);
+    }
+    ExplorationProfitUI* profit = open(ExplorationProfitUI::create());
+    const engine::Point first = profit->getUENode("dxc1")->getPosition();
+    const float width = profit->getUENode("dxc1")->getContentSize().width;
+    profit->refreshContent(rig::decode<NetMsgTEChildUIProfit>(body.u32(30).u32(5), kTerritoryExploration, 1));
+    pass(0.1f);
+
+    EXPECT_EQ(count("wfs/ItemShow"), 1u);
+    EXPECT_FALSE(sees("yjt"));
+    EXPECT_TRUE(sees("zjt"));
+    const auto& finds = node("wdf/ItemShow")->getParent()->getParent()->getChildren();
+    std::vector<engine::Point> places;
+    for (const auto& find : finds) {
+        if (find->getChildrenCount() > 0) {
+            places.push_back(find->getPosition());
+        }
+    }
+    ASSERT_EQ(places.size(), 7u);
+    for (size_t index = 0; index < places.size(); ++index) {
+        EXPECT_EQ(places[index], first + engine::Point((width + 5) * static_cast<float>(index), 0)) << index;
+    }
+}
+
+TEST_F(TerritoryTest, SixExplorationFindsStandByTheTableAndHideBothArrows) {
+    Wire body = Wire().u16(1).u16(2).u16(6);
+    for (uint32_t id = 2801; id < 2807; ++id) {
+        body.u32(id).u32(1).str("Herb").u8(1).u16(1).u32(0).u8(0).u8(2);
+    }
+    ExplorationProfitUI* profit = open(ExplorationProfitUI::create());
+    const float y = profit->getUENode("dxc1")->getPositionY();
+    const float width = profit->getUENode("dxc1")->getContentSize().width;
+    profit->refreshContent(rig::decode<NetMsgTEChildUIProfit>(body.u32(30).u32(5), kTerritoryExploration, 1));
+    pass(0.1f);
+
+    EXPECT_FALSE(sees("yjt"));
+    EXPECT_FALSE(sees("zjt"));
+    EXPECT_EQ(count("wfs/ItemShow"), 0u);
+    EXPECT_EQ(text("fbc"), "");
+    std::vector<engine::Point> places;
+    for (const auto& find : node("wdf/ItemShow")->getParent()->getParent()->getChildren()) {
+        if (find->getChildrenCount() > 0) {
+            places.push_back(find->getPosition());
+        }
+    }
+    std::vector<engine::Point> expected;
+    for (int index = 0; index < 6; ++index) {
+        expected.emplace_back(static_cast<float>(index + 1) * width - 15, y);
+    }
+    EXPECT_EQ(places, expected);
 }
 
 }  // namespace
