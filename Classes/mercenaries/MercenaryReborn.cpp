@@ -33,7 +33,8 @@ void MercenaryRebornFromMainUI::updateTime(NotificationMercenaryRebornUpdated& c
         setClosed();
         return;
     }
-    const int seconds = static_cast<int>(countdown.secondsLeft);
+    // The server's revive time may not fit in an int.
+    const auto seconds = static_cast<int64_t>(countdown.secondsLeft);
     setText("tx5", vl::stringFormat("{0%02d}:{1%02d}:{2%02d}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
