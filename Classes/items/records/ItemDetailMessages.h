@@ -182,7 +182,7 @@ public:
     static constexpr uint16_t kRequest = 0x4E04;
     static constexpr uint16_t kResponse = 0x4E05;
 
-    ItemDetailShop(int16_t packId, int32_t itemTempId, int8_t vipLv, int32_t itemNum)
+    ItemDetailShop(int16_t packId, int32_t itemTempId, uint8_t vipLv, int32_t itemNum)
         : ItemDetailTempNetMsg(kRequest, kResponse, static_cast<uint32_t>(itemTempId)),
           packId_(packId),
           vipLv_(vipLv),

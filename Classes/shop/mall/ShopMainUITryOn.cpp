@@ -236,7 +236,7 @@ void ShopMainUI::selectTryOnItem(size_t index) {
     }
     const TryOnData& data = *tryOn_->getTryOnDatas()[index];
     auto* request = new ItemDetailShop(data.getPackId(), static_cast<int32_t>(data.getItemTempId()),
-                                       static_cast<int8_t>(data.getVIPLv()), 1);
+                                       static_cast<uint8_t>(data.getVIPLv()), 1);
     if (ItemDetail* popup = ItemDetail::create(request, nullptr, "")) {
         addComponent(popup, false);
     }

@@ -116,6 +116,8 @@ TEST(ItemRecords, DetailRequestsOutsideTheBags) {
     EXPECT_EQ(bodyOf(VipItemDetailNetMsg(9)), Wire().u32(9));
     EXPECT_EQ(bodyOf(EquipEvolveDetailNetMsg(1, 2, 3)), Wire().u64(1).u16(2).u64(3));
     EXPECT_EQ(bodyOf(ItemDetailShop(1, 2, 3, 4)), Wire().u16(1).u32(2));
+    const uint8_t highVipLevel = 200;  // a level that a signed byte cannot hold
+    EXPECT_EQ(ItemDetailShop(1, 2, highVipLevel, 4).getVIPLv(), 200);
     EXPECT_EQ(bodyOf(ItemDetailChatShow(1, 2)), Wire().u32(1).u64(2));
     EXPECT_EQ(rig::decode<ItemDetailRewardShow>(Wire().u32(5).add(WireItem().plainDetail()), 1)->rewardValue, 5u);
     const auto worn =
