@@ -5,6 +5,7 @@
 #include "Classes/territory/TerritoryChildUI.h"
 #include "Classes/territory/TerritoryExploring.h"
 #include "Classes/territory/TerritoryLevelUp.h"
+#include "Classes/territory/TerritoryList.h"
 #include "Classes/territory/TerritoryProfitUI.h"
 #include "Classes/territory/TerritoryUI.h"
 #include "Classes/territory/records/TerritoryMessages.h"
@@ -12,6 +13,8 @@
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/RoleWire.h"
 #include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -417,6 +420,89 @@ TEST_F(TerritoryTest, SixExplorationFindsStandByTheTableAndHideBothArrows) {
         expected.emplace_back(static_cast<float>(index + 1) * width - 15, y);
     }
     EXPECT_EQ(places, expected);
+}
+
+struct Building {
+    uint8_t kind;
+    uint16_t needLevel = 0;
+    uint32_t secondsLeft = 0;
+    uint8_t isMax = 0;
+    uint8_t isOpen = 1;
+};
+
+class TerritoryListTest : public TerritoryTest {
+protected:
+    /// Each at level 3, with an upgrade fee of 10 diamonds and an unlock level of 30.
+    void openBuildings(std::initializer_list<Building> buildings) {
+        openManor(60);
+        TerritoryUI::getInstance()->addChildUi(kTerritoryManor);
+        server.expect(0xD075);
+        Wire body = Wire().u8(static_cast<uint8_t>(buildings.size()));
+        for (const Building& building : buildings) {
+            body.u8(building.kind).u16(3).u32(300).u16(building.needLevel).u32(building.secondsLeft).u32(10).str("");
+            body.u32(600).u8(building.isMax).u8(building.isOpen).u32(30).u8(0);
+        }
+        server.reply(0xD076, body);
+        settle();
+    }
+
+    /// The components of the row at that position.
+    static ui::Descendants row(int position) {
+        const TerritoryList& list = *TerritoryUI::getInstance()->getTerrList();
+        return ui::Descendants(list.getUEScrollPan("xkk")->getUIScrollView()->getComponentByTag(position + 1));
+    }
+    static bool shows(int position, const char* name) { return row(position).getUENode(name)->isVisible(); }
+    static std::string textIn(int position, const char* name) {
+        return dynamic_cast<ui::UEPLabel&>(*row(position).getUENode(name)).getText();
+    }
+};
+
+TEST_F(TerritoryListTest, WhileOneUpgradeRunsNoOtherIsOfferedAndItsEndIsAskedAboutOnce) {
+    openBuildings({{kTerritoryFarm, 0, 2}, {kTerritoryMine}, {kTerritoryFishing, 60000}});
+    EXPECT_EQ(std::pair(shows(0, "an"), shows(0, "an2")), std::pair(true, false));
+    EXPECT_EQ(std::pair(shows(1, "an"), shows(1, "an2")), std::pair(false, false));
+    EXPECT_EQ(std::tuple(shows(2, "an"), shows(2, "an2"), shows(2, "tssk")), std::tuple(false, false, true));
+    EXPECT_EQ(textIn(2, "t4"), territoryText(1039).format(60000));
+
+    pass(4);
+    server.expect(0xD075);
+    server.expectNothing();
+}
+
+TEST_F(TerritoryListTest, FinishingNowIsConfirmedOnlyWhenTheDiamondsSuffice) {
+    openBuildings({{kTerritoryFarm, 0, 100}});
+    rig::player().setDiamond(9);
+    tap("TerritoryList/fh1");
+    server.expect(0xD077, Wire().u8(kTerritoryFarm).u8(2));
+    server.refuse(0xD078, "You lack the diamonds.");
+    settle();
+
+    rig::player().setDiamond(10);
+    tap("TerritoryList/fh1");
+    frames();
+    server.expectNothing();
+    tap("but1");
+    server.expect(0xD077, Wire().u8(kTerritoryFarm).u8(2));
+}
+
+TEST_F(TerritoryListTest, AClosedPlotIsLockedAndAFullyGrownOneOffersNoPreview) {
+    openBuildings({{kTerritoryMine, 0, 0, 0, 0}, {kTerritoryFarm, 0, 0, 1}, {kTerritoryFishing}});
+    const std::string mine = (territoryText(1010) + kTerritoryMine).text();
+    EXPECT_EQ(std::tuple(textIn(0, "t1"), textIn(0, "t4")),
+              std::tuple(territoryText(1053).format(mine), territoryText(1039).format(30)));
+    EXPECT_EQ(std::tuple(shows(0, "suo"), shows(0, "an"), shows(0, "an2"), shows(0, "tssk")),
+              std::tuple(true, false, false, true));
+    EXPECT_EQ(textIn(1, "t4"), territoryText(1042).text());
+    EXPECT_EQ(std::tuple(shows(1, "suo"), shows(1, "an"), shows(1, "an2")), std::tuple(false, false, false));
+
+    tap("TerritoryList/xk[1]");
+    EXPECT_EQ(warning(), territoryText(1301).text());
+    server.expectNothing();
+    tap("TerritoryList/xk[2]");
+    server.expect(0x6323, Wire().u8(kTerritoryFishing).u16(3));
+
+    server.push(0x5608, Wire().u8(10).u8(2).u32(0).u32(1000).u32(0));
+    server.expect(0xD075);
 }
 
 }  // namespace
