@@ -11,6 +11,7 @@
 #include "Classes/mercenaries/records/MercenaryUnitMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/base/Clock.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/MercenaryWire.h"
@@ -148,6 +149,24 @@ TEST_F(MercenaryRosterTest, RestingAndTheRevivePriceReachTheRecords) {
     EXPECT_EQ(rig::player().getCurBattleMercenaryID(), 0u);
     rig::decode<MercenaryReliveDiamondNetMsg>(Wire().u64(1).u32(35), 1);
     EXPECT_EQ(first().getMercenaryBaseInfo()->getReliveDiamond(), 35u);
+}
+
+TEST(MercenaryMessages, AnEndedDutyTellsTheDungeonOrTheTradeRunAndNoOneElse) {
+    std::vector<std::pair<int, uint32_t>> told;
+    const auto subscription =
+        engine::NotificationCenter::instance().subscribe("observer_notification", [&](engine::Object* object) {
+            if (const auto* dungeon = dynamic_cast<NotificationRefreshUnderCity*>(object)) {
+                told.emplace_back(dungeon->getMsgType(), dungeon->value);
+            } else if (const auto* trade = dynamic_cast<NotificationRefreshTrade*>(object)) {
+                told.emplace_back(trade->getMsgType(), trade->value);
+            }
+        });
+    for (const auto& [kind, value] : {std::pair{3, 11u}, {4, 12u}, {5, 13u}, {0, 14u}}) {
+        const auto reply = rig::decode<MercenaryBusyFinishNetMsg>(Wire().u64(7).u8(kind).u32(value), 7);
+        EXPECT_EQ(std::tuple(reply->getMercenaryId(), reply->getKind(), reply->getValue()),
+                  std::tuple(7u, kind, value));
+    }
+    EXPECT_EQ(told, (std::vector<std::pair<int, uint32_t>>{{39, 11}, {38, 12}}));
 }
 
 TEST_F(MercenaryRosterTest, AMoveCarriesItsTypeInTheHeadAndItsCorrectionComesWithAnyResult) {
