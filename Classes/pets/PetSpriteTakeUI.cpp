@@ -155,7 +155,10 @@ void PetSpriteTakeUI::fillTakeInfomation(NormalNetMsg* reply) {
     }
     takeInfo_ = info;
     unschedule(&PetSpriteTakeUI::updateCountTime);
+    // A wait that is over ends the countdown of its kind too: one left from before, frozen while the page was away,
+    // would otherwise be drawn over the free draw by the other kind's tick, and ask again when it ran out.
     if (info->wait[1] == 0) {
+        wait2Left_ = 0;
         setText("kpc8", pets::text("desc", "27"));
     } else {
         wait2Left_ = info->wait[1];
@@ -163,6 +166,7 @@ void PetSpriteTakeUI::fillTakeInfomation(NormalNetMsg* reply) {
         schedule(&PetSpriteTakeUI::updateCountTime, kCountdownSeconds);
     }
     if (info->wait[0] == 0) {
+        wait1Left_ = 0;
         if (info->freeCount != 0) {
             setShown("mfts3", false);
         } else {

@@ -494,14 +494,14 @@ TEST_F(PetTest, ACardViewShowsStarsInItsSlotsAndAnExperienceCardItsValue) {
 
 class PetDrawTest : public PetTest {
 protected:
-    static Wire information(uint32_t wait1 = 0, uint8_t freeCount = 1) {
-        return Wire().u32(0).u32(9000).u32(wait1).u32(100).u32(900).u8(0).u32(0).u8(freeCount).u8(3);
+    static Wire information(uint32_t wait1 = 0, uint8_t freeCount = 1, uint32_t wait2 = 0) {
+        return Wire().u32(0).u32(9000).u32(wait1).u32(100).u32(900).u8(0).u32(wait2).u8(freeCount).u8(3);
     }
 
-    PetSpriteTakeUI* openDraws(uint32_t wait1 = 0, uint8_t freeCount = 1) {
+    PetSpriteTakeUI* openDraws(uint32_t wait1 = 0, uint8_t freeCount = 1, uint32_t wait2 = 0) {
         auto* draws = open(dynamic_cast<PetSpriteTakeUI*>(pets().getPetUI(PetSpriteMange::kDraw)));
         server.expect(0x6608);
-        server.reply(0x6609, information(wait1, freeCount));
+        server.reply(0x6609, information(wait1, freeCount, wait2));
         return draws;
     }
 
@@ -525,6 +525,24 @@ TEST_F(PetDrawTest, TheDrawInformationShowsFreeDrawsAndCountsDownToTheNextOnce) 
     pass(2.5f);
     server.expect(0x6608);
     pass(2);
+    server.expectNothing();
+}
+
+TEST_F(PetDrawTest, AWaitThatIsOverEndsItsCountdownWhileTheOtherKindStillCounts) {
+    PetSpriteTakeUI* draws = openDraws(0, 1, 100);
+    EXPECT_EQ(text("PetSpriteTakeUI/kpc8"), "Free in 00:01:40");
+    pets().getTakeInfomation(draws);
+    server.expect(0x6608);
+    server.reply(0x6609, information(5, 0, 0));  // kind 2 is free now, kind 1 waits
+    EXPECT_EQ(text("PetSpriteTakeUI/kpc8"), "Free now");
+    EXPECT_EQ(text("PetSpriteTakeUI/mfts3"), "Free in 00:00:05");
+    pass(2.5f);
+    EXPECT_EQ(text("PetSpriteTakeUI/kpc8"), "Free now");
+    pass(3);
+    server.expect(0x6608);  // for kind 1 only
+    server.reply(0x6609, information());
+    EXPECT_FALSE(sees("PetSpriteTakeUI/mfts3"));
+    pass(120);
     server.expectNothing();
 }
 
