@@ -167,9 +167,9 @@ void PetSpriteTakeUI::fillTakeInfomation(NormalNetMsg* reply) {
     }
     if (info->wait[0] == 0) {
         wait1Left_ = 0;
-        if (info->freeCount != 0) {
-            setShown("mfts3", false);
-        } else {
+        // Hidden while free draws are left; the page is kept, so the text must bring it back once they are used.
+        setShown("mfts3", info->freeCount == 0);
+        if (info->freeCount == 0) {
             setText("mfts3", pets::text("desc", "28"));
         }
     } else {

@@ -544,6 +544,11 @@ TEST_F(PetDrawTest, AWaitThatIsOverEndsItsCountdownWhileTheOtherKindStillCounts)
     EXPECT_FALSE(sees("PetSpriteTakeUI/mfts3"));
     pass(120);
     server.expectNothing();
+
+    pets().getTakeInfomation(draws);
+    server.expect(0x6608);
+    server.reply(0x6609, information(0, 0));  // the free draws of kind 1 are used up
+    EXPECT_EQ(text("PetSpriteTakeUI/mfts3"), "No free draw left today");
 }
 
 TEST_F(PetDrawTest, ASingleDrawReloadsBothListsAndATenDrawOnlyTheAltars) {
