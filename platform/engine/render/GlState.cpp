@@ -86,6 +86,8 @@ void applyBlendFunc(BlendFunc blend) {
 }
 
 void activeTexture(GLenum unit) {
+    // Waiting quads set units of their own as they draw, and must not undo this choice afterwards.
+    batch::flush();
     if (cache.unit != unit) {
         cache.unit = unit;
         glActiveTexture(unit);
@@ -93,14 +95,14 @@ void activeTexture(GLenum unit) {
 }
 
 void bindTexture(GLuint name) {
+    // First, since waiting quads bind textures of their own as they draw: the caller's binding must be the one that
+    // stays for what it does next (an upload, a filter), even where GL had this texture bound before they waited.
+    batch::flush();
     if (const size_t unit = cache.unit - GL_TEXTURE0; unit < kUnitCount) {
         if (cache.textures[unit] == name) {
             return;
         }
-        batch::flush();
         cache.textures[unit] = name;
-    } else {
-        batch::flush();
     }
     glBindTexture(GL_TEXTURE_2D, name);
 }

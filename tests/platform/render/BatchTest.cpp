@@ -174,6 +174,69 @@ TEST_F(BatchTest, RunsDrawnOutOfTurnLeaveGLAsTheLastQuadWould) {
                 ElementsAre(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, static_cast<GLint>(textures[20]->getName())));
 }
 
+/// 8 x 8 pixels of one colour, 0xRRGGBBAA.
+std::vector<uint8_t> pixelsOf(uint32_t rgba) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 8 * 8; ++i) {
+        for (const int shift : {24, 16, 8, 0}) {
+            pixels.push_back(static_cast<uint8_t>(rgba >> shift));
+        }
+    }
+    return pixels;
+}
+
+Ref<Texture> solidTexture(uint32_t rgba) {
+    Ref<Texture> texture = makeRef<Texture>();
+    texture->initWithData(pixelsOf(rgba), PixelFormat::RGBA8888, 8, 8, {8, 8});
+    return texture;
+}
+
+void drawQuadAt(float x, Texture& texture) {
+    drawVertices(GL_TRIANGLE_STRIP, makeQuad({{x, 100}, {8, 8}}, {0, 0, 1, 1}, {255, 255, 255, 255}), texture,
+                 kBlendPremultiplied);
+}
+
+/// Draws a quad of its texture, then one of another that waits, and changes its texture's pixels meanwhile.
+class Repainter : public Node {
+public:
+    Repainter() : own_(solidTexture(0xFF0000FF)), other_(solidTexture(0x00FF00FF)) {}
+
+    void draw() override {
+        own_->updateRegion(0, 0, 8, 8, pixelsOf(0xFF0000FF));
+        drawQuadAt(100, *own_);
+        // GL has the texture bound now, and the next quad waits with another one.
+        batch::flush();
+        drawQuadAt(200, *other_);
+        own_->updateRegion(0, 0, 8, 8, pixelsOf(0x0000FFFF));
+        drawQuadAt(300, *own_);
+        drawQuadAt(400, *other_);
+    }
+
+private:
+    Ref<Texture> own_;
+    Ref<Texture> other_;
+};
+
+TEST_F(BatchTest, TextureStateSetWhileQuadsWaitGoesWhereTheCallerMeantIt) {
+    // New pixels for the texture that GL had bound before the other quad began to wait.
+    show(make<Repainter>());
+    EXPECT_THAT(std::vector({pixel({104, 104}), pixel({204, 104}), pixel({304, 104}), pixel({404, 104})}),
+                ElementsAre(0xFF0000, 0x00FF00, 0x0000FF, 0x00FF00));
+
+    // Another unit chosen, then a texture bound on it.
+    const Ref<Texture> waiting = solidTexture(0x00FF00FF);
+    const Ref<Texture> texture = solidTexture(0xFFFFFFFF);
+    drawQuadAt(100, *waiting);
+    gl::activeTexture(GL_TEXTURE1);
+    gl::bindTexture(texture->getName());
+    GLint unit = 0;
+    GLint bound = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    gl::activeTexture(GL_TEXTURE0);
+    EXPECT_THAT(std::vector({unit, bound}), ElementsAre(GL_TEXTURE1, static_cast<GLint>(texture->getName())));
+}
+
 /// Draws its children twice as large, by the projection.
 class Zoomed : public Node {
 public:
