@@ -1,4 +1,6 @@
 #include "platform/engine/render/Primitives.h"
+#include "platform/engine/render/Texture.h"
+#include "platform/engine/render/Vertex.h"
 #include "tests/support/main/DrawCalls.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
 #include "velorasoft/graphics/draw/IImage.h"
@@ -88,6 +90,26 @@ TEST_F(DrawingTest, AFanCutsItsShapeOutOfTheImageInTheTintOfTheDrawBefore) {
     };
     EXPECT_THAT(fanAfter(1), ElementsAre(".RG.", "RRGG", "BBYY", ".BY."));
     EXPECT_THAT(fanAfter(0), ElementsAre(".R..", "RR..", "BBRR", ".BR."));
+}
+
+TEST_F(DrawingTest, AContextMadeWhileQuadsWaitTakesTheBlendThatTheyLeave) {
+    const auto green = IImage::createWithSize(1, 1, COLOR_GREEN);
+    const engine::Ref<engine::Texture> white = engine::makeRef<engine::Texture>();
+    white->initWithData(std::vector<uint8_t>(4, 0xFF), engine::PixelFormat::RGBA8888, 1, 1, {1, 1});
+    paint([&](Graphics2D* g) {
+        g->setColor(COLOR_RED);
+        g->fillRect(0, 0, 2, 1);
+        // An engine quad with a blend of its own, out of sight: it waits, and GL has yet to get its blend.
+        engine::drawVertices(GL_TRIANGLE_STRIP, engine::makeQuad({{0, 10}, {1, 1}}, {0, 0, 1, 1}, {255, 255, 255, 255}),
+                             *white, engine::kBlendAdditive);
+        // As a node that draws with a context of its own and puts its blend back.
+        Graphics2D own;
+        own.pushBlend();
+        own.setBlend(BLEND_PREMULTIPLIED);
+        own.popBlend();
+        g->drawImage(green->getTexture2D(), 1, 0);
+    });
+    EXPECT_THAT(look(2, 1), ElementsAre("RY"));
 }
 
 /// Tile 1 is "RGB" over "YCM" in each way of storing a set; tile 0 is empty.

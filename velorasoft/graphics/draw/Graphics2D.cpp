@@ -64,8 +64,9 @@ Graphics2D* Graphics2D::getGobal() {
 }
 
 Graphics2D::Graphics2D() {
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blend_.sfactor);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &blend_.dfactor);
+    // Not GL's own: while quads wait to be drawn, it may still be an older one than theirs.
+    const engine::BlendFunc blend = engine::gl::blendFunc();
+    blend_ = {static_cast<int>(blend.source), static_cast<int>(blend.destination)};
     setColor(COLOR_WHITE);
 }
 

@@ -18,7 +18,8 @@ public:
     /// The context that nodes draw with.
     static Graphics2D* getGobal();
 
-    /// Starts white and opaque, with the blend that GL has at this moment.
+    /// Starts white and opaque, with the blend that GL has at this moment, or will have once the quads that wait are
+    /// drawn.
     Graphics2D();
     virtual ~Graphics2D() = default;
 
