@@ -298,7 +298,6 @@ bool enqueue(const State& state, const State* untinted, size_t count, const Corn
         return false;
     }
     const Screen screen(projection().top());
-    bool queued = false;
     for (size_t first = 0; first < count; first += kCornersPerQuad) {
         QuadCorners quad;
         for (size_t i = 0; i < kCornersPerQuad; ++i) {
@@ -309,11 +308,14 @@ bool enqueue(const State& state, const State* untinted, size_t count, const Corn
             continue;
         }
         queueQuad(state, untinted, quad, box, screen.affine());
-        queued = true;
     }
-    if (queued) {
-        // What a draw of them alone would have left behind.
+    if (count > 0) {
+        // What a draw of them alone would have left behind, even where none of them was on the screen: later draws
+        // may take the blend and the tint that they find.
         gl::noteBlendFunc(state.blend);
+        if (!isPending()) {
+            gl::applyBlendFunc(state.blend);
+        }
         if (state.usesColor) {
             state.program->setColorLater(state.color.data());
         }

@@ -92,24 +92,32 @@ TEST_F(DrawingTest, AFanCutsItsShapeOutOfTheImageInTheTintOfTheDrawBefore) {
     EXPECT_THAT(fanAfter(0), ElementsAre(".R..", "RR..", "BBRR", ".BR."));
 }
 
-TEST_F(DrawingTest, AContextMadeWhileQuadsWaitTakesTheBlendThatTheyLeave) {
+TEST_F(DrawingTest, ImagesTakeTheBlendThatAnEngineQuadLeftWhetherItWaitsOrWasOffTheScreen) {
     const auto green = IImage::createWithSize(1, 1, COLOR_GREEN);
     const engine::Ref<engine::Texture> white = engine::makeRef<engine::Texture>();
     white->initWithData(std::vector<uint8_t>(4, 0xFF), engine::PixelFormat::RGBA8888, 1, 1, {1, 1});
-    paint([&](Graphics2D* g) {
-        g->setColor(COLOR_RED);
-        g->fillRect(0, 0, 2, 1);
-        // An engine quad with a blend of its own, out of sight: it waits, and GL has yet to get its blend.
-        engine::drawVertices(GL_TRIANGLE_STRIP, engine::makeQuad({{0, 10}, {1, 1}}, {0, 0, 1, 1}, {255, 255, 255, 255}),
-                             *white, engine::kBlendAdditive);
-        // As a node that draws with a context of its own and puts its blend back.
-        Graphics2D own;
-        own.pushBlend();
-        own.setBlend(BLEND_PREMULTIPLIED);
-        own.popBlend();
-        g->drawImage(green->getTexture2D(), 1, 0);
-    });
-    EXPECT_THAT(look(2, 1), ElementsAre("RY"));
+    // A quad of the engine's with a blend of its own, which a direct draw would have left to what follows it; then,
+    // over red, a green image drawn with the blend that it finds.
+    const auto greenAfter = [&](engine::Point quadAt, bool ownContext) {
+        paint([&, quadAt, ownContext](Graphics2D* g) {
+            g->setColor(COLOR_RED);
+            g->fillRect(0, 0, 1, 1);
+            engine::drawVertices(GL_TRIANGLE_STRIP,
+                                 engine::makeQuad({quadAt, {1, 1}}, {0, 0, 1, 1}, {255, 255, 255, 255}), *white,
+                                 engine::kBlendAdditive);
+            if (ownContext) {
+                // As a node that draws with a context of its own and puts its blend back.
+                Graphics2D own;
+                own.pushBlend();
+                own.setBlend(BLEND_PREMULTIPLIED);
+                own.popBlend();
+            }
+            g->drawImage(green->getTexture2D(), 0, 0);
+        });
+        return look(1, 1);
+    };
+    EXPECT_THAT(greenAfter({0, 10}, true), ElementsAre("Y"));
+    EXPECT_THAT(greenAfter({-100, -100}, false), ElementsAre("Y"));
 }
 
 /// Tile 1 is "RGB" over "YCM" in each way of storing a set; tile 0 is empty.
