@@ -102,6 +102,7 @@ texts(
 )
 script_absent("legionAndJudianInfo.showUIForm", "Guild activities")
 script_absent("LegionDefenderUI.showLegionDefenderUI", "The fortress defence")
+script_absent("LegionInspire.showMainUIForm", "Inspiring the defenders")
 
 
 def badge_on(name, *inside):

@@ -111,6 +111,34 @@ TEST_F(DungeonWindowsTest, ARefusedFinishTakesTheServersSecondsAndShowsNoError) 
     EXPECT_EQ(warning(), "");
 }
 
+TEST_F(DungeonWindowsTest, TooLittleStaminaAsksToBuyMoreAndADungeonShownAgainIsNotAskedForAgain) {
+    openBook(4);
+    openDetail(detail(5));
+    tap("close");
+    pass(1);
+    EXPECT_FALSE(sees("jrfb"));
+    tap("fnk");
+    pass(1);
+    server.expectNothing();
+    tap("jrfb");
+    settle();
+    EXPECT_TRUE(sees("\"You are too tired. Buy stamina?\""));
+    EXPECT_FALSE(sees("UnderCityDetailEnter"));
+}
+
+TEST_F(DungeonWindowsTest, EnoughStaminaEntersAndWithoutMopUpTheEntryStandsBesideTheHiddenMopUp) {
+    const UnderCityMainUI* book = openBook(5);
+    Wire noMopUp = Wire().u32(7).str("Court").str("").u16(0).u16(0).u8(0).u8(0).u32(0);
+    openDetail(noMopUp.u8(0).u8(0).u8(5).u8(3).u8(0).u32(10).u32(10).u32(0).u32(0).u8(0));
+    EXPECT_FALSE(sees("sdfb"));
+    EXPECT_FLOAT_EQ(book->getUENode("jrfb")->getPositionX() - book->getUENode("sdfb")->getPositionX(), 200);
+    EXPECT_EQ(text("sj2"), "5/5");
+    EXPECT_EQ(text("sj"), "");
+    tap("jrfb");
+    settle();
+    EXPECT_TRUE(sees("UnderCityDetailEnter"));
+}
+
 TEST_F(DungeonWindowsTest, TheMostRunsFitAByte) {
     checkMostRuns(1, 255);
 }

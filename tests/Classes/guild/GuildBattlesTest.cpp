@@ -5,6 +5,8 @@
 #include "Classes/guild/LegionStrongholdScore.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 #include "velorasoft/text/TextLayer.h"
@@ -66,6 +68,16 @@ TEST_F(FortressDefenceTest, ThePanelHighlightsTheOwnSideAndShowsWhatTheServerAll
     EXPECT_EQ(colour("LegionDefenderInfo/tx4"), kWhite);
     tap("LegionDefenderInfo/gw");
     server.expect(0x38C8);
+}
+
+TEST_F(FortressDefenceTest, TheInspiringCostsOpenTheScriptScreenWithoutTheMostTimes) {
+    rig::mountFiles({{"luacode/LegionInspire.lua",
+                      "LegionInspire = {showMainUIForm = function(...) shown = table.concat({...}, ' ') end}"}});
+    tap("LegionDefenderInfo/gw");
+    server.expect(0x38C8);
+    server.reply(0x38C9, Wire().u32(1).u32(5).u32(20).u32(30).u32(40));
+    settle();
+    EXPECT_EQ(rig::runLua("return shown"), "30 40 20 1");
 }
 
 class StrongholdScoreTest : public rig::WorldTest {
