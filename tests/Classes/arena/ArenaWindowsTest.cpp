@@ -8,6 +8,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
 #include "platform/engine/base/Clock.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
@@ -263,7 +264,15 @@ TEST_F(ArenaWindowsTest, AGoalCentresTheStarsShownAndClosesItself) {
     EXPECT_TRUE(sees("xx2"));
     EXPECT_FALSE(sees("xx3"));
     EXPECT_EQ(goal->getUENode("x2")->getPositionX() - goal->getUENode("x4")->getPositionX(), width * -2 + width / 2);
-    pass(5);
+    pass(0.5f);
+    // The banner hangs centred, 80 below the top edge of the screen.
+    const engine::Node* banner = goal->getUECanvas("totalcontainers");
+    const engine::Size size = banner->getContentSize();
+    const engine::Point centre = banner->convertToWorldSpace({size.width / 2, size.height / 2});
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    EXPECT_FLOAT_EQ(centre.x, screen.width / 2);
+    EXPECT_FLOAT_EQ(centre.y, screen.height - size.height / 2 - 80);
+    pass(4.5f);
     EXPECT_FALSE(goal);
 }
 
