@@ -67,6 +67,9 @@ protected:
         EXPECT_EQ(text("TerritoryHelpFriend/txz3"), helps);
         EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + rowState).text());
     }
+
+    /// Item rows of a level-up: kind, bonus and whether it is new.
+    void showLevelUp(uint8_t part, std::initializer_list<std::tuple<uint8_t, uint32_t, uint8_t>> items);
 };
 
 TEST_F(TerritoryTest, TheManorCountsDownAndAsksOnceWhenBuildingEnds) {
@@ -296,40 +299,11 @@ Wire levelUp(uint8_t part, std::initializer_list<std::tuple<uint8_t, uint32_t, u
     return body.u32(30).u32(5);
 }
 
-TEST_F(TerritoryTest, ABuildingsLevelUpShowsItsItemsInListOrderAndOpensTheirDetail) {
+/// The manor is open when the server tells that a building rose a level, with these items.
+void TerritoryTest::showLevelUp(uint8_t part, std::initializer_list<std::tuple<uint8_t, uint32_t, uint8_t>> items) {
     openManor(60);
-    server.push(0xD04C, levelUp(kTerritoryFarm, {{1, 5, 1}, {0, 0, 0}, {1, 0, 0}}));
+    server.push(0xD04C, levelUp(part, items));
     settle();
-    ASSERT_TRUE(sees("TerritoryLevelUp"));
-    EXPECT_FALSE(sees("ExplorationLevelUp"));
-    EXPECT_EQ(std::tuple(text("ss2"), text("ss4")), std::tuple("3", "4"));
-    EXPECT_EQ(texts("zt1"), std::vector<std::string>{"+5"});
-    EXPECT_EQ(count("new1"), 1u);
-
-    // The canvas is 550 wide and 150 high and a slot 100 wide: three stand 150 apart from 125, at half height + 15.
-    std::vector<engine::Point> places;
-    for (const engine::Node* slot : node<TerritoryLevelUp>("TerritoryLevelUp")->getUENode("nk")->getChildren()) {
-        if (slot->isVisible()) {
-            places.push_back(slot->getPosition());
-        }
-    }
-    EXPECT_EQ(places, (std::vector<engine::Point>{{125, 90}, {275, 90}, {425, 90}}));
-
-    tap("TerritoryLevelUp/ItemShow[2]");
-    server.expect(0x2B56, Wire().u32(2803));
-}
-
-TEST_F(TerritoryTest, AnExplorationLevelUpShowsOnlyTheMainYieldAndNoCloseButton) {
-    openManor(60);
-    server.push(0xD04C, levelUp(kTerritoryExploration, {{1, 9, 0}, {0, 7, 0}, {0, 8, 0}}));
-    settle();
-    ASSERT_TRUE(sees("ExplorationLevelUp"));
-    EXPECT_FALSE(sees("ExplorationLevelUp/close"));
-    EXPECT_EQ(std::tuple(text("jl2"), text("jl3"), text("fbc")), std::tuple("+30", "(+5)", "+7"));
-    EXPECT_EQ(count("ExplorationLevelUp/ItemShow"), 1u);
-    tap("titleshow");
-    settle();
-    EXPECT_FALSE(sees("ExplorationLevelUp"));
 }
 
 /// The slots' places in their canvas, in the order in which they were added.
@@ -341,6 +315,33 @@ std::vector<engine::Point> placesIn(const engine::Node* canvas) {
         }
     }
     return places;
+}
+
+TEST_F(TerritoryTest, ABuildingsLevelUpShowsItsItemsInListOrderAndOpensTheirDetail) {
+    showLevelUp(kTerritoryFarm, {{1, 5, 1}, {0, 0, 0}, {1, 0, 0}});
+    ASSERT_TRUE(sees("TerritoryLevelUp"));
+    EXPECT_FALSE(sees("ExplorationLevelUp"));
+    EXPECT_EQ(std::tuple(text("ss2"), text("ss4")), std::tuple("3", "4"));
+    EXPECT_EQ(texts("zt1"), std::vector<std::string>{"+5"});
+    EXPECT_EQ(count("new1"), 1u);
+
+    // The canvas is 550 wide and 150 high and a slot 100 wide: three stand 150 apart from 125, at half height + 15.
+    EXPECT_EQ(placesIn(node<TerritoryLevelUp>("TerritoryLevelUp")->getUENode("nk")),
+              (std::vector<engine::Point>{{125, 90}, {275, 90}, {425, 90}}));
+
+    tap("TerritoryLevelUp/ItemShow[2]");
+    server.expect(0x2B56, Wire().u32(2803));
+}
+
+TEST_F(TerritoryTest, AnExplorationLevelUpShowsOnlyTheMainYieldAndNoCloseButton) {
+    showLevelUp(kTerritoryExploration, {{1, 9, 0}, {0, 7, 0}, {0, 8, 0}});
+    ASSERT_TRUE(sees("ExplorationLevelUp"));
+    EXPECT_FALSE(sees("ExplorationLevelUp/close"));
+    EXPECT_EQ(std::tuple(text("jl2"), text("jl3"), text("fbc")), std::tuple("+30", "(+5)", "+7"));
+    EXPECT_EQ(count("ExplorationLevelUp/ItemShow"), 1u);
+    tap("titleshow");
+    settle();
+    EXPECT_FALSE(sees("ExplorationLevelUp"));
 }
 
 Wire goods(uint16_t count) {
