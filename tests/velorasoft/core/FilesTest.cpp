@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "desktop/host/StandIns.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
@@ -226,6 +227,32 @@ TEST_F(Packs, EntriesThatShareAHashAreFoundByName) {
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_TRUE(std::ranges::is_sorted(entries, {}, &FileEntry::hash));
     EXPECT_FALSE(reader.validate());
+}
+
+TEST_F(Packs, TheReaderLogsWhatItLoadsReplacesAndUnloads) {
+    const std::string path = put("pack", rig::packOf({{"a", "first"}, {"b", "second"}}, 1));
+    {
+        FileSystemReader reader;
+        ASSERT_TRUE(reader.load(path));
+        FileEntry newer = *reader.findEntry("/b");
+        newer.version = 7;
+        reader.insertEntry(newer);
+        FileEntry twin = newer;
+        twin.name = "/twin";
+        twin.hash = 0xAB;
+        reader.insertEntry(twin);
+        twin.name = "/other";
+        reader.insertEntry(twin);
+    }
+    std::vector<std::string> lines;
+    for (const desktop::StandIns::Call& call : desktop::StandIns::instance().calls("log")) {
+        lines.push_back(std::get<std::string>(call.arguments[0]));
+    }
+    EXPECT_THAT(
+        lines,
+        ElementsAre("FileSystem : [" + path + "] init...\n", "FileSystem : [" + path + "] (2 files) loaded!\n",
+                    "FileSystem update version : /b - 1 -> 7 \n", "FileSystem hash conflict : /other <-> /twin : AB\n",
+                    "FileSystem : [" + path + "] unload!\n", "FileSystem : destory"));
 }
 
 TEST_F(Packs, ThreadsReadOnePackAtOnce) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cinttypes>
 
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/io/IODeserialize.h"
@@ -146,13 +145,13 @@ bool FileSystemStream::readTrunk(void* buffer, int64_t offset, int64_t size) {
 FileSystemReader::~FileSystemReader() {
     for (const auto& pack : packs_) {
         pack->close();
-        engine::log("FileSystem : [%s] unload!", pack->getPath().c_str());
+        engine::log("FileSystem : [%s] unload!\n", pack->getPath().c_str());
     }
     engine::log("FileSystem : destory");
 }
 
 bool FileSystemReader::load(const std::string& path) {
-    engine::log("FileSystem : [%s] init...", path.c_str());
+    engine::log("FileSystem : [%s] init...\n", path.c_str());
     auto pack = std::make_unique<FileSystemStream>(path);
     std::vector<FileEntry> records;
     if (!pack->open() || !pack->readIndex(records)) {
@@ -167,7 +166,7 @@ bool FileSystemReader::load(const std::string& path) {
     }
     arrangeIndex();
     packs_.push_back(std::move(pack));
-    engine::log("FileSystem : [%s] (%zu files) loaded!", path.c_str(), records.size());
+    engine::log("FileSystem : [%s] (%d files) loaded!\n", path.c_str(), static_cast<int>(records.size()));
     return true;
 }
 
@@ -194,12 +193,12 @@ void FileSystemReader::addToIndex(const FileEntry& entry) {
         if ((*old)->version >= entry.version) {
             return;
         }
-        engine::log("FileSystem update version : %s - %" PRIu64 " -> %" PRIu64 " ", entry.name.c_str(),
-                    static_cast<uint64_t>((*old)->version), static_cast<uint64_t>(entry.version));
+        engine::log("FileSystem update version : %s - %llu -> %llu \n", entry.name.c_str(),
+                    static_cast<unsigned long long>((*old)->version), static_cast<unsigned long long>(entry.version));
         list.erase(old);
     } else if (!list.empty()) {
-        engine::log("FileSystem hash conflict : %s <-> %s : %" PRIX64, entry.name.c_str(), list.front()->name.c_str(),
-                    entry.hash);
+        engine::log("FileSystem hash conflict : %s <-> %s : %llX\n", entry.name.c_str(), list.front()->name.c_str(),
+                    static_cast<unsigned long long>(entry.hash));
     }
     list.push_back(entries_.emplace_back(std::make_unique<FileEntry>(entry)).get());
 }

@@ -1,6 +1,5 @@
 #include "velorasoft/core/thread/TaskManager.h"
 
-#include <cinttypes>
 #include <mutex>
 
 #include "platform/engine/base/Log.h"
@@ -38,7 +37,7 @@ TaskFuture TaskManager::executeTask(std::unique_ptr<Runnable> task, const std::s
 
 TaskFuture TaskManager::executeTask(Runnable* task, const std::string& name, bool deleteAfterRun, int priority) {
     const int64_t address = reinterpret_cast<intptr_t>(task);
-    engine::log("JNI - executeTask : %" PRId64, address);
+    engine::log("JNI - executeTask : %ld", static_cast<long>(address));
     const auto id = java::tryCall<int32_t>(kJavaClass, "executeTask", address, name, deleteAfterRun, priority);
     if (!id) {
         engine::log("error to get methodInfo : ThreadJNI.executeTask()");
@@ -70,9 +69,9 @@ void nativeRun(int64_t runnable, const std::string& name, bool deleteAfterRun, b
     auto* task = reinterpret_cast<Runnable*>(static_cast<intptr_t>(runnable));
     const std::unique_ptr<Runnable> owned(deleteAfterRun ? task : nullptr);
     if (canceled) {
-        engine::log("JNI - task canceled : %" PRId64, runnable);
+        engine::log("JNI - task canceled : %ld", static_cast<long>(runnable));
     } else if (task) {
-        engine::log("JNI { run task : %" PRId64, runnable);
+        engine::log("JNI { run task : %ld", static_cast<long>(runnable));
         task->run(name);
         engine::log("JNI } run task end");
     }
