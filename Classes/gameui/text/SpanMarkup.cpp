@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/engine/base/Log.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
@@ -146,6 +147,7 @@ private:
     void parseSpan(string_view content, int depth) {
         const size_t lastBar = content.substr(0, content.find_first_of("<>")).rfind('|');
         const size_t headerLength = lastBar == kNone ? 0 : lastBar + 1;
+        engine::log("moduleText=%s", std::string(content.substr(0, headerLength)).c_str());
         parseBody(content.substr(headerLength), moduleParse(Header(content.substr(0, headerLength)), defaultColor_),
                   depth);
     }

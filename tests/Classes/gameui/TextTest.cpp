@@ -1,4 +1,5 @@
 #include "Classes/gameui/text/TextShowParse.h"
+#include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"
 #include "tests/support/game/GameTest.h"
 #include "velorasoft/text/TextLayer.h"
@@ -48,6 +49,17 @@ TEST(SpanMarkupTest, DeepNestingDoesNotExhaustTheStack) {
 }
 
 using TextTest = rig::GameTest;
+
+TEST_F(TextTest, EachSpanLogsItsHeader) {
+    parseSpans("a<color=0x10|b<link=x|c>>", 0);
+    std::vector<std::string> headers;
+    for (const desktop::StandIns::Call& call : desktop::StandIns::instance().calls("log")) {
+        if (const std::string& line = std::get<std::string>(call.arguments[0]); line.starts_with("moduleText=")) {
+            headers.push_back(line);
+        }
+    }
+    EXPECT_THAT(headers, ElementsAre("moduleText=color=0x10|", "moduleText=link=x|"));
+}
 
 TEST_F(TextTest, AppendsParagraphsAndGrows) {
     TextShow* label = TextShow::node(200);
