@@ -21,7 +21,7 @@ using decorations::kTextZOrder;
 
 constexpr const char* kNameMarkup = R"(<f size=16 color="{0%X}">{1%s}</f>)";
 constexpr const char* kTitleMarkup = "<f size = 16>{0%s}</f>";
-constexpr const char* kLegionMarkup = R"(<f size = 16 color="ff1fc82f">&lt;{0%s}&gt;</f>)";
+constexpr const char* kLegionMarkup = R"(<f size = 16 color="ff1fc82f">&lt;{0%s}<f>&gt;</f>)";
 
 constexpr uint32_t kFriendColor = 0xFFFFFFFF;
 constexpr uint32_t kHostileColor = 0xFFFF0000;
