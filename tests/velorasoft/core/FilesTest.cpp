@@ -1,6 +1,5 @@
 #include <thread>
 
-#include "desktop/host/StandIns.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
@@ -229,8 +228,9 @@ TEST_F(Packs, EntriesThatShareAHashAreFoundByName) {
     EXPECT_FALSE(reader.validate());
 }
 
-TEST_F(Packs, TheReaderLogsWhatItLoadsReplacesAndUnloads) {
+TEST_F(Packs, TheReaderPrintsWhatItLoadsReplacesAndUnloads) {
     const std::string path = put("pack", rig::packOf({{"a", "first"}, {"b", "second"}}, 1));
+    testing::internal::CaptureStdout();
     {
         FileSystemReader reader;
         ASSERT_TRUE(reader.load(path));
@@ -244,15 +244,10 @@ TEST_F(Packs, TheReaderLogsWhatItLoadsReplacesAndUnloads) {
         twin.name = "/other";
         reader.insertEntry(twin);
     }
-    std::vector<std::string> lines;
-    for (const desktop::StandIns::Call& call : desktop::StandIns::instance().calls("log")) {
-        lines.push_back(std::get<std::string>(call.arguments[0]));
-    }
-    EXPECT_THAT(
-        lines,
-        ElementsAre("FileSystem : [" + path + "] init...\n", "FileSystem : [" + path + "] (2 files) loaded!\n",
-                    "FileSystem update version : /b - 1 -> 7 \n", "FileSystem hash conflict : /other <-> /twin : AB\n",
-                    "FileSystem : [" + path + "] unload!\n", "FileSystem : destory"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "FileSystem : [" + path + "] init...\n" + "FileSystem : [" + path + "] (2 files) loaded!\n" +
+                  "FileSystem update version : /b - 1 -> 7 \n" + "FileSystem hash conflict : /other <-> /twin : AB\n" +
+                  "FileSystem : [" + path + "] unload!\n" + "FileSystem : destory\n");
 }
 
 TEST_F(Packs, ThreadsReadOnePackAtOnce) {
