@@ -97,26 +97,30 @@ void loadAvatar(bool withFashion) {
     PlayerSprite* avatar = PlayerSprite::initPlayerSprite(record().getPro(), record().getGen());
     avatar->setDefaultEquip(avatar->getGender(), avatar->getPro());
     const PlayerSprite::Equipment plain = avatar->getEquipArray();
-    const auto choose = [&](const char* step, int slot, uint32_t fallback) {
+    const auto choose = [&](int slot, uint32_t fallback) {
         const bool wears = withFashion || slot == PlayerSprite::kWeaponSlot;
         const auto worn = static_cast<uint32_t>(wears ? record().getEquipArray()[slot] : 0);
-        const uint32_t id = worn != 0 ? worn : fallback;
-        engine::log("%s->%u", step, id);
+        return worn != 0 ? worn : fallback;
+    };
+    const auto logged = [](const char* step, uint32_t id) {
+        engine::log("%s->%d", step, static_cast<int>(id));
         return id;
     };
-    avatar->addHair(choose("addHair", PlayerSprite::kFashionHairSlot, plain[PlayerSprite::kHairSlot]), false, false);
-    avatar->addClothes(choose("addClothes", PlayerSprite::kFashionClothesSlot, plain[PlayerSprite::kClothesSlot]),
-                       false, false);
-    avatar->addPants(choose("addPants", PlayerSprite::kFashionPantsSlot, plain[PlayerSprite::kPantsSlot]), false,
-                     false);
-    if (const uint32_t face = choose("addFace", PlayerSprite::kFaceSlot, 0)) {
-        avatar->addFace(face);
+    avatar->addHair(logged("addHair", choose(PlayerSprite::kFashionHairSlot, plain[PlayerSprite::kHairSlot])), false,
+                    false);
+    avatar->addClothes(
+        logged("addClothes", choose(PlayerSprite::kFashionClothesSlot, plain[PlayerSprite::kClothesSlot])), false,
+        false);
+    avatar->addPants(logged("addPants", choose(PlayerSprite::kFashionPantsSlot, plain[PlayerSprite::kPantsSlot])),
+                     false, false);
+    if (const uint32_t face = choose(PlayerSprite::kFaceSlot, 0)) {
+        avatar->addFace(logged("addFace", face));
     }
-    if (const uint32_t back = choose("addRoleBack", PlayerSprite::kBackSlot, 0)) {
-        avatar->addRoleBack(back);
+    if (const uint32_t back = choose(PlayerSprite::kBackSlot, 0)) {
+        avatar->addRoleBack(logged("addRoleBack", back));
     }
-    avatar->addWeapon(
-        static_cast<uint16_t>(choose("addWeapon", PlayerSprite::kWeaponSlot, plain[PlayerSprite::kWeaponSlot])));
+    avatar->addWeapon(static_cast<uint16_t>(
+        logged("addWeapon", choose(PlayerSprite::kWeaponSlot, plain[PlayerSprite::kWeaponSlot]))));
     if (const uint16_t horse = record().getHorseId()) {
         engine::log("addHorse->%d", horse);
         avatar->addHorse(horse, record().getHorseEffectId(), false, false);

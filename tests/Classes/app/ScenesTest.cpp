@@ -6,6 +6,7 @@
 #include "Classes/login/account/AccountData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/player/records/UserData.h"
+#include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
@@ -167,6 +168,23 @@ TEST_F(ScenesTest, LoadingTakesItsStepsAtAHigherFrameRate) {
     EXPECT_EQ(controller().getGameSceneIndex(), GAMESTATE_GAME);
     pass(1.1f);
     EXPECT_NEAR(engine::Director::instance().getAnimationInterval(), 1.0 / 45, 1e-6);
+}
+
+TEST_F(ScenesTest, TheAvatarPreloadLogsEachPartThatItAdds) {
+    // Without fashion, face or back ornament, the avatar's own hair, clothes and trousers are added.
+    MainController::userData->getEquipArray().fill(0);
+    LoadingScene::loadUserEquip();
+
+    std::vector<std::string> steps;
+    for (const desktop::StandIns::Call& call : desktop::StandIns::instance().calls("log")) {
+        const std::string& line = std::get<std::string>(call.arguments[0]);
+        if (line.starts_with("loadUserEquip")) {
+            steps.clear();
+        } else if (line.starts_with("add")) {
+            steps.push_back(line.substr(0, line.find("->")));
+        }
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("addHair", "addClothes", "addPants", "addWeapon"));
 }
 
 TEST_F(ScenesTest, ANewRoleWaitsForTheEndOfTheOpening) {
