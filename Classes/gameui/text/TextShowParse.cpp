@@ -49,8 +49,12 @@ void TextShowParse::parseTxt(const std::string& text, int defaultColor) {
     engine::log("-------");
     for (size_t index = 0; index < icons_.size(); ++index) {
         const TEXT_LINK& icon = icons_[index];
-        engine::log("%d:%s color=%d id=%d icon=%d type=%d value=%d", static_cast<int>(index), icon.text.c_str(),
-                    icon.color, icon.id, icon.icon, icon.type, icon.value);
+        if (icon.text == "\n") {
+            engine::log("%d:", static_cast<int>(index));
+        } else {
+            engine::log("%d:%s color=%d id=%d icon=%d type=%d value=%d", static_cast<int>(index), icon.text.c_str(),
+                        icon.color, icon.id, icon.icon, icon.type, icon.value);
+        }
     }
 }
 

@@ -61,6 +61,17 @@ TEST_F(TextTest, EachSpanLogsItsHeader) {
     EXPECT_THAT(headers, ElementsAre("moduleText=color=0x10|", "moduleText=link=x|"));
 }
 
+TEST_F(TextTest, TheIconsHeldBackFromTheTextAreLogged) {
+    // An item whose name is a line break is logged by its place alone.
+    TextShowParse::node(400)->parseTxt("<money=50|g>x<items=7|\n|3|4|5|y>", 0x10);
+    std::vector<std::string> lines;
+    for (const desktop::StandIns::Call& call : desktop::StandIns::instance().calls("log")) {
+        lines.push_back(std::get<std::string>(call.arguments[0]));
+    }
+    lines.erase(lines.begin(), std::ranges::find(lines, "-------"));
+    EXPECT_THAT(lines, ElementsAre("-------", "0:g color=16 id=0 icon=0 type=0 value=50", "1:"));
+}
+
 TEST_F(TextTest, AppendsParagraphsAndGrows) {
     TextShow* label = TextShow::node(200);
     label->setText("one", 0x00ff00);
