@@ -47,8 +47,8 @@ SI_Error IniSimpleToolCaseA::SaveFile(const std::string& path, bool addSignature
 
 std::string IniSimpleToolCaseA::GetString(const std::string& section, const std::string& key) const {
     const char* value = GetValue(section.c_str(), key.c_str());
-    // Put together by hand: the indexed formatter would read the brace before "Section" as the start of its first
-    // placeholder and leave the section's name out.
+    // Put together by hand: the indexed formatter would pair the brace before "Section" with the one that closes the
+    // section's placeholder, take the whole for plain text and show "{0%s}" in place of the section's name.
     return value ? value : "{Section: " + section + ", Key: " + key + " Not Find";
 }
 
