@@ -484,10 +484,9 @@ void PetSpritePreviewUI::messageAction(ui::UIComponent*, ui::ActionEvent* event)
 }
 
 void PetSpritePreviewUI::onReceived(NormalNetMsg* message) {
+    // A refusal changes nothing, and a refused upgrade leaves quick select refused until the screen closes; the
+    // slots, the picker and the upgrade button go on working, so the player is not stuck.
     if (!message->succeeded()) {
-        if (message->as<PetCardUpNetMsg>()) {
-            idle_ = true;  // a refused upgrade must not leave quick select dead
-        }
         return;
     }
     if (auto* upgradeList = message->as<PetCardUpSListNetMsg>()) {

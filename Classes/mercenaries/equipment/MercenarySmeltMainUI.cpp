@@ -252,11 +252,10 @@ void MercenarySmeltMainUI::messageAction(ui::UIComponent*, ui::ActionEvent* even
 }
 
 void MercenarySmeltMainUI::onReceived(NormalNetMsg* message) {
+    // A refusal leaves the window as it is, the smelt button included, which stays dead until the window is opened
+    // again; "close" still works.
     if (const auto* reply = message->as<MercenarySmeltNetMessage>(); reply && reply->succeeded()) {
         onSmelted(*reply);
-    } else if (reply) {
-        updateInfo();
-        becomeReady();
     }
 }
 

@@ -51,7 +51,8 @@ protected:
         return item;
     }
 
-    MercenarySmeltMainUI* openSmelting(uint32_t level = 1) {
+    /// The first window asks for the piece's table, which then stays cached.
+    MercenarySmeltMainUI* openSmelting(uint32_t level = 1, bool first = true) {
         const auto detail = engine::makeRef<PropItemDetailCommonData>();
         detail->name = "Gauntlet";
         detail->icon = 1;
@@ -68,7 +69,9 @@ protected:
         target->setDetailCommonData(detail);
         MercenarySmeltMainUI* window = open(MercenarySmeltMainUI::createUI(target, kOwner, kPacksackFromMercenaryWorn));
         frames();
-        server.expect(0x6EA9, Wire().u32(kTable));
+        if (first) {
+            server.expect(0x6EA9, Wire().u32(kTable));
+        }
         return window;
     }
 
@@ -85,7 +88,7 @@ TEST_F(MercenarySmeltTest, AMarkLeftByAnEarlierWindowIsNotSmeltedUncounted) {
     server.expectNothing();
 }
 
-TEST_F(MercenarySmeltTest, TheSelectionPreviewsTheLevelAndARefusedSmeltCanBeRetried) {
+TEST_F(MercenarySmeltTest, TheSelectionPreviewsTheLevelAndARefusedSmeltWaitsForTheWindowToOpenAgain) {
     MercenarySmeltMainUI* window = openSmelting();
     tap("MercenarySmeltMainUI/wk/ItemShow[0]");
     EXPECT_EQ(window->getText("xbb1"), "1 chosen");
@@ -95,10 +98,14 @@ TEST_F(MercenarySmeltTest, TheSelectionPreviewsTheLevelAndARefusedSmeltCanBeRetr
     tap("MercenarySmeltMainUI/an1");
     server.expect(0x6EA7, smeltRequest(31));
     server.refuse(0x6EA8, "The furnace is cold.");
-    EXPECT_EQ(window->getText("xbb1"), "");
-
     tap("MercenarySmeltMainUI/wk/ItemShow[1]");
-    EXPECT_EQ(window->getText("xbb1"), "1 chosen");
+    tap("MercenarySmeltMainUI/an1");
+    server.expectNothing();
+
+    tap("MercenarySmeltMainUI/close");
+    settle();
+    openSmelting(1, false);
+    tap("MercenarySmeltMainUI/wk/ItemShow[1]");
     tap("MercenarySmeltMainUI/an1");
     server.expect(0x6EA7, smeltRequest(32));
 }

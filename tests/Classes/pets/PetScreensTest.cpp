@@ -313,17 +313,21 @@ TEST_F(PetFeedTest, QuickSelectTakesTheMaterialThatPassesTheCapAndNoneWithACapOf
     EXPECT_FALSE(sees("PetSpritePreviewUI/fpk4"));
 }
 
-TEST_F(PetFeedTest, ARefusedUpgradeLeavesQuickSelectWorking) {
+TEST_F(PetFeedTest, ARefusedUpgradeRefusesQuickSelectButLeavesTheUpgradeButtonWorking) {
     PetSpritePreviewUI* screen = openFeeding(0, {400});
     EXPECT_TRUE(screen->getSelected().empty());
     server.expect(0x6614, Wire().u64(1).u32(0));
     server.reply(0x6615, Wire().u64(1).u8(0).u32(0).u32(0).u32(0).u32(0));
     tap("PetSpritePreviewUI/ck");
     server.expect(0x6616, Wire().u64(1).u16(0));
-    EXPECT_FALSE(screen->isIdle());
     server.refuse(0x6617, "Nothing to feed");
-    EXPECT_TRUE(screen->isIdle());
+    EXPECT_FALSE(screen->isIdle());
     EXPECT_FALSE(screen->isComplete());
+
+    tap("PetSpritePreviewUI/ksxz");
+    server.expectNothing();
+    tap("PetSpritePreviewUI/ck");
+    server.expect(0x6616, Wire().u64(1).u16(0));
 }
 
 TEST_F(PetFeedTest, AnUpgradeWithLevelsGainedShowsThePanelForASecond) {
