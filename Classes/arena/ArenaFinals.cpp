@@ -120,8 +120,8 @@ void ArenaFinals::onReceived(NormalNetMsg* message) {
     if (auto* overview = message->as<ArenaFinalUINetMsg>()) {
         if (overview->succeeded()) {
             onOverview(*overview);
-        } else if (!getSurface()) {
-            setClosed();  // nothing to show, and no button to close it by
+        } else {
+            closeIfEmpty();
         }
     } else if (message->succeeded()) {
         message->dispatchTo(this, &ArenaFinals::onQueued);

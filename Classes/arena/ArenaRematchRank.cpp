@@ -31,8 +31,8 @@ void ArenaRematchRank::onReceived(NormalNetMsg* message) {
     auto* ranks = message->as<ArenaRematchRankNetMsg>();
     if (ranks && ranks->succeeded()) {
         createUI(*ranks);
-    } else if (ranks && !getSurface()) {
-        setClosed();  // nothing to show, and no button to close it by
+    } else if (ranks) {
+        closeIfEmpty();
     }
 }
 

@@ -67,9 +67,7 @@ void ArenaRematchSupport::onReceived(NormalNetMsg* message) {
         return;
     }
     if (!reply->succeeded()) {
-        if (!getSurface()) {
-            setClosed();  // nothing to show, and no button to close it by
-        }
+        closeIfEmpty();
         return;
     }
     reply_ = reply;

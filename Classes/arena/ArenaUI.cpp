@@ -73,6 +73,8 @@ bool ArenaUI::init() {
 void ArenaUI::onReceived(NormalNetMsg* message) {
     if (message->succeeded()) {
         message->dispatchTo(this, &ArenaUI::onOverview, &ArenaUI::onQueued);
+    } else if (message->as<ArenaNetMessage>()) {
+        closeIfEmpty();
     }
 }
 

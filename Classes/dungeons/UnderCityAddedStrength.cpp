@@ -59,8 +59,8 @@ void UnderCityAddedStrength::onReceived(NormalNetMsg* message) {
     } else if (const auto* reply = message->as<UnderCityPowerFeeNetMsg>();
                reply && reply->succeeded() && (getSurface() || init())) {
         onStamina(*reply);
-    } else if (!getSurface()) {
-        setClosed();
+    } else {
+        closeIfEmpty();
     }
 }
 

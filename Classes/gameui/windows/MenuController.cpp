@@ -85,6 +85,14 @@ void MenuController::setClosedNoAppear() {
     closeDelegate(this);
 }
 
+void MenuController::closeIfEmpty() {
+    // Without a layout there is nothing to see and no button to close the window by, and while it stays it counts as
+    // an open window: the tutorial, stories and notices wait until none is open.
+    if (!getSurface()) {
+        setClosed();
+    }
+}
+
 void MenuController::startAppear(UIAppear* appear) {
     playSoundOf(appear, kSlideIn, Sound::UiGo);
 }

@@ -30,6 +30,9 @@ public:
     void setClosed() override;
     /// Tells the parent form, leaves it in the next tick, and fires `closeDelegate`.
     virtual void setClosedNoAppear();
+    /// For a window that builds its layout from its first reply, when that reply has failed: closes it if it has no
+    /// layout yet, and otherwise leaves it as it is.
+    void closeIfEmpty();
 
     /// Null until `loadLayout` has succeeded.
     ui::UESurfaceNode* getSurface() const { return surface_; }

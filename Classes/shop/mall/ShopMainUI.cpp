@@ -146,6 +146,9 @@ void ShopMainUI::closeDetial() {
 
 void ShopMainUI::onReceived(NormalNetMsg* message) {
     if (!message->succeeded()) {
+        if (dynamic_cast<ShopAreaDteailNetMsg*>(message)) {
+            closeIfEmpty();
+        }
         return;
     }
     if (auto* reply = dynamic_cast<ShopAreaDteailNetMsg*>(message)) {

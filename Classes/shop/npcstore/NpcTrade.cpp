@@ -51,7 +51,11 @@ void NpcTrade::switchLabel(int tab) {
 
 void NpcTrade::onReceived(NormalNetMsg* message) {
     auto* reply = dynamic_cast<NpcPackRequest*>(message);
-    if (!reply || !reply->succeeded()) {
+    if (!reply) {
+        return;
+    }
+    if (!reply->succeeded()) {
+        closeIfEmpty();
         return;
     }
     reply_ = reply;

@@ -5,6 +5,7 @@
 #include "Classes/arena/ArenaRematchRank.h"
 #include "Classes/arena/ArenaRematchSupport.h"
 #include "Classes/arena/ArenaRematchUI.h"
+#include "Classes/arena/ArenaUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
@@ -135,10 +136,12 @@ TEST_F(TournamentTest, AFailedRematchClosesTheWindow) {
     EXPECT_FALSE(window);
 }
 
-TEST_F(TournamentTest, AFailedFirstReplyClosesTheRankListTheFinalsAndTheSupport) {
+// Without a layout there is no button to close them by.
+TEST_F(TournamentTest, AFailedFirstReplyClosesTheArenaTheRankListTheFinalsAndTheSupport) {
     const auto finalistRow = std::make_shared<_FinalList>();
     finalistRow->roleId = 9;
     const std::tuple<std::function<MenuController*()>, uint16_t, uint16_t> cases[] = {
+        {[] { return ArenaUI::create(); }, 0x5C29, 0xD05A},
         {[] { return ArenaRematchRank::create(); }, 0x5C4A, 0x5C4B},
         {[] { return ArenaFinals::create(); }, 0x5C3E, 0x5C3F},
         {[&] { return ArenaRematchSupport::create(finalistRow); }, 0x5C4C, 0x5C4D},

@@ -195,6 +195,25 @@ TEST_F(DungeonWindowsTest, APurchaseClimbsTheBarAPointAFrameAndTellsTheBook) {
     EXPECT_FLOAT_EQ(topUp->getUEGauge("exp1")->getMax(), 120);
 }
 
+TEST_F(DungeonWindowsTest, AFailedFirstStaminaQueryClosesTheTopUpAndALaterOneKeepsIt) {
+    const engine::Weak refused = open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
+    server.expect(0x431B, Wire().u8(0));
+    server.refuse(0x431C, "Closed");
+    settle();
+    EXPECT_FALSE(refused);  // it had no layout, and so no button to close it by
+
+    const engine::Weak topUp = open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
+    server.expect(0x431B, Wire().u8(0));
+    server.reply(0x431C, stamina(0, 0, 20, 120));
+    settle();
+    tap("ksfb");
+    server.expect(0x431B, Wire().u8(1));
+    server.refuse(0x431C, "No purchases left");
+    settle();
+    ASSERT_TRUE(topUp);
+    EXPECT_EQ(text("sj2"), "20/120");
+}
+
 TEST_F(DungeonWindowsTest, TheNextPointsCountdownAsksOnceAtItsEndAndTheAnswerKeepsTheLayout) {
     UnderCityAddedStrength* topUp = open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
     server.expect(0x431B, Wire().u8(0));

@@ -76,7 +76,8 @@ TEST(MallMessagesTest, OnlyTheFirstTwoOffersMarkedOneStandApartAsHot) {
 
 class MallTest : public rig::GameTest {
 protected:
-    ShopMainUI* openMall(const std::vector<Offer>& offers) {
+    /// The mall, asked for the first of its three areas.
+    ShopMainUI* openEmptyMall() {
         if (rig::player().getShopArea()->getAreaNum() == 0) {
             EXPECT_EQ(ShopMainUI::createShopMainUI({}), nullptr);
             server.expect(0x4E00);
@@ -84,6 +85,11 @@ protected:
         }
         ShopMainUI* mall = open(ShopMainUI::createShopMainUI({}));
         server.expect(0x4E02, Wire().u16(7));
+        return mall;
+    }
+
+    ShopMainUI* openMall(const std::vector<Offer>& offers) {
+        ShopMainUI* mall = openEmptyMall();
         server.reply(0x4E03, area(7, offers));
         settle();
         return mall;
@@ -149,6 +155,13 @@ TEST_F(MallTest, APurchaseReloadsTheAreaWithoutASpinnerAndKeepsThePage) {
     EXPECT_EQ(grid()->getPageIndex(1), 1);
     EXPECT_TRUE(node<ui::UEPToggleButton>("nk1/but1[1]")->getSelected());
     EXPECT_FALSE(grid()->getComponentByTag(12)->isVisible());
+}
+
+TEST_F(MallTest, AMallWhoseFirstAreaIsRefusedClosesForItHasNothingToShow) {
+    const engine::Weak mall = openEmptyMall();
+    server.refuse(0x4E03, "Busy");
+    settle();
+    EXPECT_FALSE(mall);
 }
 
 TEST_F(MallTest, ATabAfterAFailedReloadIsBuiltAfresh) {

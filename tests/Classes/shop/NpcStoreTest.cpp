@@ -70,6 +70,22 @@ TEST_F(NpcStoreTest, TheShopTypeDecidesTheFirstTabAndTheLastTabBuysBack) {
     EXPECT_EQ(panel->getSource(), kPacksackFromNpcStore);
 }
 
+TEST_F(NpcStoreTest, AStoreWhoseFirstReplyIsRefusedClosesButALaterRefusalKeepsIt) {
+    rig::player();
+    const engine::Weak refused = open(NpcTrade::create(kNpc, nullptr, kPacksackFromNpcStore));
+    server.expect(0x2600);
+    server.refuse(0x2601, "Closed");
+    settle();
+    EXPECT_FALSE(refused);
+
+    const engine::Weak window = openStore(kPacksackFromNpcStore, 3, NpcPackRequest::kPvpShop);
+    window->switchLabel(1);
+    server.expect(0x2600);
+    server.refuse(0x2601, "Busy");
+    settle();
+    EXPECT_TRUE(window);
+}
+
 TEST_F(NpcStoreTest, ASaleReplacesTheBuyBackTabAndBraveMoneyFollowsItsPush) {
     openStore(kPacksackFromBraveShop, 2, NpcPackRequest::kBraveShop);
     NpcTradeUI* panel = NpcTradeUI::getInstance();
