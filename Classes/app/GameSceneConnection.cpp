@@ -201,6 +201,8 @@ void GameScene::processPacket(NetPackage* package) {
         succeeded ? onClientValidated() : overTimeResult(type);
     } else {
         if (type == kGameEntered && succeeded) {
+            // Back in the game, the reconnect wait ends: otherwise it would run out 20 s later and offer to reconnect
+            // a connection that stands.
             TopMessage::getInstance()->closeNetWaiting();
         }
         if (gameWorld_) {

@@ -51,7 +51,8 @@ void ArenaChatStrip::newMessage(ChatData* line) {
     }
     const int colour = ChatManager::getLineColor(*line);
     const std::string markup = ChatManager::getContentString(body, colour, kFontSize);
-    // What players write is not trusted to be markup of ours.
+    // What players write is not trusted to be markup of ours: it could name any file as a picture or font, or ask for
+    // letters of any size. Only the server's own system lines are taken as they stand.
     const auto build = channel == kChannelSystem ? TextShow::xmlToAtext : chat_markup::buildUntrusted;
     TouchChat::getInstance()->lineDelegate(build(markup).get());
 

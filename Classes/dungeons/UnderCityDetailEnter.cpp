@@ -109,6 +109,8 @@ void UnderCityDetailEnter::zoomIn() {
     shade->runAction(act::fadeIn(0.5f));
 }
 
+// When the fight does not start after all (a refusal, or resources that must be downloaded first), the screen zooms
+// back: zoomed in seven times, its buttons, "close" too, would lie far off the screen.
 void UnderCityDetailEnter::undoZoom() {
     removeChildByTag(kShadeTag);
     getSurface()->setScale(1);

@@ -181,6 +181,7 @@ void UnderCityMainUI::netGetPower() {
 }
 
 void UnderCityMainUI::changeTicketNum(uint8_t runs) {
+    // More runs than there are tickets leave none: wrapped round, the count would offer some 65,000.
     if (detail_) {
         detail_->setTicketNum(static_cast<uint16_t>(std::max(0, detail_->getTicketNum() - runs)));
         updateTicketInfo();

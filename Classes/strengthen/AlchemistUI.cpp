@@ -185,6 +185,7 @@ void AlchemistUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (step_ == Step::Result) {
         disappear();
     } else if (name == "close" && (step_ == Step::Ready || step_ == Step::AwaitingState)) {
+        // Also before the first state reply: if it fails, none follows, and the window would stay open for good.
         setClosed();
     } else if (step_ == Step::Ready && (name == kFreeButton || name == kPaidButton)) {
         request(new AlchemistRefineRequest);

@@ -71,7 +71,8 @@ constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 
 struct Store {
     std::array<std::optional<TextParse::Table>, kFiles.size()> tables;
-    /// One text for each miss, so that two misses in one expression do not overwrite each other.
+    /// One text for each miss, so that two misses in one expression do not overwrite each other: a caller keeps the
+    /// reference it was given, and it must not change under it.
     std::map<std::pair<int, int>, std::string> misses;
 };
 

@@ -75,7 +75,9 @@ public:
     Form& addCredentials(const std::string& username, const std::string& password) {
         return add("username", username).addEncrypted("password", password);
     }
-    /// The player types it freely, so it must not be able to add fields.
+    /// The player types it freely, so it must not be able to add fields: "1&username=x" would name a second account.
+    /// Letters and digits, all that a real code holds, go as they are, so a service that reads values raw still gets
+    /// every real code; a form reader decodes the rest.
     Form& addVerificationCode(const std::string& code) { return add("verificationcode", percentEncoded(code)); }
     Form& addPushId() {
         std::string id;

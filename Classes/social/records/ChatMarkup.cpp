@@ -65,6 +65,8 @@ std::string roleLink(const std::string& name, int32_t roleId, int sameServer) {
     return vl::stringFormat("name={0%s}|r={1%d}|ser={2%d}|", name, roleId, sameServer);
 }
 
+// Keys are matched at the start of a field: a plain search would find the "r=" of a name such as "Ker=5" and act on
+// role 5.
 std::string linkValue(const std::string& link, std::string_view key) {
     for (size_t start = 0, end; (end = link.find('|', start)) != std::string::npos; start = end + 1) {
         if (const std::string field = link.substr(start, end - start); field.starts_with(key)) {

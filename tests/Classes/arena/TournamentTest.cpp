@@ -84,6 +84,20 @@ protected:
         return window;
     }
 
+    /// What the strip shows after a world line of Ann's.
+    static const TextShow* chatStrip(ArenaRematchUI& window, const std::string& content) {
+        ChatData line;
+        line.setChannelId(kChatChannels[kChannelWorld].flags);
+        line.setSendName("Ann");
+        line.setContent(content);
+        window.newMessage(&line);
+        const TextShow* shown = nullptr;
+        for (const auto& child : window.getUECanvas("dw2")->getChildren()) {
+            shown = shown ? shown : dynamic_cast<const TextShow*>(child.get());
+        }
+        return shown;
+    }
+
     /// The champion, then two finalists of the first match of stage 1 and of the final, the player second.
     static Wire twoFinalists(uint8_t stage, uint8_t phase = 0, uint32_t seconds = 60) {
         return finals(stage, phase, seconds,
@@ -191,26 +205,28 @@ TEST_F(TournamentTest, TheRematchQueueLeavesWithCodeOne) {
 
 TEST_F(TournamentTest, AChatLineTallerThanItsStripKeepsItsFirstLineAndEndsInDots) {
     ArenaRematchUI* window = openRematch(rematch(1, 0, 2));
-    ChatData line;
-    line.setChannelId(kChatChannels[kChannelWorld].flags);
-    line.setSendName("Ann");
     std::string words;
     for (int word = 0; word < 60; ++word) {
         words += "word ";
     }
-    line.setContent(words);
-    window->newMessage(&line);
-    const engine::Node* strip = window->getUECanvas("dw2");
-    const TextShow* shown = nullptr;
-    for (const auto& child : strip->getChildren()) {
-        shown = shown ? shown : dynamic_cast<const TextShow*>(child.get());
-    }
+    const TextShow* shown = chatStrip(*window, words);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->getLayer()->getLineCount(), 1);
     const std::string text = shown->getLayer()->getText().toString();
     EXPECT_EQ(text.substr(0, 4), "Ann:");
     EXPECT_EQ(text.substr(text.size() - 3), "...");
     window->newMessage(nullptr);
+}
+
+TEST_F(TournamentTest, AnotherPlayersMarkupInTheChatStripNamesNoFile) {
+    ArenaRematchUI* window = openRematch(rematch(1, 0, 2));
+    const TextShow* shown = chatStrip(*window, "<a size='999' face='../f' img='../a.png'>x</a>");
+    ASSERT_TRUE(shown);
+    const vl::AttributedString& text = shown->getLayer()->getText();
+    ASSERT_THAT(text.toString(), testing::StartsWith("Ann:x"));
+    const vl::TextAttribute& style = text.getAttributes().at(4);
+    EXPECT_EQ(style.image, "");
+    EXPECT_EQ(style.face, "song");
 }
 
 TEST_F(TournamentTest, StageTabsFollowTheStageAndTheLastStagePairsByBout) {

@@ -214,6 +214,19 @@ TEST_F(DungeonWindowsTest, AFailedFirstStaminaQueryClosesTheTopUpAndALaterOneKee
     EXPECT_EQ(text("sj2"), "20/120");
 }
 
+TEST_F(DungeonWindowsTest, MoreRunsThanTicketsLeaveNoneRatherThanWrappingRound) {
+    UnderCityMainUI* book = openBook();
+    openDetail(detail(1, 0, 2));
+    book->changeTicketNum(3);
+    tap("sdfb");
+    server.expect(0x4313);
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    tap("ksfb1");
+    server.expectNothing();
+    EXPECT_THAT(text("PopUpUI"), testing::HasSubstr("Only 0 runs are left."));
+}
+
 TEST_F(DungeonWindowsTest, TheNextPointsCountdownAsksOnceAtItsEndAndTheAnswerKeepsTheLayout) {
     UnderCityAddedStrength* topUp = open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
     server.expect(0x431B, Wire().u8(0));

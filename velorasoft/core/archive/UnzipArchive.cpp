@@ -62,6 +62,8 @@ public:
             }
             return !storingFailed;
         };
+        // An entry whose file cannot be made fails rather than being skipped: a pack unpacked without it would pass
+        // for complete.
         const bool read = output.isOpen() && this->read(store);
         storingFailed = storingFailed || (read && !output.finish());
         return read && !storingFailed;

@@ -37,7 +37,8 @@ protected:
 class UnzipArchive {
 public:
     static constexpr int kExtractionFailed = 1;
-    /// The entry was sound but could not be stored: the disk is full, most likely.
+    /// The entry was sound but could not be stored: the disk is full, most likely. Told apart from a damaged archive,
+    /// so that the player is asked to make room rather than to download the pack again.
     static constexpr int kStoringFailed = 2;
 
     UnzipArchive() { m_pUnzipSize = 0; }

@@ -14,6 +14,8 @@ using FormOptValue = NHttpRequest::FormOptValue;
 
 constexpr int kOk = 200;
 constexpr int kPartialContent = 206;
+/// A reply kept in memory may be this long. Cutting it at a few kilobytes would hand readers a truncated document as a
+/// success (a long server list, say); a longer one fails the transfer instead of filling the memory.
 constexpr size_t kMaxMemoryBody = 32 * 1024 * 1024;
 constexpr size_t kKeptHeadSize = 1024;
 /// By then the status line has come.
@@ -69,6 +71,7 @@ HttpTransfer::~HttpTransfer() {
 
 void HttpTransfer::run() {
     const bool performed = perform();
+    // A file that could not be written or closed whole (a full disk) fails the transfer too.
     const bool closed = request_.closeWriteFile();
     curl_off_t announced = 0;
     curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
@@ -78,6 +81,8 @@ void HttpTransfer::run() {
 }
 
 bool HttpTransfer::perform() {
+    // A download whose file cannot be opened fails before it starts: into memory it would be lost, or cut, while the
+    // caller took it for stored.
     if (request_.wantsFile() && !request_.getWriteFile()) {
         engine::log("Http request: cannot write %s", request_.getFileName().c_str());
         return false;
