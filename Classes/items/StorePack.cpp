@@ -22,10 +22,7 @@ void StorePack::onReceived(NormalNetMsg* message) {
     if (reply && reply->succeeded()) {
         createUI(reply);
     }
-    if (!getSurface()) {
-        // With nothing to touch, it would stay open for ever.
-        setClosed();
-    }
+    closeIfEmpty();
 }
 
 void StorePack::createUI(const StorePackNetMsg* reply) {
