@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,15 @@ public:
         list.clear();
         list.resize(static_cast<size_t>(popCount<Count>(std::integral<Entry> ? sizeof(Entry) : 1)));
         popEach(list);
+    }
+
+    /// Reads a count and that many entries, as by `popEach`, onto the end of `list`: what it held stays in front.
+    template <std::integral Count, typename Entry>
+    void appendList(std::vector<Entry>& list) {
+        const size_t held = list.size();
+        list.resize(held + static_cast<size_t>(popCount<Count>(std::integral<Entry> ? sizeof(Entry) : 1)));
+        std::span<Entry> added(list.begin() + static_cast<std::ptrdiff_t>(held), list.end());
+        popEach(added);
     }
 
     /// Fills an array of integers, of flags, of strings, or of records that have `read(NetPackage*)`.

@@ -107,7 +107,8 @@ public:
     StrengEquipMountInfoNetMsg(uint64_t roleId, uint16_t slot, uint64_t itemId)
         : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}) {}
 
-    void read(NetPackage* package) override { package->popList<uint8_t>(holes_); }
+    /// Adds to the holes already held, should one message read a second reply.
+    void read(NetPackage* package) override { package->appendList<uint8_t>(holes_); }
 
     const std::vector<GemHole>& getHoles() const { return holes_; }
 

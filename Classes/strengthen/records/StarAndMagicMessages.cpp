@@ -35,7 +35,7 @@ void StrengMagicPreInfoNetMsg::write(NetPackage* package) {
 
 void StrengMagicPreInfoNetMsg::read(NetPackage* package) {
     money_ = package->popU32();
-    package->popList<uint8_t>(attributes_);
+    package->appendList<uint8_t>(attributes_);
 }
 
 void StrengMagicPaperTypeInfoNetMsg::read(NetPackage* package) {

@@ -187,7 +187,8 @@ public:
         : StrengItemNetMsg(kRequest, kResponse, {roleId, slot, itemId}), kind_(kind) {}
 
     void write(NetPackage* package) override;
-    void read(NetPackage* package) override { package->popList<uint32_t>(items_); }
+    /// Adds to the items already held, should one message read a second reply.
+    void read(NetPackage* package) override { package->appendList<uint32_t>(items_); }
 
     uint8_t getKind() const { return kind_; }
     const std::vector<StrengItemInfo>& getItems() const { return items_; }

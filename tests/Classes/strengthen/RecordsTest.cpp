@@ -79,5 +79,22 @@ TEST(StrengthenMessages, TheItemComesFirstWhateverTheConstructorTakes) {
     EXPECT_EQ(recipes->findGemCompInfo(6), nullptr);
 }
 
+TEST(StrengthenMessages, ASecondReplyAddsToTheListsOfTheFirst) {
+    auto papers = engine::makeRef<StrengMagicItemBagNetMsg>(2, 7, 1, 90);
+    auto holes = engine::makeRef<StrengEquipMountInfoNetMsg>(7, 1, 90);
+    auto preview = engine::makeRef<StrengMagicPreInfoNetMsg>(7, 1, 90, 5);
+    for (const uint8_t number : {1, 2}) {
+        rig::readInto(*papers, Wire().u32(1).u32(100 + number).u16(3).u8(2).str("Paper").str("").u8(0));
+        rig::readInto(*holes, Wire().u8(1).u8(number).u8(4).u32(0));
+        rig::readInto(*preview, Wire().u32(50).u8(1).u32(number).u32(9));
+    }
+    ASSERT_EQ(papers->getItems().size(), 2u);
+    EXPECT_EQ(std::pair(papers->getItems()[0].templateId, papers->getItems()[1].templateId), std::pair(101u, 102u));
+    ASSERT_EQ(holes->getHoles().size(), 2u);
+    EXPECT_EQ(holes->getHoles()[1].index, 2);
+    ASSERT_EQ(preview->getAttributes().size(), 2u);
+    EXPECT_EQ(preview->getAttributes()[0].attrType, 1u);
+}
+
 }  // namespace
 }  // namespace velora
