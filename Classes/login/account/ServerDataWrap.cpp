@@ -80,8 +80,13 @@ void updateSavedServer(const ServerData& server, ServerDataWrap::Source source) 
     }
     last.setServerIP(server.host);
     last.setPort(static_cast<uint16_t>(server.port));
-    if (source == ServerDataWrap::Source::LoginReply) {
-        accountData().getCurrentLoginServerInfo()->copyFrom(last);
+    UserServerInfo& current = *accountData().getCurrentLoginServerInfo();
+    // The selection screens refresh the list every ten seconds, also while a server that the player has just chosen
+    // is being selected: that choice must not turn back into the last server under the login's feet.
+    const bool choseAnother =
+        current.getSvrID() != 0 && (current.getZoneID() != last.getZoneID() || current.getSvrID() != last.getSvrID());
+    if (source == ServerDataWrap::Source::LoginReply || !choseAnother) {
+        current.copyFrom(last);
     }
 }
 

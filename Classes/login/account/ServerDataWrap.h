@@ -76,7 +76,8 @@ public:
 class ServerDataWrap {
 public:
     enum UpdateType { kNeverRefreshed = 0, kUnchanged = 1, kChanged = 2 };
-    /// The list of a login reply makes the saved server the current one; a refresh leaves the player's choice alone.
+    /// The list of a login reply makes the saved server the current one; a refresh does so unless the player has
+    /// chosen another meanwhile.
     enum class Source { LoginReply, Refresh };
 
     static ServerDataWrap* instance();

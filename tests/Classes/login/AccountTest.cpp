@@ -259,11 +259,16 @@ TEST_F(ServerListTest, TheListenerHearsOfRebuildsAndChangedStatesButNotOfARepeat
     EXPECT_EQ(model.getRecommendSvrList().size(), 1u);
 }
 
-TEST_F(ServerListTest, OnlyTheLoginReplyMakesTheSavedServerCurrent) {
+TEST_F(ServerListTest, ARefreshMakesTheSavedServerCurrentUnlessThePlayerHasChosenAnother) {
     account.getLastLoginServerInfo()->copyFrom({.zoneId = 1, .serverId = 1, .logicServerId = 1});
-    account.getCurrentLoginServerInfo()->setSvrID(2);
+    account.getCurrentLoginServerInfo()->copyFrom(*account.getLastLoginServerInfo());
     model.parseSvrList("1,0,1,1,1,0,A,-,moved,81,-", ServerDataWrap::Source::Refresh);
-    EXPECT_EQ(account.getLastLoginServerInfo()->getServerIP(), "moved");
+    EXPECT_EQ(account.getCurrentLoginServerInfo()->getServerIP(), "moved");
+    EXPECT_EQ(account.getCurrentLoginServerInfo()->getPort(), 81);
+
+    account.getCurrentLoginServerInfo()->setSvrID(2);
+    model.parseSvrList("1,0,1,1,1,0,A,-,again,82,-", ServerDataWrap::Source::Refresh);
+    EXPECT_EQ(account.getLastLoginServerInfo()->getServerIP(), "again");
     EXPECT_EQ(account.getCurrentLoginServerInfo()->getSvrID(), 2);
 
     model.parseSvrList("1,0,1,1,0,0,A,-,moved,81,-");
