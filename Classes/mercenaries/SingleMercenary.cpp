@@ -76,9 +76,7 @@ void SingleMercenary::dressAs(const MercenaryInfo& record) {
     avatar.addWeapon(base.getWeaponRes());
     setUnitName(base.getName());
     for (const auto& [slot, fast] : record.getMercenarySkill()->getAllSkillFast()) {
-        if (auto* skill = dynamic_cast<SkillFast*>(fast.get())) {
-            addAISkill(skill);
-        }
+        addAISkill(dynamic_cast<SkillFast*>(fast.get()));  // a shortcut of another kind is null, which adds nothing
     }
 }
 
@@ -140,6 +138,11 @@ void SingleMercenary::countBattle(float dt) {
     } else {
         MercenaryUnit::countBattle(dt);
     }
+}
+
+void SingleMercenary::processSendPos() {
+    // Nothing goes out, but the time since the last report starts again each frame, as if one had gone.
+    moveReport().age = 0;
 }
 
 void SingleMercenary::processSendSkill() {

@@ -23,7 +23,7 @@ public:
     void toWait() override;
     bool forceWait() override;
     void countBattle(float dt) override;
-    void processSendPos() override {}
+    void processSendPos() override;
     void processSendSkill() override;
 
 private:

@@ -55,6 +55,12 @@ public:
     void setShowName(bool show) override;
     void setSelectedEffect(bool on) override;
 
+    /// What the server last heard of its moves, and what has changed since.
+    const MoveReport& getMoveReport() const { return report_; }
+
+protected:
+    MoveReport& moveReport() { return report_; }
+
 private:
     void preSendPos(int8_t state);
     bool checkSend() const { return report_.stateChanged || report_.positionChanged; }

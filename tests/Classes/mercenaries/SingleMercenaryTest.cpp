@@ -48,6 +48,7 @@ TEST_F(SingleMercenaryTest, AStoryMercenaryOfAModelFightsWithoutReportingAnythin
     spawn<Monster>({.id = entity(1, 1), .tile = {24, 28}});
     EXPECT_EQ(sentOf({0xA001, 0xA003}, 5), 0u);
     EXPECT_TRUE(knight->isFireAction() || knight->getPosition().x < 27 * 32);
+    EXPECT_EQ(knight->getMoveReport().age, 0) << "each frame counts as reported";
 }
 
 TEST_F(SingleMercenaryTest, TheBattleStanceOnceTakenIsKept) {
