@@ -223,13 +223,13 @@ engine::Node* ChildMenuUI::getFunctionNode(int id) {
 
 bool ChildMenuUI::createFunctionUI(int id) {
     Node* window = getFunctionNode(id);
+    // Also when it is refused: the page that stays shown is then no longer the one that scripts and guides are given.
+    content_ = window;
     if (!window || window->getParent()) {
         return false;
     }
     clearChild();
     addComponent(window);
-    content_ = window;
-    page_ = id;
     return true;
 }
 
@@ -261,7 +261,7 @@ void ChildMenuUI::close() {
 }
 
 void ChildMenuUI::updateCornerInfo(int kind, int value) {
-    if (kind == kCornerTypeBagNewItem && mainIndex_ == kRoleFrame && page_ == kBag) {
+    if (kind == kCornerTypeBagNewItem && mainIndex_ == kRoleFrame && dynamic_cast<RoleBag*>(content_.get())) {
         record().setCornerInfo(kCornerTypeBagNewItem, 0, false);
     }
     for (const Badge& badge : kBadges) {

@@ -49,7 +49,8 @@ public:
     virtual int initButton(int subIndex);
     /// Null for a page that is locked or unknown.
     virtual engine::Node* getFunctionNode(int id);
-    /// Replaces the content by that page, and tells whether it did.
+    /// Replaces the content by that page, and tells whether it did. What it made, even if refused or null, is the
+    /// current page from then on.
     virtual bool createFunctionUI(int id);
     /// The same, with its tab.
     void doFunction(int id);
@@ -79,7 +80,6 @@ private:
     engine::Weak<ui::UEPToggleButton> selectedTab_;
     engine::Weak<engine::Node> content_;
     int mainIndex_ = 0;
-    int page_ = 0;
     void* data_ = nullptr;
     bool canNotSwitch_ = false;
 };

@@ -246,7 +246,8 @@ TEST_F(HudTest, ALockedTabLeavesThePageAndItsTab) {
     ASSERT_NE(page, nullptr);
 
     tap("tab71");
-    EXPECT_EQ(menu->getCurrentUINode(), page);
+    EXPECT_NE(page->getParent(), nullptr) << "the page stays";
+    EXPECT_EQ(menu->getCurrentUINode(), nullptr) << "but is no longer the current one";
     EXPECT_TRUE(menu->isChecked("tab70"));
     EXPECT_FALSE(menu->isChecked("tab71"));
 
