@@ -21,28 +21,37 @@ constexpr size_t kLongestRound = 5;
 /// The kinds of enemy, in the order in which they are chosen.
 enum Group { kBosses, kRivals, kTheirMercenaries, kOthers };
 
+bool isMonsterType(uint8_t type) {
+    return type == EntityId::kMonster || type == EntityId::kBoss;
+}
+
+bool isRivalType(uint8_t type) {
+    return type == EntityId::kPlayer || type == EntityId::kRobot;
+}
+
 Group groupOf(const Unit& unit) {
     const uint8_t type = unit.getUnitType();
-    if (const auto* monster = dynamic_cast<const Monster*>(&unit); monster && monster->checkIsBoss()) {
+    if (const auto* monster = dynamic_cast<const Monster*>(&unit);
+        isMonsterType(type) && monster && monster->checkIsBoss()) {
         return kBosses;
     }
-    if (type == EntityId::kPlayer || type == EntityId::kRobot) {
+    if (isRivalType(type)) {
         return kRivals;
     }
     return type == EntityId::kMercenary ? kTheirMercenaries : kOthers;
 }
 
 bool passes(const Unit& unit, int8_t filter) {
-    const bool monster = EntityId::isMonster(unit.getUnitId());
+    const uint8_t type = unit.getUnitType();
     switch (filter) {
         case TargetButton::kMonsters:
-            return monster;
+            return isMonsterType(type);
         case TargetButton::kPlayers:
-            return groupOf(unit) == kRivals;
+            return isRivalType(type);
         case TargetButton::kMercenaries:
-            return groupOf(unit) == kTheirMercenaries;
+            return type == EntityId::kMercenary;
         case TargetButton::kAll:
-            return monster || groupOf(unit) != kOthers;
+            return isMonsterType(type) || isRivalType(type) || type == EntityId::kMercenary;
         default:
             return true;
     }
@@ -80,6 +89,8 @@ std::vector<TargetElementData> TargetButton::findCandidates(const Unit* from, ui
             return std::pair(groupOf(*entry.target), entry.distance);
         };
         if (groupOf(*unit) == kBosses) {
+            // Only here, and not again among the others by its distance: a boss listed twice would make the round
+            // longer than the queue of recent targets, and the button would stop choosing once every one was in it.
             candidates.insert(candidates.begin(), found);
         } else if (found.distance <= range) {
             const auto isWorse = [&](const TargetElementData& other) { return rank(other) > rank(found); };

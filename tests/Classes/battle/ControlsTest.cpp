@@ -140,6 +140,22 @@ TEST_F(ControlsTest, ALoneBossIsChosenAgainWhateverItsDistance) {
     }
 }
 
+TEST_F(ControlsTest, OnlyAMonsterIsTakenForABossAndABossInReachComesOnceARound) {
+    Monster* const ogre = goblin(1, 20);
+    ogre->setTemplateType(3);  // a boss, by the sample's table of monster types
+    const Monster* near = goblin(2, 17);
+    const Monster* far = goblin(3, 22);
+    // A boss's record on a unit that is no monster by its id: not one of those the button goes round.
+    Monster* totem = goblin(4, 18);
+    totem->setTemplateType(3);
+    totem->setUId(entity(EntityId::kTrap, 4));
+
+    for (const Monster* expected : std::initializer_list<const Monster*>{ogre, near, far, ogre, near}) {
+        tap("TargetButton");
+        EXPECT_EQ(hero().getAim(), expected);
+    }
+}
+
 TEST_F(ControlsTest, TheAttackButtonFollowsTheTargetAndAttacks) {
     hero().setAim(spawn({.id = entity(0, 4), .tile = {13, 28}}));
     EXPECT_EQ(OkButton::sm_uButtonStatus, OkButton::kTalk);
