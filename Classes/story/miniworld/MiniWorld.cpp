@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/app/MainController.h"
@@ -195,9 +196,10 @@ bool MiniWorld::parserMapConfigTo(int sceneId, SceneMapInfo* info) {
 void MiniWorld::doChangeMap(Event* event) {
     if (map_) {
         map_->removeFromParent();
-        // The old map's units left with it; nothing may walk them any more. Until the script makes its hero again,
-        // the game world's is the one.
-        units_.clear();
+        // The old map's units left with it; nothing may walk them any more. Their entries stay, empty, as those of
+        // removed units do, until the world is restored. Until the script makes its hero again, the game world's is
+        // the one.
+        std::ranges::fill(units_, nullptr);
         user_.reset();
         giveGameWorldBack();
     }

@@ -403,8 +403,10 @@ void MiniWorld::moveWalker(UnitSprite& walker, float dt, bool slides) {
     Point proposed = unitMove(data, position, dt);
     if (slides && walker.getMoveToX() != UnitSprite::kNoMoveTo) {
         const Point target(walker.getMoveToX(), walker.getMoveToY());
-        // Into the moving unit's own data, whoever it is.
-        data->heading = tiles::heading(position, target);
+        // The hero's heading follows every unit that walks to a point, not only the hero.
+        if (user_) {
+            user_->getMoveData()->heading = tiles::heading(position, target);
+        }
         if (std::abs(target.x - position.x) < step && std::abs(target.y - position.y) < step) {
             proposed = target;
         }

@@ -201,12 +201,33 @@ TEST_F(MiniWorldTest, AMapChangeLoadsTheSceneAndReleasesTheScript) {
     EXPECT_EQ(world->getUser()->getUnitId(), hero.getUnitId());
     EXPECT_EQ(world->getUser()->getPosition(), engine::Point(kStartX * 32 + 16, kStartY * 32 + 16));
 
-    // A second map takes its units away.
+    // A second map takes its units away; their entries stay, empty, until the world is restored.
     map.changeMap();
     play<MiniLuaMap::MapEventChangeMap>(map);
     EXPECT_EQ(world->getUser(), nullptr);
-    EXPECT_TRUE(world->getAllSprite().empty());
+    ASSERT_EQ(world->getAllSprite().size(), 1u);
+    EXPECT_EQ(world->getAllSprite().front(), nullptr);
     step();
+    world->restoreMiniWorld();
+    EXPECT_TRUE(world->getAllSprite().empty());
+}
+
+TEST_F(MiniWorldTest, AUnitWalkingToAPointSetsTheHerosHeadingAndNotItsOwn) {
+    loadCourt();
+    MiniLuaUnit hero(executor.get());
+    play<MiniLuaUnit::CreateUserEvent>(hero);
+    const SingleUser* user = world->getUser();
+    Player* robot = Player::initPlayer();
+    robot->setUId(EntityId::createFromType(EntityId::kRobot) + 9);
+    robot->setPosition(user->getPosition());
+    world->addSp(robot, false, true, 3);
+    robot->setMoveSpeed(100);
+    robot->setMoveData(0, true, 0);
+    robot->setMoveToX(user->getPositionX());
+    robot->setMoveToY(user->getPositionY() + 200);  // straight down the map, whose y grows downwards
+    step();
+    EXPECT_EQ(user->getMoveData()->heading, -90);
+    EXPECT_EQ(robot->getMoveData()->heading, 0);
 }
 
 TEST_F(MiniWorldTest, TheHeroSlidesAlongAWallItWalksInto) {
