@@ -224,7 +224,8 @@ void SkillCookie::runeDeActived(uint32_t skillId, const SkillRuneListdata& list,
         return;
     }
     (*rune)->state = SkillRuneData::kInactive;
-    // Corrections come in any order: an idle rune must not wipe the active one that came before it.
+    // Corrections come in any order: an idle rune must not wipe the active one that came before it, or the skill
+    // would show no rune while one is active.
     if (std::ranges::count(list.runes, SkillRuneData::kActive, &SkillRuneData::state) != 0) {
         return;
     }
@@ -442,7 +443,9 @@ void SkillCookie::onReceivedRuneOP(NetMsgSkillRuneOP& reply) {
         updateRuneToState(reply.skillId, correction.runeId, correction.state);
     }
     postRuneList(getSkillRunesById(reply.skillId));
-    postSkillData(getSkillDataById(reply.skillId));  // the rune window may have closed on the change
+    // Also the skill: choosing a rune closes the window of runes, the one reader of the list, and the skill's row
+    // would go on showing the refused rune.
+    postSkillData(getSkillDataById(reply.skillId));
 }
 
 void SkillCookie::onReceivedAllCookie(NetMsgSkillCookieData& reply) {

@@ -106,9 +106,13 @@ TEST_F(SkillWindowTest, ARuneIsSwitchedAtOnceAndCorrectedByARefusal) {
     EXPECT_FALSE(sees("SkillMenu_RuneDetail"));
     EXPECT_EQ(text("fw1/zt"), "Sun");
 
+    // The window of runes has closed on the change, so the skill's row has to hear of the correction itself.
     server.reply(0x3309, Wire().str("No").u16(2).u32(1).u8(2).u32(2).u8(1), 1);
     EXPECT_EQ(text("fw1/zt"), "Ember");
     EXPECT_FALSE(cache().getRunePending(11));
+    // The idle rune that comes after the active one leaves the active one's picture and name.
+    EXPECT_EQ(cache().getSkillDataById(11)->getRuneIcon(), 1);
+    EXPECT_EQ(cache().getSkillDetailById(11)->runeName, "Ember");
 }
 
 TEST_F(SkillWindowTest, ANewHeroLevelUnlocksRunesAndRaisesTheirBadgesUntilTheyAreSeen) {
