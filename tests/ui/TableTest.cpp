@@ -119,6 +119,18 @@ TEST_F(TableTest, AThousandRowsScrollWithAFewCellsAndReportTheirEnds) {
     EXPECT_THAT(edges, ElementsAre(std::pair(false, false), std::pair(false, true), std::pair(false, false)));
 }
 
+TEST_F(TableTest, AViewThatHasLeftTheGridBeforeItsStartHandsItsCellsBack) {
+    fill(1000, 1);
+    // The table scrolls only downwards, so nothing holds the view across.
+    table->getUIScrollView()->lookAt(-400, 0, false);
+    ASSERT_EQ(table->getContentPosition().x, -400);
+    EXPECT_EQ(table->getCellAt(0), nullptr);
+    EXPECT_THAT(spare, testing::SizeIs(2));
+
+    table->getUIScrollView()->lookAt(-200, 0, false);
+    EXPECT_NE(table->getCellAt(0), nullptr);
+}
+
 TEST_F(TableTest, TheSelectionFollowsTheIndexNotTheCell) {
     fill(30, 3);
     std::vector<std::string> heard;
@@ -149,6 +161,7 @@ TEST_F(TableTest, AMissingCellIsAskedForOnceAFrameAndNeverShownTwice) {
     asked.clear();
     frames(3);
     EXPECT_THAT(asked, ElementsAre(1, 1, 1));
+    table->notifyScroll();  // asks for it once more, so that it stands in the queue twice
 
     withheld = -1;
     frames(5);

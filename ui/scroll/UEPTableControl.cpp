@@ -161,8 +161,7 @@ UEPTableControl::GridPlace UEPTableControl::placeOf(uint32_t index) const {
 }
 
 UEPTableControl::GridPlace UEPTableControl::placeAt(const engine::Point& contentPoint) const {
-    return {std::max(vl::truncateToInt(contentPoint.x / step().width), 0),
-            std::max(vl::truncateToInt(contentPoint.y / step().height), 0)};
+    return {vl::truncateToInt(contentPoint.x / step().width), vl::truncateToInt(contentPoint.y / step().height)};
 }
 
 int64_t UEPTableControl::indexAt(GridPlace place) const {
@@ -183,7 +182,10 @@ UEPTableCell* UEPTableControl::getCellAtPoint(const engine::Point& point) const 
     if (step().width <= 0 || step().height <= 0) {
         return nullptr;
     }
-    const GridPlace place = placeAt(getContentPosition() + point - view().getPosition());
+    GridPlace place = placeAt(getContentPosition() + point - view().getPosition());
+    // What lies before the content counts to its first line.
+    place.column = std::max<int64_t>(place.column, 0);
+    place.row = std::max<int64_t>(place.row, 0);
     const bool inGrid = place.row < getRowNum() && place.column < getColumnNum();
     return inGrid ? getCellAt(static_cast<uint32_t>(indexAt(place))) : nullptr;
 }
@@ -211,8 +213,12 @@ void UEPTableControl::updateLayout() {
     const engine::KeepAlive alive(this);
     const engine::Point corner = getContentPosition();
     const engine::Size size = view().getContentSize();
+    // When the view lies before the content's start, its first place is negative, and so may its last be: cells
+    // then leave the view as they do past the end.
     const GridPlace first = placeAt(corner);
-    GridPlace last = placeAt(corner + engine::Point(size.width - 1, size.height - 1));
+    const engine::Point farCorner = corner + engine::Point(size.width - 1, size.height - 1);
+    GridPlace last{first.column + vl::truncateToInt(farCorner.x / step().width - static_cast<float>(first.column)),
+                   first.row + vl::truncateToInt(farCorner.y / step().height - static_cast<float>(first.row))};
     // Along the direction one line more is kept, which holds a cell only after an item has been removed.
     const bool horizontal = direction_.isHorizontal();
     last.column = std::min<int64_t>(last.column, horizontal ? linesAlong() : lineCount_ - 1);
@@ -223,8 +229,9 @@ void UEPTableControl::updateLayout() {
         return place.column < first.column || place.column > last.column || place.row < first.row ||
                place.row > last.row;
     });
-    for (int64_t row = first.row; row <= last.row; ++row) {
-        for (int64_t column = first.column; column <= last.column; ++column) {
+    // A place before the first line or column holds no item; its index would name one of another place.
+    for (int64_t row = std::max<int64_t>(first.row, 0); row <= last.row; ++row) {
+        for (int64_t column = std::max<int64_t>(first.column, 0); column <= last.column; ++column) {
             if (const int64_t index = indexAt({column, row}); index < total_ && !getCellAt(index)) {
                 _adjustCellCoord(_addCellAtIndex(index));
             }
@@ -266,6 +273,8 @@ void UEPTableControl::_adjustCellCoord(const UEPTableCell* cell) {
 
 void UEPTableControl::update(float seconds) {
     UEPScrollPan::update(seconds);
+    // An index can stand in the queue more than once, and a layout pass may have given it a cell since: asking
+    // again would put a second cell on the place and lose the first, which would never be handed back.
     std::erase_if(retryQueue_, [this](uint32_t index) { return getCellAt(index) != nullptr; });
     if (!retryQueue_.empty()) {
         const uint32_t index = retryQueue_.front();

@@ -144,7 +144,7 @@ private:
     engine::Size step() const { return {cellSize_.width + cellSpace_.width, cellSize_.height + cellSpace_.height}; }
     int pageAxis() const { return isEnableScrollX() ? vl::UIScrollView::kAxisX : vl::UIScrollView::kAxisY; }
     GridPlace placeOf(uint32_t index) const;
-    /// The step must be positive. What lies before the content counts to its first line.
+    /// The step must be positive. What lies before the content has negative places.
     GridPlace placeAt(const engine::Point& contentPoint) const;
     int64_t indexAt(GridPlace place) const;
     engine::Point _offsetFromIndex(uint32_t index) const;
