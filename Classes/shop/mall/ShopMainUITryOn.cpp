@@ -35,6 +35,8 @@ constexpr float kSideMargin = 77;
 constexpr float kPairMargin = 171;
 constexpr float kFrameMargin = 30;
 constexpr size_t kPerRow = 3;
+/// The screen in the units of a layout.
+constexpr engine::Size kLayoutScreen{960, 640};
 
 }  // namespace
 
@@ -161,9 +163,12 @@ void ShopMainUI::layOutPurchase(PopUpUI* popup) const {
     const float width = 2 * kSideMargin + kPerRow * cell.width + 2 * kFrameMargin;
     const float height = (ok->getContentSize().height + 10 + inner->getContentSize().height - 40) +
                          (twoRows ? 2 : 1) * cell.height + (twoRows ? 0 : 40);
-    // Centred where the dialog stands, which is the middle of the screen.
-    const engine::Size before = frame->getContentSize();
-    frame->setPosition(frame->getPosition() + engine::Point((before.width - width) / 2, (before.height - height) / 2));
+    // In the middle of the screen, wherever the dialog's layout has put the frame: its place counts from its parents'.
+    engine::Point parents;
+    for (const engine::Node* parent = frame->getParent(); parent && parent != surface; parent = parent->getParent()) {
+        parents = parents + parent->getPosition();
+    }
+    frame->setPosition(engine::Point((kLayoutScreen.width - width) / 2, (kLayoutScreen.height - height) / 2) - parents);
     frame->setContentSize({width, height});
     ok->setPosition({60, height - 20 - ok->getContentSize().height});
     cancel->setPosition({width - 60 - cancel->getContentSize().width, height - 20 - cancel->getContentSize().height});

@@ -240,6 +240,10 @@ TEST_F(MallTest, TheConfirmationForAllTriedOnOffersCentresAShortRowAndBreaksAfte
             cells.push_back(node("PopUpUI/waikuang/a1[" + std::to_string(index) + "]")->getPosition());
         }
         const float width = node("PopUpUI/waikuang")->getContentSize().width;
+        // The frame's top left corner, in the screen's upward y.
+        const engine::Node* frame = node("PopUpUI/waikuang");
+        EXPECT_EQ(frame->convertToWorldSpace({0, 0}),
+                  engine::Point((960 - width) / 2, 640 - (640 - frame->getContentSize().height) / 2));
         if (tried == 2) {
             EXPECT_FLOAT_EQ(cells[0].x, 171);
             EXPECT_FLOAT_EQ(cells[1].x, width - 171 - cellWidth);
