@@ -72,6 +72,8 @@ bool GameApplication::onStart() {
     director.setViewPort(design.width, design.height, Director::kViewLetterbox, 1);
     director.setAnimationInterval(kFrameSeconds);
     director.setProjection2D();
+    // Once more, so that whatever the view's setup left, the first scene's textures load in full colour.
+    engine::Texture::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
 
     director.runWithScene(velora::MainController::getInstance()->initialScene());
     deviceId_ = vl::PlatformHelper::getDeviceUUID();
