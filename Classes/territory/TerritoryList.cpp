@@ -209,6 +209,9 @@ void TerritoryList::drawStateText(const ui::NamedComponents& row, const Building
 }
 
 void TerritoryList::update(float) {
+    // Each record ticks in its own row. For a list of the farm, the pond and the mine in that order this is the same
+    // as rows fixed by kind; in any other order, or with more kinds, fixed rows would count a building down in
+    // another's row, or in none, and its end would never be asked about.
     for (int position = 0; position < std::ssize(buildings_); ++position) {
         Building& building = buildings_[position];
         if (engine::Node* row = rowAt(position); row && building.upgradeSeconds != 0) {

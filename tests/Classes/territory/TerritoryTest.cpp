@@ -470,6 +470,16 @@ TEST_F(TerritoryListTest, WhileOneUpgradeRunsNoOtherIsOfferedAndItsEndIsAskedAbo
     server.expectNothing();
 }
 
+TEST_F(TerritoryListTest, AnUpgradeCountsDownInItsOwnRowWhateverTheOrderOfTheList) {
+    openBuildings({{kTerritoryMine, 0, 2}, {kTerritoryFarm}});
+    pass(1);
+    EXPECT_EQ(std::pair(shows(0, "an"), shows(0, "t2")), std::pair(true, true));
+    EXPECT_EQ(std::pair(shows(1, "an"), shows(1, "t2")), std::pair(false, false));
+    pass(2);
+    server.expect(0xD075);
+    server.expectNothing();
+}
+
 TEST_F(TerritoryListTest, FinishingNowIsConfirmedOnlyWhenTheDiamondsSuffice) {
     openBuildings({{kTerritoryFarm, 0, 100}});
     rig::player().setDiamond(9);
