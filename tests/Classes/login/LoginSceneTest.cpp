@@ -320,6 +320,21 @@ TEST_F(LoginSceneTest, OnlyTheServerThatWasSelectedGoesStraightToItsRoles) {
     admit(24);
 }
 
+TEST_F(LoginSceneTest, ARefreshWhileTheChosenServerIsBeingSelectedKeepsTheChoice) {
+    openServers();
+    choose("\"Ember\"");
+    server.expectConnection();
+    EXPECT_EQ(server.expect(0x1048).body.numberAt(14, 4), 11u);
+    // The list that the page asked for meanwhile names the saved server, Frost, too.
+    pass(10);
+    answer(101, lists());
+    EXPECT_EQ(account.getCurrentLoginServerInfo()->getLogicSvrID(), 11);
+    server.reply(0x1049, selection("127.0.0.1"));
+    server.expect(0x200E, Wire().str("ann").str("code"));
+    server.reply(0x200F);
+    server.expect(0x2002, Wire().str("ann").u32(11).u8(2));
+}
+
 TEST_F(LoginSceneTest, ARefusedServerLeadsToANewSceneThatStillHearsTheService) {
     openServers();
     choose("\"Ember\"");
