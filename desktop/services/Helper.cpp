@@ -10,11 +10,19 @@
 #include "desktop/services/Rsa.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/crypto/MD5.h"
+#include "velorasoft/core/device/AndroidMemInfo.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 #include "velorasoft/core/text/StringUtil.h"
 
 namespace desktop {
 namespace {
+
+/// The phone that the desktop stands in for, as far as memory goes: one of 1 GB, the kind that the game was made for,
+/// with 700 MB left to the game besides what the system keeps. With the machine's own figures the game would believe
+/// that it never runs short, and its memory rules would never act. Every program that has this host (the game, its
+/// tests and its benchmarks) reports these figures from its start.
+constexpr vl::DeviceMemory kPhone{
+    .total = int64_t{1} << 30, .freeBesideThisProcess = int64_t{700} << 20, .thisProcess = 0};
 
 constexpr int kFullBrightness = 255;
 /// Only remembered: the monitor is the user's.
@@ -34,21 +42,40 @@ std::string macAddress() {
     return address;
 }
 
-int64_t availableMemory() {
-    std::ifstream figures("/proc/meminfo");
-    for (std::string word; figures >> word && word != "MemAvailable:";) {
-    }
-    int64_t kilobytes = 0;
-    figures >> kilobytes;
-    return kilobytes * 1024;
-}
-
 int64_t residentMemory() {
     int64_t virtualPages = 0;
     int64_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> virtualPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
 }
+
+/// The phone, holding what this program holds; under a sanitizer, what the game holds standing in town.
+vl::DeviceMemory phone() {
+    vl::DeviceMemory phone = kPhone;
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    // A sanitized program holds several times what the game would, which would put every test at the lowest tier
+    // of memory; nor should a test depend on what it holds.
+    phone.thisProcess = int64_t{200} << 20;
+#endif
+#endif
+    return phone;
+}
+
+int64_t heldMemory() {
+    const int64_t named = phone().thisProcess;
+    return named > 0 ? named : residentMemory();
+}
+
+int64_t availableMemory() {
+    return std::max<int64_t>(kPhone.freeBesideThisProcess - heldMemory(), 0);
+}
+
+// The library reads the device's figures itself: from the start, they are the phone's.
+[[maybe_unused]] const bool phoneReported = [] {
+    vl::AndroidMemInfo::getAndroidMemInfo()->setDevice(phone());
+    return true;
+}();
 
 bool hasDisplay() {
     const Window* window = Window::current();
@@ -75,7 +102,7 @@ bool classExists(std::string dottedName) {
 const StandInClass kHelper(vl::PlatformHelper::kHelperClass, [](StandInClass& helper) {
     helper.method("getLocalMacAddress", macAddress);
     helper.method("getSystemAvaialbeMemorySize", availableMemory);
-    helper.method("getProcessMemoryUsed", residentMemory);
+    helper.method("getProcessMemoryUsed", heldMemory);
     helper.method("setScreenBrightness", [](int level) { brightness = level; });
     helper.method("getScreenBrightness", [] { return brightness.load(); });
     helper.method("getNetworkConnectedType", [] { return vl::PlatformHelper::kWifi; });

@@ -106,14 +106,16 @@ TEST_F(ConfigTest, NamesComeFromTheTablesAndFacesNeedTheItemFile) {
 }
 
 TEST_F(ConfigTest, TheMemoryBudgetIsHalfTheDevice) {
-    vl::AndroidMemInfo::getAndroidMemInfo()->setProcDirectory(data.path("proc"));
-    vl::AndroidMemInfo::getAndroidMemInfo()->setPID(7);
+    vl::AndroidMemInfo& memory = *vl::AndroidMemInfo::getAndroidMemInfo();
+    memory.setProcDirectory(data.path("proc"));
+    memory.setPID(7);
     data.write("proc/7/status", "VmRSS:\t  307201 kB\n");
     const struct {
         int deviceMegabytes, budget, free;
     } cases[] = {{1024, 512, 211}, {400, 256, -45}, {8192, 4096, 3795}};
     for (const auto& [deviceMegabytes, budget, free] : cases) {
-        data.write("proc/meminfo", "MemTotal: " + std::to_string(deviceMegabytes * 1024) + " kB\n");
+        memory.setDevice(
+            vl::DeviceMemory{.total = int64_t{deviceMegabytes} << 20, .freeBesideThisProcess = 0, .thisProcess = 0});
         PublicConst::getInstance()->freshTotalMemory();
         EXPECT_EQ(PublicConst::getInstance()->getTotalMemory(), budget);
         EXPECT_EQ(PublicConst::getInstance()->getFreeMemory(), free);

@@ -27,9 +27,10 @@ class WorldHooksTest : public rig::WorldTest {
 protected:
     /// On a device whose budget is 512 megabytes.
     void setFreeMemory(int megabytes) {
-        vl::AndroidMemInfo::getAndroidMemInfo()->setProcDirectory(data.path("proc"));
-        vl::AndroidMemInfo::getAndroidMemInfo()->setPID(7);
-        data.write("proc/meminfo", "MemTotal: 1048576 kB\n");
+        vl::AndroidMemInfo& memory = *vl::AndroidMemInfo::getAndroidMemInfo();
+        memory.setProcDirectory(data.path("proc"));
+        memory.setPID(7);
+        memory.setDevice(vl::DeviceMemory{.total = int64_t{1} << 30, .freeBesideThisProcess = 0, .thisProcess = 0});
         data.write("proc/7/status", "VmRSS: " + std::to_string((512 - megabytes) * 1024) + " kB\n");
     }
 };

@@ -138,6 +138,48 @@ TEST_F(Device, MemoryFiguresPassFourGigabytes) {
     EXPECT_EQ(info.getCurrentMem(), int64_t{5} << 30);
 }
 
+TEST_F(Device, ADescribedDeviceStandsInForTheSystemsFigures) {
+    disk.write("meminfo", "MemTotal: 25165824 kB\nMemFree: 20971520 kB\nInactive: 3 kB\n");
+    disk.write("7/status", "VmSize:\t 900000 kB\nVmRSS:\t204800 kB\n");
+    AndroidMemInfo info;
+    info.setProcDirectory(disk.path());
+    info.setPID(7);
+    info.setDevice(
+        DeviceMemory{.total = int64_t{1} << 30, .freeBesideThisProcess = int64_t{700} << 20, .thisProcess = 0});
+    info.GetMenuinfo();
+    EXPECT_EQ(info.totalPhys(), int64_t{1} << 30);
+    EXPECT_EQ(info.availPhys(), int64_t{500} << 20);
+    EXPECT_EQ(info.inactivePhys(), 0);
+    info.GetTotalPhys();
+    info.GetAvailPhys();
+    EXPECT_EQ(info.totalPhys(), int64_t{1} << 30);
+    EXPECT_EQ(info.availPhys(), int64_t{500} << 20);
+    // The process's own figures stay its real ones; what it holds beyond the free memory leaves none.
+    info.getProcessMem();
+    EXPECT_EQ(info.processMemoryKB(), 900000);
+    disk.write("7/status", "VmRSS:\t819200 kB\n");
+    info.GetAvailPhys();
+    EXPECT_EQ(info.availPhys(), 0);
+    // A run that must not depend on what it holds names that too.
+    info.setDevice(DeviceMemory{
+        .total = int64_t{1} << 30, .freeBesideThisProcess = int64_t{700} << 20, .thisProcess = int64_t{300} << 20});
+    info.GetMenuinfo();
+    EXPECT_EQ(info.getCurrentMem(), int64_t{300} << 20);
+    EXPECT_EQ(info.availPhys(), int64_t{400} << 20);
+}
+
+TEST_F(Device, TheDesktopIsAPhoneOfOneGigabyte) {
+    desktop::reportSdCard();
+    AndroidMemInfo& memory = *AndroidMemInfo::getAndroidMemInfo();
+    memory.GetMenuinfo();
+    EXPECT_EQ(memory.totalPhys(), int64_t{1} << 30);
+    const int64_t resident = memory.getCurrentMem();
+    EXPECT_NEAR(static_cast<double>(memory.availPhys()), static_cast<double>((int64_t{700} << 20) - resident),
+                16 << 20);
+    EXPECT_NEAR(static_cast<double>(PlatformHelper::getFreeMemory()), static_cast<double>(memory.availPhys()),
+                16 << 20);
+}
+
 TEST_F(Device, TheSystemFiguresAreFoundInAnyOrderAndAMissingOneIsZero) {
     disk.write("meminfo", "MemTotal: 8 kB\nMemFree: 2 kB\nInactive: 3 kB\n");
     AndroidMemInfo info;

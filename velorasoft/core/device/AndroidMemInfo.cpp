@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -129,18 +130,26 @@ int64_t AndroidMemInfo::systemBytes(const char* name) const {
 }
 
 void AndroidMemInfo::GetTotalPhys() {
-    totalPhys_ = systemBytes("MemTotal");
+    totalPhys_ = device_ ? device_->total : systemBytes("MemTotal");
 }
 
 void AndroidMemInfo::GetAvailPhys() {
-    availPhys_ = systemBytes("MemFree");
+    availPhys_ =
+        device_ ? std::max<int64_t>(device_->freeBesideThisProcess - getCurrentMem(), 0) : systemBytes("MemFree");
 }
 
 void AndroidMemInfo::GetInActivePhys() {
-    inactivePhys_ = systemBytes("Inactive");
+    // A described device has no pages that the system may take back.
+    inactivePhys_ = device_ ? 0 : systemBytes("Inactive");
 }
 
 void AndroidMemInfo::GetMenuinfo() {
+    if (device_) {
+        GetTotalPhys();
+        GetAvailPhys();
+        GetInActivePhys();
+        return;
+    }
     // The world asks every frame, so the three figures come from one reading of the file.
     std::array<std::optional<int64_t>, 3> values;
     readKilobytes(systemPath().data(), std::array<std::string_view, 3>{"MemTotal", "MemFree", "Inactive"}, values);
@@ -154,6 +163,9 @@ void AndroidMemInfo::getProcessMem() {
 }
 
 int64_t AndroidMemInfo::getCurrentMem() const {
+    if (device_ && device_->thisProcess > 0) {
+        return device_->thisProcess;
+    }
     const int64_t resident = readKilobytes(statusPath().data(), "VmRSS").value_or(0) * kKilobyte;
     return resident != 0 ? resident : kFallbackMemory;
 }

@@ -3,11 +3,24 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vl {
 
-/// Memory figures from /proc. Each Get call refreshes one figure, which is then read from its accessor.
+/// A device's memory as a host describes it, for a host that stands in for a device smaller than the machine it runs
+/// on. In bytes.
+struct DeviceMemory {
+    int64_t total = 0;
+    /// What would be free if this process held nothing: its own resident memory is taken from it.
+    int64_t freeBesideThisProcess = 0;
+    /// What this process holds, for a run that must not depend on it, such as a test under the sanitizers, which
+    /// holds several times what the game would; 0 takes the process's own figure.
+    int64_t thisProcess = 0;
+};
+
+/// Memory figures from /proc, the one place where the game learns how much memory the device has and how much the
+/// game holds. Each Get call refreshes one figure, which is then read from its accessor.
 class AndroidMemInfo {
 public:
     /// What getCurrentMem answers when it cannot tell.
@@ -19,6 +32,10 @@ public:
     void setPID(int pid) { pid_ = pid; }
     /// Reads another tree than "/proc", so that a test can choose the figures.
     void setProcDirectory(std::string directory) { procDirectory_ = std::move(directory); }
+    /// From then on the system's figures are those of this device, and not what the system's file says. The
+    /// process's own figures stay its real ones, but for its resident size when the device names one.
+    void setDevice(std::optional<DeviceMemory> device) { device_ = device; }
+    const std::optional<DeviceMemory>& device() const { return device_; }
 
     void GetTotalPhys();
     void GetAvailPhys();
@@ -47,6 +64,7 @@ private:
     int64_t systemBytes(const char* name) const;
 
     std::string procDirectory_ = "/proc";
+    std::optional<DeviceMemory> device_;
     std::atomic<int> pid_ = 0;
     int64_t totalPhys_ = 0;
     int64_t availPhys_ = 0;
