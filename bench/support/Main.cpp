@@ -25,9 +25,9 @@
 namespace {
 
 /// The order of the table.
-const std::vector<std::string> kOrder = {"tiles",       "sprites",          "crowd-growth", "crowd-share",
-                                         "crowd-spike", "idle-allocations", "pack",         "protocol",
-                                         "path",        "window",           "memory",       "growth"};
+const std::vector<std::string> kOrder = {
+    "tiles",    "sprites", "crowd-growth", "crowd-share", "crowd-spike", "idle-allocations", "pack",
+    "protocol", "path",    "window",       "memory",      "growth",      "session"};
 
 /// Shows the runs as the library does, on the error stream, and keeps every median.
 class Collector : public benchmark::ConsoleReporter {
