@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,29 +62,28 @@ public:
         if (pipe(pipeEnds) != 0) {
             return;
         }
-        std::string content = builtPath("sample");
-        std::string state = folder.string();
-        std::string python = VELORA_PYTHON;
-        std::string module = "sample.server";
-        std::string flags[] = {"-m", "--quiet"};
-        std::vector<char*> arguments = {python.data(),  flags[0].data(), module.data(), flags[1].data(),
-                                        content.data(), state.data(),    nullptr};
+        std::vector<std::string> arguments = {VELORA_PYTHON,       "-m",           "sample.server", "--quiet",
+                                              builtPath("sample"), folder.string()};
         std::vector<std::string> environment = {"PYTHONPATH=" VELORA_SOURCE_ROOT};
         for (char** variable = environ; *variable; ++variable) {
             if (!std::string_view(*variable).starts_with("PYTHONPATH=")) {
                 environment.emplace_back(*variable);
             }
         }
-        std::vector<char*> pointers;
-        for (std::string& variable : environment) {
-            pointers.push_back(variable.data());
-        }
-        pointers.push_back(nullptr);
+        const auto pointersTo = [](std::vector<std::string>& texts) {
+            std::vector<char*> pointers;
+            for (std::string& text : texts) {
+                pointers.push_back(text.data());
+            }
+            pointers.push_back(nullptr);
+            return pointers;
+        };
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        if (posix_spawn(&process_, python.c_str(), &actions, nullptr, arguments.data(), pointers.data()) != 0) {
+        if (posix_spawn(&process_, VELORA_PYTHON, &actions, nullptr, pointersTo(arguments).data(),
+                        pointersTo(environment).data()) != 0) {
             process_ = 0;
         }
         posix_spawn_file_actions_destroy(&actions);
@@ -137,22 +135,11 @@ Reading read() {
             static_cast<double>(vl::VLTexture2DManager::getInstance()->textureCount())};
 }
 
-/// The value of a "Name: 123 kB" line of a file of /proc, in megabytes; 0 if it has none.
-double megabytesIn(const char* file, std::string_view name) {
-    std::ifstream figures(file);
-    for (std::string line; std::getline(figures, line);) {
-        if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':') {
-            return std::stod(line.substr(name.size() + 1)) / 1024;
-        }
-    }
-    return 0;
-}
-
 /// Where the resident memory lies, for the page of the benchmarks.
 void logProfile() {
     constexpr double kMegabyte = 1 << 20;
-    const double resident = megabytesIn("/proc/self/smaps_rollup", "Rss");
-    const double anonymous = megabytesIn("/proc/self/smaps_rollup", "Anonymous");
+    const double resident = megabytesOf("Rss", "/proc/self/smaps_rollup");
+    const double anonymous = megabytesOf("Anonymous", "/proc/self/smaps_rollup");
     const struct mallinfo2 heap = mallinfo2();
     lua_State* script = engine::LuaEngine::getDefault() ? engine::LuaEngine::getDefault()->getLuaState() : nullptr;
     std::fprintf(stderr,
@@ -248,6 +235,7 @@ std::vector<double> playSession(const fs::path& folder, int mapChanges) {
     const Reading last = read();
     log("at the end", last);
     logProfile();
+    MyResourceManager::getInstance(true)->dumpResourceInfo();
     return {last.megabytes, last.objects - first.objects, last.textures - first.textures, megabytesOf("VmHWM")};
 }
 
@@ -255,8 +243,8 @@ void session(benchmark::State& state) {
     std::optional<std::vector<double>> figures;
     for (auto _ : state) {
         figures = inChild([] {
-            char pattern[] = "/tmp/velora-session-XXXXXX";
-            const char* made = mkdtemp(pattern);
+            std::string pattern = (fs::temp_directory_path() / "velora-session-XXXXXX").string();
+            const char* made = mkdtemp(pattern.data());
             if (!made) {
                 return std::vector<double>();
             }

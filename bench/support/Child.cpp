@@ -69,9 +69,9 @@ std::optional<std::vector<double>> inChild(const std::function<std::vector<doubl
     return figures;
 }
 
-double megabytesOf(const char* field) {
+double megabytesOf(const char* field, const char* file) {
     const std::string wanted = std::string(field) + ":";
-    std::ifstream status("/proc/self/status");
+    std::ifstream status(file);
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with(wanted)) {
             return std::stod(line.substr(wanted.size())) / 1024;

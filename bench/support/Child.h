@@ -10,7 +10,8 @@ namespace bench {
 /// What the work leaves behind, its peak of memory included, stays with the child, whose teardown nobody waits for.
 std::optional<std::vector<double>> inChild(const std::function<std::vector<double>()>& work);
 
-/// What /proc says of this process's memory, in megabytes: "VmRSS" now, "VmHWM" its peak. Negative if unknown.
-double megabytesOf(const char* field);
+/// What /proc says of this process's memory, in megabytes: "VmRSS" now, "VmHWM" its peak; or a field of another of
+/// its files that counts in kilobytes, such as "smaps_rollup". Negative if unknown.
+double megabytesOf(const char* field, const char* file = "/proc/self/status");
 
 }  // namespace bench
