@@ -102,6 +102,65 @@ std::string getPassword(ConstBytes image) {
     return {plain.begin(), plain.end()};
 }
 
+bool isZero(uint8_t byte) {
+    return byte == 0;
+}
+
+/// The bytes that a character of UTF-8 takes, from its first byte; 0 for a byte that cannot begin one.
+size_t characterLength(uint8_t lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead < 0xC2 || lead > 0xF4) {
+        return 0;
+    }
+    return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+/// A text block as saves write it: UTF-8 without control characters up to the first zero, if any, and zeros after it.
+bool isTextBlock(ConstBytes block) {
+    const auto end = std::ranges::find(block, 0);
+    if (!std::all_of(end, block.end(), isZero)) {
+        return false;
+    }
+    for (auto at = block.begin(); at != end;) {
+        const size_t length = characterLength(*at);
+        // A text that fills the block may have lost the end of its last character.
+        const auto next = at + std::min<ptrdiff_t>(length, end - at);
+        if (length == 0 || *at < 0x20 || *at == 0x7F ||
+            (next - at < static_cast<ptrdiff_t>(length) && end != block.end()) ||
+            !std::all_of(at + 1, next, [](uint8_t byte) { return (byte & 0xC0) == 0x80; })) {
+            return false;
+        }
+        at = next;
+    }
+    return true;
+}
+
+/// Whether the image is one that a save of ours wrote, or an older plain one. Random bytes, or another program's file,
+/// would show the player an account and a server of garbage, which nothing can log in with.
+bool isReadable(ConstBytes image) {
+    for (const size_t offset : {kAccountAt, kServerNameAt, kValidatedAccountAt}) {
+        if (!isTextBlock(image.subspan(offset, kBlockSize))) {
+            return false;
+        }
+    }
+    const ConstBytes password = image.subspan(kPasswordAt, kBlockSize);
+    if (password[0] == kSealMark) {
+        const size_t sealed = password[1];
+        if (sealed == 0 || sealed > kBlockSize - kSealHeadSize ||
+            !std::all_of(password.begin() + kSealHeadSize + sealed, password.end(), isZero)) {
+            return false;
+        }
+    } else if (!isTextBlock(password)) {
+        return false;
+    }
+    // 0 where a short file left the state unwritten.
+    const int32_t state = getNumber(image, kAccountStateAt);
+    return (state == 0 || state == kUnchanged || state == kChanged) &&
+           std::all_of(image.begin() + kReservedNumbersAt, image.end(), isZero);
+}
+
 /// A new login is written beside the old one and then takes its place, so that a process killed while saving leaves
 /// one or the other.
 constexpr const char* kDraftName = "userLogin.dat.new";
@@ -172,12 +231,21 @@ void LastLoginSavedData::update(int flags, AccountData& account) {
 
 void LastLoginSavedData::loadFromLocalFile(AccountData* target) {
     AccountData& account = target ? *target : accountData();
-    if (const auto file = openFile(kFileName, "rb")) {
-        file->getData(image_.data(), image_.size());
-        restore(account);
-    } else {
-        account.setIsFirstLogin(true);
+    const auto file = openFile(kFileName, "rb");
+    // A short file fills only the bytes that it has.
+    std::array<uint8_t, sizeof(image_)> read = image_;
+    if (file) {
+        file->getData(read.data(), read.size());
     }
+    if (file && isReadable(read)) {
+        image_ = read;
+        restore(account);
+        return;
+    }
+    if (file) {
+        engine::log("%s is not a saved login, and is left unread", kFileName);
+    }
+    account.setIsFirstLogin(true);
 }
 
 void LastLoginSavedData::restore(AccountData& account) const {

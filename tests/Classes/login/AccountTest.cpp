@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "Classes/app/DataProcess.h"
 #include "Classes/login/account/ResultParsers.h"
@@ -223,6 +224,47 @@ TEST_F(SavedLoginTest, PlainAndUnterminatedBlocksLoadAndLongTextsAreCut) {
     account.saveToLocal(3);
     EXPECT_EQ(loaded().getUserAccount(), std::string(62, 'b'));
     EXPECT_EQ(loaded().getPassWord(), "");
+}
+
+TEST_F(SavedLoginTest, AFileThatNoSaveWroteIsLeftAsIfThereWereNone) {
+    account.setUserAccount("annette");
+    account.setPassWord("secret1");
+    account.getCurrentLoginServerInfo()->copyFrom({.zoneId = 2, .serverId = 3, .logicServerId = 4, .name = "Ember"});
+    account.saveToLocal(127);
+    const std::string good = saved();
+    const auto with = [&](size_t offset, std::string_view bytes) {
+        return good.substr(0, offset) + std::string(bytes) + good.substr(offset + bytes.size());
+    };
+    std::string noise(492, '\0');
+    std::mt19937 random(43);
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+
+    const std::pair<std::string, std::string> cases[] = {
+        {noise, "random bytes"},
+        {with(0, "ann\x01"), "a control character in the account"},
+        {with(152, "Em\xC3("), "a broken character in the server's name"},
+        {with(216, std::string("ann\0x", 5)), "bytes after the end of a text"},
+        {with(64, "\xFF\x3F"), "a sealed password longer than its block"},
+        {with(144, "\x07"), "an account state that no save writes"},
+        {with(480, "\x01"), "a reserved number that is not 0"},
+    };
+    for (const auto& [bytes, what] : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        AccountData next = loaded();
+        EXPECT_TRUE(next.getIsFirstLogin()) << what;
+        EXPECT_EQ(next.getUserAccount(), "") << what;
+        EXPECT_EQ(next.getLastLoginServerInfo()->getSvrName(), "") << what;
+        EXPECT_FALSE(next.isFastLoginValid()) << what;
+    }
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << with(0, std::string("王者\0", 7));
+    EXPECT_EQ(loaded().getUserAccount(), "王者");
+    EXPECT_EQ(loaded().getPassWord(), "secret1");
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << noise;
+    account.loadFromLocal();
+    account.saveToLocal(LastLoginSavedData::kCredentials);
+    EXPECT_EQ(saved().substr(152, 64), good.substr(152, 64)) << "what was not saved again is the old login's";
 }
 
 class ServerListTest : public rig::AccountServiceTest, public ServerListUpdateListener {

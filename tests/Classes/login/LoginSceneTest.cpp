@@ -1,3 +1,6 @@
+#include <fstream>
+#include <random>
+
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/login/LoginScene.h"
@@ -6,6 +9,7 @@
 #include "Classes/update/cache/MyResourceManager.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/Classes/login/AccountServiceTest.h"
+#include "velorasoft/core/files/FileControl.h"
 
 namespace velora {
 namespace {
@@ -181,6 +185,19 @@ TEST_F(LoginSceneTest, RegistrationChecksTheAgreementAndTheInputsAndAGuestGetsAn
     pass(0.5f);
     EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(abcdef)"));
     EXPECT_THAT(host().calls("saveScreenToAlbums"), testing::IsEmpty());
+}
+
+TEST_F(LoginSceneTest, ASavedLoginOfRandomBytesIsNotShownAndTheFormIsThatOfANewDevice) {
+    std::ofstream saved(vl::FileControl::fullWritePathFromRelative("userLogin.dat"), std::ios::binary);
+    std::mt19937 random(7);
+    for (int byte = 0; byte < 492; ++byte) {
+        saved.put(static_cast<char>(random()));
+    }
+    saved.close();
+    start();
+    EXPECT_TRUE(sees("RegistInput"));
+    EXPECT_EQ(text("tx1"), "");
+    EXPECT_EQ(text("tx2"), "");
 }
 
 // A reply cut short, or garbled, reads as a failure without a reason; the player is told as of one that never came.
