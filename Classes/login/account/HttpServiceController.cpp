@@ -124,14 +124,14 @@ HttpServiceController::~HttpServiceController() {
     vl::NHttpClient::destroyInstanceIfIdle();
 }
 
-void HttpServiceController::getServerState(int appid, const std::string& deviceId, int channel, int version,
+bool HttpServiceController::getServerState(int appid, const std::string& deviceId, int channel, int version,
                                            int ostype) {
     Form form(appid, Operation::ServerState);
     form.add("mac", deviceId).add("channel", channel).add("version", version).add("ostype", ostype);
-    post(kHttpServerState, form.add("svn", PublicConst::getInstance()->getSVN()));
+    return post(kHttpServerState, form.add("svn", PublicConst::getInstance()->getSVN()));
 }
 
-void HttpServiceController::loginServer(const std::string& username, const std::string& password, int appid,
+bool HttpServiceController::loginServer(const std::string& username, const std::string& password, int appid,
                                         int channel, int logintype, int ostype, int version,
                                         const std::string& expansion, const std::string& sdkversion) {
     Form form(appid, Operation::Login);
@@ -140,76 +140,78 @@ void HttpServiceController::loginServer(const std::string& username, const std::
     if (!password.empty()) {
         form.addEncrypted("password", password);
     }
-    post(kHttpLogin, form.addUnlessEmpty("expansion", expansion).addUnlessEmpty("sdkversion", sdkversion).addPushId());
+    return post(kHttpLogin,
+                form.addUnlessEmpty("expansion", expansion).addUnlessEmpty("sdkversion", sdkversion).addPushId());
 }
 
-void HttpServiceController::accountRegist(const std::string& username, const std::string& password, int appid,
+bool HttpServiceController::accountRegist(const std::string& username, const std::string& password, int appid,
                                           int channel, int logintype, int ostype, const std::string& deviceId) {
     Form form(appid, Operation::Register);
     form.add("channel", channel).add("ostype", ostype).add("logintype", logintype);
-    post(kHttpRegister, form.addCredentials(username, password).add("mac", deviceId).addPushId());
+    return post(kHttpRegister, form.addCredentials(username, password).add("mac", deviceId).addPushId());
 }
 
-void HttpServiceController::fastRegister(int appid, int channel, int logintype, int ostype, const std::string& deviceId,
+bool HttpServiceController::fastRegister(int appid, int channel, int logintype, int ostype, const std::string& deviceId,
                                          int version) {
     Form form(appid, Operation::FastRegister);
     form.add("channel", channel).add("ostype", ostype).add("version", version).add("logintype", logintype);
-    post(kHttpFastRegister, form.add("mac", deviceId).addPushId());
+    return post(kHttpFastRegister, form.add("mac", deviceId).addPushId());
 }
 
-void HttpServiceController::refreshServerList(int appid, int version, const std::string& username) {
-    post(kHttpServerList, Form(appid, Operation::ServerList).add("version", version).add("username", username));
+bool HttpServiceController::refreshServerList(int appid, int version, const std::string& username) {
+    return post(kHttpServerList, Form(appid, Operation::ServerList).add("version", version).add("username", username));
 }
 
-void HttpServiceController::checkAccount(int appid, const std::string& username) {
-    post(kHttpCheckAccount, Form(appid, Operation::CheckAccount).add("username", username));
+bool HttpServiceController::checkAccount(int appid, const std::string& username) {
+    return post(kHttpCheckAccount, Form(appid, Operation::CheckAccount).add("username", username));
 }
 
-void HttpServiceController::checkPWD(int appid, const std::string& password) {
-    post(kHttpCheckPassword, Form(appid, Operation::CheckPassword).addEncrypted("password", password));
+bool HttpServiceController::checkPWD(int appid, const std::string& password) {
+    return post(kHttpCheckPassword, Form(appid, Operation::CheckPassword).addEncrypted("password", password));
 }
 
-void HttpServiceController::changePassword(int appid, const std::string& username, const std::string& oldPassword,
+bool HttpServiceController::changePassword(int appid, const std::string& username, const std::string& oldPassword,
                                            const std::string& newPassword) {
     Form form(appid, Operation::ChangePassword);
     form.add("username", username).addEncrypted("oldpwd", oldPassword).addEncrypted("newpwd", newPassword);
-    post(kHttpChangePassword, form);
+    return post(kHttpChangePassword, form);
 }
 
-void HttpServiceController::getPasswordBack(int appid, const std::string& msisdn) {
-    post(kHttpFetchPassword, Form(appid, Operation::FetchPassword).add("msisdn", msisdn));
+bool HttpServiceController::getPasswordBack(int appid, const std::string& msisdn) {
+    return post(kHttpFetchPassword, Form(appid, Operation::FetchPassword).add("msisdn", msisdn));
 }
 
-void HttpServiceController::getBindingCode(int appid, const std::string& username, const std::string& password,
+bool HttpServiceController::getBindingCode(int appid, const std::string& username, const std::string& password,
                                            const std::string& msisdn) {
     Form form(appid, Operation::BindingCode);
-    post(kHttpBindingCode, form.addCredentials(username, password).add("msisdn", msisdn));
+    return post(kHttpBindingCode, form.addCredentials(username, password).add("msisdn", msisdn));
 }
 
-void HttpServiceController::bindingMobile(int appid, const std::string& username, const std::string& password,
+bool HttpServiceController::bindingMobile(int appid, const std::string& username, const std::string& password,
                                           const std::string& verificationCode) {
     Form form(appid, Operation::BindMobile);
-    post(kHttpBindMobile, form.addCredentials(username, password).addVerificationCode(verificationCode));
+    return post(kHttpBindMobile, form.addCredentials(username, password).addVerificationCode(verificationCode));
 }
 
-void HttpServiceController::getDisBindingCode(int appid, const std::string& username, const std::string& password,
+bool HttpServiceController::getDisBindingCode(int appid, const std::string& username, const std::string& password,
                                               const std::string& msisdn) {
     Form form(appid, Operation::UnbindingCode);
-    post(kHttpUnbindingCode, form.addCredentials(username, password).add("msisdn", msisdn));
+    return post(kHttpUnbindingCode, form.addCredentials(username, password).add("msisdn", msisdn));
 }
 
-void HttpServiceController::disBindingMobile(int appid, const std::string& username, const std::string& password,
+bool HttpServiceController::disBindingMobile(int appid, const std::string& username, const std::string& password,
                                              const std::string& verificationCode) {
     Form form(appid, Operation::UnbindMobile);
-    post(kHttpUnbindMobile, form.addCredentials(username, password).addVerificationCode(verificationCode));
+    return post(kHttpUnbindMobile, form.addCredentials(username, password).addVerificationCode(verificationCode));
 }
 
-void HttpServiceController::post(HttpDataType dataType, const Form& form) {
-    if (form.isComplete()) {
-        sendRequest(dataType, form.getBody());
-    } else {
+bool HttpServiceController::post(HttpDataType dataType, const Form& form) {
+    if (!form.isComplete()) {
         engine::log("HttpServiceController: request %d is not sent, since its password cannot be encrypted", dataType);
+        return false;
     }
+    sendRequest(dataType, form.getBody());
+    return true;
 }
 
 void HttpServiceController::sendRequest(int dataType, const std::string& body) {

@@ -60,7 +60,8 @@ public:
 };
 
 /// The client of the account service: posts forms, and queues the replies for the data pump. A transfer that fails
-/// gives no reply, and neither does a request whose password cannot be encrypted. Main thread only.
+/// gives no reply. A request whose password cannot be encrypted is not sent, and its builder gives false, so that the
+/// caller does not wait for a reply that cannot come. Main thread only.
 class HttpServiceController final : public vl::NHttpListener {
 public:
     static HttpServiceController* getInstance();
@@ -70,25 +71,25 @@ public:
     static void destoryInstance();
     ~HttpServiceController();
 
-    void getServerState(int appid, const std::string& deviceId, int channel, int version, int ostype);
-    void loginServer(const std::string& username, const std::string& password, int appid, int channel, int logintype,
+    bool getServerState(int appid, const std::string& deviceId, int channel, int version, int ostype);
+    bool loginServer(const std::string& username, const std::string& password, int appid, int channel, int logintype,
                      int ostype, int version, const std::string& expansion, const std::string& sdkversion);
-    void accountRegist(const std::string& username, const std::string& password, int appid, int channel, int logintype,
+    bool accountRegist(const std::string& username, const std::string& password, int appid, int channel, int logintype,
                        int ostype, const std::string& deviceId);
     /// Has the service make up an account.
-    void fastRegister(int appid, int channel, int logintype, int ostype, const std::string& deviceId, int version);
-    void refreshServerList(int appid, int version, const std::string& username);
-    void checkAccount(int appid, const std::string& username);
-    void checkPWD(int appid, const std::string& password);
-    void changePassword(int appid, const std::string& username, const std::string& oldPassword,
+    bool fastRegister(int appid, int channel, int logintype, int ostype, const std::string& deviceId, int version);
+    bool refreshServerList(int appid, int version, const std::string& username);
+    bool checkAccount(int appid, const std::string& username);
+    bool checkPWD(int appid, const std::string& password);
+    bool changePassword(int appid, const std::string& username, const std::string& oldPassword,
                         const std::string& newPassword);
-    void getPasswordBack(int appid, const std::string& msisdn);
-    void getBindingCode(int appid, const std::string& username, const std::string& password, const std::string& msisdn);
-    void bindingMobile(int appid, const std::string& username, const std::string& password,
+    bool getPasswordBack(int appid, const std::string& msisdn);
+    bool getBindingCode(int appid, const std::string& username, const std::string& password, const std::string& msisdn);
+    bool bindingMobile(int appid, const std::string& username, const std::string& password,
                        const std::string& verificationCode);
-    void getDisBindingCode(int appid, const std::string& username, const std::string& password,
+    bool getDisBindingCode(int appid, const std::string& username, const std::string& password,
                            const std::string& msisdn);
-    void disBindingMobile(int appid, const std::string& username, const std::string& password,
+    bool disBindingMobile(int appid, const std::string& username, const std::string& password,
                           const std::string& verificationCode);
     void sendRequest(int dataType, const std::string& body);
 
@@ -106,7 +107,7 @@ private:
     class Form;
 
     HttpServiceController();
-    void post(HttpDataType dataType, const Form& form);
+    bool post(HttpDataType dataType, const Form& form);
 
     std::string baseUrl_;
     uint16_t port_ = 0;

@@ -17,6 +17,7 @@ namespace {
 constexpr int kOwnLoginType = 0;
 /// Said of a reply that came but could not be read, which has no message of its own: as of one that did not come.
 constexpr TextId kUnreadReply{TextTable::LoadingRes, 16};
+constexpr TextId kNotSent{TextTable::Login, 26};
 
 /// The service's reason for a failed step, or, when the reply gave none, that it could not be had.
 void warnOfFailure(const std::string& message) {
@@ -37,23 +38,30 @@ void askForCode(const HttpResponsetPacket* packet, LoginPage form) {
 
 }  // namespace
 
+// A reply is waited for only once its request is out: one that was never sent is not a server that did not answer.
 void LoginNetMsgHandler::reqLogin() {
     const PublicConst& build = *PublicConst::getInstance();
     AccountData& account = accountData();
-    setNetWaiting(kHttpLogin);
     account.setCheckCode("");
-    HttpServiceController::getInstance()->loginServer(account.getUserAccount(), account.getPassWord(), build.getAppid(),
-                                                      build.getChannelId(), account.getAccountType(),
-                                                      build.getPlatform(), build.getUpdateVer(),
-                                                      account.getSdkExpansion(), account.getSdkVersion());
+    if (HttpServiceController::getInstance()->loginServer(
+            account.getUserAccount(), account.getPassWord(), build.getAppid(), build.getChannelId(),
+            account.getAccountType(), build.getPlatform(), build.getUpdateVer(), account.getSdkExpansion(),
+            account.getSdkVersion())) {
+        setNetWaiting(kHttpLogin);
+    } else {
+        packageError(kNotSent.text());
+    }
 }
 
 void LoginNetMsgHandler::reqRegsiter() {
     const PublicConst& build = *PublicConst::getInstance();
-    setNetWaiting(kHttpRegister);
-    HttpServiceController::getInstance()->accountRegist(accountData().getUserAccount(), accountData().getPassWord(),
-                                                        build.getAppid(), build.getChannelId(), kOwnLoginType,
-                                                        build.getPlatform(), vl::PlatformHelper::getDeviceUUID());
+    if (HttpServiceController::getInstance()->accountRegist(accountData().getUserAccount(), accountData().getPassWord(),
+                                                            build.getAppid(), build.getChannelId(), kOwnLoginType,
+                                                            build.getPlatform(), vl::PlatformHelper::getDeviceUUID())) {
+        setNetWaiting(kHttpRegister);
+    } else {
+        warn(kNotSent);
+    }
 }
 
 void LoginNetMsgHandler::reqFastRegist() {

@@ -10,6 +10,7 @@ namespace velora {
 namespace {
 
 constexpr TextId kSamePassword{TextTable::Login, 13};
+constexpr TextId kNotSent{TextTable::Login, 26};
 constexpr const char* kAlbumToggle = "dui1";
 constexpr const char* kAccountLabel = "m1";
 constexpr const char* kNumberLabel = "m2";
@@ -53,8 +54,12 @@ bool AccountSafeForm::ok() {
     }
     store(*data);
     if (PublicConst::getInstance()->getLoginType() == kHttpAccounts) {
+        // Nothing to wait for when the request could not go out; the form stays for another try.
+        if (!send(PublicConst::getInstance()->getAppid(), *data)) {
+            warn(kNotSent);
+            return false;
+        }
         TopMessage::getInstance()->setNetWaiting(request_, false, nullptr, 0);
-        send(PublicConst::getInstance()->getAppid(), *data);
     }
     finish();
     return true;
@@ -100,8 +105,8 @@ void ModifyPassword::store(AccountSafeData& data) const {
     accountData().setIsSaveAccountToAlbum(isChecked(kAlbumToggle));
 }
 
-void ModifyPassword::send(int appId, const AccountSafeData& data) const {
-    service().changePassword(appId, data.account, data.password, data.newPassword);
+bool ModifyPassword::send(int appId, const AccountSafeData& data) const {
+    return service().changePassword(appId, data.account, data.password, data.newPassword);
 }
 
 MobileNumberForm::MobileNumberForm(const char* layout, HttpDataType request)
@@ -123,14 +128,14 @@ void MobileNumberForm::store(AccountSafeData& data) const {
 
 BindMobileCode::BindMobileCode() : MobileNumberForm("denglu/ui_denglu5.gui.xml", kHttpBindingCode) {}
 
-void BindMobileCode::send(int appId, const AccountSafeData& data) const {
-    service().getBindingCode(appId, data.account, data.password, data.mobileNumber);
+bool BindMobileCode::send(int appId, const AccountSafeData& data) const {
+    return service().getBindingCode(appId, data.account, data.password, data.mobileNumber);
 }
 
 DeBindMobileCode::DeBindMobileCode() : MobileNumberForm("denglu/ui_denglu8.gui.xml", kHttpUnbindingCode) {}
 
-void DeBindMobileCode::send(int appId, const AccountSafeData& data) const {
-    service().getDisBindingCode(appId, data.account, data.password, data.mobileNumber);
+bool DeBindMobileCode::send(int appId, const AccountSafeData& data) const {
+    return service().getDisBindingCode(appId, data.account, data.password, data.mobileNumber);
 }
 
 VerificationCodeForm::VerificationCodeForm(const char* layout, HttpDataType request)
@@ -152,14 +157,14 @@ void VerificationCodeForm::store(AccountSafeData& data) const {
 
 BindInputCode::BindInputCode() : VerificationCodeForm("denglu/ui_denglu6.gui.xml", kHttpBindMobile) {}
 
-void BindInputCode::send(int appId, const AccountSafeData& data) const {
-    service().bindingMobile(appId, data.account, data.password, data.verificationCode);
+bool BindInputCode::send(int appId, const AccountSafeData& data) const {
+    return service().bindingMobile(appId, data.account, data.password, data.verificationCode);
 }
 
 DeBindInputCode::DeBindInputCode() : VerificationCodeForm("denglu/ui_denglu9.gui.xml", kHttpUnbindMobile) {}
 
-void DeBindInputCode::send(int appId, const AccountSafeData& data) const {
-    service().disBindingMobile(appId, data.account, data.password, data.verificationCode);
+bool DeBindInputCode::send(int appId, const AccountSafeData& data) const {
+    return service().disBindingMobile(appId, data.account, data.password, data.verificationCode);
 }
 
 FetchPassword::FetchPassword() : AccountSafeForm("denglu/ui_denglu7.gui.xml", kHttpFetchPassword, {kNumberCheck}) {}
@@ -168,8 +173,8 @@ void FetchPassword::store(AccountSafeData& data) const {
     data.mobileNumber = values_[kOnlyRow];
 }
 
-void FetchPassword::send(int appId, const AccountSafeData& data) const {
-    service().getPasswordBack(appId, data.mobileNumber);
+bool FetchPassword::send(int appId, const AccountSafeData& data) const {
+    return service().getPasswordBack(appId, data.mobileNumber);
 }
 
 bool UI_ContactUs::init() {

@@ -34,7 +34,8 @@ protected:
     bool checkOneInput(vl::UICompoment* input) override;
     virtual bool checkRow(int row) const { return checks_[row](getRowText(row)); }
     virtual void store(AccountSafeData& data) const = 0;
-    virtual void send(int appId, const AccountSafeData& data) const = 0;
+    /// False when the request could not be sent.
+    virtual bool send(int appId, const AccountSafeData& data) const = 0;
     virtual void finish() { safeRemoveFromParent(true); }
 
 private:
@@ -59,7 +60,7 @@ public:
 private:
     bool checkRow(int row) const override;
     void store(AccountSafeData& data) const override;
-    void send(int appId, const AccountSafeData& data) const override;
+    bool send(int appId, const AccountSafeData& data) const override;
     void finish() override {}
 };
 
@@ -80,7 +81,7 @@ public:
     BindMobileCode();
 
 private:
-    void send(int appId, const AccountSafeData& data) const override;
+    bool send(int appId, const AccountSafeData& data) const override;
 };
 
 /// The first half of unbinding a phone.
@@ -90,7 +91,7 @@ public:
     DeBindMobileCode();
 
 private:
-    void send(int appId, const AccountSafeData& data) const override;
+    bool send(int appId, const AccountSafeData& data) const override;
 };
 
 /// The code that the phone has received, for the account and number of the form before.
@@ -110,7 +111,7 @@ public:
     BindInputCode();
 
 private:
-    void send(int appId, const AccountSafeData& data) const override;
+    bool send(int appId, const AccountSafeData& data) const override;
 };
 
 /// The second half of unbinding a phone.
@@ -120,7 +121,7 @@ public:
     DeBindInputCode();
 
 private:
-    void send(int appId, const AccountSafeData& data) const override;
+    bool send(int appId, const AccountSafeData& data) const override;
 };
 
 /// Has a forgotten password sent to the bound phone.
@@ -131,7 +132,7 @@ public:
 
 private:
     void store(AccountSafeData& data) const override;
-    void send(int appId, const AccountSafeData& data) const override;
+    bool send(int appId, const AccountSafeData& data) const override;
 };
 
 /// How to reach the operator. The words are the layout's.

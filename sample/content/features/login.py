@@ -10,7 +10,11 @@ texts(
         14: "Please make an account first.",
         18: "Picture saved to your album.",
         20: ["{0%s} is full.", "Your place in line: {0%d}", "Time left: {0%s}"],
-        24: ["Please accept the terms first.", "Please enter your password."],
+        24: [
+            "Please accept the terms first.",
+            "Please enter your password.",
+            "The password could not be encrypted, so nothing was sent.",
+        ],
         100: ["1.0.0", "0"],  # a version to show, and "0" to show that of system.ini instead
     },
 )

@@ -68,9 +68,9 @@ TEST_F(HttpServiceTest, AFailedTransferGivesNoReplyAndAPasswordThatCannotBeEncry
     service.expect();
     service.reply("<status>1</status>", 500);
     host().remove(vl::PlatformHelper::kHelperClass, "RSAEnCrypto");
-    client.checkPWD(1, "pw");
+    EXPECT_FALSE(client.checkPWD(1, "pw"));
 
-    client.getPasswordBack(1, "555");
+    EXPECT_TRUE(client.getPasswordBack(1, "555"));
     EXPECT_THAT(posted(), HasSubstr("type=26"));
     EXPECT_EQ(nextReply()->getDataType(), kHttpFetchPassword);
 }

@@ -200,6 +200,38 @@ TEST_F(LoginSceneTest, ASavedLoginOfRandomBytesIsNotShownAndTheFormIsThatOfANewD
     EXPECT_EQ(text("tx2"), "");
 }
 
+// Without a key, or with a password too long for it, the request is not sent, and no reply is waited for.
+TEST_F(LoginSceneTest, ARequestWhosePasswordCannotBeEncryptedIsToldAtOnceAndNotAwaited) {
+    const std::string notSent = TextId{TextTable::Login, 26}.text();
+    saveLogin();
+    host().remove(vl::PlatformHelper::kHelperClass, "RSAEnCrypto");
+    start();
+    choose("start");
+    EXPECT_EQ(warning(), notSent);
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+    EXPECT_FALSE(isFast());
+    pass(11);
+    EXPECT_NE(warning(), (TextId{TextTable::LoadingRes, 16}.text()));
+
+    choose("aqzx");
+    choose("hdo/b1");
+    type("sr0", "annette");
+    type("sr1", "secret1");
+    type("sr2", "secret2");
+    choose("ModifyPassword/b1");
+    EXPECT_EQ(warning(), notSent);
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+    EXPECT_TRUE(sees("ModifyPassword/b1"));
+    choose("ModifyPassword/close");
+    choose("hdo/back");
+
+    host().set(vl::PlatformHelper::kHelperClass, "RSAEnCrypto",
+               [](const std::string& text, const std::string&, const std::string&) { return "rsa(" + text + ")"; });
+    choose("start");
+    EXPECT_TRUE(isFast());
+    acceptLogin();
+}
+
 // A reply cut short, or garbled, reads as a failure without a reason; the player is told as of one that never came.
 TEST_F(LoginSceneTest, ARegistrationOrLoginReplyThatCannotBeReadIsToldAndTheFormStays) {
     const std::string unread = TextId{TextTable::LoadingRes, 16}.text();
