@@ -74,7 +74,8 @@ bool ModifyPassword::initSelf(int rows) {
         return false;
     }
     setSecret(kPasswordRow);
-    setChecked(kAlbumToggle, true);
+    setSecret(kNewPasswordRow);
+    setChecked(kAlbumToggle, false);
     return true;
 }
 

@@ -113,7 +113,9 @@ bool RegistInput::init() {
         return false;
     }
     setChecked(kAgreementToggle, true);
-    setChecked(kAlbumToggle, true);
+    // A picture of the password is kept only when the player asks for it, and the password shows only for it.
+    setChecked(kAlbumToggle, false);
+    password_->getTextField()->setSecureTextEntry(true);
     observeNotifications(this, &RegistInput::onGuestAccount);
     return true;
 }
@@ -134,6 +136,8 @@ void RegistInput::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
         reqRegisterAccount();
     } else if (name == kGuestButton) {
         tell(&Listener::onTryFastRegister);
+    } else if (name == kAlbumToggle) {
+        password_->getTextField()->setSecureTextEntry(!isChecked(kAlbumToggle));
     } else if (name == kAgreementLink) {
         NotificationOpenLoginUI::create(kUserAgreementPage)->post();
     } else if (name == "close") {

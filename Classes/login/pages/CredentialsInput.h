@@ -46,7 +46,8 @@ private:
     void loginServer();
 };
 
-/// Makes an account, or has the service make one up. The password is readable, for the picture in the album.
+/// Makes an account, or has the service make one up. The password is readable only while the player has asked for a
+/// picture of it in the album.
 class RegistInput : public CredentialsInput {
 public:
     static RegistInput* create(LoginProcessListenerGetter* getter) { return createPage<RegistInput>(getter); }

@@ -138,7 +138,7 @@ TEST_F(LoginSceneTest, ANewPlayerRegistersPicksAServerAndCreatesARole) {
     type("RegistInput/sr1", "secret1");
     choose("RegistInput/b2");
     EXPECT_THAT(answer(1, kAgreed), HasSubstr("&username=annette&password=rsa(secret1)&"));
-    EXPECT_EQ(host().calls("saveScreenToAlbums").size(), 1u);
+    EXPECT_THAT(host().calls("saveScreenToAlbums"), testing::IsEmpty()) << "the player did not ask for a picture";
     acceptLogin();
     EXPECT_FALSE(sees("UI_RecommendServerList/b1")) << "there is no last server";
 
@@ -178,10 +178,10 @@ TEST_F(LoginSceneTest, RegistrationChecksTheAgreementAndTheInputsAndAGuestGetsAn
     choose("RegistInput/b1");
     EXPECT_EQ(warning(), "Please accept the terms first.");
     choose("dui");
-    choose("dui1");
     choose("RegistInput/b1");
     answer(46, "<status>1</status><username_yk>guest7</username_yk><password_yk>abcdef</password_yk>");
-    EXPECT_TRUE(sees("\"abcdef\""));
+    EXPECT_TRUE(sees("\"guest7\""));
+    EXPECT_FALSE(sees("\"abcdef\"")) << "the password is masked without a picture";
     pass(0.5f);
     EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(abcdef)"));
     EXPECT_THAT(host().calls("saveScreenToAlbums"), testing::IsEmpty());
@@ -198,6 +198,21 @@ TEST_F(LoginSceneTest, ASavedLoginOfRandomBytesIsNotShownAndTheFormIsThatOfANewD
     EXPECT_TRUE(sees("RegistInput"));
     EXPECT_EQ(text("tx1"), "");
     EXPECT_EQ(text("tx2"), "");
+}
+
+TEST_F(LoginSceneTest, TheAlbumBoxStartsUntickedAndThePasswordShowsOnlyWhileItIsTicked) {
+    start();
+    type("RegistInput/sr", "annette");
+    type("RegistInput/sr1", "secret1");
+    EXPECT_FALSE(sees("\"secret1\""));
+    choose("dui1");
+    EXPECT_TRUE(sees("\"secret1\""));
+    choose("dui1");
+    EXPECT_FALSE(sees("\"secret1\""));
+    choose("dui1");
+    choose("RegistInput/b2");
+    answer(1, kAgreed);
+    EXPECT_EQ(host().calls("saveScreenToAlbums").size(), 1u) << "the player asked for a picture";
 }
 
 // Without a key, or with a password too long for it, the request is not sent, and no reply is waited for.
@@ -454,8 +469,6 @@ TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
     type("sr2", "secret1");
     EXPECT_EQ(warning(), "The new password must differ from the old one.");
     type("sr2", "x");
-    EXPECT_THAT(texts("\"secret\""), ElementsAre("secret1x"));
-    choose("ModifyPassword/dui1");
     EXPECT_THAT(texts("\"secret\""), testing::IsEmpty()) << "without a picture the new password is masked too";
     choose("ModifyPassword/dui1");
     EXPECT_THAT(texts("\"secret\""), ElementsAre("secret1x"));
