@@ -95,9 +95,12 @@ def server_lists(_form):
 
 @serves_form(1)
 def register(form):
-    if form["username"] in realm[Accounts]:
+    password, account = _password(form), realm[Accounts].get(form["username"])
+    # The same name and password again is a retry after a reply that was lost, which makes the same account.
+    if account and not account.has_password(password):
         _fail("That account exists already.", NAME_TAKEN)
-    realm[Accounts][form["username"]] = Account(_password(form))
+    if not account:
+        realm[Accounts][form["username"]] = Account(password)
     return _done("Welcome to Velora.")
 
 
