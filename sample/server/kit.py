@@ -5,4 +5,4 @@ from dataclasses import dataclass, field
 from sample.server.hooks import emit, every, handles, on, serves, serves_form
 from sample.server.purse import earn, pay
 from sample.server.realm import Role, realm
-from sample.server.wire import BadRequest, Refused, Wire
+from sample.server.wire import BadRequest, Refused, Wire, known

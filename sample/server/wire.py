@@ -17,6 +17,13 @@ class BadRequest(Exception):
     """The client and the server disagree about a message."""
 
 
+def known(key, table):
+    """A key that the client sent, once `table` (a dict, a range, an enum) is seen to have it."""
+    if key not in table:
+        raise BadRequest(f"it names {key}, which is not there")
+    return key
+
+
 class Wire:
     """A body that is being written: `Wire().u16(2).u32(7).str("Ann")`. Numbers may be negative, or several at once."""
 

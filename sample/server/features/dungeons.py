@@ -58,7 +58,7 @@ def book(player, request):
 
 @handles(0x4302)
 def detail(player, request):
-    number, quality = request.u32(), request.u8()
+    number, quality = known(request.u32(), DUNGEONS), request.u8()
     body = Wire().u32(number).str(DUNGEONS[number][0]).str("The dead have risen here. Put them back to rest.")
     body.u16(*((player.role[Delving].tickets, TICKETS) if quality else (0, 0))).u8(True, quality)
     return body.u32(_left(player.role, number)).u8(0, 0, COST, 3, 0).u32(EXPERIENCE, GOLD, 10, 120).u8(True)

@@ -104,7 +104,8 @@ def propose_name(_player, request):
 @handles(0x2000, before_entry=True)
 def create_role(player, request):
     server, account = request.u32(), _account(player, request.str())
-    name, profession, sex = request.str(), Profession(request.u8()), Sex(request.u8())
+    name, profession, sex = request.str(), Profession(known(request.u8(), set(Profession))), request.u8()
+    sex = Sex(known(sex, set(Sex)))
     request.bytes(14)  # nothing that the sample uses
     if any(role.name == name for role in realm.roles.values()):
         raise Refused("That name is taken.")

@@ -307,7 +307,7 @@ def mercenary_attacked(player, request):
 
 @handles(0x6E22)
 def skill_detail(_player, request):
-    _kind, owner, skill = request.u8(), request.u64(), request.u32()
+    _kind, owner, skill = request.u8(), request.u64(), known(request.u32(), range(1 << 16))
     name = next((name for name, icon in SKILL_ICONS.items() if icon == skill), "skill").title()
     body = Wire().u64(owner).u32(skill).u16(skill).u8(1).u16(1).str(name, '<f size="20">Strikes one enemy.</f>', "")
     return body.u16(0, 45, 0, 0, 10, 0).u32(0).u16(0).u32(1)

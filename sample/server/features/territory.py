@@ -79,14 +79,16 @@ def overview(player, _request):
 
 @handles(0x6321, reply=0xD079)
 def plot(player, request):
-    manor, part = _manor(player), request.u8()
+    manor = _manor(player)
+    part = known(request.u8(), manor.ripe_at)
     left, level = _left(manor.ripe_at[part]), manor.levels[part]
     return Wire().u16(level, 0, 0).u32(left, FEE).u8(not left, 0).list16([_item(part, 2 * level)])
 
 
 @handles(0xD07A)
 def synchronise(player, request):
-    manor, part, pays = _manor(player), request.u8(), request.u8() == 2
+    manor = _manor(player)
+    part, pays = known(request.u8(), manor.ripe_at), request.u8() == 2
     if pays:
         pay(player, diamonds=FEE)
         manor.ripe_at[part] = 0
@@ -95,7 +97,8 @@ def synchronise(player, request):
 
 @handles(0xD07C, reply=0x6322)
 def collect(player, request):
-    manor, part = _manor(player), request.u8()
+    manor = _manor(player)
+    part = known(request.u8(), manor.ripe_at)
     if _left(manor.ripe_at[part]):
         raise Refused("It is not ripe yet.")
     count = 2 * manor.levels[part]
@@ -106,7 +109,8 @@ def collect(player, request):
 
 @handles(0x6323)
 def profit(_player, request):
-    part, level = request.u8(), request.u16()
+    # The level that it asks about is the one before the next, which a u16 holds.
+    part, level = known(request.u8(), YIELDS), known(request.u16(), range(0xFFFF))
     return Wire().u16(level, level + 1).add(_yields(part, level + 1))
 
 
@@ -124,7 +128,8 @@ def buildings(player, _request=None):
 
 @handles(0xD077)
 def upgrade(player, request):
-    manor, part, finishes = _manor(player), request.u8(), request.u8() == 2
+    manor = _manor(player)
+    part, finishes = known(request.u8(), manor.levels), request.u8() == 2
     if finishes != (part in manor.upgraded_at):
         raise Refused("The builders are doing something else.")
     pay(player, **({"diamonds": FEE} if finishes else {"gold": UPGRADE_COST * manor.levels[part]}))
@@ -159,7 +164,9 @@ def explorations(player, _request):
 
 @handles(0x6329)
 def set_out(player, request):
-    manor, slot, mercenary, hours = _manor(player), request.u8(), request.u64(), HOURS[request.u8()]
+    manor = _manor(player)
+    slot, mercenary = known(request.u8(), range(1, manor.open_slots + 1)), request.u64()
+    hours = HOURS[known(request.u8(), HOURS)]
     if not manor.explorations:
         raise Refused("There are no explorations left.")
     pay(player, gold=500 * hours)
@@ -170,7 +177,8 @@ def set_out(player, request):
 
 @handles(0xD04D)
 def call_back(player, request):
-    explorers, slot = _manor(player).explorers, request.u8()
+    explorers = _manor(player).explorers
+    slot = known(request.u8(), explorers)
     pay(player, diamonds=FEE)
     explorers[slot] = explorers[slot][0], 0
     return Wire()
