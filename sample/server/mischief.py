@@ -1,5 +1,6 @@
 """A server that misbehaves on purpose, for soaking the client: it refuses, delays, repeats, cuts short and garbles its
-replies, and pushes garbled bodies under the ids that the client takes unasked. Its HTTP services refuse, delay, cut
+replies, pushes garbled bodies under the ids that the client takes unasked, and garbles the bodies of some requests
+before its own readers see them. Its HTTP services refuse, delay, cut
 short, misstate the length, garble, answer with another status, send the client elsewhere and ignore the asked range.
 Off unless started, and seeded, so that a run can be repeated as far as the timing allows."""
 
@@ -16,6 +17,7 @@ _CHANCE = 0.15
 _LONGEST_DELAY = 8.0
 _PUSHES_A_SECOND = 2.0
 _LONGEST_BODY = 96
+_GARBLED_REQUESTS = 0.1
 # There are few HTTP requests, most of them on the way into the game, so more of them go wrong.
 _HTTP_CHANCE = 0.25
 _HTTP_FAILURES = ("400 Bad Request", "403 Forbidden", "404 Not Found", "500 Internal Server Error", "503 Busy")
@@ -114,6 +116,15 @@ def _garbled(body):
     if kind == 1:
         return _random.randbytes(_random.randrange(_LONGEST_BODY))
     return b""
+
+
+def received(body):
+    """The body of a request as the server's handlers get it: now and then garbled, as if the client had sent it so.
+    Gives the body and whether it was garbled."""
+    if not active() or _random.random() >= _GARBLED_REQUESTS:
+        return body, False
+    done["garbled request"] += 1
+    return _garbled(body), True
 
 
 def send(player, message_id, body, result):

@@ -47,7 +47,8 @@ class Player(Keeper):
     def hang_up(self):
         self._writer.close()
 
-    def dispatch(self, request):
+    def dispatch(self, request, garbled=False):
+        """A `garbled` request that cannot be read is refused like any other, but is no fault of the client's."""
         handler = hooks.handlers.get(request.id)
         reply = handler.reply if handler else request.id + 1
         try:
@@ -63,8 +64,9 @@ class Player(Keeper):
         except Refused as refusal:
             self.send(reply, refusal.body, refusal.result)
         except Exception as error:
-            reason = str(error) if isinstance(error, BadRequest) else traceback.format_exc()
-            realm.fault(f"request {request.id:#06x}: {reason}")
+            if not (garbled and isinstance(error, BadRequest)):
+                reason = str(error) if isinstance(error, BadRequest) else traceback.format_exc()
+                realm.fault(f"request {request.id:#06x}{' (garbled)' * garbled}: {reason}")
             self.send(reply, Wire().str("The sample server cannot do that."), 1)
 
 
@@ -77,7 +79,9 @@ async def serve_player(reader, writer):
             length = int.from_bytes(start, "little")
             if length < Request.HEAD.size:
                 return realm.fault(f"a frame of {length} bytes")
-            player.dispatch(Request(start + await reader.readexactly(length - len(start))))
+            frame = start + await reader.readexactly(length - len(start))
+            body, garbled = mischief.received(frame[Request.HEAD.size :])
+            player.dispatch(Request(frame[: Request.HEAD.size] + body), garbled)
     except (asyncio.IncompleteReadError, ConnectionError, asyncio.CancelledError):
         pass
     finally:

@@ -2,10 +2,15 @@
 
 import asyncio
 import re
+import struct
 import unittest
 
 from sample.server import mischief
+from sample.server import player as game
+from sample.server.features import login  # noqa: F401, the ping
 from sample.server.http import HttpRequest
+from sample.server.realm import realm
+from sample.server.wire import Request, Wire
 
 
 class Player:
@@ -55,6 +60,44 @@ class MischiefTest(unittest.IsolatedAsyncioTestCase):
             mischief.send(player, message_id, b"", 0)
         self.assertTrue(player.hung_up)
         self.assertEqual(mischief.watched(), [0x1049, 0x200F, 0x2003])
+
+    async def test_it_garbles_the_bodies_of_some_requests_once_started_and_says_which(self):
+        body = bytes(range(40))
+        self.assertEqual(mischief.received(body), (body, False))
+        mischief.start(7)
+        received = [mischief.received(body) for _ in range(400)]
+        garbled = [seen for seen, flagged in received if flagged]
+        self.assertEqual(len(garbled), mischief.done["garbled request"])
+        self.assertTrue(0 < len(garbled) < 100)
+        self.assertTrue(all(seen == body for seen, flagged in received if not flagged))
+        self.assertTrue(any(seen != body for seen in garbled))
+
+
+class Connection(game.Player):
+    """Keeps the frames that the server sends."""
+
+    def __init__(self):
+        super().__init__(writer=None)
+        self.frames = []
+
+    def write_frame(self, message_id, body, result):
+        self.frames.append((message_id, result, bytes(body)))
+
+
+class GarbledRequestTest(unittest.TestCase):
+    def setUp(self):
+        self.faults, realm.faults = realm.faults, []
+
+    def tearDown(self):
+        realm.faults = self.faults
+
+    def test_a_garbled_request_that_cannot_be_read_is_refused_without_a_complaint(self):
+        ping = Request(struct.pack(Request.HEAD.format, Request.HEAD.size + 1, 0, 0, 0x1100, 0, 0, 0) + b"\x07")
+        for garbled, faults in ((True, 0), (False, 1)):
+            connection = Connection()
+            connection.dispatch(ping, garbled)
+            self.assertEqual(connection.frames, [(0x1101, 1, Wire().str("The sample server cannot do that.").data)])
+            self.assertEqual(len(realm.faults), faults)
 
 
 class Writer:
