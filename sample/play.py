@@ -40,9 +40,28 @@ async def copy_lines(source, log):
     sys.stderr.flush()
 
 
-def leaks(log, data, home):
+_ALBUM, _ALBUM_BOX = "album", "dui1"
+"""Where the desktop keeps the pictures that the game saves to the album, and the boxes that ask for one: a picture
+of the account forms shows the password."""
+
+
+def _replay_lines(replay):
+    for line in replay.read_text().splitlines():
+        command, _, rest = line.strip().partition(" ")
+        if command == "include":
+            yield from _replay_lines(replay.parent / rest.strip())
+        else:
+            yield command, rest.strip()
+
+
+def ticks_album_box(replay):
+    """Whether the replay, with what it includes, taps a box that asks for a picture in the album."""
+    return any(command == "tap" and rest.split("/")[-1] == _ALBUM_BOX for command, rest in _replay_lines(replay))
+
+
+def leaks(log, data, home, replay=None):
     """What a strict run must not find: a secret of the run in the log, a password in the clear among the client's files,
-    or a file outside the data folder."""
+    a file outside the data folder, or a picture in the album when the `replay` never asked for one."""
     found = []
     text = b"".join(log)
     for secret in sorted(realm.secrets):
@@ -55,6 +74,9 @@ def leaks(log, data, home):
             f"{file.relative_to(data)} holds a password in the clear" for secret in passwords if secret in content
         ]
     found += [f"the game wrote {path.relative_to(home)} outside its data folder" for path in home.rglob("*")]
+    if replay and not ticks_album_box(replay):
+        pictures = sorted((data / _ALBUM).glob("*")) if (data / _ALBUM).is_dir() else []
+        found += [f"{path.relative_to(data)} is a picture that the player did not ask for" for path in pictures]
     return found
 
 
@@ -82,7 +104,8 @@ async def play(build, options, data, scratch):
     if realm.faults and strict:
         print(f"The server had {len(realm.faults)} complaints. The first: {realm.faults[0]}", file=sys.stderr)
         return status or 1
-    if strict and (found := leaks(log, data, home)):
+    replay = Path(options[options.index("--replay") + 1]) if "--replay" in options[:-1] else None
+    if strict and (found := leaks(log, data, home, replay)):
         print(
             f"The run left {len(found)} secrets or files where they should not be. The first: {found[0]}",
             file=sys.stderr,

@@ -41,6 +41,21 @@ class LeaksTest(unittest.TestCase):
             ],
         )
 
+    def test_a_picture_in_the_album_is_found_unless_the_replay_ticked_an_album_box(self):
+        (self.data / "album").mkdir()
+        (self.data / "album" / "screen-001.png").write_bytes(b"\x89PNG")
+        steps, opening = Path(self.scratch.name) / "run.replay", Path(self.scratch.name) / "steps" / "register.replay"
+        opening.parent.mkdir()
+        opening.write_text("tap RegistInput/sr1\ntype secret1\ntap RegistInput/b2\n")
+        steps.write_text("include steps/register.replay\n")
+        self.assertEqual(leaks([], self.data, self.home), [], "a run without a replay may have ticked it by hand")
+        self.assertEqual(
+            leaks([], self.data, self.home, steps),
+            ["album/screen-001.png is a picture that the player did not ask for"],
+        )
+        opening.write_text("tap RegistInput/dui1\ntap RegistInput/b2\n")
+        self.assertEqual(leaks([], self.data, self.home, steps), [])
+
 
 if __name__ == "__main__":
     unittest.main()
