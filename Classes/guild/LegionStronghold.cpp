@@ -522,9 +522,9 @@ void LegionStronghold::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
 
 void LegionStronghold::onReceived(NormalNetMsg* message) {
     if (const auto* state = message->as<LegionStrongholdNetMsg>()) {
-        // A failed reply carries nothing to draw; without a layout there is nothing to show either.
-        if (!init(*state) && !getSurface()) {
-            setClosed();
+        // A failed reply carries nothing to draw.
+        if (!init(*state)) {
+            closeIfEmpty();
         }
     } else if (auto* apply = message->as<LegionStrongholdApplyNetMsg>()) {
         if (apply->getResult() == kNeedsDiamonds) {

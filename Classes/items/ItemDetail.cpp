@@ -134,9 +134,8 @@ void ItemDetail::requestNewNetMsg() {
 void ItemDetail::onReceived(NormalNetMsg* message) {
     if (message->succeeded() && (message == message_ || message == wornMessage_)) {
         createDetailUI();
-    } else if (message == message_ && !list_) {
-        // With nothing to touch, it would stay open for ever.
-        setClosed();
+    } else if (message == message_) {
+        closeIfEmpty();
     }
 }
 

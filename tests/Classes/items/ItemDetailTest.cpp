@@ -146,6 +146,14 @@ TEST_F(ItemDetailTest, AnNpcLinkAsksWhereTheNpcStandsWithWhatCanBeRead) {
     server.expectNothing();
 }
 
+TEST_F(ItemDetailTest, APopupWhoseDetailIsRefusedClosesForItHasNothingToShow) {
+    const engine::Weak<engine::Node> popup = open(ItemDetail::create(new VipItemDetailNetMsg(100), nullptr, ""));
+    server.expect(0x2B56, Wire().u32(100));
+    server.refuse(0x2B57, "No such item");
+    settle();
+    EXPECT_FALSE(popup);
+}
+
 TEST_F(ItemDetailTest, NoticesTakeFiveRowsAndReuseThem) {
     const auto notice = [] { return ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0); };
     const float firstRow = open(notice())->getSurface()->getPositionY();
