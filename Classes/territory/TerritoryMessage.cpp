@@ -28,6 +28,8 @@ void TerritoryMessage::sendMessage(NormalNetMsg* message) {
 }
 
 void TerritoryMessage::onReceived(NormalNetMsg* message) {
+    // A refused manor or building list is not drawn either: it carries nothing, and drawn it would take from the
+    // screens the plots, helps and buildings that they hold, and that their buttons act on.
     if (message->succeeded()) {
         message->dispatchTo(this, &TerritoryMessage::onManor, &TerritoryMessage::onBuildings,
                             &TerritoryMessage::onUpgraded, &TerritoryMessage::onOpened, &TerritoryMessage::onFriends,

@@ -496,6 +496,24 @@ TEST_F(TerritoryListTest, FinishingNowIsConfirmedOnlyWhenTheDiamondsSuffice) {
     server.expect(0xD077, Wire().u8(kTerritoryFarm).u8(2));
 }
 
+TEST_F(TerritoryListTest, ARefusedManorOrListLeavesTheScreensWithWhatTheyHeld) {
+    openBuildings({{kTerritoryFarm, 0, 100}});
+    TerritoryUI::getInstance()->sendRequest();
+    server.expect(0x6320);
+    server.refuse(0xD074, "Busy");
+    TerritoryList::sendRequest();
+    server.expect(0xD075);
+    server.refuse(0xD076, "Busy");
+    settle();
+    EXPECT_EQ(text("TerritoryUI/td7"), "1/5");
+
+    rig::player().setDiamond(10);
+    tap("TerritoryList/fh1");
+    frames();
+    tap("but1");
+    server.expect(0xD077, Wire().u8(kTerritoryFarm).u8(2));
+}
+
 TEST_F(TerritoryListTest, AClosedPlotIsLockedAndAFullyGrownOneOffersNoPreview) {
     openBuildings({{kTerritoryMine, 0, 0, 0, 0}, {kTerritoryFarm, 0, 0, 1}, {kTerritoryFishing}});
     const std::string mine = (territoryText(1010) + kTerritoryMine).text();
