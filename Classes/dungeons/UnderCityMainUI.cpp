@@ -127,6 +127,8 @@ void UnderCityMainUI::onReceived(NormalNetMsg* message) {
     if (auto* list = message->as<UnderCityListNetMsg>()) {
         list->succeeded() ? onList(*list) : close();
     } else if (auto* detail = message->as<UnderCityDetailNetMsg>(); detail && detail->succeeded()) {
+        // Only a detail that came is shown: a refused one holds nothing but the dungeon asked for, whose page would
+        // offer it with no mission, tickets or costs. The list stays, and the next touch asks again.
         onDetail(*detail);
     } else if (const auto* finished = message->as<UnderCityFinishMopUpNetMsg>()) {
         onMopUpFinished(*finished);
