@@ -170,6 +170,10 @@ std::vector<double> travelAndOpen(Work work) {
 }
 
 void growth(benchmark::State& state) {
+    if (engine::Object::liveCount() < 0) {
+        state.SkipWithError("this process does not count the live objects");
+        return;
+    }
     std::optional<std::vector<double>> figures;
     for (auto _ : state) {
         figures = inChild([] { return travelAndOpen(once() ? kOnce : kWork); });
@@ -191,7 +195,8 @@ BENCHMARK(growth)->Name("growth/town")->Iterations(1)->Unit(benchmark::kSecond);
 const bool row = addRow({.name = "growth",
                          .measures = {counterOf("growth/town", "growth", 1.05), counterIs("growth/town", "objects", 0),
                                       counterIs("growth/town", "textures", 0)},
-                         .repetitions = 3});
+                         .repetitions = 3,
+                         .countsObjects = true});
 
 }  // namespace
 }  // namespace bench

@@ -240,6 +240,10 @@ std::vector<double> playSession(const fs::path& folder, int mapChanges) {
 }
 
 void session(benchmark::State& state) {
+    if (engine::Object::liveCount() < 0) {
+        state.SkipWithError("this process does not count the live objects");
+        return;
+    }
     std::optional<std::vector<double>> figures;
     for (auto _ : state) {
         figures = inChild([] {
@@ -270,7 +274,8 @@ BENCHMARK(session)->Name("session/phone")->Iterations(1)->Unit(benchmark::kSecon
 const bool row = addRow({.name = "session",
                          .measures = {counterOf("session/phone", "MB", 250), counterIs("session/phone", "objects", 0),
                                       counterIs("session/phone", "textures", 0)},
-                         .repetitions = 3});
+                         .repetitions = 3,
+                         .countsObjects = true});
 
 }  // namespace
 }  // namespace bench

@@ -20,6 +20,7 @@
 #include "bench/support/Rows.h"
 #include "desktop/host/Memory.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/base/Object.h"
 #include "platform/java/Java.h"
 
 namespace {
@@ -89,14 +90,18 @@ std::string variantOf(const std::string& benchmark) {
 /// Runs the benchmarks of one row here, and prints its lines.
 int runRow(const std::string& row, bool once, std::vector<std::string> options, FILE* table, char* program) {
     int repetitions = 9;
+    bool countsObjects = false;
     for (const bench::Row& entry : bench::rows()) {
         if (entry.name == row && entry.rendererThreads > 0) {
             setenv("LP_NUM_THREADS", std::to_string(entry.rendererThreads).c_str(), 1);
         }
         if (entry.name == row) {
             repetitions = entry.repetitions;
+            countsObjects = entry.countsObjects;
         }
     }
+    // Before the row makes its first object.
+    engine::Object::countLive(countsObjects);
     bench::setOnce(once);
     options.insert(options.begin(),
                    {"--benchmark_repetitions=" + std::to_string(repetitions),

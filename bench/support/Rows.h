@@ -31,6 +31,9 @@ struct Row {
     int rendererThreads = 0;
     /// How many times each of its benchmarks runs, for a row whose every run is long.
     int repetitions = 9;
+    /// Whether the row reads the live objects' count. Only such a row's process counts them: the count is one atomic
+    /// that every object made or freed changes, on every thread, which a build for playing does not pay.
+    bool countsObjects = false;
 };
 
 /// Adds a row to the table; returns true so that a file can register at namespace scope.

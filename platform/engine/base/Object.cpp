@@ -10,28 +10,39 @@ thread_local AutoreleasePool* innermostPool = nullptr;
 
 #ifdef VELORA_LIVE_COUNTS
 std::atomic<long> liveObjects{0};
+std::atomic<bool> countingLive{true};
 #endif
 
 }  // namespace
 
 #ifdef VELORA_LIVE_COUNTS
 Object::Counted::Counted() noexcept {
-    liveObjects.fetch_add(1, std::memory_order_relaxed);
+    if (countingLive.load(std::memory_order_relaxed)) {
+        liveObjects.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 
 Object::Counted::Counted(const Counted&) noexcept : Counted() {}
 
 Object::Counted::~Counted() {
-    liveObjects.fetch_sub(1, std::memory_order_relaxed);
+    if (countingLive.load(std::memory_order_relaxed)) {
+        liveObjects.fetch_sub(1, std::memory_order_relaxed);
+    }
 }
 
 long Object::liveCount() {
-    return liveObjects.load(std::memory_order_relaxed);
+    return countingLive.load(std::memory_order_relaxed) ? liveObjects.load(std::memory_order_relaxed) : -1;
+}
+
+void Object::countLive(bool on) {
+    countingLive.store(on, std::memory_order_relaxed);
 }
 #else
 long Object::liveCount() {
     return -1;
 }
+
+void Object::countLive(bool) {}
 #endif
 
 void Object::release() const {

@@ -25,9 +25,14 @@ public:
     Object* autorelease();
     int getReferenceCount() const { return references_.load(std::memory_order_relaxed); }
 
-    /// How many objects are alive now, on every thread; -1 in a build that does not count them. The builds of the tests
-    /// and the benchmarks count (VELORA_LIVE_COUNTS); the one for playing does not, and pays nothing for it.
+    /// How many objects are alive now, on every thread; -1 in a build or a process that does not count them. The builds
+    /// of the tests and the benchmarks count (VELORA_LIVE_COUNTS); the one for playing does not, and pays nothing for
+    /// it.
     static long liveCount();
+    /// Whether this process counts, where the build does; it does from the start. Every count changes one atomic that
+    /// all threads share, so a program that times the library without reading the count turns it off, before the first
+    /// object is made.
+    static void countLive(bool on);
 
 private:
     /// Counts its owner's life. Empty, and of no size, where nothing is counted.

@@ -86,6 +86,12 @@ TEST(Object, TheLiveCountFollowsConstructionsCopiesAndTheLastRelease) {
     EXPECT_EQ(Object::liveCount(), before);
 }
 
+TEST(Object, AProcessThatTurnsTheCountingOffReadsNoCount) {
+    Object::countLive(false);
+    make<Thing>();
+    EXPECT_EQ(Object::liveCount(), -1);
+}
+
 TEST(ListenerList, SurvivesChangesAndDestructionDuringAWalk) {
     auto list = std::make_unique<ListenerList<int>>();
     for (int listener : {1, 2, 3, 4}) {
