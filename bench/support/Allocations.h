@@ -16,8 +16,10 @@ constexpr bool kCountsAllocations = false;
 constexpr bool kCountsAllocations = true;
 #endif
 
-/// The heap allocations made with `new` anywhere in the process while counting is on. The program replaces the global
-/// operator new for this, which the library's allocations go through too.
+/// The heap allocations made in the process while counting is on: calls of `malloc`, `calloc` and `realloc`, which
+/// `new` goes through, and of the aligned `new`, except those that the GL driver makes inside a GL call. The program
+/// replaces those functions for this, and the library's allocations, and those of every other library it loads, go
+/// through them too.
 void countAllocations(bool on);
 uint64_t allocations();
 

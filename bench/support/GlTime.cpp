@@ -9,11 +9,16 @@ namespace bench {
 namespace {
 
 thread_local std::chrono::steady_clock::duration inside{};
+thread_local int callsUnderway = 0;
 
 }  // namespace
 
 double glSeconds() {
     return std::chrono::duration<double>(inside).count();
+}
+
+bool insideGl() {
+    return callsUnderway > 0;
 }
 
 void* nextGlFunction(const char* name) {
@@ -25,7 +30,12 @@ void* nextGlFunction(const char* name) {
     return next;
 }
 
+GlCall::GlCall() : start_(std::chrono::steady_clock::now()) {
+    ++callsUnderway;
+}
+
 GlCall::~GlCall() {
+    --callsUnderway;
     inside += std::chrono::steady_clock::now() - start_;
 }
 

@@ -9,13 +9,16 @@ namespace bench {
 /// own. The library's calls come to these too, since the program's functions come first when the library's are bound.
 double glSeconds();
 
+/// Whether this thread is inside a GL call: what it allocates then is the driver's.
+bool insideGl();
+
 /// The driver's function of that name.
 void* nextGlFunction(const char* name);
 
 /// Adds the time until its end to the thread's time in GL.
 class GlCall {
 public:
-    GlCall() : start_(std::chrono::steady_clock::now()) {}
+    GlCall();
     ~GlCall();
     GlCall(const GlCall&) = delete;
     GlCall& operator=(const GlCall&) = delete;
