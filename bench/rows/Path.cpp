@@ -1,9 +1,13 @@
 // path: searches from one corner of a 200 x 200 maze to the other by the map's path finder, against Boost.Graph's A* on
-// the same maze, with the same four moves and the same distance as its guide.
+// the same maze, with the same four moves and the same distance as its guide. Boost.Graph runs in the form that suits
+// it best: a compressed sparse row graph, and maps that every search reuses.
 #include <benchmark/benchmark.h>
 
-#include <boost/graph/adjacency_list.hpp>
+#include <algorithm>
 #include <boost/graph/astar_search.hpp>
+#include <boost/graph/compressed_sparse_row_graph.hpp>
+#include <boost/property_map/property_map.hpp>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -72,30 +76,34 @@ const std::vector<std::vector<std::vector<int>>>& mazes() {
     return all;
 }
 
-using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
-                                    boost::property<boost::edge_weight_t, int>>;
+using Graph = boost::compressed_sparse_row_graph<boost::directedS>;
 using Vertex = Graph::vertex_descriptor;
+
+constexpr Vertex kCells = kSide * kSide;
+constexpr int kFar = std::numeric_limits<int>::max();
 
 Vertex vertexOf(int x, int y) {
     return static_cast<Vertex>(y * kSide + x);
 }
 
+/// Each open cell leads to each open cell beside it, one step each way.
 Graph graphOf(const std::vector<std::vector<int>>& terrain) {
-    Graph graph(kSide * kSide);
+    std::vector<std::pair<Vertex, Vertex>> steps;
     for (int x = 0; x < kSide; ++x) {
         for (int y = 0; y < kSide; ++y) {
             if (terrain[x][y] == kWall) {
                 continue;
             }
-            if (x + 1 < kSide && terrain[x + 1][y] != kWall) {
-                boost::add_edge(vertexOf(x, y), vertexOf(x + 1, y), 1, graph);
-            }
-            if (y + 1 < kSide && terrain[x][y + 1] != kWall) {
-                boost::add_edge(vertexOf(x, y), vertexOf(x, y + 1), 1, graph);
+            for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx >= 0 && nx < kSide && ny >= 0 && ny < kSide && terrain[nx][ny] != kWall) {
+                    steps.emplace_back(vertexOf(x, y), vertexOf(nx, ny));
+                }
             }
         }
     }
-    return graph;
+    return Graph(boost::edges_are_unsorted_multi_pass, steps.begin(), steps.end(), kCells);
 }
 
 class Manhattan : public boost::astar_heuristic<Graph, int> {
@@ -125,33 +133,52 @@ private:
     Vertex goal_;
 };
 
-/// The length of the shortest walk, as Boost.Graph finds it.
-int boostSearch(const Graph& graph, const Corners& corners, std::vector<Vertex>& parents, std::vector<int>& lengths) {
-    const Vertex start = vertexOf(corners.sx, corners.sy);
-    const Vertex goal = vertexOf(corners.ex, corners.ey);
-    try {
-        boost::astar_search(
-            graph, start, Manhattan(goal),
-            boost::predecessor_map(parents.data()).distance_map(lengths.data()).visitor(StopAtGoal(goal)));
-    } catch (const Arrived&) {
-        return lengths[goal];
+/// Boost.Graph's A* in its fastest form: on a compressed sparse row graph, every step of weight 1, with maps that are
+/// made once and only reset for each search.
+class BoostSearch {
+public:
+    BoostSearch() : parents_(kCells), lengths_(kCells), costs_(kCells), colours_(kCells) {}
+
+    /// The length of the shortest walk.
+    int operator()(const Graph& graph, const Corners& corners) {
+        const Vertex start = vertexOf(corners.sx, corners.sy);
+        const Vertex goal = vertexOf(corners.ex, corners.ey);
+        const Manhattan guide(goal);
+        std::ranges::fill(lengths_, kFar);
+        std::ranges::fill(costs_, kFar);
+        std::ranges::fill(colours_, boost::white_color);
+        parents_[start] = start;
+        lengths_[start] = 0;
+        costs_[start] = guide(start);
+        try {
+            boost::astar_search_no_init(graph, start, guide, StopAtGoal(goal), parents_.data(), costs_.data(),
+                                        lengths_.data(), boost::static_property_map<int>(1), colours_.data(),
+                                        boost::get(boost::vertex_index, graph), std::less<int>(),
+                                        boost::closed_plus<int>(kFar), kFar, 0);
+        } catch (const Arrived&) {
+            return lengths_[goal];
+        }
+        return -1;
     }
-    return -1;
-}
+
+private:
+    std::vector<Vertex> parents_;
+    std::vector<int> lengths_;
+    std::vector<int> costs_;
+    std::vector<boost::default_color_type> colours_;
+};
 
 void pathOurs(benchmark::State& state) {
     std::vector<std::unique_ptr<velora::A_Star>> finders;
     for (const auto& terrain : mazes()) {
         finders.push_back(std::make_unique<velora::A_Star>(kSide, kSide, terrain));
     }
-    std::vector<Graph> graphs;
-    std::vector<Vertex> parents(kSide * kSide);
-    std::vector<int> lengths(kSide * kSide);
+    BoostSearch boostSearch;
     for (size_t i = 0; i < finders.size(); ++i) {
         const Graph graph = graphOf(mazes()[i]);
         for (const Corners& corners : kCorners) {
             finders[i]->Pathfinding(corners.sx, corners.sy, corners.ex, corners.ey);
-            if (finders[i]->getMoveCount() != boostSearch(graph, corners, parents, lengths)) {
+            if (finders[i]->getMoveCount() != boostSearch(graph, corners)) {
                 state.SkipWithError("the path finder's walk is not the shortest");
                 return;
             }
@@ -171,12 +198,11 @@ void pathBoost(benchmark::State& state) {
     for (const auto& terrain : mazes()) {
         graphs.push_back(graphOf(terrain));
     }
-    std::vector<Vertex> parents(kSide * kSide);
-    std::vector<int> lengths(kSide * kSide);
+    BoostSearch boostSearch;
     for (auto _ : state) {
         for (const Graph& graph : graphs) {
             for (const Corners& corners : kCorners) {
-                benchmark::DoNotOptimize(boostSearch(graph, corners, parents, lengths));
+                benchmark::DoNotOptimize(boostSearch(graph, corners));
             }
         }
     }
