@@ -14,11 +14,13 @@ StandIns& StandIns::instance() {
 
 void StandIns::add(Key key, Function function) {
     const std::scoped_lock lock(mutex_);
+    ++changes_;
     methods_[std::move(key)] = std::make_shared<const Function>(std::move(function));
 }
 
 void StandIns::remove(const std::string& className, const std::string& name) {
     const std::scoped_lock lock(mutex_);
+    ++changes_;
     std::erase_if(methods_, [&](const auto& entry) {
         return std::get<0>(entry.first) == className && std::get<1>(entry.first) == name;
     });
@@ -26,16 +28,19 @@ void StandIns::remove(const std::string& className, const std::string& name) {
 
 void StandIns::setFallback(const std::string& classPrefix, Fallback fallback) {
     const std::scoped_lock lock(mutex_);
+    ++changes_;
     fallbacks_[classPrefix] = std::move(fallback);
 }
 
 void StandIns::setObserver(Observer observer) {
     const std::scoped_lock lock(mutex_);
+    ++changes_;
     observer_ = std::move(observer);
 }
 
 void StandIns::startRecording() {
     const std::scoped_lock lock(mutex_);
+    ++changes_;
     recording_ = true;
 }
 
@@ -108,6 +113,18 @@ bool StandIns::hasClass(const std::string& className) const {
     std::scoped_lock lock(mutex_);
     const auto first = methods_.lower_bound({className, "", ""});
     return first != methods_.end() && std::get<0>(first->first) == className;
+}
+
+java::Host::Bound StandIns::bind(const java::Method& method) {
+    const std::scoped_lock lock(mutex_);
+    const bool plain = !observer_ && !recording_;
+    return [this, method, listed = plain ? find(method).listed : nullptr,
+            changes = changes_.load()](std::span<const java::Value> arguments) -> std::optional<java::Value> {
+        if (listed && changes_.load() == changes) {
+            return (*listed)(arguments);
+        }
+        return callStatic(method, arguments);
+    };
 }
 
 bool StandIns::hasMethod(const java::Method& method) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +67,9 @@ public:
 
     std::optional<java::Value> callStatic(const java::Method& method, std::span<const java::Value> arguments) override;
     bool hasMethod(const java::Method& method) override;
+    /// Calls the listed function without the lock or the look-up, until the table, the observer or the recording
+    /// changes; from then on it answers as `callStatic`.
+    Bound bind(const java::Method& method) override;
 
 private:
     using Key = std::tuple<std::string, std::string, std::string>;
@@ -95,6 +99,8 @@ private:
     Answer find(const java::Method& method) const;
 
     mutable std::mutex mutex_;
+    /// Counts the changes that a bound method must see: of the table, the observer and the recording.
+    std::atomic<uint64_t> changes_ = 0;
     std::map<Key, std::shared_ptr<const Function>, std::less<>> methods_;
     std::map<std::string, Fallback> fallbacks_;
     Observer observer_;

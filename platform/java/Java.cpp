@@ -7,6 +7,8 @@ namespace java {
 namespace {
 
 std::atomic<Host*> currentHost = nullptr;
+/// Counts the hosts set, so that a binding knows when to find its method again.
+std::atomic<uint64_t> hostSettings = 1;
 
 /// In the order of Value's alternatives.
 constexpr std::array<const char*, std::variant_size_v<Value>> kTypeCodes = {
@@ -16,6 +18,21 @@ constexpr std::array<const char*, std::variant_size_v<Value>> kTypeCodes = {
 
 void setHost(Host* host) {
     currentHost = host;
+    ++hostSettings;
+}
+
+Host::Bound Host::bind(const Method& method) {
+    return [this, method](std::span<const Value> arguments) { return callStatic(method, arguments); };
+}
+
+std::optional<Value> Binding::operator()(std::span<const Value> arguments) {
+    if (const uint64_t setting = hostSettings; setting != hostSetting_) {
+        // Read in this order, a host set meanwhile leaves a newer setting than the one kept, and is bound next time.
+        Host* host = currentHost;
+        bound_ = host ? host->bind(method_) : nullptr;
+        hostSetting_ = setting;
+    }
+    return bound_ ? bound_(arguments) : std::nullopt;
 }
 
 std::optional<Value> invoke(const Method& method, std::span<const Value> arguments) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,15 +36,35 @@ struct Method {
 /// Whatever answers the calls: a Java VM on a phone, stand-ins on the desktop.
 class Host {
 public:
+    using Bound = std::function<std::optional<Value>(std::span<const Value> arguments)>;
+
     virtual ~Host() = default;
 
     /// Gives nothing when the method does not exist or ends with an exception.
     virtual std::optional<Value> callStatic(const Method& method, std::span<const Value> arguments) = 0;
     virtual bool hasMethod(const Method& method) = 0;
+    /// The method for a caller that calls it often: what it answers is what `callStatic` would, but the host may find
+    /// the method once instead of at every call. Valid for as long as the host is. This one finds it at every call.
+    virtual Bound bind(const Method& method);
 };
 
 /// The host is not owned. With none, every call fails.
 void setHost(Host* host);
+
+/// A method that one thread calls often, such as the log's: found once on the host, and again only after another host
+/// has been set.
+class Binding {
+public:
+    explicit Binding(Method method) : method_(std::move(method)) {}
+
+    /// As `invoke` with the method.
+    std::optional<Value> operator()(std::span<const Value> arguments);
+
+private:
+    Method method_;
+    uint64_t hostSetting_ = 0;
+    Host::Bound bound_;
+};
 
 /// The forms for callers that learn a method's types only at run time, from a table for instance.
 std::optional<Value> invoke(const Method& method, std::span<const Value> arguments);

@@ -1,6 +1,8 @@
 #include "platform/java/Jni.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "platform/engine/base/Log.h"
 
@@ -104,20 +106,29 @@ public:
             return std::nullopt;
         }
         const LocalFrame frame(env);
-        const Target target = find(env, method);
-        if (!target.method) {
-            return std::nullopt;
+        return call(env, find(env, method), method, arguments);
+    }
+
+    /// Finds the class and the method once. A method that is not there yet is looked for again at every call.
+    Bound bind(const Method& method) override {
+        JNIEnv* env = environment();
+        if (!env) {
+            return Host::bind(method);
         }
-        std::vector<jvalue> converted;
-        for (const Value& argument : arguments) {
-            converted.push_back(std::visit(ToArgument{env}, argument));
-            if (threw(env, method)) {
+        const LocalFrame frame(env);
+        const Target found = find(env, method);
+        if (!found.method) {
+            return Host::bind(method);
+        }
+        const Target target{heldClass(env, method.className, found.owner), found.method};
+        return [this, method, target](std::span<const Value> arguments) -> std::optional<Value> {
+            JNIEnv* env = environment();
+            if (!env) {
                 return std::nullopt;
             }
-        }
-        const std::string_view resultType = std::string_view(method.signature).substr(method.signature.find(')') + 1);
-        Value result = dispatch(env, target, resultType, converted.data());
-        return threw(env, method) ? std::nullopt : std::optional(std::move(result));
+            const LocalFrame frame(env);
+            return call(env, target, method, arguments);
+        };
     }
 
     bool hasMethod(const Method& method) override {
@@ -134,6 +145,33 @@ private:
         jclass owner = nullptr;
         jmethodID method = nullptr;
     };
+
+    std::optional<Value> call(JNIEnv* env, Target target, const Method& method, std::span<const Value> arguments) {
+        if (!target.method) {
+            return std::nullopt;
+        }
+        std::vector<jvalue> converted;
+        for (const Value& argument : arguments) {
+            converted.push_back(std::visit(ToArgument{env}, argument));
+            if (threw(env, method)) {
+                return std::nullopt;
+            }
+        }
+        const std::string_view resultType = std::string_view(method.signature).substr(method.signature.find(')') + 1);
+        Value result = dispatch(env, target, resultType, converted.data());
+        return threw(env, method) ? std::nullopt : std::optional(std::move(result));
+    }
+
+    /// A global reference to the class, one for each class that was ever bound: each thread binds the methods it calls
+    /// often, and the classes of a process stay loaded.
+    jclass heldClass(JNIEnv* env, const std::string& name, jclass local) {
+        const std::scoped_lock lock(classesMutex_);
+        jclass& held = classes_[name];
+        if (!held) {
+            held = static_cast<jclass>(env->NewGlobalRef(local));
+        }
+        return held;
+    }
 
     /// Detaches a thread that we attached when it ends; the VM would otherwise wait for it.
     struct Attachment {
@@ -232,6 +270,8 @@ private:
     }
 
     JavaVM* vm_;
+    std::mutex classesMutex_;
+    std::map<std::string, jclass> classes_;
     jobject loader_ = nullptr;
     jmethodID loadClass_ = nullptr;
 };

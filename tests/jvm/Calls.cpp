@@ -6,6 +6,7 @@
 
 #include "Classes/app/media/VideoPlay.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
+#include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/java/Jni.h"
 #include "velorasoft/core/files/FileControl.h"
@@ -61,6 +62,10 @@ extern "C" JNIEXPORT jstring JNICALL Java_com_tarvo2_TarvoII2X_tryCalls(JNIEnv* 
     check(!java::tryCall("com/example/Missing", "missing"), "a missing class");
     std::thread([&] {
         check(java::call<int32_t>(kActivity, "countCharacters", "abc") == 3, "a native thread");
+        // The log finds its method once for each thread.
+        for (int i = 0; i < kManyCalls; ++i) {
+            engine::log("a line from a native thread");
+        }
     }).join();
 
     NamingTask task;

@@ -35,27 +35,39 @@ void log(const char* pattern, ...) {
     va_start(arguments, pattern);
     const int length = std::vsnprintf(shortLine, sizeof shortLine, pattern, arguments);
     va_end(arguments);
-    java::Value line = std::string();
     if (length > 0 && static_cast<size_t>(length) < sizeof shortLine) {
-        line = std::string(shortLine, length);
+        logText(std::string_view(shortLine, length));
     } else if (length > 0) {
         va_start(arguments, pattern);
-        line = formatList(pattern, arguments);
+        logText(formatList(pattern, arguments));
         va_end(arguments);
+    } else {
+        logText({});
     }
+}
 
-    // The seam logs its own failures, which must not lead back into it.
-    static const java::Method kLog{kDeviceClass, "log", java::signatureOf<void, const std::string&>()};
+void logText(std::string_view line) {
+    // The seam logs its own failures, which must not lead back into it; and a thread that is ending may log after its
+    // way to the host is gone.
     thread_local bool insideHost = false;
-    bool delivered = false;
-    if (!insideHost) {
-        insideHost = true;
-        const std::optional<java::Value> result = java::invoke(kLog, std::span(&line, 1));
-        delivered = result && std::holds_alternative<std::monostate>(*result);
-        insideHost = false;
+    thread_local bool ended = false;
+    if (insideHost || ended) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        return;
     }
-    if (!delivered) {
-        std::fprintf(stderr, "%s\n", std::get<std::string>(line).c_str());
+    // Each thread finds the host's method once, and keeps the text's memory from line to line.
+    struct HostLog {
+        java::Binding method{{kDeviceClass, "log", java::signatureOf<void, const std::string&>()}};
+        java::Value text = std::string();
+        ~HostLog() { ended = true; }
+    };
+    thread_local HostLog hostLog;
+    std::get<std::string>(hostLog.text).assign(line);
+    insideHost = true;
+    const std::optional<java::Value> result = hostLog.method(std::span(&hostLog.text, 1));
+    insideHost = false;
+    if (!result || !std::holds_alternative<std::monostate>(*result)) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ namespace engine {
 
 /// Writes one line to the host's log. Any thread.
 [[gnu::format(printf, 1, 2)]] void log(const char* pattern, ...);
+/// The same for a line that is written already: for the lines of a hot path, which format their own.
+void logText(std::string_view line);
 
 /// Asks the host to show a message, and returns at once. Any thread.
 void messageBox(const std::string& text, const std::string& title);

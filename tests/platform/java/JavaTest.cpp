@@ -1,8 +1,13 @@
 #include "platform/java/Java.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "desktop/host/StandIns.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/services/Device.h"
 
 namespace {
 
@@ -37,6 +42,93 @@ TEST(JavaTest, AClassFallbackAnswersWhatTheClassDoesNotList) {
     EXPECT_FALSE(java::exists({"com/example/Elsewhere", "own", "()Ljava/lang/String;"}));
     standIns.remove("com/example/Fallen", "own");
     EXPECT_EQ(java::call<std::string>("com/example/Fallen", "own"), "own");
+}
+
+/// Answers every call with its number, and counts how often it was asked to bind.
+class NumberedHost : public java::Host {
+public:
+    explicit NumberedHost(int32_t number) : number_(number) {}
+
+    std::optional<java::Value> callStatic(const java::Method&, std::span<const java::Value>) override {
+        return number_;
+    }
+    bool hasMethod(const java::Method&) override { return true; }
+    Bound bind(const java::Method& method) override {
+        ++binds;
+        return Host::bind(method);
+    }
+
+    int binds = 0;
+
+private:
+    int32_t number_;
+};
+
+TEST(JavaTest, ABindingFindsItsMethodOnceForEachHostThatIsSet) {
+    NumberedHost first(1);
+    NumberedHost second(2);
+    java::Binding binding({kClass, "number", "()I"});
+    java::setHost(&first);
+    EXPECT_EQ(binding({}), java::Value(int32_t{1}));
+    EXPECT_EQ(binding({}), java::Value(int32_t{1}));
+    EXPECT_EQ(first.binds, 1);
+    java::setHost(&second);
+    EXPECT_EQ(binding({}), java::Value(int32_t{2}));
+    EXPECT_EQ(second.binds, 1);
+    java::setHost(nullptr);
+    EXPECT_EQ(binding({}), std::nullopt);
+    java::setHost(&desktop::StandIns::instance());
+}
+
+// A bound stand-in answers as a call would, also once the table has changed or calls are being recorded.
+TEST(JavaTest, ABoundStandInFollowsTheTable) {
+    desktop::StandIns host;
+    std::vector<std::string> heard;
+    host.set(kClass, "hear", [&](const std::string& text) { heard.push_back("first " + text); });
+    const java::Host::Bound bound = host.bind({kClass, "hear", java::signatureOf<void, const std::string&>()});
+    const java::Host::Bound missing = host.bind({kClass, "hear", "()V"});
+    const java::Value text = std::string("a line longer than a short string");
+
+    EXPECT_EQ(bound(std::span(&text, 1)), java::Value());
+    host.set(kClass, "hear", [&](const std::string& text) { heard.push_back("second " + text); });
+    EXPECT_EQ(bound(std::span(&text, 1)), java::Value());
+    host.startRecording();
+    bound(std::span(&text, 1));
+    EXPECT_EQ(host.calls("hear").size(), 1u);
+    host.remove(kClass, "hear");
+    EXPECT_EQ(bound(std::span(&text, 1)), std::nullopt);
+    EXPECT_EQ(missing({}), std::nullopt);
+    EXPECT_THAT(heard, testing::ElementsAre("first a line longer than a short string",
+                                            "second a line longer than a short string",
+                                            "second a line longer than a short string"));
+}
+
+// Lines of every length reach the host whole, one after another from the same thread's text; what the host's log writes
+// through the log itself goes to the standard error and leaves the line at hand as it was.
+TEST(JavaTest, TheLogHandsTheHostEveryLineWhole) {
+    std::vector<std::string> lines;
+    desktop::StandIns::instance().set(engine::kDeviceClass, "log", [&](const std::string& line) {
+        engine::log("from inside the host's log");
+        lines.push_back(line);
+    });
+    const std::string longLine(300, 'x');
+    engine::log("a line of %d", 5);
+    engine::log("%s", longLine.c_str());
+    engine::logText("Recv Type 0x1101");
+    engine::logText("");
+    EXPECT_THAT(lines, testing::ElementsAre("a line of 5", longLine, "Recv Type 0x1101", ""));
+}
+
+// What a thread logs as it ends, once its own way to the host has gone, goes to the standard error.
+TEST(JavaTest, AThreadMayStillLogAsItEnds) {
+    struct LogsAtTheEnd {
+        ~LogsAtTheEnd() { engine::log("the last line of a thread"); }
+    };
+    std::thread([] {
+        thread_local LogsAtTheEnd last;  // made before the log's own state, so destroyed after it
+        (void)&last;
+        engine::log("a line");
+    }).join();
 }
 
 }  // namespace

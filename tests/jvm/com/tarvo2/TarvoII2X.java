@@ -28,6 +28,9 @@ public final class TarvoII2X {
         if (!Device.lines.contains("java: com/tarvo2/TarvoII2X.fail ended with an exception")) {
             failures += "the exception was not logged\n";
         }
+        if (Device.lines.stream().filter("a line from a native thread"::equals).count() != 200) {
+            failures += "the lines of a native thread were not all logged\n";
+        }
         failures += startAndDraw(arguments[0]);
         System.out.print(failures.isEmpty() ? "The seam holds.\n" : failures);
         System.exit(failures.isEmpty() ? 0 : 1);
