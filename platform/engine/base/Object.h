@@ -24,6 +24,9 @@ public:
     /// Hands one reference to the calling thread's innermost pool.
     Object* autorelease();
     int getReferenceCount() const { return references_.load(std::memory_order_relaxed); }
+    /// Whether the caller holds the only reference. When it does, whatever other threads did with the object before
+    /// they let go of theirs is visible to it, so that it may reuse the object.
+    bool isSoleReference() const { return references_.load(std::memory_order_acquire) == 1; }
 
     /// How many objects are alive now, on every thread; -1 in a build or a process that does not count them. The builds
     /// of the tests and the benchmarks count (VELORA_LIVE_COUNTS); the one for playing does not, and pays nothing for

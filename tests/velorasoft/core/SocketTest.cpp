@@ -86,6 +86,7 @@ protected:
     void connectSuccess(NetWork* connected) override { connected->sendDataToHost("hi", 2); }
     void recivedSuccess(NetWork* connection) override {
         passesAtMessages.push_back(passes);
+        queuedAtMessages.push_back(connection->getReadBufQueueSize());
         if (closeOnMessage) {
             connection->closeNetWork();
         }
@@ -112,6 +113,7 @@ protected:
     std::atomic<bool> held = false;
     std::atomic<int> passes = 0;        // that came to a wait for data
     std::vector<int> passesAtMessages;  // read once the messages have come
+    std::vector<size_t> queuedAtMessages;
     std::atomic<int> shortHeads = 0;
     std::atomic<bool> closeOnMessage = false;
     std::atomic<size_t> failureCount = 0;
@@ -186,16 +188,38 @@ TEST_F(Socket, WhatCameBeforeAnUnfinishedMessageIsKeptWhenThePeerCloses) {
 }
 
 // A chained message that follows others in one read is cut into its nodes as if it had come alone.
-// Each message is a pass of the receive thread, with the listener's calls of a pass, however many one read brought.
-TEST_F(Socket, EveryMessageOfOneReadHasAPassOfItsOwn) {
+// The messages that one read brought are queued together, in one pass of the receive thread, before the first is told.
+TEST_F(Socket, TheMessagesOfOneReadAreHandedOverTogether) {
     connect();
     sendInOneRead(frame(7, 'a') + frame(300, 'b') + frame(5, 'c'));
     EXPECT_EQ(nextMessage(), frame(7, 'a'));
     EXPECT_EQ(nextMessage(), frame(300, 'b'));
     EXPECT_EQ(nextMessage(), frame(5, 'c'));
     ASSERT_EQ(passesAtMessages.size(), 3u);
-    EXPECT_LT(passesAtMessages[0], passesAtMessages[1]);
-    EXPECT_LT(passesAtMessages[1], passesAtMessages[2]);
+    EXPECT_EQ(passesAtMessages[0], passesAtMessages[2]);
+    EXPECT_EQ(queuedAtMessages[0], 3u);
+}
+
+// A small message's node serves a later message once nobody holds it or its bytes, made as new; never before.
+TEST_F(Socket, ANodeIsUsedAgainOnlyOnceNobodyHoldsItOrItsBytes) {
+    connect();
+    sendAlone(frame(7, 'a'));
+    const NetMemNode* first = nextNode().get();
+    sendAlone(frame(9, 'b'));
+    engine::Ref<NetMemNode> second = nextNode();
+    EXPECT_EQ(second.get(), first);
+    EXPECT_EQ(std::string(second->getHead(), second->getHead() + second->getUsedSize()), frame(9, 'b'));
+    EXPECT_EQ(second->getTotalSize(), 9u);
+    EXPECT_EQ(second->getHeadLength(), 5);
+    EXPECT_EQ(second->getCurReadPoint(), second->getHead());
+
+    const auto bytesHeld = NetMemNode::memNodeWithNodeBytes(second->getMemNodeBytes());
+    second = nullptr;
+    sendAlone(frame(6, 'c'));
+    const auto third = nextNode();
+    EXPECT_NE(third.get(), first);
+    EXPECT_EQ(std::string(third->getHead(), third->getHead() + third->getUsedSize()), frame(6, 'c'));
+    EXPECT_EQ(std::string(bytesHeld->getHead(), bytesHeld->getHead() + 9), frame(9, 'b'));
 }
 
 // With short heads left to the listener, a head that the end of a read cuts is still completed from what the socket

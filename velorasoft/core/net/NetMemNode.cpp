@@ -45,6 +45,16 @@ void NetMemNode::init(uint32_t size) {
     readOffset_ = 0;
 }
 
+void NetMemNode::reuse(uint32_t size) {
+    bytes_->initWithSize(size);
+    reSet();
+    userPoint_ = nullptr;
+    fullNode_ = true;
+    lastNode_ = true;
+    id_ = 0;
+    headLength_ = 0;
+}
+
 void NetMemNode::reSet() {
     usedSize_ = 0;
     writeOffset_ = 0;

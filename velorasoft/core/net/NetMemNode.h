@@ -47,6 +47,9 @@ public:
 
     /// Makes the block unless there is one, and goes to its start.
     void init(uint32_t size);
+    /// Makes the node as `memNodeWithSize(size)` would make it, on the block it has, whose memory is kept. Only for a
+    /// node that nobody else holds, nor its block.
+    void reuse(uint32_t size);
     /// Empties the node without clearing the block.
     void reSet();
 

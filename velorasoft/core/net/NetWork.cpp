@@ -1,6 +1,7 @@
 #include "velorasoft/core/net/NetWork.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/net/TcpSocket.h"
@@ -16,6 +17,10 @@ constexpr uint32_t kReadChunk = 4096;
 /// The most that one read takes from the socket ahead of the message at hand.
 constexpr uint32_t kReadAhead = 64 * 1024;
 constexpr size_t kMaxErrorLength = 1023;
+/// The nodes kept for reuse, at most, and the largest message whose node is kept: a few hundred kilobytes in all, and
+/// enough for the messages of several reads to be on their way to the user at once.
+constexpr size_t kSpareNodes = 4096;
+constexpr uint32_t kLargestSpareNode = 256;
 
 std::atomic<int64_t> totalSendBytes = 0;
 std::atomic<int64_t> totalRecvBytes = 0;
@@ -124,6 +129,12 @@ engine::Ref<NetMemNode> NetWork::getRecvNode() {
     engine::Ref<NetMemNode> node = std::move(receiveQueue_.front());
     receiveQueue_.pop_front();
     return node;
+}
+
+void NetWork::takeRecvNodes(std::vector<engine::Ref<NetMemNode>>& nodes) {
+    std::scoped_lock lock(readMutex_);
+    std::ranges::move(receiveQueue_, std::back_inserter(nodes));
+    receiveQueue_.clear();
 }
 
 void NetWork::cleanWriteQueue() {
@@ -268,29 +279,96 @@ void NetWork::connectFailed() {
 }
 
 void NetWork::recvManage() {
-    messageReceived_ = 0;
-    messageExpected_ = 0;
-    engine::Ref<NetMemNode> node = recvHead();
-    while (node) {
-        const bool filled = fill(*node);
-        ++recvNodeHistory_;
-        if (!filled) {
+    // The messages that the read-ahead holds whole are split from it in this pass too, and handed over together, so
+    // that the user takes a read's messages at once. A read of the socket happens only for the first one, while none
+    // waits to be handed over, so that what preceded a failure is always handed over before it is told.
+    do {
+        messageReceived_ = 0;
+        messageExpected_ = 0;
+        engine::Ref<NetMemNode> node = recvHead();
+        while (node) {
+            const bool filled = fill(*node);
+            ++recvNodeHistory_;
+            if (!filled) {
+                return;
+            }
+            const uint32_t missing = messageExpected_ - messageReceived_;
+            node->setIsLastNode(missing == 0);
+            if (missing == 0 && node->getIsFullNode()) {
+                arrived_.push_back(std::move(node));
+                break;
+            }
+            // A part of a long message is handed over as soon as it has come.
+            engine::Ref<NetMemNode> next;
+            if (missing > 0) {
+                next = NetMemNode::memNodeWithSize(nodeSizeFor(missing));
+                next->setFullNode(false);
+                next->setId(static_cast<int16_t>(node->getId() + 1));
+            }
+            arrived_.push_back(std::exchange(node, next));
+            handOverArrived();
+        }
+    } while (holdsWholeMessage());
+    handOverArrived();
+}
+
+bool NetWork::holdsWholeMessage() {
+    const auto headLength = static_cast<uint32_t>(std::max<int>(headLength_, 0));
+    if (readAhead() < headLength || headLength == 0) {
+        return false;
+    }
+    return readAhead() >= std::max(messageLength(&ahead_[aheadBegin_]), headLength);
+}
+
+uint32_t NetWork::messageLength(const uint8_t* head) const {
+    if (lengthFunction_) {
+        return lengthFunction_(head);
+    }
+    NetWorkListener* listener = listener_;
+    return listener ? listener->getRecvLength(head) : 0;
+}
+
+void NetWork::handOverArrived() {
+    if (arrived_.empty()) {
+        return;
+    }
+    const size_t count = arrived_.size();
+    {
+        std::scoped_lock lock(readMutex_);
+        std::ranges::move(arrived_, std::back_inserter(receiveQueue_));
+    }
+    arrived_.clear();
+    for (size_t told = 0; told < count;) {
+        successNotify(receivedFunction_, &NetWorkListener::recivedSuccess);
+        if (++told < count && isClosing()) {
+            // Closed from a call: the rest of the read stays unread, as if the close had come before it. Those not
+            // told of are the last ones queued, unless the user has already taken them.
+            std::scoped_lock lock(readMutex_);
+            receiveQueue_.resize(receiveQueue_.size() - std::min(count - told, receiveQueue_.size()));
             return;
         }
-        const uint32_t missing = messageExpected_ - messageReceived_;
-        node->setIsLastNode(missing == 0);
-        engine::Ref<NetMemNode> next;
-        if (missing > 0) {
-            next = NetMemNode::memNodeWithSize(nodeSizeFor(missing));
-            next->setFullNode(false);
-            next->setId(static_cast<int16_t>(node->getId() + 1));
-        }
-        {
-            std::scoped_lock lock(readMutex_);
-            receiveQueue_.push_back(std::exchange(node, next));
-        }
-        successNotify(receivedFunction_, &NetWorkListener::recivedSuccess);
     }
+}
+
+engine::Ref<NetMemNode> NetWork::nodeOfSize(uint32_t size) {
+    if (size > kLargestSpareNode) {
+        return NetMemNode::memNodeWithSize(size);
+    }
+    if (!spareNodes_.empty()) {
+        const engine::Ref<NetMemNode>& oldest = spareNodes_.front();
+        if (oldest->isSoleReference() && oldest->getMemNodeBytes()->isSoleReference()) {
+            engine::Ref<NetMemNode> node = std::move(spareNodes_.front());
+            spareNodes_.pop_front();
+            node->reuse(size);
+            spareNodes_.push_back(node);
+            return node;
+        }
+    }
+    engine::Ref<NetMemNode> node = NetMemNode::memNodeWithSize(size);
+    if (spareNodes_.size() < kSpareNodes) {
+        spareNodes_.push_back(node);
+    }
+    return node;
 }
 
 uint32_t NetWork::nodeSizeFor(uint32_t length) const {
@@ -309,15 +387,9 @@ engine::Ref<NetMemNode> NetWork::recvHead() {
         readFailed(got);
         return nullptr;
     }
-    uint32_t length = 0;
-    if (lengthFunction_) {
-        length = lengthFunction_(head.data());
-    } else if (NetWorkListener* listener = listener_) {
-        length = listener->getRecvLength(head.data());
-    }
-    length = std::max<uint32_t>(length, got);
+    const uint32_t length = std::max<uint32_t>(messageLength(head.data()), got);
 
-    auto node = NetMemNode::memNodeWithSize(std::max<uint32_t>(nodeSizeFor(length), got));
+    auto node = nodeOfSize(std::max<uint32_t>(nodeSizeFor(length), got));
     node->setFullNode(node->getTotalSize() == length);
     node->pushNodeData(head.data(), got);
     node->setHeadLength(static_cast<int16_t>(got));

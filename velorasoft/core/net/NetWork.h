@@ -85,6 +85,8 @@ public:
     void sendDataToHost(const void* data, uint32_t length);
     /// The oldest received node, or null.
     engine::Ref<NetMemNode> getRecvNode();
+    /// Moves every received node to the end of `nodes`, the oldest first.
+    void takeRecvNodes(std::vector<engine::Ref<NetMemNode>>& nodes);
     void cleanWriteQueue();
     void cleanReadQueue();
     size_t getWirteBufQueueSize() const;
@@ -157,7 +159,14 @@ private:
     bool connectToHost();
     void connectFailed();
     void recvManage();
+    /// Whether the read-ahead holds the whole of the next message.
+    bool holdsWholeMessage();
+    uint32_t messageLength(const uint8_t* head) const;
+    /// Queues the whole messages that wait in `arrived_` under one lock, then tells of each.
+    void handOverArrived();
     engine::Ref<NetMemNode> recvHead();
+    /// A node for a received message: one that was handed out earlier and is free again, when the oldest such is.
+    engine::Ref<NetMemNode> nodeOfSize(uint32_t size);
     int completeHead(std::span<uint8_t> head, int got);
     uint32_t nodeSizeFor(uint32_t length) const;
     bool fill(NetMemNode& node);
@@ -216,6 +225,12 @@ private:
     uint32_t aheadBegin_ = 0;
     uint32_t aheadEnd_ = 0;
     std::vector<uint8_t> head_;
+    // The whole messages that one read brought, until they are handed over together.
+    std::vector<engine::Ref<NetMemNode>> arrived_;
+    // The nodes of small messages, handed out in turn: the receive thread takes the oldest again once its user has
+    // let go of it and of its bytes, so that a steady stream of messages costs no allocation. The receive thread's
+    // alone.
+    std::deque<engine::Ref<NetMemNode>> spareNodes_;
 
     std::atomic<NetWorkListener*> listener_ = nullptr;
     std::atomic<bool> notifyWait_ = false;
