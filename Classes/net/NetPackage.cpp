@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "Classes/net/PackagePool.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/io/ByteConvert.h"
 #include "velorasoft/core/net/NetMemNode.h"
@@ -44,7 +45,38 @@ void placeCursors(vl::NetMemNode& copy, vl::NetMemNode& source, NetPackage::Copy
     }
 }
 
+/// "Recv Type 0x%x", the line of every received frame, written without the formatter.
+void logReceived(uint16_t type) {
+    constexpr std::string_view kStart = "Recv Type 0x";
+    std::array<char, kStart.size() + 2 * sizeof type> line{};
+    std::ranges::copy(kStart, line.begin());
+    const auto [end, error] = std::to_chars(line.data() + kStart.size(), line.data() + line.size(), type, 16);
+    engine::logText(std::string_view(line.data(), end));
+}
+
 }  // namespace
+
+void NetPackage::operator delete(NetPackage* package, std::destroying_delete_t) {
+    if (PackagePool* pool = package->pool_) {
+        pool->giveBack(package);
+        return;
+    }
+    package->~NetPackage();
+    ::operator delete(package);
+}
+
+void NetPackage::clear() {
+    expireWeakLink();
+    node_ = nullptr;
+    id_ = 0;
+    packLength_ = 0;
+    type_ = 0;
+    version_ = 0;
+    priority_ = 0;
+    flag_ = 0;
+    result_ = 0;
+    overrun_ = false;
+}
 
 std::unique_ptr<NetPackage> NetPackage::packWithAutoSize() {
     return packWithAssignSize(kInitialSize);
@@ -99,7 +131,7 @@ void NetPackage::initWithMemNode(vl::NetMemNode* node) {
     packLength_ = popU16();
     type_ = popU16();
     result_ = popAnByte();
-    engine::log("Recv Type 0x%x", type_);
+    logReceived(type_);
 }
 
 void NetPackage::initWithPackage(const NetPackage* source) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,10 +20,15 @@ class NetWork;
 
 namespace velora {
 
+class PackagePool;
+
 /// One frame of the game protocol: its head fields and a cursor over its body. See docs/protocol.md.
 ///
 /// Reading cannot leave the frame: past the end, numbers read as 0 and strings as empty, and the mismatch is reported
 /// once per package. Message code therefore needs no checks of its own.
+///
+/// A received package may come from its connection's pool: deleting it then gives it back, and its watchers see null,
+/// as they would if it were gone.
 class NetPackage : public engine::Watchable {
 public:
     static constexpr uint32_t kRequestHeadSize = 12;
@@ -51,6 +57,8 @@ public:
     NetPackage() = default;
     NetPackage(const NetPackage&) = delete;
     NetPackage& operator=(const NetPackage&) = delete;
+    /// Gives a pooled package back, and destroys any other.
+    static void operator delete(NetPackage* package, std::destroying_delete_t);
 
     void initWithSize(uint32_t size);
     void initWithMemNode(vl::NetMemNode* node);
@@ -171,6 +179,11 @@ public:
     void setResult(uint8_t result) { result_ = result; }
 
 private:
+    friend class PackagePool;
+
+    /// Makes the package as a new one.
+    void clear();
+
     template <std::integral T>
     T pop() {
         return static_cast<T>(popInteger(sizeof(T)));
@@ -190,6 +203,8 @@ private:
     uint8_t flag_ = 0;
     uint8_t result_ = 0;
     bool overrun_ = false;
+    PackagePool* pool_ = nullptr;
+    NetPackage* nextSpare_ = nullptr;
 };
 
 }  // namespace velora

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <iterator>
 #include <utility>
 
 #include "platform/engine/base/Clock.h"
@@ -24,12 +25,14 @@ void sendPreamble(vl::NetWork& connection, uint32_t serverId) {
 
 }  // namespace
 
-SocketController::SocketController() {
+SocketController::SocketController() : pool_(PackagePool::create()) {
     currentController = this;
 }
 
 SocketController::~SocketController() {
     closeCurrentConnect();
+    clearDataCollection();
+    pool_->close();
     if (currentController == this) {
         currentController = nullptr;
     }
@@ -130,16 +133,17 @@ void SocketController::sendPing() {
 std::unique_ptr<NetPackage> SocketController::getPackage() {
     // Read before the queue: once the flag is seen, everything that preceded the failure is queued.
     const bool failed = connectFailed_;
-    {
+    if (nextTaken_ == taken_.size()) {
+        taken_.clear();
+        nextTaken_ = 0;
         const std::scoped_lock lock(receivedMutex_);
-        if (!received_.empty()) {
-            if (!canGetPackage_) {
-                return nullptr;
-            }
-            auto package = std::move(received_.front());
-            received_.pop_front();
-            return package;
+        taken_.swap(received_);
+    }
+    if (nextTaken_ < taken_.size()) {
+        if (!canGetPackage_) {
+            return nullptr;
         }
+        return std::move(taken_[nextTaken_++]);
     }
     if (failed) {
         closeCurrentConnect();
@@ -149,12 +153,16 @@ std::unique_ptr<NetPackage> SocketController::getPackage() {
 
 SocketController::PackageQueue SocketController::getPackByType(uint16_t type) {
     PackageQueue copies;
-    const std::scoped_lock lock(receivedMutex_);
-    for (const auto& package : received_) {
-        if (package->getType() == type) {
-            copies.push_back(NetPackage::packWithPackage(package.get()));
+    const auto copy = [&](const PackageList& packages, size_t from) {
+        for (size_t i = from; i < packages.size(); ++i) {
+            if (packages[i]->getType() == type) {
+                copies.push_back(NetPackage::packWithPackage(packages[i].get()));
+            }
         }
-    }
+    };
+    copy(taken_, nextTaken_);
+    const std::scoped_lock lock(receivedMutex_);
+    copy(received_, 0);
     return copies;
 }
 
@@ -163,6 +171,8 @@ void SocketController::clearDataCollection() {
         const std::scoped_lock lock(outgoingMutex_);
         outgoing_.clear();
     }
+    taken_.clear();
+    nextTaken_ = 0;
     const std::scoped_lock lock(receivedMutex_);
     received_.clear();
 }
@@ -216,16 +226,28 @@ void SocketController::workFailed(vl::NetWork* connection, int code) {
 }
 
 void SocketController::recivedSuccess(vl::NetWork* connection) {
-    auto package = NetPackage::packWithMemNode(connection->getRecvNode());
-    if (package->getType() == kPong) {
-        const std::scoped_lock lock(pingMutex_);
-        if (outstandingPings_ > 0) {
-            --outstandingPings_;
-        }
+    // Every node that the connection holds, usually the frames of one read: the first call takes them all, and those
+    // that follow for the same frames find none.
+    connection->takeRecvNodes(arrivedNodes_);
+    if (arrivedNodes_.empty()) {
+        return;
     }
+    for (const engine::Ref<vl::NetMemNode>& node : arrivedNodes_) {
+        std::unique_ptr<NetPackage> package = pool_->take();
+        package->initWithMemNode(node);
+        if (package->getType() == kPong) {
+            const std::scoped_lock lock(pingMutex_);
+            if (outstandingPings_ > 0) {
+                --outstandingPings_;
+            }
+        }
+        arrived_.push_back(std::move(package));
+    }
+    arrivedNodes_.clear();
     const std::scoped_lock lock(receivedMutex_);
-    received_.push_back(std::move(package));
-    ++receivedCount_;
+    receivedCount_ += static_cast<uint32_t>(arrived_.size());
+    std::ranges::move(arrived_, std::back_inserter(received_));
+    arrived_.clear();
 }
 
 uint32_t SocketController::getRecvLength(const uint8_t* headBytes) {

@@ -7,8 +7,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Classes/net/NetPackage.h"
+#include "Classes/net/PackagePool.h"
 #include "velorasoft/core/net/NetWork.h"
 
 namespace velora {
@@ -86,6 +88,8 @@ public:
     uint32_t getRecvLength(const uint8_t* headBytes) override;
 
 private:
+    using PackageList = std::vector<std::unique_ptr<NetPackage>>;
+
     void flushOutgoing();
 
     /// Guards `outgoing_`, changes of `connection_`, and the moment at which `connected_` becomes true.
@@ -93,8 +97,17 @@ private:
     std::unique_ptr<vl::NetWork> connection_;
     PackageQueue outgoing_;
 
+    /// The received packages: the receive thread adds what one read brought at once, and the main thread takes all of
+    /// them at once into `taken_`, from which it hands them out one by one.
     std::mutex receivedMutex_;
-    PackageQueue received_;
+    PackageList received_;
+    PackageList taken_;
+    size_t nextTaken_ = 0;
+    /// The received thread's own: what it wraps before it adds them.
+    std::vector<engine::Ref<vl::NetMemNode>> arrivedNodes_;
+    PackageList arrived_;
+    /// The packages of received frames; it outlives the controller while any is still out.
+    PackagePool* pool_;
 
     std::mutex pingMutex_;
     uint32_t outstandingPings_ = 0;

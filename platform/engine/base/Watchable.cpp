@@ -14,8 +14,10 @@ const std::shared_ptr<Watchable::Link>& Watchable::getWeakLink() const {
 }
 
 void Watchable::expireWeakLink() {
+    // Watchers keep the link they have; one that watches from now on gets a new one.
     if (link_) {
         link_->target = nullptr;
+        link_.reset();
     }
 }
 

@@ -22,6 +22,7 @@ public:
     const std::shared_ptr<Link>& getWeakLink() const;
 
 protected:
+    /// Shows every watcher null, as the object's end does.
     void expireWeakLink();
 
 private:

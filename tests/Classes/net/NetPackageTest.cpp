@@ -1,3 +1,5 @@
+#include "Classes/net/PackagePool.h"
+#include "desktop/host/StandIns.h"
 #include "tests/support/game/NetTest.h"
 #include "velorasoft/core/net/NetMemNode.h"
 
@@ -71,6 +73,73 @@ TEST(NetPackage, CountsAreCutToWhatTheBodyHolds) {
     EXPECT_EQ(rig::receivedPackage(1, Wire().u32(0xFFFFFFFF).zeros(9))->popCount<uint32_t>(4), 2u);
     EXPECT_EQ(rig::receivedPackage(1, Wire().u16(0x8000).zeros(9))->popCount<int16_t>(), 0);
     EXPECT_EQ(rig::receivedPackage(1, Wire().u16(500).u8('a'))->popString(), "a");
+}
+
+TEST(NetPackage, EveryReceivedFrameIsLoggedWithItsType) {
+    for (const auto& [type, line] : {std::pair<uint16_t, const char*>{0x0, "Recv Type 0x0"},
+                                     {0x77, "Recv Type 0x77"},
+                                     {0x1101, "Recv Type 0x1101"},
+                                     {0xFFFF, "Recv Type 0xffff"}}) {
+        rig::receivedPackage(type, Wire());
+        const auto logged = desktop::StandIns::instance().calls("log");
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(std::get<std::string>(logged.back().arguments[0]), line);
+    }
+}
+
+/// A received frame's node, as the connection hands it over.
+engine::Ref<vl::NetMemNode> frameNode(uint16_t type, const Wire& body) {
+    const Wire frame = rig::serverFrame(type, body);
+    const auto node = vl::NetMemNode::memNodeWithSize(static_cast<uint32_t>(frame.size()));
+    std::ranges::copy(frame.bytes(), node->pushUsedInfo(static_cast<uint32_t>(frame.size())));
+    node->setHeadLength(NetPackage::kResponseHeadSize);
+    return node;
+}
+
+// A pooled package comes back when it is deleted and serves again as a new one: whoever watched it sees it gone, and
+// its node is let go.
+TEST(PackagePool, ADeletedPackageIsTakenAgainAsNew) {
+    PackagePool* pool = PackagePool::create();
+    auto package = pool->take();
+    const NetPackage* first = package.get();
+    const auto node = frameNode(0x77, Wire().u8(1));
+    package->initWithMemNode(node);
+    package->setId(5);
+    EXPECT_EQ(package->popU32(), 1u);
+    ASSERT_TRUE(package->isOverrun());
+    const engine::Weak<NetPackage> watcher = package.get();
+    package.reset();
+    EXPECT_EQ(watcher.get(), nullptr);
+    EXPECT_TRUE(node->isSoleReference());
+
+    package = pool->take();
+    EXPECT_EQ(package.get(), first);
+    EXPECT_EQ(package->getMemNode(), nullptr);
+    EXPECT_FALSE(package->isOverrun());
+    EXPECT_EQ(package->toString(),
+              "     len = 0\n version = 0\npriority = 0\n    type = 0x0\n      id = 0\n    flag = 0\n  result = 0\n");
+    const engine::Weak<NetPackage> newWatcher = package.get();
+    EXPECT_EQ(newWatcher.get(), first);
+    package->initWithMemNode(frameNode(0x78, Wire().u16(0x0201)));
+    EXPECT_EQ(package->getType(), 0x78);
+    EXPECT_EQ(package->popU16(), 0x0201);
+
+    // Taken while one is out, the pool makes another.
+    const auto other = pool->take();
+    EXPECT_NE(other.get(), first);
+    pool->close();
+}
+
+// The packages still out when the pool closes stay usable, and are destroyed, not kept, when they are deleted: the
+// leak checker sees the pool go with the last of them.
+TEST(PackagePool, AClosedPoolGoesWithItsLastPackage) {
+    PackagePool* pool = PackagePool::create();
+    auto kept = pool->take();
+    pool->take().reset();
+    pool->close();
+    kept->initWithMemNode(frameNode(0x79, Wire().u8(4)));
+    EXPECT_EQ(kept->popAnByte(), 4);
+    kept.reset();
 }
 
 }  // namespace

@@ -60,6 +60,27 @@ TEST_F(SocketControllerTest, SplitAndJoinedFramesWaitWholeWhileDeliveryIsPaused)
     EXPECT_THAT(takeTypes(), testing::ElementsAre(1, 2, 2, 3));
 }
 
+// What the main thread has taken in one go and not yet handed out still counts as queued: it keeps its place ahead of
+// what comes later, paused or not, and the look-ahead sees both.
+TEST_F(SocketControllerTest, PackagesTakenInOneGoKeepTheirPlaceAheadOfLaterOnes) {
+    server.connectClient();
+    takeTypes();
+    server.sendRaw(Wire().add(serverFrame(1)).add(serverFrame(2, Wire().u8(5))), 2);
+    EXPECT_EQ(connection.getPackage()->getType(), 1);
+    server.sendRaw(serverFrame(2, Wire().u8(6)), 1);
+    connection.setCanGetPackege(false);
+    EXPECT_EQ(connection.getPackage(), nullptr);
+    const auto copies = connection.getPackByType(2);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0]->popAnByte(), 5);
+    EXPECT_EQ(copies[1]->popAnByte(), 6);
+    connection.setCanGetPackege(true);
+    const auto second = connection.getPackage();
+    EXPECT_EQ(second->popAnByte(), 5);
+    EXPECT_EQ(connection.getPackage()->popAnByte(), 6);
+    EXPECT_EQ(connection.getPackage(), nullptr);
+}
+
 TEST_F(SocketControllerTest, ThreeUnansweredPingsEndTheLink) {
     server.setAnswersPings(false);
     server.connectClient();
