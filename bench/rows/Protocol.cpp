@@ -1,5 +1,6 @@
 // protocol: 100,000 pushed unit moves over a loopback socket, received by the game's connection and dispatched to their
-// message, against a bare loop that reads each frame's head and body from a socket of its own.
+// message, against a bare loop on one thread that reads what the socket holds, up to 64 KiB at a time, and splits the
+// frames out of it, reading each move's fields in place.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -232,7 +233,7 @@ void protocolBare(benchmark::State& state) {
 BENCHMARK(protocolOurs)->Name("protocol/ours")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(protocolBare)->Name("protocol/bare-loop")->UseRealTime()->Unit(benchmark::kMillisecond);
 
-const bool row = addRow({"protocol", {timesOf("protocol/ours", "protocol/bare-loop", 2)}});
+const bool row = addRow({"protocol", {timesOf("protocol/ours", "protocol/bare-loop", 20)}});
 
 }  // namespace
 }  // namespace bench
