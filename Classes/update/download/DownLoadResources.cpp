@@ -52,7 +52,7 @@ int DownLoadResources::getDownLoadState() {
 DownLoadResources::DownLoadResources() : PackageDownloader(kDownloadFetched) {
     engine::log("init a");
     FileControl::cdUserDirectory(vl::eDirectoryLocation::Caches);
-    FileControl::createDirRecursion(kResourceRoot + getTextureDir());
+    local_files::makeFolder(kResourceRoot + getTextureDir());
     FileControl::addSkipBackupAttribute(kResourceRoot);
     engine::log("download add: %s", baseUrl_.c_str());
     engine::log("var Create Download !");
@@ -118,6 +118,7 @@ void DownLoadResources::httpComplete(vl::NHttpResponse* response) {
 void DownLoadResources::keepList(const std::string& text) {
     list_ = text;
     const std::string path = kResourceRoot + kVersionFile;
+    local_files::clearUnlessFile(path);
     if (vl::FileControl::saveDataToFile(path, text.data(), text.size(), true) != text.size()) {
         engine::log("%s is kept in memory only", path.c_str());
     }
@@ -156,11 +157,11 @@ bool DownLoadResources::isWanted(const vl::DLoadData& package) const {
 void DownLoadResources::initDownload() {
     waitForTask();
     const std::string folder = kResourceRoot + getTextureDir();
-    FileControl::createDirRecursion(folder);
+    local_files::makeFolder(folder);
     packages_ = parseVersionFile(list_ ? trimmedLines(*list_)
                                        : loadTrimmedLines(std::string(vl::kSavePrefix) + kResourceRoot + kVersionFile));
     for (const vl::DLoadData& package : packages_) {
-        FileControl::createDirRecursion(folder + package.partName + "/");
+        local_files::makeFolder(folder + package.partName + "/");
     }
     cleanFile();
     initDownLoadFile();
@@ -275,6 +276,9 @@ void DownLoadResources::processSoundFile() {
 }
 
 bool DownLoadResources::isNeedCopySound(const std::string& path, int64_t size) {
+    if (local_files::isStored(path) && !local_files::isFile(path)) {
+        local_files::clear(path);  // a folder there would keep the sound from ever being copied
+    }
     if (local_files::isStored(path)) {
         const std::optional<int64_t> stored = local_files::storedSize(path);
         const bool outdated = stored && stored != size;
@@ -296,6 +300,7 @@ void DownLoadResources::copySoundData(const std::string& path) {
         name.insert(0, "/");
     }
     if (const vl::FileData sound = vl::loadFromMPQ(name)) {
+        local_files::clearUnlessFile(name);
         FileControl::saveDataToFile(name, sound.data(), sound.size(), true);
     }
 }

@@ -15,11 +15,20 @@ bool isStored(const std::string& path);
 bool isPackaged(const std::string& path);
 /// Nothing if the file is not under the writable root, or cannot be opened.
 std::optional<int64_t> storedSize(const std::string& path);
+/// Whether a file stands there, or a link to one.
+bool isFile(const std::string& path);
 
 /// The names in a folder of the writable root.
 std::vector<std::string> entriesOf(const std::string& folder);
 /// A file, or a folder with all that it holds.
 void removeEntry(const std::string& path);
+/// Removes whatever stands at a path that is to be written: a file, a folder, or a link, which is not followed, so
+/// that the writing stays inside the writable root.
+void clear(const std::string& path);
+/// Before a file is added to: clears anything but a file itself.
+void clearUnlessFile(const std::string& path);
+/// Creates a folder and those above it, clearing whatever else stands in their place.
+bool makeFolder(const std::string& path);
 /// To the same path under the writable root, whether the application package is a zip or a folder.
 bool copyFromPackage(const std::string& path);
 

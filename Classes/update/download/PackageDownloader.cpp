@@ -101,6 +101,10 @@ void PackageDownloader::doing(float /*seconds*/) {
 
 bool PackageDownloader::checkFile(const std::string& path, int64_t expected) {
     const std::string file = kResourceRoot + path;
+    if (local_files::isStored(file) && !local_files::isFile(file)) {
+        // A folder where the file belongs would keep it from ever being written.
+        local_files::clear(file);
+    }
     if (local_files::isStored(file)) {
         const std::optional<int64_t> size = local_files::storedSize(file);
         if (!size || *size == expected) {
@@ -207,6 +211,7 @@ void PackageDownloader::downLoadFile(const std::string& path) {
     engine::log("HttpRequest download ====================================== %s", path.c_str());
     auto request = std::make_unique<vl::NHttpRequest>();
     request->setUrl(baseUrl_ + path);
+    local_files::clearUnlessFile(kResourceRoot + path);  // a link would have the download written where it leads
     request->setResponseSavedFile(kResourceRoot + path, /*append*/ true, /*open*/ true);
     send(std::move(request));
 }
@@ -298,6 +303,8 @@ void PackageDownloader::doUnzip() {
 bool PackageDownloader::unpack(const vl::DLoadData& package) {
     const std::string zip = kResourceRoot + package.zipPath;
     const std::string pack = kResourceRoot + package.mpqPath;
+    // Whatever stands where the pack goes is cleared first, so that the pack is written there and nowhere else.
+    local_files::clear(pack);
     vl::UnzipArchive archive;
     archive.setUnzipListener(this);
     const bool opened =

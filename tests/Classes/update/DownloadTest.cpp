@@ -25,6 +25,20 @@ protected:
         return request.headers["range"];
     }
 
+    /// Gives the range of the first request for a file whose address ends so. Those before it, such as the login
+    /// scene's, fail.
+    std::string serveOnly(const std::string& ending, const std::string& content, size_t cutAfter = std::string::npos) {
+        for (int asked = 0; asked < 10; ++asked) {
+            rig::HttpRequest request = nextRequest();
+            if (request.target.ends_with(ending)) {
+                web.replyWithFile(request, content, cutAfter);
+                return request.headers["range"];
+            }
+            web.reply("", 503);
+        }
+        return "not asked";
+    }
+
     bool reachesLogin() {
         return passUntil([] { return gameState() == GAMESTATE_LOGIN; });
     }
@@ -128,6 +142,41 @@ TEST_F(DownloadTest, APackageThatDoesNotUnpackToItsPackIsFetchedAgain) {
     }
     serve(base.zip);
     EXPECT_TRUE(reachesLogin());
+}
+
+// Folders and links where the game writes its files: each is cleared, and what a link leads to outside the data
+// folder stays as it was.
+TEST_F(DownloadTest, WhateverStandsWhereAFileIsWrittenIsClearedFirst) {
+    rig::mountFiles({{"sound/soundlist.txt", "0:4:sound/new.mp3\n"}, {"sound/new.mp3", "ding"}});
+    const std::string outside = data.write("outside.txt", "keep");
+    const auto folderAt = [&](const std::string& path) { data.write(path + "/inside", "in a folder"); };
+    const auto linkAt = [&](const std::string& path) {
+        std::filesystem::create_directories(std::filesystem::path(data.path(path)).parent_path());
+        std::filesystem::create_symlink(outside, data.path(path));
+    };
+    const std::string pack = stored(base.path);
+    const std::vector<std::function<void()>> cases{
+        [&] { folderAt(pack); },
+        [&] { folderAt(pack + ".zip"); },
+        [&] { folderAt("tarvo3/sound/new.mp3"); },
+        [&] { data.write(stored("updates_etc/all"), "a file"); },
+        [&] { linkAt(pack); },
+        [&] { linkAt(pack + ".zip"); },
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::filesystem::remove_all(data.path("tarvo3"));
+        DownLoadResources::destroyInstance();
+        cases[i]();
+        startScene(base.lines());
+        EXPECT_EQ(serveOnly(".zip", base.zip), "") << i;
+        ASSERT_TRUE(reachesLogin()) << i;
+        EXPECT_EQ(data.read(pack), base.pack) << i;
+        EXPECT_EQ(data.read("tarvo3/sound/new.mp3"), "ding") << i;
+        EXPECT_EQ(data.read("outside.txt"), "keep") << i;
+        serveOnly("update_version.txt", base.lines());  // the login scene's look at the list
+        ASSERT_TRUE(
+            waitFor([] { return DownLoadResources::getInstance(true)->getDownLoadEvent() == kDownloadPlanned; }));
+    }
 }
 
 // A full disk makes the writes fail, and the storage box says so rather than blame the network or the data. The pack

@@ -67,6 +67,11 @@ TEST_F(Files, NothingIsChangedOutsideTheRoot) {
     EXPECT_FALSE(FileControl::removeDirRecursion(".."));
     EXPECT_FALSE(FileControl::removeDirRecursion("..\0x"s));
 
+    // A link where a save writes its draft is replaced, not written through.
+    std::filesystem::create_symlink(disk.path("victim/file"), disk.path("root/a/saved.new"));
+    EXPECT_EQ(FileControl::saveDataToFile("a/saved", "x", 1, false), 1u);
+    EXPECT_EQ(saved("a/saved"), "x");
+
     std::filesystem::create_directory_symlink(disk.path("victim"), disk.path("root/a/link"));
     EXPECT_FALSE(FileControl::removeDirRecursion("a/link/"));
     EXPECT_FALSE(FileControl::removeDirRecursion("a"));

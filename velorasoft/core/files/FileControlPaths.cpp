@@ -265,6 +265,7 @@ bool FileControl::touch(const std::string& relative) {
 size_t FileControl::saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents) {
     // Written beside and renamed over, so that a kill or a full disk leaves the old file rather than part of the new.
     const std::string draft = relative + ".new";
+    std::remove(checkedWritePath(draft).c_str());  // a link left there would have the draft written where it leads
     if (writeWhole(draft, "wb", data, length, createParents) == length && renameFile(draft, relative)) {
         return length;
     }
