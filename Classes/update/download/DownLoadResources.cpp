@@ -247,6 +247,8 @@ void DownLoadResources::copyFiles() {
         if (!local_files::copyFromPackage(path)) {
             engine::log("%s could not be copied", path.c_str());
             FileControl::removeFile(path);
+        } else if (const std::optional<uint32_t> checksum = local_files::checksumOf(path)) {
+            local_files::recordChecksum(path, *checksum);
         }
         vl::UnzipArchive::m_pUnzipSize = 0;
         copyDone_ += package->mpqSize;

@@ -1,17 +1,23 @@
 #include "Classes/update/download/LocalFiles.h"
 
+#include <zlib.h>
+
 #include <filesystem>
 
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Files.h"
 #include "velorasoft/core/archive/UnzipArchive.h"
 #include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/core/files/FileSystemReader.h"
 
 namespace velora::local_files {
 namespace {
 
 namespace fs = std::filesystem;
 using vl::FileControl;
+
+/// The reads of a checksum, in bytes.
+constexpr size_t kChunk = 1 << 20;
 
 /// What stands at a path of the writable root, or where a link there leads. None for a path that leaves the root.
 fs::file_type typeAt(const std::string& path, bool followLink = false) {
@@ -20,6 +26,11 @@ fs::file_type typeAt(const std::string& path, bool followLink = false) {
     return full.empty() ? fs::file_type::none
            : followLink ? fs::status(full, error).type()
                         : fs::symlink_status(full, error).type();
+}
+
+/// Eight hexadecimal digits and a line end.
+std::string recordText(uint32_t checksum) {
+    return engine::format("%08x\n", checksum);
 }
 
 bool standsThere(fs::file_type type) {
@@ -95,6 +106,54 @@ bool copyFromPackage(const std::string& path) {
     vl::UnzipArchive package;
     return package.openAssetsArchive(engine::files::getResourceDirectory()) &&
            package.unzipFileFormZipArchive(source, path);
+}
+
+std::string checksumPath(const std::string& pack) {
+    return pack + kChecksumSuffix;
+}
+
+std::optional<uint32_t> checksumOf(const std::string& path) {
+    const auto file = isFile(path) ? FileControl::createFileControl(path, "rb", FileControl::kWritable) : nullptr;
+    if (!file) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> chunk(kChunk);
+    uLong checksum = crc32_z(0, nullptr, 0);
+    while (const size_t count = file->getData(chunk.data(), chunk.size())) {
+        checksum = crc32_z(checksum, chunk.data(), count);
+    }
+    return static_cast<uint32_t>(checksum);
+}
+
+bool recordChecksum(const std::string& pack, uint32_t checksum) {
+    const std::string record = checksumPath(pack);
+    const std::string text = recordText(checksum);
+    clear(record);
+    return FileControl::saveDataToFile(record, text.data(), text.size(), true) == text.size();
+}
+
+bool isIntact(const std::string& pack) {
+    const std::string record = checksumPath(pack);
+    if (isFile(record)) {
+        const auto file = FileControl::createFileControl(record, "rb", FileControl::kWritable);
+        const vl::FileData* text = file ? file->getFileData() : nullptr;
+        const std::optional<uint32_t> checksum = checksumOf(pack);
+        const bool intact = text && checksum && text->text() == recordText(*checksum);
+        if (!intact) {
+            engine::log("%s has changed since it was installed", pack.c_str());
+        }
+        return intact;
+    }
+    std::vector<vl::FileEntry> entries;
+    vl::FileSystemStream opened(FileControl::fullWritePathFromRelative(pack));
+    if (!isFile(pack) || !opened.open() || !opened.readIndex(entries)) {
+        engine::log("%s does not open as a pack", pack.c_str());
+        return false;
+    }
+    if (const std::optional<uint32_t> checksum = checksumOf(pack)) {
+        recordChecksum(pack, *checksum);
+    }
+    return true;
 }
 
 }  // namespace velora::local_files

@@ -10,6 +10,8 @@ namespace velora::local_files {
 
 /// The folder of the writable root that the paths of packages are relative to.
 inline const std::string kResourceRoot = "res/";
+/// Ends the name of the file beside a pack that holds its checksum.
+inline const std::string kChecksumSuffix = ".crc";
 
 bool isStored(const std::string& path);
 bool isPackaged(const std::string& path);
@@ -31,5 +33,17 @@ void clearUnlessFile(const std::string& path);
 bool makeFolder(const std::string& path);
 /// To the same path under the writable root, whether the application package is a zip or a folder.
 bool copyFromPackage(const std::string& path);
+
+// A pack that has been installed keeps the CRC-32 of its bytes beside it, so that a pack whose bytes have changed
+// since is noticed before it is mounted.
+
+std::string checksumPath(const std::string& pack);
+/// Of a stored file's bytes. Nothing if it cannot be read.
+std::optional<uint32_t> checksumOf(const std::string& path);
+/// False if the record could not be stored.
+bool recordChecksum(const std::string& pack, uint32_t checksum);
+/// Whether a stored pack still holds the bytes with which it was installed. One that was installed before checksums
+/// were kept must at least open as a pack, and is given its record then.
+bool isIntact(const std::string& pack);
 
 }  // namespace velora::local_files

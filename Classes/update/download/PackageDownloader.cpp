@@ -125,7 +125,8 @@ void PackageDownloader::cleanFileIn(const std::string& part, std::string_view sp
     for (const std::string& name : local_files::entriesOf(kResourceRoot + folder)) {
         const std::string path = folder + "/" + name;
         const auto lists = [&](const vl::DLoadData& package) {
-            return package.partName == part && (package.zipPath == path || package.mpqPath == path);
+            return package.partName == part && (package.zipPath == path || package.mpqPath == path ||
+                                                local_files::checksumPath(package.mpqPath) == path);
         };
         if (name != spared && std::ranges::none_of(packages_, lists)) {
             local_files::removeEntry(kResourceRoot + path);
@@ -133,7 +134,19 @@ void PackageDownloader::cleanFileIn(const std::string& part, std::string_view sp
     }
 }
 
+void PackageDownloader::dropDamagedPacks() {
+    for (const vl::DLoadData& package : packages_) {
+        const std::string pack = kResourceRoot + package.mpqPath;
+        if (local_files::isFile(pack) && local_files::storedSize(pack) == package.mpqSize &&
+            !local_files::isIntact(pack)) {
+            local_files::removeEntry(pack);
+            local_files::clear(local_files::checksumPath(pack));
+        }
+    }
+}
+
 bool PackageDownloader::takeInventory() {
+    dropDamagedPacks();
     current_ = 0;
     totalSize_ = doneBytes_ = currentBytes_ = 0;
     bool workLeft = false;
@@ -300,20 +313,50 @@ void PackageDownloader::doUnzip() {
     state_ = kDownloadMounting;
 }
 
+/// Hears of one archive's extraction for the downloader, and keeps the checksum of the pack.
+class PackageDownloader::Unpacking : public vl::UnzipListener {
+public:
+    /// The archive's entries go into `folder`.
+    Unpacking(PackageDownloader& owner, const std::string& folder, const std::string& pack)
+        : owner_(owner), folder_(folder), pack_(pack) {}
+
+    void unZipData(vl::tCurUnzipInfo info) override {
+        if (folder_ + info.name == pack_) {
+            checksum = info.crc;
+        }
+        owner_.unZipData(std::move(info));
+    }
+    void unZipErro(int code) override { owner_.unZipErro(code); }
+
+    std::optional<uint32_t> checksum;
+
+private:
+    PackageDownloader& owner_;
+    const std::string& folder_;
+    const std::string& pack_;
+};
+
 bool PackageDownloader::unpack(const vl::DLoadData& package) {
     const std::string zip = kResourceRoot + package.zipPath;
     const std::string pack = kResourceRoot + package.mpqPath;
+    const std::string folder = kResourceRoot + getTextureDir() + package.partName + "/";
     // Whatever stands where the pack goes is cleared first, so that the pack is written there and nowhere else.
     local_files::clear(pack);
+    local_files::clear(local_files::checksumPath(pack));
+    Unpacking heard(*this, folder, pack);
     vl::UnzipArchive archive;
-    archive.setUnzipListener(this);
+    archive.setUnzipListener(&heard);
     const bool opened =
         (local_files::isStored(zip) || local_files::copyFromPackage(zip)) && archive.openZipArchive(zip);
-    const bool extracted =
-        opened && archive.unzipAllFileFromZipArchive(kResourceRoot + getTextureDir() + package.partName + "/");
+    const bool extracted = opened && archive.unzipAllFileFromZipArchive(folder);
     archive.closeZipArchive();
     FileControl::removeFile(zip);
     if (extracted && local_files::storedSize(pack) == package.mpqSize) {
+        // The archive has just checked the bytes against this checksum, so it is theirs.
+        if (const std::optional<uint32_t> checksum = heard.checksum ? heard.checksum : local_files::checksumOf(pack);
+            !checksum || !local_files::recordChecksum(pack, *checksum)) {
+            engine::log("%s has no record of its checksum", pack.c_str());
+        }
         return true;
     }
 

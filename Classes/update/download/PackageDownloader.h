@@ -106,10 +106,10 @@ protected:
     void waitForTask();
     bool isStopping() const { return stopping_; }
 
-    /// Deletes what is not listed from a part's folder.
+    /// Deletes what is not listed from a part's folder. A pack's record of its checksum goes with the pack.
     void cleanFileIn(const std::string& part, std::string_view spared = {});
-    /// Counts the bytes to fetch and those that are there, and goes back to the first package. True if a package is
-    /// still to be downloaded or unpacked.
+    /// Counts the bytes to fetch and those that are there, and goes back to the first package. A pack whose bytes have
+    /// changed since it was installed counts as missing. True if a package is still to be downloaded or unpacked.
     bool takeInventory();
     void downLoadSource();
     void initFileSystem();
@@ -121,6 +121,7 @@ protected:
 
 private:
     class Task;
+    class Unpacking;
 
     bool hasPack(const vl::DLoadData& package) { return checkFile(package.mpqPath, package.mpqSize); }
     bool hasZip(const vl::DLoadData& package) { return checkFile(package.zipPath, package.zipSize); }
@@ -131,6 +132,8 @@ private:
     void initUnizipData();
     void doUnzip();
     bool unpack(const vl::DLoadData& package);
+    /// Deletes the stored packs that are damaged, with their records.
+    void dropDamagedPacks();
     void raiseUnzipPercent(int64_t unpackedBytes);
 
     const kDownloadResEvent fetchedState_;

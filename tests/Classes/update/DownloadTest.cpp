@@ -144,6 +144,57 @@ TEST_F(DownloadTest, APackageThatDoesNotUnpackToItsPackIsFetchedAgain) {
     EXPECT_TRUE(reachesLogin());
 }
 
+TEST_F(DownloadTest, AStoredPackCountsOnlyWithTheBytesItWasInstalledWith) {
+    std::string flipped = base.pack;
+    flipped[flipped.size() - 5] ^= 1;  // in the data, where the pack's frame does not notice it
+    const std::string record = stored(base.path + ".crc");
+    struct Case {
+        std::string pack;
+        std::optional<std::string> record;
+        bool kept;
+    };
+    for (const auto& [pack, checksum, kept] : std::vector<Case>{
+             {base.pack, checksumRecord(base.pack), true},
+             {flipped, checksumRecord(base.pack), false},
+             {base.pack, "0badf00d\n", false},
+             // Installed before checksums were kept: it must open, and is given its record.
+             {base.pack, std::nullopt, true},
+             {std::string(base.pack.size(), 'x'), std::nullopt, false},
+         }) {
+        data.write(stored(base.path), pack);
+        std::filesystem::remove(data.path(record));
+        if (checksum) {
+            data.write(record, *checksum);
+        }
+        DownLoadResources::destroyInstance();
+        EXPECT_EQ(plan(base.lines())->isNeedDownloadRes(), !kept) << checksum.value_or("no record");
+        EXPECT_EQ(data.has(stored(base.path)), kept);
+        EXPECT_EQ(data.read(record), kept ? checksumRecord(base.pack) : "");
+    }
+}
+
+TEST_F(DownloadTest, APackDamagedAfterItsInstallationIsFetchedAgainAfterAsking) {
+    startScene(base.lines());
+    serve(base.zip);
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(data.read(stored(base.path + ".crc")), checksumRecord(base.pack));
+
+    for (const size_t at : {size_t{0}, base.pack.size() / 2, base.pack.size() - 1}) {
+        std::string damaged = base.pack;
+        damaged[at] ^= 0x40;
+        data.write(stored(base.path), damaged);
+        // The login scene's own look at the list finds it, and a login would then go to the download scene.
+        serveOnly("update_version.txt", base.lines());
+        ASSERT_TRUE(waitFor([] { return DownLoadResources::getInstance(true)->isNeedDownloadRes(); })) << at;
+        enter(GAMESTATE_DOWN_LOAD);
+        ASSERT_TRUE(shows("\"of new data\""));
+        answer("center");
+        serveOnly(".zip", base.zip);
+        ASSERT_TRUE(reachesLogin());
+        EXPECT_EQ(data.read(stored(base.path)), base.pack);
+    }
+}
+
 // Folders and links where the game writes its files: each is cleared, and what a link leads to outside the data
 // folder stays as it was.
 TEST_F(DownloadTest, WhateverStandsWhereAFileIsWrittenIsClearedFirst) {
@@ -158,10 +209,12 @@ TEST_F(DownloadTest, WhateverStandsWhereAFileIsWrittenIsClearedFirst) {
     const std::vector<std::function<void()>> cases{
         [&] { folderAt(pack); },
         [&] { folderAt(pack + ".zip"); },
+        [&] { folderAt(pack + ".crc"); },
         [&] { folderAt("tarvo3/sound/new.mp3"); },
         [&] { data.write(stored("updates_etc/all"), "a file"); },
         [&] { linkAt(pack); },
         [&] { linkAt(pack + ".zip"); },
+        [&] { linkAt(pack + ".crc"); },
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         std::filesystem::remove_all(data.path("tarvo3"));
@@ -171,6 +224,7 @@ TEST_F(DownloadTest, WhateverStandsWhereAFileIsWrittenIsClearedFirst) {
         EXPECT_EQ(serveOnly(".zip", base.zip), "") << i;
         ASSERT_TRUE(reachesLogin()) << i;
         EXPECT_EQ(data.read(pack), base.pack) << i;
+        EXPECT_EQ(data.read(pack + ".crc"), checksumRecord(base.pack)) << i;
         EXPECT_EQ(data.read("tarvo3/sound/new.mp3"), "ding") << i;
         EXPECT_EQ(data.read("outside.txt"), "keep") << i;
         serveOnly("update_version.txt", base.lines());  // the login scene's look at the list
@@ -331,6 +385,7 @@ TEST_F(DownloadTest, TheUnpackingPercentageHoldsPastTwentyOneMegabytes) {
     constexpr int64_t kBig = 22 << 20;
     const std::string big = "updates_etc/030/big.mpq";
     data.write(stored(big), std::string(kBig, 'b'));
+    data.write(stored(big + ".crc"), checksumRecord(std::string(kBig, 'b')));
     ResourceData::getInstnce()->addResourceData({1, kBig, big + ".zip", big, "030"}, false);
     wantPart(extra);
     DLPartResources downloader;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <zlib.h>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/media/VideoPlay.h"
 #include "Classes/update/download/DownLoadResources.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/support/framework/HttpPeer.h"
 #include "tests/support/framework/MountedFiles.h"
@@ -44,6 +47,12 @@ protected:
     ~UpdateTest() override { velora::DownLoadResources::destroyInstance(); }
 
     static std::string stored(const std::string& path) { return "tarvo3/res/" + path; }
+
+    /// What an installed pack keeps beside it: the CRC-32 of its bytes.
+    static std::string checksumRecord(const std::string& pack) {
+        const auto* bytes = reinterpret_cast<const Bytef*>(pack.data());
+        return engine::format("%08lx\n", crc32_z(0, bytes, pack.size()));
+    }
 
     /// The text holds the name unless told otherwise.
     Package makePackage(const std::string& part, const std::string& name, const std::string& text = "") {

@@ -72,6 +72,7 @@ public:
     std::string name;
     std::string comment;
     uint32_t size = 0;
+    uint32_t crc = 0;
     /// The entry read well, or as far as it could be written, but the file could not take it.
     bool storingFailed = false;
 
@@ -82,6 +83,7 @@ private:
             return false;
         }
         size = static_cast<uint32_t>(info.uncompressed_size);
+        crc = static_cast<uint32_t>(info.crc);
         name.resize(info.size_filename);
         comment.resize(info.size_file_comment);
         return unzGetCurrentFileInfo64(reader_, nullptr, name.data(), name.size(), nullptr, 0, comment.data(),
@@ -148,6 +150,7 @@ bool UnzipArchive::extractNextOfAll(const std::string& destDir) {
     info.name = entry.name;
     info.comment = entry.comment;
     info.size = entry.size;
+    info.crc = entry.crc;
     info.written = 0;
     publish();
 

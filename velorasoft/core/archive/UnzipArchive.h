@@ -19,6 +19,8 @@ struct tCurUnzipInfo {
     std::string comment;
     uint32_t size = 0;  // of the current entry, uncompressed
     uint32_t written = 0;
+    /// Of the current entry's bytes, as the archive states it. The entry has matched it once it is extracted.
+    uint32_t crc = 0;
 };
 
 /// Hears about unzipAllFileFromZipArchive, on the extracting thread. Success is only told by its result.
