@@ -267,6 +267,10 @@ bool PackageDownloader::acceptDownload(const vl::NHttpResponse& response) {
     const vl::DLoadData& package = packages_[current_];
     const std::string zip = kResourceRoot + package.zipPath;
     if (local_files::storedSize(zip) == package.zipSize) {
+        if (response.getHttpRequest()->getRequestRange() == 0) {
+            std::scoped_lock lock(wholeMutex_);
+            fetchedWhole_.insert(package.zipPath);
+        }
         return true;
     }
     engine::log("%s has not the listed size", zip.c_str());
@@ -304,7 +308,18 @@ void PackageDownloader::doUnzip() {
         if (!hasZip(package)) {
             continue;
         }
-        if (!unpack(package)) {
+        // Part of a download that was resumed may have been damaged while it waited: the whole package is fetched
+        // again before the player is troubled, once.
+        const bool resumed = local_files::isStored(kResourceRoot + package.zipPath) && !wasFetchedWhole(package);
+        if (const int error = unpack(package); error != 0) {
+            if (resumed && error == vl::UnzipArchive::kExtractionFailed &&
+                fetchedAgain_.insert(package.zipPath).second) {
+                engine::log("%s is fetched again whole", package.zipPath.c_str());
+                takeInventory();
+                state_ = kDownloadPlanned;
+            } else {
+                unZipErro(error);
+            }
             return;
         }
         unzipDone_ += package.mpqSize;
@@ -313,7 +328,12 @@ void PackageDownloader::doUnzip() {
     state_ = kDownloadMounting;
 }
 
-/// Hears of one archive's extraction for the downloader, and keeps the checksum of the pack.
+bool PackageDownloader::wasFetchedWhole(const vl::DLoadData& package) {
+    std::scoped_lock lock(wholeMutex_);
+    return fetchedWhole_.contains(package.zipPath);
+}
+
+/// Hears of one archive's extraction for the downloader, and keeps its error and the checksum of the pack.
 class PackageDownloader::Unpacking : public vl::UnzipListener {
 public:
     /// The archive's entries go into `folder`.
@@ -326,8 +346,9 @@ public:
         }
         owner_.unZipData(std::move(info));
     }
-    void unZipErro(int code) override { owner_.unZipErro(code); }
+    void unZipErro(int code) override { error = code; }
 
+    int error = 0;
     std::optional<uint32_t> checksum;
 
 private:
@@ -336,7 +357,7 @@ private:
     const std::string& pack_;
 };
 
-bool PackageDownloader::unpack(const vl::DLoadData& package) {
+int PackageDownloader::unpack(const vl::DLoadData& package) {
     const std::string zip = kResourceRoot + package.zipPath;
     const std::string pack = kResourceRoot + package.mpqPath;
     const std::string folder = kResourceRoot + getTextureDir() + package.partName + "/";
@@ -357,15 +378,13 @@ bool PackageDownloader::unpack(const vl::DLoadData& package) {
             !checksum || !local_files::recordChecksum(pack, *checksum)) {
             engine::log("%s has no record of its checksum", pack.c_str());
         }
-        return true;
+        return 0;
     }
 
     engine::log("%s does not unpack to %s", zip.c_str(), pack.c_str());
     FileControl::removeFile(pack);
-    if (!opened || extracted) {  // The archive has reported the other failures itself.
-        unZipErro(vl::UnzipArchive::kExtractionFailed);
-    }
-    return false;
+    // The archive has told of its own failures.
+    return heard.error != 0 ? heard.error : vl::UnzipArchive::kExtractionFailed;
 }
 
 void PackageDownloader::raiseUnzipPercent(int64_t unpackedBytes) {

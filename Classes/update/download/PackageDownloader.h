@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,7 +133,9 @@ private:
     void unZipAllFiles();
     void initUnizipData();
     void doUnzip();
-    bool unpack(const vl::DLoadData& package);
+    /// Gives 0, or the error of the archive.
+    int unpack(const vl::DLoadData& package);
+    bool wasFetchedWhole(const vl::DLoadData& package);
     /// Deletes the stored packs that are damaged, with their records.
     void dropDamagedPacks();
     void raiseUnzipPercent(int64_t unpackedBytes);
@@ -149,6 +153,12 @@ private:
     int64_t unzipDone_ = 0;
     std::atomic<uint32_t> unzipPercent_ = 0;
     std::atomic<vl::UnzipListener*> unzipListener_ = nullptr;
+
+    /// The zips that one request fetched from their first byte.
+    std::set<std::string> fetchedWhole_;
+    std::mutex wholeMutex_;
+    /// Those fetched again unasked, which the task alone touches.
+    std::set<std::string> fetchedAgain_;
 
     std::future<void> task_;
     std::atomic<bool> stopping_ = false;

@@ -137,9 +137,15 @@ void DownloadScene::startDownload() {
 
 void DownloadScene::failRetry() {
     DownLoadResources::getInstance(true)->initDownload();
-    showFigures(true);
-    removeChild(loadingNode_);
-    loadingNode_.reset();
+    leaveStages();
+}
+
+void DownloadScene::leaveStages() {
+    if (loadingNode_) {
+        showFigures(true);
+        removeChild(loadingNode_);
+        loadingNode_.reset();
+    }
 }
 
 void DownloadScene::unZipErro(int code) {
@@ -170,6 +176,7 @@ void DownloadScene::update(float seconds) {
 void DownloadScene::followDownloader(float seconds) {
     switch (downloader_->getDownLoadEvent()) {
         case kDownloadRunning:
+            leaveStages();  // a package that would not unpack is being fetched again
             showDownLoad(seconds);
             break;
         case kDownloadFailed:

@@ -55,6 +55,8 @@ private:
     void startVideo();
     void followDownloader(float seconds);
     void failRetry();
+    /// Back from copying or unpacking to the download's figures.
+    void leaveStages();
     void leaveIfDone();
 
     void addBackdrop();

@@ -90,6 +90,7 @@ void SlicedDownloadScene::update(float seconds) {
 
     const kDownloadResEvent state = downloader_->getDownLoadEvent();
     if (state == kDownloadRunning) {
+        leaveUnpacking();  // a package that would not unpack is being fetched again
         showUpdateEventUI(seconds);
     } else if (state == kDownloadUnzipping) {
         showUnzipEventUI();
@@ -127,9 +128,7 @@ void SlicedDownloadScene::onAnswer(int tag, Button button) {
             MainController::getInstance()->exitGame();
         }
     } else if (button == Button::Left) {
-        showFigures(true);
-        removeChild(waitOverlay_);
-        waitOverlay_.reset();
+        leaveUnpacking();
         startPass();
     } else {
         engine::Director::instance().end();
@@ -191,6 +190,14 @@ void SlicedDownloadScene::waitForUnzip() {
         waitOverlay_ = overlay;
     }
     percentLabel_->setString(kUnpacking.text());
+}
+
+void SlicedDownloadScene::leaveUnpacking() {
+    if (waitOverlay_) {
+        showFigures(true);
+        removeChild(waitOverlay_);
+        waitOverlay_.reset();
+    }
 }
 
 void SlicedDownloadScene::showUnzipEventUI() {

@@ -47,6 +47,8 @@ private:
     void showUpdateEventUI(float seconds);
     void waitForUnzip();
     void showUnzipEventUI();
+    /// Back from unpacking to the download's figures.
+    void leaveUnpacking();
 
     // The map's animation plays once under the tips, then come the portraits one by one, and so on.
     void addPictureShow();

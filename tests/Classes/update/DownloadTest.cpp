@@ -195,6 +195,36 @@ TEST_F(DownloadTest, APackDamagedAfterItsInstallationIsFetchedAgainAfterAsking) 
     }
 }
 
+TEST_F(DownloadTest, AResumedDownloadThatWillNotUnpackIsFetchedWholeOnceWithoutAsking) {
+    const std::function<void()> atStart = [&] { startScene(base.lines()); };
+    const std::function<void()> inTheGame = [&] {
+        wantPart(extra);
+        enter(GAMESTATE_SLICED_DOWNLOAD);
+    };
+    for (const auto& [package, start] : {std::pair{base, atStart}, {extra, inTheGame}}) {
+        // The start of an earlier download, since damaged.
+        data.write(stored(package.path + ".zip"), std::string(10, 'x'));
+        start();
+        EXPECT_EQ(serveOnly(".zip", package.zip), "bytes=10-");
+        EXPECT_EQ(serveOnly(".zip", std::string(package.zip.size(), 'x')), "");
+        ASSERT_TRUE(shows("\"damaged\""));  // a whole download that is damaged asks
+        answer("left");
+        EXPECT_EQ(serveOnly(".zip", package.zip), "");
+        EXPECT_TRUE(reachesLogin());
+        serveOnly("update_version.txt", base.lines() + extra.lines());  // the login scene's look at the list
+    }
+}
+
+TEST_F(DownloadTest, ADownloadIsFetchedAgainUnaskedOnlyOnce) {
+    data.write(stored(base.path + ".zip"), std::string(10, 'x'));
+    startScene(base.lines());
+    EXPECT_EQ(serveOnly(".zip", base.zip), "bytes=10-");
+    const std::string damaged(base.zip.size(), 'x');
+    EXPECT_EQ(serveOnly(".zip", damaged, 20), "");
+    EXPECT_EQ(serveOnly(".zip", damaged), "bytes=20-");  // resumed again
+    EXPECT_TRUE(shows("\"damaged\""));
+}
+
 // Folders and links where the game writes its files: each is cleared, and what a link leads to outside the data
 // folder stays as it was.
 TEST_F(DownloadTest, WhateverStandsWhereAFileIsWrittenIsClearedFirst) {
