@@ -16,6 +16,7 @@ import sys
 import tempfile
 import time
 import zipfile
+import zlib
 from pathlib import Path
 
 from sample.server import mischief
@@ -109,6 +110,7 @@ _ROAD_PATIENCE = "patience 90"
 _BOXES = ("msgbox_", "PopUpUI", "SimpleMessageBox")
 _WARNED = "\nshown: "
 _SANITIZED = ("Sanitizer", "runtime error:")
+_RECORD = ".crc"
 
 
 def _say(text):
@@ -512,6 +514,117 @@ async def full_disks(build, count, seed):
     return 0
 
 
+# What `--damage` does to the data folder between two starts, by turns; each says what it did. A damaged pack must be
+# found and fetched again, a pack whose record alone is damaged or lost may stay, and a damaged saved login must lead to
+# the empty login form.
+def _overwrite(start, length):
+    """Random bytes over `length` bytes of a pack, from the offset that `start` gives for its size."""
+
+    def damage(root, chance):
+        pack = chance.choice(_installed_packs(root))
+        size = pack.stat().st_size
+        at = max(0, start(size, chance))
+        with open(pack, "r+b") as file:
+            file.seek(at)
+            file.write(chance.randbytes(min(length, size - at)))
+        return f"{min(length, size - at)} bytes of {pack.name} overwritten at {at}"
+
+    return damage
+
+
+def _folder_for_pack(root, chance):
+    pack = chance.choice(_installed_packs(root))
+    pack.unlink()
+    (pack / "inside").mkdir(parents=True)
+    return f"a folder where {pack.name} was"
+
+
+def _record_of(root, chance):
+    pack = chance.choice(_installed_packs(root))
+    return pack.with_name(pack.name + _RECORD)
+
+
+def _garbled_record(root, chance):
+    record = _record_of(root, chance)
+    record.write_bytes(chance.randbytes(9))
+    return f"{record.name} garbled"
+
+
+def _lost_record(root, chance):
+    record = _record_of(root, chance)
+    record.unlink(missing_ok=True)
+    return f"{record.name} removed"
+
+
+def _garbled_login(root, chance):
+    saved = root / _SAVED_LOGIN
+    saved.write_bytes(chance.randbytes(saved.stat().st_size if saved.exists() else 492))
+    return f"{_SAVED_LOGIN} overwritten with random bytes"
+
+
+_SAVED_LOGIN = "userLogin.dat"
+_MEBIBYTE = 1 << 20
+# Each with whether the next start must ask for the download.
+_DAMAGES = [
+    (_overwrite(lambda size, chance: 0, _MEBIBYTE), True),
+    (_overwrite(lambda size, chance: size - (64 << 10), 64 << 10), True),
+    (_overwrite(lambda size, chance: chance.randrange(size), 4096), True),
+    (_folder_for_pack, True),
+    (_garbled_record, True),
+    (_lost_record, False),
+    (_garbled_login, False),
+]
+
+
+def _installed_packs(root, part="all"):
+    return sorted(path for path in (root / "res/updates_etc" / part).glob("*.mpq") if path.is_file())
+
+
+async def damages(build, count, seed):
+    """Walks into town once, then `count` times damages the installed packs or the saved login, by turns, and starts the
+    game again: the start must ask for the download where a pack was damaged, and reach the town, or the empty login
+    form where the saved login was, with the server's packs."""
+    folder, chance = build / "soak" / "damage", random.Random(seed)
+    served = build / "sample/updates/updates_etc"
+    with tempfile.TemporaryDirectory(prefix="velora-soak-") as scratch:
+        data = Path(scratch) / "data"
+        async with serving(build / "sample", Path(scratch) / "sample-server", quiet=True) as package:
+
+            async def play(name, steps):
+                game = Game(build, package, data, folder / name)
+                finding = await game.play(_written(folder / f"{name}.replay", steps), seed)
+                if finding:
+                    _say(f"FOUND by {name}: {finding}; the game's output: {folder / name / 'output.txt'}")
+                return finding
+
+            if await play("opening", [f"include {_OPENING}"]):
+                return 1
+            root = next(data.glob("*/res")).parent
+            saved_login = (root / _SAVED_LOGIN).read_bytes()
+            for number in range(1, count + 1):
+                damage, asks = _DAMAGES[(number - 1) % len(_DAMAGES)]
+                done = damage(root, chance)
+                name = f"damage-{number}"
+                game, finding = await _start(build, package, data, folder, name, seed)
+                if not finding and game.folder.name.endswith("-unasked") == asks:
+                    finding = "it did not ask for the download" if asks else "it asked for a download"
+                if finding:
+                    _say(f"FOUND after {done}: {finding}; the game's output: {folder / name}")
+                    return 1
+                login_lost = damage is _garbled_login
+                steps = ["wait LoginScene", "wait RegistInput"] if login_lost else [*_LOGIN, *_INTO_TOWN]
+                if await play(f"{name}-in", steps):
+                    _say(f"  after {done}")
+                    return 1
+                if difference := _unlike_the_server(served, data) or _unlike_installed(build, data):
+                    _say(f"FOUND after {done}: {difference}")
+                    return 1
+                if login_lost:
+                    (root / _SAVED_LOGIN).write_bytes(saved_login)
+                _say(f"{number}: {done}; the next start reached {'the login form' if login_lost else 'the town'}")
+    return 0
+
+
 def _unlike_installed(build, data):
     """Which of the sound files and version file that the game wrote are not whole, or None. The game copies a sound
     out of its pack only when the application does not bring it, so a sound may well be missing."""
@@ -533,12 +646,16 @@ def _unlike_the_server(served, data, part="all"):
         with zipfile.ZipFile(archive) as packed:
             wanted.update({name: packed.read(name) for name in packed.namelist()})
     found = {path.name: path.read_bytes() for path in installed.iterdir() if path.is_file()}
-    if extra := sorted(set(found) - set(wanted)):
+    # Beside each pack the game keeps the CRC-32 of its bytes, in eight hexadecimal digits and a line end.
+    records = {name[: -len(_RECORD)]: found.pop(name) for name in list(found) if name.endswith(_RECORD)}
+    if extra := sorted(set(found) - set(wanted) | set(records) - set(wanted)):
         return f"left over: {', '.join(extra)}"
     if missing := sorted(set(wanted) - set(found)):
         return f"missing: {', '.join(missing)}"
     if unlike := sorted(name for name in wanted if wanted[name] != found[name]):
         return f"not the server's: {', '.join(unlike)}"
+    if wrong := sorted(name for name, record in records.items() if record != b"%08x\n" % zlib.crc32(wanted[name])):
+        return f"a wrong record of the checksum: {', '.join(wrong)}"
     return None
 
 
@@ -552,6 +669,9 @@ def main():
     parser.add_argument("--cuts", action="store_true", help="cuts the line after each frame of the way into town")
     parser.add_argument("--kills", type=int, metavar="COUNT", help="kills the game that many times while it downloads")
     parser.add_argument("--full-disk", type=int, metavar="COUNT", help="fills the disk that many times as it downloads")
+    parser.add_argument(
+        "--damage", type=int, metavar="COUNT", help="damages the packs or the saved login so many times"
+    )
     options = parser.parse_intermixed_args()
     seed = options.seed if options.seed is not None else random.randrange(1, 1 << 31)
     _say(f"seed {seed}")
@@ -562,6 +682,8 @@ def main():
         return asyncio.run(kills(options.build.resolve(), options.kills, seed))
     if options.full_disk:
         return asyncio.run(full_disks(options.build.resolve(), options.full_disk, seed))
+    if options.damage:
+        return asyncio.run(damages(options.build.resolve(), options.damage, seed))
     given = options.replay.resolve() if options.replay else None
     return asyncio.run(soak(options.build.resolve(), options.seconds, seed, options.misbehave, given))
 
