@@ -117,7 +117,13 @@ size_t characterLength(uint8_t lead) {
     return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
-/// A text block as saves write it: UTF-8 without control characters up to the first zero, if any, and zeros after it.
+bool isContinuation(uint8_t byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+/// A text block as saves write it: UTF-8 up to the first zero, if any, and zeros after it. The last character may lack
+/// its end, where a long text was cut to fit. Any character may stand in it: the server's name and the account for
+/// validation are the service's texts, kept as they came.
 bool isTextBlock(ConstBytes block) {
     const auto end = std::ranges::find(block, 0);
     if (!std::all_of(end, block.end(), isZero)) {
@@ -125,11 +131,8 @@ bool isTextBlock(ConstBytes block) {
     }
     for (auto at = block.begin(); at != end;) {
         const size_t length = characterLength(*at);
-        // A text that fills the block may have lost the end of its last character.
         const auto next = at + std::min<ptrdiff_t>(length, end - at);
-        if (length == 0 || *at < 0x20 || *at == 0x7F ||
-            (next - at < static_cast<ptrdiff_t>(length) && end != block.end()) ||
-            !std::all_of(at + 1, next, [](uint8_t byte) { return (byte & 0xC0) == 0x80; })) {
+        if (length == 0 || !std::all_of(at + 1, next, isContinuation)) {
             return false;
         }
         at = next;

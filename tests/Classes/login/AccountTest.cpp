@@ -241,7 +241,6 @@ TEST_F(SavedLoginTest, AFileThatNoSaveWroteIsLeftAsIfThereWereNone) {
 
     const std::pair<std::string, std::string> cases[] = {
         {noise, "random bytes"},
-        {with(0, "ann\x01"), "a control character in the account"},
         {with(152, "Em\xC3("), "a broken character in the server's name"},
         {with(216, std::string("ann\0x", 5)), "bytes after the end of a text"},
         {with(64, "\xFF\x3F"), "a sealed password longer than its block"},
@@ -257,9 +256,17 @@ TEST_F(SavedLoginTest, AFileThatNoSaveWroteIsLeftAsIfThereWereNone) {
         EXPECT_FALSE(next.isFastLoginValid()) << what;
     }
 
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << with(0, std::string("王者\0", 7));
-    EXPECT_EQ(loaded().getUserAccount(), "王者");
-    EXPECT_EQ(loaded().getPassWord(), "secret1");
+    // What a save may hold: the service's texts as they came, and a text cut inside its last character.
+    const std::pair<std::string, std::string> readable[] = {
+        {with(0, std::string("王者\0", 7)), "王者"},
+        {with(0, std::string("ann\tnorth\0", 10)), "ann\tnorth"},
+        {with(0, std::string("ann\xE7\x8E\0\0", 7)), "ann\xE7\x8E"},
+    };
+    for (const auto& [bytes, account] : readable) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_EQ(loaded().getUserAccount(), account);
+        EXPECT_EQ(loaded().getPassWord(), "secret1");
+    }
 
     std::ofstream(file, std::ios::binary | std::ios::trunc) << noise;
     account.loadFromLocal();
