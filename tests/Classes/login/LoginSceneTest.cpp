@@ -218,8 +218,19 @@ TEST_F(LoginSceneTest, TheAlbumBoxStartsUntickedAndThePasswordShowsOnlyWhileItIs
 // Without a key, or with a password too long for it, the request is not sent, and no reply is waited for.
 TEST_F(LoginSceneTest, ARequestWhosePasswordCannotBeEncryptedIsToldAtOnceAndNotAwaited) {
     const std::string notSent = TextId{TextTable::Login, 26}.text();
-    saveLogin();
+    const auto expectToldAndTheFormStays = [&](const char* button) {
+        choose(button);
+        EXPECT_EQ(warning(), notSent);
+        EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+        EXPECT_TRUE(sees(button));
+    };
     host().remove(vl::PlatformHelper::kHelperClass, "RSAEnCrypto");
+    start();
+    type("RegistInput/sr", "annette");
+    type("RegistInput/sr1", "secret1");
+    expectToldAndTheFormStays("RegistInput/b2");
+
+    saveLogin();
     start();
     choose("start");
     EXPECT_EQ(warning(), notSent);
@@ -233,10 +244,7 @@ TEST_F(LoginSceneTest, ARequestWhosePasswordCannotBeEncryptedIsToldAtOnceAndNotA
     type("sr0", "annette");
     type("sr1", "secret1");
     type("sr2", "secret2");
-    choose("ModifyPassword/b1");
-    EXPECT_EQ(warning(), notSent);
-    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
-    EXPECT_TRUE(sees("ModifyPassword/b1"));
+    expectToldAndTheFormStays("ModifyPassword/b1");
     choose("ModifyPassword/close");
     choose("hdo/back");
 
