@@ -2,6 +2,7 @@
 
 import asyncio
 import os
+import re
 import sys
 import tempfile
 from pathlib import Path
@@ -43,6 +44,10 @@ async def copy_lines(source, log):
 _ALBUM, _ALBUM_BOX = "album", "dui1"
 """Where the desktop keeps the pictures that the game saves to the album, and the boxes that ask for one: a picture
 of the account forms shows the password."""
+_ALBUM_FORMS = {3: "RegistInput", 19: "RegistInput", 8: "ModifyPassword"}
+"""The forms whose request to the account service, by its data type, ends in a picture when their box is ticked."""
+_SENT = re.compile(rb"HttpServiceController::sendRequest (\d+)")
+_SAVED = re.compile(rb"(?:Saved|Cannot save) the screen(?: as)? (.+)")
 
 
 def _replay_lines(replay):
@@ -54,14 +59,40 @@ def _replay_lines(replay):
             yield command, rest.strip()
 
 
-def ticks_album_box(replay):
-    """Whether the replay, with what it includes, taps a box that asks for a picture in the album."""
-    return any(command == "tap" and rest.split("/")[-1] == _ALBUM_BOX for command, rest in _replay_lines(replay))
+def ticked_forms(replay):
+    """The forms whose album box the replay, with what it includes, taps; None for a box tapped without its form."""
+    forms = set()
+    for command, rest in _replay_lines(replay):
+        *path, name = rest.split("/")
+        if command == "tap" and name == _ALBUM_BOX:
+            forms.add(path[-1] if path else None)
+    return forms
+
+
+def pictured_forms(log):
+    """The name of each picture that the game saved, with the form whose request went last before it."""
+    form, pictures = None, {}
+    for line in log:
+        if sent := _SENT.search(line):
+            form = _ALBUM_FORMS.get(int(sent[1]), form)
+        elif saved := _SAVED.search(line):
+            pictures[Path(saved[1].decode(errors="replace").strip()).name] = form
+    return pictures
+
+
+def _unasked_pictures(log, data, replay):
+    ticked, pictured = ticked_forms(replay), pictured_forms(log)
+    for path in sorted((data / _ALBUM).glob("*")) if (data / _ALBUM).is_dir() else []:
+        form = pictured.get(path.name)
+        # A box tapped without its form may be that of any; a picture that the log does not place, of any box.
+        asked = (form in ticked or None in ticked) if form else bool(ticked)
+        if not asked:
+            yield f"{path.relative_to(data)} is a picture of {form or 'a form'} that the player did not ask for"
 
 
 def leaks(log, data, home, replay=None):
     """What a strict run must not find: a secret of the run in the log, a password in the clear among the client's files,
-    a file outside the data folder, or a picture in the album when the `replay` never asked for one."""
+    a file outside the data folder, or a picture in the album of a form whose box the `replay` never ticked."""
     found = []
     text = b"".join(log)
     for secret in sorted(realm.secrets):
@@ -74,9 +105,8 @@ def leaks(log, data, home, replay=None):
             f"{file.relative_to(data)} holds a password in the clear" for secret in passwords if secret in content
         ]
     found += [f"the game wrote {path.relative_to(home)} outside its data folder" for path in home.rglob("*")]
-    if replay and not ticks_album_box(replay):
-        pictures = sorted((data / _ALBUM).glob("*")) if (data / _ALBUM).is_dir() else []
-        found += [f"{path.relative_to(data)} is a picture that the player did not ask for" for path in pictures]
+    if replay:
+        found += _unasked_pictures(log, data, replay)
     return found
 
 

@@ -41,20 +41,32 @@ class LeaksTest(unittest.TestCase):
             ],
         )
 
-    def test_a_picture_in_the_album_is_found_unless_the_replay_ticked_an_album_box(self):
+    def test_a_picture_in_the_album_is_found_unless_the_replay_ticked_the_box_of_its_form(self):
         (self.data / "album").mkdir()
         (self.data / "album" / "screen-001.png").write_bytes(b"\x89PNG")
         steps, opening = Path(self.scratch.name) / "run.replay", Path(self.scratch.name) / "steps" / "register.replay"
         opening.parent.mkdir()
-        opening.write_text("tap RegistInput/sr1\ntype secret1\ntap RegistInput/b2\n")
-        steps.write_text("include steps/register.replay\n")
-        self.assertEqual(leaks([], self.data, self.home), [], "a run without a replay may have ticked it by hand")
+        steps.write_text("include steps/register.replay\ntap hdo/b1\ntap ModifyPassword/dui1\n")
+        # The registration, then the login that follows it, and then the picture.
+        log = [b"HttpServiceController::sendRequest 3\n", b"HttpServiceController::sendRequest 2\n"]
+        log.append(f"Saved the screen as {self.data}/album/screen-001.png\n".encode())
+        self.assertEqual(leaks(log, self.data, self.home), [], "a run without a replay may have ticked it by hand")
+        for registration, found in (
+            (
+                "tap RegistInput/b2\n",
+                ["album/screen-001.png is a picture of RegistInput that the player did not ask for"],
+            ),
+            ("tap RegistInput/dui1\ntap RegistInput/b2\n", []),
+            ("tap dui1\ntap RegistInput/b2\n", []),
+        ):
+            opening.write_text(registration)
+            self.assertEqual(leaks(log, self.data, self.home, steps), found, registration)
+        steps.write_text("tap RegistInput/b2\n")
         self.assertEqual(
             leaks([], self.data, self.home, steps),
-            ["album/screen-001.png is a picture that the player did not ask for"],
+            ["album/screen-001.png is a picture of a form that the player did not ask for"],
+            "a picture that the log does not place needs a box",
         )
-        opening.write_text("tap RegistInput/dui1\ntap RegistInput/b2\n")
-        self.assertEqual(leaks([], self.data, self.home, steps), [])
 
 
 if __name__ == "__main__":
