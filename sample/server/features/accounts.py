@@ -96,11 +96,11 @@ def server_lists(_form):
 @serves_form(1)
 def register(form):
     password, account = _password(form), realm[Accounts].get(form["username"])
-    # The same name and password again is a retry after a reply that was lost, which makes the same account.
-    if account and not account.has_password(password):
-        _fail("That account exists already.", NAME_TAKEN)
-    if not account:
+    if account is None:
         realm[Accounts][form["username"]] = Account(password)
+    # The same name and password again is a retry after a reply that was lost, which made this very account.
+    elif not account.has_password(password):
+        _fail("That account exists already.", NAME_TAKEN)
     return _done("Welcome to Velora.")
 
 
