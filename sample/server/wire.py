@@ -1,5 +1,6 @@
 """The bodies of the game protocol's frames."""
 
+import enum
 import struct
 
 _STRING_END = b"\x45"
@@ -18,7 +19,11 @@ class BadRequest(Exception):
 
 
 def known(key, table):
-    """A key that the client sent, once `table` (a dict, a range, an enum) is seen to have it."""
+    """A key that the client sent, once `table` (a dict, a range, a set) is seen to have it; of an enum, its member."""
+    if isinstance(table, enum.EnumType):
+        if key not in {member.value for member in table}:
+            raise BadRequest(f"it names {key}, which is not a {table.__name__}")
+        return table(key)
     if key not in table:
         raise BadRequest(f"it names {key}, which is not there")
     return key

@@ -104,8 +104,7 @@ def propose_name(_player, request):
 @handles(0x2000, before_entry=True)
 def create_role(player, request):
     server, account = request.u32(), _account(player, request.str())
-    name, profession, sex = request.str(), Profession(known(request.u8(), set(Profession))), request.u8()
-    sex = Sex(known(sex, set(Sex)))
+    name, profession, sex = request.str(), known(request.u8(), Profession), known(request.u8(), Sex)
     request.bytes(14)  # nothing that the sample uses
     if any(role.name == name for role in realm.roles.values()):
         raise Refused("That name is taken.")
