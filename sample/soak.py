@@ -646,7 +646,8 @@ def _unlike_the_server(served, data, part="all"):
         with zipfile.ZipFile(archive) as packed:
             wanted.update({name: packed.read(name) for name in packed.namelist()})
     found = {path.name: path.read_bytes() for path in installed.iterdir() if path.is_file()}
-    # Beside each pack the game keeps the CRC-32 of its bytes, in eight hexadecimal digits and a line end.
+    # Beside each pack the game keeps the CRC-32 of its bytes in eight hexadecimal digits, then the pack's size and time
+    # of change once they have been seen settled, and a line end.
     records = {name[: -len(_RECORD)]: found.pop(name) for name in list(found) if name.endswith(_RECORD)}
     if extra := sorted(set(found) - set(wanted) | set(records) - set(wanted)):
         return f"left over: {', '.join(extra)}"
@@ -654,9 +655,14 @@ def _unlike_the_server(served, data, part="all"):
         return f"missing: {', '.join(missing)}"
     if unlike := sorted(name for name in wanted if wanted[name] != found[name]):
         return f"not the server's: {', '.join(unlike)}"
-    if wrong := sorted(name for name, record in records.items() if record != b"%08x\n" % zlib.crc32(wanted[name])):
+    if wrong := sorted(name for name, record in records.items() if not _is_record_of(record, wanted[name])):
         return f"a wrong record of the checksum: {', '.join(wrong)}"
     return None
+
+
+def _is_record_of(record, pack):
+    checksum = b"%08x" % zlib.crc32(pack)
+    return record == checksum + b"\n" or (record.startswith(checksum + b" ") and record.endswith(b"\n"))
 
 
 def main():

@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/engine/base/Log.h"
@@ -18,6 +21,9 @@ using vl::FileControl;
 
 /// The reads of a checksum, in bytes.
 constexpr size_t kChunk = 1 << 20;
+/// A file's time of change is only trusted once it is this old: a write in the same tick of the file system's clock
+/// would leave it as it was.
+constexpr auto kSettled = std::chrono::seconds(2);
 
 /// What stands at a path of the writable root, or where a link there leads. None for a path that leaves the root.
 fs::file_type typeAt(const std::string& path, bool followLink = false) {
@@ -28,9 +34,23 @@ fs::file_type typeAt(const std::string& path, bool followLink = false) {
                         : fs::symlink_status(full, error).type();
 }
 
-/// Eight hexadecimal digits and a line end.
-std::string recordText(uint32_t checksum) {
-    return engine::format("%08x\n", checksum);
+/// The size and the time of change of a stored file, as the record keeps them. Nothing while the time is too recent
+/// to tell a later write from the one that it came of, or if the file cannot be looked at.
+std::optional<std::string> stampOf(const std::string& path) {
+    const std::string full = FileControl::checkedWritePath(path);
+    std::error_code error;
+    const uintmax_t size = full.empty() ? 0 : fs::file_size(full, error);
+    const fs::file_time_type changed = error || full.empty() ? fs::file_time_type{} : fs::last_write_time(full, error);
+    if (full.empty() || error || fs::file_time_type::clock::now() - changed < kSettled) {
+        return std::nullopt;
+    }
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(changed.time_since_epoch());
+    return engine::format("%ju %lld", size, static_cast<long long>(nanoseconds.count()));
+}
+
+/// Eight hexadecimal digits, then the stamp of the pack when it is settled, and a line end.
+std::string recordText(uint32_t checksum, const std::optional<std::string>& stamp) {
+    return engine::format("%08x", checksum) + (stamp ? " " + *stamp : "") + "\n";
 }
 
 bool standsThere(fs::file_type type) {
@@ -127,7 +147,7 @@ std::optional<uint32_t> checksumOf(const std::string& path) {
 
 bool recordChecksum(const std::string& pack, uint32_t checksum) {
     const std::string record = checksumPath(pack);
-    const std::string text = recordText(checksum);
+    const std::string text = recordText(checksum, stampOf(pack));
     clear(record);
     return FileControl::saveDataToFile(record, text.data(), text.size(), true) == text.size();
 }
@@ -136,11 +156,24 @@ bool isIntact(const std::string& pack) {
     const std::string record = checksumPath(pack);
     if (isFile(record)) {
         const auto file = FileControl::createFileControl(record, "rb", FileControl::kWritable);
-        const vl::FileData* text = file ? file->getFileData() : nullptr;
+        const vl::FileData* read = file ? file->getFileData() : nullptr;
+        const std::string text(read ? read->text() : std::string_view{});
+        const std::optional<std::string> stamp = stampOf(pack);
+        // A pack whose size and time of change are those of the record has not been written since it was read whole.
+        const bool hexadecimal =
+            text.size() > 8 &&
+            std::all_of(text.begin(), text.begin() + 8, [](unsigned char digit) { return std::isxdigit(digit) != 0; });
+        if (stamp && hexadecimal && text[8] == ' ' && text.substr(9) == *stamp + "\n") {
+            return true;
+        }
         const std::optional<uint32_t> checksum = checksumOf(pack);
-        const bool intact = text && checksum && text->text() == recordText(*checksum);
+        const std::string digits = checksum ? engine::format("%08x", *checksum) : "";
+        const bool intact =
+            checksum && (text == digits + "\n" || (text.starts_with(digits + " ") && text.ends_with('\n')));
         if (!intact) {
             engine::log("%s has changed since it was installed", pack.c_str());
+        } else if (stamp && text != recordText(*checksum, stamp)) {
+            recordChecksum(pack, *checksum);
         }
         return intact;
     }

@@ -35,15 +35,17 @@ bool makeFolder(const std::string& path);
 bool copyFromPackage(const std::string& path);
 
 // A pack that has been installed keeps the CRC-32 of its bytes beside it, so that a pack whose bytes have changed
-// since is noticed before it is mounted.
+// since is noticed before it is mounted. Once the pack has been left alone for a moment, the record keeps its size
+// and time of change too, so that a start need not read it whole again.
 
 std::string checksumPath(const std::string& pack);
 /// Of a stored file's bytes. Nothing if it cannot be read.
 std::optional<uint32_t> checksumOf(const std::string& path);
 /// False if the record could not be stored.
 bool recordChecksum(const std::string& pack, uint32_t checksum);
-/// Whether a stored pack still holds the bytes with which it was installed. One that was installed before checksums
-/// were kept must at least open as a pack, and is given its record then.
+/// Whether a stored pack still holds the bytes with which it was installed. It is read whole only when its size or
+/// time of change differ from those in its record; the record then keeps the new ones if the bytes are still right.
+/// One that was installed before checksums were kept must at least open as a pack, and is given its record then.
 bool isIntact(const std::string& pack);
 
 }  // namespace velora::local_files

@@ -173,6 +173,45 @@ TEST_F(DownloadTest, AStoredPackCountsOnlyWithTheBytesItWasInstalledWith) {
     }
 }
 
+// A start reads a pack whole only when its size or time of change are not those kept in its record, once they have
+// settled: a write in the same tick as the last one could keep the time.
+TEST_F(DownloadTest, APackIsReadWholeAgainOnlyOnceItHasBeenWritten) {
+    const std::string pack = stored(base.path);
+    const std::string record = pack + ".crc";
+    const auto writeSettled = [&](const std::string& bytes, std::chrono::hours age) {
+        data.write(pack, bytes);
+        std::filesystem::last_write_time(data.path(pack), std::filesystem::file_time_type::clock::now() - age);
+    };
+    const auto kept = [&] {
+        DownLoadResources::destroyInstance();
+        return !plan(base.lines())->isNeedDownloadRes() && data.has(pack);
+    };
+    const std::string digits = checksumRecord(base.pack).substr(0, 8);
+
+    data.write(pack, base.pack);
+    data.write(record, checksumRecord(base.pack));
+    ASSERT_TRUE(kept());
+    EXPECT_EQ(data.read(record), checksumRecord(base.pack)) << "a fresh pack is not stamped";
+
+    writeSettled(base.pack, std::chrono::hours(1));
+    ASSERT_TRUE(kept());
+    const std::string stamped = data.read(record);
+    ASSERT_THAT(stamped, testing::StartsWith(digits + " "));
+
+    // With its stamp the record is trusted: a checksum it no longer matches is not even computed.
+    data.write(record, "00000000" + stamped.substr(8));
+    EXPECT_TRUE(kept());
+    data.write(record, stamped);
+
+    std::string damaged = base.pack;
+    damaged[damaged.size() / 2] ^= 0x40;
+    for (const auto age : {std::chrono::hours(0), std::chrono::hours(2)}) {
+        writeSettled(damaged, age);
+        EXPECT_FALSE(kept()) << age.count();
+        data.write(record, stamped);
+    }
+}
+
 TEST_F(DownloadTest, APackDamagedAfterItsInstallationIsFetchedAgainAfterAsking) {
     startScene(base.lines());
     serve(base.zip);
