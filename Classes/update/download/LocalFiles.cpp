@@ -44,7 +44,8 @@ std::optional<std::string> stampOf(const std::string& path) {
     if (full.empty() || error || fs::file_time_type::clock::now() - changed < kSettled) {
         return std::nullopt;
     }
-    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(changed.time_since_epoch());
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::file_clock::to_sys(changed).time_since_epoch());
     return engine::format("%ju %lld", size, static_cast<long long>(nanoseconds.count()));
 }
 
