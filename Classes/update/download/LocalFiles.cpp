@@ -85,8 +85,11 @@ std::vector<std::string> entriesOf(const std::string& folder) {
 
 void removeEntry(const std::string& path) {
     // The folder is named by its full path, since one that starts with "/" would be taken for a path of the device.
-    if (const std::string full = FileControl::checkedWritePath(path); !full.empty() && !FileControl::removeFile(path)) {
-        FileControl::removeDirRecursion(full);
+    if (const std::string full = FileControl::checkedWritePath(path);
+        !full.empty() && !FileControl::removeFile(path) && !FileControl::removeDirRecursion(full)) {
+        // A link inside the folder stops that walk. The links are removed here, and not followed.
+        std::error_code error;
+        fs::remove_all(full, error);
     }
 }
 

@@ -269,6 +269,7 @@ TEST_F(DownloadTest, ADownloadIsFetchedAgainUnaskedOnlyOnce) {
 TEST_F(DownloadTest, WhateverStandsWhereAFileIsWrittenIsClearedFirst) {
     rig::mountFiles({{"sound/soundlist.txt", "0:4:sound/new.mp3\n"}, {"sound/new.mp3", "ding"}});
     const std::string outside = data.write("outside.txt", "keep");
+    data.write("outside/kept.txt", "keep");
     const auto folderAt = [&](const std::string& path) { data.write(path + "/inside", "in a folder"); };
     const auto linkAt = [&](const std::string& path) {
         std::filesystem::create_directories(std::filesystem::path(data.path(path)).parent_path());
@@ -284,6 +285,11 @@ TEST_F(DownloadTest, WhateverStandsWhereAFileIsWrittenIsClearedFirst) {
         [&] { linkAt(pack); },
         [&] { linkAt(pack + ".zip"); },
         [&] { linkAt(pack + ".crc"); },
+        // A link inside a folder in the way goes with the folder; what it leads to stays.
+        [&] {
+            linkAt(pack + "/file");
+            std::filesystem::create_directory_symlink(data.path("outside"), data.path(pack + "/folder"));
+        },
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         std::filesystem::remove_all(data.path("tarvo3"));
@@ -296,6 +302,7 @@ TEST_F(DownloadTest, WhateverStandsWhereAFileIsWrittenIsClearedFirst) {
         EXPECT_EQ(data.read(pack + ".crc"), checksumRecord(base.pack)) << i;
         EXPECT_EQ(data.read("tarvo3/sound/new.mp3"), "ding") << i;
         EXPECT_EQ(data.read("outside.txt"), "keep") << i;
+        EXPECT_EQ(data.read("outside/kept.txt"), "keep") << i;
         serveOnly("update_version.txt", base.lines());  // the login scene's look at the list
         ASSERT_TRUE(
             waitFor([] { return DownLoadResources::getInstance(true)->getDownLoadEvent() == kDownloadPlanned; }));
