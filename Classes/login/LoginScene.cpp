@@ -25,6 +25,7 @@
 #include "Classes/login/sdk/SpecialChannels.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/update/download/DownLoadResources.h"
+#include "Classes/update/download/LocalFiles.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
@@ -252,6 +253,9 @@ void LoginScene::changeToHomePage_Impl() {
         backLayer_->addChild(page);
     } else {
         engine::log("pHomePage  is  null");
+        // Its layout comes from the packs: the next look at them reads each whole, in case one changed and kept its
+        // size and time.
+        local_files::doubtPacks();
     }
 }
 

@@ -191,7 +191,11 @@ void DownLoadResources::initDownLoadFile() {
     const auto awaitsCopy = [this](const vl::DLoadData& package) {
         return isWanted(package) && isNeedCopy(kResourceRoot + package.mpqPath, package.mpqSize);
     };
-    needsDownload_ = takeInventory() || std::ranges::any_of(packages_, awaitsCopy);
+    const bool doubted = local_files::arePacksDoubted();
+    needsDownload_ = takeInventory(doubted) || std::ranges::any_of(packages_, awaitsCopy);
+    if (doubted) {
+        local_files::trustPacks();
+    }
 }
 
 bool DownLoadResources::isNeedCopy(const std::string& path, int64_t size) {

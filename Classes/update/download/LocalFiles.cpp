@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using vl::FileControl;
 
+/// Stands in the resource folder while the packs are to be read whole.
+const std::string kDoubtMark = kResourceRoot + "packs.doubted";
 /// The reads of a checksum, in bytes.
 constexpr size_t kChunk = 1 << 20;
 /// A file's time of change is only trusted once it is this old: a write in the same tick of the file system's clock
@@ -156,7 +158,7 @@ bool recordChecksum(const std::string& pack, uint32_t checksum) {
     return FileControl::saveDataToFile(record, text.data(), text.size(), true) == text.size();
 }
 
-bool isIntact(const std::string& pack) {
+bool isIntact(const std::string& pack, bool readWhole) {
     const std::string record = checksumPath(pack);
     if (isFile(record)) {
         const auto file = FileControl::createFileControl(record, "rb", FileControl::kWritable);
@@ -167,7 +169,7 @@ bool isIntact(const std::string& pack) {
         const bool hexadecimal =
             text.size() > 8 &&
             std::all_of(text.begin(), text.begin() + 8, [](unsigned char digit) { return std::isxdigit(digit) != 0; });
-        if (stamp && hexadecimal && text[8] == ' ' && text.substr(9) == *stamp + "\n") {
+        if (!readWhole && stamp && hexadecimal && text[8] == ' ' && text.substr(9) == *stamp + "\n") {
             return true;
         }
         const std::optional<uint32_t> checksum = checksumOf(pack);
@@ -191,6 +193,19 @@ bool isIntact(const std::string& pack) {
         recordChecksum(pack, *checksum);
     }
     return true;
+}
+
+void doubtPacks() {
+    clear(kDoubtMark);
+    FileControl::saveDataToFile(kDoubtMark, "\n", 1, true);
+}
+
+bool arePacksDoubted() {
+    return isStored(kDoubtMark);
+}
+
+void trustPacks() {
+    clear(kDoubtMark);
 }
 
 }  // namespace velora::local_files

@@ -44,8 +44,15 @@ std::optional<uint32_t> checksumOf(const std::string& path);
 /// False if the record could not be stored.
 bool recordChecksum(const std::string& pack, uint32_t checksum);
 /// Whether a stored pack still holds the bytes with which it was installed. It is read whole only when its size or
-/// time of change differ from those in its record; the record then keeps the new ones if the bytes are still right.
-/// One that was installed before checksums were kept must at least open as a pack, and is given its record then.
-bool isIntact(const std::string& pack);
+/// time of change differ from those in its record, or when told to; the record then keeps the new ones if the bytes are
+/// still right. One that was installed before checksums were kept must at least open as a pack, and is given its record
+/// then.
+bool isIntact(const std::string& pack, bool readWhole = false);
+/// Asks the next check of the packs to read each of them whole, whatever its size and time: something read from them
+/// made no sense, and damage that kept both would not be seen otherwise.
+void doubtPacks();
+/// Whether that has been asked and not yet done.
+bool arePacksDoubted();
+void trustPacks();
 
 }  // namespace velora::local_files

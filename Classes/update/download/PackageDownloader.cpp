@@ -134,19 +134,19 @@ void PackageDownloader::cleanFileIn(const std::string& part, std::string_view sp
     }
 }
 
-void PackageDownloader::dropDamagedPacks() {
+void PackageDownloader::dropDamagedPacks(bool readWhole) {
     for (const vl::DLoadData& package : packages_) {
         const std::string pack = kResourceRoot + package.mpqPath;
         if (local_files::isFile(pack) && local_files::storedSize(pack) == package.mpqSize &&
-            !local_files::isIntact(pack)) {
+            !local_files::isIntact(pack, readWhole)) {
             local_files::removeEntry(pack);
             local_files::clear(local_files::checksumPath(pack));
         }
     }
 }
 
-bool PackageDownloader::takeInventory() {
-    dropDamagedPacks();
+bool PackageDownloader::takeInventory(bool readPacksWhole) {
+    dropDamagedPacks(readPacksWhole);
     current_ = 0;
     totalSize_ = doneBytes_ = currentBytes_ = 0;
     bool workLeft = false;

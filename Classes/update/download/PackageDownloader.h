@@ -111,8 +111,9 @@ protected:
     /// Deletes what is not listed from a part's folder. A pack's record of its checksum goes with the pack.
     void cleanFileIn(const std::string& part, std::string_view spared = {});
     /// Counts the bytes to fetch and those that are there, and goes back to the first package. A pack whose bytes have
-    /// changed since it was installed counts as missing. True if a package is still to be downloaded or unpacked.
-    bool takeInventory();
+    /// changed since it was installed counts as missing; with `readPacksWhole`, each is read whole to tell. True if a
+    /// package is still to be downloaded or unpacked.
+    bool takeInventory(bool readPacksWhole = false);
     void downLoadSource();
     void initFileSystem();
     void send(std::unique_ptr<vl::NHttpRequest> request);
@@ -137,7 +138,7 @@ private:
     int unpack(const vl::DLoadData& package);
     bool wasFetchedWhole(const vl::DLoadData& package);
     /// Deletes the stored packs that are damaged, with their records.
-    void dropDamagedPacks();
+    void dropDamagedPacks(bool readWhole);
     void raiseUnzipPercent(int64_t unpackedBytes);
 
     const kDownloadResEvent fetchedState_;

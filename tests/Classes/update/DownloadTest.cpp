@@ -1,5 +1,6 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/update/download/DLPartResources.h"
+#include "Classes/update/download/LocalFiles.h"
 #include "Classes/update/download/VersionFile.h"
 #include "tests/Classes/update/UpdateTest.h"
 #include "tests/support/engine/Disk.h"
@@ -178,9 +179,10 @@ TEST_F(DownloadTest, AStoredPackCountsOnlyWithTheBytesItWasInstalledWith) {
 TEST_F(DownloadTest, APackIsReadWholeAgainOnlyOnceItHasBeenWritten) {
     const std::string pack = stored(base.path);
     const std::string record = pack + ".crc";
-    const auto writeSettled = [&](const std::string& bytes, std::chrono::hours age) {
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto writeSettled = [&](const std::string& bytes, std::filesystem::file_time_type changed) {
         data.write(pack, bytes);
-        std::filesystem::last_write_time(data.path(pack), std::filesystem::file_time_type::clock::now() - age);
+        std::filesystem::last_write_time(data.path(pack), changed);
     };
     const auto kept = [&] {
         DownLoadResources::destroyInstance();
@@ -193,7 +195,7 @@ TEST_F(DownloadTest, APackIsReadWholeAgainOnlyOnceItHasBeenWritten) {
     ASSERT_TRUE(kept());
     EXPECT_EQ(data.read(record), checksumRecord(base.pack)) << "a fresh pack is not stamped";
 
-    writeSettled(base.pack, std::chrono::hours(1));
+    writeSettled(base.pack, now - std::chrono::hours(1));
     ASSERT_TRUE(kept());
     const std::string stamped = data.read(record);
     ASSERT_THAT(stamped, testing::StartsWith(digits + " "));
@@ -206,10 +208,17 @@ TEST_F(DownloadTest, APackIsReadWholeAgainOnlyOnceItHasBeenWritten) {
     std::string damaged = base.pack;
     damaged[damaged.size() / 2] ^= 0x40;
     for (const auto age : {std::chrono::hours(0), std::chrono::hours(2)}) {
-        writeSettled(damaged, age);
+        writeSettled(damaged, std::filesystem::file_time_type::clock::now() - age);
         EXPECT_FALSE(kept()) << age.count();
         data.write(record, stamped);
     }
+
+    // Damage that kept the size and the time is seen once something read from the packs made no sense.
+    writeSettled(damaged, now - std::chrono::hours(1));
+    ASSERT_TRUE(kept());
+    local_files::doubtPacks();
+    EXPECT_FALSE(kept());
+    EXPECT_FALSE(local_files::arePacksDoubted());
 }
 
 TEST_F(DownloadTest, APackDamagedAfterItsInstallationIsFetchedAgainAfterAsking) {
