@@ -42,40 +42,37 @@ std::string macAddress() {
     return address;
 }
 
-int64_t residentMemory() {
-    int64_t virtualPages = 0;
-    int64_t residentPages = 0;
-    std::ifstream("/proc/self/statm") >> virtualPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE);
-}
-
-/// The phone, holding what this program holds; under a sanitizer, what the game holds standing in town.
+/// The phone, holding what this program holds, or under a sanitizer what the game holds standing in town.
 vl::DeviceMemory phone() {
     vl::DeviceMemory phone = kPhone;
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    // A sanitized program holds several times what the game would, which would put every test at the lowest tier
-    // of memory; nor should a test depend on what it holds.
+    // A sanitized program holds several times what the game would: on its own figure every test would stand at the
+    // lowest tier of memory, and the journeys that the checks play and the benchmarks' single runs would meet the
+    // low-memory question. That is every program built so, which is why it is said here and not in the tests' rig; nor
+    // should a run depend on what its process happens to hold.
     phone.thisProcess = int64_t{200} << 20;
 #endif
 #endif
     return phone;
 }
 
-int64_t heldMemory() {
-    const int64_t named = phone().thisProcess;
-    return named > 0 ? named : residentMemory();
-}
-
-int64_t availableMemory() {
-    return std::max<int64_t>(kPhone.freeBesideThisProcess - heldMemory(), 0);
-}
-
-// The library reads the device's figures itself: from the start, they are the phone's.
+// The library reads the device's figures itself: from the start, they are the phone's. The Java services answer
+// from the same reader, so that what a run sets there is what every caller sees.
 [[maybe_unused]] const bool phoneReported = [] {
     vl::AndroidMemInfo::getAndroidMemInfo()->setDevice(phone());
     return true;
 }();
+
+int64_t heldMemory() {
+    return vl::AndroidMemInfo::getAndroidMemInfo()->getCurrentMem();
+}
+
+int64_t availableMemory() {
+    vl::AndroidMemInfo& memory = *vl::AndroidMemInfo::getAndroidMemInfo();
+    memory.GetAvailPhys();
+    return memory.availPhys();
+}
 
 bool hasDisplay() {
     const Window* window = Window::current();

@@ -178,6 +178,11 @@ TEST_F(Device, TheDesktopIsAPhoneOfOneGigabyte) {
                 16 << 20);
     EXPECT_NEAR(static_cast<double>(PlatformHelper::getFreeMemory()), static_cast<double>(memory.availPhys()),
                 16 << 20);
+    // What a run names for itself, the host's services report too.
+    memory.setDevice(DeviceMemory{
+        .total = int64_t{1} << 30, .freeBesideThisProcess = int64_t{700} << 20, .thisProcess = int64_t{300} << 20});
+    EXPECT_EQ(PlatformHelper::getSelfMemory(), uint64_t{300} << 20);
+    EXPECT_EQ(PlatformHelper::getFreeMemory(), int64_t{400} << 20);
 }
 
 TEST_F(Device, TheSystemFiguresAreFoundInAnyOrderAndAMissingOneIsZero) {
