@@ -1,11 +1,14 @@
 #include "Classes/world/map/GameMap.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/config/PublicConst.h"
+#include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/device/AndroidMemInfo.h"
 
 namespace velora {
 namespace {
@@ -97,6 +100,22 @@ TEST_F(GameMapTest, AMissingSceneKeepsTheOldOneAndGoesBackToTheLogin) {
     EXPECT_FALSE(map->loading("scene_000002", "000077"));
     EXPECT_EQ(map->getMap(), loaded);
     EXPECT_EQ(MainController::getInstance()->getGameSceneIndex(), GAMESTATE_LOGIN);
+}
+
+TEST_F(GameMapTest, TheGroundStaysLoadedWhenMemoryRunsOut) {
+    // Nothing reports the ground as drawn to the cache: only the map's keep spares it.
+    constexpr int64_t kBudget = int64_t{512} << 20;
+    vl::AndroidMemInfo::getAndroidMemInfo()->setDevice(vl::DeviceMemory{
+        .total = int64_t{1} << 30, .freeBesideThisProcess = 0, .thisProcess = kBudget - (int64_t{10} << 20)});
+    PublicConst::getInstance()->freshTotalMemory();
+    ASSERT_EQ(PublicConst::getInstance()->getFreeMemory(), 10);
+    MyResourceManager& cache = *MyResourceManager::getInstance(true);
+    for (int frame = 0; frame < 400; ++frame) {
+        cache.beginRender();
+        cache.endRender();
+    }
+    cache.releaseRes(100);
+    EXPECT_TRUE(cache.isResourceLoaded("vista2d/scene/scene_000002/output/scene.xml.bin"));
 }
 
 TEST_F(GameMapTest, TheCameraCatchesUpFasterFromFurtherAway) {
