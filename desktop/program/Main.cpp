@@ -142,6 +142,11 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     desktop::keepLargeBlocksOutOfTheHeap();
+    // A software renderer's helper threads, one a core, each keep tiles and command storage of their own, which a
+    // phone's driver does not have. The host reports a phone's memory, on which the game would count that storage as
+    // its own, release its pictures and ask the player to show less. Drawn on the calling thread, as the tests and
+    // the benchmarks draw, the game holds what it would hold on the phone. A value that the player sets stands.
+    setenv("LP_NUM_THREADS", "0", 0);
     std::string error;
     const auto options = desktop::Options::parse(std::span(argv, argc).subspan(1), error);
     if (!options) {
