@@ -41,6 +41,8 @@ constexpr Digits kMana{"num/3.png", 16, 19};
 constexpr std::array kSideStatePictures{2, 3, 4, 5, 3, 3};
 constexpr TextId kBonusName{TextTable::Menu, 124};
 constexpr int kStackSlots = 7;
+/// Recoveries and the bonus are written above whatever else the node holds.
+constexpr int kTextZOrder = 1;
 /// A number whose action never ends is taken away after this many seconds.
 constexpr float kLongestLife = 5;
 
@@ -97,12 +99,12 @@ void NumEffectShow::finishShow() {
     }
 }
 
-void NumEffectShow::play(Node* piece, Point position, engine::Action* action) {
+void NumEffectShow::play(Node* piece, Point position, engine::Action* action, int zOrder) {
     if (piece) {
         piece->setAnchorPoint({0.5f, 0.5f});
         piece->setPosition(position);
         piece->runAction(sequence(action, call([this] { finishShow(); })));
-        addChild(piece);
+        addChild(piece, zOrder);
     }
 }
 
@@ -152,7 +154,8 @@ void NumEffectShow::showRecovery(const DamagedData& record) {
     const float top = static_cast<float>(slotOf(record)) * 4 + base + 30;
     const float halfway = (vl::getRandomF(top / 4, top / 2) + base) * 0.3f + base;
     play((record.isRecoveryHp() ? kHealth : kMana).write(record.value1), {},
-         sequence(spawn(fadeIn(0.4f), moveTo(0.4f, {0, halfway})), spawn(fadeOut(0.6f), moveTo(0.6f, {0, top}))));
+         sequence(spawn(fadeIn(0.4f), moveTo(0.4f, {0, halfway})), spawn(fadeOut(0.6f), moveTo(0.6f, {0, top}))),
+         kTextZOrder);
 }
 
 void NumEffectShow::showKill(const DamagedData& record) {
@@ -164,7 +167,7 @@ void NumEffectShow::showKill(const DamagedData& record) {
 void NumEffectShow::showBonus(const DamagedData& record) {
     const std::string text = vl::stringFormat("{0%s}+{1%d}", kBonusName.text(), record.value1);
     play(engine::Label::labelWithStringCBG(text, "song", 20, 8, 0x00FF00, 0), {},
-         sequence(moveTo(0.4f, {0, 15}), delay(0.5f), spawn(fadeOut(0.6f), moveTo(0.6f, {0, 50}))));
+         sequence(moveTo(0.4f, {0, 15}), delay(0.5f), spawn(fadeOut(0.6f), moveTo(0.6f, {0, 50}))), kTextZOrder);
 }
 
 NumEffectShowManager* NumEffectShowManager::getInstance() {

@@ -26,7 +26,7 @@ private:
     void showKill(const DamagedData& record);
     void showBonus(const DamagedData& record);
     /// Adds a piece, centred on a point, and finishes when its action has. A piece without a picture is null.
-    void play(Node* piece, engine::Point position, engine::Action* action);
+    void play(Node* piece, engine::Point position, engine::Action* action, int zOrder = 0);
 };
 
 /// Recycles the floating numbers, of which a fight makes many a second.

@@ -97,9 +97,11 @@ TEST_F(EffectsTest, EveryKindOfNumberEndsInThePoolAndIsUsedAgain) {
         uint8_t kind;
         int32_t value1, value2;
         bool hurtsSelf;
+        int zOrder;  // of every piece; recoveries and the bonus are written above the rest
     };
-    const Case cases[] = {{1, 120, 0, false}, {1, 345, 1, false}, {1, 67, 0, true},  {2, 4, 0, false}, {2, 7, 0, false},
-                          {3, 89, 0, false},  {4, 25, 0, false},  {18, 0, 0, false}, {99, 5, 0, false}};
+    const Case cases[] = {{1, 120, 0, false, 0}, {1, 345, 1, false, 0}, {1, 67, 0, true, 0},
+                          {2, 4, 0, false, 0},   {2, 7, 0, false, 0},   {3, 89, 0, false, 1},
+                          {4, 25, 0, false, 1},  {18, 0, 0, false, 0},  {99, 5, 0, false, 1}};
     NumEffectShowManager* pool = NumEffectShowManager::getInstance();
     std::vector<NumEffectShow*> shown;
     DamagedData record;
@@ -111,6 +113,9 @@ TEST_F(EffectsTest, EveryKindOfNumberEndsInThePoolAndIsUsedAgain) {
         shown.push_back(show(pool->getNode(record)));
         shown.back()->setPosition(static_cast<float>(shown.size()) * 95, 300);
         EXPECT_GT(shown.back()->getChildrenCount(), 0);
+        for (const engine::Node* piece : shown.back()->getChildren()) {
+            EXPECT_EQ(piece->getZOrder(), each.zOrder) << int{each.kind};
+        }
     }
     pass(0.3f);
     saveScreenshot("effects-numbers");
