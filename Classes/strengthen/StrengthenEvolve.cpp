@@ -27,6 +27,12 @@ constexpr const char* kEffectLayer = "k4";
 constexpr size_t kCostSlots = 4;
 
 constexpr const char* kBurstFile = "ui_edit/res/big_picture/donghua/particle/baodian.plist";
+// What a touch of the evolve button does, by the tag of its group.
+constexpr int kReadyTag = 0;
+constexpr int kLacksMaterialTag = 25;
+constexpr int kLacksFirstMaterialTag = 15;
+constexpr int kLevelTooLowTag = 9;
+
 constexpr float kFlightSeconds = 1;
 constexpr int kBurstTag = 100;
 
@@ -145,33 +151,48 @@ void StrengthenEvolve::showCost(const StrengEvolveConNetMsg& condition) {
     surface_->setText(kRequirementLabel, vl::stringFormat(kRequirement.get(), required),
                       isBelow ? vl::COLOR_RED : vl::COLOR_WHITE);
 
-    const StrengCostMaterial& cost = condition.getCost();
-    const auto lacking = StrengthenCommon::fillCostSlots(*surface_, "kw", kCostSlots, streng::playerBag(), cost.items);
+    cost_ = condition.getCost();
+    const auto lacking = StrengthenCommon::fillCostSlots(*surface_, "kw", kCostSlots, streng::playerBag(), cost_.items);
     StrengthenCommon::clearLackMaterial();
-    state_ = State::Ready;
+    int state = kReadyTag;
+    void* shown = &cost_;
     if (!lacking.empty()) {
-        StrengthenCommon::setLackMaterial(cost.items[lacking.front()]);
-        state_ = lacking.front() == 0 ? State::LacksFirstMaterial : State::LacksMaterial;
+        StrengthenCommon::setLackMaterial(cost_.items[lacking.front()]);
+        state = kLacksMaterialTag;
     }
     if (isBelow && (needsLevel || !lacking.empty())) {
-        state_ = State::LevelTooLow;
+        state = kLevelTooLowTag;
+    } else if (!lacking.empty() && lacking.front() == 0) {
+        state = kLacksFirstMaterialTag;
+        shown = StrengthenCommon::getUnitCostItem(surface_->getUENode("kw1"));
     }
-    surface_->setShown("ll", !cost.items.empty());
+    surface_->setShown("ll", !cost_.items.empty());
 
-    // The refine panel has components of the same names.
     const ui::Descendants area(surface_->getUENode(kArea));
     area.setShown("an2", false);
-    price_ = cost.money;
-    streng::showPrice(ui::Descendants(area.getUENode("an1")), "hfs1", price_, streng::playerMoney());
+    if (engine::Node* group = buttonGroup()) {
+        group->setTag(state);
+        group->setUserData(shown);
+    }
+    streng::showPrice(ui::Descendants(buttonGroup()), "hfs1", cost_.money, streng::playerMoney());
+}
+
+engine::Node* StrengthenEvolve::buttonGroup() const {
+    // The refine panel has components of the same names.
+    return ui::Descendants(surface_->getUENode(kArea)).getUENode("an1");
 }
 
 void StrengthenEvolve::onTouched(vl_uiedit::UEComponent* component) {
-    if (!visible_ || !entry_ || component->getName() != kEvolveButton) {
+    const engine::Node* group = buttonGroup();
+    if (!visible_ || !entry_ || !group || component->getName() != kEvolveButton) {
         return;
     }
-    if (state_ != State::Ready) {
-        warningCost();
-    } else if (streng::playerMoney() < price_) {
+    const int state = group->getTag();
+    // The user data is the price unless it is the first material's cell.
+    const StrengCostMaterial* cost = group->getUserData() == &cost_ ? &cost_ : nullptr;
+    if (state == kLevelTooLowTag || state == kLacksFirstMaterialTag || state == kLacksMaterialTag) {
+        warningCost(state, group->getUserData());
+    } else if (cost && streng::playerMoney() < cost->money) {
         streng::offerCoins();
     } else {
         streng::request(streng::about<StrengEvolveEntryNetMsg>(target()), this);
@@ -180,17 +201,19 @@ void StrengthenEvolve::onTouched(vl_uiedit::UEComponent* component) {
     }
 }
 
-void StrengthenEvolve::warningCost() const {
+void StrengthenEvolve::warningCost(int state, const void* shown) const {
     if (!streng::config()) {
         return;
     }
-    const bool lacksFirst = state_ == State::LacksFirstMaterial;
-    if (state_ == State::LevelTooLow) {
+    const bool lacksFirst = state == kLacksFirstMaterialTag;
+    if (state == kLevelTooLowTag) {
         kLevelTooLow.warn();
     } else if (item().equipPos == streng::kSecondSpecialPart) {
         kLacksSpecialMaterial.warn();
-        if (lacksFirst) {
-            StrengthenCommon::createItemDetail(StrengthenCommon::getUnitCostItem(surface_->getUENode("kw1")), "paper");
+        // Only a cell that is still in its slot is opened.
+        const ItemShow* cell = StrengthenCommon::getUnitCostItem(surface_->getUENode("kw1"));
+        if (lacksFirst && cell && cell == shown) {
+            StrengthenCommon::createItemDetail(cell, "paper");
         }
     } else {
         const int usualForm = lacksFirst ? kFirstMaterialForm : kMaterialForm;

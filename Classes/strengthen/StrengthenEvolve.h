@@ -7,6 +7,10 @@
 #include "Classes/strengthen/records/RefineMessages.h"
 #include "velorasoft/ui/UIListeners.h"
 
+namespace engine {
+class Node;
+}
+
 namespace velora {
 
 class ItemShow;
@@ -23,8 +27,6 @@ public:
     void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:
-    /// What the button does.
-    enum class State { Ready, LevelTooLow, LacksFirstMaterial, LacksMaterial };
     /// The tags of the two cells' actions.
     enum Cell : int { kPresentCell = 1, kEvolvedCell = 2 };
 
@@ -34,16 +36,19 @@ private:
     void showFullyEvolved();
     void showBothForms(const StrengEvolveConNetMsg& condition);
     void showCost(const StrengEvolveConNetMsg& condition);
+    /// The group of the evolve button. Its tag says what a touch does, and its user data is the price shown or, when
+    /// the first material is short, that material's cell.
+    engine::Node* buttonGroup() const;
 
-    void warningCost() const;
+    void warningCost(int state, const void* shown) const;
     void onEvolved();
     void playParticleFlyEffect();
     void playParticleBombEffect();
 
     /// By the piece's instance id.
     std::map<uint64_t, engine::Ref<StrengEvolveConNetMsg>> conditions_;
-    State state_ = State::Ready;
-    uint32_t price_ = 0;
+    /// The price shown, which the button's group carries.
+    StrengCostMaterial cost_;
     uint16_t pendingSlot_ = 0;
 };
 

@@ -32,6 +32,11 @@ constexpr float kRequirementX = 60;
 
 constexpr int kHeaderTag = 0xFF01;
 constexpr int kColumnsTag = 0xFF02;
+// What a touch of a button does: its tag, or that of the single attempt's group.
+constexpr int kReadyTag = 0xFFFF;
+constexpr int kCappedTag = 0xFF04;
+constexpr int kLacksMaterialTag = 0xFF05;
+constexpr int kNoQuickRefineTag = 0xFF03;
 constexpr int kRefineScreen = 1301;
 
 constexpr streng::Text kAtTopLevel{"strengthen", "2"};
@@ -206,20 +211,36 @@ bool StrengthenRefine::showAttributes(const StrengRefineInfoNetMsg& info, bool a
     return true;
 }
 
+engine::Node* StrengthenRefine::onceGroup() const {
+    // The evolve panel has components of the same names.
+    return ui::Descendants(surface_->getUENode(kArea)).getUENode("an1");
+}
+
+engine::Node* StrengthenRefine::quickButton() const {
+    return surface_->getUENode(kQuickButton);
+}
+
 void StrengthenRefine::showCost(bool capped, bool allowsQuick) {
     const StrengCostMaterial cost = cost_.value_or(StrengCostMaterial());
     const auto lacking = StrengthenCommon::fillCostSlots(*surface_, "wpk", kCostSlots, bagCopy_, cost.items);
     if (!lacking.empty()) {
         StrengthenCommon::setLackMaterial(cost.items[lacking.back()]);
     }
-    onceState_ = !lacking.empty() ? State::LacksMaterial : capped ? State::Refused : State::Ready;
-    quickState_ = allowsQuick ? onceState_ : State::Refused;
+    const int state = !lacking.empty() ? kLacksMaterialTag : capped ? kCappedTag : kReadyTag;
+    for (engine::Node* button : {onceGroup(), quickButton()}) {
+        if (button) {
+            button->setTag(state);
+            button->setUserData(cost_ ? &*cost_ : nullptr);
+        }
+    }
+    if (engine::Node* quick = quickButton(); quick && !allowsQuick) {
+        quick->setTag(kNoQuickRefineTag);
+    }
     surface_->setShown("ll", !cost.items.empty());
     surface_->setShown("ksqh2", false);
 
-    // The evolve panel has components of the same names.
     const ui::Descendants area(surface_->getUENode(kArea));
-    const ui::Descendants group(area.getUENode("an1"));
+    const ui::Descendants group(onceGroup());
     area.setShown("an2", false);
     group.setShown("fhan1", !capped);
     engine::Node* label = group.getUENode(kPriceLabel);
@@ -242,7 +263,9 @@ void StrengthenRefine::showCost(bool capped, bool allowsQuick) {
 
 void StrengthenRefine::onTouched(vl_uiedit::UEComponent* component) {
     const std::string& name = component->getName();
-    if (!visible_ || (name != kOnceButton && name != kQuickButton) || lessCoinCheck() || !entry_) {
+    engine::Node* carrier = name == kOnceButton ? onceGroup() : name == kQuickButton ? quickButton() : nullptr;
+    if (!visible_ || !carrier || lessCoinCheck(static_cast<const StrengCostMaterial*>(carrier->getUserData())) ||
+        !entry_) {
         return;
     }
     if (name == kQuickButton) {
@@ -254,8 +277,8 @@ void StrengthenRefine::onTouched(vl_uiedit::UEComponent* component) {
     }
 }
 
-bool StrengthenRefine::lessCoinCheck() const {
-    const bool isShort = cost_ && cost_->money > money_;
+bool StrengthenRefine::lessCoinCheck(const StrengCostMaterial* cost) const {
+    const bool isShort = cost && cost->money > money_;
     if (isShort) {
         streng::offerCoins();
     }
@@ -267,28 +290,34 @@ void StrengthenRefine::lessMaterialLogic() {
     streng::offerLackMaterial(kRefineScreen);
 }
 
-bool StrengthenRefine::allows(State state) {
-    if (state == State::Refused) {
+bool StrengthenRefine::allows(int state) {
+    if (state == kCappedTag || state == kNoQuickRefineTag) {
         kNotNow.warn();
-    } else if (state == State::LacksMaterial) {
-        lessMaterialLogic();
+        return false;
     }
-    return state == State::Ready;
+    if (state == kLacksMaterialTag) {
+        lessMaterialLogic();
+        return false;
+    }
+    return true;
 }
 
 void StrengthenRefine::refineOnce() {
-    if (!allows(onceState_)) {
+    const engine::Node* group = onceGroup();
+    if (!allows(group->getTag())) {
         return;
     }
     shown_ = false;
     refining_ = entry_;
     streng::request(streng::about<StrengRefineEntryNetMsg>(target()), nullptr);
-    StrengthenCommon::calcCost(*cost_, bagCopy_, nullptr);
-    money_ -= cost_->money;
+    if (const auto* cost = static_cast<const StrengCostMaterial*>(group->getUserData())) {
+        StrengthenCommon::calcCost(*cost, bagCopy_, nullptr);
+        money_ -= cost->money;
+    }
 }
 
 void StrengthenRefine::refineQuickly() {
-    if (allows(quickState_)) {
+    if (allows(quickButton()->getTag())) {
         streng::freezeBag(false);
         streng::request(streng::about<StrengRefineQuickEntryNetMsg>(target()), this);
     }

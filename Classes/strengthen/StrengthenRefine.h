@@ -40,19 +40,20 @@ public:
     void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:
-    /// What a button does.
-    enum class State { Ready, Refused, LacksMaterial };
-
     void showItem() override { show(false); }
     void show(bool acceptsStale);
     bool checkDataReadyNow(bool acceptsStale);
     /// False if the table lacks the levels that are needed.
     bool showAttributes(const StrengRefineInfoNetMsg& info, bool atTop, float y);
     void showCost(bool capped, bool allowsQuick);
+    /// The group of the single attempt's button, and the quick button. Their tags say what a touch does, and their
+    /// user data is the price shown.
+    engine::Node* onceGroup() const;
+    engine::Node* quickButton() const;
 
-    /// Whether the attempt may be sent. If not, the player is told or shown why.
-    bool allows(State state);
-    bool lessCoinCheck() const;
+    /// Whether the attempt may be sent, by the tag of its button. If not, the player is told or shown why.
+    static bool allows(int state);
+    bool lessCoinCheck(const StrengCostMaterial* cost) const;
     static void lessMaterialLogic();
     void refineOnce();
     void refineQuickly();
@@ -61,9 +62,8 @@ private:
 
     engine::Ref<Pack> bagCopy_;
     int64_t money_ = 0;
+    /// The price shown, which the buttons carry. A copy: the cache may replace its table.
     std::optional<StrengCostMaterial> cost_;
-    State onceState_ = State::Refused;
-    State quickState_ = State::Refused;
     /// The piece of the attempt that is under way.
     engine::Weak<ItemDataAndItemDetail> refining_;
 };

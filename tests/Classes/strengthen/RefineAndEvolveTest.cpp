@@ -60,9 +60,26 @@ TEST_F(RefineTest, AFailureKeepsTheLevelAndMakesTheDetailStale) {
     server.expect(0x2808);
 }
 
+TEST_F(RefineTest, TheButtonsCarryTheirStateAndThePriceForWhateverLooksAtThem) {
+    openSmithy(Tab::kRefineTab, {sword}, plenty);
+    answerTable();
+    engine::Node* group = node("nk1/an1");
+    EXPECT_EQ(std::tuple(group->getTag(), node("ksqh1")->getTag()), std::tuple(0xFFFF, 0xFFFF));
+    for (const engine::Node* button : {group, node("ksqh1")}) {
+        ASSERT_NE(button->getUserData(), nullptr);
+        EXPECT_EQ(static_cast<const StrengCostMaterial*>(button->getUserData())->money, 3000u);
+    }
+
+    group->setTag(0xFF04);  // as a script may
+    tap("jinghuabtn");
+    EXPECT_EQ(warning(), "It cannot be refined for now.");
+    server.expectNothing();
+}
+
 TEST_F(RefineTest, TheCapRefusesBothButtons) {
     openSmithy(Tab::kRefineTab, {sword}, plenty);
     answerTable(2);
+    EXPECT_EQ(std::tuple(node("nk1/an1")->getTag(), node("ksqh1")->getTag()), std::tuple(0xFF04, 0xFF04));
     EXPECT_EQ(text("hfs1"), "At level 11");
     tap("jinghuabtn");
     tap("ksqh1");
@@ -73,6 +90,7 @@ TEST_F(RefineTest, TheCapRefusesBothButtons) {
 TEST_F(RefineTest, TheLastShortMaterialIsOfferedButAForbiddenQuickRefineOnlyWarns) {
     openSmithy(Tab::kRefineTab, {sword});
     answerTable(10, false);
+    EXPECT_EQ(std::tuple(node("nk1/an1")->getTag(), node("ksqh1")->getTag()), std::tuple(0xFF05, 0xFF03));
     tap("ksqh1");
     EXPECT_TRUE(wasOffered("nil"));
     EXPECT_EQ(warning(), "It cannot be refined for now.");
@@ -341,11 +359,14 @@ TEST_F(EvolveTest, AFullyEvolvedPieceShowsAloneAndOnce) {
 TEST_F(EvolveTest, TheLevelComesBeforeMaterialsAndTheFirstShortMaterialIsOffered) {
     openSmithy(Tab::kEvolveTab, {sword, {.part = 2, .id = 72, .level = 8}, {.part = 11, .id = 73}});
     answerBoth(8);
+    EXPECT_EQ(node("nk3/an1")->getTag(), 9);
     tap("fh1");
     EXPECT_EQ(warning(), "Refine it further first.");
 
     tap("itemshow2");
     answerBoth(8);
+    EXPECT_EQ(node("nk3/an1")->getTag(), 15);
+    EXPECT_EQ(node("nk3/an1")->getUserData(), StrengthenCommon::getUnitCostItem(node<vl_uiedit::UEComponent>("kw1")));
     tap("fh1");
     EXPECT_TRUE(wasOffered("1363:500"));
 
@@ -355,6 +376,7 @@ TEST_F(EvolveTest, TheLevelComesBeforeMaterialsAndTheFirstShortMaterialIsOffered
     tap("fh1");
     EXPECT_TRUE(wasOffered("5001:501"));
     tap("itemshow2");
+    EXPECT_EQ(node("nk3/an1")->getTag(), 25);
     tap("fh1");
     EXPECT_TRUE(wasOffered("1302:501"));
 }
@@ -362,6 +384,10 @@ TEST_F(EvolveTest, TheLevelComesBeforeMaterialsAndTheFirstShortMaterialIsOffered
 TEST_F(EvolveTest, TheButtonRestsUntilTheBurstWhichMayFindTheWindowGone) {
     openSmithy(Tab::kEvolveTab, {sword}, {stack(0, kStone, 5), stack(1, kDust, 1)});
     answerBoth();
+    const engine::Node* group = node("nk3/an1");
+    EXPECT_EQ(group->getTag(), 0);
+    ASSERT_NE(group->getUserData(), nullptr);
+    EXPECT_EQ(static_cast<const StrengCostMaterial*>(group->getUserData())->money, 100u);
     const auto evolve = [&] {
         tap("fh1");
         server.expect(0x2B48, named(sword));
