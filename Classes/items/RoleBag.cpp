@@ -174,7 +174,8 @@ void RoleBag::changeBagEffect() {
     if (engine::Node* panel = getUENode("nnk")) {
         const engine::Point away =
             panel->getPosition() + engine::Point(ui::UEEditDecode::getRealUsedScreenSize().width, 0);
-        switchAnimation_ = UIAppear::createMoveToAnimation(panel, this, away, kSwitchSeconds, kSwitchSeconds);
+        switchAnimation_ = engine::Ref<UIAppear>::adopt(
+            UIAppear::createMoveToAnimation(panel, this, away, kSwitchSeconds, kSwitchSeconds));
         switchAnimation_->runAppearAnimation();
         setTabsEnabled(false);
     }

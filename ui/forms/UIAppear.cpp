@@ -21,7 +21,7 @@ constexpr float kRightLeftPause = 0.05f;
 }  // namespace
 
 UIAppear* UIAppear::createUpDownAnimation(float appearTime, float removeTime) {
-    return engine::make<UpDownAppear>(appearTime, removeTime);
+    return new UpDownAppear(appearTime, removeTime);
 }
 
 UIAppear* UIAppear::createUpDownAnimation(Node* node, UIAppearListener* listener, float appearTime, float removeTime) {
@@ -29,7 +29,7 @@ UIAppear* UIAppear::createUpDownAnimation(Node* node, UIAppearListener* listener
 }
 
 UIAppear* UIAppear::createLeftRighAnimation(float appearTime, float removeTime) {
-    return engine::make<LeftRightAppear>(appearTime, removeTime);
+    return new LeftRightAppear(appearTime, removeTime);
 }
 
 UIAppear* UIAppear::createLeftRighAnimation(Node* node, UIAppearListener* listener, float appearTime,
@@ -38,7 +38,7 @@ UIAppear* UIAppear::createLeftRighAnimation(Node* node, UIAppearListener* listen
 }
 
 UIAppear* UIAppear::createRightLeftAnimation(float appearTime, float removeTime) {
-    return engine::make<RightLeftAppear>(appearTime, removeTime);
+    return new RightLeftAppear(appearTime, removeTime);
 }
 
 UIAppear* UIAppear::createRightLeftAnimation(Node* node, UIAppearListener* listener, float appearTime,
@@ -47,7 +47,7 @@ UIAppear* UIAppear::createRightLeftAnimation(Node* node, UIAppearListener* liste
 }
 
 UIAppear* UIAppear::createMoveToAnimation(Point target, float appearTime, float removeTime) {
-    return engine::make<MoveToAppear>(target, appearTime, removeTime);
+    return new MoveToAppear(target, appearTime, removeTime);
 }
 
 UIAppear* UIAppear::createMoveToAnimation(Node* node, UIAppearListener* listener, Point target, float appearTime,
@@ -56,7 +56,7 @@ UIAppear* UIAppear::createMoveToAnimation(Node* node, UIAppearListener* listener
 }
 
 UIAppear* UIAppear::createScaleAnimation(Size size, Point anchor, float appearTime, float removeTime) {
-    return engine::make<ScaleAppear>(size, anchor, appearTime, removeTime);
+    return new ScaleAppear(size, anchor, appearTime, removeTime);
 }
 
 UIAppear* UIAppear::createScaleAnimation(Node* node, Size size, Point anchor, UIAppearListener* listener,

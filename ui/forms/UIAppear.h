@@ -17,7 +17,9 @@ public:
 };
 
 /// The animation with which a node opens and closes; while it opens, all touches are blocked. The node and the listener
-/// are watched, not kept. Factories give it autoreleased, and take the seconds of the opening and of the closing.
+/// are watched, not kept. The factories take the seconds of the opening and of the closing, and give the animation with
+/// the one reference it was made with, not autoreleased: whoever stores it owns that reference (`Ref::adopt`), so that
+/// a script can keep one past the frame in which it made it.
 class UIAppear : public engine::Object {
 public:
     enum State : int { kIdle, kOpening, kShown, kClosing, kClosed };

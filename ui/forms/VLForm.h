@@ -47,8 +47,13 @@ public:
     void onDidHide();
     void onDestroy();
 
-    /// The form keeps it until it is destroyed.
-    void setAppear(velora::UIAppear* appear) { appear_ = appear; }
+    /// The form takes over the caller's reference, which a factory of the animation gives, and keeps it until it is
+    /// destroyed. The animation that it already keeps is not taken twice.
+    void setAppear(velora::UIAppear* appear) {
+        if (appear != appear_) {
+            appear_ = engine::Ref<velora::UIAppear>::adopt(appear);
+        }
+    }
 
     /// Has a notification fire `eventNotificate`; with an object, only the posts that carry it.
     void addObserver(const std::string& name, engine::Object* object = nullptr);

@@ -174,7 +174,7 @@ void PopUpUI::startAppearing() {
         animOrigin_ = surface_->getPosition() + size.center();
     }
     setContentSize(size);
-    appear_ = UIAppear::createScaleAnimationByPosition(this, size, animOrigin_, this);
+    appear_ = engine::Ref<UIAppear>::adopt(UIAppear::createScaleAnimationByPosition(this, size, animOrigin_, this));
     appear_->runAppearAnimation();
 }
 

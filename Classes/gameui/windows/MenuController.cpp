@@ -60,7 +60,7 @@ void MenuController::growFrom(engine::Point point) {
 }
 
 void MenuController::appearWith(UIAppear* appear) {
-    appear_ = appear;
+    appear_ = engine::Ref<UIAppear>::adopt(appear);
     appear->runAppearAnimation();
 }
 

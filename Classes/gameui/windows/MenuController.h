@@ -62,7 +62,7 @@ protected:
     void growFromTouch();
     /// The same from a point in GL coordinates.
     void growFrom(engine::Point point);
-    /// Keeps any other animation that was made for this window, and runs it.
+    /// Takes over the reference of any other animation that was made for this window, and runs it.
     void appearWith(UIAppear* appear);
 
     /// Sends a `new` message, whose reply comes to `onReceived`. The spinner covers the wait and a failure is shown.

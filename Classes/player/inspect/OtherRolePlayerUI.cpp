@@ -133,7 +133,8 @@ void OtherRolePlayerUI::changeBagEffect() {
         return;
     }
     const engine::Point away = grid->getPosition() + engine::Point(ui::UEEditDecode::getRealUsedScreenSize().width, 0);
-    bagMoveAppear_ = UIAppear::createMoveToAnimation(grid, this, away, kSlideSeconds, kSlideSeconds);
+    bagMoveAppear_ =
+        engine::Ref<UIAppear>::adopt(UIAppear::createMoveToAnimation(grid, this, away, kSlideSeconds, kSlideSeconds));
     bagMoveAppear_->runAppearAnimation();
     enableTabs(false);
 }

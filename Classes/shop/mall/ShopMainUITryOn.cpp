@@ -81,8 +81,8 @@ void ShopMainUI::openTryOnUI() {
     }
     if (!tryOnAnimation_) {
         tryOnStart_ = panel->getPosition();
-        tryOnAnimation_ =
-            UIAppear::createMoveToAnimation(panel, this, {0, panel->getPositionY()}, kSlideSeconds, kSlideSeconds);
+        tryOnAnimation_ = engine::Ref<UIAppear>::adopt(
+            UIAppear::createMoveToAnimation(panel, this, {0, panel->getPositionY()}, kSlideSeconds, kSlideSeconds));
     }
     tryOnAnimation_->runAppearAnimation();
     setShown(kOpenButton, false);

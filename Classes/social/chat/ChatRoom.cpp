@@ -225,8 +225,8 @@ void ChatRoom::channelSelect(bool open, engine::Point from) {
         dropDown->setVisible(true);
         dropDown->setEnableTransForm(true);
         if (!dropDownAppear_) {
-            dropDownAppear_ =
-                UIAppear::createScaleAnimationByPosition(dropDown, dropDown->getContentSize(), from, this);
+            dropDownAppear_ = engine::Ref<UIAppear>::adopt(
+                UIAppear::createScaleAnimationByPosition(dropDown, dropDown->getContentSize(), from, this));
         }
         dropDownAppear_->runAppearAnimation();
     } else if (dropDownAppear_) {

@@ -7,6 +7,7 @@
 #include "Classes/gameui/windows/SimpleInputUI.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "desktop/host/StandIns.h"
+#include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
 #include "ui/forms/BlockTouchNode.h"
@@ -108,6 +109,24 @@ TEST_F(WindowTest, SlidesComeFromAScreenAwayAndGoBackThere) {
     }
 }
 
+TEST_F(WindowTest, AnAnimationBelongsToWhoeverMadeItAndGoesWhenItsKeeperLetsGo) {
+    ASSERT_EQ(rig::runLua("slide = UIAppear:createLeftRighAnimation(0.3, 0.3)"), "");
+    frames(2);
+    EXPECT_EQ(rig::runLua("slide:runAppearAnimation(); return slide:getCurState()"), "1");
+    rig::runLua("slide:release()");
+    EXPECT_THAT(rig::runLua("return slide:getCurState()"), HasSubstr("destroyed"));
+
+    engine::Ref window = add(TestWindow::create());
+    window->growFromTouch();
+    const engine::Weak<UIAppear> grow = window->getUIAppear();
+    settle();
+    EXPECT_EQ(grow->getReferenceCount(), 1) << "the window's own";
+    window->setClosed();
+    settle();
+    window.reset();
+    EXPECT_FALSE(grow);
+}
+
 TEST_F(WindowTest, AGrowingNodeBorrowsTheGivenSizeAndTheBlockerObeysItsSwitches) {
     struct Seen : UIAppearListener {
         void appearDone(UIAppear*) override { ++shown; }
@@ -117,7 +136,8 @@ TEST_F(WindowTest, AGrowingNodeBorrowsTheGivenSizeAndTheBlockerObeysItsSwitches)
     engine::Node* node = show(engine::Node::create());
     node->setContentSize({100, 50});
     node->setPosition(10, 20);
-    const engine::Ref grow = UIAppear::createScaleAnimation(node, {200, 100}, {0.5f, 0.5f}, &seen, 0.3f, 0.3f);
+    const auto grow =
+        engine::Ref<UIAppear>::adopt(UIAppear::createScaleAnimation(node, {200, 100}, {0.5f, 0.5f}, &seen, 0.3f, 0.3f));
     EXPECT_EQ(node->getPosition(), Point(110, 70)) << "what it shows stays where it was";
     grow->autoRemoveBlockTouch(false);
     grow->runAppearAnimation();
@@ -129,7 +149,7 @@ TEST_F(WindowTest, AGrowingNodeBorrowsTheGivenSizeAndTheBlockerObeysItsSwitches)
     EXPECT_TRUE(BlockTouchNode::isOpen()) << "left for its owner to close";
     BlockTouchNode::close();
 
-    const engine::Ref slide = UIAppear::createRightLeftAnimation(node, &seen, 0.3f, 0.3f);
+    const auto slide = engine::Ref<UIAppear>::adopt(UIAppear::createRightLeftAnimation(node, &seen, 0.3f, 0.3f));
     slide->autoBlockTouch(false);
     slide->runAppearAnimation();
     EXPECT_FALSE(BlockTouchNode::isOpen());
