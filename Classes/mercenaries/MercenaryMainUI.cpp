@@ -40,7 +40,7 @@ bool MercenaryMainUI::hasMercenary() {
 bool MercenaryMainUI::init(int16_t menuType) {
     setTag(kWindow);
     if (!hasMercenary()) {
-        auto* notice = engine::make<PopUpUI2>("ok", kNoMercenary.text(), nullptr, nullptr, 0);
+        PopUpUI2* notice = PopUpUI2::createPopUpUI("ok", kNoMercenary.text(), nullptr);
         notice->setOkIcon(mercenary::kOkIcon);
         notice->enqueue();
         return false;

@@ -59,12 +59,13 @@ TEST_F(GameBindingsTest, TheFrameworksToolsTakeAndGiveLuaValues) {
 }
 
 TEST_F(GameBindingsTest, AScriptHandsALinkDialogsDataOnWithoutOwningIt) {
-    EXPECT_EQ(runLua("return PopUpNodeWithLink:createPopUpUI('yes', 'no', 'hi'):getLinkData()"), "nil");
+    EXPECT_EQ(runLua("local dialog = PopUpNodeWithLink:createPopUpUI('yes', 'no', 'hi')\n"
+                     "local data = dialog:getLinkData(); dialog:release(); return data"),
+              "nil");
     int marker = 0;
-    const engine::Ref<velora::PopUpNodeWithLink> from =
-        velora::PopUpNodeWithLink::createPopUpUI("yes", "no", "a", nullptr, nullptr);
-    const engine::Ref<velora::PopUpNodeWithLink> to =
-        velora::PopUpNodeWithLink::createPopUpUI("yes", "no", "b", nullptr, nullptr);
+    using Dialog = engine::Ref<velora::PopUpNodeWithLink>;
+    const Dialog from = Dialog::adopt(velora::PopUpNodeWithLink::createPopUpUI("yes", "no", "a", nullptr, nullptr));
+    const Dialog to = Dialog::adopt(velora::PopUpNodeWithLink::createPopUpUI("yes", "no", "b", nullptr, nullptr));
     from->setLinkData(&marker);
     ASSERT_EQ(runLua("function passLinkData(from, to) to:setLinkData(from:getLinkData()) end"), "");
     engine::LuaEngine* lua = engine::LuaEngine::getDefault();

@@ -8,7 +8,7 @@ PopUpNodeWithLink* PopUpNodeWithLink::createPopUpUI(const std::string& okActionN
                                                     const std::string& cancelActionName, const std::string& content,
                                                     VLMessageListener* listener,
                                                     PopUpNodeWithLinkListener* linkListener, int id) {
-    auto* dialog = engine::make<PopUpNodeWithLink>(okActionName, cancelActionName, content, listener, id);
+    auto* dialog = new PopUpNodeWithLink(okActionName, cancelActionName, content, listener, id);
     dialog->linkListener_ = linkListener;
     return dialog;
 }

@@ -27,6 +27,12 @@ bool PopUpUIBase::equal(const engine::Node* other) const {
     return dialog && dialog->messageListener.get() == messageListener.get();
 }
 
+void PopUpUIBase::handOverReference() {
+    if (!std::exchange(referenceHandedOver_, true)) {
+        autorelease();
+    }
+}
+
 void PopUpUIBase::enqueue() {
     TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(this, messageListener));
 }
@@ -68,7 +74,7 @@ void PopUpUI::Choice::dress(vl_uiedit::UEButton& target, int defaultIcon) {
 
 PopUpUI* PopUpUI::createPopUpUI(const std::string& okActionName, const std::string& cancelActionName,
                                 const std::string& content, VLMessageListener* listener, int id) {
-    return engine::make<PopUpUI>(okActionName, cancelActionName, content, listener, id);
+    return new PopUpUI(okActionName, cancelActionName, content, listener, id);
 }
 
 PopUpUI::PopUpUI(const std::string& okActionName, const std::string& cancelActionName, std::string content,
@@ -114,6 +120,7 @@ bool PopUpUI::equal(const engine::Node* other) const {
 }
 
 void PopUpUI::createUI() {
+    handOverReference();
     if (loadLayout(kLayout)) {
         arrangeButtons();
         startAppearing();

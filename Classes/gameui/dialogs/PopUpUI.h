@@ -42,9 +42,13 @@ private:
     std::shared_ptr<void> data_;
 };
 
-/// What the top layer needs of a dialog. Dialogs are made autoreleased and empty, and build themselves when shown.
+/// What the top layer needs of a dialog. A dialog is made empty, with one reference and not autoreleased, so that a
+/// script may keep it for a while before it queues or shows it. It builds itself when shown, and gives that reference
+/// up then: from there on its parent keeps it. A queue record that goes without having shown its dialog gives it up
+/// too.
 class PopUpUIBase : public ui::UIComponent {
 public:
+    /// Begins with `handOverReference`.
     virtual void createUI() = 0;
     /// Leaves its parent in the next tick.
     virtual void doClose() { safeRemoveFromParent(true); }
@@ -54,8 +58,14 @@ public:
     /// Queues the dialog on the top layer, in a message that belongs to its listener.
     void enqueue();
 
+    /// Gives the reference that the dialog was made with to the autorelease pool, once; later calls do nothing.
+    void handOverReference();
+
     /// May be null.
     engine::Weak<VLMessageListener> messageListener;
+
+private:
+    bool referenceHandedOver_ = false;
 };
 
 /// The standard dialog: rich text over an OK and a cancel button. A press goes to the listener as an action of the

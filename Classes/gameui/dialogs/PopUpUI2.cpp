@@ -23,7 +23,7 @@ constexpr int kLongestWaitMinutes = 120;
 
 PopUpUI2* PopUpUI2::createPopUpUI(const std::string& okActionName, const std::string& content,
                                   VLMessageListener* listener, PopUpContentChange* change, int id) {
-    return engine::make<PopUpUI2>(okActionName, content, listener, change, id);
+    return new PopUpUI2(okActionName, content, listener, change, id);
 }
 
 PopUpUI2* PopUpUI2::createPopUpUIWithTime(const std::string& okActionName, const std::string& format, unsigned seconds,
@@ -48,6 +48,7 @@ PopUpUI2::PopUpUI2(const std::string& okActionName, std::string content, VLMessa
 }
 
 void PopUpUI2::createUI() {
+    handOverReference();
     if (!loadLayout(kLayout)) {
         return;
     }

@@ -13,6 +13,18 @@ std::string actionName(const ui::ActionEvent* event) {
 VLMessage::VLMessage(PopUpUIBase* dialog, VLMessageListener* listener, int id, int priority, int value)
     : dialog_(dialog), listener_(listener), id_(id), priority_(priority), value_(value) {}
 
+VLMessage::~VLMessage() {
+    clear();
+}
+
+void VLMessage::clear() {
+    if (dialog_) {
+        // Not at once: whoever queued it may still be adjusting it in this frame.
+        dialog_->handOverReference();
+        dialog_.reset();
+    }
+}
+
 bool VLMessage::equal(const VLMessage* other) const {
     return other && getListener() == other->getListener() && id_ == other->id_ && priority_ == other->priority_ &&
            value_ == other->value_ && dialog_ && dialog_->equal(other->dialog_);

@@ -15,14 +15,16 @@ class VLMessage : public engine::Watchable {
 public:
     /// A higher priority shows earlier; `id` and `value` only tell messages apart.
     VLMessage(PopUpUIBase* dialog, VLMessageListener* listener, int id = 0, int priority = 0, int value = 0);
+    /// A dialog that has not been shown goes with its record.
+    ~VLMessage() override;
 
     int getPro() const { return priority_; }
     VLMessageListener* getListener() const { return listener_; }
     PopUpUIBase* getUI() const { return dialog_; }
     /// Also true once the listener has been destroyed, or is being.
     bool belongsTo(const VLMessageListener* listener) const { return listener_.expired() || listener_ == listener; }
-    /// Lets go of the dialog.
-    void clear() { dialog_.reset(); }
+    /// Lets go of the dialog, which goes unless it is on screen.
+    void clear();
     bool equal(const VLMessage* other) const;
     virtual void update(float /*seconds*/) {}
 

@@ -62,6 +62,32 @@ TEST_F(DialogTest, OnlyARepeatOfTheLatestIsDropped) {
     EXPECT_THAT(confirmAll(), ElementsAre("a"));
 }
 
+TEST_F(DialogTest, AScriptKeepsADialogItHasMadeUntilItQueuesIt) {
+    ASSERT_EQ(rig::runLua("kept = PopUpUI:createPopUpUI('fine', '', 'Later', nil)"), "");
+    frames(2);
+    ASSERT_EQ(rig::runLua("TopLayer:getInstance():addQueMessage(VLMessage:new(kept, nil, 0, 0, 0))"), "");
+    EXPECT_THAT(confirmAll(), ElementsAre("Later"));
+}
+
+TEST_F(DialogTest, ADialogThatNeverShowsGoesWithItsRecordAndOneOnScreenWithItsParent) {
+    ask("a");
+    const engine::Weak<PopUpUI> repeat = ask("a");
+    const engine::Weak<PopUpUI> cleared = ask("b");
+    cleared->setOkIcon(48);  // still there in the frame in which it was queued
+    TopLayer::getInstance()->releaseMessage(false);
+    frames();
+    EXPECT_FALSE(repeat);
+    EXPECT_FALSE(cleared);
+
+    const engine::Weak<PopUpUI> direct = PopUpUI::createPopUpUI("ok", "", "Here", nullptr);
+    direct->createUI();
+    show(direct.get());
+    frames();
+    ASSERT_TRUE(direct);
+    direct->removeFromParent();
+    EXPECT_FALSE(direct);
+}
+
 TEST_F(DialogTest, AnswersOnceWithTheButtonsNameAndData) {
     auto price = std::make_shared<int>(30);
     PopUpUI* dialog = ask("Light the lantern for <a color=\"ffffd040\">30 gold</a>?");
