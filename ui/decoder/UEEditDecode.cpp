@@ -171,7 +171,7 @@ void UEEditDecode::initCreateComp(UEEditDecode* decoder, vl_uiedit::UEComponent*
 
 template <class Component>
 Component* UEEditDecode::makeComponent() {
-    auto* component = engine::make<Component>();
+    auto* component = new Component;
     initCreateComp(this, component);
     return component;
 }

@@ -121,6 +121,7 @@ UEComponent* UIEdit::createComponent(const vl::XMLNode* element) {
     for (const auto& [elementName, create] : kClasses) {
         if (UEComponent* component = element->getName() == elementName ? create(*this, element) : nullptr) {
             component->setMyEdit(this);
+            component->autorelease();
             return component;
         }
     }
@@ -129,51 +130,51 @@ UEComponent* UIEdit::createComponent(const vl::XMLNode* element) {
 }
 
 UERoot* UIEdit::createUERoot(const vl::XMLNode*) {
-    return engine::make<UERoot>();
+    return new UERoot;
 }
 
 UEButton* UIEdit::createUEButton(const vl::XMLNode*) {
-    return engine::make<UEButton>();
+    return new UEButton;
 }
 
 UEToggleButton* UIEdit::createUEToggleButton(const vl::XMLNode*) {
-    return engine::make<UEToggleButton>();
+    return new UEToggleButton;
 }
 
 UEImageBox* UIEdit::createUEImageBox(const vl::XMLNode*) {
-    return engine::make<UEImageBox>();
+    return new UEImageBox;
 }
 
 UELabel* UIEdit::createUELabel(const vl::XMLNode*) {
-    return engine::make<UELabel>();
+    return new UELabel;
 }
 
 UEGauge* UIEdit::createUEGauge(const vl::XMLNode*) {
-    return engine::make<UEGauge>();
+    return new UEGauge;
 }
 
 UECheckBox* UIEdit::createUECheckBox(const vl::XMLNode*) {
-    return engine::make<UECheckBox>();
+    return new UECheckBox;
 }
 
 UECanvas* UIEdit::createUECanvas(const vl::XMLNode*) {
-    return engine::make<UECanvas>();
+    return new UECanvas;
 }
 
 UETextInput* UIEdit::createUETextInput(const vl::XMLNode*) {
-    return engine::make<UETextInput>();
+    return new UETextInput;
 }
 
 UETextBox* UIEdit::createUETextBox(const vl::XMLNode*) {
-    return engine::make<UETextBox>();
+    return new UETextBox;
 }
 
 UEFileNode* UIEdit::createUEFileNode(const vl::XMLNode*) {
-    return engine::make<UEFileNode>();
+    return new UEFileNode;
 }
 
 UEScrollPan* UIEdit::createUEScrollPan(const vl::XMLNode*) {
-    return engine::make<UEScrollPan>();
+    return new UEScrollPan;
 }
 
 vl::Color UIEdit::toColor(const std::string& text) {

@@ -150,7 +150,8 @@ protected:
     /// False reads the node's children without adding them to it.
     virtual bool checkAddInThisParent(engine::Node*) { return true; }
 
-    // Each gives an autoreleased component; a subclass may choose its class by the element.
+    // Each gives a new component with the reference it was made with, not autoreleased: `createComponent`
+    // autoreleases it. A subclass may choose its class by the element.
     virtual UERoot* createUERoot(const vl::XMLNode* element);
     virtual UEButton* createUEButton(const vl::XMLNode* element);
     virtual UEToggleButton* createUEToggleButton(const vl::XMLNode* element);

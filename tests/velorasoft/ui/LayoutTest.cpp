@@ -112,6 +112,32 @@ TEST_F(LayoutTest, EveryClassIsReadAndAnUnknownOneIsSkipped) {
     EXPECT_EQ(shot.at(22, 140), kGreen);
 }
 
+TEST_F(LayoutTest, AClassesFactoryHandsItsComponentOverAndTheReaderAutoreleasesIt) {
+    struct Reader : UIEdit {
+        using UIEdit::UIEdit;
+        UELabel* createUELabel(const vl::XMLNode* element) override {
+            UELabel* made = nullptr;
+            engine::Weak<UELabel> watched;
+            {
+                engine::AutoreleasePool pool;
+                watched = made = UIEdit::createUELabel(element);
+            }
+            kept = static_cast<bool>(watched);
+            return kept ? made : nullptr;
+        }
+        bool kept = false;
+    } counting{"res://ui"};
+    write("test.gui.xml", "<UELabel name='label' ON AT(0 0 150 30) text='Kept'/>");
+    engine::Weak<engine::Node> read;
+    {
+        engine::AutoreleasePool pool;
+        read = counting.createFromFile("test.gui.xml");
+        ASSERT_TRUE(read);
+    }
+    EXPECT_TRUE(counting.kept) << "a subclass gets the component with its own reference";
+    EXPECT_FALSE(read) << "and what the reader gives is autoreleased";
+}
+
 TEST_F(LayoutTest, BadFilesGiveNothing) {
     package.write("ui/empty.gui.xml", "<com.vista2d.studio.ui.edit.gui.UERoot visible='true'/>");
     EXPECT_EQ(reader.createFromFile("empty.gui.xml"), nullptr);
