@@ -19,6 +19,11 @@ constexpr const char* kNoRecipeView = "nk3";
 constexpr const char* kOnceButton = "fh1";
 constexpr const char* kFastButton = "pll";
 constexpr size_t kCostSlots = 3;
+// What is short, in the tags of both buttons: that of the single step's group and the fast button's own.
+constexpr int kNothingShortTag = 0;
+constexpr int kMoneyShortTag = 0xFF01;
+constexpr int kFirstMaterialShortTag = 0xFF02;
+constexpr int kLaterMaterialShortTag = 0xFF03;
 
 constexpr uint16_t kFirstPredictedSlot = 99;
 // The forms of the script that tells where to get a material.
@@ -120,15 +125,20 @@ void StrengthenComposeUI::showRecipe() {
     setShown("pll1", false);
     const auto lacking = StrengthenCommon::fillCostSlots(*this, "wpk", kCostSlots, grid_->getPackData(), cost.items);
     StrengthenCommon::clearLackMaterial();
-    shortage_ = Shortage::None;
+    int shortage = kNothingShortTag;
     if (!lacking.empty()) {
         StrengthenCommon::setLackMaterial(cost.items[lacking.back()]);
-        shortage_ = lacking.back() == 0 ? Shortage::FirstMaterial : Shortage::LaterMaterial;
+        shortage = lacking.back() == 0 ? kFirstMaterialShortTag : kLaterMaterialShortTag;
     }
     if (money_ < cost.money) {
-        shortage_ = Shortage::Money;
+        shortage = kMoneyShortTag;
     }
-    streng::showPrice(ui::Descendants(getUENode("an1")), "hfs1", cost.money, money_);
+    for (engine::Node* button : {onceGroup(), fastButton()}) {
+        if (button) {
+            button->setTag(shortage);
+        }
+    }
+    streng::showPrice(ui::Descendants(onceGroup()), "hfs1", cost.money, money_);
 
     streng::addCell(streng::emptied(*this, "wp3"), static_cast<int>(recipe_->productIcon), recipe_->productQuality)
         ->setItemAction(static_cast<int>(recipe_->productTemplateId), StrengthenCommon::getInstance());
@@ -136,11 +146,13 @@ void StrengthenComposeUI::showRecipe() {
 }
 
 void StrengthenComposeUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
-    if (!gem_ || !recipe_ || (name != kOnceButton && name != kFastButton)) {
+    const engine::Node* carrier = name == kOnceButton ? onceGroup() : name == kFastButton ? fastButton() : nullptr;
+    if (!gem_ || !recipe_ || !carrier) {
         return;
     }
-    if (shortage_ != Shortage::None) {
-        offerSupply();
+    const int shortage = carrier->getTag();
+    if (shortage == kMoneyShortTag || shortage == kFirstMaterialShortTag || shortage == kLaterMaterialShortTag) {
+        offerSupply(shortage);
     } else if (name == kOnceButton) {
         composeOnce();
     } else {
@@ -149,11 +161,19 @@ void StrengthenComposeUI::onTouchFromUEComp(const std::string& name, vl::UICompo
     }
 }
 
-void StrengthenComposeUI::offerSupply() const {
-    if (shortage_ == Shortage::Money) {
+engine::Node* StrengthenComposeUI::onceGroup() const {
+    return getUENode("an1");
+}
+
+engine::Node* StrengthenComposeUI::fastButton() const {
+    return getUENode(kFastButton);
+}
+
+void StrengthenComposeUI::offerSupply(int shortage) {
+    if (shortage == kMoneyShortTag) {
         streng::offerCoins();
     } else {
-        streng::offerLackMaterial(shortage_ == Shortage::FirstMaterial ? kFirstMaterialForm : kLaterMaterialForm);
+        streng::offerLackMaterial(shortage == kFirstMaterialShortTag ? kFirstMaterialForm : kLaterMaterialForm);
         streng::freezeBag(false);
     }
 }

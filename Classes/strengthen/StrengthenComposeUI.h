@@ -34,12 +34,13 @@ public:
     void onDestorySurface(ui::UESurfaceNode* surface) override;
 
 private:
-    enum class Shortage { None, Money, FirstMaterial, LaterMaterial };
-
     /// Starts again from the player's bag and coins.
     void takeStock();
     void showRecipe();
-    void offerSupply() const;
+    /// The group of the single step's button, and the fast button. Their tags say what is short.
+    engine::Node* onceGroup() const;
+    engine::Node* fastButton() const;
+    static void offerSupply(int shortage);
     void composeOnce();
     /// Plays one step out. False if there is no room for its product.
     bool changeSelect();
@@ -49,7 +50,6 @@ private:
     engine::Ref<PacksackFilterVertical> grid_;
     engine::Ref<PropItemData> gem_;
     std::optional<GemItem> recipe_;
-    Shortage shortage_ = Shortage::None;
     int64_t money_ = 0;
     /// The stacks that exist only in the copy.
     uint16_t predictedStacks_ = 0;

@@ -141,7 +141,9 @@ void StrengthenMagicLvUp::fillTargetInfo(StrengMagicPreInfoNetMsg& preview) {
     if (const StrengItemInfo* paper = findPaper(preview.getPaperId())) {
         showPaper(paper);
     }
-    price_ = preview.getMoney();
+    if (engine::Node* button = getUENode(kEnchantButton)) {
+        button->setTag(static_cast<int>(preview.getMoney()));
+    }
     updateRoleBag();
 }
 
@@ -166,12 +168,17 @@ void StrengthenMagicLvUp::showPaper(const StrengItemInfo* paper) const {
     centreInParent(*card);
 }
 
+int64_t StrengthenMagicLvUp::price() const {
+    const engine::Node* button = getUENode(kEnchantButton);
+    return button ? button->getTag() : 0;
+}
+
 void StrengthenMagicLvUp::updateRoleBag() const {
-    streng::showPrice(*this, "tlsl1", price_, streng::playerMoney());
+    streng::showPrice(*this, "tlsl1", static_cast<uint32_t>(std::max<int64_t>(price(), 0)), streng::playerMoney());
 }
 
 void StrengthenMagicLvUp::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
-    if (name == kEnchantButton && streng::playerMoney() < price_) {
+    if (name == kEnchantButton && streng::playerMoney() < price()) {
         streng::offerCoins();
     } else if (name == kEnchantButton) {
         request(streng::about<StrengMagicLvUpEntryNetMsg>(piece_, paperId_));

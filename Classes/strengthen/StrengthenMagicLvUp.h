@@ -37,11 +37,12 @@ private:
     /// Null removes the one that is shown.
     void showPaper(const StrengItemInfo* paper) const;
     const StrengItemInfo* findPaper(uint32_t templateId) const;
+    /// The coins that the level-up costs, which the level-up button carries as its tag.
+    int64_t price() const;
 
     engine::Ref<StrengMagicPaperTypeInfoNetMsg> paperType_;
     std::vector<StrengItemInfo> papers_;
     uint32_t paperId_ = kNoPaper;
-    uint32_t price_ = 0;
 };
 
 }  // namespace velora

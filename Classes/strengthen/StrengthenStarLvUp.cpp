@@ -1,5 +1,8 @@
 #include "Classes/strengthen/StrengthenStarLvUp.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/Pack.h"
@@ -25,6 +28,8 @@ constexpr const char* kTierButton = "jnsj";
 constexpr const char* kShortGroup = "ksnk1";
 constexpr const char* kShortStarButton = "jns1";
 constexpr const char* kShortTierButton = "jnsj1";
+/// What the four buttons carry once a price is shown for them.
+constexpr int kPricedButtonTag = 1;
 
 /// The window's tag, and its form in the script that tells where to get a material.
 constexpr int kScreen = 1360;
@@ -159,6 +164,13 @@ void StrengthenStarLvUp::fillItemCost() const {
     setShown(kShortTierButton, tierIsFull);
     setShown(kStarButton, !tierIsFull);
     setShown(kShortStarButton, !tierIsFull);
+    const std::array buttons{getUENode(kTierButton), getUENode(kShortTierButton), getUENode(kStarButton),
+                             getUENode(kShortStarButton)};
+    if (std::ranges::all_of(buttons, [](const engine::Node* button) { return button != nullptr; })) {
+        for (engine::Node* button : buttons) {
+            button->setTag(kPricedButtonTag);
+        }
+    }
     setShown(kReadyGroup, lacking.empty());
     setShown(kShortGroup, !lacking.empty());
     streng::showPrice(*this, lacking.empty() ? "tlsl1" : "tlsl2", cost.money, streng::playerMoney());

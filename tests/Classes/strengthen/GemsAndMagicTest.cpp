@@ -96,6 +96,8 @@ using ComposeTest = rig::SmithyTest;
 
 TEST_F(ComposeTest, StepsArePredictedARefusalShowsAndLeavingFetchesTheBag) {
     openSmithy(Tab::kComposeTab, {}, {stack(0, kGem, 7, 3)});
+    const auto shortages = [] { return std::tuple(node("an1")->getTag(), node("pll")->getTag()); };
+    EXPECT_EQ(shortages(), std::tuple(0, 0));
     tap("fh1");
     EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
     tap("fh1");
@@ -107,7 +109,8 @@ TEST_F(ComposeTest, StepsArePredictedARefusalShowsAndLeavingFetchesTheBag) {
     server.refuse(0x2B4D, "Cracked");
     EXPECT_EQ(warning(), "Cracked");
 
-    tap("pll");  // both gems and coins are short
+    EXPECT_EQ(shortages(), std::tuple(0xFF01, 0xFF01)) << "both gems and coins are short";
+    tap("pll");
     EXPECT_TRUE(wasOffered("coins"));
     tap("llj1/ItemShow[1]");
     EXPECT_EQ(text("bsmz10"), "Fine Ruby");
@@ -119,6 +122,7 @@ TEST_F(ComposeTest, StepsArePredictedARefusalShowsAndLeavingFetchesTheBag) {
 
 TEST_F(ComposeTest, AShortGemIsOfferedAndLeavingSendsNothing) {
     openSmithy(Tab::kComposeTab, {}, {stack(0, kGem, 2, 3)});
+    EXPECT_EQ(std::tuple(node("an1")->getTag(), node("pll")->getTag()), std::tuple(0xFF02, 0xFF02));
     tap("fh1");
     EXPECT_TRUE(wasOffered("1303:600"));
     tap("fumo");
@@ -163,6 +167,7 @@ TEST_F(EnchantTest, EachAttemptFetchesTheStarsAgainUpToTheLast) {
     openWith("fman1", {stack(0, kDust, 9)});
     answerStars(1, 3);
     EXPECT_TRUE(sees("dx3") && sees("dw4") && !sees("dx4") && !sees("jnsj"));
+    EXPECT_EQ(node("jns")->getTag(), 1);
 
     const auto attempt = [&](const char* button, uint8_t result) {
         tap(button);
@@ -260,6 +265,7 @@ TEST_F(EnchantTest, TheSameScrollIsRefusedAndADearOneLeadsToCoins) {
     tap("bt[1]");
     server.expect(0x2B6B, named(sword).u32(802));
     server.reply(0x2B6C, Wire().u32(5001).u8(0));
+    EXPECT_EQ(node("jnsj")->getTag(), 5001) << "the price, where the guide and scripts look";
     tap("jnsj");
     EXPECT_TRUE(wasOffered("coins"));
 
