@@ -11,7 +11,8 @@ namespace velora {
 /// A glow that sets off away from its target, curves round to it, reports its arrival once and then fades and goes.
 class Parabola : public vl::VLNode {
 public:
-    /// The listener is watched and the action kept; either may be null.
+    /// The listener is watched and the action kept; either may be null. Autoreleased: its parent keeps it. One that
+    /// kept itself until its end would never go if its parent went first, since its flight stops with the parent.
     static Parabola* create(engine::Point start, engine::Point target, ui::ActionListener* listener,
                             ui::Action* action) {
         return engine::make<Parabola>(start, target, listener, action);
