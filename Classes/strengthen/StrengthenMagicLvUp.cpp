@@ -168,13 +168,14 @@ void StrengthenMagicLvUp::showPaper(const StrengItemInfo* paper) const {
     centreInParent(*card);
 }
 
-int64_t StrengthenMagicLvUp::price() const {
+uint32_t StrengthenMagicLvUp::price() const {
+    // The tag is signed; read back as it was written, a price past its range keeps its value.
     const engine::Node* button = getUENode(kEnchantButton);
-    return button ? button->getTag() : 0;
+    return button ? static_cast<uint32_t>(button->getTag()) : 0;
 }
 
 void StrengthenMagicLvUp::updateRoleBag() const {
-    streng::showPrice(*this, "tlsl1", static_cast<uint32_t>(std::max<int64_t>(price(), 0)), streng::playerMoney());
+    streng::showPrice(*this, "tlsl1", price(), streng::playerMoney());
 }
 
 void StrengthenMagicLvUp::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {

@@ -38,7 +38,7 @@ private:
     void showPaper(const StrengItemInfo* paper) const;
     const StrengItemInfo* findPaper(uint32_t templateId) const;
     /// The coins that the level-up costs, which the level-up button carries as its tag.
-    int64_t price() const;
+    uint32_t price() const;
 
     engine::Ref<StrengMagicPaperTypeInfoNetMsg> paperType_;
     std::vector<StrengItemInfo> papers_;

@@ -273,6 +273,13 @@ TEST_F(EnchantTest, TheSameScrollIsRefusedAndADearOneLeadsToCoins) {
     server.expect(0x2B71);
     server.reply(0x2B72, Wire().u32(1).add(listed(802, "Calm")));
     EXPECT_EQ(count("bt"), 1u);
+    tap("bt[0]");
+    server.expect(0x2B6B, named(sword).u32(802));
+    server.reply(0x2B6C, Wire().u32(3'000'000'000u).u8(0));
+    EXPECT_EQ(text("tlsl1"), "3000000000") << "a price past the tag's signed range";
+    tap("jnsj");
+    EXPECT_TRUE(wasOffered("coins"));
+    server.expectNothing();
 }
 
 TEST_F(EnchantTest, SuitsAreListedByIdAndACompleteOneShowsItsBonus) {
