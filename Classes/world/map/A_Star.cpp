@@ -23,17 +23,21 @@ int manhattan(int x1, int y1, int x2, int y2) {
 }  // namespace
 
 A_Star::A_Star(int width, int height, const std::vector<std::vector<int>>& terrain)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-    const size_t cells = static_cast<size_t>(width_) * height_;
-    blocked_.assign(cells, true);
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), stride_(width_ + 2) {
+    const size_t framed = static_cast<size_t>(stride_) * (height_ + 2);
+    walls_.assign(framed, Wall);
     for (int x = 0; x < std::min<int>(width_, std::ssize(terrain)); ++x) {
         for (int y = 0; y < std::min<int>(height_, std::ssize(terrain[x])); ++y) {
-            blocked_[cell(x, y)] = (terrain[x][y] & kWallBits) == kWallBits;
+            walls_[cell(x, y)] = (terrain[x][y] & kWallBits) == kWallBits ? Wall : Unseen;
         }
     }
-    visits_.resize(cells);
+    // Made once, so that a search allocates nothing but what its walk may add to the result.
+    const size_t cells = static_cast<size_t>(width_) * height_;
+    visits_.resize(framed);
+    nodeAt_.resize(framed);
     nodes_.reserve(cells);
-    open_.reserve(cells);
+    open_.reserve(cells + 1);
+    openPosition_.resize(cells);
     // An empty walk must not read as null.
     result_.reserve(2);
     instance = this;
@@ -55,27 +59,29 @@ const uint16_t* A_Star::Pathfinding(int sx, int sy, int ex, int ey, int limit) {
 }
 
 void A_Star::reset() {
-    std::ranges::fill(visits_, Visit::Unseen);
+    std::ranges::copy(walls_, visits_.begin());
     nodes_.clear();
-    open_.clear();
+    open_.assign(1, kBeyondTheHeap);
     result_.clear();
     best_ = kStartNode;
 }
 
 int A_Star::search(int sx, int sy, int ex, int ey) {
     const bool goalBlocked = isBlocked(ex, ey);
+    const int goal = cell(ex, ey);
     const int distance = manhattan(sx, sy, ex, ey);
-    appendNode({.x = sx, .y = sy, .f = std::numeric_limits<int>::max(), .g = 0, .parent = kStartNode});
+    appendNode({.x = sx, .y = sy, .f = std::numeric_limits<int>::max(), .g = 0, .parent = kStartNode}, cell(sx, sy));
 
-    while (!open_.empty()) {
+    while (openCount() > 0) {
         const int current = deleteNode();
         const SearchNode& node = nodes_[current];
         // No detour is made for a goal that cannot be entered.
         if (goalBlocked && current != kStartNode && node.f > distance) {
             return furthestOfBest();
         }
-        visits_[cell(node.x, node.y)] = Visit::Closed;
-        if (node.x == ex && node.y == ey) {
+        const int at = cell(node.x, node.y);
+        visits_[at] = Closed;
+        if (at == goal) {
             return current;
         }
         expand(current, ex, ey);
@@ -85,28 +91,30 @@ int A_Star::search(int sx, int sy, int ex, int ey) {
 
 void A_Star::expand(int current, int ex, int ey) {
     const SearchNode from = nodes_[current];
+    const int fromCell = cell(from.x, from.y);
     const int g = from.g + 1;
     for (const auto& [dx, dy] : kNeighbours) {
-        const int x = from.x + dx;
-        const int y = from.y + dy;
-        if (isBlocked(x, y)) {
-            continue;
-        }
-        Visit& visit = visits_[cell(x, y)];
-        if (visit == Visit::Unseen) {
-            visit = Visit::Open;
+        // The frame of walls keeps every neighbour inside the grid.
+        const int at = fromCell + dy * stride_ + dx;
+        const Visit visit = visits_[at];
+        if (visit == Unseen) {
+            visits_[at] = Open;
+            const int x = from.x + dx;
+            const int y = from.y + dy;
             const int f = g + manhattan(x, y, ex, ey);
             if (f <= nodes_[best_].f) {
                 best_ = static_cast<int>(nodes_.size());
             }
-            appendNode({.x = x, .y = y, .f = f, .g = g, .parent = current});
-        } else if (visit == Visit::Open) {
-            const size_t position = getIndexInOpenList(x, y);
-            SearchNode& known = nodes_[open_[position]];
+            appendNode({.x = x, .y = y, .f = f, .g = g, .parent = current}, at);
+        } else if (visit == Open) {
+            const int index = nodeAt_[at];
+            SearchNode& known = nodes_[index];
             if (g < known.g) {
                 known.parent = current;
                 known.f += g - known.g;
                 known.g = g;
+                const size_t position = getIndexInOpenList(index);
+                open_[position].f = known.f;
                 sort(position);
             }
         }
@@ -133,43 +141,54 @@ void A_Star::getPath(int end, int limit) {
     std::ranges::reverse(result_);
 }
 
-void A_Star::appendNode(const SearchNode& node) {
-    open_.push_back(static_cast<int>(nodes_.size()));
+void A_Star::appendNode(const SearchNode& node, int at) {
+    const int index = static_cast<int>(nodes_.size());
     nodes_.push_back(node);
-    sort(open_.size() - 1);
+    nodeAt_[at] = index;
+    open_.back() = {.f = node.f, .node = index};
+    open_.push_back(kBeyondTheHeap);
+    sort(openCount() - 1);
 }
 
 int A_Star::deleteNode() {
-    const int cheapest = open_.front();
-    open_.front() = open_.back();
+    const int cheapest = open_.front().node;
+    const size_t size = openCount() - 1;
+    const OpenEntry sinking = open_[size];
     open_.pop_back();
-    for (size_t position = 0, child = 1; child < open_.size(); position = child, child = 2 * child + 1) {
-        if (child + 1 < open_.size() && costAt(child + 1) < costAt(child)) {
-            ++child;
-        }
-        if (costAt(position) <= costAt(child)) {
+    open_.back() = kBeyondTheHeap;
+    if (size == 0) {
+        return cheapest;
+    }
+    size_t position = 0;
+    for (size_t child = 1; child < size; child = 2 * position + 1) {
+        // The entry past the last is never the cheaper, so a right child needs no test of its own.
+        child += open_[child + 1].f < open_[child].f ? 1 : 0;
+        if (sinking.f <= open_[child].f) {
             break;
         }
-        std::swap(open_[position], open_[child]);
+        place(position, open_[child]);
+        position = child;
     }
+    place(position, sinking);
     return cheapest;
 }
 
 void A_Star::sort(size_t position) {
+    const OpenEntry rising = open_[position];
     while (position > 0) {
         const size_t parent = (position - 1) / 2;
-        if (costAt(position) >= costAt(parent)) {
-            return;
+        if (rising.f >= open_[parent].f) {
+            break;
         }
-        std::swap(open_[position], open_[parent]);
+        place(position, open_[parent]);
         position = parent;
     }
+    place(position, rising);
 }
 
-size_t A_Star::getIndexInOpenList(int x, int y) const {
-    const auto found =
-        std::ranges::find_if(open_, [&](int index) { return nodes_[index].x == x && nodes_[index].y == y; });
-    return found - open_.begin();
+void A_Star::place(size_t position, OpenEntry entry) {
+    open_[position] = entry;
+    openPosition_[entry.node] = static_cast<int>(position);
 }
 
 bool A_Star::checkLine(float x1, float y1, float x2, float y2) const {

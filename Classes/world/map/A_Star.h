@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/engine/base/Geometry.h"
@@ -32,7 +33,8 @@ public:
     engine::Point getLastPoint(float x1, float y1, float x2, float y2) const;
 
 private:
-    enum class Visit : uint8_t { Unseen, Open, Closed };
+    /// What a search knows of a cell. The walls, and a frame of them around the map, are set once per map.
+    enum Visit : uint8_t { Unseen, Open, Closed, Wall };
 
     struct SearchNode {
         int x;
@@ -42,9 +44,17 @@ private:
         int parent;
     };
 
+    /// An entry of the open heap, with its node's f beside it, so that the heap is ordered without looking at nodes.
+    struct OpenEntry {
+        int f;
+        int node;
+    };
+    static constexpr OpenEntry kBeyondTheHeap{.f = std::numeric_limits<int>::max(), .node = -1};
+
     bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
-    size_t cell(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
-    bool isBlocked(int x, int y) const { return !contains(x, y) || blocked_[cell(x, y)]; }
+    /// The place of a cell in the framed grid; a cell of the frame lies one step outside the map.
+    int cell(int x, int y) const { return (y + 1) * stride_ + x + 1; }
+    bool isBlocked(int x, int y) const { return !contains(x, y) || walls_[cell(x, y)] == Wall; }
 
     void reset();
     /// Gives the node at which the walk ends.
@@ -53,20 +63,30 @@ private:
     int furthestOfBest() const;
     void getPath(int end, int limit);
 
-    void appendNode(const SearchNode& node);
+    void appendNode(const SearchNode& node, int at);
     int deleteNode();
     void sort(size_t position);
-    size_t getIndexInOpenList(int x, int y) const;
-    int costAt(size_t position) const { return nodes_[open_[position]].f; }
+    size_t getIndexInOpenList(int node) const { return openPosition_[node]; }
+    /// Puts an entry at a place of the heap and notes the place for its node.
+    void place(size_t position, OpenEntry entry);
+    size_t openCount() const { return open_.size() - 1; }
 
     static inline A_Star* instance = nullptr;
 
     int width_;
     int height_;
-    std::vector<bool> blocked_;
+    /// Cells per row of the framed grid: the map's, and one on each side.
+    int stride_;
+    /// The framed grid with only the walls set: what each search starts from.
+    std::vector<Visit> walls_;
     std::vector<Visit> visits_;
     std::vector<SearchNode> nodes_;
-    std::vector<int> open_;  ///< A binary heap of node indexes, cheapest first.
+    /// The node that a search made for each cell it has seen, by framed cell.
+    std::vector<int> nodeAt_;
+    /// The place of each open node in the heap, by node.
+    std::vector<int> openPosition_;
+    /// A binary heap, cheapest first, followed by `kBeyondTheHeap`.
+    std::vector<OpenEntry> open_;
     int best_ = 0;
     std::vector<uint16_t> result_;
 };

@@ -35,6 +35,13 @@ TEST(PathFinderTest, GoesRoundAWallAndHeedsTheLimit) {
     EXPECT_EQ(walk(*finder, 0, 0, 2, 0, 3), (Walk{{0, 1}, {0, 2}, {1, 2}}));
 }
 
+// On open ground every walk to the far corner is as short as the others: the order of the neighbours (up, down, left,
+// right), the newest of the cheapest being the best, and the open heap's ties pick this one.
+TEST(PathFinderTest, AmongWalksOfOneLengthTakesTheOneThatTheTiesGive) {
+    const auto finder = gridOf({"...", "...", "..."});
+    EXPECT_EQ(walk(*finder, 0, 0, 2, 2), (Walk{{0, 1}, {1, 1}, {2, 1}, {2, 2}}));
+}
+
 TEST(PathFinderTest, StopsShortOfAGoalThatItCannotReach) {
     const auto finder = gridOf({"...#.", "...##"});
     EXPECT_EQ(walk(*finder, 0, 0, 3, 0), (Walk{{1, 0}, {2, 0}})) << "blocked";
