@@ -266,6 +266,32 @@ TEST_F(Socket, ANewConnectionStartsWithNothingOfTheOldOnesRead) {
     EXPECT_THAT(failures, IsEmpty());
 }
 
+// A close from a call ends the read as it would end the next one: a chain whose first part was told still comes whole,
+// and nothing after the message at hand is told of, not even the rest of a chain that followed it.
+TEST_F(Socket, ACloseFromACallLeavesTheRestOfTheReadUnread) {
+    client->setMaxRecvSize(100);
+    const struct {
+        std::string read;
+        std::vector<std::string> told;
+    } cases[] = {
+        {frame(150, 'b') + frame(9, 'c'), {frame(150, 'b').substr(0, 100), frame(150, 'b').substr(100)}},
+        {frame(7, 'a') + frame(150, 'b'), {frame(7, 'a')}},
+    };
+    for (const auto& [read, told] : cases) {
+        closeOnMessage = true;
+        connect();
+        sendInOneRead(read);
+        for (const std::string& message : told) {
+            EXPECT_EQ(nextMessage(), message);
+        }
+        closeOnMessage = false;
+        connect();
+        sendAlone(frame(6, 'n'));
+        EXPECT_EQ(nextMessage(), frame(6, 'n'));
+        EXPECT_EQ(client->getRecvNode(), nullptr);
+    }
+}
+
 TEST_F(Socket, AChainAmongOtherMessagesKeepsItsNodes) {
     client->setMaxRecvSize(100);
     connect();

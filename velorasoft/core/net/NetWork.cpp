@@ -17,8 +17,9 @@ constexpr uint32_t kReadChunk = 4096;
 /// The most that one read takes from the socket ahead of the message at hand.
 constexpr uint32_t kReadAhead = 64 * 1024;
 constexpr size_t kMaxErrorLength = 1023;
-/// The nodes kept for reuse, at most, and the largest message whose node is kept: a few hundred kilobytes in all, and
-/// enough for the messages of several reads to be on their way to the user at once.
+/// The nodes kept for reuse, at most, and the largest message whose node is kept: with the records of each node and its
+/// block, about 1.8 MB at the most, and enough for the messages of several reads to be on their way to the user at
+/// once.
 constexpr size_t kSpareNodes = 4096;
 constexpr uint32_t kLargestSpareNode = 256;
 
@@ -281,7 +282,9 @@ void NetWork::connectFailed() {
 void NetWork::recvManage() {
     // The messages that the read-ahead holds whole are split from it in this pass too, and handed over together, so
     // that the user takes a read's messages at once. A read of the socket happens only for the first one, while none
-    // waits to be handed over, so that what preceded a failure is always handed over before it is told.
+    // waits to be handed over, so that what preceded a failure is always handed over before it is told. A close from
+    // a call ends the pass as it would end the next one: a long message whose first part was told still comes whole,
+    // and what follows stays unread.
     do {
         messageReceived_ = 0;
         messageExpected_ = 0;
@@ -306,9 +309,11 @@ void NetWork::recvManage() {
                 next->setId(static_cast<int16_t>(node->getId() + 1));
             }
             arrived_.push_back(std::exchange(node, next));
-            handOverArrived();
+            if (!handOverArrived()) {
+                return;  // closed before this message was told of
+            }
         }
-    } while (holdsWholeMessage());
+    } while (!isClosing() && holdsWholeMessage());
     handOverArrived();
 }
 
@@ -328,9 +333,9 @@ uint32_t NetWork::messageLength(const uint8_t* head) const {
     return listener ? listener->getRecvLength(head) : 0;
 }
 
-void NetWork::handOverArrived() {
+bool NetWork::handOverArrived() {
     if (arrived_.empty()) {
-        return;
+        return true;
     }
     const size_t count = arrived_.size();
     {
@@ -345,9 +350,10 @@ void NetWork::handOverArrived() {
             // told of are the last ones queued, unless the user has already taken them.
             std::scoped_lock lock(readMutex_);
             receiveQueue_.resize(receiveQueue_.size() - std::min(count - told, receiveQueue_.size()));
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 engine::Ref<NetMemNode> NetWork::nodeOfSize(uint32_t size) {

@@ -162,8 +162,9 @@ private:
     /// Whether the read-ahead holds the whole of the next message.
     bool holdsWholeMessage();
     uint32_t messageLength(const uint8_t* head) const;
-    /// Queues the whole messages that wait in `arrived_` under one lock, then tells of each.
-    void handOverArrived();
+    /// Queues the messages that wait in `arrived_` under one lock, then tells of each; false when a close from a call
+    /// left some of them untold, and so unqueued.
+    bool handOverArrived();
     engine::Ref<NetMemNode> recvHead();
     /// A node for a received message: one that was handed out earlier and is free again, when the oldest such is.
     engine::Ref<NetMemNode> nodeOfSize(uint32_t size);
