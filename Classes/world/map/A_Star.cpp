@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "Classes/world/map/GameMap.h"
@@ -35,9 +36,8 @@ A_Star::A_Star(int width, int height, const std::vector<std::vector<int>>& terra
     const size_t cells = static_cast<size_t>(width_) * height_;
     visits_.resize(framed);
     nodeAt_.resize(framed);
-    nodes_.reserve(cells);
-    open_.reserve(cells + 1);
-    openPosition_.resize(cells);
+    nodes_.resize(cells);
+    open_.resize(cells + 1);
     // An empty walk must not read as null.
     result_.reserve(2);
     instance = this;
@@ -60,8 +60,9 @@ const uint16_t* A_Star::Pathfinding(int sx, int sy, int ex, int ey, int limit) {
 
 void A_Star::reset() {
     std::ranges::copy(walls_, visits_.begin());
-    nodes_.clear();
-    open_.assign(1, kBeyondTheHeap);
+    nodeCount_ = 0;
+    openCount_ = 0;
+    open_[0] = kBeyondTheHeap;
     result_.clear();
     best_ = kStartNode;
 }
@@ -70,9 +71,14 @@ int A_Star::search(int sx, int sy, int ex, int ey) {
     const bool goalBlocked = isBlocked(ex, ey);
     const int goal = cell(ex, ey);
     const int distance = manhattan(sx, sy, ex, ey);
-    appendNode({.x = sx, .y = sy, .f = std::numeric_limits<int>::max(), .g = 0, .parent = kStartNode}, cell(sx, sy));
+    appendNode({.x = static_cast<uint16_t>(sx),
+                .y = static_cast<uint16_t>(sy),
+                .f = std::numeric_limits<int>::max(),
+                .g = 0,
+                .parent = kStartNode},
+               cell(sx, sy));
 
-    while (openCount() > 0) {
+    while (openCount_ > 0) {
         const int current = deleteNode();
         const SearchNode& node = nodes_[current];
         // No detour is made for a goal that cannot be entered.
@@ -103,9 +109,10 @@ void A_Star::expand(int current, int ex, int ey) {
             const int y = from.y + dy;
             const int f = g + manhattan(x, y, ex, ey);
             if (f <= nodes_[best_].f) {
-                best_ = static_cast<int>(nodes_.size());
+                best_ = nodeCount_;
             }
-            appendNode({.x = x, .y = y, .f = f, .g = g, .parent = current}, at);
+            appendNode(
+                {.x = static_cast<uint16_t>(x), .y = static_cast<uint16_t>(y), .f = f, .g = g, .parent = current}, at);
         } else if (visit == Open) {
             const int index = nodeAt_[at];
             SearchNode& known = nodes_[index];
@@ -123,7 +130,7 @@ void A_Star::expand(int current, int ex, int ey) {
 
 int A_Star::furthestOfBest() const {
     int furthest = kStartNode;
-    for (int index = 1; index < std::ssize(nodes_); ++index) {
+    for (int index = 1; index < nodeCount_; ++index) {
         if (nodes_[index].f == nodes_[best_].f && nodes_[index].g > nodes_[furthest].g) {
             furthest = index;
         }
@@ -141,21 +148,19 @@ void A_Star::getPath(int end, int limit) {
     std::ranges::reverse(result_);
 }
 
-void A_Star::appendNode(const SearchNode& node, int at) {
-    const int index = static_cast<int>(nodes_.size());
-    nodes_.push_back(node);
+void A_Star::appendNode(SearchNode node, int at) {
+    const int index = nodeCount_++;
+    nodes_[index] = node;
     nodeAt_[at] = index;
-    open_.back() = {.f = node.f, .node = index};
-    open_.push_back(kBeyondTheHeap);
-    sort(openCount() - 1);
+    open_[++openCount_] = kBeyondTheHeap;
+    rise(openCount_ - 1, {.f = node.f, .node = index});
 }
 
 int A_Star::deleteNode() {
     const int cheapest = open_.front().node;
-    const size_t size = openCount() - 1;
+    const size_t size = --openCount_;
     const OpenEntry sinking = open_[size];
-    open_.pop_back();
-    open_.back() = kBeyondTheHeap;
+    open_[size] = kBeyondTheHeap;
     if (size == 0) {
         return cheapest;
     }
@@ -174,7 +179,10 @@ int A_Star::deleteNode() {
 }
 
 void A_Star::sort(size_t position) {
-    const OpenEntry rising = open_[position];
+    rise(position, open_[position]);
+}
+
+void A_Star::rise(size_t position, OpenEntry rising) {
     while (position > 0) {
         const size_t parent = (position - 1) / 2;
         if (rising.f >= open_[parent].f) {
@@ -188,7 +196,11 @@ void A_Star::sort(size_t position) {
 
 void A_Star::place(size_t position, OpenEntry entry) {
     open_[position] = entry;
-    openPosition_[entry.node] = static_cast<int>(position);
+}
+
+size_t A_Star::getIndexInOpenList(int node) const {
+    const auto heap = std::span(open_).first(openCount_);
+    return std::ranges::find(heap, node, &OpenEntry::node) - heap.begin();
 }
 
 bool A_Star::checkLine(float x1, float y1, float x2, float y2) const {

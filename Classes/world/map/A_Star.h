@@ -36,9 +36,10 @@ private:
     /// What a search knows of a cell. The walls, and a frame of them around the map, are set once per map.
     enum Visit : uint8_t { Unseen, Open, Closed, Wall };
 
+    /// Sixteen bytes, so that one is handed over in two registers. A walk's tiles are 16-bit numbers in any case.
     struct SearchNode {
-        int x;
-        int y;
+        uint16_t x;
+        uint16_t y;
         int f;  ///< The estimated length of the whole walk.
         int g;  ///< The steps from the start.
         int parent;
@@ -63,13 +64,14 @@ private:
     int furthestOfBest() const;
     void getPath(int end, int limit);
 
-    void appendNode(const SearchNode& node, int at);
+    void appendNode(SearchNode node, int at);
     int deleteNode();
     void sort(size_t position);
-    size_t getIndexInOpenList(int node) const { return openPosition_[node]; }
+    /// Moves an entry up the heap from a place, as `sort` does, and puts it where it stops.
+    void rise(size_t position, OpenEntry rising);
+    size_t getIndexInOpenList(int node) const;
     /// Puts an entry at a place of the heap and notes the place for its node.
     void place(size_t position, OpenEntry entry);
-    size_t openCount() const { return open_.size() - 1; }
 
     static inline A_Star* instance = nullptr;
 
@@ -80,13 +82,14 @@ private:
     /// The framed grid with only the walls set: what each search starts from.
     std::vector<Visit> walls_;
     std::vector<Visit> visits_;
+    /// Room for a node of every cell; a search uses the first `nodeCount_`.
     std::vector<SearchNode> nodes_;
+    int nodeCount_ = 0;
     /// The node that a search made for each cell it has seen, by framed cell.
     std::vector<int> nodeAt_;
-    /// The place of each open node in the heap, by node.
-    std::vector<int> openPosition_;
-    /// A binary heap, cheapest first, followed by `kBeyondTheHeap`.
+    /// A binary heap of `openCount_` entries, cheapest first, followed by `kBeyondTheHeap`.
     std::vector<OpenEntry> open_;
+    size_t openCount_ = 0;
     int best_ = 0;
     std::vector<uint16_t> result_;
 };
