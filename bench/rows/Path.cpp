@@ -1,6 +1,6 @@
 // path: searches from one corner of a 200 x 200 maze to the other by the map's path finder, against Boost.Graph's A* on
 // the same maze, with the same four moves and the same distance as its guide. Boost.Graph runs in the form that suits
-// it best: a compressed sparse row graph, and maps that every search reuses.
+// it best: a compressed sparse row graph, and maps that every search reuses, the heap's own too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -134,13 +134,20 @@ private:
 };
 
 /// Boost.Graph's A* in its fastest form: on a compressed sparse row graph, every step of weight 1, with maps that are
-/// made once and only reset for each search.
+/// made once and only reset for each search. The search is put together from Boost.Graph's own parts as its
+/// `astar_search_no_init` puts it together, but for the heap's record of where each vertex stands in it: that function
+/// makes the record anew in every search, this one keeps it, and a record that is not reset is never read, since the
+/// heap writes a vertex's place when the vertex comes in.
 class BoostSearch {
 public:
-    BoostSearch() : parents_(kCells), lengths_(kCells), costs_(kCells), colours_(kCells) {}
+    BoostSearch() : parents_(kCells), lengths_(kCells), costs_(kCells), colours_(kCells), placesInHeap_(kCells) {}
 
     /// The length of the shortest walk.
     int operator()(const Graph& graph, const Corners& corners) {
+        using Queue = boost::d_ary_heap_indirect<Vertex, 4, std::size_t*, int*, std::less<int>>;
+        using Visitor = boost::detail::astar_bfs_visitor<Manhattan, StopAtGoal, Queue, Vertex*, int*, int*,
+                                                         boost::static_property_map<int>, boost::default_color_type*,
+                                                         boost::closed_plus<int>, std::less<int>>;
         const Vertex start = vertexOf(corners.sx, corners.sy);
         const Vertex goal = vertexOf(corners.ex, corners.ey);
         const Manhattan guide(goal);
@@ -150,11 +157,12 @@ public:
         parents_[start] = start;
         lengths_[start] = 0;
         costs_[start] = guide(start);
+        Queue queue(costs_.data(), placesInHeap_.data(), std::less<int>());
+        Visitor visitor(guide, StopAtGoal(goal), queue, parents_.data(), costs_.data(), lengths_.data(),
+                        boost::static_property_map<int>(1), colours_.data(), boost::closed_plus<int>(kFar),
+                        std::less<int>(), 0);
         try {
-            boost::astar_search_no_init(graph, start, guide, StopAtGoal(goal), parents_.data(), costs_.data(),
-                                        lengths_.data(), boost::static_property_map<int>(1), colours_.data(),
-                                        boost::get(boost::vertex_index, graph), std::less<int>(),
-                                        boost::closed_plus<int>(kFar), kFar, 0);
+            boost::breadth_first_visit(graph, start, queue, visitor, colours_.data());
         } catch (const Arrived&) {
             return lengths_[goal];
         }
@@ -166,6 +174,7 @@ private:
     std::vector<int> lengths_;
     std::vector<int> costs_;
     std::vector<boost::default_color_type> colours_;
+    std::vector<std::size_t> placesInHeap_;
 };
 
 void pathOurs(benchmark::State& state) {
