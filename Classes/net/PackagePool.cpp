@@ -37,14 +37,18 @@ std::unique_ptr<NetPackage> PackagePool::take() {
 
 void PackagePool::giveBack(NetPackage* package) {
     package->clear();
+    // Once the package is in the list, a closing owner may destroy it, and the pool with it, before this call is done.
+    holders_.fetch_add(1, std::memory_order_relaxed);
     NetPackage* first = returned_.load(std::memory_order_relaxed);
     do {
         package->nextSpare_ = first;
-    } while (!returned_.compare_exchange_weak(first, package, std::memory_order_release, std::memory_order_relaxed));
-    // A package that comes back while its owner closes the pool is destroyed by one of the two.
+    } while (!returned_.compare_exchange_weak(first, package, std::memory_order_acq_rel, std::memory_order_relaxed));
+    // A package that comes back while its owner closes the pool is destroyed by one of the two: whichever changes the
+    // list last sees the other's change of `closed_` or of the list.
     if (closed_.load()) {
         destroyReturned();
     }
+    letGo();
 }
 
 void PackagePool::close() {
@@ -58,7 +62,7 @@ void PackagePool::close() {
 }
 
 void PackagePool::destroyReturned() {
-    NetPackage* package = returned_.exchange(nullptr, std::memory_order_acquire);
+    NetPackage* package = returned_.exchange(nullptr, std::memory_order_acq_rel);
     while (package != nullptr) {
         NetPackage* next = package->nextSpare_;
         destroy(package);

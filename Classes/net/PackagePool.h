@@ -45,7 +45,7 @@ private:
     NetPackage* spare_ = nullptr;
     uint32_t made_ = 0;
     std::atomic<bool> closed_ = false;
-    /// The owner, and each package made here that still exists.
+    /// The owner, each package made here that still exists, and each giving back under way.
     std::atomic<uint32_t> holders_ = 1;
 };
 
