@@ -174,19 +174,9 @@ void growth(benchmark::State& state) {
         state.SkipWithError("this process does not count the live objects");
         return;
     }
-    std::optional<std::vector<double>> figures;
-    for (auto _ : state) {
-        figures = inChild([] { return travelAndOpen(once() ? kOnce : kWork); });
-    }
-    if (!figures || figures->size() != 5) {
-        state.SkipWithError("the child process failed");
-        return;
-    }
-    state.counters["growth"] = (*figures)[0];
-    state.counters["objects"] = (*figures)[1];
-    state.counters["textures"] = (*figures)[2];
-    state.counters["first-MB"] = (*figures)[3];
-    state.counters["last-MB"] = (*figures)[4];
+    countersFromChild(
+        state, [] { return travelAndOpen(once() ? kOnce : kWork); },
+        {"growth", "objects", "textures", "first-MB", "last-MB"}, "the child process failed");
 }
 
 BENCHMARK(growth)->Name("growth/town")->Iterations(1)->Unit(benchmark::kSecond);

@@ -244,9 +244,9 @@ void session(benchmark::State& state) {
         state.SkipWithError("this process does not count the live objects");
         return;
     }
-    std::optional<std::vector<double>> figures;
-    for (auto _ : state) {
-        figures = inChild([] {
+    countersFromChild(
+        state,
+        [] {
             std::string pattern = (fs::temp_directory_path() / "velora-session-XXXXXX").string();
             const char* made = mkdtemp(pattern.data());
             if (!made) {
@@ -256,16 +256,8 @@ void session(benchmark::State& state) {
             std::error_code ignored;
             fs::remove_all(made, ignored);
             return result;
-        });
-    }
-    if (!figures || figures->size() != 4) {
-        state.SkipWithError("the session could not be played");
-        return;
-    }
-    state.counters["MB"] = (*figures)[0];
-    state.counters["objects"] = (*figures)[1];
-    state.counters["textures"] = (*figures)[2];
-    state.counters["peak-MB"] = (*figures)[3];
+        },
+        {"MB", "objects", "textures", "peak-MB"}, "the session could not be played");
 }
 
 BENCHMARK(session)->Name("session/phone")->Iterations(1)->Unit(benchmark::kSecond);

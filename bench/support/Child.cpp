@@ -80,4 +80,20 @@ double megabytesOf(const char* field, const char* file) {
     return -1;
 }
 
+void countersFromChild(benchmark::State& state, const std::function<std::vector<double>()>& work,
+                       std::initializer_list<const char*> counters, const char* failure) {
+    std::optional<std::vector<double>> figures;
+    for (auto _ : state) {
+        figures = inChild(work);
+    }
+    if (!figures || figures->size() != counters.size()) {
+        state.SkipWithError(failure);
+        return;
+    }
+    auto figure = figures->begin();
+    for (const char* counter : counters) {
+        state.counters[counter] = *figure++;
+    }
+}
+
 }  // namespace bench

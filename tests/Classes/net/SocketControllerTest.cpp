@@ -23,6 +23,13 @@ protected:
         return types;
     }
 
+    /// The packages of a type that wait while delivery is paused, when nothing is handed out.
+    SocketController::PackageQueue pausedCopiesOf(uint16_t type) {
+        connection.setCanGetPackege(false);
+        EXPECT_EQ(connection.getPackage(), nullptr);
+        return connection.getPackByType(type);
+    }
+
     rig::ScriptedServer server;
     SocketController connection;
 };
@@ -51,8 +58,7 @@ TEST_F(SocketControllerTest, SplitAndJoinedFramesWaitWholeWhileDeliveryIsPaused)
     server.sendRaw(Wire().u16(2).u8(0).u8(6), 0);
     server.sendRaw(Wire().u8(0).add(serverFrame(3)), 2);
 
-    EXPECT_EQ(connection.getPackage(), nullptr);
-    const auto copies = connection.getPackByType(2);
+    const auto copies = pausedCopiesOf(2);
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0]->popAnByte(), 5);
     EXPECT_EQ(copies[1]->popU16(), 6);
@@ -68,9 +74,7 @@ TEST_F(SocketControllerTest, PackagesTakenInOneGoKeepTheirPlaceAheadOfLaterOnes)
     server.sendRaw(Wire().add(serverFrame(1)).add(serverFrame(2, Wire().u8(5))), 2);
     EXPECT_EQ(connection.getPackage()->getType(), 1);
     server.sendRaw(serverFrame(2, Wire().u8(6)), 1);
-    connection.setCanGetPackege(false);
-    EXPECT_EQ(connection.getPackage(), nullptr);
-    const auto copies = connection.getPackByType(2);
+    const auto copies = pausedCopiesOf(2);
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0]->popAnByte(), 5);
     EXPECT_EQ(copies[1]->popAnByte(), 6);
