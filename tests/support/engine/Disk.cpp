@@ -1,6 +1,8 @@
 #include "tests/support/engine/Disk.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,19 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 
 FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &previous_);
+}
+
+SmallDisk::SmallDisk(const std::string& path, size_t bytes) : path_(path) {
+    // A mount namespace of the test's own, so that the disk is gone with the process whatever happens.
+    const std::string options = "size=" + std::to_string(bytes);
+    mounted_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("velora-test", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (mounted_) {
+        umount2(path_.c_str(), MNT_DETACH);
+    }
 }
 
 void expectWholeAfterKills(const std::function<void(const std::string&)>& save,

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+/// How the game changes files in a folder of its own data, so that nothing a user or another program left there can
+/// make it write, truncate or remove anything outside, or keep it from writing for good.
+///
+/// Every path is `relative` to a `root` folder: ".." is refused, and the folders along the path are opened one by one
+/// without following a link, so that a link anywhere on the way can never lead a change out of the root. Whatever
+/// stands where a folder belongs (a file, a link, a FIFO...) is removed and a folder made in its place. The root itself
+/// is the host's choice and is taken as it is. Any thread.
+namespace engine::files {
+
+/// How a change went: the `errno` of the step that failed, or 0.
+struct WriteResult {
+    int error = 0;
+
+    bool ok() const { return error == 0; }
+    explicit operator bool() const { return ok(); }
+    /// The disk or the user's quota is full: making room may mend it, which is not so for any other failure.
+    bool isNoRoom() const { return error == ENOSPC || error == EDQUOT; }
+};
+
+/// Puts `bytes` whole at the path. Whatever stands there and is not a plain file is removed first, a folder with all
+/// that it holds, and a link without following it. The bytes go to a draft beside the file, named as the file with
+/// ".new" after it, which is then renamed over it: a kill or a failure leaves the old file or the new, never a part of
+/// one, and a file with other links is replaced, not written through. The draft is gone whether the write succeeds or
+/// fails.
+WriteResult writeWhole(const std::string& root, const std::string& relative, std::string_view bytes);
+
+struct FileCloser {
+    void operator()(FILE* stream) const { std::fclose(stream); }
+};
+using OwnFile = std::unique_ptr<FILE, FileCloser>;
+
+/// Opens a file to be added to or changed in place, with a mode of fopen ("ab", "r+b", "wb"...). Unless what stands at
+/// the path is a plain file with no other link, it is removed first, so that the file is started afresh (or, for "r",
+/// is not there). Null when it cannot be opened, with the reason in `result` when one is given. A mode that only reads
+/// removes nothing.
+OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode,
+                WriteResult* result = nullptr);
+
+/// Removes whatever stands at the path: a file, a folder with all that it holds, or a link, which is not followed.
+/// Succeeds when nothing is left there, and so when nothing was; a path whose folders are not all real folders holds
+/// nothing of the root's.
+WriteResult clearPath(const std::string& root, const std::string& relative);
+/// The same, except that a plain file is kept.
+WriteResult clearUnlessFile(const std::string& root, const std::string& relative);
+/// Makes the folder and those above it, clearing whatever else stands in their place.
+WriteResult makeFolders(const std::string& root, const std::string& relative);
+/// Moves a file or folder of the root to another path of it. Whatever stands at `to` and is not a plain file is
+/// cleared first; a plain file is replaced.
+WriteResult moveWithin(const std::string& root, const std::string& from, const std::string& to);
+
+}  // namespace engine::files
