@@ -67,14 +67,23 @@ void AccountData::clearCurLoginInfo() {
 }
 
 bool AccountData::isFastLoginValid() {
+    // A saved login without its password would only be refused by the service, at every start.
+    if (warnIfPasswordMissing()) {
+        return false;
+    }
     if (!account_.empty() && account_ == savedAccount_ && password_ == savedPassword_) {
         currentServer_.copyFrom(lastServer_);
         return true;
     }
-    if (password_.empty() && !isAppStoreEdition()) {
-        warn(kEnterPassword);
-    }
     return false;
+}
+
+bool AccountData::warnIfPasswordMissing() const {
+    if (!password_.empty() || isAppStoreEdition()) {
+        return false;
+    }
+    warn(kEnterPassword);
+    return true;
 }
 
 AccountData& accountData() {

@@ -149,6 +149,9 @@ public:
     /// Whether the saved login can be used as it is, in which case its server becomes the current one. Warns if it is
     /// the password that is missing.
     bool isFastLoginValid();
+    /// Whether the account lacks the password that the service needs, as where this device could not keep it or open
+    /// it again; the player is then asked for it.
+    bool warnIfPasswordMissing() const;
 
 private:
     int accountType_ = 0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/login/account/AccountData.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Settings.h"
@@ -19,6 +20,7 @@ using Bytes = std::span<uint8_t>;
 using ConstBytes = std::span<const uint8_t>;
 
 constexpr const char* kFileName = "userLogin.dat";
+constexpr TextId kPasswordNotKept{TextTable::Login, 27};
 /// Progress that scripts keep for one login.
 constexpr const char* kResetSettings[] = {"canplay", "canplayfirst", "playid1", "playid2", "playid3"};
 
@@ -74,21 +76,24 @@ std::string getText(ConstBytes image, size_t offset) {
     return {block.begin(), std::ranges::find(block, 0)};
 }
 
+enum class Sealing { kDone, kTooLong, kNoKey };
+
 /// A password that cannot be sealed is not kept: the player types it again next time.
-void putPassword(Bytes image, const std::string& password) {
+Sealing putPassword(Bytes image, const std::string& password) {
     const Bytes block = clearedBlock(image, kPasswordAt);
     if (password.empty()) {
-        return;
+        return Sealing::kDone;
     }
     const auto sealed = java::call<java::Bytes>(LastLoginSavedData::kKeyStoreClass, "seal",
                                                 java::Bytes(password.begin(), password.end()));
     if (sealed.empty() || sealed.size() > kBlockSize - kSealHeadSize) {
         engine::log("The password cannot be protected, and is not saved");
-        return;
+        return sealed.empty() ? Sealing::kNoKey : Sealing::kTooLong;
     }
     block[0] = kSealMark;
     block[1] = static_cast<uint8_t>(sealed.size());
     std::ranges::copy(sealed, block.begin() + kSealHeadSize);
+    return Sealing::kDone;
 }
 
 std::string getPassword(ConstBytes image) {
@@ -210,7 +215,11 @@ void LastLoginSavedData::update(int flags, AccountData& account) {
         account.setSavedUserAccount(account.getUserAccount());
     }
     if (flags & kPassword) {
-        putPassword(image_, account.getPassWord());
+        // A store without a key will have none at the next save either: once is enough to tell.
+        if (putPassword(image_, account.getPassWord()) == Sealing::kNoKey && !toldNoKey_) {
+            toldNoKey_ = true;
+            warn(kPasswordNotKept);
+        }
         account.setSavedPassWord(account.getPassWord());
     }
 

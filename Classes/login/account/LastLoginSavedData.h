@@ -36,6 +36,8 @@ private:
     void restore(AccountData& account) const;
 
     std::array<uint8_t, 492> image_{};
+    /// Whether the player has heard that the host's key store gives no key, so that no password is kept.
+    bool toldNoKey_ = false;
 };
 
 }  // namespace velora

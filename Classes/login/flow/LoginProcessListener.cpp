@@ -52,6 +52,8 @@ void LoginProcessListenerOfficial::onRecommendServerOpen() {
     } else if (accountData().getIsFirstLogin()) {
         warn(kRegisterFirst);
         onRegisterInputOpen();
+    } else if (accountData().warnIfPasswordMissing()) {
+        onLoginInputOpen();  // not a login that the service can only refuse
     } else {
         onTryLogin();
     }

@@ -14,6 +14,7 @@ texts(
             "Please accept the terms first.",
             "Please enter your password.",
             "The password could not be encrypted, so nothing was sent.",
+            "This device cannot keep your password safe, so you will be asked for it at each start.",
         ],
         100: ["1.0.0", "0"],  # a version to show, and "0" to show that of system.ini instead
     },

@@ -335,6 +335,69 @@ TEST_F(LoginSceneTest, ARefusedFastLoginLeavesThePlayerToLogInByHandWithAMaskedP
     EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(secret1)"));
 }
 
+/// What the key store cannot give: the password is not kept, and the saved account asks for it.
+class SavedPasswordTest : public LoginSceneTest {
+public:
+    /// As the game starts again: the account data is only what the file gives.
+    void restart() {
+        account = AccountData();
+        start();
+    }
+    /// Neither the start button nor the server button tries a login that the service can only refuse.
+    void expectThePasswordAskedFor() {
+        EXPECT_EQ(text("tx1"), "annette");
+        for (const char* button : {"start", "an2"}) {
+            choose(button);
+            EXPECT_EQ(warning(), "Please enter your password.") << button;
+            EXPECT_FALSE(TopMessage::getInstance()->hasWaits()) << button;
+            EXPECT_FALSE(isFast()) << button;
+            EXPECT_EQ(text("LoginInput/sr"), "annette") << button;
+            choose("LoginInput/close");
+        }
+    }
+};
+
+// As a phone's store may: a null answer where the password was sealed before, no method where it is to be sealed.
+TEST_F(SavedPasswordTest, AKeyStoreThatAnswersNothingIsToldOnceAndTheSavedAccountAsksForItsPassword) {
+    saveLogin();
+    host().set(LastLoginSavedData::kKeyStoreClass, "unseal", [](const java::Bytes&) { return java::Bytes(); });
+    host().remove(LastLoginSavedData::kKeyStoreClass, "seal");
+    restart();
+    expectThePasswordAskedFor();
+
+    choose("an1");
+    type("LoginInput/sr1", "secret1");
+    choose("LoginInput/b2");
+    acceptLogin();
+    account.saveToLocal(LastLoginSavedData::kEverything);
+    EXPECT_EQ(warning(), (TextId{TextTable::Login, 27}.text()));
+    pass(8);
+    account.saveToLocal(LastLoginSavedData::kEverything);
+    EXPECT_EQ(warning(), "") << "told once";
+
+    restart();
+    expectThePasswordAskedFor();
+}
+
+TEST_F(SavedPasswordTest, AGarbledKeyAsksForThePasswordOnceAndThenKeepsItAgain) {
+    saveLogin();
+    data.write("install.key", std::string(32, 'g'));
+    restart();
+    expectThePasswordAskedFor();
+
+    choose("an1");
+    type("LoginInput/sr1", "secret1");
+    choose("LoginInput/b2");
+    EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(secret1)"));
+    pass(8);
+    account.saveToLocal(LastLoginSavedData::kEverything);  // as on entering the game
+    EXPECT_EQ(warning(), "") << "the garbled key is a key";
+    restart();
+    choose("start");
+    EXPECT_TRUE(isFast());
+    EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(secret1)"));
+}
+
 TEST_F(LoginSceneTest, TheWaitingLineIsRefreshedInPlaceWithoutAWarningAndCanBeLeft) {
     openServers();
     // On a screen wider than the design the page still grows from the middle of what is seen.
