@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Classes/app/media/VideoPlay.h"
+#include "Classes/login/account/AccountData.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
@@ -120,6 +121,18 @@ extern "C" JNIEXPORT jstring JNICALL Java_com_tarvo2_TarvoII2X_checkFrames(JNIEn
         failures += "the screen is one colour\n";
     }
     return java::newString(env, failures);
+}
+
+/// Gives a line if a login saved while the key store answers nothing comes back as one to be tried as it is.
+extern "C" JNIEXPORT jstring JNICALL Java_com_tarvo2_TarvoII2X_trySavedLogin(JNIEnv* env, jclass) {
+    velora::AccountData saved;
+    saved.setUserAccount("annette");
+    saved.setPassWord("secret1");
+    saved.saveToLocal(velora::LastLoginSavedData::kCredentials);
+    velora::AccountData next;
+    next.loadFromLocal();
+    const bool asked = next.getUserAccount() == "annette" && next.getPassWord().empty() && !next.isFastLoginValid();
+    return java::newString(env, asked ? "" : "a saved login without a key is tried as it is\n");
 }
 
 /// Keeps the VM from finding the game's load hook through this library and running it again.

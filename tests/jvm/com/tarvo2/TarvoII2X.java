@@ -50,7 +50,7 @@ public final class TarvoII2X {
         for (int i = 0; i < FRAMES; ++i) {
             Renderer.nativeRender();
         }
-        failures = checkFrames(WIDTH, HEIGHT, FRAMES);
+        failures = checkFrames(WIDTH, HEIGHT, FRAMES) + trySavedLogin();
         try (var files = Files.walk(Path.of(data))) {
             files.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
         }
@@ -84,4 +84,6 @@ public final class TarvoII2X {
     private static native String openSurface(int width, int height);
 
     private static native String checkFrames(int width, int height, int frames);
+
+    private static native String trySavedLogin();
 }
