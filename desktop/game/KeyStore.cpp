@@ -1,15 +1,16 @@
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "Classes/login/account/LastLoginSavedData.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/services/DataFolder.h"
 #include "platform/engine/services/Files.h"
 
 // Seals with AES-256-GCM, as nonce, cipher text and tag. The key is made on first use, in a file of the user's alone.
@@ -21,26 +22,40 @@ using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
+constexpr const char* kKeyName = "install.key";
 
-std::filesystem::path keyFile() {
-    return std::filesystem::path(engine::files::getWritableDirectory()) / "install.key";
-}
-
+/// The key in its file. Only a plain file is read: a link is not followed, and a FIFO or a device is not waited on.
 std::optional<Key> storedKey() {
-    Key key;
-    std::ifstream file(keyFile(), std::ios::binary);
-    return file.read(reinterpret_cast<char*>(key.data()), key.size()) ? std::optional(key) : std::nullopt;
-}
-
-std::optional<Key> newKey() {
-    const int file = open(keyFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const std::filesystem::path path = std::filesystem::path(engine::files::getWritableDirectory()) / kKeyName;
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
         return std::nullopt;
     }
     Key key;
-    const bool stored =
-        RAND_bytes(key.data(), key.size()) == 1 && write(file, key.data(), key.size()) == std::ssize(key);
-    return close(file) == 0 && stored ? std::optional(key) : std::nullopt;
+    struct stat status{};
+    const bool read =
+        fstat(file, &status) == 0 && S_ISREG(status.st_mode) && ::read(file, key.data(), key.size()) == std::ssize(key);
+    close(file);
+    return read ? std::optional(key) : std::nullopt;
+}
+
+/// Whatever stands at the key's path is cleared for it. None when the key cannot be stored, or not read back as it was
+/// made: what it sealed could not be opened at the next start.
+std::optional<Key> newKey() {
+    const std::string folder = engine::files::getWritableDirectory();
+    Key key;
+    if (RAND_bytes(key.data(), key.size()) != 1) {
+        return std::nullopt;
+    }
+    engine::files::OwnFile file = engine::files::openOwn(folder, kKeyName, "wb");
+    const bool written = file && fchmod(fileno(file.get()), S_IRUSR | S_IWUSR) == 0 &&
+                         fwrite(key.data(), 1, key.size(), file.get()) == key.size();
+    const bool closed = file && std::fclose(file.release()) == 0;
+    if (written && closed && storedKey() == key) {
+        return key;
+    }
+    engine::files::clearPath(folder, kKeyName);  // no part of a key is left to be taken for one
+    return std::nullopt;
 }
 
 java::Bytes seal(const java::Bytes& plain) {

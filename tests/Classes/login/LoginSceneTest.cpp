@@ -357,6 +357,20 @@ public:
     }
 };
 
+TEST_F(SavedPasswordTest, WhatStandsAtTheKeysPathGivesWayAndTheNewAccountLogsInAtTheNextStart) {
+    data.write("install.key/inner", "x");
+    start();
+    type("RegistInput/sr", "annette");
+    type("RegistInput/sr1", "secret1");
+    choose("RegistInput/b2");
+    answer(1, kAgreed);
+    acceptLogin();
+    restart();
+    choose("start");
+    EXPECT_TRUE(isFast());
+    EXPECT_THAT(acceptLogin(), EndsWith("&password=rsa(secret1)"));
+}
+
 // As a phone's store may: a null answer where the password was sealed before, no method where it is to be sealed.
 TEST_F(SavedPasswordTest, AKeyStoreThatAnswersNothingIsToldOnceAndTheSavedAccountAsksForItsPassword) {
     saveLogin();

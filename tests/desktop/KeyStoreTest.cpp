@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "Classes/login/account/LastLoginSavedData.h"
+#include "platform/java/Java.h"
+#include "tests/support/engine/Disk.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The desktop's key store, called as the game calls it.
+class KeyStoreTest : public rig::EngineTest {
+public:
+    static java::Bytes seal(std::string_view plain) {
+        return java::call<java::Bytes>(velora::LastLoginSavedData::kKeyStoreClass, "seal",
+                                       java::Bytes(plain.begin(), plain.end()));
+    }
+    static std::string unseal(const java::Bytes& sealed) {
+        const auto plain = java::call<java::Bytes>(velora::LastLoginSavedData::kKeyStoreClass, "unseal", sealed);
+        return {plain.begin(), plain.end()};
+    }
+
+    /// What the data folder holds, by name.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(data.path())) {
+            found.push_back(entry.path().filename());
+        }
+        return found;
+    }
+
+    const std::string key = data.path("install.key");
+    rig::TempFolder outside;
+};
+
+TEST_F(KeyStoreTest, WhateverStandsAtTheKeysPathGivesWayToAKeyOfTheUsersAlone) {
+    const std::string elsewhere = outside.write("elsewhere", std::string(32, 'k'));
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] {}, "nothing"},
+        {[&] { data.write("install.key/inner/file", "x"); }, "a folder"},
+        {[&] { fs::create_symlink(elsewhere, key); }, "a link to a file of 32 bytes"},
+        {[&] { fs::create_symlink(outside.path("missing"), key); }, "a link to nothing"},
+        {[&] { ASSERT_EQ(mkfifo(key.c_str(), 0600), 0); }, "a FIFO"},
+        {[&] { data.write("install.key", "short"); }, "a short file"},
+    };
+    for (const auto& [place, what] : cases) {
+        fs::remove_all(key);
+        place();
+        EXPECT_EQ(unseal(java::Bytes(40, 1)), "") << what << ": nothing is waited on or followed";
+
+        const java::Bytes sealed = seal("secret1");
+        EXPECT_EQ(unseal(sealed), "secret1") << what;
+        EXPECT_EQ(fs::symlink_status(key).type(), fs::file_type::regular) << what;
+        EXPECT_EQ(fs::file_size(key), 32u) << what;
+        EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write) << what;
+        EXPECT_THAT(names(), testing::ElementsAre("install.key")) << what << ": nothing is left beside it";
+        EXPECT_EQ(seal("secret1").size(), sealed.size()) << what << ": the same key serves again";
+        EXPECT_EQ(unseal(sealed), "secret1") << what;
+    }
+    EXPECT_EQ(outside.read("elsewhere"), std::string(32, 'k'));
+    EXPECT_FALSE(outside.has("missing"));
+}
+
+TEST_F(KeyStoreTest, AKeyThatCannotBeStoredSealsNothingAndLeavesNothing) {
+    {
+        rig::FileSizeLimit full(0);
+        EXPECT_THAT(seal("secret1"), testing::IsEmpty());
+    }
+    EXPECT_THAT(names(), testing::IsEmpty());
+    EXPECT_EQ(unseal(seal("secret1")), "secret1") << "once there is room the key is made";
+}
+
+}  // namespace
