@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/ioctl.h>
 
+#include <optional>
+
 #include "tests/support/engine/Eventually.h"
 #include "tests/support/framework/TcpPeer.h"
 #include "velorasoft/core/net/NetWork.h"
@@ -48,7 +50,8 @@ protected:
     /// Sends while the receive thread is kept from reading, so that the client's first read takes all of it.
     void sendInOneRead(std::string_view bytes) {
         holding = true;
-        ASSERT_TRUE(eventually([&] { return held.load(); }));
+        ASSERT_TRUE(eventually([&] { return held.load(); }))
+            << "the receive thread did not stop before its next read; it came to " << passes << " waits for data";
         peer.send(bytes);
         ASSERT_TRUE(eventually([&] {
             int waiting = 0;
@@ -62,15 +65,25 @@ protected:
         holding.notify_all();
     }
 
+    /// Null, and a failure said, when none is told in time.
     engine::Ref<NetMemNode> nextNode() {
-        EXPECT_TRUE(eventually([&] { return received > 0; }));
+        if (!eventually([&] { return received > 0; })) {
+            ADD_FAILURE() << "no message was told within " << rig::kPeerPatience.count() << " s";
+            return nullptr;
+        }
         --received;
-        return client->getRecvNode();
+        engine::Ref<NetMemNode> node = client->getRecvNode();
+        EXPECT_NE(node, nullptr) << "a message was told that the client does not hold";
+        return node;
     }
 
-    std::string nextMessage() {
+    /// None when no message comes, so that the comparison fails rather than the test.
+    std::optional<std::string> nextMessage() {
         const auto node = nextNode();
-        return {node->getHead(), node->getHead() + node->getUsedSize()};
+        if (!node) {
+            return std::nullopt;
+        }
+        return std::string(node->getHead(), node->getHead() + node->getUsedSize());
     }
 
     void awaitFailures(size_t count) {
@@ -94,8 +107,12 @@ protected:
     }
     void waitRecvUpdate(NetWork*) override {
         ++passes;
-        held = holding.load();
-        holding.wait(true);
+        // Held is said only of a hold that this wait has seen: a hold asked for just after the look is kept at the next
+        // pass, where a wait on the value read before it would never end, with held still false.
+        while (holding) {
+            held = true;
+            holding.wait(true);
+        }
         held = false;
     }
     int tryRecvAllHeadFail(NetWork*, uint8_t*, int got) override {
@@ -156,6 +173,7 @@ TEST_F(Socket, AStreamOfMessagesOfEverySizeComesWholeAndInOrder) {
     peer.send(stream);
     for (const std::string& expected : sent) {
         const auto node = nextNode();
+        ASSERT_NE(node, nullptr);
         ASSERT_EQ(node->getUsedSize(), expected.size());
         ASSERT_EQ(node->getTotalSize(), expected.size());
         ASSERT_EQ(node->getHeadLength(), 5);
@@ -207,6 +225,7 @@ TEST_F(Socket, ANodeIsUsedAgainOnlyOnceNobodyHoldsItOrItsBytes) {
     const NetMemNode* first = nextNode().get();
     sendAlone(frame(9, 'b'));
     engine::Ref<NetMemNode> second = nextNode();
+    ASSERT_NE(second, nullptr);
     EXPECT_EQ(second.get(), first);
     EXPECT_EQ(std::string(second->getHead(), second->getHead() + second->getUsedSize()), frame(9, 'b'));
     EXPECT_EQ(second->getTotalSize(), 9u);
@@ -217,6 +236,7 @@ TEST_F(Socket, ANodeIsUsedAgainOnlyOnceNobodyHoldsItOrItsBytes) {
     second = nullptr;
     sendAlone(frame(6, 'c'));
     const auto third = nextNode();
+    ASSERT_NE(third, nullptr);
     EXPECT_NE(third.get(), first);
     EXPECT_EQ(std::string(third->getHead(), third->getHead() + third->getUsedSize()), frame(6, 'c'));
     EXPECT_EQ(std::string(bytesHeld->getHead(), bytesHeld->getHead() + 9), frame(9, 'b'));
@@ -238,6 +258,7 @@ TEST_F(Socket, AHeadThatAReadEndsInsideIsNotShort) {
     sendInOneRead(stream);
     for (const std::string& expected : sent) {
         const auto node = nextNode();
+        ASSERT_NE(node, nullptr);
         ASSERT_EQ(node->getHeadLength(), 5);
         ASSERT_EQ(std::string(node->getHead(), node->getHead() + node->getUsedSize()), expected);
     }
@@ -246,6 +267,7 @@ TEST_F(Socket, AHeadThatAReadEndsInsideIsNotShort) {
     sendAlone(frame(9, 'e').substr(0, 3));  // a head that really comes short goes to the listener
     peer.send(frame(9, 'e').substr(3));
     const auto node = nextNode();
+    ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->getHeadLength(), 3);
     EXPECT_EQ(std::string(node->getHead(), node->getHead() + node->getUsedSize()), frame(9, 'e'));
     EXPECT_EQ(shortHeads, 1);
@@ -278,15 +300,16 @@ TEST_F(Socket, ACloseFromACallLeavesTheRestOfTheReadUnread) {
         {frame(7, 'a') + frame(150, 'b'), {frame(7, 'a')}},
     };
     for (const auto& [read, told] : cases) {
+        // A step that fails ends the test: the next connect would wait for a receive thread that is still held.
         closeOnMessage = true;
-        connect();
-        sendInOneRead(read);
+        ASSERT_NO_FATAL_FAILURE(connect());
+        ASSERT_NO_FATAL_FAILURE(sendInOneRead(read));
         for (const std::string& message : told) {
-            EXPECT_EQ(nextMessage(), message);
+            ASSERT_EQ(nextMessage(), message);
         }
         closeOnMessage = false;
-        connect();
-        sendAlone(frame(6, 'n'));
+        ASSERT_NO_FATAL_FAILURE(connect());
+        ASSERT_NO_FATAL_FAILURE(sendAlone(frame(6, 'n')));
         EXPECT_EQ(nextMessage(), frame(6, 'n'));
         EXPECT_EQ(client->getRecvNode(), nullptr);
     }
@@ -300,6 +323,7 @@ TEST_F(Socket, AChainAmongOtherMessagesKeepsItsNodes) {
     std::string chained;
     for (int id = 0; id < 3; ++id) {
         const auto node = nextNode();
+        ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getId(), id);
         EXPECT_EQ(node->getIsLastNode(), id == 2);
         chained.append(node->getHead(), node->getHead() + node->getUsedSize());
@@ -314,6 +338,7 @@ TEST_F(Socket, ALongMessageComesAsAChain) {
     peer.send("\x10\x27" + std::string(9998, 'x'));
     for (int id = 0; id < 3; ++id) {
         const auto node = nextNode();
+        ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getId(), id);
         EXPECT_EQ(node->getUsedSize(), id < 2 ? 4096u : 1808u);
         EXPECT_EQ(node->getHeadLength(), id == 0 ? 5 : 0);
