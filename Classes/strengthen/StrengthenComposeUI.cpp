@@ -61,11 +61,9 @@ void StrengthenComposeUI::setVisible(bool visible) {
         takeStock();
         selectFirstGemItem();
         predictedStacks_ = 0;
-    } else {
-        streng::freezeBag(false);
-        if (composed_) {
-            NewSendHandler::sendNetMsg(new EquipBagPackNetMsg, nullptr, true, false);
-        }
+    } else if (const bool dropped = streng::thawBag(); composed_ || dropped) {
+        // The fetch that follows a compose also brings what the bag dropped while this tab held it, else lost for good.
+        NewSendHandler::sendNetMsg(new EquipBagPackNetMsg, nullptr, true, false);
     }
     composed_ = false;
 }

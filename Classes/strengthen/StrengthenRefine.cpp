@@ -78,20 +78,23 @@ StrengthenRefine::~StrengthenRefine() {
 }
 
 void StrengthenRefine::releaseBag() {
-    streng::freezeBag(false);
-    Pack* bag = MainController::userData ? MainController::userData->getPacksack() : nullptr;
-    if (bag && bag->takeMissedChange()) {
+    // The bag drops the server's changes while this panel holds it: without a fetch they would be lost for good.
+    if (streng::thawBag()) {
         NewSendHandler::sendNetMsg(new EquipBagPackNetMsg);
     }
 }
 
 void StrengthenRefine::setVisible(bool visible) {
-    visible_ = visible;
+    const bool wasVisible = std::exchange(visible_, visible);
     if (!visible) {
         surface_->setShown(kArea, false);
         surface_->setShown(kTopArea, false);
         removeDescription(surface_->getUENode(kTopDescription));
-        releaseBag();
+        if (wasVisible) {
+            releaseBag();
+        } else {
+            streng::freezeBag(false);  // it held nothing: what the gem tab dropped, that tab fetches itself
+        }
         return;
     }
     entry_.reset();

@@ -92,6 +92,12 @@ void freezeBag(bool frozen) {
     }
 }
 
+bool thawBag() {
+    freezeBag(false);
+    Pack* bag = MainController::userData ? MainController::userData->getPacksack() : nullptr;
+    return bag && bag->takeMissedChange();
+}
+
 void request(NormalNetMsg* message, NetMsgListener* listener) {
     NewSendHandler::sendNetMsg(message, listener, true, true);
 }

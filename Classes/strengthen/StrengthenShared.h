@@ -78,6 +78,9 @@ int64_t playerMoney();
 Pack* playerBag();
 /// While it is frozen, the bag drops the server's changes.
 void freezeBag(bool frozen);
+/// Lets the bag take the server's changes again; true when it dropped one meanwhile, and so must be fetched whole. The
+/// drop is told once: whoever is told fetches the bag, and nobody after.
+bool thawBag();
 
 // Requests
 

@@ -120,6 +120,36 @@ TEST_F(ComposeTest, StepsArePredictedARefusalShowsAndLeavingFetchesTheBag) {
     server.expectNothing();
 }
 
+// Leaving the gem tab fetches the bag once, for what it composed and for a change that the bag dropped while the tab
+// held it, whichever tab comes next; the refine tab, left later, does not fetch it again.
+TEST_F(ComposeTest, LeavingFetchesTheBagOnceForAComposeAndADroppedChange) {
+    const struct {
+        bool composes;
+        std::vector<std::string> tabs;
+    } cases[] = {
+        {true, {"fumo"}},
+        {true, {"jinglian", "fumo"}},
+        {false, {"jinglian", "fumo"}},
+    };
+    for (const auto& [composes, tabs] : cases) {
+        SCOPED_TRACE(testing::Message() << "composes " << composes << ", then " << tabs.front());
+        openSmithy(Tab::kComposeTab, {}, {stack(0, kGem, 7, 3)});
+        if (composes) {
+            tap("fh1");
+            server.expect(0x2B4C, Wire().u32(kGem));
+        }
+        server.push(0x2504, Wire().u8(0).u8(0).add(rig::itemList({stack(5, kGem, 1)})));
+        for (const std::string& tab : tabs) {
+            tap(tab);
+        }
+        settle();
+        EXPECT_EQ(std::ranges::count(server.takeRequests(), 0x2500, &rig::ClientFrame::type), 1);
+        tap("close");
+        settle();
+        server.takeRequests();
+    }
+}
+
 TEST_F(ComposeTest, AShortGemIsOfferedAndLeavingSendsNothing) {
     openSmithy(Tab::kComposeTab, {}, {stack(0, kGem, 2, 3)});
     EXPECT_EQ(std::tuple(node("an1")->getTag(), node("pll")->getTag()), std::tuple(0xFF02, 0xFF02));
