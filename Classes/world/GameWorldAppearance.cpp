@@ -73,6 +73,7 @@ void saveMount(PlayerSprite& avatar, uint16_t horse, int16_t offset, uint32_t ef
 
 /// Puts the mount by for later, and shows another or none.
 void replaceMount(PlayerSprite& avatar, uint16_t horse = 0, int16_t offset = 0) {
+    // The light mount only stands in for the one put by: putting it by in turn would lose the rider's own for good.
     const bool ridesStandIn = avatar.getHorse() == kLightMount && avatar.getSaveHorseIndex() != 0;
     if (avatar.getHorse() != 0 && !ridesStandIn) {
         saveMount(avatar, avatar.getHorse(), avatar.getHorseOffset(), avatar.getHorseEffectId());

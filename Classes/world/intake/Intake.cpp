@@ -57,6 +57,7 @@ void GameWorld::onReceived(NormalNetMsg* message) {
     if (!user || (MainController::userData->getDemoStory() && !isMustReadMsg(message->getResponseType()))) {
         return;
     }
+    // A group passes over a message whose result is not 0 unless it reads that result: its fields were never read.
     for (const auto receive :
          {&GameWorld::receiveViewPush, &GameWorld::receiveCombatPush, &GameWorld::receiveRolePush,
           &GameWorld::receiveBagPush, &GameWorld::receiveEventPush, &GameWorld::receiveNoticePush}) {
