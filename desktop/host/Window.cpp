@@ -38,15 +38,36 @@ uint32_t Screenshot::at(int x, int y) const {
     return pixels.at(offset) << 16 | pixels.at(offset + 1) << 8 | pixels.at(offset + 2);
 }
 
+namespace {
+
+png_image imageOf(const Screenshot& shot) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = shot.width;
+    image.height = shot.height;
+    image.format = PNG_FORMAT_RGBA;
+    return image;
+}
+
+}  // namespace
+
 bool Screenshot::save(const std::filesystem::path& file) const {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_RGBA;
+    png_image image = imageOf(*this);
     return png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
+std::optional<std::string> Screenshot::png() const {
+    png_image image = imageOf(*this);
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    image = imageOf(*this);
+    const bool encoded = png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr) != 0;
+    return encoded ? std::optional(bytes.substr(0, size)) : std::nullopt;
 }
 
 Screenshot Screenshot::take(int width, int height) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Screenshot {
     uint32_t at(int x, int y) const;
     /// Writes a PNG, creating its folder.
     bool save(const std::filesystem::path& file) const;
+    /// The bytes of a PNG, or nothing if it cannot be encoded.
+    std::optional<std::string> png() const;
 
     /// Reads what has been drawn, before it is presented.
     static Screenshot take(int width, int height);

@@ -1,10 +1,11 @@
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Window.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/services/DataFolder.h"
 #include "platform/engine/services/Files.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 
@@ -13,18 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Creates the next picture's file, empty and for the user alone: the game saves the screen that shows a password.
-fs::path newPrivatePicture() {
-    const fs::path album = fs::path(engine::files::getWritableDirectory()) / "album";
+/// The name of the next picture in the writable directory, the first number at which nothing stands.
+std::string nextPicture(const std::string& root) {
+    std::string name;
     std::error_code error;
-    fs::create_directories(album, error);
-    fs::path file;
-    for (int number = 1; file.empty() || fs::exists(file, error); ++number) {
-        file = album / engine::format("screen-%03d.png", number);
+    for (int number = 1; name.empty() || fs::exists(fs::symlink_status(root + name, error)); ++number) {
+        name = engine::format("album/screen-%03d.png", number);
     }
-    std::ofstream(file).close();
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
-    return error ? fs::path() : file;
+    return name;
 }
 
 void saveScreen() {
@@ -33,9 +30,12 @@ void saveScreen() {
         return;
     }
     engine::Director::instance().step(0);  // a frame that has been presented cannot be read back
-    const fs::path file = newPrivatePicture();
-    const bool saved = !file.empty() && window->screenshot().save(file);
-    engine::log(saved ? "Saved the screen as %s" : "Cannot save the screen %s", file.c_str());
+    const std::string root = engine::files::getWritableDirectory();
+    const std::string name = nextPicture(root);
+    const std::optional<std::string> png = window->screenshot().png();
+    // For the user alone: the game saves the screen that shows a password.
+    const bool saved = png && engine::files::writeWhole(root, name, *png, engine::files::Access::OwnerOnly);
+    engine::log(saved ? "Saved the screen as %s" : "Cannot save the screen %s", name.c_str());
 }
 
 const StandInClass kAlbum(vl::PlatformHelper::kAlbumClass, [](StandInClass& album) {

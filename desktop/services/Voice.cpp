@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/services/DataFolder.h"
 #include "platform/engine/services/Files.h"
 #include "velorasoft/core/device/PlatformHelper.h"
+#include "velorasoft/core/files/FileControl.h"
 
 // There is no microphone: a clip is made-up bytes, as many as the recording was long, and plays as silence.
 namespace desktop {
@@ -48,9 +49,11 @@ void stopRecording(int flag) {
     }
     const int64_t millis = engine::Clock::nowMillis() - ended->startMillis;
     const int64_t seconds = std::clamp<int64_t>((millis + 500) / 1000, 1, kLongestClipSeconds);
-    std::error_code ignored;
-    std::filesystem::create_directories(ended->path.parent_path(), ignored);
-    if (!(std::ofstream(ended->path) << std::string(seconds * kBytesPerSecond, '~') << std::flush)) {
+    // The game names a file of its data folder; nothing is written anywhere else.
+    const std::string root = vl::FileControl::getDataFolder();
+    const std::string path = ended->path.string();
+    if (!path.starts_with(root) ||
+        !engine::files::writeWhole(root, path.substr(root.size()), std::string(seconds * kBytesPerSecond, '~'))) {
         engine::log("Cannot write the recording %s", ended->path.c_str());
         return;
     }

@@ -1,9 +1,6 @@
 #include "Classes/login/account/LastLoginSavedData.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <span>
 
 #include "Classes/gameui/dialogs/Warning.h"
@@ -169,10 +166,6 @@ bool isReadable(ConstBytes image) {
            std::all_of(image.begin() + kReservedNumbersAt, image.end(), isZero);
 }
 
-/// A new login is written beside the old one and then takes its place, so that a process killed while saving leaves
-/// one or the other.
-constexpr const char* kDraftName = "userLogin.dat.new";
-
 std::unique_ptr<vl::FileControl> openFile(const char* name, const char* mode) {
     const vl::eDirectoryLocation previous = vl::FileControl::getUserLocation();
     vl::FileControl::cdUserDirectory(vl::eDirectoryLocation::Library);
@@ -183,27 +176,24 @@ std::unique_ptr<vl::FileControl> openFile(const char* name, const char* mode) {
 
 }  // namespace
 
-void LastLoginSavedData::saveToLocalFile(int flags, AccountData* source) {
-    auto file = openFile(kDraftName, "wb");
+engine::files::WriteResult LastLoginSavedData::saveToLocalFile(int flags, AccountData* source) {
     for (const char* key : kResetSettings) {
         engine::settings::setString(key, "0");
     }
-    if (!file) {
-        engine::log("Cannot create %s", kDraftName);
-        return;
-    }
-    fchmod(fileno(file->getFileHandle()), S_IRUSR | S_IWUSR);
     update(flags, source ? *source : accountData());
-    const bool written = file->writeData(image_.data(), image_.size()) == image_.size() && file->refresh();
-    const std::filesystem::path draft = file->getFullPath();
-    file.reset();
-    std::error_code error;
-    if (written) {
-        std::filesystem::rename(draft, draft.parent_path() / kFileName, error);
-    }
-    if (!written || error) {
+    const vl::eDirectoryLocation previous = vl::FileControl::getUserLocation();
+    vl::FileControl::cdUserDirectory(vl::eDirectoryLocation::Library);
+    const std::string folder = vl::FileControl::getDataFolder();
+    vl::FileControl::cdUserDirectory(previous);
+    // Written beside the old one and then put in its place, so that a process killed while saving leaves one or the
+    // other; whatever else stands there is cleared, or the login would never be saved again.
+    const std::string_view bytes(reinterpret_cast<const char*>(image_.data()), image_.size());
+    const engine::files::WriteResult saved =
+        engine::files::writeWhole(folder, kFileName, bytes, engine::files::Access::OwnerOnly);
+    if (!saved) {
         engine::log("Cannot write %s", kFileName);
     }
+    return saved;
 }
 
 void LastLoginSavedData::update(int flags, AccountData& account) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/engine/services/DataFolder.h"
+
 namespace velora {
 
 class AccountData;
@@ -26,8 +28,9 @@ public:
         kEverything = 127,
     };
 
-    /// Null stands for the application controller's account data. A text is cut to 63 bytes.
-    void saveToLocalFile(int flags, AccountData* source = nullptr);
+    /// Null stands for the application controller's account data. A text is cut to 63 bytes. Whatever stands where the
+    /// file belongs is cleared first; the result tells a full disk from any other failure.
+    engine::files::WriteResult saveToLocalFile(int flags, AccountData* source = nullptr);
     /// Without a file, this only marks the first login.
     void loadFromLocalFile(AccountData* target);
 

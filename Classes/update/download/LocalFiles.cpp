@@ -56,10 +56,6 @@ std::string recordText(uint32_t checksum, const std::optional<std::string>& stam
     return engine::format("%08x", checksum) + (stamp ? " " + *stamp : "") + "\n";
 }
 
-bool standsThere(fs::file_type type) {
-    return type != fs::file_type::none && type != fs::file_type::not_found;
-}
-
 }  // namespace
 
 bool isStored(const std::string& path) {
@@ -85,40 +81,21 @@ std::vector<std::string> entriesOf(const std::string& folder) {
     return names;
 }
 
-void removeEntry(const std::string& path) {
-    // The folder is named by its full path, since one that starts with "/" would be taken for a path of the device.
-    if (const std::string full = FileControl::checkedWritePath(path);
-        !full.empty() && !FileControl::removeFile(path) && !FileControl::removeDirRecursion(full)) {
-        // A link inside the folder stops that walk. The links are removed here, and not followed.
-        std::error_code error;
-        fs::remove_all(full, error);
-    }
+engine::files::WriteResult removeEntry(const std::string& path) {
+    return FileControl::clearPath(path);
 }
 
-void clear(const std::string& path) {
-    if (standsThere(typeAt(path))) {
-        removeEntry(path);
-    }
+engine::files::WriteResult clear(const std::string& path) {
+    return removeEntry(path);
 }
 
-void clearUnlessFile(const std::string& path) {
-    if (const fs::file_type type = typeAt(path); standsThere(type) && type != fs::file_type::regular) {
-        removeEntry(path);
-    }
+engine::files::WriteResult clearUnlessFile(const std::string& path) {
+    return FileControl::clearUnlessFile(path);
 }
 
 bool makeFolder(const std::string& path) {
-    std::string folder;
-    for (size_t start = 0; start < path.size();) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        folder = path.substr(0, end);
-        if (const fs::file_type type = typeAt(folder); standsThere(type) && type != fs::file_type::directory) {
-            engine::log("%s is in the way of a folder", folder.c_str());
-            removeEntry(folder);
-        }
-        start = end + 1;
-    }
-    return FileControl::createDirRecursion(path) && typeAt(folder) == fs::file_type::directory;
+    // A file in the way is cleared too: the downloaders make only folders of their own.
+    return engine::files::makeFolders(FileControl::getDataFolder(), path) && typeAt(path) == fs::file_type::directory;
 }
 
 bool copyFromPackage(const std::string& path) {
@@ -154,7 +131,6 @@ std::optional<uint32_t> checksumOf(const std::string& path) {
 bool recordChecksum(const std::string& pack, uint32_t checksum) {
     const std::string record = checksumPath(pack);
     const std::string text = recordText(checksum, stampOf(pack));
-    clear(record);
     return FileControl::saveDataToFile(record, text.data(), text.size(), true) == text.size();
 }
 
@@ -196,7 +172,6 @@ bool isIntact(const std::string& pack, bool readWhole) {
 }
 
 void doubtPacks() {
-    clear(kDoubtMark);
     FileControl::saveDataToFile(kDoubtMark, "\n", 1, true);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/services/DataFolder.h"
+
 /// What the downloaders ask of the writable root and of the application package. Any thread.
 namespace velora::local_files {
 
@@ -23,12 +25,12 @@ bool isFile(const std::string& path);
 /// The names in a folder of the writable root.
 std::vector<std::string> entriesOf(const std::string& folder);
 /// A file, or a folder with all that it holds.
-void removeEntry(const std::string& path);
+engine::files::WriteResult removeEntry(const std::string& path);
 /// Removes whatever stands at a path that is to be written: a file, a folder, or a link, which is not followed, so
 /// that the writing stays inside the writable root.
-void clear(const std::string& path);
-/// Before a file is added to: clears anything but a file itself.
-void clearUnlessFile(const std::string& path);
+engine::files::WriteResult clear(const std::string& path);
+/// Clears anything but a plain file.
+engine::files::WriteResult clearUnlessFile(const std::string& path);
 /// Creates a folder and those above it, clearing whatever else stands in their place.
 bool makeFolder(const std::string& path);
 /// To the same path under the writable root, whether the application package is a zip or a folder.

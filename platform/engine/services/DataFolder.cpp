@@ -21,6 +21,7 @@ constexpr std::string_view kDraftSuffix = ".new";
 constexpr mode_t kFolderMode = 0700;
 /// As fopen makes them: the umask decides.
 constexpr mode_t kFileMode = 0666;
+constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 /// Two writes of one file in this process would share its draft.
@@ -216,7 +217,7 @@ WriteResult clearing(const std::string& root, const std::string& relative, bool 
 
 }  // namespace
 
-WriteResult writeWhole(const std::string& root, const std::string& relative, std::string_view bytes) {
+WriteResult writeWhole(const std::string& root, const std::string& relative, std::string_view bytes, Access access) {
     const Place place = placeOf(root, relative, true);
     if (place.error) {
         log("Cannot write %s: %s", relative.c_str(), std::strerror(place.error));
@@ -228,8 +229,9 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     // A draft that a kill left behind may be anything, a link among others.
     int error = removeAt(folder, draft);
     error = error ? error : clearFor(place, true, false);
-    Descriptor file(
-        error ? -1 : openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    const mode_t mode = access == Access::OwnerOnly ? kOwnerOnlyMode : kFileMode;
+    Descriptor file(error ? -1
+                          : openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!error && file.get() < 0) {
         error = errno;
     }

@@ -25,12 +25,16 @@ struct WriteResult {
     bool isNoRoom() const { return error == ENOSPC || error == EDQUOT; }
 };
 
+/// Who may read a file that is written whole.
+enum class Access { Anyone, OwnerOnly };
+
 /// Puts `bytes` whole at the path. Whatever stands there and is not a plain file is removed first, a folder with all
 /// that it holds, and a link without following it. The bytes go to a draft beside the file, named as the file with
 /// ".new" after it, which is then renamed over it: a kill or a failure leaves the old file or the new, never a part of
 /// one, and a file with other links is replaced, not written through. The draft is gone whether the write succeeds or
-/// fails.
-WriteResult writeWhole(const std::string& root, const std::string& relative, std::string_view bytes);
+/// fails. A file for the `OwnerOnly` is readable by no other user from the moment it is made.
+WriteResult writeWhole(const std::string& root, const std::string& relative, std::string_view bytes,
+                       Access access = Access::Anyone);
 
 struct FileCloser {
     void operator()(FILE* stream) const { std::fclose(stream); }

@@ -1,15 +1,16 @@
 #include "platform/engine/services/Settings.h"
 
 #include <charconv>
-#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/services/DataFolder.h"
 #include "platform/engine/services/Files.h"
 
 namespace engine::settings {
@@ -37,9 +38,9 @@ public:
         }
     }
 
-    void flush() {
+    files::WriteResult flush() {
         const std::lock_guard lock(mutex_);
-        save();
+        return save();
     }
 
 private:
@@ -57,26 +58,20 @@ private:
         }
     }
 
-    /// Through a second file, so that a crash cannot leave half of one.
-    void save() {
+    /// Whole, through a draft, so that a crash cannot leave half of one.
+    files::WriteResult save() {
         if (!std::exchange(changed_, false) || directory_.empty()) {
-            return;
+            return {};
         }
-        const std::string path = directory_ + kFileName;
-        const std::string draft = path + ".new";
-        std::error_code error;
-        std::filesystem::create_directories(directory_, error);
-        std::ofstream file(draft, std::ios::binary);
+        std::ostringstream text;
         for (const auto& [key, value] : values_) {
-            file << std::quoted(key) << ' ' << std::quoted(value) << '\n';
+            text << std::quoted(key) << ' ' << std::quoted(value) << '\n';
         }
-        file.close();
-        if (file) {
-            std::filesystem::rename(draft, path, error);
+        const files::WriteResult saved = files::writeWhole(directory_, kFileName, text.str());
+        if (!saved) {
+            log("Cannot save the settings to %s%s", directory_.c_str(), kFileName);
         }
-        if (!file || error) {
-            log("Cannot save the settings to %s", path.c_str());
-        }
+        return saved;
     }
 
     std::mutex mutex_;
@@ -119,8 +114,8 @@ void setString(const std::string& key, const std::string& value) {
     store().set(key, value);
 }
 
-void flush() {
-    store().flush();
+files::WriteResult flush() {
+    return store().flush();
 }
 
 }  // namespace engine::settings

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/services/DataFolder.h"
+
 /// Small values that last from run to run, in a file of writable directory 1. Any thread.
 namespace engine::settings {
 
@@ -14,6 +16,8 @@ void setBool(const std::string& key, bool value);
 void setString(const std::string& key, const std::string& value);
 
 /// Writes the changes now. The director does so after every frame, on going to the background and on shutting down.
-void flush();
+/// The result is that of the write made then, and so a success when nothing had changed. What stands where the file
+/// belongs is cleared first.
+files::WriteResult flush();
 
 }  // namespace engine::settings

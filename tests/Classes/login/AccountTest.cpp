@@ -7,6 +7,7 @@
 #include "platform/engine/services/Settings.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/TempFolder.h"
 #include "velorasoft/core/files/FileControl.h"
 
 namespace velora {
@@ -212,6 +213,25 @@ TEST_F(SavedLoginTest, AKillWhileSavingLeavesTheOldLoginOrTheNew) {
             account.saveToLocal(127);
         },
         [&] { return loaded().getUserAccount(); }, "old", "new");
+}
+
+// Whatever stands at the file's path gives way: the login is saved again, and nothing is left beside it.
+TEST_F(SavedLoginTest, WhateverStandsAtTheFileGivesWayToTheLogin) {
+    const rig::TempFolder outside;
+    const std::string victim = outside.write("victim", "outside bytes");
+    for (const rig::Obstacle obstacle : rig::kObstacles) {
+        rig::putObstacle(obstacle, file, victim);
+        account.setUserAccount("annette" + std::to_string(static_cast<int>(obstacle)));
+        account.saveToLocal(127);
+        EXPECT_EQ(loaded().getUserAccount(), account.getUserAccount());
+        EXPECT_FALSE(loaded().getIsFirstLogin());
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".new")));
+        fs::remove(file);
+    }
+    EXPECT_EQ(outside.read("victim"), "outside bytes");
+    EXPECT_EQ(fs::hard_link_count(victim), 1u);
 }
 
 TEST_F(SavedLoginTest, PlainAndUnterminatedBlocksLoadAndLongTextsAreCut) {

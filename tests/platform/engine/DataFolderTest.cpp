@@ -13,55 +13,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a user or another program may leave where the game writes.
-enum class Obstacle { Folder, LinkToFile, LinkToFolder, DanglingLink, HardLink, Fifo };
+using rig::kObstacles;
+using rig::Obstacle;
 
-constexpr Obstacle kObstacles[] = {Obstacle::Folder,       Obstacle::LinkToFile, Obstacle::LinkToFolder,
-                                   Obstacle::DanglingLink, Obstacle::HardLink,   Obstacle::Fifo};
 constexpr std::string_view kOutsideBytes = "outside bytes";
 
 class DataFolderTest : public testing::Test {
 protected:
     DataFolderTest() {
-        outside.write("folder/inner.txt", kOutsideBytes);
+        outside.write("inner.txt", kOutsideBytes);
         fs::last_write_time(outsideFile, outsideTime);
     }
 
-    /// Puts an obstacle at a path of the root, making its folders.
     void put(Obstacle obstacle, const std::string& name) const {
-        const fs::path path = data.path(name);
-        fs::create_directories(path.parent_path());
-        switch (obstacle) {
-            case Obstacle::Folder:
-                data.write(name + "/deep/held.txt", "held");
-                fs::create_directory_symlink(outside.path("folder"), path / "deep/out");
-                break;
-            case Obstacle::LinkToFile:
-                fs::create_symlink(outsideFile, path);
-                break;
-            case Obstacle::LinkToFolder:
-                fs::create_directory_symlink(outside.path("folder"), path);
-                break;
-            case Obstacle::DanglingLink:
-                fs::create_symlink(outside.path("missing.txt"), path);
-                break;
-            case Obstacle::HardLink:
-                fs::create_hard_link(outsideFile, path);
-                break;
-            case Obstacle::Fifo:
-                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-                break;
-        }
+        rig::putObstacle(obstacle, data.path(name), outsideFile);
     }
 
     /// Bytes, time of change and links of the outside file as they were, nothing new beside it.
     void expectOutsideUntouched() const {
         EXPECT_EQ(outside.read("kept.txt"), kOutsideBytes);
         EXPECT_EQ(fs::last_write_time(outsideFile), outsideTime);
-        EXPECT_EQ(outside.read("folder/inner.txt"), kOutsideBytes);
-        EXPECT_FALSE(outside.has("missing.txt"));
+        EXPECT_EQ(outside.read("inner.txt"), kOutsideBytes);
         EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator()), 2);
-        EXPECT_EQ(std::distance(fs::directory_iterator(outside.path("folder")), fs::directory_iterator()), 1);
     }
 
     /// A plain file of one link with those bytes, and no draft beside it.

@@ -87,6 +87,22 @@ TEST_F(ServicesTest, SettingsAreOnDiskAfterTheFrame) {
     EXPECT_EQ(settings::getInt("missing", 3), 3);
 }
 
+TEST_F(ServicesTest, WhateverStandsAtTheSettingsFileGivesWayToThem) {
+    const rig::TempFolder outside;
+    const std::string victim = outside.write("victim", "outside bytes");
+    const std::string path = data.path("settings.txt");
+    for (const rig::Obstacle obstacle : rig::kObstacles) {
+        rig::putObstacle(obstacle, path, victim);
+        settings::setInt("level", static_cast<int>(obstacle) + 1);
+        EXPECT_TRUE(settings::flush());
+        EXPECT_EQ(data.read("settings.txt"), "\"level\" \"" + std::to_string(static_cast<int>(obstacle) + 1) + "\"\n");
+        EXPECT_FALSE(data.has("settings.txt.new"));
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(outside.read("victim"), "outside bytes");
+    EXPECT_EQ(std::filesystem::hard_link_count(victim), 1u);
+}
+
 TEST_F(ServicesTest, AKillWhileSavingLeavesTheOldSettingsOrTheNew) {
     constexpr const char* kKeys[] = {"music", "sound", "name", "level"};
     const std::string padding(1000, '.');  // so that a kill finds a save under way

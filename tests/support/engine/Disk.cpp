@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -33,6 +35,33 @@ SmallDisk::SmallDisk(const std::string& path, size_t bytes) : path_(path) {
 SmallDisk::~SmallDisk() {
     if (mounted_) {
         umount2(path_.c_str(), MNT_DETACH);
+    }
+}
+
+void putObstacle(Obstacle obstacle, const std::filesystem::path& path, const std::filesystem::path& outside) {
+    namespace fs = std::filesystem;
+    fs::create_directories(path.parent_path());
+    switch (obstacle) {
+        case Obstacle::Folder:
+            fs::create_directories(path / "deep");
+            std::ofstream(path / "deep/held.txt") << "held";
+            fs::create_directory_symlink(outside.parent_path(), path / "deep/out");
+            break;
+        case Obstacle::LinkToFile:
+            fs::create_symlink(outside, path);
+            break;
+        case Obstacle::LinkToFolder:
+            fs::create_directory_symlink(outside.parent_path(), path);
+            break;
+        case Obstacle::DanglingLink:
+            fs::create_symlink(outside.parent_path() / "missing", path);
+            break;
+        case Obstacle::HardLink:
+            fs::create_hard_link(outside, path);
+            break;
+        case Obstacle::Fifo:
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            break;
     }
 }
 

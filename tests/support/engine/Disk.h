@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,15 @@ private:
     std::string path_;
     bool mounted_ = false;
 };
+
+/// What a user or another program may leave where the game writes a file.
+enum class Obstacle { Folder, LinkToFile, LinkToFolder, DanglingLink, HardLink, Fifo };
+inline constexpr Obstacle kObstacles[] = {Obstacle::Folder,       Obstacle::LinkToFile, Obstacle::LinkToFolder,
+                                          Obstacle::DanglingLink, Obstacle::HardLink,   Obstacle::Fifo};
+
+/// Puts an obstacle at `path`, making its folders. The links lead to `outside`, a file that must stay as it is, or to
+/// its folder; a folder holds a file and a link to that folder.
+void putObstacle(Obstacle obstacle, const std::filesystem::path& path, const std::filesystem::path& outside);
 
 /// A hundred times: forks a child that saves `first` and `second` by turns for ever, kills it at a random moment and
 /// expects `load` to find one of the two. `first` is saved once before.

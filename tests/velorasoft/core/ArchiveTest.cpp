@@ -112,11 +112,11 @@ TEST_F(Archives, AZipThatCannotBeStoredWholeFails) {
     EXPECT_FALSE(isSaved("out/bad"));
     EXPECT_FALSE(unzip(wrongChecksum.substr(0, wrongChecksum.size() / 2)));
 
-    putFullDisk("out/full");
+    ASSERT_TRUE(putFullDisk("out/full"));
     for (const auto& [name, error] : {std::pair{"../../escaped", "error 1"},
                                       {"../../escaped/", "error 1"},
                                       {"good/under a file", "error 1"},
-                                      {"full", "error 2"}}) {
+                                      {"full/entry", "error 2"}}) {
         heard.clear();
         EXPECT_FALSE(unzip(archiveOf(kStoredZip, {{name, "x"}}))) << name;
         EXPECT_THAT(heard, testing::Contains(error)) << name;

@@ -80,6 +80,30 @@ TEST_F(Files, NothingIsChangedOutsideTheRoot) {
     EXPECT_TRUE(FileControl::touch("..odd../name.."));
 }
 
+// What stands where a file is written gives way to it, and nothing outside the root is written through a link.
+TEST_F(Files, WhatStandsWhereAFileIsWrittenGivesWay) {
+    const std::string victim = disk.write("victim/file", "safe");
+    for (const rig::Obstacle obstacle : rig::kObstacles) {
+        const std::string at = std::to_string(static_cast<int>(obstacle));
+        for (const std::string& name : {"saved" + at, "added" + at, "opened" + at, "renamed" + at}) {
+            rig::putObstacle(obstacle, disk.path("root/" + name), victim);
+        }
+        EXPECT_EQ(FileControl::saveDataToFile("saved" + at, "s", 1, false), 1u);
+        EXPECT_EQ(FileControl::addDataToFile("added" + at, "a", 1), 1u);
+        EXPECT_NE(FileControl::createFileControl("opened" + at, "wb", FileControl::kWritable), nullptr);
+        put("recording", "r");
+        EXPECT_TRUE(FileControl::renameFile("recording", "renamed" + at));
+        EXPECT_EQ(saved("saved" + at) + saved("added" + at) + saved("opened" + at) + saved("renamed" + at), "sar")
+            << at;
+        EXPECT_FALSE(isSaved("saved" + at + ".new"));
+    }
+    EXPECT_EQ(disk.read("victim/file"), "safe");
+    EXPECT_EQ(std::filesystem::hard_link_count(victim), 1u);
+    // A plain file of its own is added to.
+    EXPECT_EQ(FileControl::addDataToFile("added0", "b", 1), 1u);
+    EXPECT_EQ(saved("added0"), "ab");
+}
+
 TEST_F(Files, ListsRenamesAndRemovesTrees) {
     put("tree/a", "1");
     put("tree/deep/b", "2");

@@ -90,6 +90,23 @@ TEST_F(Http, ACutDownloadResumesToTheSameFile) {
     EXPECT_TRUE(saved("pack") == content);
 }
 
+// A partial file that is a link, or that has another name outside the root, is not resumed: appending would write
+// outside.
+TEST_F(Http, APartialFileThatIsNotItsOwnIsStartedAfresh) {
+    const std::string outside = disk.write("outside/part.mpq.zip", "5 bytes");
+    for (const rig::Obstacle obstacle : {rig::Obstacle::HardLink, rig::Obstacle::LinkToFile}) {
+        const std::string name = "pack" + std::to_string(static_cast<int>(obstacle)) + ".mpq.zip";
+        rig::putObstacle(obstacle, disk.path("root/" + name), outside);
+        const rig::HttpRequest asked = send(download(name));
+        EXPECT_EQ(asked.headers.count("range"), 0u) << name;
+        peer.reply("the whole file");
+        EXPECT_TRUE(outcome()->isSucceed()) << name;
+        EXPECT_EQ(saved(name), "the whole file");
+        EXPECT_EQ(std::filesystem::hard_link_count(disk.path("root/" + name)), 1u);
+    }
+    EXPECT_EQ(disk.read("outside/part.mpq.zip"), "5 bytes");
+}
+
 TEST_F(Http, AServerThatIgnoresTheRangeReplacesThePartialFile) {
     put("pack", "partial");
     send(download("pack"));
@@ -113,8 +130,8 @@ TEST_F(Http, ADownloadThatCannotBeStoredFails) {
     EXPECT_FALSE(peer.hasCaller());
     EXPECT_FALSE(disk.has("escaped"));
 
-    putFullDisk("full");
-    send(download("full"));
+    ASSERT_TRUE(putFullDisk("full"));
+    send(download("full/file"));
     peer.reply("content");
     EXPECT_FALSE(outcome()->isSucceed());
 }

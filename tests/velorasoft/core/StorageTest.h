@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "platform/engine/services/Files.h"
+#include "tests/support/engine/Disk.h"
 #include "tests/support/engine/TempFolder.h"
 
 /// A test with an empty package and an empty writable root, which has a folder around it for what must not get out.
@@ -22,9 +25,18 @@ protected:
     }
     std::string saved(const std::string& name) const { return disk.read("root/" + name); }
     bool isSaved(const std::string& name) const { return disk.has("root/" + name); }
-    /// A name at which every write fails for want of space.
-    void putFullDisk(const std::string& name) const {
-        std::filesystem::create_symlink("/dev/full", disk.path("root/" + name));
+    /// A folder in which every write fails for want of space. False where the test may not mount a disk.
+    bool putFullDisk(const std::string& folder) {
+        std::filesystem::create_directories(disk.path("root/" + folder));
+        fullDisk = std::make_unique<rig::SmallDisk>(disk.path("root/" + folder), kPage);
+        if (!fullDisk->isMounted()) {
+            return false;
+        }
+        std::ofstream filler(disk.path("root/" + folder + "/filler"), std::ios::binary);
+        const std::string page(kPage, 'f');
+        while (filler.write(page.data(), page.size()) && filler.flush()) {
+        }
+        return true;
     }
 
     /// Bytes that do not compress.
@@ -37,6 +49,9 @@ protected:
         return bytes;
     }
 
+    static constexpr size_t kPage = 4096;
+
     rig::TempFolder package;
     rig::TempFolder disk;
+    std::unique_ptr<rig::SmallDisk> fullDisk;
 };

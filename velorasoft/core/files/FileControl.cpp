@@ -73,8 +73,15 @@ bool FileControl::init(const std::string& path, const std::string& mode, short f
     }
     if (flags & kWritable) {
         fullPath_ = isWritable() ? checkedWritePath(path) : fullWritePathFromRelative(path);
-        if (fullPath_.empty() || (createParents && isWritable() && !createFileParentsDir(path))) {
+        if (fullPath_.empty()) {
             return false;
+        }
+        if (isWritable()) {
+            if (createParents && !createFileParentsDir(path)) {
+                return false;
+            }
+            stream_ = openToChange(path, mode_, nullptr, false);
+            return stream_ != nullptr;
         }
     }
     stream_.reset(std::fopen(fullPath_.c_str(), mode_.c_str()));

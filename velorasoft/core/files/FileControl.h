@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/services/DataFolder.h"
 #include "velorasoft/core/files/FileData.h"
 
 namespace vl {
@@ -15,14 +16,13 @@ namespace vl {
 /// Which of the engine's three writable directories holds the files while no SD root is set.
 enum class eDirectoryLocation { Documents = 0, Library = 1, Caches = 2 };
 
-struct FileCloser {
-    void operator()(FILE* stream) const { std::fclose(stream); }
-};
-using FileHandle = std::unique_ptr<FILE, FileCloser>;
+using FileHandle = engine::files::OwnFile;
 
 /// The framework's door to the file system: static services on paths under the writable root, and an object that is
 /// one open file. Paths are relative to the writable root unless said otherwise. Whatever creates, writes, renames
-/// or removes refuses a path with a ".." component, since names come from archives and servers.
+/// or removes refuses a path with a ".." component, since names come from archives and servers, and goes through the
+/// engine's routines of the data folder: it follows no link, writes through no other link of a file, and clears what
+/// stands in its way.
 ///
 /// The static services may be called from any thread; an object belongs to one thread at a time.
 class FileControl {
@@ -70,18 +70,38 @@ public:
 
     // Files and directories
 
+    /// The folder that every write path lies in, ending in "/".
+    static std::string getDataFolder();
+
     static bool createDir(const std::string& relative);
     static bool createDirRecursion(const std::string& relative);
     static bool createFileParentsDir(const std::string& filePath);
     /// Creates or empties a file.
     static bool touch(const std::string& relative);
-    /// Both return the number of bytes written, 0 on failure.
+    /// Writes the file whole through a draft beside it (see engine::files::writeWhole); the result tells a lack of room
+    /// from any other failure.
+    static engine::files::WriteResult writeFile(const std::string& relative, std::string_view bytes);
+    /// Adds to the end of a file, which is started afresh unless it is a plain file of its own. Makes no folder.
+    static engine::files::WriteResult appendToFile(const std::string& relative, std::string_view bytes);
+    /// Opens a file of the writable root to be changed (see engine::files::openOwn). With `createParents` its folders
+    /// are made, clearing what stands in their way; without, they must all be folders already.
+    static FileHandle openToChange(const std::string& relative, const std::string& mode,
+                                   engine::files::WriteResult* result = nullptr, bool createParents = true);
+    /// Whether every folder above the path is a real folder of the root.
+    static bool hasParentFolders(const std::string& relative);
+    /// Removes whatever stands at the path, a folder with all that it holds; a link is removed, never followed.
+    static engine::files::WriteResult clearPath(const std::string& relative);
+    /// The same, except that a plain file is kept.
+    static engine::files::WriteResult clearUnlessFile(const std::string& relative);
+    /// Both return the number of bytes written, 0 on failure. Only `saveDataToFile` with `createParents` makes folders.
     static size_t saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents);
     static size_t addDataToFile(const std::string& relative, const void* data, size_t length);
+    /// A file, a link (not followed) or an empty folder; false when nothing stood there or it could not be removed.
     static bool removeFile(const std::string& relative);
     static bool removeDir(const std::string& relative);
     /// Takes an absolute path too. Follows no link: meeting one ends the walk with false.
     static bool removeDirRecursion(const std::string& path);
+    /// Replaces whatever stands at `to`.
     static bool renameFile(const std::string& from, const std::string& to);
     /// Appends the bare names in a directory (which may be absolute) and returns their number.
     static int searchAllFile(const std::string& dir, std::vector<std::string>& names);

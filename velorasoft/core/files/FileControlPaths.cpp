@@ -97,6 +97,26 @@ fs::file_type typeOf(const std::string& fullPath) {
     return fs::symlink_status(fullPath, error).type();
 }
 
+bool standsAt(const std::string& fullPath) {
+    return typeOf(fullPath) != fs::file_type::none && typeOf(fullPath) != fs::file_type::not_found;
+}
+
+/// Whether every folder on the way from the writable root to `fullPath` (itself left out) is a real folder and no link,
+/// so that what is done at that path stays inside the root.
+bool isInsideRoot(const std::string& fullPath) {
+    const std::string root = FileControl::getDataFolder();
+    if (!fullPath.starts_with(root)) {
+        return false;
+    }
+    for (size_t slash = fullPath.find('/', root.size()); slash != std::string::npos;
+         slash = fullPath.find('/', slash + 1)) {
+        if (slash > root.size() && typeOf(fullPath.substr(0, slash)) != fs::file_type::directory) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool removeTree(const std::string& fullPath) {
     std::vector<std::string> names;
     if (typeOf(fullPath) != fs::file_type::directory || !listDirectory(fullPath, names)) {
@@ -116,15 +136,6 @@ bool removeTree(const std::string& fullPath) {
     const bool removed = rmdir(fullPath.c_str()) == 0;
     engine::log(removed ? "Remove dir recursion true" : "Remove dir recursion false");
     return removed;
-}
-
-size_t writeWhole(const std::string& relative, const char* mode, const void* data, size_t length, bool createParents) {
-    const auto file = FileControl::createFileControl(relative, mode, FileControl::kWritable, createParents);
-    if (!file) {
-        return 0;
-    }
-    const size_t written = file->writeData(data, length);
-    return file->refresh() ? written : 0;
 }
 
 }  // namespace
@@ -232,19 +243,24 @@ bool FileControl::isFileOrDirExist(const std::string& path, short flags) {
     return (flags & kWritable) && exists(fullWritePathFromRelative(path));
 }
 
+std::string FileControl::getDataFolder() {
+    return fullWritePathFromRelative("", true);
+}
+
 bool FileControl::createDir(const std::string& relative) {
     const std::string fullPath = checkedWritePath(relative);
-    if (exists(fullPath)) {
-        return true;
-    }
-    const bool created = makeDirectory(fullPath);
+    // A file where the folder belongs may be one that the caller has just written, and is kept; anything else, a link
+    // first of all, gives way.
+    const bool created = !fullPath.empty() && typeOf(fullPath) != fs::file_type::regular &&
+                         engine::files::makeFolders(getDataFolder(), converted(relative));
     engine::log(created ? "Create dir success ! %s" : "Create dir fail ! %s", fullPath.c_str());
     return created;
 }
 
 bool FileControl::createDirRecursion(const std::string& relative) {
     const std::string fullPath = checkedWritePath(relative);
-    return !fullPath.empty() && (exists(fullPath) || createAlong(relative, 0, createDir));
+    return !fullPath.empty() && ((typeOf(fullPath) == fs::file_type::directory && isInsideRoot(fullPath)) ||
+                                 createAlong(relative, 0, createDir));
 }
 
 bool FileControl::createFileParentsDir(const std::string& filePath) {
@@ -262,42 +278,81 @@ bool FileControl::touch(const std::string& relative) {
     return createFileControl(relative, "wb", kWritable, true) != nullptr;
 }
 
-size_t FileControl::saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents) {
-    // Written beside and renamed over, so that a kill or a full disk leaves the old file rather than part of the new.
-    const std::string draft = relative + ".new";
-    std::remove(checkedWritePath(draft).c_str());  // a link left there would have the draft written where it leads
-    if (writeWhole(draft, "wb", data, length, createParents) == length && renameFile(draft, relative)) {
-        return length;
+bool FileControl::hasParentFolders(const std::string& relative) {
+    const std::string fullPath = checkedWritePath(relative);
+    return !fullPath.empty() && isInsideRoot(fullPath);
+}
+
+engine::files::WriteResult FileControl::writeFile(const std::string& relative, std::string_view bytes) {
+    return engine::files::writeWhole(getDataFolder(), converted(relative), bytes);
+}
+
+engine::files::WriteResult FileControl::appendToFile(const std::string& relative, std::string_view bytes) {
+    engine::files::WriteResult result;
+    const FileHandle file = openToChange(relative, "ab", &result, false);
+    if (file &&
+        (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0)) {
+        result.error = errno;
     }
-    engine::log("Cannot save %s", relative.c_str());
-    std::remove(checkedWritePath(draft).c_str());
-    return 0;
+    return result;
+}
+
+FileHandle FileControl::openToChange(const std::string& relative, const std::string& mode,
+                                     engine::files::WriteResult* result, bool createParents) {
+    if (!createParents && !hasParentFolders(relative)) {
+        if (result) {
+            *result = {ENOENT};
+        }
+        return nullptr;
+    }
+    return engine::files::openOwn(getDataFolder(), converted(relative), mode, result);
+}
+
+engine::files::WriteResult FileControl::clearPath(const std::string& relative) {
+    return engine::files::clearPath(getDataFolder(), converted(relative));
+}
+
+engine::files::WriteResult FileControl::clearUnlessFile(const std::string& relative) {
+    return engine::files::clearUnlessFile(getDataFolder(), converted(relative));
+}
+
+size_t FileControl::saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents) {
+    const bool saved = (createParents || hasParentFolders(relative)) &&
+                       writeFile(relative, {static_cast<const char*>(data), length}).ok();
+    return saved ? length : 0;
 }
 
 size_t FileControl::addDataToFile(const std::string& relative, const void* data, size_t length) {
-    return writeWhole(relative, "ab", data, length, false);
+    return appendToFile(relative, {static_cast<const char*>(data), length}).ok() ? length : 0;
 }
 
 bool FileControl::removeFile(const std::string& relative) {
     const std::string fullPath = checkedWritePath(relative);
-    const bool removed = std::remove(fullPath.c_str()) == 0;
+    // Under a link to a folder, what is there is not the root's, and stays. A folder goes only when it is empty.
+    const bool removed =
+        !fullPath.empty() && isInsideRoot(fullPath) && standsAt(fullPath) &&
+        (typeOf(fullPath) == fs::file_type::directory ? rmdir(fullPath.c_str()) == 0 : clearPath(relative).ok()) &&
+        !standsAt(fullPath);
     engine::log(removed ? "Remove file success(path = %s)" : "Remove file fail (path = %s)", fullPath.c_str());
     return removed;
 }
 
 bool FileControl::removeDir(const std::string& relative) {
-    return rmdir(checkedWritePath(relative).c_str()) == 0;
+    const std::string fullPath = checkedWritePath(relative);
+    return !fullPath.empty() && isInsideRoot(fullPath) && rmdir(fullPath.c_str()) == 0;
 }
 
 bool FileControl::removeDirRecursion(const std::string& path) {
     std::string fullPath = isAbsolute(path) ? path : checkedWritePath(path);
     // With a final "/" the system would look through a link.
     fullPath.erase(fullPath.find_last_not_of('/') + 1);
-    return removeTree(fullPath);
+    // Inside the root, a folder reached through a link is not the root's own.
+    return !fullPath.empty() && (!fullPath.starts_with(getDataFolder()) || isInsideRoot(fullPath)) &&
+           removeTree(fullPath);
 }
 
 bool FileControl::renameFile(const std::string& from, const std::string& to) {
-    return std::rename(checkedWritePath(from).c_str(), checkedWritePath(to).c_str()) == 0;
+    return engine::files::moveWithin(getDataFolder(), converted(from), converted(to)).ok();
 }
 
 int FileControl::searchAllFile(const std::string& dir, std::vector<std::string>& names) {

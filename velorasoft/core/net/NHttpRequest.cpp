@@ -60,8 +60,10 @@ void NHttpRequest::setResponseSavedFile(const std::string& path, bool append, bo
     wantsFile_ = open;
     rangeStart_ = 0;
     file_.reset();
+    fileResult_ = {};
     if (open) {
-        file_.reset(std::fopen(FileControl::checkedWritePath(path).c_str(), append ? "ab" : "wb"));
+        // A part that is not the file's own (a link, or a file with another name elsewhere) is started afresh.
+        file_ = FileControl::openToChange(path, append ? "ab" : "wb", &fileResult_, false);
     }
     if (file_ && append && fseeko(file_.get(), 0, SEEK_END) == 0) {
         rangeStart_ = ftello(file_.get());

@@ -90,6 +90,8 @@ public:
     const std::string& getFileName() const { return fileName_; }
     bool wantsFile() const { return wantsFile_; }
     FILE* getWriteFile() const { return file_.get(); }
+    /// Why the file could not be opened, when it could not.
+    engine::files::WriteResult getWriteFileResult() const { return fileResult_; }
     /// False when buffered bytes could not be written.
     bool closeWriteFile();
     /// The offset from which the server is asked to send.
@@ -114,6 +116,7 @@ private:
     intptr_t userData_ = 0;
     std::string fileName_;
     FileHandle file_;
+    engine::files::WriteResult fileResult_;
     bool wantsFile_ = false;
     int64_t rangeStart_ = 0;
     bool keepHead_ = false;
