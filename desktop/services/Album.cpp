@@ -35,7 +35,7 @@ void saveScreen() {
     const std::optional<std::string> png = window->screenshot().png();
     // For the user alone: the game saves the screen that shows a password.
     const bool saved = png && engine::files::writeWhole(root, name, *png, engine::files::Access::OwnerOnly);
-    engine::log(saved ? "Saved the screen as %s" : "Cannot save the screen %s", name.c_str());
+    engine::log(saved ? "Saved the screen as %s" : "Cannot save the screen %s", (root + name).c_str());
 }
 
 const StandInClass kAlbum(vl::PlatformHelper::kAlbumClass, [](StandInClass& album) {

@@ -1,6 +1,7 @@
 #include "platform/engine/services/Settings.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <map>
@@ -52,7 +53,10 @@ private:
         save();
         directory_ = std::move(directory);
         values_.clear();
-        std::ifstream file(directory_ + kFileName, std::ios::binary);
+        // Only a plain file: a FIFO there would keep the game waiting for a writer.
+        std::error_code error;
+        const bool plain = std::filesystem::is_regular_file(directory_ + kFileName, error);
+        std::ifstream file(plain ? directory_ + kFileName : std::string(), std::ios::binary);
         for (std::string key, value; file >> std::quoted(key) >> std::quoted(value);) {
             values_[key] = value;
         }

@@ -221,6 +221,9 @@ TEST_F(SavedLoginTest, WhateverStandsAtTheFileGivesWayToTheLogin) {
     const std::string victim = outside.write("victim", "outside bytes");
     for (const rig::Obstacle obstacle : rig::kObstacles) {
         rig::putObstacle(obstacle, file, victim);
+        // Nothing that is no file is read as a login, and a FIFO keeps no reader waiting.
+        const bool readsAFile = obstacle == rig::Obstacle::LinkToFile || obstacle == rig::Obstacle::HardLink;
+        EXPECT_EQ(loaded().getIsFirstLogin(), !readsAFile);
         account.setUserAccount("annette" + std::to_string(static_cast<int>(obstacle)));
         account.saveToLocal(127);
         EXPECT_EQ(loaded().getUserAccount(), account.getUserAccount());

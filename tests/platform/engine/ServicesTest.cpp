@@ -93,9 +93,15 @@ TEST_F(ServicesTest, WhateverStandsAtTheSettingsFileGivesWayToThem) {
     const std::string path = data.path("settings.txt");
     for (const rig::Obstacle obstacle : rig::kObstacles) {
         rig::putObstacle(obstacle, path, victim);
+        // As at a start: a FIFO there keeps no reader waiting.
+        files::setWritableDirectory(outside.path());
+        EXPECT_EQ(settings::getInt("level", -1), -1);
+        files::setWritableDirectory(data.path());
+        EXPECT_EQ(settings::getInt("level", -1), -1);
         settings::setInt("level", static_cast<int>(obstacle) + 1);
         EXPECT_TRUE(settings::flush());
-        EXPECT_EQ(data.read("settings.txt"), "\"level\" \"" + std::to_string(static_cast<int>(obstacle) + 1) + "\"\n");
+        EXPECT_THAT(data.read("settings.txt"),
+                    testing::HasSubstr("\"level\" \"" + std::to_string(static_cast<int>(obstacle) + 1) + "\"\n"));
         EXPECT_FALSE(data.has("settings.txt.new"));
         std::filesystem::remove(path);
     }

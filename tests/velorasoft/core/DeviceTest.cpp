@@ -267,5 +267,19 @@ TEST_F(DeviceWithScreen, ASavedScreenIsForTheUserAlone) {
               perms::owner_read | perms::owner_write);
 }
 
+// A link where the album belongs is replaced by a folder, and nothing is written where it led.
+TEST_F(DeviceWithScreen, ASavedScreenStaysInTheDataFolder) {
+    const rig::TempFolder outside;
+    const std::string victim = outside.write("victim", "outside bytes");
+    rig::putObstacle(rig::Obstacle::LinkToFolder, data.path("album"), victim);
+    PlatformHelper::saveScreenShotToAlbums();
+    frames();
+    EXPECT_EQ(std::filesystem::symlink_status(data.path("album")).type(), std::filesystem::file_type::directory);
+    EXPECT_TRUE(data.read("album/screen-001.png").starts_with("\x89PNG"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), std::filesystem::directory_iterator()),
+              1);
+    EXPECT_FALSE(data.has("album/screen-001.png.new"));
+}
+
 }  // namespace
 }  // namespace vl

@@ -39,10 +39,11 @@ void writeValue(FileControl& file, T value) {
     file.writeData(bytes, sizeof(T));
 }
 
-/// A directory opens for reading too, and then reports a huge size.
-bool isDirectory(FILE* stream) {
+/// A directory opens for reading too, and then reports a huge size; a FIFO would keep the reader waiting for a writer,
+/// and a device may never end.
+bool isPlainFile(const std::string& path) {
     struct stat status{};
-    return fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode);
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -84,10 +85,7 @@ bool FileControl::init(const std::string& path, const std::string& mode, short f
             return stream_ != nullptr;
         }
     }
-    stream_.reset(std::fopen(fullPath_.c_str(), mode_.c_str()));
-    if (stream_ && isDirectory(stream_.get())) {
-        stream_.reset();
-    }
+    stream_.reset(isPlainFile(fullPath_) ? std::fopen(fullPath_.c_str(), mode_.c_str()) : nullptr);
     return stream_ != nullptr;
 }
 
