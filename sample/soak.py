@@ -562,18 +562,104 @@ def _garbled_login(root, chance):
     return f"{_SAVED_LOGIN} overwritten with random bytes"
 
 
+def _folder_at(name):
+    """A folder, with a file in it, where the game keeps one of its small files."""
+
+    def damage(root, chance):
+        for path in [*_small_files(root.parent, name)] or [root / name]:
+            path.unlink(missing_ok=True)
+            (path / "inside").mkdir(parents=True)
+            (path / "inside/kept").write_text("kept")
+        return f"a folder where {name} was"
+
+    return damage
+
+
+_folder_at_login = _folder_at("userLogin.dat")
+
+
+class _LinkedPartial:
+    """A pack removed, and its partial zip a hard link to a file outside the data folder: the download must start the
+    zip afresh, and the outside file keep its bytes and its time."""
+
+    def __init__(self, served, outside):
+        self.served, self.outside = served, outside
+
+    def __call__(self, root, chance):
+        pack = chance.choice(_installed_packs(root))
+        zip_bytes = (self.served / pack.parent.name / (pack.name + ".zip")).read_bytes()
+        pack.unlink()
+        pack.with_name(pack.name + _RECORD).unlink(missing_ok=True)
+        self.outside.write_bytes(zip_bytes[: len(zip_bytes) // 2])
+        os.utime(self.outside, ns=(_OUTSIDE_TIME, _OUTSIDE_TIME))
+        self.kept = self.outside.read_bytes()
+        partial = pack.with_name(pack.name + ".zip")
+        partial.unlink(missing_ok=True)
+        os.link(self.outside, partial)
+        return f"{partial.name} a hard link to a file outside, {len(self.kept)} bytes"
+
+    def unlike(self):
+        if self.outside.read_bytes() != self.kept or self.outside.stat().st_mtime_ns != _OUTSIDE_TIME:
+            return f"the file outside the data folder was written through {self.outside.name}'s link"
+        return None
+
+
 _SAVED_LOGIN = "userLogin.dat"
+# The small files that the game writes whole; each must be a file of its own, with no draft beside it.
+_SMALL_FILES = [_SAVED_LOGIN, "settings.txt", "kdata.ini"]
+_OUTSIDE_TIME = 1_000_000_000 * 10**9
 _MEBIBYTE = 1 << 20
-# Each with whether the next start must ask for the download.
-_DAMAGES = [
-    (_overwrite(lambda size, chance: 0, _MEBIBYTE), True),
-    (_overwrite(lambda size, chance: size - (64 << 10), 64 << 10), True),
-    (_overwrite(lambda size, chance: chance.randrange(size), 4096), True),
-    (_folder_for_pack, True),
-    (_garbled_record, True),
-    (_lost_record, False),
-    (_garbled_login, False),
-]
+
+
+def _damages(linked):
+    """Each with whether the next start must ask for the download."""
+    return [
+        (_overwrite(lambda size, chance: 0, _MEBIBYTE), True),
+        (_overwrite(lambda size, chance: size - (64 << 10), 64 << 10), True),
+        (_overwrite(lambda size, chance: chance.randrange(size), 4096), True),
+        (_folder_for_pack, True),
+        (_garbled_record, True),
+        (_lost_record, False),
+        (_garbled_login, False),
+        (_folder_at_login, False),
+        (_folder_at("settings.txt"), False),
+        (_folder_at("kdata.ini"), False),
+        (linked, True),
+    ]
+
+
+def _small_files(data, name):
+    return (path for path in data.rglob(name) if "sample-server" not in path.parts)
+
+
+def _unlike_small_files(data):
+    """Which of the small files is not a file of its own, or has a draft beside it, or None."""
+    wrong = [
+        str(path.relative_to(data))
+        for name in _SMALL_FILES
+        for path in _small_files(data, name)
+        if path.is_symlink()
+        or not path.is_file()
+        or path.stat().st_nlink != 1
+        or path.with_name(name + ".new").exists()
+    ]
+    return f"not a file of its own, or with a draft: {', '.join(wrong)}" if wrong else None
+
+
+def _register(number):
+    """The steps of a login by hand on the form of a new device, with a new account, into town."""
+    return [
+        "wait RegistInput",
+        "tap RegistInput/sr",
+        f"type wanderer{number}",
+        "tap RegistInput/sr1",
+        "type secret1",
+        "tap RegistInput/b2",
+        'tap "Emberwatch"',
+        "tap UI_CreateRole/TapButton1",
+        "tap UI_CreateRole/b1",
+        *_INTO_TOWN,
+    ]
 
 
 def _installed_packs(root, part="all"):
@@ -601,8 +687,10 @@ async def damages(build, count, seed):
                 return 1
             root = next(data.glob("*/res")).parent
             saved_login = (root / _SAVED_LOGIN).read_bytes()
+            linked = _LinkedPartial(served, Path(scratch) / "outside.zip")
+            kinds = _damages(linked)
             for number in range(1, count + 1):
-                damage, asks = _DAMAGES[(number - 1) % len(_DAMAGES)]
+                damage, asks = kinds[(number - 1) % len(kinds)]
                 done = damage(root, chance)
                 name = f"damage-{number}"
                 game, finding = await _start(build, package, data, folder, name, seed)
@@ -612,15 +700,26 @@ async def damages(build, count, seed):
                     _say(f"FOUND after {done}: {finding}; the game's output: {folder / name}")
                     return 1
                 login_lost = damage is _garbled_login
+                # Where the saved login could not be read, a login by hand must be saved again, and used at the next
+                # start.
                 steps = ["wait LoginScene", "wait RegistInput"] if login_lost else [*_LOGIN, *_INTO_TOWN]
+                steps = ["wait LoginScene", *_register(number)] if damage is _folder_at_login else steps
                 if await play(f"{name}-in", steps):
                     _say(f"  after {done}")
                     return 1
-                if difference := _unlike_the_server(served, data) or _unlike_installed(build, data):
+                if difference := (
+                    _unlike_the_server(served, data)
+                    or _unlike_installed(build, data)
+                    or _unlike_small_files(data)
+                    or (linked.unlike() if damage is linked else None)
+                ):
                     _say(f"FOUND after {done}: {difference}")
                     return 1
                 if login_lost:
                     (root / _SAVED_LOGIN).write_bytes(saved_login)
+                elif damage is _folder_at_login and await play(f"{name}-saved", [*_LOGIN, *_INTO_TOWN]):
+                    _say(f"  the login made after {done} was not used at the next start")
+                    return 1
                 _say(f"{number}: {done}; the next start reached {'the login form' if login_lost else 'the town'}")
     return 0
 
