@@ -100,7 +100,7 @@ bool ArenaFinals::init() {
 }
 
 void ArenaFinals::reqFinalUI() {
-    request(new ArenaFinalUINetMsg);
+    requestLayout(new ArenaFinalUINetMsg);
 }
 
 int ArenaFinals::getListSize(int stage) {

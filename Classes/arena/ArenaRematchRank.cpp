@@ -23,7 +23,7 @@ ArenaRematchRank::ArenaRematchRank() {
 }
 
 bool ArenaRematchRank::init() {
-    request(new ArenaRematchRankNetMsg);
+    requestLayout(new ArenaRematchRankNetMsg);
     return true;
 }
 

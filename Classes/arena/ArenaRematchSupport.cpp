@@ -48,7 +48,7 @@ ArenaRematchSupport::~ArenaRematchSupport() {
 }
 
 bool ArenaRematchSupport::init() {
-    request(new ArenaRematchSupportNetMsg(ArenaRematchSupportNetMsg::kAsk, finalist_->roleId));
+    requestLayout(new ArenaRematchSupportNetMsg(ArenaRematchSupportNetMsg::kAsk, finalist_->roleId));
     return true;
 }
 

@@ -41,7 +41,7 @@ UnderCityAddedStrength::UnderCityAddedStrength(int mode) : mode_(mode) {
 }
 
 void UnderCityAddedStrength::query() {
-    request(new UnderCityPowerFeeNetMsg(kQuery));
+    requestLayout(new UnderCityPowerFeeNetMsg(kQuery));
 }
 
 bool UnderCityAddedStrength::init() {

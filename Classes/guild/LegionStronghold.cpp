@@ -77,7 +77,7 @@ bool LegionStronghold::init() {
 }
 
 void LegionStronghold::requestData() {
-    request(new LegionStrongholdNetMsg);
+    requestLayout(new LegionStrongholdNetMsg);
 }
 
 bool LegionStronghold::init(const LegionStrongholdNetMsg& reply) {

@@ -12,6 +12,10 @@ public:
 
     /// Also called for failed replies. To keep the message after the call, store it in an `engine::Ref`.
     virtual void onReceived(NormalNetMsg* message) = 0;
+    /// Once for a request of which this is one of its own listeners, when no reply is to be expected any more: the wait
+    /// for it ran out, it has waited six minutes, or the requests under way were cleared for a reconnect. A reply that
+    /// still comes to a request that was not dropped reaches the listeners that stay on it.
+    virtual void onUnanswered(NormalNetMsg* /*request*/) {}
 };
 
 /// Sees the packages of a type before any message reads them. A listener that is destroyed is unregistered.

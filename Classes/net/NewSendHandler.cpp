@@ -1,6 +1,7 @@
 #include "Classes/net/NewSendHandler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/PushedMessages.h"
@@ -16,6 +17,17 @@ NewSendHandler* instance = nullptr;
 
 }  // namespace
 
+class NewSendHandler::WaitRunOut : public WaitingListener, public engine::Watchable {
+public:
+    explicit WaitRunOut(NewSendHandler& dispatcher) : dispatcher_(dispatcher) {}
+    void overTimeResult(int type) override { dispatcher_.waitRanOut(type); }
+
+private:
+    NewSendHandler& dispatcher_;
+};
+
+NewSendHandler::NewSendHandler() : waitRunOut_(std::make_unique<WaitRunOut>(*this)) {}
+
 NewSendHandler* NewSendHandler::getInstance() {
     if (instance == nullptr) {
         instance = new NewSendHandler;
@@ -24,7 +36,8 @@ NewSendHandler* NewSendHandler::getInstance() {
 }
 
 NewSendHandler::~NewSendHandler() {
-    cleanAllNetMsg();
+    // Whoever listens may be going too.
+    dropPending([](const NormalNetMsg*) { return true; }, false);
     instance = nullptr;
 }
 
@@ -48,6 +61,8 @@ bool NewSendHandler::send(NormalNetMsg* message) {
         return false;
     }
     message->waitedSeconds_ = 0;
+    message->waited_ = false;
+    message->givenUp_ = false;
     pending_.push_back(message);
     return true;
 }
@@ -63,8 +78,27 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
     message->removeAlllisteners();
     message->addListener(listener);
     if (TopMessage* overlay = TopMessage::existing(); overlay && wait) {
-        overlay->setNetWaiting(message, showFailure, nullptr, 0);
+        message->waited_ = true;
+        overlay->setNetWaiting(message, showFailure, getInstance()->waitRunOut_.get(), 0);
     }
+}
+
+void NewSendHandler::waitRanOut(int type) {
+    // Waits run out in the order in which they were opened, so the oldest request still covered is the one.
+    const auto covered = std::ranges::find_if(
+        pending_, [&](const NormalNetMsg* message) { return message->waited_ && message->getResponseType() == type; });
+    if (covered != pending_.end()) {
+        giveUp(*covered);
+    }
+}
+
+void NewSendHandler::giveUp(NormalNetMsg* message) {
+    if (std::exchange(message->givenUp_, true)) {
+        return;
+    }
+    const engine::Ref<NormalNetMsg> keepAlive(message);
+    message->waited_ = false;
+    message->listeners_.forEach([&](NetMsgListener* listener) { listener->onUnanswered(message); });
 }
 
 std::vector<NormalNetMsg*> NewSendHandler::messagesUnderWay() const {
@@ -153,9 +187,11 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
 }
 
 NormalNetMsg* NewSendHandler::takePending(uint16_t type) {
-    // The oldest request that somebody listens to; failing that, the oldest.
+    // The oldest request that somebody listens to, or whose listeners were told that it had gone unanswered: a late
+    // reply is still its own, even when they have left it, and must not fill a window that asked again since. Failing
+    // that, the oldest.
     auto chosen = std::ranges::find_if(pending_, [&](const NormalNetMsg* message) {
-        return message->getResponseType() == type && !message->listeners_.empty();
+        return message->getResponseType() == type && (!message->listeners_.empty() || message->givenUp_);
     });
     if (chosen == pending_.end()) {
         chosen = std::ranges::find(pending_, type, &NormalNetMsg::getResponseType);
@@ -229,9 +265,19 @@ void NewSendHandler::checkNetMsgTimeout(float frameTime) {
 }
 
 void NewSendHandler::countNetMsgTimeout(float seconds) {
+    // One that its owner keeps stays, and its reply is still taken if it comes, but nobody should wait for it any more.
+    std::vector<engine::Weak<NormalNetMsg>> kept;
     for (NormalNetMsg* message : pending_) {
         if (message->needCountTime_) {
             message->waitedSeconds_ += static_cast<int>(seconds);
+            if (!message->autoRelease_ && message->waitedSeconds_ > kLongestWaitSeconds) {
+                kept.emplace_back(message);
+            }
+        }
+    }
+    for (NormalNetMsg* message : kept) {
+        if (message != nullptr) {
+            giveUp(message);
         }
     }
     dropPending([](const NormalNetMsg* message) {
@@ -247,15 +293,24 @@ void NewSendHandler::cleanAllNetMsg() {
     getInstance()->dropPending([](const NormalNetMsg*) { return true; });
 }
 
-void NewSendHandler::dropPending(const std::function<bool(const NormalNetMsg*)>& matches) {
-    // Watched, because releasing one may destroy another, or a second entry of the same message.
+void NewSendHandler::dropPending(const std::function<bool(const NormalNetMsg*)>& matches, bool tell) {
+    // Watched, because telling or releasing one may destroy another, or a second entry of the same message.
+    std::vector<engine::Weak<NormalNetMsg>> dropped;
     std::vector<engine::Weak<NormalNetMsg>> owned;
     for (NormalNetMsg* message : pending_) {
-        if (message->autoRelease_ && matches(message)) {
-            owned.emplace_back(message);
+        if (matches(message)) {
+            dropped.emplace_back(message);
+            if (message->autoRelease_) {
+                owned.emplace_back(message);
+            }
         }
     }
     std::erase_if(pending_, matches);
+    for (NormalNetMsg* message : dropped) {
+        if (message != nullptr && tell) {
+            giveUp(message);
+        }
+    }
     for (const NormalNetMsg* message : owned) {
         if (message != nullptr) {
             message->release();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -82,15 +83,18 @@ public:
     void processNetMsg(NormalNetMsg* message, NetPackage* package);
     void doCallBack(NormalNetMsg* message);
 
-    /// Ages the pending requests; one that has waited six minutes is dropped without a word to its listeners.
+    /// Ages the pending requests. One that has waited six minutes is dropped, unless its owner keeps it, and either way
+    /// its listeners hear `onUnanswered`.
     static void checkNetMsgTimeout(float frameTime);
     void countNetMsgTimeout(float seconds);
-    /// Drops the requests that wait for an id, or all of them.
+    /// Drops the requests that wait for an id, or all of them; their listeners hear `onUnanswered`.
     static void cleanNetMsg(uint16_t responseId);
     static void cleanAllNetMsg();
 
 private:
     friend class NormalNetMsg;
+
+    class WaitRunOut;
 
     struct tNetNotifyCallBack {
         engine::Weak<engine::Object> target;
@@ -98,7 +102,7 @@ private:
         bool removeAfterCall;
     };
 
-    NewSendHandler() = default;
+    NewSendHandler();
 
     static void noteListened(NormalNetMsg* message);
     static void forget(NormalNetMsg* message);
@@ -107,8 +111,13 @@ private:
     bool send(NormalNetMsg* message);
     NormalNetMsg* takePending(uint16_t type);
     void tellListeners(NormalNetMsg* message);
-    /// Takes the matching requests out of the pending table, and releases those that the dispatcher owns.
-    void dropPending(const std::function<bool(const NormalNetMsg*)>& matches);
+    /// Takes the matching requests out of the pending table, tells their listeners unless the dispatcher itself is
+    /// going, and releases those that the dispatcher owns.
+    void dropPending(const std::function<bool(const NormalNetMsg*)>& matches, bool tell = true);
+    /// The overlay's wait for a reply of this type ran out: the oldest request that it covered gets no reply.
+    void waitRanOut(int type);
+    /// Tells the request's own listeners, once, that no reply is to be expected.
+    static void giveUp(NormalNetMsg* message);
     /// The requests that wait for a reply and the messages that are being delivered.
     std::vector<NormalNetMsg*> messagesUnderWay() const;
 
@@ -120,6 +129,8 @@ private:
     std::map<uint16_t, engine::ListenerList<NetPackageListener*>> packageListeners_;
     std::map<uint16_t, engine::ListenerList<tNetNotifyCallBack>> callBacks_;
     float sinceAgeing_ = 0;
+    /// Hears the overlay's waits that it opened for requests.
+    std::unique_ptr<WaitRunOut> waitRunOut_;
 };
 
 }  // namespace velora

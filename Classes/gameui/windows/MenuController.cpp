@@ -89,7 +89,15 @@ void MenuController::closeIfEmpty() {
     // Without a layout there is nothing to see and no button to close the window by, and while it stays it counts as
     // an open window: the tutorial, stories and notices wait until none is open.
     if (!getSurface()) {
+        // A reply that comes while it leaves must not build it after all.
+        NewSendHandler::removeNetMsgListener(this);
         setClosed();
+    }
+}
+
+void MenuController::onUnanswered(NormalNetMsg* /*request*/) {
+    if (closesUnanswered_) {
+        closeIfEmpty();
     }
 }
 
@@ -124,6 +132,11 @@ void MenuController::request(NormalNetMsg* message) {
 
 void MenuController::requestQuietly(NormalNetMsg* message) {
     NewSendHandler::sendNetMsg(message, this);
+}
+
+void MenuController::requestLayout(NormalNetMsg* message, bool wait) {
+    closesUnanswered_ = true;
+    NewSendHandler::sendNetMsg(message, this, wait, true);
 }
 
 PopUpUI* MenuController::confirm(const std::string& question, const std::string& okAction,

@@ -6,6 +6,7 @@
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/net/NetMsgListener.h"
+#include "Classes/net/NewSendHandler.h"
 #include "ui/decoder/NamedComponents.h"
 #include "ui/forms/UIAppear.h"
 #include "ui/forms/VLFormBase.h"
@@ -31,7 +32,7 @@ public:
     /// Tells the parent form, leaves it in the next tick, and fires `closeDelegate`.
     virtual void setClosedNoAppear();
     /// For a window that builds its layout from its first reply, when that reply has failed: closes it if it has no
-    /// layout yet, and otherwise leaves it as it is.
+    /// layout yet, and otherwise leaves it as it is. A window that closes so hears no more replies.
     void closeIfEmpty();
 
     /// Null until `loadLayout` has succeeded.
@@ -51,6 +52,8 @@ public:
     void uiRemoved(UIAppear* appear) override;
     void appearDone(UIAppear*) override {}
     void onReceived(NormalNetMsg*) override {}
+    /// A window that asked by `requestLayout` closes if it has no layout yet.
+    void onUnanswered(NormalNetMsg* request) override;
     void messageAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
     delegates::CMultiDelegate1<MenuController*> closeDelegate;
@@ -69,6 +72,15 @@ protected:
     void request(NormalNetMsg* message);
     /// The same with neither spinner nor failure text.
     void requestQuietly(NormalNetMsg* message);
+    /// For a window that builds its layout from the reply: `request`, and should no reply come (its wait runs out, it
+    /// has waited six minutes, or the requests under way are cleared for a reconnect) the window closes while it has no
+    /// layout, as `closeIfEmpty` closes it when the reply fails.
+    void requestLayout(NormalNetMsg* message, bool wait = true);
+    template <typename Message>
+    void requestLayout(const engine::Ref<Message>& message, bool wait = true) {
+        closesUnanswered_ = true;
+        NewSendHandler::sendNetMsg(message, this, wait, true);
+    }
 
     // Each queues a dialog of this window's, which can be adjusted (icons, data, time limit) until the next frame.
     /// The answer comes to `messageAction` under one of the two names. With an empty name there is one button.
@@ -87,6 +99,7 @@ protected:
 private:
     engine::Weak<ui::UESurfaceNode> surface_;
     bool leaving_ = false;
+    bool closesUnanswered_ = false;
 };
 
 }  // namespace velora

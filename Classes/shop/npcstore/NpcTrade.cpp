@@ -45,7 +45,7 @@ void NpcTrade::switchLabel(int tab) {
     if (tab == currentTab_) {
         return;
     }
-    request(new NpcPackRequest(npcId_, storeKind(source_)));
+    requestLayout(new NpcPackRequest(npcId_, storeKind(source_)));
     currentTab_ = tab;
 }
 

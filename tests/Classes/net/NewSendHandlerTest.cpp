@@ -1,3 +1,4 @@
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/notices/PromptMessages.h"
 #include "tests/support/game/NetTest.h"
 
@@ -189,6 +190,110 @@ TEST_F(NewSendHandlerTest, APushIsMadeReadAndDispatchedByClass) {
     server.push(0x4A04, Wire().u16(3));
     server.push(0x533C);
     EXPECT_THAT(calls, ElementsAre("spy", "mail 3", "spy"));
+}
+
+/// Notes the replies that reach it and the requests that it is told will get none.
+class Waiter : public engine::Object, public NetMsgListener {
+public:
+    /// One that leaves stops listening when it is told, as a window that closes does.
+    explicit Waiter(bool leaves = false) : leaves_(leaves) {}
+
+    void onReceived(NormalNetMsg* message) override { values.push_back(message->as<EchoNetMsg>()->value); }
+    void onUnanswered(NormalNetMsg*) override {
+        ++unanswered;
+        if (leaves_) {
+            NewSendHandler::removeNetMsgListener(this);
+        }
+    }
+
+    std::vector<int> values;
+    int unanswered = 0;
+
+private:
+    bool leaves_;
+};
+
+TEST_F(NewSendHandlerTest, EveryWayARequestGoesUnansweredTellsItsOwnListenerOnce) {
+    TopMessage::getInstance();  // for the waits
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"its wait runs out", [] { TopMessage::getInstance()->update(10.5f); }},
+        {"it ages out",
+         [] {
+             for (int pass = 0; pass < 18; ++pass) {
+                 NewSendHandler::checkNetMsgTimeout(20);
+             }
+         }},
+        {"its id is cleaned", [] { NewSendHandler::cleanNetMsg(0x7A01); }},
+        {"all are cleaned", [] { NewSendHandler::cleanAllNetMsg(); }},
+    };
+    for (const auto& [way, lose] : ways) {
+        Waiter waiter;
+        Waiter byId;
+        NewSendHandler::addNetMsgListener(0x7A01, &byId);
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &waiter, true, true);
+        server.expect(0x7A00);
+        lose();
+        EXPECT_EQ(waiter.unanswered, 1) << way;
+        EXPECT_EQ(byId.unanswered, 0) << way << ": it asked for nothing";
+        for (int pass = 0; pass < 18; ++pass) {
+            NewSendHandler::checkNetMsgTimeout(20);
+        }
+        NewSendHandler::cleanAllNetMsg();
+        EXPECT_EQ(waiter.unanswered, 1) << way;
+        NewSendHandler::removeNetMsgListener(&byId);
+    }
+}
+
+TEST_F(NewSendHandlerTest, AKeptRequestOutlivesSixMinutesButItsListenerHearsThatNoReplyIsExpected) {
+    Waiter waiter;
+    const auto kept = engine::makeRef<EchoNetMsg>();
+    kept->setAutoRelease(false);
+    NewSendHandler::sendNetMsg(kept, &waiter);
+    for (int pass = 0; pass < 36; ++pass) {
+        NewSendHandler::checkNetMsgTimeout(20);
+    }
+    EXPECT_EQ(waiter.unanswered, 1);
+    server.reply(0x7A01, Wire().u8(5));
+    EXPECT_THAT(waiter.values, ElementsAre(5));
+}
+
+TEST_F(NewSendHandlerTest, EachLateReplyGoesToItsOwnRequestAndOnlyToTheListenersThatStayed) {
+    TopMessage::getInstance();
+    Waiter leaving(true);
+    Waiter staying;
+    Waiter askedAgain;
+    Waiter byId;
+    NewSendHandler::addNetMsgListener(0x7A01, &byId);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &leaving, true, true);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &staying, true, true);
+    TopMessage::getInstance()->update(10.5f);
+    EXPECT_EQ(leaving.unanswered, 1);
+    EXPECT_EQ(staying.unanswered, 0) << "its own wait has only begun";
+    TopMessage::getInstance()->update(10.5f);
+    EXPECT_EQ(staying.unanswered, 1);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &askedAgain, true, true);
+
+    for (const uint8_t value : {1, 2, 3}) {
+        server.reply(0x7A01, Wire().u8(value));
+    }
+    EXPECT_THAT(leaving.values, testing::IsEmpty());
+    EXPECT_THAT(staying.values, ElementsAre(2));
+    EXPECT_THAT(askedAgain.values, ElementsAre(3));
+    EXPECT_THAT(byId.values, ElementsAre(1, 2, 3));
+    EXPECT_EQ(askedAgain.unanswered, 0);
+}
+
+TEST_F(NewSendHandlerTest, AnsweredOrUnwaitedRequestsAreNotGivenUpWhenAWaitRunsOut) {
+    TopMessage::getInstance();
+    Waiter answered;
+    Waiter unwaited;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &answered, true, true);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &unwaited);
+    server.reply(0x7A01, Wire().u8(1));
+    TopMessage::getInstance()->update(10.5f);
+    EXPECT_THAT(answered.values, ElementsAre(1));
+    EXPECT_EQ(answered.unanswered, 0);
+    EXPECT_EQ(unwaited.unanswered, 0);
 }
 
 }  // namespace
