@@ -39,19 +39,17 @@ std::optional<Key> storedKey() {
     return read ? std::optional(key) : std::nullopt;
 }
 
-/// Whatever stands at the key's path is cleared for it. None when the key cannot be stored, or not read back as it was
-/// made: what it sealed could not be opened at the next start.
+/// Whatever stands at the key's path is cleared for it. The key is put in a file made anew, readable by the user alone
+/// from the moment it is made, so that no one who could open what stood there holds the key's file open. None when the
+/// key cannot be stored, or not read back as it was made: what it sealed could not be opened at the next start.
 std::optional<Key> newKey() {
-    const std::string folder = engine::files::getWritableDirectory();
     Key key;
     if (RAND_bytes(key.data(), key.size()) != 1) {
         return std::nullopt;
     }
-    engine::files::OwnFile file = engine::files::openOwn(folder, kKeyName, "wb");
-    const bool written = file && fchmod(fileno(file.get()), S_IRUSR | S_IWUSR) == 0 &&
-                         fwrite(key.data(), 1, key.size(), file.get()) == key.size();
-    const bool closed = file && std::fclose(file.release()) == 0;
-    if (written && closed && storedKey() == key) {
+    const std::string folder = engine::files::getWritableDirectory();
+    const std::string_view bytes(reinterpret_cast<const char*>(key.data()), key.size());
+    if (engine::files::writeWhole(folder, kKeyName, bytes, engine::files::Access::OwnerOnly) && storedKey() == key) {
         return key;
     }
     engine::files::clearPath(folder, kKeyName);  // no part of a key is left to be taken for one

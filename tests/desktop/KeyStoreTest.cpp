@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -64,6 +66,24 @@ TEST_F(KeyStoreTest, WhateverStandsAtTheKeysPathGivesWayToAKeyOfTheUsersAlone) {
     }
     EXPECT_EQ(outside.read("elsewhere"), std::string(32, 'k'));
     EXPECT_FALSE(outside.has("missing"));
+}
+
+// Made in a file of its own, for the user alone from the start: one who could read what stood at the path, or the new
+// file before its mode was set, and kept it open, reads no key through it.
+TEST_F(KeyStoreTest, AReaderOfWhatStoodAtTheKeysPathNeverSeesTheKey) {
+    data.write("install.key", "short");
+    fs::permissions(key,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const int held = open(key.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+
+    const java::Bytes sealed = seal("secret1");
+    EXPECT_EQ(unseal(sealed), "secret1");
+    std::string seen(64, '\0');
+    seen.resize(std::max<ssize_t>(0, pread(held, seen.data(), seen.size(), 0)));
+    close(held);
+    EXPECT_EQ(seen, "short");
+    EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(KeyStoreTest, AKeyThatCannotBeStoredSealsNothingAndLeavesNothing) {
