@@ -515,8 +515,8 @@ async def full_disks(build, count, seed):
 
 
 # What `--damage` does to the data folder between two starts, by turns; each says what it did. A damaged pack must be
-# found and fetched again, a pack whose record alone is damaged or lost may stay, and a damaged saved login must lead to
-# the empty login form.
+# found and fetched again, a pack whose record alone is damaged or lost may stay, a damaged saved login must lead to the
+# empty login form, and a damaged key of its password to the login form that asks for the password.
 def _overwrite(start, length):
     """Random bytes over `length` bytes of a pack, from the offset that `start` gives for its size."""
 
@@ -605,10 +605,21 @@ class _LinkedPartial:
 
 
 _SAVED_LOGIN = "userLogin.dat"
+# The desktop's key of the saved password, in the data folder itself.
+_KEY = "install.key"
 # The small files that the game writes whole; each must be a file of its own, with no draft beside it.
-_SMALL_FILES = [_SAVED_LOGIN, "settings.txt", "kdata.ini"]
+_SMALL_FILES = [_SAVED_LOGIN, "settings.txt", "kdata.ini", _KEY]
 _OUTSIDE_TIME = 1_000_000_000 * 10**9
 _MEBIBYTE = 1 << 20
+
+
+def _garbled_key(root, chance):
+    for path in [*_small_files(root.parent, _KEY)] or [root.parent / _KEY]:
+        path.write_bytes(chance.randbytes(32))
+    return f"{_KEY} overwritten with random bytes"
+
+
+_folder_at_key = _folder_at(_KEY)
 
 
 def _damages(linked):
@@ -625,6 +636,8 @@ def _damages(linked):
         (_folder_at("settings.txt"), False),
         (_folder_at("kdata.ini"), False),
         (linked, True),
+        (_garbled_key, False),
+        (_folder_at_key, False),
     ]
 
 
@@ -662,14 +675,31 @@ def _register(number):
     ]
 
 
+# Where the saved password cannot be opened, the start asks for it, and a login by hand is saved with the key in force.
+_PASSWORD_BY_HAND = [
+    *_LOGIN,
+    'wait "Please enter your password."',
+    "wait LoginInput",
+    "tap LoginInput/sr1",
+    "type secret1",
+    "tap LoginInput/b2",
+    "wait UI_RecommendServerList",
+    "tap UI_RecommendServerList/b1",
+    "wait UI_SelectRoleList",
+    "tap UI_SelectRoleList/dj",
+    *_INTO_TOWN,
+]
+
+
 def _installed_packs(root, part="all"):
     return sorted(path for path in (root / "res/updates_etc" / part).glob("*.mpq") if path.is_file())
 
 
 async def damages(build, count, seed):
-    """Walks into town once, then `count` times damages the installed packs or the saved login, by turns, and starts the
+    """Walks into town once, then `count` times damages the installed packs or the small files, by turns, and starts the
     game again: the start must ask for the download where a pack was damaged, and reach the town, or the empty login
-    form where the saved login was, with the server's packs."""
+    form where the saved login was, with the server's packs. Where the key of the password was damaged, the password
+    typed again must reach the town and be kept for the start after."""
     folder, chance = build / "soak" / "damage", random.Random(seed)
     served = build / "sample/updates/updates_etc"
     with tempfile.TemporaryDirectory(prefix="velora-soak-") as scratch:
@@ -686,11 +716,12 @@ async def damages(build, count, seed):
             if await play("opening", [f"include {_OPENING}"]):
                 return 1
             root = next(data.glob("*/res")).parent
-            saved_login = (root / _SAVED_LOGIN).read_bytes()
             linked = _LinkedPartial(served, Path(scratch) / "outside.zip")
             kinds = _damages(linked)
             for number in range(1, count + 1):
                 damage, asks = kinds[(number - 1) % len(kinds)]
+                # As saved last, and sealed with the key of the moment, which a damaged key changes.
+                saved_login = (root / _SAVED_LOGIN).read_bytes()
                 done = damage(root, chance)
                 name = f"damage-{number}"
                 game, finding = await _start(build, package, data, folder, name, seed)
@@ -704,6 +735,8 @@ async def damages(build, count, seed):
                 # start.
                 steps = ["wait LoginScene", "wait RegistInput"] if login_lost else [*_LOGIN, *_INTO_TOWN]
                 steps = ["wait LoginScene", *_register(number)] if damage is _folder_at_login else steps
+                key_lost = damage in (_garbled_key, _folder_at_key)
+                steps = _PASSWORD_BY_HAND if key_lost else steps
                 if await play(f"{name}-in", steps):
                     _say(f"  after {done}")
                     return 1
@@ -717,10 +750,11 @@ async def damages(build, count, seed):
                     return 1
                 if login_lost:
                     (root / _SAVED_LOGIN).write_bytes(saved_login)
-                elif damage is _folder_at_login and await play(f"{name}-saved", [*_LOGIN, *_INTO_TOWN]):
+                elif (damage is _folder_at_login or key_lost) and await play(f"{name}-saved", [*_LOGIN, *_INTO_TOWN]):
                     _say(f"  the login made after {done} was not used at the next start")
                     return 1
-                _say(f"{number}: {done}; the next start reached {'the login form' if login_lost else 'the town'}")
+                reached = "the login form" if login_lost else "the town by a login by hand" if key_lost else "the town"
+                _say(f"{number}: {done}; the next start reached {reached}")
     return 0
 
 
@@ -775,7 +809,7 @@ def main():
     parser.add_argument("--kills", type=int, metavar="COUNT", help="kills the game that many times while it downloads")
     parser.add_argument("--full-disk", type=int, metavar="COUNT", help="fills the disk that many times as it downloads")
     parser.add_argument(
-        "--damage", type=int, metavar="COUNT", help="damages the packs or the saved login so many times"
+        "--damage", type=int, metavar="COUNT", help="damages the packs or the small files so many times"
     )
     options = parser.parse_intermixed_args()
     seed = options.seed if options.seed is not None else random.randrange(1, 1 << 31)
