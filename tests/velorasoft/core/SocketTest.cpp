@@ -50,6 +50,12 @@ protected:
     /// Sends while the receive thread is kept from reading, so that the client's first read takes all of it.
     void sendInOneRead(std::string_view bytes) {
         holding = true;
+        sendWhileHeld(bytes);
+        // Also when a step failed: a receive thread left waiting would keep the next connect waiting for it for ever.
+        release();
+    }
+
+    void sendWhileHeld(std::string_view bytes) {
         ASSERT_TRUE(eventually([&] { return held.load(); }))
             << "the receive thread did not stop before its next read; it came to " << passes << " waits for data";
         peer.send(bytes);
@@ -57,7 +63,6 @@ protected:
             int waiting = 0;
             return ioctl(client->getSocketFD(), FIONREAD, &waiting) == 0 && waiting == std::ssize(bytes);
         }));
-        release();
     }
 
     void release() {
@@ -300,7 +305,7 @@ TEST_F(Socket, ACloseFromACallLeavesTheRestOfTheReadUnread) {
         {frame(7, 'a') + frame(150, 'b'), {frame(7, 'a')}},
     };
     for (const auto& [read, told] : cases) {
-        // A step that fails ends the test: the next connect would wait for a receive thread that is still held.
+        // A step that fails ends the test, rather than burying its failure under those of the cases after it.
         closeOnMessage = true;
         ASSERT_NO_FATAL_FAILURE(connect());
         ASSERT_NO_FATAL_FAILURE(sendInOneRead(read));
