@@ -4,6 +4,7 @@
 #include "Classes/update/download/VersionFile.h"
 #include "tests/Classes/update/UpdateTest.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/ReadOnlyFolder.h"
 #include "velorasoft/core/text/StringUtil.h"
 
 namespace {
@@ -361,6 +362,69 @@ TEST_F(DownloadTest, APartThatCouldNotBeStoredTellsOfTheSpace) {
         ASSERT_TRUE(shows("\"needs 1 MB\""));
     }
     EXPECT_FALSE(sees("\"damaged\""));
+}
+
+// A store that refuses writes for another reason than room is neither a network fault nor damaged data. Each case
+// leaves the download scene one thing to do: fetch a zip, unpack one, replace a damaged pack that cannot be removed, or
+// copy one out of the application.
+TEST_F(DownloadTest, AStoreThatCannotBeWrittenIsToldSoWhateverTheStage) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    const std::string pack = stored(base.path);
+    std::string damaged = base.pack;
+    damaged[damaged.size() / 2] ^= 1;
+    const std::vector<std::function<void()>> cases{
+        [] {},
+        [&] { data.write(pack + ".zip", base.zip); },
+        [&] {
+            data.write(pack, damaged);
+            data.write(pack + ".crc", checksumRecord(base.pack));
+        },
+        [&] { package.write("res/" + base.path, base.pack); },
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::filesystem::remove_all(data.path("tarvo3"));
+        DownLoadResources::destroyInstance();
+        data.write(stored("update_version.txt"), base.lines());
+        cases[i]();
+        const rig::ReadOnlyFolder readOnly(data.path("tarvo3"));
+        DownLoadResources::getInstance(true)->initDownload();
+        EXPECT_TRUE(DownLoadResources::getInstance(true)->isNeedDownloadRes()) << i;  // nothing is mounted as it is
+        enter(GAMESTATE_DOWN_LOAD);
+        ASSERT_TRUE(passUntil([&] {
+            if (sees("msgbox_centerbtn") && sees("\"of new data\"")) {
+                answer("center");
+            }
+            if (web.hasCaller()) {
+                web.reply("", 503);
+            }
+            return sees("\"cannot write its data\"");
+        })) << i;
+        EXPECT_FALSE(sees("\"keeps failing\"")) << i;
+        EXPECT_FALSE(sees("\"damaged\"")) << i;
+        EXPECT_FALSE(sees("\"not enough free space\"")) << i;
+        EXPECT_EQ(data.read(pack), i == 2 ? damaged : "") << i;
+        EXPECT_FALSE(ResourceData::getInstnce()->isFinishDownLoad("all")) << i;
+        EXPECT_FALSE(sees("msgbox_leftbtn")) << i;  // its one button quits
+        enter(GAMESTATE_UPDATE);                    // before the downloader goes, with the scene that holds it
+    }
+}
+
+TEST_F(DownloadTest, APartOnAStoreThatCannotBeWrittenIsToldSo) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    wantPart(extra);
+    const rig::ReadOnlyFolder readOnly(data.path("tarvo3"));
+    enter(GAMESTATE_SLICED_DOWNLOAD);
+    ASSERT_TRUE(passUntil([&] {
+        if (web.hasCaller()) {
+            web.reply("", 503);
+        }
+        return sees("\"cannot write its data\"");
+    }));
+    EXPECT_FALSE(sees("\"has failed\""));
 }
 
 TEST_F(DownloadTest, TheListIsStoredWholeOrNotAtAllAndPlansTheDownloadEitherWay) {
