@@ -98,6 +98,12 @@ void DownloadScene::confirmDownload() {
         return;
     }
     const int64_t bytes = DownLoadResources::getInstance(true)->getRemainingSize();
+    if (bytes == 0) {
+        // Everything has come, and only waits to be unpacked or copied, as after a game stopped while it unpacked:
+        // there is no download to ask about.
+        startDownload();
+        return;
+    }
     const std::string size = bytes >= kMegabyte ? vl::stringFormat("{0%d}M", static_cast<int>(bytes / kMegabyte))
                                                 : vl::stringFormat("{0%d}K", static_cast<int>(bytes / kKilobyte));
     tell(kConfirmBox, kConfirmText.format(kConfirmTextNumber, size));

@@ -427,6 +427,37 @@ TEST_F(DownloadTest, APartOnAStoreThatCannotBeWrittenIsToldSo) {
     EXPECT_FALSE(sees("\"has failed\""));
 }
 
+// A game stopped while it unpacked leaves whole zips beside packs that are missing or cut short: the next start
+// unpacks them without asking for a download of nothing.
+TEST_F(DownloadTest, WhatWasDownloadedButNotUnpackedIsUnpackedWithoutAsking) {
+    const std::string pack = stored(base.path);
+    const std::vector<std::function<void()>> cases{
+        [&] { data.write(pack + ".zip", base.zip); },
+        [&] {
+            data.write(pack + ".zip", base.zip);
+            data.write(pack, base.pack.substr(0, base.pack.size() / 2));
+        },
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::filesystem::remove_all(data.path("tarvo3"));
+        DownLoadResources::destroyInstance();
+        cases[i]();
+        ASSERT_TRUE(plan(base.lines())->isNeedDownloadRes()) << i;
+        enter(GAMESTATE_DOWN_LOAD);
+        EXPECT_FALSE(sees("\"of new data\"")) << i;
+        ASSERT_TRUE(reachesLogin()) << i;  // with no zip served
+        EXPECT_EQ(data.read(pack), base.pack) << i;
+        EXPECT_FALSE(data.has(stored(base.path + ".zip"))) << i;
+        serveOnly("update_version.txt", base.lines());  // the login scene's look at the list
+        ASSERT_TRUE(
+            waitFor([] { return DownLoadResources::getInstance(true)->getDownLoadEvent() == kDownloadPlanned; }));
+    }
+    // Unpacked but for the zip's removal: nothing is left to do.
+    data.write(stored(base.path + ".zip"), base.zip);
+    EXPECT_FALSE(plan(base.lines())->isNeedDownloadRes());
+    EXPECT_FALSE(data.has(stored(base.path + ".zip")));
+}
+
 TEST_F(DownloadTest, TheListIsStoredWholeOrNotAtAllAndPlansTheDownloadEitherWay) {
     data.write(stored("update_version.txt"), base.lines());
     DownLoadResources* downloader = DownLoadResources::getInstance(true);
@@ -457,7 +488,8 @@ TEST_F(DownloadTest, APackThatCameWithTheApplicationNeedsSpaceToBeCopiedOut) {
     const std::string path = "updates_etc/all/big.mpq";
     package.write("res/" + path, std::string(4096, 'p'));
     setFreeKilobytes(3);
-    startScene("0:4096:" + path + "\n0:10:" + path + ".zip\n");
+    plan("0:4096:" + path + "\n0:10:" + path + ".zip\n");
+    enter(GAMESTATE_DOWN_LOAD);  // nothing is to be downloaded, so nothing is asked
     ASSERT_TRUE(shows("\"needs 1 MB\""));
     EXPECT_EQ(DownLoadResources::getInstance(false)->getDownLoadEvent(), kDownloadCopying);
     EXPECT_FALSE(data.has(stored(path)));
@@ -466,11 +498,12 @@ TEST_F(DownloadTest, APackThatCameWithTheApplicationNeedsSpaceToBeCopiedOut) {
 TEST_F(DownloadTest, TheBackKeyAsksOnceAndTheSceneWaitsForItsVideo) {
     VideoPlay::getInstance()->setPlaySkip(false);
     desktop::StandIns::instance().set(VideoPlayAndroid::kActivityClass, "videoPlayStart", [](const std::string&) {});
-    plan("");
+    plan(base.lines());
     enter(GAMESTATE_DOWN_LOAD);
     pressBack();
     EXPECT_EQ(count("neikuang"), 1u);
     answer("center");
+    serve(base.zip);
     ASSERT_TRUE(passUntil([] { return !DownLoadResources::getInstance(false); }));
     pressBack();
     pressBack();
