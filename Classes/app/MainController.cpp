@@ -4,6 +4,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/LogoScene.h"
+#include "Classes/app/StorageNotice.h"
 #include "Classes/app/config/AntiAliasTextureSetter.h"
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/app/config/PublicConst.h"
@@ -29,6 +30,7 @@
 #include "Classes/update/scenes/UpdateScene.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Transition.h"
+#include "platform/engine/services/Settings.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/SimpleMessageBox.h"
 #include "ui/resources/UIResourcesManage.h"
@@ -92,9 +94,11 @@ MainController::MainController()
     refreshUserData();
     NetHandler::instance()->setSocketController(socketController_.get());
     NewSendHandler::createNewSendHandler();
+    engine::settings::onSaveFailed(&tellDataNotSaved);
 }
 
 MainController::~MainController() {
+    engine::settings::onSaveFailed(nullptr);
     replaceUserData(nullptr);
     FastProtect::purge();
 }

@@ -12,6 +12,7 @@
 #include "desktop/host/Memory.h"
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Window.h"
+#include "desktop/program/DataFolderLock.h"
 #include "desktop/program/Options.h"
 #include "desktop/replay/Replay.h"
 #include "platform/engine/base/Clock.h"
@@ -106,6 +107,10 @@ int run(const Options& options) {
     const fs::path data = options.data.empty() ? defaultDataFolder() : options.data;
     if (std::error_code reason; !create_directories(data, reason) && reason) {
         return fail("cannot create " + data.string() + ": " + reason.message());
+    }
+    const DataFolderLock lock(data, error);
+    if (!lock.isHeld()) {
+        return fail(error);
     }
     const auto window = Window::open(options.width, options.height, options.headless, error);
     if (!window) {

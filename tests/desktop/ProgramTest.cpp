@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "tests/support/engine/TempFolder.h"
 
@@ -27,6 +32,11 @@ protected:
 
     std::string output() const { return folder.read("out"); }
 
+    /// The runtime folder keeps the display libraries from adding complaints of their own.
+    std::string noDisplay() const {
+        return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + folder.path("") + " ";
+    }
+
     rig::TempFolder folder;
 };
 
@@ -50,13 +60,44 @@ TEST_F(ProgramTest, ABadCommandLineGetsOneLine) {
 }
 
 TEST_F(ProgramTest, AWindowWithNoDisplayGetsOneLine) {
-    // The runtime folder keeps the display libraries from adding complaints of their own.
-    const std::string noDisplay =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + folder.path("") + " ";
-
-    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay), 1);
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
     EXPECT_THAT(output(), HasSubstr("there is no display"));
     EXPECT_EQ(std::ranges::count(output(), '\n'), 1) << output();
+}
+
+// Without a display the program stops right after the data folder's lock: "no display" shows that it got past it.
+TEST_F(ProgramTest, ASecondGameOnADataFolderIsRefusedBeforeItTouchesAnything) {
+    folder.write("data/.keep", "");
+    const int held = open(folder.path("data/.in-use").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
+    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
+    EXPECT_EQ(std::ranges::count(output(), '\n'), 1) << output();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path("data")), {}), 2);
+
+    close(held);
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+}
+
+TEST_F(ProgramTest, WhatStandsWhereTheLockGoesIsClearedAndWhatALinkLeadsToIsKept) {
+    const std::string outside = folder.write("outside", "keep");
+    const std::vector<std::function<void(const std::string&)>> cases{
+        [&](const std::string& lock) { std::filesystem::create_symlink(outside, lock); },
+        [&](const std::string& lock) { std::filesystem::create_hard_link(outside, lock); },
+        [&](const std::string&) { folder.write("data/.in-use/inside", "in a folder"); },
+        [&](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::filesystem::remove_all(folder.path("data"));
+        std::filesystem::create_directories(folder.path("data"));
+        cases[i](folder.path("data/.in-use"));
+        EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
+        EXPECT_THAT(output(), HasSubstr("there is no display")) << i;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.path("data/.in-use"))));
+        EXPECT_EQ(std::filesystem::hard_link_count(folder.path("data/.in-use")), 1u) << i;
+        EXPECT_EQ(folder.read("outside"), "keep") << i;
+    }
 }
 
 TEST_F(ProgramTest, AReplayIncludesOthersAndSurvivesTheBackgroundAndALostContext) {

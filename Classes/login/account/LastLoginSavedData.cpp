@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/login/account/AccountData.h"
 #include "platform/engine/base/Log.h"
@@ -192,6 +193,7 @@ engine::files::WriteResult LastLoginSavedData::saveToLocalFile(int flags, Accoun
         engine::files::writeWhole(folder, kFileName, bytes, engine::files::Access::OwnerOnly);
     if (!saved) {
         engine::log("Cannot write %s", kFileName);
+        tellDataNotSaved();
     }
     return saved;
 }

@@ -1,5 +1,7 @@
 #include "Classes/update/download/DownLoadResources.h"
 
+#include <cerrno>
+
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -248,10 +250,16 @@ void DownLoadResources::copyFiles() {
         }
         const std::string path = kResourceRoot + package->mpqPath;
         engine::log("copying %s", path.c_str());
+        errno = 0;
         if (!local_files::copyFromPackage(path)) {
+            // Going on would mount the others without it, and no one would be told.
             engine::log("%s could not be copied", path.c_str());
+            noteStorageFault(errno);
             FileControl::removeFile(path);
-        } else if (const std::optional<uint32_t> checksum = local_files::checksumOf(path)) {
+            setDownLoadEvent(kDownloadFailed);
+            return;
+        }
+        if (const std::optional<uint32_t> checksum = local_files::checksumOf(path)) {
             local_files::recordChecksum(path, *checksum);
         }
         vl::UnzipArchive::m_pUnzipSize = 0;

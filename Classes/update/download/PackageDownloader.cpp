@@ -139,10 +139,32 @@ void PackageDownloader::dropDamagedPacks(bool readWhole) {
         const std::string pack = kResourceRoot + package.mpqPath;
         if (local_files::isFile(pack) && local_files::storedSize(pack) == package.mpqSize &&
             !local_files::isIntact(pack, readWhole)) {
-            local_files::removeEntry(pack);
+            if (const engine::files::WriteResult removed = local_files::removeEntry(pack); !removed) {
+                // Left in place it would pass for whole, and be mounted.
+                noteStorageFault(removed.error);
+                unremovable_.insert(package.mpqPath);
+            }
             local_files::clear(local_files::checksumPath(pack));
         }
     }
+}
+
+bool PackageDownloader::hasPack(const vl::DLoadData& package) {
+    return checkFile(package.mpqPath, package.mpqSize) && !unremovable_.contains(package.mpqPath);
+}
+
+void PackageDownloader::noteStorageFault(int error) {
+    const vl::StorageFault fault = vl::storageFaultOf(error);
+    engine::log("The storage refuses the download (%d)", error);
+    for (vl::StorageFault noted = storageFault_;
+         !storageFault_.compare_exchange_weak(noted, vl::graver(noted, fault));) {
+    }
+}
+
+vl::StorageFault PackageDownloader::faultOfUnzipError(int code) {
+    return code == vl::UnzipArchive::kStoringFailed   ? vl::StorageFault::NoRoom
+           : code == vl::UnzipArchive::kWritingFailed ? vl::StorageFault::NotWritable
+                                                      : vl::StorageFault::None;
 }
 
 bool PackageDownloader::takeInventory(bool readPacksWhole) {
@@ -255,6 +277,8 @@ void PackageDownloader::httpComplete(vl::NHttpResponse* response) {
     }
     if (response->isSucceed()) {
         doneBytes_ -= received + response->getHttpRequest()->getRequestRange();
+    } else if (const engine::files::WriteResult opened = response->getHttpRequest()->getWriteFileResult(); !opened) {
+        noteStorageFault(opened.error);  // the zip could not even be opened to be added to
     }
     onPackageFailed();
 }

@@ -11,6 +11,7 @@
 
 #include "Classes/update/download/ResourceData.h"
 #include "velorasoft/core/archive/UnzipArchive.h"
+#include "velorasoft/core/files/StorageFault.h"
 #include "velorasoft/core/net/NHttpClient.h"
 #include "velorasoft/core/thread/TaskManager.h"
 
@@ -70,6 +71,11 @@ public:
     /// In seconds.
     int64_t getTimeLeft() const;
     uint32_t getUnzipPercent() const { return unzipPercent_; }
+    /// What the writable root last refused the downloader, if anything: the scenes tell that in place of a network
+    /// fault or of damaged data. Any thread.
+    vl::StorageFault getStorageFault() const { return storageFault_; }
+    /// The fault that an unpacking error tells of, if any.
+    static vl::StorageFault faultOfUnzipError(int code);
     /// It hears of errors on the task's thread, and must outlive the downloader.
     void setUnzipListener(vl::UnzipListener* listener) { unzipListener_ = listener; }
 
@@ -117,6 +123,8 @@ protected:
     void downLoadSource();
     void initFileSystem();
     void send(std::unique_ptr<vl::NHttpRequest> request);
+    /// After a write or a removal under the writable root that failed, with its errno.
+    void noteStorageFault(int error);
 
     std::string baseUrl_;
     std::atomic<kDownloadResEvent> state_ = kDownloadCreated;
@@ -126,7 +134,8 @@ private:
     class Task;
     class Unpacking;
 
-    bool hasPack(const vl::DLoadData& package) { return checkFile(package.mpqPath, package.mpqSize); }
+    /// A damaged pack that could not be removed is not there either.
+    bool hasPack(const vl::DLoadData& package);
     bool hasZip(const vl::DLoadData& package) { return checkFile(package.zipPath, package.zipSize); }
     bool countPackage(const vl::DLoadData& package);
     void downLoadFile(const std::string& path);
@@ -160,6 +169,10 @@ private:
     std::mutex wholeMutex_;
     /// Those fetched again unasked, which the task alone touches.
     std::set<std::string> fetchedAgain_;
+
+    std::atomic<vl::StorageFault> storageFault_ = vl::StorageFault::None;
+    /// The damaged packs that stayed, which the owner alone touches.
+    std::set<std::string> unremovable_;
 
     std::future<void> task_;
     std::atomic<bool> stopping_ = false;

@@ -35,7 +35,14 @@ constexpr const char* kQuitPicture = "res://ui_edit/res/big_picture/btn_80.png";
 constexpr const char* kOpeningVideo = "movie/op.mp4";
 constexpr const char* kPlugInTexts = "res://newtxt/plug_ins.txt";
 
-enum Box { kConfirmBox = 11, kQuitBox = 12, kNoSpaceBox = 20, kUnzipFailedBox = 41, kDownloadFailedBox = 153 };
+enum Box {
+    kConfirmBox = 11,
+    kQuitBox = 12,
+    kNoSpaceBox = 20,
+    kCannotWriteBox = 21,
+    kUnzipFailedBox = 41,
+    kDownloadFailedBox = 153
+};
 enum ZOrder { kProgressZOrder = 10, kLoadingZOrder = 100, kVideoCoverZOrder = 1000 };
 
 constexpr TextId kConfirmText{TextTable::LoadingRes, 6};
@@ -87,17 +94,24 @@ void DownloadScene::onExit() {
 }
 
 void DownloadScene::confirmDownload() {
-    if (tellIfShortOfSpace()) {
+    if (tellIfStorageFails()) {
         return;
     }
     const int64_t bytes = DownLoadResources::getInstance(true)->getRemainingSize();
+    if (bytes == 0) {
+        // Everything has come, and only waits to be unpacked or copied, as after a game stopped while it unpacked:
+        // there is no download to ask about.
+        startDownload();
+        return;
+    }
     const std::string size = bytes >= kMegabyte ? vl::stringFormat("{0%d}M", static_cast<int>(bytes / kMegabyte))
                                                 : vl::stringFormat("{0%d}K", static_cast<int>(bytes / kKilobyte));
     tell(kConfirmBox, kConfirmText.format(kConfirmTextNumber, size));
 }
 
-bool DownloadScene::tellIfShortOfSpace(bool notStored) {
-    return UpdateLayer::tellIfShortOfSpace(*DownLoadResources::getInstance(true), kNoSpaceBox, notStored);
+bool DownloadScene::tellIfStorageFails(vl::StorageFault fault) {
+    return UpdateLayer::tellIfStorageFails(*DownLoadResources::getInstance(true), {kNoSpaceBox, kCannotWriteBox},
+                                           fault);
 }
 
 void DownloadScene::keyBackClicked() {
@@ -157,8 +171,7 @@ void DownloadScene::unZipErro(int code) {
 void DownloadScene::update(float seconds) {
     // The storage is measured once the task is over, which has then deleted what it could not finish.
     if (unzipError_ != 0 && !PackageDownloader::isAnyTaskRunning()) {
-        const bool notStored = unzipError_.exchange(0) == vl::UnzipArchive::kStoringFailed;
-        if (!tellIfShortOfSpace(notStored)) {
+        if (!tellIfStorageFails(PackageDownloader::faultOfUnzipError(unzipError_.exchange(0)))) {
             ask(kUnzipFailedBox, kUnzipFailed.text());
         }
     }
@@ -180,7 +193,7 @@ void DownloadScene::followDownloader(float seconds) {
             showDownLoad(seconds);
             break;
         case kDownloadFailed:
-            if (!hasBox(kDownloadFailedBox) && !tellIfShortOfSpace()) {
+            if (!hasBox(kDownloadFailedBox) && !tellIfStorageFails()) {
                 ask(kDownloadFailedBox, kDownloadFailedText.text(), {kRetryPicture, kQuitPicture});
             }
             unscheduleUpdate();

@@ -51,7 +51,7 @@ private:
 
     void confirmDownload();
     /// The storage box, as at the start, if the download no longer fits or a file could not be stored.
-    bool tellIfShortOfSpace(bool notStored = false);
+    bool tellIfStorageFails(vl::StorageFault fault = vl::StorageFault::None);
     void startVideo();
     void followDownloader(float seconds);
     void failRetry();

@@ -32,7 +32,8 @@ constexpr const char* kBarOverlay = "fonts/22.png";
 constexpr const char* kBarFont = "Arial";
 constexpr uint32_t kTextColor = 0xFFFFFF;
 
-enum Box { kUnzipFailedBox = 100, kQuitBox = 101, kNoSpaceBox = 102, kDownloadFailedBox = 103 };
+enum Box { kUnzipFailedBox = 100, kQuitBox = 101, kNoSpaceBox = 102, kDownloadFailedBox = 103, kCannotWriteBox = 104 };
+constexpr StorageBoxes kStorageBoxes{kNoSpaceBox, kCannotWriteBox};
 constexpr int kDisplayZOrder = 100;
 constexpr float kEndlessWait = 10'000'000;
 
@@ -58,7 +59,7 @@ bool SlicedDownloadScene::init() {
     }
     setKeypadEnabled(true);
     startPass();
-    if (tellIfShortOfSpace(*downloader_, kNoSpaceBox)) {
+    if (tellIfStorageFails(*downloader_, kStorageBoxes)) {
         return true;
     }
     addPictureShow();
@@ -82,8 +83,8 @@ void SlicedDownloadScene::update(float seconds) {
     downloader_->doing(seconds);
     // The storage is measured once the task is over, which has then deleted what it could not finish.
     if (unzipError_ != 0 && !PackageDownloader::isAnyTaskRunning()) {
-        const bool notStored = unzipError_.exchange(0) == vl::UnzipArchive::kStoringFailed;
-        if (!tellIfShortOfSpace(*downloader_, kNoSpaceBox, notStored)) {
+        if (!tellIfStorageFails(*downloader_, kStorageBoxes,
+                                PackageDownloader::faultOfUnzipError(unzipError_.exchange(0)))) {
             ask(kUnzipFailedBox, kUnzipFailed.text());
         }
     }
@@ -95,7 +96,7 @@ void SlicedDownloadScene::update(float seconds) {
     } else if (state == kDownloadUnzipping) {
         showUnzipEventUI();
     } else if (state == kDownloadFailed) {
-        if (!tellIfShortOfSpace(*downloader_, kNoSpaceBox)) {
+        if (!tellIfStorageFails(*downloader_, kStorageBoxes)) {
             tell(kDownloadFailedBox, kDownloadFailedText.text());
         }
         unscheduleUpdate();

@@ -1,5 +1,6 @@
 #include "Classes/update/scenes/UpdateLayer.h"
 
+#include "Classes/app/StorageNotice.h"
 #include "Classes/update/download/PackageDownloader.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/text/Label.h"
@@ -85,13 +86,20 @@ engine::Label* UpdateLayer::borderedLabel(const std::string& text, uint32_t colo
     return engine::Label::labelWithStringCBG(text, font, kLabelFontSize, kLabelBorder, color, 0);
 }
 
-bool UpdateLayer::tellIfShortOfSpace(PackageDownloader& downloader, int tag, bool notStored) {
+bool UpdateLayer::tellIfStorageFails(PackageDownloader& downloader, StorageBoxes boxes, vl::StorageFault fault) {
+    fault = vl::graver(fault, downloader.getStorageFault());
     const StorageNeed storage = downloader.getNeedDirMem();
-    if (storage.missing == 0 && !notStored) {
+    if (fault == vl::StorageFault::NotWritable) {
+        if (!hasBox(boxes.notWritable)) {
+            tell(boxes.notWritable, kCannotWriteData.text());
+        }
+        return true;
+    }
+    if (storage.missing == 0 && fault != vl::StorageFault::NoRoom) {
         return false;
     }
-    if (!hasBox(tag)) {
-        tell(tag, shortOfSpaceText(storage.needed));
+    if (!hasBox(boxes.noRoom)) {
+        tell(boxes.noRoom, shortOfSpaceText(storage.needed));
     }
     return true;
 }

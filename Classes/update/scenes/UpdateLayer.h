@@ -5,6 +5,7 @@
 
 #include "Classes/app/config/TextId.h"
 #include "platform/engine/scene/Layer.h"
+#include "velorasoft/core/files/StorageFault.h"
 #include "velorasoft/ui/UIListeners.h"
 
 namespace engine {
@@ -15,6 +16,12 @@ class Scene;
 namespace velora {
 
 class PackageDownloader;
+
+/// The tags of a scene's two boxes about the storage. Either has one button, which quits.
+struct StorageBoxes {
+    int noRoom;
+    int notWritable;
+};
 
 /// What the three scenes of the update share: they cover the whole screen with y pointing down, and ask their
 /// questions in simple message boxes, because the game's dialogs may not have been downloaded yet.
@@ -66,10 +73,12 @@ protected:
 
     /// That so many whole megabytes and one more are needed.
     static std::string shortOfSpaceText(int64_t neededKilobytes);
-    /// Shows the storage box under that tag if what the downloader has left no longer fits, or if a file could not be
-    /// stored, and tells whether it did. A download or an unpacking that fails on a full disk is neither a network
-    /// fault nor damaged data.
-    bool tellIfShortOfSpace(PackageDownloader& downloader, int tag, bool notStored = false);
+    /// The one place that decides whether a failure of the download or of the unpacking is the storage's, before it
+    /// is told as a network fault or as damaged data. A lack of room (told by the failure, or because what is left no
+    /// longer fits) shows the box of free space; any other refusal of the storage, that the game cannot write its data.
+    /// Tells whether it showed one.
+    bool tellIfStorageFails(PackageDownloader& downloader, StorageBoxes boxes,
+                            vl::StorageFault fault = vl::StorageFault::None);
     /// In hours, minutes or seconds, whichever is the largest that is not 0.
     static std::string durationText(int64_t seconds);
 

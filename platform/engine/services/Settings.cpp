@@ -84,6 +84,11 @@ private:
     bool changed_ = false;
 };
 
+std::function<void()>& saveFailed() {
+    static auto& handler = *new std::function<void()>;
+    return handler;
+}
+
 Store& store() {
     static auto& instance = *new Store;
     return instance;
@@ -118,8 +123,16 @@ void setString(const std::string& key, const std::string& value) {
     store().set(key, value);
 }
 
+void onSaveFailed(std::function<void()> handler) {
+    saveFailed() = std::move(handler);
+}
+
 files::WriteResult flush() {
-    return store().flush();
+    const files::WriteResult saved = store().flush();
+    if (!saved && saveFailed()) {
+        saveFailed()();
+    }
+    return saved;
 }
 
 }  // namespace engine::settings

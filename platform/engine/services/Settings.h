@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/services/DataFolder.h"
@@ -19,5 +20,8 @@ void setString(const std::string& key, const std::string& value);
 /// The result is that of the write made then, and so a success when nothing had changed. What stands where the file
 /// belongs is cleared first.
 files::WriteResult flush();
+
+/// Called by a flush, on its thread and outside the store's lock, each time the file could not be written.
+void onSaveFailed(std::function<void()> handler);
 
 }  // namespace engine::settings

@@ -36,6 +36,7 @@ texts(
         17: "Leave the game? The download will go on where it stopped.",
         18: "There is not enough free space. The game needs %lld MB.",
         19: "The downloaded data is damaged. Fetch it again?",
+        20: "The game cannot write its data. Check the device's storage, then start the game again.",
         21: ["{0%s} MB left", "{0%s} KB left", "{0%d} KB/s"],
         25: ["Mobile", "Wi-Fi", "Time left:\u00a0"],
     },

@@ -3,10 +3,12 @@
 #include <random>
 
 #include "Classes/app/DataProcess.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/login/account/ResultParsers.h"
 #include "platform/engine/services/Settings.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/support/engine/TempFolder.h"
 #include "velorasoft/core/files/FileControl.h"
 
@@ -174,6 +176,35 @@ public:
 
     const fs::path file = vl::FileControl::fullWritePathFromRelative("userLogin.dat");
 };
+
+// On a store that refuses every write, the settings and the login are lost: the player hears of it, once a run.
+TEST_F(SavedLoginTest, SavesThatFailAreToldOnce) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    const std::string told = "The game cannot write its data. Check the device's storage, then start the game again.";
+    const rig::ReadOnlyFolder readOnly(data.path(""));
+    engine::settings::setString("music", "off");
+    engine::settings::flush();
+    EXPECT_EQ(warning(), told);
+
+    TopMessage::getInstance()->setWarning("something else", 0xff0000, 2);
+    account.setUserAccount("annette");
+    account.saveToLocal(127);
+    engine::settings::setString("music", "on");
+    engine::settings::flush();
+    EXPECT_EQ(warning(), "something else");
+}
+
+TEST_F(SavedLoginTest, AFailedLoginSaveIsTold) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    const rig::ReadOnlyFolder readOnly(data.path(""));
+    account.setUserAccount("annette");
+    account.saveToLocal(127);
+    EXPECT_THAT(warning(), HasSubstr("cannot write its data"));
+}
 
 TEST_F(SavedLoginTest, EverythingComesBackAndThePasswordIsNotInTheFile) {
     EXPECT_TRUE(loaded().getIsFirstLogin());

@@ -4,6 +4,7 @@
 #include "Classes/update/download/VersionFile.h"
 #include "tests/Classes/update/UpdateTest.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/ReadOnlyFolder.h"
 #include "velorasoft/core/text/StringUtil.h"
 
 namespace {
@@ -363,6 +364,100 @@ TEST_F(DownloadTest, APartThatCouldNotBeStoredTellsOfTheSpace) {
     EXPECT_FALSE(sees("\"damaged\""));
 }
 
+// A store that refuses writes for another reason than room is neither a network fault nor damaged data. Each case
+// leaves the download scene one thing to do: fetch a zip, unpack one, replace a damaged pack that cannot be removed, or
+// copy one out of the application.
+TEST_F(DownloadTest, AStoreThatCannotBeWrittenIsToldSoWhateverTheStage) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    const std::string pack = stored(base.path);
+    std::string damaged = base.pack;
+    damaged[damaged.size() / 2] ^= 1;
+    const std::vector<std::function<void()>> cases{
+        [] {},
+        [&] { data.write(pack + ".zip", base.zip); },
+        [&] {
+            data.write(pack, damaged);
+            data.write(pack + ".crc", checksumRecord(base.pack));
+        },
+        [&] { package.write("res/" + base.path, base.pack); },
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::filesystem::remove_all(data.path("tarvo3"));
+        DownLoadResources::destroyInstance();
+        data.write(stored("update_version.txt"), base.lines());
+        cases[i]();
+        const rig::ReadOnlyFolder readOnly(data.path("tarvo3"));
+        DownLoadResources::getInstance(true)->initDownload();
+        EXPECT_TRUE(DownLoadResources::getInstance(true)->isNeedDownloadRes()) << i;  // nothing is mounted as it is
+        enter(GAMESTATE_DOWN_LOAD);
+        ASSERT_TRUE(passUntil([&] {
+            if (sees("msgbox_centerbtn") && sees("\"of new data\"")) {
+                answer("center");
+            }
+            if (web.hasCaller()) {
+                web.reply("", 503);
+            }
+            return sees("\"cannot write its data\"");
+        })) << i;
+        EXPECT_FALSE(sees("\"keeps failing\"")) << i;
+        EXPECT_FALSE(sees("\"damaged\"")) << i;
+        EXPECT_FALSE(sees("\"not enough free space\"")) << i;
+        EXPECT_EQ(data.read(pack), i == 2 ? damaged : "") << i;
+        EXPECT_FALSE(ResourceData::getInstnce()->isFinishDownLoad("all")) << i;
+        EXPECT_FALSE(sees("msgbox_leftbtn")) << i;  // its one button quits
+        enter(GAMESTATE_UPDATE);                    // before the downloader goes, with the scene that holds it
+    }
+}
+
+TEST_F(DownloadTest, APartOnAStoreThatCannotBeWrittenIsToldSo) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    wantPart(extra);
+    const rig::ReadOnlyFolder readOnly(data.path("tarvo3"));
+    enter(GAMESTATE_SLICED_DOWNLOAD);
+    ASSERT_TRUE(passUntil([&] {
+        if (web.hasCaller()) {
+            web.reply("", 503);
+        }
+        return sees("\"cannot write its data\"");
+    }));
+    EXPECT_FALSE(sees("\"has failed\""));
+}
+
+// A game stopped while it unpacked leaves whole zips beside packs that are missing or cut short: the next start
+// unpacks them without asking for a download of nothing.
+TEST_F(DownloadTest, WhatWasDownloadedButNotUnpackedIsUnpackedWithoutAsking) {
+    const std::string pack = stored(base.path);
+    const std::vector<std::function<void()>> cases{
+        [&] { data.write(pack + ".zip", base.zip); },
+        [&] {
+            data.write(pack + ".zip", base.zip);
+            data.write(pack, base.pack.substr(0, base.pack.size() / 2));
+        },
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::filesystem::remove_all(data.path("tarvo3"));
+        DownLoadResources::destroyInstance();
+        cases[i]();
+        ASSERT_TRUE(plan(base.lines())->isNeedDownloadRes()) << i;
+        enter(GAMESTATE_DOWN_LOAD);
+        EXPECT_FALSE(sees("\"of new data\"")) << i;
+        ASSERT_TRUE(reachesLogin()) << i;  // with no zip served
+        EXPECT_EQ(data.read(pack), base.pack) << i;
+        EXPECT_FALSE(data.has(stored(base.path + ".zip"))) << i;
+        serveOnly("update_version.txt", base.lines());  // the login scene's look at the list
+        ASSERT_TRUE(
+            waitFor([] { return DownLoadResources::getInstance(true)->getDownLoadEvent() == kDownloadPlanned; }));
+    }
+    // Unpacked but for the zip's removal: nothing is left to do.
+    data.write(stored(base.path + ".zip"), base.zip);
+    EXPECT_FALSE(plan(base.lines())->isNeedDownloadRes());
+    EXPECT_FALSE(data.has(stored(base.path + ".zip")));
+}
+
 TEST_F(DownloadTest, TheListIsStoredWholeOrNotAtAllAndPlansTheDownloadEitherWay) {
     data.write(stored("update_version.txt"), base.lines());
     DownLoadResources* downloader = DownLoadResources::getInstance(true);
@@ -393,7 +488,8 @@ TEST_F(DownloadTest, APackThatCameWithTheApplicationNeedsSpaceToBeCopiedOut) {
     const std::string path = "updates_etc/all/big.mpq";
     package.write("res/" + path, std::string(4096, 'p'));
     setFreeKilobytes(3);
-    startScene("0:4096:" + path + "\n0:10:" + path + ".zip\n");
+    plan("0:4096:" + path + "\n0:10:" + path + ".zip\n");
+    enter(GAMESTATE_DOWN_LOAD);  // nothing is to be downloaded, so nothing is asked
     ASSERT_TRUE(shows("\"needs 1 MB\""));
     EXPECT_EQ(DownLoadResources::getInstance(false)->getDownLoadEvent(), kDownloadCopying);
     EXPECT_FALSE(data.has(stored(path)));
@@ -402,11 +498,12 @@ TEST_F(DownloadTest, APackThatCameWithTheApplicationNeedsSpaceToBeCopiedOut) {
 TEST_F(DownloadTest, TheBackKeyAsksOnceAndTheSceneWaitsForItsVideo) {
     VideoPlay::getInstance()->setPlaySkip(false);
     desktop::StandIns::instance().set(VideoPlayAndroid::kActivityClass, "videoPlayStart", [](const std::string&) {});
-    plan("");
+    plan(base.lines());
     enter(GAMESTATE_DOWN_LOAD);
     pressBack();
     EXPECT_EQ(count("neikuang"), 1u);
     answer("center");
+    serve(base.zip);
     ASSERT_TRUE(passUntil([] { return !DownLoadResources::getInstance(false); }));
     pressBack();
     pressBack();

@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/velorasoft/core/StorageTest.h"
 #include "velorasoft/core/archive/ArchiveMemory.h"
 #include "velorasoft/core/archive/Un7zArchive.h"
@@ -122,6 +123,18 @@ TEST_F(Archives, AZipThatCannotBeStoredWholeFails) {
         EXPECT_THAT(heard, testing::Contains(error)) << name;
     }
     EXPECT_FALSE(disk.has("escaped"));
+}
+
+// Neither a damaged archive nor a full disk: the player is told another thing.
+TEST_F(Archives, AnEntryThatAReadOnlyStoreRefusesIsToldApart) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    const std::string zip = archiveOf(kStoredZip, {{"entry", "x"}, {"folder/", ""}});
+    put("out/.keep", "");
+    const rig::ReadOnlyFolder readOnly(disk.path("root/out"));
+    EXPECT_FALSE(unzip(zip));
+    EXPECT_THAT(heard, testing::Contains("error 3"));
 }
 
 TEST_F(Archives, AWrittenZipCanBeAddedToAndRead) {

@@ -1,12 +1,18 @@
 #include "velorasoft/core/archive/EntryOutput.h"
 
+#include <cerrno>
+
 namespace vl {
 
 EntryOutput::EntryOutput(std::string path) : path_(std::move(path)) {
+    errno = 0;
     if (path_.ends_with('/')) {
         isFolder_ = FileControl::createDirRecursion(path_);
     } else {
         file_ = FileControl::createFileControl(path_, "wb", FileControl::kWritable, true);
+    }
+    if (!isOpen()) {
+        error_ = errno;
     }
 }
 
@@ -18,14 +24,19 @@ EntryOutput::~EntryOutput() {
 }
 
 bool EntryOutput::write(const void* data, size_t count) {
-    return file_ && file_->writeData(data, count) == count;
+    errno = 0;
+    const bool written = file_ && file_->writeData(data, count) == count;
+    error_ = written ? error_ : errno;
+    return written;
 }
 
 bool EntryOutput::finish() {
+    errno = 0;
     if (file_ && file_->refresh()) {
         file_.reset();
         return true;
     }
+    error_ = isFolder_ ? error_ : errno;
     return isFolder_;
 }
 

@@ -18,11 +18,14 @@ public:
     bool write(const void* data, size_t count);
     /// Keeps the file, if all of it reached the disk.
     bool finish();
+    /// The errno of the last step that failed, or 0.
+    int error() const { return error_; }
 
 private:
     std::string path_;
     std::unique_ptr<FileControl> file_;
     bool isFolder_ = false;
+    int error_ = 0;
 };
 
 }  // namespace vl

@@ -8,6 +8,7 @@
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/archive/EncryptedEntry.h"
 #include "velorasoft/core/archive/EntryOutput.h"
+#include "velorasoft/core/files/StorageFault.h"
 
 namespace vl {
 namespace {
@@ -63,9 +64,12 @@ public:
             return !storingFailed;
         };
         // An entry whose file cannot be made fails rather than being skipped: a pack unpacked without it would pass
-        // for complete.
+        // for complete. It is the storage's failure when the storage refused it; a name that cannot be made is the
+        // archive's.
         const bool read = output.isOpen() && this->read(store);
-        storingFailed = storingFailed || (read && !output.finish());
+        storingFailed =
+            storingFailed || (!output.isOpen() && isRefusedByStorage(output.error())) || (read && !output.finish());
+        storingError = output.error();
         return read && !storingFailed;
     }
 
@@ -75,6 +79,8 @@ public:
     uint32_t crc = 0;
     /// The entry read well, or as far as it could be written, but the file could not take it.
     bool storingFailed = false;
+    /// The errno of that failure.
+    int storingError = 0;
 
 private:
     bool readInfo(unz_file_info64& info) {
@@ -135,7 +141,9 @@ bool UnzipArchive::unzipAllFileFromZipArchive(const std::string& destDir) {
     }
     const bool complete = status == UNZ_END_OF_LIST_OF_FILE;
     if (!complete && listener_) {
-        listener_->unZipErro(storingFailed_ ? kStoringFailed : kExtractionFailed);
+        listener_->unZipErro(!storingFailed_                                         ? kExtractionFailed
+                             : storageFaultOf(storingError_) == StorageFault::NoRoom ? kStoringFailed
+                                                                                     : kWritingFailed);
     }
     return complete;
 }
@@ -163,6 +171,7 @@ bool UnzipArchive::extractNextOfAll(const std::string& destDir) {
         }
     });
     storingFailed_ = entry.storingFailed;
+    storingError_ = entry.storingError;
     engine::log(extracted ? "Unzip file <%s> " : "Unzip file <%s> failed", path.c_str());
     if (extracted) {
         ++info.index;

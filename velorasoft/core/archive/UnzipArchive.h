@@ -42,6 +42,8 @@ public:
     /// The entry was sound but could not be stored: the disk is full, most likely. Told apart from a damaged archive,
     /// so that the player is asked to make room rather than to download the pack again.
     static constexpr int kStoringFailed = 2;
+    /// The entry was sound, but the storage would not take it for another reason than room: it is read-only, say.
+    static constexpr int kWritingFailed = 3;
 
     UnzipArchive() { m_pUnzipSize = 0; }
     ~UnzipArchive() { closeZipArchive(); }
@@ -85,6 +87,7 @@ private:
     void* reader_ = nullptr;  // minizip's unzFile
     /// Of the entry that ended the last extraction.
     bool storingFailed_ = false;
+    int storingError_ = 0;
     std::string password_;
     UnzipListener* listener_ = nullptr;
     mutable std::mutex infoMutex_;

@@ -1,0 +1,61 @@
+#include "desktop/program/DataFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Whether the descriptor is a plain file of this folder alone: a hard link would let two folders share one lock.
+bool isOwnFile(int descriptor) {
+    struct stat status{};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
+}  // namespace
+
+DataFolderLock::DataFolderLock(const fs::path& data, std::string& error) {
+    const fs::path path = data / kFileName;
+    // Twice at most: once more after clearing what stood in the way. The file is opened without following a link,
+    // so that the lock is never taken, nor a file made, outside the data folder.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor_ >= 0 && isOwnFile(descriptor_)) {
+            break;
+        }
+        if (descriptor_ >= 0) {
+            close(std::exchange(descriptor_, -1));
+        } else if (errno != ELOOP && errno != EISDIR) {
+            error = "cannot use " + data.string() + ": " + std::strerror(errno);
+            return;
+        }
+        std::error_code ignored;
+        fs::remove_all(path, ignored);  // a link goes, never what it leads to
+    }
+    if (descriptor_ < 0) {
+        error = "cannot use " + data.string() + ": something stands at " + path.string();
+        return;
+    }
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+        error = errno == EWOULDBLOCK ? "another game is using " + data.string() +
+                                           "; close it first, or give this one another folder with --data"
+                                     : "cannot lock " + path.string() + ": " + std::strerror(errno);
+        close(std::exchange(descriptor_, -1));
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (descriptor_ >= 0) {
+        close(descriptor_);  // which ends the lock
+    }
+}
+
+}  // namespace desktop
