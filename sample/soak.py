@@ -664,9 +664,10 @@ _QUESTION = '"of new data"'
 _CANNOT_WRITE = '"cannot write its data"'
 _UNTRUE = ['"The download keeps failing."', '"The downloaded data is damaged."', '"needs 0K of"', _NO_SPACE]
 _PASSWORD_UNREAD = '"The password could not be read."'
-# From the login scene to the town, by the home page with the saved login, by the login form of a new device, by the
-# registration with a picture for the album, or by the home page when the saved password cannot be opened, which the
-# player is told, and then the login by hand.
+# From the login scene to the town, each in the starts that it takes: by the home page with the saved login, by the
+# login form of a new device, by the registration with a picture for the album, or, where the saved password cannot be
+# opened, by a start whose tap on the home page must either ask for the password or tell that it could not be read,
+# and then a login by hand.
 _BY_HAND = [
     "tap LoginInput/sr",
     "key delete 20",
@@ -679,21 +680,26 @@ _BY_HAND = [
     *_INTO_TOWN,
 ]
 _WAYS_IN = {
-    "saved": [*_LOGIN, *_INTO_TOWN],
-    "form": ["wait LoginScene", "wait RegistInput", "tap RegistInput/close", *_BY_HAND],
+    "saved": [[*_LOGIN, *_INTO_TOWN]],
+    "form": [["wait LoginScene", "wait RegistInput", "tap RegistInput/close", *_BY_HAND]],
     "album": [
-        "wait LoginScene",
-        "tap RegistInput/sr",
-        "type adventurer",
-        "tap RegistInput/sr1",
-        "type secret1",
-        "tap RegistInput/dui1",
-        "tap RegistInput/b2",
-        'tap "Emberwatch"',
-        "tap UI_SelectRoleList/dj",
-        *_INTO_TOWN,
+        [
+            "wait LoginScene",
+            "tap RegistInput/sr",
+            "type adventurer",
+            "tap RegistInput/sr1",
+            "type secret1",
+            "tap RegistInput/dui1",
+            "tap RegistInput/b2",
+            'tap "Emberwatch"',
+            "tap UI_SelectRoleList/dj",
+            *_INTO_TOWN,
+        ]
     ],
-    "refused": [*_LOGIN, f"wait {_PASSWORD_UNREAD}", "tap an1", *_BY_HAND],
+    "refused": [
+        [*_LOGIN, f"wait LoginInput or {_PASSWORD_UNREAD}"],
+        ["wait LoginScene", "frames 90", "tap an1", *_BY_HAND],
+    ],
 }
 # The store made read-only for the game alone: a bind mount of the data folder in a mount namespace of the user's,
 # which needs no privileges and binds even root, as file modes do not. The wrapper first shows that it is so.
@@ -861,9 +867,11 @@ async def damages(build, count, seed):
                     done = done if finding else f"{done}, and then writable again"
                 if not finding:
                     finding = await start(name, damage)
-                ways = [(f"{name}-in", damage.way)] + [(f"{name}-again", "saved")] * damage.again
-                for step, way in ways if not finding else []:
-                    _, finding = await play(step, _WAYS_IN[way])
+                ways = [(f"{name}-in", steps) for steps in _WAYS_IN[damage.way]]
+                ways = [(f"{step}-{n}" if n else step, steps) for n, (step, steps) in enumerate(ways)]
+                ways += [(f"{name}-again", _WAYS_IN["saved"][0])] * damage.again
+                for step, steps in ways if not finding else []:
+                    _, finding = await play(step, steps)
                     finding = finding and f"{step}: {finding}"
                     finding = finding or _unlike_the_server(served, data) or _unlike_installed(build, data)
                     finding = finding or _unsaved(root) or (damage.check and damage.check(root, build))
