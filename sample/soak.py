@@ -873,6 +873,8 @@ async def damages(build, count, seed):
                 for step, steps in ways if not finding else []:
                     _, finding = await play(step, steps)
                     finding = finding and f"{step}: {finding}"
+                    if not finding and steps[-1] != _INTO_TOWN[-1]:
+                        continue  # only a run that has logged in has saved what it must
                     finding = finding or _unlike_the_server(served, data) or _unlike_installed(build, data)
                     finding = finding or _unsaved(root) or (damage.check and damage.check(root, build))
                     if finding:
