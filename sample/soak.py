@@ -648,6 +648,8 @@ _ALBUM = "album"
 # folder inside it.
 _SMALL_FILES = {"settings.txt": False, _KEY: False, _SAVED_LOGIN: True, "kdata.ini": True}
 _DRAFTS = ("*.new", "*.tmp", "*~")
+_WAITING = "soak: the first game waits"
+_SECOND_REFUSED = "another game"
 _OUTSIDE_SIZE = 5_000_000
 _OUTSIDE_TIME = 978_307_200 * 10**9
 _MEBIBYTE = 1 << 20
@@ -721,9 +723,11 @@ class Damage:
     into town after it, whether that must be under a read-only store first, and a check of its own afterwards. Each
     new damage also checks that the login made after it is saved and used at the start after."""
 
-    def __init__(self, does, asks=False, way="saved", read_only=False, check=None, kill=False, again=True):
+    def __init__(
+        self, does, asks=False, way="saved", read_only=False, check=None, kill=False, again=True, second=False
+    ):
         self.does, self.asks, self.way, self.read_only, self.check = does, asks, way, read_only, check
-        self.kill, self.again = kill, again
+        self.kill, self.again, self.second = kill, again, second
 
 
 _DAMAGES = [
@@ -744,6 +748,9 @@ _DAMAGES = [
     Damage(lambda root, chance: "the data folder read-only", read_only=True),
     Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, read_only=True),
     Damage(_lost_pack, asks=None, kill=True),
+    Damage(
+        lambda root, chance: "a second game started on the data folder while the first waited", way=None, second=True
+    ),
 ]
 
 
@@ -865,9 +872,11 @@ async def damages(build, count, seed):
                     finding = await start(f"{name}-read-only", damage, wrapper)
                     name = f"{name}-read-only" if finding else f"{name}-writable"
                     done = done if finding else f"{done}, and then writable again"
-                if not finding:
+                if damage.second:
+                    finding = await _second_game(play, data, name)
+                elif not finding:
                     finding = await start(name, damage)
-                ways = [(f"{name}-in", steps) for steps in _WAYS_IN[damage.way]]
+                ways = [(f"{name}-in", steps) for steps in _WAYS_IN.get(damage.way, [])]
                 ways = [(f"{step}-{n}" if n else step, steps) for n, (step, steps) in enumerate(ways)]
                 ways += [(f"{name}-again", _WAYS_IN["saved"][0])] * damage.again
                 for step, steps in ways if not finding else []:
@@ -882,11 +891,49 @@ async def damages(build, count, seed):
                 if finding:
                     _say(f"FOUND after {done}: {finding}; the game's output: {folder}/{name}*")
                     return 1
-                reached = {"saved": "the town", "form": "the login form", "album": "the registration"}
-                way_in = reached.get(damage.way, "the password refused and a login by hand")
+                reached = {"saved": "the town", "form": "the login form", "album": "the registration", None: "the town"}
+                way_in = reached.get(damage.way, "the saved password unusable, and a login by hand")
                 again = ", and the start after used the login" if damage.again else ""
                 _say(f"{number}: {done}; the next start reached {way_in}{again}")
     return 0
+
+
+async def _second_game(play, data, name):
+    """Starts a game that waits at the login scene, and while it waits, a second one on the same data folder, which
+    must refuse at once and say why, having changed nothing there; then the first goes on into town. Gives a finding,
+    or None."""
+    waiting, go_on = asyncio.Event(), data.parent / "the-second-has-ended"
+    steps = ["wait LoginScene", f'lua print("{_WAITING}")', _ROAD_PATIENCE, f'until os.remove("{go_on}")', *_LOGIN]
+    first = asyncio.create_task(
+        play(f"{name}-first", [*steps, *_INTO_TOWN], heard=lambda text: text == _WAITING and waiting.set())
+    )
+    waited = asyncio.create_task(waiting.wait())
+    await asyncio.wait([first, waited], timeout=_SILENCE, return_when=asyncio.FIRST_COMPLETED)
+    waited.cancel()
+    if not waiting.is_set():
+        go_on.touch()
+        _, finding = await first
+        return f"the first game did not wait at the login scene: {finding}"
+    before = _listing(data)
+    second, finding = await play(f"{name}-second", [f"wait LoginScene or {_QUESTION}"])
+    go_on.touch()
+    _, first_finding = await first
+    if any(line.startswith(_TOLD) for line in second.output) or not finding:
+        return "a second game on the same data folder was not refused"
+    if not any(_SECOND_REFUSED in line for line in second.output):
+        return "the second game did not say that another game uses the data folder"
+    if (after := _listing(data)) != before:
+        changed = {path for path, _ in set(before.items()) ^ set(after.items())}
+        return f"the second game changed the data folder: {', '.join(sorted(changed))}"
+    return first_finding and f"{name}-first: {first_finding}"
+
+
+def _listing(folder):
+    """Each path under the folder with its kind, size and time of change."""
+    return {
+        str(path.relative_to(folder)): (path.is_dir(), path.lstat().st_size, path.lstat().st_mtime_ns)
+        for path in folder.rglob("*")
+    }
 
 
 async def _killed_unpacking(play, root, name):
