@@ -914,15 +914,22 @@ async def _second_game(play, data, name):
         go_on.touch()
         _, finding = await first
         return f"the first game did not wait at the login scene: {finding}"
-    before = _listing(data)
+    # The first game may still be saving what the login scene changed: the folder is taken once it has kept still.
+    before, settled = _listing(data), time.monotonic() + _SILENCE / 4
+    while time.monotonic() < settled:
+        await asyncio.sleep(1)
+        if (again := _listing(data)) == before:
+            break
+        before = again
     second, finding = await play(f"{name}-second", [f"wait LoginScene or {_QUESTION}"])
+    after = _listing(data)
     go_on.touch()
     _, first_finding = await first
     if any(line.startswith(_TOLD) for line in second.output) or not finding:
         return "a second game on the same data folder was not refused"
     if not any(_SECOND_REFUSED in line for line in second.output):
         return "the second game did not say that another game uses the data folder"
-    if (after := _listing(data)) != before:
+    if after != before:
         changed = {path for path, _ in set(before.items()) ^ set(after.items())}
         return f"the second game changed the data folder: {', '.join(sorted(changed))}"
     return first_finding and f"{name}-first: {first_finding}"
