@@ -703,15 +703,17 @@ _WAYS_IN = {
         ["wait LoginScene", "frames 90", "tap an1", *_BY_HAND],
     ],
 }
-# The store made read-only for the game alone: a bind mount of the data folder in a mount namespace of the user's,
-# which needs no privileges and binds even root, as file modes do not. The wrapper first shows that it is so.
+# The game's store made read-only for the game alone: a bind mount of its folder in the data folder (the packs, the
+# saved login, kdata.ini), remounted read-only in a mount namespace of the user's, which needs no privileges and binds
+# even root, as file modes do not. The desktop host's own files beside it (its lock, the settings, the key) stay
+# writable, or the host would refuse to start. The wrapper first shows that nothing can be made there.
 _READ_ONLY = """
-data=$1
+store=$1
 shift
-mount --bind "$data" "$data" && mount -o remount,bind,ro "$data" || exit 1
-if touch "$data/.writable" 2>/dev/null; then
-    rm -f "$data/.writable"
-    echo "soak: the data folder is still writable"
+mount --bind "$store" "$store" && mount -o remount,bind,ro "$store" || exit 1
+if touch "$store/.writable" 2>/dev/null; then
+    rm -f "$store/.writable"
+    echo "soak: the store is still writable"
     exit 1
 fi
 exec "$@"
@@ -745,7 +747,7 @@ _DAMAGES = [
     Damage(_folder_at(_KEY), way="refused"),
     Damage(_file_for_album, way="album", check=_picture_saved),
     Damage(_pack_for_outside, asks=True, check=_outside_kept),
-    Damage(lambda root, chance: "the data folder read-only", read_only=True),
+    Damage(lambda root, chance: "the store read-only", read_only=True),
     Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, read_only=True),
     Damage(_lost_pack, asks=None, kill=True),
     Damage(
@@ -792,6 +794,13 @@ def _start_steps():
     ]
 
 
+def _read_only_steps():
+    """A start on a store that refuses, which must say so: at once, or when the login that the home page makes is to be
+    saved."""
+    told = " or ".join([*_UNTRUE, _CANNOT_WRITE])
+    return [f"wait {told} or {_QUESTION} or LoginScene", *_LOGIN[1:], f"wait {told} or GameScene"]
+
+
 def _unsaved(root):
     """Which small file is not a plain file of its own, or which draft is left beside one, or None."""
     wrong = [name for name in _SMALL_FILES if not _is_own_file(_small_file(root, name))]
@@ -831,13 +840,13 @@ async def damages(build, count, seed):
             async def start(name, damage, wrapper=()):
                 """The start after the damage, which must tell the truth, and reach the login scene unless the store
                 refuses."""
-                game, finding = await play(name, _start_steps(), wrapper=wrapper)
+                game, finding = await play(name, _read_only_steps() if wrapper else _start_steps(), wrapper=wrapper)
                 told = _told_at_start(game)
                 shown = [line for line in game.output if line.startswith(_WARNED.lstrip("\n"))]
                 if untrue := [text for text in told if text in _UNTRUE]:
                     return f"it said {untrue[0]}"
                 if wrapper:
-                    # The store refuses: the game must say so at the start or when it fails to save.
+                    # The store refuses: the game must say so, in a box or a warning.
                     if _CANNOT_WRITE in told or any(_CANNOT_WRITE.strip('"') in text for text in shown):
                         return None
                     return "it did not say that it cannot write its data"
@@ -868,7 +877,7 @@ async def damages(build, count, seed):
                 if damage.kill:
                     finding = await _killed_unpacking(play, root, f"{name}-killed")
                 if damage.read_only and not finding:
-                    wrapper = ["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", data]
+                    wrapper = ["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", root]
                     finding = await start(f"{name}-read-only", damage, wrapper)
                     name = f"{name}-read-only" if finding else f"{name}-writable"
                     done = done if finding else f"{done}, and then writable again"
