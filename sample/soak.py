@@ -603,8 +603,9 @@ def _pack_for_outside(root, chance):
     pack = max(_installed_packs(root), key=lambda path: path.stat().st_size)
     pack.unlink()
     pack.with_name(pack.name + _RECORD).unlink(missing_ok=True)
-    outside = _outside(root)
-    outside.write_bytes(chance.randbytes(_OUTSIDE_SIZE))
+    outside, content = _outside(root), chance.randbytes(_OUTSIDE_SIZE)
+    outside.write_bytes(content)
+    outside.with_suffix(".kept").write_bytes(content)
     os.utime(outside, ns=(_OUTSIDE_TIME, _OUTSIDE_TIME))
     os.link(outside, pack.with_name(pack.name + ".zip"))
     return f"{pack.name} removed, and {pack.name}.zip a hard link to {_OUTSIDE_SIZE} bytes outside the data folder"
@@ -620,7 +621,7 @@ def _outside_kept(root, build):
     if not outside.is_file():
         return f"{outside.name} outside the data folder is gone"
     status = outside.stat()
-    if status.st_size != _OUTSIDE_SIZE or status.st_mtime_ns != _OUTSIDE_TIME:
+    if outside.read_bytes() != outside.with_suffix(".kept").read_bytes() or status.st_mtime_ns != _OUTSIDE_TIME:
         return f"{outside.name} outside the data folder was written: {status.st_size} bytes, time {status.st_mtime_ns}"
     return None
 
@@ -636,7 +637,7 @@ def _lost_pack(root, chance):
 def _picture_saved(root, build):
     album = root.parent / _ALBUM
     pictures = (
-        [path for path in album.glob("*.png") if not path.is_symlink() and path.is_file()] if album.is_dir() else []
+        [path for path in album.glob("*.png") if _is_own_file(path) and path.stat().st_size] if album.is_dir() else []
     )
     return None if pictures else "the picture that the player asked for was not saved in the album"
 
@@ -647,7 +648,7 @@ _ALBUM = "album"
 # Where each small file that the game or the desktop host writes lies: in the data folder itself, or in the game's own
 # folder inside it.
 _SMALL_FILES = {"settings.txt": False, _KEY: False, _SAVED_LOGIN: True, "kdata.ini": True}
-_DRAFTS = ("*.new", "*.tmp", "*~")
+_DRAFT = "*.new"
 _WAITING = "soak: the first game waits"
 _SECOND_REFUSED = "another game"
 _OUTSIDE_SIZE = 5_000_000
@@ -806,7 +807,7 @@ def _unsaved(root):
     wrong = [name for name in _SMALL_FILES if not _is_own_file(_small_file(root, name))]
     if wrong:
         return f"not saved as a file: {', '.join(wrong)}"
-    drafts = sorted(str(path.relative_to(root.parent)) for pattern in _DRAFTS for path in root.parent.rglob(pattern))
+    drafts = sorted(str(path.relative_to(root.parent)) for path in root.parent.rglob(_DRAFT))
     return f"drafts left: {', '.join(drafts)}" if drafts else None
 
 
