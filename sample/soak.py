@@ -597,18 +597,25 @@ def _file_for_album(root, chance):
     return f"{_SAVED_LOGIN} removed, and a file where the album's folder goes"
 
 
-def _pack_for_outside(root, chance):
-    """The largest pack is removed, and its partial download is a hard link to a file outside the data folder, of fewer
-    bytes than the whole download: the next start resumes it, so it must first see that the file is not its own."""
-    pack = max(_installed_packs(root), key=lambda path: path.stat().st_size)
-    pack.unlink()
-    pack.with_name(pack.name + _RECORD).unlink(missing_ok=True)
-    outside, content = _outside(root), chance.randbytes(_OUTSIDE_SIZE)
-    outside.write_bytes(content)
-    outside.with_suffix(".kept").write_bytes(content)
-    os.utime(outside, ns=(_OUTSIDE_TIME, _OUTSIDE_TIME))
-    os.link(outside, pack.with_name(pack.name + ".zip"))
-    return f"{pack.name} removed, and {pack.name}.zip a hard link to {_OUTSIDE_SIZE} bytes outside the data folder"
+def _pack_for_outside(served):
+    """The largest pack is removed, and its partial download is a hard link to a file outside the data folder that
+    holds the download's first bytes: the next start resumes it, so it must first see that the file is not its own,
+    since what it would append makes a whole zip that unpacks."""
+
+    def damage(root, chance):
+        pack = max(_installed_packs(root), key=lambda path: path.stat().st_size)
+        pack.unlink()
+        pack.with_name(pack.name + _RECORD).unlink(missing_ok=True)
+        outside, zip_ = _outside(root), served / pack.parent.name / (pack.name + ".zip")
+        with open(zip_, "rb") as whole:
+            content = whole.read(_OUTSIDE_SIZE)
+        outside.write_bytes(content)
+        outside.with_suffix(".kept").write_bytes(content)
+        os.utime(outside, ns=(_OUTSIDE_TIME, _OUTSIDE_TIME))
+        os.link(outside, pack.with_name(pack.name + ".zip"))
+        return f"{pack.name} removed, and {pack.name}.zip a hard link to its first {len(content)} bytes outside"
+
+    return damage
 
 
 def _outside(root):
@@ -733,28 +740,32 @@ class Damage:
         self.kill, self.again, self.second = kill, again, second
 
 
-_DAMAGES = [
-    Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, again=False),
-    Damage(_overwrite(lambda size, chance: size - (64 << 10), 64 << 10), asks=True, again=False),
-    Damage(_overwrite(lambda size, chance: chance.randrange(size), 4096), asks=True, again=False),
-    Damage(_folder_for_pack, asks=True, again=False),
-    Damage(_garbled_record, asks=True, again=False),
-    Damage(_lost_record, again=False),
-    Damage(_garbled_login, way="form"),
-    Damage(_folder_at(_SAVED_LOGIN), way="form"),
-    Damage(_folder_at("settings.txt")),
-    Damage(_folder_at("kdata.ini")),
-    Damage(_garbled_key, way="refused"),
-    Damage(_folder_at(_KEY), way="refused"),
-    Damage(_file_for_album, way="album", check=_picture_saved),
-    Damage(_pack_for_outside, asks=True, check=_outside_kept),
-    Damage(lambda root, chance: "the store read-only", read_only=True),
-    Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, read_only=True),
-    Damage(_lost_pack, asks=None, kill=True),
-    Damage(
-        lambda root, chance: "a second game started on the data folder while the first waited", way=None, second=True
-    ),
-]
+def _damages(served):
+    """The damages in their turns; `served` holds the packages that the server offers."""
+    return [
+        Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, again=False),
+        Damage(_overwrite(lambda size, chance: size - (64 << 10), 64 << 10), asks=True, again=False),
+        Damage(_overwrite(lambda size, chance: chance.randrange(size), 4096), asks=True, again=False),
+        Damage(_folder_for_pack, asks=True, again=False),
+        Damage(_garbled_record, asks=True, again=False),
+        Damage(_lost_record, again=False),
+        Damage(_garbled_login, way="form"),
+        Damage(_folder_at(_SAVED_LOGIN), way="form"),
+        Damage(_folder_at("settings.txt")),
+        Damage(_folder_at("kdata.ini")),
+        Damage(_garbled_key, way="refused"),
+        Damage(_folder_at(_KEY), way="refused"),
+        Damage(_file_for_album, way="album", check=_picture_saved),
+        Damage(_pack_for_outside(served), asks=True, check=_outside_kept),
+        Damage(lambda root, chance: "the store read-only", read_only=True),
+        Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, read_only=True),
+        Damage(_lost_pack, asks=None, kill=True),
+        Damage(
+            lambda root, chance: "a second game started on the data folder while the first waited",
+            way=None,
+            second=True,
+        ),
+    ]
 
 
 # Where the saved password cannot be opened, the start asks for it, and a login by hand is saved with the key in force.
@@ -866,9 +877,9 @@ async def damages(build, count, seed):
             if finding:
                 _say(f"FOUND by the opening: {finding}; the game's output: {folder / 'opening'}")
                 return 1
-            root = next(data.glob("*/res")).parent
+            root, kinds = next(data.glob("*/res")).parent, _damages(served)
             for number in range(1, count + 1):
-                damage = _DAMAGES[(number - 1) % len(_DAMAGES)]
+                damage = kinds[(number - 1) % len(kinds)]
                 if damage.read_only and not read_only:
                     _say(f"{number}: skipped, as the store cannot be made read-only here")
                     continue
