@@ -673,11 +673,10 @@ def _small_file(root, name):
 _QUESTION = '"of new data"'
 _CANNOT_WRITE = '"cannot write its data"'
 _UNTRUE = ['"The download keeps failing."', '"The downloaded data is damaged."', '"needs 0K of"', _NO_SPACE]
-_PASSWORD_UNREAD = '"The password could not be read."'
 # From the login scene to the town, each in the starts that it takes: by the home page with the saved login, by the
 # login form of a new device, by the registration with a picture for the album, or, where the saved password cannot be
-# opened, by a start whose tap on the home page must either ask for the password or tell that it could not be read,
-# and then a login by hand.
+# opened, by the home page's tap, which must ask for the password instead of trying the saved one, and the password
+# typed then, which is saved with the key in force.
 _BY_HAND = [
     "tap LoginInput/sr",
     "key delete 20",
@@ -706,9 +705,20 @@ _WAYS_IN = {
             *_INTO_TOWN,
         ]
     ],
-    "refused": [
-        [*_LOGIN, f"wait LoginInput or {_PASSWORD_UNREAD}"],
-        ["wait LoginScene", "frames 90", "tap an1", *_BY_HAND],
+    "asked": [
+        [
+            *_LOGIN,
+            'wait "Please enter your password."',
+            "wait LoginInput",
+            "tap LoginInput/sr1",
+            "type secret1",
+            "tap LoginInput/b2",
+            "wait UI_RecommendServerList",
+            "tap UI_RecommendServerList/b1",
+            "wait UI_SelectRoleList",
+            "tap UI_SelectRoleList/dj",
+            *_INTO_TOWN,
+        ]
     ],
 }
 # The game's store made read-only for the game alone: a bind mount of its folder in the data folder (the packs, the
@@ -753,8 +763,8 @@ def _damages(served):
         Damage(_folder_at(_SAVED_LOGIN), way="form"),
         Damage(_folder_at("settings.txt")),
         Damage(_folder_at("kdata.ini")),
-        Damage(_garbled_key, way="refused"),
-        Damage(_folder_at(_KEY), way="refused"),
+        Damage(_garbled_key, way="asked"),
+        Damage(_folder_at(_KEY), way="asked"),
         Damage(_file_for_album, way="album", check=_picture_saved),
         Damage(_pack_for_outside(served), asks=True, check=_outside_kept),
         Damage(lambda root, chance: "the store read-only", read_only=True),
@@ -766,22 +776,6 @@ def _damages(served):
             second=True,
         ),
     ]
-
-
-# Where the saved password cannot be opened, the start asks for it, and a login by hand is saved with the key in force.
-_PASSWORD_BY_HAND = [
-    *_LOGIN,
-    'wait "Please enter your password."',
-    "wait LoginInput",
-    "tap LoginInput/sr1",
-    "type secret1",
-    "tap LoginInput/b2",
-    "wait UI_RecommendServerList",
-    "tap UI_RecommendServerList/b1",
-    "wait UI_SelectRoleList",
-    "tap UI_SelectRoleList/dj",
-    *_INTO_TOWN,
-]
 
 
 def _installed_packs(root, part="all"):
@@ -913,7 +907,7 @@ async def damages(build, count, seed):
                     _say(f"FOUND after {done}: {finding}; the game's output: {folder}/{name}*")
                     return 1
                 reached = {"saved": "the town", "form": "the login form", "album": "the registration", None: "the town"}
-                way_in = reached.get(damage.way, "the saved password unusable, and a login by hand")
+                way_in = reached.get(damage.way, "the login form that asks for the password")
                 again = ", and the start after used the login" if damage.again else ""
                 _say(f"{number}: {done}; the next start reached {way_in}{again}")
     return 0
