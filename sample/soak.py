@@ -222,9 +222,9 @@ class Game:
         self.forgiving = not strict
         self.output = []
 
-    async def play(self, script, seed, heard=lambda text: None, kill_after=None, wrapper=()):
-        """Gives the finding, or None. A game killed after `kill_after` seconds has found nothing by that. A `wrapper`
-        is a command that runs the game's command line, which it is given last."""
+    async def play(self, script, seed, heard=lambda text: None, kill_after=None, wrapper=(), kill_when=None):
+        """Gives the finding, or None. A game killed after `kill_after` seconds, or once `kill_when()` is true, has
+        found nothing by that. A `wrapper` is a command that runs the game's command line, which it is given last."""
         realm.faults.clear()
         self.folder.mkdir(parents=True, exist_ok=True)
         game = await asyncio.create_subprocess_exec(
@@ -241,6 +241,7 @@ class Game:
         self.killed = False
         if kill_after is not None:
             asyncio.get_running_loop().call_later(kill_after, self._kill, game)
+        watch = asyncio.create_task(self._kill_once(game, kill_when)) if kill_when else None
         with open(self.folder / "output.txt", "w") as log:
             try:
                 while line := await asyncio.wait_for(game.stdout.readline(), _SILENCE):
@@ -258,12 +259,19 @@ class Game:
                 await game.wait()
             finally:
                 mischief.stop()
+                if watch:
+                    watch.cancel()
         complaints = [fault for fault in realm.faults if not (self.forgiving and _UNSERVED in fault)]
         if complaints and not finding:
             finding = f"the server complained: {complaints[0]}"
         if finding:
             print("\n".join(self.output[-60:]), file=sys.stderr)
         return finding
+
+    async def _kill_once(self, game, condition):
+        while game.returncode is None and not condition():
+            await asyncio.sleep(0.002)
+        self._kill(game)
 
     def _kill(self, game):
         """A wrapped game leads a process group of its own, all of which goes."""
@@ -516,7 +524,7 @@ async def full_disks(build, count, seed):
 
 # What `--damage` does to the data folder between two starts, by turns; each says what it did. A damaged pack must be
 # found and fetched again, a pack whose record alone is damaged or lost may stay, a damaged saved login must lead to the
-# empty login form, and a damaged key of its password to the login form that asks for the password.
+# empty login form, and whatever stands where the game writes a small file must not keep it from being saved.
 def _overwrite(start, length):
     """Random bytes over `length` bytes of a pack, from the offset that `start` gives for its size."""
 
@@ -563,199 +571,416 @@ def _garbled_login(root, chance):
 
 
 def _folder_at(name):
-    """A folder, with a file in it, where the game keeps one of its small files."""
+    """A folder, with a file inside, where the game or its host keeps one of its small files."""
 
     def damage(root, chance):
-        for path in [*_small_files(root.parent, name)] or [root / name]:
-            path.unlink(missing_ok=True)
-            (path / "inside").mkdir(parents=True)
-            (path / "inside/kept").write_text("kept")
+        path = _small_file(root, name)
+        path.unlink(missing_ok=True)
+        (path / "inside").mkdir(parents=True)
+        (path / "inside" / "kept").write_bytes(chance.randbytes(64))
         return f"a folder where {name} was"
 
     return damage
 
 
-_folder_at_login = _folder_at("userLogin.dat")
-
-
-class _LinkedPartial:
-    """A pack removed, and its partial zip a hard link to a file outside the data folder: the download must start the
-    zip afresh, and the outside file keep its bytes and its time."""
-
-    def __init__(self, served, outside):
-        self.served, self.outside = served, outside
-
-    def __call__(self, root, chance):
-        pack = chance.choice(_installed_packs(root))
-        zip_bytes = (self.served / pack.parent.name / (pack.name + ".zip")).read_bytes()
-        pack.unlink()
-        pack.with_name(pack.name + _RECORD).unlink(missing_ok=True)
-        self.outside.write_bytes(zip_bytes[: len(zip_bytes) // 2])
-        os.utime(self.outside, ns=(_OUTSIDE_TIME, _OUTSIDE_TIME))
-        self.kept = self.outside.read_bytes()
-        partial = pack.with_name(pack.name + ".zip")
-        partial.unlink(missing_ok=True)
-        os.link(self.outside, partial)
-        return f"{partial.name} a hard link to a file outside, {len(self.kept)} bytes"
-
-    def unlike(self):
-        if self.outside.read_bytes() != self.kept or self.outside.stat().st_mtime_ns != _OUTSIDE_TIME:
-            return f"the file outside the data folder was written through {self.outside.name}'s link"
-        return None
-
-
-_SAVED_LOGIN = "userLogin.dat"
-# The desktop's key of the saved password, in the data folder itself.
-_KEY = "install.key"
-# The small files that the game writes whole; each must be a file of its own, with no draft beside it.
-_SMALL_FILES = [_SAVED_LOGIN, "settings.txt", "kdata.ini", _KEY]
-_OUTSIDE_TIME = 1_000_000_000 * 10**9
-_MEBIBYTE = 1 << 20
-
-
 def _garbled_key(root, chance):
-    for path in [*_small_files(root.parent, _KEY)] or [root.parent / _KEY]:
-        path.write_bytes(chance.randbytes(32))
+    _small_file(root, _KEY).write_bytes(chance.randbytes(32))
     return f"{_KEY} overwritten with random bytes"
 
 
-_folder_at_key = _folder_at(_KEY)
+def _file_for_album(root, chance):
+    """The saved login goes, so that the form of a new device shows, whose album box then asks for a picture."""
+    (root / _SAVED_LOGIN).unlink()
+    album = root.parent / _ALBUM
+    shutil.rmtree(album, ignore_errors=True)
+    album.write_bytes(chance.randbytes(64))
+    return f"{_SAVED_LOGIN} removed, and a file where the album's folder goes"
 
 
-def _damages(linked):
-    """Each with whether the next start must ask for the download."""
-    return [
-        (_overwrite(lambda size, chance: 0, _MEBIBYTE), True),
-        (_overwrite(lambda size, chance: size - (64 << 10), 64 << 10), True),
-        (_overwrite(lambda size, chance: chance.randrange(size), 4096), True),
-        (_folder_for_pack, True),
-        (_garbled_record, True),
-        (_lost_record, False),
-        (_garbled_login, False),
-        (_folder_at_login, False),
-        (_folder_at("settings.txt"), False),
-        (_folder_at("kdata.ini"), False),
-        (linked, True),
-        (_garbled_key, False),
-        (_folder_at_key, False),
-    ]
+def _pack_for_outside(served):
+    """The largest pack is removed, and its partial download is a hard link to a file outside the data folder that
+    holds the download's first bytes: the next start resumes it, so it must first see that the file is not its own,
+    since what it would append makes a whole zip that unpacks."""
+
+    def damage(root, chance):
+        pack = max(_installed_packs(root), key=lambda path: path.stat().st_size)
+        pack.unlink()
+        pack.with_name(pack.name + _RECORD).unlink(missing_ok=True)
+        outside, zip_ = _outside(root), served / pack.parent.name / (pack.name + ".zip")
+        with open(zip_, "rb") as whole:
+            content = whole.read(_OUTSIDE_SIZE)
+        outside.write_bytes(content)
+        outside.with_suffix(".kept").write_bytes(content)
+        os.utime(outside, ns=(_OUTSIDE_TIME, _OUTSIDE_TIME))
+        os.link(outside, pack.with_name(pack.name + ".zip"))
+        return f"{pack.name} removed, and {pack.name}.zip a hard link to its first {len(content)} bytes outside"
+
+    return damage
 
 
-def _small_files(data, name):
-    return (path for path in data.rglob(name) if "sample-server" not in path.parts)
+def _outside(root):
+    return root.parent.parent / "outside.zip"
 
 
-def _unlike_small_files(data):
-    """Which of the small files is not a file of its own, or has a draft beside it, or None."""
-    wrong = [
-        str(path.relative_to(data))
-        for name in _SMALL_FILES
-        for path in _small_files(data, name)
-        if path.is_symlink()
-        or not path.is_file()
-        or path.stat().st_nlink != 1
-        or path.with_name(name + ".new").exists()
-    ]
-    return f"not a file of its own, or with a draft: {', '.join(wrong)}" if wrong else None
+def _outside_kept(root, build):
+    """Whether the file outside the data folder kept its bytes and its time, or what became of it."""
+    outside = _outside(root)
+    if not outside.is_file():
+        return f"{outside.name} outside the data folder is gone"
+    status = outside.stat()
+    if outside.read_bytes() != outside.with_suffix(".kept").read_bytes() or status.st_mtime_ns != _OUTSIDE_TIME:
+        return f"{outside.name} outside the data folder was written: {status.st_size} bytes, time {status.st_mtime_ns}"
+    return None
 
 
-def _register(number):
-    """The steps of a login by hand on the form of a new device, with a new account, into town."""
-    return [
-        "wait RegistInput",
-        "tap RegistInput/sr",
-        f"type wanderer{number}",
-        "tap RegistInput/sr1",
-        "type secret1",
-        "tap RegistInput/b2",
-        'tap "Emberwatch"',
-        "tap UI_CreateRole/TapButton1",
-        "tap UI_CreateRole/b1",
-        *_INTO_TOWN,
-    ]
+def _lost_pack(root, chance):
+    """The largest pack and its record removed, so that the next start fetches and unpacks it."""
+    pack = max(_installed_packs(root), key=lambda path: path.stat().st_size)
+    pack.unlink()
+    pack.with_name(pack.name + _RECORD).unlink(missing_ok=True)
+    return f"{pack.name} removed, and the game killed while it unpacked the download"
 
 
-# Where the saved password cannot be opened, the start asks for it, and a login by hand is saved with the key in force.
-_PASSWORD_BY_HAND = [
-    *_LOGIN,
-    'wait "Please enter your password."',
-    "wait LoginInput",
+def _picture_saved(root, build):
+    album = root.parent / _ALBUM
+    pictures = (
+        [path for path in album.glob("*.png") if _is_own_file(path) and path.stat().st_size] if album.is_dir() else []
+    )
+    return None if pictures else "the picture that the player asked for was not saved in the album"
+
+
+_SAVED_LOGIN = "userLogin.dat"
+_KEY = "install.key"
+_ALBUM = "album"
+# Where each small file that the game or the desktop host writes lies: in the data folder itself, or in the game's own
+# folder inside it.
+_SMALL_FILES = {"settings.txt": False, _KEY: False, _SAVED_LOGIN: True, "kdata.ini": True}
+_DRAFT = "*.new"
+_WAITING = "soak: the first game waits"
+_SECOND_REFUSED = "another game"
+_OUTSIDE_SIZE = 5_000_000
+_OUTSIDE_TIME = 978_307_200 * 10**9
+_MEBIBYTE = 1 << 20
+
+
+def _small_file(root, name):
+    return (root if _SMALL_FILES[name] else root.parent) / name
+
+
+# What the game must say and must not say at a start, and what each told text is. The network's and the damaged data's
+# boxes, and the download of nothing, are never the truth after these damages; the storage's box is the truth only
+# while the store refuses.
+_QUESTION = '"of new data"'
+_CANNOT_WRITE = '"cannot write its data"'
+_UNTRUE = ['"The download keeps failing."', '"The downloaded data is damaged."', '"needs 0K of"', _NO_SPACE]
+# From the login scene to the town, each in the starts that it takes: by the home page with the saved login, by the
+# login form of a new device, by the registration with a picture for the album, or, where the saved password cannot be
+# opened, by the home page's tap, which must ask for the password instead of trying the saved one, and the password
+# typed then, which is saved with the key in force.
+_BY_HAND = [
+    "tap LoginInput/sr",
+    "key delete 20",
+    "type adventurer",
     "tap LoginInput/sr1",
     "type secret1",
     "tap LoginInput/b2",
-    "wait UI_RecommendServerList",
-    "tap UI_RecommendServerList/b1",
-    "wait UI_SelectRoleList",
+    'tap "Emberwatch"',
     "tap UI_SelectRoleList/dj",
     *_INTO_TOWN,
 ]
+_WAYS_IN = {
+    "saved": [[*_LOGIN, *_INTO_TOWN]],
+    "form": [["wait LoginScene", "wait RegistInput", "tap RegistInput/close", *_BY_HAND]],
+    "album": [
+        [
+            "wait LoginScene",
+            "tap RegistInput/sr",
+            "type adventurer",
+            "tap RegistInput/sr1",
+            "type secret1",
+            "tap RegistInput/dui1",
+            "tap RegistInput/b2",
+            'tap "Emberwatch"',
+            "tap UI_SelectRoleList/dj",
+            *_INTO_TOWN,
+        ]
+    ],
+    "asked": [
+        [
+            *_LOGIN,
+            'wait "Please enter your password."',
+            "wait LoginInput",
+            "tap LoginInput/sr1",
+            "type secret1",
+            "tap LoginInput/b2",
+            "wait UI_RecommendServerList",
+            "tap UI_RecommendServerList/b1",
+            "wait UI_SelectRoleList",
+            "tap UI_SelectRoleList/dj",
+            *_INTO_TOWN,
+        ]
+    ],
+}
+# The game's store made read-only for the game alone: a bind mount of its folder in the data folder (the packs, the
+# saved login, kdata.ini), remounted read-only in a mount namespace of the user's, which needs no privileges and binds
+# even root, as file modes do not. The desktop host's own files beside it (its lock, the settings, the key) stay
+# writable, or the host would refuse to start. The wrapper first shows that nothing can be made there.
+_READ_ONLY = """
+store=$1
+shift
+mount --bind "$store" "$store" && mount -o remount,bind,ro "$store" || exit 1
+if touch "$store/.writable" 2>/dev/null; then
+    rm -f "$store/.writable"
+    echo "soak: the store is still writable"
+    exit 1
+fi
+exec "$@"
+"""
+
+
+class Damage:
+    """One damage of `--damage`: what it does, whether the next start must ask for the download (None: it may), the way
+    into town after it, whether that must be under a read-only store first, and a check of its own afterwards. Each
+    new damage also checks that the login made after it is saved and used at the start after."""
+
+    def __init__(
+        self, does, asks=False, way="saved", read_only=False, check=None, kill=False, again=True, second=False
+    ):
+        self.does, self.asks, self.way, self.read_only, self.check = does, asks, way, read_only, check
+        self.kill, self.again, self.second = kill, again, second
+
+
+def _damages(served):
+    """The damages in their turns; `served` holds the packages that the server offers."""
+    return [
+        Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, again=False),
+        Damage(_overwrite(lambda size, chance: size - (64 << 10), 64 << 10), asks=True, again=False),
+        Damage(_overwrite(lambda size, chance: chance.randrange(size), 4096), asks=True, again=False),
+        Damage(_folder_for_pack, asks=True, again=False),
+        Damage(_garbled_record, asks=True, again=False),
+        Damage(_lost_record, again=False),
+        Damage(_garbled_login, way="form"),
+        Damage(_folder_at(_SAVED_LOGIN), way="form"),
+        Damage(_folder_at("settings.txt")),
+        Damage(_folder_at("kdata.ini")),
+        Damage(_garbled_key, way="asked"),
+        Damage(_folder_at(_KEY), way="asked"),
+        Damage(_file_for_album, way="album", check=_picture_saved),
+        Damage(_pack_for_outside(served), asks=True, check=_outside_kept),
+        Damage(lambda root, chance: "the store read-only", read_only=True),
+        Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, read_only=True),
+        Damage(_lost_pack, asks=None, kill=True),
+        Damage(
+            lambda root, chance: "a second game started on the data folder while the first waited",
+            way=None,
+            second=True,
+        ),
+    ]
 
 
 def _installed_packs(root, part="all"):
     return sorted(path for path in (root / "res/updates_etc" / part).glob("*.mpq") if path.is_file())
 
 
+def _told_at_start(game):
+    """What the start showed of the download's question, the storage's box, the untrue boxes and the login scene, in
+    the order in which they came."""
+    return [line[len(_TOLD) : -len(" is there")] for line in game.output if line.startswith(_TOLD)]
+
+
+def _start_steps():
+    """The texts that a start may show, and the login scene, waited for; the question, if it comes, is answered."""
+    told = " or ".join([*_UNTRUE, _CANNOT_WRITE])
+    return [
+        f"wait {told} or {_QUESTION} or LoginScene",
+        "patience 5",
+        "tap DownloadScene/msgbox_centerbtn",
+        _ROAD_PATIENCE,
+        f"wait {told} or LoginScene",
+    ]
+
+
+def _read_only_steps():
+    """A start on a store that refuses, which must say so: at once, or when the login that the home page makes is to be
+    saved."""
+    told = " or ".join([*_UNTRUE, _CANNOT_WRITE])
+    return [f"wait {told} or {_QUESTION} or LoginScene", *_LOGIN[1:], f"wait {told} or GameScene"]
+
+
+def _unsaved(root):
+    """Which small file is not a plain file of its own, or which draft is left beside one, or None."""
+    wrong = [name for name in _SMALL_FILES if not _is_own_file(_small_file(root, name))]
+    if wrong:
+        return f"not saved as a file: {', '.join(wrong)}"
+    drafts = sorted(str(path.relative_to(root.parent)) for path in root.parent.rglob(_DRAFT))
+    return f"drafts left: {', '.join(drafts)}" if drafts else None
+
+
+def _is_own_file(path):
+    return not path.is_symlink() and path.is_file() and path.stat().st_nlink == 1
+
+
 async def damages(build, count, seed):
-    """Walks into town once, then `count` times damages the installed packs or the small files, by turns, and starts the
-    game again: the start must ask for the download where a pack was damaged, and reach the town, or the empty login
-    form where the saved login was, with the server's packs. Where the key of the password was damaged, the password
-    typed again must reach the town and be kept for the start after."""
+    """Walks into town once, then `count` times damages the data folder, by turns, and starts the game again: the start
+    must tell the truth (ask for the download where a pack was damaged, say that the game cannot write its data while
+    the store refuses, and never blame the network, damaged data or a full disk, nor ask for nothing), then reach the
+    town, through the login form where the saved login was lost, with the server's packs and every small file saved;
+    where the login was made again, the start after must use it."""
     folder, chance = build / "soak" / "damage", random.Random(seed)
     served = build / "sample/updates/updates_etc"
     with tempfile.TemporaryDirectory(prefix="velora-soak-") as scratch:
         data = Path(scratch) / "data"
+        probe = subprocess.run(
+            ["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", scratch, "true"], capture_output=True, text=True
+        )
+        read_only = probe.returncode == 0
+        if not read_only:
+            _say(f"no read-only store can be made here, so those damages are skipped: {probe.stdout}{probe.stderr}")
         async with serving(build / "sample", Path(scratch) / "sample-server", quiet=True) as package:
 
-            async def play(name, steps):
+            async def play(name, steps, **options):
                 game = Game(build, package, data, folder / name)
-                finding = await game.play(_written(folder / f"{name}.replay", steps), seed)
-                if finding:
-                    _say(f"FOUND by {name}: {finding}; the game's output: {folder / name / 'output.txt'}")
-                return finding
+                finding = await game.play(_written(folder / f"{name}.replay", steps), seed, **options)
+                return game, finding
 
-            if await play("opening", [f"include {_OPENING}"]):
+            async def start(name, damage, wrapper=()):
+                """The start after the damage, which must tell the truth, and reach the login scene unless the store
+                refuses."""
+                game, finding = await play(name, _read_only_steps() if wrapper else _start_steps(), wrapper=wrapper)
+                told = _told_at_start(game)
+                shown = [line for line in game.output if line.startswith(_WARNED.lstrip("\n"))]
+                if untrue := [text for text in told if text in _UNTRUE]:
+                    return f"it said {untrue[0]}"
+                if wrapper:
+                    # The store refuses: the game must say so, in a box or a warning.
+                    if _CANNOT_WRITE in told or any(_CANNOT_WRITE.strip('"') in text for text in shown):
+                        return None
+                    return "it did not say that it cannot write its data"
+                if _CANNOT_WRITE in told:
+                    return f"it said {_CANNOT_WRITE}"
+                asked = bool(told) and told[0] == _QUESTION
+                if damage.asks is not None and asked != damage.asks:
+                    return "it did not ask for the download" if damage.asks else "it asked for a download"
+                if "LoginScene" not in told:
+                    return finding or "it did not reach the login scene"
+                # The tap on a question that did not come fails; the start reached the login scene all the same.
+                unasked = not asked and any(_NO_QUESTION in line for line in game.output)
+                return None if unasked else finding
+
+            _, finding = await play("opening", [f"include {_OPENING}"])
+            if finding:
+                _say(f"FOUND by the opening: {finding}; the game's output: {folder / 'opening'}")
                 return 1
-            root = next(data.glob("*/res")).parent
-            linked = _LinkedPartial(served, Path(scratch) / "outside.zip")
-            kinds = _damages(linked)
+            root, kinds = next(data.glob("*/res")).parent, _damages(served)
             for number in range(1, count + 1):
-                damage, asks = kinds[(number - 1) % len(kinds)]
-                # As saved last, and sealed with the key of the moment, which a damaged key changes.
-                saved_login = (root / _SAVED_LOGIN).read_bytes()
-                done = damage(root, chance)
+                damage = kinds[(number - 1) % len(kinds)]
+                if damage.read_only and not read_only:
+                    _say(f"{number}: skipped, as the store cannot be made read-only here")
+                    continue
+                done = damage.does(root, chance)
                 name = f"damage-{number}"
-                game, finding = await _start(build, package, data, folder, name, seed)
-                if not finding and game.folder.name.endswith("-unasked") == asks:
-                    finding = "it did not ask for the download" if asks else "it asked for a download"
+                finding = None
+                if damage.kill:
+                    finding = await _killed_unpacking(play, root, f"{name}-killed")
+                if damage.read_only and not finding:
+                    wrapper = ["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", root]
+                    finding = await start(f"{name}-read-only", damage, wrapper)
+                    name = f"{name}-read-only" if finding else f"{name}-writable"
+                    done = done if finding else f"{done}, and then writable again"
+                if damage.second:
+                    finding = await _second_game(play, data, name)
+                elif not finding:
+                    finding = await start(name, damage)
+                ways = [(f"{name}-in", steps) for steps in _WAYS_IN.get(damage.way, [])]
+                ways = [(f"{step}-{n}" if n else step, steps) for n, (step, steps) in enumerate(ways)]
+                ways += [(f"{name}-again", _WAYS_IN["saved"][0])] * damage.again
+                for step, steps in ways if not finding else []:
+                    _, finding = await play(step, steps)
+                    finding = finding and f"{step}: {finding}"
+                    if not finding and steps[-1] != _INTO_TOWN[-1]:
+                        continue  # only a run that has logged in has saved what it must
+                    finding = finding or _unlike_the_server(served, data) or _unlike_installed(build, data)
+                    finding = finding or _unsaved(root) or (damage.check and damage.check(root, build))
+                    if finding:
+                        break
                 if finding:
-                    _say(f"FOUND after {done}: {finding}; the game's output: {folder / name}")
+                    _say(f"FOUND after {done}: {finding}; the game's output: {folder}/{name}*")
                     return 1
-                login_lost = damage is _garbled_login
-                # Where the saved login could not be read, a login by hand must be saved again, and used at the next
-                # start.
-                steps = ["wait LoginScene", "wait RegistInput"] if login_lost else [*_LOGIN, *_INTO_TOWN]
-                steps = ["wait LoginScene", *_register(number)] if damage is _folder_at_login else steps
-                key_lost = damage in (_garbled_key, _folder_at_key)
-                steps = _PASSWORD_BY_HAND if key_lost else steps
-                if await play(f"{name}-in", steps):
-                    _say(f"  after {done}")
-                    return 1
-                if difference := (
-                    _unlike_the_server(served, data)
-                    or _unlike_installed(build, data)
-                    or _unlike_small_files(data)
-                    or (linked.unlike() if damage is linked else None)
-                ):
-                    _say(f"FOUND after {done}: {difference}")
-                    return 1
-                if login_lost:
-                    (root / _SAVED_LOGIN).write_bytes(saved_login)
-                elif (damage is _folder_at_login or key_lost) and await play(f"{name}-saved", [*_LOGIN, *_INTO_TOWN]):
-                    _say(f"  the login made after {done} was not used at the next start")
-                    return 1
-                reached = "the login form" if login_lost else "the town by a login by hand" if key_lost else "the town"
-                _say(f"{number}: {done}; the next start reached {reached}")
+                reached = {"saved": "the town", "form": "the login form", "album": "the registration", None: "the town"}
+                way_in = reached.get(damage.way, "the login form that asks for the password")
+                again = ", and the start after used the login" if damage.again else ""
+                _say(f"{number}: {done}; the next start reached {way_in}{again}")
     return 0
+
+
+async def _second_game(play, data, name):
+    """Starts a game that waits at the login scene, and while it waits, a second one on the same data folder, which
+    must refuse at once and say why, having changed nothing there; then the first goes on into town. Gives a finding,
+    or None."""
+    waiting, go_on = asyncio.Event(), data.parent / "the-second-has-ended"
+    steps = ["wait LoginScene", f'lua print("{_WAITING}")', _ROAD_PATIENCE, f'until os.remove("{go_on}")', *_LOGIN]
+    first = asyncio.create_task(
+        play(f"{name}-first", [*steps, *_INTO_TOWN], heard=lambda text: text == _WAITING and waiting.set())
+    )
+    waited = asyncio.create_task(waiting.wait())
+    await asyncio.wait([first, waited], timeout=_SILENCE, return_when=asyncio.FIRST_COMPLETED)
+    waited.cancel()
+    if not waiting.is_set():
+        go_on.touch()
+        _, finding = await first
+        return f"the first game did not wait at the login scene: {finding}"
+    # The first game may still be saving what the login scene changed: the folder is taken once it has kept still.
+    before, settled = _listing(data), time.monotonic() + _SILENCE / 4
+    while time.monotonic() < settled:
+        await asyncio.sleep(1)
+        if (again := _listing(data)) == before:
+            break
+        before = again
+    second, finding = await play(f"{name}-second", [f"wait LoginScene or {_QUESTION}"])
+    after = _listing(data)
+    go_on.touch()
+    _, first_finding = await first
+    if any(line.startswith(_TOLD) for line in second.output) or not finding:
+        return "a second game on the same data folder was not refused"
+    if not any(_SECOND_REFUSED in line for line in second.output):
+        return "the second game did not say that another game uses the data folder"
+    if after != before:
+        changed = {path for path, _ in set(before.items()) ^ set(after.items())}
+        return f"the second game changed the data folder: {', '.join(sorted(changed))}"
+    return first_finding and f"{name}-first: {first_finding}"
+
+
+def _listing(folder):
+    """Each path under the folder with its kind, size and time of change."""
+    return {
+        str(path.relative_to(folder)): (path.is_dir(), path.lstat().st_size, path.lstat().st_mtime_ns)
+        for path in folder.rglob("*")
+    }
+
+
+async def _killed_unpacking(play, root, name):
+    """Confirms the download of the pack that is missing and kills the game while it unpacks it: once the pack has
+    begun to grow beside its whole download. Gives a finding, or None."""
+    versions = (root / "res/update_version.txt").read_text().split()
+    missing = [line.rsplit(":", 1)[-1] for line in versions if line.endswith(".mpq") and "/all/" in line]
+    missing = [root / "res" / path for path in missing if not (root / "res" / path).exists()]
+    if not missing:
+        return "no pack was missing to be fetched"
+    pack, seen = missing[0], []
+
+    def unpacking():
+        zip_ = pack.with_name(pack.name + ".zip")
+        if pack.is_file() and pack.stat().st_size > 0 and zip_.is_file():
+            seen.append(zip_.stat().st_size)
+            return True
+        return False
+
+    game, finding = await play(name, _DOWNLOAD, kill_when=unpacking)
+    if finding and not game.killed:
+        return f"{name}: {finding}"
+    if not seen or not pack.with_name(pack.name + ".zip").is_file():
+        return f"{name}: the game was not killed while it unpacked {pack.name}"
+    return None
 
 
 def _unlike_installed(build, data):
@@ -809,7 +1034,7 @@ def main():
     parser.add_argument("--kills", type=int, metavar="COUNT", help="kills the game that many times while it downloads")
     parser.add_argument("--full-disk", type=int, metavar="COUNT", help="fills the disk that many times as it downloads")
     parser.add_argument(
-        "--damage", type=int, metavar="COUNT", help="damages the packs or the small files so many times"
+        "--damage", type=int, metavar="COUNT", help="damages the data folder so many times between starts"
     )
     options = parser.parse_intermixed_args()
     seed = options.seed if options.seed is not None else random.randrange(1, 1 << 31)
