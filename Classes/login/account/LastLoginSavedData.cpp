@@ -181,7 +181,11 @@ engine::files::WriteResult LastLoginSavedData::saveToLocalFile(int flags, Accoun
     for (const char* key : kResetSettings) {
         engine::settings::setString(key, "0");
     }
-    update(flags, source ? *source : accountData());
+    AccountData& account = source ? *source : accountData();
+    const std::array<uint8_t, sizeof(image_)> before = image_;
+    const std::string savedAccount = account.getSavedUserAccount();
+    const std::string savedPassword = account.getSavedPassWord();
+    update(flags, account);
     const vl::eDirectoryLocation previous = vl::FileControl::getUserLocation();
     vl::FileControl::cdUserDirectory(vl::eDirectoryLocation::Library);
     const std::string folder = vl::FileControl::getDataFolder();
@@ -192,6 +196,10 @@ engine::files::WriteResult LastLoginSavedData::saveToLocalFile(int flags, Accoun
     const engine::files::WriteResult saved =
         engine::files::writeWhole(folder, kFileName, bytes, engine::files::Access::OwnerOnly);
     if (!saved) {
+        // Nothing was saved: the block and the account keep what the file holds, as when it cannot be made at all.
+        image_ = before;
+        account.setSavedUserAccount(savedAccount);
+        account.setSavedPassWord(savedPassword);
         engine::log("Cannot write %s", kFileName);
         tellDataNotSaved();
     }

@@ -268,6 +268,28 @@ TEST_F(SavedLoginTest, WhateverStandsAtTheFileGivesWayToTheLogin) {
     EXPECT_EQ(fs::hard_link_count(victim), 1u);
 }
 
+// A save that fails changes nothing: the account keeps the login that the file holds, and so the next save still sees
+// the new password as one.
+TEST_F(SavedLoginTest, ASaveThatFailsLeavesTheAccountAsTheFileHoldsIt) {
+    account.setUserAccount("annette");
+    account.setPassWord("secret1");
+    account.saveToLocal(3);
+    account.setUserAccount("bernard");
+    account.setPassWord("secret2");
+    {
+        const rig::FileSizeLimit limit(8);
+        account.saveToLocal(3);
+    }
+    EXPECT_EQ(account.getSavedUserAccount(), "annette");
+    EXPECT_EQ(account.getSavedPassWord(), "secret1");
+    EXPECT_EQ(loaded().getUserAccount(), "annette");
+
+    account.saveToLocal(3);
+    EXPECT_EQ(saved().substr(144, 4), std::string("\2\0\0\0", 4));
+    EXPECT_EQ(loaded().getUserAccount(), "bernard");
+    EXPECT_EQ(loaded().getPassWord(), "secret2");
+}
+
 TEST_F(SavedLoginTest, PlainAndUnterminatedBlocksLoadAndLongTextsAreCut) {
     std::ofstream(file) << std::string(64, 'a') << "plain";
     EXPECT_EQ(loaded().getUserAccount(), std::string(64, 'a'));
