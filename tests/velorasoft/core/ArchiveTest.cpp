@@ -157,6 +157,46 @@ TEST_F(Archives, AWrittenZipCanBeAddedToAndRead) {
     EXPECT_EQ(saved("out/open"), "from the root");
 }
 
+// A zip that is written or added to is the root's own: a link at its path is removed, not written through, and one
+// with another name outside is made afresh.
+TEST_F(Archives, AZipIsWrittenOnlyAsAFileOfItsOwn) {
+    put("second", "from the root");
+    ZipArchive writer;
+    ASSERT_TRUE(writer.openZipArchive("made.zip", false));
+    EXPECT_TRUE(writer.addFileToZipArchive("second", "old"));
+    ASSERT_TRUE(writer.closeZipArchive());
+    const std::string outsideZip = disk.write("outside.zip", saved("made.zip"));
+    const std::string outsideFile = disk.write("outside.txt", "outside bytes");
+    const auto expectOnly = [&](const char* entry) {
+        EXPECT_EQ(std::filesystem::symlink_status(disk.path("root/made.zip")).type(),
+                  std::filesystem::file_type::regular);
+        EXPECT_EQ(std::filesystem::hard_link_count(disk.path("root/made.zip")), 1u);
+        std::filesystem::remove_all(disk.path("root/out"));
+        EXPECT_TRUE(UnzipArchive::unzip("made.zip", "out/"));
+        EXPECT_EQ(saved(std::string("out/") + entry), "from the root");
+        EXPECT_FALSE(isSaved("out/old"));
+    };
+
+    std::filesystem::remove(disk.path("root/made.zip"));
+    std::filesystem::create_hard_link(outsideZip, disk.path("root/made.zip"));
+    const std::string zipBytes = disk.read("outside.zip");
+    ASSERT_TRUE(writer.openZipArchive("made.zip", true));
+    EXPECT_TRUE(writer.addFileToZipArchive("second", "added"));
+    ASSERT_TRUE(writer.closeZipArchive());
+    expectOnly("added");
+    EXPECT_EQ(disk.read("outside.zip"), zipBytes);
+
+    for (const bool append : {false, true}) {
+        std::filesystem::remove(disk.path("root/made.zip"));
+        std::filesystem::create_symlink(outsideFile, disk.path("root/made.zip"));
+        ASSERT_TRUE(writer.openZipArchive("made.zip", append)) << append;
+        EXPECT_TRUE(writer.addFileToZipArchive("second", "made"));
+        ASSERT_TRUE(writer.closeZipArchive());
+        expectOnly("made");
+    }
+    EXPECT_EQ(disk.read("outside.txt"), "outside bytes");
+}
+
 TEST_F(Archives, InflatingStopsAtTheLimit) {
     const std::string text(100'000, 'a');
     const FileData packed = *zipData(asBytes(text));

@@ -29,6 +29,13 @@ std::vector<uint8_t> encrypted(std::span<const uint8_t> data, const std::string&
     return bytes;
 }
 
+/// How minizip opens the archive: as a plain file of the writable root's own, reached through no link and written
+/// through no other name of it.
+voidpf openOwnArchive(voidpf, const void* relative, int mode) {
+    const char* stdioMode = (mode & ZLIB_FILEFUNC_MODE_CREATE) ? "wb" : "r+b";
+    return FileControl::openToChange(static_cast<const char*>(relative), stdioMode, nullptr, false).release();
+}
+
 }  // namespace
 
 bool ZipArchive::openZipArchive(const std::string& path, bool append, const char* password) {
@@ -38,9 +45,13 @@ bool ZipArchive::openZipArchive(const std::string& path, bool append, const char
     if (password) {
         password_ = password;
     }
-    const bool adding = append && FileControl::isFileOrDirExist(path, FileControl::kWritable);
-    writer_ =
-        zipOpen(FileControl::checkedWritePath(path).c_str(), adding ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE);
+    // An archive that is not a plain file of its own (a link, a file with another name elsewhere) is removed and made
+    // afresh rather than added to.
+    const bool adding = append && FileControl::openToChange(path, "r+b", nullptr, false) != nullptr;
+    zlib_filefunc64_def files;
+    fill_fopen64_filefunc(&files);
+    files.zopen64_file = openOwnArchive;
+    writer_ = zipOpen2_64(path.c_str(), adding ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE, nullptr, &files);
     return writer_ != nullptr;
 }
 
