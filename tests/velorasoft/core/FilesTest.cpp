@@ -104,6 +104,25 @@ TEST_F(Files, WhatStandsWhereAFileIsWrittenGivesWay) {
     EXPECT_EQ(saved("added0"), "ab");
 }
 
+// A folder is made only where none stands: a plain file there is kept and told as a failure. Under a link to a folder
+// nothing is the root's own, and nothing there is removed.
+TEST_F(Files, AFolderIsMadeAndAFileRemovedOnlyWhereTheyAreTheRootsOwn) {
+    put("plain", "kept");
+    EXPECT_FALSE(FileControl::createDir("plain"));
+    EXPECT_FALSE(FileControl::createDirRecursion("plain/deeper"));
+    EXPECT_EQ(saved("plain"), "kept");
+
+    disk.write("victim/file", "safe");
+    disk.write("victim/empty/.keep", "");
+    std::filesystem::remove(disk.path("victim/empty/.keep"));
+    std::filesystem::create_directory_symlink(disk.path("victim"), disk.path("root/link"));
+    EXPECT_FALSE(FileControl::removeFile("link/file"));
+    EXPECT_FALSE(FileControl::removeFile("link/empty"));
+    EXPECT_FALSE(FileControl::removeDir("link/empty"));
+    EXPECT_EQ(disk.read("victim/file"), "safe");
+    EXPECT_TRUE(disk.has("victim/empty"));
+}
+
 TEST_F(Files, ListsRenamesAndRemovesTrees) {
     put("tree/a", "1");
     put("tree/deep/b", "2");
