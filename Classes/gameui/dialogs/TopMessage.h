@@ -50,6 +50,8 @@ public:
     bool getIsNetWaitting() const;
     /// Whether any reply is awaited, with or without the spinner.
     bool hasWaits() const { return !waits_.empty(); }
+    /// The listener of the wait that runs now; null when none runs or it has none.
+    const WaitingListener* frontListener() const { return waits_.empty() ? nullptr : waits_.front().listener.get(); }
     /// Its waits stay, and time out unheard.
     void removeListener(const WaitingListener* listener);
     /// Moves the spinner.

@@ -283,6 +283,20 @@ TEST_F(NewSendHandlerTest, EachLateReplyGoesToItsOwnRequestAndOnlyToTheListeners
     EXPECT_EQ(askedAgain.unanswered, 0);
 }
 
+// A wait that something else closed (a voice clip that arrives, a purchase) runs out for nobody, and a later wait of
+// the same type, when it runs out, is for its own request only.
+TEST_F(NewSendHandlerTest, AWaitRunsOutForItsOwnRequestEvenAfterAnEarlierOneWasClosed) {
+    TopMessage::getInstance();
+    Waiter closedEarly;
+    Waiter later;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &closedEarly, true, true);
+    TopMessage::getInstance()->closeNetWaiting();
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &later, true, true);
+    TopMessage::getInstance()->update(10.5f);
+    EXPECT_EQ(later.unanswered, 1);
+    EXPECT_EQ(closedEarly.unanswered, 0);
+}
+
 TEST_F(NewSendHandlerTest, AnsweredOrUnwaitedRequestsAreNotGivenUpWhenAWaitRunsOut) {
     TopMessage::getInstance();
     Waiter answered;
