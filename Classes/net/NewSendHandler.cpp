@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kAgeingStepSeconds = 20;
 constexpr int kLongestWaitSeconds = 359;
+/// As long as the overlay waits for a reply.
+constexpr float kWaitSeconds = 10;
 
 NewSendHandler* instance = nullptr;
 
@@ -30,6 +32,9 @@ public:
     }
     NormalNetMsg* request() const { return request_; }
     bool showFailure() const { return showFailure_; }
+
+    /// Seconds for which the overlay has not held this wait: something closed it before the reply came.
+    float unheld = 0;
 
 private:
     engine::Weak<NormalNetMsg> request_;
@@ -289,10 +294,32 @@ void NewSendHandler::doCallBack(NormalNetMsg* message) {
 
 void NewSendHandler::checkNetMsgTimeout(float frameTime) {
     NewSendHandler* self = getInstance();
+    self->countClosedWaits(frameTime);
     self->sinceAgeing_ += frameTime;
     if (self->sinceAgeing_ >= kAgeingStepSeconds) {
         self->countNetMsgTimeout(kAgeingStepSeconds);
         self->sinceAgeing_ = 0;
+    }
+}
+
+void NewSendHandler::countClosedWaits(float seconds) {
+    // A wait that the overlay dropped unanswered (a dialog or a voice clip that closes every wait, a new overlay) would
+    // otherwise leave its request waited for by nobody: it is given up as quietly, once the same time has passed.
+    const TopMessage* overlay = TopMessage::existing();
+    std::vector<engine::Weak<NormalNetMsg>> lost;
+    for (const auto& [message, wait] : waits_) {
+        if (message->givenUp_ || (overlay != nullptr && overlay->holds(wait.get()))) {
+            continue;
+        }
+        wait->unheld += seconds;
+        if (wait->unheld >= kWaitSeconds) {
+            lost.emplace_back(wait->request());
+        }
+    }
+    for (NormalNetMsg* message : lost) {
+        if (message != nullptr) {
+            giveUp(message);
+        }
     }
 }
 

@@ -120,6 +120,8 @@ private:
     void openWait(TopMessage& overlay, NormalNetMsg* message, bool showFailure);
     /// Before a reply is delivered to `answered`: see that it does not end the wait of another request.
     void keepWaiting(const NormalNetMsg* answered);
+    /// Gives up the requests whose wait the overlay closed before their reply, ten seconds after.
+    void countClosedWaits(float seconds);
     /// Tells the request's own listeners, once, that no reply is to be expected.
     static void giveUp(NormalNetMsg* message);
     /// The requests that wait for a reply and the messages that are being delivered.

@@ -139,17 +139,19 @@ TEST_F(UnansweredWindowTest, ALateReplyDoesNotOpenTheWindowAfterThePlayerWasTold
     EXPECT_FALSE(gameScene().isOpenUI());
 }
 
-TEST_F(UnansweredWindowTest, ARequestAgedOutAfterItsWaitWasClosedClosesTheWindow) {
+// A voice clip that arrives or a dialog that takes the screen closes every wait; the window still closes, as quietly,
+// once its reply is as late as a wait allows.
+TEST_F(UnansweredWindowTest, AWindowWhoseWaitWasClosedEarlyClosesWhenTheWaitWouldHaveRunOut) {
     const engine::Weak<UnderCityAddedStrength> topUp = openTopUp();
-    TopMessage::getInstance()->closeNetWaiting();  // as a dialog that takes the screen does
-    pass(kPastTheWait);
-    ASSERT_TRUE(topUp);
-    for (int step = 0; step < 18; ++step) {
-        NewSendHandler::checkNetMsgTimeout(20);
-    }
+    TopMessage::getInstance()->closeNetWaiting();
+    pass(5);
+    settle();
+    ASSERT_TRUE(topUp) << "its reply may still come";
+    pass(kPastTheWait - 5);
     settle();
     EXPECT_FALSE(topUp);
     EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), "");
 }
 
 TEST_F(UnansweredWindowTest, AConnectionLostWhileTheWindowWaitsClosesItOnReconnecting) {
