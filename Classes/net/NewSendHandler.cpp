@@ -12,21 +12,36 @@ namespace {
 
 constexpr float kAgeingStepSeconds = 20;
 constexpr int kLongestWaitSeconds = 359;
+/// As long as the overlay waits for a reply.
+constexpr float kWaitSeconds = 10;
 
 NewSendHandler* instance = nullptr;
 
 }  // namespace
 
+/// The overlay's wait for one request: when it runs out, that request is given up, whatever else waits for its type.
 class NewSendHandler::WaitRunOut : public WaitingListener, public engine::Watchable {
 public:
-    explicit WaitRunOut(NewSendHandler& dispatcher) : dispatcher_(dispatcher) {}
-    void overTimeResult(int type) override { dispatcher_.waitRanOut(type); }
+    WaitRunOut(NormalNetMsg* request, bool showFailure) : request_(request), showFailure_(showFailure) {}
+
+    void overTimeResult(int) override {
+        // A listener told may drop the request, and this wait with it, so nothing of it is touched after.
+        if (NormalNetMsg* request = request_) {
+            giveUp(request);
+        }
+    }
+    NormalNetMsg* request() const { return request_; }
+    bool showFailure() const { return showFailure_; }
+
+    /// Seconds for which the overlay has not held this wait: something closed it before the reply came.
+    float unheld = 0;
 
 private:
-    NewSendHandler& dispatcher_;
+    engine::Weak<NormalNetMsg> request_;
+    bool showFailure_;
 };
 
-NewSendHandler::NewSendHandler() : waitRunOut_(std::make_unique<WaitRunOut>(*this)) {}
+NewSendHandler::NewSendHandler() = default;
 
 NewSendHandler* NewSendHandler::getInstance() {
     if (instance == nullptr) {
@@ -47,6 +62,7 @@ void NewSendHandler::noteListened(NormalNetMsg* message) {
 
 void NewSendHandler::forget(NormalNetMsg* message) {
     std::erase(getInstance()->pending_, message);
+    getInstance()->waits_.erase(message);
     getInstance()->listened_.erase(message);
 }
 
@@ -61,8 +77,8 @@ bool NewSendHandler::send(NormalNetMsg* message) {
         return false;
     }
     message->waitedSeconds_ = 0;
-    message->waited_ = false;
     message->givenUp_ = false;
+    waits_.erase(message);
     pending_.push_back(message);
     return true;
 }
@@ -78,18 +94,36 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
     message->removeAlllisteners();
     message->addListener(listener);
     if (TopMessage* overlay = TopMessage::existing(); overlay && wait) {
-        message->waited_ = true;
-        overlay->setNetWaiting(message, showFailure, getInstance()->waitRunOut_.get(), 0);
+        getInstance()->openWait(*overlay, message, showFailure);
     }
 }
 
-void NewSendHandler::waitRanOut(int type) {
-    // Waits run out in the order in which they were opened, so the oldest request still covered is the one.
-    const auto covered = std::ranges::find_if(
-        pending_, [&](const NormalNetMsg* message) { return message->waited_ && message->getResponseType() == type; });
-    if (covered != pending_.end()) {
-        giveUp(*covered);
+void NewSendHandler::openWait(TopMessage& overlay, NormalNetMsg* message, bool showFailure) {
+    // Each wait has a listener of its own: the overlay tells only the type, and a wait that was closed early must not
+    // stand for another request of that type.
+    auto& wait = waits_[message];
+    if (!wait) {
+        wait = std::make_unique<WaitRunOut>(message, showFailure);
     }
+    overlay.setNetWaiting(message, showFailure, wait.get(), 0);
+}
+
+void NewSendHandler::keepWaiting(const NormalNetMsg* answered) {
+    // The overlay ends its front wait on any reply of the type. When the reply is the late one of a request given up
+    // before, and that wait is for another request still under way, that one is waited for afresh, so that it can
+    // still be given up.
+    TopMessage* overlay = TopMessage::existing();
+    if (overlay == nullptr || !answered->givenUp_) {
+        return;
+    }
+    const auto front =
+        std::ranges::find_if(waits_, [&](const auto& entry) { return entry.second.get() == overlay->frontListener(); });
+    if (front == waits_.end() || front->first == answered ||
+        front->first->getResponseType() != answered->getResponseType() ||
+        std::ranges::find(pending_, front->first) == pending_.end()) {
+        return;
+    }
+    openWait(*overlay, front->second->request(), front->second->showFailure());
 }
 
 void NewSendHandler::giveUp(NormalNetMsg* message) {
@@ -97,7 +131,6 @@ void NewSendHandler::giveUp(NormalNetMsg* message) {
         return;
     }
     const engine::Ref<NormalNetMsg> keepAlive(message);
-    message->waited_ = false;
     message->listeners_.forEach([&](NetMsgListener* listener) { listener->onUnanswered(message); });
 }
 
@@ -183,6 +216,9 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         [&](NetPackageListener* listener) { listener->onReceived(NetPackage::packWithPackage(package).get()); });
 
     NormalNetMsg* request = self->takePending(type);
+    if (request != nullptr) {
+        self->keepWaiting(request);
+    }
     self->processNetMsg(request != nullptr ? request : checkNTType(type), package);
 }
 
@@ -201,6 +237,7 @@ NormalNetMsg* NewSendHandler::takePending(uint16_t type) {
     }
     NormalNetMsg* message = *chosen;
     pending_.erase(chosen);
+    waits_.erase(message);
     return message;
 }
 
@@ -257,10 +294,32 @@ void NewSendHandler::doCallBack(NormalNetMsg* message) {
 
 void NewSendHandler::checkNetMsgTimeout(float frameTime) {
     NewSendHandler* self = getInstance();
+    self->countClosedWaits(frameTime);
     self->sinceAgeing_ += frameTime;
     if (self->sinceAgeing_ >= kAgeingStepSeconds) {
         self->countNetMsgTimeout(kAgeingStepSeconds);
         self->sinceAgeing_ = 0;
+    }
+}
+
+void NewSendHandler::countClosedWaits(float seconds) {
+    // A wait that the overlay dropped unanswered (a dialog or a voice clip that closes every wait, a new overlay) would
+    // otherwise leave its request waited for by nobody: it is given up as quietly, once the same time has passed.
+    const TopMessage* overlay = TopMessage::existing();
+    std::vector<engine::Weak<NormalNetMsg>> lost;
+    for (const auto& [message, wait] : waits_) {
+        if (message->givenUp_ || (overlay != nullptr && overlay->holds(wait.get()))) {
+            continue;
+        }
+        wait->unheld += seconds;
+        if (wait->unheld >= kWaitSeconds) {
+            lost.emplace_back(wait->request());
+        }
+    }
+    for (NormalNetMsg* message : lost) {
+        if (message != nullptr) {
+            giveUp(message);
+        }
     }
 }
 
@@ -306,6 +365,11 @@ void NewSendHandler::dropPending(const std::function<bool(const NormalNetMsg*)>&
         }
     }
     std::erase_if(pending_, matches);
+    for (const NormalNetMsg* message : dropped) {
+        if (message != nullptr) {
+            waits_.erase(message);
+        }
+    }
     for (NormalNetMsg* message : dropped) {
         if (message != nullptr && tell) {
             giveUp(message);

@@ -11,6 +11,8 @@
 
 namespace velora {
 
+class TopMessage;
+
 using SEL_NetMessageNotify = void (engine::Object::*)(NormalNetMsg*);
 
 /// The dispatcher of typed messages: sends requests, pairs each reply with its request, makes the pushed messages and
@@ -114,8 +116,12 @@ private:
     /// Takes the matching requests out of the pending table, tells their listeners unless the dispatcher itself is
     /// going, and releases those that the dispatcher owns.
     void dropPending(const std::function<bool(const NormalNetMsg*)>& matches, bool tell = true);
-    /// The overlay's wait for a reply of this type ran out: the oldest request that it covered gets no reply.
-    void waitRanOut(int type);
+    /// Opens the overlay's wait for the request, which gives it up should it run out.
+    void openWait(TopMessage& overlay, NormalNetMsg* message, bool showFailure);
+    /// Before a reply is delivered to `answered`: see that it does not end the wait of another request.
+    void keepWaiting(const NormalNetMsg* answered);
+    /// Gives up the requests whose wait the overlay closed before their reply, ten seconds after.
+    void countClosedWaits(float seconds);
     /// Tells the request's own listeners, once, that no reply is to be expected.
     static void giveUp(NormalNetMsg* message);
     /// The requests that wait for a reply and the messages that are being delivered.
@@ -129,8 +135,8 @@ private:
     std::map<uint16_t, engine::ListenerList<NetPackageListener*>> packageListeners_;
     std::map<uint16_t, engine::ListenerList<tNetNotifyCallBack>> callBacks_;
     float sinceAgeing_ = 0;
-    /// Hears the overlay's waits that it opened for requests.
-    std::unique_ptr<WaitRunOut> waitRunOut_;
+    /// The overlay's waits that were opened for the requests under way, one for each.
+    std::map<const NormalNetMsg*, std::unique_ptr<WaitRunOut>> waits_;
 };
 
 }  // namespace velora

@@ -93,8 +93,6 @@ private:
     bool complete_ = false;
     bool autoRelease_ = true;
     bool needCountTime_ = true;
-    /// Sent with a wait on the overlay that has neither been answered nor run out.
-    bool waited_ = false;
     /// Its listeners were told that no reply is to be expected; one that comes is still this request's own.
     bool givenUp_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -50,6 +51,12 @@ public:
     bool getIsNetWaitting() const;
     /// Whether any reply is awaited, with or without the spinner.
     bool hasWaits() const { return !waits_.empty(); }
+    /// Whether a wait with this listener runs or is to run.
+    bool holds(const WaitingListener* listener) const {
+        return std::ranges::any_of(waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener; });
+    }
+    /// The listener of the wait that runs now; null when none runs or it has none.
+    const WaitingListener* frontListener() const { return waits_.empty() ? nullptr : waits_.front().listener.get(); }
     /// Its waits stay, and time out unheard.
     void removeListener(const WaitingListener* listener);
     /// Moves the spinner.

@@ -69,6 +69,18 @@ protected:
         return topUp;
     }
 
+    /// The top-up opened, left unanswered, and opened again; then the first request's reply comes, late.
+    engine::Weak<UnderCityAddedStrength> openAgainBeforeALateReply() {
+        const engine::Weak<UnderCityAddedStrength> first = openTopUp();
+        pass(kPastTheWait);
+        settle();
+        EXPECT_FALSE(first);
+        const engine::Weak<UnderCityAddedStrength> second = openTopUp();
+        server.reply(0x431C, stamina(5, 120));
+        settle();
+        return second;
+    }
+
     std::shared_ptr<_FinalList> finalist_ = std::make_shared<_FinalList>();
 };
 
@@ -90,14 +102,7 @@ TEST_F(UnansweredWindowTest, EveryWindowBuiltFromItsFirstReplyClosesWhenTheWaitF
 }
 
 TEST_F(UnansweredWindowTest, ALateReplyFindsNoWindowAndASecondOpeningGetsItsOwn) {
-    const engine::Weak<UnderCityAddedStrength> first = openTopUp();
-    pass(kPastTheWait);
-    settle();
-    ASSERT_FALSE(first);
-
-    const engine::Weak<UnderCityAddedStrength> second = openTopUp();
-    server.reply(0x431C, stamina(5, 120));  // the first request's, late
-    settle();
+    const engine::Weak<UnderCityAddedStrength> second = openAgainBeforeALateReply();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->getSurface(), nullptr) << "the late reply was not this window's";
     server.reply(0x431C, stamina(20, 120));
@@ -112,6 +117,19 @@ TEST_F(UnansweredWindowTest, ALateReplyFindsNoWindowAndASecondOpeningGetsItsOwn)
     EXPECT_TRUE(second);
 }
 
+// The overlay ends its front wait on any reply of that type, so the late one must not take the wait of the window
+// opened again: should that window get no reply either, it closes in its turn.
+TEST_F(UnansweredWindowTest, AWindowOpenedAgainStillClosesWhenALateReplyForTheFirstCameInItsWait) {
+    const engine::Weak<UnderCityAddedStrength> second = openAgainBeforeALateReply();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "its own reply has not come";
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), kNoAnswer);
+}
+
 TEST_F(UnansweredWindowTest, ALateReplyDoesNotOpenTheWindowAfterThePlayerWasToldThereWasNone) {
     const engine::Weak<UnderCityAddedStrength> topUp = openTopUp();
     pass(kPastTheWait);
@@ -121,17 +139,19 @@ TEST_F(UnansweredWindowTest, ALateReplyDoesNotOpenTheWindowAfterThePlayerWasTold
     EXPECT_FALSE(gameScene().isOpenUI());
 }
 
-TEST_F(UnansweredWindowTest, ARequestAgedOutAfterItsWaitWasClosedClosesTheWindow) {
+// A voice clip that arrives or a dialog that takes the screen closes every wait; the window still closes, as quietly,
+// once its reply is as late as a wait allows.
+TEST_F(UnansweredWindowTest, AWindowWhoseWaitWasClosedEarlyClosesWhenTheWaitWouldHaveRunOut) {
     const engine::Weak<UnderCityAddedStrength> topUp = openTopUp();
-    TopMessage::getInstance()->closeNetWaiting();  // as a dialog that takes the screen does
-    pass(kPastTheWait);
-    ASSERT_TRUE(topUp);
-    for (int step = 0; step < 18; ++step) {
-        NewSendHandler::checkNetMsgTimeout(20);
-    }
+    TopMessage::getInstance()->closeNetWaiting();
+    pass(5);
+    settle();
+    ASSERT_TRUE(topUp) << "its reply may still come";
+    pass(kPastTheWait - 5);
     settle();
     EXPECT_FALSE(topUp);
     EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), "");
 }
 
 TEST_F(UnansweredWindowTest, AConnectionLostWhileTheWindowWaitsClosesItOnReconnecting) {

@@ -283,6 +283,27 @@ TEST_F(NewSendHandlerTest, EachLateReplyGoesToItsOwnRequestAndOnlyToTheListeners
     EXPECT_EQ(askedAgain.unanswered, 0);
 }
 
+// A wait that something else closed (a voice clip that arrives, a purchase) does not stand for a later request of the
+// same type: when the later wait runs out, it is for its own request only.
+TEST_F(NewSendHandlerTest, AWaitRunsOutForItsOwnRequestEvenAfterAnEarlierOneWasClosed) {
+    TopMessage::getInstance();
+    Waiter closedEarly;
+    Waiter later;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &closedEarly, true, true);
+    TopMessage::getInstance()->closeNetWaiting();
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &later, true, true);
+    TopMessage::getInstance()->update(10.5f);
+    EXPECT_EQ(later.unanswered, 1);
+    EXPECT_EQ(closedEarly.unanswered, 0);
+
+    // Left without a wait, the first is given up as quietly once a wait would have run out.
+    NewSendHandler::checkNetMsgTimeout(9);
+    EXPECT_EQ(closedEarly.unanswered, 0);
+    NewSendHandler::checkNetMsgTimeout(1.5f);
+    EXPECT_EQ(closedEarly.unanswered, 1);
+    EXPECT_EQ(later.unanswered, 1);
+}
+
 TEST_F(NewSendHandlerTest, AnsweredOrUnwaitedRequestsAreNotGivenUpWhenAWaitRunsOut) {
     TopMessage::getInstance();
     Waiter answered;
