@@ -382,6 +382,7 @@ TEST_F(DownloadTest, AStoreThatCannotBeWrittenIsToldSoWhateverTheStage) {
             data.write(pack + ".crc", checksumRecord(base.pack));
         },
         [&] { package.write("res/" + base.path, base.pack); },
+        [&] { data.write(pack + ".zip", base.zip + "longer than listed"); },
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         std::filesystem::remove_all(data.path("tarvo3"));
