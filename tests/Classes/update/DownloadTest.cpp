@@ -459,6 +459,25 @@ TEST_F(DownloadTest, WhatWasDownloadedButNotUnpackedIsUnpackedWithoutAsking) {
     EXPECT_FALSE(data.has(stored(base.path + ".zip")));
 }
 
+// What is left to fetch, never "0K" while something is.
+TEST_F(DownloadTest, TheQuestionCountsWhatIsLeftInKilobytesOrMegabytes) {
+    const std::string path = "updates_etc/all/big.mpq";
+    constexpr int64_t kZip = 3 << 20;
+    const std::vector<std::pair<int64_t, std::string>> cases{
+        {kZip, "needs 3M of"}, {(1 << 20) - 1, "needs 1023K of"}, {2048, "needs 2K of"}, {500, "needs 1K of"}};
+    for (const auto& [left, told] : cases) {
+        std::filesystem::remove_all(data.path("tarvo3"));
+        DownLoadResources::destroyInstance();
+        if (left < kZip) {
+            data.write(stored(path + ".zip"), std::string(kZip - left, 'z'));
+        }
+        plan("0:4096:" + path + "\n0:" + std::to_string(kZip) + ":" + path + ".zip\n");
+        enter(GAMESTATE_DOWN_LOAD);
+        EXPECT_THAT(text("neikuang"), HasSubstr(told)) << left;
+        enter(GAMESTATE_UPDATE);
+    }
+}
+
 TEST_F(DownloadTest, TheListIsStoredWholeOrNotAtAllAndPlansTheDownloadEitherWay) {
     data.write(stored("update_version.txt"), base.lines());
     DownLoadResources* downloader = DownLoadResources::getInstance(true);
