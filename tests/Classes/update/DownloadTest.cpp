@@ -515,6 +515,19 @@ TEST_F(DownloadTest, APackThatCameWithTheApplicationNeedsSpaceToBeCopiedOut) {
     EXPECT_FALSE(data.has(stored(path)));
 }
 
+// A game stopped while it copied a pack out of the application leaves it cut short: the next start copies it again,
+// without asking for a download of its zip.
+TEST_F(DownloadTest, APackCutShortWhileItWasCopiedOutIsCopiedAgainWithoutAsking) {
+    package.write("res/" + base.path, base.pack);
+    data.write(stored(base.path), base.pack.substr(0, base.pack.size() / 2));
+    ASSERT_TRUE(plan(base.lines())->isNeedDownloadRes());
+    EXPECT_EQ(DownLoadResources::getInstance(true)->getRemainingSize(), 0);
+    enter(GAMESTATE_DOWN_LOAD);
+    EXPECT_FALSE(sees("\"of new data\""));
+    ASSERT_TRUE(reachesLogin());  // with no zip served
+    EXPECT_EQ(data.read(stored(base.path)), base.pack);
+}
+
 TEST_F(DownloadTest, TheBackKeyAsksOnceAndTheSceneWaitsForItsVideo) {
     VideoPlay::getInstance()->setPlaySkip(false);
     desktop::StandIns::instance().set(VideoPlayAndroid::kActivityClass, "videoPlayStart", [](const std::string&) {});
