@@ -33,7 +33,7 @@ DataFolderLock::DataFolderLock(const fs::path& data, std::string& error) {
         }
         if (descriptor_ >= 0) {
             close(std::exchange(descriptor_, -1));
-        } else if (errno == EROFS || errno == EACCES) {
+        } else if (errno == EROFS || (errno == EACCES && access(data.c_str(), W_OK) != 0)) {
             takeOnAFolderThatCannotBeWritten(data, path, error);
             return;
         } else if (errno != ELOOP && errno != EISDIR) {
