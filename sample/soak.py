@@ -721,10 +721,10 @@ _WAYS_IN = {
         ]
     ],
 }
-# The game's store made read-only for the game alone: a bind mount of its folder in the data folder (the packs, the
-# saved login, kdata.ini), remounted read-only in a mount namespace of the user's, which needs no privileges and binds
-# even root, as file modes do not. The desktop host's own files beside it (its lock, the settings, the key) stay
-# writable, or the host would refuse to start. The wrapper first shows that nothing can be made there.
+# The whole data folder made read-only for the game alone (the packs, the saved login, kdata.ini, and the desktop
+# host's own files beside them: the settings, the key, the lock, which the host then goes on without): a bind mount of
+# it remounted read-only in a mount namespace of the user's, which needs no privileges and binds even root, as file
+# modes do not. The wrapper first shows that nothing can be made there.
 _READ_ONLY = """
 store=$1
 shift
@@ -767,7 +767,7 @@ def _damages(served):
         Damage(_folder_at(_KEY), way="asked"),
         Damage(_file_for_album, way="album", check=_picture_saved),
         Damage(_pack_for_outside(served), asks=True, check=_outside_kept),
-        Damage(lambda root, chance: "the store read-only", read_only=True),
+        Damage(lambda root, chance: "the data folder read-only", read_only=True),
         Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, read_only=True),
         Damage(_lost_pack, asks=None, kill=True),
         Damage(
@@ -883,7 +883,7 @@ async def damages(build, count, seed):
                 if damage.kill:
                     finding = await _killed_unpacking(play, root, f"{name}-killed")
                 if damage.read_only and not finding:
-                    wrapper = ["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", root]
+                    wrapper = ["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", data]
                     finding = await start(f"{name}-read-only", damage, wrapper)
                     name = f"{name}-read-only" if finding else f"{name}-writable"
                     done = done if finding else f"{done}, and then writable again"

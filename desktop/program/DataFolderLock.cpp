@@ -33,6 +33,9 @@ DataFolderLock::DataFolderLock(const fs::path& data, std::string& error) {
         }
         if (descriptor_ >= 0) {
             close(std::exchange(descriptor_, -1));
+        } else if (errno == EROFS || (errno == EACCES && access(data.c_str(), W_OK) != 0)) {
+            takeOnAFolderThatCannotBeWritten(data, path, error);
+            return;
         } else if (errno != ELOOP && errno != EISDIR) {
             error = "cannot use " + data.string() + ": " + std::strerror(errno);
             return;
@@ -44,12 +47,30 @@ DataFolderLock::DataFolderLock(const fs::path& data, std::string& error) {
         error = "cannot use " + data.string() + ": something stands at " + path.string();
         return;
     }
+    lock(data, path, error);
+}
+
+void DataFolderLock::lock(const fs::path& data, const fs::path& path, std::string& error) {
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
         error = errno == EWOULDBLOCK ? "another game is using " + data.string() +
                                            "; close it first, or give this one another folder with --data"
                                      : "cannot lock " + path.string() + ": " + std::strerror(errno);
         close(std::exchange(descriptor_, -1));
     }
+}
+
+void DataFolderLock::takeOnAFolderThatCannotBeWritten(const fs::path& data, const fs::path& path, std::string& error) {
+    // Nothing can be written there, so no second game can spoil it, and the game itself tells the player that it
+    // cannot write its data, in its own words. A lock that a game took before the folder became read-only still
+    // holds: it is read, which needs no writing.
+    descriptor_ = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor_ >= 0 && !isOwnFile(descriptor_)) {
+        close(std::exchange(descriptor_, -1));
+    }
+    if (descriptor_ >= 0) {
+        lock(data, path, error);
+    }
+    unneeded_ = descriptor_ < 0 && error.empty();
 }
 
 DataFolderLock::~DataFolderLock() {

@@ -109,7 +109,7 @@ int run(const Options& options) {
         return fail("cannot create " + data.string() + ": " + reason.message());
     }
     const DataFolderLock lock(data, error);
-    if (!lock.isHeld()) {
+    if (!lock.letsTheGameRun()) {
         return fail(error);
     }
     const auto window = Window::open(options.width, options.height, options.headless, error);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/support/engine/TempFolder.h"
 
 namespace {
@@ -74,6 +75,31 @@ TEST_F(ProgramTest, ASecondGameOnADataFolderIsRefusedBeforeItTouchesAnything) {
     EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
     EXPECT_EQ(std::ranges::count(output(), '\n'), 1) << output();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path("data")), {}), 2);
+
+    close(held);
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+}
+
+// Where nothing can be written no second game can spoil the folder: the game goes on, to tell the player in its own
+// words, unless a game that started before the folder became read-only still holds the lock.
+TEST_F(ProgramTest, AReadOnlyDataFolderNeedsNoLockButALockHeldThereStillRefuses) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    folder.write("data/.keep", "");
+    {
+        const rig::ReadOnlyFolder readOnly(folder.path("data"));
+        EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
+        EXPECT_THAT(output(), HasSubstr("there is no display"));
+        EXPECT_FALSE(std::filesystem::exists(folder.path("data/.in-use")));
+    }
+
+    const int held = open(folder.path("data/.in-use").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    const rig::ReadOnlyFolder readOnly(folder.path("data"));
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
+    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
 
     close(held);
     EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);

@@ -1,5 +1,6 @@
 #include "Classes/app/config/ConfigParameter.h"
 
+#include "Classes/app/StorageNotice.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
@@ -46,6 +47,7 @@ void ConfigParameter::saveDynamicData() const {
     data.SetLongValue("Mercenary", "MercenaryAI", mercenaryAI_);
     if (data.SaveFile(kDynamicDataFile) != SI_OK) {
         engine::log("Cannot write %s", kDynamicDataFile);
+        tellDataNotSaved();  // the player's choice would be lost unseen
     }
 }
 

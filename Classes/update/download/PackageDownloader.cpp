@@ -112,7 +112,9 @@ bool PackageDownloader::checkFile(const std::string& path, int64_t expected) {
         }
         if (*size < expected) {
             onShortFile(file, expected);
-            return false;
+            // A copy out of the application cut short has just been removed, and is there again in the
+            // application; a partial download stays, to be resumed.
+            return !local_files::isStored(file) && local_files::isPackaged(file);
         }
         FileControl::removeFile(file);
         currentBytes_ = 0;

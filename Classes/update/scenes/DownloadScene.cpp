@@ -1,5 +1,7 @@
 #include "Classes/update/scenes/DownloadScene.h"
 
+#include <algorithm>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/gameui/widgets/ColorLayers.h"
@@ -104,8 +106,10 @@ void DownloadScene::confirmDownload() {
         startDownload();
         return;
     }
-    const std::string size = bytes >= kMegabyte ? vl::stringFormat("{0%d}M", static_cast<int>(bytes / kMegabyte))
-                                                : vl::stringFormat("{0%d}K", static_cast<int>(bytes / kKilobyte));
+    // Less than a kilobyte left, as a download stopped near its end leaves, is still something to fetch: not "0K".
+    const std::string size =
+        bytes >= kMegabyte ? vl::stringFormat("{0%d}M", static_cast<int>(bytes / kMegabyte))
+                           : vl::stringFormat("{0%d}K", static_cast<int>(std::max<int64_t>(bytes / kKilobyte, 1)));
     tell(kConfirmBox, kConfirmText.format(kConfirmTextNumber, size));
 }
 

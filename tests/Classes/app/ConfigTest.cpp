@@ -7,7 +7,9 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextParse.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/GameTest.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
@@ -80,6 +82,18 @@ TEST_F(ConfigTest, TheMercenaryModeReplacesTheSavedFile) {
     ConfigParameter::getInstance()->setMercenaryAI(2);
     ConfigParameter::getInstance()->saveDynamicData();
     EXPECT_THAT(data.read("kdata.ini"), testing::MatchesRegex("\xEF\xBB\xBF\\[Mercenary\\]\\s+MercenaryAI ?= ?2\\s*"));
+}
+
+using DynamicDataTest = rig::GameTest;
+
+TEST_F(DynamicDataTest, AMercenaryModeThatCannotBeSavedIsTold) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    const rig::ReadOnlyFolder readOnly(data.path(""));
+    ConfigParameter::getInstance()->setMercenaryAI(2);
+    ConfigParameter::getInstance()->saveDynamicData();
+    EXPECT_THAT(warning(), testing::HasSubstr("cannot write its data"));
 }
 
 TEST_F(ConfigTest, NamesComeFromTheTablesAndFacesNeedTheItemFile) {

@@ -382,6 +382,7 @@ TEST_F(DownloadTest, AStoreThatCannotBeWrittenIsToldSoWhateverTheStage) {
             data.write(pack + ".crc", checksumRecord(base.pack));
         },
         [&] { package.write("res/" + base.path, base.pack); },
+        [&] { data.write(pack + ".zip", base.zip + "longer than listed"); },
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         std::filesystem::remove_all(data.path("tarvo3"));
@@ -458,6 +459,25 @@ TEST_F(DownloadTest, WhatWasDownloadedButNotUnpackedIsUnpackedWithoutAsking) {
     EXPECT_FALSE(data.has(stored(base.path + ".zip")));
 }
 
+// What is left to fetch, never "0K" while something is.
+TEST_F(DownloadTest, TheQuestionCountsWhatIsLeftInKilobytesOrMegabytes) {
+    const std::string path = "updates_etc/all/big.mpq";
+    constexpr int64_t kZip = 3 << 20;
+    const std::vector<std::pair<int64_t, std::string>> cases{
+        {kZip, "needs 3M of"}, {(1 << 20) - 1, "needs 1023K of"}, {2048, "needs 2K of"}, {500, "needs 1K of"}};
+    for (const auto& [left, told] : cases) {
+        std::filesystem::remove_all(data.path("tarvo3"));
+        DownLoadResources::destroyInstance();
+        if (left < kZip) {
+            data.write(stored(path + ".zip"), std::string(kZip - left, 'z'));
+        }
+        plan("0:4096:" + path + "\n0:" + std::to_string(kZip) + ":" + path + ".zip\n");
+        enter(GAMESTATE_DOWN_LOAD);
+        EXPECT_THAT(text("neikuang"), HasSubstr(told)) << left;
+        enter(GAMESTATE_UPDATE);
+    }
+}
+
 TEST_F(DownloadTest, TheListIsStoredWholeOrNotAtAllAndPlansTheDownloadEitherWay) {
     data.write(stored("update_version.txt"), base.lines());
     DownLoadResources* downloader = DownLoadResources::getInstance(true);
@@ -493,6 +513,19 @@ TEST_F(DownloadTest, APackThatCameWithTheApplicationNeedsSpaceToBeCopiedOut) {
     ASSERT_TRUE(shows("\"needs 1 MB\""));
     EXPECT_EQ(DownLoadResources::getInstance(false)->getDownLoadEvent(), kDownloadCopying);
     EXPECT_FALSE(data.has(stored(path)));
+}
+
+// A game stopped while it copied a pack out of the application leaves it cut short: the next start copies it again,
+// without asking for a download of its zip.
+TEST_F(DownloadTest, APackCutShortWhileItWasCopiedOutIsCopiedAgainWithoutAsking) {
+    package.write("res/" + base.path, base.pack);
+    data.write(stored(base.path), base.pack.substr(0, base.pack.size() / 2));
+    ASSERT_TRUE(plan(base.lines())->isNeedDownloadRes());
+    EXPECT_EQ(DownLoadResources::getInstance(true)->getRemainingSize(), 0);
+    enter(GAMESTATE_DOWN_LOAD);
+    EXPECT_FALSE(sees("\"of new data\""));
+    ASSERT_TRUE(reachesLogin());  // with no zip served
+    EXPECT_EQ(data.read(stored(base.path)), base.pack);
 }
 
 TEST_F(DownloadTest, TheBackKeyAsksOnceAndTheSceneWaitsForItsVideo) {
