@@ -100,6 +100,7 @@ _FILLED = [
     f"wait LoginScene or {_NO_SPACE}",
 ]
 _TOLD = "replay: "
+_ENDED = "the game ended with status"
 # A step may wait 30 s for its target, and the way into town a few minutes under the sanitizers.
 _SILENCE = 120
 # How often the download is tried while the HTTP services misbehave, before a start without mischief must get through.
@@ -238,7 +239,7 @@ class Game:
             start_new_session=bool(wrapper),
         )
         finding = None
-        self.killed = False
+        self.killed, self.status = False, 0
         if kill_after is not None:
             asyncio.get_running_loop().call_later(kill_after, self._kill, game)
         watch = asyncio.create_task(self._kill_once(game, kill_when)) if kill_when else None
@@ -250,7 +251,8 @@ class Game:
                     print(text, file=log, flush=True)
                     heard(text)
                 if (status := await game.wait()) and not self.killed:
-                    finding = f"the game ended with status {status}"
+                    self.status = status
+                    finding = f"{_ENDED} {status}"
             except asyncio.TimeoutError:
                 finding = f"the game printed nothing for {_SILENCE} s: a hang"
                 self.output.append(_stacks(game.pid))
@@ -426,9 +428,14 @@ async def kills(build, count, seed):
             for killed in range(1, count + 1):
                 data = scratch / f"try-{killed}"
                 game, finding = await start(data, f"kill-{killed}", chance.uniform(first * 0.9, last))
-                if not finding:
-                    game, finding = await start(data, f"after-{killed}")
                 if finding:
+                    return 1
+                # Whatever the kill left, the next start must tell the truth: above all, never ask for 0K.
+                after = folder / f"after-{killed}"
+                game = Game(build, package, data, after)
+                finding = _untruth(game, await game.play(_written(after.with_suffix(".replay"), _start_steps()), seed))
+                if finding:
+                    _say(f"FOUND by after-{killed}: {finding}; the game's output: {after / 'output.txt'}")
                     return 1
                 if difference := _unlike_the_server(build / "sample/updates/updates_etc", data):
                     _say(f"FOUND by kill {killed}: {difference}; the kill: {folder / f'kill-{killed}'}")
@@ -800,6 +807,30 @@ def _start_steps():
     ]
 
 
+def _broke(game, finding):
+    """Whether the game ended by a signal or in a sanitizer's report, or hung, rather than failing a step."""
+    if any(mark in line for line in game.output for mark in _SANITIZED):
+        return True
+    return bool(finding) and (game.status < 0 or not finding.startswith(_ENDED))
+
+
+def _untruth(game, finding, asks=None):
+    """What a start on `_start_steps` on a writable store got wrong, or None: it must not say what is untrue nor that
+    it cannot write its data, must ask for the download when `asks` says so (None: it may), and must reach the login
+    scene."""
+    told = _told_at_start(game)
+    if wrong := [text for text in told if text in (*_UNTRUE, _CANNOT_WRITE)]:
+        return f"it said {wrong[0]}"
+    asked = bool(told) and told[0] == _QUESTION
+    if asks is not None and asked != asks:
+        return "it did not ask for the download" if asks else "it asked for a download"
+    if "LoginScene" not in told:
+        return finding or "it did not reach the login scene"
+    # The tap on a question that did not come fails; the start reached the login scene all the same.
+    unasked = not asked and any(_NO_QUESTION in line for line in game.output)
+    return None if unasked else finding
+
+
 def _read_only_steps():
     """A start on a store that refuses, which must say so: at once, or when the login that the home page makes is to be
     saved."""
@@ -852,30 +883,26 @@ async def damages(build, count, seed):
                 if untrue := [text for text in told if text in _UNTRUE]:
                     return f"it said {untrue[0]}"
                 if wrapper:
+                    # A box on screen fails a strict run, which is no finding here; a crash, a sanitizer's report or a
+                    # hang still is, whatever the game said before it.
+                    if _broke(game, finding):
+                        return finding
                     # The store refuses: the game must say so, in a box or a warning.
                     if _CANNOT_WRITE in told or any(_CANNOT_WRITE.strip('"') in text for text in shown):
                         return None
                     return "it did not say that it cannot write its data"
-                if _CANNOT_WRITE in told:
-                    return f"it said {_CANNOT_WRITE}"
-                asked = bool(told) and told[0] == _QUESTION
-                if damage.asks is not None and asked != damage.asks:
-                    return "it did not ask for the download" if damage.asks else "it asked for a download"
-                if "LoginScene" not in told:
-                    return finding or "it did not reach the login scene"
-                # The tap on a question that did not come fails; the start reached the login scene all the same.
-                unasked = not asked and any(_NO_QUESTION in line for line in game.output)
-                return None if unasked else finding
+                return _untruth(game, finding, damage.asks)
 
             _, finding = await play("opening", [f"include {_OPENING}"])
             if finding:
                 _say(f"FOUND by the opening: {finding}; the game's output: {folder / 'opening'}")
                 return 1
-            root, kinds = next(data.glob("*/res")).parent, _damages(served)
+            root, kinds, skipped = next(data.glob("*/res")).parent, _damages(served), 0
             for number in range(1, count + 1):
                 damage = kinds[(number - 1) % len(kinds)]
                 if damage.read_only and not read_only:
                     _say(f"{number}: skipped, as the store cannot be made read-only here")
+                    skipped += 1
                     continue
                 done = damage.does(root, chance)
                 name = f"damage-{number}"
@@ -910,6 +937,10 @@ async def damages(build, count, seed):
                 way_in = reached.get(damage.way, "the login form that asks for the password")
                 again = ", and the start after used the login" if damage.again else ""
                 _say(f"{number}: {done}; the next start reached {way_in}{again}")
+    if skipped:
+        # The others passed, but a run that could not try every damage is no pass: ctest counts it as skipped.
+        _say(f"SKIPPED {skipped} of {count} damages, which need a read-only store")
+        return _SKIPPED
     return 0
 
 
@@ -940,8 +971,9 @@ async def _second_game(play, data, name):
     after = _listing(data)
     go_on.touch()
     _, first_finding = await first
-    if any(line.startswith(_TOLD) for line in second.output) or not finding:
-        return "a second game on the same data folder was not refused"
+    # Refused means ended by the host with a failing status, not a hang nor a step that failed later on.
+    if any(line.startswith(_TOLD) for line in second.output) or not (finding or "").startswith(_ENDED):
+        return f"a second game on the same data folder was not refused: {finding or 'it ran'}"
     if not any(_SECOND_REFUSED in line for line in second.output):
         return "the second game did not say that another game uses the data folder"
     if after != before:
