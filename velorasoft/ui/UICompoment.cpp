@@ -221,6 +221,11 @@ bool UICompoment::testCacheTouch(const TouchEvent& event) {
 }
 
 engine::Node* UICompoment::on_touchBegan(engine::Touch* touch) {
+    // As for any node, a hidden one is not asked: an override of the hit test that does not look would act on a touch
+    // meant for what is shown there, as a menu hidden behind its window would close itself.
+    if (!isVisible()) {
+        return nullptr;
+    }
     if (engine::Node* child = childrenEnabled_ ? VLNode::on_touchBegan(touch) : nullptr) {
         return child;
     }

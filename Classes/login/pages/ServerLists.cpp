@@ -136,6 +136,7 @@ void ServerChooser::onTouchFromUEComp(const std::string& name, vl::UICompoment* 
 
 bool ServerChooser::isSelectSameServer(const ServerData& server) {
     const UserServerInfo& current = *accountData().getCurrentLoginServerInfo();
+    // A server id is unique only in its zone; matched with a zone id it would list the roles of the server being left.
     return (current.getZoneID() == server.zoneId && current.getSvrID() == server.serverId) ||
            current.getLogicSvrID() == server.logicServerId;
 }

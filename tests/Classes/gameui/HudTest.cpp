@@ -220,6 +220,35 @@ TEST_F(HudTest, TheMainMenuOpensFromThePortraitAgainAndAgain) {
     }
 }
 
+TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndComesBackWhenTheWindowHasGone) {
+    desktop::offerWindowsToScripts();
+    tap("TouchHeroIcon/nk2");
+    pass(1.5f);
+    // Where the portrait and the settings button are while the menu is hidden.
+    for (const engine::Point spot : {centre("TouchHeroIcon/nk2"), centre("MainMenuUI/9")}) {
+        SCOPED_TRACE(testing::Message() << "a tap at " << spot.x << "," << spot.y);
+        tap("MainMenuUI/1");
+        // The hero's sheet is not needed, only the end of the wait for it.
+        server.expect(0x3500);
+        server.refuse(0x3501, "Not now");
+        settle();
+        ASSERT_TRUE(sees("ChildMenuUI"));
+        EXPECT_FALSE(sees("MainMenuUI"));
+
+        tap("ChildMenuUI/close");
+        tapAt(spot);
+        pass(2.5f);
+        EXPECT_FALSE(sees("ChildMenuUI"));
+        ASSERT_TRUE(sees("MainMenuUI")) << "the hidden menu closed itself";
+        EXPECT_TRUE(node<MainMenuUI>("MainMenuUI")->isFullVisible());
+        EXPECT_FALSE(sees("TouchWheel"));
+    }
+    tap("TouchHeroIcon/nk2");
+    pass(2.5f);
+    EXPECT_FALSE(sees("MainMenuUI")) << "a tap on the portrait closes the menu that is shown";
+    EXPECT_TRUE(sees("TouchWheel"));
+}
+
 TEST_F(HudTest, TheBackKeyAsksToLeaveTheGameWhateverIsOpen) {
     const GameMenu* windows = GameMenu::getGameMenu();
     EXPECT_FALSE(windows->isShown());

@@ -137,6 +137,23 @@ TEST_F(WidgetTest, RubbingCountsOnlyLongStrokes) {
     EXPECT_FALSE(sees("SlideLayer"));
 }
 
+TEST_F(WidgetTest, AHiddenRubbingLayerFeelsNoFinger) {
+    int posts = 0;
+    const auto subscription =
+        engine::NotificationCenter::instance().subscribe(kObserverNotification, [&](engine::Object*) { ++posts; });
+    SlideLayer* layer = open(SlideLayer::create(960, 640));
+    layer->setSlideCount(1);
+    layer->setVisible(false);
+    drag({100, 300}, {450, 300}, 5);
+    frames(2);
+    EXPECT_EQ(posts, 0);
+
+    layer->setVisible(true);
+    drag({100, 300}, {450, 300}, 5);
+    frames(2);
+    EXPECT_EQ(posts, 1);
+}
+
 TEST_F(WidgetTest, ATouchLayerLetsGoOfAFingerThatMovesUpOrDownOrIsNoFinger) {
     auto* layer = show(engine::make<TouchLayer>(nullptr));
     layer->setContentSize({960, 640});
