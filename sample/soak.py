@@ -656,6 +656,73 @@ def _picture_saved(root, build):
     return None if pictures else "the picture that the player asked for was not saved in the album"
 
 
+def _linked_login(root, chance):
+    """The saved login a link to a text file outside, whose words the home page must not show as the account."""
+    saved = root / _SAVED_LOGIN
+    saved.unlink(missing_ok=True)
+    _outside_text(root).write_text(_OUTSIDE_WORDS)
+    saved.symlink_to(_outside_text(root))
+    return f"{_SAVED_LOGIN} a link to a text file outside"
+
+
+def _linked_settings(root, chance):
+    """The settings a link to a private file outside, as a network credentials file, which must not be read as
+    settings and so copied into the game's own."""
+    settings = _small_file(root, "settings.txt")
+    settings.unlink(missing_ok=True)
+    _outside_text(root).write_text(_OUTSIDE_WORDS)
+    _outside_text(root).chmod(0o600)
+    settings.symlink_to(_outside_text(root))
+    return "settings.txt a link to a private file outside"
+
+
+def _outside_words_kept(root, build):
+    """Whether the file outside kept its words, and none of them reached the game's settings."""
+    if _outside_text(root).read_text() != _OUTSIDE_WORDS:
+        return f"{_outside_text(root).name} outside the data folder was written"
+    if _SECRET_WORD in _small_file(root, "settings.txt").read_text(errors="replace"):
+        return "the words of the file outside were saved as settings"
+    return None
+
+
+def _linked_record(root, chance):
+    """A pack's record a link to a file outside: no record, which must cost the pack a reading, not a download."""
+    record = _record_of(root, chance)
+    record.unlink(missing_ok=True)
+    _outside_text(root).write_text("0badf00d\n")
+    record.symlink_to(_outside_text(root))
+    return f"{record.name} a link to a file outside"
+
+
+def _shared_key(root, chance):
+    """The key a hard link to a file that anyone can read: no key of the user's alone, so the saved password is asked
+    for, and a new key seals the next one."""
+    key = _small_file(root, _KEY)
+    outside = _outside_text(root).with_suffix(".key")
+    outside.unlink(missing_ok=True)
+    outside.write_bytes(key.read_bytes() if key.is_file() else chance.randbytes(32))
+    outside.chmod(0o644)
+    key.unlink(missing_ok=True)
+    os.link(outside, key)
+    return f"{_KEY} a hard link to a file that anyone can read"
+
+
+def _drafts(root, chance):
+    """Drafts, as a kill while saving leaves them, beside every kind of file that the game writes, which the next
+    start must remove: also those of files that the run does not write again."""
+    drafts = [_small_file(root, name) for name in _SMALL_FILES]
+    drafts += [root.parent / _ALBUM / "screen-999.png", root / "voice/clip.amr", _record_of(root, chance)]
+    for path in drafts:
+        draft = path.with_name(path.name + _DRAFT[1:])
+        draft.parent.mkdir(parents=True, exist_ok=True)
+        draft.write_bytes(chance.randbytes(64))
+    return f"{len(drafts)} drafts left beside the files, as by kills"
+
+
+def _outside_text(root):
+    return root.parent.parent / "outside.txt"
+
+
 _SAVED_LOGIN = "userLogin.dat"
 _KEY = "install.key"
 _ALBUM = "album"
@@ -665,6 +732,8 @@ _SMALL_FILES = {"settings.txt": False, _KEY: False, _SAVED_LOGIN: True, "kdata.i
 _DRAFT = "*.new"
 _WAITING = "soak: the first game waits"
 _SECOND_REFUSED = "another game"
+_SECRET_WORD = "hunter2"
+_OUTSIDE_WORDS = f"machine example login wanderer password {_SECRET_WORD}\n"
 _OUTSIDE_SIZE = 5_000_000
 _OUTSIDE_TIME = 978_307_200 * 10**9
 _MEBIBYTE = 1 << 20
@@ -774,6 +843,11 @@ def _damages(served):
         Damage(_folder_at(_KEY), way="asked"),
         Damage(_file_for_album, way="album", check=_picture_saved),
         Damage(_pack_for_outside(served), asks=True, check=_outside_kept),
+        Damage(_linked_login, way="form"),
+        Damage(_linked_settings, check=_outside_words_kept),
+        Damage(_linked_record, again=False),
+        Damage(_shared_key, way="asked"),
+        Damage(_drafts),
         Damage(lambda root, chance: "the data folder read-only", read_only=True),
         Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, read_only=True),
         Damage(_lost_pack, asks=None, kill=True),
@@ -839,10 +913,14 @@ def _read_only_steps():
 
 
 def _unsaved(root):
-    """Which small file is not a plain file of its own, or which draft is left beside one, or None."""
+    """Which small file is not a plain file of its own, or may be read by others, or which draft is left beside one, or
+    None."""
     wrong = [name for name in _SMALL_FILES if not _is_own_file(_small_file(root, name))]
     if wrong:
         return f"not saved as a file: {', '.join(wrong)}"
+    shared = [name for name in _SMALL_FILES if _small_file(root, name).stat().st_mode & 0o077]
+    if shared:
+        return f"not the player's alone: {', '.join(shared)}"
     drafts = sorted(str(path.relative_to(root.parent)) for path in root.parent.rglob(_DRAFT))
     return f"drafts left: {', '.join(drafts)}" if drafts else None
 

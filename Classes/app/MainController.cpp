@@ -104,6 +104,8 @@ MainController::~MainController() {
 }
 
 engine::Scene* MainController::initialScene() {
+    // A kill while saving may have left the draft of any file; none is of use to this run.
+    vl::FileControl::removeDrafts();
     engine::Scene* scene = createScene(GAMESTATE_UPDATE);
     state_ = GAMESTATE_UPDATE;
     UtilExt::readConfig();

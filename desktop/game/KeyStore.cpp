@@ -1,11 +1,8 @@
-#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
 #include <memory>
 
 #include "Classes/login/account/LastLoginSavedData.h"
@@ -24,19 +21,17 @@ constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
 constexpr const char* kKeyName = "install.key";
 
-/// The key in its file. Only a plain file is read: a link is not followed, and a FIFO or a device is not waited on.
+/// The key in its file, which must be the user's alone: one that another user could read, or reach through a link of
+/// theirs, is no key, and a new one is made as for a garbled one.
 std::optional<Key> storedKey() {
-    const std::filesystem::path path = std::filesystem::path(engine::files::getWritableDirectory()) / kKeyName;
-    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) {
+    const std::optional<std::string> bytes =
+        engine::files::readWhole(engine::files::getWritableDirectory(), kKeyName, engine::files::Access::OwnerOnly);
+    Key key;
+    if (!bytes || bytes->size() < key.size()) {
         return std::nullopt;
     }
-    Key key;
-    struct stat status{};
-    const bool read =
-        fstat(file, &status) == 0 && S_ISREG(status.st_mode) && ::read(file, key.data(), key.size()) == std::ssize(key);
-    close(file);
-    return read ? std::optional(key) : std::nullopt;
+    std::copy_n(bytes->begin(), key.size(), key.begin());
+    return key;
 }
 
 /// Whatever stands at the key's path is cleared for it. The key is put in a file made anew, readable by the user alone

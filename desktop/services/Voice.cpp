@@ -36,8 +36,19 @@ void report(const Callback& callback, const Args&... args) {
     }
 }
 
+/// A clip of the package, or of the data folder, which is read only when it is a plain file there: through a link,
+/// another file would be sent to the voice service as the player's words.
+std::optional<std::vector<uint8_t>> clipAt(const std::string& path) {
+    const std::string root = vl::FileControl::getDataFolder();
+    if (!path.starts_with(root)) {
+        return engine::files::load(path);
+    }
+    const std::optional<std::string> bytes = engine::files::readWhole(root, path.substr(root.size()));
+    return bytes ? std::optional(std::vector<uint8_t>(bytes->begin(), bytes->end())) : std::nullopt;
+}
+
 void handOver(const std::string& path) {
-    if (const auto clip = engine::files::load(path)) {
+    if (const auto clip = clipAt(path)) {
         StandIns::instance().post([clip] { report(voiceCallbacks().uploadData, *clip); });
     }
 }
@@ -88,7 +99,7 @@ void finishPlayingAt(int64_t endMillis, const std::string& path) {
 
 void startPlaying(const std::string& path) {
     ++playback;
-    const auto clip = engine::files::load(path);
+    const auto clip = clipAt(path);
     finishPlayingAt(engine::Clock::nowMillis() + (clip ? std::ssize(*clip) * 1000 / kBytesPerSecond : 0), path);
 }
 

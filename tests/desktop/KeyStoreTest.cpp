@@ -10,6 +10,7 @@
 #include "platform/java/Java.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/OtherUser.h"
 
 namespace {
 
@@ -66,6 +67,58 @@ TEST_F(KeyStoreTest, WhateverStandsAtTheKeysPathGivesWayToAKeyOfTheUsersAlone) {
     }
     EXPECT_EQ(outside.read("elsewhere"), std::string(32, 'k'));
     EXPECT_FALSE(outside.has("missing"));
+}
+
+// A key that another user could read, or that stands in a file of theirs, keeps nothing secret: the saved password is
+// lost, as with a garbled key, and a new key of the user's alone seals the next one.
+TEST_F(KeyStoreTest, AKeyThatIsNotTheUsersAloneIsNoKey) {
+    const std::string elsewhere = outside.write("elsewhere", std::string(32, 'k'));
+    fs::permissions(elsewhere,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { fs::create_hard_link(elsewhere, key); }, "a hard link to a file that anyone can read"},
+        {[&] {
+             data.write("install.key", std::string(32, 'k'));
+             fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+         },
+         "a key that the group can read"},
+        {[&] {
+             data.write("install.key", std::string(32, 'k'));
+             fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write);
+             fs::create_hard_link(key, outside.path("second"));
+         },
+         "a private key with a second link"},
+    };
+    data.write("install.key", std::string(32, 'k'));
+    fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write);
+    const java::Bytes sealedWithIt = seal("secret1");
+    ASSERT_EQ(unseal(sealedWithIt), "secret1");
+    for (const auto& [place, what] : cases) {
+        fs::remove_all(key);
+        fs::remove(outside.path("second"));
+        place();
+        EXPECT_EQ(unseal(sealedWithIt), "") << what << ": what it sealed is not opened";
+        const java::Bytes sealed = seal("secret2");
+        EXPECT_EQ(unseal(sealed), "secret2") << what;
+        EXPECT_EQ(fs::hard_link_count(key), 1u) << what;
+        EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write) << what;
+        EXPECT_NE(data.read("install.key"), std::string(32, 'k')) << what << ": a new key";
+    }
+    EXPECT_EQ(outside.read("elsewhere"), std::string(32, 'k'));
+    EXPECT_EQ(fs::hard_link_count(elsewhere), 1u);
+}
+
+TEST_F(KeyStoreTest, AKeyOfAnotherUserIsNoKey) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    const java::Bytes sealed = seal("secret1");
+    ASSERT_EQ(chown(key.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    EXPECT_EQ(unseal(sealed), "");
+    EXPECT_EQ(unseal(seal("secret2")), "secret2");
+    struct stat status{};
+    ASSERT_EQ(stat(key.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, geteuid());
 }
 
 // Made in a file of its own, for the user alone from the start: one who could read what stood at the path, or the new

@@ -126,6 +126,22 @@ TEST_F(ProgramTest, WhatStandsWhereTheLockGoesIsClearedAndWhatALinkLeadsToIsKept
     }
 }
 
+// A kill while saving leaves a draft beside the file; the next start removes it, whatever file it was the draft of.
+TEST_F(ProgramTest, AStartRemovesTheDraftsThatAKillLeft) {
+    const char* drafts[] = {"data/settings.txt.new",         "data/install.key.new",
+                            "data/tarvo3/userLogin.dat.new", "data/tarvo3/kdata.ini.new",
+                            "data/album/screen-001.png.new", "data/tarvo3/voice/clip.amr.new"};
+    for (const char* draft : drafts) {
+        folder.write(draft, "half");
+    }
+    folder.write("data/tarvo3/voice/clip.amr", "kept");
+    EXPECT_EQ(play("frames 1\n"), 0) << output();
+    for (const char* draft : drafts) {
+        EXPECT_FALSE(folder.has(draft)) << draft;
+    }
+    EXPECT_EQ(folder.read("data/tarvo3/voice/clip.amr"), "kept");
+}
+
 TEST_F(ProgramTest, AReplayIncludesOthersAndSurvivesTheBackgroundAndALostContext) {
     folder.write("steps/away.replay", "background  # the player takes a call\nlose-context\nforeground\n");
 

@@ -45,7 +45,8 @@ void ConfigParameter::rendConfigFile() {
 void ConfigParameter::saveDynamicData() const {
     vl::IniSimpleToolA data;
     data.SetLongValue("Mercenary", "MercenaryAI", mercenaryAI_);
-    if (data.SaveFile(kDynamicDataFile) != SI_OK) {
+    // The player's own, as the other files of the data folder that hold what the player chose.
+    if (data.SaveFile(kDynamicDataFile, true, engine::files::Access::OwnerOnly) != SI_OK) {
         engine::log("Cannot write %s", kDynamicDataFile);
         tellDataNotSaved();  // the player's choice would be lost unseen
     }

@@ -136,9 +136,10 @@ bool recordChecksum(const std::string& pack, uint32_t checksum) {
 
 bool isIntact(const std::string& pack, bool readWhole) {
     const std::string record = checksumPath(pack);
-    if (isFile(record)) {
-        const auto file = FileControl::createFileControl(record, "rb", FileControl::kWritable);
-        const vl::FileData* read = file ? file->getFileData() : nullptr;
+    // A record that is not a plain file of the folder's own (a link first of all) is no record: the pack is read
+    // whole and recorded again, rather than fetched.
+    if (const auto file = FileControl::createFileControl(record, "rb", FileControl::kWritable)) {
+        const vl::FileData* read = file->getFileData();
         const std::string text(read ? read->text() : std::string_view{});
         const std::optional<std::string> stamp = stampOf(pack);
         // A pack whose size and time of change are those of the record has not been written since it was read whole.

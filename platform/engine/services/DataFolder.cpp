@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -22,6 +23,8 @@ constexpr mode_t kFolderMode = 0700;
 /// As fopen makes them: the umask decides.
 constexpr mode_t kFileMode = 0666;
 constexpr mode_t kOwnerOnlyMode = 0600;
+/// The bits that let anyone but the owner in.
+constexpr mode_t kOthersMode = 0077;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 /// Two writes of one file in this process would share its draft.
@@ -67,9 +70,42 @@ int errorOr(bool done) {
     return done ? 0 : errno;
 }
 
+/// Syncs what a folder lists, so that a name made, renamed or removed in it outlives a power cut. A file system that
+/// cannot sync a folder at all says EINVAL, and has nothing to keep.
+int syncFolder(int folder) {
+    return fsync(folder) == 0 || errno == EINVAL ? 0 : errno;
+}
+
 std::optional<struct stat> statAt(int folder, const std::string& name) {
     struct stat status{};
     return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? std::optional(status) : std::nullopt;
+}
+
+bool isSameFile(int first, int second) {
+    struct stat one{};
+    struct stat other{};
+    return fstat(first, &one) == 0 && fstat(second, &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
+
+/// The names in a folder, "." and ".." left out. Null when it cannot be listed.
+std::optional<std::vector<std::string>> namesIn(int folder, const std::string& name) {
+    const int inner = openat(folder, name.c_str(), kFolderFlags);
+    DIR* listing = inner >= 0 ? fdopendir(inner) : nullptr;
+    if (!listing) {
+        if (inner >= 0) {
+            ::close(inner);
+        }
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing)) {
+        if (const std::string_view entryName = entry->d_name; entryName != "." && entryName != "..") {
+            names.emplace_back(entryName);
+        }
+    }
+    closedir(listing);
+    return names;
 }
 
 /// Removes the entry `name` of `folder` and, for a folder, all that it holds, following no link.
@@ -81,28 +117,17 @@ int removeAt(int folder, const std::string& name) {
     if (!S_ISDIR(status->st_mode)) {
         return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT ? 0 : errno;
     }
-    const int inner = openat(folder, name.c_str(), kFolderFlags);
-    DIR* listing = inner >= 0 ? fdopendir(inner) : nullptr;
-    if (!listing) {
-        const int error = errno;
-        if (inner >= 0) {
-            ::close(inner);
-        }
-        return error;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = readdir(listing)) {
-        if (const std::string_view entryName = entry->d_name; entryName != "." && entryName != "..") {
-            names.emplace_back(entryName);
-        }
+    const std::optional<std::vector<std::string>> names = namesIn(folder, name);
+    const Descriptor inner(names ? openat(folder, name.c_str(), kFolderFlags) : -1);
+    if (inner.get() < 0) {
+        return errno;
     }
     int error = 0;
-    for (const std::string& entryName : names) {
-        if (const int failed = removeAt(dirfd(listing), entryName); failed && !error) {
+    for (const std::string& entryName : *names) {
+        if (const int failed = removeAt(inner.get(), entryName); failed && !error) {
             error = failed;
         }
     }
-    closedir(listing);
     return error ? error : (unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT ? 0 : errno);
 }
 
@@ -133,7 +158,9 @@ Descriptor enter(int folder, const std::string& name, bool make, int& error) {
             log("%s is in the way of a folder", name.c_str());
             error = removeAt(folder, name);
         }
-        if (!error && mkdirat(folder, name.c_str(), kFolderMode) != 0 && errno != EEXIST) {
+        if (!error && mkdirat(folder, name.c_str(), kFolderMode) == 0) {
+            error = syncFolder(folder);
+        } else if (!error && errno != EEXIST) {
             error = errno;
         }
         inner.reset(error ? -1 : openat(folder, name.c_str(), kFolderFlags));
@@ -206,6 +233,60 @@ std::optional<int> flagsOf(const std::string& mode) {
     }
 }
 
+/// Opens the name of a place with the flags of open, following no link and waiting on nothing: a FIFO or a device
+/// opens at once, and is then told from a file by its type. A plain file that another user owns, as one left by a run
+/// as another user, cannot be opened to be changed but may be removed in a folder of this user's: it is made afresh.
+Descriptor openAt(const Place& place, int flags, int& error) {
+    const int folder = place.folder.get();
+    const char* name = place.name.c_str();
+    const int how = flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Descriptor file(openat(folder, name, how, kFileMode));
+    error = errorOr(file.get() >= 0);
+    const bool changes = flags & (O_WRONLY | O_RDWR);
+    if ((error == EACCES || error == EPERM) && changes) {
+        const std::optional<struct stat> status = statAt(folder, place.name);
+        if (status && S_ISREG(status->st_mode) && status->st_uid != geteuid()) {
+            log("%s belongs to another user, and is made afresh", name);
+            error = errorOr(unlinkat(folder, name, 0) == 0);
+            if (!error) {
+                file.reset(openat(folder, name, how, kFileMode));
+                error = errorOr(file.get() >= 0);
+            }
+        }
+    }
+    if (error) {
+        return file;
+    }
+    // Reads and writes of a plain file wait as they always do.
+    const int status = fcntl(file.get(), F_GETFL);
+    if (status < 0 || fcntl(file.get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
+        error = errno;
+    }
+    return file;
+}
+
+/// Removes the drafts in the folder `name` of `folder` and in those under it, following no link.
+int removeDraftsAt(int folder, const std::string& name) {
+    const std::optional<std::vector<std::string>> names = namesIn(folder, name);
+    const Descriptor inner(names ? openat(folder, name.c_str(), kFolderFlags) : -1);
+    if (inner.get() < 0) {
+        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? 0 : errno;
+    }
+    int error = 0;
+    for (const std::string& entryName : *names) {
+        int failed = 0;
+        if (entryName.ends_with(kDraftSuffix)) {
+            log("Removed the draft %s that a stop left", entryName.c_str());
+            failed = removeAt(inner.get(), entryName);
+        } else if (const std::optional<struct stat> status = statAt(inner.get(), entryName);
+                   status && S_ISDIR(status->st_mode)) {
+            failed = removeDraftsAt(inner.get(), entryName);
+        }
+        error = error ? error : failed;
+    }
+    return error;
+}
+
 WriteResult clearing(const std::string& root, const std::string& relative, bool keepFile) {
     const Place place = placeOf(root, relative, false);
     if (place.error) {
@@ -240,6 +321,8 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     error = error ? error : errorOr(fdatasync(file.get()) == 0);
     error = error ? error : errorOr(::close(file.release()) == 0);
     error = error ? error : errorOr(renameat(folder, draft.c_str(), folder, place.name.c_str()) == 0);
+    // Until the folder is synced, a power cut may bring back the old file, or none.
+    error = error ? error : syncFolder(folder);
     if (error) {
         unlinkat(folder, draft.c_str(), 0);
         log("Cannot write %s: %s", relative.c_str(), std::strerror(error));
@@ -253,14 +336,15 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
     const Place place = flags ? placeOf(root, relative, changes) : refused(EINVAL);
     int error = place.error;
     error = error || !changes ? error : clearFor(place, true, true);
-    Descriptor file(error ? -1
-                          : openat(place.folder.get(), place.name.c_str(), *flags | O_NOFOLLOW | O_CLOEXEC, kFileMode));
-    if (!error && file.get() < 0) {
-        error = errno;
+    Descriptor file;
+    if (!error) {
+        file = openAt(place, *flags, error);
     }
     struct stat status{};
-    if (!error && changes && (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1)) {
-        // Linked or replaced since it was looked at.
+    if (!error && (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        // Linked or replaced since it was looked at; for a read, what is not a plain file is not there.
+        error = changes ? EBUSY : ENOENT;
+    } else if (!error && changes && status.st_nlink != 1) {
         error = EBUSY;
     }
     if (!error && mode.starts_with('w')) {
@@ -281,6 +365,25 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
     return OwnFile(stream);
 }
 
+std::optional<std::string> readWhole(const std::string& root, const std::string& relative, Access access) {
+    const OwnFile file = openOwn(root, relative, "rb");
+    struct stat status{};
+    if (!file || fstat(fileno(file.get()), &status) != 0) {
+        return std::nullopt;
+    }
+    if (access == Access::OwnerOnly &&
+        (status.st_nlink != 1 || status.st_uid != geteuid() || (status.st_mode & kOthersMode) != 0)) {
+        log("%s is not this user's alone, and is left unread", relative.c_str());
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 16 * 1024> block;
+    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+        bytes.append(block.data(), count);
+    }
+    return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(bytes));
+}
+
 WriteResult clearPath(const std::string& root, const std::string& relative) {
     return clearing(root, relative, false);
 }
@@ -297,12 +400,25 @@ WriteResult makeFolders(const std::string& root, const std::string& relative) {
     return {place.error};
 }
 
+WriteResult removeDrafts(const std::string& root) {
+    const Descriptor folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) {
+        return {errno == ENOENT ? 0 : errno};
+    }
+    const std::lock_guard lock(draftMutex);
+    return {removeDraftsAt(folder.get(), ".")};
+}
+
 WriteResult moveWithin(const std::string& root, const std::string& from, const std::string& to) {
     const Place source = placeOf(root, from, false);
     const Place target = source.error ? refused(source.error) : placeOf(root, to, true);
     int error = target.error ? target.error : clearFor(target, true, false);
     if (!error && renameat(source.folder.get(), source.name.c_str(), target.folder.get(), target.name.c_str()) != 0) {
         error = errno;
+    }
+    error = error ? error : syncFolder(target.folder.get());
+    if (!error && !isSameFile(source.folder.get(), target.folder.get())) {
+        error = syncFolder(source.folder.get());
     }
     if (error) {
         log("Cannot move %s to %s: %s", from.c_str(), to.c_str(), std::strerror(error));

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,9 @@ enum class Access { Anyone, OwnerOnly };
 /// Puts `bytes` whole at the path. Whatever stands there and is not a plain file is removed first, a folder with all
 /// that it holds, and a link without following it. The bytes go to a draft beside the file, named as the file with
 /// ".new" after it, which is then renamed over it: a kill or a failure leaves the old file or the new, never a part of
-/// one, and a file with other links is replaced, not written through. The draft is gone whether the write succeeds or
-/// fails. A file for the `OwnerOnly` is readable by no other user from the moment it is made.
+/// one, and a file with other links is replaced, not written through. Once renamed, the folder is synced, so that
+/// the file outlives a power cut. The draft is gone whether the write succeeds or fails. A file for the `OwnerOnly` is
+/// readable by no other user from the moment it is made.
 WriteResult writeWhole(const std::string& root, const std::string& relative, std::string_view bytes,
                        Access access = Access::Anyone);
 
@@ -41,12 +43,25 @@ struct FileCloser {
 };
 using OwnFile = std::unique_ptr<FILE, FileCloser>;
 
-/// Opens a file to be added to or changed in place, with a mode of fopen ("ab", "r+b", "wb"...). Unless what stands at
-/// the path is a plain file with no other link, it is removed first, so that the file is started afresh (or, for "r",
-/// is not there). Null when it cannot be opened, with the reason in `result` when one is given. A mode that only reads
-/// removes nothing.
+/// Opens a file to be read, added to or changed in place, with a mode of fopen ("rb", "ab", "r+b", "wb"...). The file
+/// is opened once, following no link and waiting on nothing, and used only if it is a plain file: to read, anything
+/// else is not there (ENOENT). To change, unless what stands at the path is a plain file with no other link, it is
+/// removed first, so that the file is started afresh (or, for "r+", is not there); so is a plain file of another user,
+/// which this one cannot open. Null when it cannot be opened, with the reason in `result` when one is given. A mode
+/// that only reads removes nothing.
 OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode,
                 WriteResult* result = nullptr);
+
+/// The whole of a small file, opened as `openOwn` opens one to read; nothing when it is missing, is not a plain file or
+/// cannot be read. With `OwnerOnly`, a file that holds a secret: it is read only if it has no other link, belongs to
+/// this user and lets no other user in, since one that another could read, or change through a link of theirs, can
+/// keep no secret.
+std::optional<std::string> readWhole(const std::string& root, const std::string& relative,
+                                     Access access = Access::Anyone);
+
+/// Removes every draft that a stop left in the root and the folders under it (a name that ends in ".new", whatever it
+/// is), following no link. For the start, before anything is written.
+WriteResult removeDrafts(const std::string& root);
 
 /// Removes whatever stands at the path: a file, a folder with all that it holds, or a link, which is not followed.
 /// Succeeds when nothing is left there, and so when nothing was; a path whose folders are not all real folders holds
@@ -54,10 +69,11 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
 WriteResult clearPath(const std::string& root, const std::string& relative);
 /// The same, except that a plain file is kept.
 WriteResult clearUnlessFile(const std::string& root, const std::string& relative);
-/// Makes the folder and those above it, clearing whatever else stands in their place.
+/// Makes the folder and those above it, clearing whatever else stands in their place; each folder made is synced into
+/// the one that holds it.
 WriteResult makeFolders(const std::string& root, const std::string& relative);
 /// Moves a file or folder of the root to another path of it. Whatever stands at `to` and is not a plain file is
-/// cleared first; a plain file is replaced.
+/// cleared first; a plain file is replaced. Both folders are synced.
 WriteResult moveWithin(const std::string& root, const std::string& from, const std::string& to);
 
 }  // namespace engine::files

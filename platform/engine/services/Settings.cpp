@@ -1,8 +1,6 @@
 #include "platform/engine/services/Settings.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <map>
 #include <mutex>
@@ -53,10 +51,8 @@ private:
         save();
         directory_ = std::move(directory);
         values_.clear();
-        // Only a plain file: a FIFO there would keep the game waiting for a writer.
-        std::error_code error;
-        const bool plain = std::filesystem::is_regular_file(directory_ + kFileName, error);
-        std::ifstream file(plain ? directory_ + kFileName : std::string(), std::ios::binary);
+        // Only a plain file of the folder's own: a link may lead to another's secrets, which a save would then copy.
+        std::istringstream file(files::readWhole(directory_, kFileName).value_or(std::string()));
         for (std::string key, value; file >> std::quoted(key) >> std::quoted(value);) {
             values_[key] = value;
         }
@@ -71,7 +67,7 @@ private:
         for (const auto& [key, value] : values_) {
             text << std::quoted(key) << ' ' << std::quoted(value) << '\n';
         }
-        const files::WriteResult saved = files::writeWhole(directory_, kFileName, text.str());
+        const files::WriteResult saved = files::writeWhole(directory_, kFileName, text.str(), files::Access::OwnerOnly);
         if (!saved) {
             log("Cannot save the settings to %s%s", directory_.c_str(), kFileName);
         }

@@ -82,6 +82,9 @@ TEST_F(ConfigTest, TheMercenaryModeReplacesTheSavedFile) {
     ConfigParameter::getInstance()->setMercenaryAI(2);
     ConfigParameter::getInstance()->saveDynamicData();
     EXPECT_THAT(data.read("kdata.ini"), testing::MatchesRegex("\xEF\xBB\xBF\\[Mercenary\\]\\s+MercenaryAI ?= ?2\\s*"));
+    EXPECT_EQ(std::filesystem::status(data.path("kdata.ini")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "what the player chose is the player's alone";
 }
 
 using DynamicDataTest = rig::GameTest;

@@ -252,9 +252,11 @@ TEST_F(SavedLoginTest, WhateverStandsAtTheFileGivesWayToTheLogin) {
     const std::string victim = outside.write("victim", "outside bytes");
     for (const rig::Obstacle obstacle : rig::kObstacles) {
         rig::putObstacle(obstacle, file, victim);
-        // Nothing that is no file is read as a login, and a FIFO keeps no reader waiting.
-        const bool readsAFile = obstacle == rig::Obstacle::LinkToFile || obstacle == rig::Obstacle::HardLink;
+        // Nothing that is no plain file of the folder's is read as a login: a link leads to words that are not the
+        // player's, which the home page would show as the account. A FIFO keeps no reader waiting.
+        const bool readsAFile = obstacle == rig::Obstacle::HardLink;
         EXPECT_EQ(loaded().getIsFirstLogin(), !readsAFile);
+        EXPECT_EQ(loaded().getUserAccount(), readsAFile ? "outside bytes" : "");
         account.setUserAccount("annette" + std::to_string(static_cast<int>(obstacle)));
         account.saveToLocal(127);
         EXPECT_EQ(loaded().getUserAccount(), account.getUserAccount());

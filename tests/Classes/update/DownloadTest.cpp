@@ -154,18 +154,23 @@ TEST_F(DownloadTest, AStoredPackCountsOnlyWithTheBytesItWasInstalledWith) {
         std::string pack;
         std::optional<std::string> record;
         bool kept;
+        bool linked = false;
     };
-    for (const auto& [pack, checksum, kept] : std::vector<Case>{
+    for (const auto& [pack, checksum, kept, linked] : std::vector<Case>{
              {base.pack, checksumRecord(base.pack), true},
              {flipped, checksumRecord(base.pack), false},
              {base.pack, "0badf00d\n", false},
              // Installed before checksums were kept: it must open, and is given its record.
              {base.pack, std::nullopt, true},
              {std::string(base.pack.size(), 'x'), std::nullopt, false},
+             // A record that is a link is none: the pack is read again rather than fetched, and recorded anew.
+             {base.pack, "0badf00d\n", true, true},
          }) {
         data.write(stored(base.path), pack);
         std::filesystem::remove(data.path(record));
-        if (checksum) {
+        if (checksum && linked) {
+            std::filesystem::create_symlink(data.write("elsewhere.crc", *checksum), data.path(record));
+        } else if (checksum) {
             data.write(record, *checksum);
         }
         DownLoadResources::destroyInstance();
@@ -173,6 +178,7 @@ TEST_F(DownloadTest, AStoredPackCountsOnlyWithTheBytesItWasInstalledWith) {
         EXPECT_EQ(data.has(stored(base.path)), kept);
         EXPECT_EQ(data.read(record), kept ? checksumRecord(base.pack) : "");
     }
+    EXPECT_EQ(data.read("elsewhere.crc"), "0badf00d\n");
 }
 
 // A start reads a pack whole only when its size or time of change are not those kept in its record, once they have

@@ -1,12 +1,41 @@
 #include "platform/engine/services/DataFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <vector>
 
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/TempFolder.h"
+
+namespace {
+
+/// The folders that the process syncs, in order; a sync of a folder fails with `folderSyncError` when it is set.
+std::vector<std::string> syncedFolders;
+int folderSyncError = 0;
+
+}  // namespace
+
+/// Stands in for the system's own, to see what is synced.
+extern "C" int fsync(int fd) {
+    struct stat status{};
+    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::array<char, 4096> path{};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t length = readlink(link.c_str(), path.data(), path.size() - 1);
+        syncedFolders.emplace_back(path.data(), length > 0 ? length : 0);
+        if (folderSyncError) {
+            errno = folderSyncError;
+            return -1;
+        }
+    }
+    return fdatasync(fd);
+}
 
 namespace engine::files {
 namespace {
@@ -190,6 +219,113 @@ TEST_F(DataFolderTest, AMoveReplacesWhatStandsAtItsEnd) {
     }
     EXPECT_EQ(moveWithin(root, "recording.amr", "to/again.amr").error, ENOENT);
     expectOutsideUntouched();
+}
+
+TEST_F(DataFolderTest, AReadFollowsNoLinkAndTakesOnlyAPlainFile) {
+    for (const Obstacle obstacle : kObstacles) {
+        const std::string name = "small/" + std::to_string(static_cast<int>(obstacle)) + ".txt";
+        put(obstacle, name);
+        // A hard link is a plain file: only a secret asks for more.
+        const bool plain = obstacle == Obstacle::HardLink;
+        EXPECT_EQ(readWhole(root, name), plain ? std::optional<std::string>(kOutsideBytes) : std::nullopt) << name;
+        EXPECT_EQ(openOwn(root, name, "rb") != nullptr, plain) << name;
+        EXPECT_EQ(readWhole(root, name, Access::OwnerOnly), std::nullopt) << name;
+    }
+    put(Obstacle::LinkToFolder, "through");
+    EXPECT_EQ(readWhole(root, "through/inner.txt"), std::nullopt) << "a link on the way is not followed either";
+    data.write("own.txt", "own bytes");
+    fs::permissions(data.path("own.txt"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readWhole(root, "own.txt", Access::OwnerOnly), "own bytes");
+    fs::permissions(data.path("own.txt"), fs::perms::group_read, fs::perm_options::add);
+    EXPECT_EQ(readWhole(root, "own.txt", Access::OwnerOnly), std::nullopt) << "another may read it";
+    EXPECT_EQ(readWhole(root, "own.txt"), "own bytes");
+    expectOutsideUntouched();
+}
+
+TEST_F(DataFolderTest, ASecretOfAnotherUserIsNotRead) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    data.write("key", "their bytes");
+    fs::permissions(data.path("key"), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(chown(data.path("key").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    EXPECT_EQ(readWhole(root, "key", Access::OwnerOnly), std::nullopt);
+    EXPECT_EQ(readWhole(root, "key"), "their bytes");
+}
+
+TEST_F(DataFolderTest, WhatAWholeWriteAMoveAndAFolderMadeChangeIsSyncedIntoTheirFolders) {
+    const std::string real = fs::canonical(root).string();
+    ASSERT_TRUE(writeWhole(root, "game/login.dat", "saved"));
+    // The folder made, into the root; the file renamed, into its folder, last.
+    EXPECT_THAT(syncedFolders, testing::ElementsAre(real, real + "/game"));
+
+    syncedFolders.clear();
+    data.write("recording.amr", "voice");
+    ASSERT_TRUE(moveWithin(root, "recording.amr", "game/clip.amr"));
+    EXPECT_THAT(syncedFolders, testing::UnorderedElementsAre(real, real + "/game"));
+
+    syncedFolders.clear();
+    ASSERT_TRUE(makeFolders(root, "game/album/old"));
+    EXPECT_THAT(syncedFolders, testing::ElementsAre(real + "/game", real + "/game/album"));
+
+    // A sync that fails is a write that failed.
+    folderSyncError = EIO;
+    EXPECT_EQ(writeWhole(root, "game/login.dat", "again").error, EIO);
+    EXPECT_EQ(moveWithin(root, "game/clip.amr", "clip.amr").error, EIO);
+    EXPECT_EQ(makeFolders(root, "game/pictures").error, EIO);
+    folderSyncError = 0;
+    EXPECT_FALSE(data.has("game/login.dat.new"));
+}
+
+TEST_F(DataFolderTest, AFileThatAnotherUserLeftIsMadeAfresh) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "only root can leave a file of another user";
+    }
+    // The data folder is the other user's; a run as root left files in it.
+    fs::permissions(root, fs::perms::owner_all | fs::perms::others_exec);
+    ASSERT_EQ(chown(root.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    data.write("part.zip", "root's bytes");
+    data.write(".in-use", "");
+    const std::optional<int> done = rig::asAnotherUser([&] {
+        const OwnFile part = openOwn(root, "part.zip", "ab");
+        const OwnFile lock = openOwn(root, ".in-use", "r+b");
+        const bool written = part && std::fputs("mine", part.get()) >= 0 && std::fflush(part.get()) == 0;
+        return written && !lock ? 0 : 1;
+    });
+    ASSERT_EQ(done, 0);
+    expectOwnFile("part.zip", "mine");
+    struct stat status{};
+    ASSERT_EQ(stat(data.path("part.zip").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, rig::kOtherUser);
+    EXPECT_FALSE(data.has(".in-use")) << "removed, and not made again by a mode that makes nothing";
+
+    // A file of another user's in a folder of someone else's stays as it is.
+    data.write("kept/theirs.txt", "root's bytes");
+    EXPECT_EQ(rig::asAnotherUser([&] { return openOwn(root, "kept/theirs.txt", "ab") ? 1 : 0; }), 0);
+    EXPECT_EQ(data.read("kept/theirs.txt"), "root's bytes");
+}
+
+TEST_F(DataFolderTest, RemovingDraftsTakesEveryDraftAndFollowsNoLink) {
+    data.write("settings.txt.new", "half");
+    data.write("game/userLogin.dat.new", "half");
+    data.write("game/album/screen-001.png.new", "half");
+    data.write("game/voice/clip.amr.new/inside", "a folder");
+    put(Obstacle::LinkToFile, "game/kdata.ini.new");
+    outside.write("elsewhere/theirs.new", "not the game's");
+    fs::create_directory_symlink(outside.path("elsewhere"), data.path("game/linked"));
+    data.write("game/settings.txt", "kept");
+    data.write("game/new", "kept");
+    data.write("game/album/screen-001.png", "kept");
+
+    EXPECT_TRUE(removeDrafts(root));
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        left.push_back(entry.path().string().substr(root.size()));
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre("game", "game/settings.txt", "game/new", "game/album",
+                                                    "game/album/screen-001.png", "game/voice", "game/linked"));
+    EXPECT_EQ(outside.read("elsewhere/theirs.new"), "not the game's");
+    EXPECT_EQ(outside.read("kept.txt"), kOutsideBytes);
 }
 
 }  // namespace

@@ -87,6 +87,23 @@ TEST_F(ServicesTest, SettingsAreOnDiskAfterTheFrame) {
     EXPECT_EQ(settings::getInt("missing", 3), 3);
 }
 
+// Another's secrets behind a link are never read as settings, so a save cannot copy them; and the settings are the
+// player's alone.
+TEST_F(ServicesTest, SettingsReadNoLinkAndAreThePlayersAlone) {
+    const rig::TempFolder outside;
+    const std::string credentials = outside.write("credentials", "machine example login annette password hunter2\n");
+    std::filesystem::permissions(credentials, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(credentials, data.path("settings.txt"));
+    EXPECT_EQ(settings::getString("login", "none"), "none");
+    EXPECT_EQ(settings::getString("password", "none"), "none");
+    settings::setString("music", "off");
+    EXPECT_TRUE(settings::flush());
+    EXPECT_EQ(data.read("settings.txt"), "\"music\" \"off\"\n");
+    EXPECT_EQ(std::filesystem::status(data.path("settings.txt")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(outside.read("credentials"), "machine example login annette password hunter2\n");
+}
+
 TEST_F(ServicesTest, WhateverStandsAtTheSettingsFileGivesWayToThem) {
     const rig::TempFolder outside;
     const std::string victim = outside.write("victim", "outside bytes");

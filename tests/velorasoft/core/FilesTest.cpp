@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "tests/support/engine/Disk.h"
@@ -102,6 +104,42 @@ TEST_F(Files, WhatStandsWhereAFileIsWrittenGivesWay) {
     // A plain file of its own is added to.
     EXPECT_EQ(FileControl::addDataToFile("added0", "b", 1), 1u);
     EXPECT_EQ(saved("added0"), "ab");
+}
+
+// A file of the root is read only when it is a plain file there: a link leads to what is not the game's, and a FIFO
+// would keep the reader waiting.
+TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
+    const std::string victim = disk.write("victim/file", "outside");
+    for (const rig::Obstacle obstacle : rig::kObstacles) {
+        const std::string name = "read/" + std::to_string(static_cast<int>(obstacle));
+        rig::putObstacle(obstacle, disk.path("root/" + name), victim);
+        const bool plain = obstacle == rig::Obstacle::HardLink;
+        EXPECT_EQ(loadData("save://" + name).text(), plain ? "outside" : "") << name;
+        EXPECT_EQ(FileControl::createFileControl(name, "rb", FileControl::kPackageOrWritable) != nullptr, plain)
+            << name;
+    }
+    std::filesystem::create_directory_symlink(disk.path("victim"), disk.path("root/through"));
+    EXPECT_FALSE(loadData("save://through/file"));
+    // The package is the host's, and may be laid out with links.
+    std::filesystem::create_symlink(victim, package.path("linked.txt"));
+    EXPECT_EQ(loadData("res://linked.txt").text(), "outside");
+    ASSERT_EQ(mkfifo(package.path("fifo.txt").c_str(), 0600), 0);
+    EXPECT_FALSE(loadData("res://fifo.txt"));
+}
+
+TEST_F(Files, AStartRemovesTheDraftsOfEveryWritableFolderAndTheCard) {
+    engine::files::setWritableDirectory(disk.path("third/"), 3);
+    FileControl::setSDCardData(true, "/first", disk.path("card"));
+    for (const std::string name : {"root/settings.txt.new", "root/album/screen-001.png.new", "third/res/a.crc.new",
+                                   "card/game/voice/clip.amr.new", "card/game/userLogin.dat"}) {
+        disk.write(name, "left");
+    }
+    FileControl::removeDrafts();
+    EXPECT_FALSE(disk.has("root/settings.txt.new"));
+    EXPECT_FALSE(disk.has("root/album/screen-001.png.new"));
+    EXPECT_FALSE(disk.has("third/res/a.crc.new"));
+    EXPECT_FALSE(disk.has("card/game/voice/clip.amr.new"));
+    EXPECT_TRUE(disk.has("card/game/userLogin.dat"));
 }
 
 // A folder is made only where none stands: a plain file there is kept and told as a failure. Under a link to a folder

@@ -7,12 +7,13 @@ namespace vl {
 namespace {
 
 template <typename Document>
-SI_Error save(const Document& document, const std::string& path, bool addSignature) {
+SI_Error save(const Document& document, const std::string& path, bool addSignature,
+              engine::files::Access access = engine::files::Access::Anyone) {
     std::string text;
     if (const SI_Error error = document.Save(text, addSignature); error < SI_OK) {
         return error;
     }
-    return FileControl::saveDataToFile(path, text.data(), text.size(), false) == text.size() ? SI_OK : SI_FILE;
+    return FileControl::saveDataToFile(path, text.data(), text.size(), false, access) == text.size() ? SI_OK : SI_FILE;
 }
 
 }  // namespace
@@ -22,8 +23,8 @@ SI_Error IniSimpleToolA::LoadFile(const std::string& path) {
     return file ? LoadData(file.text().data(), file.size()) : SI_FILE;
 }
 
-SI_Error IniSimpleToolA::SaveFile(const std::string& path, bool addSignature) const {
-    return save(*this, path, addSignature);
+SI_Error IniSimpleToolA::SaveFile(const std::string& path, bool addSignature, engine::files::Access access) const {
+    return save(*this, path, addSignature, access);
 }
 
 std::string IniSimpleToolA::GetString(const std::string& section, const std::string& key) const {

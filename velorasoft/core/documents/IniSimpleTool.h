@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/base/Watchable.h"
+#include "platform/engine/services/DataFolder.h"
 
 namespace vl {
 
@@ -17,8 +18,9 @@ public:
 
     /// `path` is a data path (DataLoader.h). SI_OK (0), or SI_FILE (-3) when it cannot be read.
     SI_Error LoadFile(const std::string& path);
-    /// Saves under the writable root; the signature is the UTF-8 byte-order mark.
-    SI_Error SaveFile(const std::string& path, bool addSignature = true) const;
+    /// Saves under the writable root, whole; the signature is the UTF-8 byte-order mark.
+    SI_Error SaveFile(const std::string& path, bool addSignature = true,
+                      engine::files::Access access = engine::files::Access::Anyone) const;
 
     /// A missing key gives "[section-key]", so that the gap shows on the screen.
     std::string GetString(const std::string& section, const std::string& key) const;

@@ -1,6 +1,8 @@
 #include "velorasoft/core/files/FileControl.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -39,11 +41,19 @@ void writeValue(FileControl& file, T value) {
     file.writeData(bytes, sizeof(T));
 }
 
-/// A directory opens for reading too, and then reports a huge size; a FIFO would keep the reader waiting for a writer,
-/// and a device may never end.
-bool isPlainFile(const std::string& path) {
+/// A packaged file on the disk, which may be reached through a link of the package's own. It is opened once and used
+/// only if it is a plain file: a directory opens for reading too, and then reports a huge size; a FIFO would keep the
+/// reader waiting for a writer, and a device may never end.
+FileHandle openPackaged(const std::string& path, const std::string& mode) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status{};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    const bool plain = file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    const int flags = plain ? fcntl(file, F_GETFL) : -1;
+    FILE* stream = flags >= 0 && fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(file, mode.c_str()) : nullptr;
+    if (!stream && file >= 0) {
+        ::close(file);
+    }
+    return FileHandle(stream);
 }
 
 }  // namespace
@@ -84,8 +94,10 @@ bool FileControl::init(const std::string& path, const std::string& mode, short f
             stream_ = openToChange(path, mode_, nullptr, false);
             return stream_ != nullptr;
         }
+        stream_ = openToRead(path, mode_);
+        return stream_ != nullptr;
     }
-    stream_.reset(isPlainFile(fullPath_) ? std::fopen(fullPath_.c_str(), mode_.c_str()) : nullptr);
+    stream_ = openPackaged(fullPath_, mode_);
     return stream_ != nullptr;
 }
 

@@ -80,13 +80,17 @@ public:
     static bool touch(const std::string& relative);
     /// Writes the file whole through a draft beside it (see engine::files::writeWhole); the result tells a lack of room
     /// from any other failure.
-    static engine::files::WriteResult writeFile(const std::string& relative, std::string_view bytes);
+    static engine::files::WriteResult writeFile(const std::string& relative, std::string_view bytes,
+                                                engine::files::Access access = engine::files::Access::Anyone);
     /// Adds to the end of a file, which is started afresh unless it is a plain file of its own. Makes no folder.
     static engine::files::WriteResult appendToFile(const std::string& relative, std::string_view bytes);
     /// Opens a file of the writable root to be changed (see engine::files::openOwn). With `createParents` its folders
     /// are made, clearing what stands in their way; without, they must all be folders already.
     static FileHandle openToChange(const std::string& relative, const std::string& mode,
                                    engine::files::WriteResult* result = nullptr, bool createParents = true);
+    /// Opens a file of the writable root to be read (see engine::files::openOwn): a link there leads to what is not the
+    /// game's, and is not followed; what is not a plain file is not there.
+    static FileHandle openToRead(const std::string& relative, const std::string& mode = "rb");
     /// Whether every folder above the path is a real folder of the root.
     static bool hasParentFolders(const std::string& relative);
     /// Removes whatever stands at the path, a folder with all that it holds; a link is removed, never followed.
@@ -94,7 +98,8 @@ public:
     /// The same, except that a plain file is kept.
     static engine::files::WriteResult clearUnlessFile(const std::string& relative);
     /// Both return the number of bytes written, 0 on failure. Only `saveDataToFile` with `createParents` makes folders.
-    static size_t saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents);
+    static size_t saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents,
+                                 engine::files::Access access = engine::files::Access::Anyone);
     static size_t addDataToFile(const std::string& relative, const void* data, size_t length);
     /// A file, a link (not followed) or an empty folder; false when nothing stood there or it could not be removed.
     static bool removeFile(const std::string& relative);
@@ -103,6 +108,9 @@ public:
     static bool removeDirRecursion(const std::string& path);
     /// Replaces whatever stands at `to`.
     static bool renameFile(const std::string& from, const std::string& to);
+    /// Removes the drafts that a stop left beside the files that the game writes, in the engine's writable directories
+    /// and on the card (see engine::files::removeDrafts). For the start, before anything is written.
+    static void removeDrafts();
     /// Appends the bare names in a directory (which may be absolute) and returns their number.
     static int searchAllFile(const std::string& dir, std::vector<std::string>& names);
     /// Backups cannot be opted out of on this platform: always false.

@@ -278,13 +278,18 @@ bool FileControl::touch(const std::string& relative) {
     return createFileControl(relative, "wb", kWritable, true) != nullptr;
 }
 
+FileHandle FileControl::openToRead(const std::string& relative, const std::string& mode) {
+    return engine::files::openOwn(getDataFolder(), converted(relative), mode);
+}
+
 bool FileControl::hasParentFolders(const std::string& relative) {
     const std::string fullPath = checkedWritePath(relative);
     return !fullPath.empty() && isInsideRoot(fullPath);
 }
 
-engine::files::WriteResult FileControl::writeFile(const std::string& relative, std::string_view bytes) {
-    return engine::files::writeWhole(getDataFolder(), converted(relative), bytes);
+engine::files::WriteResult FileControl::writeFile(const std::string& relative, std::string_view bytes,
+                                                  engine::files::Access access) {
+    return engine::files::writeWhole(getDataFolder(), converted(relative), bytes, access);
 }
 
 engine::files::WriteResult FileControl::appendToFile(const std::string& relative, std::string_view bytes) {
@@ -316,9 +321,10 @@ engine::files::WriteResult FileControl::clearUnlessFile(const std::string& relat
     return engine::files::clearUnlessFile(getDataFolder(), converted(relative));
 }
 
-size_t FileControl::saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents) {
+size_t FileControl::saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents,
+                                   engine::files::Access access) {
     const bool saved = (createParents || hasParentFolders(relative)) &&
-                       writeFile(relative, {static_cast<const char*>(data), length}).ok();
+                       writeFile(relative, {static_cast<const char*>(data), length}, access).ok();
     return saved ? length : 0;
 }
 
@@ -353,6 +359,26 @@ bool FileControl::removeDirRecursion(const std::string& path) {
 
 bool FileControl::renameFile(const std::string& from, const std::string& to) {
     return engine::files::moveWithin(getDataFolder(), converted(from), converted(to)).ok();
+}
+
+void FileControl::removeDrafts() {
+    std::vector<std::string> roots;
+    for (int code = 1; code <= 3; ++code) {
+        roots.push_back(engine::files::getWritableDirectory(code));
+    }
+    if (const std::string card = getSdCardPath(); !card.empty()) {
+        roots.push_back(card.ends_with('/') ? card : card + "/");
+    }
+    std::erase(roots, "");
+    std::ranges::sort(roots);
+    std::string swept;
+    for (const std::string& root : roots) {
+        // One that lies in another is swept with it.
+        if (swept.empty() || !root.starts_with(swept)) {
+            engine::files::removeDrafts(root);
+            swept = root;
+        }
+    }
 }
 
 int FileControl::searchAllFile(const std::string& dir, std::vector<std::string>& names) {
