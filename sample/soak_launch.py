@@ -15,6 +15,7 @@ from sample.server.realm import Realm
 from sample.soak import (
     _CANNOT_WRITE,
     _INTO_TOWN,
+    _LOGIN,
     _NEW_ROLE,
     _OPENING,
     _READ_ONLY,
@@ -102,8 +103,8 @@ def _diamonds_kept(folder):
 async def restarts(build, count, seed):
     """Buys in the mall `count` times, in one game; each time kills the sample server at a random moment within a few
     seconds after the purchase was confirmed, and starts it again on the same folder. The world that it kept must hold
-    the purchase, the server must take the ports that it had, and the game must get back into town through its
-    Reconnect, with the diamonds that the purchase left."""
+    the purchase, the server must take the ports that it had, and the game must get back into town, by turns through
+    its Reconnect and through Give up and a login from the title, with the diamonds that the purchase left."""
     folder, chance = build / "soak" / "restarts", random.Random(seed)
     folder.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="velora-soak-") as scratch:
@@ -115,7 +116,10 @@ async def restarts(build, count, seed):
         for number, gate in enumerate(gates, 1):
             steps += _PURCHASE
             steps += [f'lua bought = {_DIAMONDS}; print("{_BOUGHT}" .. bought)', "wait PopUpUI/but1"]
-            steps += [f"screenshot lost-{number}", f'until os.remove("{gate}")', "tap PopUpUI/but1", *_INTO_TOWN]
+            steps += [f"screenshot lost-{number}", f'until os.remove("{gate}")']
+            # By turns Reconnect, and Give up with a login from the title.
+            steps += ["tap PopUpUI/but1"] if number % 2 else ["tap PopUpUI/but2", *_LOGIN]
+            steps += _INTO_TOWN
             steps += [f'lua assert({_DIAMONDS} == bought, "back with " .. {_DIAMONDS} .. " diamonds, not " .. bought)']
         findings, tasks = [], set()
 
@@ -151,7 +155,7 @@ async def restarts(build, count, seed):
         if finding:
             _say(f"FOUND: {finding}; the game's output: {folder / 'game'}, the server's: {server.log}")
             return 1
-        _say(f"{count} kills after a purchase: each time the purchase was kept, and the game reconnected")
+        _say(f"{count} kills after a purchase: each time the purchase was kept, and the game got back in")
     return 0
 
 
