@@ -1,13 +1,15 @@
 """Runs the game against the sample server: `python3 -m sample.play BUILD_FOLDER [the host's options]`."""
 
 import asyncio
+import contextlib
 import os
 import re
+import shutil
 import sys
 import tempfile
 from pathlib import Path
 
-from sample.server.realm import realm
+from sample.server.realm import WORLD, realm
 from sample.server.service import FolderInUse, FolderUnwritable, serving
 
 _SERVER_FOLDER = "sample-server"
@@ -117,15 +119,20 @@ async def play(build, options, data, scratch):
     try:
         return await _play_on(build, options, data, scratch, data / _SERVER_FOLDER)
     except FolderUnwritable as error:
-        # The game's own message for a data folder that it cannot write must still reach the player.
+        # The game's own message for a data folder that it cannot write must still reach the player, who logs in with
+        # the accounts of the world kept there.
         print(
-            f"The data folder {data} cannot be written ({error.reason}): the game will say that it cannot "
-            f"keep its data, and the sample server keeps its files apart until the game ends. Make the folder "
-            "writable, or give another one with --data.",
+            f"The data folder {data} cannot be written ({error.reason}): the game will say that it cannot keep its "
+            "data, and the sample server plays on a copy of its world, whose changes are lost at the end. Make the "
+            "folder writable, or give another one with --data.",
             file=sys.stderr,
             flush=True,
         )
-        return await _play_on(build, options, data, scratch, scratch / _SERVER_FOLDER)
+        apart = scratch / _SERVER_FOLDER
+        with contextlib.suppress(OSError):
+            apart.mkdir()
+            shutil.copyfile(error.folder / WORLD, apart / WORLD)
+        return await _play_on(build, options, data, scratch, apart)
     except FolderInUse:
         print(
             f"Another game is playing on the data folder {data}: close it first, or give this one another folder "

@@ -22,6 +22,8 @@ from sample.soak import (
     _ROAD_PATIENCE,
     _SILENCE,
     _SKIPPED,
+    _TOLD,
+    _WARNED,
     Game,
     _listing,
     _still_listing,
@@ -250,7 +252,12 @@ async def launcher(build):
         process = await _launch(build, data, script, folder / "read-only.txt", wrapper)
         status, lines = await _lines_of(process, folder / "read-only.txt")
         finding = _launcher_finding(lines, f"The data folder {data} {_CANNOT_BE_WRITTEN}")
-        if not finding and not any(_CANNOT_WRITE.strip('"') in line for line in lines):
+        # In a box that the replay saw, or in a warning.
+        told = [f"{_TOLD}{_CANNOT_WRITE} is there", _WARNED.lstrip("\n")]
+        if not finding and not any(
+            line.startswith(told[0]) or (line.startswith(told[1]) and _CANNOT_WRITE.strip('"') in line)
+            for line in lines
+        ):
             finding = "the game did not say that it cannot write its data"
         if finding:
             _say(f"FOUND on a read-only data folder: {finding}; the output: {folder / 'read-only.txt'}")

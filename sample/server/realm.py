@@ -17,6 +17,10 @@ class Keeper:
         return kept[kind]
 
 
+WORLD = "realm.pickle"
+"""The file of a server's folder that holds its world."""
+
+
 @dataclass(eq=False)
 class Role(Keeper):
     id: int
@@ -136,7 +140,7 @@ class Realm:
 
     @property
     def _file(self):
-        return self.folder / "realm.pickle"
+        return self.folder / WORLD
 
 
 def write_whole(path, data):
