@@ -100,7 +100,7 @@ class KilledServerTest(unittest.TestCase):
         scratch = tempfile.TemporaryDirectory()
         self.addCleanup(scratch.cleanup)
         self.content, self.folder = Path(scratch.name) / "content", Path(scratch.name) / "server"
-        (self.content / "package").mkdir(parents=True)
+        (self.content / "package" / "res").mkdir(parents=True)
         settings = "[net]\nport=0\nportB=0\nurlB=\nmodulus=\n"
         (self.content / "package" / "system.ini").write_bytes(tables.secured(settings.encode()))
 
@@ -116,6 +116,7 @@ class KilledServerTest(unittest.TestCase):
         self.assertEqual(server.http_port(), ports.http)
         self.assertNotIn(0, (ports.http, ports.game))
         name = re.search("<username_yk>(.*?)</username_yk>", server.post(_GUEST))[1]
+        package = _listing(self.folder / "package")
         # At once after the answer, long before any save by the clock.
         server.kill()
         realm = Realm()
@@ -126,6 +127,7 @@ class KilledServerTest(unittest.TestCase):
         self.assertIn("Serving.", again.first)
         self.assertEqual(again.ports(), ports)
         self.assertEqual(again.http_port(), ports.http)
+        self.assertEqual(_listing(self.folder / "package"), package, "a running game's package must stay as it was")
         self.assertIn("<status>1</status>", again.post(_GUEST))
         self.assertNotIn("taken", again.stop())
 
