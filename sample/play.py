@@ -1,14 +1,19 @@
 """Runs the game against the sample server: `python3 -m sample.play BUILD_FOLDER [the host's options]`."""
 
 import asyncio
+import contextlib
 import os
 import re
+import shutil
 import sys
 import tempfile
 from pathlib import Path
 
-from sample.server.realm import realm
-from sample.server.service import serving
+from sample.server.realm import WORLD, realm
+from sample.server.service import FolderInUse, FolderUnwritable, serving
+
+_SERVER_FOLDER = "sample-server"
+"""Where in the data folder the server keeps its world and the package that it makes for the game."""
 
 
 def data_folder(options, scratch):
@@ -99,7 +104,7 @@ def leaks(log, data, home, replay=None):
         if secret.encode() in text:
             found.append(f"the log holds the secret {secret[:2]}…")
     passwords = [secret.encode() for secret in realm.passwords]
-    for file in (path for path in data.rglob("*") if path.is_file() and "sample-server" not in path.parts):
+    for file in (path for path in data.rglob("*") if path.is_file() and _SERVER_FOLDER not in path.parts):
         content = file.read_bytes()
         found += [
             f"{file.relative_to(data)} holds a password in the clear" for secret in passwords if secret in content
@@ -111,9 +116,37 @@ def leaks(log, data, home, replay=None):
 
 
 async def play(build, options, data, scratch):
+    try:
+        return await _play_on(build, options, data, scratch, data / _SERVER_FOLDER)
+    except FolderUnwritable as error:
+        # The game's own message for a data folder that it cannot write must still reach the player, who logs in with
+        # the accounts of the world kept there.
+        print(
+            f"The data folder {data} cannot be written ({error.reason}): the game will say that it cannot keep its "
+            "data, and the sample server plays on a copy of its world, whose changes are lost at the end. Make the "
+            "folder writable, or give another one with --data.",
+            file=sys.stderr,
+            flush=True,
+        )
+        apart = scratch / _SERVER_FOLDER
+        with contextlib.suppress(OSError):
+            apart.mkdir()
+            shutil.copyfile(error.folder / WORLD, apart / WORLD)
+        return await _play_on(build, options, data, scratch, apart)
+    except FolderInUse:
+        print(
+            f"Another game is playing on the data folder {data}: close it first, or give this one another folder "
+            "with --data.",
+            file=sys.stderr,
+            flush=True,
+        )
+        return 1
+
+
+async def _play_on(build, options, data, scratch, server_folder):
     strict = "--strict" in options
     home = scratch / "home"
-    async with serving(build / "sample", data / "sample-server", quiet="--replay" in options) as package:
+    async with serving(build / "sample", server_folder, quiet="--replay" in options) as package:
         game = await asyncio.create_subprocess_exec(
             build / "bin/velora",
             "--package",

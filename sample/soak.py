@@ -1038,13 +1038,8 @@ async def _second_game(play, data, name):
         go_on.touch()
         _, finding = await first
         return f"the first game did not wait at the login scene: {finding}"
-    # The first game may still be saving what the login scene changed: the folder is taken once it has kept still.
-    before, settled = _listing(data), time.monotonic() + _SILENCE / 4
-    while time.monotonic() < settled:
-        await asyncio.sleep(1)
-        if (again := _listing(data)) == before:
-            break
-        before = again
+    # The first game may still be saving what the login scene changed.
+    before = await _still_listing(data)
     second, finding = await play(f"{name}-second", [f"wait LoginScene or {_QUESTION}"])
     after = _listing(data)
     go_on.touch()
@@ -1058,6 +1053,17 @@ async def _second_game(play, data, name):
         changed = {path for path, _ in set(before.items()) ^ set(after.items())}
         return f"the second game changed the data folder: {', '.join(sorted(changed))}"
     return first_finding and f"{name}-first: {first_finding}"
+
+
+async def _still_listing(folder):
+    """The listing of the folder once it has kept still for a second, or after a while."""
+    before, settled = _listing(folder), time.monotonic() + _SILENCE / 4
+    while time.monotonic() < settled:
+        await asyncio.sleep(1)
+        if (again := _listing(folder)) == before:
+            break
+        before = again
+    return before
 
 
 def _listing(folder):
@@ -1146,6 +1152,10 @@ def main():
     parser.add_argument(
         "--damage", type=int, metavar="COUNT", help="damages the data folder so many times between starts"
     )
+    parser.add_argument("--restarts", type=int, metavar="COUNT", help="kills the server so many times after a purchase")
+    parser.add_argument(
+        "--launcher", action="store_true", help="the launcher on a read-only and on a taken data folder"
+    )
     options = parser.parse_intermixed_args()
     seed = options.seed if options.seed is not None else random.randrange(1, 1 << 31)
     _say(f"seed {seed}")
@@ -1158,6 +1168,12 @@ def main():
         return asyncio.run(full_disks(options.build.resolve(), options.full_disk, seed))
     if options.damage:
         return asyncio.run(damages(options.build.resolve(), options.damage, seed))
+    if options.restarts or options.launcher:
+        from sample import soak_launch  # which takes its helpers from this module
+
+        if options.launcher:
+            return asyncio.run(soak_launch.launcher(options.build.resolve()))
+        return asyncio.run(soak_launch.restarts(options.build.resolve(), options.restarts, seed))
     given = options.replay.resolve() if options.replay else None
     return asyncio.run(soak(options.build.resolve(), options.seconds, seed, options.misbehave, given))
 

@@ -3,9 +3,10 @@
 import argparse
 import asyncio
 import contextlib
+import sys
 from pathlib import Path
 
-from sample.server.service import serving
+from sample.server.service import FolderError, serving
 
 
 async def main(content, state, quiet):
@@ -21,4 +22,7 @@ parser.add_argument("content", type=Path, help="the built sample, such as build/
 parser.add_argument("state", type=Path, help="a folder for the accounts and roles")
 parser.add_argument("--quiet", action="store_true", help="nobody moves of their own accord, as for a replay")
 with contextlib.suppress(KeyboardInterrupt):
-    asyncio.run(main(**vars(parser.parse_args())))
+    try:
+        asyncio.run(main(**vars(parser.parse_args())))
+    except FolderError as error:
+        sys.exit(str(error))

@@ -48,9 +48,16 @@ def _answer(request):
     return "206 Partial Content", f"Content-Range: bytes {first}-{first + len(part) - 1}/{len(body)}\r\n", part
 
 
+def _answer_saved(request):
+    """The answer, once what it confirms is on the disk."""
+    answer = _answer(request)
+    realm.commit()
+    return answer
+
+
 async def serve_http(reader, writer):
     try:
-        await mischief.answer_http(await _read(reader, writer), writer, _answer)
+        await mischief.answer_http(await _read(reader, writer), writer, _answer_saved)
         await writer.drain()
     except (asyncio.IncompleteReadError, ConnectionError, asyncio.CancelledError):
         pass

@@ -27,6 +27,10 @@ class Player(Keeper):
         mischief.send(self, message_id, bytes((body or Wire()).data), result)
 
     def write_frame(self, message_id, body, result):
+        """The frame goes out once what it tells of is on the disk."""
+        realm.once_saved(lambda: self._write_now(message_id, body, result))
+
+    def _write_now(self, message_id, body, result):
         if not self._writer.is_closing():
             self._writer.write(frame(message_id, body, result))
             mischief.sent(self, message_id)
@@ -45,7 +49,8 @@ class Player(Keeper):
         self.role = None
 
     def hang_up(self):
-        self._writer.close()
+        # After what was sent before it.
+        realm.once_saved(self._writer.close)
 
     def dispatch(self, request, garbled=False):
         """A `garbled` request that cannot be read is refused like any other, but is no fault of the client's."""

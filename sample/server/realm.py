@@ -1,5 +1,6 @@
 """What the server knows: the roles, what features keep about them, and who is connected."""
 
+import asyncio
 import os
 import pickle
 import sys
@@ -14,6 +15,10 @@ class Keeper:
         if kind not in kept:
             kept[kind] = kind()
         return kept[kind]
+
+
+WORLD = "realm.pickle"
+"""The file of a server's folder that holds its world."""
 
 
 @dataclass(eq=False)
@@ -52,6 +57,10 @@ class Realm:
         self.faults = []
         self.quiet = False
         """Nobody strolls about of their own accord: a replay's taps land where they were recorded."""
+        self._kept = None
+        """The world as it was last written."""
+        self._waiting = []
+        """What is to go out once the world has been written."""
         self.secrets, self.passwords = set(), set()
         """The passwords, signs and codes of this run, which the client must never log; and the passwords alone, which
         it must never keep in the clear either."""
@@ -87,26 +96,68 @@ class Realm:
     def load(self, folder):
         """The world of that folder; a new one if it has none, even when another was loaded before."""
         self.folder = folder
-        self.saved = Saved()
+        self.saved, self._kept = Saved(), None
         folder.mkdir(parents=True, exist_ok=True)
         try:
-            self.saved = pickle.loads(self._file.read_bytes())
+            self._kept = self._file.read_bytes()
+            self.saved = pickle.loads(self._kept)
         except FileNotFoundError:
             pass
         except (pickle.UnpicklingError, AttributeError, ImportError, EOFError) as error:
+            self._kept = None
             self._file.replace(self._file.with_suffix(".old"))
             print(f"server: the saved world is of another version and was set aside ({error})", file=sys.stderr)
 
-    def save(self):
-        draft = self._file.with_suffix(".new")
-        # Only its owner may read it, since it holds the private key.
-        with open(draft, "wb", opener=lambda path, flags: os.open(path, flags, 0o600)) as output:
-            pickle.dump(self.saved, output)
-        draft.replace(self._file)
+    def commit(self):
+        """Writes the world if it has changed since it was last written, whole and synced, so that a kill at any moment
+        leaves either this world or the one before on the disk."""
+        if self.folder is None:
+            return
+        data = pickle.dumps(self.saved)
+        if data != self._kept:
+            write_whole(self._file, data)
+            self._kept = data
+
+    def once_saved(self, action):
+        """Calls `action()`, which tells a client something, once the world has been written with every change made
+        until then: a reply never goes out before what it confirms is on the disk. The handlers that run in one turn
+        of the event loop share one write. Outside the event loop, as in a test, at once."""
+        try:
+            loop = asyncio.get_running_loop()
+        except RuntimeError:
+            self.commit()
+            return action()
+        self._waiting.append(action)
+        if len(self._waiting) == 1:
+            loop.call_soon(self._tell)
+
+    def _tell(self):
+        waiting, self._waiting = self._waiting, []
+        # If the world cannot be written, nothing that it confirms goes out: the failure reaches the loop's handler.
+        self.commit()
+        for action in waiting:
+            action()
 
     @property
     def _file(self):
-        return self.folder / "realm.pickle"
+        return self.folder / WORLD
+
+
+def write_whole(path, data):
+    """Replaces the file by one that holds `data`, through a draft that is synced before it takes the file's place, and
+    syncs the folder, so that the new name is on the disk too. Only its owner may read it: the world holds the private
+    key."""
+    draft = path.with_suffix(".new")
+    with open(draft, "wb", opener=lambda name, flags: os.open(name, flags, 0o600)) as output:
+        output.write(data)
+        output.flush()
+        os.fsync(output.fileno())
+    draft.replace(path)
+    folder = os.open(path.parent, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        os.fsync(folder)
+    finally:
+        os.close(folder)
 
 
 realm = Realm()

@@ -50,6 +50,8 @@ class GarbledRequestTest(unittest.TestCase):
         self.saved, self.faults = realm.saved, realm.faults
         self.addCleanup(setattr, realm, "saved", self.saved)
         self.addCleanup(setattr, realm, "faults", self.faults)
+        # The folder goes at the end: later tests write no world into it.
+        self.addCleanup(setattr, realm, "folder", realm.folder)
         realm.load(Path(self.folder.name))
         realm.faults = []
 

@@ -1,0 +1,131 @@
+// save: a purchase in the mall served by the sample server, which writes its world whole and synced before the reply
+// goes out, against the same purchase with the world kept in memory only, and against the synced whole write of the
+// world's bytes alone, what the disk costs. The server's dispatch runs in a Python process of its own
+// (bench/support/serve_purchases.py), which times each purchase and answers with its seconds.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/support/Rows.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The helper, on a folder of its own in the temporary folder, which is its world's.
+class Purchases {
+public:
+    Purchases() {
+        std::string pattern = (fs::temp_directory_path() / "velora-save-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            return;
+        }
+        folder_ = pattern;
+        int toHelper[2];
+        int fromHelper[2];
+        if (pipe(toHelper) != 0 || pipe(fromHelper) != 0) {
+            return;
+        }
+        std::string python = VELORA_PYTHON;
+        std::string script = VELORA_SOURCE_ROOT "/bench/support/serve_purchases.py";
+        std::string folder = folder_.string();
+        std::vector<char*> arguments = {python.data(), script.data(), folder.data(), nullptr};
+        std::vector<std::string> environment = {"PYTHONPATH=" VELORA_SOURCE_ROOT};
+        for (char** variable = environ; *variable; ++variable) {
+            if (!std::string_view(*variable).starts_with("PYTHONPATH=")) {
+                environment.emplace_back(*variable);
+            }
+        }
+        std::vector<char*> variables;
+        for (std::string& variable : environment) {
+            variables.push_back(variable.data());
+        }
+        variables.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toHelper[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromHelper[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, toHelper[1]);
+        posix_spawn_file_actions_addclose(&actions, fromHelper[0]);
+        if (posix_spawn(&process_, python.c_str(), &actions, nullptr, arguments.data(), variables.data()) != 0) {
+            process_ = 0;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(toHelper[0]);
+        close(fromHelper[1]);
+        requests_ = fdopen(toHelper[1], "w");
+        answers_ = fdopen(fromHelper[0], "r");
+    }
+
+    ~Purchases() {
+        if (requests_) {
+            std::fclose(requests_);  // the helper ends at the end of its input
+        }
+        if (process_ > 0) {
+            waitpid(process_, nullptr, 0);
+        }
+        if (answers_) {
+            std::fclose(answers_);
+        }
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    Purchases(const Purchases&) = delete;
+    Purchases& operator=(const Purchases&) = delete;
+
+    /// The seconds that one took, "saved", "unsaved" or "bare"; negative if the helper failed.
+    double time(const char* kind) {
+        double seconds = -1;
+        if (process_ <= 0 || !requests_ || !answers_ || std::fprintf(requests_, "%s\n", kind) < 0 ||
+            std::fflush(requests_) != 0 || std::fscanf(answers_, "%lf", &seconds) != 1) {
+            return -1;
+        }
+        return seconds;
+    }
+
+private:
+    fs::path folder_;
+    pid_t process_ = 0;
+    FILE* requests_ = nullptr;
+    FILE* answers_ = nullptr;
+};
+
+Purchases& purchases() {
+    static Purchases* shared = [] {
+        auto* made = new Purchases;
+        atFinish([made] { delete made; });
+        return made;
+    }();
+    return *shared;
+}
+
+void purchase(benchmark::State& state, const char* kind) {
+    for (auto _ : state) {
+        const double seconds = purchases().time(kind);
+        if (seconds < 0) {
+            state.SkipWithError("the sample server's purchases could not be timed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+BENCHMARK_CAPTURE(purchase, saved, "saved")->Name("save/purchase")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(purchase, unsaved, "unsaved")->Name("save/unsaved")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(purchase, bare, "bare")->Name("save/bare-write")->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+const bool row =
+    addRow({"save", {timesOf("save/purchase", "save/bare-write", 2), timesOf("save/purchase", "save/unsaved", 50)}});
+
+}  // namespace
+}  // namespace bench
