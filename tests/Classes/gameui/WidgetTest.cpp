@@ -146,7 +146,8 @@ TEST_F(WidgetTest, AHiddenRubbingLayerFeelsNoFinger) {
     layer->setVisible(false);
     drag({100, 300}, {450, 300}, 5);
     frames(2);
-    EXPECT_EQ(posts, 0);
+    // A layer that felt the stroke has removed itself, and is gone.
+    ASSERT_EQ(posts, 0);
 
     layer->setVisible(true);
     drag({100, 300}, {450, 300}, 5);
