@@ -136,10 +136,20 @@ public:
     }
 
     /// Ends the game through `go` and gives its exit status.
+    /// Ends the game through `go` and gives its exit status; -1 for one that did not end within a minute, which is
+    /// killed.
     int end(const std::string& go) {
         std::ofstream{go};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         int status = 0;
-        waitpid(std::exchange(pid_, -1), &status, 0);
+        pid_t ended = 0;
+        while ((ended = waitpid(pid_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (ended != pid_) {
+            return -1;  // the destructor kills it
+        }
+        pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -220,7 +230,10 @@ TEST_F(ProgramTest, AFolderThatCannotBeWrittenAboveOneThatCanStillRefusesASecond
     }
     ASSERT_EQ(chmod(folder.path("data").c_str(), 0555), 0);
     const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    const std::string go = folder.path("go");
+    // Where the other user may remove it.
+    std::filesystem::create_directories(folder.path("signals"));
+    std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
+    const std::string go = folder.path("signals/go");
     FirstGame first(asOther + rig::builtPath("bin/velora") + " --headless --package " +
                         rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
                         folder.write("first.replay", FirstGame::replay(go)),
