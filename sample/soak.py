@@ -819,11 +819,85 @@ class Damage:
     into town after it, whether that must be under a read-only store first, and a check of its own afterwards. Each
     new damage also checks that the login made after it is saved and used at the start after."""
 
-    def __init__(
-        self, does, asks=False, way="saved", read_only=False, check=None, kill=False, again=True, second=False
-    ):
+    def __init__(self, does, asks=False, way="saved", read_only=False, check=None, kill=False, again=True, second=None):
+        """A `second` is what is done to the data folder while a first game waits, before a second game starts on it:
+        a `Meddling`."""
         self.does, self.asks, self.way, self.read_only, self.check = does, asks, way, read_only, check
         self.kill, self.again, self.second = kill, again, second
+
+
+class Meddling:
+    """What is done to the data folder around a first game that waits and a second that starts beside it: `before(data)`
+    the first starts, `during(data)` its wait, before the second starts, and `after(data)` both have ended. A `wrapper`,
+    if any, runs both games: `wrapper()` gives it, or None where it cannot be had."""
+
+    def __init__(self, says, before=None, during=None, after=None, wrapper=None):
+        self.says, self.wrapper = says, wrapper
+        self.before, self.during, self.after = (step or (lambda data: None) for step in (before, during, after))
+
+
+def _backup_by_hard_links(data):
+    """As a backup that shares files by hard links does: every plain file of the data folder gets a second name."""
+    backup = data.parent / "backup"
+    shutil.rmtree(backup, ignore_errors=True)
+    backup.mkdir()
+    for path in data.iterdir():
+        if path.is_file() and not path.is_symlink():
+            os.link(path, backup / path.name)
+
+
+def _drop_backup(data):
+    shutil.rmtree(data.parent / "backup", ignore_errors=True)
+
+
+def _clean_dot_files(data):
+    """As a cleaner of dot files does."""
+    for path in data.iterdir():
+        if path.name.startswith("."):
+            shutil.rmtree(path) if path.is_dir() and not path.is_symlink() else path.unlink()
+
+
+_OTHER_USER = 65534
+
+
+def _own(data, user, mode):
+    """The data folder and all that it holds made the user's, and the folder itself of `mode`."""
+    for path in [data, *data.rglob("*")]:
+        os.lchown(path, user, user)
+    data.chmod(mode)
+
+
+def _lend(data):
+    """The data folder made the other user's, which it cannot write while its game folder can be; the soak's folder
+    above it can be passed through."""
+    data.parent.chmod(data.parent.stat().st_mode | 0o011)
+    _own(data, _OTHER_USER, 0o555)
+
+
+# Runs the command given after it as the other user, who is given its screenshots' folder, the last argument.
+_AS_OTHER_USER = f"""
+for last; do :; done
+chown {_OTHER_USER}:{_OTHER_USER} "$last"
+exec setpriv --reuid={_OTHER_USER} --regid={_OTHER_USER} --clear-groups "$@"
+"""
+
+
+def _as_other_user():
+    """None where no game can be run as another user here."""
+    return ["sh", "-c", _AS_OTHER_USER, "sh"] if os.getuid() == 0 and shutil.which("setpriv") else None
+
+
+_MEDDLINGS = [
+    Meddling("while the first waited"),
+    Meddling("while the first's files were hard-linked elsewhere", during=_backup_by_hard_links, after=_drop_backup),
+    Meddling("while the first's dot files were removed", during=_clean_dot_files),
+    Meddling(
+        "by another user, of mode 555 while its game folder can be written",
+        before=_lend,
+        after=lambda data: _own(data, os.getuid(), 0o755),
+        wrapper=_as_other_user,
+    ),
+]
 
 
 def _damages(served):
@@ -851,10 +925,13 @@ def _damages(served):
         Damage(lambda root, chance: "the data folder read-only", read_only=True),
         Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, read_only=True),
         Damage(_lost_pack, asks=None, kill=True),
-        Damage(
-            lambda root, chance: "a second game started on the data folder while the first waited",
-            way=None,
-            second=True,
+        *(
+            Damage(
+                lambda root, chance, meddling=meddling: f"a second game started on the data folder {meddling.says}",
+                way=None,
+                second=meddling,
+            )
+            for meddling in _MEDDLINGS
         ),
     ]
 
@@ -993,7 +1070,12 @@ async def damages(build, count, seed):
                     name = f"{name}-read-only" if finding else f"{name}-writable"
                     done = done if finding else f"{done}, and then writable again"
                 if damage.second:
-                    finding = await _second_game(play, data, name)
+                    wrapper = damage.second.wrapper and damage.second.wrapper()
+                    if damage.second.wrapper and wrapper is None:
+                        _say(f"{number}: skipped, as no game can run as another user here")
+                        skipped += 1
+                        continue
+                    finding = await _second_game(play, data, name, damage.second, wrapper or ())
                 elif not finding:
                     finding = await start(name, damage)
                 ways = [(f"{name}-in", steps) for steps in _WAYS_IN.get(damage.way, [])]
@@ -1017,19 +1099,36 @@ async def damages(build, count, seed):
                 _say(f"{number}: {done}; the next start reached {way_in}{again}")
     if skipped:
         # The others passed, but a run that could not try every damage is no pass: ctest counts it as skipped.
-        _say(f"SKIPPED {skipped} of {count} damages, which need a read-only store")
+        _say(f"SKIPPED {skipped} of {count} damages, which need a read-only store or a second user")
         return _SKIPPED
     return 0
 
 
-async def _second_game(play, data, name):
-    """Starts a game that waits at the login scene, and while it waits, a second one on the same data folder, which
-    must refuse at once and say why, having changed nothing there; then the first goes on into town. Gives a finding,
-    or None."""
-    waiting, go_on = asyncio.Event(), data.parent / "the-second-has-ended"
+async def _second_game(play, data, name, meddling, wrapper=()):
+    """Starts a game that waits at the login scene, and while it waits meddles with the data folder and starts a second
+    one on it, which must refuse at once and say why, having changed nothing there; then the first goes on into town.
+    Both run under the `wrapper`. Gives a finding, or None."""
+    # In a folder that every user may write, so that a first game run as another can remove it.
+    signals = data.parent / "signals"
+    signals.mkdir(exist_ok=True)
+    signals.chmod(0o777)
+    try:
+        meddling.before(data)
+        return await _second_game_meddled(play, data, name, meddling, wrapper, signals / "the-second-has-ended")
+    finally:
+        meddling.after(data)
+
+
+async def _second_game_meddled(play, data, name, meddling, wrapper, go_on):
+    waiting = asyncio.Event()
     steps = ["wait LoginScene", f'lua print("{_WAITING}")', _ROAD_PATIENCE, f'until os.remove("{go_on}")', *_LOGIN]
     first = asyncio.create_task(
-        play(f"{name}-first", [*steps, *_INTO_TOWN], heard=lambda text: text == _WAITING and waiting.set())
+        play(
+            f"{name}-first",
+            [*steps, *_INTO_TOWN],
+            heard=lambda text: text == _WAITING and waiting.set(),
+            wrapper=wrapper,
+        )
     )
     waited = asyncio.create_task(waiting.wait())
     await asyncio.wait([first, waited], timeout=_SILENCE, return_when=asyncio.FIRST_COMPLETED)
@@ -1039,8 +1138,10 @@ async def _second_game(play, data, name):
         _, finding = await first
         return f"the first game did not wait at the login scene: {finding}"
     # The first game may still be saving what the login scene changed.
-    before = await _still_listing(data)
-    second, finding = await play(f"{name}-second", [f"wait LoginScene or {_QUESTION}"])
+    await _still_listing(data)
+    meddling.during(data)
+    before = _listing(data)
+    second, finding = await play(f"{name}-second", [f"wait LoginScene or {_QUESTION}"], wrapper=wrapper)
     after = _listing(data)
     go_on.touch()
     _, first_finding = await first

@@ -94,7 +94,7 @@ MainController::MainController()
     refreshUserData();
     NetHandler::instance()->setSocketController(socketController_.get());
     NewSendHandler::createNewSendHandler();
-    engine::settings::onSaveFailed(&tellDataNotSaved);
+    engine::settings::onSaveFailed([](engine::files::WriteResult saved) { tellDataNotSaved(saved.error); });
 }
 
 MainController::~MainController() {

@@ -5,8 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <thread>
 
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/support/engine/TempFolder.h"
@@ -66,64 +70,177 @@ TEST_F(ProgramTest, AWindowWithNoDisplayGetsOneLine) {
     EXPECT_EQ(std::ranges::count(output(), '\n'), 1) << output();
 }
 
+/// Holds the lock on a data folder as a game does, while it lives.
+class HeldFolder {
+public:
+    explicit HeldFolder(const std::string& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        EXPECT_EQ(flock(descriptor_, LOCK_EX | LOCK_NB), 0) << folder;
+    }
+    ~HeldFolder() { close(descriptor_); }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+private:
+    int descriptor_;
+};
+
 // Without a display the program stops right after the data folder's lock: "no display" shows that it got past it.
 TEST_F(ProgramTest, ASecondGameOnADataFolderIsRefusedBeforeItTouchesAnything) {
     folder.write("data/.keep", "");
-    const int held = open(folder.path("data/.in-use").c_str(), O_RDWR | O_CREAT, 0600);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
-    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
-    EXPECT_EQ(std::ranges::count(output(), '\n'), 1) << output();
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path("data")), {}), 2);
-
-    close(held);
+    {
+        const HeldFolder held(folder.path("data"));
+        EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
+        EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
+        EXPECT_EQ(std::ranges::count(output(), '\n'), 1) << output();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path("data")), {}), 1);
+    }
     EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
     EXPECT_THAT(output(), HasSubstr("there is no display"));
 }
 
-// Where nothing can be written no second game can spoil the folder: the game goes on, to tell the player in its own
-// words, unless a game that started before the folder became read-only still holds the lock.
-TEST_F(ProgramTest, AReadOnlyDataFolderNeedsNoLockButALockHeldThereStillRefuses) {
+// Where nothing can be written the game goes on, to tell the player in its own words, and a second game is still
+// refused.
+TEST_F(ProgramTest, AReadOnlyDataFolderIsLockedToo) {
     if (!rig::ReadOnlyFolder::isPossible()) {
         GTEST_SKIP() << "no mount of our own here";
     }
     folder.write("data/.keep", "");
-    {
-        const rig::ReadOnlyFolder readOnly(folder.path("data"));
-        EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
-        EXPECT_THAT(output(), HasSubstr("there is no display"));
-        EXPECT_FALSE(std::filesystem::exists(folder.path("data/.in-use")));
-    }
-
-    const int held = open(folder.path("data/.in-use").c_str(), O_RDWR | O_CREAT, 0600);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
     const rig::ReadOnlyFolder readOnly(folder.path("data"));
     EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
-    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
-
-    close(held);
-    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
     EXPECT_THAT(output(), HasSubstr("there is no display"));
+    {
+        const HeldFolder held(folder.path("data"));
+        EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
+        EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path("data")), {}), 1);
 }
 
-TEST_F(ProgramTest, WhatStandsWhereTheLockGoesIsClearedAndWhatALinkLeadsToIsKept) {
-    const std::string outside = folder.write("outside", "keep");
-    const std::vector<std::function<void(const std::string&)>> cases{
-        [&](const std::string& lock) { std::filesystem::create_symlink(outside, lock); },
-        [&](const std::string& lock) { std::filesystem::create_hard_link(outside, lock); },
-        [&](const std::string&) { folder.write("data/.in-use/inside", "in a folder"); },
-        [&](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
-    };
-    for (size_t i = 0; i < cases.size(); ++i) {
-        std::filesystem::remove_all(folder.path("data"));
-        std::filesystem::create_directories(folder.path("data"));
-        cases[i](folder.path("data/.in-use"));
-        EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1);
-        EXPECT_THAT(output(), HasSubstr("there is no display")) << i;
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.path("data/.in-use"))));
-        EXPECT_EQ(std::filesystem::hard_link_count(folder.path("data/.in-use")), 1u) << i;
-        EXPECT_EQ(folder.read("outside"), "keep") << i;
+/// A first game that runs on the data folder until it is told to end.
+class FirstGame {
+public:
+    /// `command` is the program with its options, whose output goes to `output`.
+    FirstGame(const std::string& command, const std::string& output) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            execl("/bin/sh", "sh", "-c", (command + " >" + output + " 2>&1").c_str(), nullptr);
+            _exit(127);
+        }
+        // It says so once it holds the lock and plays.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (contentOf(output).find(kWaiting) == std::string::npos && isRunning() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_THAT(contentOf(output), HasSubstr(kWaiting));
     }
+
+    /// Ends the game through `go` and gives its exit status.
+    /// Ends the game through `go` and gives its exit status; -1 for one that did not end within a minute, which is
+    /// killed.
+    int end(const std::string& go) {
+        std::ofstream{go};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(pid_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (ended != pid_) {
+            return -1;  // the destructor kills it
+        }
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    ~FirstGame() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    FirstGame(const FirstGame&) = delete;
+    FirstGame& operator=(const FirstGame&) = delete;
+
+    static std::string replay(const std::string& go) {
+        return std::string("lua print('") + kWaiting + "')\npatience 300\nuntil os.remove('" + go + "')\n";
+    }
+
+private:
+    static constexpr const char* kWaiting = "the first game waits";
+
+    static std::string contentOf(const std::string& path) {
+        std::ifstream file(path);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    bool isRunning() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+    pid_t pid_ = -1;
+};
+
+// What a backup that shares files by hard links, or a cleaner of dot files, does to the folder of a running game
+// leaves its lock held.
+TEST_F(ProgramTest, TheLockHoldsWhateverIsDoneToTheNamesInTheFolder) {
+    namespace fs = std::filesystem;
+    const std::vector<std::function<void()>> damages{
+        [&] {
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder.path("data"))) {
+                if (fs::is_regular_file(fs::symlink_status(entry.path()))) {
+                    fs::create_hard_link(entry.path(), folder.path("backup/" + entry.path().filename().string()));
+                }
+            }
+        },
+        [&] {
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder.path("data"))) {
+                if (entry.path().filename().string().starts_with('.')) {
+                    fs::remove_all(entry.path());
+                }
+            }
+        },
+    };
+    for (size_t i = 0; i < damages.size(); ++i) {
+        fs::remove_all(folder.path("backup"));
+        fs::create_directories(folder.path("backup"));
+        const std::string go = folder.path("go-" + std::to_string(i));
+        FirstGame first(rig::builtPath("bin/velora") + " --headless --package " + rig::builtPath("sample/package") +
+                            " --data " + folder.path("data") + " --replay " +
+                            folder.write("first.replay", FirstGame::replay(go)),
+                        folder.path("first-out-" + std::to_string(i)));
+        damages[i]();
+        EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay()), 1) << i;
+        EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data"))) << i;
+        EXPECT_EQ(first.end(go), 0) << i << folder.read("first-out-" + std::to_string(i));
+    }
+}
+
+// Another user's game on a folder that it cannot write, whose game folder it can, must hold the lock as well: the
+// downloads and saves there would otherwise clash.
+TEST_F(ProgramTest, AFolderThatCannotBeWrittenAboveOneThatCanStillRefusesASecondGame) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "making a folder of another user needs root";
+    }
+    constexpr uid_t kOther = 65534;
+    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
+                                                      std::filesystem::perms::group_exec |
+                                                      std::filesystem::perms::others_exec);
+    folder.write("data/tarvo3/.keep", "");
+    for (const char* path : {"data", "data/tarvo3", "data/tarvo3/.keep"}) {
+        ASSERT_EQ(chown(folder.path(path).c_str(), kOther, kOther), 0);
+    }
+    ASSERT_EQ(chmod(folder.path("data").c_str(), 0555), 0);
+    const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    // Where the other user may remove it.
+    std::filesystem::create_directories(folder.path("signals"));
+    std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
+    const std::string go = folder.path("signals/go");
+    FirstGame first(asOther + rig::builtPath("bin/velora") + " --headless --package " +
+                        rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
+                        folder.write("first.replay", FirstGame::replay(go)),
+                    folder.path("first-out"));
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay() + asOther), 1);
+    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
+    EXPECT_EQ(first.end(go), 0) << folder.read("first-out");
 }
 
 // A kill while saving leaves a draft beside the file; the next start removes it, whatever file it was the draft of.

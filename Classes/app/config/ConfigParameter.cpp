@@ -4,6 +4,7 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
+#include "velorasoft/core/files/FileControl.h"
 
 namespace velora {
 namespace {
@@ -45,10 +46,14 @@ void ConfigParameter::rendConfigFile() {
 void ConfigParameter::saveDynamicData() const {
     vl::IniSimpleToolA data;
     data.SetLongValue("Mercenary", "MercenaryAI", mercenaryAI_);
+    std::string text;
+    data.Save(text, /*addSignature*/ true);
     // The player's own, as the other files of the data folder that hold what the player chose.
-    if (data.SaveFile(kDynamicDataFile, true, engine::files::Access::OwnerOnly) != SI_OK) {
+    if (const engine::files::WriteResult saved =
+            vl::FileControl::writeFile(kDynamicDataFile, text, engine::files::Access::OwnerOnly);
+        !saved) {
+        tellDataNotSaved(saved.error);  // the player's choice would be lost unseen
         engine::log("Cannot write %s", kDynamicDataFile);
-        tellDataNotSaved();  // the player's choice would be lost unseen
     }
 }
 

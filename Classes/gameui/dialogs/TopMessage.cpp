@@ -1,5 +1,6 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 
+#include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
@@ -63,6 +64,7 @@ TopMessage* TopMessage::create() {
         instance->removeFromParent();
     }
     instance = engine::make<TopMessage>();
+    tellKeptStorageNotice();
     return instance;
 }
 

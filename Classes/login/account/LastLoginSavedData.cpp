@@ -178,9 +178,6 @@ std::unique_ptr<vl::FileControl> openFile(const char* name, const char* mode) {
 }  // namespace
 
 engine::files::WriteResult LastLoginSavedData::saveToLocalFile(int flags, AccountData* source) {
-    for (const char* key : kResetSettings) {
-        engine::settings::setString(key, "0");
-    }
     AccountData& account = source ? *source : accountData();
     const std::array<uint8_t, sizeof(image_)> before = image_;
     const std::string savedAccount = account.getSavedUserAccount();
@@ -196,12 +193,16 @@ engine::files::WriteResult LastLoginSavedData::saveToLocalFile(int flags, Accoun
     const engine::files::WriteResult saved =
         engine::files::writeWhole(folder, kFileName, bytes, engine::files::Access::OwnerOnly);
     if (!saved) {
-        // Nothing was saved: the block and the account keep what the file holds, as when it cannot be made at all.
+        // Nothing was saved: the block, the account and the scripts' progress keep what goes with the file.
         image_ = before;
         account.setSavedUserAccount(savedAccount);
         account.setSavedPassWord(savedPassword);
+        tellDataNotSaved(saved.error);
         engine::log("Cannot write %s", kFileName);
-        tellDataNotSaved();
+        return saved;
+    }
+    for (const char* key : kResetSettings) {
+        engine::settings::setString(key, "0");
     }
     return saved;
 }

@@ -15,7 +15,7 @@ void DLPartResources::startDownLoad(const std::vector<std::string>& parts) {
             packages_.push_back(*package);
         }
         cleanFileIn(part, kVersionFile);
-        local_files::makeFolder(local_files::kResourceRoot + getTextureDir() + part + "/");
+        makeFolder(local_files::kResourceRoot + getTextureDir() + part + "/");
     }
     takeInventory();
     setDownLoadEvent(kDownloadPlanned);

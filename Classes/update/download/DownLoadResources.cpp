@@ -54,7 +54,7 @@ int DownLoadResources::getDownLoadState() {
 DownLoadResources::DownLoadResources() : PackageDownloader(kDownloadFetched) {
     engine::log("init a");
     FileControl::cdUserDirectory(vl::eDirectoryLocation::Caches);
-    local_files::makeFolder(kResourceRoot + getTextureDir());
+    makeFolder(kResourceRoot + getTextureDir());
     FileControl::addSkipBackupAttribute(kResourceRoot);
     engine::log("download add: %s", baseUrl_.c_str());
     engine::log("var Create Download !");
@@ -159,11 +159,11 @@ bool DownLoadResources::isWanted(const vl::DLoadData& package) const {
 void DownLoadResources::initDownload() {
     waitForTask();
     const std::string folder = kResourceRoot + getTextureDir();
-    local_files::makeFolder(folder);
+    makeFolder(folder);
     packages_ = parseVersionFile(list_ ? trimmedLines(*list_)
                                        : loadTrimmedLines(std::string(vl::kSavePrefix) + kResourceRoot + kVersionFile));
     for (const vl::DLoadData& package : packages_) {
-        local_files::makeFolder(folder + package.partName + "/");
+        makeFolder(folder + package.partName + "/");
     }
     cleanFile();
     initDownLoadFile();
@@ -250,11 +250,10 @@ void DownLoadResources::copyFiles() {
         }
         const std::string path = kResourceRoot + package->mpqPath;
         engine::log("copying %s", path.c_str());
-        errno = 0;
-        if (!local_files::copyFromPackage(path)) {
+        if (const engine::files::WriteResult copied = local_files::copyFromPackage(path); !copied) {
             // Going on would mount the others without it, and no one would be told.
+            noteStorageFault(copied.error);
             engine::log("%s could not be copied", path.c_str());
-            noteStorageFault(errno);
             FileControl::removeFile(path);
             setDownLoadEvent(kDownloadFailed);
             return;

@@ -93,22 +93,30 @@ engine::files::WriteResult clearUnlessFile(const std::string& path) {
     return FileControl::clearUnlessFile(path);
 }
 
-bool makeFolder(const std::string& path) {
+engine::files::WriteResult makeFolder(const std::string& path) {
     // A file in the way is cleared too: the downloaders make only folders of their own.
-    return engine::files::makeFolders(FileControl::getDataFolder(), path) && typeAt(path) == fs::file_type::directory;
+    const engine::files::WriteResult made = engine::files::makeFolders(FileControl::getDataFolder(), path);
+    return !made || typeAt(path) == fs::file_type::directory ? made : engine::files::WriteResult{ENOTDIR};
 }
 
-bool copyFromPackage(const std::string& path) {
+engine::files::WriteResult copyFromPackage(const std::string& path) {
     const std::string source = engine::files::fullPath(path);
     engine::log("startCopying %s to %s", source.c_str(), path.c_str());
     clear(path);
     if (source.starts_with('/')) {
         const auto bytes = engine::files::load(source);
-        return bytes && FileControl::saveDataToFile(path, bytes->data(), bytes->size(), true) == bytes->size();
+        return bytes ? FileControl::writeFile(path, {reinterpret_cast<const char*>(bytes->data()), bytes->size()})
+                     : engine::files::WriteResult{ENOENT};
     }
     vl::UnzipArchive package;
-    return package.openAssetsArchive(engine::files::getResourceDirectory()) &&
-           package.unzipFileFormZipArchive(source, path);
+    if (!package.openAssetsArchive(engine::files::getResourceDirectory())) {
+        return {ENOENT};
+    }
+    errno = 0;
+    if (!package.unzipFileFormZipArchive(source, path)) {
+        return {errno != 0 ? errno : ENOENT};
+    }
+    return {};
 }
 
 std::string checksumPath(const std::string& pack) {

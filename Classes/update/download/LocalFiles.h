@@ -32,9 +32,10 @@ engine::files::WriteResult clear(const std::string& path);
 /// Clears anything but a plain file.
 engine::files::WriteResult clearUnlessFile(const std::string& path);
 /// Creates a folder and those above it, clearing whatever else stands in their place.
-bool makeFolder(const std::string& path);
-/// To the same path under the writable root, whether the application package is a zip or a folder.
-bool copyFromPackage(const std::string& path);
+engine::files::WriteResult makeFolder(const std::string& path);
+/// To the same path under the writable root, whether the application package is a zip or a folder. A failure has the
+/// errno of the write; one of a file that the package lacks is ENOENT, which is no fault of the storage.
+engine::files::WriteResult copyFromPackage(const std::string& path);
 
 // A pack that has been installed keeps the CRC-32 of its bytes beside it, so that a pack whose bytes have changed
 // since is noticed before it is mounted. Once the pack has been left alone for a moment, the record keeps its size

@@ -144,6 +144,7 @@ void PackageDownloader::dropDamagedPacks(bool readWhole) {
             if (const engine::files::WriteResult removed = local_files::removeEntry(pack); !removed) {
                 // Left in place it would pass for whole, and be mounted.
                 noteStorageFault(removed.error);
+                const std::scoped_lock lock(unremovableMutex_);
                 unremovable_.insert(package.mpqPath);
             }
             local_files::clear(local_files::checksumPath(pack));
@@ -152,7 +153,17 @@ void PackageDownloader::dropDamagedPacks(bool readWhole) {
 }
 
 bool PackageDownloader::hasPack(const vl::DLoadData& package) {
-    return checkFile(package.mpqPath, package.mpqSize) && !unremovable_.contains(package.mpqPath);
+    if (!checkFile(package.mpqPath, package.mpqSize)) {
+        return false;
+    }
+    const std::scoped_lock lock(unremovableMutex_);
+    return !unremovable_.contains(package.mpqPath);
+}
+
+void PackageDownloader::makeFolder(const std::string& path) {
+    if (const engine::files::WriteResult made = local_files::makeFolder(path); !made) {
+        noteStorageFault(made.error);
+    }
 }
 
 void PackageDownloader::noteStorageFault(int error) {

@@ -125,6 +125,8 @@ protected:
     void send(std::unique_ptr<vl::NHttpRequest> request);
     /// After a write or a removal under the writable root that failed, with its errno.
     void noteStorageFault(int error);
+    /// Makes a folder of the downloads, and notes why it could not be made: the files in it could not be opened.
+    void makeFolder(const std::string& path);
 
     std::string baseUrl_;
     std::atomic<kDownloadResEvent> state_ = kDownloadCreated;
@@ -171,8 +173,9 @@ private:
     std::set<std::string> fetchedAgain_;
 
     std::atomic<vl::StorageFault> storageFault_ = vl::StorageFault::None;
-    /// The damaged packs that stayed, which the owner alone touches.
+    /// The damaged packs that stayed. The task's inventory adds to them while the owner asks what is missing.
     std::set<std::string> unremovable_;
+    std::mutex unremovableMutex_;
 
     std::future<void> task_;
     std::atomic<bool> stopping_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/StorageNotice.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/gameui/widgets/ColorLayers.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"

@@ -23,7 +23,6 @@ constexpr TextId kSeconds{TextTable::LoadingRes, 8};
 constexpr TextId kMinutes{TextTable::LoadingRes, 9};
 constexpr TextId kHours{TextTable::LoadingRes, 10};
 /// The one text with a printf conversion in place of a placeholder.
-constexpr TextId kShortOfSpace{TextTable::LoadingRes, 18};
 
 }  // namespace
 
@@ -102,17 +101,6 @@ bool UpdateLayer::tellIfStorageFails(PackageDownloader& downloader, StorageBoxes
         tell(boxes.noRoom, shortOfSpaceText(storage.needed));
     }
     return true;
-}
-
-std::string UpdateLayer::shortOfSpaceText(int64_t neededKilobytes) {
-    // Texts are data, so the conversion is replaced by hand instead of being given to printf.
-    std::string text = kShortOfSpace.text();
-    const size_t start = text.find('%');
-    const size_t end = start == text.npos ? start : text.find_first_not_of("0123456789lLqjI", start + 1);
-    if (end != text.npos && std::string_view("diu").find(text[end]) != text.npos) {
-        text.replace(start, end + 1 - start, std::to_string(neededKilobytes / 1024 + 1));
-    }
-    return text;
 }
 
 std::string UpdateLayer::durationText(int64_t seconds) {

@@ -71,8 +71,6 @@ protected:
     }
     static engine::Label* borderedLabel(const std::string& text, uint32_t color, const char* font = "fonts/123.ttf");
 
-    /// That so many whole megabytes and one more are needed.
-    static std::string shortOfSpaceText(int64_t neededKilobytes);
     /// The one place that decides whether a failure of the download or of the unpacking is the storage's, before it
     /// is told as a network fault or as damaged data. A lack of room (told by the failure, or because what is left no
     /// longer fits) shows the box of free space; any other refusal of the storage, that the game cannot write its data.

@@ -1,6 +1,7 @@
 #include "platform/engine/services/Settings.h"
 
 #include <charconv>
+#include <cstring>
 #include <iomanip>
 #include <map>
 #include <mutex>
@@ -37,9 +38,11 @@ public:
         }
     }
 
-    files::WriteResult flush() {
+    /// The result of the write, and whether it is the first failure since one that succeeded.
+    std::pair<files::WriteResult, bool> flush() {
         const std::lock_guard lock(mutex_);
-        return save();
+        const files::WriteResult saved = save();
+        return {saved, !saved && !std::exchange(failing_, true)};
     }
 
 private:
@@ -51,6 +54,7 @@ private:
         save();
         directory_ = std::move(directory);
         values_.clear();
+        changed_ = failing_ = false;
         // Only a plain file of the folder's own: a link may lead to another's secrets, which a save would then copy.
         std::istringstream file(files::readWhole(directory_, kFileName).value_or(std::string()));
         for (std::string key, value; file >> std::quoted(key) >> std::quoted(value);) {
@@ -58,9 +62,10 @@ private:
         }
     }
 
-    /// Whole, through a draft, so that a crash cannot leave half of one.
+    /// Whole, through a draft, so that a crash cannot leave half of one. What could not be written stays changed, so
+    /// that the next save writes it once the disk takes it again.
     files::WriteResult save() {
-        if (!std::exchange(changed_, false) || directory_.empty()) {
+        if (!changed_ || directory_.empty()) {
             return {};
         }
         std::ostringstream text;
@@ -68,8 +73,10 @@ private:
             text << std::quoted(key) << ' ' << std::quoted(value) << '\n';
         }
         const files::WriteResult saved = files::writeWhole(directory_, kFileName, text.str(), files::Access::OwnerOnly);
-        if (!saved) {
-            log("Cannot save the settings to %s%s", directory_.c_str(), kFileName);
+        if (saved) {
+            changed_ = failing_ = false;
+        } else if (!failing_) {
+            log("Cannot save the settings to %s%s: %s", directory_.c_str(), kFileName, std::strerror(saved.error));
         }
         return saved;
     }
@@ -78,10 +85,12 @@ private:
     std::string directory_;
     std::map<std::string, std::string> values_;
     bool changed_ = false;
+    /// The last save failed: the next failures are not told again.
+    bool failing_ = false;
 };
 
-std::function<void()>& saveFailed() {
-    static auto& handler = *new std::function<void()>;
+std::function<void(files::WriteResult)>& saveFailed() {
+    static auto& handler = *new std::function<void(files::WriteResult)>;
     return handler;
 }
 
@@ -119,14 +128,14 @@ void setString(const std::string& key, const std::string& value) {
     store().set(key, value);
 }
 
-void onSaveFailed(std::function<void()> handler) {
+void onSaveFailed(std::function<void(files::WriteResult)> handler) {
     saveFailed() = std::move(handler);
 }
 
 files::WriteResult flush() {
-    const files::WriteResult saved = store().flush();
-    if (!saved && saveFailed()) {
-        saveFailed()();
+    const auto [saved, firstFailure] = store().flush();
+    if (firstFailure && saveFailed()) {
+        saveFailed()(saved);
     }
     return saved;
 }

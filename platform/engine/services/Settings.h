@@ -18,10 +18,11 @@ void setString(const std::string& key, const std::string& value);
 
 /// Writes the changes now. The director does so after every frame, on going to the background and on shutting down.
 /// The result is that of the write made then, and so a success when nothing had changed. What stands where the file
-/// belongs is cleared first.
+/// belongs is cleared first. Changes that could not be written are written by the next flush that can.
 files::WriteResult flush();
 
-/// Called by a flush, on its thread and outside the store's lock, each time the file could not be written.
-void onSaveFailed(std::function<void()> handler);
+/// Called by a flush, on its thread and outside the store's lock, with the failure, when the file could not be
+/// written while the last write could; the failures after it, until one succeeds, are not told again.
+void onSaveFailed(std::function<void(files::WriteResult)> handler);
 
 }  // namespace engine::settings

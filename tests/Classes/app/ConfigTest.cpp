@@ -6,6 +6,9 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextParse.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "platform/engine/services/Settings.h"
+#include "tests/support/engine/Disk.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/support/framework/MountedFiles.h"
@@ -97,6 +100,25 @@ TEST_F(DynamicDataTest, AMercenaryModeThatCannotBeSavedIsTold) {
     ConfigParameter::getInstance()->setMercenaryAI(2);
     ConfigParameter::getInstance()->saveDynamicData();
     EXPECT_THAT(warning(), testing::HasSubstr("cannot write its data"));
+}
+
+// The first failed save of a run is told once the player can see it: a new scene's overlay that replaced the one it
+// was shown on before it could be read shows it again. Later failures are only logged.
+TEST_F(DynamicDataTest, TheFirstFailedSaveIsToldOnceThePlayerCanSeeIt) {
+    const rig::FileSizeLimit limit(8);
+    ConfigParameter::getInstance()->setMercenaryAI(2);
+    ConfigParameter::getInstance()->saveDynamicData();
+    const std::string told = "There is not enough free space. The game needs 1 MB.";
+    EXPECT_EQ(warning(), told);
+    frames();
+    EXPECT_EQ(TopMessage::create()->getWarning(), told);
+
+    pass(3);
+    EXPECT_EQ(TopMessage::create()->getWarning(), "");
+    ConfigParameter::getInstance()->saveDynamicData();
+    engine::settings::setString("music", "off");
+    engine::settings::flush();
+    EXPECT_EQ(warning(), "");
 }
 
 TEST_F(ConfigTest, NamesComeFromTheTablesAndFacesNeedTheItemFile) {

@@ -196,6 +196,14 @@ TEST_F(SavedLoginTest, SavesThatFailAreToldOnce) {
     EXPECT_EQ(warning(), "something else");
 }
 
+// As at a download: the player can make room.
+TEST_F(SavedLoginTest, ASaveThatFindsNoRoomIsToldAsLackOfRoom) {
+    const rig::FileSizeLimit limit(8);
+    account.setUserAccount("annette");
+    account.saveToLocal(127);
+    EXPECT_EQ(warning(), "There is not enough free space. The game needs 1 MB.");
+}
+
 TEST_F(SavedLoginTest, AFailedLoginSaveIsTold) {
     if (!rig::ReadOnlyFolder::isPossible()) {
         GTEST_SKIP() << "no mount of our own here";
@@ -278,10 +286,12 @@ TEST_F(SavedLoginTest, ASaveThatFailsLeavesTheAccountAsTheFileHoldsIt) {
     account.saveToLocal(3);
     account.setUserAccount("bernard");
     account.setPassWord("secret2");
+    engine::settings::setString("playid1", "7");
     {
         const rig::FileSizeLimit limit(8);
         account.saveToLocal(3);
     }
+    EXPECT_EQ(engine::settings::getString("playid1"), "7") << "the scripts' progress goes with the saved login";
     EXPECT_EQ(account.getSavedUserAccount(), "annette");
     EXPECT_EQ(account.getSavedPassWord(), "secret1");
     EXPECT_EQ(loaded().getUserAccount(), "annette");

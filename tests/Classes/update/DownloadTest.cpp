@@ -270,6 +270,39 @@ TEST_F(DownloadTest, AResumedDownloadThatWillNotUnpackIsFetchedWholeOnceWithoutA
     }
 }
 
+// The task takes stock again when a resumed download will not unpack: a pack damaged meanwhile that it cannot remove
+// is noted there, and the scene on the GL thread still counts it as missing and tells why. `./check threads` runs this.
+TEST_F(DownloadTest, APackThatTheTaskCannotRemoveStaysMissing) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    const std::string pack = stored(extra.path);
+    data.write(pack, extra.pack);
+    data.write(pack + ".crc", checksumRecord(extra.pack));
+    data.write(stored(base.path + ".zip"), std::string(10, 'x'));
+    startScene(base.lines() + extra.lines());
+    rig::HttpRequest request = nextRequest();
+    while (!request.target.ends_with(".zip")) {
+        web.reply("", 503);
+        request = nextRequest();
+    }
+    std::string damaged = extra.pack;
+    damaged[damaged.size() / 2] ^= 1;
+    data.write(pack, damaged);
+    const rig::ReadOnlyFolder readOnly(std::filesystem::path(data.path(pack)).parent_path());
+    EXPECT_EQ(request.headers["range"], "bytes=10-");
+    web.replyWithFile(request, base.zip);
+    EXPECT_EQ(serveOnly("base.mpq.zip", base.zip), "");  // fetched again whole, unasked
+    ASSERT_TRUE(passUntil([&] {
+        if (web.hasCaller()) {
+            web.reply("", 503);
+        }
+        return sees("\"cannot write its data\"");
+    }));
+    EXPECT_EQ(data.read(pack), damaged);
+    enter(GAMESTATE_UPDATE);
+}
+
 TEST_F(DownloadTest, ADownloadIsFetchedAgainUnaskedOnlyOnce) {
     data.write(stored(base.path + ".zip"), std::string(10, 'x'));
     startScene(base.lines());

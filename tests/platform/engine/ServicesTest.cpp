@@ -126,6 +126,29 @@ TEST_F(ServicesTest, WhateverStandsAtTheSettingsFileGivesWayToThem) {
     EXPECT_EQ(std::filesystem::hard_link_count(victim), 1u);
 }
 
+// A change that the disk refused is written once it takes it again; the failure is told once, not at every frame.
+TEST_F(ServicesTest, SettingsThatCouldNotBeSavedAreSavedByTheNextFlush) {
+    settings::setString("music", "off");
+    ASSERT_TRUE(settings::flush());
+    std::vector<int> told;
+    settings::onSaveFailed([&](files::WriteResult saved) { told.push_back(saved.error); });
+    {
+        const rig::FileSizeLimit limit(8);
+        settings::setString("music", "on, and loud");
+        EXPECT_EQ(settings::flush().error, EFBIG);
+        frames(3);
+    }
+    EXPECT_THAT(told, ElementsAre(EFBIG));
+    EXPECT_TRUE(settings::flush());
+    EXPECT_THAT(data.read("settings.txt"), testing::HasSubstr("\"on, and loud\""));
+
+    const rig::FileSizeLimit limit(8);
+    settings::setString("music", "off again");
+    EXPECT_FALSE(settings::flush());
+    EXPECT_THAT(told, ElementsAre(EFBIG, EFBIG)) << "a failure after a success is told again";
+    settings::onSaveFailed(nullptr);
+}
+
 TEST_F(ServicesTest, AKillWhileSavingLeavesTheOldSettingsOrTheNew) {
     constexpr const char* kKeys[] = {"music", "sound", "name", "level"};
     const std::string padding(1000, '.');  // so that a kill finds a save under way

@@ -1,5 +1,10 @@
 #include "tests/support/engine/TempFolder.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -32,9 +37,29 @@ std::string TempFolder::write(std::string_view name, std::string_view content) c
 }
 
 std::string TempFolder::read(std::string_view name) const {
-    std::ostringstream content;
-    content << std::ifstream(root_ / name, std::ios::binary).rdbuf();
-    return content.str();
+    // Opened without waiting and read only if it is a plain file: a FIFO left where a file belongs, as a regression
+    // would leave it, fails the test instead of keeping it waiting for a writer until its time runs out.
+    const int descriptor = open((root_ / name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return {};
+    }
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        ADD_FAILURE() << root_ / name << " is not a plain file";
+        return std::string(kNotAFile);
+    }
+    std::string content;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(descriptor, buffer, sizeof(buffer))) != 0;) {
+        if (got > 0) {
+            content.append(buffer, static_cast<size_t>(got));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    close(descriptor);
+    return content;
 }
 
 std::string builtPath(std::string_view name) {

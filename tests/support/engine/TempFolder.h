@@ -18,8 +18,10 @@ public:
     std::string path(std::string_view name = "") const { return root_ / name; }
     /// Creates the file and its folders, and gives its absolute path.
     std::string write(std::string_view name, std::string_view content) const;
-    /// Empty when there is no such file.
+    /// Empty when there is no such file. What is there and not a plain file (a folder, a FIFO) fails the test, and
+    /// reads as `kNotAFile`.
     std::string read(std::string_view name) const;
+    static constexpr std::string_view kNotAFile = "(not a plain file)";
     bool has(std::string_view name) const { return std::filesystem::exists(root_ / name); }
 
 private:

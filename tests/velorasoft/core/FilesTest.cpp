@@ -10,6 +10,7 @@
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/files/FileSystemReader.h"
+#include "velorasoft/core/files/StorageFault.h"
 
 namespace vl {
 namespace {
@@ -214,6 +215,19 @@ TEST_F(Files, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
     }
     EXPECT_EQ(saved("full"), "old");
     EXPECT_FALSE(isSaved("full.new"));
+}
+
+// Room can be made; a store that refuses must be mended outside the game; anything else is no fault of the storage.
+TEST(StorageFault, OneRuleTellsTheFaultFromTheErrno) {
+    using enum vl::StorageFault;
+    const std::pair<int, vl::StorageFault> cases[] = {
+        {ENOSPC, NoRoom},     {EDQUOT, NoRoom},   {EFBIG, NoRoom}, {EROFS, NotWritable}, {EACCES, NotWritable},
+        {EPERM, NotWritable}, {EIO, NotWritable}, {0, None},       {ENOENT, None},       {EISDIR, None},
+        {EINVAL, None},       {ENOTDIR, None},    {12345, None},
+    };
+    for (const auto& [error, fault] : cases) {
+        EXPECT_EQ(vl::storageFaultOf(error), fault) << error;
+    }
 }
 
 TEST_F(Files, AKillWhileSavingLeavesTheOldFileOrTheNew) {

@@ -67,8 +67,8 @@ public:
         // for complete. It is the storage's failure when the storage refused it; a name that cannot be made is the
         // archive's.
         const bool read = output.isOpen() && this->read(store);
-        storingFailed =
-            storingFailed || (!output.isOpen() && isRefusedByStorage(output.error())) || (read && !output.finish());
+        storingFailed = storingFailed || (!output.isOpen() && storageFaultOf(output.error()) != StorageFault::None) ||
+                        (read && !output.finish());
         storingError = output.error();
         return read && !storingFailed;
     }

@@ -8,22 +8,17 @@ namespace vl {
 
 StorageFault storageFaultOf(int error) {
     // A file grown past the size that the system allows for one is short of room as well.
-    return engine::files::WriteResult{error}.isNoRoom() || error == EFBIG ? StorageFault::NoRoom
-                                                                          : StorageFault::NotWritable;
-}
-
-bool isRefusedByStorage(int error) {
+    if (engine::files::WriteResult{error}.isNoRoom() || error == EFBIG) {
+        return StorageFault::NoRoom;
+    }
     switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
         case EROFS:
         case EACCES:
         case EPERM:
         case EIO:
-            return true;
+            return StorageFault::NotWritable;
         default:
-            return false;
+            return StorageFault::None;
     }
 }
 

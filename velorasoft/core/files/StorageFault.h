@@ -8,13 +8,10 @@ namespace vl {
 /// a store that refuses to be written (read-only, or not the game's) must be mended outside the game.
 enum class StorageFault : uint8_t { None, NoRoom, NotWritable };
 
-/// Of an errno value, as `engine::files::WriteResult` tells room; a limit on the size of files counts as lack of room
-/// too, and an unknown cause as a refusal.
+/// The one rule for an errno value, to be taken before anything is logged: the disk, the user's quota or the size
+/// allowed for one file is full (room), the storage refuses to be written (read-only, not ours, or failing), or
+/// neither, as for 0, a path that is wrong or a file that is missing, which are no fault of the storage.
 StorageFault storageFaultOf(int error);
-
-/// Whether an errno says that the storage itself refused (it is full, read-only, not ours to write, or failing),
-/// rather than that the path was wrong, such as a file where a folder should be.
-bool isRefusedByStorage(int error);
 
 /// The graver of two.
 inline StorageFault graver(StorageFault first, StorageFault second) {
