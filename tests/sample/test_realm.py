@@ -91,8 +91,8 @@ class Server:
         return self.ended()
 
     def ended(self):
-        """What it said on its standard error."""
-        return self.process.communicate()[1]
+        """What it said on its standard error; a server that goes on serving fails the test rather than hang it."""
+        return self.process.communicate(timeout=60)[1]
 
 
 class KilledServerTest(unittest.TestCase):
@@ -154,6 +154,33 @@ class KilledServerTest(unittest.TestCase):
         )
         self.assertEqual(_listing(self.folder), listing)
         self.assertIn("<status>1</status>", server.post(_GUEST))
+
+    def test_the_folder_stays_refused_whatever_is_done_to_the_names_in_it(self):
+        def put_back(folder):
+            # As a backup that puts its copy of the folder's files back does.
+            (folder / "lock.copy").write_bytes(b"")
+            (folder / "lock.copy").replace(folder / "lock")
+
+        attacks = {
+            # As a cleaner of stray files does.
+            "removed": lambda folder: (folder / "lock").unlink(missing_ok=True),
+            "put back": put_back,
+        }
+        base = self.folder
+        for name, attack in attacks.items():
+            with self.subTest(name):
+                self.folder = base / name
+                server = self.start()
+                self.assertIn("Serving.", server.first)
+                attack(self.folder)
+                second = self.start()
+                self.assertEqual(
+                    second.ended(),
+                    f"Another sample server is serving from {self.folder}: stop it first, or give another folder.\n",
+                )
+                self.assertIn("<status>1</status>", server.post(_GUEST))
+                server.kill()
+                self.assertIn("Serving.", self.start().first, "a lock left by a kill refuses nobody")
 
     def test_a_folder_that_cannot_be_made_is_said_in_one_line(self):
         self.folder.write_bytes(b"")
