@@ -5,6 +5,7 @@ import contextlib
 import os
 import re
 import shutil
+import signal
 import sys
 import tempfile
 from pathlib import Path
@@ -121,13 +122,19 @@ async def play(build, options, data, scratch):
     except FolderUnwritable as error:
         # The game's own message for a data folder that it cannot write must still reach the player, who logs in with
         # the accounts of the world kept there.
-        print(
-            f"The data folder {data} cannot be written ({error.reason}): the game will say that it cannot keep its "
-            "data, and the sample server plays on a copy of its world, whose changes are lost at the end. Make the "
-            "folder writable, or give another one with --data.",
-            file=sys.stderr,
-            flush=True,
-        )
+        if _writable(data):
+            said = (
+                f"The sample server's folder {error.folder} cannot be written ({error.reason}): it plays on a copy of "
+                "its world, whose changes are lost at the end. Make that folder writable, or give another data folder "
+                "with --data."
+            )
+        else:
+            said = (
+                f"The data folder {data} cannot be written ({error.reason}): the game will say that it cannot keep its "
+                "data, and the sample server plays on a copy of its world, whose changes are lost at the end. Make the "
+                "folder writable, or give another one with --data."
+            )
+        print(said, file=sys.stderr, flush=True)
         apart = scratch / _SERVER_FOLDER
         with contextlib.suppress(OSError):
             apart.mkdir()
@@ -141,6 +148,14 @@ async def play(build, options, data, scratch):
             flush=True,
         )
         return 1
+
+
+def _writable(folder):
+    try:
+        tempfile.TemporaryFile(dir=folder).close()
+        return True
+    except OSError:
+        return False
 
 
 async def _play_on(build, options, data, scratch, server_folder):
@@ -177,12 +192,30 @@ async def _play_on(build, options, data, scratch, server_folder):
     return status
 
 
+_STOPS = (signal.SIGTERM, signal.SIGHUP)
+"""The signals that end a run as Ctrl+C does, as when the terminal is closed: the game is stopped with the server, and
+the scratch folder goes, with the copy of a world that could not be written where it was kept."""
+
+
+async def _until_stopped(work):
+    """Gives what `work` gives, or the number of the signal that stopped it."""
+    task, loop, stopped = asyncio.current_task(), asyncio.get_running_loop(), []
+    for number in _STOPS:
+        loop.add_signal_handler(number, lambda number=number: stopped or (stopped.append(number), task.cancel()))
+    try:
+        return await work
+    except asyncio.CancelledError:
+        if not stopped:
+            raise
+        return 128 + stopped[0]
+
+
 def main(build, *options):
     with tempfile.TemporaryDirectory(prefix="velora-") as scratch:
         scratch = Path(scratch)
         try:
             data = data_folder(options, scratch / "data")
-            return asyncio.run(play(Path(build).resolve(), options, data, scratch))
+            return asyncio.run(_until_stopped(play(Path(build).resolve(), options, data, scratch)))
         except KeyboardInterrupt:
             return 130
 

@@ -1,11 +1,25 @@
 """What a strict run of the game checks once the game has ended."""
 
+import os
+import signal
+import subprocess
+import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
+from sample.content.formats import tables
 from sample.play import leaks
 from sample.server.realm import realm
+
+_ROOT = Path(__file__).resolve().parents[2]
+_GAME = """#!/bin/sh
+trap 'echo ended > "$GAME_ENDED"; exit 0' TERM
+echo "the game plays" >&2
+while :; do sleep 0.05; done
+"""
+"""A game that plays until it is stopped, and notes that it was."""
 
 
 class LeaksTest(unittest.TestCase):
@@ -66,6 +80,72 @@ class LeaksTest(unittest.TestCase):
             leaks([], self.data, self.home, steps),
             ["album/screen-001.png is a picture of a form that the player did not ask for"],
             "a picture that the log does not place needs a box",
+        )
+
+
+class LauncherTest(unittest.TestCase):
+    """The launcher that `./run` ends in, on a build whose game is a stand-in."""
+
+    def setUp(self):
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        self.scratch = Path(scratch.name)
+        self.build, self.data, self.temporary = self.scratch / "build", self.scratch / "data", self.scratch / "tmp"
+        (self.build / "sample" / "package").mkdir(parents=True)
+        settings = "[net]\nport=0\nportB=0\nurlB=\nmodulus=\n"
+        (self.build / "sample" / "package" / "system.ini").write_bytes(tables.secured(settings.encode()))
+        (self.build / "bin").mkdir()
+        (self.build / "bin" / "velora").write_text(_GAME)
+        (self.build / "bin" / "velora").chmod(0o755)
+        self.data.mkdir()
+        self.temporary.mkdir()
+        self.ended = self.scratch / "game-ended"
+
+    def launch(self):
+        """The launcher, once its game plays, and what it said before."""
+        launcher = subprocess.Popen(
+            [sys.executable, "-m", "sample.play", str(self.build), "--data", str(self.data)],
+            cwd=_ROOT,
+            env={**os.environ, "PYTHONPATH": str(_ROOT), "TMPDIR": str(self.temporary), "GAME_ENDED": str(self.ended)},
+            stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+            text=True,
+        )
+        self.addCleanup(self.stop, launcher)
+        said = []
+        while (line := launcher.stderr.readline()) not in ("the game plays\n", ""):
+            said.append(line)
+        self.assertEqual(line, "the game plays\n", said)
+        return launcher, said
+
+    def stop(self, launcher, stop=signal.SIGTERM):
+        """Its status, and what it said after its game began to play."""
+        if launcher.poll() is None:
+            launcher.send_signal(stop)
+        said = launcher.communicate(timeout=30)[1]
+        return launcher.returncode, said
+
+    def test_a_launcher_stopped_as_a_closed_terminal_stops_it_stops_the_game_and_leaves_no_scratch(self):
+        for stop in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(stop.name):
+                self.ended.unlink(missing_ok=True)
+                launcher, _ = self.launch()
+                self.assertEqual(self.stop(launcher, stop)[0], 128 + stop)
+                deadline = time.monotonic() + 10
+                while not self.ended.exists() and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                self.assertTrue(self.ended.exists(), "the game was left running")
+                self.assertEqual(list(self.temporary.iterdir()), [])
+                # The server let its folder go.
+                self.stop(self.launch()[0])
+
+    def test_a_server_folder_that_cannot_be_written_in_a_data_folder_that_can_is_named(self):
+        (self.data / "sample-server").write_bytes(b"")
+        _, said = self.launch()
+        self.assertEqual(len(said), 1, said)
+        self.assertTrue(
+            said[0].startswith(f"The sample server's folder {self.data / 'sample-server'} cannot be written ("), said
         )
 
 
