@@ -1,11 +1,11 @@
 """Runs the game against the sample server: `python3 -m sample.play BUILD_FOLDER [the host's options]`."""
 
 import asyncio
-import contextlib
 import os
 import re
 import shutil
 import signal
+import stat
 import sys
 import tempfile
 from pathlib import Path
@@ -136,9 +136,8 @@ async def play(build, options, data, scratch):
             )
         print(said, file=sys.stderr, flush=True)
         apart = scratch / _SERVER_FOLDER
-        with contextlib.suppress(OSError):
-            apart.mkdir()
-            shutil.copyfile(error.folder / WORLD, apart / WORLD)
+        apart.mkdir()
+        copy_world(error.folder, apart)
         return await _play_on(build, options, data, scratch, apart)
     except FolderInUse:
         print(
@@ -148,6 +147,20 @@ async def play(build, options, data, scratch):
             flush=True,
         )
         return 1
+
+
+def copy_world(folder, apart):
+    """Copies the world of the server's `folder` into `apart`, if it is a plain file of this user's: a world is unpickled,
+    so one that another user could have put there, or that a link stands for, is never read."""
+    try:
+        with open(os.open(folder / WORLD, os.O_RDONLY | os.O_NOFOLLOW | os.O_NONBLOCK | os.O_CLOEXEC), "rb") as world:
+            status = os.fstat(world.fileno())
+            if stat.S_ISREG(status.st_mode) and status.st_uid == os.geteuid():
+                with open(apart / WORLD, "xb", opener=lambda name, flags: os.open(name, flags, 0o600)) as copy:
+                    shutil.copyfileobj(world, copy)
+    except OSError:
+        # A world that cannot be read whole is no world: the server starts a new one.
+        (apart / WORLD).unlink(missing_ok=True)
 
 
 def _writable(folder):

@@ -10,7 +10,7 @@ import unittest
 from pathlib import Path
 
 from sample.content.formats import tables
-from sample.play import leaks
+from sample.play import copy_world, leaks
 from sample.server.realm import realm
 
 _ROOT = Path(__file__).resolve().parents[2]
@@ -81,6 +81,36 @@ class LeaksTest(unittest.TestCase):
             ["album/screen-001.png is a picture of a form that the player did not ask for"],
             "a picture that the log does not place needs a box",
         )
+
+
+class CopyWorldTest(unittest.TestCase):
+    def test_only_a_plain_world_of_this_user_is_copied_to_be_played_on(self):
+        def another_users(world):
+            world.write_bytes(b"world")
+            os.chown(world, os.geteuid() + 1, -1)
+
+        cases = {
+            "own": (lambda world: world.write_bytes(b"world"), True),
+            "missing": (lambda world: None, False),
+            "a link": (
+                lambda world: (world.parent / "elsewhere").write_bytes(b"world") or world.symlink_to("elsewhere"),
+                False,
+            ),
+            "a FIFO": (os.mkfifo, False),
+        }
+        if os.geteuid() == 0:
+            cases["another user's"] = (another_users, False)
+        for name, (make, copied) in cases.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as scratch:
+                folder, apart = Path(scratch) / "sample-server", Path(scratch) / "apart"
+                folder.mkdir()
+                apart.mkdir()
+                make(folder / "realm.pickle")
+                copy_world(folder, apart)
+                self.assertEqual([path.name for path in apart.iterdir()], ["realm.pickle"] if copied else [])
+                if copied:
+                    self.assertEqual((apart / "realm.pickle").read_bytes(), b"world")
+                    self.assertEqual((apart / "realm.pickle").stat().st_mode & 0o777, 0o600)
 
 
 class LauncherTest(unittest.TestCase):
