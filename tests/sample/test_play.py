@@ -156,8 +156,9 @@ class LauncherTest(unittest.TestCase):
         said = launcher.communicate(timeout=30)[1]
         return launcher.returncode, said
 
-    def test_a_launcher_stopped_as_a_closed_terminal_stops_it_stops_the_game_and_leaves_no_scratch(self):
-        for stop in (signal.SIGTERM, signal.SIGHUP):
+    def test_a_launcher_stopped_by_a_signal_stops_its_game_and_leaves_no_scratch(self):
+        # Ctrl+C, as before.
+        for stop in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
             with self.subTest(stop.name):
                 self.ended.unlink(missing_ok=True)
                 launcher, _ = self.launch()
