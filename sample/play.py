@@ -125,8 +125,8 @@ async def play(build, options, data, scratch):
         if _writable(data):
             said = (
                 f"The sample server's folder {error.folder} cannot be written ({error.reason}): it plays on a copy of "
-                "its world, whose changes are lost at the end. Make that folder writable, or give another data folder "
-                "with --data."
+                "its world, whose changes are lost at the end. Make room there or make that folder writable, or give "
+                "another data folder with --data."
             )
         else:
             said = (
@@ -136,9 +136,14 @@ async def play(build, options, data, scratch):
             )
         print(said, file=sys.stderr, flush=True)
         apart = scratch / _SERVER_FOLDER
-        apart.mkdir()
-        copy_world(error.folder, apart)
-        return await _play_on(build, options, data, scratch, apart)
+        try:
+            apart.mkdir()
+            copy_world(error.folder, apart)
+            return await _play_on(build, options, data, scratch, apart)
+        except (OSError, FolderUnwritable) as again:
+            # The temporary folder refuses too.
+            print(again, file=sys.stderr, flush=True)
+            return 1
     except FolderInUse:
         print(
             f"Another game is playing on the data folder {data}: close it first, or give this one another folder "

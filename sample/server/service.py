@@ -129,9 +129,15 @@ async def serving(content, folder, quiet=False):
         realm.http_port, realm.game_port = (listener.sockets[0].getsockname()[1] for listener in listeners)
         ports.http, ports.game = realm.http_port, realm.game_port
         package = folder / "package"
-        repoint(content / "package", package, realm.http_port, realm[KeyPair].modulus)
+        try:
+            repoint(content / "package", package, realm.http_port, realm[KeyPair].modulus)
+            realm.commit()
+        except OSError as error:
+            # As a full disk refuses: said as a folder that cannot be written, before anything has started.
+            for listener in listeners:
+                listener.close()
+            raise FolderUnwritable(folder, error) from None
         hooks.emit("started")
-        realm.commit()
         timers = [
             asyncio.create_task(_repeat(*timer)) for timer in [*hooks.timers, (_SECONDS_BETWEEN_SAVES, realm.commit)]
         ]

@@ -133,6 +133,7 @@ class LauncherTest(unittest.TestCase):
 
     def launch(self):
         """The launcher, once its game plays, and what it said before."""
+        self.ended.unlink(missing_ok=True)
         launcher = subprocess.Popen(
             [sys.executable, "-m", "sample.play", str(self.build), "--data", str(self.data)],
             cwd=_ROOT,
@@ -150,26 +151,24 @@ class LauncherTest(unittest.TestCase):
         return launcher, said
 
     def stop(self, launcher, stop=signal.SIGTERM):
-        """Its status, and what it said after its game began to play."""
+        """Its status, and whether its game ended with it."""
         if launcher.poll() is None:
             launcher.send_signal(stop)
-        said = launcher.communicate(timeout=30)[1]
-        return launcher.returncode, said
+        launcher.communicate(timeout=30)
+        deadline = time.monotonic() + 10
+        while not self.ended.exists() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return launcher.returncode, self.ended.exists()
 
     def test_a_launcher_stopped_by_a_signal_stops_its_game_and_leaves_no_scratch(self):
         # Ctrl+C, as before.
         for stop in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
             with self.subTest(stop.name):
-                self.ended.unlink(missing_ok=True)
                 launcher, _ = self.launch()
-                self.assertEqual(self.stop(launcher, stop)[0], 128 + stop)
-                deadline = time.monotonic() + 10
-                while not self.ended.exists() and time.monotonic() < deadline:
-                    time.sleep(0.05)
-                self.assertTrue(self.ended.exists(), "the game was left running")
+                self.assertEqual(self.stop(launcher, stop), (128 + stop, True), "the game was left running")
                 self.assertEqual(list(self.temporary.iterdir()), [])
                 # The server let its folder go.
-                self.stop(self.launch()[0])
+                self.assertEqual(self.stop(self.launch()[0]), (128 + signal.SIGTERM, True))
 
     def test_a_server_folder_that_cannot_be_written_in_a_data_folder_that_can_is_named(self):
         (self.data / "sample-server").write_bytes(b"")
