@@ -1,6 +1,7 @@
 """Runs the game against the sample server: `python3 -m sample.play BUILD_FOLDER [the host's options]`."""
 
 import asyncio
+import fcntl
 import os
 import re
 import shutil
@@ -116,8 +117,26 @@ def leaks(log, data, home, replay=None):
     return found
 
 
+def _in_use(data):
+    """Whether a game plays on the data folder, which it locks itself while it plays, with or without this launcher's
+    server: then nothing of it may change."""
+    try:
+        folder = os.open(data, os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC)
+    except OSError:
+        return False  # the server makes it, or says why it cannot
+    try:
+        fcntl.flock(folder, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return False
+    except BlockingIOError:
+        return True
+    finally:
+        os.close(folder)  # which lets it go for the game
+
+
 async def play(build, options, data, scratch):
     try:
+        if _in_use(data):
+            raise FolderInUse(data)
         return await _play_on(build, options, data, scratch, data / _SERVER_FOLDER)
     except FolderUnwritable as error:
         # The game's own message for a data folder that it cannot write must still reach the player, who logs in with

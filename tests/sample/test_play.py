@@ -1,5 +1,6 @@
 """What a strict run of the game checks once the game has ended."""
 
+import fcntl
 import os
 import signal
 import subprocess
@@ -169,6 +170,28 @@ class LauncherTest(unittest.TestCase):
                 self.assertEqual(list(self.temporary.iterdir()), [])
                 # The server let its folder go.
                 self.assertEqual(self.stop(self.launch()[0]), (128 + signal.SIGTERM, True))
+
+    def test_a_data_folder_that_a_game_started_without_the_launcher_plays_on_is_left_as_it_is(self):
+        # The game locks its data folder itself while it plays.
+        game = os.open(self.data, os.O_RDONLY | os.O_DIRECTORY)
+        self.addCleanup(os.close, game)
+        fcntl.flock(game, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        launcher = subprocess.run(
+            [sys.executable, "-m", "sample.play", str(self.build), "--data", str(self.data)],
+            cwd=_ROOT,
+            env={**os.environ, "PYTHONPATH": str(_ROOT), "TMPDIR": str(self.temporary)},
+            capture_output=True,
+            text=True,
+            timeout=60,
+        )
+        self.assertEqual(launcher.returncode, 1)
+        self.assertEqual(
+            launcher.stderr,
+            f"Another game is playing on the data folder {self.data}: close it first, or give this one another "
+            "folder with --data.\n",
+        )
+        self.assertEqual(list(self.data.iterdir()), [])
+        self.assertFalse(self.ended.exists(), "a second game was started")
 
     def test_a_server_folder_that_cannot_be_written_in_a_data_folder_that_can_is_named(self):
         (self.data / "sample-server").write_bytes(b"")
