@@ -129,6 +129,8 @@ def _in_use(data):
         return False
     except BlockingIOError:
         return True
+    except OSError:
+        return False  # a folder that takes no lock: the game says so itself
     finally:
         os.close(folder)  # which lets it go for the game
 
