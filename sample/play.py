@@ -1,10 +1,12 @@
 """Runs the game against the sample server: `python3 -m sample.play BUILD_FOLDER [the host's options]`."""
 
 import asyncio
-import contextlib
+import fcntl
 import os
 import re
 import shutil
+import signal
+import stat
 import sys
 import tempfile
 from pathlib import Path
@@ -115,24 +117,54 @@ def leaks(log, data, home, replay=None):
     return found
 
 
+def _in_use(data):
+    """Whether a game plays on the data folder, which it locks itself while it plays, with or without this launcher's
+    server: then nothing of it may change."""
+    try:
+        folder = os.open(data, os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC)
+    except OSError:
+        return False  # the server makes it, or says why it cannot
+    try:
+        fcntl.flock(folder, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return False
+    except BlockingIOError:
+        return True
+    except OSError:
+        return False  # a folder that takes no lock: the game says so itself
+    finally:
+        os.close(folder)  # which lets it go for the game
+
+
 async def play(build, options, data, scratch):
     try:
+        if _in_use(data):
+            raise FolderInUse(data)
         return await _play_on(build, options, data, scratch, data / _SERVER_FOLDER)
     except FolderUnwritable as error:
         # The game's own message for a data folder that it cannot write must still reach the player, who logs in with
         # the accounts of the world kept there.
-        print(
-            f"The data folder {data} cannot be written ({error.reason}): the game will say that it cannot keep its "
-            "data, and the sample server plays on a copy of its world, whose changes are lost at the end. Make the "
-            "folder writable, or give another one with --data.",
-            file=sys.stderr,
-            flush=True,
-        )
+        if _writable(data):
+            said = (
+                f"The sample server's folder {error.folder} cannot be written ({error.reason}): it plays on a copy of "
+                "its world, whose changes are lost at the end. Make room there or make that folder writable, or give "
+                "another data folder with --data."
+            )
+        else:
+            said = (
+                f"The data folder {data} cannot be written ({error.reason}): the game will say that it cannot keep its "
+                "data, and the sample server plays on a copy of its world, whose changes are lost at the end. Make the "
+                "folder writable, or give another one with --data."
+            )
+        print(said, file=sys.stderr, flush=True)
         apart = scratch / _SERVER_FOLDER
-        with contextlib.suppress(OSError):
+        try:
             apart.mkdir()
-            shutil.copyfile(error.folder / WORLD, apart / WORLD)
-        return await _play_on(build, options, data, scratch, apart)
+            copy_world(error.folder, apart)
+            return await _play_on(build, options, data, scratch, apart)
+        except (OSError, FolderUnwritable) as again:
+            # The temporary folder refuses too.
+            print(again, file=sys.stderr, flush=True)
+            return 1
     except FolderInUse:
         print(
             f"Another game is playing on the data folder {data}: close it first, or give this one another folder "
@@ -141,6 +173,28 @@ async def play(build, options, data, scratch):
             flush=True,
         )
         return 1
+
+
+def copy_world(folder, apart):
+    """Copies the world of the server's `folder` into `apart`, if it is a plain file of this user's: a world is unpickled,
+    so one that another user could have put there, or that a link stands for, is never read."""
+    try:
+        with open(os.open(folder / WORLD, os.O_RDONLY | os.O_NOFOLLOW | os.O_NONBLOCK | os.O_CLOEXEC), "rb") as world:
+            status = os.fstat(world.fileno())
+            if stat.S_ISREG(status.st_mode) and status.st_uid == os.geteuid():
+                with open(apart / WORLD, "xb", opener=lambda name, flags: os.open(name, flags, 0o600)) as copy:
+                    shutil.copyfileobj(world, copy)
+    except OSError:
+        # A world that cannot be read whole is no world: the server starts a new one.
+        (apart / WORLD).unlink(missing_ok=True)
+
+
+def _writable(folder):
+    try:
+        tempfile.TemporaryFile(dir=folder).close()
+        return True
+    except OSError:
+        return False
 
 
 async def _play_on(build, options, data, scratch, server_folder):
@@ -177,12 +231,30 @@ async def _play_on(build, options, data, scratch, server_folder):
     return status
 
 
+_STOPS = (signal.SIGTERM, signal.SIGHUP)
+"""The signals that end a run as Ctrl+C does, as when the terminal is closed: the game is stopped with the server, and
+the scratch folder goes, with the copy of a world that could not be written where it was kept."""
+
+
+async def _until_stopped(work):
+    """Gives what `work` gives, or the number of the signal that stopped it."""
+    task, loop, stopped = asyncio.current_task(), asyncio.get_running_loop(), []
+    for number in _STOPS:
+        loop.add_signal_handler(number, lambda number=number: stopped or (stopped.append(number), task.cancel()))
+    try:
+        return await work
+    except asyncio.CancelledError:
+        if not stopped:
+            raise
+        return 128 + stopped[0]
+
+
 def main(build, *options):
     with tempfile.TemporaryDirectory(prefix="velora-") as scratch:
         scratch = Path(scratch)
         try:
             data = data_folder(options, scratch / "data")
-            return asyncio.run(play(Path(build).resolve(), options, data, scratch))
+            return asyncio.run(_until_stopped(play(Path(build).resolve(), options, data, scratch)))
         except KeyboardInterrupt:
             return 130
 

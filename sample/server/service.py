@@ -20,7 +20,6 @@ from sample.server.rsa import KeyPair
 
 HOST = "127.0.0.1"
 _SECONDS_BETWEEN_SAVES = 30
-_LOCK = "lock"
 
 
 class FolderError(Exception):
@@ -57,10 +56,12 @@ class Ports:
 
 def _claim(folder):
     """Takes the folder for this process, or raises a FolderError before anything in it has changed. Gives the lock,
-    which holds as long as it stays open and goes with the process however it ends."""
+    which holds as long as it stays open and goes with the process however it ends. It is taken on the folder itself,
+    not on a file in it, so that nothing done to the names in the folder (a lock file removed by a cleaner, or put back
+    from a backup) lets a second server in beside the first."""
     try:
         folder.mkdir(parents=True, exist_ok=True)
-        lock = os.open(folder / _LOCK, os.O_RDWR | os.O_CREAT | os.O_CLOEXEC, 0o600)
+        lock = os.open(folder, os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC)
     except OSError as error:
         raise FolderUnwritable(folder, error) from None
     try:
@@ -128,9 +129,15 @@ async def serving(content, folder, quiet=False):
         realm.http_port, realm.game_port = (listener.sockets[0].getsockname()[1] for listener in listeners)
         ports.http, ports.game = realm.http_port, realm.game_port
         package = folder / "package"
-        repoint(content / "package", package, realm.http_port, realm[KeyPair].modulus)
+        try:
+            repoint(content / "package", package, realm.http_port, realm[KeyPair].modulus)
+            realm.commit()
+        except OSError as error:
+            # As a full disk refuses: said as a folder that cannot be written, before anything has started.
+            for listener in listeners:
+                listener.close()
+            raise FolderUnwritable(folder, error) from None
         hooks.emit("started")
-        realm.commit()
         timers = [
             asyncio.create_task(_repeat(*timer)) for timer in [*hooks.timers, (_SECONDS_BETWEEN_SAVES, realm.commit)]
         ]

@@ -1,11 +1,26 @@
 """What a strict run of the game checks once the game has ended."""
 
+import fcntl
+import os
+import signal
+import subprocess
+import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
-from sample.play import leaks
+from sample.content.formats import tables
+from sample.play import copy_world, leaks
 from sample.server.realm import realm
+
+_ROOT = Path(__file__).resolve().parents[2]
+_GAME = """#!/bin/sh
+trap 'echo ended > "$GAME_ENDED"; exit 0' TERM
+echo "the game plays" >&2
+while :; do sleep 0.05; done
+"""
+"""A game that plays until it is stopped, and notes that it was."""
 
 
 class LeaksTest(unittest.TestCase):
@@ -66,6 +81,124 @@ class LeaksTest(unittest.TestCase):
             leaks([], self.data, self.home, steps),
             ["album/screen-001.png is a picture of a form that the player did not ask for"],
             "a picture that the log does not place needs a box",
+        )
+
+
+class CopyWorldTest(unittest.TestCase):
+    def test_only_a_plain_world_of_this_user_is_copied_to_be_played_on(self):
+        def another_users(world):
+            world.write_bytes(b"world")
+            os.chown(world, os.geteuid() + 1, -1)
+
+        cases = {
+            "own": (lambda world: world.write_bytes(b"world"), True),
+            "missing": (lambda world: None, False),
+            "a link": (
+                lambda world: (world.parent / "elsewhere").write_bytes(b"world") or world.symlink_to("elsewhere"),
+                False,
+            ),
+            "a FIFO": (os.mkfifo, False),
+        }
+        if os.geteuid() == 0:
+            cases["another user's"] = (another_users, False)
+        for name, (make, copied) in cases.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as scratch:
+                folder, apart = Path(scratch) / "sample-server", Path(scratch) / "apart"
+                folder.mkdir()
+                apart.mkdir()
+                make(folder / "realm.pickle")
+                copy_world(folder, apart)
+                self.assertEqual([path.name for path in apart.iterdir()], ["realm.pickle"] if copied else [])
+                if copied:
+                    self.assertEqual((apart / "realm.pickle").read_bytes(), b"world")
+                    self.assertEqual((apart / "realm.pickle").stat().st_mode & 0o777, 0o600)
+
+
+class LauncherTest(unittest.TestCase):
+    """The launcher that `./run` ends in, on a build whose game is a stand-in."""
+
+    def setUp(self):
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        self.scratch = Path(scratch.name)
+        self.build, self.data, self.temporary = self.scratch / "build", self.scratch / "data", self.scratch / "tmp"
+        (self.build / "sample" / "package").mkdir(parents=True)
+        settings = "[net]\nport=0\nportB=0\nurlB=\nmodulus=\n"
+        (self.build / "sample" / "package" / "system.ini").write_bytes(tables.secured(settings.encode()))
+        (self.build / "bin").mkdir()
+        (self.build / "bin" / "velora").write_text(_GAME)
+        (self.build / "bin" / "velora").chmod(0o755)
+        self.data.mkdir()
+        self.temporary.mkdir()
+        self.ended = self.scratch / "game-ended"
+
+    def launch(self):
+        """The launcher, once its game plays, and what it said before."""
+        self.ended.unlink(missing_ok=True)
+        launcher = subprocess.Popen(
+            [sys.executable, "-m", "sample.play", str(self.build), "--data", str(self.data)],
+            cwd=_ROOT,
+            env={**os.environ, "PYTHONPATH": str(_ROOT), "TMPDIR": str(self.temporary), "GAME_ENDED": str(self.ended)},
+            stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+            text=True,
+        )
+        self.addCleanup(self.stop, launcher)
+        said = []
+        while (line := launcher.stderr.readline()) not in ("the game plays\n", ""):
+            said.append(line)
+        self.assertEqual(line, "the game plays\n", said)
+        return launcher, said
+
+    def stop(self, launcher, stop=signal.SIGTERM):
+        """Its status, and whether its game ended with it."""
+        if launcher.poll() is None:
+            launcher.send_signal(stop)
+        launcher.communicate(timeout=30)
+        deadline = time.monotonic() + 10
+        while not self.ended.exists() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return launcher.returncode, self.ended.exists()
+
+    def test_a_launcher_stopped_by_a_signal_stops_its_game_and_leaves_no_scratch(self):
+        # Ctrl+C, as before.
+        for stop in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(stop.name):
+                launcher, _ = self.launch()
+                self.assertEqual(self.stop(launcher, stop), (128 + stop, True), "the game was left running")
+                self.assertEqual(list(self.temporary.iterdir()), [])
+                # The server let its folder go.
+                self.assertEqual(self.stop(self.launch()[0]), (128 + signal.SIGTERM, True))
+
+    def test_a_data_folder_that_a_game_started_without_the_launcher_plays_on_is_left_as_it_is(self):
+        # The game locks its data folder itself while it plays.
+        game = os.open(self.data, os.O_RDONLY | os.O_DIRECTORY)
+        self.addCleanup(os.close, game)
+        fcntl.flock(game, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        launcher = subprocess.run(
+            [sys.executable, "-m", "sample.play", str(self.build), "--data", str(self.data)],
+            cwd=_ROOT,
+            env={**os.environ, "PYTHONPATH": str(_ROOT), "TMPDIR": str(self.temporary)},
+            capture_output=True,
+            text=True,
+            timeout=60,
+        )
+        self.assertEqual(launcher.returncode, 1)
+        self.assertEqual(
+            launcher.stderr,
+            f"Another game is playing on the data folder {self.data}: close it first, or give this one another "
+            "folder with --data.\n",
+        )
+        self.assertEqual(list(self.data.iterdir()), [])
+        self.assertFalse(self.ended.exists(), "a second game was started")
+
+    def test_a_server_folder_that_cannot_be_written_in_a_data_folder_that_can_is_named(self):
+        (self.data / "sample-server").write_bytes(b"")
+        _, said = self.launch()
+        self.assertEqual(len(said), 1, said)
+        self.assertTrue(
+            said[0].startswith(f"The sample server's folder {self.data / 'sample-server'} cannot be written ("), said
         )
 
 

@@ -3,6 +3,7 @@
 import os
 import pickle
 import re
+import resource
 import signal
 import socket
 import subprocess
@@ -55,9 +56,10 @@ def _listing(folder):
 
 
 class Server:
-    """The server by itself in a process of its own, as docs/sample-server.md starts it."""
+    """The server by itself in a process of its own, as docs/sample-server.md starts it; `largest_file` limits the size
+    of what it writes, as a full disk does."""
 
-    def __init__(self, content, folder):
+    def __init__(self, content, folder, largest_file=None):
         self.folder = folder
         self.process = subprocess.Popen(
             [sys.executable, "-m", "sample.server", "--quiet", str(content), str(folder)],
@@ -66,6 +68,8 @@ class Server:
             stdout=subprocess.PIPE,
             stderr=subprocess.PIPE,
             text=True,
+            preexec_fn=largest_file
+            and (lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (largest_file, largest_file))),
         )
         self.first = self.process.stdout.readline()
 
@@ -91,8 +95,8 @@ class Server:
         return self.ended()
 
     def ended(self):
-        """What it said on its standard error."""
-        return self.process.communicate()[1]
+        """What it said on its standard error; a server that goes on serving fails the test rather than hang it."""
+        return self.process.communicate(timeout=60)[1]
 
 
 class KilledServerTest(unittest.TestCase):
@@ -104,8 +108,8 @@ class KilledServerTest(unittest.TestCase):
         settings = "[net]\nport=0\nportB=0\nurlB=\nmodulus=\n"
         (self.content / "package" / "system.ini").write_bytes(tables.secured(settings.encode()))
 
-    def start(self):
-        server = Server(self.content, self.folder)
+    def start(self, largest_file=None):
+        server = Server(self.content, self.folder, largest_file)
         self.addCleanup(lambda: server.process.poll() is None and server.stop())
         return server
 
@@ -154,6 +158,46 @@ class KilledServerTest(unittest.TestCase):
         )
         self.assertEqual(_listing(self.folder), listing)
         self.assertIn("<status>1</status>", server.post(_GUEST))
+
+    def test_the_folder_stays_refused_whatever_is_done_to_the_names_in_it(self):
+        def put_back(folder):
+            # As a backup that puts its copy of the folder's files back does.
+            (folder / "lock.copy").write_bytes(b"")
+            (folder / "lock.copy").replace(folder / "lock")
+
+        attacks = {
+            # As a cleaner of stray files does.
+            "removed": lambda folder: (folder / "lock").unlink(missing_ok=True),
+            "put back": put_back,
+        }
+        base = self.folder
+        for name, attack in attacks.items():
+            with self.subTest(name):
+                self.folder = base / name
+                server = self.start()
+                self.assertIn("Serving.", server.first)
+                attack(self.folder)
+                second = self.start()
+                self.assertEqual(
+                    second.ended(),
+                    f"Another sample server is serving from {self.folder}: stop it first, or give another folder.\n",
+                )
+                self.assertIn("<status>1</status>", server.post(_GUEST))
+                server.kill()
+                self.assertIn("Serving.", self.start().first, "a lock left by a kill refuses nobody")
+
+    def test_a_folder_that_refuses_the_first_writes_is_said_in_one_line(self):
+        # The package's settings are written first, then the world with the server's key.
+        for largest_file in (16, 256):
+            with self.subTest(largest_file=largest_file):
+                server = self.start(largest_file)
+                told = server.ended()
+                self.assertEqual(server.process.returncode, 1)
+                self.assertEqual(
+                    told,
+                    f"The sample server cannot write to {self.folder} (File too large): make it writable, or give "
+                    "another folder.\n",
+                )
 
     def test_a_folder_that_cannot_be_made_is_said_in_one_line(self):
         self.folder.write_bytes(b"")
