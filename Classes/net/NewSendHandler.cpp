@@ -93,6 +93,9 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
     }
     message->removeAlllisteners();
     message->addListener(listener);
+    if (listener != nullptr) {
+        listener->onAsked(message);
+    }
     if (TopMessage* overlay = TopMessage::existing(); overlay && wait) {
         getInstance()->openWait(*overlay, message, showFailure);
     }
