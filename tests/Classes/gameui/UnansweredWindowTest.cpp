@@ -32,6 +32,7 @@
 #include "Classes/shop/recharge/FirstRechargeUI.h"
 #include "Classes/shop/vip/CDKeyExchange.h"
 #include "Classes/shop/vip/VipMainMenu.h"
+#include "Classes/shop/vip/VipPrivilege.h"
 #include "Classes/strengthen/AlchemistUI.h"
 #include "Classes/strengthen/StrengthenMagicSuit.h"
 #include "Classes/territory/TerritoryExploring.h"
@@ -313,6 +314,22 @@ TEST_F(UnansweredWindowTest, AnNpcDialogLeftUnansweredClosesAndWalkingUpAgainOpe
     server.reply(0x3607, Wire().str("Well met.").u16(1));
     settle();
     EXPECT_TRUE(gameScene().getGameMenu()->getChildByTag(NpcMenu::kTag));
+}
+
+// A page of a window closes by itself, and its window, which has its own way out, stays; the tab makes a new one.
+TEST_F(UnansweredWindowTest, APageThatAsksWhileOpeningClosesInsideItsWindowWhichStays) {
+    const engine::Weak<VipMainMenu> vip = open(VipMainMenu::create(VipMainMenu::kPrivilegeTab));
+    server.expectAmongOthers(0x5602);
+    ASSERT_TRUE(vip);
+    const engine::Weak<VipPrivilege> page = vip->getPrivilege();
+    ASSERT_TRUE(page);
+
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(page);
+    EXPECT_TRUE(vip);
+    EXPECT_TRUE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), kNoAnswer);
 }
 
 }  // namespace
