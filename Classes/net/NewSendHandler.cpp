@@ -143,6 +143,13 @@ std::vector<NormalNetMsg*> NewSendHandler::messagesUnderWay() const {
     return messages;
 }
 
+void NewSendHandler::addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
+    message->addListener(listener);
+    if (listener != nullptr && std::ranges::find(getInstance()->pending_, message) != getInstance()->pending_.end()) {
+        listener->onAsked(message);
+    }
+}
+
 void NewSendHandler::addNetMsgListener(uint16_t responseId, NetMsgListener* listener) {
     if (listener != nullptr) {
         getInstance()->listeners_[responseId].addUnique(listener);

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "Classes/app/config/CookiePool.h"
 #include "Classes/arena/ArenaFinals.h"
 #include "Classes/arena/ArenaRematchRank.h"
 #include "Classes/arena/ArenaRematchSupport.h"
@@ -36,6 +37,7 @@
 #include "Classes/strengthen/AlchemistUI.h"
 #include "Classes/strengthen/StrengthenMagicSuit.h"
 #include "Classes/territory/TerritoryExploring.h"
+#include "Classes/world/navigation/WorldMapDetailUI.h"
 #include "Classes/world/weather/WeatherDetailUI.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -47,8 +49,11 @@ using rig::Wire;
 constexpr const char* kNoAnswer = "The server does not answer. Please try again.";
 constexpr uint64_t kNpc = 0x0300000000000007;
 constexpr uint64_t kPeddler = rig::entity(0, 6);
+constexpr uint32_t kUnseenMap = 2;
 constexpr float kPastTheWait = 10.5f;
 constexpr float kWarningGone = 7.5f;
+/// Past the six minutes after which a request sent without a wait is given up.
+constexpr float kPastAgeing = 380;
 /// A reply of empty lists, counts and texts, long enough for any of those asked for here.
 const Wire kNothingListed = Wire().zeros(64);
 /// The NPC's functions include the server's entries, which it asks for beside its greeting.
@@ -285,7 +290,7 @@ TEST_F(UnansweredWindowTest, AWindowBuiltFromOneReplyClosesWhenWhatItAskedQuietl
     ASSERT_TRUE(book);
     EXPECT_NE(book->getSurface(), nullptr);
 
-    ASSERT_TRUE(passUntil([&] { return !book; }, 360));
+    ASSERT_TRUE(passUntil([&] { return !book; }, kPastAgeing));
     EXPECT_FALSE(gameScene().isOpenUI());
     EXPECT_EQ(warning(), kNoAnswer);
 }
@@ -329,6 +334,18 @@ TEST_F(UnansweredWindowTest, APageThatAsksWhileOpeningClosesInsideItsWindowWhich
     EXPECT_FALSE(page);
     EXPECT_TRUE(vip);
     EXPECT_TRUE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), kNoAnswer);
+}
+
+// The world map asks its cache, which asks the server for a map that it has not seen; the window waits for that request
+// as for its own.
+TEST_F(UnansweredWindowTest, AWorldMapWindowClosesWhenTheRequestOfItsCacheAgesOut) {
+    CookiePool::instance()->pushAllCookies();
+    const engine::Weak<MenuController> map = open(WorldMapDetailUI::create(kUnseenMap));
+    server.expectAmongOthers(0x3B00);
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(passUntil([&] { return !map; }, kPastAgeing));
+    EXPECT_FALSE(gameScene().isOpenUI());
     EXPECT_EQ(warning(), kNoAnswer);
 }
 
