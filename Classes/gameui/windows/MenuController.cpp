@@ -103,7 +103,7 @@ void MenuController::closeIfEmpty() {
 
 void MenuController::onAsked(NormalNetMsg* request) {
     std::erase_if(askedOpening_, [&](const engine::Weak<NormalNetMsg>& asked) { return !asked || asked == request; });
-    if (opening_) {
+    if (opening_ && !askingAside_) {
         askedOpening_.emplace_back(request);
     }
 }
@@ -175,6 +175,12 @@ void MenuController::request(NormalNetMsg* message, bool wait) {
 
 void MenuController::requestQuietly(NormalNetMsg* message) {
     NewSendHandler::sendNetMsg(message, this);
+}
+
+void MenuController::requestAside(NormalNetMsg* message) {
+    askingAside_ = true;
+    request(message);
+    askingAside_ = false;
 }
 
 PopUpUI* MenuController::confirm(const std::string& question, const std::string& okAction,

@@ -88,6 +88,9 @@ protected:
     }
     /// The same with neither spinner nor failure text.
     void requestQuietly(NormalNetMsg* message);
+    /// `request` for something that the window can do without, such as a proposal for a field that the player may fill
+    /// in: asked while opening, it still leaves the window open when it goes unanswered.
+    void requestAside(NormalNetMsg* message);
 
     // Each queues a dialog of this window's, which can be adjusted (icons, data, time limit) until the next frame.
     /// The answer comes to `messageAction` under one of the two names. With an empty name there is one button.
@@ -114,6 +117,7 @@ private:
     std::vector<engine::Weak<NormalNetMsg>> askedOpening_;
     int framesPastAppear_ = 0;
     bool opening_ = true;
+    bool askingAside_ = false;
     bool leaving_ = false;
 };
 
