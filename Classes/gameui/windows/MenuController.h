@@ -36,9 +36,6 @@ public:
     /// For a window that builds its layout from its first reply, when that reply has failed: closes it if it has no
     /// layout yet, and otherwise leaves it as it is. A window that closes so hears no more replies.
     void closeIfEmpty();
-    /// Whether the requests that the window sends now count as asked while opening: until it has entered the scene
-    /// and stood for two frames past its appear animation.
-    bool isOpening() const { return opening_; }
 
     /// Null until `loadLayout` has succeeded.
     ui::UESurfaceNode* getSurface() const { return surface_; }
@@ -116,6 +113,7 @@ private:
     /// The requests asked while opening whose replies may still come; a message sent again later leaves the list.
     std::vector<engine::Weak<NormalNetMsg>> askedOpening_;
     int framesPastAppear_ = 0;
+    /// Until the window has entered the scene and stood for two frames past its appear animation.
     bool opening_ = true;
     bool askingAside_ = false;
     bool leaving_ = false;
