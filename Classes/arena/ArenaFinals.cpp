@@ -100,7 +100,7 @@ bool ArenaFinals::init() {
 }
 
 void ArenaFinals::reqFinalUI() {
-    requestLayout(new ArenaFinalUINetMsg);
+    request(new ArenaFinalUINetMsg);
 }
 
 int ArenaFinals::getListSize(int stage) {

@@ -23,7 +23,7 @@ ArenaRematchRank::ArenaRematchRank() {
 }
 
 bool ArenaRematchRank::init() {
-    requestLayout(new ArenaRematchRankNetMsg);
+    request(new ArenaRematchRankNetMsg);
     return true;
 }
 

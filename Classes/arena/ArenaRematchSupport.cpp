@@ -48,7 +48,7 @@ ArenaRematchSupport::~ArenaRematchSupport() {
 }
 
 bool ArenaRematchSupport::init() {
-    requestLayout(new ArenaRematchSupportNetMsg(ArenaRematchSupportNetMsg::kAsk, finalist_->roleId));
+    request(new ArenaRematchSupportNetMsg(ArenaRematchSupportNetMsg::kAsk, finalist_->roleId));
     return true;
 }
 

@@ -43,7 +43,7 @@ void fillPerson(const ui::NamedComponents& layout, const _RankList& entry, const
 
 ArenaUI* ArenaUI::create() {
     auto* screen = engine::make<ArenaUI>();
-    screen->requestLayout(new ArenaNetMessage);
+    screen->request(new ArenaNetMessage);
     return screen;
 }
 

@@ -41,7 +41,7 @@ UnderCityAddedStrength::UnderCityAddedStrength(int mode) : mode_(mode) {
 }
 
 void UnderCityAddedStrength::query() {
-    requestLayout(new UnderCityPowerFeeNetMsg(kQuery));
+    request(new UnderCityPowerFeeNetMsg(kQuery));
 }
 
 bool UnderCityAddedStrength::init() {

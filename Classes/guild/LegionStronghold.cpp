@@ -77,7 +77,7 @@ bool LegionStronghold::init() {
 }
 
 void LegionStronghold::requestData() {
-    requestLayout(new LegionStrongholdNetMsg);
+    request(new LegionStrongholdNetMsg);
 }
 
 bool LegionStronghold::init(const LegionStrongholdNetMsg& reply) {

@@ -57,7 +57,7 @@ bool ItemDetail::init(ItemDetailTempNetMsg* message, ItemDetailFunctionSource* s
     } else if (getDetail()) {
         requestNewNetMsg();
     } else if (message) {
-        requestLayout(message);
+        request(message);
     }
     return true;
 }
@@ -95,7 +95,7 @@ bool ItemDetail::init(Packsack* grid, ItemDataAndItemDetail* entry, ItemDetailFu
     if (!needsFetching(detail)) {
         createDetailUI();
     } else if (message_) {
-        requestLayout(message_, detail == nullptr);
+        request(message_, detail == nullptr);
     }
     return true;
 }
@@ -127,7 +127,7 @@ void ItemDetail::findWornCounterpart(const Packsack& grid, uint8_t part) {
 
 void ItemDetail::requestNewNetMsg() {
     if (message_) {
-        requestLayout(message_);
+        request(message_);
     }
 }
 

@@ -14,7 +14,7 @@ StorePack* StorePack::create(uint64_t npcId) {
 
 void StorePack::requestPack(uint64_t npcId) {
     npcId_ = npcId;
-    requestLayout(new StorePackNetMsg(npcId));
+    request(new StorePackNetMsg(npcId));
 }
 
 void StorePack::onReceived(NormalNetMsg* message) {

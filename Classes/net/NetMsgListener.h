@@ -16,6 +16,9 @@ public:
     /// for it ran out, it has waited six minutes, or the requests under way were cleared for a reconnect. A reply that
     /// still comes to a request that was not dropped reaches the listeners that stay on it.
     virtual void onUnanswered(NormalNetMsg* /*request*/) {}
+    /// Each time a request that expects a reply is sent with this as its listener, once it has left, and when this is
+    /// added to the own listeners of one that waits for its reply.
+    virtual void onAsked(NormalNetMsg* /*request*/) {}
 };
 
 /// Sees the packages of a type before any message reads them. A listener that is destroyed is unregistered.

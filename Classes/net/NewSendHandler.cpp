@@ -93,6 +93,9 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
     }
     message->removeAlllisteners();
     message->addListener(listener);
+    if (listener != nullptr) {
+        listener->onAsked(message);
+    }
     if (TopMessage* overlay = TopMessage::existing(); overlay && wait) {
         getInstance()->openWait(*overlay, message, showFailure);
     }
@@ -138,6 +141,13 @@ std::vector<NormalNetMsg*> NewSendHandler::messagesUnderWay() const {
     std::vector<NormalNetMsg*> messages = pending_;
     messages.insert(messages.end(), delivering_.begin(), delivering_.end());
     return messages;
+}
+
+void NewSendHandler::addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
+    message->addListener(listener);
+    if (listener != nullptr && std::ranges::find(getInstance()->pending_, message) != getInstance()->pending_.end()) {
+        listener->onAsked(message);
+    }
 }
 
 void NewSendHandler::addNetMsgListener(uint16_t responseId, NetMsgListener* listener) {

@@ -40,7 +40,8 @@ public:
         sendNetMsg(message.get(), options...);
     }
 
-    static void addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) { message->addListener(listener); }
+    /// Adds one of the message's own listeners. One added while the request waits for its reply has asked it too.
+    static void addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener);
     static void removeNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
         message->removeListener(listener);
     }

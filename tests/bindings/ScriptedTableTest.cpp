@@ -5,7 +5,18 @@
 
 namespace {
 
-using ScriptedTableTest = rig::GameTest;
+constexpr const char* kNoAnswer = "The server does not answer. Please try again.";
+constexpr float kPastTheWait = 10.5f;
+
+class ScriptedTableTest : public rig::GameTest {
+protected:
+    /// Opens the sample's form, which asks for its heroes.
+    void openHallOfFame() {
+        velora::LuaCodeExecutor::runFunction("HallOfFame.showUIForm", open(ui::VLFormBase::create()));
+        settle();
+        server.expect(0x7F00, rig::Wire());
+    }
+};
 
 TEST_F(ScriptedTableTest, TheSamplesFormShowsAThousandRowsWithAFewCells) {
     velora::LuaCodeExecutor::runFunction("HallOfFame.showUIForm", open(ui::VLFormBase::create()));
@@ -32,6 +43,38 @@ TEST_F(ScriptedTableTest, TheSamplesFormShowsAThousandRowsWithAFewCells) {
     settle();
     EXPECT_FALSE(sees("list"));
     EXPECT_TRUE(cell.expired());
+}
+
+// The script's window waits for its reply as the game's own do: should none come, it closes and says why, and a
+// reply that comes late finds no window to fill.
+TEST_F(ScriptedTableTest, TheSamplesFormClosesAndSaysSoWhenItsHeroesDoNotCome) {
+    openHallOfFame();
+    ASSERT_TRUE(sees("list"));
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(sees("list"));
+    EXPECT_EQ(warning(), kNoAnswer);
+
+    server.reply(0x7F01, rig::Wire().u16(1).str("Hero 1").u16(50));
+    settle();
+    EXPECT_FALSE(sees("\"Hero 1\""));
+}
+
+TEST_F(ScriptedTableTest, TheSamplesFormClosesAndSaysSoWhenTheLinkIsLostWhileItWaits) {
+    openHallOfFame();
+    server.hangUp();
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(sees("list"));
+    EXPECT_EQ(warning(), kNoAnswer);
+}
+
+TEST_F(ScriptedTableTest, TheSamplesFormStaysWhenItsHeroesCome) {
+    openHallOfFame();
+    server.reply(0x7F01, rig::Wire().u16(1).str("Hero 1").u16(50));
+    pass(kPastTheWait);
+    EXPECT_TRUE(sees("\"Hero 1\""));
+    EXPECT_EQ(warning(), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Classes/gameui/windows/MenuController.h"
 
+#include <algorithm>
+
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -16,6 +18,10 @@ namespace {
 
 constexpr Sound kSlideIn{50};
 constexpr Sound kSlideOut{51};
+constexpr TextId kNoAnswer{TextTable::LoadingRes, 16};
+constexpr const char* kOpeningTimer = "opening";
+/// A window that asks once its appear animation is over does so in that animation's last frame or the one after.
+constexpr int kOpeningFramesPastAppear = 2;
 
 void playSoundOf(const UIAppear* appear, Sound sliding, Sound scaling) {
     if (dynamic_cast<const LeftRightAppear*>(appear)) {
@@ -95,10 +101,32 @@ void MenuController::closeIfEmpty() {
     }
 }
 
-void MenuController::onUnanswered(NormalNetMsg* /*request*/) {
-    if (closesUnanswered_) {
-        closeIfEmpty();
+void MenuController::onAsked(NormalNetMsg* request) {
+    std::erase_if(askedOpening_, [&](const engine::Weak<NormalNetMsg>& asked) { return !asked || asked == request; });
+    if (opening_ && !askingAside_) {
+        askedOpening_.emplace_back(request);
     }
+}
+
+void MenuController::onUnanswered(NormalNetMsg* request) {
+    // Whatever the window built meanwhile, it shows less than it asked for, and may have nothing to close it by; while
+    // it stays it counts as an open window, which holds back the task pop-ups, guides and stories.
+    const auto asked = std::ranges::find(askedOpening_, request, &engine::Weak<NormalNetMsg>::get);
+    if (asked != askedOpening_.end()) {
+        askedOpening_.erase(asked);
+        closeUnanswered();
+    }
+}
+
+void MenuController::closeUnanswered() {
+    if (leaving_) {
+        return;
+    }
+    // A reply that comes while it leaves must not build it after all. The player hears why it went, also when the
+    // spinner had been closed early by something else.
+    NewSendHandler::removeNetMsgListener(this);
+    warn(kNoAnswer);
+    setClosed();
 }
 
 void MenuController::startAppear(UIAppear* appear) {
@@ -118,6 +146,21 @@ void MenuController::update(float /*seconds*/) {
     }
 }
 
+void MenuController::onEnter() {
+    VLFormBase::onEnter();
+    if (opening_) {
+        schedule(kOpeningTimer, 0, [this](float) { countOpening(); });
+    }
+}
+
+void MenuController::countOpening() {
+    framesPastAppear_ = isShowAppear() ? 0 : framesPastAppear_ + 1;
+    if (framesPastAppear_ >= kOpeningFramesPastAppear) {
+        opening_ = false;
+        unschedule(kOpeningTimer);
+    }
+}
+
 void MenuController::onExit() {
     unscheduleAll();
     stopAllActions();
@@ -126,17 +169,18 @@ void MenuController::onExit() {
     VLFormBase::onExit();
 }
 
-void MenuController::request(NormalNetMsg* message) {
-    NewSendHandler::sendNetMsg(message, this, true, true);
+void MenuController::request(NormalNetMsg* message, bool wait) {
+    NewSendHandler::sendNetMsg(message, this, wait, true);
 }
 
 void MenuController::requestQuietly(NormalNetMsg* message) {
     NewSendHandler::sendNetMsg(message, this);
 }
 
-void MenuController::requestLayout(NormalNetMsg* message, bool wait) {
-    closesUnanswered_ = true;
-    NewSendHandler::sendNetMsg(message, this, wait, true);
+void MenuController::requestAside(NormalNetMsg* message) {
+    askingAside_ = true;
+    request(message);
+    askingAside_ = false;
 }
 
 PopUpUI* MenuController::confirm(const std::string& question, const std::string& okAction,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/gameui/dialogs/Warning.h"
@@ -16,7 +17,8 @@ namespace velora {
 class PopUpUI;
 
 /// The base of every game window: a form with one layout, whose components it reaches by name and whose touches,
-/// replies and dialog answers it hears. See docs/windows.md.
+/// replies and dialog answers it hears. A window that asks something while it opens and is told that no reply will
+/// come closes, and says so. See docs/windows.md.
 class MenuController : public ui::VLFormBase,
                        public UIAppearListener,
                        public NetMsgListener,
@@ -44,6 +46,8 @@ public:
 
     /// Once scheduled, shows the last child again after `addComponent` had hidden it.
     void update(float seconds) override;
+    /// Starts counting the frames of the opening.
+    void onEnter() override;
     /// Ends the window's timers, actions and observations.
     void onExit() override;
 
@@ -52,8 +56,11 @@ public:
     void uiRemoved(UIAppear* appear) override;
     void appearDone(UIAppear*) override {}
     void onReceived(NormalNetMsg*) override {}
-    /// A window that asked by `requestLayout` closes if it has no layout yet.
-    void onUnanswered(NormalNetMsg* request) override;
+    /// Notes the requests asked while opening, however they were sent with this window as their listener.
+    void onAsked(NormalNetMsg* request) final;
+    /// A request asked while opening, of which no reply is to be expected: the window closes, whatever its layout
+    /// shows, and tells the player that the server did not answer. Final, so that no window can leave the rule out.
+    void onUnanswered(NormalNetMsg* request) final;
     void messageAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
     delegates::CMultiDelegate1<MenuController*> closeDelegate;
@@ -68,19 +75,19 @@ protected:
     /// Takes over the reference of any other animation that was made for this window, and runs it.
     void appearWith(UIAppear* appear);
 
-    /// Sends a `new` message, whose reply comes to `onReceived`. The spinner covers the wait and a failure is shown.
-    void request(NormalNetMsg* message);
-    /// The same with neither spinner nor failure text.
-    void requestQuietly(NormalNetMsg* message);
-    /// For a window that builds its layout from the reply: `request`, and should no reply come (its wait runs out, it
-    /// has waited six minutes, or the requests under way are cleared for a reconnect) the window closes while it has no
-    /// layout, as `closeIfEmpty` closes it when the reply fails.
-    void requestLayout(NormalNetMsg* message, bool wait = true);
+    /// Sends a `new` message, whose reply comes to `onReceived`. With `wait` the spinner covers the wait, and a failure
+    /// is shown either way. Asked while opening, it is what the window waits for: see `onUnanswered`.
+    void request(NormalNetMsg* message, bool wait = true);
+    /// The same for a message that the window keeps.
     template <typename Message>
-    void requestLayout(const engine::Ref<Message>& message, bool wait = true) {
-        closesUnanswered_ = true;
+    void request(const engine::Ref<Message>& message, bool wait = true) {
         NewSendHandler::sendNetMsg(message, this, wait, true);
     }
+    /// The same with neither spinner nor failure text.
+    void requestQuietly(NormalNetMsg* message);
+    /// `request` for something that the window can do without, such as a proposal for a field that the player may fill
+    /// in: asked while opening, it still leaves the window open when it goes unanswered.
+    void requestAside(NormalNetMsg* message);
 
     // Each queues a dialog of this window's, which can be adjusted (icons, data, time limit) until the next frame.
     /// The answer comes to `messageAction` under one of the two names. With an empty name there is one button.
@@ -97,9 +104,19 @@ protected:
                   const std::function<void(const ui::NamedComponents& row, int index)>& fill) const;
 
 private:
+    /// Closes the window for want of a reply.
+    void closeUnanswered();
+    /// Counts the frames of the opening while the window is in the scene.
+    void countOpening();
+
     engine::Weak<ui::UESurfaceNode> surface_;
+    /// The requests asked while opening whose replies may still come; a message sent again later leaves the list.
+    std::vector<engine::Weak<NormalNetMsg>> askedOpening_;
+    int framesPastAppear_ = 0;
+    /// Until the window has entered the scene and stood for two frames past its appear animation.
+    bool opening_ = true;
+    bool askingAside_ = false;
     bool leaving_ = false;
-    bool closesUnanswered_ = false;
 };
 
 }  // namespace velora

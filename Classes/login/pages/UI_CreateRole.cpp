@@ -111,7 +111,8 @@ void UI_CreateRole::selectWithFrame(int choice) {
 }
 
 void UI_CreateRole::askForName() {
-    request(new NetMsgRandomRoleName(logicServerId()));
+    // The player may type a name instead, so the page stays should no proposal come.
+    requestAside(new NetMsgRandomRoleName(logicServerId()));
 }
 
 void UI_CreateRole::createRole() {

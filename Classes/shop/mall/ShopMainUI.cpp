@@ -128,7 +128,7 @@ void ShopMainUI::setArea(int8_t area) {
         player().setCornerInfo(kCornerTypeNewItemShop + area, 0, true);
         updateCornerInfo(kCornerTypeNewItemShop + area, 0);
     }
-    requestLayout(new ShopAreaDteailNetMsg(getAreaId(area), area));
+    request(new ShopAreaDteailNetMsg(getAreaId(area), area));
 }
 
 void ShopMainUI::refreshShopData() {

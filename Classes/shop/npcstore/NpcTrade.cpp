@@ -45,7 +45,7 @@ void NpcTrade::switchLabel(int tab) {
     if (tab == currentTab_) {
         return;
     }
-    requestLayout(new NpcPackRequest(npcId_, storeKind(source_)));
+    request(new NpcPackRequest(npcId_, storeKind(source_)));
     currentTab_ = tab;
 }
 

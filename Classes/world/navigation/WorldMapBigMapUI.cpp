@@ -40,7 +40,7 @@ bool WorldMapBigMapUI::initSelf() {
         return false;
     }
     observeNotifications(this, &WorldMapBigMapUI::onNotificated);
-    WorldMapCookie::request(new NetMsgWorldMapBigMap);
+    WorldMapCookie::askFor(new NetMsgWorldMapBigMap, this);
     growFromTouch();
     return true;
 }

@@ -116,7 +116,7 @@ bool WorldMapDetailUI::initSelf(uint32_t mapId) {
 
     observeNotifications(this, &WorldMapDetailUI::onNotificated);
     NewSendHandler::listenTo<WorldMapHoldInfoNetMsg>(this);
-    WorldMapCookie::request(new NetMsgWorldMapDetail(mapId != 0 ? mapId : heroMap()));
+    WorldMapCookie::askFor(new NetMsgWorldMapDetail(mapId != 0 ? mapId : heroMap()), this);
     scheduleUpdate();
     growFrom(sm_posShow);
     NewSendHandler::sendNetMsg(new WorldMapHoldInfoNetMsg);

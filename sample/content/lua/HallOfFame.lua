@@ -5,6 +5,27 @@ HallOfFame = {}
 
 local LAYOUT = "sample/hall_of_fame.gui.xml"
 local REQUEST, REPLY = 0x7F00, 0x7F01
+-- As long as the game waits for a reply, and what it says when none came.
+local WAIT_SECONDS = 10
+local NO_ANSWER_TABLE, NO_ANSWER_ENTRY = 15, 16
+
+-- A window that asks while it opens waits for the reply: should none come in time (a reconnect drops the request too),
+-- it closes and says why, as the game's own windows do. A reply that comes later finds no window.
+local function askOpening(form, package, onReply)
+    local answered = false
+    NetHandler:instance():invoke(REQUEST, REPLY, package, function(result, reply)
+        answered = true
+        if not tolua.isnull(form) then
+            onReply(result, reply)
+        end
+    end)
+    form:scheduleOnce("unanswered", WAIT_SECONDS, function()
+        if not answered then
+            TopMessage:getInstance():setWarning(TextParse:getString(NO_ANSWER_TABLE, NO_ANSWER_ENTRY))
+            form:destory()
+        end
+    end)
+end
 
 local function readHeroes(package)
     local heroes = {}
@@ -66,8 +87,8 @@ function HallOfFame.showUIForm(parent)
     list:initialise()
     list:setCellSize(rowSize)
 
-    NetHandler:instance():invoke(REQUEST, REPLY, NetPackage:packWithAutoSize(), function(result, package)
-        if result == 0 and not tolua.isnull(list) then
+    askOpening(form, NetPackage:packWithAutoSize(), function(result, package)
+        if result == 0 then
             fill(form, list, readHeroes(package))
         end
     end)

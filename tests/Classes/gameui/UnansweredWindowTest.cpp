@@ -1,19 +1,44 @@
 #include <functional>
 
+#include "Classes/app/config/CookiePool.h"
 #include "Classes/arena/ArenaFinals.h"
 #include "Classes/arena/ArenaRematchRank.h"
 #include "Classes/arena/ArenaRematchSupport.h"
+#include "Classes/arena/ArenaRematchUI.h"
 #include "Classes/arena/ArenaUI.h"
+#include "Classes/battle/skills/SkillMenu_DetailList.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
+#include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/menus/NpcMenu.h"
+#include "Classes/guild/LegionDefendersUI.h"
+#include "Classes/guild/LegionFortress.h"
+#include "Classes/guild/LegionInfo.h"
+#include "Classes/guild/LegionLog.h"
+#include "Classes/guild/LegionShopUI.h"
+#include "Classes/guild/LegionSkill.h"
 #include "Classes/guild/LegionStronghold.h"
 #include "Classes/items/ItemDetail.h"
+#include "Classes/items/RoleBag.h"
 #include "Classes/items/StorePack.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/mounts/HorseUpgrade.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/player/inspect/OtherRoleCombat.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/rewards/DailyAwardUI.h"
+#include "Classes/quests/rewards/OnlineRewardMainUI.h"
 #include "Classes/shop/mall/ShopMainUI.h"
 #include "Classes/shop/npcstore/NpcTrade.h"
+#include "Classes/shop/recharge/FirstRechargeUI.h"
+#include "Classes/shop/vip/CDKeyExchange.h"
+#include "Classes/shop/vip/VipMainMenu.h"
+#include "Classes/shop/vip/VipPrivilege.h"
+#include "Classes/strengthen/AlchemistUI.h"
+#include "Classes/strengthen/StrengthenMagicSuit.h"
+#include "Classes/territory/TerritoryExploring.h"
+#include "Classes/world/navigation/WorldMapDetailUI.h"
+#include "Classes/world/weather/WeatherDetailUI.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -23,18 +48,36 @@ using rig::Wire;
 
 constexpr const char* kNoAnswer = "The server does not answer. Please try again.";
 constexpr uint64_t kNpc = 0x0300000000000007;
+constexpr uint64_t kPeddler = rig::entity(0, 6);
+constexpr uint32_t kUnseenMap = 2;
 constexpr float kPastTheWait = 10.5f;
+constexpr float kWarningGone = 7.5f;
+/// Past the six minutes after which a request sent without a wait is given up.
+constexpr float kPastAgeing = 380;
+/// A reply of empty lists, counts and texts, long enough for any of those asked for here.
+const Wire kNothingListed = Wire().zeros(64);
+/// The NPC's functions include the server's entries, which it asks for beside its greeting.
+constexpr uint32_t kWithServerEntries = 1u << (21 - 3);
 
 Wire stamina(uint16_t now, uint16_t most) {
     return Wire().u8(0).u16(0).u16(now).u16(most).u16(0).u16(5).u16(50).u32(0).u32(0).u32(0);
 }
 
-/// A window that builds its layout from its first reply, and that reply's request.
+/// A request and the type of its reply.
+struct Asked {
+    uint16_t request;
+    uint16_t reply;
+};
+
+/// A window that asks while it opens, and what it asks then.
 struct Covered {
     const char* name;
     std::function<MenuController*()> make;
-    uint16_t request;
+    std::vector<Asked> asked;
 };
+
+/// The three ways in which a window's wait for its first reply can end.
+enum class Way { NoReply, Reconnect, Reply };
 
 class UnansweredWindowTest : public rig::WorldTest {
 protected:
@@ -49,18 +92,88 @@ protected:
 
     std::vector<Covered> covered() {
         return {
-            {"arena", [] { return ArenaUI::create(); }, 0x5C29},
-            {"rank list", [] { return ArenaRematchRank::create(); }, 0x5C4A},
-            {"finals", [] { return ArenaFinals::create(); }, 0x5C3E},
-            {"support", [this] { return ArenaRematchSupport::create(finalist_); }, 0x5C4C},
-            {"mall", [] { return ShopMainUI::createShopMainUI({}); }, 0x4E02},
-            {"NPC store", [] { return NpcTrade::create(kNpc, nullptr, kPacksackFromNpcStore); }, 0x2600},
-            {"stamina top-up", [] { return UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn); },
-             0x431B},
-            {"warehouse", [] { return StorePack::create(9); }, 0x2900},
-            {"item detail", [] { return ItemDetail::create(new VipItemDetailNetMsg(100), nullptr, ""); }, 0x2B56},
-            {"strongholds", [] { return LegionStronghold::create(); }, 0x389C},
+            {"arena", [] { return ArenaUI::create(); }, {{0x5C29, 0xD05A}}},
+            {"rank list", [] { return ArenaRematchRank::create(); }, {{0x5C4A, 0x5C4B}}},
+            {"finals", [] { return ArenaFinals::create(); }, {{0x5C3E, 0x5C3F}}},
+            {"support", [this] { return ArenaRematchSupport::create(finalist_); }, {{0x5C4C, 0x5C4D}}},
+            {"rematch", [] { return ArenaRematchUI::create(); }, {{0x5C3C, 0x5C3D}}},
+            {"mall", [] { return ShopMainUI::createShopMainUI({}); }, {{0x4E02, 0x4E03}}},
+            {"NPC store", [] { return NpcTrade::create(kNpc, nullptr, kPacksackFromNpcStore); }, {{0x2600, 0x2601}}},
+            {"NPC dialog",
+             [] { return NpcMenu::createNpcMenu(kNpc, kWithServerEntries, "Bertha"); },
+             {{0x3606, 0x3607}, {0x3604, 0x3605}}},
+            {"stamina top-up",
+             [] { return UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn); },
+             {{0x431B, 0x431C}}},
+            {"dungeon book",
+             [] { return UnderCityMainUI::createUnderCityMainUI(); },
+             {{0x4300, 0x4301}, {0x4323, 0x4324}}},
+            {"warehouse", [] { return StorePack::create(9); }, {{0x2900, 0x2901}}},
+            {"item detail",
+             [] { return ItemDetail::create(new VipItemDetailNetMsg(100), nullptr, ""); },
+             {{0x2B56, 0x2B57}}},
+            {"combat power", [] { return OtherRoleCombat::create(9); }, {{0x2222, 0x2223}}},
+            {"strongholds", [] { return LegionStronghold::create(); }, {{0x389C, 0xD091}}},
+            {"guild battles", [] { return LegionDefendersUI::create(); }, {{0x38B3, 0x38B4}}},
+            {"guild", [] { return LegionInfo::create(); }, {{0x3824, 0xD068}}},
+            {"fortresses", [] { return LegionFortress::create(0); }, {{0x3824, 0xD068}, {0x386C, 0x386D}}},
+            {"guild log", [] { return LegionLog::createLegionLog(); }, {{0x389E, 0xD09A}}},
+            {"guild shop", [] { return LegionShopUI::create(kNpc); }, {{0x387B, 0x387C}}},
+            {"guild skills", [] { return LegionSkill::create(); }, {{0x3852, 0x3853}}},
+            {"alchemist", [] { return AlchemistUI::create(); }, {{0x6F00, 0x6F01}}},
+            {"magic suits", [] { return StrengthenMagicSuit::create(); }, {{0x2B6F, 0x2B70}}},
+            {"exchange code", [] { return CDKeyExchange::create(); }, {{0x4C80, 0x4C81}}},
+            {"first recharge", [] { return FirstRechargeUI::create(); }, {{0x4C60, 0x4C61}}},
+            {"daily award", [] { return DailyAwardUI::create(); }, {{0x5312, 0x5313}}},
+            {"online reward", [] { return OnlineRewardMainUI::create(); }, {{0x530B, 0x530C}}},
+            {"mount upgrade", [] { return HorseUpgrade::create(false); }, {{0x602A, 0x602B}}},
+            {"skills", [] { return SkillMenu_DetailList::create(); }, {{0x3318, 0x3319}, {0x331E, 0x331F}}},
+            {"exploring", [] { return TerritoryExploring::create(); }, {{0x6327, 0xD048}}},
+            {"weather", [] { return WeatherDetailUI::createWeatherDetailUI(0); }, {{0x9026, 0x9027}}},
         };
+    }
+
+    /// Opens each window, lets its wait end in one way, and checks what the player is left with.
+    void runThrough(Way way) {
+        for (const Covered& window : covered()) {
+            server.takeRequests();
+            const engine::Weak<MenuController> opened = open(window.make());
+            for (const Asked& asked : window.asked) {
+                server.expectAmongOthers(asked.request);
+            }
+            ASSERT_TRUE(opened) << window.name;
+            EXPECT_TRUE(gameScene().isOpenUI()) << window.name;
+            end(way, window);
+            EXPECT_EQ(static_cast<bool>(opened), way == Way::Reply) << window.name;
+            EXPECT_EQ(gameScene().isOpenUI(), way == Way::Reply) << window.name;
+            if (way != Way::Reply) {  // a reply may lead to questions of its own, which no one answers here
+                EXPECT_EQ(warning(), kNoAnswer) << window.name;
+            }
+            gameScene().removeAllUIComponent();
+            TopMessage::getInstance()->closeNetWaiting();
+            pass(kWarningGone);
+        }
+    }
+
+    void end(Way way, const Covered& window) {
+        switch (way) {
+            case Way::NoReply:
+                pass(kPastTheWait);
+                break;
+            case Way::Reconnect:
+                server.hangUp();
+                settle();
+                tap("but1");
+                server.expectConnection();
+                break;
+            case Way::Reply:
+                for (const Asked& asked : window.asked) {
+                    server.reply(asked.reply, kNothingListed);
+                }
+                pass(kPastTheWait);
+                break;
+        }
+        settle();
     }
 
     UnderCityAddedStrength* openTopUp() {
@@ -84,21 +197,18 @@ protected:
     std::shared_ptr<_FinalList> finalist_ = std::make_shared<_FinalList>();
 };
 
-// Without a layout there is no button to close it by, and while it stays it counts as an open window, which holds back
-// task pop-ups, guides and stories.
-TEST_F(UnansweredWindowTest, EveryWindowBuiltFromItsFirstReplyClosesWhenTheWaitForItRunsOut) {
-    for (const Covered& window : covered()) {
-        const engine::Weak<MenuController> opened = open(window.make());
-        server.expect(window.request);
-        ASSERT_TRUE(opened) << window.name;
-        EXPECT_TRUE(gameScene().isOpenUI()) << window.name;
-        pass(kPastTheWait);
-        settle();
-        EXPECT_FALSE(opened) << window.name;
-        EXPECT_FALSE(gameScene().isOpenUI()) << window.name;
-        EXPECT_EQ(warning(), kNoAnswer) << window.name;
-        server.takeRequests();
-    }
+// Whatever its layout shows meanwhile, a window that lacks what it asked for has nothing to show, may have no button to
+// close it by, and while it stays it counts as an open window, which holds back task pop-ups, guides and stories.
+TEST_F(UnansweredWindowTest, EveryWindowThatAsksWhileOpeningClosesAndSaysSoWhenTheWaitRunsOut) {
+    runThrough(Way::NoReply);
+}
+
+TEST_F(UnansweredWindowTest, EveryWindowThatAsksWhileOpeningClosesAndSaysSoWhenAReconnectClearsItsRequest) {
+    runThrough(Way::Reconnect);
+}
+
+TEST_F(UnansweredWindowTest, EveryWindowThatAsksWhileOpeningStaysOnceItsRepliesCome) {
+    runThrough(Way::Reply);
 }
 
 TEST_F(UnansweredWindowTest, ALateReplyFindsNoWindowAndASecondOpeningGetsItsOwn) {
@@ -139,8 +249,8 @@ TEST_F(UnansweredWindowTest, ALateReplyDoesNotOpenTheWindowAfterThePlayerWasTold
     EXPECT_FALSE(gameScene().isOpenUI());
 }
 
-// A voice clip that arrives or a dialog that takes the screen closes every wait; the window still closes, as quietly,
-// once its reply is as late as a wait allows.
+// A voice clip that arrives or a dialog that takes the screen closes every wait; the window still closes once its reply
+// is as late as a wait allows, and the player hears why.
 TEST_F(UnansweredWindowTest, AWindowWhoseWaitWasClosedEarlyClosesWhenTheWaitWouldHaveRunOut) {
     const engine::Weak<UnderCityAddedStrength> topUp = openTopUp();
     TopMessage::getInstance()->closeNetWaiting();
@@ -151,7 +261,7 @@ TEST_F(UnansweredWindowTest, AWindowWhoseWaitWasClosedEarlyClosesWhenTheWaitWoul
     settle();
     EXPECT_FALSE(topUp);
     EXPECT_FALSE(gameScene().isOpenUI());
-    EXPECT_EQ(warning(), "");
+    EXPECT_EQ(warning(), kNoAnswer);
 }
 
 TEST_F(UnansweredWindowTest, AConnectionLostWhileTheWindowWaitsClosesItOnReconnecting) {
@@ -166,6 +276,77 @@ TEST_F(UnansweredWindowTest, AConnectionLostWhileTheWindowWaitsClosesItOnReconne
     settle();
     EXPECT_FALSE(topUp);
     EXPECT_FALSE(gameScene().isOpenUI());
+}
+
+// The book builds itself from its list; the stamina it asks for quietly beside it has no wait, and is given up when it
+// has waited six minutes.
+TEST_F(UnansweredWindowTest, AWindowBuiltFromOneReplyClosesWhenWhatItAskedQuietlyBesideItAgesOut) {
+    const engine::Weak<MenuController> book = open(UnderCityMainUI::createUnderCityMainUI());
+    server.expectAmongOthers(0x4300);
+    server.expectAmongOthers(0x4323);
+    server.reply(0x4301, kNothingListed);
+    pass(kPastTheWait);
+    settle();
+    ASSERT_TRUE(book);
+    EXPECT_NE(book->getSurface(), nullptr);
+
+    ASSERT_TRUE(passUntil([&] { return !book; }, kPastAgeing));
+    EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), kNoAnswer);
+}
+
+// A blank dialog that stayed kept every NPC from opening another, and with it the stores, the warehouse and the quest
+// steps that start there.
+TEST_F(UnansweredWindowTest, AnNpcDialogLeftUnansweredClosesAndWalkingUpAgainOpensANewOne) {
+    const Unit* peddler = spawn({.id = kPeddler, .tile = {20, 28}});
+    tapUnit(peddler);
+    tapUnit(peddler);
+    ASSERT_TRUE(passUntil([] { return sees("NpcMenu"); }));
+    server.expectAmongOthers(0x3606);
+    const engine::Weak<engine::Node> first = gameScene().getGameMenu()->getChildByTag(NpcMenu::kTag);
+    ASSERT_TRUE(first);
+
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), kNoAnswer);
+
+    server.takeRequests();
+    tapUnit(peddler);
+    ASSERT_TRUE(passUntil([] { return sees("NpcMenu"); }));
+    server.expectAmongOthers(0x3606);
+    server.reply(0x3607, Wire().str("Well met.").u16(1));
+    settle();
+    EXPECT_TRUE(gameScene().getGameMenu()->getChildByTag(NpcMenu::kTag));
+}
+
+// A page of a window closes by itself, and its window, which has its own way out, stays; the tab makes a new one.
+TEST_F(UnansweredWindowTest, APageThatAsksWhileOpeningClosesInsideItsWindowWhichStays) {
+    const engine::Weak<VipMainMenu> vip = open(VipMainMenu::create(VipMainMenu::kPrivilegeTab));
+    server.expectAmongOthers(0x5602);
+    ASSERT_TRUE(vip);
+    const engine::Weak<VipPrivilege> page = vip->getPrivilege();
+    ASSERT_TRUE(page);
+
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(page);
+    EXPECT_TRUE(vip);
+    EXPECT_TRUE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), kNoAnswer);
+}
+
+// The world map asks its cache, which asks the server for a map that it has not seen; the window waits for that request
+// as for its own.
+TEST_F(UnansweredWindowTest, AWorldMapWindowClosesWhenTheRequestOfItsCacheAgesOut) {
+    CookiePool::instance()->pushAllCookies();
+    const engine::Weak<MenuController> map = open(WorldMapDetailUI::create(kUnseenMap));
+    server.expectAmongOthers(0x3B00);
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(passUntil([&] { return !map; }, kPastAgeing));
+    EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), kNoAnswer);
 }
 
 }  // namespace

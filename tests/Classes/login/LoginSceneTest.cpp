@@ -544,6 +544,18 @@ TEST_F(LoginSceneTest, ARoleNeedsANameOfAtMostSixCharactersAndTheArrowsWrap) {
     server.expect(0x2000, Wire().u32(11).str("ann").str("Eliana").u8(11).u8(1).zeros(14));
 }
 
+// The proposed name is something the player can do without: the page stays when it does not come.
+TEST_F(LoginSceneTest, ARoleIsMadeWithATypedNameWhenNoNameIsProposed) {
+    openRoles(Wire().u16(0));
+    server.expect(0xD050);
+    pass(10.5f);
+    settle();
+    ASSERT_TRUE(sees("UI_CreateRole"));
+    type("sr", "Eliana");
+    choose("b1");
+    server.expect(0x2000);
+}
+
 TEST_F(LoginSceneTest, ThePasswordIsChangedAndAPhoneBoundFromTheSecurityPanel) {
     saveLogin();
     start();

@@ -214,12 +214,16 @@ TEST_F(EnchantTest, EachAttemptFetchesTheStarsAgainUpToTheLast) {
     EXPECT_TRUE(sees("msmax") && !sees("ksnk") && !sees("cgl2"));
 }
 
-TEST_F(EnchantTest, StarsThatComeVeryLateAreStillDrawn) {
+// The page asked for its stars while opening, so it goes once nobody waits for them any more; the request is kept, so a
+// reply that still comes is taken, and draws nothing.
+TEST_F(EnchantTest, StarsThatNeverComeCloseThePageAndAVeryLateReplyDrawsNothing) {
     openWith("fman1", {stack(0, kDust, 9)});
     server.expect(0x2B63, named(sword));
     outwaitTimedRequests();
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
     server.reply(0x2B64, Wire().u8(1).u8(3).u32(40).u32(4).u32(9).u8(2).u8(5).add(cost(100, {{kDust, 1}})));
-    EXPECT_TRUE(sees("dx3") && !sees("dx4"));
+    EXPECT_FALSE(sees("dx3"));
 }
 
 TEST_F(EnchantTest, ACharmRaisesTheRateUntilItIsPutBack) {
