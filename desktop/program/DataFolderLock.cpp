@@ -16,6 +16,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& data, std::string& e
     // refused all the same, since the folders inside may still take its writes. The folder is the host's choice, and
     // a link to it is followed.
     descriptor_ = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0 && errno == EACCES && access(data.c_str(), X_OK) != 0) {
+        // A folder that cannot even be entered, as one that a run as root made for root alone: nothing in it can be
+        // written, so no second game could spoil it, and the game tells the player that it cannot write its data.
+        unreachable_ = true;
+        return;
+    }
     if (descriptor_ < 0) {
         error = "cannot use " + data.string() + ": " + std::strerror(errno);
         return;

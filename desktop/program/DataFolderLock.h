@@ -18,10 +18,12 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     /// Whether the game may go on: it holds the lock.
-    bool letsTheGameRun() const { return descriptor_ >= 0; }
+    bool letsTheGameRun() const { return descriptor_ >= 0 || unreachable_; }
 
 private:
     int descriptor_ = -1;
+    /// The folder cannot be entered, and so needs no lock.
+    bool unreachable_ = false;
 };
 
 }  // namespace desktop

@@ -5,12 +5,34 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "Classes/login/account/LastLoginSavedData.h"
 #include "platform/java/Java.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/OtherUser.h"
+
+namespace {
+
+/// Run once, at the next sync of a folder, after it: what a store does to a file once it stands at its path. An error
+/// it returns is the sync's.
+std::function<int()> afterFolderSync;
+
+}  // namespace
+
+/// Stands in for the system's own, to play a store that changes or refuses what it was given.
+extern "C" int fsync(int fd) {
+    const int synced = fdatasync(fd);
+    struct stat status{};
+    if (synced != 0 || !afterFolderSync || fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return synced;
+    }
+    const std::function<int()> act = std::exchange(afterFolderSync, nullptr);
+    const int error = act();
+    errno = error;
+    return error ? -1 : 0;
+}
 
 namespace {
 
@@ -146,6 +168,31 @@ TEST_F(KeyStoreTest, AKeyThatCannotBeStoredSealsNothingAndLeavesNothing) {
     }
     EXPECT_THAT(names(), testing::IsEmpty());
     EXPECT_EQ(unseal(seal("secret1")), "secret1") << "once there is room the key is made";
+}
+
+// The key is read back once stored: a key that the next start would not read as it was made would lose what it
+// sealed. Nothing of a key that failed is left to be taken for one.
+TEST_F(KeyStoreTest, AKeyThatIsNotStoredAsItWasMadeSealsNothingAndLeavesNothing) {
+    const std::pair<std::function<int()>, std::string> cases[] = {
+        {[] { return EIO; }, "the folder's sync fails once the key stands at its path"},
+        {[&] { return chmod(key.c_str(), 0644) == 0 ? 0 : errno; },
+         "a store that shows every file as readable by all, as one that knows no modes does"},
+        {[&] {
+             std::filesystem::resize_file(key, 0);
+             std::filesystem::resize_file(key, 32);
+             return 0;
+         },
+         "a store that keeps other bytes than it was given"},
+    };
+    for (const auto& [store, what] : cases) {
+        fs::remove_all(key);
+        afterFolderSync = store;
+        EXPECT_THAT(seal("secret1"), testing::IsEmpty()) << what;
+        EXPECT_FALSE(afterFolderSync) << what << ": the key was stored";
+        afterFolderSync = nullptr;
+        EXPECT_THAT(names(), testing::IsEmpty()) << what;
+        EXPECT_EQ(unseal(seal("secret1")), "secret1") << what << ": a store that keeps it serves";
+    }
 }
 
 }  // namespace

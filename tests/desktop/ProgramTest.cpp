@@ -243,6 +243,23 @@ TEST_F(ProgramTest, AFolderThatCannotBeWrittenAboveOneThatCanStillRefusesASecond
     EXPECT_EQ(first.end(go), 0) << folder.read("first-out");
 }
 
+// A data folder that the user cannot even enter, as one that a run as root made for root alone, holds nothing that the
+// game could write: it goes on, to tell the player in its own words that it cannot write its data.
+TEST_F(ProgramTest, ADataFolderThatCannotBeEnteredLetsTheGameTellWhy) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "running as another user needs root";
+    }
+    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
+                                                      std::filesystem::perms::group_exec |
+                                                      std::filesystem::perms::others_exec);
+    folder.write("data/.keep", "");
+    ASSERT_EQ(chmod(folder.path("data").c_str(), 0700), 0);
+    EXPECT_EQ(run("--package / --data " + folder.path("data"),
+                  noDisplay() + "setpriv --reuid=65534 --regid=65534 --clear-groups "),
+              1);
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+}
+
 // A kill while saving leaves a draft beside the file; the next start removes it, whatever file it was the draft of.
 TEST_F(ProgramTest, AStartRemovesTheDraftsThatAKillLeft) {
     const char* drafts[] = {"data/settings.txt.new",         "data/install.key.new",

@@ -404,8 +404,13 @@ int PackageDownloader::unpack(const vl::DLoadData& package) {
     Unpacking heard(*this, folder, pack);
     vl::UnzipArchive archive;
     archive.setUnzipListener(&heard);
-    const bool opened =
-        (local_files::isStored(zip) || local_files::copyFromPackage(zip)) && archive.openZipArchive(zip);
+    // A zip that came with the application is copied out first; a store that will not take it is not damaged data.
+    const engine::files::WriteResult copied =
+        local_files::isStored(zip) ? engine::files::WriteResult{} : local_files::copyFromPackage(zip);
+    if (!copied) {
+        noteStorageFault(copied.error);
+    }
+    const bool opened = copied && archive.openZipArchive(zip);
     const bool extracted = opened && archive.unzipAllFileFromZipArchive(folder);
     archive.closeZipArchive();
     FileControl::removeFile(zip);

@@ -103,7 +103,7 @@ void Director::step(float seconds, bool draw) {
     TouchRouter::instance().endFrame();
     ++totalFrames_;
     AutoreleasePool::current().drain();
-    settings::flush();
+    settings::flush(settings::When::AfterAPause);
 }
 
 void Director::resume() {

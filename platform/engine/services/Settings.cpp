@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/DataFolder.h"
 #include "platform/engine/services/Files.h"
@@ -17,6 +18,8 @@ namespace engine::settings {
 namespace {
 
 constexpr const char* kFileName = "settings.txt";
+/// How long a flush after a frame waits, after a write that failed, before it tries again.
+constexpr int64_t kRetryMillis = 1000;
 
 /// The values of one file, which holds a quoted key and a quoted value for each.
 class Store {
@@ -38,9 +41,13 @@ public:
         }
     }
 
-    /// The result of the write, and whether it is the first failure since one that succeeded.
-    std::pair<files::WriteResult, bool> flush() {
+    /// The result of the write, and whether it is the first failure since one that succeeded. Unless `now`, a write
+    /// that failed is not tried again before a pause has passed, which then gives the failure as it was.
+    std::pair<files::WriteResult, bool> flush(bool now) {
         const std::lock_guard lock(mutex_);
+        if (!now && changed_ && failing_ && Clock::nowMillis() < retryAt_) {
+            return {lastFailure_, false};
+        }
         const files::WriteResult saved = save();
         return {saved, !saved && !std::exchange(failing_, true)};
     }
@@ -75,9 +82,13 @@ private:
         const files::WriteResult saved = files::writeWhole(directory_, kFileName, text.str(), files::Access::OwnerOnly);
         if (saved) {
             changed_ = failing_ = false;
-        } else if (!failing_) {
+            return saved;
+        }
+        if (!failing_) {
             log("Cannot save the settings to %s%s: %s", directory_.c_str(), kFileName, std::strerror(saved.error));
         }
+        lastFailure_ = saved;
+        retryAt_ = Clock::nowMillis() + kRetryMillis;
         return saved;
     }
 
@@ -87,6 +98,9 @@ private:
     bool changed_ = false;
     /// The last save failed: the next failures are not told again.
     bool failing_ = false;
+    /// The last failure, and when a flush after a frame may try again.
+    files::WriteResult lastFailure_;
+    int64_t retryAt_ = 0;
 };
 
 std::function<void(files::WriteResult)>& saveFailed() {
@@ -132,8 +146,8 @@ void onSaveFailed(std::function<void(files::WriteResult)> handler) {
     saveFailed() = std::move(handler);
 }
 
-files::WriteResult flush() {
-    const auto [saved, firstFailure] = store().flush();
+files::WriteResult flush(When when) {
+    const auto [saved, firstFailure] = store().flush(when == When::Now);
     if (firstFailure && saveFailed()) {
         saveFailed()(saved);
     }

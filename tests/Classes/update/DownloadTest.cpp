@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <random>
+
 #include "Classes/player/records/UserData.h"
 #include "Classes/update/download/DLPartResources.h"
 #include "Classes/update/download/LocalFiles.h"
@@ -552,6 +555,22 @@ TEST_F(DownloadTest, APackThatCameWithTheApplicationNeedsSpaceToBeCopiedOut) {
     ASSERT_TRUE(shows("\"needs 1 MB\""));
     EXPECT_EQ(DownLoadResources::getInstance(false)->getDownLoadEvent(), kDownloadCopying);
     EXPECT_FALSE(data.has(stored(path)));
+}
+
+// A zip that came with the application is copied out to be unpacked: a disk too full to take it is lack of room, not
+// damaged data. The pack's bytes are random, so that its zip is as large.
+TEST_F(DownloadTest, AZipThatCameWithTheApplicationNeedsSpaceToBeCopiedOut) {
+    std::mt19937 random(7);
+    std::string bytes(200'000, '\0');
+    std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+    const Package big = makePackage("all", "big", bytes);
+    package.write("res/" + big.path + ".zip", big.zip);
+    plan(big.lines());
+    const rig::FileSizeLimit full(100'000);
+    enter(GAMESTATE_DOWN_LOAD);  // nothing is to be downloaded, so nothing is asked
+    ASSERT_TRUE(shows("\"needs 1 MB\""));
+    EXPECT_FALSE(sees("\"damaged\""));
+    EXPECT_FALSE(data.has(stored(big.path)));
 }
 
 // A game stopped while it copied a pack out of the application leaves it cut short: the next start copies it again,

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <set>
 
+#include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Audio.h"
 #include "platform/engine/services/Files.h"
@@ -147,6 +149,32 @@ TEST_F(ServicesTest, SettingsThatCouldNotBeSavedAreSavedByTheNextFlush) {
     EXPECT_FALSE(settings::flush());
     EXPECT_THAT(told, ElementsAre(EFBIG, EFBIG)) << "a failure after a success is told again";
     settings::onSaveFailed(nullptr);
+}
+
+// A store that refuses the file is not asked again at every frame, which would log a line a frame for the rest of the
+// run; it is asked again after a pause, and the flushes that the game asks for still try at once.
+TEST_F(ServicesTest, ASettingsSaveThatFailsIsTriedAgainAfterAPauseNotAtEveryFrame) {
+    const auto settingsLines = [] {
+        return std::ranges::count_if(desktop::StandIns::instance().calls("log"), [](const auto& call) {
+            return std::get<std::string>(call.arguments[0]).find("settings.txt") != std::string::npos;
+        });
+    };
+    {
+        const rig::FileSizeLimit limit(8);
+        settings::setString("music", "on, and loud");
+        EXPECT_EQ(settings::flush().error, EFBIG);
+        const auto afterTheFailure = settingsLines();
+        EXPECT_GT(afterTheFailure, 0);
+        frames(30);
+        EXPECT_EQ(settingsLines(), afterTheFailure) << "not tried at every frame";
+        pass(1.5f);
+        EXPECT_GT(settingsLines(), afterTheFailure) << "tried again after a pause";
+        EXPECT_EQ(settings::flush().error, EFBIG) << "a flush that the game asks for tries at once";
+    }
+    frames(1);
+    EXPECT_FALSE(data.has("settings.txt")) << "the pause holds";
+    pass(1.5f);
+    EXPECT_THAT(data.read("settings.txt"), testing::HasSubstr("\"on, and loud\""));
 }
 
 TEST_F(ServicesTest, AKillWhileSavingLeavesTheOldSettingsOrTheNew) {
