@@ -14,8 +14,9 @@ public:
     virtual void onReceived(NormalNetMsg* message) = 0;
     /// Once for a sending of a request of which this is one of its own listeners, when no reply is to be expected any
     /// more: the wait for it ran out or was closed ten seconds before, it has waited six minutes, or the requests under
-    /// way were cleared for a reconnect. The listener is then off that sending, so that a reply that still comes never
-    /// reaches it after it was told so; the request itself, its owner and the listeners of the id still get it.
+    /// way were cleared for a reconnect. Unless the request's owner keeps it (its auto release is off), the listener is
+    /// then off that sending, so that a reply that still comes never reaches it after it was told so; the request
+    /// itself and the listeners of the id still get it.
     virtual void onUnanswered(NormalNetMsg* /*request*/) {}
 };
 

@@ -45,7 +45,7 @@ struct NewSendHandler::Pending {
     /// listeners are the message's own.
     std::unique_ptr<OwnListeners> earlierListeners;
     int waitedSeconds = 0;
-    /// Its listeners were told that no reply is to be expected, and left it.
+    /// Its listeners were told that no reply is to be expected.
     bool givenUp = false;
     std::unique_ptr<WaitRunOut> wait;
 
@@ -164,13 +164,16 @@ void NewSendHandler::tellUnanswered(Pending& request) {
     if (std::exchange(request.givenUp, true)) {
         return;
     }
-    // The listeners leave the sending before they are told, so that none hears of a reply after it was told that none
-    // would come. A listener told may drop the request or send the message again, so only the message is touched after.
+    // The listeners leave a sending that the dispatcher owns before they are told, so that none hears of a reply after
+    // it was told that none would come; a request that its owner keeps waits for as long as it takes, and its listeners
+    // stay. A listener told may drop the request or send the message again, so only the message is touched after.
     NormalNetMsg* message = request.message;
     const engine::Ref<NormalNetMsg> keepAlive(message);
     OwnListeners told;
     request.listeners().forEach([&](NetMsgListener* listener) { told.add(listener); });
-    request.listeners().clear();
+    if (message->autoRelease_) {
+        request.listeners().clear();
+    }
     delivering_.push_back({message, &told});  // so that a listener that goes in the meantime is not told
     told.forEach([&](NetMsgListener* listener) {
         told.remove(listener);
@@ -293,8 +296,8 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
         return !named || named == request.asksAbout;
     };
     // Of those, the oldest that is still waited for and has a listener of its own; else the oldest still waited for;
-    // else the oldest. A sending that was given up has no listeners left, so when it is never answered the replies
-    // still go to their own sendings, and when its reply comes late it fills no window that asked again since.
+    // else the oldest. A sending that was given up comes last, so that when it is never answered the replies still go
+    // to their own sendings.
     auto chosen = pending_.end();
     int chosenRank = 3;
     for (auto request = pending_.begin(); request != pending_.end() && chosenRank > 0; ++request) {

@@ -17,6 +17,15 @@ void ItemDetailTempNetMsg::read(NetPackage* package) {
     setDetailCommonData(detail);
 }
 
+std::optional<uint64_t> ItemDetailTempNetMsg::asksAbout() const {
+    return expectedTemplate_ != 0 ? std::optional<uint64_t>(expectedTemplate_) : std::nullopt;
+}
+
+std::optional<uint64_t> ItemDetailTempNetMsg::answersAbout(NetPackage& reply) const {
+    reply.skip(bytesBeforeDetail());
+    return reply.popU32();  // where the detail begins
+}
+
 void ItemDetailTempNetMsg::setDetailCommonData(PropItemDetailCommonData* detail) {
     if (detail != nullptr) {
         detail->setLocalData(pos, uId, ownerId);

@@ -84,6 +84,7 @@ void Pack::getDetailMsg(ItemDataAndItemDetail* entry) {
     }
     if (const auto request = engine::Ref<ItemDetailTempNetMsg>::adopt(newDetailRequest(*entry->getPropItem()))) {
         request->setAutoRelease(false);
+        request->expectTemplate(entry->getPropItem()->tempId);
         entry->setPropItemDetail(request);
     }
 }

@@ -266,10 +266,9 @@ TEST_F(NewSendHandlerTest, EveryWayARequestGoesUnansweredTellsItsOwnListenerOnce
     }
 }
 
-TEST_F(NewSendHandlerTest, AKeptRequestOutlivesSixMinutesButItsListenerHearsNoMoreOnceToldThatNoReplyIsExpected) {
+// One that its owner keeps waits for as long as it takes (a slow answer still draws the smithy's piece).
+TEST_F(NewSendHandlerTest, AKeptRequestOutlivesSixMinutesButItsListenerHearsThatNoReplyIsExpected) {
     Waiter waiter;
-    Waiter byId;
-    NewSendHandler::addNetMsgListener(0x7A01, &byId);
     const auto kept = engine::makeRef<EchoNetMsg>();
     kept->setAutoRelease(false);
     NewSendHandler::sendNetMsg(kept, &waiter);
@@ -278,31 +277,38 @@ TEST_F(NewSendHandlerTest, AKeptRequestOutlivesSixMinutesButItsListenerHearsNoMo
     }
     EXPECT_EQ(waiter.unanswered, 1);
     server.reply(0x7A01, Wire().u8(5));
-    EXPECT_EQ(kept->value, 5) << "the request itself still takes its reply";
-    EXPECT_THAT(byId.values, ElementsAre(5));
-    EXPECT_THAT(waiter.values, testing::IsEmpty());
+    EXPECT_THAT(waiter.values, ElementsAre(5));
 }
 
 // Replies carry no request number. The sample server itself answers nothing for a request whose handler gives nothing:
 // such a request must cost itself alone, however its listener took the news.
 TEST_F(NewSendHandlerTest, ARequestThatIsNeverAnsweredTakesNoReplyOfTheRequestsSentAfterIt) {
     TopMessage::getInstance();
-    for (const bool leaves : {true, false}) {
+    const struct {
+        const char* way;
+        bool leaves;
+        bool kept;
+    } ways[] = {{"its listener leaves", true, false},
+                {"its listener stays", false, false},
+                {"its owner keeps it", false, true}};
+    for (const auto& [way, leaves, kept] : ways) {
         Waiter lost(leaves);
-        NewSendHandler::sendNetMsg(new EchoNetMsg, &lost, true, true);
+        const auto request = engine::makeRef<EchoNetMsg>();
+        request->setAutoRelease(!kept);
+        NewSendHandler::sendNetMsg(request, &lost, true, true);
         runOutWait();
         Waiter later[3];
         for (uint8_t value = 1; value <= 3; ++value) {
             NewSendHandler::sendNetMsg(new EchoNetMsg, &later[value - 1], true, true);
             server.reply(0x7A01, Wire().u8(value));
-            EXPECT_THAT(later[value - 1].values, ElementsAre(value)) << leaves;
+            EXPECT_THAT(later[value - 1].values, ElementsAre(value)) << way;
         }
         runOutWait();
         for (const Waiter& answered : later) {
-            EXPECT_EQ(answered.unanswered, 0) << leaves;
+            EXPECT_EQ(answered.unanswered, 0) << way;
         }
-        EXPECT_THAT(lost.values, testing::IsEmpty()) << leaves;
-        EXPECT_EQ(lost.unanswered, 1) << leaves;
+        EXPECT_THAT(lost.values, testing::IsEmpty()) << way;
+        EXPECT_EQ(lost.unanswered, 1) << way;
         NewSendHandler::cleanAllNetMsg();
     }
 }
