@@ -319,6 +319,7 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
     pending_.erase(chosen);
     return request;
 }
+
 void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
     if (message != nullptr) {
         const engine::Ref<NormalNetMsg> keepAlive(message);

@@ -18,7 +18,8 @@ void ItemDetailTempNetMsg::read(NetPackage* package) {
 }
 
 std::optional<uint64_t> ItemDetailTempNetMsg::asksAbout() const {
-    return expectedTemplate_ != 0 ? std::optional<uint64_t>(expectedTemplate_) : std::nullopt;
+    const uint32_t expected = item_ ? item_->tempId : expectedTemplate_;
+    return expected != 0 ? std::optional<uint64_t>(expected) : std::nullopt;
 }
 
 std::optional<uint64_t> ItemDetailTempNetMsg::answersAbout(NetPackage& reply) const {

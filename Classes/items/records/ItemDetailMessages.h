@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "Classes/items/records/PropItemData.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/net/NormalNetMsg.h"
 
@@ -31,6 +32,9 @@ public:
     void fixUId(uint64_t itemId) { uId = itemId; }
     /// A reply names the item's template: once that is known, a reply for another item is not this request's.
     void expectTemplate(uint32_t templateId) { expectedTemplate_ = templateId; }
+    /// The same for a bag's item, whose template is taken as it is when the request is sent: it changes as the piece
+    /// evolves.
+    void expectTemplateOf(PropItemData* item) { item_ = item; }
     std::optional<uint64_t> asksAbout() const override;
     std::optional<uint64_t> answersAbout(NetPackage& reply) const override;
 
@@ -47,6 +51,7 @@ protected:
 private:
     engine::Ref<PropItemDetailCommonData> detail_;
     uint32_t expectedTemplate_ = 0;
+    engine::Weak<PropItemData> item_;
 };
 
 /// An item in the player's bag.
