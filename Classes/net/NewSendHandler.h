@@ -140,7 +140,8 @@ private:
     void keepWaiting(Pending& answered);
     /// Gives up the sendings whose wait the overlay closed before their reply, ten seconds after.
     void countClosedWaits(float seconds);
-    /// Tells the sending's own listeners, once, that no reply is to be expected, and takes them off it.
+    /// Tells the sending's own listeners, once, that no reply is to be expected, and takes them off it unless the
+    /// message's owner keeps it.
     static void giveUp(uint64_t ticket);
     void tellUnanswered(Pending& request);
     /// Every list of own listeners that a reply may still reach.
