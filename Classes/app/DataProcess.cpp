@@ -13,10 +13,14 @@ namespace velora {
 void DataProcess::processAllData(float seconds) {
     processAllSocketData(seconds);
     processAllHTTPData(seconds);
+    // The overlay counts its waits down in every frame, and this runs less often: a wait whose time ran out meanwhile
+    // ends only now, after the reply that may have come for it.
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->endRunOutWait();
+    }
 }
 
 void DataProcess::processAllSocketData(float seconds) {
-    NewSendHandler::checkNetMsgTimeout(seconds);
     while (const auto package = MainController::getInstance()->getSocketController()->getPackage()) {
         processPacket(package.get());
         if (!NetHandler::instance()->checkPackages(package.get())) {
@@ -26,6 +30,8 @@ void DataProcess::processAllSocketData(float seconds) {
             overlay->checkNetProtocal(package.get());
         }
     }
+    // After the packages, so that a request is never given up while its reply waits to be handed over.
+    NewSendHandler::checkNetMsgTimeout(seconds);
 }
 
 void DataProcess::processAllHTTPData(float /*seconds*/) {

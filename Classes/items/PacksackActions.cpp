@@ -120,6 +120,7 @@ void Packsack::onCellTapped(ItemShow* cell, int slot) {
         // Its bar changes while the item stays the same, so no known detail will do.
         const auto request = engine::makeRef<EquipBagItemDetailNetMsg>(item.pos, item.uId);
         request->setAutoRelease(false);
+        request->expectTemplateOf(entry->getPropItem());
         entry->setPropItemDetail(request);
     }
     if (createItemDetail_) {

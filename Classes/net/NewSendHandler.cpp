@@ -6,6 +6,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/PushedMessages.h"
 #include "Classes/net/SocketController.h"
+#include "platform/engine/base/Log.h"
 
 namespace velora {
 namespace {
@@ -19,26 +20,36 @@ NewSendHandler* instance = nullptr;
 
 }  // namespace
 
-/// The overlay's wait for one request: when it runs out, that request is given up, whatever else waits for its type.
+/// The overlay's wait for one sending: when it runs out, that sending is given up, whatever else waits for its type.
 class NewSendHandler::WaitRunOut : public WaitingListener, public engine::Watchable {
 public:
-    WaitRunOut(NormalNetMsg* request, bool showFailure) : request_(request), showFailure_(showFailure) {}
+    WaitRunOut(uint64_t ticket, bool showFailure) : ticket(ticket), showFailure(showFailure) {}
 
-    void overTimeResult(int) override {
-        // A listener told may drop the request, and this wait with it, so nothing of it is touched after.
-        if (NormalNetMsg* request = request_) {
-            giveUp(request);
-        }
-    }
-    NormalNetMsg* request() const { return request_; }
-    bool showFailure() const { return showFailure_; }
+    void overTimeResult(int) override { giveUp(ticket); }
 
+    uint64_t ticket;
+    bool showFailure;
     /// Seconds for which the overlay has not held this wait: something closed it before the reply came.
     float unheld = 0;
+};
 
-private:
-    engine::Weak<NormalNetMsg> request_;
-    bool showFailure_;
+/// One sending of a request that waits for its reply.
+struct NewSendHandler::Pending {
+    Pending(NormalNetMsg* message, uint64_t ticket)
+        : message(message), ticket(ticket), asksAbout(message->asksAbout()) {}
+
+    NormalNetMsg* message;
+    uint64_t ticket;
+    std::optional<uint64_t> asksAbout;
+    /// Once the message is sent again before this reply came: the listeners that this sending had. Until then its
+    /// listeners are the message's own.
+    std::unique_ptr<OwnListeners> earlierListeners;
+    int waitedSeconds = 0;
+    /// Its listeners were told that no reply is to be expected.
+    bool givenUp = false;
+    std::unique_ptr<WaitRunOut> wait;
+
+    OwnListeners& listeners() const { return earlierListeners ? *earlierListeners : message->listeners_; }
 };
 
 NewSendHandler::NewSendHandler() = default;
@@ -52,7 +63,7 @@ NewSendHandler* NewSendHandler::getInstance() {
 
 NewSendHandler::~NewSendHandler() {
     // Whoever listens may be going too.
-    dropPending([](const NormalNetMsg*) { return true; }, false);
+    dropPending([](const Pending&) { return true; }, false);
     instance = nullptr;
 }
 
@@ -61,8 +72,7 @@ void NewSendHandler::noteListened(NormalNetMsg* message) {
 }
 
 void NewSendHandler::forget(NormalNetMsg* message) {
-    std::erase(getInstance()->pending_, message);
-    getInstance()->waits_.erase(message);
+    std::erase_if(getInstance()->pending_, [&](const auto& request) { return request->message == message; });
     getInstance()->listened_.erase(message);
 }
 
@@ -76,11 +86,21 @@ bool NewSendHandler::send(NormalNetMsg* message) {
         }
         return false;
     }
-    message->waitedSeconds_ = 0;
-    message->givenUp_ = false;
-    waits_.erase(message);
-    pending_.push_back(message);
+    // Sent again before its reply came, as one request that its owner keeps for a bag item is by a second window: each
+    // window that asked is told of its own answer.
+    for (const auto& earlier : pending_) {
+        if (earlier->message == message && !earlier->earlierListeners) {
+            earlier->earlierListeners = std::make_unique<OwnListeners>();
+            message->listeners_.forEach([&](NetMsgListener* listener) { earlier->earlierListeners->add(listener); });
+        }
+    }
+    pending_.push_back(std::make_unique<Pending>(message, nextTicket_++));
     return true;
+}
+
+NewSendHandler::Pending* NewSendHandler::find(uint64_t ticket) const {
+    const auto found = std::ranges::find(pending_, ticket, [](const auto& request) { return request->ticket; });
+    return found == pending_.end() ? nullptr : found->get();
 }
 
 void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
@@ -88,7 +108,8 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
 }
 
 void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait, bool showFailure) {
-    if (!getInstance()->send(message)) {
+    NewSendHandler* self = getInstance();
+    if (!self->send(message)) {
         return;
     }
     message->removeAlllisteners();
@@ -97,50 +118,87 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
         listener->onAsked(message);
     }
     if (TopMessage* overlay = TopMessage::existing(); overlay && wait) {
-        getInstance()->openWait(*overlay, message, showFailure);
+        self->openWait(*overlay, *self->pending_.back(), showFailure);
     }
 }
 
-void NewSendHandler::openWait(TopMessage& overlay, NormalNetMsg* message, bool showFailure) {
+void NewSendHandler::openWait(TopMessage& overlay, Pending& request, bool showFailure) {
     // Each wait has a listener of its own: the overlay tells only the type, and a wait that was closed early must not
-    // stand for another request of that type.
-    auto& wait = waits_[message];
-    if (!wait) {
-        wait = std::make_unique<WaitRunOut>(message, showFailure);
+    // stand for another sending of that type.
+    if (!request.wait) {
+        request.wait = std::make_unique<WaitRunOut>(request.ticket, showFailure);
     }
-    overlay.setNetWaiting(message, showFailure, wait.get(), 0);
+    request.wait->unheld = 0;
+    overlay.setNetWaiting(request.message, showFailure, request.wait.get(), 0);
 }
 
-void NewSendHandler::keepWaiting(const NormalNetMsg* answered) {
-    // The overlay ends its front wait on any reply of the type. When the reply is the late one of a request given up
-    // before, and that wait is for another request still under way, that one is waited for afresh, so that it can
-    // still be given up.
+void NewSendHandler::keepWaiting(Pending& answered) {
+    // The overlay ends its front wait on any reply of the type. When that wait is for another sending, which is still
+    // under way, that one stays waited for: in the place of the answered one's wait if the overlay holds it, or afresh.
     TopMessage* overlay = TopMessage::existing();
-    if (overlay == nullptr || !answered->givenUp_) {
+    if (overlay == nullptr) {
         return;
     }
-    const auto front =
-        std::ranges::find_if(waits_, [&](const auto& entry) { return entry.second.get() == overlay->frontListener(); });
-    if (front == waits_.end() || front->first == answered ||
-        front->first->getResponseType() != answered->getResponseType() ||
-        std::ranges::find(pending_, front->first) == pending_.end()) {
+    const auto front = std::ranges::find_if(pending_, [&](const auto& request) {
+        return request->wait && request->wait.get() == overlay->frontListener();
+    });
+    if (front == pending_.end() || front->get() == &answered ||
+        (*front)->message->getResponseType() != answered.message->getResponseType()) {
         return;
     }
-    openWait(*overlay, front->second->request(), front->second->showFailure());
+    Pending& other = **front;
+    if (answered.wait && overlay->holds(answered.wait.get())) {
+        std::swap(answered.wait, other.wait);
+        answered.wait->ticket = answered.ticket;
+        other.wait->ticket = other.ticket;
+        other.wait->unheld = 0;
+    } else {
+        openWait(*overlay, other, other.wait->showFailure);
+    }
 }
 
-void NewSendHandler::giveUp(NormalNetMsg* message) {
-    if (std::exchange(message->givenUp_, true)) {
+void NewSendHandler::giveUp(uint64_t ticket) {
+    if (Pending* request = getInstance()->find(ticket)) {
+        getInstance()->tellUnanswered(*request);
+    }
+}
+
+void NewSendHandler::tellUnanswered(Pending& request) {
+    if (std::exchange(request.givenUp, true)) {
         return;
     }
+    // The listeners leave a sending that the dispatcher owns before they are told, so that none hears of a reply after
+    // it was told that none would come; a request that its owner keeps waits for as long as it takes, and its listeners
+    // stay. A listener told may drop the request or send the message again, so only the message is touched after.
+    NormalNetMsg* message = request.message;
     const engine::Ref<NormalNetMsg> keepAlive(message);
-    message->listeners_.forEach([&](NetMsgListener* listener) { listener->onUnanswered(message); });
+    OwnListeners told;
+    request.listeners().forEach([&](NetMsgListener* listener) { told.add(listener); });
+    if (message->autoRelease_) {
+        request.listeners().clear();
+    }
+    delivering_.push_back({message, &told});  // so that a listener that goes in the meantime is not told
+    told.forEach([&](NetMsgListener* listener) {
+        told.remove(listener);
+        listener->onUnanswered(message);
+    });
+    delivering_.pop_back();
 }
 
-std::vector<NormalNetMsg*> NewSendHandler::messagesUnderWay() const {
-    std::vector<NormalNetMsg*> messages = pending_;
-    messages.insert(messages.end(), delivering_.begin(), delivering_.end());
-    return messages;
+std::vector<NewSendHandler::OwnListeners*> NewSendHandler::ownListenersUnderWay(uint16_t responseId,
+                                                                                bool everyId) const {
+    std::vector<OwnListeners*> lists;
+    for (const auto& request : pending_) {
+        if (everyId || request->message->getResponseType() == responseId) {
+            lists.push_back(&request->listeners());
+        }
+    }
+    for (const Delivery& delivery : delivering_) {
+        if (everyId || delivery.message->getResponseType() == responseId) {
+            lists.push_back(delivery.listeners);
+        }
+    }
+    return lists;
 }
 
 void NewSendHandler::addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
@@ -158,10 +216,8 @@ void NewSendHandler::addNetMsgListener(uint16_t responseId, NetMsgListener* list
 
 void NewSendHandler::removeNetMsgListener(uint16_t responseId, NetMsgListener* listener) {
     getInstance()->listeners_[responseId].remove(listener);
-    for (NormalNetMsg* message : getInstance()->messagesUnderWay()) {
-        if (message->getResponseType() == responseId) {
-            message->removeListener(listener);
-        }
+    for (OwnListeners* listeners : getInstance()->ownListenersUnderWay(responseId, false)) {
+        listeners->remove(listener);
     }
 }
 
@@ -172,11 +228,14 @@ void NewSendHandler::removeNetMsgListener(NetMsgListener* listener) {
     for (NormalNetMsg* message : getInstance()->listened_) {
         message->removeListener(listener);
     }
+    for (OwnListeners* listeners : getInstance()->ownListenersUnderWay(0, true)) {
+        listeners->remove(listener);
+    }
 }
 
 void NewSendHandler::removeAllNetMsgListener() {
-    for (NormalNetMsg* message : getInstance()->messagesUnderWay()) {
-        message->removeAlllisteners();
+    for (OwnListeners* listeners : getInstance()->ownListenersUnderWay(0, true)) {
+        listeners->clear();
     }
     getInstance()->listeners_.clear();
 }
@@ -225,39 +284,62 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
     self->packageListeners_[type].forEach(
         [&](NetPackageListener* listener) { listener->onReceived(NetPackage::packWithPackage(package).get()); });
 
-    NormalNetMsg* request = self->takePending(type);
-    if (request != nullptr) {
-        self->keepWaiting(request);
+    if (const std::unique_ptr<Pending> request = self->takePending(package)) {
+        self->keepWaiting(*request);
+        const engine::Ref<NormalNetMsg> keepAlive(request->message);
+        self->deliver(request->message, package, request->listeners());
+    } else {
+        self->processNetMsg(checkNTType(type), package);
     }
-    self->processNetMsg(request != nullptr ? request : checkNTType(type), package);
 }
 
-NormalNetMsg* NewSendHandler::takePending(uint16_t type) {
-    // The oldest request that somebody listens to, or whose listeners were told that it had gone unanswered: a late
-    // reply is still its own, even when they have left it, and must not fill a window that asked again since. Failing
-    // that, the oldest.
-    auto chosen = std::ranges::find_if(pending_, [&](const NormalNetMsg* message) {
-        return message->getResponseType() == type && (!message->listeners_.empty() || message->givenUp_);
-    });
-    if (chosen == pending_.end()) {
-        chosen = std::ranges::find(pending_, type, &NormalNetMsg::getResponseType);
+std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage* package) {
+    // A reply that names what it answers fits only a sending that asked about that. A failed one names nothing.
+    const auto fits = [&](const Pending& request) {
+        if (request.message->getResponseType() != package->getType()) {
+            return false;
+        }
+        if (!request.asksAbout || package->getResult() != 0) {
+            return true;
+        }
+        const std::optional<uint64_t> named = request.message->answersAbout(*NetPackage::packWithPackage(package));
+        return !named || named == request.asksAbout;
+    };
+    // Of those, the oldest that is still waited for and has a listener of its own; else the oldest still waited for;
+    // else the oldest. A sending that was given up comes last, so that when it is never answered the replies still go
+    // to their own sendings.
+    auto chosen = pending_.end();
+    int chosenRank = 3;
+    for (auto request = pending_.begin(); request != pending_.end() && chosenRank > 0; ++request) {
+        const int rank = (*request)->givenUp ? 2 : (*request)->listeners().empty() ? 1 : 0;
+        if (rank < chosenRank && fits(**request)) {
+            chosen = request;
+            chosenRank = rank;
+        }
     }
     if (chosen == pending_.end()) {
+        const bool asked = std::ranges::any_of(
+            pending_, [&](const auto& request) { return request->message->getResponseType() == package->getType(); });
+        if (asked) {
+            engine::log("A reply %#x names what no request under way asks about", package->getType());
+        }
         return nullptr;
     }
-    NormalNetMsg* message = *chosen;
+    std::unique_ptr<Pending> request = std::move(*chosen);
     pending_.erase(chosen);
-    waits_.erase(message);
-    return message;
+    return request;
 }
 
 void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
-    if (message == nullptr) {
-        return;
+    if (message != nullptr) {
+        const engine::Ref<NormalNetMsg> keepAlive(message);
+        deliver(message, package, message->listeners_);
     }
-    const engine::Ref<NormalNetMsg> keepAlive(message);  // its owner may let go of it in a listener
-    delivering_.push_back(message);
+}
 
+void NewSendHandler::deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own) {
+    // The caller keeps the message alive: its owner may let go of it in a listener.
+    delivering_.push_back({message, &own});
     message->complete_ = true;
     message->result_ = package->getResult();
     if (const auto body = NetPackage::packWithPackage(package); message->result_ == 0) {
@@ -265,7 +347,7 @@ void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
     } else {
         message->unhappyResult(body.get());
     }
-    tellListeners(message);
+    tellListeners(message, own);
     doCallBack(message);
 
     delivering_.pop_back();
@@ -274,15 +356,15 @@ void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
     }
 }
 
-void NewSendHandler::tellListeners(NormalNetMsg* message) {
+void NewSendHandler::tellListeners(NormalNetMsg* message, OwnListeners& own) {
     // Whoever is registered both ways is told once, even if it sends the message again from its call.
     std::vector<NetMsgListener*> told;
     listeners_[message->getResponseType()].forEach([&](NetMsgListener* listener) {
-        message->removeListener(listener);
+        own.remove(listener);
         told.push_back(listener);
         listener->onReceived(message);
     });
-    message->listeners_.forEach([&](NetMsgListener* listener) {
+    own.forEach([&](NetMsgListener* listener) {
         if (std::ranges::find(told, listener) == told.end()) {
             listener->onReceived(message);
         }
@@ -314,79 +396,75 @@ void NewSendHandler::checkNetMsgTimeout(float frameTime) {
 
 void NewSendHandler::countClosedWaits(float seconds) {
     // A wait that the overlay dropped unanswered (a dialog or a voice clip that closes every wait, a new overlay) would
-    // otherwise leave its request waited for by nobody: it is given up as quietly, once the same time has passed.
+    // otherwise leave its sending waited for by nobody: it is given up as quietly, once the same time has passed.
     const TopMessage* overlay = TopMessage::existing();
-    std::vector<engine::Weak<NormalNetMsg>> lost;
-    for (const auto& [message, wait] : waits_) {
-        if (message->givenUp_ || (overlay != nullptr && overlay->holds(wait.get()))) {
+    std::vector<uint64_t> lost;
+    for (const auto& request : pending_) {
+        WaitRunOut* wait = request->wait.get();
+        if (wait == nullptr || request->givenUp || (overlay != nullptr && overlay->holds(wait))) {
             continue;
         }
         wait->unheld += seconds;
         if (wait->unheld >= kWaitSeconds) {
-            lost.emplace_back(wait->request());
+            lost.push_back(request->ticket);
         }
     }
-    for (NormalNetMsg* message : lost) {
-        if (message != nullptr) {
-            giveUp(message);
-        }
+    for (const uint64_t ticket : lost) {
+        giveUp(ticket);
     }
 }
 
 void NewSendHandler::countNetMsgTimeout(float seconds) {
     // One that its owner keeps stays, and its reply is still taken if it comes, but nobody should wait for it any more.
-    std::vector<engine::Weak<NormalNetMsg>> kept;
-    for (NormalNetMsg* message : pending_) {
-        if (message->needCountTime_) {
-            message->waitedSeconds_ += static_cast<int>(seconds);
-            if (!message->autoRelease_ && message->waitedSeconds_ > kLongestWaitSeconds) {
-                kept.emplace_back(message);
+    std::vector<uint64_t> kept;
+    for (const auto& request : pending_) {
+        if (request->message->needCountTime_) {
+            request->waitedSeconds += static_cast<int>(seconds);
+            if (!request->message->autoRelease_ && request->waitedSeconds > kLongestWaitSeconds) {
+                kept.push_back(request->ticket);
             }
         }
     }
-    for (NormalNetMsg* message : kept) {
-        if (message != nullptr) {
-            giveUp(message);
-        }
+    for (const uint64_t ticket : kept) {
+        giveUp(ticket);
     }
-    dropPending([](const NormalNetMsg* message) {
-        return message->needCountTime_ && message->autoRelease_ && message->waitedSeconds_ > kLongestWaitSeconds;
+    dropPending([](const Pending& request) {
+        return request.message->needCountTime_ && request.message->autoRelease_ &&
+               request.waitedSeconds > kLongestWaitSeconds;
     });
 }
 
 void NewSendHandler::cleanNetMsg(uint16_t responseId) {
-    getInstance()->dropPending([&](const NormalNetMsg* message) { return message->getResponseType() == responseId; });
+    getInstance()->dropPending(
+        [&](const Pending& request) { return request.message->getResponseType() == responseId; });
 }
 
 void NewSendHandler::cleanAllNetMsg() {
-    getInstance()->dropPending([](const NormalNetMsg*) { return true; });
+    getInstance()->dropPending([](const Pending&) { return true; });
 }
 
-void NewSendHandler::dropPending(const std::function<bool(const NormalNetMsg*)>& matches, bool tell) {
-    // Watched, because telling or releasing one may destroy another, or a second entry of the same message.
-    std::vector<engine::Weak<NormalNetMsg>> dropped;
-    std::vector<engine::Weak<NormalNetMsg>> owned;
-    for (NormalNetMsg* message : pending_) {
-        if (matches(message)) {
-            dropped.emplace_back(message);
-            if (message->autoRelease_) {
-                owned.emplace_back(message);
-            }
+void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matches, bool tell) {
+    // Watched, because telling or releasing one may destroy another, or a message sent twice.
+    struct Dropped {
+        std::unique_ptr<Pending> request;
+        engine::Weak<NormalNetMsg> message;
+        bool owned;
+    };
+    std::vector<Dropped> dropped;
+    for (auto& request : pending_) {
+        if (matches(*request)) {
+            NormalNetMsg* message = request->message;
+            dropped.push_back({std::move(request), message, message->autoRelease_});
         }
     }
-    std::erase_if(pending_, matches);
-    for (const NormalNetMsg* message : dropped) {
-        if (message != nullptr) {
-            waits_.erase(message);
+    std::erase(pending_, nullptr);
+    for (Dropped& entry : dropped) {
+        if (tell && entry.message != nullptr) {
+            tellUnanswered(*entry.request);
         }
     }
-    for (NormalNetMsg* message : dropped) {
-        if (message != nullptr && tell) {
-            giveUp(message);
-        }
-    }
-    for (const NormalNetMsg* message : owned) {
-        if (message != nullptr) {
+    for (Dropped& entry : dropped) {
+        if (NormalNetMsg* message = entry.message; message != nullptr && entry.owned) {
             message->release();
         }
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -17,6 +18,11 @@ using SEL_NetMessageNotify = void (engine::Object::*)(NormalNetMsg*);
 
 /// The dispatcher of typed messages: sends requests, pairs each reply with its request, makes the pushed messages and
 /// calls the listeners. Main thread only. A listener may send, register, unregister or be destroyed during its call.
+///
+/// Replies carry no request number. Each sending of a request waits on its own, and a reply goes to the oldest sending
+/// of its type that is still waited for and has a listener of its own, else to the oldest still waited for, else to the
+/// oldest: a request that is never answered costs itself alone. A reply that names what it answers goes only to a
+/// sending that asked about that (`NormalNetMsg::asksAbout`), and to none if none did. See docs/protocol.md.
 class NewSendHandler {
 public:
     /// Makes the single instance, unless it exists. Every other operation does so too.
@@ -25,7 +31,8 @@ public:
     virtual ~NewSendHandler();
 
     /// Sends a message made with `new`, and takes over that reference unless its auto release is off. One that expects
-    /// no reply is gone when the call returns.
+    /// no reply is gone when the call returns. A message sent again before its reply came waits twice, and the earlier
+    /// sending keeps the listeners that it had.
     static void sendNetMsg(NormalNetMsg* message);
     /// `listener` replaces the message's own listeners. With `wait`, a spinner covers the screen until the reply, and
     /// `showFailure` lets it show the text of a failed one.
@@ -86,8 +93,8 @@ public:
     void processNetMsg(NormalNetMsg* message, NetPackage* package);
     void doCallBack(NormalNetMsg* message);
 
-    /// Ages the pending requests. One that has waited six minutes is dropped, unless its owner keeps it, and either way
-    /// its listeners hear `onUnanswered`.
+    /// Ages the pending requests, after the data pump has handed over what it received. One that has waited six minutes
+    /// is dropped, unless its owner keeps it, and either way its listeners hear `onUnanswered`.
     static void checkNetMsgTimeout(float frameTime);
     void countNetMsgTimeout(float seconds);
     /// Drops the requests that wait for an id, or all of them; their listeners hear `onUnanswered`.
@@ -98,11 +105,19 @@ private:
     friend class NormalNetMsg;
 
     class WaitRunOut;
+    struct Pending;
+    using OwnListeners = engine::ListenerList<NetMsgListener*>;
 
     struct tNetNotifyCallBack {
         engine::Weak<engine::Object> target;
         SEL_NetMessageNotify function;
         bool removeAfterCall;
+    };
+
+    /// A message that is being delivered, and the own listeners that hear it.
+    struct Delivery {
+        NormalNetMsg* message;
+        OwnListeners* listeners;
     };
 
     NewSendHandler();
@@ -112,32 +127,36 @@ private:
 
     /// Whether the message now waits for a reply.
     bool send(NormalNetMsg* message);
-    NormalNetMsg* takePending(uint16_t type);
-    void tellListeners(NormalNetMsg* message);
-    /// Takes the matching requests out of the pending table, tells their listeners unless the dispatcher itself is
-    /// going, and releases those that the dispatcher owns.
-    void dropPending(const std::function<bool(const NormalNetMsg*)>& matches, bool tell = true);
-    /// Opens the overlay's wait for the request, which gives it up should it run out.
-    void openWait(TopMessage& overlay, NormalNetMsg* message, bool showFailure);
-    /// Before a reply is delivered to `answered`: see that it does not end the wait of another request.
-    void keepWaiting(const NormalNetMsg* answered);
-    /// Gives up the requests whose wait the overlay closed before their reply, ten seconds after.
+    Pending* find(uint64_t ticket) const;
+    /// Takes the sending that the reply answers out of the pending table; null when it answers none.
+    std::unique_ptr<Pending> takePending(NetPackage* package);
+    void deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own);
+    void tellListeners(NormalNetMsg* message, OwnListeners& own);
+    /// Takes the matching sendings out of the pending table, tells their listeners unless the dispatcher itself is
+    /// going, and releases the messages that the dispatcher owns.
+    void dropPending(const std::function<bool(const Pending&)>& matches, bool tell = true);
+    /// Opens the overlay's wait for the sending, which gives it up should it run out.
+    void openWait(TopMessage& overlay, Pending& request, bool showFailure);
+    /// Before a reply is delivered to `answered`: see that it does not end the wait of another sending.
+    void keepWaiting(Pending& answered);
+    /// Gives up the sendings whose wait the overlay closed before their reply, ten seconds after.
     void countClosedWaits(float seconds);
-    /// Tells the request's own listeners, once, that no reply is to be expected.
-    static void giveUp(NormalNetMsg* message);
-    /// The requests that wait for a reply and the messages that are being delivered.
-    std::vector<NormalNetMsg*> messagesUnderWay() const;
+    /// Tells the sending's own listeners, once, that no reply is to be expected, and takes them off it unless the
+    /// message's owner keeps it.
+    static void giveUp(uint64_t ticket);
+    void tellUnanswered(Pending& request);
+    /// Every list of own listeners that a reply may still reach.
+    std::vector<OwnListeners*> ownListenersUnderWay(uint16_t responseId, bool everyId) const;
 
-    std::vector<NormalNetMsg*> pending_;  ///< in sending order
-    std::vector<NormalNetMsg*> delivering_;
+    std::vector<std::unique_ptr<Pending>> pending_;  ///< in sending order
+    std::vector<Delivery> delivering_;
     /// Every live message that has had a listener of its own, so that a dying listener can leave them all.
     std::unordered_set<NormalNetMsg*> listened_;
     std::map<uint16_t, engine::ListenerList<NetMsgListener*>> listeners_;
     std::map<uint16_t, engine::ListenerList<NetPackageListener*>> packageListeners_;
     std::map<uint16_t, engine::ListenerList<tNetNotifyCallBack>> callBacks_;
     float sinceAgeing_ = 0;
-    /// The overlay's waits that were opened for the requests under way, one for each.
-    std::map<const NormalNetMsg*, std::unique_ptr<WaitRunOut>> waits_;
+    uint64_t nextTicket_ = 1;
 };
 
 }  // namespace velora

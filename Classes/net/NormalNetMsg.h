@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -33,6 +34,12 @@ public:
     virtual void read(NetPackage*) {}
     /// Called instead of `read` for any other result.
     virtual void unhappyResult(NetPackage*) {}
+
+    /// For a request whose reply names what it answers (an item, a role, a page): what this sending asks about, in the
+    /// reply's terms. The dispatcher asks when it sends, and gives this sending no reply that names anything else.
+    virtual std::optional<uint64_t> asksAbout() const { return std::nullopt; }
+    /// What a successful reply names, read from a copy of its body; nothing where the reply names nothing.
+    virtual std::optional<uint64_t> answersAbout(NetPackage& /*reply*/) const { return std::nullopt; }
 
     uint16_t getRequestType() const { return requestType_; }
     uint16_t getResponseType() const { return responseType_; }
@@ -84,17 +91,15 @@ private:
         return message != nullptr;
     }
 
+    /// The listeners of its latest sending.
     engine::ListenerList<NetMsgListener*> listeners_;
     std::string warningText_;
-    int waitedSeconds_ = 0;
     uint16_t requestType_ = 0;
     uint16_t responseType_ = 0;
     uint8_t result_ = 0;
     bool complete_ = false;
     bool autoRelease_ = true;
     bool needCountTime_ = true;
-    /// Its listeners were told that no reply is to be expected; one that comes is still this request's own.
-    bool givenUp_ = false;
 };
 
 }  // namespace velora

@@ -185,6 +185,8 @@ public:
     ArenaRematchSupportNetMsg(uint8_t supportType, uint32_t roleId)
         : NormalNetMsg(kRequest, kResponse), supportType_(supportType), roleId_(roleId) {}
     void write(NetPackage* package) override;
+    std::optional<uint64_t> asksAbout() const override { return roleId_; }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU32(); }
     void read(NetPackage* package) override;
 
     uint32_t getroleId() const { return roleId_; }

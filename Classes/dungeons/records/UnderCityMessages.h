@@ -44,6 +44,8 @@ public:
         : NormalNetMsg(kRequest, kResponse), id_(id), quality_(quality) {}
 
     void write(NetPackage* package) override;
+    std::optional<uint64_t> asksAbout() const override { return id_; }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU32(); }
     void read(NetPackage* package) override;
 
     uint32_t getId() const { return id_; }
@@ -318,6 +320,8 @@ public:
     explicit UnderCityPowerFeeNetMsg(uint8_t uiType) : NormalNetMsg(kRequest, kResponse), uiType_(uiType) {}
 
     void write(NetPackage* package) override { package->pushAnByte(uiType_); }
+    std::optional<uint64_t> asksAbout() const override { return uiType_; }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popAnByte(); }
     void read(NetPackage* package) override;
 
     uint8_t getUIType() const { return uiType_; }

@@ -24,6 +24,9 @@ constexpr const char* kFont = "fonts/123.ttf";
 constexpr TextId kTimedOut{TextTable::LoadingRes, 16};
 
 constexpr float kDefaultTimeOut = 10;
+/// How long a wait whose time has run out waits for the data pump to hand over a reply that may have come, where no
+/// pump runs.
+constexpr float kLongestHandOver = 1;
 constexpr int kRed = 0xff0000;
 constexpr int kYellow = 0xffff00;
 constexpr int kOutline = 8;
@@ -100,8 +103,17 @@ void TopMessage::update(float seconds) {
     if (waitTimer_ > 0) {
         waitTimer_ -= seconds;
         if (waitTimer_ <= 0) {
-            onWaitTimedOut();
+            // A reply may have come that the data pump, which runs less often, has not handed over yet: the wait ends
+            // after its next pass, as answered if the reply was there.
+            runOutFor_ = -waitTimer_;
+            waitTimer_ = 0;
+            runOut_ = true;
         }
+    } else if (runOut_) {
+        runOutFor_ += seconds;
+    }
+    if (runOut_ && runOutFor_ >= kLongestHandOver) {
+        onWaitTimedOut();
     }
     xmlWarning_.update(seconds);
     info_.update(seconds);
@@ -109,7 +121,7 @@ void TopMessage::update(float seconds) {
 
 void TopMessage::setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut) {
     waits_.push_back({timeOut, type, listener, showError, showSpinner});
-    if (waitTimer_ <= 0) {
+    if (waitTimer_ <= 0 && !runOut_) {
         nextNetWaitting();
     }
 }
@@ -128,6 +140,7 @@ void TopMessage::setNetWaiting(const NormalNetMsg* request, bool showError, Wait
 }
 
 void TopMessage::nextNetWaitting() {
+    runOut_ = false;
     if (waits_.empty()) {
         closeNetWaiting();
         return;
@@ -159,8 +172,15 @@ void TopMessage::finishFrontWait() {
     nextNetWaitting();
 }
 
+void TopMessage::endRunOutWait() {
+    if (runOut_) {
+        onWaitTimedOut();
+    }
+}
+
 void TopMessage::onWaitTimedOut() {
     waitTimer_ = 0;
+    runOut_ = false;
     if (!waits_.empty()) {
         const tDTWaittingInfo expired = waits_.front();
         if (expired.listener) {
@@ -179,6 +199,7 @@ void TopMessage::onWaitTimedOut() {
 void TopMessage::closeNetWaiting() {
     waits_.clear();
     waitTimer_ = 0;
+    runOut_ = false;
     spinnerCover_->setVisible(false);
 }
 

@@ -47,6 +47,9 @@ public:
     /// For every HTTP reply, by its data type.
     void checkHTTPProtocal(int dataType);
     void closeNetWaiting();
+    /// For the data pump, after each pass: the wait whose time ran out since the last one ends now, unless a reply that
+    /// had come meanwhile ended it as answered. Where no pump runs it ends a second after its time.
+    void endRunOutWait();
     /// Whether the spinner shows.
     bool getIsNetWaitting() const;
     /// Whether any reply is awaited, with or without the spinner.
@@ -124,6 +127,9 @@ private:
 
     std::deque<tDTWaittingInfo> waits_;
     float waitTimer_ = 0;
+    /// The front wait's time is up, and it ends with the data pump's next pass.
+    bool runOut_ = false;
+    float runOutFor_ = 0;
     ui::UIComponent* spinnerCover_ = nullptr;
     SceneBuilderBaseLayer* spinnerLayer_ = nullptr;
     Line warning_;

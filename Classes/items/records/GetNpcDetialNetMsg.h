@@ -16,6 +16,11 @@ public:
         : NormalNetMsg(kRequest, kResponse), npcId_(npcId), mapId_(mapId) {}
 
     void write(NetPackage* package) override;
+    std::optional<uint64_t> asksAbout() const override { return uint64_t{npcId_} << 32 | mapId_; }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override {
+        const uint64_t npc = reply.popU32();
+        return npc << 32 | reply.popU32();
+    }
     void read(NetPackage* package) override;
 
     uint32_t getNpcId() const { return npcId_; }

@@ -17,6 +17,16 @@ void ItemDetailTempNetMsg::read(NetPackage* package) {
     setDetailCommonData(detail);
 }
 
+std::optional<uint64_t> ItemDetailTempNetMsg::asksAbout() const {
+    const uint32_t expected = item_ ? item_->tempId : expectedTemplate_;
+    return expected != 0 ? std::optional<uint64_t>(expected) : std::nullopt;
+}
+
+std::optional<uint64_t> ItemDetailTempNetMsg::answersAbout(NetPackage& reply) const {
+    reply.skip(bytesBeforeDetail());
+    return reply.popU32();  // where the detail begins
+}
+
 void ItemDetailTempNetMsg::setDetailCommonData(PropItemDetailCommonData* detail) {
     if (detail != nullptr) {
         detail->setLocalData(pos, uId, ownerId);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "Classes/items/records/PropItemData.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/net/NormalNetMsg.h"
 
@@ -29,6 +30,13 @@ public:
     uint16_t getPos() const { return pos; }
     void fixPos(uint16_t slot) { pos = slot; }
     void fixUId(uint64_t itemId) { uId = itemId; }
+    /// A reply names the item's template: once that is known, a reply for another item is not this request's.
+    void expectTemplate(uint32_t templateId) { expectedTemplate_ = templateId; }
+    /// The same for a bag's item, whose template is taken as it is when the request is sent: it changes as the piece
+    /// evolves.
+    void expectTemplateOf(PropItemData* item) { item_ = item; }
+    std::optional<uint64_t> asksAbout() const override;
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override;
 
     uint64_t ownerId = 0;  ///< a warehouse, mercenary or store; 0 for the player's own bags
     uint16_t pos = 0;
@@ -36,8 +44,14 @@ public:
     bool byTemplate = false;
     uint32_t tempId = 0;
 
+protected:
+    /// What the reply holds before the detail.
+    virtual uint32_t bytesBeforeDetail() const { return 0; }
+
 private:
     engine::Ref<PropItemDetailCommonData> detail_;
+    uint32_t expectedTemplate_ = 0;
+    engine::Weak<PropItemData> item_;
 };
 
 /// An item in the player's bag.
@@ -100,6 +114,9 @@ public:
         : ItemDetailTempNetMsg(kRequest, kResponse, slot, itemId, mercenaryId) {}
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
+
+protected:
+    uint32_t bytesBeforeDetail() const override { return 2 * sizeof(uint64_t); }
 };
 
 /// A piece that another player, or a mercenary of theirs, wears.
@@ -150,7 +167,9 @@ public:
     static constexpr uint16_t kRequest = 0x2B56;
     static constexpr uint16_t kResponse = 0x2B57;
 
-    explicit VipItemDetailNetMsg(uint32_t templateId) : ItemDetailTempNetMsg(kRequest, kResponse, templateId) {}
+    explicit VipItemDetailNetMsg(uint32_t templateId) : ItemDetailTempNetMsg(kRequest, kResponse, templateId) {
+        expectTemplate(templateId);
+    }
 };
 
 /// A piece on the evolve screen that was opened for `targetId`.
@@ -174,6 +193,9 @@ public:
     void read(NetPackage* package) override;
 
     uint32_t rewardValue = 0;
+
+protected:
+    uint32_t bytesBeforeDetail() const override { return sizeof(rewardValue); }
 };
 
 /// An offer of the mall. The VIP level and the count are not sent, only kept for the mall's screens.
@@ -186,7 +208,9 @@ public:
         : ItemDetailTempNetMsg(kRequest, kResponse, static_cast<uint32_t>(itemTempId)),
           packId_(packId),
           vipLv_(vipLv),
-          itemNum_(itemNum) {}
+          itemNum_(itemNum) {
+        expectTemplate(static_cast<uint32_t>(itemTempId));
+    }
     void write(NetPackage* package) override;
 
     int16_t getPackId() const { return packId_; }

@@ -79,12 +79,14 @@ ItemDetailTempNetMsg* Pack::newDetailRequest(const PropItemData& item) const {
 }
 
 void Pack::getDetailMsg(ItemDataAndItemDetail* entry) {
-    if (entry->getPropItemDetailMsg() != nullptr && controlId_ == 0) {
-        return;
+    if (entry->getPropItemDetailMsg() == nullptr || controlId_ != 0) {
+        if (const auto request = engine::Ref<ItemDetailTempNetMsg>::adopt(newDetailRequest(*entry->getPropItem()))) {
+            request->setAutoRelease(false);
+            entry->setPropItemDetail(request);
+        }
     }
-    if (const auto request = engine::Ref<ItemDetailTempNetMsg>::adopt(newDetailRequest(*entry->getPropItem()))) {
-        request->setAutoRelease(false);
-        entry->setPropItemDetail(request);
+    if (ItemDetailTempNetMsg* request = entry->getPropItemDetailMsg()) {
+        request->expectTemplateOf(entry->getPropItem());
     }
 }
 

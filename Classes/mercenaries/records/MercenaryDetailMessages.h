@@ -13,6 +13,8 @@ public:
 
     explicit MercenaryDetailNetMsg(uint64_t mercenaryId) : MercenaryRequest(kRequest, kResponse, mercenaryId) {}
     void read(NetPackage* package) override;
+    std::optional<uint64_t> asksAbout() const override { return getMercenaryId(); }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU64(); }
 
     MercenaryAttribute* getMercenaryAttribute() const { return attribute_; }
     void setMercenaryAttribute(MercenaryAttribute* attribute) { attribute_ = attribute; }

@@ -150,6 +150,11 @@ public:
     MercenarySkillDetailData(uint8_t view, uint64_t mercenary, uint32_t skill)
         : NormalNetMsg(kRequest, kResponse), kind(view), mercenaryId(mercenary), skillId(skill) {}
     void write(NetPackage* package) override;
+    std::optional<uint64_t> asksAbout() const override { return uint64_t{skillId}; }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override {
+        reply.skip(sizeof(uint64_t));  // the mercenary
+        return reply.popU32();
+    }
     void read(NetPackage* package) override;
     void unhappyResult(NetPackage* package) override { reason = package->popString(); }
 

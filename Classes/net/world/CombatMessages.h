@@ -193,6 +193,8 @@ public:
 
     explicit SkillDisplayConfigNetMsg(int32_t skillId = 0) : NormalNetMsg(kRequest, kResponse), skillId_(skillId) {}
     void write(NetPackage* package) override { package->pushU32(skillId_); }
+    std::optional<uint64_t> asksAbout() const override { return static_cast<uint32_t>(skillId_); }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU32(); }
     void read(NetPackage* package) override;
 
     int32_t getSkillId() const { return skillId_; }

@@ -14,6 +14,9 @@ using OtherRoleEquipAnims = std::vector<engine::Ref<OtherRoleEquipAnim>>;
 class OtherRoleNetMsg : public NormalNetMsg {
 public:
     void write(NetPackage* package) override { package->pushU32(roleId_); }
+    /// Its replies begin with the player that they are about.
+    std::optional<uint64_t> asksAbout() const override { return roleId_; }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU32(); }
 
 protected:
     OtherRoleNetMsg(uint16_t request, uint16_t response, uint32_t roleId)
@@ -86,6 +89,7 @@ public:
     static constexpr uint16_t kResponse = 0x2223;
 
     explicit OtherCombatSpriteNetMsg(uint32_t roleId = 0) : OtherRoleNetMsg(kRequest, kResponse, roleId) {}
+    std::optional<uint64_t> asksAbout() const override { return std::nullopt; }  // the reply names the player by name
 
     void read(NetPackage* package) override;
 

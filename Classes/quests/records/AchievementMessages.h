@@ -78,6 +78,8 @@ public:
     explicit SubRewardNetmsg(int32_t typeId) : NormalNetMsg(kRequest, kResponse), typeId_(typeId) {}
 
     void write(NetPackage* package) override { package->pushDataToBody(typeId_); }
+    std::optional<uint64_t> asksAbout() const override { return static_cast<uint32_t>(typeId_); }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU32(); }
     void read(NetPackage* package) override;
 
     int32_t getTypeId() const { return typeId_; }

@@ -62,6 +62,8 @@ public:
         : NormalNetMsg(kRequest, kResponse), areaId_(areaId), areaType_(areaType) {}
 
     void write(NetPackage* package) override { package->pushDataToBody(areaId_); }
+    std::optional<uint64_t> asksAbout() const override { return static_cast<uint16_t>(areaId_); }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU16(); }
     void read(NetPackage* package) override;
 
     int16_t getAreaId() const { return areaId_; }

@@ -94,6 +94,8 @@ public:
     explicit FriendListNetMsg(uint8_t listType) : NormalNetMsg(kRequest, kResponse), listType_(listType) {}
 
     void write(NetPackage* package) override;
+    std::optional<uint64_t> asksAbout() const override { return listType_; }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popAnByte(); }
     void read(NetPackage* package) override;
 
     uint8_t getListType() const { return listType_; }

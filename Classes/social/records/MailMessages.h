@@ -113,6 +113,8 @@ public:
     explicit MailDetailNetMsg(uint64_t unitId) : NormalNetMsg(kRequest, kResponse), unitId_(unitId) {}
 
     void write(NetPackage* package) override { package->pushU64(unitId_); }
+    std::optional<uint64_t> asksAbout() const override { return unitId_; }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU64(); }
     void read(NetPackage* package) override;
 
     uint64_t getUnitId() const { return unitId_; }

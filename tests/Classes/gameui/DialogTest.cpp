@@ -1,3 +1,4 @@
+#include "Classes/app/DataProcess.h"
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/gameui/dialogs/PopUpUI2.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -177,11 +178,13 @@ TEST_F(DialogTest, OnlyTheFrontWaitIsAnsweredAndOnlyTheLastComplains) {
     pass(9.9f);
     EXPECT_THAT(timedOut, ElementsAre());
     pass(0.2f);
+    DataProcess().processAllData(0);  // a wait whose time is up ends after the data pump's pass
     EXPECT_THAT(timedOut, ElementsAre(0x7A01));
     EXPECT_EQ(warning(), "");
     EXPECT_TRUE(overlay.getIsNetWaitting());
 
-    pass(2);
+    pass(2.1f);
+    DataProcess().processAllData(0);
     EXPECT_THAT(timedOut, ElementsAre(0x7A01, 0x7A03));
     EXPECT_EQ(warning(), (TextId{TextTable::LoadingRes, 16}.text()));
     EXPECT_FALSE(overlay.getIsNetWaitting());

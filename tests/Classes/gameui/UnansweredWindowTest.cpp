@@ -211,13 +211,16 @@ TEST_F(UnansweredWindowTest, EveryWindowThatAsksWhileOpeningStaysOnceItsRepliesC
     runThrough(Way::Reply);
 }
 
-TEST_F(UnansweredWindowTest, ALateReplyFindsNoWindowAndASecondOpeningGetsItsOwn) {
+// The reply names nothing but what was asked, which the window opened again asked too: the late reply is its answer,
+// and its own reply then goes to the request that was given up.
+TEST_F(UnansweredWindowTest, ALateReplyAnswersTheWindowOpenedAgainForItAskedTheSame) {
     const engine::Weak<UnderCityAddedStrength> second = openAgainBeforeALateReply();
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->getSurface(), nullptr) << "the late reply was not this window's";
+    EXPECT_EQ(text("sj2"), "5/120");
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
     server.reply(0x431C, stamina(20, 120));
     settle();
-    EXPECT_EQ(text("sj2"), "20/120");
+    EXPECT_EQ(text("sj2"), "5/120");
 
     // Now that it has a layout, an unanswered purchase leaves it open.
     tap("ksfb");
@@ -225,19 +228,6 @@ TEST_F(UnansweredWindowTest, ALateReplyFindsNoWindowAndASecondOpeningGetsItsOwn)
     pass(kPastTheWait);
     settle();
     EXPECT_TRUE(second);
-}
-
-// The overlay ends its front wait on any reply of that type, so the late one must not take the wait of the window
-// opened again: should that window get no reply either, it closes in its turn.
-TEST_F(UnansweredWindowTest, AWindowOpenedAgainStillClosesWhenALateReplyForTheFirstCameInItsWait) {
-    const engine::Weak<UnderCityAddedStrength> second = openAgainBeforeALateReply();
-    ASSERT_TRUE(second);
-    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "its own reply has not come";
-    pass(kPastTheWait);
-    settle();
-    EXPECT_FALSE(second);
-    EXPECT_FALSE(gameScene().isOpenUI());
-    EXPECT_EQ(warning(), kNoAnswer);
 }
 
 TEST_F(UnansweredWindowTest, ALateReplyDoesNotOpenTheWindowAfterThePlayerWasToldThereWasNone) {

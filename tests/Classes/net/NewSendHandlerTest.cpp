@@ -1,5 +1,7 @@
+#include "Classes/app/DataProcess.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/notices/PromptMessages.h"
+#include "tests/support/game/GameTest.h"
 #include "tests/support/game/NetTest.h"
 
 namespace velora {
@@ -7,7 +9,21 @@ namespace {
 
 using rig::Wire;
 using testing::ElementsAre;
-using NewSendHandlerTest = rig::NetTest;
+
+/// Hands each package to the dispatcher and then to the overlay, as the data pump does.
+class NewSendHandlerTest : public rig::NetTest {
+protected:
+    NewSendHandlerTest() {
+        server.setDeliver([] {
+            while (const auto package = SocketController::getCurrent()->getPackage()) {
+                NewSendHandler::checkPackages(package.get());
+                if (TopMessage* overlay = TopMessage::existing()) {
+                    overlay->checkNetProtocal(package.get());
+                }
+            }
+        });
+    }
+};
 
 class EchoNetMsg : public NormalNetMsg {
 public:
@@ -42,6 +58,12 @@ private:
     std::string name_;
     std::function<void(NormalNetMsg*)> action_;
 };
+
+/// The front wait's time runs out, and the data pump's next pass ends it.
+void runOutWait() {
+    TopMessage::getInstance()->update(10.5f);
+    TopMessage::getInstance()->endRunOutWait();
+}
 
 engine::Weak<EchoNetMsg> send(NetMsgListener* listener, uint16_t response = 0x7A01) {
     engine::Weak<EchoNetMsg> message = new EchoNetMsg(response);
@@ -216,7 +238,7 @@ private:
 TEST_F(NewSendHandlerTest, EveryWayARequestGoesUnansweredTellsItsOwnListenerOnce) {
     TopMessage::getInstance();  // for the waits
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"its wait runs out", [] { TopMessage::getInstance()->update(10.5f); }},
+        {"its wait runs out", runOutWait},
         {"it ages out",
          [] {
              for (int pass = 0; pass < 18; ++pass) {
@@ -244,6 +266,7 @@ TEST_F(NewSendHandlerTest, EveryWayARequestGoesUnansweredTellsItsOwnListenerOnce
     }
 }
 
+// One that its owner keeps waits for as long as it takes (a slow answer still draws the smithy's piece).
 TEST_F(NewSendHandlerTest, AKeptRequestOutlivesSixMinutesButItsListenerHearsThatNoReplyIsExpected) {
     Waiter waiter;
     const auto kept = engine::makeRef<EchoNetMsg>();
@@ -257,30 +280,152 @@ TEST_F(NewSendHandlerTest, AKeptRequestOutlivesSixMinutesButItsListenerHearsThat
     EXPECT_THAT(waiter.values, ElementsAre(5));
 }
 
-TEST_F(NewSendHandlerTest, EachLateReplyGoesToItsOwnRequestAndOnlyToTheListenersThatStayed) {
+// Replies carry no request number. The sample server itself answers nothing for a request whose handler gives nothing:
+// such a request must cost itself alone, however its listener took the news.
+TEST_F(NewSendHandlerTest, ARequestThatIsNeverAnsweredTakesNoReplyOfTheRequestsSentAfterIt) {
     TopMessage::getInstance();
-    Waiter leaving(true);
-    Waiter staying;
-    Waiter askedAgain;
+    const struct {
+        const char* way;
+        bool leaves;
+        bool kept;
+    } ways[] = {{"its listener leaves", true, false},
+                {"its listener stays", false, false},
+                {"its owner keeps it", false, true}};
+    for (const auto& [way, leaves, kept] : ways) {
+        Waiter lost(leaves);
+        const auto request = engine::makeRef<EchoNetMsg>();
+        request->setAutoRelease(!kept);
+        NewSendHandler::sendNetMsg(request, &lost, true, true);
+        runOutWait();
+        Waiter later[3];
+        for (uint8_t value = 1; value <= 3; ++value) {
+            NewSendHandler::sendNetMsg(new EchoNetMsg, &later[value - 1], true, true);
+            server.reply(0x7A01, Wire().u8(value));
+            EXPECT_THAT(later[value - 1].values, ElementsAre(value)) << way;
+        }
+        runOutWait();
+        for (const Waiter& answered : later) {
+            EXPECT_EQ(answered.unanswered, 0) << way;
+        }
+        EXPECT_THAT(lost.values, testing::IsEmpty()) << way;
+        EXPECT_EQ(lost.unanswered, 1) << way;
+        NewSendHandler::cleanAllNetMsg();
+    }
+}
+
+// A late reply that names nothing can only be taken for an answer to the same question: it goes to the request that
+// asked again, whose own reply then goes to the late one's request, and nobody hears of a reply after being told that
+// none would come.
+TEST_F(NewSendHandlerTest, ALateReplyThatNamesNothingAnswersTheRequestThatAskedAgain) {
+    TopMessage::getInstance();
+    Waiter first;
+    Waiter again;
     Waiter byId;
     NewSendHandler::addNetMsgListener(0x7A01, &byId);
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &leaving, true, true);
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &staying, true, true);
-    TopMessage::getInstance()->update(10.5f);
-    EXPECT_EQ(leaving.unanswered, 1);
-    EXPECT_EQ(staying.unanswered, 0) << "its own wait has only begun";
-    TopMessage::getInstance()->update(10.5f);
-    EXPECT_EQ(staying.unanswered, 1);
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &askedAgain, true, true);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &first, true, true);
+    runOutWait();
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &again, true, true);
+    server.reply(0x7A01, Wire().u8(1));
+    server.reply(0x7A01, Wire().u8(2));
+    EXPECT_THAT(again.values, ElementsAre(1));
+    EXPECT_THAT(first.values, testing::IsEmpty());
+    EXPECT_THAT(byId.values, ElementsAre(1, 2));
+    runOutWait();
+    EXPECT_EQ(again.unanswered, 0);
+    EXPECT_EQ(first.unanswered, 1);
+}
 
-    for (const uint8_t value : {1, 2, 3}) {
-        server.reply(0x7A01, Wire().u8(value));
+/// Asks about one thing, and its reply names that first.
+class TopicNetMsg : public EchoNetMsg {
+public:
+    explicit TopicNetMsg(uint32_t topic) : topic_(topic) {}
+    void read(NetPackage* package) override {
+        named = package->popU32();
+        value = package->popAnByte();
     }
-    EXPECT_THAT(leaving.values, testing::IsEmpty());
-    EXPECT_THAT(staying.values, ElementsAre(2));
-    EXPECT_THAT(askedAgain.values, ElementsAre(3));
-    EXPECT_THAT(byId.values, ElementsAre(1, 2, 3));
-    EXPECT_EQ(askedAgain.unanswered, 0);
+    std::optional<uint64_t> asksAbout() const override { return topic_; }
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU32(); }
+
+    uint32_t named = 0;
+
+private:
+    uint32_t topic_;
+};
+
+Wire about(uint32_t topic, uint8_t value) {
+    return Wire().u32(topic).u8(value);
+}
+
+TEST_F(NewSendHandlerTest, AReplyThatNamesWhatItAnswersGoesOnlyToARequestThatAskedAboutThat) {
+    TopMessage::getInstance();
+    // Late: the first item's detail is given up, another's is asked for, and the first one's reply comes after all.
+    Waiter late;
+    Waiter second;
+    Waiter byId;
+    NewSendHandler::addNetMsgListener(0x7A01, &byId);
+    const engine::Weak<TopicNetMsg> lateRequest = new TopicNetMsg(1);
+    NewSendHandler::sendNetMsg(lateRequest.get(), &late, true, true);
+    runOutWait();
+    NewSendHandler::sendNetMsg(new TopicNetMsg(2), &second, true, true);
+    server.reply(0x7A01, about(1, 10));
+    EXPECT_TRUE(lateRequest.expired()) << "its own reply completed it";
+    EXPECT_THAT(second.values, testing::IsEmpty());
+    EXPECT_THAT(late.values, testing::IsEmpty()) << "it was told that none would come";
+    server.reply(0x7A01, about(2, 20));
+    EXPECT_THAT(second.values, ElementsAre(20));
+
+    // Lost: the first is never answered, and the next one gets its own reply.
+    Waiter lost;
+    NewSendHandler::sendNetMsg(new TopicNetMsg(3), &lost, true, true);
+    runOutWait();
+    Waiter next;
+    NewSendHandler::sendNetMsg(new TopicNetMsg(4), &next, true, true);
+    server.reply(0x7A01, about(4, 40));
+    EXPECT_THAT(next.values, ElementsAre(40));
+
+    // Stale: the requests under way were dropped (a change of map), and the old reply comes while a new one waits.
+    Waiter dropped;
+    Waiter afterwards;
+    NewSendHandler::sendNetMsg(new TopicNetMsg(5), &dropped, true, true);
+    NewSendHandler::cleanAllNetMsg();
+    NewSendHandler::sendNetMsg(new TopicNetMsg(6), &afterwards, true, true);
+    server.reply(0x7A01, about(5, 50));
+    server.reply(0x7A01, about(6, 60));
+    EXPECT_THAT(afterwards.values, ElementsAre(60));
+    EXPECT_THAT(dropped.values, testing::IsEmpty());
+    EXPECT_THAT(byId.values, ElementsAre(10, 20, 40, 60)) << "the stale reply answered nothing under way";
+
+    // A failed reply names nothing, and goes by the order of asking.
+    Waiter refused;
+    NewSendHandler::sendNetMsg(new TopicNetMsg(7), &refused, true, true);
+    server.refuse(0x7A01, "No");
+    EXPECT_EQ(refused.values.size(), 1U);
+    EXPECT_EQ(second.unanswered + next.unanswered + afterwards.unanswered + refused.unanswered, 0);
+}
+
+// Two touches on one bag item, once the spinner was closed early: the bag keeps one request for the item, and each
+// window that asked with it hears its own answer, or that there is none.
+TEST_F(NewSendHandlerTest, AKeptRequestSentAgainBeforeItsReplyAnswersEachSendingsOwnListener) {
+    TopMessage::getInstance();
+    const auto kept = engine::makeRef<EchoNetMsg>();
+    kept->setAutoRelease(false);
+    Waiter firstWindow;
+    Waiter secondWindow;
+    NewSendHandler::sendNetMsg(kept, &firstWindow, true, true);
+    TopMessage::getInstance()->closeNetWaiting();
+    NewSendHandler::sendNetMsg(kept, &secondWindow, true, true);
+    server.reply(0x7A01, Wire().u8(1));
+    server.reply(0x7A01, Wire().u8(2));
+    EXPECT_THAT(firstWindow.values, ElementsAre(1));
+    EXPECT_THAT(secondWindow.values, ElementsAre(2));
+
+    NewSendHandler::sendNetMsg(kept, &firstWindow, true, true);
+    NewSendHandler::sendNetMsg(kept, &secondWindow, true, true);
+    runOutWait();
+    runOutWait();
+    EXPECT_EQ(firstWindow.unanswered, 1);
+    EXPECT_EQ(secondWindow.unanswered, 1);
+    EXPECT_EQ(kept->getReferenceCount(), 1);
 }
 
 // A wait that something else closed (a voice clip that arrives, a purchase) does not stand for a later request of the
@@ -292,7 +437,7 @@ TEST_F(NewSendHandlerTest, AWaitRunsOutForItsOwnRequestEvenAfterAnEarlierOneWasC
     NewSendHandler::sendNetMsg(new EchoNetMsg, &closedEarly, true, true);
     TopMessage::getInstance()->closeNetWaiting();
     NewSendHandler::sendNetMsg(new EchoNetMsg, &later, true, true);
-    TopMessage::getInstance()->update(10.5f);
+    runOutWait();
     EXPECT_EQ(later.unanswered, 1);
     EXPECT_EQ(closedEarly.unanswered, 0);
 
@@ -311,10 +456,59 @@ TEST_F(NewSendHandlerTest, AnsweredOrUnwaitedRequestsAreNotGivenUpWhenAWaitRunsO
     NewSendHandler::sendNetMsg(new EchoNetMsg, &answered, true, true);
     NewSendHandler::sendNetMsg(new EchoNetMsg, &unwaited);
     server.reply(0x7A01, Wire().u8(1));
-    TopMessage::getInstance()->update(10.5f);
+    runOutWait();
     EXPECT_THAT(answered.values, ElementsAre(1));
     EXPECT_EQ(answered.unanswered, 0);
     EXPECT_EQ(unwaited.unanswered, 0);
+}
+
+// The overlay counts its waits down in every frame, while the game scene hands over what came three times a second: a
+// reply that came in between is handed to its request before that is given up.
+using DataPumpTest = rig::GameTest;
+
+TEST_F(DataPumpTest, AReplyThatCameBeforeAWaitRanOutAnswersItsRequest) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    const std::string noAnswer = "The server does not answer. Please try again.";
+    Waiter waited;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &waited, true, true);
+    overlay.update(9.9f);
+    server.sendRaw(rig::serverFrame(0x7A01, Wire().u8(1)), 1);
+    overlay.update(0.2f);
+    EXPECT_TRUE(overlay.getIsNetWaitting());
+    DataProcess().processAllData(0.3f);
+    EXPECT_THAT(waited.values, ElementsAre(1));
+    EXPECT_EQ(waited.unanswered, 0);
+    EXPECT_FALSE(overlay.hasWaits());
+    EXPECT_EQ(overlay.getWarning(), "");
+
+    // The same for a wait that something closed early, which is given up ten seconds later.
+    Waiter closedEarly;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &closedEarly, true, true);
+    overlay.closeNetWaiting();
+    DataProcess().processAllData(9.9f);
+    server.sendRaw(rig::serverFrame(0x7A01, Wire().u8(2)), 1);
+    DataProcess().processAllData(0.3f);
+    EXPECT_THAT(closedEarly.values, ElementsAre(2));
+    EXPECT_EQ(closedEarly.unanswered, 0);
+
+    // With nothing received, the wait ends at the next pass, unanswered; where nothing hands packages over, a second
+    // after its time.
+    Waiter unanswered;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &unanswered, true, true);
+    overlay.update(10.5f);
+    EXPECT_EQ(unanswered.unanswered, 0);
+    DataProcess().processAllData(0.3f);
+    EXPECT_EQ(unanswered.unanswered, 1);
+    EXPECT_EQ(overlay.getWarning(), noAnswer);
+    Waiter unpumped;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &unpumped, true, true);
+    overlay.update(10.5f);
+    overlay.update(0.4f);
+    EXPECT_EQ(unpumped.unanswered, 0);
+    overlay.update(0.2f);
+    EXPECT_EQ(unpumped.unanswered, 1);
+    EXPECT_FALSE(overlay.hasWaits());
+    server.takeRequests();
 }
 
 }  // namespace
