@@ -203,7 +203,9 @@ std::vector<NewSendHandler::OwnListeners*> NewSendHandler::ownListenersUnderWay(
 
 void NewSendHandler::addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
     message->addListener(listener);
-    if (listener != nullptr && std::ranges::find(getInstance()->pending_, message) != getInstance()->pending_.end()) {
+    const auto& pending = getInstance()->pending_;
+    if (listener != nullptr &&
+        std::ranges::any_of(pending, [&](const auto& request) { return request->message == message; })) {
         listener->onAsked(message);
     }
 }
