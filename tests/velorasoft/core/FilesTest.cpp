@@ -128,19 +128,26 @@ TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
     EXPECT_FALSE(loadData("res://fifo.txt"));
 }
 
-TEST_F(Files, AStartRemovesTheDraftsOfEveryWritableFolderAndTheCard) {
+// The card is shared with other programs and the user: only the game's own folder on it is swept.
+TEST_F(Files, AStartRemovesTheDraftsOfEveryWritableFolderAndTheGamesFolderOnTheCard) {
     engine::files::setWritableDirectory(disk.path("third/"), 3);
     FileControl::setSDCardData(true, "/first", disk.path("card"));
     for (const std::string name : {"root/settings.txt.new", "root/album/screen-001.png.new", "third/res/a.crc.new",
-                                   "card/game/voice/clip.amr.new", "card/game/userLogin.dat"}) {
+                                   "card/game/voice/clip.amr.new", "card/game/userLogin.dat",
+                                   "card/Documents/report.odt.new", "card/notes.new"}) {
         disk.write(name, "left");
     }
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
     FileControl::removeDrafts();
     EXPECT_FALSE(disk.has("root/settings.txt.new"));
     EXPECT_FALSE(disk.has("root/album/screen-001.png.new"));
     EXPECT_FALSE(disk.has("third/res/a.crc.new"));
     EXPECT_FALSE(disk.has("card/game/voice/clip.amr.new"));
     EXPECT_TRUE(disk.has("card/game/userLogin.dat"));
+    EXPECT_EQ(disk.read("card/Documents/report.odt.new"), "left") << "another program's";
+    EXPECT_EQ(disk.read("card/notes.new"), "left") << "the user's";
+    FileControl::setSDCardData(true, "", "");
+    EXPECT_FALSE(FileControl::setWriteablePathInSD("game")) << "the writable root is the engine's again";
 }
 
 // A folder is made only where none stands: a plain file there is kept and told as a failure. Under a link to a folder

@@ -366,9 +366,8 @@ void FileControl::removeDrafts() {
     for (int code = 1; code <= 3; ++code) {
         roots.push_back(engine::files::getWritableDirectory(code));
     }
-    if (const std::string card = getSdCardPath(); !card.empty()) {
-        roots.push_back(card.ends_with('/') ? card : card + "/");
-    }
+    // The game's own folder on the card, not the card: what else lies there is other programs' and the user's.
+    roots.push_back(getWriteablePathInSD());
     std::erase(roots, "");
     std::ranges::sort(roots);
     std::string swept;
