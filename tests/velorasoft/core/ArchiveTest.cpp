@@ -2,7 +2,12 @@
 #include <archive_entry.h>
 #include <zlib.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
 #include <clocale>
+#include <mutex>
 
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/velorasoft/core/StorageTest.h"
@@ -11,6 +16,26 @@
 #include "velorasoft/core/archive/UnzipArchive.h"
 #include "velorasoft/core/archive/ZipArchive.h"
 #include "velorasoft/core/files/DataLoader.h"
+
+namespace {
+
+std::mutex syncedMutex;
+/// The files whose bytes the process has synced, in order.
+std::vector<std::string> syncedFiles;
+
+}  // namespace
+
+/// Stands in for the system's own, to see what is synced.
+extern "C" int fdatasync(int fd) {
+    std::array<char, 4096> path{};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = readlink(link.c_str(), path.data(), path.size() - 1);
+    {
+        const std::lock_guard lock(syncedMutex);
+        syncedFiles.emplace_back(path.data(), length > 0 ? length : 0);
+    }
+    return static_cast<int>(syscall(SYS_fdatasync, fd));
+}
 
 namespace vl {
 namespace {
@@ -89,6 +114,14 @@ TEST_F(Archives, AZipUnpacksInChunksWithProgress) {
     EXPECT_EQ(UnzipArchive::getFileDataFromZip(disk.path("root/in.zip"), "deep/中")->text(), "text");
     EXPECT_EQ(UnzipArchive::m_pUnzipSize, 12'000u);
     EXPECT_EQ(saved("big"), noise(12'000));
+}
+
+// What is unpacked reaches the disk before it counts as unpacked, as the record that then vouches for a pack does.
+TEST_F(Archives, WhatIsUnpackedIsOnTheDiskOnceItCountsAsUnpacked) {
+    syncedFiles.clear();
+    ASSERT_TRUE(unzip(archiveOf(kStoredZip, tree)));
+    const std::string out = std::filesystem::canonical(disk.path("root/out")).string();
+    EXPECT_THAT(syncedFiles, testing::IsSupersetOf({out + "/big", out + "/none", out + "/deep/中"}));
 }
 
 TEST_F(Archives, AZipWithAPasswordNeedsIt) {
