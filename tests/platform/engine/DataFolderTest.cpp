@@ -222,6 +222,7 @@ TEST_F(DataFolderTest, AMoveReplacesWhatStandsAtItsEnd) {
 }
 
 TEST_F(DataFolderTest, AReadFollowsNoLinkAndTakesOnlyAPlainFile) {
+    const rig::FifoWatch watch(data.path());
     for (const Obstacle obstacle : kObstacles) {
         const std::string name = "small/" + std::to_string(static_cast<int>(obstacle)) + ".txt";
         put(obstacle, name);

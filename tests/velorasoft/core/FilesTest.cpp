@@ -110,6 +110,8 @@ TEST_F(Files, WhatStandsWhereAFileIsWrittenGivesWay) {
 // A file of the root is read only when it is a plain file there: a link leads to what is not the game's, and a FIFO
 // would keep the reader waiting.
 TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
+    const rig::FifoWatch watchTheRoot(disk.path());
+    const rig::FifoWatch watchThePackage(package.path());
     const std::string victim = disk.write("victim/file", "outside");
     for (const rig::Obstacle obstacle : rig::kObstacles) {
         const std::string name = "read/" + std::to_string(static_cast<int>(obstacle));
