@@ -2,40 +2,16 @@
 #include <archive_entry.h>
 #include <zlib.h>
 
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <array>
 #include <clocale>
-#include <mutex>
 
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/velorasoft/core/StorageTest.h"
+#include "tests/velorasoft/core/Syncs.h"
 #include "velorasoft/core/archive/ArchiveMemory.h"
 #include "velorasoft/core/archive/Un7zArchive.h"
 #include "velorasoft/core/archive/UnzipArchive.h"
 #include "velorasoft/core/archive/ZipArchive.h"
 #include "velorasoft/core/files/DataLoader.h"
-
-namespace {
-
-std::mutex syncedMutex;
-/// The files whose bytes the process has synced, in order.
-std::vector<std::string> syncedFiles;
-
-}  // namespace
-
-/// Stands in for the system's own, to see what is synced.
-extern "C" int fdatasync(int fd) {
-    std::array<char, 4096> path{};
-    const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t length = readlink(link.c_str(), path.data(), path.size() - 1);
-    {
-        const std::lock_guard lock(syncedMutex);
-        syncedFiles.emplace_back(path.data(), length > 0 ? length : 0);
-    }
-    return static_cast<int>(syscall(SYS_fdatasync, fd));
-}
 
 namespace vl {
 namespace {
@@ -118,10 +94,10 @@ TEST_F(Archives, AZipUnpacksInChunksWithProgress) {
 
 // What is unpacked reaches the disk before it counts as unpacked, as the record that then vouches for a pack does.
 TEST_F(Archives, WhatIsUnpackedIsOnTheDiskOnceItCountsAsUnpacked) {
-    syncedFiles.clear();
+    syncs::forget();
     ASSERT_TRUE(unzip(archiveOf(kStoredZip, tree)));
     const std::string out = std::filesystem::canonical(disk.path("root/out")).string();
-    EXPECT_THAT(syncedFiles, testing::IsSupersetOf({out + "/big", out + "/none", out + "/deep/中"}));
+    EXPECT_THAT(syncs::files(), testing::IsSupersetOf({out + "/big", out + "/none", out + "/deep/中"}));
 }
 
 TEST_F(Archives, AZipWithAPasswordNeedsIt) {

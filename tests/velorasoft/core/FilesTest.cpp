@@ -5,6 +5,7 @@
 #include "tests/support/engine/Disk.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
+#include "tests/velorasoft/core/Syncs.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -47,7 +48,11 @@ TEST_F(Files, TheCardOverridesTheLocation) {
     EXPECT_EQ(FileControl::fullWritePathFromRelative("x"), disk.path("third/x"));
 
     FileControl::setSDCardData(true, "/first", disk.path("root"));
+    syncs::forget();
     ASSERT_TRUE(FileControl::setWriteablePathInSD("game/data"));
+    // Each folder made on the card is synced into the one that holds it.
+    const std::string card = std::filesystem::canonical(disk.path("root")).string();
+    EXPECT_THAT(syncs::folders(), ElementsAre(card, card + "/game"));
     ASSERT_TRUE(FileControl::setRootPath("res"));
     FileControl::setPathConvertFunc([](std::string& path) { path += ".hd"; });
     EXPECT_TRUE(FileControl::touch("x"));
