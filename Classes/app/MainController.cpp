@@ -104,12 +104,14 @@ MainController::~MainController() {
 }
 
 engine::Scene* MainController::initialScene() {
-    // A kill while saving may have left the draft of any file; none is of use to this run.
-    vl::FileControl::removeDrafts();
     engine::Scene* scene = createScene(GAMESTATE_UPDATE);
     state_ = GAMESTATE_UPDATE;
     UtilExt::readConfig();
     initGameEnv();
+    // A kill while saving may have left the draft of any file; none is of use to this run. Swept once the game's
+    // folder on the card is known, and before the update scene has run: a write under way waits for the sweep. Of the
+    // files that the game keeps, only a voice clip that its sender named so ends as a draft does: it is fetched again.
+    vl::FileControl::removeDrafts();
     return scene;
 }
 

@@ -64,6 +64,7 @@ public:
 };
 
 TEST_F(KeyStoreTest, WhateverStandsAtTheKeysPathGivesWayToAKeyOfTheUsersAlone) {
+    const rig::FifoWatch watch(data.path());
     const std::string elsewhere = outside.write("elsewhere", std::string(32, 'k'));
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] {}, "nothing"},

@@ -265,7 +265,9 @@ Descriptor openAt(const Place& place, int flags, int& error) {
     return file;
 }
 
-/// Removes the drafts in the folder `name` of `folder` and in those under it, following no link.
+/// Removes the drafts in the folder `name` of `folder` and in those under it, following no link. A draft is only ever
+/// made as a plain file, so a folder whose name ends as a draft's does is no draft: it may be one that an archive
+/// unpacked, and what it holds is kept (and searched). A link so named goes, without following it.
 int removeDraftsAt(int folder, const std::string& name) {
     const std::optional<std::vector<std::string>> names = namesIn(folder, name);
     const Descriptor inner(names ? openat(folder, name.c_str(), kFolderFlags) : -1);
@@ -274,13 +276,14 @@ int removeDraftsAt(int folder, const std::string& name) {
     }
     int error = 0;
     for (const std::string& entryName : *names) {
+        const std::optional<struct stat> status = statAt(inner.get(), entryName);
         int failed = 0;
-        if (entryName.ends_with(kDraftSuffix)) {
-            log("Removed the draft %s that a stop left", entryName.c_str());
-            failed = removeAt(inner.get(), entryName);
-        } else if (const std::optional<struct stat> status = statAt(inner.get(), entryName);
-                   status && S_ISDIR(status->st_mode)) {
+        if (status && S_ISDIR(status->st_mode)) {
             failed = removeDraftsAt(inner.get(), entryName);
+        } else if (status && (S_ISREG(status->st_mode) || S_ISLNK(status->st_mode)) &&
+                   entryName.ends_with(kDraftSuffix)) {
+            log("Removed the draft %s that a stop left", entryName.c_str());
+            failed = unlinkat(inner.get(), entryName.c_str(), 0) == 0 || errno == ENOENT ? 0 : errno;
         }
         error = error ? error : failed;
     }

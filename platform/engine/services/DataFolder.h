@@ -59,8 +59,9 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
 std::optional<std::string> readWhole(const std::string& root, const std::string& relative,
                                      Access access = Access::Anyone);
 
-/// Removes every draft that a stop left in the root and the folders under it (a name that ends in ".new", whatever it
-/// is), following no link. For the start, before anything is written.
+/// Removes every draft that a stop left in the root and the folders under it (a plain file or a link whose name ends in
+/// ".new"; a folder so named is kept), following no link. Waits for a whole write of this process that is under way,
+/// and so removes none of its drafts; another process writing in the root must be kept out by the caller.
 WriteResult removeDrafts(const std::string& root);
 
 /// Removes whatever stands at the path: a file, a folder with all that it holds, or a link, which is not followed.

@@ -256,6 +256,7 @@ TEST_F(SavedLoginTest, AKillWhileSavingLeavesTheOldLoginOrTheNew) {
 
 // Whatever stands at the file's path gives way: the login is saved again, and nothing is left beside it.
 TEST_F(SavedLoginTest, WhateverStandsAtTheFileGivesWayToTheLogin) {
+    const rig::FifoWatch watch(file.parent_path());
     const rig::TempFolder outside;
     const std::string victim = outside.write("victim", "outside bytes");
     for (const rig::Obstacle obstacle : rig::kObstacles) {

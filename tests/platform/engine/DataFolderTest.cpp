@@ -222,6 +222,7 @@ TEST_F(DataFolderTest, AMoveReplacesWhatStandsAtItsEnd) {
 }
 
 TEST_F(DataFolderTest, AReadFollowsNoLinkAndTakesOnlyAPlainFile) {
+    const rig::FifoWatch watch(data.path());
     for (const Obstacle obstacle : kObstacles) {
         const std::string name = "small/" + std::to_string(static_cast<int>(obstacle)) + ".txt";
         put(obstacle, name);
@@ -305,11 +306,13 @@ TEST_F(DataFolderTest, AFileThatAnotherUserLeftIsMadeAfresh) {
     EXPECT_EQ(data.read("kept/theirs.txt"), "root's bytes");
 }
 
+// A draft is only ever made as a plain file: a folder so named (as an archive may unpack one) keeps what it holds.
 TEST_F(DataFolderTest, RemovingDraftsTakesEveryDraftAndFollowsNoLink) {
     data.write("settings.txt.new", "half");
     data.write("game/userLogin.dat.new", "half");
     data.write("game/album/screen-001.png.new", "half");
-    data.write("game/voice/clip.amr.new/inside", "a folder");
+    data.write("game/unpacked.new/inside", "kept");
+    data.write("game/unpacked.new/a.crc.new", "half");
     put(Obstacle::LinkToFile, "game/kdata.ini.new");
     outside.write("elsewhere/theirs.new", "not the game's");
     fs::create_directory_symlink(outside.path("elsewhere"), data.path("game/linked"));
@@ -323,7 +326,8 @@ TEST_F(DataFolderTest, RemovingDraftsTakesEveryDraftAndFollowsNoLink) {
         left.push_back(entry.path().string().substr(root.size()));
     }
     EXPECT_THAT(left, testing::UnorderedElementsAre("game", "game/settings.txt", "game/new", "game/album",
-                                                    "game/album/screen-001.png", "game/voice", "game/linked"));
+                                                    "game/album/screen-001.png", "game/unpacked.new",
+                                                    "game/unpacked.new/inside", "game/linked"));
     EXPECT_EQ(outside.read("elsewhere/theirs.new"), "not the game's");
     EXPECT_EQ(outside.read("kept.txt"), kOutsideBytes);
 }

@@ -107,6 +107,7 @@ TEST_F(ServicesTest, SettingsReadNoLinkAndAreThePlayersAlone) {
 }
 
 TEST_F(ServicesTest, WhateverStandsAtTheSettingsFileGivesWayToThem) {
+    const rig::FifoWatch watch(data.path());
     const rig::TempFolder outside;
     const std::string victim = outside.write("victim", "outside bytes");
     const std::string path = data.path("settings.txt");

@@ -1,5 +1,6 @@
 #include "tests/support/engine/Disk.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -23,6 +24,40 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 
 FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &previous_);
+}
+
+FifoWatch::FifoWatch(std::filesystem::path folder)
+    : folder_(std::move(folder)), watched_(gettid()), watcher_([this](const std::stop_token& stop) { watch(stop); }) {}
+
+FifoWatch::~FifoWatch() {
+    watcher_.request_stop();
+}
+
+void FifoWatch::watch(const std::stop_token& stop) const {
+    constexpr auto kLook = std::chrono::milliseconds(50);
+    constexpr int kPatience = 10;  // looks in a row
+    const std::string wchan = "/proc/self/task/" + std::to_string(watched_) + "/wchan";
+    for (int waited = 0; !stop.stop_requested(); std::this_thread::sleep_for(kLook)) {
+        std::string where;
+        std::ifstream(wchan) >> where;
+        // Where the kernel keeps a reader of a FIFO that has no writer, in its open or in a read.
+        const bool onFifo = where.find("wait_for_partner") != std::string::npos || where.starts_with("pipe_");
+        waited = onFifo ? waited + 1 : 0;
+        if (waited < kPatience) {
+            continue;
+        }
+        ADD_FAILURE() << "the test waited on a FIFO under " << folder_;
+        std::error_code error;
+        for (auto entry = std::filesystem::recursive_directory_iterator(folder_, error);
+             !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+            if (entry->is_fifo(error)) {
+                if (const int writer = open(entry->path().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+                    close(writer);
+                }
+            }
+        }
+        waited = 0;
+    }
 }
 
 SmallDisk::SmallDisk(const std::string& path, size_t bytes) : path_(path) {

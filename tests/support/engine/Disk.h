@@ -1,10 +1,12 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace rig {
 
@@ -44,6 +46,24 @@ inline constexpr Obstacle kObstacles[] = {Obstacle::Folder,       Obstacle::Link
 /// Puts an obstacle at `path`, making its folders. The links lead to `outside`, a file that must stay as it is, or to
 /// its folder; a folder holds a file and a link to that folder.
 void putObstacle(Obstacle obstacle, const std::filesystem::path& path, const std::filesystem::path& outside);
+
+/// Fails the test, rather than letting it hang until its time runs out, when the thread that made this waits to open or
+/// read a FIFO under `folder`, as a regression in a reader that should not wait would: once it has waited for a moment,
+/// each FIFO there is opened for writing and closed again, which ends the wait.
+class FifoWatch {
+public:
+    explicit FifoWatch(std::filesystem::path folder);
+    ~FifoWatch();
+    FifoWatch(const FifoWatch&) = delete;
+    FifoWatch& operator=(const FifoWatch&) = delete;
+
+private:
+    void watch(const std::stop_token& stop) const;
+
+    std::filesystem::path folder_;
+    pid_t watched_;
+    std::jthread watcher_;
+};
 
 /// A hundred times: forks a child that saves `first` and `second` by turns for ever, kills it at a random moment and
 /// expects `load` to find one of the two. `first` is saved once before.

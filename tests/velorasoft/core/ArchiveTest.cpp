@@ -6,6 +6,7 @@
 
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/velorasoft/core/StorageTest.h"
+#include "tests/velorasoft/core/Syncs.h"
 #include "velorasoft/core/archive/ArchiveMemory.h"
 #include "velorasoft/core/archive/Un7zArchive.h"
 #include "velorasoft/core/archive/UnzipArchive.h"
@@ -89,6 +90,14 @@ TEST_F(Archives, AZipUnpacksInChunksWithProgress) {
     EXPECT_EQ(UnzipArchive::getFileDataFromZip(disk.path("root/in.zip"), "deep/中")->text(), "text");
     EXPECT_EQ(UnzipArchive::m_pUnzipSize, 12'000u);
     EXPECT_EQ(saved("big"), noise(12'000));
+}
+
+// What is unpacked reaches the disk before it counts as unpacked, as the record that then vouches for a pack does.
+TEST_F(Archives, WhatIsUnpackedIsOnTheDiskOnceItCountsAsUnpacked) {
+    syncs::forget();
+    ASSERT_TRUE(unzip(archiveOf(kStoredZip, tree)));
+    const std::string out = std::filesystem::canonical(disk.path("root/out")).string();
+    EXPECT_THAT(syncs::files(), testing::IsSupersetOf({out + "/big", out + "/none", out + "/deep/中"}));
 }
 
 TEST_F(Archives, AZipWithAPasswordNeedsIt) {

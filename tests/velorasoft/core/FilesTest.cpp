@@ -5,6 +5,7 @@
 #include "tests/support/engine/Disk.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
+#include "tests/velorasoft/core/Syncs.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -47,7 +48,11 @@ TEST_F(Files, TheCardOverridesTheLocation) {
     EXPECT_EQ(FileControl::fullWritePathFromRelative("x"), disk.path("third/x"));
 
     FileControl::setSDCardData(true, "/first", disk.path("root"));
+    syncs::forget();
     ASSERT_TRUE(FileControl::setWriteablePathInSD("game/data"));
+    // Each folder made on the card is synced into the one that holds it.
+    const std::string card = std::filesystem::canonical(disk.path("root")).string();
+    EXPECT_THAT(syncs::folders(), ElementsAre(card, card + "/game"));
     ASSERT_TRUE(FileControl::setRootPath("res"));
     FileControl::setPathConvertFunc([](std::string& path) { path += ".hd"; });
     EXPECT_TRUE(FileControl::touch("x"));
@@ -110,6 +115,8 @@ TEST_F(Files, WhatStandsWhereAFileIsWrittenGivesWay) {
 // A file of the root is read only when it is a plain file there: a link leads to what is not the game's, and a FIFO
 // would keep the reader waiting.
 TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
+    const rig::FifoWatch watchTheRoot(disk.path());
+    const rig::FifoWatch watchThePackage(package.path());
     const std::string victim = disk.write("victim/file", "outside");
     for (const rig::Obstacle obstacle : rig::kObstacles) {
         const std::string name = "read/" + std::to_string(static_cast<int>(obstacle));
@@ -128,19 +135,26 @@ TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
     EXPECT_FALSE(loadData("res://fifo.txt"));
 }
 
-TEST_F(Files, AStartRemovesTheDraftsOfEveryWritableFolderAndTheCard) {
+// The card is shared with other programs and the user: only the game's own folder on it is swept.
+TEST_F(Files, AStartRemovesTheDraftsOfEveryWritableFolderAndTheGamesFolderOnTheCard) {
     engine::files::setWritableDirectory(disk.path("third/"), 3);
     FileControl::setSDCardData(true, "/first", disk.path("card"));
     for (const std::string name : {"root/settings.txt.new", "root/album/screen-001.png.new", "third/res/a.crc.new",
-                                   "card/game/voice/clip.amr.new", "card/game/userLogin.dat"}) {
+                                   "card/game/voice/clip.amr.new", "card/game/userLogin.dat",
+                                   "card/Documents/report.odt.new", "card/notes.new"}) {
         disk.write(name, "left");
     }
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
     FileControl::removeDrafts();
     EXPECT_FALSE(disk.has("root/settings.txt.new"));
     EXPECT_FALSE(disk.has("root/album/screen-001.png.new"));
     EXPECT_FALSE(disk.has("third/res/a.crc.new"));
     EXPECT_FALSE(disk.has("card/game/voice/clip.amr.new"));
     EXPECT_TRUE(disk.has("card/game/userLogin.dat"));
+    EXPECT_EQ(disk.read("card/Documents/report.odt.new"), "left") << "another program's";
+    EXPECT_EQ(disk.read("card/notes.new"), "left") << "the user's";
+    FileControl::setSDCardData(true, "", "");
+    EXPECT_FALSE(FileControl::setWriteablePathInSD("game")) << "the writable root is the engine's again";
 }
 
 // A folder is made only where none stands: a plain file there is kept and told as a failure. Under a link to a folder

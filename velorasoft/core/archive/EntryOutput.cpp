@@ -1,5 +1,7 @@
 #include "velorasoft/core/archive/EntryOutput.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace vl {
@@ -32,7 +34,9 @@ bool EntryOutput::write(const void* data, size_t count) {
 
 bool EntryOutput::finish() {
     errno = 0;
-    if (file_ && file_->refresh()) {
+    // On the disk before it counts as unpacked: a pack's record, written next and synced, must not outlive a power cut
+    // that the pack's bytes do not.
+    if (file_ && file_->refresh() && fdatasync(fileno(file_->getFileHandle())) == 0) {
         file_.reset();
         return true;
     }

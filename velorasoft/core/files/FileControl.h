@@ -109,7 +109,7 @@ public:
     /// Replaces whatever stands at `to`.
     static bool renameFile(const std::string& from, const std::string& to);
     /// Removes the drafts that a stop left beside the files that the game writes, in the engine's writable directories
-    /// and on the card (see engine::files::removeDrafts). For the start, before anything is written.
+    /// and in the SD writable root (see engine::files::removeDrafts), so once `setWriteablePathInSD` has made that.
     static void removeDrafts();
     /// Appends the bare names in a directory (which may be absolute) and returns their number.
     static int searchAllFile(const std::string& dir, std::vector<std::string>& names);

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,9 +79,22 @@ bool createAlong(const std::string& path, size_t start, bool (*create)(const std
     return true;
 }
 
-/// Another thread may be creating the same directory.
+/// Another thread may be creating the same directory. One made is synced into the folder that holds it, as the data
+/// folder's own are, or a power cut could take it and all that was saved in it.
 bool makeDirectory(const std::string& fullPath) {
-    return mkdir(fullPath.c_str(), kPrivateDirectory) == 0 || exists(fullPath);
+    if (mkdir(fullPath.c_str(), kPrivateDirectory) != 0) {
+        return exists(fullPath);
+    }
+    const int parent = open(fs::path(fullPath).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A file system that cannot sync a folder at all says EINVAL, and has nothing to keep.
+    const bool synced = parent >= 0 && (fsync(parent) == 0 || errno == EINVAL);
+    if (parent >= 0) {
+        close(parent);
+    }
+    if (!synced) {
+        engine::log("Cannot sync the folder that holds %s", fullPath.c_str());
+    }
+    return synced;
 }
 
 bool listDirectory(const std::string& fullPath, std::vector<std::string>& names) {
@@ -366,9 +380,8 @@ void FileControl::removeDrafts() {
     for (int code = 1; code <= 3; ++code) {
         roots.push_back(engine::files::getWritableDirectory(code));
     }
-    if (const std::string card = getSdCardPath(); !card.empty()) {
-        roots.push_back(card.ends_with('/') ? card : card + "/");
-    }
+    // The game's own folder on the card, not the card: what else lies there is other programs' and the user's.
+    roots.push_back(getWriteablePathInSD());
     std::erase(roots, "");
     std::ranges::sort(roots);
     std::string swept;
