@@ -63,10 +63,11 @@ Wire stamina(uint16_t now, uint16_t most) {
     return Wire().u8(0).u16(0).u16(now).u16(most).u16(0).u16(5).u16(50).u32(0).u32(0).u32(0);
 }
 
-/// A request and the type of its reply.
+/// A request, the type of its reply, and the reply's body: empty lists, unless the reply names what it answers.
 struct Asked {
     uint16_t request;
     uint16_t reply;
+    Wire body = kNothingListed;
 };
 
 /// A window that asks while it opens, and what it asks then.
@@ -95,9 +96,11 @@ protected:
             {"arena", [] { return ArenaUI::create(); }, {{0x5C29, 0xD05A}}},
             {"rank list", [] { return ArenaRematchRank::create(); }, {{0x5C4A, 0x5C4B}}},
             {"finals", [] { return ArenaFinals::create(); }, {{0x5C3E, 0x5C3F}}},
-            {"support", [this] { return ArenaRematchSupport::create(finalist_); }, {{0x5C4C, 0x5C4D}}},
+            {"support",
+             [this] { return ArenaRematchSupport::create(finalist_); },
+             {{0x5C4C, 0x5C4D, Wire().u32(9).zeros(60)}}},  // the finalist
             {"rematch", [] { return ArenaRematchUI::create(); }, {{0x5C3C, 0x5C3D}}},
-            {"mall", [] { return ShopMainUI::createShopMainUI({}); }, {{0x4E02, 0x4E03}}},
+            {"mall", [] { return ShopMainUI::createShopMainUI({}); }, {{0x4E02, 0x4E03, Wire().u16(7).zeros(62)}}},
             {"NPC store", [] { return NpcTrade::create(kNpc, nullptr, kPacksackFromNpcStore); }, {{0x2600, 0x2601}}},
             {"NPC dialog",
              [] { return NpcMenu::createNpcMenu(kNpc, kWithServerEntries, "Bertha"); },
@@ -111,7 +114,7 @@ protected:
             {"warehouse", [] { return StorePack::create(9); }, {{0x2900, 0x2901}}},
             {"item detail",
              [] { return ItemDetail::create(new VipItemDetailNetMsg(100), nullptr, ""); },
-             {{0x2B56, 0x2B57}}},
+             {{0x2B56, 0x2B57, Wire().u32(100).zeros(60)}}},  // the template
             {"combat power", [] { return OtherRoleCombat::create(9); }, {{0x2222, 0x2223}}},
             {"strongholds", [] { return LegionStronghold::create(); }, {{0x389C, 0xD091}}},
             {"guild battles", [] { return LegionDefendersUI::create(); }, {{0x38B3, 0x38B4}}},
@@ -168,7 +171,7 @@ protected:
                 break;
             case Way::Reply:
                 for (const Asked& asked : window.asked) {
-                    server.reply(asked.reply, kNothingListed);
+                    server.reply(asked.reply, asked.body);
                 }
                 pass(kPastTheWait);
                 break;
