@@ -7,6 +7,7 @@
 #include "Classes/arena/ArenaRematchUI.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/battle/skills/SkillMenu_DetailList.h"
+#include "Classes/battle/skills/SkillMenu_RuneDetail.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -338,6 +339,35 @@ TEST_F(UnansweredWindowTest, AWorldMapWindowClosesWhenTheRequestOfItsCacheAgesOu
     server.expectAmongOthers(0x3B00);
     ASSERT_TRUE(map);
     ASSERT_TRUE(passUntil([&] { return !map; }, kPastAgeing));
+    EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), kNoAnswer);
+}
+
+// The skill windows ask the skill book, which asks the server for what it lacks with no wait of its own: a window
+// that heard only the book's news would stay empty for good once that request is lost.
+TEST_F(UnansweredWindowTest, TheSkillWindowsCloseWhenWhatTheirBookAsksForThemGoesUnanswered) {
+    CookiePool::instance()->pushAllCookies();
+    const engine::Weak<MenuController> runes = open(SkillMenu_RuneDetail::create(7, {300, 200}));
+    server.expectAmongOthers(0x3306);
+    ASSERT_TRUE(runes);
+    server.hangUp();
+    settle();
+    tap("but1");
+    server.expectConnection();
+    settle();
+    EXPECT_FALSE(runes);
+    EXPECT_EQ(warning(), kNoAnswer);
+    pass(kWarningGone);
+
+    server.takeRequests();
+    const engine::Weak<MenuController> skills = open(SkillMenu_DetailList::create());
+    server.expectAmongOthers(0x3300);
+    server.reply(0x3319, kNothingListed);
+    server.reply(0x331F, kNothingListed);
+    pass(kPastTheWait);
+    settle();
+    ASSERT_TRUE(skills) << "the book's request has no wait";
+    ASSERT_TRUE(passUntil([&] { return !skills; }, kPastAgeing));
     EXPECT_FALSE(gameScene().isOpenUI());
     EXPECT_EQ(warning(), kNoAnswer);
 }
