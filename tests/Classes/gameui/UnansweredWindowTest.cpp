@@ -23,6 +23,8 @@
 #include "Classes/items/RoleBag.h"
 #include "Classes/items/StorePack.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/mounts/HorseDeblockingDetail.h"
+#include "Classes/mounts/HorseDeblockingStrenghen.h"
 #include "Classes/mounts/HorseUpgrade.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/inspect/OtherRoleCombat.h"
@@ -131,6 +133,9 @@ protected:
             {"daily award", [] { return DailyAwardUI::create(); }, {{0x5312, 0x5313}}},
             {"online reward", [] { return OnlineRewardMainUI::create(); }, {{0x530B, 0x530C}}},
             {"mount upgrade", [] { return HorseUpgrade::create(false); }, {{0x602A, 0x602B}}},
+            // These two ask through the mount screens' hub.
+            {"sealed slot", [] { return HorseDeblockingDetail::create(1); }, {{0x6022, 0x6023}}},
+            {"re-roll", [] { return HorseDeblockingStrenghen::create(); }, {{0x6026, 0x6027}}},
             {"skills", [] { return SkillMenu_DetailList::create(); }, {{0x3318, 0x3319}, {0x331E, 0x331F}}},
             {"exploring", [] { return TerritoryExploring::create(); }, {{0x6327, 0xD048}}},
             {"weather", [] { return WeatherDetailUI::createWeatherDetailUI(0); }, {{0x9026, 0x9027}}},
