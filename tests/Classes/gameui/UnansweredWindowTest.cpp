@@ -40,6 +40,7 @@
 #include "Classes/strengthen/AlchemistUI.h"
 #include "Classes/strengthen/StrengthenMagicSuit.h"
 #include "Classes/territory/TerritoryExploring.h"
+#include "Classes/territory/TerritoryUI.h"
 #include "Classes/world/navigation/WorldMapDetailUI.h"
 #include "Classes/world/weather/WeatherDetailUI.h"
 #include "tests/support/game/WorldTest.h"
@@ -137,6 +138,7 @@ protected:
             {"sealed slot", [] { return HorseDeblockingDetail::create(1); }, {{0x6022, 0x6023}}},
             {"re-roll", [] { return HorseDeblockingStrenghen::create(); }, {{0x6026, 0x6027}}},
             {"skills", [] { return SkillMenu_DetailList::create(); }, {{0x3318, 0x3319}, {0x331E, 0x331F}}},
+            {"manor", [] { return TerritoryUI::create(); }, {{0x6320, 0xD074}}},
             {"exploring", [] { return TerritoryExploring::create(); }, {{0x6327, 0xD048}}},
             {"weather", [] { return WeatherDetailUI::createWeatherDetailUI(0); }, {{0x9026, 0x9027}}},
         };
