@@ -21,8 +21,12 @@ HorseMessage::~HorseMessage() {
     NewSendHandler::removeNetMsgListener(this);
 }
 
-void HorseMessage::sendHorseData(NormalNetMsg* message, bool wait) {
+void HorseMessage::sendHorseData(NormalNetMsg* message, bool wait, NetMsgListener* asker) {
+    const engine::Ref<NormalNetMsg> asked(message);
     NewSendHandler::sendNetMsg(message, this, wait, true);
+    if (asker != nullptr) {
+        NewSendHandler::addNetMsgListener(message, asker);
+    }
 }
 
 bool HorseMessage::isLockAtt(int pos) const {

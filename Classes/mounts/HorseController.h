@@ -24,8 +24,9 @@ public:
     ~HorseMessage() override;
 
     void onReceived(NormalNetMsg* message) override;
-    /// Takes a `new` message; with `wait` the spinner covers the wait. A failure is shown.
-    void sendHorseData(NormalNetMsg* message, bool wait);
+    /// Takes a `new` message; with `wait` the spinner covers the wait. A failure is shown. A window that asks it while
+    /// it opens names itself as `asker`: it then waits for the reply as for a request of its own.
+    void sendHorseData(NormalNetMsg* message, bool wait, NetMsgListener* asker = nullptr);
 
     uint32_t getHorseId() const { return horseId_; }
     void setHorseId(uint32_t horseId) { horseId_ = horseId; }

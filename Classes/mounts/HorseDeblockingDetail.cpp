@@ -112,7 +112,7 @@ bool HorseDeblockingDetail::init() {
     }
     HorseController& controller = *HorseController::getInstance();
     controller.getHorseMsg()->setHorseId(static_cast<uint32_t>(store().findHorseIdByAttPos(position_)));
-    send(new HorseDeblockingDetailHandleNetMsg);
+    controller.getHorseMsg()->sendHorseData(new HorseDeblockingDetailHandleNetMsg, true, this);
     return true;
 }
 

@@ -74,7 +74,7 @@ bool HorseDeblockingStrenghen::init() {
         setChecked(lockName(pos), false);
     }
     hub().clearLockPosVec();
-    hub().sendHorseData(new HorseXiLianUIHandleNetMsg, true);
+    hub().sendHorseData(new HorseXiLianUIHandleNetMsg, true, this);
     growFromTouch();
     return true;
 }

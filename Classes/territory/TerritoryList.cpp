@@ -71,7 +71,7 @@ void sendThroughHub(Args... args) {
 TerritoryList* TerritoryList::create() {
     auto* list = engine::create<TerritoryList>();
     if (TerritoryUI* manor = TerritoryUI::getInstance(); list && manor) {
-        sendRequest();
+        manor->getTerrMsg()->sendMessage(new TerritoryListNetMsg, list);
         manor->setTerrList(list);
     }
     return list;

@@ -23,8 +23,12 @@ TerritoryMessage::TerritoryMessage(TerritoryUI& screen) : screen_(screen) {
     NewSendHandler::listenTo<TerriToryLevelUpNetMsg>(this);
 }
 
-void TerritoryMessage::sendMessage(NormalNetMsg* message) {
+void TerritoryMessage::sendMessage(NormalNetMsg* message, NetMsgListener* asker) {
+    const engine::Ref<NormalNetMsg> asked(message);
     NewSendHandler::sendNetMsg(message, this, true, true);
+    if (asker != nullptr) {
+        NewSendHandler::addNetMsgListener(message, asker);
+    }
 }
 
 void TerritoryMessage::onReceived(NormalNetMsg* message) {

@@ -110,7 +110,7 @@ bool TerritoryUI::init() {
 }
 
 void TerritoryUI::sendRequest() {
-    hub_.sendMessage(new TerritoryUiNetMsg);
+    hub_.sendMessage(new TerritoryUiNetMsg, this);
 }
 
 void TerritoryUI::setTerrList(TerritoryList* list) {

@@ -33,6 +33,12 @@ void LocalCookie::request(NormalNetMsg* message) {
     NotificationNetMsg::create(offered)->post();
 }
 
+void LocalCookie::askFor(NormalNetMsg* message, NetMsgListener* window) {
+    const engine::Ref<NormalNetMsg> asked(message);
+    request(message);
+    NewSendHandler::addNetMsgListener(asked.get(), window);
+}
+
 CookiePool* CookiePool::instance() {
     if (!pool) {
         pool = new CookiePool;

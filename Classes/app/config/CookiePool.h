@@ -17,6 +17,9 @@ public:
 
     /// Offers a `new` request to the cookies. The one that knows it answers or sends it; otherwise it is dropped.
     static void request(NormalNetMsg* message);
+    /// `request` for a window, which then waits for the server's reply as for a request of its own, should the cookie
+    /// have to ask for it: it is told when that reply will not come.
+    static void askFor(NormalNetMsg* message, NetMsgListener* window);
 
     LocalCookie();
     ~LocalCookie() override;

@@ -96,7 +96,7 @@ bool SkillMenu_DetailList::initSelf(uint32_t preselectId) {
     using Self = SkillMenu_DetailList;
     observeNotifications(this, &Self::onLevelUp, &Self::onReset, &Self::onList, &Self::onRefreshSkillShow,
                          &Self::onRefreshDetail, &Self::onBadge);
-    SkillCookie::request(new NetMsgSkillList);
+    SkillCookie::askFor(new NetMsgSkillList, this);
     MainController::userData->setCornerInfo(kCornerTypeGetNewSkillRune, 0, true);
     requestQuietly(new NetMsgGetSkillPoint);
     request(new NetMsgNormalAttackList);

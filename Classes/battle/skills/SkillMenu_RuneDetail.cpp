@@ -79,7 +79,7 @@ bool SkillMenu_RuneDetail::initSelf(uint32_t skillId, engine::Point position) {
         pattern->setTag(-1);  // rows are found by their tags
     }
     observeNotifications(this, &SkillMenu_RuneDetail::onRunes, &SkillMenu_RuneDetail::onRuneSwitched);
-    SkillCookie::request(new NetMsgSkillRuneList(skillId));
+    SkillCookie::askFor(new NetMsgSkillRuneList(skillId), this);
     growFrom(position);
     return true;
 }

@@ -16,12 +16,6 @@ WorldMapCookie::WorldMapCookie() {
     NewSendHandler::listenTo<NetMsgWorldMapBigMap>(this);
 }
 
-void WorldMapCookie::askFor(NormalNetMsg* message, NetMsgListener* window) {
-    const engine::Ref<NormalNetMsg> asked(message);
-    request(message);
-    NewSendHandler::addNetMsgListener(asked.get(), window);
-}
-
 void WorldMapCookie::onNotificated(engine::Object* notification) {
     if (const auto* offer = dynamic_cast<NotificationNetMsg*>(notification); offer && offer->getNetMsg()) {
         processNetRequest(offer->getNetMsg());

@@ -21,10 +21,6 @@ public:
 
     WorldMapCookie();
 
-    /// `request` for a window, which then waits for the server's reply as for a request of its own, should the cache
-    /// have to ask for it.
-    static void askFor(NormalNetMsg* message, NetMsgListener* window);
-
     int cookieType() const override { return kWorldMapCookie; }
     void onNotificated(engine::Object* notification) override;
     void onReceived(NormalNetMsg* message) override;

@@ -7,6 +7,7 @@
 #include "Classes/arena/ArenaRematchUI.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/battle/skills/SkillMenu_DetailList.h"
+#include "Classes/battle/skills/SkillMenu_RuneDetail.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/dungeons/UnderCityMainUI.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -22,6 +23,8 @@
 #include "Classes/items/RoleBag.h"
 #include "Classes/items/StorePack.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/mounts/HorseDeblockingDetail.h"
+#include "Classes/mounts/HorseDeblockingStrenghen.h"
 #include "Classes/mounts/HorseUpgrade.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/inspect/OtherRoleCombat.h"
@@ -37,6 +40,7 @@
 #include "Classes/strengthen/AlchemistUI.h"
 #include "Classes/strengthen/StrengthenMagicSuit.h"
 #include "Classes/territory/TerritoryExploring.h"
+#include "Classes/territory/TerritoryUI.h"
 #include "Classes/world/navigation/WorldMapDetailUI.h"
 #include "Classes/world/weather/WeatherDetailUI.h"
 #include "tests/support/game/WorldTest.h"
@@ -130,7 +134,11 @@ protected:
             {"daily award", [] { return DailyAwardUI::create(); }, {{0x5312, 0x5313}}},
             {"online reward", [] { return OnlineRewardMainUI::create(); }, {{0x530B, 0x530C}}},
             {"mount upgrade", [] { return HorseUpgrade::create(false); }, {{0x602A, 0x602B}}},
+            // These two ask through the mount screens' hub.
+            {"sealed slot", [] { return HorseDeblockingDetail::create(1); }, {{0x6022, 0x6023}}},
+            {"re-roll", [] { return HorseDeblockingStrenghen::create(); }, {{0x6026, 0x6027}}},
             {"skills", [] { return SkillMenu_DetailList::create(); }, {{0x3318, 0x3319}, {0x331E, 0x331F}}},
+            {"manor", [] { return TerritoryUI::create(); }, {{0x6320, 0xD074}}},
             {"exploring", [] { return TerritoryExploring::create(); }, {{0x6327, 0xD048}}},
             {"weather", [] { return WeatherDetailUI::createWeatherDetailUI(0); }, {{0x9026, 0x9027}}},
         };
@@ -338,6 +346,35 @@ TEST_F(UnansweredWindowTest, AWorldMapWindowClosesWhenTheRequestOfItsCacheAgesOu
     server.expectAmongOthers(0x3B00);
     ASSERT_TRUE(map);
     ASSERT_TRUE(passUntil([&] { return !map; }, kPastAgeing));
+    EXPECT_FALSE(gameScene().isOpenUI());
+    EXPECT_EQ(warning(), kNoAnswer);
+}
+
+// The skill windows ask the skill book, which asks the server for what it lacks with no wait of its own: a window
+// that heard only the book's news would stay empty for good once that request is lost.
+TEST_F(UnansweredWindowTest, TheSkillWindowsCloseWhenWhatTheirBookAsksForThemGoesUnanswered) {
+    CookiePool::instance()->pushAllCookies();
+    const engine::Weak<MenuController> runes = open(SkillMenu_RuneDetail::create(7, {300, 200}));
+    server.expectAmongOthers(0x3306);
+    ASSERT_TRUE(runes);
+    server.hangUp();
+    settle();
+    tap("but1");
+    server.expectConnection();
+    settle();
+    EXPECT_FALSE(runes);
+    EXPECT_EQ(warning(), kNoAnswer);
+    pass(kWarningGone);
+
+    server.takeRequests();
+    const engine::Weak<MenuController> skills = open(SkillMenu_DetailList::create());
+    server.expectAmongOthers(0x3300);
+    server.reply(0x3319, kNothingListed);
+    server.reply(0x331F, kNothingListed);
+    pass(kPastTheWait);
+    settle();
+    ASSERT_TRUE(skills) << "the book's request has no wait";
+    ASSERT_TRUE(passUntil([&] { return !skills; }, kPastAgeing));
     EXPECT_FALSE(gameScene().isOpenUI());
     EXPECT_EQ(warning(), kNoAnswer);
 }
