@@ -132,7 +132,7 @@ void NewSendHandler::openWait(TopMessage& overlay, Pending& request, bool showFa
     overlay.setNetWaiting(request.message, showFailure, request.wait.get(), 0);
 }
 
-void NewSendHandler::keepWaiting(Pending& answered) {
+void NewSendHandler::keepWaiting(uint16_t type, Pending* answered) {
     // The overlay ends its front wait on any reply of the type. When that wait is for another sending, which is still
     // under way, that one stays waited for: in the place of the answered one's wait if the overlay holds it, or afresh.
     TopMessage* overlay = TopMessage::existing();
@@ -142,14 +142,13 @@ void NewSendHandler::keepWaiting(Pending& answered) {
     const auto front = std::ranges::find_if(pending_, [&](const auto& request) {
         return request->wait && request->wait.get() == overlay->frontListener();
     });
-    if (front == pending_.end() || front->get() == &answered ||
-        (*front)->message->getResponseType() != answered.message->getResponseType()) {
+    if (front == pending_.end() || front->get() == answered || (*front)->message->getResponseType() != type) {
         return;
     }
     Pending& other = **front;
-    if (answered.wait && overlay->holds(answered.wait.get())) {
-        std::swap(answered.wait, other.wait);
-        answered.wait->ticket = answered.ticket;
+    if (answered != nullptr && answered->wait && overlay->holds(answered->wait.get())) {
+        std::swap(answered->wait, other.wait);
+        answered->wait->ticket = answered->ticket;
         other.wait->ticket = other.ticket;
         other.wait->unheld = 0;
     } else {
@@ -287,10 +286,12 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         [&](NetPackageListener* listener) { listener->onReceived(NetPackage::packWithPackage(package).get()); });
 
     if (const std::unique_ptr<Pending> request = self->takePending(package)) {
-        self->keepWaiting(*request);
+        self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
         self->deliver(request->message, package, request->listeners());
     } else {
+        // One that answers nothing under way (stale, or sent unasked) does not end the wait of a request of its type.
+        self->keepWaiting(type, nullptr);
         self->processNetMsg(checkNTType(type), package);
     }
 }

@@ -137,8 +137,9 @@ private:
     void dropPending(const std::function<bool(const Pending&)>& matches, bool tell = true);
     /// Opens the overlay's wait for the sending, which gives it up should it run out.
     void openWait(TopMessage& overlay, Pending& request, bool showFailure);
-    /// Before a reply is delivered to `answered`: see that it does not end the wait of another sending.
-    void keepWaiting(Pending& answered);
+    /// Before a reply of `type` is delivered to `answered`, or to no sending: see that it does not end the wait of
+    /// another sending.
+    void keepWaiting(uint16_t type, Pending* answered);
     /// Gives up the sendings whose wait the overlay closed before their reply, ten seconds after.
     void countClosedWaits(float seconds);
     /// Tells the sending's own listeners, once, that no reply is to be expected, and takes them off it unless the

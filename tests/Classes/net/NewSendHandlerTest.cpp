@@ -403,6 +403,27 @@ TEST_F(NewSendHandlerTest, AReplyThatNamesWhatItAnswersGoesOnlyToARequestThatAsk
     EXPECT_EQ(second.unanswered + next.unanswered + afterwards.unanswered + refused.unanswered, 0);
 }
 
+// A reply that names what no request under way asks about (a stale one, one the server sends unasked) is not the
+// answer that the front wait waits for: the spinner stays, and the request still runs out in its own time.
+TEST_F(NewSendHandlerTest, AReplyThatAnswersNothingUnderWayLeavesTheWaitOfAnotherQuestion) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    Waiter window;
+    NewSendHandler::sendNetMsg(new TopicNetMsg(2), &window, true, true);
+    server.reply(0x7A01, about(1, 10));
+    EXPECT_TRUE(overlay.getIsNetWaitting());
+    runOutWait();
+    EXPECT_EQ(window.unanswered, 1);
+
+    Waiter answered;
+    NewSendHandler::sendNetMsg(new TopicNetMsg(3), &answered, true, true);
+    server.reply(0x7A01, about(1, 10));
+    server.reply(0x7A01, about(3, 30));
+    EXPECT_THAT(answered.values, ElementsAre(30));
+    EXPECT_FALSE(overlay.getIsNetWaitting());
+    runOutWait();
+    EXPECT_EQ(answered.unanswered, 0);
+}
+
 // Two touches on one bag item, once the spinner was closed early: the bag keeps one request for the item, and each
 // window that asked with it hears its own answer, or that there is none.
 TEST_F(NewSendHandlerTest, AKeptRequestSentAgainBeforeItsReplyAnswersEachSendingsOwnListener) {
