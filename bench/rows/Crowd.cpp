@@ -151,12 +151,7 @@ private:
 };
 
 Field& field() {
-    static Field* shared = [] {
-        auto* made = new Field;
-        atFinish([made] { delete made; });
-        return made;
-    }();
-    return *shared;
+    return sharedByTheRow<Field>();
 }
 
 /// Times the frames of a crowd of `count`: the game's own part, or the whole.

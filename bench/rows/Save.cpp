@@ -101,12 +101,7 @@ private:
 };
 
 Purchases& purchases() {
-    static Purchases* shared = [] {
-        auto* made = new Purchases;
-        atFinish([made] { delete made; });
-        return made;
-    }();
-    return *shared;
+    return sharedByTheRow<Purchases>();
 }
 
 void purchase(benchmark::State& state, const char* kind) {

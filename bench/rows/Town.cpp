@@ -27,12 +27,7 @@ public:
 };
 
 InTown& town() {
-    static InTown* shared = [] {
-        auto* made = new InTown;
-        atFinish([made] { delete made; });
-        return made;
-    }();
-    return *shared;
+    return sharedByTheRow<InTown>();
 }
 
 void idleAllocations(benchmark::State& state) {

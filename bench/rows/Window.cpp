@@ -71,12 +71,7 @@ private:
 
 /// The game can start only once in a process: both sides of the row share it.
 Town& town() {
-    static Town* shared = [] {
-        auto* made = new Town;
-        atFinish([made] { delete made; });
-        return made;
-    }();
-    return *shared;
+    return sharedByTheRow<Town>();
 }
 
 void windowOurs(benchmark::State& state) {

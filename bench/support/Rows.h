@@ -50,6 +50,17 @@ void atFinish(std::function<void()> done);
 /// Calls what `atFinish` was given, the last first.
 void finish();
 
+/// The one `T` that a row's benchmarks share, made at the first call and destroyed by `finish`.
+template <typename T>
+T& sharedByTheRow() {
+    static T* shared = [] {
+        auto* made = new T;
+        atFinish([made] { delete made; });
+        return made;
+    }();
+    return *shared;
+}
+
 /// Times against another benchmark: the figure is at most `limit` times its time.
 Measure timesOf(std::string benchmark, std::string against, double limit);
 /// Faster than the other: the figure is below 1.
