@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/NormalNetMsg.h"
@@ -31,6 +32,28 @@ public:
 private:
     Handler unanswered_;
     Handler answered_;
+};
+
+/// Requests that their owner keeps (auto release off) and asks again only when they are missing or failed: one that
+/// went unanswered would be waited for for good, as one asked before a reconnect is, so it is to be asked again too.
+class KeptRequests {
+public:
+    /// `lost` hears each of them that went unanswered, so that its owner may ask again at once.
+    explicit KeptRequests(std::function<void(NormalNetMsg*)> lost = nullptr);
+    KeptRequests(const KeptRequests&) = delete;
+    KeptRequests& operator=(const KeptRequests&) = delete;
+
+    /// The kept request has just been sent.
+    void sent(NormalNetMsg* request);
+    /// Whether it is missing, failed, or went unanswered since it was last sent.
+    bool needsAsking(const NormalNetMsg* request) const;
+
+private:
+    void lose(NormalNetMsg* request);
+
+    std::vector<engine::Weak<NormalNetMsg>> lost_;
+    UnansweredWatch watch_;
+    std::function<void(NormalNetMsg*)> lostHandler_;
 };
 
 /// What a store has asked for, by key: a key is asked once while its reply may come or after it came, even a failed
