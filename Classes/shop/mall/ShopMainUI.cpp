@@ -132,9 +132,9 @@ void ShopMainUI::setArea(int8_t area) {
         player().setCornerInfo(kCornerTypeNewItemShop + area, 0, true);
         updateCornerInfo(kCornerTypeNewItemShop + area, 0);
     }
-    auto* request = new ShopAreaDteailNetMsg(getAreaId(area), area);
-    this->request(request);
-    askedArea_.ask(area, request);
+    auto* offers = new ShopAreaDteailNetMsg(getAreaId(area), area);
+    request(offers);
+    askedArea_.ask(area, offers);
 }
 
 void ShopMainUI::checkShownTab() {
