@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -70,14 +71,12 @@ public:
     AskedMarks& operator=(const AskedMarks&) = delete;
 
     /// Whether the key is not marked; it is then marked, and the caller sends its request and names it to `sent`.
-    bool mark(const Key& key) { return marked_.try_emplace(key).second; }
-    bool isMarked(const Key& key) const { return marked_.contains(key); }
+    bool mark(const Key& key) { return marked_.insert(key).second; }
     /// The request that asks for a key that `mark` has just marked.
     void sent(const Key& key, NormalNetMsg* request) {
         underWay_[request] = key;
         watch_.watch(request);
     }
-    void unmark(const Key& key) { marked_.erase(key); }
 
 private:
     void forget(NormalNetMsg* request) {
@@ -96,7 +95,7 @@ private:
     /// Keyed by the message while it waits; it is taken out when its reply or its end comes, so no other message born
     /// at the same address is taken for it.
     std::map<NormalNetMsg*, Key> underWay_;
-    std::map<Key, std::monostate> marked_;
+    std::set<Key> marked_;
     UnansweredWatch watch_;
     std::function<void(const Key&)> forgotten_;
 };
@@ -119,8 +118,6 @@ public:
         latest_ = request;
         watch_.watch(request);
     }
-    /// The value of the latest choice whose reply has not come, if any.
-    const std::optional<Value>& asked() const { return asked_; }
     /// Whether a reply for `value` is what the latest choice waits for, or, with no choice under way, whether it is
     /// what is shown: the only replies to draw.
     bool isAwaited(Value value, Value shown) const { return asked_ ? *asked_ == value : value == shown; }
