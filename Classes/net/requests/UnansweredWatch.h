@@ -118,6 +118,8 @@ public:
         latest_ = request;
         watch_.watch(request);
     }
+    /// The value of the latest choice whose reply has not come, if any.
+    const std::optional<Value>& asked() const { return asked_; }
     /// Whether a reply for `value` is what the latest choice waits for, or, with no choice under way, whether it is
     /// what is shown: the only replies to draw.
     bool isAwaited(Value value, Value shown) const { return asked_ ? *asked_ == value : value == shown; }
