@@ -108,7 +108,9 @@ void LegionDiplomatic::refreshLegionList(bool showWait, bool forgetInvitation) {
     if (forgetInvitation) {
         invitation_ = nullptr;
     }
-    NewSendHandler::sendNetMsg(new LegionDiplomaticInfoNetMsg(0, 1, 0, ""), this, showWait, true);
+    auto* request = new LegionDiplomaticInfoNetMsg(0, 1, 0, "");
+    NewSendHandler::sendNetMsg(request, this, showWait, true);
+    listAsked_.watch(request);
     pending_ = true;
 }
 

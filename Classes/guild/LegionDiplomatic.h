@@ -3,6 +3,7 @@
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/records/LegionDiplomaticMessages.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/social/friends/FunctionMenu.h"
 #include "ui/lists/UIScrollCacheList.h"
 #include "velorasoft/text/IMEListener.h"
@@ -66,6 +67,8 @@ private:
     int selected_ = -1;
     float elapsed_ = 0;
     bool pending_ = false;
+    /// Clears the pending flag when a list request goes unanswered: the tick, which it holds back, would stop for good.
+    UnansweredWatch listAsked_{[this](NormalNetMsg*) { pending_ = false; }};
     std::string searchText_;
     int32_t coopNum_ = 0;
     int32_t maxCoopNum_ = 0;

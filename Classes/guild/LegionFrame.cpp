@@ -40,7 +40,21 @@ void LegionFrame::switchLabel(int tab) {
     setChecked(tabName(tab), true);
     currentTab_ = static_cast<int8_t>(tab);
     clearChild();
+    const engine::Node* before = sm_pLastAddedNode.get();
     showTab(tab);
+    engine::Node* added = sm_pLastAddedNode.get();
+    page_ = added != before && added && added->getParent() == this ? dynamic_cast<ui::VLFormBase*>(added) : nullptr;
+}
+
+void LegionFrame::childRemoved(ui::VLFormBase* child) {
+    MenuController::childRemoved(child);
+    if (!child || child != page_.get()) {
+        return;
+    }
+    // Left checked, the tab would stand for a page that is not there, and touching it would do nothing.
+    page_ = nullptr;
+    setChecked(tabName(currentTab_), false);
+    currentTab_ = -1;
 }
 
 void LegionFrame::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {

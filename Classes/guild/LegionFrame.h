@@ -7,7 +7,8 @@
 namespace velora {
 
 /// A guild window with tab buttons "label1", "label2" ..., each of which carries its number as its user tag and shows
-/// one child window in the frame at a time.
+/// one child window in the frame at a time. A tab's window that closes by itself (its list refused or unanswered)
+/// takes the tab's check with it, so that the tab asks again when it is touched.
 class LegionFrame : public MenuController {
 public:
     /// Does nothing for the tab that is shown.
@@ -15,6 +16,7 @@ public:
     int getCurrentTab() const { return currentTab_; }
 
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    void childRemoved(ui::VLFormBase* child) override;
 
 protected:
     /// Loads the layout, groups the tabs, opens a tab and grows out of the last touch.
@@ -24,6 +26,8 @@ protected:
 
 private:
     int8_t currentTab_ = -1;
+    /// The window that the shown tab added, if it is one.
+    engine::Weak<ui::VLFormBase> page_;
 };
 
 }  // namespace velora

@@ -145,6 +145,7 @@ void HorseList::onTouchFromUEComp(const std::string& name, vl::UICompoment* comp
             auto* change = new HorseChangeSkinNetMsg;
             change->setSkinId(static_cast<int32_t>(skin.skinId));
             HorseController::getInstance()->getHorseMsg()->sendHorseData(change, true);
+            chosen_.ask(index, change);
         } else if (HorseUI* main = HorseController::getInstance()->getHorseUI()) {
             main->changeHorse(static_cast<int>(skin.avatarId), static_cast<int>(skin.riderOffset), skin.effectId, true,
                               true);
@@ -154,6 +155,26 @@ void HorseList::onTouchFromUEComp(const std::string& name, vl::UICompoment* comp
         pressed_->setTouchPressed(false);
     }
     pressed_ = button;
+}
+
+void HorseList::pressMountInUse() {
+    if (pressed_) {
+        pressed_->setTouchPressed(false);
+    }
+    pressed_ = nullptr;
+    selectedIndex_ = -1;
+    vl::UIScrollView* list = listOf(*this);
+    int index = 0;
+    for (const auto& [key, skin] : HorseController::getInstance()->getHorseData()->getAllData().skins) {
+        auto* entry = list ? dynamic_cast<ui::UEPFileNode*>(list->getComponentByTag(index)) : nullptr;
+        ui::UEPButton* button = entry ? entry->getUEButton(kEntryButton) : nullptr;
+        if (button && skin.isInUse()) {
+            button->setTouchPressed(true);
+            pressed_ = button;
+            selectedIndex_ = index;
+        }
+        ++index;
+    }
 }
 
 engine::Node* HorseList::getPlayerHelpNode(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 
 namespace ui {
 class UEPButton;
@@ -32,8 +33,13 @@ public:
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
 
 private:
+    void pressMountInUse();
+
     int selectedIndex_ = -1;
     engine::Weak<ui::UEPButton> pressed_;
+    /// The mount chosen before the server has changed it: should that go unanswered, the list marks the one in use
+    /// again, which a touch can then change once more.
+    AskedChoice<int> chosen_{[this] { pressMountInUse(); }};
 };
 
 }  // namespace velora

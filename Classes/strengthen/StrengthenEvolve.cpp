@@ -73,20 +73,20 @@ bool StrengthenEvolve::checkDataReadyNow() {
     if (condition && condition->fullyEvolved) {
         return true;
     }
-    if (!condition || streng::hasFailed(*condition)) {
+    if (needsAsking(condition.get())) {
         condition = engine::makeRef<StrengEvolveConNetMsg>(roleId_, item().pos, item().uId);
         condition->setAutoRelease(false);  // kept, so it waits for its reply for as long as it takes
         // Being fully evolved comes as a failure, whose text is not for the player.
-        NewSendHandler::sendNetMsg(condition, this, true, false);
+        askKept(condition.get(), false);
     }
     if (!condition->isComplete()) {
         return false;
     }
     engine::Ref<EquipEvolveDetailNetMsg>& evolved = condition->detailRequest;
-    if (!evolved || streng::hasFailed(*evolved)) {
+    if (needsAsking(evolved.get())) {
         evolved = engine::makeRef<EquipEvolveDetailNetMsg>(roleId_, item().pos, item().uId);
         evolved->setAutoRelease(false);
-        NewSendHandler::sendNetMsg(evolved, this, true, true);
+        askKept(evolved.get());
     }
     return evolved->getDetailData() != nullptr;
 }

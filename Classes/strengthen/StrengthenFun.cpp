@@ -1,5 +1,8 @@
 #include "Classes/strengthen/StrengthenFun.h"
 
+#include <utility>
+
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/strengthen/StrengthenShared.h"
 
 namespace velora {
@@ -12,12 +15,14 @@ void StrengthenFun::itemSelect(ItemDataAndItemDetail* entry, uint64_t roleId, Pa
     roleId_ = roleId;
     worn_ = worn;
     shown_ = false;
+    askedAgain_ = false;
     showItem();
 }
 
 void StrengthenFun::itemSelectUpdate() {
     if (visible_ && entry_) {
         shown_ = false;
+        askedAgain_ = false;
         showItem();
     }
 }
@@ -25,6 +30,18 @@ void StrengthenFun::itemSelectUpdate() {
 void StrengthenFun::resetItemData() {
     entry_.reset();
     shown_ = false;
+}
+
+void StrengthenFun::askKept(NormalNetMsg* request, bool showFailure) {
+    NewSendHandler::sendNetMsg(request, this, true, showFailure);
+    kept_.sent(request);
+}
+
+void StrengthenFun::askAgain() {
+    if (visible_ && entry_ && !std::exchange(askedAgain_, true)) {
+        shown_ = false;
+        showItem();
+    }
 }
 
 StrengRequestComPart StrengthenFun::target() const {

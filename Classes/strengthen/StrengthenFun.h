@@ -4,6 +4,7 @@
 
 #include "Classes/items/records/Pack.h"
 #include "Classes/net/NetMsgListener.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/strengthen/records/StrengRequest.h"
 
 namespace ui {
@@ -40,6 +41,9 @@ protected:
     const PropItemData& item() const { return *entry_->getPropItem(); }
     StrengRequestComPart target() const;
     bool ensureDetail(bool acceptsStale = false);
+    /// Sends a request that the panel keeps for its piece or for all, to be asked again when `needsAsking` says so.
+    void askKept(NormalNetMsg* request, bool showFailure = true);
+    bool needsAsking(const NormalNetMsg* kept) const { return kept_.needsAsking(kept); }
 
     ui::UESurfaceNode* surface_;
     engine::Ref<ItemDataAndItemDetail> entry_;
@@ -48,6 +52,14 @@ protected:
     uint64_t roleId_ = 0;
     bool visible_ = false;
     bool shown_ = false;
+
+private:
+    /// A kept request that went unanswered waits for a reply that may never come (one asked before a reconnect): the
+    /// panel asks again at once, once until the piece is drawn anew, rather than stay empty until it is picked again.
+    void askAgain();
+
+    KeptRequests kept_{[this](NormalNetMsg*) { askAgain(); }};
+    bool askedAgain_ = false;
 };
 
 }  // namespace velora

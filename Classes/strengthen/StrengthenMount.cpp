@@ -53,15 +53,15 @@ StrengEquipMountInfoNetMsg* StrengthenMount::getMountInfo(uint64_t itemId) const
 bool StrengthenMount::checkDataReadyNow() {
     const bool hasDetail = ensureDetail();
     engine::Ref<StrengEquipMountInfoNetMsg>& holes = holes_[item().uId];
-    if (!holes || streng::hasFailed(*holes)) {
+    if (needsAsking(holes.get())) {
         holes = engine::makeRef<StrengEquipMountInfoNetMsg>(roleId_, item().pos, item().uId);
         holes->setAutoRelease(false);  // kept, so it waits for its reply for as long as it takes
-        NewSendHandler::sendNetMsg(holes, this, true, true);
+        askKept(holes.get());
     }
-    if (!fits_ || streng::hasFailed(*fits_)) {
+    if (needsAsking(fits_.get())) {
         fits_ = engine::makeRef<StrengHoleAndGemConfigNetMsg>();
         fits_->setAutoRelease(false);
-        NewSendHandler::sendNetMsg(fits_, this, true, true);
+        askKept(fits_.get());
     }
     return hasDetail && holes->isComplete() && fits_->isComplete();
 }

@@ -32,9 +32,13 @@ MercenarySmeltData::MercenarySmeltData() {
 }
 
 void MercenarySmeltData::reqItemListNetMsg(uint32_t searchId) {
-    if (tables_.try_emplace(searchId).second) {
-        NewSendHandler::sendNetMsg(new MercenarySmeltItemDetailListNetMsg(searchId), this, false, true);
+    if (!asked_.mark(searchId)) {
+        return;
     }
+    tables_.try_emplace(searchId);
+    auto* request = new MercenarySmeltItemDetailListNetMsg(searchId);
+    NewSendHandler::sendNetMsg(request, this, false, true);
+    asked_.sent(searchId, request);
 }
 
 void MercenarySmeltData::initBagByPack(const Pack* bag) {

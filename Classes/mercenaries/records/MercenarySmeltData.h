@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/net/NormalNetMsg.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 
 namespace velora {
 
@@ -66,7 +67,8 @@ private:
     std::vector<SmeltItemDetail> levels_;
 };
 
-/// The cache of smelt tables. Each is asked for once in a run, even if that fails. Its records never move.
+/// The cache of smelt tables. Each is asked for once in a run, even if that fails, unless its request goes unanswered:
+/// then the next item that names it asks again. Its records never move.
 class MercenarySmeltData : public NetMsgListener {
 public:
     static MercenarySmeltData* getInstance();
@@ -97,6 +99,7 @@ private:
     const Table& tableOf(uint32_t searchId) const;
 
     std::map<uint32_t, Table> tables_;  ///< an empty one has been asked for
+    AskedMarks<uint32_t> asked_;
 };
 
 }  // namespace velora

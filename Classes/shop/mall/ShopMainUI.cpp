@@ -105,6 +105,7 @@ ShopMainUI::ShopMainUI() {
 ShopMainUI::~ShopMainUI() {
     player().cancellationUserUpdateListener(this);
     areaDetails_.clear();
+    shown_ = nullptr;
 }
 
 // Areas
@@ -119,8 +120,11 @@ ShopAreaDteailNetMsg* ShopMainUI::getShopAreaDteail(int8_t area) const {
     return kept == areaDetails_.end() ? nullptr : kept->second.get();
 }
 
+int8_t ShopMainUI::shownArea() const {
+    return shown_ ? shown_->getAreaType() : currentArea_;
+}
+
 void ShopMainUI::setArea(int8_t area) {
-    cellsLeft_ = 0;
     // A reload that failed after a purchase must not leave the next tab drawn into the old one's cells.
     fullRebuild_ = true;
     currentArea_ = area;
@@ -128,11 +132,22 @@ void ShopMainUI::setArea(int8_t area) {
         player().setCornerInfo(kCornerTypeNewItemShop + area, 0, true);
         updateCornerInfo(kCornerTypeNewItemShop + area, 0);
     }
-    request(new ShopAreaDteailNetMsg(getAreaId(area), area));
+    auto* offers = new ShopAreaDteailNetMsg(getAreaId(area), area);
+    request(offers);
+    askedArea_.ask(area, offers);
+}
+
+void ShopMainUI::checkShownTab() {
+    currentArea_ = shownArea();
+    if (currentArea_ >= 0 && static_cast<size_t>(currentArea_) < std::size(kTabs)) {
+        setChecked(kTabs[static_cast<size_t>(currentArea_)], true);
+    }
 }
 
 void ShopMainUI::refreshShopData() {
-    NewSendHandler::sendNetMsg(new ShopAreaDteailNetMsg(getAreaId(currentArea_), currentArea_), this, false, true);
+    // The area shown, whose offer was bought; while another tab is asked its reply is kept and not drawn.
+    const int8_t area = shownArea();
+    NewSendHandler::sendNetMsg(new ShopAreaDteailNetMsg(getAreaId(area), area), this, false, true);
     closeDetial();
     fullRebuild_ = false;
 }
@@ -145,16 +160,32 @@ void ShopMainUI::closeDetial() {
 }
 
 void ShopMainUI::onReceived(NormalNetMsg* message) {
+    auto* reply = dynamic_cast<ShopAreaDteailNetMsg*>(message);
+    // Only the reply that the checked tab waits for is drawn: one of an earlier tab would show, and sell, another area
+    // than the one checked.
+    const bool awaited = reply && askedArea_.isAwaited(reply->getAreaType(), shownArea());
+    if (awaited) {
+        askedArea_.answered();
+    }
     if (!message->succeeded()) {
-        if (dynamic_cast<ShopAreaDteailNetMsg*>(message)) {
+        if (reply) {
             closeIfEmpty();
+            if (awaited) {
+                checkShownTab();
+            }
         }
         return;
     }
-    if (auto* reply = dynamic_cast<ShopAreaDteailNetMsg*>(message)) {
+    if (reply) {
         areaDetails_[reply->getAreaType()] = engine::Ref(reply);
-        createArea(reply, fullRebuild_);
-        fullRebuild_ = true;
+        if (awaited) {
+            shown_ = reply;
+            currentArea_ = reply->getAreaType();
+            cellsLeft_ = 0;
+            createArea(reply, fullRebuild_);
+            fullRebuild_ = true;
+            checkShownTab();
+        }
     } else if (message->getResponseType() == ShopBuyNetMsg::kResponse ||
                message->getResponseType() == ShopBuyTryOnNetMsg::kResponse) {
         refreshShopData();
@@ -170,7 +201,7 @@ void ShopMainUI::createArea(ShopAreaDteailNetMsg* reply, bool fullRebuild) {
     }
     createHotArea(reply);
     createNormalArea(reply, fullRebuild);
-    if (currentArea_ == kTryOnArea) {
+    if (shownArea() == kTryOnArea) {
         setShown("anjt1", true);
     } else {
         closeTryOnUI(true, false);
@@ -218,7 +249,7 @@ void ShopMainUI::addAvatar() {
 // Offers
 
 void ShopMainUI::seleteHotItem(unsigned slot) {
-    ShopAreaDteailNetMsg* reply = getShopAreaDteail(currentArea_);
+    ShopAreaDteailNetMsg* reply = shown_.get();
     if (!reply || slot >= reply->getHotNum()) {
         return;
     }
@@ -229,12 +260,12 @@ void ShopMainUI::seleteHotItem(unsigned slot) {
 }
 
 void ShopMainUI::seleteNormalItem(unsigned index) {
-    ShopAreaDteailNetMsg* reply = getShopAreaDteail(currentArea_);
+    ShopAreaDteailNetMsg* reply = shown_.get();
     if (!reply || index >= reply->getShopItemListOnlyNormal().size()) {
         return;
     }
     const ShopItem& offer = *reply->getShopItemListOnlyNormal()[index];
-    if (currentArea_ == kLimitedArea && soldOut(offer)) {
+    if (shownArea() == kLimitedArea && soldOut(offer)) {
         TopMessage::getInstance()->setWarning(kSoldOut.text(), kRed, kWarningSeconds);
         return;
     }
@@ -255,7 +286,7 @@ void ShopMainUI::openDetail(const ShopItem& offer) {
 
 tEItemDetaiBtnType ShopMainUI::bindButton(const std::string& name, ItemDetailTempNetMsg* detail) {
     if (name == "but1") {
-        return currentArea_ == kTryOnArea || currentArea_ == kLimitedArea ? kItemBtnShopBuy : kItemBtnSourceBuy;
+        return shownArea() == kTryOnArea || shownArea() == kLimitedArea ? kItemBtnShopBuy : kItemBtnSourceBuy;
     }
     if (name == "but3" && hasTryOn(detail)) {
         return kItemBtnTryOn;

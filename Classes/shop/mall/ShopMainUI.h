@@ -6,6 +6,7 @@
 
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/ItemDetailFunctionSource.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/player/records/UserDataListeners.h"
 
 namespace vl {
@@ -44,9 +45,14 @@ public:
     /// The offer whose detail was opened last, or -1.
     int getSelectedPackId() const { return selectedPackId_; }
 
+    /// Checks the area's tab and asks for its offers; the page goes on showing, and selling, the area it shows until
+    /// they come, and the tab goes back to that area when they do not.
     void setArea(int8_t area);
     int16_t getAreaId(int8_t area) const;
+    /// Whether it is the area of the checked tab.
     bool checkArea(int8_t area) const { return area == currentArea_; }
+    /// The area whose offers the page shows and sells; the checked tab's until a tab has been answered.
+    int8_t shownArea() const;
     ShopAreaDteailNetMsg* getShopAreaDteail(int8_t area) const;
     void refreshShopData();
     void closeDetial();
@@ -108,9 +114,15 @@ private:
     void addDots(size_t count, bool fullRebuild);
     void layOutPurchase(PopUpUI* popup) const;
     void createItem(ui::UEPFileNode* cell, const TryOnData& data) const;
+    /// Checks the tab of the area shown again.
+    void checkShownTab();
 
     vl::UIScrollView* scrollView_ = nullptr;
     std::map<int8_t, engine::Ref<ShopAreaDteailNetMsg>> areaDetails_;
+    /// The reply that the page shows, whose offers the cells sell: a later reply of its area that is not drawn, while
+    /// another tab is asked, leaves it as it is.
+    engine::Ref<ShopAreaDteailNetMsg> shown_;
+    AskedChoice<int8_t> askedArea_{[this] { checkShownTab(); }};
     std::unique_ptr<ShopTryOn> tryOn_;
     int8_t currentArea_ = kPlainArea;
     engine::Ref<UIAppear> tryOnAnimation_;

@@ -126,7 +126,7 @@ void ShopMainUI::createLeftAreaItem(const ShopItem& offer, ui::UEPFileNode* cell
 // The grid
 
 ui::UEPFileNode* ShopMainUI::cellTemplate() const {
-    return getUEFileNode(currentArea_ == kLimitedArea ? kLimitedCell : kPlainCell);
+    return getUEFileNode(shownArea() == kLimitedArea ? kLimitedCell : kPlainCell);
 }
 
 void ShopMainUI::placeCell(engine::Node* cell, size_t index) const {
@@ -259,7 +259,7 @@ void ShopMainUI::onceAddNode(ShopAreaDteailNetMsg* reply, int count) {
 void ShopMainUI::update(float seconds) {
     MenuController::update(seconds);
     if (cellsLeft_ > 0) {
-        onceAddNode(getShopAreaDteail(currentArea_), kPerFrame);
+        onceAddNode(shown_.get(), kPerFrame);
     }
 }
 
@@ -275,7 +275,7 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
     }
     parts.setText("tx2", offer.getOriginalPrice());
     parts.setText("tx1", offer.getName(), qualityColour(offer.getQuality()));
-    if (currentArea_ != kLimitedArea) {
+    if (shownArea() != kLimitedArea) {
         return;
     }
     parts.setText("tx3", offer.getPrice());
@@ -306,8 +306,8 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
 }
 
 void ShopMainUI::updateTimeLimit(float) {
-    ShopAreaDteailNetMsg* reply = getShopAreaDteail(currentArea_);
-    if (currentArea_ != kLimitedArea || !reply || !scrollView_) {
+    ShopAreaDteailNetMsg* reply = shown_.get();
+    if (shownArea() != kLimitedArea || !reply || !scrollView_) {
         return;
     }
     const std::vector<ShopItem*>& offers = reply->getShopItemListOnlyNormal();

@@ -1,6 +1,7 @@
 #include "Classes/guild/LegionCooprationInvate.h"
 #include "Classes/guild/LegionDiplomatic.h"
 #include "Classes/guild/LegionInfoMainUI.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
@@ -235,6 +236,19 @@ TEST_F(GuildDiplomacyTest, ACountdownStopsAtZeroAndRefreshesOnceASecondLater) {
     settle();
     EXPECT_EQ(count("LegionDiplomatic/an"), 0u);
     EXPECT_EQ(warning(), "No other guild is listed.");
+}
+
+// The refresh that a countdown sends has no wait; while it is on its way the clock stands still. Once no reply is to be
+// expected (here a reconnect cleared it), the clock goes on and asks again.
+TEST_F(GuildDiplomacyTest, ARefreshThatIsNeverAnsweredLetsTheClockGoOnAndAskAgain) {
+    ASSERT_TRUE(openDiplomacy(list({guild(2, "Owls", 1, 2)})));
+    pass(4);
+    server.expect(0x3876);
+    pass(2);
+    server.expectNothing();
+    NewSendHandler::cleanAllNetMsg();
+    pass(2);
+    server.expect(0x3876);
 }
 
 TEST_F(GuildDiplomacyTest, TheRequestsAreAnsweredRowByRowAndTheLastClosesTheWindow) {

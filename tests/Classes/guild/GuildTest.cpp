@@ -1,15 +1,18 @@
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/widgets/TextInputUI.h"
 #include "Classes/guild/LegionContribute.h"
 #include "Classes/guild/LegionCreate.h"
 #include "Classes/guild/LegionInfo.h"
 #include "Classes/guild/LegionInfoMainUI.h"
 #include "Classes/guild/LegionSearchMainUI.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/WorldNotifications.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/support/game/GameTest.h"
+#include "ui/Layout.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -138,6 +141,42 @@ TEST_F(GuildTest, TheTabThatIsShownIsNotBuiltAgain) {
     server.expectNothing();
     frame->switchLabel(LegionInfoMainUI::kLogTab);
     server.expect(0x389E);
+}
+
+// A tab whose page closes for want of its list, its wait run out or cleared for a reconnect, must not stay checked over
+// nothing: touched again, it asks again.
+TEST_F(GuildTest, ATabWhosePageGetsNoListIsUncheckedAndAsksAgainWhenTouched) {
+    struct Tab {
+        const char* name;
+        uint16_t request;
+    };
+    const Tab tabs[] = {{"label2", 0x380A}, {"label4", 0x3876}};
+    auto* frame = openGuild(0x200);
+    for (const bool reconnect : {false, true}) {
+        for (const Tab& tab : tabs) {
+            SCOPED_TRACE(std::string(tab.name) + (reconnect ? " reconnect" : " wait"));
+            tap(tab.name);
+            server.expect(tab.request);
+            if (reconnect) {
+                NewSendHandler::cleanAllNetMsg();
+            } else {
+                pass(10.5f);
+            }
+            settle();
+            EXPECT_FALSE(node<ui::UEPToggleButton>(tab.name)->getSelected());
+            EXPECT_EQ(frame->getCurrentTab(), -1);
+            TopMessage::getInstance()->closeNetWaiting();
+            pass(8);  // the warning goes
+
+            tap(tab.name);
+            server.expect(tab.request);
+            EXPECT_TRUE(node<ui::UEPToggleButton>(tab.name)->getSelected());
+            NewSendHandler::cleanAllNetMsg();
+            settle();
+            TopMessage::getInstance()->closeNetWaiting();
+            pass(8);
+        }
+    }
 }
 
 TEST_F(GuildTest, BadgesShowForACountOfOneOrMore) {

@@ -4,6 +4,8 @@
 #include "Classes/items/records/PropItemData.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/mercenaries/equipment/MercenarySmeltMainUI.h"
+#include "Classes/mercenaries/records/MercenarySmeltData.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Messages.h"
@@ -79,6 +81,45 @@ protected:
 
     engine::Ref<Pack> bag = engine::makeRef<Pack>(16, tEPackBagType::MercenaryBag);
 };
+
+class SmeltTableTest : public rig::GameTest {};
+
+// A table is asked for once while its reply may come, and once its reply came, even a refusal; a request that gets no
+// reply (the wait of a request without one is six minutes; a reconnect clears it) leaves it to be asked for again.
+TEST_F(SmeltTableTest, ATableWhoseRequestGoesUnansweredIsAskedForAgainByTheNextItem) {
+    MercenarySmeltData& tables = *MercenarySmeltData::getInstance();
+    tables.reqItemListNetMsg(6);
+    server.expect(0x6EA9, Wire().u32(6));
+    tables.reqItemListNetMsg(6);
+    server.expectNothing();
+
+    NewSendHandler::cleanAllNetMsg();
+    tables.reqItemListNetMsg(6);
+    server.expect(0x6EA9, Wire().u32(6));
+    server.reply(0x6EAA, Wire().u32(1).u32(6).u32(1).u32(0).u32(100).str("2").str("Attack +{0%s}").u32(100));
+    frames();
+    ASSERT_NE(tables.getLastSmeltItem(6), nullptr);
+    EXPECT_EQ(tables.getLastSmeltItem(6)->getMaxExp(), 100u);
+    tables.reqItemListNetMsg(6);
+    server.expectNothing();
+
+    tables.reqItemListNetMsg(7);
+    server.expect(0x6EA9, Wire().u32(7));
+    for (int step = 0; step < 40; ++step) {  // the ageing that the game scene's data pump drives
+        NewSendHandler::checkNetMsgTimeout(10);
+    }
+    tables.reqItemListNetMsg(7);
+    server.expect(0x6EA9, Wire().u32(7));
+    server.reply(0x6EAA, Wire().u32(0));
+    frames();
+
+    tables.reqItemListNetMsg(8);
+    server.expect(0x6EA9, Wire().u32(8));
+    server.refuse(0x6EAA, "No such table");
+    frames();
+    tables.reqItemListNetMsg(8);
+    server.expectNothing();
+}
 
 TEST_F(MercenarySmeltTest, AMarkLeftByAnEarlierWindowIsNotSmeltedUncounted) {
     bag->getItem(1)->smeltSelected = true;

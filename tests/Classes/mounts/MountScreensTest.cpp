@@ -1,3 +1,4 @@
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/HorseDeblockingDetail.h"
 #include "Classes/mounts/HorseDeblockingStrenghen.h"
@@ -7,6 +8,7 @@
 #include "Classes/mounts/HorseUI.h"
 #include "Classes/mounts/HorseUpgrade.h"
 #include "Classes/mounts/records/HorseMessages.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/Classes/mounts/MountWire.h"
 #include "tests/support/game/GameTest.h"
@@ -141,6 +143,21 @@ TEST_F(MountScreensTest, TheListChoosesAnOwnedMountAndNamesWhatComesBeforeOneNot
     server.expect(0x6003, Wire().u32(3));
     server.reply(0x6004);
     server.expect(0x6001);
+}
+
+// The list marks the mount chosen before the server has changed it; if that goes unanswered, it marks the one in use
+// again, and the same mount can be chosen once more.
+TEST_F(MountScreensTest, AMountChosenWithoutAnAnswerCanBeChosenAgain) {
+    openPage();
+    open(HorseList::create());
+    tap("HorseList/nk[2]");
+    server.expect(0x6003, Wire().u32(3));
+    NewSendHandler::cleanAllNetMsg();
+    TopMessage::getInstance()->closeNetWaiting();
+    settle();
+    EXPECT_FALSE(node<ui::UEPButton>("HorseList/nk[2]")->isTouchPressed());
+    tap("HorseList/nk[2]");
+    server.expect(0x6003, Wire().u32(3));
 }
 
 TEST_F(MountScreensTest, ThePreviewComparesTheSelectedMountWithItsAdditionsAsSent) {

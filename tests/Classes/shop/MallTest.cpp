@@ -180,6 +180,68 @@ TEST_F(MallTest, ATabAfterAFailedReloadIsBuiltAfresh) {
     EXPECT_EQ(grid()->getComponentByTag(12), nullptr);
 }
 
+/// The ways in which a tab's request ends with no reply: its wait runs out, or a reconnect clears it.
+enum class Lost { WaitRunsOut, Reconnect };
+
+class MallTabTest : public MallTest, public testing::WithParamInterface<Lost> {};
+
+// Tab two, tab one, then tab two again with its reply lost: the page goes on showing the first area, so its tab is the
+// one checked, and a cell sells the offer that it shows, not one of the second area's earlier reply.
+TEST_P(MallTabTest, ATabWhoseOffersNeverComeGoesBackAndTheCellsSellWhatThePageShows) {
+    ShopMainUI* mall = openMall(plainOffers(3));
+    tap("bq2");
+    server.expect(0x4E02, Wire().u16(8));
+    server.reply(0x4E03, area(8, {{.pack = 41}, {.pack = 42}}));
+    frames();
+    tap("bq1");
+    server.expect(0x4E02, Wire().u16(7));
+    server.reply(0x4E03, area(7, plainOffers(3)));
+    frames();
+
+    tap("bq2");
+    server.expect(0x4E02, Wire().u16(8));
+    if (GetParam() == Lost::WaitRunsOut) {
+        pass(10.5f);
+    } else {
+        NewSendHandler::cleanAllNetMsg();
+    }
+    settle();
+    EXPECT_TRUE(node<ui::UEPToggleButton>("bq1")->getSelected());
+    EXPECT_FALSE(node<ui::UEPToggleButton>("bq2")->getSelected());
+    EXPECT_TRUE(mall->checkArea(ShopMainUI::kPlainArea));
+    mall->seleteNormalItem(1);
+    EXPECT_EQ(mall->getSelectedPackId(), 2);
+
+    // The reply that still comes is not drawn over the page.
+    server.reply(0x4E03, area(8, {{.pack = 41}, {.pack = 42}}));
+    frames();
+    mall->seleteNormalItem(1);
+    EXPECT_EQ(mall->getSelectedPackId(), 2);
+    EXPECT_TRUE(node<ui::UEPToggleButton>("bq1")->getSelected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lost, MallTabTest, testing::Values(Lost::WaitRunsOut, Lost::Reconnect));
+
+// A tab asked while the reply of another is under way: only the reply of the tab checked last is drawn.
+TEST_F(MallTest, AReplyForAnEarlierTabIsKeptButNotDrawnUnderALaterOne) {
+    ShopMainUI* mall = openMall(plainOffers(3));
+    mall->setArea(ShopMainUI::kTryOnArea);
+    mall->setArea(ShopMainUI::kLimitedArea);
+    server.expect(0x4E02, Wire().u16(8));
+    server.expect(0x4E02, Wire().u16(9));
+    server.reply(0x4E03, area(8, {{.pack = 41}, {.pack = 42}}));
+    frames();
+    mall->seleteNormalItem(1);
+    EXPECT_EQ(mall->getSelectedPackId(), 2);
+    EXPECT_NE(mall->getShopAreaDteail(ShopMainUI::kTryOnArea), nullptr);
+
+    server.reply(0x4E03, area(9, {{.pack = 51}, {.pack = 52}}));
+    frames();
+    mall->seleteNormalItem(1);
+    EXPECT_EQ(mall->getSelectedPackId(), 52);
+    EXPECT_TRUE(node<ui::UEPToggleButton>("bq3")->getSelected());
+}
+
 // Trying on
 
 Wire detail(std::vector<std::pair<uint8_t, uint16_t>> looks, uint32_t price) {

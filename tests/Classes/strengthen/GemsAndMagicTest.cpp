@@ -53,6 +53,29 @@ TEST_F(InlayTest, HolesThatComeVeryLateAreStillDrawn) {
     EXPECT_THAT(text("k6"), HasSubstr("Gems 2/3"));
 }
 
+/// Whether a reconnect clears the requests, or their waits run out.
+class InlayLostTest : public InlayTest, public testing::WithParamInterface<bool> {};
+
+// The two lists are kept and wait for as long as it takes, but a reply that never comes (asked before a reconnect, or
+// lost) would leave the area hidden for good: once they go unanswered the page asks again, once, and shows them.
+TEST_P(InlayLostTest, ListsThatGoUnansweredAreAskedForAgainAndThenShown) {
+    openSmithy(Tab::kInlayTab, {sword});
+    server.expect(0x2B50, named(sword));
+    server.expect(0x2B4E);
+    if (GetParam()) {
+        NewSendHandler::cleanAllNetMsg();
+    } else {
+        outwaitTimedRequests();
+    }
+    EXPECT_FALSE(sees("k8"));
+    answerHoles();
+    answerFits();
+    EXPECT_TRUE(sees("k8"));
+    EXPECT_THAT(text("k6"), HasSubstr("Gems 2/3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lost, InlayLostTest, testing::Bool());
+
 TEST_F(InlayTest, AHoleListsTheGemsThatFitAndSetsOne) {
     const rig::WireItem ruby = stack(1, kGem, 7, 3, 1);
     openSmithy(Tab::kInlayTab, {sword}, {stack(0, kFinerGem, 5, 3, 2), ruby});

@@ -324,11 +324,15 @@ TEST_F(EvolveTest, RepliesThatComeVeryLateAreStillDrawn) {
     openSmithy(Tab::kEvolveTab, {sword});
     server.expect(0x2B46, named(sword));
     outwaitTimedRequests();
+    // Given up, each is asked once more, and the late reply answers that.
+    server.expect(0x2B46, named(sword));
     server.reply(0x2B47, Wire().u32(7).u32(70).str("Blade").u8(2).u16(0).add(cost(100, {{kStone, 5}})));
     server.expect(0x2B58);
     outwaitTimedRequests();
+    server.expect(0x2B58);
     server.reply(0x2B59, WirePiece{.health = 150}.detail());
     EXPECT_EQ(text("gfc2"), "Blade");
+    server.expectNothing();
 }
 
 TEST_F(EvolveTest, BadgesShowOnTheCellsOfTheirPartsOnlyWhileEvolving) {

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "Classes/net/NetMsgListener.h"
+#include "Classes/net/NormalNetMsg.h"
+#include "platform/engine/base/Ref.h"
+
+namespace velora {
+
+/// Puts right, for its owner, what sending a request changed before its reply, once no reply is to be expected: one of
+/// the request's own listeners, which the dispatcher tells as it tells the others. A window needs one, since its own
+/// `onUnanswered` keeps the window rule; a store or hub that sends can use one as well. Destroyed with its owner, it
+/// hears nothing more. Main thread only.
+class UnansweredWatch : public NetMsgListener {
+public:
+    using Handler = std::function<void(NormalNetMsg* request)>;
+
+    explicit UnansweredWatch(Handler unanswered, Handler answered = nullptr)
+        : unanswered_(std::move(unanswered)), answered_(std::move(answered)) {}
+
+    /// Joins the own listeners of a request that has just been sent: sending it with a listener replaces them.
+    void watch(NormalNetMsg* request);
+
+    void onReceived(NormalNetMsg* message) override;
+    void onUnanswered(NormalNetMsg* request) override;
+
+private:
+    Handler unanswered_;
+    Handler answered_;
+};
+
+/// Requests that their owner keeps (auto release off) and asks again only when they are missing or failed: one that
+/// went unanswered would be waited for for good, as one asked before a reconnect is, so it is to be asked again too.
+class KeptRequests {
+public:
+    /// `lost` hears each of them that went unanswered, so that its owner may ask again at once.
+    explicit KeptRequests(std::function<void(NormalNetMsg*)> lost = nullptr);
+    KeptRequests(const KeptRequests&) = delete;
+    KeptRequests& operator=(const KeptRequests&) = delete;
+
+    /// The kept request has just been sent.
+    void sent(NormalNetMsg* request);
+    /// Whether it is missing, failed, or went unanswered since it was last sent.
+    bool needsAsking(const NormalNetMsg* request) const;
+
+private:
+    void lose(NormalNetMsg* request);
+
+    std::vector<engine::Weak<NormalNetMsg>> lost_;
+    UnansweredWatch watch_;
+    std::function<void(NormalNetMsg*)> lostHandler_;
+};
+
+/// What a store has asked for, by key: a key is asked once while its reply may come or after it came, even a failed
+/// one, and may be asked again once its request went unanswered (a wait that ran out, six minutes, a reconnect).
+template <typename Key>
+class AskedMarks {
+public:
+    /// `forgotten` hears each key whose mark went with an unanswered request.
+    explicit AskedMarks(std::function<void(const Key&)> forgotten = nullptr)
+        : watch_([this](NormalNetMsg* request) { forget(request); },
+                 [this](NormalNetMsg* reply) { underWay_.erase(reply); }),
+          forgotten_(std::move(forgotten)) {}
+    AskedMarks(const AskedMarks&) = delete;
+    AskedMarks& operator=(const AskedMarks&) = delete;
+
+    /// Whether the key is not marked; it is then marked, and the caller sends its request and names it to `sent`.
+    bool mark(const Key& key) { return marked_.insert(key).second; }
+    /// The request that asks for a key that `mark` has just marked.
+    void sent(const Key& key, NormalNetMsg* request) {
+        underWay_[request] = key;
+        watch_.watch(request);
+    }
+
+private:
+    void forget(NormalNetMsg* request) {
+        const auto found = underWay_.find(request);
+        if (found == underWay_.end()) {
+            return;
+        }
+        const Key key = found->second;
+        underWay_.erase(found);
+        marked_.erase(key);
+        if (forgotten_) {
+            forgotten_(key);
+        }
+    }
+
+    /// Keyed by the message while it waits; it is taken out when its reply or its end comes, so no other message born
+    /// at the same address is taken for it.
+    std::map<NormalNetMsg*, Key> underWay_;
+    std::set<Key> marked_;
+    UnansweredWatch watch_;
+    std::function<void(const Key&)> forgotten_;
+};
+
+/// A choice that the player makes before its reply can show it, such as a tab: the page goes on showing what was
+/// answered last until the reply of the latest choice comes, and the choice goes back to what is shown when that
+/// request goes unanswered.
+template <typename Value>
+class AskedChoice {
+public:
+    /// `goneBack` hears that the latest choice went unanswered, so that its control shows what is shown again.
+    explicit AskedChoice(std::function<void()> goneBack)
+        : watch_([this](NormalNetMsg* request) { giveUp(request); }), goneBack_(std::move(goneBack)) {}
+    AskedChoice(const AskedChoice&) = delete;
+    AskedChoice& operator=(const AskedChoice&) = delete;
+
+    /// The request that has just been sent for `value`; it replaces any choice still under way.
+    void ask(Value value, NormalNetMsg* request) {
+        asked_ = value;
+        latest_ = request;
+        watch_.watch(request);
+    }
+    /// The value of the latest choice whose reply has not come, if any.
+    const std::optional<Value>& asked() const { return asked_; }
+    /// Whether a reply for `value` is what the latest choice waits for, or, with no choice under way, whether it is
+    /// what is shown: the only replies to draw.
+    bool isAwaited(Value value, Value shown) const { return asked_ ? *asked_ == value : value == shown; }
+    /// The reply of the latest choice has been drawn.
+    void answered() {
+        asked_.reset();
+        latest_ = nullptr;
+    }
+
+private:
+    void giveUp(NormalNetMsg* request) {
+        if (!latest_ || latest_.get() != request) {
+            return;  // an earlier choice, which a later one replaced
+        }
+        answered();
+        if (goneBack_) {
+            goneBack_();
+        }
+    }
+
+    UnansweredWatch watch_;
+    std::function<void()> goneBack_;
+    std::optional<Value> asked_;
+    engine::Weak<NormalNetMsg> latest_;
+};
+
+}  // namespace velora
