@@ -206,6 +206,20 @@ TEST_F(RewardsTest, AnOnlineRewardCanBeClaimedOnlyOnceItsCountdownHasRunOut) {
     EXPECT_TRUE(sees("getbt1"));
 }
 
+// The clock stands while a refresh is asked: one that goes unanswered must not stop it, and its refreshes, for good.
+TEST_F(RewardsTest, AnOnlineRewardRefreshLeftUnansweredLetsTheClockRunAndAsksAgain) {
+    const Wire claimable = Wire().u16(1).u32(1001).u32(64).u8(0).u32(1).u8(0).str("Potion").str("1 min").u8(2);
+    open(OnlineRewardMainUI::create());
+    server.expect(0x530B);
+    server.reply(0x530C, Wire().u32(58).u32(2).add(claimable));
+    pass(4.5f);
+    server.expect(0x530B);
+    pass(10.5f);
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    server.expect(0x530B);
+}
+
 TEST_F(HudRewardsTest, TheTimedGiftRipensByItselfAndGoesWhenThereIsNoMore) {
     const auto gift = [](uint8_t state) {
         return Wire().u8(state).u32(2).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(1).u32(30);
