@@ -32,6 +32,7 @@ void DataProcess::processAllSocketData(float seconds) {
     }
     // After the packages, so that a request is never given up while its reply waits to be handed over.
     NewSendHandler::checkNetMsgTimeout(seconds);
+    NetHandler::instance()->age(seconds);
 }
 
 void DataProcess::processAllHTTPData(float /*seconds*/) {

@@ -73,7 +73,7 @@ constexpr float kRaidClockDelay = 2;
 
 constexpr int kAttackWarningTag = 1;
 constexpr int kEffectsDepth = 7;
-constexpr int kNoScreen = -1;
+constexpr int kNoScreen = ScreenState::kNoAutoOpenUi;
 constexpr int kShopScreen = 800;
 constexpr int kCaravanScreen = 1002;
 constexpr int kDungeonScreen = 1100;

@@ -9,6 +9,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/login/account/AccountData.h"
+#include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/bags/BagContentMessages.h"
@@ -180,6 +181,7 @@ void GameScene::fastConnect() {
 
 void GameScene::reconnectDataReset() {
     NewSendHandler::cleanAllNetMsg();
+    NetHandler::instance()->giveUpAll();
 }
 
 void GameScene::reconnectedDataInit() {

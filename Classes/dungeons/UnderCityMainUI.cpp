@@ -117,10 +117,22 @@ void UnderCityMainUI::setQualityUI(uint8_t quality) {
     }
     quality_ = quality;
     if (const auto cached = lists_.find(quality); cached != lists_.end()) {
+        askedQuality_.answered();
         createUI(*cached->second);
     } else {
-        request(new UnderCityListNetMsg(quality));
+        auto* asked = new UnderCityListNetMsg(quality);
+        request(asked);
+        askedQuality_.ask(quality, asked);
     }
+}
+
+void UnderCityMainUI::backToShownQuality() {
+    if (!getSurface() || !lists_.contains(shownQuality_)) {
+        return;  // nothing listed yet, and the window closes for want of its list
+    }
+    quality_ = shownQuality_;
+    updateLabelButton(quality_);
+    createListUI();
 }
 
 void UnderCityMainUI::onReceived(NormalNetMsg* message) {
@@ -139,6 +151,9 @@ void UnderCityMainUI::onReceived(NormalNetMsg* message) {
 }
 
 void UnderCityMainUI::onList(UnderCityListNetMsg& list) {
+    if (askedQuality_.asked() == list.getQuality()) {
+        askedQuality_.answered();
+    }
     if (lists_.empty()) {
         chapter_ = bookmark_ && list.getMaxNum() > 0 ? bookmark_->chapter : lastOpenChapter(list);
     }
@@ -265,6 +280,7 @@ void UnderCityMainUI::createListUI() {
     if (!view || !getCurrentList()) {
         return;
     }
+    shownQuality_ = getCurrentQuality();
     for (uint8_t index = 0; index <= kHardest; ++index) {
         setShown(kDifficulties[index].mark, index == getCurrentQuality());
     }

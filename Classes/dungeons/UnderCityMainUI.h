@@ -5,6 +5,7 @@
 
 #include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 
 namespace engine {
 class Sprite;
@@ -75,6 +76,8 @@ private:
     vl::UIScrollView* entryList() const;
     engine::Node* entryNode(int index) const;
     void createListUI();
+    /// The difficulty asked for went unanswered: its tab goes back to the one whose dungeons are listed.
+    void backToShownQuality();
     void setListItemData(engine::Node* entry, const UnderCityChapterItemData& item) const;
     void updateMopUpTxtInList() const;
     void sectionDetail(int index);
@@ -119,6 +122,9 @@ private:
     int turns_ = 0;
     /// The last one that was accepted.
     uint8_t quality_ = 0;
+    /// That of the dungeons listed.
+    uint8_t shownQuality_ = 0;
+    AskedChoice<uint8_t> askedQuality_{[this] { backToShownQuality(); }};
     bool showsDetail_ = false;
     bool sliding_ = false;
 };

@@ -1,8 +1,11 @@
 #include "Classes/net/NetHandler.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "Classes/net/SocketController.h"
+#include "platform/engine/scene/Scheduler.h"
 #include "velorasoft/script/ScriptBridge.h"
 
 namespace velora {
@@ -36,8 +39,22 @@ void NetHandler::registerCb(uint16_t type, int handler, bool consume, bool once)
     }
 }
 
-void NetHandler::invoke(uint16_t requestType, uint16_t responseType, std::unique_ptr<NetPackage> package, int handler) {
+void NetHandler::invoke(uint16_t requestType, uint16_t responseType, std::unique_ptr<NetPackage> package, int handler,
+                        float wait) {
     registerCb(responseType, handler, true, true);
+    if (const auto entry = handlers_.find(responseType); entry != handlers_.end()) {
+        NetCallback* answer = entry->second.back().get();
+        answer->setWaitLeft(kLongestWait);
+        if (wait > 0) {
+            // Counted in frames, as the overlay counts a spinner's wait; the timer ends with the handler.
+            engine::Scheduler::instance().schedule(
+                answer, "wait",
+                [this, answer](float) {
+                    giveUp([answer](const NetCallback& callback) { return &callback == answer; });
+                },
+                engine::Timing::once(wait));
+        }
+    }
     if (socketController_ != nullptr) {
         socketController_->fileHead(requestType, std::move(package));
     }
@@ -46,7 +63,8 @@ void NetHandler::invoke(uint16_t requestType, uint16_t responseType, std::unique
 bool NetHandler::checkPackages(NetPackage* package) {
     if (socketController_ == nullptr || !socketController_->getIsConnected()) {
         // The replies that these wait for will never come.
-        std::erase_if(handlers_, [](const auto& entry) { return entry.second.front()->isOnce(); });
+        // A queue led by a once handler holds nothing else.
+        giveUp([](const NetCallback& callback) { return callback.isOnce(); });
         return false;
     }
     const uint16_t type = package->getType();
@@ -60,6 +78,38 @@ bool NetHandler::checkPackages(NetPackage* package) {
         remove(type, callback);
     }
     return callback->isConsume();
+}
+
+void NetHandler::age(float seconds) {
+    for (auto& [type, queue] : handlers_) {
+        for (const std::shared_ptr<NetCallback>& callback : queue) {
+            if (const std::optional<float> left = callback->getWaitLeft()) {
+                callback->setWaitLeft(std::max(*left - seconds, 0.0f));
+            }
+        }
+    }
+    giveUp([](const NetCallback& callback) { return callback.getWaitLeft() == 0.0f; });
+}
+
+void NetHandler::giveUpAll() {
+    giveUp([](const NetCallback& callback) { return callback.isAnswer(); });
+}
+
+void NetHandler::giveUp(const std::function<bool(const NetCallback&)>& givesUp) {
+    std::vector<std::shared_ptr<NetCallback>> givenUp;
+    for (auto entry = handlers_.begin(); entry != handlers_.end();) {
+        std::erase_if(entry->second, [&](const std::shared_ptr<NetCallback>& callback) {
+            const bool gone = givesUp(*callback);
+            if (gone && callback->isAnswer()) {
+                givenUp.push_back(callback);
+            }
+            return gone;
+        });
+        entry = entry->second.empty() ? handlers_.erase(entry) : std::next(entry);
+    }
+    for (const std::shared_ptr<NetCallback>& callback : givenUp) {
+        ScriptBridge::getInstance()->invoke(callback->getLuaHandler(), kUnanswered);
+    }
 }
 
 void NetHandler::remove(uint16_t type, const std::shared_ptr<NetCallback>& callback) {

@@ -83,7 +83,9 @@ void TerritoryChildUI::reqUIDetail() {
 void TerritoryChildUI::reqTimeSYN(uint8_t kind) {
     if (!std::exchange(syncPending_, true)) {
         setCollectType(kind);
-        request(new NetMsgTEChildUITimeSyn(getUIType(), kind));
+        auto* sync = new NetMsgTEChildUITimeSyn(getUIType(), kind);
+        request(sync);
+        syncWatch_.watch(sync);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/territory/ShakeMobile.h"
 #include "Classes/territory/TerritoryWindow.h"
 #include "Classes/territory/records/TerritoryMessages.h"
@@ -58,6 +59,8 @@ private:
     engine::Ref<NetMsgTEChildUICollect> lastCollect_;
     float remaining_ = 0;
     bool syncPending_ = false;
+    /// A sync that goes unanswered may be asked again.
+    UnansweredWatch syncWatch_{[this](NormalNetMsg*) { syncPending_ = false; }};
     bool status_ = false;
     int collectType_ = 0;
     std::unique_ptr<ShakeMobile> shakeDetector_;

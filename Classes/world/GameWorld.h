@@ -9,6 +9,7 @@
 
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/net/NetMsgListener.h"
+#include "Classes/net/role/DeathMessages.h"
 #include "Classes/player/hero/HeroListeners.h"
 #include "Classes/units/UnitListeners.h"
 #include "Classes/world/MapType.h"
@@ -319,6 +320,8 @@ public:
     // What the server sends (the folder intake)
 
     void onReceived(NormalNetMsg* message) override;
+    /// A request sent with the world as its listener will have no reply: puts right what its sending changed.
+    void onUnanswered(NormalNetMsg* request) override;
     /// False for the types that the demo story drops.
     static bool isMustReadMsg(uint16_t type);
     /// Handles a package that has no message class, and tells whether it was one. It is not consumed.
@@ -420,6 +423,8 @@ private:
     /// Shared, because it may stop itself in the middle of its update.
     std::shared_ptr<GatherAI> gatherAI_;
     std::optional<PendingAutoRun> pendingAutoRun_;
+    /// The ways back that the hero's last death offered, to offer them again when the choice sent goes unanswered.
+    std::optional<UserReliveData> reliveTerms_;
 
     std::unique_ptr<CameraFocusData> cameraFocus_;
     int shakeStrength_ = 0;

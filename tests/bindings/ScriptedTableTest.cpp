@@ -69,6 +69,19 @@ TEST_F(ScriptedTableTest, TheSamplesFormClosesAndSaysSoWhenTheLinkIsLostWhileItW
     EXPECT_EQ(warning(), kNoAnswer);
 }
 
+// The first request was lost for good: it costs itself alone, and the reply to the second fills the second window.
+TEST_F(ScriptedTableTest, TheSamplesFormOpenedAgainAfterALostRequestIsFilledByItsOwnReply) {
+    openHallOfFame();
+    pass(kPastTheWait);
+    settle();
+    ASSERT_FALSE(sees("list"));
+
+    openHallOfFame();
+    server.reply(0x7F01, rig::Wire().u16(1).str("Hero 1").u16(50));
+    settle();
+    EXPECT_TRUE(sees("\"Hero 1\""));
+}
+
 TEST_F(ScriptedTableTest, TheSamplesFormStaysWhenItsHeroesCome) {
     openHallOfFame();
     server.reply(0x7F01, rig::Wire().u16(1).str("Hero 1").u16(50));

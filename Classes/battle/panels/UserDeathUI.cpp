@@ -12,6 +12,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/chat/TouchChat.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/MapType.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/input/TouchRouter.h"
@@ -176,7 +177,8 @@ void UserDeathUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
 }
 
 void UserDeathUI::reborn(uint8_t choice) {
-    NewSendHandler::sendNetMsg(new UserRebornSelectNetMsg(choice), nullptr, true, true);
+    // The world outlives the dialog, which may close as it sends, and offers the choice again if no reply comes.
+    NewSendHandler::sendNetMsg(new UserRebornSelectNetMsg(choice), GameWorld::current(), true, true);
     choiceSent_ = true;
 }
 

@@ -399,6 +399,25 @@ void SkillCookie::onReceived(NormalNetMsg* message) {
                         &SkillCookie::onReceivedRuneList, &SkillCookie::onReceivedDetailChanged);
 }
 
+void SkillCookie::onUnanswered(NormalNetMsg* request) {
+    if (const auto* lvup = request->as<NetMsgSkillLvup>()) {
+        // As a refusal would: the level and the point that the request took go back.
+        if (SkillData* skill = getSkillDataById(lvup->skillId); skill && skill->getLv() > 0) {
+            const auto before = static_cast<uint16_t>(skill->getLv() - 1);
+            pendingLevels_[lvup->skillId] = before;
+            updateSkillDataToLv(lvup->skillId, before);
+            player().setCurSkillPoint(player().getCurSkillPoint() + 1);
+            postSkill(lvup->skillId);
+        }
+        lvupReady_ = true;
+    } else if (const auto* change = request->as<NetMsgSkillRuneOP>()) {
+        // Which runes the server holds active is not known here: the runes are asked for anew when next looked at,
+        // and meanwhile another change may be made.
+        runePending_[change->skillId] = false;
+        runeLists_.erase(change->skillId);
+    }
+}
+
 void SkillCookie::onReceivedSkillList(NetMsgSkillList& reply) {
     skillList_ = reply.skills;
     NotificationSkillList::create(skillList_)->post();

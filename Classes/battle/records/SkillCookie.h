@@ -22,6 +22,9 @@ public:
     int cookieType() const override { return kSkillCookie; }
     void onNotificated(engine::Object* notification) override;
     void onReceived(NormalNetMsg* message) override;
+    /// A level-up or rune change whose reply will not come: undoes what it showed at once, or forgets what the server
+    /// may not hold, so that the next may be asked.
+    void onUnanswered(NormalNetMsg* request) override;
 
     const SkillList& getSkillList() const { return skillList_; }
     /// Of the last rune change that was applied here.

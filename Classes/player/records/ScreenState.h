@@ -44,6 +44,8 @@ public:
     void setInitShortBar(bool initShortBar) { initShortBar_ = initShortBar; }
     uint32_t getShowIad() const { return showIad_; }
     void setShowIad(uint32_t showIad) { showIad_ = showIad; }
+    /// The screen to open once the next map is entered, or this.
+    static constexpr int32_t kNoAutoOpenUi = -1;
     int32_t getAutoOpenUiId() const { return autoOpenUiId_; }
     void setAutoOpenUiId(int32_t autoOpenUiId) { autoOpenUiId_ = autoOpenUiId; }
     bool getAutoAttack() const { return autoAttack_; }
@@ -124,7 +126,7 @@ private:
     int32_t touchChatLineIndex_ = -1;
     bool initShortBar_ = true;
     uint32_t showIad_ = 1;
-    int32_t autoOpenUiId_ = -1;
+    int32_t autoOpenUiId_ = kNoAutoOpenUi;
     bool autoAttack_ = false;
     bool isNeedShowSkipPop_ = true;
     bool isQueueMode_ = false;

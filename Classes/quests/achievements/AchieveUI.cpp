@@ -61,7 +61,8 @@ void AchieveUI::reqMainReward() {
 }
 
 void AchieveUI::reqSubReward(int typeId) {
-    scrollsToTop_ |= std::exchange(mainTypeId_, typeId) != typeId;
+    // The category checked stays the one whose achievements are listed, and which a claim names, until the reply for
+    // another comes: left unanswered, a switch made at once would claim an achievement of one in the name of another.
     request(new SubRewardNetmsg(typeId));
 }
 
@@ -86,8 +87,10 @@ void AchieveUI::onCategories(MainRewardNetMsg& reply) {
 }
 
 void AchieveUI::onAchievements(SubRewardNetmsg& reply) {
+    const bool switched = std::exchange(mainTypeId_, reply.getTypeId()) != reply.getTypeId();
     achievements_->setListData(reply.getSubRewardlist());
-    achievements_->createList(std::exchange(scrollsToTop_, false));
+    achievements_->createList(switched);
+    categories_->updateList();
     if (reply.getSubRewardlist().empty()) {
         return;
     }

@@ -45,6 +45,7 @@ private:
 
     engine::Ref<MainRewardList> categories_;
     engine::Ref<SubRewardList> achievements_;
+    /// The category whose achievements are listed.
     int mainTypeId_;
     int subTypeId_;
     int rewardNum_ = 0;
@@ -54,7 +55,6 @@ private:
     uint32_t maxDiamonds_ = 0;
     /// A claim has yet to be taken off the player's badge.
     bool claimed_ = false;
-    bool scrollsToTop_ = false;
 };
 
 }  // namespace velora

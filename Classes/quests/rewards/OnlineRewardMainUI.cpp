@@ -49,7 +49,9 @@ bool OnlineRewardMainUI::init() {
 }
 
 void OnlineRewardMainUI::reqRereshRewardList() {
-    request(new OnlineRewardInfoNetMsg);
+    auto* refresh = new OnlineRewardInfoNetMsg;
+    request(refresh);
+    refreshWatch_.watch(refresh);
     waiting_ = true;
 }
 

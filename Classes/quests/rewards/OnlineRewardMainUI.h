@@ -5,6 +5,7 @@
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/ItemDetailFunctionSource.h"
 #include "Classes/net/notices/RewardMessages.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 
 namespace velora {
 
@@ -33,6 +34,8 @@ private:
     float timeLeft_ = 0;
     float elapsed_ = 0;
     bool waiting_ = true;
+    /// A refresh that goes unanswered lets the clock run again, which asks again once it has run out.
+    UnansweredWatch refreshWatch_{[this](NormalNetMsg*) { waiting_ = false; }};
 };
 
 }  // namespace velora

@@ -1,9 +1,16 @@
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/battle/panels/UserDeathUI.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/PushedMessages.h"
+#include "Classes/net/notices/RewardMessages.h"
+#include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
+#include "Classes/world/navigation/LeaveMapMessages.h"
 
 namespace velora {
 namespace {
@@ -64,6 +71,24 @@ void GameWorld::onReceived(NormalNetMsg* message) {
         if ((this->*receive)(*message)) {
             return;
         }
+    }
+}
+
+void GameWorld::onUnanswered(NormalNetMsg* request) {
+    if (request->as<UserRebornSelectNetMsg>()) {
+        // The death dialog closed as it sent the choice, and nothing else brings a dead hero back: offer it again,
+        // until a reply comes or the hero lives by other means.
+        if (reliveTerms_ && user && user->getHP() == 0 && !UserDeathUI::getInstance()) {
+            openWindow(UserDeathUI::create(*reliveTerms_));
+        }
+    } else if (request->as<TimeRewardGetNetMsg>()) {
+        // The gift lost its glow as it was claimed; it is still there to claim.
+        if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
+            icons->showTimeGiftIcon();
+        }
+    } else if (request->as<ArenaToExitNetMsg>()) {
+        // The screen to open on leaving was meant for this exit alone, which never came about.
+        MainController::userData->setAutoOpenUiId(ScreenState::kNoAutoOpenUi);
     }
 }
 

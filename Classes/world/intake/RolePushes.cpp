@@ -161,6 +161,7 @@ private:
     }
 
     void onDeath(UserDeathNetMsg& death) {
+        world_.reliveTerms_ = death.getReliveData();
         if (scene_) {
             scene_->removeAllUIComponent();
             openWindow(UserDeathUI::create(death.getReliveData()));

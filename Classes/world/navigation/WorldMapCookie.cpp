@@ -35,6 +35,9 @@ void WorldMapCookie::processNetRequest(NormalNetMsg* message) {
 }
 
 void WorldMapCookie::onReceived(NormalNetMsg* message) {
+    if (const auto* reply = message->as<NetMsgWorldMapDetail>(); reply && pathMapAsked_ == reply->mapId) {
+        pathMapAsked_.reset();
+    }
     if (const auto* reply = message->as<NetMsgWorldMapDetail>(); reply && reply->detailData) {
         insertDetail(reply->mapId, *reply->detailData);
         postDetail(getDetailById(reply->mapId));
@@ -110,7 +113,17 @@ void WorldMapCookie::processAutoPath(const NotificationWorldMapAutoPath& goal) {
             runTo(npc->tileX, npc->tileY);
         }
     } else {
+        pathMapAsked_ = goal.mapId;
         request(new NetMsgWorldMapDetail(goal.mapId));
+    }
+}
+
+void WorldMapCookie::onUnanswered(NormalNetMsg* request) {
+    const auto* asked = request->as<NetMsgWorldMapDetail>();
+    if (asked && pathMapAsked_ == asked->mapId) {
+        pathMapAsked_.reset();
+        WorldMapWrap::setAutoPathing(false);
+        WorldMapWrap::setNeedAutoOpen(false);
     }
 }
 

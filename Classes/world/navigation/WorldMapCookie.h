@@ -24,6 +24,8 @@ public:
     int cookieType() const override { return kWorldMapCookie; }
     void onNotificated(engine::Object* notification) override;
     void onReceived(NormalNetMsg* message) override;
+    /// An auto path whose goal map's detail goes unanswered never starts: the map no longer waits to open for it.
+    void onUnanswered(NormalNetMsg* request) override;
     bool autoRunFinishCallback(void* target) override;
 
     // Null until received.
@@ -46,6 +48,8 @@ private:
 
     /// The template of whom the last run was to reach, until it has.
     static inline uint32_t soughtId_ = 0;
+    /// The map whose detail an auto path waits for.
+    std::optional<uint32_t> pathMapAsked_;
 
     std::map<uint32_t, WorldMapDetailData> details_;
     std::optional<WorldMapBigMapData> bigMap_;

@@ -9,22 +9,23 @@ local REQUEST, REPLY = 0x7F00, 0x7F01
 local WAIT_SECONDS = 10
 local NO_ANSWER_TABLE, NO_ANSWER_ENTRY = 15, 16
 
+-- The result with which the game tells a request's handler, and gives it no package, that no reply will come.
+local UNANSWERED = -1
+
 -- A window that asks while it opens waits for the reply: should none come in time (a reconnect drops the request too),
 -- it closes and says why, as the game's own windows do. A reply that comes later finds no window.
 local function askOpening(form, package, onReply)
-    local answered = false
     NetHandler:instance():invoke(REQUEST, REPLY, package, function(result, reply)
-        answered = true
-        if not tolua.isnull(form) then
-            onReply(result, reply)
+        if tolua.isnull(form) then
+            return
         end
-    end)
-    form:scheduleOnce("unanswered", WAIT_SECONDS, function()
-        if not answered then
+        if result == UNANSWERED then
             TopMessage:getInstance():setWarning(TextParse:getString(NO_ANSWER_TABLE, NO_ANSWER_ENTRY))
             form:destory()
+        else
+            onReply(result, reply)
         end
-    end)
+    end, WAIT_SECONDS)
 end
 
 local function readHeroes(package)

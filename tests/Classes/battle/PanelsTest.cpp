@@ -30,7 +30,28 @@ public:
         open(UserDeathUI::create(data));
         server.takeRequests();
     }
+
+    /// As the server tells it: the world keeps the ways back that it offers.
+    void dieInTheWorld() {
+        hero().setHP(0);
+        server.push(0x3700, Wire().u32(30).u8(2).u32(20).u32(0).str("Emberwatch").str("Goblin"));
+        settle();
+        server.takeRequests();
+    }
+
+    /// The free way back, chosen, its request taken; the dialog closes as it sends.
+    void reviveAtTheRevivePoint() {
+        ASSERT_TRUE(UserDeathUI::getInstance());
+        pass(0.5f);  // the appear animation, during which the dialog takes no touches
+        tap("close");
+        server.expect(0x3701, Wire().u8(0));
+        settle();
+        ASSERT_FALSE(sees("UserDeathUI"));
+    }
 };
+
+constexpr const char* kNoAnswer = "The server does not answer. Please try again.";
+constexpr float kPastTheWait = 10.5f;
 
 TEST_F(PanelsTest, TheBossBarStacksItsColours) {
     const uint64_t boss = entity(1, 9);
@@ -150,6 +171,69 @@ TEST_F(PanelsTest, WaitingRevivesForFree) {
     pass(3.5f);
     server.expect(0x3701, Wire().u8(0));
     server.expectNothing();
+}
+
+// The dialog closes as it sends the choice; with the reply lost, nothing else would bring the hero back.
+TEST_F(PanelsTest, AChoiceOfRevivalLeftUnansweredIsOfferedAgainUntilTheHeroLives) {
+    enum class Loss { WaitRunsOut, Reconnect };
+    for (const Loss loss : {Loss::WaitRunsOut, Loss::Reconnect}) {
+        SCOPED_TRACE(loss == Loss::WaitRunsOut ? "the wait runs out" : "a reconnect");
+        dieInTheWorld();
+        reviveAtTheRevivePoint();
+        if (loss == Loss::WaitRunsOut) {
+            pass(kPastTheWait);
+            settle();
+            EXPECT_EQ(warning(), kNoAnswer);
+        } else {
+            reconnect();
+        }
+        ASSERT_TRUE(UserDeathUI::getInstance()) << "the choice is offered again";
+        EXPECT_EQ(text("ms2"), "Goblin");
+
+        reviveAtTheRevivePoint();
+        server.reply(0x3707, Wire().u8(0));
+        hero().setHP(100);
+        pass(kPastTheWait);
+        settle();
+        EXPECT_FALSE(sees("UserDeathUI")) << "answered, it is not offered again";
+    }
+}
+
+TEST_F(PanelsTest, AHeroAliveAgainIsNotOfferedTheRevivalThatWentUnanswered) {
+    dieInTheWorld();
+    reviveAtTheRevivePoint();
+    hero().setHP(100);  // a friend's revival, say
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(sees("UserDeathUI"));
+}
+
+// While the paid revival waits the dialog stays open, and offers the choice all along: it is not opened twice.
+TEST_F(PanelsTest, APaidRevivalLeftUnansweredLeavesTheOneDialogOpen) {
+    dieInTheWorld();
+    pass(0.5f);
+    tap("ksfb");
+    server.expect(0x3701, Wire().u8(1));
+    pass(kPastTheWait);
+    settle();
+    ASSERT_TRUE(UserDeathUI::getInstance());
+    EXPECT_EQ(count("UserDeathUI"), 1u);
+    tap("ksfb");
+    server.expect(0x3701, Wire().u8(1));
+}
+
+// Leaving the arena for the rematch opens the rematch's screen on the next map: not for a later way out, if this one
+// went unanswered.
+TEST_F(PanelsTest, AWayOutOfTheArenaLeftUnansweredForgetsTheScreenToOpen) {
+    server.push(0x5C48, Wire().str("Brannoc"));
+    settle();
+    tap("PopUpUI2/but1");
+    server.expect(0x5C2B);
+    ASSERT_NE(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
+    pass(kPastTheWait);
+    settle();
+    EXPECT_EQ(warning(), kNoAnswer);
+    EXPECT_EQ(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
 }
 
 }  // namespace

@@ -79,6 +79,33 @@ TEST_F(SkillWindowTest, ALevelUpShowsAtOnceAndARefusalGivesLevelAndPointBack) {
     EXPECT_THAT(warning(), HasSubstr("highest level"));
 }
 
+// Sent without a wait, a level-up is given up when it has waited six minutes or on a reconnect; only one may be under
+// way, so until then no other can be asked.
+TEST_F(SkillWindowTest, ALevelUpLeftUnansweredGivesLevelAndPointBackAndLetsTheNextBeAsked) {
+    for (const bool reconnecting : {false, true}) {
+        SCOPED_TRACE(reconnecting ? "a reconnect" : "six minutes");
+        openBook();
+        tapAndWait("j1/jnq");
+        tap("jnsj");
+        server.expect(0x3304, Wire().u32(11));
+        ASSERT_EQ(text("j1/sz"), "2");
+        if (reconnecting) {
+            reconnect();
+        } else {
+            ASSERT_TRUE(passUntil([] { return rig::player().getCurSkillPoint() == 3u; }, 380));
+        }
+        EXPECT_EQ(rig::player().getCurSkillPoint(), 3u);
+        EXPECT_EQ(text("j1/sz"), "1");
+        server.takeRequests();
+        tap("jnsj");
+        server.expect(0x3304, Wire().u32(11));
+        server.reply(0x3305, Wire().u32(11).u16(1).str("").u16(3).u16(1).str("No"), 1);  // as it was, for the next
+        gameScene().removeAllUIComponent();
+        settle();
+        server.takeRequests();
+    }
+}
+
 TEST_F(SkillWindowTest, TheThresholdCountsUsedPointsAndTheSelectedSkillTogglesItsPanel) {
     openBook(3, 0);
     tapAndWait("j1/jnq");
@@ -113,6 +140,21 @@ TEST_F(SkillWindowTest, ARuneIsSwitchedAtOnceAndCorrectedByARefusal) {
     // The idle rune that comes after the active one leaves the active one's picture and name.
     EXPECT_EQ(cache().getSkillDataById(11)->getRuneIcon(), 1);
     EXPECT_EQ(cache().getSkillDetailById(11)->runeName, "Ember");
+}
+
+// Sent without a wait, a rune change is given up when it has waited six minutes; until then no other can be made.
+TEST_F(SkillWindowTest, ARuneChangeLeftUnansweredLetsTheNextBeMadeAndAsksForTheRunesAnew) {
+    openBook();
+    tapAndWait("fw1/bt1");
+    server.expect(0x330E, Wire().u32(11));
+    tapAndWait("jh[1]");
+    server.expect(0x3308, Wire().u32(11).u32(2).u8(2));
+    ASSERT_TRUE(cache().getRunePending(11));
+    ASSERT_TRUE(passUntil([&] { return !cache().getRunePending(11); }, 380));
+    server.takeRequests();
+    tapAndWait("fw1/bt1");
+    server.expect(0x330E, Wire().u32(11));
+    server.expect(0x3306, Wire().u32(11));
 }
 
 TEST_F(SkillWindowTest, ANewHeroLevelUnlocksRunesAndRaisesTheirBadgesUntilTheyAreSeen) {

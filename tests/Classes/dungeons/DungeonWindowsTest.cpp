@@ -303,6 +303,26 @@ TEST_F(DungeonWindowsTest, CardsIgnoreAWildIndexAndOfferDiamondsForMissingGold) 
 
 using DungeonResultTest = rig::WorldTest;
 
+// The tab of a difficulty whose dungeons never come would stand over the dungeons of another, which it cannot open.
+TEST_F(DungeonResultTest, ADifficultyLeftUnansweredGivesItsTabBackToTheDungeonsListed) {
+    hero().setLevel(30);
+    UnderCityMainUI* book = open(UnderCityMainUI::createUnderCityMainUI());
+    server.expectAmongOthers(0x4300);
+    server.reply(0x4301, Wire().u8(3).add(chapter(6, false)).add(chapter(7, false)).add(chapter(8, true)));
+    server.reply(0x4324, Wire().u32(2000).u32(2000).u32(0).u32(0));
+    settle();
+    server.takeRequests();
+    tap("hnd2");
+    server.expect(0x4300, Wire().u8(1));
+    EXPECT_EQ(book->getCurrentQuality(), 1);
+    pass(10.5f);
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    EXPECT_EQ(book->getCurrentQuality(), 0);
+    tap("fnk");  // of the chapter shown first at this level
+    server.expect(0x4302, Wire().u32(6).u8(0));
+}
+
 TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToTheCards) {
     engine::Director& director = engine::Director::instance();
     director.setFrameSize({director.getUISize().width * 1.5f, director.getUISize().height});

@@ -1,5 +1,6 @@
 #include "Classes/app/script/ScriptModules.h"
 #include "Classes/net/notices/PromptMessages.h"
+#include "platform/engine/scene/Scheduler.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/NetTest.h"
 
@@ -82,6 +83,52 @@ TEST_F(NetHandlerTest, ALostLinkDropsOnlyTheHandlersThatWaitForOneReply) {
     server.push(kMail, Wire().u16(2));
     server.push(7, Wire().u16(3));
     EXPECT_EQ(heard(), "lasting0:3 ");
+}
+
+// A request whose reply will not come is given up as the game's own are: its handler hears so once, with no package,
+// and is off its type, so that a reply to a request asked after it is that one's.
+TEST_F(NetHandlerTest, AnInvokedHandlerHearsOnceThatItsReplyWillNotCome) {
+    run(R"(
+        function told(name)
+            return function(result, package)
+                heard = heard .. name .. result .. (package and ":" .. package:popU16() or "") .. " "
+            end
+        end
+        net:invoke(1, MAIL, NetPackage:packWithAutoSize(), told("waited"), 10)
+        net:invoke(2, MAIL, NetPackage:packWithAutoSize(), told("quiet")))");
+    // The wait counts frames, and the longest wait the pump's passes.
+    engine::Scheduler::instance().tick(9);
+    EXPECT_EQ(heard(), "");
+    engine::Scheduler::instance().tick(1.5f);
+    EXPECT_EQ(heard(), "waited-1 ");
+    NetHandler::instance()->age(NetHandler::kLongestWait - 1);
+    EXPECT_EQ(heard(), "waited-1 ");
+    NetHandler::instance()->age(1);
+    EXPECT_EQ(heard(), "waited-1 quiet-1 ");
+
+    run(R"(net:invoke(3, MAIL, NetPackage:packWithAutoSize(), told("after")))");
+    server.reply(kMail, Wire().u16(5));
+    EXPECT_EQ(heard(), "waited-1 quiet-1 after0:5 ");
+
+    // A reconnect gives up what was under way; a handler that only listens is kept.
+    run(R"(
+        heard = ""
+        net:registerCb(7, told("lasting"), true, false)
+        net:invoke(4, MAIL, NetPackage:packWithAutoSize(), told("cut")))");
+    NetHandler::instance()->giveUpAll();
+    NetHandler::instance()->giveUpAll();
+    server.push(7, Wire().u16(6));
+    EXPECT_EQ(heard(), "cut-1 lasting0:6 ");
+}
+
+TEST_F(NetHandlerTest, AHandlerWaitingWhenTheLinkIsLostHearsItsReplyWillNotCome) {
+    run(R"(net:invoke(1, MAIL, NetPackage:packWithAutoSize(), function(result, package)
+        heard = heard .. "lost" .. result .. tostring(package) .. " "
+    end))");
+    server.sendRaw(rig::serverFrame(7, Wire().u16(1)), 1);
+    server.hangUp();
+    rig::pumpPackages();
+    EXPECT_EQ(heard(), "lost-1nil ");
 }
 
 TEST_F(NetHandlerTest, ScriptsCanParseUnitsThemselves) {

@@ -17,6 +17,7 @@
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
+#include "ui/components/UEPToggleButton.h"
 
 namespace velora {
 namespace {
@@ -85,6 +86,36 @@ TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
     EXPECT_EQ(quests::record().getAchieveNum(), 2);
     EXPECT_EQ(text("txt4"), "10/50");
     EXPECT_FALSE(sees("jb"));
+}
+
+// A category is switched by its reply: one left unanswered leaves the list, its check and what a claim names all of
+// the category shown.
+TEST_F(RewardsTest, ACategoryLeftUnansweredLeavesTheListItsCheckAndItsClaimsOfOneCategory) {
+    const auto isChecked = [](const char* toggle) { return node<ui::UEPToggleButton>(toggle)->getIsChecked(); };
+    open(AchieveUI::create(0, 0));
+    server.expect(0x5300);
+    server.reply(0x5301, Wire().u32(2).u32(9).u16(2).u32(6).u32(1).u8(1).u32(7).u32(1).u8(0).u32(0).u32(50));
+    server.expect(0x5302, Wire().u32(6));
+    server.reply(0x5303, Wire().u32(6).u8(1).u32(2).u16(1).add(achievement(3, "Ripe", 1)));
+
+    tap("bt[1]");
+    server.expect(0x5302, Wire().u32(7));
+    pass(10.5f);
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    EXPECT_TRUE(isChecked("bt[0]"));
+    EXPECT_FALSE(isChecked("bt[1]"));
+    tap("tesy5");
+    server.expect(0x5304, Wire().u32(6).u32(3));
+    server.refuse(0x5305, "Not yet");
+
+    // Asked again, the other category comes, and is checked with its list.
+    tap("bt[1]");
+    server.expect(0x5302, Wire().u32(7));
+    server.reply(0x5303, Wire().u32(7).u8(0).u32(2).u16(1).add(achievement(5, "Far", 1)));
+    EXPECT_TRUE(isChecked("bt[1]"));
+    EXPECT_FALSE(isChecked("bt[0]"));
+    EXPECT_EQ(texts("tesy1"), (std::vector<std::string>{"Far"}));
 }
 
 TEST_F(RewardsTest, TodayUnfoldsTheNextActivityAndAnEarlierDayIsOver) {
@@ -175,6 +206,20 @@ TEST_F(RewardsTest, AnOnlineRewardCanBeClaimedOnlyOnceItsCountdownHasRunOut) {
     EXPECT_TRUE(sees("getbt1"));
 }
 
+// The clock stands while a refresh is asked: one that goes unanswered must not stop it, and its refreshes, for good.
+TEST_F(RewardsTest, AnOnlineRewardRefreshLeftUnansweredLetsTheClockRunAndAsksAgain) {
+    const Wire claimable = Wire().u16(1).u32(1001).u32(64).u8(0).u32(1).u8(0).str("Potion").str("1 min").u8(2);
+    open(OnlineRewardMainUI::create());
+    server.expect(0x530B);
+    server.reply(0x530C, Wire().u32(58).u32(2).add(claimable));
+    pass(4.5f);
+    server.expect(0x530B);
+    pass(10.5f);
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    server.expect(0x530B);
+}
+
 TEST_F(HudRewardsTest, TheTimedGiftRipensByItselfAndGoesWhenThereIsNoMore) {
     const auto gift = [](uint8_t state) {
         return Wire().u8(state).u32(2).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(1).u32(30);
@@ -218,6 +263,26 @@ TEST_F(HudRewardsTest, ATimedGiftIsClaimedFromItsDetailOnlyOnceUnlocked) {
     EXPECT_EQ(gift->getChildByTag(511), nullptr);
     settle();
     EXPECT_FALSE(sees("ItemDetail"));
+}
+
+TEST_F(HudRewardsTest, ATimedGiftWhoseClaimGoesUnansweredGlowsAgain) {
+    hudPart(&MainUI::getRewardIcons)->setVisible(true);
+    server.push(0x532A, Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
+    ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
+    tap("MainUIRewardIcons/bt1");
+    server.expect(0x532D, Wire().u32(1001));
+    server.reply(0x532E, Wire().u32(0).add(rig::WireItem{.tempId = 1001}.plainDetail()));
+    settle();
+    tap("ItemDetail/but1");
+    server.expect(0x532B, Wire());
+    const engine::Node* gift = node("MainUIRewardIcons/mk");
+    ASSERT_EQ(gift->getChildByTag(511), nullptr);
+
+    pass(10.5f);
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    EXPECT_NE(gift->getChildByTag(511), nullptr);
+    EXPECT_EQ(text("MainUIRewardIcons/mms"), "Claim");
 }
 
 TEST_F(HudRewardsTest, OfTwoNewFunctionsOnlyTheFirstIsAnnouncedAndBothGetTheirIcons) {

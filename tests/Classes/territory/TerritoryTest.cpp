@@ -182,6 +182,21 @@ TEST_F(TerritoryTest, APlotShowsFourOfFiveGoodsSpacedForFiveAndSendsOneSyncAtATi
     server.expectNothing();
 }
 
+// One sync at a time: one that goes unanswered must not keep every later one from being asked.
+TEST_F(TerritoryTest, APlotWhoseSyncGoesUnansweredAsksAgainWhenTouched) {
+    FarmingUI* farm = open(TerritoryController::createUI<FarmingUI>());
+    server.expect(0x6321, Wire().u8(kTerritoryFarm));
+    server.reply(0xD079, Wire().u16(3).u16(0).u16(0).u32(600).u32(10).u8(0).u8(0).u16(0));
+    settle();
+    farm->reqTimeSYN(NetMsgTEChildUITimeSyn::kPayToCollect);
+    server.expect(0xD07A, Wire().u8(kTerritoryFarm).u8(2));
+    pass(10.5f);
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    tap("FarmingUI/fh1");
+    server.expect(0xD07A, Wire().u8(kTerritoryFarm).u8(2));
+}
+
 TEST_F(TerritoryTest, AnExplorationEndsOnTheClientsClockAndIsClaimedBySlot) {
     open(TerritoryExploring::create());
     server.expect(0x6327);

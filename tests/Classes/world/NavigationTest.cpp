@@ -90,6 +90,18 @@ TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
     EXPECT_TRUE(WorldMapWrap::isNeedAutoOpen());
 }
 
+// Without its goal map's detail the run never starts; the world map must not open for it on a later change of map.
+TEST_F(NavigationTest, AnAutoPathWhoseMapsDetailGoesUnansweredNoLongerWaitsToOpenTheMap) {
+    NotificationWorldMapAutoPath::create(3, 77)->post();
+    server.expect(0x3B00, Wire().u32(3));
+    ASSERT_TRUE(WorldMapWrap::isNeedAutoOpen());
+    pass(10.5f);
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+    EXPECT_FALSE(WorldMapWrap::isAutoPathing());
+}
+
 TEST_F(NavigationTest, TheGuildsThatHoldMapsAreNamedOnBothWindows) {
     openMap();
     EXPECT_FALSE(sees("WorldMapDetailUI/jdzk"));

@@ -43,6 +43,23 @@ WorldTest::WorldTest(const WireMap& map, const WireRole& role) {
     awaitWorld();
 }
 
+void WorldTest::reconnect() {
+    server.hangUp();
+    settle();
+    tap("but1");
+    server.expectConnection();
+    server.expect(0x1048);
+    server.reply(0x1049, Wire().str("").str("code").zeros(12).str("127.0.0.1").u16(server.port()));
+    server.expectConnection();
+    server.expect(0x200E);
+    server.reply(0x200F);
+    server.expect(0x2002);
+    server.expect(0x2006);
+    server.reply(0x2007);
+    settle();
+    server.takeRequests();
+}
+
 void WorldTest::travel(const WireMap& map) {
     server.push(0x9001, map.wire());
     EXPECT_TRUE(passUntil([] { return !GameScene::getInstance(); }));

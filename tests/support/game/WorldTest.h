@@ -36,6 +36,9 @@ public:
 
     /// Goes to another map, through the loading scene.
     void travel(const WireMap& map);
+    /// The link lost, and restored as the player asks: the scene logs in again without leaving, and every request that
+    /// was under way is given up.
+    void reconnect();
     /// Lets game time pass until the condition holds; false if it does not within that many seconds.
     [[nodiscard]] bool passUntil(const std::function<bool()>& condition, float seconds = 10);
 
