@@ -79,6 +79,8 @@ class Realm:
         """Nobody strolls about of their own accord: a replay's taps land where they were recorded."""
         self._kept = self._failing = None
         """The world as it was last written, and why the last write failed."""
+        self._opened = None
+        """The folder that `load` opened itself, given as a path."""
         self._waiting = []
         """What is to go out once the world has been written."""
         self.secrets, self.passwords = set(), set()
@@ -117,8 +119,11 @@ class Realm:
         """The world of that folder, a `Folder` or a path; a new one if it has none, even when another was loaded
         before. A world that is not a plain file of this user's alone, or cannot be read as one, is left aside and said:
         a new world begins."""
+        if self._opened:
+            self._opened.close()
+        self._opened = None
         if not isinstance(folder, Folder):
-            folder = Folder.open(folder, say=say)
+            folder = self._opened = Folder.open(folder, say=say)
         self.folder = folder
         self.saved, self._kept, self._failing = Saved(), None, None
         if folder.exists(PICKLED_WORLD):
