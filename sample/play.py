@@ -11,7 +11,7 @@ from pathlib import Path
 
 from sample.files import Folder
 from sample.server.realm import WORLD, realm
-from sample.server.service import FolderInUse, FolderUnwritable, serving
+from sample.server.service import FolderInUse, FolderUnwritable, WorldUnreadable, serving
 
 _SERVER_FOLDER = "sample-server"
 """Where in the data folder the server keeps its world and the package that it makes for the game."""
@@ -147,7 +147,9 @@ async def play(build, options, data, scratch):
     except FolderUnwritable as error:
         # The game's own message for a data folder that it cannot write must still reach the player, who logs in with
         # the accounts of the world kept there.
-        if _writable(data):
+        if isinstance(error, WorldUnreadable):
+            said = f"{error} The game plays on a new world apart, whose changes are lost at the end."
+        elif _writable(data):
             said = (
                 f"The sample server's folder {error.folder} cannot be written ({error.reason}): it plays on a copy of "
                 "its world, whose changes are lost at the end. Make room there or make that folder writable, or give "
@@ -163,7 +165,8 @@ async def play(build, options, data, scratch):
         apart = scratch / _SERVER_FOLDER
         try:
             apart.mkdir()
-            copy_world(error.folder, apart)
+            if not isinstance(error, WorldUnreadable):
+                copy_world(error.folder, apart)
             return await _play_on(build, options, data, scratch, apart)
         except (OSError, FolderUnwritable) as again:
             # The temporary folder refuses too.

@@ -48,6 +48,18 @@ class FolderUnwritable(FolderError):
         )
 
 
+class WorldUnreadable(FolderUnwritable):
+    """The world is there but cannot be read: it is no missing world, and nothing is written over it."""
+
+    def __init__(self, folder, error):
+        super().__init__(folder, error)
+        Exception.__init__(
+            self,
+            f"The sample server cannot read its world in {folder} ({self.reason}): nothing is written over it. Mend "
+            "it, or give another folder.",
+        )
+
+
 @dataclass
 class Ports:
     """Where the server listened last, so that a server started again on the same folder takes the same ports, and a
@@ -138,7 +150,7 @@ async def serving(content, folder, quiet=False, root=None):
         try:
             realm.load(claimed)
         except OSError as error:
-            raise FolderUnwritable(folder, error) from None
+            raise WorldUnreadable(folder, error) from None
         asyncio.get_running_loop().set_exception_handler(
             lambda _, context: realm.fault("".join(traceback.format_exception(context.get("exception"))))
         )

@@ -218,7 +218,7 @@ class Server:
     """The server by itself in a process of its own, as docs/sample-server.md starts it; `largest_file` limits the size
     of what it writes, as a full disk does."""
 
-    def __init__(self, content, folder, largest_file=None):
+    def __init__(self, content, folder, largest_file=None, user=None):
         self.folder = folder
         self.process = subprocess.Popen(
             [sys.executable, "-m", "sample.server", "--quiet", str(content), str(folder)],
@@ -229,6 +229,7 @@ class Server:
             text=True,
             preexec_fn=largest_file
             and (lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (largest_file, largest_file))),
+            user=user,
         )
         self.errors = Lines(self.process.stderr, "the server")
         self.first = Lines(self.process.stdout, "the server").next("its first line")
@@ -274,8 +275,8 @@ class KilledServerTest(unittest.TestCase):
         settings = "[net]\nport=0\nportB=0\nurlB=\nmodulus=\n"
         (self.content / "package" / "system.ini").write_bytes(tables.secured(settings.encode()))
 
-    def start(self, largest_file=None):
-        server = Server(self.content, self.folder, largest_file)
+    def start(self, largest_file=None, user=None):
+        server = Server(self.content, self.folder, largest_file, user)
         self.addCleanup(lambda: server.process.poll() is None and server.stop())
         return server
 
@@ -392,6 +393,28 @@ class KilledServerTest(unittest.TestCase):
                     f"The sample server cannot write to {self.folder} (File too large): make it writable, or give "
                     "another folder.\n",
                 )
+
+    def test_a_world_that_is_there_but_cannot_be_read_is_said_and_nothing_is_written_over_it(self):
+        if os.geteuid() != 0:
+            self.skipTest("a world that its owner cannot read needs a server as another user, which needs root")
+        other = 65534
+        self.folder.mkdir()
+        world = self.folder / WORLD
+        world.write_bytes(b'{"unread": true}')
+        world.chmod(0o200)
+        os.chown(self.folder, other, -1)
+        os.chown(world, other, -1)
+        self.folder.parent.chmod(0o755)
+        server = self.start(user=other)
+        told = server.ended()
+        self.assertEqual(server.process.returncode, 1)
+        self.assertEqual(
+            told,
+            f"The sample server cannot read its world in {self.folder} (Permission denied): nothing is written over "
+            "it. Mend it, or give another folder.\n",
+        )
+        self.assertEqual(world.read_bytes(), b'{"unread": true}')
+        self.assertEqual(sorted(path.name for path in self.folder.iterdir()), [WORLD])
 
     def test_a_folder_that_cannot_be_made_is_said_in_one_line(self):
         self.folder.write_bytes(b"")
