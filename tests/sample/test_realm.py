@@ -8,6 +8,7 @@ import os
 import pickle
 import re
 import resource
+import shutil
 import signal
 import socket
 import stat
@@ -218,10 +219,10 @@ class Server:
     """The server by itself in a process of its own, as docs/sample-server.md starts it; `largest_file` limits the size
     of what it writes, as a full disk does."""
 
-    def __init__(self, content, folder, largest_file=None, user=None):
+    def __init__(self, content, folder, largest_file=None, user=None, wrapper=()):
         self.folder = folder
         self.process = subprocess.Popen(
-            [sys.executable, "-m", "sample.server", "--quiet", str(content), str(folder)],
+            [*wrapper, sys.executable, "-m", "sample.server", "--quiet", str(content), str(folder)],
             cwd=_ROOT,
             env={**os.environ, "PYTHONPATH": str(_ROOT)},
             stdout=subprocess.PIPE,
@@ -275,8 +276,8 @@ class KilledServerTest(unittest.TestCase):
         settings = "[net]\nport=0\nportB=0\nurlB=\nmodulus=\n"
         (self.content / "package" / "system.ini").write_bytes(tables.secured(settings.encode()))
 
-    def start(self, largest_file=None, user=None):
-        server = Server(self.content, self.folder, largest_file, user)
+    def start(self, largest_file=None, user=None, wrapper=()):
+        server = Server(self.content, self.folder, largest_file, user, wrapper)
         self.addCleanup(lambda: server.process.poll() is None and server.stop())
         return server
 
@@ -415,6 +416,27 @@ class KilledServerTest(unittest.TestCase):
         )
         self.assertEqual(world.read_bytes(), b'{"unread": true}')
         self.assertEqual(sorted(path.name for path in self.folder.iterdir()), [WORLD])
+
+    def test_every_folder_made_and_every_rename_is_synced_into_its_folder(self):
+        strace = shutil.which("strace")
+        probe = strace and subprocess.run([strace, "-o", os.devnull, "true"], capture_output=True)
+        if not probe or probe.returncode:
+            self.skipTest("the server's syncs are seen through strace, which is not here or may not trace")
+        log = self.folder.parent / "syncs.txt"
+        self.folder = self.folder / "made" / "server"
+        command = [strace, "-f", "-y", "-qq", "-e", "trace=fsync,fdatasync", "-o", str(log)]
+        server = self.start(wrapper=command)
+        self.assertIn("Serving.", server.first)
+        traced = log.read_text()
+        # Stopped itself, since strace leaves what it traces running when it is stopped.
+        os.kill(int(traced.split()[0]), signal.SIGTERM)
+        server.ended()
+        synced = set(re.findall(r"f(?:data)?sync\(\d+<([^>]*)>\)\s+= 0", traced))
+        package = self.folder / "package"
+        # The folders made, into those that hold them; the world and the package's settings, and their folders.
+        wanted = {self.folder.parent.parent, self.folder.parent, self.folder, package}
+        wanted |= {self.folder / (WORLD + ".new"), package / "system.ini.new"}
+        self.assertEqual({str(path) for path in wanted} - synced, set(), synced)
 
     def test_a_folder_that_cannot_be_made_is_said_in_one_line(self):
         self.folder.write_bytes(b"")
