@@ -198,9 +198,16 @@ def _put_back(now, then):
     """Gives the objects of the world `now` the state that they had `then`, in place, so that whatever holds one of them
     (a connection its role, a stage its hero) holds it as it was. What was added since goes, what went comes back."""
 
+    restored = {}
+    """By the id of each earlier object that is reached twice, what stands for it now."""
+
     def same(current, earlier):
+        if id(earlier) in restored:
+            return restored[id(earlier)]
         if type(current) is not type(earlier) or isinstance(current, (tuple, frozenset, type, enum.Enum)):
             return earlier
+        if isinstance(current, (dict, list, set)) or hasattr(current, "__dict__"):
+            restored[id(earlier)] = current
         if isinstance(current, dict):
             items = {key: same(current.get(key), item) for key, item in earlier.items()}
             dict.clear(current)
