@@ -27,7 +27,7 @@ from sample.server.features.accounts import Account, Accounts
 from sample.files import Folder
 from sample.server import hooks, record
 from sample.server.player import Player
-from sample.server.realm import WORLD, Realm, Role, Saved
+from sample.server.realm import WORLD, Realm, Role, Saved, _put_back
 from sample.server.realm import realm as the_realm
 from sample.server.wire import Request, Wire, frame
 from sample.server.service import Ports
@@ -67,6 +67,18 @@ class RealmTest(unittest.TestCase):
             self.assertEqual(realm[Ports], Ports(0, 0))
             self.assertEqual(sorted(path.name for path in folder.iterdir()), [WORLD])
             self.assertEqual((folder / WORLD).stat().st_mode & 0o777, 0o600, "the world holds the server's key")
+
+    def test_an_object_that_the_world_reaches_twice_stays_one_through_a_write_and_an_undoing(self):
+        world = Saved()
+        role = world.roles[1001] = world.roles[1002] = Role(1001, "ann", 1, "Dee", profession=1, sex=0)
+        role.rival = role
+        loaded = record.decode(record.encode(world))
+        self.assertIs(loaded.roles[1001], loaded.roles[1002])
+        self.assertIs(loaded.roles[1001].rival, loaded.roles[1001])
+        role.level, world.roles[1003] = 99, Role(1003, "bo", 1, "Eve", profession=1, sex=0)
+        _put_back(world, loaded)
+        self.assertEqual((sorted(world.roles), role.level), ([1001, 1002], 45))
+        self.assertTrue(world.roles[1001] is world.roles[1002] is role.rival is role)
 
     def test_a_pickled_world_is_set_aside_unread_and_a_new_one_begins(self):
         with tempfile.TemporaryDirectory() as folder:
