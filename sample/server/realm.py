@@ -2,6 +2,8 @@
 
 import asyncio
 import enum
+import importlib
+import pkgutil
 import sys
 from dataclasses import dataclass, field
 
@@ -25,6 +27,15 @@ PICKLED_WORLD = "realm.pickle"
 """Where an earlier server kept its world in a form whose reading could run code: it is never read."""
 SET_ASIDE = ".old"
 """What the name of a world that cannot be read gets, once it is set aside."""
+
+
+def load_features():
+    """Imports every feature module, whose classes a world holds: a world names them, and is read only once they are
+    loaded."""
+    from sample.server import features  # which imports this module
+
+    for module in pkgutil.iter_modules(features.__path__):
+        importlib.import_module(f"{features.__name__}.{module.name}")
 
 
 def say(text):
@@ -119,6 +130,7 @@ class Realm:
         """The world of that folder, a `Folder` or a path; a new one if it has none, even when another was loaded
         before. A world that is not a plain file of this user's alone, or cannot be read as one, is left aside and said:
         a new world begins."""
+        load_features()
         if self._opened:
             self._opened.close()
         self._opened = None

@@ -2,18 +2,13 @@
 
 import asyncio
 import contextlib
-import fcntl
-import importlib
-import os
-import pkgutil
 import sys
-import tempfile
 import traceback
 from dataclasses import dataclass
 
 from sample.content.repoint import repoint
 from sample.files import Folder
-from sample.server import features, hooks
+from sample.server import hooks
 from sample.server.http import serve_http
 from sample.server.player import serve_player
 from sample.server.realm import WorldUnsaved, realm, say
@@ -144,8 +139,6 @@ async def serving(content, folder, quiet=False, root=None):
     written; the world is written whole at the start, so a disk that has no room for it is told then."""
     claimed = _claim(folder, root)
     try:
-        for module in pkgutil.iter_modules(features.__path__):
-            importlib.import_module(f"{features.__name__}.{module.name}")
         realm.content, realm.quiet = content, quiet
         try:
             realm.load(claimed)

@@ -23,6 +23,7 @@ from unittest import mock
 
 from lines import Lines
 from sample.content.formats import tables
+from sample.looks import Profession
 from sample.server.features.accounts import Account, Accounts
 from sample.files import Folder
 from sample.server import hooks, record
@@ -79,6 +80,29 @@ class RealmTest(unittest.TestCase):
         _put_back(world, loaded)
         self.assertEqual((sorted(world.roles), role.level), ([1001, 1002], 45))
         self.assertTrue(world.roles[1001] is world.roles[1002] is role.rival is role)
+
+    def test_a_program_that_loads_a_world_without_the_servers_features_reads_it_whole(self):
+        with tempfile.TemporaryDirectory() as folder:
+            written = Realm()
+            written.load(Path(folder))
+            written.roles[1001] = Role(1001, "ann", 1, "Dee", profession=Profession.WARRIOR, sex=0)
+            written[Accounts]["ann"] = Account("secret")
+            written.commit()
+            # As the soak and the tests read what a server kept, importing nothing of its features themselves.
+            reader = (
+                "import sys; from sample.server.realm import Realm; r = Realm(); r.load(sys.argv[1]); print(r.roles)"
+            )
+            child = subprocess.run(
+                [sys.executable, "-c", reader, folder],
+                cwd=_ROOT,
+                env={**os.environ, "PYTHONPATH": str(_ROOT)},
+                capture_output=True,
+                text=True,
+                timeout=60,
+            )
+            self.assertEqual(child.stderr, "")
+            self.assertIn("Dee", child.stdout)
+            self.assertEqual(sorted(path.name for path in Path(folder).iterdir()), [WORLD])
 
     def test_a_pickled_world_is_set_aside_unread_and_a_new_one_begins(self):
         with tempfile.TemporaryDirectory() as folder:
