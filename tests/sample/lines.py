@@ -1,8 +1,14 @@
-"""Reads the lines of a child's pipe with a deadline, so that a server or launcher that stalls fails its test, saying
-what did not come, rather than hang it."""
+"""The tests' children: the lines of a child's pipe read with a deadline, so that a server or launcher that stalls fails
+its test, saying what did not come, rather than hang it; and a few lines of Python run in a child."""
 
+import os
 import queue
+import subprocess
+import sys
 import threading
+from pathlib import Path
+
+_ROOT = Path(__file__).resolve().parents[2]
 
 
 class Lines:
@@ -36,3 +42,16 @@ class Lines:
         while (line := self.next("the end of what it said")) != "":
             said.append(line)
         return "".join(said)
+
+
+def python(code, *arguments, user=None):
+    """Runs a few lines of Python in a child that sees the sample, as another `user` if given; fails rather than hang."""
+    return subprocess.run(
+        [sys.executable, "-c", code, *arguments],
+        cwd=_ROOT,
+        env={**os.environ, "PYTHONPATH": str(_ROOT)},
+        user=user,
+        capture_output=True,
+        text=True,
+        timeout=60,
+    )

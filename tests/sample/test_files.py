@@ -1,15 +1,13 @@
 """How the sample's programs read the data folder: what counts as missing, and what is a failure."""
 
 import os
-import subprocess
-import sys
 import tempfile
 import unittest
 from pathlib import Path
 
+from lines import python
 from sample.files import Folder
 
-_ROOT = Path(__file__).resolve().parents[2]
 _OTHER_USER = 65534
 
 
@@ -50,15 +48,7 @@ class ReadTest(unittest.TestCase):
             self.skipTest("a file that its owner cannot read needs a child as another user, which needs root")
         with tempfile.TemporaryDirectory() as scratch:
             os.chown(scratch, _OTHER_USER, -1)
-            child = subprocess.run(
-                [sys.executable, "-c", _UNREADABLE, scratch],
-                cwd=_ROOT,
-                env={**os.environ, "PYTHONPATH": str(_ROOT)},
-                user=_OTHER_USER,
-                capture_output=True,
-                text=True,
-                timeout=60,
-            )
+            child = python(_UNREADABLE, scratch, user=_OTHER_USER)
             self.assertEqual(child.stdout, "PermissionError\n", child.stderr)
 
 

@@ -21,7 +21,7 @@ import urllib.request
 from pathlib import Path
 from unittest import mock
 
-from lines import Lines
+from lines import Lines, python
 from sample.content.formats import tables
 from sample.looks import Profession
 from sample.server.features.accounts import Account, Accounts
@@ -92,14 +92,7 @@ class RealmTest(unittest.TestCase):
             reader = (
                 "import sys; from sample.server.realm import Realm; r = Realm(); r.load(sys.argv[1]); print(r.roles)"
             )
-            child = subprocess.run(
-                [sys.executable, "-c", reader, folder],
-                cwd=_ROOT,
-                env={**os.environ, "PYTHONPATH": str(_ROOT)},
-                capture_output=True,
-                text=True,
-                timeout=60,
-            )
+            child = python(reader, folder)
             self.assertEqual(child.stderr, "")
             self.assertIn("Dee", child.stdout)
             self.assertEqual(sorted(path.name for path in Path(folder).iterdir()), [WORLD])
