@@ -4,15 +4,14 @@ import asyncio
 import fcntl
 import os
 import re
-import shutil
 import signal
-import stat
 import sys
 import tempfile
 from pathlib import Path
 
+from sample.files import Folder
 from sample.server.realm import WORLD, realm
-from sample.server.service import FolderInUse, FolderUnwritable, serving
+from sample.server.service import FolderInUse, FolderUnwritable, WorldUnreadable, serving
 
 _SERVER_FOLDER = "sample-server"
 """Where in the data folder the server keeps its world and the package that it makes for the game."""
@@ -97,6 +96,11 @@ def _unasked_pictures(log, data, replay):
             yield f"{path.relative_to(data)} is a picture of {form or 'a form'} that the player did not ask for"
 
 
+def _is_plain(path):
+    """A plain file itself, not a link to one: a link may lead out of the folder, or to a FIFO that never ends."""
+    return not path.is_symlink() and path.is_file()
+
+
 def leaks(log, data, home, replay=None):
     """What a strict run must not find: a secret of the run in the log, a password in the clear among the client's files,
     a file outside the data folder, or a picture in the album of a form whose box the `replay` never ticked."""
@@ -106,7 +110,7 @@ def leaks(log, data, home, replay=None):
         if secret.encode() in text:
             found.append(f"the log holds the secret {secret[:2]}…")
     passwords = [secret.encode() for secret in realm.passwords]
-    for file in (path for path in data.rglob("*") if path.is_file() and _SERVER_FOLDER not in path.parts):
+    for file in (path for path in data.rglob("*") if _is_plain(path) and _SERVER_FOLDER not in path.parts):
         content = file.read_bytes()
         found += [
             f"{file.relative_to(data)} holds a password in the clear" for secret in passwords if secret in content
@@ -139,11 +143,13 @@ async def play(build, options, data, scratch):
     try:
         if _in_use(data):
             raise FolderInUse(data)
-        return await _play_on(build, options, data, scratch, data / _SERVER_FOLDER)
+        return await _play_on(build, options, data, scratch, data / _SERVER_FOLDER, root=data)
     except FolderUnwritable as error:
         # The game's own message for a data folder that it cannot write must still reach the player, who logs in with
         # the accounts of the world kept there.
-        if _writable(data):
+        if isinstance(error, WorldUnreadable):
+            said = f"{error} The game plays on a new world apart, whose changes are lost at the end."
+        elif _writable(data):
             said = (
                 f"The sample server's folder {error.folder} cannot be written ({error.reason}): it plays on a copy of "
                 "its world, whose changes are lost at the end. Make room there or make that folder writable, or give "
@@ -159,7 +165,8 @@ async def play(build, options, data, scratch):
         apart = scratch / _SERVER_FOLDER
         try:
             apart.mkdir()
-            copy_world(error.folder, apart)
+            if not isinstance(error, WorldUnreadable):
+                copy_world(error.folder, apart)
             return await _play_on(build, options, data, scratch, apart)
         except (OSError, FolderUnwritable) as again:
             # The temporary folder refuses too.
@@ -176,17 +183,22 @@ async def play(build, options, data, scratch):
 
 
 def copy_world(folder, apart):
-    """Copies the world of the server's `folder` into `apart`, if it is a plain file of this user's: a world is unpickled,
-    so one that another user could have put there, or that a link stands for, is never read."""
+    """Copies the world of the server's `folder` into `apart`, if it is a plain file of this user's alone: the folder is
+    entered without following a link, and a world that another user could have put there, or that a link stands for,
+    is never read."""
     try:
-        with open(os.open(folder / WORLD, os.O_RDONLY | os.O_NOFOLLOW | os.O_NONBLOCK | os.O_CLOEXEC), "rb") as world:
-            status = os.fstat(world.fileno())
-            if stat.S_ISREG(status.st_mode) and status.st_uid == os.geteuid():
-                with open(apart / WORLD, "xb", opener=lambda name, flags: os.open(name, flags, 0o600)) as copy:
-                    shutil.copyfileobj(world, copy)
-    except OSError:
-        # A world that cannot be read whole is no world: the server starts a new one.
-        (apart / WORLD).unlink(missing_ok=True)
+        with Folder.open(folder.parent, make=False) as above, above.folder(folder.name, make=False) as server:
+            world = server.read(WORLD)
+    except OSError as error:
+        # The copy is played on and dropped; the world where it was kept is left as it is.
+        print(
+            f"The sample server's world in {folder} cannot be read ({error.strerror}): a new one begins",
+            file=sys.stderr,
+        )
+        world = None
+    if world is not None:
+        with Folder.open(apart) as copy:
+            copy.write(WORLD, world, secret=True)
 
 
 def _writable(folder):
@@ -197,10 +209,10 @@ def _writable(folder):
         return False
 
 
-async def _play_on(build, options, data, scratch, server_folder):
+async def _play_on(build, options, data, scratch, server_folder, root=None):
     strict = "--strict" in options
     home = scratch / "home"
-    async with serving(build / "sample", server_folder, quiet="--replay" in options) as package:
+    async with serving(build / "sample", server_folder, quiet="--replay" in options, root=root) as package:
         game = await asyncio.create_subprocess_exec(
             build / "bin/velora",
             "--package",
@@ -257,6 +269,12 @@ def main(build, *options):
             return asyncio.run(_until_stopped(play(Path(build).resolve(), options, data, scratch)))
         except KeyboardInterrupt:
             return 130
+        except OSError as error:
+            # The storage failed where nothing more particular could be said: told in one line, as the server's are.
+            print(
+                f"The launcher cannot go on: {error.strerror or error} ({error.filename or 'no file'})", file=sys.stderr
+            )
+            return 1
 
 
 if __name__ == "__main__":

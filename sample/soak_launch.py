@@ -1,17 +1,23 @@
 """The rounds of `tools/soak` that start the sample server as a player meets it: by itself, killed and started again
-while the game runs (`--restarts`), and through the launcher that `./run` ends in (`--launcher`)."""
+while the game runs (`--restarts`), and through the launcher that `./run` ends in (`--launcher`), on a data folder that
+it cannot write, that a game plays on, or whose server's folder was damaged between starts."""
 
 import asyncio
 import os
+import pickle
 import random
 import re
+import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-from sample.server.realm import Realm
+from sample.files import DRAFT
+from sample.server.realm import PICKLED_WORLD, WORLD, Realm
+from sample.server.service import PACKAGE
 from sample.soak import (
     _CANNOT_WRITE,
     _INTO_TOWN,
@@ -76,7 +82,15 @@ class Server:
                 stdout=asyncio.subprocess.PIPE,
                 stderr=log,
             )
-        line = (await asyncio.wait_for(self.process.stdout.readline(), _SILENCE)).decode()
+        try:
+            line = (await asyncio.wait_for(self.process.stdout.readline(), _SILENCE)).decode()
+        except asyncio.TimeoutError:
+            # A server that stalls before it serves fails the round as one that does not start, saying so.
+            with open(self.log, "a") as log:
+                print(f"soak: the server said nothing for {_SILENCE} s after its start", file=log)
+            self.process.kill()
+            await self.process.wait()
+            line = ""
         found = re.search(r"--package (\S+)", line)
         self.package = found and Path(found[1])
         return self.package
@@ -242,25 +256,139 @@ async def launcher(build):
             _say(f"FOUND by a second launcher: {finding}; the output: {folder}")
             return 1
         _say("a second launcher on the same data folder refused in one line and changed nothing")
+        # The damages of the server's folder begin new worlds: they come last, after the login that the world keeps.
+        read_only = await _read_only(build, data, folder, scratch)
+        return read_only if read_only == 1 else await _server_damages(build, data, folder) or read_only
 
-        probe = subprocess.run(["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", scratch, "true"], capture_output=True)
-        if probe.returncode != 0:
-            _say("SKIPPED the read-only data folder, which needs a mount namespace")
-            return _SKIPPED
-        script = _written(folder / "read-only.replay", _read_only_steps())
-        wrapper = ["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", data]
-        process = await _launch(build, data, script, folder / "read-only.txt", wrapper)
-        status, lines = await _lines_of(process, folder / "read-only.txt")
-        finding = _launcher_finding(lines, f"The data folder {data} {_CANNOT_BE_WRITTEN}")
-        # In a box that the replay saw, or in a warning.
-        told = [f"{_TOLD}{_CANNOT_WRITE} is there", _WARNED.lstrip("\n")]
-        if not finding and not any(
-            line.startswith(told[0]) or (line.startswith(told[1]) and _CANNOT_WRITE.strip('"') in line)
-            for line in lines
-        ):
-            finding = "the game did not say that it cannot write its data"
-        if finding:
-            _say(f"FOUND on a read-only data folder: {finding}; the output: {folder / 'read-only.txt'}")
+
+async def _read_only(build, data, folder, scratch):
+    """The launcher on the data folder made read-only: it must say so in one line and start the game, which must say
+    that it cannot write its data."""
+    probe = subprocess.run(["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", scratch, "true"], capture_output=True)
+    if probe.returncode != 0:
+        _say("SKIPPED the read-only data folder, which needs a mount namespace")
+        return _SKIPPED
+    script = _written(folder / "read-only.replay", _read_only_steps())
+    wrapper = ["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", data]
+    process = await _launch(build, data, script, folder / "read-only.txt", wrapper)
+    status, lines = await _lines_of(process, folder / "read-only.txt")
+    finding = _launcher_finding(lines, f"The data folder {data} {_CANNOT_BE_WRITTEN}")
+    # In a box that the replay saw, or in a warning.
+    told = [f"{_TOLD}{_CANNOT_WRITE} is there", _WARNED.lstrip("\n")]
+    if not finding and not any(
+        line.startswith(told[0]) or (line.startswith(told[1]) and _CANNOT_WRITE.strip('"') in line) for line in lines
+    ):
+        finding = "the game did not say that it cannot write its data"
+    if finding:
+        _say(f"FOUND on a read-only data folder: {finding}; the output: {folder / 'read-only.txt'}")
+        return 1
+    _say("on a read-only data folder the launcher said so in one line, and the game said that it cannot write")
+    return 0
+
+
+class _Planted:
+    """A pickle that makes a file when it is loaded, as one that another user put in a shared folder would run code."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def __reduce__(self):
+        return os.mkdir, (str(self.path),)
+
+
+def _server_damages_of(data, outside):
+    """What is done to the server's folder before a start, by name: each gives the check of its own afterwards."""
+    server, world = data / "sample-server", data / "sample-server" / WORLD
+
+    def outside_world():
+        outside.mkdir()
+        (outside / WORLD).write_bytes(_OUTSIDE_WORLD)
+        return outside / WORLD
+
+    def world_linked():
+        world.unlink(missing_ok=True)
+        world.symlink_to(outside_world())
+
+    def draft_linked():
+        world.with_name(WORLD + DRAFT).symlink_to(outside_world())
+
+    def draft_hard_linked():
+        os.link(outside_world(), world.with_name(WORLD + DRAFT))
+
+    def fifo():
+        world.unlink(missing_ok=True)
+        os.mkfifo(world)
+
+    def folder():
+        world.unlink(missing_ok=True)
+        (world / "inside").mkdir(parents=True)
+
+    def pickled():
+        outside.mkdir()
+        (server / PICKLED_WORLD).write_bytes(pickle.dumps(_Planted(outside / "ran")))
+
+    def package_linked():
+        outside_world()
+        shutil.rmtree(server / PACKAGE)
+        (server / PACKAGE).symlink_to(outside)
+
+    def server_linked():
+        outside_world()
+        shutil.rmtree(server)
+        server.symlink_to(outside)
+
+    return {
+        "the world a link to a world outside": world_linked,
+        "the world's draft a link to a file outside": draft_linked,
+        "the world's draft a hard link to a file outside": draft_hard_linked,
+        "a FIFO at the world's name": fifo,
+        "a folder at the world's name": folder,
+        "a pickled world that runs code when it is loaded": pickled,
+        "the package a link to a folder outside": package_linked,
+        "the server's folder a link to a folder outside": server_linked,
+    }
+
+
+_OUTSIDE_WORLD = b'{"object":"sample.server.realm:Saved","fields":{"roles":{"dict":[]},"last_id":5000}}'
+"""A world of the user's outside the server's folder, which the server must neither read nor write."""
+
+
+def _server_finding(status, lines, data, outside):
+    """What is wrong after a start on a damaged server folder, or None."""
+    server, world = data / "sample-server", data / "sample-server" / WORLD
+    if any("Traceback" in line for line in lines):
+        return "it printed a traceback"
+    if status:
+        return f"the launcher ended with {status}"
+    if (outside / "ran").exists():
+        return "the pickled world ran its code"
+    kept = sorted(path.name for path in outside.iterdir()) if outside.is_dir() else []
+    if kept not in ([], [WORLD]) or (kept and (outside / WORLD).read_bytes() != _OUTSIDE_WORLD):
+        return f"the folder outside was changed: it holds {', '.join(kept)}"
+    for path in (server, server / PACKAGE):
+        if not stat.S_ISDIR(path.lstat().st_mode):
+            return f"{path.relative_to(data)} is not a folder of its own"
+    status = world.lstat()
+    if not stat.S_ISREG(status.st_mode) or status.st_nlink != 1 or status.st_mode & 0o077:
+        return f"the world is not a plain file of the user's alone ({stat.filemode(status.st_mode)})"
+    if drafts := sorted(path.name for path in server.rglob(f"*{DRAFT}")):
+        return f"drafts were left: {', '.join(drafts)}"
+    return None
+
+
+async def _server_damages(build, data, folder):
+    """Each damage of the server's folder, then the launcher on the data folder to the login scene: it must get there,
+    with no traceback, neither reading nor writing anything outside the folder, and leave the world a plain file of the
+    user's alone."""
+    outside = data.parent / "outside"
+    script = _written(folder / "server-damage.replay", ["wait LoginScene"])
+    for number, (name, damage) in enumerate(_server_damages_of(data, outside).items(), 1):
+        shutil.rmtree(outside, ignore_errors=True)
+        damage()
+        log = folder / f"server-damage-{number}.txt"
+        status, lines = await _lines_of(await _launch(build, data, script, log), log)
+        if finding := _server_finding(status, lines, data, outside):
+            _say(f"FOUND after {name}: {finding}; the output: {log}")
             return 1
-        _say("on a read-only data folder the launcher said so in one line, and the game said that it cannot write")
+        _say(f"{number}: {name}; the launcher reached the login scene, and nothing outside was read or written")
     return 0

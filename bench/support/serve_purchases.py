@@ -9,17 +9,17 @@ costs alone."""
 
 import asyncio
 import importlib
-import pickle
 import pkgutil
 import struct
 import sys
 import time
 from pathlib import Path
 
-from sample.server import features, hooks
+from sample.files import Folder
+from sample.server import features, hooks, record
 from sample.server.features.accounts import Account, Accounts
 from sample.server.player import Player
-from sample.server.realm import Role, realm, write_whole
+from sample.server.realm import Role, realm
 from sample.server.rsa import KeyPair
 from sample.server.wire import Request
 
@@ -50,6 +50,7 @@ def _purchase():
 async def _serve(folder):
     for module in pkgutil.iter_modules(features.__path__):
         importlib.import_module(f"{features.__name__}.{module.name}")
+    folder = Folder.open(folder)
     realm.load(folder)
     # What a world holds after a player's first start: the key, an account and a role with its first things.
     realm[KeyPair]
@@ -65,10 +66,10 @@ async def _serve(folder):
         player.role.diamonds = 50_000
         writer.replied = False
         realm.folder = folder if kind == "saved" else None
-        world, request = pickle.dumps(realm.saved), _purchase()
+        world, request = record.encode(realm.saved), _purchase()
         start = time.perf_counter()
         if kind == "bare":
-            write_whole(folder / "bare.pickle", world)
+            folder.write("bare.json", world, secret=True)
         else:
             player.dispatch(request)
             while not writer.replied:

@@ -4,6 +4,9 @@ import re
 from collections import defaultdict
 from typing import Callable, NamedTuple
 
+from sample.server.realm import WorldUnsaved, realm
+from sample.server.wire import Refused
+
 
 class Handler(NamedTuple):
     function: Callable
@@ -37,11 +40,21 @@ def handles(*request_ids, reply=None, before_entry=False):
 
 
 def serves_form(*kinds):
-    """Serves the account service's posts with this "type": `function(form)` gives the reply's elements as a dict."""
+    """Serves the account service's posts with this "type": `function(form)` gives the reply's elements as a dict. What
+    it changed is written before the reply goes out; a world that cannot be written is refused with status 2, its
+    change undone."""
 
     def register(function):
+        def saved(form):
+            reply = function(form)
+            try:
+                realm.commit()
+            except WorldUnsaved as failure:
+                raise Refused(str(failure), 2) from None
+            return reply
+
         for kind in kinds:
-            _claim(forms, kind, function)
+            _claim(forms, kind, saved)
         return function
 
     return register

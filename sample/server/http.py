@@ -7,7 +7,7 @@ from typing import NamedTuple
 from urllib.parse import unquote
 
 from sample.server import hooks, mischief
-from sample.server.realm import realm
+from sample.server.realm import WorldUnsaved, realm
 
 
 class HttpRequest(NamedTuple):
@@ -51,7 +51,11 @@ def _answer(request):
 def _answer_saved(request):
     """The answer, once what it confirms is on the disk."""
     answer = _answer(request)
-    realm.commit()
+    try:
+        realm.commit()
+    except WorldUnsaved:
+        # A form says so itself, having saved what it changed; this is what another service's change waits for.
+        return "503 Service Unavailable", "", b""
     return answer
 
 

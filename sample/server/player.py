@@ -21,14 +21,20 @@ class Player(Keeper):
         """Set once it has entered the game."""
         self.hero = None
         """The role as it stands on a stage."""
+        self._answering = None
+        """The id of the reply to the request that is being handled."""
         mischief.connected(self)
 
     def send(self, message_id, body=None, result=0):
         mischief.send(self, message_id, bytes((body or Wire()).data), result)
 
     def write_frame(self, message_id, body, result):
-        """The frame goes out once what it tells of is on the disk."""
-        realm.once_saved(lambda: self._write_now(message_id, body, result))
+        """The frame goes out once what it tells of is on the disk. If that cannot be written, the reply to a request
+        says so as a refusal, and anything else is not sent: it tells of a change that has been undone."""
+        refusal = None
+        if message_id == self._answering:
+            refusal = lambda text: self._write_now(message_id, Wire().str(text).data, 1)
+        realm.once_saved(lambda: self._write_now(message_id, body, result), refusal)
 
     def _write_now(self, message_id, body, result):
         if not self._writer.is_closing():
@@ -50,12 +56,12 @@ class Player(Keeper):
 
     def hang_up(self):
         # After what was sent before it.
-        realm.once_saved(self._writer.close)
+        realm.once_saved(self._writer.close, lambda _: self._writer.close())
 
     def dispatch(self, request, garbled=False):
         """A `garbled` request that cannot be read is refused like any other, but is no fault of the client's."""
         handler = hooks.handlers.get(request.id)
-        reply = handler.reply if handler else request.id + 1
+        reply = self._answering = handler.reply if handler else request.id + 1
         try:
             if not handler:
                 raise BadRequest("nothing handles it")
@@ -73,6 +79,8 @@ class Player(Keeper):
                 reason = str(error) if isinstance(error, BadRequest) else traceback.format_exc()
                 realm.fault(f"request {request.id:#06x}{' (garbled)' * garbled}: {reason}")
             self.send(reply, Wire().str("The sample server cannot do that."), 1)
+        finally:
+            self._answering = None
 
 
 async def serve_player(reader, writer):

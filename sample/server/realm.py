@@ -1,10 +1,14 @@
 """What the server knows: the roles, what features keep about them, and who is connected."""
 
 import asyncio
-import os
-import pickle
+import enum
+import importlib
+import pkgutil
 import sys
 from dataclasses import dataclass, field
+
+from sample.files import Folder
+from sample.server import record
 
 
 class Keeper:
@@ -17,8 +21,35 @@ class Keeper:
         return kept[kind]
 
 
-WORLD = "realm.pickle"
+WORLD = "realm.json"
 """The file of a server's folder that holds its world."""
+PICKLED_WORLD = "realm.pickle"
+"""Where an earlier server kept its world in a form whose reading could run code: it is never read."""
+SET_ASIDE = ".old"
+"""What the name of a world that cannot be read gets, once it is set aside."""
+
+
+def load_features():
+    """Imports every feature module, whose classes a world holds: a world names them, and is read only once they are
+    loaded."""
+    from sample.server import features  # which imports this module
+
+    for module in pkgutil.iter_modules(features.__path__):
+        importlib.import_module(f"{features.__name__}.{module.name}")
+
+
+def say(text):
+    """Tells the person who started the server something about its folder, in one line."""
+    print(f"server: {text}", file=sys.stderr, flush=True)
+
+
+class WorldUnsaved(Exception):
+    """The world cannot be written: what changed since it last was is undone, and refused. The text is for the
+    player."""
+
+    def __init__(self, error):
+        self.reason = error.strerror or str(error)
+        super().__init__(f"The server cannot save that ({self.reason}).")
 
 
 @dataclass(eq=False)
@@ -57,8 +88,10 @@ class Realm:
         self.faults = []
         self.quiet = False
         """Nobody strolls about of their own accord: a replay's taps land where they were recorded."""
-        self._kept = None
-        """The world as it was last written."""
+        self._kept = self._failing = None
+        """The world as it was last written, and why the last write failed."""
+        self._opened = None
+        """The folder that `load` opened itself, given as a path."""
         self._waiting = []
         """What is to go out once the world has been written."""
         self.secrets, self.passwords = set(), set()
@@ -94,70 +127,118 @@ class Realm:
         print(f"server: {text}", file=sys.stderr, flush=True)
 
     def load(self, folder):
-        """The world of that folder; a new one if it has none, even when another was loaded before."""
+        """The world of that folder, a `Folder` or a path; a new one if it has none, even when another was loaded
+        before. A world that is not a plain file of this user's alone, or cannot be read as one, is left aside and said:
+        a new world begins."""
+        load_features()
+        if self._opened:
+            self._opened.close()
+        self._opened = None
+        if not isinstance(folder, Folder):
+            folder = self._opened = Folder.open(folder, say=say)
         self.folder = folder
-        self.saved, self._kept = Saved(), None
-        folder.mkdir(parents=True, exist_ok=True)
-        try:
-            self._kept = self._file.read_bytes()
-            self.saved = pickle.loads(self._kept)
-        except FileNotFoundError:
-            pass
-        except (pickle.UnpicklingError, AttributeError, ImportError, EOFError) as error:
-            self._kept = None
-            self._file.replace(self._file.with_suffix(".old"))
-            print(f"server: the saved world is of another version and was set aside ({error})", file=sys.stderr)
+        self.saved, self._kept, self._failing = Saved(), None, None
+        if folder.exists(PICKLED_WORLD):
+            self._set_aside(PICKLED_WORLD, "is of a form that is no longer read, since reading it could run code")
+        data = folder.read(WORLD)
+        if data is not None:
+            try:
+                self.saved, self._kept = record.decode(data), data
+            except record.Unreadable as error:
+                self._set_aside(WORLD, f"cannot be read ({error})")
 
-    def commit(self):
-        """Writes the world if it has changed since it was last written, whole and synced, so that a kill at any moment
-        leaves either this world or the one before on the disk."""
+    def _set_aside(self, name, why):
+        aside = name + SET_ASIDE
+        self.folder.remove(aside)
+        self.folder.move(name, aside)
+        say(f"the saved world {self.folder.path / name} {why}; it is set aside as {aside}")
+
+    def commit(self, always=False, tell=True):
+        """Writes the world if it has changed since it was last written (or `always`), whole and synced, so that a kill
+        at any moment leaves either this world or the one before on the disk. If it cannot be written, it is put back
+        as it was last written, the reason is said once unless not to `tell`, and WorldUnsaved raised."""
         if self.folder is None:
             return
-        data = pickle.dumps(self.saved)
-        if data != self._kept:
-            write_whole(self._file, data)
-            self._kept = data
+        data = record.encode(self.saved)
+        if data == self._kept and not always:
+            return
+        try:
+            self.folder.write(WORLD, data, secret=True)
+        except OSError as error:
+            failure = WorldUnsaved(error)
+            if tell and self._failing != failure.reason:
+                say(
+                    f"the world cannot be written to {self.folder.path / WORLD} ({failure.reason}): changes are refused until it can"
+                )
+            self._failing = failure.reason if tell else None
+            if self._kept is not None:
+                _put_back(self.saved, record.decode(self._kept))
+            raise failure from None
+        if self._failing:
+            say(f"the world can be written again to {self.folder.path / WORLD}")
+        self._kept, self._failing = data, None
 
-    def once_saved(self, action):
+    def once_saved(self, action, refusal=None):
         """Calls `action()`, which tells a client something, once the world has been written with every change made
-        until then: a reply never goes out before what it confirms is on the disk. The handlers that run in one turn
-        of the event loop share one write. Outside the event loop, as in a test, at once."""
+        until then: a reply never goes out before what it confirms is on the disk. If the world cannot be written,
+        `refusal(text)` is called instead, or nothing. The handlers that run in one turn of the event loop share one
+        write. Outside the event loop, as in a test, at once."""
         try:
             loop = asyncio.get_running_loop()
         except RuntimeError:
-            self.commit()
-            return action()
-        self._waiting.append(action)
+            self._waiting.append((action, refusal))
+            return self._tell()
+        self._waiting.append((action, refusal))
         if len(self._waiting) == 1:
             loop.call_soon(self._tell)
 
     def _tell(self):
         waiting, self._waiting = self._waiting, []
-        # If the world cannot be written, nothing that it confirms goes out: the failure reaches the loop's handler.
-        self.commit()
-        for action in waiting:
+        try:
+            self.commit()
+        except WorldUnsaved as failure:
+            # Nothing that the world would have confirmed goes out; a reply says why instead.
+            for _, refusal in waiting:
+                if refusal:
+                    refusal(str(failure))
+            return
+        for action, _ in waiting:
             action()
 
-    @property
-    def _file(self):
-        return self.folder / WORLD
 
+def _put_back(now, then):
+    """Gives the objects of the world `now` the state that they had `then`, in place, so that whatever holds one of them
+    (a connection its role, a stage its hero) holds it as it was. What was added since goes, what went comes back."""
 
-def write_whole(path, data):
-    """Replaces the file by one that holds `data`, through a draft that is synced before it takes the file's place, and
-    syncs the folder, so that the new name is on the disk too. Only its owner may read it: the world holds the private
-    key."""
-    draft = path.with_suffix(".new")
-    with open(draft, "wb", opener=lambda name, flags: os.open(name, flags, 0o600)) as output:
-        output.write(data)
-        output.flush()
-        os.fsync(output.fileno())
-    draft.replace(path)
-    folder = os.open(path.parent, os.O_RDONLY | os.O_DIRECTORY)
-    try:
-        os.fsync(folder)
-    finally:
-        os.close(folder)
+    restored = {}
+    """By the id of each earlier object that is reached twice, what stands for it now."""
+
+    def same(current, earlier):
+        if id(earlier) in restored:
+            return restored[id(earlier)]
+        if type(current) is not type(earlier) or isinstance(current, (tuple, frozenset, type, enum.Enum)):
+            return earlier
+        if isinstance(current, (dict, list, set)) or hasattr(current, "__dict__"):
+            restored[id(earlier)] = current
+        if isinstance(current, dict):
+            items = {key: same(current.get(key), item) for key, item in earlier.items()}
+            dict.clear(current)
+            dict.update(current, items)
+        elif isinstance(current, list):
+            items = [same(current[index] if index < len(current) else None, item) for index, item in enumerate(earlier)]
+            list.clear(current)
+            list.extend(current, items)
+        elif isinstance(current, set):
+            set.clear(current)
+            set.update(current, earlier)
+        if hasattr(current, "__dict__") and not isinstance(current, type):
+            fields = {name: same(vars(current).get(name), item) for name, item in vars(earlier).items()}
+            vars(current).clear()
+            vars(current).update(fields)
+            return current
+        return current if isinstance(current, (dict, list, set)) else earlier
+
+    same(now, then)
 
 
 realm = Realm()

@@ -2,23 +2,21 @@
 
 import asyncio
 import contextlib
-import fcntl
-import importlib
-import os
-import pkgutil
 import sys
-import tempfile
 import traceback
 from dataclasses import dataclass
 
 from sample.content.repoint import repoint
-from sample.server import features, hooks
+from sample.files import Folder
+from sample.server import hooks
 from sample.server.http import serve_http
 from sample.server.player import serve_player
-from sample.server.realm import realm
+from sample.server.realm import WorldUnsaved, realm, say
 from sample.server.rsa import KeyPair
 
 HOST = "127.0.0.1"
+PACKAGE = "package"
+"""The folder of the server's folder that holds the package that it makes for the game."""
 _SECONDS_BETWEEN_SAVES = 30
 
 
@@ -39,9 +37,21 @@ class FolderInUse(FolderError):
 
 class FolderUnwritable(FolderError):
     def __init__(self, folder, error):
-        self.reason = reason = error.strerror or str(error)
+        self.reason = reason = error if isinstance(error, str) else error.strerror or str(error)
         super().__init__(
             folder, f"The sample server cannot write to {folder} ({reason}): make it writable, or give another folder."
+        )
+
+
+class WorldUnreadable(FolderUnwritable):
+    """The world is there but cannot be read: it is no missing world, and nothing is written over it."""
+
+    def __init__(self, folder, error):
+        super().__init__(folder, error)
+        Exception.__init__(
+            self,
+            f"The sample server cannot read its world in {folder} ({self.reason}): nothing is written over it. Mend "
+            "it, or give another folder.",
         )
 
 
@@ -54,28 +64,41 @@ class Ports:
     game: int = 0
 
 
-def _claim(folder):
-    """Takes the folder for this process, or raises a FolderError before anything in it has changed. Gives the lock,
-    which holds as long as it stays open and goes with the process however it ends. It is taken on the folder itself,
-    not on a file in it, so that nothing done to the names in the folder (a lock file removed by a cleaner, or put back
-    from a backup) lets a second server in beside the first."""
+def _entered(folder, root):
+    if root is None:
+        return Folder.open(folder, say=say)
+    current = Folder.open(root, say=say)
     try:
-        folder.mkdir(parents=True, exist_ok=True)
-        lock = os.open(folder, os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC)
+        for name in folder.relative_to(root).parts:
+            inner = current.folder(name)
+            current.close()
+            current = inner
+    except BaseException:
+        current.close()
+        raise
+    return current
+
+
+def _claim(folder, root=None):
+    """Takes the folder for this process, or raises a FolderError before anything in it has changed. Gives the folder,
+    whose lock holds as long as it stays open and goes with the process however it ends. It is taken on the folder
+    itself, not on a file in it, so that nothing done to the names in the folder (a lock file removed by a cleaner, or
+    put back from a backup) lets a second server in beside the first. A `root` is a folder above it whose own folders
+    are the user's choice: from there on, none is followed as a link."""
+    try:
+        claimed = _entered(folder, root)
     except OSError as error:
         raise FolderUnwritable(folder, error) from None
-    try:
-        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-    except BlockingIOError:
-        os.close(lock)
+    if not claimed.lock():
+        claimed.close()
         raise FolderInUse(folder) from None
     try:
-        # The world is written through a draft beside it.
-        tempfile.TemporaryFile(dir=folder).close()
+        # What a stop left half-written is this server's own: no other program's sweep is counted on.
+        claimed.remove_drafts()
     except OSError as error:
-        os.close(lock)
+        claimed.close()
         raise FolderUnwritable(folder, error) from None
-    return lock
+    return claimed
 
 
 async def _listen(serve, port, kind):
@@ -101,22 +124,26 @@ async def _repeat(seconds, function):
         await asyncio.sleep(seconds)
         try:
             function()
+        except WorldUnsaved:
+            pass  # said when it first failed so
         except Exception:
             realm.fault(traceback.format_exc())
 
 
 @contextlib.asynccontextmanager
-async def serving(content, folder, quiet=False):
+async def serving(content, folder, quiet=False, root=None):
     """Serves the built `content` with its state in `folder`, on the ports that the folder's server had last if they are
     free. Gives a package for the client that names those ports and the server's key. A `quiet` world has nobody who
-    moves of their own accord. Raises a FolderError, having changed nothing, if another server serves from the folder
-    or it cannot be written."""
-    lock = _claim(folder)
+    moves of their own accord. A `root` above the folder is where the user's choice ends: no folder below it is followed
+    as a link. Raises a FolderError, having changed nothing, if another server serves from the folder or it cannot be
+    written; the world is written whole at the start, so a disk that has no room for it is told then."""
+    claimed = _claim(folder, root)
     try:
-        for module in pkgutil.iter_modules(features.__path__):
-            importlib.import_module(f"{features.__name__}.{module.name}")
         realm.content, realm.quiet = content, quiet
-        realm.load(folder)
+        try:
+            realm.load(claimed)
+        except OSError as error:
+            raise WorldUnreadable(folder, error) from None
         asyncio.get_running_loop().set_exception_handler(
             lambda _, context: realm.fault("".join(traceback.format_exception(context.get("exception"))))
         )
@@ -128,21 +155,21 @@ async def serving(content, folder, quiet=False):
         ]
         realm.http_port, realm.game_port = (listener.sockets[0].getsockname()[1] for listener in listeners)
         ports.http, ports.game = realm.http_port, realm.game_port
-        package = folder / "package"
         try:
-            repoint(content / "package", package, realm.http_port, realm[KeyPair].modulus)
-            realm.commit()
-        except OSError as error:
+            with claimed.folder(PACKAGE) as package:
+                repoint(content / "package", package, realm.http_port, realm[KeyPair].modulus)
+            realm.commit(always=True, tell=False)
+        except (OSError, WorldUnsaved) as error:
             # As a full disk refuses: said as a folder that cannot be written, before anything has started.
             for listener in listeners:
                 listener.close()
-            raise FolderUnwritable(folder, error) from None
+            raise FolderUnwritable(folder, getattr(error, "reason", error)) from None
         hooks.emit("started")
         timers = [
             asyncio.create_task(_repeat(*timer)) for timer in [*hooks.timers, (_SECONDS_BETWEEN_SAVES, realm.commit)]
         ]
         try:
-            yield package
+            yield claimed.path / PACKAGE
         finally:
             for timer in timers:
                 timer.cancel()
@@ -150,6 +177,8 @@ async def serving(content, folder, quiet=False):
                 listener.close()
             for player in list(realm.players):
                 player.leave_game()
-            realm.commit()
+            with contextlib.suppress(WorldUnsaved):
+                realm.commit()
     finally:
-        os.close(lock)
+        claimed.close()
+        realm.folder = None

@@ -2,7 +2,9 @@
 
 import fcntl
 import os
+import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -10,9 +12,10 @@ import time
 import unittest
 from pathlib import Path
 
+from lines import Lines
 from sample.content.formats import tables
 from sample.play import copy_world, leaks
-from sample.server.realm import realm
+from sample.server.realm import WORLD, realm
 
 _ROOT = Path(__file__).resolve().parents[2]
 _GAME = """#!/bin/sh
@@ -42,7 +45,7 @@ class LeaksTest(unittest.TestCase):
         (self.data / "settings").mkdir()
         (self.data / "settings" / "login.ini").write_bytes(b"password=hunter22\n")
         # The server's own files and a sign at rest are not the client's concern.
-        (self.data / "sample-server" / "realm.pickle").write_bytes(b"hunter22")
+        (self.data / "sample-server" / WORLD).write_bytes(b"hunter22")
         (self.data / "sign").write_bytes(b"c0ffee5167")
         (self.home / ".velora").write_bytes(b"")
         found = leaks([b"sending sign c0ffee5167\n", b"typed hunter22\n"], self.data, self.home)
@@ -90,14 +93,25 @@ class CopyWorldTest(unittest.TestCase):
             world.write_bytes(b"world")
             os.chown(world, os.geteuid() + 1, -1)
 
+        def linked(world):
+            (world.parent / "elsewhere").write_bytes(b"world")
+            world.symlink_to("elsewhere")
+
+        def hard_linked(world):
+            (world.parent / "elsewhere").write_bytes(b"world")
+            os.link(world.parent / "elsewhere", world)
+
+        def writable_by_the_group(world):
+            world.write_bytes(b"world")
+            world.chmod(0o664)
+
         cases = {
             "own": (lambda world: world.write_bytes(b"world"), True),
             "missing": (lambda world: None, False),
-            "a link": (
-                lambda world: (world.parent / "elsewhere").write_bytes(b"world") or world.symlink_to("elsewhere"),
-                False,
-            ),
+            "a link": (linked, False),
             "a FIFO": (os.mkfifo, False),
+            "writable by the group": (writable_by_the_group, False),
+            "hard-linked": (hard_linked, False),
         }
         if os.geteuid() == 0:
             cases["another user's"] = (another_users, False)
@@ -106,12 +120,12 @@ class CopyWorldTest(unittest.TestCase):
                 folder, apart = Path(scratch) / "sample-server", Path(scratch) / "apart"
                 folder.mkdir()
                 apart.mkdir()
-                make(folder / "realm.pickle")
+                make(folder / WORLD)
                 copy_world(folder, apart)
-                self.assertEqual([path.name for path in apart.iterdir()], ["realm.pickle"] if copied else [])
+                self.assertEqual([path.name for path in apart.iterdir()], [WORLD] if copied else [])
                 if copied:
-                    self.assertEqual((apart / "realm.pickle").read_bytes(), b"world")
-                    self.assertEqual((apart / "realm.pickle").stat().st_mode & 0o777, 0o600)
+                    self.assertEqual((apart / WORLD).read_bytes(), b"world")
+                    self.assertEqual((apart / WORLD).stat().st_mode & 0o777, 0o600)
 
 
 class LauncherTest(unittest.TestCase):
@@ -132,11 +146,11 @@ class LauncherTest(unittest.TestCase):
         self.temporary.mkdir()
         self.ended = self.scratch / "game-ended"
 
-    def launch(self):
-        """The launcher, once its game plays, and what it said before."""
+    def launch(self, wrapper=()):
+        """The launcher, once its game plays, and what it said before; `wrapper` runs it."""
         self.ended.unlink(missing_ok=True)
         launcher = subprocess.Popen(
-            [sys.executable, "-m", "sample.play", str(self.build), "--data", str(self.data)],
+            [*wrapper, sys.executable, "-m", "sample.play", str(self.build), "--data", str(self.data)],
             cwd=_ROOT,
             env={**os.environ, "PYTHONPATH": str(_ROOT), "TMPDIR": str(self.temporary), "GAME_ENDED": str(self.ended)},
             stdin=subprocess.DEVNULL,
@@ -145,8 +159,8 @@ class LauncherTest(unittest.TestCase):
             text=True,
         )
         self.addCleanup(self.stop, launcher)
-        said = []
-        while (line := launcher.stderr.readline()) not in ("the game plays\n", ""):
+        launcher.lines, said = Lines(launcher.stderr, "the launcher"), []
+        while (line := launcher.lines.next("its game's first line")) not in ("the game plays\n", ""):
             said.append(line)
         self.assertEqual(line, "the game plays\n", said)
         return launcher, said
@@ -155,7 +169,8 @@ class LauncherTest(unittest.TestCase):
         """Its status, and whether its game ended with it."""
         if launcher.poll() is None:
             launcher.send_signal(stop)
-        launcher.communicate(timeout=30)
+        launcher.wait(timeout=30)
+        launcher.said = launcher.lines.rest()
         deadline = time.monotonic() + 10
         while not self.ended.exists() and time.monotonic() < deadline:
             time.sleep(0.05)
@@ -194,12 +209,46 @@ class LauncherTest(unittest.TestCase):
         self.assertFalse(self.ended.exists(), "a second game was started")
 
     def test_a_server_folder_that_cannot_be_written_in_a_data_folder_that_can_is_named(self):
-        (self.data / "sample-server").write_bytes(b"")
-        _, said = self.launch()
+        folder = self.data / "sample-server"
+        folder.mkdir()
+        wrapper = ["unshare", "-rm", "sh", "-c", _READ_ONLY, "sh", str(folder)]
+        if subprocess.run([*wrapper, "true"], capture_output=True).returncode:
+            self.skipTest("no mount namespace can be made here to make a folder read-only")
+        _, said = self.launch(wrapper)
         self.assertEqual(len(said), 1, said)
-        self.assertTrue(
-            said[0].startswith(f"The sample server's folder {self.data / 'sample-server'} cannot be written ("), said
-        )
+        self.assertTrue(said[0].startswith(f"The sample server's folder {folder} cannot be written ("), said)
+
+    def test_a_link_in_place_of_the_servers_folders_is_never_followed(self):
+        outside = self.scratch / "outside"
+        outside.mkdir()
+        (outside / "notes.txt").write_bytes(b"the user's own")
+        cases = {"sample-server": "sample-server", "its package": "sample-server/package"}
+        for name, link in cases.items():
+            with self.subTest(name):
+                shutil.rmtree(self.data / link, ignore_errors=True)
+                (self.data / link).parent.mkdir(exist_ok=True)
+                (self.data / link).symlink_to(outside)
+                launcher, said = self.launch()
+                self.stop(launcher)
+                self.assertEqual(sorted(path.name for path in outside.iterdir()), ["notes.txt"], said)
+                self.assertEqual((outside / "notes.txt").read_bytes(), b"the user's own")
+                for folder in ("sample-server", "sample-server/package"):
+                    self.assertTrue(stat.S_ISDIR((self.data / folder).lstat().st_mode), folder)
+                self.assertTrue((self.data / "sample-server" / WORLD).is_file())
+
+    def test_a_stale_draft_of_the_servers_is_cleared_by_the_server(self):
+        drafts = self.data / "sample-server" / "package"
+        drafts.mkdir(parents=True)
+        (drafts / "system.ini.new").write_bytes(b"half")
+        (drafts.parent / (WORLD + ".new")).write_bytes(b"half")
+        launcher, _ = self.launch()
+        self.stop(launcher)
+        self.assertFalse((drafts / "system.ini.new").exists())
+        self.assertFalse((drafts.parent / (WORLD + ".new")).exists())
+
+
+_READ_ONLY = 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" || exit 1; shift; exec "$@"'
+"""Runs the rest of its words with the folder that it is given read-only, in a mount namespace of its own."""
 
 
 if __name__ == "__main__":

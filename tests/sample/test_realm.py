@@ -1,21 +1,36 @@
 """The sample server's saved world, and its folder across kills and restarts."""
 
+import asyncio
+import contextlib
+import errno
+import io
 import os
 import pickle
 import re
 import resource
+import shutil
 import signal
 import socket
+import stat
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 import urllib.request
 from pathlib import Path
+from unittest import mock
 
+from lines import Lines, python
 from sample.content.formats import tables
-from sample.server.features.accounts import Accounts
-from sample.server.realm import Realm, Role, Saved
+from sample.looks import Profession
+from sample.server.features.accounts import Account, Accounts
+from sample.files import Folder
+from sample.server import hooks, record
+from sample.server.player import Player
+from sample.server.realm import WORLD, Realm, Role, Saved, _put_back
+from sample.server.realm import realm as the_realm
+from sample.server.wire import Request, Wire, frame
 from sample.server.service import Ports
 
 _ROOT = Path(__file__).resolve().parents[2]
@@ -39,16 +54,190 @@ class RealmTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             folder = Path(folder)
             # As the server wrote it before it kept its ports, at its stops and every 30 s.
-            earlier = Saved()
-            earlier.roles[1001] = Role(1001, "ann", 1, "Dee", profession=1, sex=0, diamonds=49_000)
-            (folder / "realm.pickle").write_bytes(pickle.dumps(earlier))
+            earlier = Realm()
+            earlier.load(folder)
+            earlier.roles[1001] = Role(1001, "ann", 1, "Dee", profession=1, sex=0, diamonds=49_000, position=(3, 4))
+            earlier[Accounts]["ann"] = Account("secret")
+            earlier.saved.kept.pop(Ports, None)
+            earlier.commit()
             realm = Realm()
             realm.load(folder)
             self.assertEqual(realm.roles[1001].diamonds, 49_000)
+            self.assertEqual(realm.roles[1001].position, (3, 4))
+            self.assertTrue(realm[Accounts]["ann"].has_password("secret"))
             self.assertEqual(realm[Ports], Ports(0, 0))
-            realm.commit()
-            self.assertEqual(pickle.loads((folder / "realm.pickle").read_bytes()).roles[1001].name, "Dee")
-            self.assertEqual(sorted(path.name for path in folder.iterdir()), ["realm.pickle"])
+            self.assertEqual(sorted(path.name for path in folder.iterdir()), [WORLD])
+            self.assertEqual((folder / WORLD).stat().st_mode & 0o777, 0o600, "the world holds the server's key")
+
+    def test_an_object_that_the_world_reaches_twice_stays_one_through_a_write_and_an_undoing(self):
+        world = Saved()
+        role = world.roles[1001] = world.roles[1002] = Role(1001, "ann", 1, "Dee", profession=1, sex=0)
+        role.rival = role
+        loaded = record.decode(record.encode(world))
+        self.assertIs(loaded.roles[1001], loaded.roles[1002])
+        self.assertIs(loaded.roles[1001].rival, loaded.roles[1001])
+        role.level, world.roles[1003] = 99, Role(1003, "bo", 1, "Eve", profession=1, sex=0)
+        _put_back(world, loaded)
+        self.assertEqual((sorted(world.roles), role.level), ([1001, 1002], 45))
+        self.assertTrue(world.roles[1001] is world.roles[1002] is role.rival is role)
+
+    def test_a_program_that_loads_a_world_without_the_servers_features_reads_it_whole(self):
+        with tempfile.TemporaryDirectory() as folder:
+            written = Realm()
+            written.load(Path(folder))
+            written.roles[1001] = Role(1001, "ann", 1, "Dee", profession=Profession.WARRIOR, sex=0)
+            written[Accounts]["ann"] = Account("secret")
+            written.commit()
+            # As the soak and the tests read what a server kept, importing nothing of its features themselves.
+            reader = (
+                "import sys; from sample.server.realm import Realm; r = Realm(); r.load(sys.argv[1]); print(r.roles)"
+            )
+            child = python(reader, folder)
+            self.assertEqual(child.stderr, "")
+            self.assertIn("Dee", child.stdout)
+            self.assertEqual(sorted(path.name for path in Path(folder).iterdir()), [WORLD])
+
+    def test_a_pickled_world_is_set_aside_unread_and_a_new_one_begins(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            ran = folder / "ran"
+            pickled = pickle.dumps(_Planted(str(ran)))
+            (folder / "realm.pickle").write_bytes(pickled)
+            realm, told = _loaded(folder)
+            self.assertFalse(ran.exists(), "the pickle ran its code")
+            self.assertEqual(realm.saved.last_id, 1000)
+            self.assertEqual((folder / "realm.pickle.old").read_bytes(), pickled)
+            self.assertFalse((folder / "realm.pickle").exists())
+            self.assertEqual(len(told), 1, told)
+            self.assertIn("is set aside as realm.pickle.old", told[0])
+
+    def test_a_world_that_names_what_is_not_the_servers_own_data_runs_nothing_and_is_set_aside(self):
+        worlds = {
+            "not JSON": b"\x80\x04 pickled",
+            "a function": b'{"object":"os:system","fields":{}}',
+            "a module not loaded": b'{"object":"sample.nothing:Saved","fields":{}}',
+            "a class of another library": b'{"object":"subprocess:Popen","fields":{"args":"true"}}',
+            "an exception": b'{"object":"sample.server.wire:Refused","fields":{}}',
+            "a bare list": b"[1, 2]",
+        }
+        for name, data in worlds.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                folder = Path(folder)
+                (folder / WORLD).write_bytes(data)
+                (folder / WORLD).chmod(0o600)
+                realm, told = _loaded(folder)
+                self.assertEqual(realm.saved.last_id, 1000)
+                self.assertEqual((folder / (WORLD + ".old")).read_bytes(), data)
+                self.assertEqual(len(told), 1, told)
+                self.assertIn("cannot be read", told[0])
+
+    def test_only_a_plain_world_of_this_user_alone_is_read_and_writing_it_replaces_what_stands_there(self):
+        def linked(world):
+            world.symlink_to(_outside(world))
+
+        def hard_linked(world):
+            os.link(_outside(world), world)
+
+        def shared(world):
+            world.write_bytes(_ELSEWHERE)
+            world.chmod(0o666)
+
+        def another_users(world):
+            world.write_bytes(_ELSEWHERE)
+            os.chown(world, os.geteuid() + 1, -1)
+
+        cases = {
+            "a link": linked,
+            "a hard link": hard_linked,
+            "writable by others": shared,
+            "a FIFO": os.mkfifo,
+            "a folder": lambda world: (world / "inside").mkdir(parents=True),
+        }
+        if os.geteuid() == 0:
+            cases["another user's"] = another_users
+        for name, make in cases.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as scratch:
+                folder = Path(scratch) / "server"
+                folder.mkdir()
+                make(folder / WORLD)
+                with _deadline(5, "the world's reader waited on what stands at its name"):
+                    realm, _ = _loaded(folder)
+                self.assertEqual(realm.saved.last_id, 1000, "a world that is not this user's alone was read")
+                realm.new_id()
+                realm.commit()
+                self.assertTrue(stat.S_ISREG((folder / WORLD).lstat().st_mode))
+                self.assertEqual((folder / WORLD).stat().st_nlink, 1)
+                self.assertEqual((folder / WORLD).stat().st_mode & 0o777, 0o600)
+                if (Path(scratch) / "elsewhere").exists():
+                    self.assertEqual((Path(scratch) / "elsewhere").read_bytes(), _ELSEWHERE, "written through a link")
+
+    def test_a_draft_that_stands_in_the_way_is_never_written_through(self):
+        drafts = {
+            "a link": lambda draft: draft.symlink_to(_outside(draft)),
+            "a hard link": lambda draft: os.link(_outside(draft), draft),
+            "a stale draft open to all": lambda draft: os.close(os.open(draft, os.O_CREAT | os.O_WRONLY, 0o666)),
+            "a folder": lambda draft: (draft / "inside").mkdir(parents=True),
+        }
+        for name, make in drafts.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as scratch:
+                folder = Path(scratch) / "server"
+                folder.mkdir()
+                realm, _ = _loaded(folder)
+                make(folder / (WORLD + ".new"))
+                realm.new_id()
+                realm.commit()
+                self.assertEqual(sorted(path.name for path in folder.iterdir()), [WORLD])
+                self.assertEqual((folder / WORLD).stat().st_mode & 0o777, 0o600)
+                self.assertEqual((folder / WORLD).stat().st_nlink, 1)
+                if (Path(scratch) / "elsewhere").exists():
+                    self.assertEqual((Path(scratch) / "elsewhere").read_bytes(), _ELSEWHERE, "written through a link")
+                self.assertEqual(_loaded(folder)[0].saved.last_id, 1001)
+
+
+_ELSEWHERE = record.encode(Saved(last_id=5000))
+"""A world of its own, of the user's, outside the server's folder."""
+
+
+def _outside(path):
+    """A file of the user's beside the server's folder."""
+    outside = path.parent.parent / "elsewhere"
+    outside.write_bytes(_ELSEWHERE)
+    return outside
+
+
+class _Planted:
+    """A pickle that makes a folder when it is loaded, as one that another user put there would run their code."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def __reduce__(self):
+        return os.mkdir, (self.path,)
+
+
+def _loaded(folder):
+    """A realm that has loaded the folder, and the lines that it said."""
+    said = io.StringIO()
+    realm = Realm()
+    with contextlib.redirect_stderr(said):
+        realm.load(folder)
+    return realm, said.getvalue().splitlines()
+
+
+@contextlib.contextmanager
+def _deadline(seconds, what):
+    """Fails the test with `what` rather than let it hang."""
+
+    def expired(*_):
+        raise AssertionError(what)
+
+    earlier = signal.signal(signal.SIGALRM, expired)
+    signal.alarm(seconds)
+    try:
+        yield
+    finally:
+        signal.alarm(0)
+        signal.signal(signal.SIGALRM, earlier)
 
 
 def _listing(folder):
@@ -59,10 +248,10 @@ class Server:
     """The server by itself in a process of its own, as docs/sample-server.md starts it; `largest_file` limits the size
     of what it writes, as a full disk does."""
 
-    def __init__(self, content, folder, largest_file=None):
+    def __init__(self, content, folder, largest_file=None, user=None, wrapper=()):
         self.folder = folder
         self.process = subprocess.Popen(
-            [sys.executable, "-m", "sample.server", "--quiet", str(content), str(folder)],
+            [*wrapper, sys.executable, "-m", "sample.server", "--quiet", str(content), str(folder)],
             cwd=_ROOT,
             env={**os.environ, "PYTHONPATH": str(_ROOT)},
             stdout=subprocess.PIPE,
@@ -70,8 +259,15 @@ class Server:
             text=True,
             preexec_fn=largest_file
             and (lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (largest_file, largest_file))),
+            user=user,
         )
-        self.first = self.process.stdout.readline()
+        self.errors = Lines(self.process.stderr, "the server")
+        self.first = Lines(self.process.stdout, "the server").next("its first line")
+
+    def accounts(self):
+        realm = Realm()
+        realm.load(self.folder)
+        return realm[Accounts]
 
     def http_port(self):
         text = tables.unsecured((self.folder / "package" / "system.ini").read_bytes()).decode()
@@ -96,7 +292,8 @@ class Server:
 
     def ended(self):
         """What it said on its standard error; a server that goes on serving fails the test rather than hang it."""
-        return self.process.communicate(timeout=60)[1]
+        self.process.wait(timeout=60)
+        return self.errors.rest()
 
 
 class KilledServerTest(unittest.TestCase):
@@ -108,8 +305,8 @@ class KilledServerTest(unittest.TestCase):
         settings = "[net]\nport=0\nportB=0\nurlB=\nmodulus=\n"
         (self.content / "package" / "system.ini").write_bytes(tables.secured(settings.encode()))
 
-    def start(self, largest_file=None):
-        server = Server(self.content, self.folder, largest_file)
+    def start(self, largest_file=None, user=None, wrapper=()):
+        server = Server(self.content, self.folder, largest_file, user, wrapper)
         self.addCleanup(lambda: server.process.poll() is None and server.stop())
         return server
 
@@ -186,10 +383,38 @@ class KilledServerTest(unittest.TestCase):
                 server.kill()
                 self.assertIn("Serving.", self.start().first, "a lock left by a kill refuses nobody")
 
+    def test_a_change_that_cannot_be_written_is_refused_as_the_servers_and_the_server_goes_on(self):
+        server = self.start()
+        self.assertIn("<status>1</status>", server.post(_GUEST))
+        before = set(server.accounts())
+        # As a disk that fills up meanwhile: the world no longer fits.
+        _, most = resource.prlimit(server.process.pid, resource.RLIMIT_FSIZE)
+        resource.prlimit(server.process.pid, resource.RLIMIT_FSIZE, (256, most))
+        refused = server.post(_GUEST)
+        self.assertIn("<status>2</status>", refused)
+        self.assertIn("<message>The server cannot save that (File too large).</message>", refused)
+        self.assertEqual(set(server.accounts()), before, "the refused account was kept")
+        resource.prlimit(server.process.pid, resource.RLIMIT_FSIZE, (most, most))
+        added = re.search("<username_yk>(.*?)</username_yk>", server.post(_GUEST))[1]
+        self.assertEqual(set(server.accounts()), before | {added})
+        told = server.stop().splitlines()
+        self.assertEqual(
+            told,
+            [
+                f"server: the world cannot be written to {self.folder / WORLD} (File too large): changes are refused "
+                "until it can",
+                f"server: the world can be written again to {self.folder / WORLD}",
+            ],
+        )
+
     def test_a_folder_that_refuses_the_first_writes_is_said_in_one_line(self):
-        # The package's settings are written first, then the world with the server's key.
-        for largest_file in (16, 256):
-            with self.subTest(largest_file=largest_file):
+        # The package's settings are written first, then the world with the server's key; and the world is written at
+        # every start, so a disk already full is told even when nothing else would need writing anew.
+        cases = {"the settings": (16, False), "the world": (256, False), "nothing changed": (64, True)}
+        for name, (largest_file, served_before) in cases.items():
+            with self.subTest(name):
+                if served_before:
+                    self.start().stop()
                 server = self.start(largest_file)
                 told = server.ended()
                 self.assertEqual(server.process.returncode, 1)
@@ -198,6 +423,49 @@ class KilledServerTest(unittest.TestCase):
                     f"The sample server cannot write to {self.folder} (File too large): make it writable, or give "
                     "another folder.\n",
                 )
+
+    def test_a_world_that_is_there_but_cannot_be_read_is_said_and_nothing_is_written_over_it(self):
+        if os.geteuid() != 0:
+            self.skipTest("a world that its owner cannot read needs a server as another user, which needs root")
+        other = 65534
+        self.folder.mkdir()
+        world = self.folder / WORLD
+        world.write_bytes(b'{"unread": true}')
+        world.chmod(0o200)
+        os.chown(self.folder, other, -1)
+        os.chown(world, other, -1)
+        self.folder.parent.chmod(0o755)
+        server = self.start(user=other)
+        told = server.ended()
+        self.assertEqual(server.process.returncode, 1)
+        self.assertEqual(
+            told,
+            f"The sample server cannot read its world in {self.folder} (Permission denied): nothing is written over "
+            "it. Mend it, or give another folder.\n",
+        )
+        self.assertEqual(world.read_bytes(), b'{"unread": true}')
+        self.assertEqual(sorted(path.name for path in self.folder.iterdir()), [WORLD])
+
+    def test_every_folder_made_and_every_rename_is_synced_into_its_folder(self):
+        strace = shutil.which("strace")
+        probe = strace and subprocess.run([strace, "-o", os.devnull, "true"], capture_output=True)
+        if not probe or probe.returncode:
+            self.skipTest("the server's syncs are seen through strace, which is not here or may not trace")
+        log = self.folder.parent / "syncs.txt"
+        self.folder = self.folder / "made" / "server"
+        command = [strace, "-f", "-y", "-qq", "-e", "trace=fsync,fdatasync", "-o", str(log)]
+        server = self.start(wrapper=command)
+        self.assertIn("Serving.", server.first)
+        traced = log.read_text()
+        # Stopped itself, since strace leaves what it traces running when it is stopped.
+        os.kill(int(traced.split()[0]), signal.SIGTERM)
+        server.ended()
+        synced = set(re.findall(r"f(?:data)?sync\(\d+<([^>]*)>\)\s+= 0", traced))
+        package = self.folder / "package"
+        # The folders made, into those that hold them; the world and the package's settings, and their folders.
+        wanted = {self.folder.parent.parent, self.folder.parent, self.folder, package}
+        wanted |= {self.folder / (WORLD + ".new"), package / "system.ini.new"}
+        self.assertEqual({str(path) for path in wanted} - synced, set(), synced)
 
     def test_a_folder_that_cannot_be_made_is_said_in_one_line(self):
         self.folder.write_bytes(b"")
@@ -209,6 +477,65 @@ class KilledServerTest(unittest.TestCase):
             told,
             f"The sample server cannot write to {self.folder} (Not a directory): make it writable, or give another folder.\n",
         )
+
+
+class _Writer:
+    """The sending end of a connection, which keeps what is written."""
+
+    def __init__(self):
+        self.written = []
+
+    def is_closing(self):
+        return False
+
+    def write(self, data):
+        self.written.append(bytes(data))
+
+
+class RefusedChangeTest(unittest.TestCase):
+    _ASK, _ANSWER, _TOLD = 0x7FF0, 0x7FF1, 0x7FF3
+
+    def setUp(self):
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        the_realm.load(Path(scratch.name))
+        self.addCleanup(lambda: (the_realm.folder.close(), setattr(the_realm, "folder", None)))
+        self.role = the_realm.roles[1001] = Role(1001, "ann", 1, "Dee", profession=1, sex=0)
+        the_realm.commit()
+        self.player, self.onlooker = Player(_Writer()), Player(_Writer())
+        self.player.role = self.onlooker.role = self.role
+
+        def spend(player, request):
+            self.role.diamonds -= 100
+            self.onlooker.send(self._TOLD, Wire().u32(self.role.diamonds))
+            return Wire().u32(self.role.diamonds)
+
+        hooks.handlers[self._ASK] = hooks.Handler(spend, self._ANSWER, False)
+        self.addCleanup(hooks.handlers.pop, self._ASK)
+
+    def ask(self):
+        """As the server meets a request: in a turn of its event loop, whose end writes the world."""
+
+        async def turn():
+            self.player.dispatch(Request(struct.pack("<HBBHIBB", 12, 0, 0, self._ASK, self.role.id, 0, 0)))
+            await asyncio.sleep(0)
+
+        asyncio.run(turn())
+
+    def test_a_reply_whose_change_cannot_be_written_is_a_refusal_and_the_change_is_undone(self):
+        failure = OSError(errno.EIO, "Input/output error")
+        with mock.patch.object(Folder, "write", side_effect=failure), contextlib.redirect_stderr(io.StringIO()) as said:
+            self.ask()
+        refusal = frame(self._ANSWER, Wire().str("The server cannot save that (Input/output error)."), 1)
+        self.assertEqual(self.player._writer.written, [refusal])
+        self.assertEqual(self.onlooker._writer.written, [], "a push told of a change that was undone")
+        self.assertEqual(self.role.diamonds, 50_000, "the role that the connection holds keeps the change")
+        self.assertIs(the_realm.roles[1001], self.role)
+        self.assertIn("(Input/output error): changes are refused until it can", said.getvalue())
+
+        self.ask()
+        self.assertEqual(self.player._writer.written[1:], [frame(self._ANSWER, Wire().u32(49_900), 0)])
+        self.assertEqual(self.onlooker._writer.written, [frame(self._TOLD, Wire().u32(49_900), 0)])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,185 @@
+"""The world as it is kept on the disk: JSON, in which an object of the server is its class's name and its fields.
+
+Reading makes objects only of the sample's own classes that are loaded already, without calling any code of theirs
+(no constructor, no import), so a world file that someone else wrote can give wrong data but never run anything. An
+object that is reached twice is written once and named after, so that what the features share stays shared."""
+
+import enum
+import json
+import sys
+
+_ATOMS = (type(None), bool, int, float, str)
+_OWN_MODULES = "sample."
+"""The modules whose classes a world may hold."""
+_BUILTIN_BASES = (dict, list, set)
+"""What a class of the server may be built on besides `object`: its items are kept beside its fields."""
+
+
+class Unreadable(ValueError):
+    """The bytes are not a world that this server can read."""
+
+
+def _name(kind):
+    return f"{kind.__module__}:{kind.__qualname__}"
+
+
+def _class(name):
+    module, _, qualname = str(name).partition(":")
+    found = sys.modules.get(module) if module.startswith(_OWN_MODULES) else None
+    for part in qualname.split("."):
+        found = getattr(found, part, None) if found is not None else None
+    if not isinstance(found, type) or found.__module__ != module:
+        raise Unreadable(f"it names {name}, which is not a class of the server")
+    return found
+
+
+def _base(kind):
+    return next((base for base in _BUILTIN_BASES if issubclass(kind, base)), object)
+
+
+def encode(world):
+    """The bytes of a world: None, numbers, texts, bytes and byte arrays, lists, tuples, sets, dicts (of any keys), classes, enums and
+    objects of the server's own classes."""
+    counts = {}
+
+    def count(value):
+        if type(value) in _ATOMS or isinstance(value, (type, enum.Enum, bytes)):
+            return
+        counts[id(value)] = counts.get(id(value), 0) + 1
+        if counts[id(value)] > 1:
+            return
+        if isinstance(value, dict):
+            for key, item in value.items():
+                count(key)
+                count(item)
+        if isinstance(value, (list, tuple, set, frozenset)):
+            for item in value:
+                count(item)
+        if type(value) not in (dict, list, tuple, set, frozenset):
+            for item in getattr(value, "__dict__", {}).values():
+                count(item)  # what has none is refused below, by its name
+
+    count(world)
+    numbers, kept = {}, []  # `kept` holds what is numbered, so that no id is reused while encoding
+
+    def shared_number(value):
+        if counts.get(id(value), 0) < 2:
+            return {}
+        numbers[id(value)] = len(numbers)
+        kept.append(value)
+        return {"number": numbers[id(value)]}
+
+    def node(value):
+        kind = type(value)
+        if kind in _ATOMS:
+            return value
+        if isinstance(value, enum.Enum):
+            return {"enum": _name(kind), "name": value.name}
+        if isinstance(value, type):
+            return {"class": _name(value)}
+        if kind is bytes:
+            return {"bytes": value.hex()}
+        if id(value) in numbers:
+            return {"same": numbers[id(value)]}
+        shared = shared_number(value)
+        if kind is bytearray:
+            return {"bytearray": value.hex(), **shared}
+        if kind is list:
+            return {"list": [node(item) for item in value], **shared}
+        if kind is tuple:
+            return {"tuple": [node(item) for item in value], **shared}
+        if kind in (set, frozenset):
+            return {kind.__name__: [node(item) for item in value], **shared}
+        if kind is dict:
+            return {"dict": [[node(key), node(item)] for key, item in value.items()], **shared}
+        if not kind.__module__.startswith(_OWN_MODULES) or not hasattr(value, "__dict__"):
+            raise TypeError(f"a world cannot keep a {kind.__qualname__}")
+        fields = {name: node(item) for name, item in vars(value).items()}
+        result = {"object": _name(kind), "fields": fields, **shared}
+        base = _base(kind)
+        if base is dict:
+            result["items"] = [[node(key), node(item)] for key, item in value.items()]
+        elif base is not object:
+            result["items"] = [node(item) for item in value]
+        return result
+
+    return json.dumps(node(world), separators=(",", ":")).encode()
+
+
+def decode(data):
+    """The world of those bytes; raises Unreadable for any that are not one."""
+    try:
+        tree = json.loads(data)
+    except (ValueError, RecursionError) as error:
+        raise Unreadable(f"it is not JSON ({error})") from None
+    numbered = {}
+
+    def value(node):
+        if type(node) in _ATOMS:
+            return node
+        if not isinstance(node, dict):
+            raise Unreadable("it holds a bare list")
+        if "same" in node:
+            if node["same"] not in numbered:
+                raise Unreadable(f"it names the object {node['same']} before it is made")
+            return numbered[node["same"]]
+        if "enum" in node:
+            kind = _class(node["enum"])
+            if not issubclass(kind, enum.Enum) or node.get("name") not in kind.__members__:
+                raise Unreadable(f"{node.get('name')} is no member of {node['enum']}")
+            return kind[node["name"]]
+        if "class" in node:
+            return _class(node["class"])
+        if "bytes" in node:
+            return bytes.fromhex(node["bytes"])
+        if "bytearray" in node:
+            return number(node, bytearray.fromhex(node["bytearray"]))
+        if "tuple" in node:
+            return number(node, tuple(value(item) for item in node["tuple"]))
+        if "set" in node:
+            return number(node, {value(item) for item in node["set"]})
+        if "frozenset" in node:
+            return number(node, frozenset(value(item) for item in node["frozenset"]))
+        if "list" in node:
+            made = number(node, [])
+            made.extend(value(item) for item in node["list"])
+            return made
+        if "dict" in node:
+            made = number(node, {})
+            made.update((value(key), value(item)) for key, item in node["dict"])
+            return made
+        if "object" in node:
+            return made_object(node)
+        raise Unreadable(f"it holds an unknown kind of value: {sorted(node)[:3]}")
+
+    def number(node, made):
+        if "number" in node:
+            numbered[node["number"]] = made
+        return made
+
+    def made_object(node):
+        kind = _class(node["object"])
+        if issubclass(kind, (BaseException, enum.Enum)):
+            raise Unreadable(f"{node['object']} is not kept in a world")
+        base = _base(kind)
+        # The base's own allocation: no code of the class runs.
+        made = number(node, base.__new__(kind) if base is not object else object.__new__(kind))
+        fields = node.get("fields", {})
+        if not isinstance(fields, dict):
+            raise Unreadable("an object's fields are not named")
+        vars(made).update((name, value(item)) for name, item in fields.items())
+        items = node.get("items", [])
+        if base is dict:
+            dict.update(made, ((value(key), value(item)) for key, item in items))
+        elif base is list:
+            list.extend(made, (value(item) for item in items))
+        elif base is set:
+            set.update(made, (value(item) for item in items))
+        return made
+
+    try:
+        return value(tree)
+    except Unreadable:
+        raise
+    except (TypeError, ValueError, KeyError, AttributeError, RecursionError) as error:
+        raise Unreadable(f"it is not a world ({error})") from None
