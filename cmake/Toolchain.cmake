@@ -13,9 +13,12 @@ add_compile_options(-Wno-overloaded-virtual)
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 
-find_program(VELORA_MOLD mold)
-if(VELORA_MOLD)
-    add_link_options(-fuse-ld=mold)
+# A toolchain file may name another linker.
+if(NOT VELORA_LINKER)
+    find_program(VELORA_MOLD mold)
+    if(VELORA_MOLD)
+        add_link_options(-fuse-ld=mold)
+    endif()
 endif()
 
 find_program(VELORA_CCACHE ccache)

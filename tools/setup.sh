@@ -4,16 +4,22 @@ python=/usr/bin/python3
 
 say() { printf '%s\n' "$*" >&2; }
 
+# install_packages [arm64]: what tools/packages.txt lists, and with arm64 what tools/packages-arm64.txt lists too.
 install_packages() {
-    local wanted missing as_root=()
+    local wanted missing unpacked='' as_root=()
     wanted=$(sed 's/#.*//' "$root/tools/packages.txt" | grep . | sort)
+    if [ "${1:-}" = arm64 ]; then
+        wanted=$(sed 's/#.*//' "$root/tools/packages-arm64.txt" | grep -v '^unpack ' | grep . | sort - <(echo "$wanted"))
+        unpacked=$(sed -n 's/^unpack \([^ #]*\).*/\1/p' "$root/tools/packages-arm64.txt")
+        unpack_packages arm64 $unpacked && unpacked=''
+    fi
     if ! command -v apt-get >/dev/null; then
         say "There is no apt here, so nothing can be installed for you: the build needs what tools/packages.txt lists."
         return
     fi
-    missing=$(comm -23 - <(dpkg-query -Wf '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) \
-        <<<"$wanted")
-    [ -n "$missing" ] || return 0
+    missing=$(comm -23 - <(dpkg-query -Wf '${db:Status-Status} ${Package}\n${db:Status-Status} ${Package}:${Architecture}\n' |
+        sed -n 's/^installed //p' | sort -u) <<<"$wanted")
+    [ -n "$missing$unpacked" ] || return 0
 
     if [ "$(id -u)" != 0 ]; then
         if ! command -v sudo >/dev/null; then
@@ -23,9 +29,45 @@ install_packages() {
         fi
         as_root=(sudo)
     fi
-    say "Installing:" $missing
+    if [ -n "$unpacked" ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        say "Adding the arm64 architecture to dpkg, beside $(dpkg --print-architecture)"
+        "${as_root[@]}" dpkg --add-architecture arm64
+    fi
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+    if [ -n "$missing" ]; then
+        say "Installing:" $missing
+        # Another architecture's copy can clash with what is installed; rather than let apt remove that, stop.
+        if [ -n "$unpacked" ] && apt-get -s install --no-install-recommends $missing | grep '^Remv'; then
+            say "Installing those would remove the packages above, so nothing was installed."
+            exit 1
+        fi
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+    fi
+    [ -z "$unpacked" ] || unpack_packages arm64 $unpacked download
+}
+
+# unpack_packages ARCHITECTURE NAME... [download]: the files of those packages, at the version of the desktop's own
+# copy, in build/packages-ARCHITECTURE. Without download it only says whether they are all there.
+unpack_packages() {
+    local architecture=$1 name version folder=$root/build/packages-$1 names=("${@:2}")
+    [ "${names[-1]}" = download ] || {
+        for name in "${names[@]}"; do
+            [ -f "$folder/unpacked/$name $(dpkg-query -Wf '${Version}' "$name")" ] || return 1
+        done
+        return 0
+    }
+    unset 'names[-1]'
+    mkdir -p "$folder/unpacked"
+    for name in "${names[@]}"; do
+        version=$(dpkg-query -Wf '${Version}' "$name")
+        [ ! -f "$folder/unpacked/$name $version" ] || continue
+        say "Unpacking $name:$architecture $version into $folder"
+        rm -rf "$folder/download" && mkdir "$folder/download"
+        (cd "$folder/download" && apt-get download -qq "$name:$architecture=$version")
+        dpkg-deb -x "$folder/download/"*.deb "$folder"
+        rm -rf "$folder/download" "$folder/unpacked/$name "*
+        touch "$folder/unpacked/$name $version"
+    done
 }
 
 # The sample server hands out one game server by the name localhost, and tests connect to it by name.

@@ -1,5 +1,6 @@
 #include "Classes/net/SocketController.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <iterator>

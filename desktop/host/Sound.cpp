@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"

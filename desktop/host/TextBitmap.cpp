@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Typeface.h"

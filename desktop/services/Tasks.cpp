@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <thread>
+#include <utility>
 
 #include "desktop/host/StandIns.h"
 #include "velorasoft/core/thread/TaskManager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Clock.h"

@@ -1,5 +1,7 @@
 #include "Classes/update/cache/MyResourceManager.h"
 
+#include <algorithm>
+
 #include "Classes/app/config/PublicConst.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/files/DataLoader.h"

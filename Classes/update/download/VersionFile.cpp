@@ -1,5 +1,7 @@
 #include "Classes/update/download/VersionFile.h"
 
+#include <algorithm>
+
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringNumber.h"

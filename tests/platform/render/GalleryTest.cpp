@@ -99,6 +99,9 @@ TEST_F(GalleryTest, LooksTheSameInANewContext) {
 }
 
 TEST_F(GalleryTest, AStillFrameAllocatesNothingAndRendersNoText) {
+#if !__has_feature(address_sanitizer)
+    GTEST_SKIP() << "Allocations are counted through the address sanitizer's allocator, which this build has not.";
+#endif
     ASSERT_GT(allocationsOf([] { Node::create(); }), 0);
     frames();
     const size_t renderings = textRenderings().size();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Files.h"
