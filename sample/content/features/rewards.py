@@ -22,7 +22,7 @@ texts(30, {300: "Now open"})
 texts(40, {501: "Claim", 504: "Soon", 803: "Level {0%d}"})
 texts(43, {1: ["Days claimed: {0%d}", "Today's gift is waiting.", "Come back tomorrow."]})
 ini(ACTIVITY, "state_text", {0: "Not started", 1: "Under way", 2: "Over", 3: "Always open"})
-ini(ACTIVITY, "detail_goto", {"ids": "5", 5: 4630})
+ini(ACTIVITY, "detail_goto", {"ids": "5,17", 5: 4630, 17: 1700})
 ini(
     ACTIVITY,
     "phy",
