@@ -119,6 +119,9 @@ class PriceTest(unittest.TestCase):
                     # The section of the mall: its number, the price before and after a discount.
                     section = detail.rindex(bytes([shop.MALL]) + struct.pack("<I", offer.original or offer.price))
                     (current,) = struct.unpack_from("<I", detail, section + 5)
+                    # The popup shows the detail's count times the offer's, which is what one purchase brings.
+                    (count,) = struct.unpack_from("<H", detail, 6 + 2 + len(offer.what.name.encode()) + 1)
+                    self.assertEqual(count, 1)
                     taken = self.taken(lambda: self.ask(0x4E06, Wire().u16(pack).u16(1)))
                     self.assertEqual(taken, (0, current))
                     self.assertIn(f"{current} diamonds", description)

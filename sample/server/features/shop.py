@@ -115,7 +115,8 @@ def offer_detail(_player, request):
     for slot, look in offer.tries:
         tries.u8(slot).u16(look, MOUNT_OFFSET if slot == MOUNT else 0).u32(0)
     section = Wire().u8(MALL).u32(offer.original or offer.price, offer.price).add(tries)
-    return Item(offer.what.id, offer.count).detail(section, description=_with_price(offer))
+    # One purchase: the game multiplies the count by the offer's own count of items, as buying does.
+    return Item(offer.what.id).detail(section, description=_with_price(offer))
 
 
 def _with_price(offer):
