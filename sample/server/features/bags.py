@@ -180,6 +180,8 @@ class Container:
         for item in self.items.values():
             if item.template == what.id and item.count + count <= what.stack:
                 item.count += count
+                # What has just come in is marked where it went, not only when it starts a stack of its own.
+                item.is_new = item.is_new or player is not None
                 self.announce(player, UPDATE, [item])
                 return item
         return self.put(player, Item(what.id, count, is_new=player is not None))
