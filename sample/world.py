@@ -224,10 +224,12 @@ TOWN = Map(
         Spawn("Elder Maren", NpcLook.ELDER, cell(15, 11)),
         Spawn("Guild Master Orrin", NpcLook.GUILD_MASTER, cell(18.5, 9.5)),
         Spawn("Trader Isolde", NpcLook.TRADER, cell(22.5, 11)),
-        Spawn("Smith Brandt", NpcLook.SMITH, cell(8.5, 10.5)),
+        # Brandt and Hale stand where, seen from where a hero arrives on the widest screens, neither name falls under
+        # the portrait or the buttons in the corners.
+        Spawn("Smith Brandt", NpcLook.SMITH, cell(5, 10.5)),
         Spawn("Healer Wynn", NpcLook.HEALER, cell(13, 14)),
         Spawn("Farmer Tobin", NpcLook.FARMER, cell(12, 19)),
-        Spawn("Captain Hale", NpcLook.GUARD, cell(25.5, 11.3)),
+        Spawn("Captain Hale", NpcLook.GUARD, cell(26.5, 14.5)),
     ),
 )
 
@@ -239,7 +241,9 @@ FIELD = Map(
     born=cell(7, 13.5),
     safe=False,
     portals=(
-        Portal("west_road", cell(1.5, 13.5), 1, cell(27, 12.5)),
+        # Beside the road rather than on it, so that the name of the way home shows between the task tracker and the
+        # joystick on a wide screen, where the camera stops at the map's left edge.
+        Portal("west_road", cell(2.5, 15.6), 1, cell(27, 12.5)),
         Portal("old_gate", cell(38, 20.5), 3, cell(7, 9), visible=False),
     ),
     npcs=(Spawn("Snik the Peddler", NpcLook.PEDDLER, cell(7, 11.5)),),

@@ -4,7 +4,7 @@ import struct
 import unittest
 
 from sample.server.features import items
-from sample.server.features.bags import Bag
+from sample.server.features.bags import POTION, UPDATE, Bag
 from sample.server.player import Player
 from sample.server.realm import Role, realm
 from sample.server.wire import Request, Wire
@@ -47,6 +47,20 @@ class FeeTest(unittest.TestCase):
             self.assertEqual(bag.unlocked, unlocked + 2)
             self.assertEqual(self.player.role.diamonds, diamonds - 4)
             self.assertEqual(self.writer.frames[-1][:2], (0x250E, 0))
+
+    def test_potions_that_stack_onto_old_ones_mark_that_stack_new(self):
+        bag = self.player.role[Bag]
+        bag.give(None, POTION, 10)
+        old = next(item for item in bag.items.values() if item.template == POTION.id)
+        self.assertFalse(old.is_new)
+        stacked = bag.give(self.player, POTION, 5)
+        self.assertIs(stacked, old)
+        self.assertEqual(stacked.count, 15)
+        # The change that the client applies: its command, then the record, whose byte after the strength is the mark.
+        message_id, _result, body = self.writer.frames[-1]
+        self.assertEqual(message_id, Bag.CHANGED)
+        self.assertEqual(body[0], UPDATE)
+        self.assertEqual(body[-3], 1)
 
 
 if __name__ == "__main__":

@@ -22,7 +22,9 @@ texts(30, {300: "Now open"})
 texts(40, {501: "Claim", 504: "Soon", 803: "Level {0%d}"})
 texts(43, {1: ["Days claimed: {0%d}", "Today's gift is waiting.", "Come back tomorrow."]})
 ini(ACTIVITY, "state_text", {0: "Not started", 1: "Under way", 2: "Over", 3: "Always open"})
-ini(ACTIVITY, "detail_goto", {"ids": "5", 5: 4630})
+# The screen, by its number for the game's screen jump, that an activity's details open, by the kind of activity.
+DETAILS = {5: 4630, 16: 1600, 17: 1700, 59: 590, 60: 6000, 61: 6001}
+ini(ACTIVITY, "detail_goto", {"ids": ",".join(map(str, DETAILS)), **DETAILS})
 ini(
     ACTIVITY,
     "phy",

@@ -8,11 +8,10 @@ if PublicConst:getInstance():getChannelId() == OWN_CHANNEL then
     ThirdSdkMgr:instance():clean()
 end
 
-local WARNING_COLOUR = 0xffd070
-local WARNING_SECONDS = 2
-
--- Stands in for a screen that the full game draws with a script of its own.
+-- Stands in for a screen that the full game draws with a script of its own. The notice is the overlay's banner in the
+-- middle of the screen, for the one-line warning hangs just below the top, over the tabs of the window whose tab
+-- asked for the screen.
 function Sample.absent(screen)
     local overlay = (velora and velora.TopMessage or TopMessage):getInstance()
-    overlay:setWarning(screen .. " is not part of the sample.", WARNING_COLOUR, WARNING_SECONDS)
+    overlay:setInfo(screen .. " is not part of the sample.")
 end

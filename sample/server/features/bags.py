@@ -78,11 +78,14 @@ class Item:
             .u8(self.is_new, self.stars, what.stack > 1)
         )
 
-    def detail(self, offer=None):
-        """`offer` is the section of the shop that offers it, beginning with the shop's number."""
+    def detail(self, offer=None, price=None, description=None):
+        """`offer` is the section of the shop that offers it, beginning with the shop's number. A store that sells the
+        item says what it asks for it in `price`, which is otherwise what the item sells for; the client shows that
+        figure on the store's buy button."""
         what = self.kind
         body = Wire().u32(what.id).u16(ITEM_ICONS[what.icon]).str(what.name).u16(self.count, what.level)
-        body.u8(what.quality, False).u32(what.price).str(what.description).u32(what.actions)
+        body.u8(what.quality, False).u32(what.price if price is None else price)
+        body.str(what.description if description is None else description).u32(what.actions)
         body.u8(what.type).u16(what.subtype).u8(what.price > 0)
         return body.add(self.section()).add(offer or Wire().u8(0))
 
@@ -177,6 +180,8 @@ class Container:
         for item in self.items.values():
             if item.template == what.id and item.count + count <= what.stack:
                 item.count += count
+                # What has just come in is marked where it went, not only when it starts a stack of its own.
+                item.is_new = item.is_new or player is not None
                 self.announce(player, UPDATE, [item])
                 return item
         return self.put(player, Item(what.id, count, is_new=player is not None))

@@ -31,6 +31,10 @@ STORES = {
 BRAVE_PRICES = {ELIXIR.id: 40, ETHER.id: 15}
 
 
+def _brave_price(item_id):
+    return BRAVE_PRICES.get(item_id, 10)
+
+
 @dataclass
 class Stores:
     bought_back: list = field(default_factory=list)
@@ -46,7 +50,13 @@ def _store_of(player, npc_id):
 
 
 def _cost(what):
+    """What the trader asks for one: twice what she pays for it, and something even for what she would not buy."""
     return max(what.price * 2, 2)
+
+
+def _buy_back_cost(kept):
+    """What she paid for the whole stack, which is what buying it back costs."""
+    return kept.kind.price * kept.count
 
 
 def _tab(title, items):
@@ -105,12 +115,12 @@ def offer(player, request):
         item = next((kept for kept in player.role[Stores].bought_back if kept.id == item_id), None)
         if item is None:
             raise Refused("That has been bought back already.")
-        return item.detail()
+        return item.detail(price=_buy_back_cost(item))
     item = _sold_here(item_id)
     if flag:
         section = Wire().u8(BRAVE_OFFER, 1).str("").u32(0, RANK_ICON).str("Sergeant")
-        return item.detail(section.u32(BRAVE_ICON, BRAVE_PRICES.get(item_id, 10)))
-    return item.detail()
+        return item.detail(section.u32(BRAVE_ICON, _brave_price(item_id)))
+    return item.detail(price=_cost(item.kind))
 
 
 @handles(0x2602)
@@ -119,14 +129,14 @@ def buy(player, request):
     stores = player.role[Stores]
     kept = next((item for item in stores.bought_back if item.id == item_id), None)
     if kept:
-        pay(player, gold=kept.kind.price * kept.count)
+        pay(player, gold=_buy_back_cost(kept))
         stores.bought_back.remove(kept)
         player.role[Bag].put(player, Item(kept.template, kept.count, is_new=True))
         _push_buy_back(player)
         return Wire()
     item = _sold_here(item_id)
     if flag:
-        price = BRAVE_PRICES.get(item_id, 10) * count
+        price = _brave_price(item_id) * count
         if stores.brave_money < price:
             raise Refused("You lack the brave money.")
         stores.brave_money -= price

@@ -11,6 +11,10 @@ TIMED_GIFT_SECONDS = (0, 300, 900)
 ONLINE_MINUTES = (0, 10, 30, 60)
 HOUR, FIRST_ACTIVITY = 3600, 101
 EVERY_DAY, ONLINE_REWARDS = range(7), 4630
+ONLINE, BATTLEFIELD, ARENA, FORTRESS, REMATCH, FINALS = 5, 16, 17, 59, 60, 61
+"""Kinds of activity that a join takes to a screen of their own."""
+SCREENS = {ONLINE: ONLINE_REWARDS, BATTLEFIELD: 1600, ARENA: 1700, FORTRESS: 590, REMATCH: 6000, FINALS: 6001}
+"""The screen, by the number that the game's screen jump knows it by, that joining an activity of that kind opens."""
 ACHIEVEMENTS = {
     # Category, name, description, what is counted, how many, and diamonds or else an item.
     1: (1, "First Blood", "Slay a monster.", "kills", 1, 0),
@@ -22,7 +26,12 @@ ACHIEVEMENTS = {
 ACTIVITIES = (
     # Hours, picture, name, description, days and kind.
     ((0, 24), 1, "A Hot Meal", "The inn feeds every adventurer once.", EVERY_DAY, 3),
-    ((0, 24), 2, "Time Well Spent", "Stay a while, and be rewarded.", EVERY_DAY, 5),
+    ((0, 24), 2, "Time Well Spent", "Stay a while, and be rewarded.", EVERY_DAY, ONLINE),
+    ((0, 24), 3, "The Arena", "Duel another adventurer for honour.", EVERY_DAY, ARENA),
+    ((0, 24), 3, "The Rematch", "Those who lost in the arena meet again.", EVERY_DAY, REMATCH),
+    ((0, 24), 3, "The Finals", "The best of the arena fight for the crown.", EVERY_DAY, FINALS),
+    ((0, 24), 3, "The Battlefield", "Two sides hold the field until one breaks.", EVERY_DAY, BATTLEFIELD),
+    ((0, 24), 1, "Fortress Defence", "Guilds send their best to hold the walls.", EVERY_DAY, FORTRESS),
     ((20, 21), 3, "The World Boss", "Everybody against one.", (0, 3, 6), 9),
     ((0, 24), 1, "Market Day", "The traders are in town.", (1, 2, 4, 5), 100),
 )
@@ -261,6 +270,8 @@ def activities(_player, _request):
 
 @handles(0x3C02)
 def join(player, request):
-    request.u32()
+    number = request.u32() - FIRST_ACTIVITY
+    if not 0 <= number < len(ACTIVITIES):
+        raise Refused("There is no such activity.")
     player.send(0x3C03)
-    player.send(0x3C04, Wire().u32(ONLINE_REWARDS, 0))
+    player.send(0x3C04, Wire().u32(SCREENS.get(ACTIVITIES[number][-1], ONLINE_REWARDS), 0))

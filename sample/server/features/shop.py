@@ -115,7 +115,17 @@ def offer_detail(_player, request):
     for slot, look in offer.tries:
         tries.u8(slot).u16(look, MOUNT_OFFSET if slot == MOUNT else 0).u32(0)
     section = Wire().u8(MALL).u32(offer.original or offer.price, offer.price).add(tries)
-    return Item(offer.what.id, offer.count).detail(section)
+    # One purchase: the game multiplies the count by the offer's own count of items, as buying does.
+    return Item(offer.what.id).detail(section, description=_with_price(offer))
+
+
+def _with_price(offer):
+    """The item's description and then the offer's price, which the detail popup shows nowhere else and which the
+    purchase form refers to."""
+    price = f"{offer.count} for {offer.price} diamonds" if offer.count > 1 else f"{offer.price} diamonds"
+    if offer.original > offer.price:
+        price += f", down from {offer.original}"
+    return f"{offer.what.description} Price: {price}.".lstrip()
 
 
 def _sell(player, pack, count=1):
