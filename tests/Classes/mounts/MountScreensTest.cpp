@@ -131,8 +131,11 @@ TEST_F(MountScreensTest, TheBadgeAddsTheRiderAndSealCounters) {
 
 TEST_F(MountScreensTest, TheListChoosesAnOwnedMountAndNamesWhatComesBeforeOneNotOwned) {
     openPage();
-    open(HorseList::create());
+    auto* list = open(HorseList::create());
     EXPECT_THAT(texts("HorseList/mz"), testing::ElementsAre("Beetle", "Fire Beetle", "Frost Beetle"));
+    // The hidden template that the entries are copied from is no entry, even where it carries an entry's tag.
+    EXPECT_EQ(list->getPlayerHelpNode("0"), node("HorseList/nk[0]"));
+    EXPECT_EQ(list->getPlayerHelpNode("2"), node("HorseList/nk[2]"));
     EXPECT_THAT(texts("HorseList/sx2"),
                 testing::ElementsAre(TextId(TextTable::Horse, 12).format(std::string("Beetle"))));
     tap("HorseList/nk[0]");  // already chosen
@@ -156,6 +159,7 @@ TEST_F(MountScreensTest, AMountChosenWithoutAnAnswerCanBeChosenAgain) {
     TopMessage::getInstance()->closeNetWaiting();
     settle();
     EXPECT_FALSE(node<ui::UEPButton>("HorseList/nk[2]")->isTouchPressed());
+    EXPECT_TRUE(node<ui::UEPButton>("HorseList/nk[0]")->isTouchPressed());
     tap("HorseList/nk[2]");
     server.expect(0x6003, Wire().u32(3));
 }
