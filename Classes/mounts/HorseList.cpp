@@ -31,6 +31,22 @@ vl::UIScrollView* listOf(const MenuController& window) {
     return pane ? pane->getUIScrollView() : nullptr;
 }
 
+/// The list's entry of an index. The hidden template stays among the list's components and may carry the same tag.
+ui::UEPFileNode* entryAt(const MenuController& window, int index) {
+    vl::UIScrollView* list = listOf(window);
+    if (!list) {
+        return nullptr;
+    }
+    const ui::UEPFileNode* model = window.getUEFileNode(kEntry);
+    for (const engine::Ref<engine::Node>& component : list->getComponents()) {
+        auto* entry = dynamic_cast<ui::UEPFileNode*>(component.get());
+        if (entry && entry != model && entry->getTag() == index) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HorseList* HorseList::create() {
@@ -163,10 +179,9 @@ void HorseList::pressMountInUse() {
     }
     pressed_ = nullptr;
     selectedIndex_ = -1;
-    vl::UIScrollView* list = listOf(*this);
     int index = 0;
     for (const auto& [key, skin] : HorseController::getInstance()->getHorseData()->getAllData().skins) {
-        auto* entry = list ? dynamic_cast<ui::UEPFileNode*>(list->getComponentByTag(index)) : nullptr;
+        ui::UEPFileNode* entry = entryAt(*this, index);
         ui::UEPButton* button = entry ? entry->getUEButton(kEntryButton) : nullptr;
         if (button && skin.isInUse()) {
             button->setTouchPressed(true);
@@ -179,8 +194,7 @@ void HorseList::pressMountInUse() {
 
 engine::Node* HorseList::getPlayerHelpNode(const std::string& name) {
     const int index = vl::stringToInt(name);
-    vl::UIScrollView* list = index == -1 ? nullptr : listOf(*this);
-    auto* entry = list ? dynamic_cast<ui::UEPFileNode*>(list->getComponentByTag(index)) : nullptr;
+    ui::UEPFileNode* entry = index == -1 ? nullptr : entryAt(*this, index);
     return entry ? entry->getUEButton(kEntryButton) : nullptr;
 }
 

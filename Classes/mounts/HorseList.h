@@ -37,9 +37,9 @@ private:
 
     int selectedIndex_ = -1;
     engine::Weak<ui::UEPButton> pressed_;
-    /// The mount chosen before the server has changed it: should that go unanswered, the list marks the one in use
-    /// again, which a touch can then change once more.
-    AskedChoice<int> chosen_{[this] { pressMountInUse(); }};
+    /// The mount chosen before the server has changed it: should that be refused or go unanswered, the list marks the
+    /// one in use again, which a touch can then change once more.
+    AskedChoice<int> chosen_{[this] { pressMountInUse(); }, true};
 };
 
 }  // namespace velora

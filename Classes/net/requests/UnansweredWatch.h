@@ -106,9 +106,13 @@ private:
 template <typename Value>
 class AskedChoice {
 public:
-    /// `goneBack` hears that the latest choice went unanswered, so that its control shows what is shown again.
-    explicit AskedChoice(std::function<void()> goneBack)
-        : watch_([this](NormalNetMsg* request) { giveUp(request); }), goneBack_(std::move(goneBack)) {}
+    /// `goneBack` hears that the latest choice went unanswered, so that its control shows what is shown again. With
+    /// `refusalGoesBack` a refusal of the latest choice goes back too, and its success ends it: for an owner that does
+    /// not hear the replies itself.
+    explicit AskedChoice(std::function<void()> goneBack, bool refusalGoesBack = false)
+        : watch_([this](NormalNetMsg* request) { giveUp(request); }, [this](NormalNetMsg* reply) { replied(reply); }),
+          goneBack_(std::move(goneBack)),
+          refusalGoesBack_(refusalGoesBack) {}
     AskedChoice(const AskedChoice&) = delete;
     AskedChoice& operator=(const AskedChoice&) = delete;
 
@@ -130,6 +134,17 @@ public:
     }
 
 private:
+    void replied(NormalNetMsg* reply) {
+        if (!refusalGoesBack_ || !latest_ || latest_.get() != reply) {
+            return;
+        }
+        if (reply->succeeded()) {
+            answered();
+        } else {
+            giveUp(reply);
+        }
+    }
+
     void giveUp(NormalNetMsg* request) {
         if (!latest_ || latest_.get() != request) {
             return;  // an earlier choice, which a later one replaced
@@ -142,6 +157,7 @@ private:
 
     UnansweredWatch watch_;
     std::function<void()> goneBack_;
+    bool refusalGoesBack_;
     std::optional<Value> asked_;
     engine::Weak<NormalNetMsg> latest_;
 };

@@ -131,8 +131,11 @@ TEST_F(MountScreensTest, TheBadgeAddsTheRiderAndSealCounters) {
 
 TEST_F(MountScreensTest, TheListChoosesAnOwnedMountAndNamesWhatComesBeforeOneNotOwned) {
     openPage();
-    open(HorseList::create());
+    auto* list = open(HorseList::create());
     EXPECT_THAT(texts("HorseList/mz"), testing::ElementsAre("Beetle", "Fire Beetle", "Frost Beetle"));
+    // The hidden template that the entries are copied from is no entry, even where it carries an entry's tag.
+    EXPECT_EQ(list->getPlayerHelpNode("0"), node("HorseList/nk[0]"));
+    EXPECT_EQ(list->getPlayerHelpNode("2"), node("HorseList/nk[2]"));
     EXPECT_THAT(texts("HorseList/sx2"),
                 testing::ElementsAre(TextId(TextTable::Horse, 12).format(std::string("Beetle"))));
     tap("HorseList/nk[0]");  // already chosen
@@ -145,20 +148,30 @@ TEST_F(MountScreensTest, TheListChoosesAnOwnedMountAndNamesWhatComesBeforeOneNot
     server.expect(0x6001);
 }
 
-// The list marks the mount chosen before the server has changed it; if that goes unanswered, it marks the one in use
-// again, and the same mount can be chosen once more.
-TEST_F(MountScreensTest, AMountChosenWithoutAnAnswerCanBeChosenAgain) {
+/// Whether the server refuses the change, or no reply comes.
+class MountChoiceTest : public MountScreensTest, public testing::WithParamInterface<bool> {};
+
+// The list marks the mount chosen before the server has changed it; if that is refused or goes unanswered, it marks
+// the one in use again, and the same mount can be chosen once more.
+TEST_P(MountChoiceTest, AMountChosenWithoutAnAnswerCanBeChosenAgain) {
     openPage();
     open(HorseList::create());
     tap("HorseList/nk[2]");
     server.expect(0x6003, Wire().u32(3));
-    NewSendHandler::cleanAllNetMsg();
-    TopMessage::getInstance()->closeNetWaiting();
+    if (GetParam()) {
+        server.refuse(0x6004, "Not while riding");
+    } else {
+        NewSendHandler::cleanAllNetMsg();
+        TopMessage::getInstance()->closeNetWaiting();
+    }
     settle();
     EXPECT_FALSE(node<ui::UEPButton>("HorseList/nk[2]")->isTouchPressed());
+    EXPECT_TRUE(node<ui::UEPButton>("HorseList/nk[0]")->isTouchPressed());
     tap("HorseList/nk[2]");
     server.expect(0x6003, Wire().u32(3));
 }
+
+INSTANTIATE_TEST_SUITE_P(RefusedOrLost, MountChoiceTest, testing::Bool());
 
 TEST_F(MountScreensTest, ThePreviewComparesTheSelectedMountWithItsAdditionsAsSent) {
     HorseUI* page = openPage();

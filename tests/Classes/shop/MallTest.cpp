@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -180,8 +181,9 @@ TEST_F(MallTest, ATabAfterAFailedReloadIsBuiltAfresh) {
     EXPECT_EQ(grid()->getComponentByTag(12), nullptr);
 }
 
-/// The ways in which a tab's request ends with no reply: its wait runs out, or a reconnect clears it.
-enum class Lost { WaitRunsOut, Reconnect };
+/// The ways in which a tab's request ends without offers to show: its wait runs out, a reconnect clears it, or the
+/// server refuses it.
+enum class Lost { WaitRunsOut, Reconnect, Refused };
 
 class MallTabTest : public MallTest, public testing::WithParamInterface<Lost> {};
 
@@ -202,25 +204,47 @@ TEST_P(MallTabTest, ATabWhoseOffersNeverComeGoesBackAndTheCellsSellWhatThePageSh
     server.expect(0x4E02, Wire().u16(8));
     if (GetParam() == Lost::WaitRunsOut) {
         pass(10.5f);
+    } else if (GetParam() == Lost::Refused) {
+        // Left checked over the first area's page, the tab would stand for offers that are not shown.
+        server.refuse(0x4E03, "Busy");
     } else {
         NewSendHandler::cleanAllNetMsg();
+        TopMessage::getInstance()->closeNetWaiting();  // the reconnect's own wait, once it is back
     }
     settle();
     EXPECT_TRUE(node<ui::UEPToggleButton>("bq1")->getSelected());
     EXPECT_FALSE(node<ui::UEPToggleButton>("bq2")->getSelected());
     EXPECT_TRUE(mall->checkArea(ShopMainUI::kPlainArea));
-    mall->seleteNormalItem(1);
+    EXPECT_EQ(count("hd/bt1"), 3u);
+    tap("hd/bt1[1]");
     EXPECT_EQ(mall->getSelectedPackId(), 2);
 
+    if (GetParam() == Lost::Refused) {
+        return;
+    }
     // The reply that still comes is not drawn over the page.
     server.reply(0x4E03, area(8, {{.pack = 41}, {.pack = 42}}));
     frames();
+    EXPECT_EQ(count("hd/bt1"), 3u);
     mall->seleteNormalItem(1);
     EXPECT_EQ(mall->getSelectedPackId(), 2);
     EXPECT_TRUE(node<ui::UEPToggleButton>("bq1")->getSelected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lost, MallTabTest, testing::Values(Lost::WaitRunsOut, Lost::Reconnect));
+INSTANTIATE_TEST_SUITE_P(Lost, MallTabTest, testing::Values(Lost::WaitRunsOut, Lost::Reconnect, Lost::Refused));
+
+// A mall closed while a tab is asked is gone before that request is given up: nothing of it is called then.
+TEST_F(MallTest, AMallClosedWhileATabIsAskedHearsNothingOfItsEnd) {
+    const engine::Weak<ShopMainUI> mall = openMall(plainOffers(3));
+    tap("bq2");
+    server.expect(0x4E02, Wire().u16(8));
+    mall->setClosed();
+    settle();
+    ASSERT_FALSE(mall);
+    NewSendHandler::cleanAllNetMsg();
+    settle();
+    server.expectNothing();
+}
 
 // A tab asked while the reply of another is under way: only the reply of the tab checked last is drawn.
 TEST_F(MallTest, AReplyForAnEarlierTabIsKeptButNotDrawnUnderALaterOne) {
