@@ -85,7 +85,6 @@ GameTest::~GameTest() {
     controller->getSocketController()->setCanGetPackege(true);
     velora::NewSendHandler::cleanAllNetMsg();
     vl::NHttpClient::destroyInstance();
-    startAfresh();
 }
 
 void GameTest::showWindow(engine::Node* window) {

@@ -2,10 +2,13 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/CookiePool.h"
+#include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/TextParse.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
+#include "desktop/host/StandIns.h"
 
 namespace rig {
 
@@ -18,6 +21,9 @@ void startAfresh() {
     }
     velora::CookiePool::purge();
     velora::TextParse::release();
+    velora::GlobalConfig::release();
+    velora::UtilExt::setFunctionLimitInfo(nullptr);
+    desktop::StandIns::instance().startRecording();
     velora::MainController::refreshUserData();
 }
 
