@@ -102,7 +102,8 @@ void MenuController::closeIfEmpty() {
 }
 
 void MenuController::onAsked(NormalNetMsg* request) {
-    std::erase_if(askedOpening_, [&](const Asked& asked) { return asked.answered() || asked.request == request; });
+    // Those answered stay listed: a window that had its answer to one question is in use beside the others.
+    std::erase_if(askedOpening_, [&](const Asked& asked) { return asked.request == request; });
     if (opening_ && !askingAside_) {
         askedOpening_.push_back({request, request->getAnswerCount(), NewSendHandler::isJoining()});
     }
@@ -116,9 +117,11 @@ void MenuController::onUnanswered(NormalNetMsg* request) {
         return;
     }
     const bool answered = asked->answered();
-    const bool besideItsLayout = !asked->joined && getSurface() && NewSendHandler::isAgedOut(request);
+    const bool besideAnAnswer =
+        !asked->joined && getSurface() && NewSendHandler::isAgedOut(request) &&
+        std::ranges::any_of(askedOpening_, [&](const Asked& other) { return &other != &*asked && other.answered(); });
     askedOpening_.erase(asked);
-    if (!answered && !besideItsLayout) {
+    if (!answered && !besideAnAnswer) {
         closeUnanswered();
     }
 }

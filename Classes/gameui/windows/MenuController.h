@@ -60,8 +60,8 @@ public:
     void onAsked(NormalNetMsg* request) final;
     /// A request asked while opening, of which no reply is to be expected: the window closes, whatever its layout
     /// shows, and tells the player that the server did not answer. Only a request that the window sent itself without a
-    /// wait, which has aged out after six minutes, leaves a window open that has its layout: the player has been using
-    /// it. Final, so that no window can leave the rule out.
+    /// wait beside another that was answered, which has aged out after six minutes, leaves a window open that has its
+    /// layout: the player has been using it. Final, so that no window can leave the rule out.
     void onUnanswered(NormalNetMsg* request) final;
     void messageAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
@@ -122,7 +122,7 @@ private:
         bool answered() const { return !request || request->getAnswerCount() != answers; }
     };
 
-    /// The requests asked while opening whose replies may still come; a message sent again later leaves the list.
+    /// The requests asked while opening, answered or not; a message sent again later leaves the list.
     std::vector<Asked> askedOpening_;
     int framesPastAppear_ = 0;
     /// Until the window has entered the scene and stood for two frames past its appear animation.
