@@ -45,11 +45,19 @@ struct NewSendHandler::Pending {
     /// listeners are the message's own.
     std::unique_ptr<OwnListeners> earlierListeners;
     int waitedSeconds = 0;
+    /// Seconds since it was sent, frame by frame.
+    float underWay = 0;
     /// Its listeners were told that no reply is to be expected.
     bool givenUp = false;
+    /// A later sending of its type had its reply: as the server answers in order, its own is lost.
+    bool passedBy = false;
     std::unique_ptr<WaitRunOut> wait;
 
     OwnListeners& listeners() const { return earlierListeners ? *earlierListeners : message->listeners_; }
+    /// Still to be answered in the time of a wait: waited for, or sent without a wait less than that time ago. One that
+    /// was sent without a wait and is later than that (lost, as the server answers in order) takes a reply only where
+    /// no timely one is of its type, so that it keeps none of a later request that the player waits for.
+    bool timely() const { return !givenUp && (wait != nullptr || underWay < kWaitSeconds); }
 };
 
 NewSendHandler::NewSendHandler() = default;
@@ -73,6 +81,7 @@ void NewSendHandler::noteListened(NormalNetMsg* message) {
 
 void NewSendHandler::forget(NormalNetMsg* message) {
     std::erase_if(getInstance()->pending_, [&](const auto& request) { return request->message == message; });
+    std::erase_if(getInstance()->dropping_, [&](const Pending* request) { return request->message == message; });
     getInstance()->listened_.erase(message);
 }
 
@@ -176,7 +185,8 @@ void NewSendHandler::tellUnanswered(Pending& request) {
     if (message->autoRelease_) {
         request.listeners().clear();
     }
-    delivering_.push_back({message, &told});  // so that a listener that goes in the meantime is not told
+    // So that a listener that goes in the meantime is not told.
+    delivering_.push_back({message, &told, request.waitedSeconds > kLongestWaitSeconds});
     told.forEach([&](NetMsgListener* listener) {
         told.remove(listener);
         listener->onUnanswered(message);
@@ -188,6 +198,11 @@ std::vector<NewSendHandler::OwnListeners*> NewSendHandler::ownListenersUnderWay(
                                                                                 bool everyId) const {
     std::vector<OwnListeners*> lists;
     for (const auto& request : pending_) {
+        if (everyId || request->message->getResponseType() == responseId) {
+            lists.push_back(&request->listeners());
+        }
+    }
+    for (const Pending* request : dropping_) {
         if (everyId || request->message->getResponseType() == responseId) {
             lists.push_back(&request->listeners());
         }
@@ -205,7 +220,9 @@ void NewSendHandler::addNetMsgListener(NormalNetMsg* message, NetMsgListener* li
     const auto& pending = getInstance()->pending_;
     if (listener != nullptr &&
         std::ranges::any_of(pending, [&](const auto& request) { return request->message == message; })) {
+        const bool wasJoining = std::exchange(getInstance()->joining_, true);
         listener->onAsked(message);
+        getInstance()->joining_ = wasJoining;
     }
 }
 
@@ -216,29 +233,71 @@ void NewSendHandler::addNetMsgListener(uint16_t responseId, NetMsgListener* list
 }
 
 void NewSendHandler::removeNetMsgListener(uint16_t responseId, NetMsgListener* listener) {
-    getInstance()->listeners_[responseId].remove(listener);
-    for (OwnListeners* listeners : getInstance()->ownListenersUnderWay(responseId, false)) {
-        listeners->remove(listener);
-    }
+    NewSendHandler* self = getInstance();
+    self->listeners_[responseId].remove(listener);
+    self->leaveSendings([&] {
+        for (OwnListeners* listeners : self->ownListenersUnderWay(responseId, false)) {
+            listeners->remove(listener);
+        }
+    });
 }
 
 void NewSendHandler::removeNetMsgListener(NetMsgListener* listener) {
-    for (auto& [responseId, listeners] : getInstance()->listeners_) {
+    NewSendHandler* self = getInstance();
+    for (auto& [responseId, listeners] : self->listeners_) {
         listeners.remove(listener);
     }
-    for (NormalNetMsg* message : getInstance()->listened_) {
-        message->removeListener(listener);
-    }
-    for (OwnListeners* listeners : getInstance()->ownListenersUnderWay(0, true)) {
-        listeners->remove(listener);
-    }
+    self->leaveSendings([&] {
+        for (NormalNetMsg* message : self->listened_) {
+            message->removeListener(listener);
+        }
+        for (OwnListeners* listeners : self->ownListenersUnderWay(0, true)) {
+            listeners->remove(listener);
+        }
+    });
 }
 
 void NewSendHandler::removeAllNetMsgListener() {
-    for (OwnListeners* listeners : getInstance()->ownListenersUnderWay(0, true)) {
-        listeners->clear();
+    NewSendHandler* self = getInstance();
+    self->leaveSendings([&] {
+        for (OwnListeners* listeners : self->ownListenersUnderWay(0, true)) {
+            listeners->clear();
+        }
+    });
+    self->listeners_.clear();
+}
+
+void NewSendHandler::leaveSendings(const std::function<void()>& remove) {
+    // A sending whose every listener left (a window that closed, taking its question with it) keeps its place, so that
+    // its reply goes nowhere else, but nobody waits for it: no spinner stays over a screen without its window.
+    std::vector<uint64_t> heard;
+    for (const auto& request : pending_) {
+        if (request->wait && !request->listeners().empty()) {
+            heard.push_back(request->ticket);
+        }
     }
-    getInstance()->listeners_.clear();
+    remove();
+    for (const uint64_t ticket : heard) {
+        if (Pending* request = find(ticket); request && request->listeners().empty()) {
+            endWait(*request);
+        }
+    }
+}
+
+void NewSendHandler::endWait(const Pending& request) {
+    if (TopMessage* overlay = TopMessage::existing(); overlay && request.wait) {
+        overlay->dropWaits(request.wait.get());
+    }
+}
+
+bool NewSendHandler::isJoining() {
+    return getInstance()->joining_;
+}
+
+bool NewSendHandler::isAgedOut(const NormalNetMsg* request) {
+    const auto& delivering = getInstance()->delivering_;
+    const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), request, &Delivery::message);
+    return told != delivering.rend() && told->agedOut;
 }
 
 void NewSendHandler::addPackageListener(uint16_t type, NetPackageListener* listener) {
@@ -289,6 +348,10 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
         self->deliver(request->message, package, request->listeners());
+        // A wait queued behind another's is answered too, rather than spin later over a question already answered.
+        if (TopMessage* overlay = TopMessage::existing(); overlay && request->wait) {
+            overlay->answerWaits(request->wait.get(), NetPackage::packWithPackage(package).get());
+        }
     } else {
         // One that answers nothing under way (stale, or sent unasked) does not end the wait of a request of its type.
         self->keepWaiting(type, nullptr);
@@ -308,13 +371,18 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
         const std::optional<uint64_t> named = request.message->answersAbout(*NetPackage::packWithPackage(package));
         return !named || named == request.asksAbout;
     };
-    // Of those, the oldest that is still waited for and has a listener of its own; else the oldest still waited for;
-    // else the oldest. A sending that was given up comes last, so that when it is never answered the replies still go
-    // to their own sendings.
+    // Of those, the oldest that is still timely and has a listener of its own; else the oldest timely one; else the
+    // oldest. A sending that was given up or is late comes last, so that when it is never answered the replies still go
+    // to their own sendings. But a refusal of a question that is named by its answers goes by the order of asking, as
+    // the server answers: the sending that a refusal passes by then still gets its own reply, which names it.
+    const bool inOrder = package->getResult() != 0;
     auto chosen = pending_.end();
     int chosenRank = 3;
     for (auto request = pending_.begin(); request != pending_.end() && chosenRank > 0; ++request) {
-        const int rank = (*request)->givenUp ? 2 : (*request)->listeners().empty() ? 1 : 0;
+        const int rank = inOrder && (*request)->asksAbout && !(*request)->passedBy ? 0
+                         : !(*request)->timely()                                   ? 2
+                         : (*request)->listeners().empty()                         ? 1
+                                                                                   : 0;
         if (rank < chosenRank && fits(**request)) {
             chosen = request;
             chosenRank = rank;
@@ -327,6 +395,11 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
             engine::log("A reply %#x names what no request under way asks about", package->getType());
         }
         return nullptr;
+    }
+    for (auto older = pending_.begin(); older != chosen; ++older) {
+        if ((*older)->message->getResponseType() == package->getType()) {
+            (*older)->passedBy = true;
+        }
     }
     std::unique_ptr<Pending> request = std::move(*chosen);
     pending_.erase(chosen);
@@ -342,7 +415,8 @@ void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
 
 void NewSendHandler::deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own) {
     // The caller keeps the message alive: its owner may let go of it in a listener.
-    delivering_.push_back({message, &own});
+    delivering_.push_back({message, &own, false});
+    ++message->answers_;
     message->complete_ = true;
     message->result_ = package->getResult();
     if (const auto body = NetPackage::packWithPackage(package); message->result_ == 0) {
@@ -389,6 +463,9 @@ void NewSendHandler::doCallBack(NormalNetMsg* message) {
 
 void NewSendHandler::checkNetMsgTimeout(float frameTime) {
     NewSendHandler* self = getInstance();
+    for (const auto& request : self->pending_) {
+        request->underWay += frameTime;
+    }
     self->countClosedWaits(frameTime);
     self->sinceAgeing_ += frameTime;
     if (self->sinceAgeing_ >= kAgeingStepSeconds) {
@@ -461,10 +538,17 @@ void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matc
         }
     }
     std::erase(pending_, nullptr);
+    // Until each is told, a listener that goes meanwhile (closed by another's news) must still find its way off them.
+    // Nobody waits for them any more: their waits end now, and whoever asked says so.
+    for (const Dropped& entry : dropped) {
+        dropping_.push_back(entry.request.get());
+        endWait(*entry.request);
+    }
     for (Dropped& entry : dropped) {
         if (tell && entry.message != nullptr) {
             tellUnanswered(*entry.request);
         }
+        std::erase(dropping_, entry.request.get());
     }
     for (Dropped& entry : dropped) {
         if (NormalNetMsg* message = entry.message; message != nullptr && entry.owned) {

@@ -100,6 +100,12 @@ public:
     /// Drops the requests that wait for an id, or all of them; their listeners hear `onUnanswered`.
     static void cleanNetMsg(uint16_t responseId);
     static void cleanAllNetMsg();
+    /// While the listeners of a sending hear `onUnanswered`: whether it has waited six minutes, rather than lost its
+    /// wait or been dropped.
+    static bool isAgedOut(const NormalNetMsg* request);
+    /// While a listener hears `onAsked`: whether it joined a sending that another made (a window that asks through a
+    /// cache or hub), rather than sent it.
+    static bool isJoining();
 
 private:
     friend class NormalNetMsg;
@@ -118,6 +124,8 @@ private:
     struct Delivery {
         NormalNetMsg* message;
         OwnListeners* listeners;
+        /// For news that no reply comes: the sending has waited six minutes.
+        bool agedOut;
     };
 
     NewSendHandler();
@@ -140,6 +148,10 @@ private:
     /// Before a reply of `type` is delivered to `answered`, or to no sending: see that it does not end the wait of
     /// another sending.
     void keepWaiting(uint16_t type, Pending* answered);
+    /// Runs `remove`, which takes a listener off sendings, and ends the wait of each sending that it left without one.
+    void leaveSendings(const std::function<void()>& remove);
+    /// Ends the overlay's wait for the sending, if it has one, without a word.
+    void endWait(const Pending& request);
     /// Gives up the sendings whose wait the overlay closed before their reply, ten seconds after.
     void countClosedWaits(float seconds);
     /// Tells the sending's own listeners, once, that no reply is to be expected, and takes them off it unless the
@@ -151,6 +163,8 @@ private:
 
     std::vector<std::unique_ptr<Pending>> pending_;  ///< in sending order
     std::vector<Delivery> delivering_;
+    /// Sendings taken out of the pending table whose listeners are still to be told.
+    std::vector<Pending*> dropping_;
     /// Every live message that has had a listener of its own, so that a dying listener can leave them all.
     std::unordered_set<NormalNetMsg*> listened_;
     std::map<uint16_t, engine::ListenerList<NetMsgListener*>> listeners_;
@@ -158,6 +172,7 @@ private:
     std::map<uint16_t, engine::ListenerList<tNetNotifyCallBack>> callBacks_;
     float sinceAgeing_ = 0;
     uint64_t nextTicket_ = 1;
+    bool joining_ = false;
 };
 
 }  // namespace velora

@@ -47,6 +47,8 @@ public:
     virtual uint8_t getResult() const { return result_; }
     bool succeeded() const { return getResult() == 0; }
     bool isComplete() const { return complete_; }
+    /// How many replies have completed it: one that is kept and sent again may have several.
+    unsigned getAnswerCount() const { return answers_; }
     /// The reason for a failure, where the class reads one.
     const std::string& getWarningText() const { return warningText_; }
 
@@ -97,6 +99,7 @@ private:
     uint16_t requestType_ = 0;
     uint16_t responseType_ = 0;
     uint8_t result_ = 0;
+    unsigned answers_ = 0;
     bool complete_ = false;
     bool autoRelease_ = true;
     bool needCountTime_ = true;

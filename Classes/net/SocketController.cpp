@@ -5,6 +5,7 @@
 #include <ctime>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Log.h"
@@ -16,7 +17,9 @@ namespace {
 constexpr uint8_t kProtocolVersion = 2;
 constexpr uint32_t kMaxOutstandingPings = 2;
 
-SocketController* currentController = nullptr;
+/// The controllers that live, the latest last: the latest is the current one, and when it goes the one before it is
+/// current again.
+std::vector<SocketController*> liveControllers;
 
 void sendPreamble(vl::NetWork& connection, uint32_t serverId) {
     std::array<uint8_t, 6> preamble{};
@@ -27,23 +30,22 @@ void sendPreamble(vl::NetWork& connection, uint32_t serverId) {
 }  // namespace
 
 SocketController::SocketController() : pool_(PackagePool::create()) {
-    currentController = this;
+    liveControllers.push_back(this);
 }
 
 SocketController::~SocketController() {
     closeCurrentConnect();
     clearDataCollection();
     pool_->close();
-    if (currentController == this) {
-        currentController = nullptr;
-    }
+    std::erase(liveControllers, this);
 }
 
 SocketController* SocketController::getCurrent() {
-    return currentController;
+    return liveControllers.empty() ? nullptr : liveControllers.back();
 }
 
 void SocketController::send(uint16_t type, std::unique_ptr<NetPackage> package) {
+    SocketController* currentController = getCurrent();
     if (currentController == nullptr) {
         engine::log("Request 0x%x is dropped: there is no socket controller", type);
         return;

@@ -42,6 +42,7 @@ void StandIns::startRecording() {
     const std::scoped_lock lock(mutex_);
     ++changes_;
     recording_ = true;
+    calls_.clear();
 }
 
 std::vector<StandIns::Call> StandIns::calls(std::string_view name) const {

@@ -51,7 +51,7 @@ public:
     /// Whether the class has a listed method.
     bool hasClass(const std::string& className) const;
 
-    /// From now on every answered call is kept for `calls`.
+    /// From now on every answered call is kept for `calls`; those kept before are forgotten.
     void startRecording();
     /// The recorded calls of methods with this name, oldest first.
     std::vector<Call> calls(std::string_view name) const;

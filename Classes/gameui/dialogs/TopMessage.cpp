@@ -215,6 +215,29 @@ void TopMessage::removeListener(const WaitingListener* listener) {
     }
 }
 
+void TopMessage::dropWaits(const WaitingListener* listener) {
+    if (listener == nullptr || !holds(listener)) {
+        return;
+    }
+    const bool running = waits_.front().listener == listener;
+    std::erase_if(waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener; });
+    if (running) {
+        nextNetWaitting();
+    }
+}
+
+void TopMessage::answerWaits(const WaitingListener* listener, NetPackage* reply) {
+    if (listener == nullptr || waits_.empty() || waits_.front().listener == listener) {
+        return;
+    }
+    const bool showError = std::ranges::any_of(
+        waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener && wait.showError; });
+    std::erase_if(waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener; });
+    if (showError && reply->getResult() != 0 && reply->getRemaining() > sizeof(uint16_t)) {
+        setWarning(reply->popString(), kRed, kWarningFadeSeconds);
+    }
+}
+
 void TopMessage::setShowPosition(int x, int y) {
     spinnerLayer_->setPosition(engine::Point(x, y) - UEEditDecode::getRealZeroPositon());
 }

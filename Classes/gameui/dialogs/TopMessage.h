@@ -62,6 +62,12 @@ public:
     const WaitingListener* frontListener() const { return waits_.empty() ? nullptr : waits_.front().listener.get(); }
     /// Its waits stay, and time out unheard.
     void removeListener(const WaitingListener* listener);
+    /// Ends the waits with this listener at once and without a word, for a question that nobody asks any more; the
+    /// next wait starts if the running one was among them.
+    void dropWaits(const WaitingListener* listener);
+    /// Ends the waits with this listener, which are not the running one, as answered by `reply`: its failure is shown
+    /// where they asked for that.
+    void answerWaits(const WaitingListener* listener, NetPackage* reply);
     /// Moves the spinner.
     void setShowPosition(int x, int y);
 

@@ -102,18 +102,26 @@ void MenuController::closeIfEmpty() {
 }
 
 void MenuController::onAsked(NormalNetMsg* request) {
-    std::erase_if(askedOpening_, [&](const engine::Weak<NormalNetMsg>& asked) { return !asked || asked == request; });
+    // Those answered stay listed: a window that had its answer to one question is in use beside the others.
+    std::erase_if(askedOpening_, [&](const Asked& asked) { return asked.request == request; });
     if (opening_ && !askingAside_) {
-        askedOpening_.emplace_back(request);
+        askedOpening_.push_back({request, request->getAnswerCount(), NewSendHandler::isJoining()});
     }
 }
 
 void MenuController::onUnanswered(NormalNetMsg* request) {
     // Whatever the window built meanwhile, it shows less than it asked for, and may have nothing to close it by; while
     // it stays it counts as an open window, which holds back the task pop-ups, guides and stories.
-    const auto asked = std::ranges::find(askedOpening_, request, &engine::Weak<NormalNetMsg>::get);
-    if (asked != askedOpening_.end()) {
-        askedOpening_.erase(asked);
+    const auto asked = std::ranges::find(askedOpening_, request, [](const Asked& each) { return each.request.get(); });
+    if (asked == askedOpening_.end()) {
+        return;
+    }
+    const bool answered = asked->answered();
+    const bool besideAnAnswer =
+        !asked->joined && getSurface() && NewSendHandler::isAgedOut(request) &&
+        std::ranges::any_of(askedOpening_, [&](const Asked& other) { return &other != &*asked && other.answered(); });
+    askedOpening_.erase(asked);
+    if (!answered && !besideAnAnswer) {
         closeUnanswered();
     }
 }

@@ -59,7 +59,9 @@ public:
     /// Notes the requests asked while opening, however they were sent with this window as their listener.
     void onAsked(NormalNetMsg* request) final;
     /// A request asked while opening, of which no reply is to be expected: the window closes, whatever its layout
-    /// shows, and tells the player that the server did not answer. Final, so that no window can leave the rule out.
+    /// shows, and tells the player that the server did not answer. Only a request that the window sent itself without a
+    /// wait beside another that was answered, which has aged out after six minutes, leaves a window open that has its
+    /// layout: the player has been using it. Final, so that no window can leave the rule out.
     void onUnanswered(NormalNetMsg* request) final;
     void messageAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
@@ -110,8 +112,18 @@ private:
     void countOpening();
 
     engine::Weak<ui::UESurfaceNode> surface_;
-    /// The requests asked while opening whose replies may still come; a message sent again later leaves the list.
-    std::vector<engine::Weak<NormalNetMsg>> askedOpening_;
+    /// A request asked while opening, and the replies that it had had by then.
+    struct Asked {
+        engine::Weak<NormalNetMsg> request;
+        unsigned answers;
+        /// Asked through a cache or hub, whose request was for what the window shows.
+        bool joined;
+        /// Its reply has come since, to this sending or another: a message that its owner keeps lives on.
+        bool answered() const { return !request || request->getAnswerCount() != answers; }
+    };
+
+    /// The requests asked while opening, answered or not; a message sent again later leaves the list.
+    std::vector<Asked> askedOpening_;
     int framesPastAppear_ = 0;
     /// Until the window has entered the scene and stood for two frames past its appear animation.
     bool opening_ = true;

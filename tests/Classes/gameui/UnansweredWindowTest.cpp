@@ -160,6 +160,10 @@ protected:
             if (way != Way::Reply) {  // a reply may lead to questions of its own, which no one answers here
                 EXPECT_EQ(warning(), kNoAnswer) << window.name;
             }
+            // The reconnect has a wait of its own.
+            if (way == Way::NoReply) {
+                EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting()) << window.name << ": nothing to wait for";
+            }
             gameScene().removeAllUIComponent();
             TopMessage::getInstance()->closeNetWaiting();
             pass(kWarningGone);
@@ -280,8 +284,8 @@ TEST_F(UnansweredWindowTest, AConnectionLostWhileTheWindowWaitsClosesItOnReconne
 }
 
 // The book builds itself from its list; the stamina it asks for quietly beside it has no wait, and is given up when it
-// has waited six minutes.
-TEST_F(UnansweredWindowTest, AWindowBuiltFromOneReplyClosesWhenWhatItAskedQuietlyBesideItAgesOut) {
+// has waited six minutes, while the player has been using the book.
+TEST_F(UnansweredWindowTest, AWindowBuiltFromOneReplyStaysWhenWhatItAskedQuietlyBesideItAgesOut) {
     const engine::Weak<MenuController> book = open(UnderCityMainUI::createUnderCityMainUI());
     server.expectAmongOthers(0x4300);
     server.expectAmongOthers(0x4323);
@@ -291,9 +295,9 @@ TEST_F(UnansweredWindowTest, AWindowBuiltFromOneReplyClosesWhenWhatItAskedQuietl
     ASSERT_TRUE(book);
     EXPECT_NE(book->getSurface(), nullptr);
 
-    ASSERT_TRUE(passUntil([&] { return !book; }, kPastAgeing));
-    EXPECT_FALSE(gameScene().isOpenUI());
-    EXPECT_EQ(warning(), kNoAnswer);
+    EXPECT_FALSE(passUntil([&] { return !book; }, kPastAgeing));
+    EXPECT_TRUE(gameScene().isOpenUI());
+    EXPECT_NE(warning(), kNoAnswer);
 }
 
 // A blank dialog that stayed kept every NPC from opening another, and with it the stores, the warehouse and the quest

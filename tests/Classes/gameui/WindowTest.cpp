@@ -37,6 +37,21 @@ public:
     int replies = 0;
 };
 
+/// Asks while it opens for a message that another keeps, as a window asks through a hub.
+class KeptAskingWindow : public TestWindow {
+public:
+    static KeptAskingWindow* create(const engine::Ref<NormalNetMsg>& kept) {
+        return engine::create<KeptAskingWindow>(kept);
+    }
+    bool init(const engine::Ref<NormalNetMsg>& kept) {
+        if (!TestWindow::init("sample/form.gui.xml")) {
+            return false;
+        }
+        request(kept);
+        return true;
+    }
+};
+
 class WindowTest : public rig::GameTest {
 protected:
     /// Adds a window without waiting for it.
@@ -205,6 +220,22 @@ TEST_F(WindowTest, ARequestCoversTheWindowUntilTheReplyAndShowsARefusal) {
     EXPECT_EQ(warning(), "Already lit");
     EXPECT_EQ(window->replies, 1);
     EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+}
+
+// Once answered, what it asked while opening is no longer what it waits for, though the message lives on and is sent
+// again with it still listening.
+TEST_F(WindowTest, AKeptRequestAnsweredWhileOpeningDoesNotCloseTheWindowWhenItIsLostLater) {
+    const auto kept = engine::makeRef<NormalNetMsg>(0x7A00, 0x7A01);
+    const engine::Weak<KeptAskingWindow> window = open(KeptAskingWindow::create(kept));
+    server.expect(0x7A00);
+    server.reply(0x7A01, rig::Wire());
+    NewSendHandler::sendNetMsg(kept);
+    server.expect(0x7A00);
+    NewSendHandler::cleanAllNetMsg();
+    settle();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->replies, 1);
+    EXPECT_EQ(warning(), "");
 }
 
 TEST_F(WindowTest, ItsQuestionsAreAnsweredToItAndGoWithIt) {

@@ -10,10 +10,14 @@ namespace {
 using rig::Wire;
 using testing::ElementsAre;
 
+/// What the spies heard, in order.
+std::vector<std::string> calls;
+
 /// Hands each package to the dispatcher and then to the overlay, as the data pump does.
 class NewSendHandlerTest : public rig::NetTest {
 protected:
     NewSendHandlerTest() {
+        calls.clear();
         server.setDeliver([] {
             while (const auto package = SocketController::getCurrent()->getPackage()) {
                 NewSendHandler::checkPackages(package.get());
@@ -34,8 +38,6 @@ public:
 
     int value = 0;
 };
-
-std::vector<std::string> calls;
 
 /// Notes its calls in `calls`, and then does what the test wants.
 class Spy : public engine::Object, public NetMsgListener, public NetPackageListener {
@@ -266,6 +268,46 @@ TEST_F(NewSendHandlerTest, EveryWayARequestGoesUnansweredTellsItsOwnListenerOnce
     }
 }
 
+// Telling one listener may destroy another before its turn (a window that closes takes its pages with it), also one
+// that listens to a sending of a kept message that was sent again: on every way of going unanswered, it is not told.
+TEST_F(NewSendHandlerTest, AListenerDestroyedWhileOthersAreToldThatNoReplyComesIsNotToldAfterwards) {
+    TopMessage::getInstance();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a reconnect", [] { NewSendHandler::cleanAllNetMsg(); }},
+        {"its id is cleaned", [] { NewSendHandler::cleanNetMsg(0x7A01); }},
+        {"they age out",
+         [] {
+             for (int pass = 0; pass < 18; ++pass) {
+                 NewSendHandler::checkNetMsgTimeout(20);
+             }
+         }},
+    };
+    for (const auto& [way, lose] : ways) {
+        std::unique_ptr<Waiter> page = std::make_unique<Waiter>();
+        std::unique_ptr<Waiter> otherPage = std::make_unique<Waiter>();
+        struct Closer : Waiter {
+            std::function<void()> onTold;
+            void onUnanswered(NormalNetMsg* request) override {
+                Waiter::onUnanswered(request);
+                onTold();
+            }
+        } closer;
+        closer.onTold = [&] {
+            page.reset();
+            otherPage.reset();
+        };
+        const auto kept = engine::makeRef<EchoNetMsg>();
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &closer);
+        NewSendHandler::sendNetMsg(kept, page.get());
+        NewSendHandler::sendNetMsg(kept, otherPage.get());
+        NewSendHandler::sendNetMsg(new EchoNetMsg, otherPage.get());
+        lose();
+        EXPECT_EQ(closer.unanswered, 1) << way;
+        EXPECT_EQ(page, nullptr) << way;
+        NewSendHandler::cleanAllNetMsg();
+    }
+}
+
 // One that its owner keeps waits for as long as it takes (a slow answer still draws the smithy's piece).
 TEST_F(NewSendHandlerTest, AKeptRequestOutlivesSixMinutesButItsListenerHearsThatNoReplyIsExpected) {
     Waiter waiter;
@@ -311,6 +353,40 @@ TEST_F(NewSendHandlerTest, ARequestThatIsNeverAnsweredTakesNoReplyOfTheRequestsS
         EXPECT_EQ(lost.unanswered, 1) << way;
         NewSendHandler::cleanAllNetMsg();
     }
+}
+
+// A training sent without a wait that the server dropped is late once a wait would have run out: the diamond training
+// that the player then waits for gets its own reply, and the lost one is told only when it ages out. Within that time
+// the server's order holds.
+TEST_F(NewSendHandlerTest, ARequestSentWithoutAWaitThatIsLateTakesNoReplyOfALaterOneThatThePlayerWaitsFor) {
+    TopMessage::getInstance();
+    Waiter lost;
+    Waiter waited;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &lost);
+    NewSendHandler::checkNetMsgTimeout(30);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &waited, true, true);
+    server.reply(0x7A01, Wire().u8(1));
+    runOutWait();
+    EXPECT_THAT(waited.values, ElementsAre(1));
+    EXPECT_EQ(waited.unanswered, 0);
+    EXPECT_THAT(lost.values, testing::IsEmpty());
+    EXPECT_EQ(lost.unanswered, 0);
+
+    Waiter earlier;
+    Waiter later;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &earlier);
+    NewSendHandler::checkNetMsgTimeout(5);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &later, true, true);
+    server.reply(0x7A01, Wire().u8(2));
+    server.reply(0x7A01, Wire().u8(3));
+    EXPECT_THAT(earlier.values, ElementsAre(2));
+    EXPECT_THAT(later.values, ElementsAre(3));
+
+    for (int pass = 0; pass < 17; ++pass) {
+        NewSendHandler::checkNetMsgTimeout(20);
+    }
+    EXPECT_EQ(lost.unanswered, 1);
+    EXPECT_EQ(earlier.unanswered + later.unanswered + waited.unanswered, 0);
 }
 
 // A late reply that names nothing can only be taken for an answer to the same question: it goes to the request that
@@ -401,6 +477,60 @@ TEST_F(NewSendHandlerTest, AReplyThatNamesWhatItAnswersGoesOnlyToARequestThatAsk
     server.refuse(0x7A01, "No");
     EXPECT_EQ(refused.values.size(), 1U);
     EXPECT_EQ(second.unanswered + next.unanswered + afterwards.unanswered + refused.unanswered, 0);
+}
+
+// The player gave up on one item's detail and asked for another's; the first one's refusal, which names nothing, comes
+// late. It keeps the order of asking, so the second window is not told that its item is gone, and its own reply still
+// finds it by name.
+TEST_F(NewSendHandlerTest, ALateRefusalOfANamedQuestionEndsThatQuestionAndNotTheOneAskedAfterIt) {
+    TopMessage::getInstance();
+    Waiter gaveUp;
+    Waiter next;
+    const engine::Weak<TopicNetMsg> first = new TopicNetMsg(1);
+    NewSendHandler::sendNetMsg(first.get(), &gaveUp, true, true);
+    runOutWait();
+    NewSendHandler::sendNetMsg(new TopicNetMsg(2), &next, true, true);
+    server.refuse(0x7A01, "That item is gone");
+    EXPECT_TRUE(first.expired());
+    EXPECT_THAT(next.values, testing::IsEmpty());
+    EXPECT_THAT(gaveUp.values, testing::IsEmpty()) << "it was told that none would come";
+    server.reply(0x7A01, about(2, 20));
+    EXPECT_THAT(next.values, ElementsAre(20));
+    runOutWait();
+    EXPECT_EQ(next.unanswered, 0);
+}
+
+// No spinner stays for a question that nobody asks any more, or that was answered while another's wait ran.
+TEST_F(NewSendHandlerTest, AWaitEndsWithTheQuestionThatNobodyAsksAnyMoreOrThatWasAnswered) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    Waiter window;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &window, true, true);
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A03), &window, true, true);
+    NewSendHandler::removeNetMsgListener(&window);
+    EXPECT_FALSE(overlay.hasWaits());
+    EXPECT_FALSE(overlay.getIsNetWaitting());
+    EXPECT_EQ(overlay.getWarning(), "");
+    NewSendHandler::cleanAllNetMsg();
+
+    Waiter first;
+    Waiter second;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &first, true, true);
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A03), &second, true, true);
+    server.refuse(0x7A03, "Sold out");
+    EXPECT_EQ(overlay.getWarning(), "Sold out");
+    EXPECT_TRUE(overlay.getIsNetWaitting());
+    server.reply(0x7A01, Wire().u8(2));
+    EXPECT_THAT(first.values, ElementsAre(2));
+    EXPECT_FALSE(overlay.hasWaits());
+    runOutWait();
+    EXPECT_EQ(first.unanswered + second.unanswered, 0);
+    EXPECT_EQ(overlay.getWarning(), "Sold out");
+
+    // Requests dropped for a reconnect take their waits with them.
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &first, true, true);
+    NewSendHandler::cleanAllNetMsg();
+    EXPECT_FALSE(overlay.hasWaits());
+    EXPECT_EQ(first.unanswered, 1);
 }
 
 // A reply that names what no request under way asks about (a stale one, one the server sends unasked) is not the

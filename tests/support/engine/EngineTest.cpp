@@ -28,6 +28,8 @@ void touch(engine::TouchPhase phase, Point point) {
 }  // namespace
 
 EngineTest::EngineTest(engine::Size screen) {
+    // The calls of the host that the test sees are its own, also when the program's tests share one process.
+    desktop::StandIns::instance().startRecording();
     std::string error;
     window_ = desktop::Window::open(static_cast<int>(screen.width), static_cast<int>(screen.height), true, error);
     if (!window_) {

@@ -10,11 +10,14 @@
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "desktop/game/Activity.h"
 #include "desktop/game/Windows.h"
 #include "platform/engine/scene/Director.h"
+#include "tests/support/game/SharedState.h"
 #include "ui/forms/VLFormBase.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/files/FileControl.h"
@@ -49,6 +52,7 @@ void mountPacks(const fs::path& root) {
 }  // namespace
 
 GameTest::GameTest(engine::Size screen) : ScreenTest(screen) {
+    startAfresh();
     linkSample("sample/package", package.path());
     desktop::announceStorage(package.path(), data.path());
     engine::Director::instance().setViewPort(960, 640, engine::Director::kViewLetterbox, 1);
@@ -57,6 +61,7 @@ GameTest::GameTest(engine::Size screen) : ScreenTest(screen) {
     velora::GlobalConfig::addSecurityConfig("res://system.ini");
     velora::UtilExt::readConfig();
     MainController::getInstance()->initGameEnv();
+    velora::NetHandler::instance()->setSocketController(MainController::getInstance()->getSocketController());
     const fs::path root = vl::FileControl::getWriteablePathInSD();
     linkSample("sample/installed", root);
     mountPacks(root);
@@ -72,7 +77,12 @@ GameTest::GameTest(engine::Size screen) : ScreenTest(screen) {
 
 GameTest::~GameTest() {
     EXPECT_THAT(faults.take(), testing::IsEmpty());
-    MainController::getInstance()->closeConnect();
+    MainController* controller = MainController::getInstance();
+    controller->closeConnect();
+    // The next test's director is new, and shows no scene of a game state: the game is back in its first state, which
+    // a change of state leaves again, and takes packages as at start.
+    controller->changeScene(velora::GAMESTATE_LOGO);
+    controller->getSocketController()->setCanGetPackege(true);
     velora::NewSendHandler::cleanAllNetMsg();
     vl::NHttpClient::destroyInstance();
 }

@@ -7,6 +7,7 @@
 #include "Classes/net/SocketController.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/ScriptedServer.h"
+#include "tests/support/game/SharedState.h"
 
 namespace rig {
 
@@ -14,6 +15,7 @@ namespace rig {
 class NetTest : public testing::Test {
 protected:
     NetTest() {
+        startAfresh();
         player();
         velora::NetHandler::instance()->setSocketController(&connection);
         server.connectClient();
@@ -22,6 +24,7 @@ protected:
     ~NetTest() override {
         velora::NewSendHandler::cleanAllNetMsg();
         velora::NetHandler::instance()->setSocketController(nullptr);
+        startAfresh();
     }
 
     ScriptedServer server;

@@ -1,0 +1,30 @@
+#include "tests/support/game/SharedState.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/config/CookiePool.h"
+#include "Classes/app/config/GlobalConfig.h"
+#include "Classes/app/config/TextParse.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/UtilExt.h"
+#include "Classes/net/NetHandler.h"
+#include "Classes/net/NewSendHandler.h"
+#include "desktop/host/StandIns.h"
+
+namespace rig {
+
+void startAfresh() {
+    // The dispatcher lets go of its requests without a word: whoever listened belongs to the test that ended.
+    delete velora::NewSendHandler::getInstance();
+    delete velora::NetHandler::instance();
+    if (velora::TopMessage::existing()) {
+        velora::TopMessage::create();  // without waits or warnings
+    }
+    velora::CookiePool::purge();
+    velora::TextParse::release();
+    velora::GlobalConfig::release();
+    velora::UtilExt::setFunctionLimitInfo(nullptr);
+    desktop::StandIns::instance().startRecording();
+    velora::MainController::refreshUserData();
+}
+
+}  // namespace rig
