@@ -44,7 +44,7 @@ std::optional<std::vector<uint8_t>> clipAt(const std::string& path) {
     if (!path.starts_with(root)) {
         return engine::files::load(path);
     }
-    const std::optional<std::string> bytes = engine::files::readWhole(root, path.substr(root.size()));
+    const std::optional<std::string> bytes = engine::files::readWhole(root, path.substr(root.size())).bytes;
     return bytes ? std::optional(std::vector<uint8_t>(bytes->begin(), bytes->end())) : std::nullopt;
 }
 

@@ -260,20 +260,24 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeEnteredLetsTheGameTellWhy) {
     EXPECT_THAT(output(), HasSubstr("there is no display"));
 }
 
-// A kill while saving leaves a draft beside the file; the next start removes it, whatever file it was the draft of.
+// A kill while saving leaves a draft beside the file; the next start removes it, whatever file it was the draft of. A
+// draft of another program that keeps its files in the data folder, as the sample server does, is that program's, and
+// may be in the writing.
 TEST_F(ProgramTest, AStartRemovesTheDraftsThatAKillLeft) {
-    const char* drafts[] = {"data/settings.txt.new",         "data/install.key.new",
-                            "data/tarvo3/userLogin.dat.new", "data/tarvo3/kdata.ini.new",
-                            "data/album/screen-001.png.new", "data/tarvo3/voice/clip.amr.new"};
+    const char* drafts[] = {"data/settings.txt.game-draft",         "data/install.key.game-draft",
+                            "data/tarvo3/userLogin.dat.game-draft", "data/tarvo3/kdata.ini.game-draft",
+                            "data/album/screen-001.png.game-draft", "data/tarvo3/voice/clip.amr.game-draft"};
     for (const char* draft : drafts) {
         folder.write(draft, "half");
     }
     folder.write("data/tarvo3/voice/clip.amr", "kept");
+    folder.write("data/sample-server/realm.new", "being written");
     EXPECT_EQ(play("frames 1\n"), 0) << output();
     for (const char* draft : drafts) {
         EXPECT_FALSE(folder.has(draft)) << draft;
     }
     EXPECT_EQ(folder.read("data/tarvo3/voice/clip.amr"), "kept");
+    EXPECT_EQ(folder.read("data/sample-server/realm.new"), "being written");
 }
 
 TEST_F(ProgramTest, AReplayIncludesOthersAndSurvivesTheBackgroundAndALostContext) {

@@ -261,18 +261,17 @@ TEST_F(SavedLoginTest, WhateverStandsAtTheFileGivesWayToTheLogin) {
     const std::string victim = outside.write("victim", "outside bytes");
     for (const rig::Obstacle obstacle : rig::kObstacles) {
         rig::putObstacle(obstacle, file, victim);
-        // Nothing that is no plain file of the folder's is read as a login: a link leads to words that are not the
-        // player's, which the home page would show as the account. A FIFO keeps no reader waiting.
-        const bool readsAFile = obstacle == rig::Obstacle::HardLink;
-        EXPECT_EQ(loaded().getIsFirstLogin(), !readsAFile);
-        EXPECT_EQ(loaded().getUserAccount(), readsAFile ? "outside bytes" : "");
+        // Nothing that is not a file of the user's alone is read as a login: a link, a hard one too, leads to words
+        // that are not the player's, which the home page would show as the account. A FIFO keeps no reader waiting.
+        EXPECT_TRUE(loaded().getIsFirstLogin());
+        EXPECT_EQ(loaded().getUserAccount(), "");
         account.setUserAccount("annette" + std::to_string(static_cast<int>(obstacle)));
         account.saveToLocal(127);
         EXPECT_EQ(loaded().getUserAccount(), account.getUserAccount());
         EXPECT_FALSE(loaded().getIsFirstLogin());
         EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
         EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".new")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + std::string(engine::files::kDraftSuffix))));
         fs::remove(file);
     }
     EXPECT_EQ(outside.read("victim"), "outside bytes");

@@ -76,7 +76,8 @@ TEST_F(Files, NothingIsChangedOutsideTheRoot) {
     EXPECT_FALSE(FileControl::removeDirRecursion("..\0x"s));
 
     // A link where a save writes its draft is replaced, not written through.
-    std::filesystem::create_symlink(disk.path("victim/file"), disk.path("root/a/saved.new"));
+    std::filesystem::create_symlink(disk.path("victim/file"),
+                                    disk.path("root/a/saved" + std::string(engine::files::kDraftSuffix)));
     EXPECT_EQ(FileControl::saveDataToFile("a/saved", "x", 1, false), 1u);
     EXPECT_EQ(saved("a/saved"), "x");
 
@@ -103,7 +104,7 @@ TEST_F(Files, WhatStandsWhereAFileIsWrittenGivesWay) {
         EXPECT_TRUE(FileControl::renameFile("recording", "renamed" + at));
         EXPECT_EQ(saved("saved" + at) + saved("added" + at) + saved("opened" + at) + saved("renamed" + at), "sar")
             << at;
-        EXPECT_FALSE(isSaved("saved" + at + ".new"));
+        EXPECT_FALSE(isSaved("saved" + at + std::string(engine::files::kDraftSuffix)));
     }
     EXPECT_EQ(disk.read("victim/file"), "safe");
     EXPECT_EQ(std::filesystem::hard_link_count(victim), 1u);
@@ -121,10 +122,9 @@ TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
     for (const rig::Obstacle obstacle : rig::kObstacles) {
         const std::string name = "read/" + std::to_string(static_cast<int>(obstacle));
         rig::putObstacle(obstacle, disk.path("root/" + name), victim);
-        const bool plain = obstacle == rig::Obstacle::HardLink;
-        EXPECT_EQ(loadData("save://" + name).text(), plain ? "outside" : "") << name;
-        EXPECT_EQ(FileControl::createFileControl(name, "rb", FileControl::kPackageOrWritable) != nullptr, plain)
-            << name;
+        // A hard link is a plain file, but one that its other link changes too.
+        EXPECT_EQ(loadData("save://" + name).text(), "") << name;
+        EXPECT_EQ(FileControl::createFileControl(name, "rb", FileControl::kPackageOrWritable), nullptr) << name;
     }
     std::filesystem::create_directory_symlink(disk.path("victim"), disk.path("root/through"));
     EXPECT_FALSE(loadData("save://through/file"));
@@ -139,20 +139,22 @@ TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
 TEST_F(Files, AStartRemovesTheDraftsOfEveryWritableFolderAndTheGamesFolderOnTheCard) {
     engine::files::setWritableDirectory(disk.path("third/"), 3);
     FileControl::setSDCardData(true, "/first", disk.path("card"));
-    for (const std::string name : {"root/settings.txt.new", "root/album/screen-001.png.new", "third/res/a.crc.new",
-                                   "card/game/voice/clip.amr.new", "card/game/userLogin.dat",
-                                   "card/Documents/report.odt.new", "card/notes.new"}) {
+    const std::string draft(engine::files::kDraftSuffix);
+    for (const std::string& name :
+         {"root/settings.txt" + draft, "root/album/screen-001.png" + draft, "third/res/a.crc" + draft,
+          "card/game/voice/clip.amr" + draft, "card/game/userLogin.dat"s, "card/Documents/report.odt" + draft,
+          "card/notes" + draft}) {
         disk.write(name, "left");
     }
     ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
     FileControl::removeDrafts();
-    EXPECT_FALSE(disk.has("root/settings.txt.new"));
-    EXPECT_FALSE(disk.has("root/album/screen-001.png.new"));
-    EXPECT_FALSE(disk.has("third/res/a.crc.new"));
-    EXPECT_FALSE(disk.has("card/game/voice/clip.amr.new"));
+    EXPECT_FALSE(disk.has("root/settings.txt" + draft));
+    EXPECT_FALSE(disk.has("root/album/screen-001.png" + draft));
+    EXPECT_FALSE(disk.has("third/res/a.crc" + draft));
+    EXPECT_FALSE(disk.has("card/game/voice/clip.amr" + draft));
     EXPECT_TRUE(disk.has("card/game/userLogin.dat"));
-    EXPECT_EQ(disk.read("card/Documents/report.odt.new"), "left") << "another program's";
-    EXPECT_EQ(disk.read("card/notes.new"), "left") << "the user's";
+    EXPECT_EQ(disk.read("card/Documents/report.odt" + draft), "left") << "another program's";
+    EXPECT_EQ(disk.read("card/notes" + draft), "left") << "the user's";
     FileControl::setSDCardData(true, "", "");
     EXPECT_FALSE(FileControl::setWriteablePathInSD("game")) << "the writable root is the engine's again";
 }
@@ -228,7 +230,7 @@ TEST_F(Files, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
         EXPECT_EQ(ini.SaveFile("full"), SI_FILE);
     }
     EXPECT_EQ(saved("full"), "old");
-    EXPECT_FALSE(isSaved("full.new"));
+    EXPECT_FALSE(isSaved("full" + std::string(engine::files::kDraftSuffix)));
 }
 
 // Room can be made; a store that refuses must be mended outside the game; anything else is no fault of the storage.

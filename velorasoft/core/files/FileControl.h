@@ -90,7 +90,8 @@ public:
                                    engine::files::WriteResult* result = nullptr, bool createParents = true);
     /// Opens a file of the writable root to be read (see engine::files::openOwn): a link there leads to what is not the
     /// game's, and is not followed; what is not a plain file is not there.
-    static FileHandle openToRead(const std::string& relative, const std::string& mode = "rb");
+    static FileHandle openToRead(const std::string& relative, const std::string& mode = "rb",
+                                 engine::files::WriteResult* result = nullptr);
     /// Whether every folder above the path is a real folder of the root.
     static bool hasParentFolders(const std::string& relative);
     /// Removes whatever stands at the path, a folder with all that it holds; a link is removed, never followed.

@@ -292,8 +292,9 @@ bool FileControl::touch(const std::string& relative) {
     return createFileControl(relative, "wb", kWritable, true) != nullptr;
 }
 
-FileHandle FileControl::openToRead(const std::string& relative, const std::string& mode) {
-    return engine::files::openOwn(getDataFolder(), converted(relative), mode);
+FileHandle FileControl::openToRead(const std::string& relative, const std::string& mode,
+                                   engine::files::WriteResult* result) {
+    return engine::files::openOwn(getDataFolder(), converted(relative), mode, result);
 }
 
 bool FileControl::hasParentFolders(const std::string& relative) {
