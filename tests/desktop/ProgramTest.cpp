@@ -243,6 +243,34 @@ TEST_F(ProgramTest, AFolderThatCannotBeWrittenAboveOneThatCanStillRefusesASecond
     EXPECT_EQ(first.end(go), 0) << folder.read("first-out");
 }
 
+// A folder that the user may write but not list opens to no lock of its own: a second game is refused all the same.
+TEST_F(ProgramTest, ADataFolderThatCannotBeListedIsLockedToo) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "running as another user needs root";
+    }
+    constexpr uid_t kOther = 65534;
+    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
+                                                      std::filesystem::perms::group_exec |
+                                                      std::filesystem::perms::others_exec);
+    folder.write("data/.keep", "");
+    ASSERT_EQ(chown(folder.path("data").c_str(), kOther, kOther), 0);
+    ASSERT_EQ(chmod(folder.path("data").c_str(), 0300), 0);
+    const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay() + asOther), 1);
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+
+    std::filesystem::create_directories(folder.path("signals"));
+    std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
+    const std::string go = folder.path("signals/go");
+    FirstGame first(asOther + rig::builtPath("bin/velora") + " --headless --package " +
+                        rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
+                        folder.write("first.replay", FirstGame::replay(go)),
+                    folder.path("first-out"));
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay() + asOther), 1);
+    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
+    EXPECT_EQ(first.end(go), 0) << folder.read("first-out");
+}
+
 // A data folder that the user cannot even enter, as one that a run as root made for root alone, holds nothing that the
 // game could write: it goes on, to tell the player in its own words that it cannot write its data.
 TEST_F(ProgramTest, ADataFolderThatCannotBeEnteredLetsTheGameTellWhy) {
