@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -13,6 +15,7 @@
 #include "tests/platform/engine/Probe.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/TempFolder.h"
 
 namespace engine {
@@ -127,6 +130,77 @@ TEST_F(ServicesTest, WhateverStandsAtTheSettingsFileGivesWayToThem) {
     }
     EXPECT_EQ(outside.read("victim"), "outside bytes");
     EXPECT_EQ(std::filesystem::hard_link_count(victim), 1u);
+}
+
+// Settings that another user placed, or could have changed, are not the player's: they are not read, and the next save
+// makes the file afresh, the user's alone.
+TEST_F(ServicesTest, SettingsThatAnotherCouldWriteAreNotReadAndAreMadeAfresh) {
+    const std::string path = data.path("settings.txt");
+    data.write("settings.txt", "\"login\" \"theirs\"\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_write);
+    if (rig::canActAsAnotherUser()) {
+        ASSERT_EQ(chown(path.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    }
+    EXPECT_EQ(settings::getString("login", "none"), "none");
+    settings::setString("music", "off");
+    EXPECT_TRUE(settings::flush());
+    EXPECT_EQ(data.read("settings.txt"), "\"music\" \"off\"\n");
+    struct stat status{};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
+// A settings file that is there but cannot be read may hold every setting of the player's: nothing is written over it,
+// and each save fails as the read did, so that the player hears that the storage fails.
+TEST_F(ServicesTest, SettingsThatCannotBeReadAreNotWrittenOver) {
+    const std::string kept = "\"music\" \"off\"\n\"volume\" \"3\"\n";
+    std::vector<int> told;
+    settings::onSaveFailed([&](files::WriteResult saved) { told.push_back(saved.error); });
+    const auto expectKept = [&](const rig::TempFolder& folder, int error) {
+        files::setWritableDirectory(folder.path());
+        EXPECT_EQ(settings::getString("music", "none"), "none");
+        settings::setString("progress", "1");
+        EXPECT_EQ(settings::flush().error, error);
+        EXPECT_EQ(settings::flush(settings::When::AfterAPause).error, error);
+        EXPECT_EQ(told.back(), error);
+    };
+    {
+        // Huge, as a fault may leave it: refused at once, not read into memory.
+        const rig::TempFolder huge;
+        huge.write("settings.txt", kept);
+        std::filesystem::resize_file(huge.path("settings.txt"), files::kSmallFileLimit + 1);
+        expectKept(huge, EOVERFLOW);
+        EXPECT_EQ(std::filesystem::file_size(huge.path("settings.txt")), files::kSmallFileLimit + 1);
+        EXPECT_EQ(huge.read("settings.txt").substr(0, kept.size()), kept);
+    }
+    if (rig::canActAsAnotherUser()) {
+        // Unreadable: the data folder is the other user's, and so is the file, which the user has shut to everyone.
+        const rig::TempFolder theirs;
+        theirs.write("settings.txt", kept);
+        std::filesystem::permissions(theirs.path(), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(theirs.path("settings.txt"), std::filesystem::perms::none);
+        ASSERT_EQ(chown(theirs.path().c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+        ASSERT_EQ(chown(theirs.path("settings.txt").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+        EXPECT_EQ(rig::asAnotherUser([&] {
+                      files::setWritableDirectory(theirs.path());
+                      settings::getString("music");
+                      settings::setString("progress", "1");
+                      return settings::flush().error;
+                  }),
+                  EACCES);
+        EXPECT_EQ(theirs.read("settings.txt"), kept);
+    }
+    // A failing disk.
+    data.write("settings.txt", kept);
+    const rig::FailingFile failing(data.path("settings.txt"));
+    if (!failing.isMounted()) {
+        GTEST_SKIP() << "no right to mount a failing file here";
+    }
+    expectKept(data, EIO);
+    settings::onSaveFailed(nullptr);
 }
 
 // A change that the disk refused is written once it takes it again; the failure is told once, not at every frame.
