@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -8,6 +11,7 @@
 #include "platform/engine/services/Settings.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/support/engine/TempFolder.h"
 #include "velorasoft/core/files/FileControl.h"
@@ -176,6 +180,52 @@ public:
 
     const fs::path file = vl::FileControl::fullWritePathFromRelative("userLogin.dat");
 };
+
+// A saved login that another user placed, or could have changed, names an account that is not the player's: it logs
+// nobody in, and the next save makes the file afresh, the user's alone.
+TEST_F(SavedLoginTest, ALoginThatAnotherCouldWriteLogsNobodyIn) {
+    account.setUserAccount("mallory");
+    account.saveToLocal(127);
+    ASSERT_EQ(loaded().getUserAccount(), "mallory");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
+    EXPECT_TRUE(loaded().getIsFirstLogin());
+    EXPECT_EQ(loaded().getUserAccount(), "");
+    if (rig::canActAsAnotherUser()) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_EQ(chown(file.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+        EXPECT_TRUE(loaded().getIsFirstLogin());
+        EXPECT_EQ(loaded().getUserAccount(), "");
+    }
+    account.setUserAccount("annette");
+    account.saveToLocal(127);
+    EXPECT_EQ(loaded().getUserAccount(), "annette");
+    struct stat status{};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
+// A saved login that is there but cannot be read may be the player's still: nothing is written over it, and the
+// player hears that the storage fails.
+TEST_F(SavedLoginTest, ALoginThatCannotBeReadIsNotWrittenOver) {
+    account.setUserAccount("annette");
+    account.saveToLocal(127);
+    const std::string before = saved();
+    {
+        const rig::FailingFile failing(file.string());
+        if (!failing.isMounted()) {
+            GTEST_SKIP() << "no right to mount a failing file here";
+        }
+        AccountData fresh;
+        fresh.loadFromLocal();
+        EXPECT_TRUE(fresh.getIsFirstLogin());
+        EXPECT_EQ(warning(), "The game cannot write its data. Check the device's storage, then start the game again.");
+        fresh.setUserAccount("someone");
+        fresh.saveToLocal(127);
+    }
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(loaded().getUserAccount(), "annette");
+}
 
 // On a store that refuses every write, the settings and the login are lost: the player hears of it, once a run.
 TEST_F(SavedLoginTest, SavesThatFailAreToldOnce) {
