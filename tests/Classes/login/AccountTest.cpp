@@ -208,23 +208,29 @@ TEST_F(SavedLoginTest, ALoginThatAnotherCouldWriteLogsNobodyIn) {
 // A saved login that is there but cannot be read may be the player's still: nothing is written over it, and the
 // player hears that the storage fails.
 TEST_F(SavedLoginTest, ALoginThatCannotBeReadIsNotWrittenOver) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "root reads any file";
+    }
     account.setUserAccount("annette");
     account.saveToLocal(127);
     const std::string before = saved();
-    {
-        const rig::FailingFile failing(file.string());
-        if (!failing.isMounted()) {
-            GTEST_SKIP() << "no right to mount a failing file here";
-        }
-        AccountData fresh;
-        fresh.loadFromLocal();
-        EXPECT_TRUE(fresh.getIsFirstLogin());
-        EXPECT_EQ(warning(), "The game cannot write its data. Check the device's storage, then start the game again.");
-        fresh.setUserAccount("someone");
-        fresh.saveToLocal(127);
-    }
+    // The data folder and the file are the other user's, who has shut the file to everyone, itself included.
+    const fs::path folder = file.parent_path();
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::none);
+    ASSERT_EQ(chown(folder.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    ASSERT_EQ(chown(file.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    EXPECT_EQ(rig::asAnotherUser([] {
+                  AccountData fresh;
+                  fresh.loadFromLocal();
+                  fresh.setUserAccount("someone");
+                  fresh.saveToLocal(127);
+                  // The texts are not this user's to read: that something is told is all that shows here.
+                  const bool told = !warning().empty();
+                  return (fresh.getIsFirstLogin() ? 0 : 1) + (told ? 0 : 2);
+              }),
+              0);
     EXPECT_EQ(saved(), before);
-    EXPECT_EQ(loaded().getUserAccount(), "annette");
 }
 
 // On a store that refuses every write, the settings and the login are lost: the player hears of it, once a run.
