@@ -216,6 +216,7 @@ TEST_F(SavedLoginTest, ALoginThatCannotBeReadIsNotWrittenOver) {
     const std::string before = saved();
     // The data folder and the file are the other user's, who has shut the file to everyone, itself included.
     const fs::path folder = file.parent_path();
+    fs::permissions(data.path(""), fs::perms::owner_all | fs::perms::others_exec);
     fs::permissions(folder, fs::perms::owner_all);
     fs::permissions(file, fs::perms::none);
     ASSERT_EQ(chown(folder.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
