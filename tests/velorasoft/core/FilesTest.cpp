@@ -1,8 +1,10 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/OtherUser.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
 #include "tests/velorasoft/core/Syncs.h"
@@ -133,6 +135,33 @@ TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
     EXPECT_EQ(loadData("res://linked.txt").text(), "outside");
     ASSERT_EQ(mkfifo(package.path("fifo.txt").c_str(), 0600), 0);
     EXPECT_FALSE(loadData("res://fifo.txt"));
+}
+
+// A game folder on the card that another user made, or may change, holds files that someone else placed: it is made
+// afresh, the user's alone, rather than used as it stands.
+TEST_F(Files, AGameFolderOnTheCardThatIsNotTheUsersAloneIsMadeAfresh) {
+    FileControl::setSDCardData(true, "/first", disk.path("card"));
+    disk.write("card/game/userLogin.dat", "placed");
+    disk.write("card/other/notes.txt", "the user's");
+    std::filesystem::permissions(disk.path("card/game"), std::filesystem::perms::all);
+    std::filesystem::permissions(disk.path("card/game/userLogin.dat"),
+                                 std::filesystem::perms::all & ~std::filesystem::perms::owner_exec &
+                                     ~std::filesystem::perms::group_exec & ~std::filesystem::perms::others_exec);
+    if (rig::canActAsAnotherUser()) {
+        ASSERT_EQ(chown(disk.path("card/game").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+        ASSERT_EQ(chown(disk.path("card/game/userLogin.dat").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    }
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    struct stat status{};
+    ASSERT_EQ(lstat(disk.path("card/game").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    EXPECT_FALSE(disk.has("card/game/userLogin.dat"));
+    EXPECT_EQ(disk.read("card/other/notes.txt"), "the user's");
+    // Once the user's alone, it is used as it stands.
+    disk.write("card/game/userLogin.dat", "saved");
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    EXPECT_EQ(disk.read("card/game/userLogin.dat"), "saved");
 }
 
 // The card is shared with other programs and the user: only the game's own folder on it is swept.

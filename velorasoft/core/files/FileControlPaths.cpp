@@ -97,6 +97,20 @@ bool makeDirectory(const std::string& fullPath) {
     return synced;
 }
 
+/// Whether the game's folder on the card is a folder of this user's that no one else may write, as it makes its own:
+/// one that another user made, or may change, holds files placed by someone else, and is made afresh. False when that
+/// cannot be done.
+bool isOwnFolder(const std::string& card, const std::string& sub) {
+    struct stat status{};
+    const std::string folder = card + "/" + sub;
+    if (lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+        (status.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+        return true;
+    }
+    engine::log("%s is not this user's alone, and is made afresh", folder.c_str());
+    return engine::files::clearPath(card, sub).ok() && engine::files::makeFolders(card, sub).ok();
+}
+
 bool listDirectory(const std::string& fullPath, std::vector<std::string>& names) {
     std::error_code error;
     for (fs::directory_iterator entry(fullPath, error); !error && entry != fs::directory_iterator();
@@ -168,7 +182,8 @@ bool FileControl::setWriteablePathInSD(const std::string& sub) {
     engine::log("========================new2 root=%s", card.c_str());
     const std::string root = card + "/" + sub + "/";
     // Without a card the folder would land in the file system's root.
-    const bool created = !card.empty() && !leavesRoot(sub) && createAlong(root, card.size() + 1, makeDirectory);
+    const bool created = !card.empty() && !leavesRoot(sub) && createAlong(root, card.size() + 1, makeDirectory) &&
+                         isOwnFolder(card, sub);
     setSetting(&RootSettings::sdRoot, created ? root : "");
     return created;
 }
