@@ -105,7 +105,7 @@ engine::files::WriteResult copyFromPackage(const std::string& path) {
     engine::log("startCopying %s to %s", source.c_str(), path.c_str());
     clear(path);
     if (source.starts_with('/')) {
-        const auto bytes = engine::files::load(source);
+        const auto bytes = engine::files::loadBundled(source);
         return bytes ? FileControl::writeFile(path, {reinterpret_cast<const char*>(bytes->data()), bytes->size()})
                      : engine::files::WriteResult{ENOENT};
     }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/engine/services/DataFolder.h"
+
 namespace engine::files {
 namespace {
 
@@ -91,6 +93,28 @@ std::optional<Bytes> readFromDisk(const std::string& path) {
     return file ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
+/// The file at a full path of a writable directory, opened as the data folder's files are; nothing when the path lies
+/// in none.
+std::optional<std::optional<Bytes>> readFromData(const std::string& full) {
+    for (int code = 1; code <= kWritableCount; ++code) {
+        const std::string root = getWritableDirectory(code);
+        if (root.empty() || !full.starts_with(root)) {
+            continue;
+        }
+        const OwnFile file = openOwn(root, full.substr(root.size()), "rb");
+        if (!file) {
+            return std::optional<Bytes>();
+        }
+        Bytes bytes;
+        std::array<uint8_t, 16 * 1024> block;
+        while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+            bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+        }
+        return std::ferror(file.get()) ? std::optional<Bytes>() : std::optional(std::move(bytes));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void setResourceDirectory(const std::string& path) {
@@ -134,10 +158,15 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(full, error);
 }
 
-std::optional<Bytes> load(const std::string& path) {
+std::optional<Bytes> loadBundled(const std::string& path) {
     const std::string full = fullPath(path);
-    const auto package = packageOf(full);
-    return package ? package->read(full) : readFromDisk(full);
+    if (const auto package = packageOf(full)) {
+        return package->read(full);
+    }
+    if (std::optional<std::optional<Bytes>> data = readFromData(full)) {
+        return std::move(*data);
+    }
+    return readFromDisk(full);
 }
 
 std::string getWritableDirectory(int code) {

@@ -278,8 +278,8 @@ TEST_F(ServicesTest, AKillWhileSavingLeavesTheOldSettingsOrTheNew) {
 TEST_F(ServicesTest, ResourcesComeFromAFolderOrAZip) {
     package.write("a.txt", "A");
     const std::string onDisk = files::fullPath("a.txt");
-    EXPECT_THAT(files::load("a.txt"), Optional(ElementsAre('A')));
-    EXPECT_FALSE(files::load("."));
+    EXPECT_THAT(files::loadBundled("a.txt"), Optional(ElementsAre('A')));
+    EXPECT_FALSE(files::loadBundled("."));
     EXPECT_EQ(files::getWritableDirectory(3), data.path());
 
     const std::string path = data.path("game.zip");
@@ -291,9 +291,25 @@ TEST_F(ServicesTest, ResourcesComeFromAFolderOrAZip) {
 
     const std::string inZip = files::fullPathFromRelativeFile("b.txt", "maps/index.txt");
     EXPECT_EQ(inZip, "assets/maps/b.txt");
-    EXPECT_THAT(files::load(inZip), Optional(ElementsAre('B', 'B')));
+    EXPECT_THAT(files::loadBundled(inZip), Optional(ElementsAre('B', 'B')));
     EXPECT_TRUE(files::exists("maps") && files::exists("maps/b.txt") && files::exists(onDisk));
-    EXPECT_FALSE(files::exists("map") || files::load("a.txt"));
+    EXPECT_FALSE(files::exists("map") || files::loadBundled("a.txt"));
+}
+
+// The application's own tree may hold links; the data folder is no part of it, and a link there is not followed.
+TEST_F(ServicesTest, ABundledLoadFollowsTheApplicationsLinksButNoneInTheDataFolder) {
+    const rig::TempFolder outside;
+    const std::string secret = outside.write("secret", "private");
+    std::filesystem::create_symlink(secret, package.path("linked.txt"));
+    EXPECT_THAT(files::loadBundled("linked.txt"), Optional(ElementsAre('p', 'r', 'i', 'v', 'a', 't', 'e')));
+
+    std::filesystem::create_symlink(secret, data.path("linked.txt"));
+    data.write("own.txt", "O");
+    EXPECT_EQ(files::loadBundled(data.path("linked.txt")), std::nullopt);
+    EXPECT_THAT(files::loadBundled(data.path("own.txt")), Optional(ElementsAre('O')));
+    std::filesystem::permissions(data.path("own.txt"), std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(files::loadBundled(data.path("own.txt")), std::nullopt) << "others may have written it";
 }
 
 TEST_F(ServicesTest, PlaysMusicAndEffects) {

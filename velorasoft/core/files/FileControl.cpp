@@ -76,7 +76,7 @@ bool FileControl::init(const std::string& path, const std::string& mode, short f
     if (flags & kPackage) {
         fullPath_ = engine::files::fullPath(path);
         if (isFileExistInAndroidZip(path)) {
-            auto bytes = engine::files::load(path);
+            auto bytes = engine::files::loadBundled(path);
             loaded_ = bytes.has_value();
             data_ = loaded_ ? FileData(std::move(*bytes)) : FileData();
             size_ = data_.size();
