@@ -8,6 +8,7 @@
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
 #include "tests/velorasoft/core/Syncs.h"
+#include "velorasoft/core/crypto/MD5.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -135,6 +136,44 @@ TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
     EXPECT_EQ(loadData("res://linked.txt").text(), "outside");
     ASSERT_EQ(mkfifo(package.path("fifo.txt").c_str(), 0600), 0);
     EXPECT_FALSE(loadData("res://fifo.txt"));
+}
+
+// A file opened to be written afresh is written beside the old one, which stays until the new is whole on the disk.
+TEST_F(Files, AFileWrittenAfreshReplacesTheOldOnlyOnceWhole) {
+    const std::string draft = "saved.txt" + std::string(engine::files::kDraftSuffix);
+    ASSERT_EQ(FileControl::saveDataToFile("saved.txt", "old", 3, false), 3u);
+    {
+        const auto file = FileControl::createFileControl("saved.txt", "wb", FileControl::kWritable);
+        ASSERT_NE(file, nullptr);
+        file->writeString("new");
+        EXPECT_TRUE(file->refresh());
+        EXPECT_EQ(saved("saved.txt"), "old") << "a kill now leaves the old file";
+    }
+    EXPECT_EQ(saved("saved.txt"), std::string("\x03\0\0\0new", 7));
+    EXPECT_FALSE(isSaved(draft));
+    {
+        const rig::FileSizeLimit full(4);
+        const auto file = FileControl::createFileControl("saved.txt", "wb", FileControl::kWritable);
+        ASSERT_NE(file, nullptr);
+        file->writeData("longer than the disk takes", 26);
+    }
+    EXPECT_EQ(saved("saved.txt"), std::string("\x03\0\0\0new", 7)) << "a failed write keeps the old file";
+    EXPECT_FALSE(isSaved(draft));
+}
+
+// The readers that are given full paths (archives, digests) open a file of the data folder as its other files
+// are opened, following no link there; a file of the application's own tree may be reached through its links.
+TEST_F(Files, ReadersOfFullPathsFollowNoLinkInTheDataFolder) {
+    const std::string victim = disk.write("victim/file", "outside");
+    const std::string digest = getMd5WithString("outside");
+    std::filesystem::create_symlink(victim, disk.path("root/linked"));
+    EXPECT_EQ(getMd5WithFilePath(FileControl::fullWritePathFromRelative("linked")), "");
+    EXPECT_EQ(FileControl::openFullPathToRead(FileControl::fullWritePathFromRelative("linked")), nullptr);
+
+    disk.write("root/own", "outside");
+    EXPECT_EQ(getMd5WithFilePath(FileControl::fullWritePathFromRelative("own")), digest);
+    std::filesystem::create_symlink(victim, disk.path("bundle-link"));
+    EXPECT_EQ(getMd5WithFilePath(disk.path("bundle-link")), digest);
 }
 
 // A game folder on the card that another user made, or may change, holds files that someone else placed: it is made

@@ -312,6 +312,30 @@ FileHandle FileControl::openToRead(const std::string& relative, const std::strin
     return engine::files::openOwn(getDataFolder(), converted(relative), mode, result);
 }
 
+FileHandle FileControl::openFullPathToRead(const std::string& fullPath, engine::files::WriteResult* result) {
+    // Whatever the location in use: a path may have been made under another.
+    for (const std::string& root : {getWriteablePathInSD(), engine::files::getWritableDirectory(1),
+                                    engine::files::getWritableDirectory(2), engine::files::getWritableDirectory(3)}) {
+        if (!root.empty() && fullPath.starts_with(root)) {
+            return engine::files::openOwn(root, fullPath.substr(root.size()), "rb", result);
+        }
+    }
+    // Opened once, and waiting on nothing: a FIFO in the application's tree keeps no reader waiting.
+    const int file = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status{};
+    const bool plain = file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    const int flags = plain ? fcntl(file, F_GETFL) : -1;
+    FILE* stream = flags >= 0 && fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(file, "rb") : nullptr;
+    const int error = stream ? 0 : file < 0 ? errno : ENOENT;
+    if (!stream && file >= 0) {
+        ::close(file);
+    }
+    if (result) {
+        *result = {error};
+    }
+    return FileHandle(stream);
+}
+
 bool FileControl::hasParentFolders(const std::string& relative) {
     const std::string fullPath = checkedWritePath(relative);
     return !fullPath.empty() && isInsideRoot(fullPath);
