@@ -37,6 +37,9 @@ protected:
 
     std::string output() const { return folder.read("out"); }
 
+    /// Plays a first game through `wrapper` on the data folder, which must keep a second game so run off it.
+    void expectASecondGameRefused(const std::string& wrapper);
+
     /// The runtime folder keeps the display libraries from adding complaints of their own.
     std::string noDisplay() const {
         return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + folder.path("") + " ";
@@ -179,6 +182,20 @@ private:
     pid_t pid_ = -1;
 };
 
+void ProgramTest::expectASecondGameRefused(const std::string& wrapper) {
+    // Where the other user may remove it.
+    std::filesystem::create_directories(folder.path("signals"));
+    std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
+    const std::string go = folder.path("signals/go");
+    FirstGame first(wrapper + rig::builtPath("bin/velora") + " --headless --package " +
+                        rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
+                        folder.write("first.replay", FirstGame::replay(go)),
+                    folder.path("first-out"));
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay() + wrapper), 1);
+    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
+    EXPECT_EQ(first.end(go), 0) << folder.read("first-out");
+}
+
 // What a backup that shares files by hard links, or a cleaner of dot files, does to the folder of a running game
 // leaves its lock held.
 TEST_F(ProgramTest, TheLockHoldsWhateverIsDoneToTheNamesInTheFolder) {
@@ -230,17 +247,7 @@ TEST_F(ProgramTest, AFolderThatCannotBeWrittenAboveOneThatCanStillRefusesASecond
     }
     ASSERT_EQ(chmod(folder.path("data").c_str(), 0555), 0);
     const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    // Where the other user may remove it.
-    std::filesystem::create_directories(folder.path("signals"));
-    std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
-    const std::string go = folder.path("signals/go");
-    FirstGame first(asOther + rig::builtPath("bin/velora") + " --headless --package " +
-                        rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
-                        folder.write("first.replay", FirstGame::replay(go)),
-                    folder.path("first-out"));
-    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay() + asOther), 1);
-    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
-    EXPECT_EQ(first.end(go), 0) << folder.read("first-out");
+    expectASecondGameRefused(asOther);
 }
 
 // A folder that the user may write but not list opens to no lock of its own: a second game is refused all the same.
@@ -259,16 +266,7 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeListedIsLockedToo) {
     EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay() + asOther), 1);
     EXPECT_THAT(output(), HasSubstr("there is no display"));
 
-    std::filesystem::create_directories(folder.path("signals"));
-    std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
-    const std::string go = folder.path("signals/go");
-    FirstGame first(asOther + rig::builtPath("bin/velora") + " --headless --package " +
-                        rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
-                        folder.write("first.replay", FirstGame::replay(go)),
-                    folder.path("first-out"));
-    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay() + asOther), 1);
-    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
-    EXPECT_EQ(first.end(go), 0) << folder.read("first-out");
+    expectASecondGameRefused(asOther);
 }
 
 // A data folder that the user cannot even enter, as one that a run as root made for root alone, holds nothing that the

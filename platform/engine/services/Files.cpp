@@ -93,9 +93,17 @@ std::optional<Bytes> readFromDisk(const std::string& path) {
     return file ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
+bool isBundled(const std::string& full) {
+    const std::lock_guard lock(places().mutex);
+    return !places().package && !places().resources.empty() && full.starts_with(places().resources);
+}
+
 /// The file at a full path of a writable directory, opened as the data folder's files are; nothing when the path lies
-/// in none.
+/// in none, or in the resource folder, which the host may have put inside one and which is the application's own.
 std::optional<std::optional<Bytes>> readFromData(const std::string& full) {
+    if (isBundled(full)) {
+        return std::nullopt;
+    }
     for (int code = 1; code <= kWritableCount; ++code) {
         const std::string root = getWritableDirectory(code);
         if (root.empty() || !full.starts_with(root)) {

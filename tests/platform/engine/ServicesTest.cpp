@@ -310,6 +310,12 @@ TEST_F(ServicesTest, ABundledLoadFollowsTheApplicationsLinksButNoneInTheDataFold
     std::filesystem::permissions(data.path("own.txt"), std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::add);
     EXPECT_EQ(files::loadBundled(data.path("own.txt")), std::nullopt) << "others may have written it";
+
+    // A host may put the application's resources inside the data folder, as the sample's launcher does.
+    std::filesystem::create_directories(data.path("package"));
+    std::filesystem::create_symlink(secret, data.path("package/linked.txt"));
+    files::setResourceDirectory(data.path("package"));
+    EXPECT_THAT(files::loadBundled("linked.txt"), Optional(ElementsAre('p', 'r', 'i', 'v', 'a', 't', 'e')));
 }
 
 TEST_F(ServicesTest, PlaysMusicAndEffects) {

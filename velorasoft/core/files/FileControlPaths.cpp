@@ -313,10 +313,14 @@ FileHandle FileControl::openToRead(const std::string& relative, const std::strin
 }
 
 FileHandle FileControl::openFullPathToRead(const std::string& fullPath, engine::files::WriteResult* result) {
+    // The resource folder, which the host may have put in the data folder, is the application's own.
+    const std::string resources = engine::files::getResourceDirectory();
+    const bool bundled = resources.ends_with('/') && fullPath.starts_with(resources);
     // Whatever the location in use: a path may have been made under another.
-    for (const std::string& root : {getWriteablePathInSD(), engine::files::getWritableDirectory(1),
-                                    engine::files::getWritableDirectory(2), engine::files::getWritableDirectory(3)}) {
-        if (!root.empty() && fullPath.starts_with(root)) {
+    const std::string roots[] = {getWriteablePathInSD(), engine::files::getWritableDirectory(1),
+                                 engine::files::getWritableDirectory(2), engine::files::getWritableDirectory(3)};
+    for (const std::string& root : roots) {
+        if (!bundled && !root.empty() && fullPath.starts_with(root)) {
             return engine::files::openOwn(root, fullPath.substr(root.size()), "rb", result);
         }
     }
