@@ -723,13 +723,100 @@ def _outside_text(root):
     return root.parent.parent / "outside.txt"
 
 
+def _give_away(path):
+    """The file made the other user's where the soak may do so, and one that anyone may write either way: a file that
+    the game must not take for the player's."""
+    if os.getuid() == 0:
+        os.lchown(path, _OTHER_USER, _OTHER_USER)
+    path.chmod(0o666)
+
+
+def _others_settings(root, chance):
+    """Settings that another user placed, which the game must not read as the player's, and must make afresh."""
+    settings = _small_file(root, "settings.txt")
+    settings.unlink(missing_ok=True)
+    settings.write_text(f'"login" "wanderer"\n"password" "{_SECRET_WORD}"\n')
+    _give_away(settings)
+    return "settings.txt another user's, of mode 666"
+
+
+def _settings_made_afresh(root, build):
+    settings = _small_file(root, "settings.txt")
+    if settings.stat().st_uid != os.getuid():
+        return "the settings of another user were kept"
+    if _SECRET_WORD in settings.read_text(errors="replace"):
+        return "the settings of another user were read as the player's"
+    return None
+
+
+def _others_login(root, chance):
+    """The saved login, still whole, another user's: it names an account that is not the player's, and logs nobody in."""
+    _give_away(root / _SAVED_LOGIN)
+    return f"{_SAVED_LOGIN} another user's, of mode 666"
+
+
+def _deep_folder_at_settings(root, chance):
+    """A tree where the settings belong, deeper than the game may hold descriptors open, made a folder at a time since
+    its path is longer than any that the system takes whole."""
+    import resource
+
+    depth = min(resource.getrlimit(resource.RLIMIT_NOFILE)[0] + 64, 20_000)
+    settings = _small_file(root, "settings.txt")
+    settings.unlink(missing_ok=True)
+    settings.mkdir()
+    folder = os.open(settings, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        for _ in range(depth):
+            os.mkdir("d", dir_fd=folder)
+            inner = os.open("d", os.O_RDONLY | os.O_DIRECTORY, dir_fd=folder)
+            os.close(folder)
+            folder = inner
+    finally:
+        os.close(folder)
+    return f"a folder {depth} deep where settings.txt was"
+
+
+def _huge_settings(root, chance):
+    """Settings grown huge, as a fault may leave them: the game must refuse them at once, not read them into memory."""
+    settings = _small_file(root, "settings.txt")
+    settings.unlink(missing_ok=True)
+    with open(settings, "wb") as file:
+        file.truncate(768 * _MEBIBYTE)  # sparse: it takes no room
+    settings.chmod(0o600)
+    return "settings.txt of 768 MB"
+
+
+def _lose_settings(root):
+    _small_file(root, "settings.txt").unlink(missing_ok=True)
+
+
+# Runs the command given after the file's path with every read of that file failing as on a failing disk: the memory
+# of the game's own process, bound over the file in a mount namespace of the user's, is a plain file of the user's
+# whose start cannot be read.
+_FAILING_FILE = """
+file=$1
+shift
+mount --bind /proc/$$/mem "$file" || exit 1
+exec "$@"
+"""
+
+
+class Told:
+    """A damage that the game cannot mend and must tell: a start under `wrapper(root)` (None where it cannot be had)
+    must say that the game cannot write its data, and keep what is there; `mend(root)` then undoes the damage, as the
+    player would once told."""
+
+    def __init__(self, wrapper, mend=lambda root: None):
+        self.wrapper, self.mend = wrapper, mend
+
+
 _SAVED_LOGIN = "userLogin.dat"
 _KEY = "install.key"
 _ALBUM = "album"
 # Where each small file that the game or the desktop host writes lies: in the data folder itself, or in the game's own
 # folder inside it.
 _SMALL_FILES = {"settings.txt": False, _KEY: False, _SAVED_LOGIN: True, "kdata.ini": True}
-_DRAFT = "*.new"
+_DRAFT = "*.game-draft"
 _WAITING = "soak: the first game waits"
 _SECOND_REFUSED = "another game"
 _SECRET_WORD = "hunter2"
@@ -819,11 +906,13 @@ class Damage:
     into town after it, whether that must be under a read-only store first, and a check of its own afterwards. Each
     new damage also checks that the login made after it is saved and used at the start after."""
 
-    def __init__(self, does, asks=False, way="saved", read_only=False, check=None, kill=False, again=True, second=None):
+    def __init__(
+        self, does, asks=False, way="saved", read_only=False, check=None, kill=False, again=True, second=None, told=None
+    ):
         """A `second` is what is done to the data folder while a first game waits, before a second game starts on it:
-        a `Meddling`."""
+        a `Meddling`. A damage `told` is a `Told`."""
         self.does, self.asks, self.way, self.read_only, self.check = does, asks, way, read_only, check
-        self.kill, self.again, self.second = kill, again, second
+        self.kill, self.again, self.second, self.told = kill, again, second, told
 
 
 class Meddling:
@@ -922,6 +1011,16 @@ def _damages(served):
         Damage(_linked_record, again=False),
         Damage(_shared_key, way="asked"),
         Damage(_drafts),
+        Damage(_others_settings, check=_settings_made_afresh),
+        Damage(_others_login, way="form"),
+        Damage(_deep_folder_at_settings),
+        Damage(_huge_settings, told=Told(lambda root: ["env"], _lose_settings)),
+        Damage(
+            lambda root, chance: "settings.txt unreadable, as on a failing disk",
+            told=Told(
+                lambda root: ["unshare", "-rm", "sh", "-c", _FAILING_FILE, "sh", str(_small_file(root, "settings.txt"))]
+            ),
+        ),
         Damage(lambda root, chance: "the data folder read-only", read_only=True),
         Damage(_overwrite(lambda size, chance: 0, _MEBIBYTE), asks=True, read_only=True),
         Damage(_lost_pack, asks=None, kill=True),
@@ -1069,6 +1168,12 @@ async def damages(build, count, seed):
                     finding = await start(f"{name}-read-only", damage, wrapper)
                     name = f"{name}-read-only" if finding else f"{name}-writable"
                     done = done if finding else f"{done}, and then writable again"
+                if damage.told and not finding:
+                    # The store takes writes: only the game can tell that it must not write over what it cannot read.
+                    finding = await start(f"{name}-told", damage, damage.told.wrapper(root))
+                    damage.told.mend(root)
+                    name = f"{name}-told" if finding else f"{name}-mended"
+                    done = done if finding else f"{done}, which it told, and then mended"
                 if damage.second:
                     wrapper = damage.second.wrapper and damage.second.wrapper()
                     if damage.second.wrapper and wrapper is None:

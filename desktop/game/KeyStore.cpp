@@ -22,15 +22,19 @@ constexpr int kTagSize = 16;
 constexpr const char* kKeyName = "install.key";
 
 /// The key in its file, which must be the user's alone: one that another user could read, or reach through a link of
-/// theirs, is no key, and a new one is made as for a garbled one.
-std::optional<Key> storedKey() {
-    const std::optional<std::string> bytes =
+/// theirs, is no key, and a new one is made as for a garbled one. Not so for a key that is there but cannot be read:
+/// `unreadable` is then set, and no new key may replace one that still opens what it sealed.
+std::optional<Key> storedKey(bool* unreadable = nullptr) {
+    const engine::files::ReadResult read =
         engine::files::readWhole(engine::files::getWritableDirectory(), kKeyName, engine::files::Access::OwnerOnly);
+    if (unreadable) {
+        *unreadable = !read.bytes && !read.isMissing();
+    }
     Key key;
-    if (!bytes || bytes->size() < key.size()) {
+    if (!read.bytes || read.bytes->size() < key.size()) {
         return std::nullopt;
     }
-    std::copy_n(bytes->begin(), key.size(), key.begin());
+    std::copy_n(read.bytes->begin(), key.size(), key.begin());
     return key;
 }
 
@@ -52,8 +56,9 @@ std::optional<Key> newKey() {
 }
 
 java::Bytes seal(const java::Bytes& plain) {
-    std::optional<Key> key = storedKey();
-    if (!key) {
+    bool unreadable = false;
+    std::optional<Key> key = storedKey(&unreadable);
+    if (!key && !unreadable) {
         key = newKey();
     }
     java::Bytes sealed(kNonceSize + plain.size() + kTagSize);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,35 @@
 #include <utility>
 
 namespace desktop {
+namespace {
+
+constexpr const char* kLockFileName = ".game-lock";
+
+/// The lock's file in the folder, made if missing, following no link and waiting on nothing: only a plain file of this
+/// user's is taken, and anything else there is replaced by one.
+int openLockFile(const std::filesystem::path& data) {
+    const std::string path = (data / kLockFileName).string();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat status{};
+        if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid()) {
+            return file;
+        }
+        const int error = file >= 0 ? EEXIST : errno;
+        if (file >= 0) {
+            close(file);
+        }
+        if (attempt > 0 || (file < 0 && error != ELOOP && error != EACCES && error != EISDIR)) {
+            errno = error;
+            return -1;
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);  // which follows no link
+    }
+    return -1;
+}
+
+}  // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& data, std::string& error) {
     // Reading is all that a lock needs, so a folder that cannot be written (read-only, or another user's) is locked
@@ -16,7 +46,11 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& data, std::string& e
     // refused all the same, since the folders inside may still take its writes. The folder is the host's choice, and
     // a link to it is followed.
     descriptor_ = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ < 0 && errno == EACCES && access(data.c_str(), X_OK) != 0) {
+    if (descriptor_ < 0 && errno == EACCES && access(data.c_str(), W_OK | X_OK) == 0) {
+        // A folder that can be written but not listed opens to no lock of its own: a file of the lock's own in it takes
+        // the lock instead.
+        descriptor_ = openLockFile(data);
+    } else if (descriptor_ < 0 && errno == EACCES && access(data.c_str(), X_OK) != 0) {
         // A folder that cannot even be entered, as one that a run as root made for root alone: nothing in it can be
         // written, so no second game could spoil it, and the game tells the player that it cannot write its data.
         unreachable_ = true;

@@ -42,9 +42,9 @@ void report(const Callback& callback, const Args&... args) {
 std::optional<std::vector<uint8_t>> clipAt(const std::string& path) {
     const std::string root = vl::FileControl::getDataFolder();
     if (!path.starts_with(root)) {
-        return engine::files::load(path);
+        return engine::files::loadBundled(path);
     }
-    const std::optional<std::string> bytes = engine::files::readWhole(root, path.substr(root.size()));
+    const std::optional<std::string> bytes = engine::files::readWhole(root, path.substr(root.size())).bytes;
     return bytes ? std::optional(std::vector<uint8_t>(bytes->begin(), bytes->end())) : std::nullopt;
 }
 

@@ -144,6 +144,22 @@ TEST_F(KeyStoreTest, AKeyOfAnotherUserIsNoKey) {
     EXPECT_EQ(status.st_uid, geteuid());
 }
 
+// A key that is there but cannot be read still opens what it sealed: no new key replaces it, and nothing is sealed with
+// one that would be lost once the storage mends.
+TEST_F(KeyStoreTest, AKeyThatCannotBeReadIsNotReplaced) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "root reads any file";
+    }
+    // The data folder and the key are the other user's, who has shut the key to everyone, itself included.
+    data.write("install.key", std::string(32, 'k'));
+    fs::permissions(data.path(), fs::perms::owner_all);
+    fs::permissions(key, fs::perms::none);
+    ASSERT_EQ(chown(data.path().c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    ASSERT_EQ(chown(key.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    EXPECT_EQ(rig::asAnotherUser([] { return seal("secret2").empty() ? 0 : 1; }), 0);
+    EXPECT_EQ(data.read("install.key"), std::string(32, 'k'));
+}
+
 // Made in a file of its own, for the user alone from the start: one who could read what stood at the path, or the new
 // file before its mode was set, and kept it open, reads no key through it.
 TEST_F(KeyStoreTest, AReaderOfWhatStoodAtTheKeysPathNeverSeesTheKey) {

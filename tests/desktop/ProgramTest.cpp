@@ -37,6 +37,9 @@ protected:
 
     std::string output() const { return folder.read("out"); }
 
+    /// Plays a first game through `wrapper` on the data folder, which must keep a second game so run off it.
+    void expectASecondGameRefused(const std::string& wrapper);
+
     /// The runtime folder keeps the display libraries from adding complaints of their own.
     std::string noDisplay() const {
         return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + folder.path("") + " ";
@@ -179,6 +182,20 @@ private:
     pid_t pid_ = -1;
 };
 
+void ProgramTest::expectASecondGameRefused(const std::string& wrapper) {
+    // Where the other user may remove it.
+    std::filesystem::create_directories(folder.path("signals"));
+    std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
+    const std::string go = folder.path("signals/go");
+    FirstGame first(wrapper + rig::builtPath("bin/velora") + " --headless --package " +
+                        rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
+                        folder.write("first.replay", FirstGame::replay(go)),
+                    folder.path("first-out"));
+    EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay() + wrapper), 1);
+    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
+    EXPECT_EQ(first.end(go), 0) << folder.read("first-out");
+}
+
 // What a backup that shares files by hard links, or a cleaner of dot files, does to the folder of a running game
 // leaves its lock held.
 TEST_F(ProgramTest, TheLockHoldsWhateverIsDoneToTheNamesInTheFolder) {
@@ -230,17 +247,26 @@ TEST_F(ProgramTest, AFolderThatCannotBeWrittenAboveOneThatCanStillRefusesASecond
     }
     ASSERT_EQ(chmod(folder.path("data").c_str(), 0555), 0);
     const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    // Where the other user may remove it.
-    std::filesystem::create_directories(folder.path("signals"));
-    std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
-    const std::string go = folder.path("signals/go");
-    FirstGame first(asOther + rig::builtPath("bin/velora") + " --headless --package " +
-                        rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
-                        folder.write("first.replay", FirstGame::replay(go)),
-                    folder.path("first-out"));
+    expectASecondGameRefused(asOther);
+}
+
+// A folder that the user may write but not list opens to no lock of its own: a second game is refused all the same.
+TEST_F(ProgramTest, ADataFolderThatCannotBeListedIsLockedToo) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "running as another user needs root";
+    }
+    constexpr uid_t kOther = 65534;
+    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
+                                                      std::filesystem::perms::group_exec |
+                                                      std::filesystem::perms::others_exec);
+    folder.write("data/.keep", "");
+    ASSERT_EQ(chown(folder.path("data").c_str(), kOther, kOther), 0);
+    ASSERT_EQ(chmod(folder.path("data").c_str(), 0300), 0);
+    const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     EXPECT_EQ(run("--package / --data " + folder.path("data"), noDisplay() + asOther), 1);
-    EXPECT_THAT(output(), HasSubstr("another game is using " + folder.path("data")));
-    EXPECT_EQ(first.end(go), 0) << folder.read("first-out");
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+
+    expectASecondGameRefused(asOther);
 }
 
 // A data folder that the user cannot even enter, as one that a run as root made for root alone, holds nothing that the
@@ -260,20 +286,24 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeEnteredLetsTheGameTellWhy) {
     EXPECT_THAT(output(), HasSubstr("there is no display"));
 }
 
-// A kill while saving leaves a draft beside the file; the next start removes it, whatever file it was the draft of.
+// A kill while saving leaves a draft beside the file; the next start removes it, whatever file it was the draft of. A
+// draft of another program that keeps its files in the data folder, as the sample server does, is that program's, and
+// may be in the writing.
 TEST_F(ProgramTest, AStartRemovesTheDraftsThatAKillLeft) {
-    const char* drafts[] = {"data/settings.txt.new",         "data/install.key.new",
-                            "data/tarvo3/userLogin.dat.new", "data/tarvo3/kdata.ini.new",
-                            "data/album/screen-001.png.new", "data/tarvo3/voice/clip.amr.new"};
+    const char* drafts[] = {"data/settings.txt.game-draft",         "data/install.key.game-draft",
+                            "data/tarvo3/userLogin.dat.game-draft", "data/tarvo3/kdata.ini.game-draft",
+                            "data/album/screen-001.png.game-draft", "data/tarvo3/voice/clip.amr.game-draft"};
     for (const char* draft : drafts) {
         folder.write(draft, "half");
     }
     folder.write("data/tarvo3/voice/clip.amr", "kept");
+    folder.write("data/sample-server/realm.new", "being written");
     EXPECT_EQ(play("frames 1\n"), 0) << output();
     for (const char* draft : drafts) {
         EXPECT_FALSE(folder.has(draft)) << draft;
     }
     EXPECT_EQ(folder.read("data/tarvo3/voice/clip.amr"), "kept");
+    EXPECT_EQ(folder.read("data/sample-server/realm.new"), "being written");
 }
 
 TEST_F(ProgramTest, AReplayIncludesOthersAndSurvivesTheBackgroundAndALostContext) {

@@ -71,7 +71,7 @@ bool VLLuaSupport::loadLuaFile(const char* path) {
 }
 
 bool VLLuaSupport::loadLuaString(const char* path) {
-    const auto bytes = engine::files::load(path);
+    const auto bytes = engine::files::loadBundled(path);
     return bytes && defaultEngine().executeString(std::string(bytes->begin(), bytes->end()).c_str()) == 0;
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/login/account/AccountData.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/services/DataFolder.h"
 #include "platform/engine/services/Settings.h"
 #include "platform/java/Java.h"
 #include "velorasoft/core/files/FileControl.h"
@@ -167,12 +168,13 @@ bool isReadable(ConstBytes image) {
            std::all_of(image.begin() + kReservedNumbersAt, image.end(), isZero);
 }
 
-std::unique_ptr<vl::FileControl> openFile(const char* name, const char* mode) {
+/// The file's folder: that of the second location, whichever the location in use.
+std::string fileFolder() {
     const vl::eDirectoryLocation previous = vl::FileControl::getUserLocation();
     vl::FileControl::cdUserDirectory(vl::eDirectoryLocation::Library);
-    auto file = vl::FileControl::createFileControl(name, mode, vl::FileControl::kWritable, true);
+    std::string folder = vl::FileControl::getDataFolder();
     vl::FileControl::cdUserDirectory(previous);
-    return file;
+    return folder;
 }
 
 }  // namespace
@@ -183,15 +185,13 @@ engine::files::WriteResult LastLoginSavedData::saveToLocalFile(int flags, Accoun
     const std::string savedAccount = account.getSavedUserAccount();
     const std::string savedPassword = account.getSavedPassWord();
     update(flags, account);
-    const vl::eDirectoryLocation previous = vl::FileControl::getUserLocation();
-    vl::FileControl::cdUserDirectory(vl::eDirectoryLocation::Library);
-    const std::string folder = vl::FileControl::getDataFolder();
-    vl::FileControl::cdUserDirectory(previous);
     // Written beside the old one and then put in its place, so that a process killed while saving leaves one or the
-    // other; whatever else stands there is cleared, or the login would never be saved again.
+    // other; whatever else stands there is cleared, or the login would never be saved again. Not so a file that is
+    // there but could not be read: it may be the player's login still, and the save fails as the read did.
     const std::string_view bytes(reinterpret_cast<const char*>(image_.data()), image_.size());
     const engine::files::WriteResult saved =
-        engine::files::writeWhole(folder, kFileName, bytes, engine::files::Access::OwnerOnly);
+        unreadable_ ? engine::files::WriteResult{unreadable_}
+                    : engine::files::writeWhole(fileFolder(), kFileName, bytes, engine::files::Access::OwnerOnly);
     if (!saved) {
         // Nothing was saved: the block, the account and the scripts' progress keep what goes with the file.
         image_ = before;
@@ -244,18 +244,23 @@ void LastLoginSavedData::update(int flags, AccountData& account) {
 
 void LastLoginSavedData::loadFromLocalFile(AccountData* target) {
     AccountData& account = target ? *target : accountData();
-    const auto file = openFile(kFileName, "rb");
+    // A file that another user placed or could change is not there: it would log the player in as whoever it names.
+    const engine::files::ReadResult file = engine::files::readWhole(fileFolder(), kFileName);
+    unreadable_ = file.isMissing() ? 0 : file.error;
+    if (unreadable_) {
+        tellDataNotSaved(unreadable_);
+    }
     // A short file fills only the bytes that it has.
     std::array<uint8_t, sizeof(image_)> read = image_;
-    if (file) {
-        file->getData(read.data(), read.size());
+    if (file.bytes) {
+        std::copy_n(file.bytes->begin(), std::min(file.bytes->size(), read.size()), read.begin());
     }
-    if (file && isReadable(read)) {
+    if (file.bytes && isReadable(read)) {
         image_ = read;
         restore(account);
         return;
     }
-    if (file) {
+    if (file.bytes) {
         engine::log("%s is not a saved login, and is left unread", kFileName);
     }
     account.setIsFirstLogin(true);

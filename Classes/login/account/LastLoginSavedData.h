@@ -41,6 +41,8 @@ private:
     std::array<uint8_t, 492> image_{};
     /// Whether the player has heard that the host's key store gives no key, so that no password is kept.
     bool toldNoKey_ = false;
+    /// Why the file, which was there at the last load, could not be read; 0 when it could or was not there.
+    int unreadable_ = 0;
 };
 
 }  // namespace velora

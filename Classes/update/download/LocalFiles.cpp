@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/engine/base/Log.h"
@@ -104,7 +105,7 @@ engine::files::WriteResult copyFromPackage(const std::string& path) {
     engine::log("startCopying %s to %s", source.c_str(), path.c_str());
     clear(path);
     if (source.starts_with('/')) {
-        const auto bytes = engine::files::load(source);
+        const auto bytes = engine::files::loadBundled(source);
         return bytes ? FileControl::writeFile(path, {reinterpret_cast<const char*>(bytes->data()), bytes->size()})
                      : engine::files::WriteResult{ENOENT};
     }
@@ -123,17 +124,25 @@ std::string checksumPath(const std::string& pack) {
     return pack + kChecksumSuffix;
 }
 
-std::optional<uint32_t> checksumOf(const std::string& path) {
-    const auto file = isFile(path) ? FileControl::createFileControl(path, "rb", FileControl::kWritable) : nullptr;
-    if (!file) {
-        return std::nullopt;
-    }
-    std::vector<uint8_t> chunk(kChunk);
+std::optional<uint32_t> checksumOf(const std::string& path, int* readError) {
+    engine::files::WriteResult opened;
+    const vl::FileHandle file = FileControl::openToRead(path, "rb", &opened);
+    std::vector<uint8_t> chunk(file ? kChunk : 0);
     uLong checksum = crc32_z(0, nullptr, 0);
-    while (const size_t count = file->getData(chunk.data(), chunk.size())) {
+    errno = 0;
+    while (const size_t count = file ? std::fread(chunk.data(), 1, chunk.size(), file.get()) : 0) {
         checksum = crc32_z(checksum, chunk.data(), count);
     }
-    return static_cast<uint32_t>(checksum);
+    // What is not there has no checksum; a file of which a part could not be read is not known to be damaged.
+    const int error =
+        file ? (std::ferror(file.get()) ? (errno ? errno : EIO) : 0) : (opened.error == ENOENT ? 0 : opened.error);
+    if (error) {
+        engine::log("Cannot read %s: %s", path.c_str(), std::strerror(error));
+        if (readError) {
+            *readError = error;
+        }
+    }
+    return file && !error ? std::optional(static_cast<uint32_t>(checksum)) : std::nullopt;
 }
 
 bool recordChecksum(const std::string& pack, uint32_t checksum) {
@@ -142,7 +151,7 @@ bool recordChecksum(const std::string& pack, uint32_t checksum) {
     return FileControl::saveDataToFile(record, text.data(), text.size(), true) == text.size();
 }
 
-bool isIntact(const std::string& pack, bool readWhole) {
+bool isIntact(const std::string& pack, bool readWhole, int* readError) {
     const std::string record = checksumPath(pack);
     // A record that is not a plain file of the folder's own (a link first of all) is no record: the pack is read
     // whole and recorded again, rather than fetched.
@@ -157,10 +166,13 @@ bool isIntact(const std::string& pack, bool readWhole) {
         if (!readWhole && stamp && hexadecimal && text[8] == ' ' && text.substr(9) == *stamp + "\n") {
             return true;
         }
-        const std::optional<uint32_t> checksum = checksumOf(pack);
+        const std::optional<uint32_t> checksum = checksumOf(pack, readError);
         const std::string digits = checksum ? engine::format("%08x", *checksum) : "";
         const bool intact =
             checksum && (text == digits + "\n" || (text.starts_with(digits + " ") && text.ends_with('\n')));
+        if (!intact && readError && *readError) {
+            return false;
+        }
         if (!intact) {
             engine::log("%s has changed since it was installed", pack.c_str());
         } else if (stamp && text != recordText(*checksum, stamp)) {
@@ -174,10 +186,10 @@ bool isIntact(const std::string& pack, bool readWhole) {
         engine::log("%s does not open as a pack", pack.c_str());
         return false;
     }
-    if (const std::optional<uint32_t> checksum = checksumOf(pack)) {
+    if (const std::optional<uint32_t> checksum = checksumOf(pack, readError)) {
         recordChecksum(pack, *checksum);
     }
-    return true;
+    return !(readError && *readError);
 }
 
 void doubtPacks() {

@@ -42,15 +42,17 @@ engine::files::WriteResult copyFromPackage(const std::string& path);
 // and time of change too, so that a start need not read it whole again.
 
 std::string checksumPath(const std::string& pack);
-/// Of a stored file's bytes. Nothing if it cannot be read.
-std::optional<uint32_t> checksumOf(const std::string& path);
+/// Of a stored file's bytes. Nothing if it cannot be read; when the storage failed while it was read, `readError`, if
+/// given, is set to why.
+std::optional<uint32_t> checksumOf(const std::string& path, int* readError = nullptr);
 /// False if the record could not be stored.
 bool recordChecksum(const std::string& pack, uint32_t checksum);
 /// Whether a stored pack still holds the bytes with which it was installed. It is read whole only when its size or
 /// time of change differ from those in its record, or when told to; the record then keeps the new ones if the bytes are
 /// still right. One that was installed before checksums were kept must at least open as a pack, and is given its record
-/// then.
-bool isIntact(const std::string& pack, bool readWhole = false);
+/// then. False too when the storage failed while the pack was read, which sets `readError`, if given, to why: such a
+/// pack is not known to be damaged.
+bool isIntact(const std::string& pack, bool readWhole = false, int* readError = nullptr);
 /// Asks the next check of the packs to read each of them whole, whatever its size and time: something read from them
 /// made no sense, and damage that kept both would not be seen otherwise.
 void doubtPacks();

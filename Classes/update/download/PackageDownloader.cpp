@@ -139,8 +139,15 @@ void PackageDownloader::cleanFileIn(const std::string& part, std::string_view sp
 void PackageDownloader::dropDamagedPacks(bool readWhole) {
     for (const vl::DLoadData& package : packages_) {
         const std::string pack = kResourceRoot + package.mpqPath;
+        int readError = 0;
         if (local_files::isFile(pack) && local_files::storedSize(pack) == package.mpqSize &&
-            !local_files::isIntact(pack, readWhole)) {
+            !local_files::isIntact(pack, readWhole, &readError)) {
+            if (readError) {
+                // Not known to be damaged: deleted and fetched again, it would cost the download, and the storage
+                // would fail again; the player is told that it fails instead.
+                noteStorageFault(readError);
+                continue;
+            }
             if (const engine::files::WriteResult removed = local_files::removeEntry(pack); !removed) {
                 // Left in place it would pass for whole, and be mounted.
                 noteStorageFault(removed.error);

@@ -14,7 +14,7 @@ std::optional<std::vector<uint8_t>> loadOnce(const std::string& path) {
     if (const auto& loadData = resourceHooks().loadData) {
         return loadData(path);
     }
-    return files::load(path.starts_with(kResourceScheme) ? path.substr(kResourceScheme.size()) : path);
+    return files::loadBundled(path.starts_with(kResourceScheme) ? path.substr(kResourceScheme.size()) : path);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ int LuaEngine::executeString(const char* code) {
 }
 
 int LuaEngine::executeScriptFile(const char* path) {
-    const auto source = files::load(path);
+    const auto source = files::loadBundled(path);
     if (!source) {
         log("[LUA ERROR] cannot open %s", path);
         return LUA_ERRFILE;

@@ -18,14 +18,18 @@
 namespace engine::files {
 namespace {
 
-constexpr std::string_view kDraftSuffix = ".new";
 constexpr mode_t kFolderMode = 0700;
-/// As fopen makes them: the umask decides.
-constexpr mode_t kFileMode = 0666;
+/// Others may read what is not secret, as with fopen, but never write it, whatever the umask: the game would not trust
+/// a file of its own that they could change.
+constexpr mode_t kFileMode = 0644;
 constexpr mode_t kOwnerOnlyMode = 0600;
 /// The bits that let anyone but the owner in.
 constexpr mode_t kOthersMode = 0077;
+/// The bits that let anyone but the owner change a file.
+constexpr mode_t kOthersWriteMode = 0022;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+/// To climb back to a folder already entered, which is then checked to be the one that was left.
+constexpr int kParentFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 /// Two writes of one file in this process would share its draft.
 std::mutex draftMutex;
@@ -88,16 +92,45 @@ bool isSameFile(int first, int second) {
            one.st_ino == other.st_ino;
 }
 
-/// The names in a folder, "." and ".." left out. Null when it cannot be listed.
-std::optional<std::vector<std::string>> namesIn(int folder, const std::string& name) {
-    const int inner = openat(folder, name.c_str(), kFolderFlags);
-    DIR* listing = inner >= 0 ? fdopendir(inner) : nullptr;
+/// Whether a file can be taken for the game's own: a plain file of this user's with no other link, that no group or
+/// other user may write. Anything else may have been placed, or may be changed, by someone else.
+bool isTrusted(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == geteuid() &&
+           (status.st_mode & kOthersWriteMode) == 0;
+}
+
+/// A failure to open that says only that nothing of the root's can be read at the path: nothing there, a link, a
+/// file where a folder belongs, or a socket or device that is no file at all.
+bool isNothingThere(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENXIO || error == ENODEV;
+}
+
+/// Which folder a descriptor holds, to tell on the way back up a tree that ".." is still the folder that was entered.
+struct FolderId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FolderId&) const = default;
+};
+
+std::optional<FolderId> idOf(int folder) {
+    struct stat status{};
+    return fstat(folder, &status) == 0 && S_ISDIR(status.st_mode)
+               ? std::optional(FolderId{status.st_dev, status.st_ino})
+               : std::nullopt;
+}
+
+/// The names in the folder that `folder` holds, "." and ".." left out, listed through that very folder, not one
+/// opened again by its name. Null when it cannot be listed.
+std::optional<std::vector<std::string>> namesIn(int folder) {
+    const int copy = dup(folder);
+    DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
     if (!listing) {
-        if (inner >= 0) {
-            ::close(inner);
+        if (copy >= 0) {
+            ::close(copy);
         }
         return std::nullopt;
     }
+    rewinddir(listing);  // the copy shares the position of the folder's descriptor
     std::vector<std::string> names;
     while (const dirent* entry = readdir(listing)) {
         if (const std::string_view entryName = entry->d_name; entryName != "." && entryName != "..") {
@@ -108,6 +141,98 @@ std::optional<std::vector<std::string>> namesIn(int folder, const std::string& n
     return names;
 }
 
+/// What a walk does with each entry that is not a folder, given the folder that holds it: 0, or the errno that ends the
+/// walk.
+using EntryAction = int (*)(int folder, const std::string& name, const struct stat& status);
+
+/// One folder of a walk: its name in the folder above, which it is, and the folders in it still to be walked.
+struct Level {
+    std::string name;
+    FolderId id;
+    std::vector<std::string> folders;
+};
+
+/// Walks the folder `name` of `folder` and all under it, following no link, with `act` on every entry that is not a
+/// folder. With `removing`, each folder is removed once walked, and the first failure ends the walk; without, a folder
+/// that cannot be walked is left and the walk goes on, to give the first failure at its end. However deep the tree,
+/// one folder is held open at a time: a folder is listed and changed through the one descriptor that it was entered
+/// with, and the way back up goes through "..", which must be the folder that was entered, or the walk ends (EBUSY):
+/// the tree was moved while it was walked, and what is above is no longer what was asked for.
+int walkTree(int folder, const std::string& name, bool removing, EntryAction act) {
+    Descriptor current(openat(folder, name.c_str(), kFolderFlags));
+    if (current.get() < 0) {
+        return errno;
+    }
+    std::vector<Level> levels;
+    int error = 0;
+    const auto enter = [&](std::string levelName) {
+        const std::optional<FolderId> id = idOf(current.get());
+        const std::optional<std::vector<std::string>> names = id ? namesIn(current.get()) : std::nullopt;
+        if (!names) {
+            return errno ? errno : EIO;
+        }
+        Level level{std::move(levelName), *id, {}};
+        for (const std::string& entryName : *names) {
+            const std::optional<struct stat> status = statAt(current.get(), entryName);
+            int failed = !status && errno != ENOENT ? errno : 0;
+            if (status && S_ISDIR(status->st_mode)) {
+                level.folders.push_back(entryName);
+            } else if (status) {
+                failed = act(current.get(), entryName, *status);
+            }
+            if (failed && removing) {
+                return failed;
+            }
+            error = error ? error : failed;
+        }
+        levels.push_back(std::move(level));
+        return 0;
+    };
+    int failed = enter(name);
+    while (!failed && !levels.empty()) {
+        if (Level& level = levels.back(); !level.folders.empty()) {
+            std::string inner = std::move(level.folders.back());
+            level.folders.pop_back();
+            Descriptor next(openat(current.get(), inner.c_str(), kFolderFlags));
+            if (next.get() < 0) {
+                failed = errno == ENOENT ? 0 : errno;
+            } else {
+                std::swap(current, next);
+                failed = enter(std::move(inner));
+                if (failed && !removing) {
+                    std::swap(current, next);  // back to the folder that holds the one that could not be walked
+                }
+                next.reset();
+            }
+            if (failed && !removing) {
+                error = error ? error : failed;
+                failed = 0;
+            }
+            continue;
+        }
+        const std::string walked = std::move(levels.back().name);
+        levels.pop_back();
+        if (levels.empty()) {
+            break;
+        }
+        current.reset(openat(current.get(), "..", kParentFlags));
+        if (current.get() < 0 || idOf(current.get()) != levels.back().id) {
+            failed = EBUSY;
+        } else if (removing && unlinkat(current.get(), walked.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+            failed = errno;
+        }
+    }
+    current.reset();
+    if (!failed && removing && unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+        failed = errno;
+    }
+    return failed ? failed : error;
+}
+
+int unlinkEntry(int folder, const std::string& name, const struct stat&) {
+    return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT ? 0 : errno;
+}
+
 /// Removes the entry `name` of `folder` and, for a folder, all that it holds, following no link.
 int removeAt(int folder, const std::string& name) {
     const std::optional<struct stat> status = statAt(folder, name);
@@ -115,20 +240,10 @@ int removeAt(int folder, const std::string& name) {
         return errno == ENOENT ? 0 : errno;
     }
     if (!S_ISDIR(status->st_mode)) {
-        return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT ? 0 : errno;
+        return unlinkEntry(folder, name, *status);
     }
-    const std::optional<std::vector<std::string>> names = namesIn(folder, name);
-    const Descriptor inner(names ? openat(folder, name.c_str(), kFolderFlags) : -1);
-    if (inner.get() < 0) {
-        return errno;
-    }
-    int error = 0;
-    for (const std::string& entryName : *names) {
-        if (const int failed = removeAt(inner.get(), entryName); failed && !error) {
-            error = failed;
-        }
-    }
-    return error ? error : (unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT ? 0 : errno);
+    const int error = walkTree(folder, name, true, unlinkEntry);
+    return error == ENOENT ? 0 : error;
 }
 
 /// The names of a path, or nothing for one that is empty or has a "..".
@@ -195,14 +310,14 @@ Place placeOf(const std::string& root, const std::string& relative, bool make) {
     return place;
 }
 
-/// Removes what stands at the name unless it is a plain file, and one with no other link when `alone`.
-int clearFor(const Place& place, bool keepFile, bool alone) {
+/// Removes what stands at the name unless it is a plain file, and one that can be trusted when `trusted`.
+int clearFor(const Place& place, bool keepFile, bool trusted) {
     const std::optional<struct stat> status = statAt(place.folder.get(), place.name);
-    const bool kept = status && keepFile && S_ISREG(status->st_mode) && (!alone || status->st_nlink == 1);
+    const bool kept = status && keepFile && S_ISREG(status->st_mode) && (!trusted || isTrusted(*status));
     if (!status || kept) {
         return !status && errno != ENOENT ? errno : 0;
     }
-    log("%s is in the way of a file of its own", place.name.c_str());
+    log("%s is in the way of a file of its own, or is not this user's alone, and is made afresh", place.name.c_str());
     return removeAt(place.folder.get(), place.name);
 }
 
@@ -234,26 +349,11 @@ std::optional<int> flagsOf(const std::string& mode) {
 }
 
 /// Opens the name of a place with the flags of open, following no link and waiting on nothing: a FIFO or a device
-/// opens at once, and is then told from a file by its type. A plain file that another user owns, as one left by a run
-/// as another user, cannot be opened to be changed but may be removed in a folder of this user's: it is made afresh.
+/// opens at once, and is then told from a file by its type.
 Descriptor openAt(const Place& place, int flags, int& error) {
-    const int folder = place.folder.get();
-    const char* name = place.name.c_str();
     const int how = flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    Descriptor file(openat(folder, name, how, kFileMode));
+    Descriptor file(openat(place.folder.get(), place.name.c_str(), how, kFileMode));
     error = errorOr(file.get() >= 0);
-    const bool changes = flags & (O_WRONLY | O_RDWR);
-    if ((error == EACCES || error == EPERM) && changes) {
-        const std::optional<struct stat> status = statAt(folder, place.name);
-        if (status && S_ISREG(status->st_mode) && status->st_uid != geteuid()) {
-            log("%s belongs to another user, and is made afresh", name);
-            error = errorOr(unlinkat(folder, name, 0) == 0);
-            if (!error) {
-                file.reset(openat(folder, name, how, kFileMode));
-                error = errorOr(file.get() >= 0);
-            }
-        }
-    }
     if (error) {
         return file;
     }
@@ -265,29 +365,15 @@ Descriptor openAt(const Place& place, int flags, int& error) {
     return file;
 }
 
-/// Removes the drafts in the folder `name` of `folder` and in those under it, following no link. A draft is only ever
-/// made as a plain file, so a folder whose name ends as a draft's does is no draft: it may be one that an archive
-/// unpacked, and what it holds is kept (and searched). A link so named goes, without following it.
-int removeDraftsAt(int folder, const std::string& name) {
-    const std::optional<std::vector<std::string>> names = namesIn(folder, name);
-    const Descriptor inner(names ? openat(folder, name.c_str(), kFolderFlags) : -1);
-    if (inner.get() < 0) {
-        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? 0 : errno;
+/// Removes a draft of the game's that a stop left. A draft is only ever made as a plain file, so a folder whose name
+/// ends as a draft's does is no draft: it may be one that an archive unpacked, and what it holds is kept (and
+/// searched). A link so named goes, without following it.
+int removeDraft(int folder, const std::string& name, const struct stat& status) {
+    if (!(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) || !name.ends_with(kDraftSuffix)) {
+        return 0;
     }
-    int error = 0;
-    for (const std::string& entryName : *names) {
-        const std::optional<struct stat> status = statAt(inner.get(), entryName);
-        int failed = 0;
-        if (status && S_ISDIR(status->st_mode)) {
-            failed = removeDraftsAt(inner.get(), entryName);
-        } else if (status && (S_ISREG(status->st_mode) || S_ISLNK(status->st_mode)) &&
-                   entryName.ends_with(kDraftSuffix)) {
-            log("Removed the draft %s that a stop left", entryName.c_str());
-            failed = unlinkat(inner.get(), entryName.c_str(), 0) == 0 || errno == ENOENT ? 0 : errno;
-        }
-        error = error ? error : failed;
-    }
-    return error;
+    log("Removed the draft %s that a stop left", name.c_str());
+    return unlinkEntry(folder, name, status);
 }
 
 WriteResult clearing(const std::string& root, const std::string& relative, bool keepFile) {
@@ -338,17 +424,23 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
     const bool changes = flags && (*flags & (O_WRONLY | O_RDWR));
     const Place place = flags ? placeOf(root, relative, changes) : refused(EINVAL);
     int error = place.error;
+    // What cannot be trusted is made afresh.
     error = error || !changes ? error : clearFor(place, true, true);
     Descriptor file;
     if (!error) {
         file = openAt(place, *flags, error);
     }
     struct stat status{};
-    if (!error && (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
-        // Linked or replaced since it was looked at; for a read, what is not a plain file is not there.
+    if (!error && fstat(file.get(), &status) != 0) {
+        error = errno;
+    } else if (!error && !isTrusted(status)) {
+        // Replaced since it was looked at; for a read, what is not the game's own is not there.
+        if (!changes && S_ISREG(status.st_mode)) {
+            log("%s is not this user's alone, and is left unread", relative.c_str());
+        }
         error = changes ? EBUSY : ENOENT;
-    } else if (!error && changes && status.st_nlink != 1) {
-        error = EBUSY;
+    } else if (!changes && isNothingThere(error)) {
+        error = ENOENT;
     }
     if (!error && mode.starts_with('w')) {
         error = errorOr(ftruncate(file.get(), 0) == 0);
@@ -368,23 +460,47 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
     return OwnFile(stream);
 }
 
-std::optional<std::string> readWhole(const std::string& root, const std::string& relative, Access access) {
-    const OwnFile file = openOwn(root, relative, "rb");
+ReadResult readWhole(const std::string& root, const std::string& relative, Access access) {
+    WriteResult opened;
+    const OwnFile file = openOwn(root, relative, "rb", &opened);
     struct stat status{};
-    if (!file || fstat(fileno(file.get()), &status) != 0) {
-        return std::nullopt;
+    if (!file) {
+        return {std::nullopt, opened.error};
     }
-    if (access == Access::OwnerOnly &&
-        (status.st_nlink != 1 || status.st_uid != geteuid() || (status.st_mode & kOthersMode) != 0)) {
+    const int fd = fileno(file.get());
+    if (fstat(fd, &status) != 0) {
+        return {std::nullopt, errno};
+    }
+    if (access == Access::OwnerOnly && (status.st_mode & kOthersMode) != 0) {
         log("%s is not this user's alone, and is left unread", relative.c_str());
-        return std::nullopt;
+        return {std::nullopt, ENOENT};
+    }
+    if (static_cast<uint64_t>(status.st_size) > kSmallFileLimit) {
+        log("%s holds %lld bytes, more than a small file may, and is left unread", relative.c_str(),
+            static_cast<long long>(status.st_size));
+        return {std::nullopt, EOVERFLOW};
     }
     std::string bytes;
     std::array<char, 16 * 1024> block;
-    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-        bytes.append(block.data(), count);
+    for (;;) {
+        const ssize_t count = ::read(fd, block.data(), block.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            const int error = errno;
+            log("Cannot read %s: %s", relative.c_str(), std::strerror(error));
+            return {std::nullopt, error};
+        }
+        if (count == 0) {
+            return {std::move(bytes), 0};
+        }
+        if (bytes.size() + static_cast<size_t>(count) > kSmallFileLimit) {
+            log("%s grew past what a small file may hold, and is left unread", relative.c_str());  // while it was read
+            return {std::nullopt, EOVERFLOW};
+        }
+        bytes.append(block.data(), static_cast<size_t>(count));
     }
-    return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(bytes));
 }
 
 WriteResult clearPath(const std::string& root, const std::string& relative) {
@@ -409,7 +525,8 @@ WriteResult removeDrafts(const std::string& root) {
         return {errno == ENOENT ? 0 : errno};
     }
     const std::lock_guard lock(draftMutex);
-    return {removeDraftsAt(folder.get(), ".")};
+    const int error = walkTree(folder.get(), ".", false, removeDraft);
+    return {isNothingThere(error) ? 0 : error};
 }
 
 WriteResult moveWithin(const std::string& root, const std::string& from, const std::string& to) {

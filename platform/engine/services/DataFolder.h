@@ -26,15 +26,36 @@ struct WriteResult {
     bool isNoRoom() const { return error == ENOSPC || error == EDQUOT; }
 };
 
+/// What the game's drafts end with, so that a sweep takes only the game's own, never a draft of another program that
+/// keeps its files in the same data folder.
+inline constexpr std::string_view kDraftSuffix = ".game-draft";
+
 /// Who may read a file that is written whole.
 enum class Access { Anyone, OwnerOnly };
 
-/// Puts `bytes` whole at the path. Whatever stands there and is not a plain file is removed first, a folder with all
-/// that it holds, and a link without following it. The bytes go to a draft beside the file, named as the file with
-/// ".new" after it, which is then renamed over it: a kill or a failure leaves the old file or the new, never a part of
-/// one, and a file with other links is replaced, not written through. Once renamed, the folder is synced, so that
-/// the file outlives a power cut. The draft is gone whether the write succeeds or fails. A file for the `OwnerOnly` is
-/// readable by no other user from the moment it is made.
+/// What a read of a small file found: its bytes, or why there are none.
+struct ReadResult {
+    std::optional<std::string> bytes;
+    /// 0 with the bytes. ENOENT when nothing there is the game's own to read: no file, something that is not a plain
+    /// file, or a file that cannot be trusted (see `openOwn`), which the next write makes afresh. Any other value is
+    /// why a file that is there could not be read (EIO, EACCES, EOVERFLOW for one past `kSmallFileLimit`...): what it
+    /// holds may still be the player's, so nothing may be written over it.
+    int error = 0;
+
+    bool isMissing() const { return error == ENOENT; }
+};
+
+/// The most that `readWhole` reads: far above any small file that the game keeps (a setting, a login or a record takes
+/// a few kilobytes, a voice clip less than a megabyte), and little enough to hold at once on a phone, so that a file
+/// grown huge by a fault or by another program is refused at once instead of filling the memory.
+inline constexpr size_t kSmallFileLimit = 16 * 1024 * 1024;
+
+/// Puts `bytes` whole at the path. Whatever stands there and is not a plain file of this user's alone is removed first,
+/// a folder with all that it holds, and a link without following it. The bytes go to a draft beside the file, named as
+/// the file with `kDraftSuffix` after it, which is then renamed over it: a kill or a failure leaves the old file or the
+/// new, never a part of one, and a file with other links is replaced, not written through. Once renamed, the folder is
+/// synced, so that the file outlives a power cut. The draft is gone whether the write succeeds or fails. A file for the
+/// `OwnerOnly` is readable by no other user from the moment it is made.
 WriteResult writeWhole(const std::string& root, const std::string& relative, std::string_view bytes,
                        Access access = Access::Anyone);
 
@@ -44,27 +65,28 @@ struct FileCloser {
 using OwnFile = std::unique_ptr<FILE, FileCloser>;
 
 /// Opens a file to be read, added to or changed in place, with a mode of fopen ("rb", "ab", "r+b", "wb"...). The file
-/// is opened once, following no link and waiting on nothing, and used only if it is a plain file: to read, anything
-/// else is not there (ENOENT). To change, unless what stands at the path is a plain file with no other link, it is
-/// removed first, so that the file is started afresh (or, for "r+", is not there); so is a plain file of another user,
-/// which this one cannot open. Null when it cannot be opened, with the reason in `result` when one is given. A mode
-/// that only reads removes nothing.
+/// is opened once, following no link and waiting on nothing, and used only if it can be trusted: a plain file of this
+/// user's, with no other link, that no group or other user may write. To read, anything else is not there (ENOENT): a
+/// file that another user placed or could have changed is never taken for the player's. To change, unless what stands
+/// at the path can be trusted, it is removed first, so that the file is started afresh (or, for "r+", is not there).
+/// Null when it cannot be opened, with the reason in `result` when one is given. A mode that only reads removes
+/// nothing.
 OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode,
                 WriteResult* result = nullptr);
 
-/// The whole of a small file, opened as `openOwn` opens one to read; nothing when it is missing, is not a plain file or
-/// cannot be read. With `OwnerOnly`, a file that holds a secret: it is read only if it has no other link, belongs to
-/// this user and lets no other user in, since one that another could read, or change through a link of theirs, can
-/// keep no secret.
-std::optional<std::string> readWhole(const std::string& root, const std::string& relative,
-                                     Access access = Access::Anyone);
+/// The whole of a small file, opened as `openOwn` opens one to read, and of no more than `kSmallFileLimit` bytes. With
+/// `OwnerOnly`, a file that holds a secret: it is read only if no other user may read it either, since one that another
+/// could read can keep no secret.
+ReadResult readWhole(const std::string& root, const std::string& relative, Access access = Access::Anyone);
 
-/// Removes every draft that a stop left in the root and the folders under it (a plain file or a link whose name ends in
-/// ".new"; a folder so named is kept), following no link. Waits for a whole write of this process that is under way,
-/// and so removes none of its drafts; another process writing in the root must be kept out by the caller.
+/// Removes every draft of the game's that a stop left in the root and the folders under it (a plain file or a link
+/// whose name ends in `kDraftSuffix`; a folder so named is kept), following no link. Waits for a whole write of this
+/// process that is under way, and so removes none of its drafts; another process writing in the root must be kept out
+/// by the caller.
 WriteResult removeDrafts(const std::string& root);
 
-/// Removes whatever stands at the path: a file, a folder with all that it holds, or a link, which is not followed.
+/// Removes whatever stands at the path: a file, a folder with all that it holds, or a link, which is not followed. A
+/// folder is emptied through a descriptor of its own, one at a time however deep the tree.
 /// Succeeds when nothing is left there, and so when nothing was; a path whose folders are not all real folders holds
 /// nothing of the root's.
 WriteResult clearPath(const std::string& root, const std::string& relative);

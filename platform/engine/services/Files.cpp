@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/engine/services/DataFolder.h"
+
 namespace engine::files {
 namespace {
 
@@ -91,6 +93,36 @@ std::optional<Bytes> readFromDisk(const std::string& path) {
     return file ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
+bool isBundled(const std::string& full) {
+    const std::lock_guard lock(places().mutex);
+    return !places().package && !places().resources.empty() && full.starts_with(places().resources);
+}
+
+/// The file at a full path of a writable directory, opened as the data folder's files are; nothing when the path lies
+/// in none, or in the resource folder, which the host may have put inside one and which is the application's own.
+std::optional<std::optional<Bytes>> readFromData(const std::string& full) {
+    if (isBundled(full)) {
+        return std::nullopt;
+    }
+    for (int code = 1; code <= kWritableCount; ++code) {
+        const std::string root = getWritableDirectory(code);
+        if (root.empty() || !full.starts_with(root)) {
+            continue;
+        }
+        const OwnFile file = openOwn(root, full.substr(root.size()), "rb");
+        if (!file) {
+            return std::optional<Bytes>();
+        }
+        Bytes bytes;
+        std::array<uint8_t, 16 * 1024> block;
+        while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+            bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+        }
+        return std::ferror(file.get()) ? std::optional<Bytes>() : std::optional(std::move(bytes));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void setResourceDirectory(const std::string& path) {
@@ -134,10 +166,15 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(full, error);
 }
 
-std::optional<Bytes> load(const std::string& path) {
+std::optional<Bytes> loadBundled(const std::string& path) {
     const std::string full = fullPath(path);
-    const auto package = packageOf(full);
-    return package ? package->read(full) : readFromDisk(full);
+    if (const auto package = packageOf(full)) {
+        return package->read(full);
+    }
+    if (std::optional<std::optional<Bytes>> data = readFromData(full)) {
+        return std::move(*data);
+    }
+    return readFromDisk(full);
 }
 
 std::string getWritableDirectory(int code) {

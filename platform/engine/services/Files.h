@@ -21,8 +21,12 @@ std::string fullPathFromRelativeFile(const std::string& name, const std::string&
 
 /// True for folders too.
 bool exists(const std::string& path);
-/// The whole file, or nothing if it cannot be read.
-std::optional<std::vector<uint8_t>> load(const std::string& path);
+/// The whole of a resource that came with the application: a file of the resource folder, reached through whatever
+/// links the application's own tree holds, or an entry of its zip. Nothing if it cannot be read. This is no door to the
+/// data folder, whose files anyone may have placed: a path that lies in a writable directory, and not in the resource
+/// folder, is read as `openOwn` reads one, following no link and taking only a file of this user's alone. Read the data
+/// folder's small files with `readWhole` (see docs/architecture.md).
+std::optional<std::vector<uint8_t>> loadBundled(const std::string& path);
 
 /// `code` is 1, 2 or 3. Ends in "/"; one that the host has not set is the same as the first. Empty for another code, or
 /// before any is set.

@@ -62,8 +62,15 @@ private:
         directory_ = std::move(directory);
         values_.clear();
         changed_ = failing_ = false;
-        // Only a plain file of the folder's own: a link may lead to another's secrets, which a save would then copy.
-        std::istringstream file(files::readWhole(directory_, kFileName).value_or(std::string()));
+        // Only a file of this user's alone: a link may lead to another's secrets, which a save would then copy, and a
+        // file that another could write may hold what the player never set.
+        const files::ReadResult read = files::readWhole(directory_, kFileName);
+        unreadable_ = read.isMissing() ? 0 : read.error;
+        if (unreadable_) {
+            log("Cannot read the settings in %s%s, which are kept as they are: %s", directory_.c_str(), kFileName,
+                std::strerror(unreadable_));
+        }
+        std::istringstream file(read.bytes.value_or(std::string()));
         for (std::string key, value; file >> std::quoted(key) >> std::quoted(value);) {
             values_[key] = value;
         }
@@ -75,11 +82,9 @@ private:
         if (!changed_ || directory_.empty()) {
             return {};
         }
-        std::ostringstream text;
-        for (const auto& [key, value] : values_) {
-            text << std::quoted(key) << ' ' << std::quoted(value) << '\n';
-        }
-        const files::WriteResult saved = files::writeWhole(directory_, kFileName, text.str(), files::Access::OwnerOnly);
+        // A file that is there but could not be read may still hold every setting of the player's: a save would write
+        // over them with the few that this run set. Each save fails as the read did, and so is told.
+        const files::WriteResult saved = unreadable_ ? files::WriteResult{unreadable_} : write();
         if (saved) {
             changed_ = failing_ = false;
             return saved;
@@ -92,10 +97,20 @@ private:
         return saved;
     }
 
+    files::WriteResult write() const {
+        std::ostringstream text;
+        for (const auto& [key, value] : values_) {
+            text << std::quoted(key) << ' ' << std::quoted(value) << '\n';
+        }
+        return files::writeWhole(directory_, kFileName, text.str(), files::Access::OwnerOnly);
+    }
+
     std::mutex mutex_;
     std::string directory_;
     std::map<std::string, std::string> values_;
     bool changed_ = false;
+    /// Why the file, which is there, could not be read; 0 when it could, or when none is there.
+    int unreadable_ = 0;
     /// The last save failed: the next failures are not told again.
     bool failing_ = false;
     /// The last failure, and when a flush after a frame may try again.

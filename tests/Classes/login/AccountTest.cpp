@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -8,6 +11,7 @@
 #include "platform/engine/services/Settings.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/support/engine/TempFolder.h"
 #include "velorasoft/core/files/FileControl.h"
@@ -177,6 +181,59 @@ public:
     const fs::path file = vl::FileControl::fullWritePathFromRelative("userLogin.dat");
 };
 
+// A saved login that another user placed, or could have changed, names an account that is not the player's: it logs
+// nobody in, and the next save makes the file afresh, the user's alone.
+TEST_F(SavedLoginTest, ALoginThatAnotherCouldWriteLogsNobodyIn) {
+    account.setUserAccount("mallory");
+    account.saveToLocal(127);
+    ASSERT_EQ(loaded().getUserAccount(), "mallory");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
+    EXPECT_TRUE(loaded().getIsFirstLogin());
+    EXPECT_EQ(loaded().getUserAccount(), "");
+    if (rig::canActAsAnotherUser()) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_EQ(chown(file.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+        EXPECT_TRUE(loaded().getIsFirstLogin());
+        EXPECT_EQ(loaded().getUserAccount(), "");
+    }
+    account.setUserAccount("annette");
+    account.saveToLocal(127);
+    EXPECT_EQ(loaded().getUserAccount(), "annette");
+    struct stat status{};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
+// A saved login that is there but cannot be read may be the player's still: nothing is written over it, and the
+// player hears that the storage fails.
+TEST_F(SavedLoginTest, ALoginThatCannotBeReadIsNotWrittenOver) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "root reads any file";
+    }
+    account.setUserAccount("annette");
+    account.saveToLocal(127);
+    const std::string before = saved();
+    // The data folder and the file are the other user's, who has shut the file to everyone, itself included.
+    const fs::path folder = file.parent_path();
+    fs::permissions(data.path(""), fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::none);
+    ASSERT_EQ(chown(folder.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    ASSERT_EQ(chown(file.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    EXPECT_EQ(rig::asAnotherUser([] {
+                  AccountData fresh;
+                  fresh.loadFromLocal();
+                  fresh.setUserAccount("someone");
+                  fresh.saveToLocal(127);
+                  // The texts are not this user's to read: that something is told is all that shows here.
+                  const bool told = !warning().empty();
+                  return (fresh.getIsFirstLogin() ? 0 : 1) + (told ? 0 : 2);
+              }),
+              0);
+    EXPECT_EQ(saved(), before);
+}
+
 // On a store that refuses every write, the settings and the login are lost: the player hears of it, once a run.
 TEST_F(SavedLoginTest, SavesThatFailAreToldOnce) {
     if (!rig::ReadOnlyFolder::isPossible()) {
@@ -261,18 +318,17 @@ TEST_F(SavedLoginTest, WhateverStandsAtTheFileGivesWayToTheLogin) {
     const std::string victim = outside.write("victim", "outside bytes");
     for (const rig::Obstacle obstacle : rig::kObstacles) {
         rig::putObstacle(obstacle, file, victim);
-        // Nothing that is no plain file of the folder's is read as a login: a link leads to words that are not the
-        // player's, which the home page would show as the account. A FIFO keeps no reader waiting.
-        const bool readsAFile = obstacle == rig::Obstacle::HardLink;
-        EXPECT_EQ(loaded().getIsFirstLogin(), !readsAFile);
-        EXPECT_EQ(loaded().getUserAccount(), readsAFile ? "outside bytes" : "");
+        // Nothing that is not a file of the user's alone is read as a login: a link, a hard one too, leads to words
+        // that are not the player's, which the home page would show as the account. A FIFO keeps no reader waiting.
+        EXPECT_TRUE(loaded().getIsFirstLogin());
+        EXPECT_EQ(loaded().getUserAccount(), "");
         account.setUserAccount("annette" + std::to_string(static_cast<int>(obstacle)));
         account.saveToLocal(127);
         EXPECT_EQ(loaded().getUserAccount(), account.getUserAccount());
         EXPECT_FALSE(loaded().getIsFirstLogin());
         EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
         EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".new")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + std::string(engine::files::kDraftSuffix))));
         fs::remove(file);
     }
     EXPECT_EQ(outside.read("victim"), "outside bytes");

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <random>
 
@@ -7,6 +9,7 @@
 #include "Classes/update/download/VersionFile.h"
 #include "tests/Classes/update/UpdateTest.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "velorasoft/core/text/StringUtil.h"
 
@@ -251,6 +254,33 @@ TEST_F(DownloadTest, APackDamagedAfterItsInstallationIsFetchedAgainAfterAsking) 
         ASSERT_TRUE(reachesLogin());
         EXPECT_EQ(data.read(stored(base.path)), base.pack);
     }
+}
+
+// A pack that is there but cannot be read is not known to be damaged: deleted, it would be fetched again as new data,
+// and the storage would fail again. The failure is told apart from damage.
+TEST_F(DownloadTest, APackThatCannotBeReadIsNotTakenForADamagedOne) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "root reads any file";
+    }
+    startScene(base.lines());
+    serve(base.zip);
+    ASSERT_TRUE(reachesLogin());
+    // The data folder is the other user's, who has shut the pack to everyone, itself included.
+    std::filesystem::permissions(data.path(""),
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path("tarvo3"))) {
+        ASSERT_EQ(lchown(entry.path().c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    }
+    ASSERT_EQ(chown(data.path("tarvo3").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    std::filesystem::permissions(data.path(stored(base.path)), std::filesystem::perms::none);
+    EXPECT_EQ(rig::asAnotherUser([&] {
+                  int readError = 0;
+                  const bool intact = local_files::isIntact("res/" + base.path, true, &readError);
+                  return intact ? -1 : readError;
+              }),
+              EACCES);
+    std::filesystem::permissions(data.path(stored(base.path)), std::filesystem::perms::owner_read);
+    EXPECT_EQ(data.read(stored(base.path)), base.pack);
 }
 
 TEST_F(DownloadTest, AResumedDownloadThatWillNotUnpackIsFetchedWholeOnceWithoutAsking) {

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -71,7 +74,7 @@ protected:
         EXPECT_EQ(fs::symlink_status(data.path(name)).type(), fs::file_type::regular) << name;
         EXPECT_EQ(fs::hard_link_count(data.path(name)), 1u) << name;
         EXPECT_EQ(data.read(name), bytes) << name;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(data.path(name + ".new")))) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data.path(name + std::string(kDraftSuffix))))) << name;
     }
 
     rig::TempFolder outside;
@@ -89,7 +92,7 @@ TEST_F(DataFolderTest, AWholeWriteClearsWhatStandsThereAndLeavesOnlyTheFile) {
         expectOwnFile(name, "saved");
         // A draft that a kill left, whatever it is, is no way out either.
         const std::string draftAt = "draft/" + std::to_string(static_cast<int>(obstacle)) + ".dat";
-        put(obstacle, draftAt + ".new");
+        put(obstacle, draftAt + std::string(kDraftSuffix));
         EXPECT_TRUE(writeWhole(root, draftAt, "drafted"));
         expectOwnFile(draftAt, "drafted");
     }
@@ -185,8 +188,7 @@ TEST_F(DataFolderTest, AFileChangedInPlaceIsStartedAfreshUnlessItIsItsOwn) {
 
 TEST_F(DataFolderTest, ReadingRemovesNothing) {
     put(Obstacle::HardLink, "linked.txt");
-    const OwnFile file = openOwn(root, "linked.txt", "rb");
-    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(openOwn(root, "linked.txt", "rb"), nullptr) << "another link may change it";
     EXPECT_EQ(data.read("linked.txt"), kOutsideBytes);
     EXPECT_EQ(fs::hard_link_count(outsideFile), 2u);
 }
@@ -226,99 +228,151 @@ TEST_F(DataFolderTest, AReadFollowsNoLinkAndTakesOnlyAPlainFile) {
     for (const Obstacle obstacle : kObstacles) {
         const std::string name = "small/" + std::to_string(static_cast<int>(obstacle)) + ".txt";
         put(obstacle, name);
-        // A hard link is a plain file: only a secret asks for more.
-        const bool plain = obstacle == Obstacle::HardLink;
-        EXPECT_EQ(readWhole(root, name), plain ? std::optional<std::string>(kOutsideBytes) : std::nullopt) << name;
-        EXPECT_EQ(openOwn(root, name, "rb") != nullptr, plain) << name;
-        EXPECT_EQ(readWhole(root, name, Access::OwnerOnly), std::nullopt) << name;
+        // A hard link is a plain file, but one that is changed through its other link too.
+        const ReadResult read = readWhole(root, name);
+        EXPECT_EQ(read.bytes, std::nullopt) << name;
+        EXPECT_TRUE(read.isMissing()) << name;
+        EXPECT_EQ(openOwn(root, name, "rb"), nullptr) << name;
+        EXPECT_EQ(readWhole(root, name, Access::OwnerOnly).bytes, std::nullopt) << name;
     }
     put(Obstacle::LinkToFolder, "through");
-    EXPECT_EQ(readWhole(root, "through/inner.txt"), std::nullopt) << "a link on the way is not followed either";
+    EXPECT_EQ(readWhole(root, "through/inner.txt").bytes, std::nullopt) << "a link on the way is not followed either";
     data.write("own.txt", "own bytes");
     fs::permissions(data.path("own.txt"), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(readWhole(root, "own.txt", Access::OwnerOnly), "own bytes");
+    EXPECT_EQ(readWhole(root, "own.txt", Access::OwnerOnly).bytes, "own bytes");
     fs::permissions(data.path("own.txt"), fs::perms::group_read, fs::perm_options::add);
-    EXPECT_EQ(readWhole(root, "own.txt", Access::OwnerOnly), std::nullopt) << "another may read it";
-    EXPECT_EQ(readWhole(root, "own.txt"), "own bytes");
+    EXPECT_EQ(readWhole(root, "own.txt", Access::OwnerOnly).bytes, std::nullopt) << "another may read it";
+    EXPECT_EQ(readWhole(root, "own.txt").bytes, "own bytes");
     expectOutsideUntouched();
 }
 
-TEST_F(DataFolderTest, ASecretOfAnotherUserIsNotRead) {
-    if (!rig::canActAsAnotherUser()) {
-        GTEST_SKIP() << "only root can give a file to another user";
+TEST_F(DataFolderTest, AFileThatOthersCouldWriteIsNotReadAndIsMadeAfresh) {
+    struct Case {
+        const char* name;
+        fs::perms mode;
+        bool another;
+    };
+    const Case cases[] = {
+        {"group.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write, false},
+        {"shared.txt", fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec,
+         false},
+        {"theirs.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read, true},
+        {"theirs-shared.txt",
+         fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec, true},
+    };
+    for (const Case& one : cases) {
+        if (one.another && !rig::canActAsAnotherUser()) {
+            continue;  // only root can give a file to another user
+        }
+        data.write(one.name, "placed");
+        fs::permissions(data.path(one.name), one.mode);
+        if (one.another) {
+            ASSERT_EQ(chown(data.path(one.name).c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+        }
+        const ReadResult read = readWhole(root, one.name);
+        EXPECT_EQ(read.bytes, std::nullopt) << one.name;
+        EXPECT_TRUE(read.isMissing()) << one.name;
+        EXPECT_EQ(openOwn(root, one.name, "rb"), nullptr) << one.name;
+        EXPECT_EQ(data.read(one.name), "placed") << one.name << ": a read removes nothing";
+
+        // A change starts it afresh, a file that the game trusts.
+        if (const OwnFile added = openOwn(root, one.name, "ab")) {
+            std::fputs("own", added.get());
+        }
+        EXPECT_EQ(readWhole(root, one.name).bytes, "own") << one.name;
+        ASSERT_TRUE(writeWhole(root, one.name, "saved"));
+        EXPECT_EQ(readWhole(root, one.name).bytes, "saved") << one.name;
+        struct stat status{};
+        ASSERT_EQ(stat(data.path(one.name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, geteuid()) << one.name;
+        EXPECT_EQ(status.st_mode & 0022, 0u) << one.name << ": whatever the umask";
     }
-    data.write("key", "their bytes");
-    fs::permissions(data.path("key"), fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(chown(data.path("key").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
-    EXPECT_EQ(readWhole(root, "key", Access::OwnerOnly), std::nullopt);
-    EXPECT_EQ(readWhole(root, "key"), "their bytes");
 }
 
-TEST_F(DataFolderTest, WhatAWholeWriteAMoveAndAFolderMadeChangeIsSyncedIntoTheirFolders) {
-    const std::string real = fs::canonical(root).string();
-    ASSERT_TRUE(writeWhole(root, "game/login.dat", "saved"));
-    // The folder made, into the root; the file renamed, into its folder, last.
-    EXPECT_THAT(syncedFolders, testing::ElementsAre(real, real + "/game"));
-
-    syncedFolders.clear();
-    data.write("recording.amr", "voice");
-    ASSERT_TRUE(moveWithin(root, "recording.amr", "game/clip.amr"));
-    EXPECT_THAT(syncedFolders, testing::UnorderedElementsAre(real, real + "/game"));
-
-    syncedFolders.clear();
-    ASSERT_TRUE(makeFolders(root, "game/album/old"));
-    EXPECT_THAT(syncedFolders, testing::ElementsAre(real + "/game", real + "/game/album"));
-
-    // A sync that fails is a write that failed.
-    folderSyncError = EIO;
-    EXPECT_EQ(writeWhole(root, "game/login.dat", "again").error, EIO);
-    EXPECT_EQ(moveWithin(root, "game/clip.amr", "clip.amr").error, EIO);
-    EXPECT_EQ(makeFolders(root, "game/pictures").error, EIO);
-    folderSyncError = 0;
-    EXPECT_FALSE(data.has("game/login.dat.new"));
+TEST_F(DataFolderTest, TheGamesOwnFilesAreTrustedWhateverTheUmask) {
+    const mode_t previous = umask(0);
+    ASSERT_TRUE(writeWhole(root, "settings.txt", "saved"));
+    if (const OwnFile added = openOwn(root, "clip.amr", "ab")) {
+        std::fputs("voice", added.get());
+    }
+    umask(previous);
+    EXPECT_EQ(readWhole(root, "settings.txt").bytes, "saved");
+    EXPECT_EQ(readWhole(root, "clip.amr").bytes, "voice");
 }
 
-TEST_F(DataFolderTest, AFileThatAnotherUserLeftIsMadeAfresh) {
-    if (!rig::canActAsAnotherUser()) {
-        GTEST_SKIP() << "only root can leave a file of another user";
+TEST_F(DataFolderTest, AReadThatFailsIsToldFromAMissingFile) {
+    EXPECT_TRUE(readWhole(root, "none.txt").isMissing());
+    EXPECT_TRUE(readWhole(root, "no/folder.txt").isMissing());
+    const rig::FailingFile failing(data.path("settings.txt"));
+    if (!failing.isMounted()) {
+        GTEST_SKIP() << "no right to mount a failing file here";
     }
-    // The data folder is the other user's; a run as root left files in it.
-    fs::permissions(root, fs::perms::owner_all | fs::perms::others_exec);
+    const ReadResult read = readWhole(root, "settings.txt");
+    EXPECT_EQ(read.bytes, std::nullopt);
+    EXPECT_EQ(read.error, EIO);
+    EXPECT_FALSE(read.isMissing());
+}
+
+TEST_F(DataFolderTest, AFileThatCannotBeOpenedIsNoMissingFile) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "root opens any file";
+    }
+    fs::permissions(root, fs::perms::owner_all);
     ASSERT_EQ(chown(root.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
-    data.write("part.zip", "root's bytes");
-    data.write(".in-use", "");
-    const std::optional<int> done = rig::asAnotherUser([&] {
-        const OwnFile part = openOwn(root, "part.zip", "ab");
-        const OwnFile lock = openOwn(root, ".in-use", "r+b");
-        const bool written = part && std::fputs("mine", part.get()) >= 0 && std::fflush(part.get()) == 0;
-        return written && !lock ? 0 : 1;
-    });
-    ASSERT_EQ(done, 0);
-    expectOwnFile("part.zip", "mine");
-    struct stat status{};
-    ASSERT_EQ(stat(data.path("part.zip").c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, rig::kOtherUser);
-    EXPECT_FALSE(data.has(".in-use")) << "removed, and not made again by a mode that makes nothing";
-
-    // A file of another user's in a folder of someone else's stays as it is.
-    data.write("kept/theirs.txt", "root's bytes");
-    EXPECT_EQ(rig::asAnotherUser([&] { return openOwn(root, "kept/theirs.txt", "ab") ? 1 : 0; }), 0);
-    EXPECT_EQ(data.read("kept/theirs.txt"), "root's bytes");
+    data.write("settings.txt", "theirs");
+    fs::permissions(data.path("settings.txt"), fs::perms::none);
+    ASSERT_EQ(chown(data.path("settings.txt").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    EXPECT_EQ(rig::asAnotherUser([&] { return readWhole(root, "settings.txt").error; }), EACCES);
 }
 
-// A draft is only ever made as a plain file: a folder so named (as an archive may unpack one) keeps what it holds.
-TEST_F(DataFolderTest, RemovingDraftsTakesEveryDraftAndFollowsNoLink) {
-    data.write("settings.txt.new", "half");
-    data.write("game/userLogin.dat.new", "half");
-    data.write("game/album/screen-001.png.new", "half");
-    data.write("game/unpacked.new/inside", "kept");
-    data.write("game/unpacked.new/a.crc.new", "half");
-    put(Obstacle::LinkToFile, "game/kdata.ini.new");
-    outside.write("elsewhere/theirs.new", "not the game's");
+TEST_F(DataFolderTest, AHugeSmallFileIsRefusedUnread) {
+    const std::string path = data.path("settings.txt");
+    data.write("settings.txt", "");
+    fs::resize_file(path, kSmallFileLimit + 1);  // sparse: it takes no room
+    const ReadResult read = readWhole(root, "settings.txt");
+    EXPECT_EQ(read.error, EOVERFLOW);
+    EXPECT_FALSE(read.isMissing());
+    EXPECT_EQ(fs::file_size(path), kSmallFileLimit + 1) << "kept as it is";
+    fs::resize_file(path, kSmallFileLimit);
+    EXPECT_EQ(readWhole(root, "settings.txt").bytes->size(), kSmallFileLimit);
+}
+
+TEST_F(DataFolderTest, ATreeDeeperThanTheDescriptorsAllowedIsCleared) {
+    constexpr int kDepth = 300;
+    constexpr rlim_t kDescriptors = 64;
+    std::string deep = "settings.txt";
+    for (int level = 0; level < kDepth; ++level) {
+        deep += "/d";
+    }
+    data.write(deep + "/leaf", "x");
+    data.write("settings.txt/d/side", "x");
+    rlimit previous{};
+    getrlimit(RLIMIT_NOFILE, &previous);
+    const rlimit few{kDescriptors, previous.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    const WriteResult written = writeWhole(root, "settings.txt", "saved");
+    setrlimit(RLIMIT_NOFILE, &previous);
+    EXPECT_TRUE(written) << std::strerror(written.error);
+    expectOwnFile("settings.txt", "saved");
+}
+
+// A draft is only ever made as a plain file: a folder so named (as an archive may unpack one) keeps what it holds. A
+// draft of another program that keeps its files in the data folder is its own, and may be in the writing.
+TEST_F(DataFolderTest, RemovingDraftsTakesEveryDraftOfTheGamesAndFollowsNoLink) {
+    const std::string draft(kDraftSuffix);
+    data.write("settings.txt" + draft, "half");
+    data.write("game/userLogin.dat" + draft, "half");
+    data.write("game/album/screen-001.png" + draft, "half");
+    data.write("game/unpacked" + draft + "/inside", "kept");
+    data.write("game/unpacked" + draft + "/a.crc" + draft, "half");
+    put(Obstacle::LinkToFile, "game/kdata.ini" + draft);
+    outside.write("elsewhere/theirs" + draft, "not the game's");
     fs::create_directory_symlink(outside.path("elsewhere"), data.path("game/linked"));
     data.write("game/settings.txt", "kept");
     data.write("game/new", "kept");
     data.write("game/album/screen-001.png", "kept");
+    data.write("server/realm.new", "being written");
+    data.write("game/unpacked.new", "unpacked");
 
     EXPECT_TRUE(removeDrafts(root));
     std::vector<std::string> left;
@@ -326,10 +380,30 @@ TEST_F(DataFolderTest, RemovingDraftsTakesEveryDraftAndFollowsNoLink) {
         left.push_back(entry.path().string().substr(root.size()));
     }
     EXPECT_THAT(left, testing::UnorderedElementsAre("game", "game/settings.txt", "game/new", "game/album",
-                                                    "game/album/screen-001.png", "game/unpacked.new",
-                                                    "game/unpacked.new/inside", "game/linked"));
-    EXPECT_EQ(outside.read("elsewhere/theirs.new"), "not the game's");
+                                                    "game/album/screen-001.png", "game/unpacked" + draft,
+                                                    "game/unpacked" + draft + "/inside", "game/linked", "server",
+                                                    "server/realm.new", "game/unpacked.new"));
+    EXPECT_EQ(outside.read("elsewhere/theirs" + draft), "not the game's");
     EXPECT_EQ(outside.read("kept.txt"), kOutsideBytes);
+}
+
+TEST_F(DataFolderTest, RemovingDraftsGoesOnPastAFolderThatCannotBeListed) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "root lists any folder";
+    }
+    fs::permissions(root, fs::perms::owner_all);
+    ASSERT_EQ(chown(root.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    const std::string draft(kDraftSuffix);
+    data.write("a/shut/x" + draft, "half");
+    data.write("b/y" + draft, "half");
+    for (const char* folder : {"a", "a/shut", "b"}) {
+        ASSERT_EQ(chown(data.path(folder).c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    }
+    ASSERT_EQ(chown(data.path("b/y" + draft).c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    fs::permissions(data.path("a/shut"), fs::perms::owner_write | fs::perms::owner_exec);
+    EXPECT_EQ(rig::asAnotherUser([&] { return removeDrafts(root).error; }), EACCES);
+    EXPECT_FALSE(data.has("b/y" + draft));
+    EXPECT_TRUE(data.has("a/shut/x" + draft));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -13,6 +15,7 @@
 #include "tests/platform/engine/Probe.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/TempFolder.h"
 
 namespace engine {
@@ -129,6 +132,77 @@ TEST_F(ServicesTest, WhateverStandsAtTheSettingsFileGivesWayToThem) {
     EXPECT_EQ(std::filesystem::hard_link_count(victim), 1u);
 }
 
+// Settings that another user placed, or could have changed, are not the player's: they are not read, and the next save
+// makes the file afresh, the user's alone.
+TEST_F(ServicesTest, SettingsThatAnotherCouldWriteAreNotReadAndAreMadeAfresh) {
+    const std::string path = data.path("settings.txt");
+    data.write("settings.txt", "\"login\" \"theirs\"\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_write);
+    if (rig::canActAsAnotherUser()) {
+        ASSERT_EQ(chown(path.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    }
+    EXPECT_EQ(settings::getString("login", "none"), "none");
+    settings::setString("music", "off");
+    EXPECT_TRUE(settings::flush());
+    EXPECT_EQ(data.read("settings.txt"), "\"music\" \"off\"\n");
+    struct stat status{};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
+// A settings file that is there but cannot be read may hold every setting of the player's: nothing is written over it,
+// and each save fails as the read did, so that the player hears that the storage fails.
+TEST_F(ServicesTest, SettingsThatCannotBeReadAreNotWrittenOver) {
+    const std::string kept = "\"music\" \"off\"\n\"volume\" \"3\"\n";
+    std::vector<int> told;
+    settings::onSaveFailed([&](files::WriteResult saved) { told.push_back(saved.error); });
+    const auto expectKept = [&](const rig::TempFolder& folder, int error) {
+        files::setWritableDirectory(folder.path());
+        EXPECT_EQ(settings::getString("music", "none"), "none");
+        settings::setString("progress", "1");
+        EXPECT_EQ(settings::flush().error, error);
+        EXPECT_EQ(settings::flush(settings::When::AfterAPause).error, error);
+        EXPECT_EQ(told.back(), error);
+    };
+    {
+        // Huge, as a fault may leave it: refused at once, not read into memory.
+        const rig::TempFolder huge;
+        huge.write("settings.txt", kept);
+        std::filesystem::resize_file(huge.path("settings.txt"), files::kSmallFileLimit + 1);
+        expectKept(huge, EOVERFLOW);
+        EXPECT_EQ(std::filesystem::file_size(huge.path("settings.txt")), files::kSmallFileLimit + 1);
+        EXPECT_EQ(huge.read("settings.txt").substr(0, kept.size()), kept);
+    }
+    if (rig::canActAsAnotherUser()) {
+        // Unreadable: the data folder is the other user's, and so is the file, which the user has shut to everyone.
+        const rig::TempFolder theirs;
+        theirs.write("settings.txt", kept);
+        std::filesystem::permissions(theirs.path(), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(theirs.path("settings.txt"), std::filesystem::perms::none);
+        ASSERT_EQ(chown(theirs.path().c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+        ASSERT_EQ(chown(theirs.path("settings.txt").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+        EXPECT_EQ(rig::asAnotherUser([&] {
+                      files::setWritableDirectory(theirs.path());
+                      settings::getString("music");
+                      settings::setString("progress", "1");
+                      return settings::flush().error;
+                  }),
+                  EACCES);
+        EXPECT_EQ(theirs.read("settings.txt"), kept);
+    }
+    // A failing disk.
+    data.write("settings.txt", kept);
+    const rig::FailingFile failing(data.path("settings.txt"));
+    if (!failing.isMounted()) {
+        GTEST_SKIP() << "no right to mount a failing file here";
+    }
+    expectKept(data, EIO);
+    settings::onSaveFailed(nullptr);
+}
+
 // A change that the disk refused is written once it takes it again; the failure is told once, not at every frame.
 TEST_F(ServicesTest, SettingsThatCouldNotBeSavedAreSavedByTheNextFlush) {
     settings::setString("music", "off");
@@ -204,8 +278,8 @@ TEST_F(ServicesTest, AKillWhileSavingLeavesTheOldSettingsOrTheNew) {
 TEST_F(ServicesTest, ResourcesComeFromAFolderOrAZip) {
     package.write("a.txt", "A");
     const std::string onDisk = files::fullPath("a.txt");
-    EXPECT_THAT(files::load("a.txt"), Optional(ElementsAre('A')));
-    EXPECT_FALSE(files::load("."));
+    EXPECT_THAT(files::loadBundled("a.txt"), Optional(ElementsAre('A')));
+    EXPECT_FALSE(files::loadBundled("."));
     EXPECT_EQ(files::getWritableDirectory(3), data.path());
 
     const std::string path = data.path("game.zip");
@@ -217,9 +291,31 @@ TEST_F(ServicesTest, ResourcesComeFromAFolderOrAZip) {
 
     const std::string inZip = files::fullPathFromRelativeFile("b.txt", "maps/index.txt");
     EXPECT_EQ(inZip, "assets/maps/b.txt");
-    EXPECT_THAT(files::load(inZip), Optional(ElementsAre('B', 'B')));
+    EXPECT_THAT(files::loadBundled(inZip), Optional(ElementsAre('B', 'B')));
     EXPECT_TRUE(files::exists("maps") && files::exists("maps/b.txt") && files::exists(onDisk));
-    EXPECT_FALSE(files::exists("map") || files::load("a.txt"));
+    EXPECT_FALSE(files::exists("map") || files::loadBundled("a.txt"));
+}
+
+// The application's own tree may hold links; the data folder is no part of it, and a link there is not followed.
+TEST_F(ServicesTest, ABundledLoadFollowsTheApplicationsLinksButNoneInTheDataFolder) {
+    const rig::TempFolder outside;
+    const std::string secret = outside.write("secret", "private");
+    std::filesystem::create_symlink(secret, package.path("linked.txt"));
+    EXPECT_THAT(files::loadBundled("linked.txt"), Optional(ElementsAre('p', 'r', 'i', 'v', 'a', 't', 'e')));
+
+    std::filesystem::create_symlink(secret, data.path("linked.txt"));
+    data.write("own.txt", "O");
+    EXPECT_EQ(files::loadBundled(data.path("linked.txt")), std::nullopt);
+    EXPECT_THAT(files::loadBundled(data.path("own.txt")), Optional(ElementsAre('O')));
+    std::filesystem::permissions(data.path("own.txt"), std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(files::loadBundled(data.path("own.txt")), std::nullopt) << "others may have written it";
+
+    // A host may put the application's resources inside the data folder, as the sample's launcher does.
+    std::filesystem::create_directories(data.path("package"));
+    std::filesystem::create_symlink(secret, data.path("package/linked.txt"));
+    files::setResourceDirectory(data.path("package"));
+    EXPECT_THAT(files::loadBundled("linked.txt"), Optional(ElementsAre('p', 'r', 'i', 'v', 'a', 't', 'e')));
 }
 
 TEST_F(ServicesTest, PlaysMusicAndEffects) {

@@ -73,6 +73,22 @@ SmallDisk::~SmallDisk() {
     }
 }
 
+FailingFile::FailingFile(const std::string& path) : path_(path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream{path, std::ios::app};
+    // The memory of this very process, bound over the file: a plain file of 0600, whose first page is never mapped, so
+    // that reading it from its start fails as a failing disk does.
+    const std::string memory = "/proc/" + std::to_string(getpid()) + "/mem";
+    mounted_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount(memory.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+}
+
+FailingFile::~FailingFile() {
+    if (mounted_) {
+        umount2(path_.c_str(), MNT_DETACH);
+    }
+}
+
 void putObstacle(Obstacle obstacle, const std::filesystem::path& path, const std::filesystem::path& outside) {
     namespace fs = std::filesystem;
     fs::create_directories(path.parent_path());

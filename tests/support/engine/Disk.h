@@ -38,6 +38,23 @@ private:
     bool mounted_ = false;
 };
 
+/// While it lives, the file at `path` (made if missing) is one that fails every read with EIO, as on a failing disk: a
+/// plain file of the test's user, alone and of one link, seen so by this process alone. It needs the right to mount,
+/// as `SmallDisk` does; `isMounted` tells whether it was.
+class FailingFile {
+public:
+    explicit FailingFile(const std::string& path);
+    ~FailingFile();
+    FailingFile(const FailingFile&) = delete;
+    FailingFile& operator=(const FailingFile&) = delete;
+
+    bool isMounted() const { return mounted_; }
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+};
+
 /// What a user or another program may leave where the game writes a file.
 enum class Obstacle { Folder, LinkToFile, LinkToFolder, DanglingLink, HardLink, Fifo };
 inline constexpr Obstacle kObstacles[] = {Obstacle::Folder,       Obstacle::LinkToFile, Obstacle::LinkToFolder,

@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "platform/engine/services/DataFolder.h"
 #include "tests/support/engine/ReadOnlyFolder.h"
 #include "tests/velorasoft/core/StorageTest.h"
 #include "tests/velorasoft/core/Syncs.h"
@@ -96,8 +97,12 @@ TEST_F(Archives, AZipUnpacksInChunksWithProgress) {
 TEST_F(Archives, WhatIsUnpackedIsOnTheDiskOnceItCountsAsUnpacked) {
     syncs::forget();
     ASSERT_TRUE(unzip(archiveOf(kStoredZip, tree)));
+    // Under the draft's name, which then takes the file's.
     const std::string out = std::filesystem::canonical(disk.path("root/out")).string();
-    EXPECT_THAT(syncs::files(), testing::IsSupersetOf({out + "/big", out + "/none", out + "/deep/中"}));
+    const std::string draft(engine::files::kDraftSuffix);
+    EXPECT_THAT(syncs::files(),
+                testing::IsSupersetOf({out + "/big" + draft, out + "/none" + draft, out + "/deep/中" + draft}));
+    EXPECT_TRUE(isSaved("out/big") && isSaved("out/none") && isSaved("out/deep/中"));
 }
 
 TEST_F(Archives, AZipWithAPasswordNeedsIt) {

@@ -1,11 +1,14 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/OtherUser.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
 #include "tests/velorasoft/core/Syncs.h"
+#include "velorasoft/core/crypto/MD5.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -76,7 +79,8 @@ TEST_F(Files, NothingIsChangedOutsideTheRoot) {
     EXPECT_FALSE(FileControl::removeDirRecursion("..\0x"s));
 
     // A link where a save writes its draft is replaced, not written through.
-    std::filesystem::create_symlink(disk.path("victim/file"), disk.path("root/a/saved.new"));
+    std::filesystem::create_symlink(disk.path("victim/file"),
+                                    disk.path("root/a/saved" + std::string(engine::files::kDraftSuffix)));
     EXPECT_EQ(FileControl::saveDataToFile("a/saved", "x", 1, false), 1u);
     EXPECT_EQ(saved("a/saved"), "x");
 
@@ -103,7 +107,7 @@ TEST_F(Files, WhatStandsWhereAFileIsWrittenGivesWay) {
         EXPECT_TRUE(FileControl::renameFile("recording", "renamed" + at));
         EXPECT_EQ(saved("saved" + at) + saved("added" + at) + saved("opened" + at) + saved("renamed" + at), "sar")
             << at;
-        EXPECT_FALSE(isSaved("saved" + at + ".new"));
+        EXPECT_FALSE(isSaved("saved" + at + std::string(engine::files::kDraftSuffix)));
     }
     EXPECT_EQ(disk.read("victim/file"), "safe");
     EXPECT_EQ(std::filesystem::hard_link_count(victim), 1u);
@@ -121,10 +125,9 @@ TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
     for (const rig::Obstacle obstacle : rig::kObstacles) {
         const std::string name = "read/" + std::to_string(static_cast<int>(obstacle));
         rig::putObstacle(obstacle, disk.path("root/" + name), victim);
-        const bool plain = obstacle == rig::Obstacle::HardLink;
-        EXPECT_EQ(loadData("save://" + name).text(), plain ? "outside" : "") << name;
-        EXPECT_EQ(FileControl::createFileControl(name, "rb", FileControl::kPackageOrWritable) != nullptr, plain)
-            << name;
+        // A hard link is a plain file, but one that its other link changes too.
+        EXPECT_EQ(loadData("save://" + name).text(), "") << name;
+        EXPECT_EQ(FileControl::createFileControl(name, "rb", FileControl::kPackageOrWritable), nullptr) << name;
     }
     std::filesystem::create_directory_symlink(disk.path("victim"), disk.path("root/through"));
     EXPECT_FALSE(loadData("save://through/file"));
@@ -135,24 +138,91 @@ TEST_F(Files, AReadOfTheRootFollowsNoLinkAndWaitsOnNothing) {
     EXPECT_FALSE(loadData("res://fifo.txt"));
 }
 
+// A file opened to be written afresh is written beside the old one, which stays until the new is whole on the disk.
+TEST_F(Files, AFileWrittenAfreshReplacesTheOldOnlyOnceWhole) {
+    const std::string draft = "saved.txt" + std::string(engine::files::kDraftSuffix);
+    ASSERT_EQ(FileControl::saveDataToFile("saved.txt", "old", 3, false), 3u);
+    {
+        const auto file = FileControl::createFileControl("saved.txt", "wb", FileControl::kWritable);
+        ASSERT_NE(file, nullptr);
+        file->writeString("new");
+        EXPECT_TRUE(file->refresh());
+        EXPECT_EQ(saved("saved.txt"), "old") << "a kill now leaves the old file";
+    }
+    EXPECT_EQ(saved("saved.txt"), std::string("\x03\0\0\0new", 7));
+    EXPECT_FALSE(isSaved(draft));
+    {
+        const rig::FileSizeLimit full(4);
+        const auto file = FileControl::createFileControl("saved.txt", "wb", FileControl::kWritable);
+        ASSERT_NE(file, nullptr);
+        file->writeData("longer than the disk takes", 26);
+    }
+    EXPECT_EQ(saved("saved.txt"), std::string("\x03\0\0\0new", 7)) << "a failed write keeps the old file";
+    EXPECT_FALSE(isSaved(draft));
+}
+
+// The readers that are given full paths (archives, digests) open a file of the data folder as its other files
+// are opened, following no link there; a file of the application's own tree may be reached through its links.
+TEST_F(Files, ReadersOfFullPathsFollowNoLinkInTheDataFolder) {
+    const std::string victim = disk.write("victim/file", "outside");
+    const std::string digest = getMd5WithString("outside");
+    std::filesystem::create_symlink(victim, disk.path("root/linked"));
+    EXPECT_EQ(getMd5WithFilePath(FileControl::fullWritePathFromRelative("linked")), "");
+    EXPECT_EQ(FileControl::openFullPathToRead(FileControl::fullWritePathFromRelative("linked")), nullptr);
+
+    disk.write("root/own", "outside");
+    EXPECT_EQ(getMd5WithFilePath(FileControl::fullWritePathFromRelative("own")), digest);
+    std::filesystem::create_symlink(victim, disk.path("bundle-link"));
+    EXPECT_EQ(getMd5WithFilePath(disk.path("bundle-link")), digest);
+}
+
+// A game folder on the card that another user made, or may change, holds files that someone else placed: it is made
+// afresh, the user's alone, rather than used as it stands.
+TEST_F(Files, AGameFolderOnTheCardThatIsNotTheUsersAloneIsMadeAfresh) {
+    FileControl::setSDCardData(true, "/first", disk.path("card"));
+    disk.write("card/game/userLogin.dat", "placed");
+    disk.write("card/other/notes.txt", "the user's");
+    std::filesystem::permissions(disk.path("card/game"), std::filesystem::perms::all);
+    std::filesystem::permissions(disk.path("card/game/userLogin.dat"),
+                                 std::filesystem::perms::all & ~std::filesystem::perms::owner_exec &
+                                     ~std::filesystem::perms::group_exec & ~std::filesystem::perms::others_exec);
+    if (rig::canActAsAnotherUser()) {
+        ASSERT_EQ(chown(disk.path("card/game").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+        ASSERT_EQ(chown(disk.path("card/game/userLogin.dat").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    }
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    struct stat status{};
+    ASSERT_EQ(lstat(disk.path("card/game").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    EXPECT_FALSE(disk.has("card/game/userLogin.dat"));
+    EXPECT_EQ(disk.read("card/other/notes.txt"), "the user's");
+    // Once the user's alone, it is used as it stands.
+    disk.write("card/game/userLogin.dat", "saved");
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    EXPECT_EQ(disk.read("card/game/userLogin.dat"), "saved");
+}
+
 // The card is shared with other programs and the user: only the game's own folder on it is swept.
 TEST_F(Files, AStartRemovesTheDraftsOfEveryWritableFolderAndTheGamesFolderOnTheCard) {
     engine::files::setWritableDirectory(disk.path("third/"), 3);
     FileControl::setSDCardData(true, "/first", disk.path("card"));
-    for (const std::string name : {"root/settings.txt.new", "root/album/screen-001.png.new", "third/res/a.crc.new",
-                                   "card/game/voice/clip.amr.new", "card/game/userLogin.dat",
-                                   "card/Documents/report.odt.new", "card/notes.new"}) {
+    const std::string draft(engine::files::kDraftSuffix);
+    for (const std::string& name :
+         {"root/settings.txt" + draft, "root/album/screen-001.png" + draft, "third/res/a.crc" + draft,
+          "card/game/voice/clip.amr" + draft, "card/game/userLogin.dat"s, "card/Documents/report.odt" + draft,
+          "card/notes" + draft}) {
         disk.write(name, "left");
     }
     ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
     FileControl::removeDrafts();
-    EXPECT_FALSE(disk.has("root/settings.txt.new"));
-    EXPECT_FALSE(disk.has("root/album/screen-001.png.new"));
-    EXPECT_FALSE(disk.has("third/res/a.crc.new"));
-    EXPECT_FALSE(disk.has("card/game/voice/clip.amr.new"));
+    EXPECT_FALSE(disk.has("root/settings.txt" + draft));
+    EXPECT_FALSE(disk.has("root/album/screen-001.png" + draft));
+    EXPECT_FALSE(disk.has("third/res/a.crc" + draft));
+    EXPECT_FALSE(disk.has("card/game/voice/clip.amr" + draft));
     EXPECT_TRUE(disk.has("card/game/userLogin.dat"));
-    EXPECT_EQ(disk.read("card/Documents/report.odt.new"), "left") << "another program's";
-    EXPECT_EQ(disk.read("card/notes.new"), "left") << "the user's";
+    EXPECT_EQ(disk.read("card/Documents/report.odt" + draft), "left") << "another program's";
+    EXPECT_EQ(disk.read("card/notes" + draft), "left") << "the user's";
     FileControl::setSDCardData(true, "", "");
     EXPECT_FALSE(FileControl::setWriteablePathInSD("game")) << "the writable root is the engine's again";
 }
@@ -228,7 +298,7 @@ TEST_F(Files, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
         EXPECT_EQ(ini.SaveFile("full"), SI_FILE);
     }
     EXPECT_EQ(saved("full"), "old");
-    EXPECT_FALSE(isSaved("full.new"));
+    EXPECT_FALSE(isSaved("full" + std::string(engine::files::kDraftSuffix)));
 }
 
 // Room can be made; a store that refuses must be mended outside the game; anything else is no fault of the storage.

@@ -2,17 +2,19 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <clocale>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/archive/ArchiveMemory.h"
 #include "velorasoft/core/archive/EntryOutput.h"
+#include "velorasoft/core/files/FileControl.h"
 
 namespace vl {
 namespace {
@@ -55,11 +57,12 @@ uint64_t littleEndian64(const std::array<uint8_t, kStartSize>& bytes, size_t at)
 /// False when the archive begins with a start header that places the header beyond the end of the file. libarchive
 /// would first try to make room for a header of that size, which may be terabytes.
 bool headerInsideFile(const std::string& fullPath) {
-    std::ifstream file(fullPath, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
+    const FileHandle file = FileControl::openFullPathToRead(fullPath);
+    struct stat status{};
+    const off_t size = file && fstat(fileno(file.get()), &status) == 0 ? status.st_size : 0;
     std::array<uint8_t, kStartSize> start{};
-    if (size < static_cast<std::streamoff>(kStartSize) || !file.seekg(0) ||
-        !file.read(reinterpret_cast<char*>(start.data()), start.size()) ||
+    if (size < static_cast<off_t>(kStartSize) ||
+        std::fread(start.data(), 1, start.size(), file.get()) != start.size() ||
         !std::equal(kSignature.begin(), kSignature.end(), start.begin())) {
         return true;  // not one that this can judge: libarchive refuses it or looks further in
     }
@@ -74,7 +77,9 @@ bool forEachEntry(const std::string& fullPath, const std::function<bool(archive*
     const ArchiveMemoryBudget budget(kMemoryBudget);
     const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
     archive_read_support_format_7zip(reader.get());
-    int status = archive_read_open_filename(reader.get(), fullPath.c_str(), kStep);
+    // Opened as the data folder's files are: a link there leads to what is not the game's.
+    const FileHandle file = FileControl::openFullPathToRead(fullPath);
+    int status = file ? archive_read_open_fd(reader.get(), fileno(file.get()), kStep) : ARCHIVE_FATAL;
     archive_entry* entry = nullptr;
     while (status == ARCHIVE_OK && (status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK &&
            visit(reader.get(), entry)) {

@@ -2,9 +2,10 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 
+#include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/io/ByteConvert.h"
 #include "velorasoft/core/text/StringFormat.h"
 
@@ -145,13 +146,17 @@ std::string getMd5WithString(std::string_view text) {
 }
 
 std::string getMd5WithFilePath(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    // A file of the data folder is opened as its other files are: a link there leads to what is not the game's.
+    const FileHandle file = FileControl::openFullPathToRead(path);
     if (!file) {
         return {};
     }
-    CMD5 digest;
-    digest.GenerateMD5(file);
-    return file.bad() ? std::string() : digest.ToString();
+    std::string bytes;
+    char block[16 * 1024];
+    while (const size_t count = std::fread(block, 1, sizeof(block), file.get())) {
+        bytes.append(block, count);
+    }
+    return std::ferror(file.get()) ? std::string() : getMd5WithString(bytes);
 }
 
 }  // namespace vl

@@ -42,21 +42,6 @@ void writeValue(FileControl& file, T value) {
     file.writeData(bytes, sizeof(T));
 }
 
-/// A packaged file on the disk, which may be reached through a link of the package's own. It is opened once and used
-/// only if it is a plain file: a directory opens for reading too, and then reports a huge size; a FIFO would keep the
-/// reader waiting for a writer, and a device may never end.
-FileHandle openPackaged(const std::string& path, const std::string& mode) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat status{};
-    const bool plain = file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-    const int flags = plain ? fcntl(file, F_GETFL) : -1;
-    FILE* stream = flags >= 0 && fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(file, mode.c_str()) : nullptr;
-    if (!stream && file >= 0) {
-        ::close(file);
-    }
-    return FileHandle(stream);
-}
-
 }  // namespace
 
 const uint8_t* FileControl::getLineTextFromBuf(std::string& line, const uint8_t* buffer, size_t length) {
@@ -70,13 +55,39 @@ std::unique_ptr<FileControl> FileControl::createFileControl(const std::string& p
     return file->init(path, mode, flags, createParents) ? std::move(file) : nullptr;
 }
 
+FileControl::~FileControl() {
+    finishDraft();
+}
+
+void FileControl::finishDraft() {
+    if (draft_.empty()) {
+        return;
+    }
+    // Only a file written whole, and on the disk, replaces the one at its path.
+    bool whole = stream_ && std::fflush(stream_.get()) == 0 && !std::ferror(stream_.get()) &&
+                 fdatasync(fileno(stream_.get())) == 0;
+    whole = std::fclose(stream_.release()) == 0 && whole;
+    const std::string draft = draft_ + std::string(engine::files::kDraftSuffix);
+    if (!whole || !engine::files::moveWithin(draftRoot_, draft, draft_)) {
+        engine::log("Cannot write %s", fullPath_.c_str());
+        engine::files::clearPath(draftRoot_, draft);
+    }
+    draft_.clear();
+}
+
 bool FileControl::init(const std::string& path, const std::string& mode, short flags, bool createParents) {
-    *this = FileControl();
+    finishDraft();
+    stream_.reset();
+    data_ = FileData();
+    loaded_ = false;
+    lineCursor_ = 0;
+    size_ = 0;
+    fullPath_.clear();
     mode_ = mode;
     if (flags & kPackage) {
         fullPath_ = engine::files::fullPath(path);
         if (isFileExistInAndroidZip(path)) {
-            auto bytes = engine::files::load(path);
+            auto bytes = engine::files::loadBundled(path);
             loaded_ = bytes.has_value();
             data_ = loaded_ ? FileData(std::move(*bytes)) : FileData();
             size_ = data_.size();
@@ -92,13 +103,29 @@ bool FileControl::init(const std::string& path, const std::string& mode, short f
             if (createParents && !createFileParentsDir(path)) {
                 return false;
             }
-            stream_ = openToChange(path, mode_, nullptr, false);
+            if (!mode_.starts_with('w')) {
+                stream_ = openToChange(path, mode_, nullptr, false);
+                return stream_ != nullptr;
+            }
+            // A file started afresh is written beside the old one and replaces it once it is closed whole (see
+            // engine::files::writeWhole): a kill or a failure leaves the old file or the new, never a part of one.
+            if (!createParents && !hasParentFolders(path)) {
+                return false;
+            }
+            draftRoot_ = getDataFolder();
+            draft_ = fullPath_.substr(draftRoot_.size());
+            stream_ = engine::files::openOwn(draftRoot_, draft_ + std::string(engine::files::kDraftSuffix), mode_);
+            if (!stream_) {
+                draft_.clear();
+            }
             return stream_ != nullptr;
         }
         stream_ = openToRead(path, mode_);
         return stream_ != nullptr;
     }
-    stream_ = openPackaged(fullPath_, mode_);
+    // A packaged file on the disk, which may be reached through a link of the package's own; it is used only if it is
+    // a plain file: a directory opens for reading too, and then reports a huge size, and a device may never end.
+    stream_ = openFullPathToRead(fullPath_);
     return stream_ != nullptr;
 }
 

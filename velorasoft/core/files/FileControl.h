@@ -90,7 +90,13 @@ public:
                                    engine::files::WriteResult* result = nullptr, bool createParents = true);
     /// Opens a file of the writable root to be read (see engine::files::openOwn): a link there leads to what is not the
     /// game's, and is not followed; what is not a plain file is not there.
-    static FileHandle openToRead(const std::string& relative, const std::string& mode = "rb");
+    static FileHandle openToRead(const std::string& relative, const std::string& mode = "rb",
+                                 engine::files::WriteResult* result = nullptr);
+    /// Opens a file by its full path to be read: one that lies in the writable root as `openToRead` opens it, since
+    /// another may have placed it; any other, a file that came with the application, as it is, following the links of
+    /// the application's own tree. For the readers that are given full paths (archives, digests); a new reader of the
+    /// data folder takes `openToRead` or engine::files::readWhole.
+    static FileHandle openFullPathToRead(const std::string& fullPath, engine::files::WriteResult* result = nullptr);
     /// Whether every folder above the path is a real folder of the root.
     static bool hasParentFolders(const std::string& relative);
     /// Removes whatever stands at the path, a folder with all that it holds; a link is removed, never followed.
@@ -121,10 +127,16 @@ public:
 
     // One open file
 
-    /// Null when the file cannot be opened. `mode` is that of fopen.
+    /// Null when the file cannot be opened. `mode` is that of fopen. A file of the writable root opened with "w" is
+    /// written to a draft beside it, which replaces the file when the object goes, if every byte reached the disk; the
+    /// file at the path is the old one until then.
     static std::unique_ptr<FileControl> createFileControl(const std::string& path, const std::string& mode, short flags,
                                                           bool createParents = true);
     bool init(const std::string& path, const std::string& mode, short flags, bool createParents);
+    FileControl() = default;
+    ~FileControl();
+    FileControl(const FileControl&) = delete;
+    FileControl& operator=(const FileControl&) = delete;
 
     /// The whole content, loaded once; null when the file is write-only.
     const FileData* getFileData();
@@ -169,8 +181,14 @@ private:
     bool loaded_ = false;
     size_t lineCursor_ = 0;
     size_t size_ = 0;  // 0 until measured
+    /// Puts a draft in the place of its file, or removes it if it was not written whole.
+    void finishDraft();
+
     std::string fullPath_;
     std::string mode_;
+    /// The draft's folder and its file's path there; empty unless the file is written through a draft.
+    std::string draftRoot_;
+    std::string draft_;
 };
 
 /// Reads until the stream ends or `capacity` bytes are stored; returns their number.

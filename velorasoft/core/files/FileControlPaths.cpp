@@ -97,6 +97,20 @@ bool makeDirectory(const std::string& fullPath) {
     return synced;
 }
 
+/// Whether the game's folder on the card is a folder of this user's that no one else may write, as it makes its own:
+/// one that another user made, or may change, holds files placed by someone else, and is made afresh. False when that
+/// cannot be done.
+bool isOwnFolder(const std::string& card, const std::string& sub) {
+    struct stat status{};
+    const std::string folder = card + "/" + sub;
+    if (lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+        (status.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+        return true;
+    }
+    engine::log("%s is not this user's alone, and is made afresh", folder.c_str());
+    return engine::files::clearPath(card, sub).ok() && engine::files::makeFolders(card, sub).ok();
+}
+
 bool listDirectory(const std::string& fullPath, std::vector<std::string>& names) {
     std::error_code error;
     for (fs::directory_iterator entry(fullPath, error); !error && entry != fs::directory_iterator();
@@ -168,7 +182,8 @@ bool FileControl::setWriteablePathInSD(const std::string& sub) {
     engine::log("========================new2 root=%s", card.c_str());
     const std::string root = card + "/" + sub + "/";
     // Without a card the folder would land in the file system's root.
-    const bool created = !card.empty() && !leavesRoot(sub) && createAlong(root, card.size() + 1, makeDirectory);
+    const bool created = !card.empty() && !leavesRoot(sub) && createAlong(root, card.size() + 1, makeDirectory) &&
+                         isOwnFolder(card, sub);
     setSetting(&RootSettings::sdRoot, created ? root : "");
     return created;
 }
@@ -292,8 +307,37 @@ bool FileControl::touch(const std::string& relative) {
     return createFileControl(relative, "wb", kWritable, true) != nullptr;
 }
 
-FileHandle FileControl::openToRead(const std::string& relative, const std::string& mode) {
-    return engine::files::openOwn(getDataFolder(), converted(relative), mode);
+FileHandle FileControl::openToRead(const std::string& relative, const std::string& mode,
+                                   engine::files::WriteResult* result) {
+    return engine::files::openOwn(getDataFolder(), converted(relative), mode, result);
+}
+
+FileHandle FileControl::openFullPathToRead(const std::string& fullPath, engine::files::WriteResult* result) {
+    // The resource folder, which the host may have put in the data folder, is the application's own.
+    const std::string resources = engine::files::getResourceDirectory();
+    const bool bundled = resources.ends_with('/') && fullPath.starts_with(resources);
+    // Whatever the location in use: a path may have been made under another.
+    const std::string roots[] = {getWriteablePathInSD(), engine::files::getWritableDirectory(1),
+                                 engine::files::getWritableDirectory(2), engine::files::getWritableDirectory(3)};
+    for (const std::string& root : roots) {
+        if (!bundled && !root.empty() && fullPath.starts_with(root)) {
+            return engine::files::openOwn(root, fullPath.substr(root.size()), "rb", result);
+        }
+    }
+    // Opened once, and waiting on nothing: a FIFO in the application's tree keeps no reader waiting.
+    const int file = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status{};
+    const bool plain = file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    const int flags = plain ? fcntl(file, F_GETFL) : -1;
+    FILE* stream = flags >= 0 && fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(file, "rb") : nullptr;
+    const int error = stream ? 0 : file < 0 ? errno : ENOENT;
+    if (!stream && file >= 0) {
+        ::close(file);
+    }
+    if (result) {
+        *result = {error};
+    }
+    return FileHandle(stream);
 }
 
 bool FileControl::hasParentFolders(const std::string& relative) {
