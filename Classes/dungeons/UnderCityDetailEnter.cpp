@@ -123,7 +123,9 @@ void UnderCityDetailEnter::start() {
         return;
     }
     setEnabled(kStartButton, true);
-    requestQuietly(new UnderCityEnterNetMsg(detail_->getId(), detail_->getQuality(), helperId_));
+    auto* entry = new UnderCityEnterNetMsg(detail_->getId(), detail_->getQuality(), helperId_);
+    requestQuietly(entry);
+    entryWatch_.watch(entry);
     if (TopMessage* overlay = TopMessage::existing()) {
         overlay->setNetWaiting(UnderCityEnterNetMsg::kResponse, true, this, kEntryTimeOut);
     }

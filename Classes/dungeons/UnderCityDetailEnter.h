@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/dungeons/UnderCityDetailUI.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/social/friends/SelectFriendListener.h"
 
 namespace velora {
@@ -27,6 +28,8 @@ private:
 
     /// 0 for none.
     uint32_t helperId_ = 0;
+    /// An entry that will have no reply (a reconnect drops it, and the wait with it) zooms back, as a refusal does.
+    UnansweredWatch entryWatch_{[this](NormalNetMsg*) { undoZoom(); }};
 };
 
 }  // namespace velora

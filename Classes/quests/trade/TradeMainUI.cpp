@@ -93,6 +93,14 @@ TradeMainUI::~TradeMainUI() = default;
 
 void TradeMainUI::netGetData() {
     quests::requestAnew(pending_, this);
+    refreshWatch_.watch(pending_.get());
+}
+
+void TradeMainUI::runClock() {
+    unschedule(&TradeMainUI::countDown);
+    if (data_ && data_->getTradeState() == TradeDataNetMsg::kUnderWay) {
+        schedule(&TradeMainUI::countDown, 1.0f);
+    }
 }
 
 void TradeMainUI::onReceived(NormalNetMsg* message) {
@@ -133,10 +141,7 @@ void TradeMainUI::createUI() {
     } else {
         createTradeCurTast();
     }
-    unschedule(&TradeMainUI::countDown);
-    if (data_->getTradeState() == TradeDataNetMsg::kUnderWay) {
-        schedule(&TradeMainUI::countDown, 1.0f);
-    }
+    runClock();
     updateRobInfo();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 
 namespace vl {
 class UIScrollView;
@@ -58,12 +59,17 @@ private:
     void addSummary(vl::UIScrollView& log, float y) const;
     void showAwardAnimat(uint32_t amount);
     void actionCallBack();
+    /// While a caravan is under way.
+    void runClock();
     void setAwardShown(bool shown);
 
     engine::Ref<TradeDataNetMsg> pending_;
     engine::Ref<TradeDataNetMsg> data_;
     vl::UIScrollView* taskList_ = nullptr;
     bool awardAnimating_ = false;
+    /// The clock stops as it runs out and asks for the page anew: should that go unanswered, it runs again, and asks
+    /// again once it has run out.
+    UnansweredWatch refreshWatch_{[this](NormalNetMsg*) { runClock(); }};
 };
 
 }  // namespace velora

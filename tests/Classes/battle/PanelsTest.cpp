@@ -11,6 +11,7 @@
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "tests/support/game/WorldTest.h"
+#include "tests/support/game/WorldWire.h"
 
 namespace {
 
@@ -203,6 +204,18 @@ TEST_F(PanelsTest, AHeroAliveAgainIsNotOfferedTheRevivalThatWentUnanswered) {
     dieInTheWorld();
     reviveAtTheRevivePoint();
     hero().setHP(100);  // a friend's revival, say
+    pass(kPastTheWait);
+    settle();
+    EXPECT_FALSE(sees("UserDeathUI"));
+}
+
+// A change of map while the choice waits takes the world that listens for it: the old world is not told, and the new
+// one, whose hero came back there, offers nothing.
+TEST_F(PanelsTest, ARevivalUnderWayWhenTheMapChangesIsNotOfferedAgainOnTheNewMap) {
+    dieInTheWorld();
+    reviveAtTheRevivePoint();
+    travel(townMap());
+    hero().setHP(100);
     pass(kPastTheWait);
     settle();
     EXPECT_FALSE(sees("UserDeathUI"));

@@ -7,7 +7,9 @@
 #include "Classes/dungeons/UnderCityRewardUI.h"
 #include "Classes/dungeons/UnderCityStrategyUI.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/net/NewSendHandler.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/services/NotificationCenter.h"
 #include "tests/support/game/GameTest.h"
@@ -168,6 +170,26 @@ TEST_F(DungeonWindowsTest, ARefusedEntryZoomsBackAndAFeeRepeatsTheRequestAsPaid)
     server.reply(0x4305, Wire().u32(0));
     settle();
     EXPECT_FALSE(window);
+}
+
+// A reconnect drops the entry and the wait that would have closed the window: zoomed in, the window's buttons would lie
+// off the screen for good.
+TEST_F(DungeonWindowsTest, AnEntryDroppedByAReconnectZoomsBackAndMayBeAskedAgain) {
+    const auto dungeon = engine::makeRef<UnderCityDetailNetMsg>(7, 0);
+    const engine::Weak window = open(UnderCityDetailEnter::createEnterUI(dungeon, {480, 320}));
+    tap("ksfb");
+    pass(3);
+    server.expect(0x4304, Wire().u32(7).u8(0).u32(0).u8(0));
+    ASSERT_EQ(window->getSurface()->getScaleX(), 7);
+    TopMessage::getInstance()->closeNetWaiting();
+    NewSendHandler::cleanAllNetMsg();
+    settle();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->getSurface()->getScaleX(), 1);
+
+    tap("ksfb");
+    pass(3);
+    server.expect(0x4304, Wire().u32(7).u8(0).u32(0).u8(0));
 }
 
 TEST_F(DungeonWindowsTest, APurchaseClimbsTheBarAPointAFrameAndTellsTheBook) {

@@ -131,6 +131,19 @@ TEST_F(NetHandlerTest, AHandlerWaitingWhenTheLinkIsLostHearsItsReplyWillNotCome)
     EXPECT_EQ(heard(), "lost-1nil ");
 }
 
+// A handler written for replies alone reads a package that is not there: its error is its own, and the handlers after
+// it are told all the same.
+TEST_F(NetHandlerTest, AHandlerThatReadsNoPackageWhenToldErrsAlone) {
+    run(R"(
+        net:invoke(1, MAIL, NetPackage:packWithAutoSize(), note("first"))
+        net:invoke(2, MAIL, NetPackage:packWithAutoSize(), function(result) heard = heard .. "second" .. result .. " " end))");
+    NetHandler::instance()->giveUpAll();
+    EXPECT_EQ(heard(), "second-1 ");
+    run(R"(net:invoke(3, MAIL, NetPackage:packWithAutoSize(), note("third")))");
+    server.reply(kMail, Wire().u16(5));
+    EXPECT_EQ(heard(), "second-1 third0:5 ");
+}
+
 TEST_F(NetHandlerTest, ScriptsCanParseUnitsThemselves) {
     run(R"(
         net:registerCb(7, function(_, package)

@@ -71,6 +71,21 @@ TEST_F(TradeTest, ACaravanCountsDownArrivesAndIsCollectedOnce) {
     server.expect(0x6A01);
 }
 
+// The clock stops as it asks for the page anew: a question left unanswered must not leave it stopped for good.
+TEST_F(TradeTest, ACaravanWhosePageGoesUnansweredOnArrivalIsAskedForAgain) {
+    show(caravan(1, 1));
+    pass(2.5f);
+    server.expect(0x6A01);
+    pass(10.5f);
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    ASSERT_TRUE(sees("TradeMainUI"));
+    pass(1.5f);
+    server.expect(0x6A01);
+    server.reply(0x6A02, caravan(2, 0));
+    EXPECT_TRUE(sees("\"It has arrived.\""));
+}
+
 TEST_F(TradeTest, ACaravanLeavesOnlyWithAnEscortAndThePageThenAsksAgain) {
     MercenaryList& roster = *MercenaryList::getInstance();
     server.push(0x6E01, rig::roster({{.id = 7}}));
