@@ -69,6 +69,26 @@ class MessageIdsTest(unittest.TestCase):
         self.addCleanup(setattr, message_ids, "MEANT", original)
         self.assertEqual(self.check({"lanterns/Lanterns.h": _MESSAGES, "oil/Oil.h": borrowed})[0], 0)
 
+    def test_the_replies_that_name_what_they_answer_are_found_where_they_are_defined_and_in_their_subclasses(self):
+        streets = """
+class StreetNetMsg : public NormalNetMsg {
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override { return reply.popU32(); }
+};
+class CornerNetMsg : public StreetNetMsg {};
+class OilNetMsg : public NormalNetMsg {
+    std::optional<uint64_t> answersAbout(NetPackage& reply) const override;
+};
+class LampNetMsg : public NormalNetMsg {};
+"""
+        with tempfile.TemporaryDirectory() as scratch:
+            (Path(scratch) / "Streets.h").write_text(streets)
+            (Path(scratch) / "Streets.cpp").write_text(
+                "std::optional<uint64_t> OilNetMsg::answersAbout(NetPackage& r) const {}"
+            )
+            self.assertEqual(
+                message_ids.answering_classes(Path(scratch)), ["CornerNetMsg", "OilNetMsg", "StreetNetMsg"]
+            )
+
     def test_the_games_own_classes_share_no_id_that_is_not_meant(self):
         classes = message_ids.message_classes(message_ids.ROOT / "Classes")
         self.assertGreater(len(classes), 500)
