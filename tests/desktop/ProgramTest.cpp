@@ -325,6 +325,17 @@ TEST_F(ProgramTest, TheTerminalShowsWarningsAndErrorsAndTheLogFileKeepsEveryLine
     EXPECT_EQ(folder.read("data/velora.log.1"), first);
 }
 
+// The windows journey asks which windows of the host's table it left out; a window opened by a script counts too.
+TEST_F(ProgramTest, AReplayLearnsWhichWindowsOfTheTableItHasNotOpened) {
+    const std::string unopened = "lua left = {} for _, name in ipairs(desktop.unopened()) do left[name] = true end\n";
+    EXPECT_EQ(play(unopened +
+                   "lua assert(left.RepairWarning and left.DailyAwardUI)\n"
+                   "open RepairWarning\nlua desktop.open('DailyAwardUI')\n" +
+                   unopened + "lua assert(not left.RepairWarning and not left.DailyAwardUI and next(left))\n"),
+              0)
+        << output();
+}
+
 TEST_F(ProgramTest, OnlyAStrictReplayFailsOnAMissingText) {
     const std::string replay = "lua TextParse:getString(17, 99999)\n";
 
