@@ -15,6 +15,8 @@ from sample.server.service import FolderInUse, FolderUnwritable, WorldUnreadable
 
 _SERVER_FOLDER = "sample-server"
 """Where in the data folder the server keeps its world and the package that it makes for the game."""
+_LOG = "velora.log"
+"""The game's whole log, in the data folder; the terminal shows only its warnings and errors unless told otherwise."""
 
 
 def data_folder(options, scratch):
@@ -230,6 +232,7 @@ async def _play_on(build, options, data, scratch, server_folder, root=None):
         finally:
             if game.returncode is None:
                 game.terminate()
+    log = _whole_log(data, log, options)
     if realm.faults and strict:
         print(f"The server had {len(realm.faults)} complaints. The first: {realm.faults[0]}", file=sys.stderr)
         return status or 1
@@ -241,6 +244,21 @@ async def _play_on(build, options, data, scratch, server_folder, root=None):
         )
         return status or 1
     return status
+
+
+def _whole_log(data, shown, options):
+    """The log that the game kept, or else what it showed; a replay's goes beside its screenshots, since its data
+    folder goes at the end."""
+    try:
+        kept = (data / _LOG).read_bytes()
+    except OSError:
+        return shown
+    if "--screenshots" in options[:-1]:
+        try:
+            (Path(options[options.index("--screenshots") + 1]) / _LOG).write_bytes(kept)
+        except OSError:
+            pass  # the screenshots' folder says for itself that it cannot be written
+    return kept.splitlines(keepends=True)
 
 
 _STOPS = (signal.SIGTERM, signal.SIGHUP)
@@ -261,20 +279,28 @@ async def _until_stopped(work):
         return 128 + stopped[0]
 
 
+_STOPPED_BY = {signal.SIGINT: "Ctrl+C", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "the terminal closing"}
+
+
 def main(build, *options):
     with tempfile.TemporaryDirectory(prefix="velora-") as scratch:
         scratch = Path(scratch)
         try:
             data = data_folder(options, scratch / "data")
-            return asyncio.run(_until_stopped(play(Path(build).resolve(), options, data, scratch)))
+            status = asyncio.run(_until_stopped(play(Path(build).resolve(), options, data, scratch)))
         except KeyboardInterrupt:
-            return 130
+            status = 128 + signal.SIGINT
         except OSError as error:
             # The storage failed where nothing more particular could be said: told in one line, as the server's are.
             print(
                 f"The launcher cannot go on: {error.strerror or error} ({error.filename or 'no file'})", file=sys.stderr
             )
             return 1
+    # The launcher's signal, or one that reached the game alone.
+    by = _STOPPED_BY.get(status - 128) or (signal.Signals(-status).name if status < 0 else None)
+    if by:
+        print(f"The game stopped: {by} ended it.", file=sys.stderr, flush=True)
+    return status
 
 
 if __name__ == "__main__":

@@ -4,6 +4,15 @@ python=/usr/bin/python3
 
 say() { printf '%s\n' "$*" >&2; }
 
+# How many jobs a build, the formatting check and the tests run at once: by default ninja's own choice for a build
+# (every core and two more) and one a core for the rest. VELORA_JOBS=N sets all of them, to share the machine.
+jobs=${VELORA_JOBS:-}
+if [ -n "$jobs" ] && ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+    say "VELORA_JOBS is \"$jobs\"; it takes a number of jobs, such as VELORA_JOBS=4."
+    exit 2
+fi
+parallel=${jobs:-$(nproc)}
+
 # install_packages [arm64]: what tools/packages.txt lists, and with arm64 what tools/packages-arm64.txt lists too.
 install_packages() {
     local wanted missing unpacked='' as_root=()
@@ -86,5 +95,5 @@ build() {
         cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
     fi
     say "Building build/$preset"
-    ninja -C "$root/build/$preset" "$@"
+    ninja -C "$root/build/$preset" ${jobs:+-j "$jobs"} "$@"
 }

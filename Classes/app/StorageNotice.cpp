@@ -52,7 +52,7 @@ std::string shortOfSpaceText(int64_t neededKilobytes) {
 }
 
 void tellDataNotSaved(int error) {
-    engine::log("The data could not be saved (%d)", error);
+    engine::logError("The data could not be saved (%d)", error);
     Notice& kept = notice();
     if (kept.state != Notice::None) {
         return;

@@ -220,7 +220,7 @@ vl::IniSimpleToolA* PetSpriteMange::getTextConfig() {
 std::string PetSpriteMange::getText(const std::string& section, const std::string& key) {
     const vl::IniSimpleToolA* texts = getTextConfig();
     if (!texts) {
-        engine::log("pets: %s is missing", kTextFile);
+        engine::logWarning("pets: %s is missing", kTextFile);
         return {};
     }
     return texts->GetString(section, key);

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 #include <map>
+#include <set>
 
 #include "Classes/app/GameScene.h"
 #include "platform/engine/script/LuaEngine.h"
@@ -14,9 +15,27 @@ std::map<std::string, std::function<engine::Node*()>>& windows() {
     return table;
 }
 
+/// The names opened in this run, so that a replay that means to open every window can tell which it left out.
+std::set<std::string>& opened() {
+    static std::set<std::string> names;
+    return names;
+}
+
 int openForScript(lua_State* state) {
     const char* name = luaL_checkstring(state, 1);
     return openWindow(name) ? 0 : luaL_error(state, "the desktop has no window named %s", name);
+}
+
+int unopenedForScript(lua_State* state) {
+    lua_newtable(state);
+    int index = 0;
+    for (const std::string& name : windowNames()) {
+        if (!opened().contains(name)) {
+            lua_pushstring(state, name.c_str());
+            lua_rawseti(state, -2, ++index);
+        }
+    }
+    return 1;
 }
 
 }  // namespace
@@ -30,6 +49,7 @@ bool openWindow(const std::string& name) {
     if (entry == windows().end()) {
         return false;
     }
+    opened().insert(name);
     velora::openWindow(entry->second());
     return true;
 }
@@ -47,6 +67,8 @@ void offerWindowsToScripts() {
     lua_newtable(state);
     lua_pushcfunction(state, openForScript);
     lua_setfield(state, -2, "open");
+    lua_pushcfunction(state, unopenedForScript);
+    lua_setfield(state, -2, "unopened");
     lua_setglobal(state, "desktop");
 }
 

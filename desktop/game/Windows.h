@@ -25,7 +25,8 @@ public:
 bool openWindow(const std::string& name);
 /// The names of the table, in order.
 std::vector<std::string> windowNames();
-/// Gives the scripts the table `desktop`. The game must have started.
+/// Gives the scripts the table `desktop`: `desktop.open(name)`, and `desktop.unopened()`, the names of the table that
+/// this run has not opened yet, in order. The game must have started.
 void offerWindowsToScripts();
 
 }  // namespace desktop

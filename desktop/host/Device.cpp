@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
-#include "desktop/host/LogWriter.h"
+#include "desktop/host/GameLog.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
@@ -20,10 +20,12 @@ std::atomic<bool> sensing = false;
 std::atomic<bool> typing = false;
 
 const StandInClass kDevice(engine::kDeviceClass, [](StandInClass& device) {
-    device.method("log", [](const std::string& line) { LogWriter::standardError().write(line); });
+    device.method("log", [](const std::string& line, int32_t level) {
+        GameLog::write(line, static_cast<engine::LogLevel>(level));
+    });
     // SDL's own box would stop the game until it is dismissed.
     device.method("showMessageBox", [](const std::string& text, const std::string& title) {
-        LogWriter::standardError().write("[" + title + "] " + text);
+        GameLog::write("[" + title + "] " + text, engine::LogLevel::kWarning);
     });
     device.method("getDeviceModel", [] { return std::string("Linux desktop"); });
     device.method("exit", [] { exiting = true; });

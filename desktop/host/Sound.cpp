@@ -42,7 +42,7 @@ public:
             }
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
-        engine::log("There will be no sound: %s", SDL_GetError());
+        engine::logWarning("There will be no sound: %s", SDL_GetError());
         return nullptr;
     }
 
@@ -60,7 +60,7 @@ public:
         music_.reset(Mix_LoadMUS(path.c_str()));
         musicLoops_ = loop;
         if (!music_) {
-            engine::log("Cannot play %s: %s", path.c_str(), Mix_GetError());
+            engine::logWarning("Cannot play %s: %s", path.c_str(), Mix_GetError());
         }
         restartMusic();
     }
@@ -82,7 +82,7 @@ public:
                 SDL_RWclose(file);
             }
             if (!entry->second) {
-                engine::log("Cannot play %s: %s", path.c_str(), Mix_GetError());
+                engine::logWarning("Cannot play %s: %s", path.c_str(), Mix_GetError());
             }
         }
         return entry->second.get();

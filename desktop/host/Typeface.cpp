@@ -36,7 +36,7 @@ public:
     FT_Face systemFace(const std::string& path) {
         const auto [entry, isNew] = faces_.try_emplace(path);
         if (isNew && FT_New_Face(library_, path.c_str(), 0, &entry->second.face) != 0) {
-            engine::log("Fonts: cannot open %s", path.c_str());
+            engine::logWarning("Fonts: cannot open %s", path.c_str());
         }
         return entry->second.face;
     }

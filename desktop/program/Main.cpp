@@ -7,8 +7,8 @@
 #include "Classes/app/MainController.h"
 #include "desktop/game/Activity.h"
 #include "desktop/game/Windows.h"
+#include "desktop/host/GameLog.h"
 #include "desktop/host/Input.h"
-#include "desktop/host/LogWriter.h"
 #include "desktop/host/Memory.h"
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Window.h"
@@ -29,10 +29,11 @@ using engine::Director;
 using RealClock = std::chrono::steady_clock;
 
 constexpr int kBadUsage = 2;
+constexpr const char* kLogFile = "velora.log";
 constexpr uint32_t kReplaySeed = 1;
 
 int fail(const std::string& reason, int status = EXIT_FAILURE) {
-    LogWriter::standardError().flush();
+    GameLog::flush();
     std::fprintf(stderr, "velora: %s\n", reason.c_str());
     return status;
 }
@@ -111,6 +112,12 @@ int run(const Options& options) {
     const DataFolderLock lock(data, error);
     if (!lock.letsTheGameRun()) {
         return fail(error);
+    }
+    // Only once the folder is the game's: a second game that is refused leaves the first one's log alone. A folder
+    // that cannot be written costs the file alone; the game says what else it cannot keep there.
+    GameLog::showEverything(options.verbose);
+    if (!GameLog::keepIn(data / kLogFile, error)) {
+        GameLog::write(error, engine::LogLevel::kWarning);
     }
     const auto window = Window::open(options.width, options.height, options.headless, error);
     if (!window) {

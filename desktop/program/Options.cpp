@@ -1,5 +1,7 @@
 #include "desktop/program/Options.h"
 
+#include "desktop/program/Usage.h"
+
 #include <charconv>
 #include <map>
 #include <string_view>
@@ -40,25 +42,14 @@ std::string whatIsMissing(const Options& options) {
 
 }  // namespace
 
-const char* const Options::kUsage = R"(Usage: velora --package DIR [options]
-
-  --package DIR      the game's resources, the "res://" tree
-  --data DIR         where downloads and settings go (default: velora in your data folder)
-  --size WxH         the size of the window (default: 960x640)
-  --headless         no window and no sound; game time is stepped, not waited for
-  --replay FILE      play this replay and exit
-  --screenshots DIR  where the replay's screenshots go (default: here)
-  --seed N           repeat a run's random numbers
-  --strict           fail on a script error, a missing text, a message box or a reply read past its end
-  --help             show this
-
-The mouse is a finger, and Escape is the back key.
-)";
+const char* const Options::kUsage = kUsageText;
 
 std::optional<Options> Options::parse(std::span<char* const> arguments, std::string& error) {
     Options options;
-    const std::map<std::string_view, bool*> switches = {
-        {"--headless", &options.headless}, {"--strict", &options.strict}, {"--help", &options.help}};
+    const std::map<std::string_view, bool*> switches = {{"--headless", &options.headless},
+                                                        {"--strict", &options.strict},
+                                                        {"--verbose", &options.verbose},
+                                                        {"--help", &options.help}};
     const std::map<std::string_view, std::filesystem::path*> paths = {{"--package", &options.package},
                                                                       {"--data", &options.data},
                                                                       {"--replay", &options.replay},

@@ -25,6 +25,8 @@ struct Options {
     std::optional<uint32_t> seed;
     bool headless = false;
     bool strict = false;
+    /// The terminal shows the whole log.
+    bool verbose = false;
     bool help = false;
 };
 

@@ -13,7 +13,7 @@
 #include "Classes/units/MapTouchUnit.h"
 #include "desktop/game/Activity.h"
 #include "desktop/game/Windows.h"
-#include "desktop/host/LogWriter.h"
+#include "desktop/host/GameLog.h"
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Window.h"
 #include "desktop/probe/Probe.h"
@@ -135,7 +135,7 @@ void Replay::perform(const Step& step) {
 }
 
 void Replay::report(const Step& step, const std::string& reason) {
-    LogWriter::standardError().flush();  // the game's lines that came before the failure stand before its report
+    GameLog::flush();  // the game's lines that came before the failure stand before its report
     if (Director::instance().isStarted()) {
         std::fprintf(stderr, "On screen:\n%s", probe::describeScreen().c_str());
         saveScreenshot("failure");

@@ -66,7 +66,7 @@ void stopRecording(int flag) {
     const std::string path = ended->path.string();
     if (!path.starts_with(root) ||
         !engine::files::writeWhole(root, path.substr(root.size()), std::string(seconds * kBytesPerSecond, '~'))) {
-        engine::log("Cannot write the recording %s", ended->path.c_str());
+        engine::logWarning("Cannot write the recording %s", ended->path.c_str());
         return;
     }
     StandIns::instance().post([path = ended->path.string(), seconds] {

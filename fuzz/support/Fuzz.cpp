@@ -9,7 +9,7 @@
 #include "platform/engine/services/Device.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    desktop::StandIns::instance().set(engine::kDeviceClass, "log", [](const std::string&) {});
+    desktop::StandIns::instance().set(engine::kDeviceClass, "log", [](const std::string&, int32_t) {});
     return 0;
 }
 

@@ -126,7 +126,8 @@ public:
     FirstGame(const std::string& command, const std::string& output) {
         pid_ = fork();
         if (pid_ == 0) {
-            execl("/bin/sh", "sh", "-c", (command + " >" + output + " 2>&1").c_str(), nullptr);
+            // The whole log, in which its script says that it waits.
+            execl("/bin/sh", "sh", "-c", (command + " --verbose >" + output + " 2>&1").c_str(), nullptr);
             _exit(127);
         }
         // It says so once it holds the lock and plays.
@@ -325,13 +326,44 @@ TEST_F(ProgramTest, AFailedStepNamesItsLineAndLeavesAPicture) {
 
 // The game's log is written from a thread of its own; the program's own report still comes after what was logged first.
 TEST_F(ProgramTest, AFailureIsReportedAfterTheLinesLoggedBeforeIt) {
-    EXPECT_EQ(play("lua print('the last words'); error('and a fall')\n"), 1);
+    EXPECT_EQ(play("lua print('the last words'); error('and a fall')\n", "--verbose"), 1);
 
     const std::string out = output();
     const size_t lastWords = out.find("the last words");
     ASSERT_NE(lastWords, std::string::npos) << out;
     EXPECT_LT(lastWords, out.find("On screen:")) << out;
     EXPECT_LT(lastWords, out.find("main.replay:1: lua ")) << out;
+}
+
+// The terminal shows what went wrong; the data folder's log keeps every line, and the run's before beside it.
+TEST_F(ProgramTest, TheTerminalShowsWarningsAndErrorsAndTheLogFileKeepsEveryLine) {
+    const std::string replay =
+        "lua print('a developer trace')\n"
+        "lua engine.Director:instance():getRunningScene():scheduleOnce('fall', 0, function() error('a script fell') "
+        "end)\nframes 3\n";
+    ASSERT_EQ(play(replay), 0) << output();
+    EXPECT_THAT(output(), HasSubstr("a script fell"));
+    EXPECT_THAT(output(), testing::Not(HasSubstr("a developer trace")));
+    EXPECT_THAT(output(), testing::Not(HasSubstr("Recv Type")));
+    const std::string first = folder.read("data/velora.log");
+    EXPECT_THAT(first, HasSubstr("a developer trace"));
+    EXPECT_THAT(first, HasSubstr("a script fell"));
+
+    ASSERT_EQ(play("lua print('the second run')\n", "--verbose"), 0) << output();
+    EXPECT_THAT(output(), HasSubstr("the second run"));
+    EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("the second run"));
+    EXPECT_EQ(folder.read("data/velora.log.1"), first);
+}
+
+// The windows journey asks which windows of the host's table it left out; a window opened by a script counts too.
+TEST_F(ProgramTest, AReplayLearnsWhichWindowsOfTheTableItHasNotOpened) {
+    const std::string unopened = "lua left = {} for _, name in ipairs(desktop.unopened()) do left[name] = true end\n";
+    EXPECT_EQ(play(unopened +
+                   "lua assert(left.RepairWarning and left.DailyAwardUI)\n"
+                   "open RepairWarning\nlua desktop.open('DailyAwardUI')\n" +
+                   unopened + "lua assert(not left.RepairWarning and not left.DailyAwardUI and next(left))\n"),
+              0)
+        << output();
 }
 
 TEST_F(ProgramTest, OnlyAStrictReplayFailsOnAMissingText) {

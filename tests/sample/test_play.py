@@ -14,7 +14,7 @@ from pathlib import Path
 
 from lines import Lines
 from sample.content.formats import tables
-from sample.play import copy_world, leaks
+from sample.play import _whole_log, copy_world, leaks
 from sample.server.realm import WORLD, realm
 
 _ROOT = Path(__file__).resolve().parents[2]
@@ -58,6 +58,17 @@ class LeaksTest(unittest.TestCase):
                 "the game wrote .velora outside its data folder",
             ],
         )
+
+    def test_the_whole_log_that_the_game_kept_is_searched_and_a_replays_goes_beside_its_screenshots(self):
+        # The terminal showed only a warning; the file holds the debug line with the secret.
+        shown = [b"warning: no sound\n"]
+        self.assertEqual(_whole_log(self.data, shown, ()), shown)
+        (self.data / "velora.log").write_bytes(b"warning: no sound\nsending sign c0ffee5167\n")
+        shots = Path(self.scratch.name) / "shots"
+        shots.mkdir()
+        log = _whole_log(self.data, shown, ("--replay", "a.replay", "--screenshots", str(shots)))
+        self.assertEqual(leaks(log, self.data, self.home), ["the log holds the secret c0…"])
+        self.assertEqual((shots / "velora.log").read_bytes(), (self.data / "velora.log").read_bytes())
 
     def test_a_picture_in_the_album_is_found_unless_the_replay_ticked_the_box_of_its_form(self):
         (self.data / "album").mkdir()
@@ -177,11 +188,13 @@ class LauncherTest(unittest.TestCase):
         return launcher.returncode, self.ended.exists()
 
     def test_a_launcher_stopped_by_a_signal_stops_its_game_and_leaves_no_scratch(self):
-        # Ctrl+C, as before.
+        # Ctrl+C, as before; each says so in one line.
+        said = {signal.SIGTERM: "SIGTERM", signal.SIGHUP: "the terminal closing", signal.SIGINT: "Ctrl+C"}
         for stop in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
             with self.subTest(stop.name):
                 launcher, _ = self.launch()
                 self.assertEqual(self.stop(launcher, stop), (128 + stop, True), "the game was left running")
+                self.assertEqual(launcher.said, f"The game stopped: {said[stop]} ended it.\n")
                 self.assertEqual(list(self.temporary.iterdir()), [])
                 # The server let its folder go.
                 self.assertEqual(self.stop(self.launch()[0]), (128 + signal.SIGTERM, True))

@@ -37,7 +37,7 @@ void VLForm::initialise() {
     }
     surface_ = lastSurface_ = UEEditDecode::getInstance()->createFromFile(layoutName_);
     if (!surface_) {
-        engine::log("VLForm(%s)init error!", layoutName_.c_str());
+        engine::logWarning("VLForm(%s)init error!", layoutName_.c_str());
         return;
     }
     surface_->setTouchListener(this);

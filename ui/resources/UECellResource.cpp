@@ -39,7 +39,7 @@ vl::ITiles* UECellResource::getImages(const std::string& name) {
     const vl::ImagesSet* set = getSetImages(name);
     std::unique_ptr<vl::ITiles> tiles = set ? loader_->createImagesFromSet(*set, false, false) : nullptr;
     if (!tiles) {
-        engine::log("error : can not create images from %s in \"%s\"", name.c_str(), loader_->getName().c_str());
+        engine::logWarning("error : can not create images from %s in \"%s\"", name.c_str(), loader_->getName().c_str());
         return nullptr;
     }
     return (images_[name] = std::move(tiles)).get();

@@ -1,4 +1,5 @@
 #include "velorasoft/text/SimpleTextBox.h"
+#include "platform/engine/base/Log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,7 +47,7 @@ void SimpleTextBox::onTouchEnded(const TouchEvent*) {
 }
 
 void SimpleTextBox::onTouchCancelled(const TouchEvent*) {
-    std::puts("onTouchCancelled");
+    engine::log("onTouchCancelled");
 }
 
 }  // namespace vl

@@ -33,7 +33,7 @@ ConfigParameter::~ConfigParameter() {
 void ConfigParameter::rendConfigFile() {
     const vl::IniSimpleToolA* config = GlobalConfig::addSecurityConfig(kConfigFile);
     if (!config) {
-        engine::log("Cannot read %s; the game runs at its default pace", kConfigFile);
+        engine::logWarning("Cannot read %s; the game runs at its default pace", kConfigFile);
         return;
     }
     setGameFps(config->GetLongValue(kSpeedSection, "game"));
@@ -53,7 +53,7 @@ void ConfigParameter::saveDynamicData() const {
             vl::FileControl::writeFile(kDynamicDataFile, text, engine::files::Access::OwnerOnly);
         !saved) {
         tellDataNotSaved(saved.error);  // the player's choice would be lost unseen
-        engine::log("Cannot write %s", kDynamicDataFile);
+        engine::logWarning("Cannot write %s", kDynamicDataFile);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/engine/base/Log.h"
 #include "platform/engine/script/LuaValues.h"
 #include "platform/engine/services/Files.h"
 
@@ -87,7 +88,7 @@ bool VLLuaSupport::callLuaByLuaParam(const char* table, const char* function, Pa
     const StackScope scope(state);
     lua_getglobal(state, table);
     if (!lua_istable(state, -1)) {
-        std::printf("[LUA ERROR] name %s does not represent a Lua table\n", table);
+        engine::logError("[LUA ERROR] name %s does not represent a Lua table", table);
         return false;
     }
     lua_getfield(state, -1, function);
@@ -100,7 +101,7 @@ bool VLLuaSupport::callPushedFunction(lua_State* state, const char* function, Pa
     }
     const int resultCount = results.getParamCount();
     if (lua_pcall(state, args.getParamCount(), resultCount, 0) != 0) {
-        std::printf("call function(%s) error(%s)./n", function, lua::get<const char*>(state, -1));
+        engine::logError("call function(%s) error(%s)", function, lua::get<const char*>(state, -1));
         return false;
     }
     for (int index = resultCount - 1; index >= 0; --index) {
@@ -181,9 +182,9 @@ const char* VLLuaSupport::callForText(const char* file, const char* function,
 }
 
 TestLua::TestLua() {
-    std::puts("TestLua is constructor ...");
+    engine::log("TestLua is constructor ...");
 }
 
 void TestLua::doSth() {
-    std::puts("The TestLua's function doSth is doing ...");
+    engine::log("The TestLua's function doSth is doing ...");
 }

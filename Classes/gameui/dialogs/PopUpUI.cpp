@@ -130,7 +130,7 @@ void PopUpUI::createUI() {
 bool PopUpUI::loadLayout(const std::string& path) {
     surface_ = ui::UEEditDecode::getInstance()->createFromFile(path);
     if (!surface_) {
-        engine::log("The dialog's layout %s cannot be read", path.c_str());
+        engine::logWarning("The dialog's layout %s cannot be read", path.c_str());
         doClose();  // or it would hold up the queue for ever
         return false;
     }

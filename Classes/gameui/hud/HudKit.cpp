@@ -39,7 +39,7 @@ void hangFromTop(engine::Node* node) {
 ui::UESurfaceNode* addLayout(engine::Node* owner, const std::string& path, ui::UECompTouchListener* listener) {
     ui::UESurfaceNode* surface = UEEditDecode::getInstance()->createFromFile(path);
     if (!surface) {
-        engine::log("The HUD's layout %s cannot be read", path.c_str());
+        engine::logWarning("The HUD's layout %s cannot be read", path.c_str());
         return nullptr;
     }
     owner->addChild(surface);

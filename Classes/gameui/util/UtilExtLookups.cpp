@@ -69,7 +69,7 @@ int stepOf(int quality) {
 
 string scriptPath(const char* folder, const string& name) {
     if (!UtilExt::isSafeScriptName(name)) {
-        engine::log("Refused the script name %s", name.c_str());
+        engine::logWarning("Refused the script name %s", name.c_str());
         return {};
     }
     return folder + name + ".lua";

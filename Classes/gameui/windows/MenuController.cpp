@@ -43,7 +43,7 @@ MenuController::~MenuController() {
 bool MenuController::loadLayout(const std::string& path) {
     ui::UESurfaceNode* surface = ui::UEEditDecode::getInstance()->createFromFile(path);
     if (!surface) {
-        engine::log("The window's layout %s cannot be read", path.c_str());
+        engine::logWarning("The window's layout %s cannot be read", path.c_str());
         return false;
     }
     surface_ = surface;

@@ -207,7 +207,8 @@ bool HttpServiceController::disBindingMobile(int appid, const std::string& usern
 
 bool HttpServiceController::post(HttpDataType dataType, const Form& form) {
     if (!form.isComplete()) {
-        engine::log("HttpServiceController: request %d is not sent, since its password cannot be encrypted", dataType);
+        engine::logWarning("HttpServiceController: request %d is not sent, since its password cannot be encrypted",
+                           dataType);
         return false;
     }
     sendRequest(dataType, form.getBody());

@@ -86,7 +86,7 @@ Sealing putPassword(Bytes image, const std::string& password) {
     const auto sealed = java::call<java::Bytes>(LastLoginSavedData::kKeyStoreClass, "seal",
                                                 java::Bytes(password.begin(), password.end()));
     if (sealed.empty() || sealed.size() > kBlockSize - kSealHeadSize) {
-        engine::log("The password cannot be protected, and is not saved");
+        engine::logWarning("The password cannot be protected, and is not saved");
         return sealed.empty() ? Sealing::kNoKey : Sealing::kTooLong;
     }
     block[0] = kSealMark;
@@ -198,7 +198,7 @@ engine::files::WriteResult LastLoginSavedData::saveToLocalFile(int flags, Accoun
         account.setSavedUserAccount(savedAccount);
         account.setSavedPassWord(savedPassword);
         tellDataNotSaved(saved.error);
-        engine::log("Cannot write %s", kFileName);
+        engine::logError("Cannot write %s", kFileName);
         return saved;
     }
     for (const char* key : kResetSettings) {

@@ -188,7 +188,7 @@ ActivityItem* ActivityModule::createActivityItem(const ActivityUnit& unit) {
     if (!items_.contains(unit.id)) {
         vl_uiedit::UEComponent* node = copyTemplate(kRow, static_cast<int>(unit.id));
         if (!node || !GlobalConfig::addConfig(kActivityConfig) || !ActivityItem(node).isWhole()) {
-            engine::log("Activity %u is left out: its row's layout or %s is missing", unit.id, kActivityConfig);
+            engine::logWarning("Activity %u is left out: its row's layout or %s is missing", unit.id, kActivityConfig);
             return nullptr;
         }
         items_.try_emplace(unit.id, node)

@@ -36,7 +36,7 @@ bool storeClip(const std::string& path, const std::string& bytes) {
     if (vl::FileControl::saveDataToFile(path, bytes.data(), bytes.size(), true) == bytes.size()) {
         return true;
     }
-    engine::log("The voice clip %s cannot be stored", path.c_str());
+    engine::logWarning("The voice clip %s cannot be stored", path.c_str());
     vl::FileControl::removeFile(path);
     return false;
 }

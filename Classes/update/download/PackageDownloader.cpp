@@ -175,7 +175,7 @@ void PackageDownloader::makeFolder(const std::string& path) {
 
 void PackageDownloader::noteStorageFault(int error) {
     const vl::StorageFault fault = vl::storageFaultOf(error);
-    engine::log("The storage refuses the download (%d)", error);
+    engine::logWarning("The storage refuses the download (%d)", error);
     for (vl::StorageFault noted = storageFault_;
          !storageFault_.compare_exchange_weak(noted, vl::graver(noted, fault));) {
     }
@@ -206,7 +206,10 @@ bool PackageDownloader::countPackage(const vl::DLoadData& package) {
     engine::log("%s", zip.c_str());
     if (hasPack(package)) {
         doneBytes_ += package.zipSize;
-        FileControl::removeFile(zip);
+        // A zip left beside its unpacked pack goes; the one that unpacking removed is not looked for at every start.
+        if (local_files::isStored(zip)) {
+            FileControl::removeFile(zip);
+        }
         return false;
     }
     if (!local_files::isStored(zip)) {

@@ -80,7 +80,7 @@ bool GameMap::loadScene(const std::string& name, const std::string& id) {
     vl::CellResource* resource = MyResourceManager::getInstance()->addResource(folder + "scene.xml.bin", true);
     const vl::WorldSet* worldSet = resource ? resource->getSetWorld(id) : nullptr;
     if (!worldSet) {
-        engine::log("the scene %s is missing, or has no world %s", name.c_str(), id.c_str());
+        engine::logWarning("the scene %s is missing, or has no world %s", name.c_str(), id.c_str());
         MainController::getInstance()->backToLoginScene(MainController::kHomePage);
         return false;
     }

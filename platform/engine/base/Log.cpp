@@ -28,25 +28,48 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
-void log(const char* pattern, ...) {
+namespace {
+
+void logList(LogLevel level, const char* pattern, va_list arguments) {
     // Most lines fit here, and are formatted once.
     char shortLine[256];
-    va_list arguments;
-    va_start(arguments, pattern);
-    const int length = std::vsnprintf(shortLine, sizeof shortLine, pattern, arguments);
-    va_end(arguments);
+    va_list measured;
+    va_copy(measured, arguments);
+    const int length = std::vsnprintf(shortLine, sizeof shortLine, pattern, measured);
+    va_end(measured);
     if (length > 0 && static_cast<size_t>(length) < sizeof shortLine) {
-        logText(std::string_view(shortLine, length));
+        logText(std::string_view(shortLine, length), level);
     } else if (length > 0) {
-        va_start(arguments, pattern);
-        logText(formatList(pattern, arguments));
-        va_end(arguments);
+        logText(formatList(pattern, arguments), level);
     } else {
-        logText({});
+        logText({}, level);
     }
 }
 
-void logText(std::string_view line) {
+}  // namespace
+
+void log(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    logList(LogLevel::kDebug, pattern, arguments);
+    va_end(arguments);
+}
+
+void logWarning(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    logList(LogLevel::kWarning, pattern, arguments);
+    va_end(arguments);
+}
+
+void logError(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    logList(LogLevel::kError, pattern, arguments);
+    va_end(arguments);
+}
+
+void logText(std::string_view line, LogLevel level) {
     // The seam logs its own failures, which must not lead back into it; and a thread that is ending may log after its
     // way to the host is gone.
     thread_local bool insideHost = false;
@@ -57,14 +80,15 @@ void logText(std::string_view line) {
     }
     // Each thread finds the host's method once, and keeps the text's memory from line to line.
     struct HostLog {
-        java::Binding method{{kDeviceClass, "log", java::signatureOf<void, const std::string&>()}};
-        java::Value text = std::string();
+        java::Binding method{{kDeviceClass, "log", java::signatureOf<void, const std::string&, int32_t>()}};
+        java::Value arguments[2] = {std::string(), int32_t()};
         ~HostLog() { ended = true; }
     };
     thread_local HostLog hostLog;
-    std::get<std::string>(hostLog.text).assign(line);
+    std::get<std::string>(hostLog.arguments[0]).assign(line);
+    hostLog.arguments[1] = static_cast<int32_t>(level);
     insideHost = true;
-    const std::optional<java::Value> result = hostLog.method(std::span(&hostLog.text, 1));
+    const std::optional<java::Value> result = hostLog.method(hostLog.arguments);
     insideHost = false;
     if (!result || !std::holds_alternative<std::monostate>(*result)) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

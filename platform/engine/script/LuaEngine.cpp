@@ -46,7 +46,7 @@ void leaveTheCompilerToReleases([[maybe_unused]] lua_State* state) {
 
 void logError(lua_State* state) {
     const char* message = lua_tostring(state, -1);
-    log("[LUA ERROR] %s", message ? message : "(no message)");
+    engine::logError("[LUA ERROR] %s", message ? message : "(no message)");
 }
 
 int logErrorWithTraceback(lua_State* state) {
@@ -159,7 +159,7 @@ int LuaEngine::executeString(const char* code) {
 int LuaEngine::executeScriptFile(const char* path) {
     const auto source = files::loadBundled(path);
     if (!source) {
-        log("[LUA ERROR] cannot open %s", path);
+        engine::logError("[LUA ERROR] cannot open %s", path);
         return LUA_ERRFILE;
     }
     const auto* text = reinterpret_cast<const char*>(source->data());

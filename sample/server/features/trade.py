@@ -1,24 +1,33 @@
-"""Caravans. A robbery is not fought out: it succeeds a few seconds after the client has loaded its map."""
+"""Caravans. A robbery is fought out against the caravan's one guard: it is won when the guard falls, and lost when
+the countdown runs out first."""
 
 import time
 
+from sample.looks import MonsterLook
 from sample.server.features.maps import go_back
 from sample.server.kit import *
-from sample.server.stage import Stage
-from sample.world import RUINED_COURT
+from sample.server.stage import Monster, Stage
+from sample.world import RUINED_COURT, Spawn, cell
 
 CARGOES = {1: ("Salted Fish", 3600, 800), 2: ("Spiced Wine", 7200, 2000), 3: ("Dwarven Steel", 14400, 5000)}
 """Name, seconds on the road, and reward."""
 VICTIMS = (("Wool for the Coast", "Bram", 600), ("The Tax Wagon", "Ysolde", 1500))
 IDLE, UNDER_WAY, ARRIVED = range(3)
-RUNS, ROBBERIES, FINISH_PRICE, SEARCH_PRICE, ROBBERY_SECONDS, ROBBERY_MAP = 3, 3, 5, 20, 3, 11
+RUNS, ROBBERIES, FINISH_PRICE, SEARCH_PRICE, ROBBERY_SECONDS, ROBBERY_MAP = 3, 3, 5, 20, 90, 11
+GUARD = Spawn("A hired blade", MonsterLook.SKELETON, cell(10, 9))
+GUARD_HP = 60
+"""Low enough that the first blows fell him."""
 
 
 @dataclass
 class Robbery:
-    """A robbery whose map the client is still loading."""
+    """The robbery under way: the gold at stake (None when none is), its guard, and whether its countdown has
+    started. `number` tells a countdown of an earlier robbery from this one's."""
 
     gold: int = None
+    guard: Monster = None
+    counting: bool = False
+    number: int = 0
 
 
 @dataclass
@@ -115,24 +124,47 @@ def rob(player, request):
         raise Refused("That caravan has got away.")
     trade.robberies += 1
     player.send(0xD084)
-    player[Robbery].gold = VICTIMS[victim][2]
-    Stage(RUINED_COURT, ROBBERY_MAP).admit(player)
-    player.send(0x6A0B, Wire().u32(90))
+    court = Stage(RUINED_COURT, ROBBERY_MAP)
+    guard = court.add(Monster(GUARD, returns=False))
+    guard.hp = guard.max_hp = GUARD_HP
+    robbery = player[Robbery]
+    robbery.gold, robbery.guard, robbery.counting, robbery.number = VICTIMS[victim][2], guard, False, robbery.number + 1
+    court.admit(player)
+    player.send(0x6A0B, Wire().u32(ROBBERY_SECONDS))
 
 
 @on("settled")
-def _start_robbery(player):
-    # Timed from here and not from the admission: a slow client may spend the whole robbery loading the court, and
-    # never see its clock.
-    if (gold := player[Robbery].gold) is not None:
-        player[Robbery].gold = None
-        player.later(ROBBERY_SECONDS, _win, player, gold)
+def _start_countdown(player):
+    # Counted from here and not from the admission: a slow client may spend the whole robbery loading the court, and
+    # never see its clock. Nothing else ends the robbery by the clock, so its result never overtakes the countdown,
+    # however slowly the client draws the court.
+    robbery = player[Robbery]
+    if robbery.gold is not None and not robbery.counting:
+        robbery.counting = True
+        player.later(ROBBERY_SECONDS, _run_out, player, robbery.number)
 
 
-def _win(player, gold):
+def _run_out(player, number):
+    if player[Robbery].number == number:
+        _end(player, 0)
+
+
+@on("died")
+def _guard_fallen(unit, killer):
+    player = getattr(killer, "player", None)
+    if player and player[Robbery].guard is unit:
+        _end(player, player[Robbery].gold)
+
+
+def _end(player, gold):
+    """Ends the robbery under way, if there is one, with the gold won, or 0 when it is lost."""
+    robbery = player[Robbery]
+    if robbery.gold is None:
+        return
+    robbery.gold, robbery.guard = None, None
     player.role[Trade].loot += gold
     earn(player, gold=gold)
-    player.send(0x6A05, Wire().u8(1).u32(gold).u8(0).u32(0))
+    player.send(0x6A05, Wire().u8(1 if gold else 0).u32(gold).u8(0).u32(0))
 
 
 @handles(0x6A06)

@@ -6,6 +6,7 @@
 #include "Classes/login/sdk/SpecialChannels.h"
 #include "Classes/login/sdk/TarvoIIPlatformHelper.h"
 #include "Classes/shop/records/PaySdkData.h"
+#include "platform/engine/base/Log.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 
 namespace velora {
@@ -168,7 +169,8 @@ TEST_F(ChannelTest, EachWrapperIsCalledWithItsOwnSignatures) {
 
 TEST_F(ChannelTest, ThePaymentServicesAndTheGamesHelpersCallTheirJavaMethodsOrOnlyLog) {
     const auto logged = [](const std::string& line) {
-        return std::ranges::count(host().calls("log"), Values{line}, &desktop::StandIns::Call::arguments);
+        const Values debugLine{line, static_cast<int32_t>(engine::LogLevel::kDebug)};
+        return std::ranges::count(host().calls("log"), debugLine, &desktop::StandIns::Call::arguments);
     };
     const std::string twoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
     const std::tuple<std::function<void()>, const char*, std::string, Values, const char*> payments[] = {

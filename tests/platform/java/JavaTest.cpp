@@ -106,17 +106,21 @@ TEST(JavaTest, ABoundStandInFollowsTheTable) {
 // Lines of every length reach the host whole, one after another from the same thread's text; what the host's log writes
 // through the log itself goes to the standard error and leaves the line at hand as it was.
 TEST(JavaTest, TheLogHandsTheHostEveryLineWhole) {
-    std::vector<std::string> lines;
-    desktop::StandIns::instance().set(engine::kDeviceClass, "log", [&](const std::string& line) {
+    std::vector<std::pair<std::string, int32_t>> lines;
+    desktop::StandIns::instance().set(engine::kDeviceClass, "log", [&](const std::string& line, int32_t level) {
         engine::log("from inside the host's log");
-        lines.push_back(line);
+        lines.emplace_back(line, level);
     });
     const std::string longLine(300, 'x');
     engine::log("a line of %d", 5);
-    engine::log("%s", longLine.c_str());
+    engine::logWarning("%s", longLine.c_str());
+    engine::logError("lost %s", "it");
     engine::logText("Recv Type 0x1101");
-    engine::logText("");
-    EXPECT_THAT(lines, testing::ElementsAre("a line of 5", longLine, "Recv Type 0x1101", ""));
+    engine::logText("", engine::LogLevel::kWarning);
+    using Line = std::pair<std::string, int32_t>;
+    // As the phone's log ranks them: debug, warning, error.
+    EXPECT_THAT(lines, testing::ElementsAre(Line("a line of 5", 3), Line(longLine, 5), Line("lost it", 6),
+                                            Line("Recv Type 0x1101", 3), Line("", 5)));
 }
 
 // What a thread logs as it ends, once its own way to the host has gone, goes to the standard error.

@@ -85,10 +85,11 @@ bool forEachEntry(const std::string& fullPath, const std::function<bool(archive*
            visit(reader.get(), entry)) {
     }
     if (budget.largestRefused() != 0) {
-        engine::log("Cannot unpack %s: it asks for %zu bytes at once", fullPath.c_str(), budget.largestRefused());
+        engine::logWarning("Cannot unpack %s: it asks for %zu bytes at once", fullPath.c_str(),
+                           budget.largestRefused());
     } else if (status != ARCHIVE_EOF) {
         const char* reason = archive_error_string(reader.get());
-        engine::log("Cannot unpack %s: %s", fullPath.c_str(), reason ? reason : "an entry could not be stored");
+        engine::logWarning("Cannot unpack %s: %s", fullPath.c_str(), reason ? reason : "an entry could not be stored");
     }
     return status == ARCHIVE_EOF;
 }
@@ -103,7 +104,7 @@ bool Un7zArchive::open7zArchive(const std::string& path, Un7zArchiveProcessListe
     const std::string fullPath = FileControl::fullWritePathFromRelative(path);
     totalSize_ = 0;
     if (!fullPath.empty() && !headerInsideFile(fullPath)) {
-        engine::log("Cannot unpack %s: its header would lie beyond its end", fullPath.c_str());
+        engine::logWarning("Cannot unpack %s: its header would lie beyond its end", fullPath.c_str());
         return false;
     }
     const bool listed = !fullPath.empty() && forEachEntry(fullPath, [this](archive*, archive_entry* entry) {

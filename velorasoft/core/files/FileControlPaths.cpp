@@ -61,7 +61,7 @@ bool leavesRoot(const std::string& path) {
     if (("/" + path + "/").find("/../") == std::string::npos && path.find('\0') == std::string::npos) {
         return false;
     }
-    engine::log("Refused a path that leaves the writable root: %s", path.c_str());
+    engine::logWarning("Refused a path that leaves the writable root: %s", path.c_str());
     return true;
 }
 
@@ -92,7 +92,7 @@ bool makeDirectory(const std::string& fullPath) {
         close(parent);
     }
     if (!synced) {
-        engine::log("Cannot sync the folder that holds %s", fullPath.c_str());
+        engine::logWarning("Cannot sync the folder that holds %s", fullPath.c_str());
     }
     return synced;
 }

@@ -84,7 +84,7 @@ bool HttpTransfer::perform() {
     // A download whose file cannot be opened fails before it starts: into memory it would be lost, or cut, while the
     // caller took it for stored.
     if (request_.wantsFile() && !request_.getWriteFile()) {
-        engine::log("Http request: cannot write %s", request_.getFileName().c_str());
+        engine::logWarning("Http request: cannot write %s", request_.getFileName().c_str());
         return false;
     }
     if (!handle_ || !setCommonOptions() || !setTypeOptions()) {
@@ -94,7 +94,7 @@ bool HttpTransfer::perform() {
     const CURLcode result = curl_easy_perform(handle_);
     readResponseCode();
     if (result != CURLE_OK) {
-        engine::log("Http request failed: %s", errorText_);
+        engine::logWarning("Http request failed: %s", errorText_);
     }
     return result == CURLE_OK && carriesContent(response_.getResponseCode()) && restartIfRangeIgnored();
 }

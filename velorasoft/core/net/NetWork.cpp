@@ -67,7 +67,7 @@ bool NetWork::init(const std::string& host, uint16_t port) {
 
 bool NetWork::creatSocketAndSetSockOpt() {
     if (!socket_->open()) {
-        engine::log("Create socketFD fail.");
+        engine::logWarning("Create socketFD fail.");
         return false;
     }
     return true;
@@ -265,7 +265,7 @@ bool NetWork::connectToHost() {
 }
 
 void NetWork::connectFailed() {
-    engine::log("Connect to host fail.Address:%s History: %d", hostName_.c_str(), connectHistory_.load());
+    engine::logWarning("Connect to host fail.Address:%s History: %d", hostName_.c_str(), connectHistory_.load());
     const auto now = std::chrono::steady_clock::now();
     if (event_ == tENetEvent::Connect) {
         firstFailure_ = now;
@@ -521,7 +521,7 @@ bool NetWork::sendManage(NetMemNode& node, uint32_t& sent) {
         if (count <= 0) {
             if (event_ != tENetEvent::Close && event_ != tENetEvent::ExceptionReconnect) {
                 failNotify(kSendFailed);
-                engine::log("Send fail");
+                engine::logWarning("Send fail");
             }
             return false;
         }

@@ -76,7 +76,7 @@ void CellResource::init(std::unique_ptr<OutputLoader> loader, bool async, bool u
         if (std::unique_ptr<ITiles> tiles = loader_->createImagesFromSet(*set, async, unload)) {
             images_[name] = std::move(tiles);
         } else {
-            engine::log("error : can not create images from \"%s\"", loader_->getName().c_str());
+            engine::logWarning("error : can not create images from \"%s\"", loader_->getName().c_str());
         }
     }
     buildMetadata();

@@ -29,7 +29,7 @@ int reportError(lua_State* state) {
         return 1;
     }
     luaL_traceback(state, state, lua_tostring(state, 1), 1);
-    engine::log("[LUA ERROR] %s", lua_tostring(state, -1));
+    engine::logError("[LUA ERROR] %s", lua_tostring(state, -1));
     return 1;
 }
 

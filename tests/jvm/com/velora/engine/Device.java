@@ -6,7 +6,7 @@ import java.util.concurrent.CopyOnWriteArrayList;
 public final class Device {
     public static final List<String> lines = new CopyOnWriteArrayList<>();
 
-    public static void log(String line) {
+    public static void log(String line, int level) {
         lines.add(line);
     }
 
