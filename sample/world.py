@@ -241,9 +241,7 @@ FIELD = Map(
     born=cell(7, 13.5),
     safe=False,
     portals=(
-        # Beside the road rather than on it, so that the name of the way home shows between the task tracker and the
-        # joystick on a wide screen, where the camera stops at the map's left edge.
-        Portal("west_road", cell(2.5, 15.6), 1, cell(27, 12.5)),
+        Portal("west_road", cell(1.5, 13.5), 1, cell(27, 12.5)),
         Portal("old_gate", cell(38, 20.5), 3, cell(7, 9), visible=False),
     ),
     npcs=(Spawn("Snik the Peddler", NpcLook.PEDDLER, cell(7, 11.5)),),
