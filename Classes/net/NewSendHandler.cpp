@@ -161,6 +161,8 @@ void NewSendHandler::keepWaiting(uint16_t type, Pending* answered) {
         other.wait->ticket = other.ticket;
         other.wait->unheld = 0;
     } else {
+        // The reply is not the front one's: its failure (a late refusal of a question given up) is not shown as that.
+        overlay->quietenFront();
         openWait(*overlay, other, other.wait->showFailure);
     }
 }
@@ -230,6 +232,28 @@ void NewSendHandler::addNetMsgListener(uint16_t responseId, NetMsgListener* list
     if (listener != nullptr) {
         getInstance()->listeners_[responseId].addUnique(listener);
     }
+}
+
+void NewSendHandler::removeNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
+    NewSendHandler* self = getInstance();
+    self->leaveSendings([&] {
+        message->removeListener(listener);
+        for (const auto& request : self->pending_) {
+            if (request->message == message) {
+                request->listeners().remove(listener);
+            }
+        }
+        for (const Pending* request : self->dropping_) {
+            if (request->message == message) {
+                request->listeners().remove(listener);
+            }
+        }
+        for (const Delivery& delivery : self->delivering_) {
+            if (delivery.message == message) {
+                delivery.listeners->remove(listener);
+            }
+        }
+    });
 }
 
 void NewSendHandler::removeNetMsgListener(uint16_t responseId, NetMsgListener* listener) {

@@ -49,9 +49,9 @@ public:
 
     /// Adds one of the message's own listeners. One added while the request waits for its reply has asked it too.
     static void addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener);
-    static void removeNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
-        message->removeListener(listener);
-    }
+    /// Takes the listener off every sending of the message that a reply may still reach, also one that it was sent
+    /// before; a sending that it leaves without a listener is waited for no more.
+    static void removeNetMsgListener(NormalNetMsg* message, NetMsgListener* listener);
     /// Listens to every message that completes under an id, whoever asked for it.
     static void addNetMsgListener(uint16_t responseId, NetMsgListener* listener);
     /// The same by class: `NewSendHandler::listenTo<NewMailNetMsg, MailListNetMsg>(this);`.

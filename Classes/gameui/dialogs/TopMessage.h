@@ -68,6 +68,12 @@ public:
     /// Ends the waits with this listener, which are not the running one, as answered by `reply`: its failure is shown
     /// where they asked for that.
     void answerWaits(const WaitingListener* listener, NetPackage* reply);
+    /// The running wait shows no failure of the reply that ends it: that reply answers another question.
+    void quietenFront() {
+        if (!waits_.empty()) {
+            waits_.front().showError = false;
+        }
+    }
     /// Moves the spinner.
     void setShowPosition(int x, int y);
 

@@ -52,6 +52,19 @@ public:
     }
 };
 
+/// Asks one thing while it opens, without a wait.
+class QuietlyAskingWindow : public TestWindow {
+public:
+    static QuietlyAskingWindow* create() { return engine::create<QuietlyAskingWindow>(); }
+    bool init() {
+        if (!TestWindow::init("sample/form.gui.xml")) {
+            return false;
+        }
+        requestQuietly(new NormalNetMsg(0x7A00, 0x7A01));
+        return true;
+    }
+};
+
 class WindowTest : public rig::GameTest {
 protected:
     /// Adds a window without waiting for it.
@@ -236,6 +249,18 @@ TEST_F(WindowTest, AKeptRequestAnsweredWhileOpeningDoesNotCloseTheWindowWhenItIs
     ASSERT_TRUE(window);
     EXPECT_EQ(window->replies, 1);
     EXPECT_EQ(warning(), "");
+}
+
+// Having nothing else to show, it closes when its one question ages out, though it was asked without a wait.
+TEST_F(WindowTest, AWindowWhoseOnlyQuestionWasAskedQuietlyClosesAndSaysSoWhenItAgesOut) {
+    const engine::Weak<QuietlyAskingWindow> window = open(QuietlyAskingWindow::create());
+    server.expect(0x7A00);
+    for (int pass = 0; pass < 18; ++pass) {
+        NewSendHandler::checkNetMsgTimeout(20);
+    }
+    settle();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
 }
 
 TEST_F(WindowTest, ItsQuestionsAreAnsweredToItAndGoWithIt) {

@@ -237,6 +237,16 @@ private:
     bool leaves_;
 };
 
+/// One that does something more when it is told that no reply comes.
+struct Teller : Waiter {
+    void onUnanswered(NormalNetMsg* request) override {
+        Waiter::onUnanswered(request);
+        onTold();
+    }
+
+    std::function<void()> onTold;
+};
+
 TEST_F(NewSendHandlerTest, EveryWayARequestGoesUnansweredTellsItsOwnListenerOnce) {
     TopMessage::getInstance();  // for the waits
     const std::pair<const char*, std::function<void()>> ways[] = {
@@ -285,13 +295,7 @@ TEST_F(NewSendHandlerTest, AListenerDestroyedWhileOthersAreToldThatNoReplyComesI
     for (const auto& [way, lose] : ways) {
         std::unique_ptr<Waiter> page = std::make_unique<Waiter>();
         std::unique_ptr<Waiter> otherPage = std::make_unique<Waiter>();
-        struct Closer : Waiter {
-            std::function<void()> onTold;
-            void onUnanswered(NormalNetMsg* request) override {
-                Waiter::onUnanswered(request);
-                onTold();
-            }
-        } closer;
+        Teller closer;
         closer.onTold = [&] {
             page.reset();
             otherPage.reset();
@@ -360,6 +364,13 @@ TEST_F(NewSendHandlerTest, ARequestThatIsNeverAnsweredTakesNoReplyOfTheRequestsS
 // the server's order holds.
 TEST_F(NewSendHandlerTest, ARequestSentWithoutAWaitThatIsLateTakesNoReplyOfALaterOneThatThePlayerWaitsFor) {
     TopMessage::getInstance();
+    // A slow server still answers a late one when nothing else of its type was asked meanwhile.
+    Waiter slow;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &slow);
+    NewSendHandler::checkNetMsgTimeout(11);
+    server.reply(0x7A01, Wire().u8(4));
+    EXPECT_THAT(slow.values, ElementsAre(4));
+
     Waiter lost;
     Waiter waited;
     NewSendHandler::sendNetMsg(new EchoNetMsg, &lost);
@@ -493,6 +504,8 @@ TEST_F(NewSendHandlerTest, ALateRefusalOfANamedQuestionEndsThatQuestionAndNotThe
     server.refuse(0x7A01, "That item is gone");
     EXPECT_TRUE(first.expired());
     EXPECT_THAT(next.values, testing::IsEmpty());
+    EXPECT_NE(TopMessage::getInstance()->getWarning(), "That item is gone") << "the player waits for another item";
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
     EXPECT_THAT(gaveUp.values, testing::IsEmpty()) << "it was told that none would come";
     server.reply(0x7A01, about(2, 20));
     EXPECT_THAT(next.values, ElementsAre(20));
@@ -531,6 +544,32 @@ TEST_F(NewSendHandlerTest, AWaitEndsWithTheQuestionThatNobodyAsksAnyMoreOrThatWa
     NewSendHandler::cleanAllNetMsg();
     EXPECT_FALSE(overlay.hasWaits());
     EXPECT_EQ(first.unanswered, 1);
+}
+
+// A listener that leaves one message is off every sending of it, also the one sent before, and a sending that it leaves
+// without a listener is waited for no more.
+TEST_F(NewSendHandlerTest, AListenerThatLeavesAMessageHearsNoneOfItsSendingsAndEndsTheirWait) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    Waiter first;
+    Waiter second;
+    const auto kept = engine::makeRef<EchoNetMsg>();
+    NewSendHandler::sendNetMsg(kept, &first, true, true);
+    NewSendHandler::sendNetMsg(kept, &second);
+    NewSendHandler::removeNetMsgListener(kept.get(), &first);
+    EXPECT_FALSE(overlay.hasWaits());
+    server.reply(0x7A01, Wire().u8(1));
+    server.reply(0x7A01, Wire().u8(2));
+    EXPECT_THAT(first.values, testing::IsEmpty());
+    EXPECT_THAT(second.values, ElementsAre(1));
+
+    // Nor is it told that no reply comes, when another who hears that first makes it leave.
+    Teller remover;
+    NewSendHandler::sendNetMsg(kept, &remover);
+    NewSendHandler::addNetMsgListener(kept.get(), &first);
+    remover.onTold = [&] { NewSendHandler::removeNetMsgListener(kept.get(), &first); };
+    NewSendHandler::cleanAllNetMsg();
+    EXPECT_EQ(remover.unanswered, 1);
+    EXPECT_EQ(first.unanswered, 0);
 }
 
 // A reply that names what no request under way asks about (a stale one, one the server sends unasked) is not the
