@@ -107,6 +107,14 @@ class PriceTest(unittest.TestCase):
                 self.ask(0x2602, Wire().u64(captain).u64(what.id).u16(2).u32(1))
                 self.assertEqual(money - stores.brave_money, 2 * cost)
 
+    def test_a_mall_cell_that_shows_only_the_list_price_sells_at_it(self):
+        limited = shop.AREAS[2]
+        for area, offers in shop.OFFERS.items():
+            for offer in offers:
+                if area != limited and not offer.hot:
+                    with self.subTest(area=area, offer=offer.what.name):
+                        self.assertIn(offer.original, (0, offer.price))
+
     def test_a_mall_offers_detail_names_the_price_that_buying_it_takes(self):
         for area, offers in shop.OFFERS.items():
             for index, offer in enumerate(offers):

@@ -88,6 +88,9 @@ TopMessage::TopMessage() : thisSize_(UEEditDecode::getRealUsedScreenSize()) {
 
     spinnerLayer_ = SceneBuilderBaseLayer::create();
     spinnerLayer_->loadFile(kSpinnerFile, thisSize_);
+    // The animation is drawn with y up, as every scene-builder file is; the cover measures y down from the top.
+    spinnerLayer_->setContentSize(thisSize_);
+    spinnerLayer_->setScaleY(-1);
     spinnerCover_->addChild(spinnerLayer_);
 
     warning_ = addLine();

@@ -67,10 +67,8 @@ builder.scene(
     # A shade wide enough for any screen the host opens.
     builder.sprite(image=draw.blank((16, 16), (0, 0, 0, 120)), position=builder.CENTRE, scale=(256, 256)),
     builder.sprite(image=WAIT_PANEL, position=builder.CENTRE),
-    builder.sprite(id="ring", image=SPINNER, position=("50%", "50%+18")),
-    # The overlay shows this scene in the windows' coordinates, whose y runs down, so the words stand on their heads
-    # unless they are turned over here; the rest is the same either way up.
-    builder.label(text="Please wait", fontSize=22, color=GOLD, position=("50%", "50%-46"), scale=(1, -1)),
+    builder.sprite(id="ring", image=SPINNER, position=("50%", "50%-18")),
+    builder.label(text="Please wait", fontSize=22, color=GOLD, position=("50%", "50%+46")),
     builder.sequence("turn", builder.track("ring", "rotation", {0: 360, 1: 0}), next="turn"),
     autoplay="turn",
 )

@@ -95,8 +95,9 @@ def robbery():
         stat("At stake", "sz", caption_width=110),
         panel("", canvas("nnk", h=80), h=100),
         stat("Helper", "xxc2", caption_width=110),
+        # Asking for another caravan costs nothing; beside its button stands how many are on the road to choose from.
         buttons(
-            image("", item_shape("coins", 26)),
+            text("On the road"),
             label("hfs", w=50),
             button("fh", "Another"),
             button("bt1", "Rob", "primary"),

@@ -34,6 +34,8 @@ for level in LEVELS:
     ui_picture(f"big_picture/vip/vip{level}.png", draw.lettering(f"VIP {level}", 28, ("#fff2b0", "#f09828")))
     ui_picture(f"big_picture/vip/vip_lb{level}.png", item_icon("pouch", 64))
 script_opens("VipMainMenuUI.showUIForm", "VipMainMenu")
+# The hero menu's VIP button.
+script_opens("VipMainMenuUI.createFormKey", "VipMainMenu")
 
 
 def vip_window(title):

@@ -36,6 +36,8 @@ class Offer:
     seconds: int = 0
 
 
+# A cell of the grid shows only the price before a discount, outside the limited offers, so a discount is given only
+# to a hot offer or a limited one, whose cells show what is taken.
 OFFERS = {
     1: [Offer(ELIXIR, 40, 50, hot=True), Offer(POTION, 5, count=10, hot=True)]
     + [
@@ -46,7 +48,7 @@ OFFERS = {
         Offer(CHAIN, 200, tries=((CLOTHES, Outfit.CHAIN),)),
         Offer(PLATE, 500, vip=1, tries=((CLOTHES, Outfit.PLATE),)),
         Offer(FIRE_BEETLE, 800, tries=((MOUNT, Mount.FIRE_BEETLE),)),
-        Offer(FROST_BEETLE, 900, 1200, tries=((MOUNT, Mount.FROST_BEETLE),)),
+        Offer(FROST_BEETLE, 900, tries=((MOUNT, Mount.FROST_BEETLE),)),
     ],
     3: [
         Offer(ELIXIR, 20, 50, limit=3),

@@ -13,7 +13,7 @@ CARGOES = {1: ("Salted Fish", 3600, 800), 2: ("Spiced Wine", 7200, 2000), 3: ("D
 """Name, seconds on the road, and reward."""
 VICTIMS = (("Wool for the Coast", "Bram", 600), ("The Tax Wagon", "Ysolde", 1500))
 IDLE, UNDER_WAY, ARRIVED = range(3)
-RUNS, ROBBERIES, FINISH_PRICE, SEARCH_PRICE, ROBBERY_SECONDS, ROBBERY_MAP = 3, 3, 5, 20, 90, 11
+RUNS, ROBBERIES, FINISH_PRICE, ROBBERY_SECONDS, ROBBERY_MAP = 3, 3, 5, 90, 11
 GUARD = Spawn("A hired blade", MonsterLook.SKELETON, cell(10, 9))
 GUARD_HP = 60
 """Low enough that the first blows fell him."""
@@ -114,7 +114,7 @@ def find_victim(player, request):
     number = trade.searches % len(VICTIMS)
     name, owner, gold = VICTIMS[number]
     body = Wire().str(name).u8(1).u32(number, gold).str(owner).u16(8).u32(420)
-    return body.u8(True).str("A hired blade").u16(6).u32(300, SEARCH_PRICE)
+    return body.u8(True).str("A hired blade").u16(6).u32(300, len(VICTIMS))
 
 
 @handles(0xD083)

@@ -7,6 +7,7 @@
 #include "Classes/gameui/windows/SimpleInputUI.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/scene/Director.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
@@ -261,6 +262,21 @@ TEST_F(WindowTest, AWindowWhoseOnlyQuestionWasAskedQuietlyClosesAndSaysSoWhenItA
     settle();
     EXPECT_FALSE(window);
     EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+}
+
+TEST_F(WindowTest, TheWaitReadsUprightAboveItsRing) {
+    constexpr const char* kCaption = "\"Please wait\"";
+    TestWindow* window = open(TestWindow::create());
+    window->request(new NormalNetMsg(0x7A00, 0x7A01));
+    frames();
+    ASSERT_TRUE(sees(kCaption));
+    // Upright on the screen, whose y runs up, and above the middle, where the ring turns below it.
+    const engine::Node* caption = node(kCaption);
+    EXPECT_GT(caption->nodeToWorldTransform().d, 0);
+    EXPECT_GT(caption->convertToWorldSpace({0, 0}).y, engine::Director::instance().getWinSize().height / 2);
+    server.expect(0x7A00);
+    server.reply(0x7A01, rig::Wire());
+    EXPECT_FALSE(sees(kCaption));
 }
 
 TEST_F(WindowTest, ItsQuestionsAreAnsweredToItAndGoWithIt) {
