@@ -118,6 +118,14 @@ class RealmTest(unittest.TestCase):
             "a module not loaded": b'{"object":"sample.nothing:Saved","fields":{}}',
             "a class of another library": b'{"object":"subprocess:Popen","fields":{"args":"true"}}',
             "an exception": b'{"object":"sample.server.wire:Refused","fields":{}}',
+            # Loaded classes of the server's own that are no records: its folder, a connection, the realm itself.
+            "a folder": b'{"object":"sample.server.realm:Saved","fields":{"roles":{"object":"sample.files:Folder",'
+            b'"fields":{"descriptor":0,"path":"/"}}}}',
+            "a connection": b'{"object":"sample.server.player:Player","fields":{}}',
+            "the realm": b'{"object":"sample.server.realm:Realm","fields":{}}',
+            "a class that is no record": b'{"object":"sample.server.realm:Saved","fields":{"kept":{"dict":[[{"class":'
+            b'"sample.files:Folder"},1]]}}}',
+            "a bare list": b"[1, 2]",
             "a bare list": b"[1, 2]",
         }
         for name, data in worlds.items():
