@@ -87,15 +87,22 @@ class Folder:
 
     def folder(self, name, make=True):
         """The folder `name` of this one, entered without following a link. With `make`, what else stands there is
-        removed and a folder made, synced into this one."""
+        removed and a folder made, synced into this one; so is a folder of another user's, who could change what it
+        lists at any moment, and one of this user's loses the write of the group and others."""
         try:
-            return Folder(os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor), self.path / name, self.say)
+            inner = Folder(os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor), self.path / name, self.say)
         except OSError as error:
             if not make or error.errno not in _GONE:
                 raise
             if error.errno != errno.ENOENT:
                 self.say(f"{self.path / name} is in the way of a folder, and is removed")
                 self.remove(name)
+        else:
+            if not make or inner._own():
+                return inner
+            inner.close()
+            self.say(f"{self.path / name} is a folder of another user's, and is made afresh")
+            self.remove(name)
         try:
             os.mkdir(name, _FOLDER_MODE, dir_fd=self.descriptor)
         except FileExistsError:
@@ -103,6 +110,15 @@ class Folder:
         else:
             sync_folder(self.descriptor)
         return Folder(os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor), self.path / name, self.say)
+
+    def _own(self):
+        """Whether the folder is this user's; if so, the group and others can no longer write it."""
+        status = os.fstat(self.descriptor)
+        if status.st_uid != os.geteuid():
+            return False
+        if status.st_mode & _WRITTEN_BY_OTHERS:
+            os.fchmod(self.descriptor, stat.S_IMODE(status.st_mode) & ~_WRITTEN_BY_OTHERS)
+        return True
 
     def sync(self):
         """Syncs what the folder lists, as after links made or removed in it."""

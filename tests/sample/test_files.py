@@ -65,6 +65,25 @@ class WriteTest(unittest.TestCase):
             self.assertEqual((Path(scratch) / "folder" / "file").read_bytes(), b"new")
             self.assertEqual((outside / "kept").read_bytes(), b"the user's own")
 
+    def test_a_folder_that_others_can_change_is_never_used_as_it_stands(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            ours, theirs = Path(scratch) / "ours", Path(scratch) / "theirs"
+            for folder in (ours, theirs):
+                folder.mkdir()
+                (folder / "file").write_bytes(b"kept")
+                folder.chmod(0o777)
+            if os.geteuid() == 0:
+                os.chown(theirs, _OTHER_USER, -1)
+            said = []
+            with Folder.open(scratch, say=_said(said)) as root:
+                for name in ("ours", "theirs"):
+                    root.folder(name).close()
+            self.assertEqual(ours.stat().st_mode & 0o777, 0o755, "others can still change what the folder lists")
+            self.assertEqual((ours / "file").read_bytes(), b"kept")
+            if os.geteuid() == 0:
+                self.assertEqual((theirs.stat().st_uid, list(theirs.iterdir())), (0, []))
+                self.assertEqual(said, [f"{theirs} is a folder of another user's, and is made afresh"])
+
 
 _DEEP = """
 import os, resource, sys
