@@ -87,15 +87,22 @@ class Folder:
 
     def folder(self, name, make=True):
         """The folder `name` of this one, entered without following a link. With `make`, what else stands there is
-        removed and a folder made, synced into this one."""
+        removed and a folder made, synced into this one; so is a folder of another user's, who could change what it
+        lists at any moment, and one of this user's loses the write of the group and others."""
         try:
-            return Folder(os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor), self.path / name, self.say)
+            inner = Folder(os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor), self.path / name, self.say)
         except OSError as error:
             if not make or error.errno not in _GONE:
                 raise
             if error.errno != errno.ENOENT:
                 self.say(f"{self.path / name} is in the way of a folder, and is removed")
                 self.remove(name)
+        else:
+            if not make or inner._own():
+                return inner
+            inner.close()
+            self.say(f"{self.path / name} is a folder of another user's, and is made afresh")
+            self.remove(name)
         try:
             os.mkdir(name, _FOLDER_MODE, dir_fd=self.descriptor)
         except FileExistsError:
@@ -103,6 +110,15 @@ class Folder:
         else:
             sync_folder(self.descriptor)
         return Folder(os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor), self.path / name, self.say)
+
+    def _own(self):
+        """Whether the folder is this user's; if so, the group and others can no longer write it."""
+        status = os.fstat(self.descriptor)
+        if status.st_uid != os.geteuid():
+            return False
+        if status.st_mode & _WRITTEN_BY_OTHERS:
+            os.fchmod(self.descriptor, stat.S_IMODE(status.st_mode) & ~_WRITTEN_BY_OTHERS)
+        return True
 
     def sync(self):
         """Syncs what the folder lists, as after links made or removed in it."""
@@ -190,30 +206,65 @@ class Folder:
         return os.readlink(name, dir_fd=self.descriptor) if status and stat.S_ISLNK(status.st_mode) else None
 
     def remove(self, name):
-        """Removes whatever stands at the name: a file, a link (not followed) or a folder with all that it holds.
-        Nothing there is no failure."""
+        """Removes whatever stands at the name: a file, a link (not followed) or a folder with all that it holds, however
+        deep, through one descriptor at a time. Nothing there is no failure."""
         status = self._stat(name)
         if status is None:
             return
-        if stat.S_ISDIR(status.st_mode):
-            try:
-                inner = self.folder(name, make=False)
-            except OSError as error:
-                if error.errno in _GONE:
-                    return self.remove(name)  # replaced meanwhile
-                raise
-            with inner:
-                for entry in inner.names():
-                    inner.remove(entry)
-            try:
-                os.rmdir(name, dir_fd=self.descriptor)
-            except FileNotFoundError:
-                pass
-        else:
+        if not stat.S_ISDIR(status.st_mode):
             try:
                 os.unlink(name, dir_fd=self.descriptor)
             except FileNotFoundError:
                 pass
+            return
+        try:
+            current = os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor)
+        except OSError as error:
+            if error.errno in _GONE:
+                return self.remove(name)  # replaced meanwhile
+            raise
+        # The way back up, by name: each folder entered, and the status of the one that holds it, which is checked
+        # on the way up so that a folder moved meanwhile never has another's entries removed.
+        above = [(name, os.fstat(self.descriptor))]
+        try:
+            while True:
+                inner = None
+                with os.scandir(current) as entries:
+                    for entry in entries:
+                        if entry.is_dir(follow_symlinks=False):
+                            inner = entry.name
+                            break
+                        try:
+                            os.unlink(entry.name, dir_fd=current)
+                        except FileNotFoundError:
+                            pass
+                if inner is not None:
+                    try:
+                        below = os.open(inner, _FOLDER_FLAGS, dir_fd=current)
+                    except OSError as error:
+                        if error.errno in _GONE:
+                            continue  # replaced meanwhile: looked at again
+                        raise
+                    above.append((inner, os.fstat(current)))
+                    os.close(current)
+                    current = below
+                    continue
+                emptied, holder = above.pop()
+                parent = self.descriptor
+                if above:
+                    parent = os.open("..", _FOLDER_FLAGS, dir_fd=current)
+                    os.close(current)
+                    current = parent
+                    if not os.path.samestat(os.fstat(parent), holder):
+                        raise OSError(errno.ENOENT, "moved while it was being removed", str(self.path / name))
+                try:
+                    os.rmdir(emptied, dir_fd=parent)
+                except FileNotFoundError:
+                    pass
+                if not above:
+                    return
+        finally:
+            os.close(current)
 
     def move(self, name, new_name):
         """Renames an entry of this folder, replacing what stands at the new name unless that is a folder, and syncs the
@@ -221,23 +272,24 @@ class Folder:
         os.rename(name, new_name, src_dir_fd=self.descriptor, dst_dir_fd=self.descriptor)
         sync_folder(self.descriptor)
 
-    def remove_drafts(self):
-        """Removes the drafts that a stop left in this folder and those under it: the plain files and links whose
-        names end as a draft's. A folder so named is kept with what it holds. The caller keeps out any other writer."""
+    def remove_drafts(self, folders=()):
+        """Removes the drafts that a stop left in this folder, and in those of its `folders` that are folders (entered
+        without following a link): the plain files and links whose names end as a draft's. A folder so named is kept
+        with what it holds. The caller keeps out any other writer."""
         for name in self.names():
             status = self._stat(name)
-            if status is None:
-                continue
-            if stat.S_ISDIR(status.st_mode):
-                try:
-                    inner = self.folder(name, make=False)
-                except OSError:
-                    continue  # replaced meanwhile, or not ours to enter
-                with inner:
-                    inner.remove_drafts()
-            elif name.endswith(DRAFT) and (stat.S_ISREG(status.st_mode) or stat.S_ISLNK(status.st_mode)):
+            if status and name.endswith(DRAFT) and (stat.S_ISREG(status.st_mode) or stat.S_ISLNK(status.st_mode)):
                 self.say(f"removed the draft {self.path / name} that a stop left")
                 os.unlink(name, dir_fd=self.descriptor)
+        for name in folders:
+            try:
+                inner = self.folder(name, make=False)
+            except OSError as error:
+                if error.errno in _GONE:
+                    continue  # not a folder: nothing of ours was drafted there
+                raise
+            with inner:
+                inner.remove_drafts()
 
     def lock(self):
         """Takes this process's lock on the folder itself, which holds while the folder stays open: False when another

@@ -250,8 +250,11 @@ def _whole_log(data, shown, options):
     """The log that the game kept, or else what it showed; a replay's goes beside its screenshots, since its data
     folder goes at the end."""
     try:
-        kept = (data / _LOG).read_bytes()
+        with Folder.open(data, make=False) as folder:
+            kept = folder.read(_LOG)
     except OSError:
+        kept = None
+    if kept is None:
         return shown
     if "--screenshots" in options[:-1]:
         try:

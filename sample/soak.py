@@ -232,7 +232,8 @@ class Game:
             *wrapper,
             self.build / "bin/velora",
             *("--package", self.package, "--data", self.data, "--headless", *(("--strict",) if self.strict else ())),
-            *("--seed", str(seed), "--replay", script, "--screenshots", self.folder),
+            # The whole log: the replay's own lines, which the rounds listen for, are no warnings.
+            *("--seed", str(seed), "--replay", script, "--screenshots", self.folder, "--verbose"),
             stdout=asyncio.subprocess.PIPE,
             stderr=asyncio.subprocess.STDOUT,
             env={**os.environ, "LP_NUM_THREADS": "0"},

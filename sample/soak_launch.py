@@ -181,7 +181,8 @@ async def _launch(build, data, script, log, wrapper=()):
         *wrapper,
         sys.executable,
         *("-m", "sample.play", build, "--data", data, "--headless", "--replay", script),
-        *("--screenshots", log.parent / log.stem),
+        # The replay's own lines, which the rounds wait for, are shown only with the whole log.
+        *("--screenshots", log.parent / log.stem, "--verbose"),
         cwd=_ROOT,
         env={**os.environ, "PYTHONPATH": str(_ROOT), "LP_NUM_THREADS": "0"},
         stdout=asyncio.subprocess.PIPE,

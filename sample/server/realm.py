@@ -173,6 +173,12 @@ class Realm:
             self._failing = failure.reason if tell else None
             if self._kept is not None:
                 _put_back(self.saved, record.decode(self._kept))
+            # What waits to go out confirms changes that are now undone, whoever asked for this write (a form, the
+            # timer): it is refused now, since the next write finds nothing changed.
+            waiting, self._waiting = self._waiting, []
+            for _, refusal in waiting:
+                if refusal:
+                    refusal(str(failure))
             raise failure from None
         if self._failing:
             say(f"the world can be written again to {self.folder.path / WORLD}")
@@ -193,15 +199,11 @@ class Realm:
             loop.call_soon(self._tell)
 
     def _tell(self):
-        waiting, self._waiting = self._waiting, []
         try:
             self.commit()
-        except WorldUnsaved as failure:
-            # Nothing that the world would have confirmed goes out; a reply says why instead.
-            for _, refusal in waiting:
-                if refusal:
-                    refusal(str(failure))
-            return
+        except WorldUnsaved:
+            return  # nothing that the world would have confirmed went out; each reply said why instead
+        waiting, self._waiting = self._waiting, []
         for action, _ in waiting:
             action()
 

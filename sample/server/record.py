@@ -1,8 +1,11 @@
 """The world as it is kept on the disk: JSON, in which an object of the server is its class's name and its fields.
 
-Reading makes objects only of the sample's own classes that are loaded already, without calling any code of theirs
-(no constructor, no import), so a world file that someone else wrote can give wrong data but never run anything. An
-object that is reached twice is written once and named after, so that what the features share stays shared."""
+Reading makes objects only of the world's own record classes (those of the server's features, and the few that
+`KEPT_ELSEWHERE` lists) that are loaded already, without calling any code of theirs (no constructor, no import), so a
+world file that someone else wrote can give wrong data but never run anything, nor make an object of the server's
+machinery (a folder, a connection) where the features expect their records. Writing refuses any other class, so that a
+new one is added here before a world holds it. An object that is reached twice is written once and named after, so that
+what the features share stays shared."""
 
 import enum
 import json
@@ -10,7 +13,19 @@ import sys
 
 _ATOMS = (type(None), bool, int, float, str)
 _OWN_MODULES = "sample."
-"""The modules whose classes a world may hold."""
+"""The modules whose enums a world may name."""
+_FEATURES = "sample.server.features."
+"""The modules whose classes are the features' records, which a world may hold."""
+KEPT_ELSEWHERE = frozenset(
+    {
+        "sample.server.realm:Saved",
+        "sample.server.realm:Role",
+        "sample.server.service:Ports",
+        "sample.server.rsa:KeyPair",
+        "sample.server.wire:Wire",
+    }
+)
+"""The classes besides the features' that a world may hold."""
 _BUILTIN_BASES = (dict, list, set)
 """What a class of the server may be built on besides `object`: its items are kept beside its fields."""
 
@@ -23,13 +38,23 @@ def _name(kind):
     return f"{kind.__module__}:{kind.__qualname__}"
 
 
-def _class(name):
+def is_kept(kind):
+    """Whether a world may hold objects of the class, and name it."""
+    if issubclass(kind, (BaseException, enum.Enum)):
+        return False
+    return kind.__module__.startswith(_FEATURES) or _name(kind) in KEPT_ELSEWHERE
+
+
+def _class(name, enums=False):
+    """The loaded class of that name: an enum of the sample's with `enums`, else one that a world may hold."""
     module, _, qualname = str(name).partition(":")
     found = sys.modules.get(module) if module.startswith(_OWN_MODULES) else None
     for part in qualname.split("."):
         found = getattr(found, part, None) if found is not None else None
     if not isinstance(found, type) or found.__module__ != module:
         raise Unreadable(f"it names {name}, which is not a class of the server")
+    if not (issubclass(found, enum.Enum) if enums else is_kept(found)):
+        raise Unreadable(f"it names {name}, which is not kept in a world")
     return found
 
 
@@ -76,6 +101,8 @@ def encode(world):
         if isinstance(value, enum.Enum):
             return {"enum": _name(kind), "name": value.name}
         if isinstance(value, type):
+            if not is_kept(value):
+                raise TypeError(f"a world cannot keep the class {value.__qualname__}")
             return {"class": _name(value)}
         if kind is bytes:
             return {"bytes": value.hex()}
@@ -92,8 +119,8 @@ def encode(world):
             return {kind.__name__: [node(item) for item in value], **shared}
         if kind is dict:
             return {"dict": [[node(key), node(item)] for key, item in value.items()], **shared}
-        if not kind.__module__.startswith(_OWN_MODULES) or not hasattr(value, "__dict__"):
-            raise TypeError(f"a world cannot keep a {kind.__qualname__}")
+        if not is_kept(kind) or not hasattr(value, "__dict__"):
+            raise TypeError(f"a world cannot keep a {kind.__qualname__}: list it in KEPT_ELSEWHERE if it is a record")
         fields = {name: node(item) for name, item in vars(value).items()}
         result = {"object": _name(kind), "fields": fields, **shared}
         base = _base(kind)
@@ -124,8 +151,8 @@ def decode(data):
                 raise Unreadable(f"it names the object {node['same']} before it is made")
             return numbered[node["same"]]
         if "enum" in node:
-            kind = _class(node["enum"])
-            if not issubclass(kind, enum.Enum) or node.get("name") not in kind.__members__:
+            kind = _class(node["enum"], enums=True)
+            if node.get("name") not in kind.__members__:
                 raise Unreadable(f"{node.get('name')} is no member of {node['enum']}")
             return kind[node["name"]]
         if "class" in node:
@@ -159,8 +186,6 @@ def decode(data):
 
     def made_object(node):
         kind = _class(node["object"])
-        if issubclass(kind, (BaseException, enum.Enum)):
-            raise Unreadable(f"{node['object']} is not kept in a world")
         base = _base(kind)
         # The base's own allocation: no code of the class runs.
         made = number(node, base.__new__(kind) if base is not object else object.__new__(kind))

@@ -94,7 +94,7 @@ def _claim(folder, root=None):
         raise FolderInUse(folder) from None
     try:
         # What a stop left half-written is this server's own: no other program's sweep is counted on.
-        claimed.remove_drafts()
+        claimed.remove_drafts(folders=[PACKAGE])
     except OSError as error:
         claimed.close()
         raise FolderUnwritable(folder, error) from None

@@ -52,6 +52,58 @@ class ReadTest(unittest.TestCase):
             self.assertEqual(child.stdout, "PermissionError\n", child.stderr)
 
 
+class WriteTest(unittest.TestCase):
+    def test_a_folder_in_the_way_is_cleared_however_deep_and_what_its_links_lead_to_is_kept(self):
+        # Deeper than both the descriptors that the child may open and the calls that Python may nest.
+        with tempfile.TemporaryDirectory() as scratch:
+            outside = Path(scratch) / "outside"
+            outside.mkdir()
+            (outside / "kept").write_bytes(b"the user's own")
+            child = python(_DEEP, scratch, "1500")
+            self.assertEqual(child.stdout, "written\n", child.stderr)
+            self.assertEqual(sorted(path.name for path in (Path(scratch) / "folder").iterdir()), ["file"])
+            self.assertEqual((Path(scratch) / "folder" / "file").read_bytes(), b"new")
+            self.assertEqual((outside / "kept").read_bytes(), b"the user's own")
+
+    def test_a_folder_that_others_can_change_is_never_used_as_it_stands(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            ours, theirs = Path(scratch) / "ours", Path(scratch) / "theirs"
+            for folder in (ours, theirs):
+                folder.mkdir()
+                (folder / "file").write_bytes(b"kept")
+                folder.chmod(0o777)
+            if os.geteuid() == 0:
+                os.chown(theirs, _OTHER_USER, -1)
+            said = []
+            with Folder.open(scratch, say=_said(said)) as root:
+                for name in ("ours", "theirs"):
+                    root.folder(name).close()
+            self.assertEqual(ours.stat().st_mode & 0o777, 0o755, "others can still change what the folder lists")
+            self.assertEqual((ours / "file").read_bytes(), b"kept")
+            if os.geteuid() == 0:
+                self.assertEqual((theirs.stat().st_uid, list(theirs.iterdir())), (0, []))
+                self.assertEqual(said, [f"{theirs} is a folder of another user's, and is made afresh"])
+
+
+_DEEP = """
+import os, resource, sys
+from sample.files import Folder
+scratch, depth = sys.argv[1], int(sys.argv[2])
+os.makedirs(os.path.join(scratch, "folder", "file"))
+os.chdir(os.path.join(scratch, "folder", "file"))
+os.symlink(os.path.join(scratch, "outside"), "link")
+for _ in range(depth):
+    os.mkdir("deeper")
+    open("deeper.txt", "w").close()
+    os.chdir("deeper")
+os.chdir(scratch)
+resource.setrlimit(resource.RLIMIT_NOFILE, (64, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
+with Folder.open(os.path.join(scratch, "folder"), say=lambda text: None) as folder:
+    folder.write("file", b"new")
+print("written")
+"""
+
+
 def _written(path, mode):
     path.write_bytes(b"kept")
     path.chmod(mode)

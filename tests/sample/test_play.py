@@ -12,7 +12,7 @@ import time
 import unittest
 from pathlib import Path
 
-from lines import Lines
+from lines import Lines, python
 from sample.content.formats import tables
 from sample.play import _whole_log, copy_world, leaks
 from sample.server.realm import WORLD, realm
@@ -69,6 +69,18 @@ class LeaksTest(unittest.TestCase):
         log = _whole_log(self.data, shown, ("--replay", "a.replay", "--screenshots", str(shots)))
         self.assertEqual(leaks(log, self.data, self.home), ["the log holds the secret c0…"])
         self.assertEqual((shots / "velora.log").read_bytes(), (self.data / "velora.log").read_bytes())
+
+    def test_a_log_that_is_not_the_games_own_file_is_never_read(self):
+        shown = [b"warning: no sound\n"]
+        outside = Path(self.scratch.name) / "outside.txt"
+        outside.write_bytes(b"the user's own\n")
+        cases = {"a link": lambda log: log.symlink_to(outside), "a FIFO": os.mkfifo}
+        for name, make in cases.items():
+            with self.subTest(name):
+                (self.data / "velora.log").unlink(missing_ok=True)
+                make(self.data / "velora.log")
+                child = python(_WHOLE_LOG, str(self.data))
+                self.assertEqual(child.stdout, f"{shown}\n", child.stderr)
 
     def test_a_picture_in_the_album_is_found_unless_the_replay_ticked_the_box_of_its_form(self):
         (self.data / "album").mkdir()
@@ -258,6 +270,15 @@ class LauncherTest(unittest.TestCase):
         self.stop(launcher)
         self.assertFalse((drafts / "system.ini.new").exists())
         self.assertFalse((drafts.parent / (WORLD + ".new")).exists())
+
+
+_WHOLE_LOG = """
+import sys
+from pathlib import Path
+from sample.play import _whole_log
+print(_whole_log(Path(sys.argv[1]), [b"warning: no sound\\n"], ()))
+"""
+"""The log's reading in a child, which would wait on a FIFO for ever."""
 
 
 _READ_ONLY = 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" || exit 1; shift; exec "$@"'

@@ -28,7 +28,7 @@ from sample.server.features.accounts import Account, Accounts
 from sample.files import Folder
 from sample.server import hooks, record
 from sample.server.player import Player
-from sample.server.realm import WORLD, Realm, Role, Saved, _put_back
+from sample.server.realm import WORLD, Realm, Role, Saved, WorldUnsaved, _put_back
 from sample.server.realm import realm as the_realm
 from sample.server.wire import Request, Wire, frame
 from sample.server.service import Ports
@@ -118,6 +118,13 @@ class RealmTest(unittest.TestCase):
             "a module not loaded": b'{"object":"sample.nothing:Saved","fields":{}}',
             "a class of another library": b'{"object":"subprocess:Popen","fields":{"args":"true"}}',
             "an exception": b'{"object":"sample.server.wire:Refused","fields":{}}',
+            # Loaded classes of the server's own that are no records: its folder, a connection, the realm itself.
+            "a folder": b'{"object":"sample.server.realm:Saved","fields":{"roles":{"object":"sample.files:Folder",'
+            b'"fields":{"descriptor":0,"path":"/"}}}}',
+            "a connection": b'{"object":"sample.server.player:Player","fields":{}}',
+            "the realm": b'{"object":"sample.server.realm:Realm","fields":{}}',
+            "a class that is no record": b'{"object":"sample.server.realm:Saved","fields":{"kept":{"dict":[[{"class":'
+            b'"sample.files:Folder"},1]]}}}',
             "a bare list": b"[1, 2]",
         }
         for name, data in worlds.items():
@@ -513,11 +520,13 @@ class RefusedChangeTest(unittest.TestCase):
         hooks.handlers[self._ASK] = hooks.Handler(spend, self._ANSWER, False)
         self.addCleanup(hooks.handlers.pop, self._ASK)
 
-    def ask(self):
-        """As the server meets a request: in a turn of its event loop, whose end writes the world."""
+    def ask(self, then=lambda: None):
+        """As the server meets a request: in a turn of its event loop, whose end writes the world; `then` runs after
+        the request in the same turn."""
 
         async def turn():
             self.player.dispatch(Request(struct.pack("<HBBHIBB", 12, 0, 0, self._ASK, self.role.id, 0, 0)))
+            then()
             await asyncio.sleep(0)
 
         asyncio.run(turn())
@@ -536,6 +545,20 @@ class RefusedChangeTest(unittest.TestCase):
         self.ask()
         self.assertEqual(self.player._writer.written[1:], [frame(self._ANSWER, Wire().u32(49_900), 0)])
         self.assertEqual(self.onlooker._writer.written, [frame(self._TOLD, Wire().u32(49_900), 0)])
+
+    def test_a_reply_waiting_when_another_write_of_its_turn_fails_is_a_refusal(self):
+        def timer_saves():
+            # As the 30 s save, or an account form, writes the world in the same turn as the request.
+            with contextlib.suppress(WorldUnsaved):
+                the_realm.commit()
+
+        failure = OSError(errno.ENOSPC, "No space left on device")
+        with mock.patch.object(Folder, "write", side_effect=failure), contextlib.redirect_stderr(io.StringIO()):
+            self.ask(then=timer_saves)
+        refusal = frame(self._ANSWER, Wire().str("The server cannot save that (No space left on device)."), 1)
+        self.assertEqual(self.player._writer.written, [refusal], "a reply confirmed a change that was undone")
+        self.assertEqual(self.onlooker._writer.written, [])
+        self.assertEqual(self.role.diamonds, 50_000)
 
 
 if __name__ == "__main__":
