@@ -189,13 +189,13 @@ void SocketController::printPingInfo(FILE* file, NetPackage* package) {
     pingTime_ = (static_cast<uint32_t>(engine::Clock::nowMicros()) - package->popU32()) / 1000;
     const std::tm now = engine::Clock::localTime();
     const std::string host = connection_ ? connection_->getHostName() : "";
-    const std::string entry = engine::format("%-5d %-2d:%-2d:%-2d Ping-[%-20s]-[%ums]", line, now.tm_hour, now.tm_min,
-                                             now.tm_sec, host.c_str(), pingTime_);
-    if (file != nullptr) {
-        std::fprintf(file, "%s\n", entry.c_str());
-        std::fflush(file);
+    for (FILE* output : {file, stdout}) {
+        if (output != nullptr) {
+            std::fprintf(output, "%-5d %-2d:%-2d:%-2d Ping-[%-20s]-[%ums]\n", line, now.tm_hour, now.tm_min, now.tm_sec,
+                         host.c_str(), pingTime_);
+            std::fflush(output);
+        }
     }
-    engine::logText(entry);
 }
 
 void SocketController::connectSuccess(vl::NetWork* connection) {

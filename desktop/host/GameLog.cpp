@@ -1,11 +1,16 @@
 #include "desktop/host/GameLog.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "desktop/host/LogWriter.h"
 
@@ -15,6 +20,63 @@ namespace {
 std::atomic<bool> everything = false;
 /// Made once, before the game logs, and stopped at the normal end of the process.
 std::atomic<LogWriter*> file = nullptr;
+
+/// The standard output, taken: the process writes into a pipe, whose lines a thread hands on to the log.
+struct TakenOutput {
+    int readEnd = -1;
+    FILE* terminal = nullptr;  // the standard output that the process was given
+    /// Held while bytes are read and handed on, so that whoever finds the pipe empty knows that they are in the log.
+    std::mutex mutex;
+    std::string partial;  // a line whose end has not come yet
+    std::thread thread;
+};
+/// Made once, and given back at the normal end of the process.
+std::atomic<TakenOutput*> taken = nullptr;
+
+void handOn(std::string& partial, std::string_view bytes) {
+    partial += bytes;
+    size_t start = 0;
+    for (size_t end; (end = partial.find('\n', start)) != std::string::npos; start = end + 1) {
+        GameLog::write(std::string_view(partial).substr(start, end - start), engine::LogLevel::kInfo);
+    }
+    partial.erase(0, start);
+}
+
+void readTaken(TakenOutput& output) {
+    char bytes[4096];
+    while (true) {
+        pollfd readable{output.readEnd, POLLIN, 0};
+        if (poll(&readable, 1, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        const std::scoped_lock lock(output.mutex);
+        const ssize_t count = ::read(output.readEnd, bytes, sizeof bytes);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;  // every writer is gone
+        }
+        handOn(output.partial, std::string_view(bytes, static_cast<size_t>(count)));
+    }
+    const std::scoped_lock lock(output.mutex);
+    if (!output.partial.empty()) {
+        GameLog::write(output.partial, engine::LogLevel::kInfo);
+        output.partial.clear();
+    }
+}
+
+void giveBack() {
+    TakenOutput* output = taken.load();
+    std::fflush(stdout);
+    std::fflush(output->terminal);
+    // The pipe's only writer goes, and the thread reads up to its end.
+    ::dup2(fileno(output->terminal), STDOUT_FILENO);
+    output->thread.join();
+}
 
 }  // namespace
 
@@ -48,7 +110,62 @@ void GameLog::showEverything(bool shown) {
     everything = shown;
 }
 
+bool GameLog::takeStandardOutput(std::string& error) {
+    if (taken.load()) {
+        return true;
+    }
+    std::fflush(stdout);
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        error = std::string("cannot take the standard output: ") + std::strerror(errno);
+        return false;
+    }
+    const int given = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    FILE* terminal = given < 0 ? nullptr : ::fdopen(given, "w");
+    if (terminal == nullptr || ::dup2(ends[1], STDOUT_FILENO) < 0) {
+        error = std::string("cannot take the standard output: ") + std::strerror(errno);
+        if (terminal != nullptr) {
+            std::fclose(terminal);
+        } else if (given >= 0) {
+            ::close(given);
+        }
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return false;
+    }
+    ::close(ends[1]);
+    // A pipe would otherwise hold the lines until its buffer is full, out of order with the rest of the log.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::setvbuf(terminal, nullptr, _IOLBF, 0);
+    auto* output = new TakenOutput;
+    output->readEnd = ends[0];
+    output->terminal = terminal;
+    output->thread = std::thread([output] { readTaken(*output); });
+    taken = output;
+    // Registered after the log file's end, so it runs before it: the last lines still reach the file.
+    std::atexit(giveBack);
+    return true;
+}
+
+FILE* GameLog::terminal() {
+    TakenOutput* output = taken.load();
+    return output != nullptr ? output->terminal : stdout;
+}
+
 void GameLog::flush() {
+    if (TakenOutput* output = taken.load()) {
+        std::fflush(stdout);
+        while (true) {
+            int unread = 0;
+            {
+                const std::scoped_lock lock(output->mutex);
+                if (::ioctl(output->readEnd, FIONREAD, &unread) != 0 || unread == 0) {
+                    break;
+                }
+            }
+            std::this_thread::yield();
+        }
+    }
     if (LogWriter* kept = file.load()) {
         kept->flush();
     }

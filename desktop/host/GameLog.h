@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,7 +20,14 @@ public:
     static bool keepIn(const std::filesystem::path& file, std::string& error);
     /// Whether the terminal shows the debug lines too.
     static void showEverything(bool everything);
-    /// Waits until the lines given so far are written, to the terminal and the file.
+    /// From now on what the process writes to its standard output is a part of the log, at the info level: the file
+    /// keeps it, and the terminal shows it only with everything else. The process's end writes what is left and gives
+    /// the standard output back. False, with the reason, when it stays as it was.
+    static bool takeStandardOutput(std::string& error);
+    /// Where the program's own reports go: the standard output that the process was given, also once it is taken.
+    static FILE* terminal();
+    /// Waits until the lines given so far are written, to the terminal and the file; those of the standard output
+    /// too, up to its last line end.
     static void flush();
 };
 

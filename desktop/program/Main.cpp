@@ -119,6 +119,10 @@ int run(const Options& options) {
     if (!GameLog::keepIn(data / kLogFile, error)) {
         GameLog::write(error, engine::LogLevel::kWarning);
     }
+    // What the game prints is its developer's trace, which the terminal shows with the rest of it.
+    if (!GameLog::takeStandardOutput(error)) {
+        GameLog::write(error, engine::LogLevel::kWarning);
+    }
     const auto window = Window::open(options.width, options.height, options.headless, error);
     if (!window) {
         return fail("no window with OpenGL ES 2.0: " + error);

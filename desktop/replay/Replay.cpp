@@ -153,8 +153,8 @@ void Replay::runFrame(bool mustDraw) {
     // A warning fades after a few seconds, so each is printed as it comes, for a reader of the output.
     if (std::string warning = shownWarning(); warning != shownWarning_) {
         if (!warning.empty()) {
-            std::printf("shown: %s\n", warning.c_str());
-            std::fflush(stdout);
+            std::fprintf(GameLog::terminal(), "shown: %s\n", warning.c_str());
+            std::fflush(GameLog::terminal());
         }
         shownWarning_ = std::move(warning);
     }
@@ -294,8 +294,8 @@ void Replay::wait(const Step& step) {
         },
         "it did not appear");
     if (targets.size() > 1) {
-        std::printf("replay: %s is there\n", found->c_str());
-        std::fflush(stdout);
+        std::fprintf(GameLog::terminal(), "replay: %s is there\n", found->c_str());
+        std::fflush(GameLog::terminal());
     }
 }
 
@@ -369,8 +369,8 @@ void Replay::saveScreenshot(const std::string& name) {
     const std::filesystem::path file = settings_.screenshots / (name + ".png");
     Director::instance().step(0, true);
     const bool saved = window_.screenshot().save(file);
-    std::printf("%s %s\n", saved ? "Wrote" : "Could not write", file.c_str());
-    std::fflush(stdout);
+    std::fprintf(GameLog::terminal(), "%s %s\n", saved ? "Wrote" : "Could not write", file.c_str());
+    std::fflush(GameLog::terminal());
     if (!saved && name != "failure") {
         throw Failure("the file could not be written");
     }

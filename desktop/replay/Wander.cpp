@@ -8,6 +8,7 @@
 
 #include "Classes/net/PushedMessages.h"
 #include "desktop/game/Windows.h"
+#include "desktop/host/GameLog.h"
 #include "desktop/probe/Probe.h"
 #include "desktop/replay/Replay.h"
 #include "platform/engine/scene/Director.h"
@@ -50,17 +51,17 @@ public:
 
     void run(std::chrono::seconds length) {
         // For a server that sends garbled bodies under these ids, unasked.
-        std::printf("pushed:");
+        std::fprintf(GameLog::terminal(), "pushed:");
         for (const uint16_t type : velora::PushedMessage::registeredTypes()) {
-            std::printf(" %04X", type);
+            std::fprintf(GameLog::terminal(), " %04X", type);
         }
-        std::printf("\n");
+        std::fprintf(GameLog::terminal(), "\n");
         const auto end = RealClock::now() + length;
         while (RealClock::now() < end) {
             next();
         }
-        std::printf("wander: done after %u steps\n", steps_);
-        std::fflush(stdout);
+        std::fprintf(GameLog::terminal(), "wander: done after %u steps\n", steps_);
+        std::fflush(GameLog::terminal());
     }
 
 private:
@@ -99,8 +100,8 @@ private:
     /// Plays one line of a replay.
     void play(const std::string& line) {
         ++steps_;
-        std::printf("wander: %s\n", line.c_str());
-        std::fflush(stdout);
+        std::fprintf(GameLog::terminal(), "wander: %s\n", line.c_str());
+        std::fflush(GameLog::terminal());
         Step step{"wander step " + std::to_string(steps_), line.substr(0, line.find(' ')), "", {}};
         if (line.size() > step.command.size()) {
             step.rest = line.substr(step.command.size() + 1);

@@ -339,18 +339,24 @@ TEST_F(ProgramTest, AFailureIsReportedAfterTheLinesLoggedBeforeIt) {
 TEST_F(ProgramTest, TheTerminalShowsWarningsAndErrorsAndTheLogFileKeepsEveryLine) {
     const std::string replay =
         "lua print('a developer trace')\n"
+        "lua io.write('printed on the standard output\\n')\n"
         "lua engine.Director:instance():getRunningScene():scheduleOnce('fall', 0, function() error('a script fell') "
         "end)\nframes 3\n";
     ASSERT_EQ(play(replay), 0) << output();
     EXPECT_THAT(output(), HasSubstr("a script fell"));
     EXPECT_THAT(output(), testing::Not(HasSubstr("a developer trace")));
+    EXPECT_THAT(output(), testing::Not(HasSubstr("printed on the standard output")));
     EXPECT_THAT(output(), testing::Not(HasSubstr("Recv Type")));
     const std::string first = folder.read("data/velora.log");
     EXPECT_THAT(first, HasSubstr("a developer trace"));
+    EXPECT_THAT(first, HasSubstr("printed on the standard output\n"));
     EXPECT_THAT(first, HasSubstr("a script fell"));
 
-    ASSERT_EQ(play("lua print('the second run')\n", "--verbose"), 0) << output();
+    // A line without its end is still written when the game ends.
+    ASSERT_EQ(play("lua print('the second run'); io.write('printed at last')\n", "--verbose"), 0) << output();
     EXPECT_THAT(output(), HasSubstr("the second run"));
+    EXPECT_THAT(output(), HasSubstr("printed at last"));
+    EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("printed at last"));
     EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("the second run"));
     EXPECT_EQ(folder.read("data/velora.log.1"), first);
 }

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "ui/Layout.h"
 #include "ui/resources/UEResReference.h"
@@ -31,7 +30,7 @@ unsigned millisBetween(std::clock_t from, std::clock_t to) {
 
 void printDelay(const std::string& path, std::clock_t start, std::clock_t parsed, std::clock_t built) {
     if (const unsigned total = millisBetween(start, built); total != 0) {
-        engine::log("Delay info ===== UI :: %s : use time = %u(ms) xml = %u(ms) init = %u(ms)", path.c_str(), total,
+        std::printf("Delay info ===== UI :: %s : use time = %u(ms) xml = %u(ms) init = %u(ms)\n", path.c_str(), total,
                     millisBetween(start, parsed), millisBetween(parsed, built));
     }
 }

@@ -1,5 +1,4 @@
 #include "velorasoft/text/SimpleTextBox.h"
-#include "platform/engine/base/Log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,7 +46,7 @@ void SimpleTextBox::onTouchEnded(const TouchEvent*) {
 }
 
 void SimpleTextBox::onTouchCancelled(const TouchEvent*) {
-    engine::log("onTouchCancelled");
+    std::puts("onTouchCancelled");
 }
 
 }  // namespace vl

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/engine/base/Log.h"
 #include "platform/engine/script/LuaValues.h"
 #include "platform/engine/services/Files.h"
 
@@ -88,7 +87,7 @@ bool VLLuaSupport::callLuaByLuaParam(const char* table, const char* function, Pa
     const StackScope scope(state);
     lua_getglobal(state, table);
     if (!lua_istable(state, -1)) {
-        engine::logError("[LUA ERROR] name %s does not represent a Lua table", table);
+        std::printf("[LUA ERROR] name %s does not represent a Lua table\n", table);
         return false;
     }
     lua_getfield(state, -1, function);
@@ -101,7 +100,7 @@ bool VLLuaSupport::callPushedFunction(lua_State* state, const char* function, Pa
     }
     const int resultCount = results.getParamCount();
     if (lua_pcall(state, args.getParamCount(), resultCount, 0) != 0) {
-        engine::logError("call function(%s) error(%s)", function, lua::get<const char*>(state, -1));
+        std::printf("call function(%s) error(%s)./n", function, lua::get<const char*>(state, -1));
         return false;
     }
     for (int index = resultCount - 1; index >= 0; --index) {
@@ -182,9 +181,9 @@ const char* VLLuaSupport::callForText(const char* file, const char* function,
 }
 
 TestLua::TestLua() {
-    engine::log("TestLua is constructor ...");
+    std::puts("TestLua is constructor ...");
 }
 
 void TestLua::doSth() {
-    engine::log("The TestLua's function doSth is doing ...");
+    std::puts("The TestLua's function doSth is doing ...");
 }

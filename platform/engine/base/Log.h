@@ -15,6 +15,7 @@ namespace engine {
 /// where: a developer's trace may fill a file, while a player's terminal shows only what went wrong.
 enum class LogLevel : int32_t {
     kDebug = 3,    ///< what a developer follows: messages, loading, timings
+    kInfo = 4,     ///< what a program reports of its normal course, such as the lines of its standard output
     kWarning = 5,  ///< something went wrong, and the game goes on without it
     kError = 6,    ///< something went wrong that the player will notice: data not kept, a script that failed
 };

@@ -60,7 +60,7 @@ void StageTest::useBlockGlyphs() {
 std::vector<std::string> StageTest::logged() {
     std::vector<std::string> lines;
     for (const auto& call : desktop::StandIns::instance().calls("log")) {
-        lines.push_back(std::get<std::string>(call.arguments.back()));
+        lines.push_back(std::get<std::string>(call.arguments.front()));
     }
     return lines;
 }

@@ -146,15 +146,15 @@ bool FileSystemStream::readTrunk(void* buffer, int64_t offset, int64_t size) {
 FileSystemReader::~FileSystemReader() {
     for (const auto& pack : packs_) {
         pack->close();
-        engine::log("FileSystem : [%s] unload!", pack->getPath().c_str());
+        std::printf("FileSystem : [%s] unload!\n", pack->getPath().c_str());
     }
-    engine::log("FileSystem : destory");
+    std::printf("FileSystem : destory\n");
 }
 
 bool FileSystemReader::load(const std::string& path) {
     // Loads, replaced versions and unloads are a trace for the developer's console and stay out of the device's log,
     // which hears only of a refused pack.
-    engine::log("FileSystem : [%s] init...", path.c_str());
+    std::printf("FileSystem : [%s] init...\n", path.c_str());
     auto pack = std::make_unique<FileSystemStream>(path);
     std::vector<FileEntry> records;
     if (!pack->open() || !pack->readIndex(records)) {
@@ -169,7 +169,7 @@ bool FileSystemReader::load(const std::string& path) {
     }
     arrangeIndex();
     packs_.push_back(std::move(pack));
-    engine::log("FileSystem : [%s] (%d files) loaded!", path.c_str(), static_cast<int>(records.size()));
+    std::printf("FileSystem : [%s] (%d files) loaded!\n", path.c_str(), static_cast<int>(records.size()));
     return true;
 }
 
@@ -196,11 +196,11 @@ void FileSystemReader::addToIndex(const FileEntry& entry) {
         if ((*old)->version >= entry.version) {
             return;
         }
-        engine::log("FileSystem update version : %s - %llu -> %llu", entry.name.c_str(),
+        std::printf("FileSystem update version : %s - %llu -> %llu \n", entry.name.c_str(),
                     static_cast<unsigned long long>((*old)->version), static_cast<unsigned long long>(entry.version));
         list.erase(old);
     } else if (!list.empty()) {
-        engine::log("FileSystem hash conflict : %s <-> %s : %llX", entry.name.c_str(), list.front()->name.c_str(),
+        std::printf("FileSystem hash conflict : %s <-> %s : %llX\n", entry.name.c_str(), list.front()->name.c_str(),
                     static_cast<unsigned long long>(entry.hash));
     }
     list.push_back(entries_.emplace_back(std::make_unique<FileEntry>(entry)).get());
