@@ -88,6 +88,25 @@ class RobberyTest(unittest.TestCase):
         asyncio.run(play())
         self.assertEqual(self.sent(RESULT), [self.result(False), self.result(True)])
 
+    def test_a_robbery_left_by_the_small_map_is_lost_then_and_the_later_exit_from_town_moves_nobody(self):
+        async def play():
+            self.rob()
+            court = self.player.hero.stage
+            self.player.dispatch(request(0x6A06, Wire()))
+            await settle()
+            self.assertEqual(self.sent(RESULT), [self.result(False)])
+            town = self.player.hero.stage
+            self.assertIsNot(town, court)
+            # The result window's exit, and the countdown that was under way, come in town.
+            self.player.dispatch(request(0x6A06, Wire()))
+            later_by(trade.ROBBERY_SECONDS + 1)
+            await settle()
+            self.assertIs(self.player.hero.stage, town)
+            self.assertEqual(self.sent(RESULT), [self.result(False)])
+            self.assertEqual(realm.faults, [])
+
+        asyncio.run(play())
+
 
 if __name__ == "__main__":
     unittest.main()
