@@ -152,8 +152,8 @@ FileSystemReader::~FileSystemReader() {
 }
 
 bool FileSystemReader::load(const std::string& path) {
-    // Loads, replaced versions and unloads are a trace for the developer's console and stay out of the device's log,
-    // which hears only of a refused pack.
+    // Loads, replaced versions and unloads are a developer's trace, at the log's lowest level; only a refused pack is
+    // a warning.
     engine::log("FileSystem : [%s] init...", path.c_str());
     auto pack = std::make_unique<FileSystemStream>(path);
     std::vector<FileEntry> records;
