@@ -43,13 +43,16 @@ bool GameLog::keepIn(const std::filesystem::path& folder, const std::string& nam
         return true;
     }
     const std::string root = folder.string();
+    // The log tells of the player's doings, their chat among them: it is theirs alone. Made afresh each run, it is
+    // never one that another user could read before.
     // A first run has no log of a run before to keep. Looking does not follow a link; moving one moves the link.
     if (std::error_code missing;
         std::filesystem::symlink_status(folder / name, missing).type() != std::filesystem::file_type::not_found) {
         engine::files::moveWithin(root, name, name + ".1");
     }
     engine::files::WriteResult result;
-    const engine::files::OwnFile opened = engine::files::openOwn(root, name, "wb", &result);
+    const engine::files::OwnFile opened =
+        engine::files::openOwn(root, name, "wb", &result, engine::files::Access::OwnerOnly);
     const int descriptor = opened ? ::fcntl(::fileno(opened.get()), F_DUPFD_CLOEXEC, 0) : -1;
     if (descriptor < 0) {
         error =

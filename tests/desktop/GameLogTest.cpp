@@ -34,6 +34,7 @@ TEST(GameLogTest, TheLogFileFollowsNoLinkAndStopsAtItsLimit) {
     struct stat status{};
     ASSERT_EQ(::lstat(folder.path("data/velora.log").c_str(), &status), 0);
     EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
     const std::string kept = folder.read("data/velora.log");
     EXPECT_THAT(kept, HasSubstr("line 3 of"));
     EXPECT_THAT(kept, HasSubstr("The log is full"));
