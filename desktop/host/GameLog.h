@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,9 +16,15 @@ namespace desktop {
 class GameLog {
 public:
     static void write(std::string_view line, engine::LogLevel level);
-    /// From now on every line also goes to `file`, which starts empty; the file of the run before is kept beside it
-    /// as `NAME.1`. False, with the reason, when the file cannot be made.
-    static bool keepIn(const std::filesystem::path& file, std::string& error);
+    /// The most that the file holds: a long evening's play with every message logged takes a small part of it.
+    static constexpr size_t kFileLimit = 32 << 20;
+
+    /// From now on every line also goes to the file `name` of the data folder, which starts empty; the file of the
+    /// run before is kept beside it as `NAME.1`. The file is made as every file of the data folder is, following no
+    /// link. Once it holds `limit` bytes, one last line says that it is full, and the terminal alone shows what
+    /// comes after. False, with the reason, when the file cannot be made.
+    static bool keepIn(const std::filesystem::path& folder, const std::string& name, std::string& error,
+                       size_t limit = kFileLimit);
     /// Whether the terminal shows the debug lines too.
     static void showEverything(bool everything);
     /// From now on what the process writes to its standard output is a part of the log, at the info level: the file

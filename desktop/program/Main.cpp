@@ -116,7 +116,7 @@ int run(const Options& options) {
     // Only once the folder is the game's: a second game that is refused leaves the first one's log alone. A folder
     // that cannot be written costs the file alone; the game says what else it cannot keep there.
     GameLog::showEverything(options.verbose);
-    if (!GameLog::keepIn(data / kLogFile, error)) {
+    if (!GameLog::keepIn(data, kLogFile, error)) {
         GameLog::write(error, engine::LogLevel::kWarning);
     }
     // What the game prints is its developer's trace, which the terminal shows with the rest of it.

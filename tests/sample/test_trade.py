@@ -2,6 +2,7 @@
 
 import asyncio
 import unittest
+from unittest import mock
 
 from sample.server import hooks
 from sample.server.features import trade
@@ -87,6 +88,24 @@ class RobberyTest(unittest.TestCase):
 
         asyncio.run(play())
         self.assertEqual(self.sent(RESULT), [self.result(False), self.result(True)])
+
+    def test_a_robbery_left_by_the_small_map_is_lost_then_and_the_later_exit_from_town_moves_nobody(self):
+        async def play():
+            self.rob()
+            with mock.patch.object(trade, "go_back") as go_back:
+                self.player.dispatch(request(0x6A06, Wire()))
+                await settle()
+                self.assertEqual(self.sent(RESULT), [self.result(False)])
+                go_back.assert_called_once_with(self.player)
+                # The result window's exit, and the countdown that was under way, come once the player is back.
+                self.player.dispatch(request(0x6A06, Wire()))
+                later_by(trade.ROBBERY_SECONDS + 1)
+                await settle()
+                go_back.assert_called_once()
+            self.assertEqual(self.sent(RESULT), [self.result(False)])
+            self.assertEqual(realm.faults, [])
+
+        asyncio.run(play())
 
 
 if __name__ == "__main__":

@@ -350,9 +350,9 @@ std::optional<int> flagsOf(const std::string& mode) {
 
 /// Opens the name of a place with the flags of open, following no link and waiting on nothing: a FIFO or a device
 /// opens at once, and is then told from a file by its type.
-Descriptor openAt(const Place& place, int flags, int& error) {
+Descriptor openAt(const Place& place, int flags, int& error, mode_t made = kFileMode) {
     const int how = flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    Descriptor file(openat(place.folder.get(), place.name.c_str(), how, kFileMode));
+    Descriptor file(openat(place.folder.get(), place.name.c_str(), how, made));
     error = errorOr(file.get() >= 0);
     if (error) {
         return file;
@@ -419,7 +419,8 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     return {error};
 }
 
-OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode, WriteResult* result) {
+OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode, WriteResult* result,
+                Access access) {
     const std::optional<int> flags = flagsOf(mode);
     const bool changes = flags && (*flags & (O_WRONLY | O_RDWR));
     const Place place = flags ? placeOf(root, relative, changes) : refused(EINVAL);
@@ -428,7 +429,7 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
     error = error || !changes ? error : clearFor(place, true, true);
     Descriptor file;
     if (!error) {
-        file = openAt(place, *flags, error);
+        file = openAt(place, *flags, error, access == Access::OwnerOnly ? kOwnerOnlyMode : kFileMode);
     }
     struct stat status{};
     if (!error && fstat(file.get(), &status) != 0) {

@@ -70,9 +70,9 @@ using OwnFile = std::unique_ptr<FILE, FileCloser>;
 /// file that another user placed or could have changed is never taken for the player's. To change, unless what stands
 /// at the path can be trusted, it is removed first, so that the file is started afresh (or, for "r+", is not there).
 /// Null when it cannot be opened, with the reason in `result` when one is given. A mode that only reads removes
-/// nothing.
+/// nothing. A file that it makes for the `OwnerOnly` is readable by no other user from the moment it is made.
 OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode,
-                WriteResult* result = nullptr);
+                WriteResult* result = nullptr, Access access = Access::Anyone);
 
 /// The whole of a small file, opened as `openOwn` opens one to read, and of no more than `kSmallFileLimit` bytes. With
 /// `OwnerOnly`, a file that holds a secret: it is read only if no other user may read it either, since one that another

@@ -38,6 +38,8 @@ builder.scene(
     ),
     autoplay="opening",
 )
+# The voice that the loading screen plays a moment into the opening.
+sound("talk/001", "soundfx/npcs/male_merchant_01", seconds=3)
 
 HINTS = [
     "Tap the ground to walk there.",

@@ -21,11 +21,13 @@ GUARD_HP = 60
 
 @dataclass
 class Robbery:
-    """The robbery under way: the gold at stake (None when none is), its guard, and whether its countdown has
-    started. `number` tells a countdown of an earlier robbery from this one's."""
+    """The robbery under way: the gold at stake (None when none is), its guard, the court where it is fought (kept
+    until the player leaves it), and whether its countdown has started. `number` tells a countdown of an earlier robbery from this one's.
+    """
 
     gold: int = None
     guard: Monster = None
+    court: Stage = None
     counting: bool = False
     number: int = 0
 
@@ -128,7 +130,8 @@ def rob(player, request):
     guard = court.add(Monster(GUARD, returns=False))
     guard.hp = guard.max_hp = GUARD_HP
     robbery = player[Robbery]
-    robbery.gold, robbery.guard, robbery.counting, robbery.number = VICTIMS[victim][2], guard, False, robbery.number + 1
+    robbery.gold, robbery.guard, robbery.court = VICTIMS[victim][2], guard, court
+    robbery.counting, robbery.number = False, robbery.number + 1
     court.admit(player)
     player.send(0x6A0B, Wire().u32(ROBBERY_SECONDS))
 
@@ -169,4 +172,10 @@ def _end(player, gold):
 
 @handles(0x6A06)
 def leave(player, _request):
+    # Left by the small map before the robbery ended, it is lost then, and not in town at the end of its countdown.
+    # The exit that the result window sends later, from town, moves nobody.
+    if player.hero.stage is not player[Robbery].court:
+        return
+    _end(player, 0)
+    player[Robbery].court = None
     go_back(player)

@@ -7,10 +7,12 @@
 #include "Classes/update/download/DLPartResources.h"
 #include "Classes/update/download/LocalFiles.h"
 #include "Classes/update/download/VersionFile.h"
+#include "desktop/host/GameLog.h"
 #include "tests/Classes/update/UpdateTest.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/ReadOnlyFolder.h"
+#include "tests/support/engine/TempFolder.h"
 #include "velorasoft/core/text/StringUtil.h"
 
 namespace {
@@ -99,6 +101,19 @@ TEST_F(DownloadTest, ANewListRemovesWhatItDoesNotNameAndCountsWhatIsThere) {
     ResourceData::getInstnce()->setISDownLoadAll(false);
     EXPECT_FALSE(plan(base.lines() + extra.lines())->isNeedDownloadRes());
     EXPECT_TRUE(data.has(stored(extra.path + ".zip")));
+}
+
+// The zip that unpacking removed is not looked for again at every start, which filled the log with failures.
+TEST_F(DownloadTest, AnUnpackedPackWhoseZipIsGoneIsCountedWithoutRemovingTheZip) {
+    const rig::TempFolder logs;
+    std::string error;
+    ASSERT_TRUE(desktop::GameLog::keepIn(logs.path(), "log", error)) << error;
+    data.write(stored(base.path), base.pack);
+    plan(base.lines());
+    desktop::GameLog::flush();
+    const std::string log = logs.read("log");
+    EXPECT_THAT(log, HasSubstr(base.path + ".zip"));  // the package was counted
+    EXPECT_THAT(log, testing::Not(HasSubstr("Remove file")));
 }
 
 TEST_F(DownloadTest, AnInterruptedDownloadResumesAndEndsMounted) {

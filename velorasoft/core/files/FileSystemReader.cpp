@@ -152,8 +152,8 @@ FileSystemReader::~FileSystemReader() {
 }
 
 bool FileSystemReader::load(const std::string& path) {
-    // Loads, replaced versions and unloads are a trace for the developer's console and stay out of the device's log,
-    // which hears only of a refused pack.
+    // Loads, replaced versions and unloads are a developer's trace on the standard output, which a host may keep in
+    // its own log; only a refused pack is a warning.
     std::printf("FileSystem : [%s] init...\n", path.c_str());
     auto pack = std::make_unique<FileSystemStream>(path);
     std::vector<FileEntry> records;
