@@ -22,6 +22,10 @@ set(VELORA_LINKER lld-19)
 # tools/setup.sh, and come before the system's. Their programs are the desktop's.
 set(VELORA_UNPACKED ${CMAKE_CURRENT_LIST_DIR}/../build/packages-arm64/usr)
 cmake_path(NORMAL_PATH VELORA_UNPACKED)
+# Without them the search would go on to the desktop's copies in /usr/lib, which only the link would refuse.
+if(NOT EXISTS ${VELORA_UNPACKED}/lib)
+    message(FATAL_ERROR "${VELORA_UNPACKED} is missing: ./check arm64 unpacks it there")
+endif()
 list(PREPEND CMAKE_LIBRARY_PATH ${VELORA_UNPACKED}/lib)
 
 # pkg-config answers with the arm64 packages' own flags, never the desktop's.

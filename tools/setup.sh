@@ -15,9 +15,10 @@ parallel=${jobs:-$(nproc)}
 
 # install_packages [arm64]: what tools/packages.txt lists, and with arm64 what tools/packages-arm64.txt lists too.
 install_packages() {
-    local wanted missing unpacked='' as_root=()
+    local wanted missing unpacked='' foreign='' as_root=()
     wanted=$(sed 's/#.*//' "$root/tools/packages.txt" | grep . | sort)
     if [ "${1:-}" = arm64 ]; then
+        foreign=arm64
         wanted=$(sed 's/#.*//' "$root/tools/packages-arm64.txt" | grep -v '^unpack ' | grep . | sort - <(echo "$wanted"))
         unpacked=$(sed -n 's/^unpack \([^ #]*\).*/\1/p' "$root/tools/packages-arm64.txt")
         unpack_packages arm64 $unpacked && unpacked=''
@@ -38,7 +39,7 @@ install_packages() {
         fi
         as_root=(sudo)
     fi
-    if [ -n "$unpacked" ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    if [ -n "$foreign" ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
         say "Adding the arm64 architecture to dpkg, beside $(dpkg --print-architecture)"
         "${as_root[@]}" dpkg --add-architecture arm64
     fi
@@ -46,7 +47,7 @@ install_packages() {
     if [ -n "$missing" ]; then
         say "Installing:" $missing
         # Another architecture's copy can clash with what is installed; rather than let apt remove that, stop.
-        if [ -n "$unpacked" ] && apt-get -s install --no-install-recommends $missing | grep '^Remv'; then
+        if [ -n "$foreign" ] && apt-get -s install --no-install-recommends $missing | grep '^Remv'; then
             say "Installing those would remove the packages above, so nothing was installed."
             exit 1
         fi

@@ -24,6 +24,9 @@ namespace {
 constexpr vl::DeviceMemory kPhone{
     .total = int64_t{1} << 30, .freeBesideThisProcess = int64_t{700} << 20, .thisProcess = 0};
 
+/// What the game holds standing in town.
+constexpr int64_t kHeldInTown = int64_t{200} << 20;
+
 constexpr int kFullBrightness = 255;
 /// Only remembered: the monitor is the user's.
 std::atomic<int> brightness = kFullBrightness;
@@ -42,16 +45,20 @@ std::string macAddress() {
     return address;
 }
 
-/// The phone, holding what this program holds, or under a sanitizer what the game holds standing in town.
+/// The phone, holding what this program holds, or under a sanitizer or an emulator what the game holds standing in
+/// town.
 vl::DeviceMemory phone() {
     vl::DeviceMemory phone = kPhone;
-#if defined(__has_feature)
+    // A sanitized program holds several times what the game would, and one that runs through an emulator holds the
+    // emulator's translated code too: on its own figure every test would stand at the lowest tier of memory, and the
+    // journeys that the checks play and the benchmarks' single runs would meet the low-memory question. That is every
+    // program built so, which is why it is said here and not in the tests' rig; nor should a run depend on what its
+    // process happens to hold.
+#if defined(VELORA_EMULATED)
+    phone.thisProcess = kHeldInTown;
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    // A sanitized program holds several times what the game would: on its own figure every test would stand at the
-    // lowest tier of memory, and the journeys that the checks play and the benchmarks' single runs would meet the
-    // low-memory question. That is every program built so, which is why it is said here and not in the tests' rig; nor
-    // should a run depend on what its process happens to hold.
-    phone.thisProcess = int64_t{200} << 20;
+    phone.thisProcess = kHeldInTown;
 #endif
 #endif
     return phone;
