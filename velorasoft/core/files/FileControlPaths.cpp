@@ -98,13 +98,19 @@ bool makeDirectory(const std::string& fullPath) {
 }
 
 /// Whether the game's folder on the card is a folder of this user's that no one else may write, as it makes its own:
-/// one that another user made, or may change, holds files placed by someone else, and is made afresh. False when that
-/// cannot be done.
+/// one that another user made, or may change, holds files placed by someone else, and is made afresh. On a card whose
+/// file system keeps no owners, where every folder has the owner and mode of the mount, a real folder is all that can
+/// be asked, or the game's downloads would be thrown away at every start. False when that cannot be done.
 bool isOwnFolder(const std::string& card, const std::string& sub) {
     struct stat status{};
     const std::string folder = card + "/" + sub;
-    if (lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-        (status.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool real = opened >= 0 && fstat(opened, &status) == 0 && S_ISDIR(status.st_mode);
+    const bool ownersKept = !real || engine::files::keepsOwners(opened);
+    if (opened >= 0) {
+        ::close(opened);
+    }
+    if (real && (!ownersKept || (status.st_uid == geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0))) {
         return true;
     }
     engine::log("%s is not this user's alone, and is made afresh", folder.c_str());
