@@ -525,6 +525,22 @@ WriteResult clearPath(const std::string& root, const std::string& relative) {
     return clearing(root, relative, false);
 }
 
+WriteResult removeTree(const std::string& root, const std::string& relative) {
+    const Place place = placeOf(root, relative, false);
+    if (place.error) {
+        return {place.error};
+    }
+    const std::optional<struct stat> status = statAt(place.folder.get(), place.name);
+    if (!status || !S_ISDIR(status->st_mode)) {
+        return {status ? ENOTDIR : errno};
+    }
+    // Only plain files are removed: a link, or anything else, ends the walk.
+    const auto removeFile = [](int folder, const std::string& name, const struct stat& entry) {
+        return S_ISREG(entry.st_mode) ? unlinkEntry(folder, name, entry) : ELOOP;
+    };
+    return {walkTree(place.folder.get(), place.name, true, removeFile)};
+}
+
 WriteResult clearUnlessFile(const std::string& root, const std::string& relative) {
     return clearing(root, relative, true);
 }

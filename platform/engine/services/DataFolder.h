@@ -90,6 +90,11 @@ ReadResult readWhole(const std::string& root, const std::string& relative, Acces
 /// by the caller.
 WriteResult removeDrafts(const std::string& root);
 
+/// Removes the folder at the path with all that it holds, following no link, through one descriptor at a time as
+/// `clearPath` does. Fails (ENOTDIR) unless a real folder stands there; only plain files are removed inside, and
+/// meeting anything else (a link first of all) ends the walk with ELOOP, leaving the rest.
+WriteResult removeTree(const std::string& root, const std::string& relative);
+
 /// Removes whatever stands at the path: a file, a folder with all that it holds, or a link, which is not followed. A
 /// folder is emptied through a descriptor of its own, one at a time however deep the tree.
 /// Succeeds when nothing is left there, and so when nothing was; a path whose folders are not all real folders holds

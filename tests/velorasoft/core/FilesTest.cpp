@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,6 +258,25 @@ TEST_F(Files, ListsRenamesAndRemovesTrees) {
     EXPECT_FALSE(FileControl::removeDir("tree"));
     EXPECT_TRUE(FileControl::removeDirRecursion("tree"));
     EXPECT_FALSE(isSaved("tree"));
+}
+
+// A tree whose paths are longer than the system takes whole is still removed: it is walked a folder at a time.
+TEST_F(Files, ATreeDeeperThanAPathCanNameIsRemoved) {
+    constexpr int kDepth = 2100;  // "/d" each: past the longest path that the system accepts
+    put("deep/.keep", "");
+    int folder = ::open(disk.path("root/deep").c_str(), O_RDONLY | O_DIRECTORY);
+    for (int level = 0; level < kDepth && folder >= 0; ++level) {
+        const int inner = mkdirat(folder, "d", 0700) == 0 ? openat(folder, "d", O_RDONLY | O_DIRECTORY) : -1;
+        ::close(folder);
+        folder = inner;
+    }
+    ASSERT_GE(folder, 0);
+    const int leaf = openat(folder, "leaf", O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(leaf, 0);
+    ::close(leaf);
+    ::close(folder);
+    EXPECT_TRUE(FileControl::removeDirRecursion("deep"));
+    EXPECT_FALSE(isSaved("deep"));
 }
 
 TEST_F(Files, AnOpenFileReadsAndWritesValuesAndLines) {
