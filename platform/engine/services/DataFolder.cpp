@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -94,9 +95,12 @@ bool isSameFile(int first, int second) {
 
 /// Whether a file can be taken for the game's own: a plain file of this user's with no other link, that no group or
 /// other user may write. Anything else may have been placed, or may be changed, by someone else.
-bool isTrusted(const struct stat& status) {
-    return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == geteuid() &&
-           (status.st_mode & kOthersWriteMode) == 0;
+/// On a file system that keeps no owners, as a memory card's, every file has the owner and mode that the mount gives,
+/// so they tell nothing of who placed it: there only the plain file with no other link is asked for, and what keeps
+/// others out is the folder's own place on the device.
+bool isTrusted(const struct stat& status, bool ownersKept) {
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+           (!ownersKept || (status.st_uid == geteuid() && (status.st_mode & kOthersWriteMode) == 0));
 }
 
 /// A failure to open that says only that nothing of the root's can be read at the path: nothing there, a link, a
@@ -313,7 +317,8 @@ Place placeOf(const std::string& root, const std::string& relative, bool make) {
 /// Removes what stands at the name unless it is a plain file, and one that can be trusted when `trusted`.
 int clearFor(const Place& place, bool keepFile, bool trusted) {
     const std::optional<struct stat> status = statAt(place.folder.get(), place.name);
-    const bool kept = status && keepFile && S_ISREG(status->st_mode) && (!trusted || isTrusted(*status));
+    const bool kept = status && keepFile && S_ISREG(status->st_mode) &&
+                      (!trusted || isTrusted(*status, keepsOwners(place.folder.get())));
     if (!status || kept) {
         return !status && errno != ENOENT ? errno : 0;
     }
@@ -419,6 +424,19 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     return {error};
 }
 
+bool keepsOwners(int fd) {
+    // The file systems of memory cards, whose mount gives every file one owner and mode.
+    constexpr long kFat = 0x4d44;
+    constexpr long kExFat = 0x2011bab0;
+    constexpr long kCardBridge = 0x5dca2df5;
+    struct statfs system{};
+    if (fstatfs(fd, &system) != 0) {
+        return true;
+    }
+    const long type = static_cast<long>(system.f_type);
+    return type != kFat && type != kExFat && type != kCardBridge;
+}
+
 OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode, WriteResult* result,
                 Access access) {
     const std::optional<int> flags = flagsOf(mode);
@@ -434,7 +452,7 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
     struct stat status{};
     if (!error && fstat(file.get(), &status) != 0) {
         error = errno;
-    } else if (!error && !isTrusted(status)) {
+    } else if (!error && !isTrusted(status, keepsOwners(file.get()))) {
         // Replaced since it was looked at; for a read, what is not the game's own is not there.
         if (!changes && S_ISREG(status.st_mode)) {
             log("%s is not this user's alone, and is left unread", relative.c_str());
@@ -506,6 +524,22 @@ ReadResult readWhole(const std::string& root, const std::string& relative, Acces
 
 WriteResult clearPath(const std::string& root, const std::string& relative) {
     return clearing(root, relative, false);
+}
+
+WriteResult removeTree(const std::string& root, const std::string& relative) {
+    const Place place = placeOf(root, relative, false);
+    if (place.error) {
+        return {place.error};
+    }
+    const std::optional<struct stat> status = statAt(place.folder.get(), place.name);
+    if (!status || !S_ISDIR(status->st_mode)) {
+        return {status ? ENOTDIR : errno};
+    }
+    // Only plain files are removed: a link, or anything else, ends the walk.
+    const auto removeFile = [](int folder, const std::string& name, const struct stat& entry) {
+        return S_ISREG(entry.st_mode) ? unlinkEntry(folder, name, entry) : ELOOP;
+    };
+    return {walkTree(place.folder.get(), place.name, true, removeFile)};
 }
 
 WriteResult clearUnlessFile(const std::string& root, const std::string& relative) {

@@ -64,13 +64,19 @@ struct FileCloser {
 };
 using OwnFile = std::unique_ptr<FILE, FileCloser>;
 
+/// Whether the file system that holds the open file or folder `fd` keeps each file's owner and mode. A memory card's
+/// does not: its mount gives every file the same, often with group write, and the trust rule of `openOwn` then asks
+/// only for a plain file with no other link, since owner and mode there say nothing of who placed a file.
+bool keepsOwners(int fd);
+
 /// Opens a file to be read, added to or changed in place, with a mode of fopen ("rb", "ab", "r+b", "wb"...). The file
 /// is opened once, following no link and waiting on nothing, and used only if it can be trusted: a plain file of this
-/// user's, with no other link, that no group or other user may write. To read, anything else is not there (ENOENT): a
-/// file that another user placed or could have changed is never taken for the player's. To change, unless what stands
-/// at the path can be trusted, it is removed first, so that the file is started afresh (or, for "r+", is not there).
-/// Null when it cannot be opened, with the reason in `result` when one is given. A mode that only reads removes
-/// nothing. A file that it makes for the `OwnerOnly` is readable by no other user from the moment it is made.
+/// user's, with no other link, that no group or other user may write (see `keepsOwners` for a memory card). To read,
+/// anything else is not there (ENOENT): a file that another user placed or could have changed is never taken for the
+/// player's. To change, unless what stands at the path can be trusted, it is removed first, so that the file is started
+/// afresh (or, for "r+", is not there). Null when it cannot be opened, with the reason in `result` when one is given. A
+/// mode that only reads removes nothing. A file that it makes for the `OwnerOnly` is readable by no other user from
+/// the moment it is made.
 OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode,
                 WriteResult* result = nullptr, Access access = Access::Anyone);
 
@@ -84,6 +90,11 @@ ReadResult readWhole(const std::string& root, const std::string& relative, Acces
 /// process that is under way, and so removes none of its drafts; another process writing in the root must be kept out
 /// by the caller.
 WriteResult removeDrafts(const std::string& root);
+
+/// Removes the folder at the path with all that it holds, following no link, through one descriptor at a time as
+/// `clearPath` does. Fails (ENOTDIR) unless a real folder stands there; only plain files are removed inside, and
+/// meeting anything else (a link first of all) ends the walk with ELOOP, leaving the rest.
+WriteResult removeTree(const std::string& root, const std::string& relative);
 
 /// Removes whatever stands at the path: a file, a folder with all that it holds, or a link, which is not followed. A
 /// folder is emptied through a descriptor of its own, one at a time however deep the tree.

@@ -32,12 +32,19 @@ using velora::MainController;
 constexpr float kSettleSeconds = 0.8f;
 constexpr int kTopLayerOrder = 9;
 
-/// Links, so that a test may replace any file with one of its own.
+/// Links, so that a test may replace any file with one of its own. A pack is copied: the game mounts only a pack that
+/// is a file of the data folder's own, never one reached through a link.
 void linkSample(std::string_view tree, const fs::path& destination) {
     const fs::path source = builtPath(tree);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
         const fs::path link = destination / entry.path().lexically_relative(source);
-        entry.is_directory() ? void(fs::create_directories(link)) : fs::create_symlink(entry, link);
+        if (entry.is_directory()) {
+            fs::create_directories(link);
+        } else if (entry.path().extension() == ".mpq") {
+            fs::copy_file(entry, link);
+        } else {
+            fs::create_symlink(entry, link);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
 #include "tests/velorasoft/core/Syncs.h"
+#include "velorasoft/core/archive/EntryOutput.h"
 #include "velorasoft/core/crypto/MD5.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/documents/XMLNode.h"
@@ -259,6 +261,44 @@ TEST_F(Files, ListsRenamesAndRemovesTrees) {
     EXPECT_FALSE(isSaved("tree"));
 }
 
+// A tree whose paths are longer than the system takes whole is still removed: it is walked a folder at a time.
+TEST_F(Files, ATreeDeeperThanAPathCanNameIsRemoved) {
+    constexpr int kDepth = 2100;  // "/d" each: past the longest path that the system accepts
+    put("deep/.keep", "");
+    int folder = ::open(disk.path("root/deep").c_str(), O_RDONLY | O_DIRECTORY);
+    for (int level = 0; level < kDepth && folder >= 0; ++level) {
+        const int inner = mkdirat(folder, "d", 0700) == 0 ? openat(folder, "d", O_RDONLY | O_DIRECTORY) : -1;
+        ::close(folder);
+        folder = inner;
+    }
+    ASSERT_GE(folder, 0);
+    const int leaf = openat(folder, "leaf", O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(leaf, 0);
+    ::close(leaf);
+    ::close(folder);
+    EXPECT_TRUE(FileControl::removeDirRecursion("deep"));
+    EXPECT_FALSE(isSaved("deep"));
+}
+
+// A file written afresh that cannot be put in its place is not taken for written: its folder went while it was
+// written, so the draft can no longer replace the file.
+TEST_F(Files, AFileThatCannotTakeItsPlaceIsNotReportedWritten) {
+    const auto file = FileControl::createFileControl("gone/file", "wb", FileControl::kWritable, true);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->writeData("x", 1), 1u);
+    EntryOutput entry("gone/entry");
+    EXPECT_TRUE(entry.write("y", 1));
+    std::filesystem::remove_all(disk.path("root/gone"));
+    EXPECT_FALSE(file->finish());
+    EXPECT_FALSE(entry.finish());
+    EXPECT_FALSE(isSaved("gone"));
+
+    const auto written = FileControl::createFileControl("kept", "wb", FileControl::kWritable, true);
+    EXPECT_EQ(written->writeData("z", 1), 1u);
+    EXPECT_TRUE(written->finish());
+    EXPECT_EQ(saved("kept"), "z");
+}
+
 TEST_F(Files, AnOpenFileReadsAndWritesValuesAndLines) {
     auto file = FileControl::createFileControl("values", "wb", FileControl::kWritable);
     file->writeBool(true);
@@ -387,6 +427,21 @@ TEST_F(Packs, ABadEntryOrReadSpoilsNoOther) {
             EXPECT_EQ(reader.getData("/b").text(), "second");
         }
     }
+}
+
+// A pack of the data folder is mounted as its other files are read: a plain file of its own, never through a link.
+TEST_F(Packs, APackOfTheDataFolderIsMountedOnlyAsAFileOfItsOwn) {
+    const std::string bytes = rig::packOf({{"a", "first"}}, 1);
+    disk.write("outside.mpq", bytes);
+    std::filesystem::create_symlink(disk.path("outside.mpq"), disk.path("root/linked.mpq"));
+    put("shared.mpq", bytes);
+    std::filesystem::create_hard_link(disk.path("root/shared.mpq"), disk.path("other.mpq"));
+    FileSystemReader reader;
+    EXPECT_FALSE(reader.load(disk.path("root/linked.mpq")));
+    EXPECT_FALSE(reader.load(disk.path("root/shared.mpq")));
+    EXPECT_TRUE(reader.load(put("own.mpq", bytes)));
+    EXPECT_TRUE(reader.load(disk.path("outside.mpq")));  // a path that the caller gives outside the data folder
+    EXPECT_EQ(reader.getEntryCount(), 2);
 }
 
 TEST_F(Packs, EntriesThatShareAHashAreFoundByName) {

@@ -36,7 +36,7 @@ bool EntryOutput::finish() {
     errno = 0;
     // On the disk before it counts as unpacked: a pack's record, written next and synced, must not outlive a power cut
     // that the pack's bytes do not.
-    if (file_ && file_->refresh() && fdatasync(fileno(file_->getFileHandle())) == 0) {
+    if (file_ && file_->refresh() && fdatasync(fileno(file_->getFileHandle())) == 0 && file_->finish()) {
         file_.reset();
         return true;
     }

@@ -59,20 +59,26 @@ FileControl::~FileControl() {
     finishDraft();
 }
 
-void FileControl::finishDraft() {
+bool FileControl::finish() {
+    return finishDraft();
+}
+
+bool FileControl::finishDraft() {
     if (draft_.empty()) {
-        return;
+        return true;
     }
     // Only a file written whole, and on the disk, replaces the one at its path.
     bool whole = stream_ && std::fflush(stream_.get()) == 0 && !std::ferror(stream_.get()) &&
                  fdatasync(fileno(stream_.get())) == 0;
     whole = std::fclose(stream_.release()) == 0 && whole;
     const std::string draft = draft_ + std::string(engine::files::kDraftSuffix);
-    if (!whole || !engine::files::moveWithin(draftRoot_, draft, draft_)) {
+    const bool placed = whole && engine::files::moveWithin(draftRoot_, draft, draft_);
+    if (!placed) {
         engine::log("Cannot write %s", fullPath_.c_str());
         engine::files::clearPath(draftRoot_, draft);
     }
     draft_.clear();
+    return placed;
 }
 
 bool FileControl::init(const std::string& path, const std::string& mode, short flags, bool createParents) {
@@ -177,7 +183,8 @@ bool FileControl::saveToFile(const std::string& path, bool createParents) {
         return false;
     }
     engine::log("Open saved file success %s", target->getFullPath().c_str());
-    return target->writeData(data_.data(), data_.size()) == data_.size() && target->refresh();
+    const bool written = target->writeData(data_.data(), data_.size()) == data_.size() && target->refresh();
+    return target->finish() && written;
 }
 
 size_t FileControl::getData(void* buffer, size_t count) {

@@ -156,6 +156,10 @@ public:
     size_t writeData(const void* buffer, size_t count);
     /// Flushes; false when something that was written did not reach the file.
     bool refresh();
+    /// Ends the writing of a file started afresh ("w"), which then replaces the one at its path: false when it was not
+    /// written whole or cannot be put in place, and the old file stays. Nothing is left open either way. True at once
+    /// for a file that is not written through a draft.
+    bool finish();
     void seek(int64_t offset, int whence);
 
     /// Little-endian. Missing bytes read as zeros.
@@ -181,8 +185,8 @@ private:
     bool loaded_ = false;
     size_t lineCursor_ = 0;
     size_t size_ = 0;  // 0 until measured
-    /// Puts a draft in the place of its file, or removes it if it was not written whole.
-    void finishDraft();
+    /// Puts a draft in the place of its file, or removes it if it was not written whole; false then.
+    bool finishDraft();
 
     std::string fullPath_;
     std::string mode_;

@@ -98,13 +98,19 @@ bool makeDirectory(const std::string& fullPath) {
 }
 
 /// Whether the game's folder on the card is a folder of this user's that no one else may write, as it makes its own:
-/// one that another user made, or may change, holds files placed by someone else, and is made afresh. False when that
-/// cannot be done.
+/// one that another user made, or may change, holds files placed by someone else, and is made afresh. On a card whose
+/// file system keeps no owners, where every folder has the owner and mode of the mount, a real folder is all that can
+/// be asked, or the game's downloads would be thrown away at every start. False when that cannot be done.
 bool isOwnFolder(const std::string& card, const std::string& sub) {
     struct stat status{};
     const std::string folder = card + "/" + sub;
-    if (lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-        (status.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool real = opened >= 0 && fstat(opened, &status) == 0 && S_ISDIR(status.st_mode);
+    const bool ownersKept = !real || engine::files::keepsOwners(opened);
+    if (opened >= 0) {
+        ::close(opened);
+    }
+    if (real && (!ownersKept || (status.st_uid == geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0))) {
         return true;
     }
     engine::log("%s is not this user's alone, and is made afresh", folder.c_str());
@@ -143,27 +149,6 @@ bool isInsideRoot(const std::string& fullPath) {
         }
     }
     return true;
-}
-
-bool removeTree(const std::string& fullPath) {
-    std::vector<std::string> names;
-    if (typeOf(fullPath) != fs::file_type::directory || !listDirectory(fullPath, names)) {
-        return false;
-    }
-    for (const std::string& name : names) {
-        const std::string child = fullPath + "/" + name;
-        const fs::file_type type = typeOf(child);
-        if (type == fs::file_type::directory) {
-            removeTree(child);
-        } else if (type != fs::file_type::none && type != fs::file_type::not_found &&
-                   (type != fs::file_type::regular || unlink(child.c_str()) != 0)) {
-            return false;
-        }
-    }
-    engine::log("%s", fullPath.c_str());
-    const bool removed = rmdir(fullPath.c_str()) == 0;
-    engine::log(removed ? "Remove dir recursion true" : "Remove dir recursion false");
-    return removed;
 }
 
 }  // namespace
@@ -410,9 +395,21 @@ bool FileControl::removeDirRecursion(const std::string& path) {
     std::string fullPath = isAbsolute(path) ? path : checkedWritePath(path);
     // With a final "/" the system would look through a link.
     fullPath.erase(fullPath.find_last_not_of('/') + 1);
-    // Inside the root, a folder reached through a link is not the root's own.
-    return !fullPath.empty() && (!fullPath.starts_with(getDataFolder()) || isInsideRoot(fullPath)) &&
-           removeTree(fullPath);
+    if (fullPath.empty()) {
+        return false;
+    }
+    // Inside the root, a folder reached through a link is not the root's own; outside, the caller's path is taken as it
+    // stands, up to the folder to remove. Either way the tree is walked by descriptors, so that a folder swapped for a
+    // link during the walk is never followed.
+    const std::string root = getDataFolder();
+    const bool inRoot = fullPath.starts_with(root);
+    const size_t slash = fullPath.find_last_of('/');
+    const std::string base = inRoot ? root : fullPath.substr(0, slash == std::string::npos ? 0 : slash + 1);
+    const std::string relative = fullPath.substr(base.size());
+    engine::log("%s", fullPath.c_str());
+    const bool removed = !relative.empty() && !base.empty() && engine::files::removeTree(base, relative).ok();
+    engine::log(removed ? "Remove dir recursion true" : "Remove dir recursion false");
+    return removed;
 }
 
 bool FileControl::renameFile(const std::string& from, const std::string& to) {

@@ -1,13 +1,18 @@
 #include "velorasoft/core/files/FileSystemReader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <istream>
+#include <streambuf>
 
 #include "platform/engine/base/Log.h"
+#include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/io/IODeserialize.h"
 
 namespace vl {
@@ -26,6 +31,57 @@ constexpr uint32_t kNameSeed = 0xEE6B27EB;
 inline uint32_t wordAt(const uint8_t* bytes) {
     return bytes[0] | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
 }
+
+/// The bytes of an open file as a stream, read at a place of its own: the descriptor's shared position never moves.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
+        setg(block_.data(), block_.data(), block_.data());
+    }
+
+protected:
+    int_type underflow() override {
+        const int64_t at = start_ + (egptr() - eback());
+        ssize_t count = -1;
+        do {
+            count = pread(descriptor_, block_.data(), block_.size(), at);
+        } while (count < 0 && errno == EINTR);
+        if (count <= 0) {
+            return traits_type::eof();
+        }
+        start_ = at;
+        setg(block_.data(), block_.data(), block_.data() + count);
+        return traits_type::to_int_type(block_[0]);
+    }
+
+    pos_type seekoff(off_type offset, std::ios_base::seekdir way, std::ios_base::openmode) override {
+        int64_t base = start_ + (gptr() - eback());
+        if (way == std::ios_base::beg) {
+            base = 0;
+        } else if (way == std::ios_base::end) {
+            struct stat status{};
+            if (fstat(descriptor_, &status) != 0) {
+                return pos_type(off_type(-1));
+            }
+            base = status.st_size;
+        }
+        return seekpos(pos_type(base + offset), std::ios_base::in);
+    }
+
+    pos_type seekpos(pos_type position, std::ios_base::openmode) override {
+        if (position < 0) {
+            return pos_type(off_type(-1));
+        }
+        start_ = position;
+        setg(block_.data(), block_.data(), block_.data());
+        return position;
+    }
+
+private:
+    int descriptor_;
+    int64_t start_ = 0;
+    std::array<char, 4096> block_{};
+};
 
 bool readTag(InputStream& in, std::string_view expected) {
     char tag[kTagSize]{};
@@ -73,16 +129,19 @@ void FileEntry::load(InputStream* in) {
 
 bool FileSystemStream::open() {
     std::scoped_lock lock(lock_);
-    file_.open(path_, std::ios::binary);
-    if (descriptor_ == -1 && file_.good()) {
-        descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor_ == -1) {
+        // Once, through the data folder's door for a pack of the data folder: it is then the one file read throughout.
+        FileHandle file = FileControl::openFullPathToRead(path_);
+        descriptor_ = file ? dup(fileno(file.get())) : -1;
+        if (descriptor_ != -1) {
+            fcntl(descriptor_, F_SETFD, FD_CLOEXEC);
+        }
     }
-    return file_.good() && descriptor_ != -1;
+    return descriptor_ != -1;
 }
 
 void FileSystemStream::close() {
     std::scoped_lock lock(lock_);
-    file_.close();
     if (descriptor_ != -1) {
         ::close(descriptor_);
         descriptor_ = -1;
@@ -91,8 +150,13 @@ void FileSystemStream::close() {
 
 bool FileSystemStream::readIndex(std::vector<FileEntry>& entries) {
     std::scoped_lock lock(lock_);
-    FileInputStream in(&file_);
-    const int64_t fileSize = file_.seekg(0, std::ios::end).tellg();
+    if (descriptor_ == -1) {
+        return false;
+    }
+    DescriptorBuffer buffer(descriptor_);
+    std::istream file(&buffer);
+    FileInputStream in(&file);
+    const int64_t fileSize = file.seekg(0, std::ios::end).tellg();
     in.position(0);
     if (!readTag(in, kPackTag)) {
         return false;
@@ -106,7 +170,7 @@ bool FileSystemStream::readIndex(std::vector<FileEntry>& entries) {
     if (length < kTagSize || length > fileSize || count < 0 || count > length / kSmallestRecord) {
         return false;
     }
-    for (int32_t i = 0; i < count && file_.good(); ++i) {
+    for (int32_t i = 0; i < count && file.good(); ++i) {
         FileEntry& entry = entries.emplace_back();
         entry.load(&in);
         entry.stream = this;
@@ -120,8 +184,6 @@ bool FileSystemStream::readIndex(std::vector<FileEntry>& entries) {
     if (trunkSize_ < 0 || !readTag(in, kEndTag)) {
         return false;
     }
-    // The entries are read from the descriptor, which was opened on the same file together with the stream.
-    file_.close();
     return true;
 }
 

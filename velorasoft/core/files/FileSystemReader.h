@@ -51,8 +51,7 @@ public:
 
 private:
     std::string path_;
-    std::ifstream file_;   // for the index, which is read a field at a time
-    int descriptor_ = -1;  // for the entries, each read whole at its place in one call
+    int descriptor_ = -1;  // opened once; the index is read from it a field at a time, each entry whole at its place
     int64_t base_ = 0;
     int64_t trunkSize_ = 0;
     ReentrantLock lock_;
