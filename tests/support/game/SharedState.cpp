@@ -9,6 +9,8 @@
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
 #include "desktop/host/StandIns.h"
+#include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/files/FileSystemReader.h"
 
 namespace rig {
 
@@ -19,6 +21,8 @@ void startAfresh() {
     if (velora::TopMessage::existing()) {
         velora::TopMessage::create();  // without waits or warnings
     }
+    // A pack that a test mounted would otherwise shadow the next test's files.
+    vl::getFileSystem()->unloadAll();
     velora::CookiePool::purge();
     velora::TextParse::release();
     velora::GlobalConfig::release();
