@@ -9,6 +9,7 @@
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
 #include "desktop/host/StandIns.h"
+#include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/files/FileSystemReader.h"
 
@@ -23,6 +24,7 @@ void startAfresh() {
     }
     // A pack that a test mounted would otherwise shadow the next test's files.
     vl::getFileSystem()->unloadAll();
+    ui::UEEditDecode::destoryInstance();
     velora::CookiePool::purge();
     velora::TextParse::release();
     velora::GlobalConfig::release();
