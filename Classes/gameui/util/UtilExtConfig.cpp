@@ -105,6 +105,8 @@ void UtilExt::initSkillConfig() {
     if (!table) {
         return;
     }
+    // A table read again (after an update, or by the next test) replaces the one read before.
+    m_vSkillConfig.clear();
     // The entries 1 to MAX, in that order; but only those that are there are looked up, since a downloaded table may
     // say MAX=2000000000 and would then stop the game for minutes.
     const int count = vl::stringToInt(table->GetString(kSkillSection, "MAX", ""));

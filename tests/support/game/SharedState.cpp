@@ -8,7 +8,11 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/update/cache/MyTexture2DManager.h"
 #include "desktop/host/StandIns.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/files/FileSystemReader.h"
 
 namespace rig {
 
@@ -19,6 +23,10 @@ void startAfresh() {
     if (velora::TopMessage::existing()) {
         velora::TopMessage::create();  // without waits or warnings
     }
+    // A pack that a test mounted would otherwise shadow the next test's files.
+    vl::getFileSystem()->unloadAll();
+    ui::UEEditDecode::destoryInstance();
+    MyTexture2DManager::setIsFullVersion(0);  // the full resources, as on a first start
     velora::CookiePool::purge();
     velora::TextParse::release();
     velora::GlobalConfig::release();

@@ -241,6 +241,13 @@ void FileSystemReader::insertEntry(const FileEntry& entry) {
     arrangeIndex();
 }
 
+void FileSystemReader::unloadAll() {
+    std::scoped_lock lock(mutex_);
+    index_.clear();
+    entryCount_ = 0;
+    arrangeIndex();
+}
+
 void FileSystemReader::arrangeIndex() {
     hashes_.clear();
     found_.clear();

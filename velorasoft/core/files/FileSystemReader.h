@@ -66,6 +66,9 @@ public:
     /// Adds the pack at a real file path, whole or not at all.
     bool load(const std::string& path);
     void insertEntry(const FileEntry& entry);
+    /// Forgets every pack, so that no name is found until packs are loaded again. What was found before stays
+    /// readable, as a reader may still hold it.
+    void unloadAll();
 
     /// Names are compared only where two share a hash.
     const FileEntry* findEntry(std::string_view name) const;
