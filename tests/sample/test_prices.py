@@ -9,25 +9,9 @@ from sample.server.features.maps import open_stage
 from sample.server.player import Player
 from sample.server.realm import Role, realm
 from sample.server.stage import Hero, Npc
-from sample.server.wire import Request, Wire
+from sample.server.wire import Wire
 from sample.world import TOWN
-
-
-class Writer:
-    def __init__(self):
-        self.frames = []
-
-    def is_closing(self):
-        return False
-
-    def write(self, data):
-        length, message_id, result = struct.unpack_from("<HHB", data)
-        self.frames.append((message_id, result, data[5:length]))
-
-
-def request(message_id, body):
-    data = body.data
-    return Request(struct.pack(Request.HEAD.format, Request.HEAD.size + len(data), 0, 0, message_id, 0, 0, 0) + data)
+from test_items import Writer, request
 
 
 def _string(data, at):
