@@ -24,8 +24,8 @@ namespace {
 constexpr vl::DeviceMemory kPhone{
     .total = int64_t{1} << 30, .freeBesideThisProcess = int64_t{700} << 20, .thisProcess = 0};
 
-/// What the game holds standing in town.
-constexpr int64_t kHeldInTown = int64_t{200} << 20;
+/// What the game holds standing in town; only the sanitized and emulated builds name it.
+[[maybe_unused]] constexpr int64_t kHeldInTown = int64_t{200} << 20;
 
 constexpr int kFullBrightness = 255;
 /// Only remembered: the monitor is the user's.
