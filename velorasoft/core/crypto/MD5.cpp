@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <istream>
 
 #include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/io/ByteConvert.h"
