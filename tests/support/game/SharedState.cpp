@@ -15,8 +15,11 @@
 #include "velorasoft/core/files/FileSystemReader.h"
 
 namespace rig {
+namespace {
 
-void startAfresh() {
+// The game's shared objects, as they were before any test: the dispatcher and its requests, the scripts' package
+// handlers, the overlay's waits, the player's record, the mounted packs, the caches of texts and of server data.
+void putBackTheGame() {
     // The dispatcher lets go of its requests without a word: whoever listened belongs to the test that ended.
     delete velora::NewSendHandler::getInstance();
     delete velora::NetHandler::instance();
@@ -35,4 +38,7 @@ void startAfresh() {
     velora::MainController::refreshUserData();
 }
 
+const Afresh game(Layer::game, &putBackTheGame);
+
+}  // namespace
 }  // namespace rig
