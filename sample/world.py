@@ -241,9 +241,10 @@ FIELD = Map(
     born=cell(7, 13.5),
     safe=False,
     portals=(
-        # South of the road's end, on the grass: where the camera stops at the map's left edge, the name of the way
-        # home shows below the task tracker however many tasks it lists, and the portal right of the joystick.
-        Portal("west_road", cell(4.5, 17), 1, cell(27, 12.5)),
+        # South of the road's end, on the grass. While the camera rests against the map's left edge, as it does
+        # wherever the hero stands near here, the name of the way home shows right of the task tracker and the portal
+        # right of the joystick; the way from the road to the herbs passes beside it.
+        Portal("west_road", cell(6, 16.5), 1, cell(27, 12.5)),
         Portal("old_gate", cell(38, 20.5), 3, cell(7, 9), visible=False),
     ),
     npcs=(Spawn("Snik the Peddler", NpcLook.PEDDLER, cell(7, 11.5)),),
@@ -262,8 +263,8 @@ FIELD = Map(
         Spawn("Gorehorn", MonsterLook.MINOTAUR, cell(36, 21), 30),
     ),
     materials=(
-        Spawn("Kingsleaf", MaterialLook.HERB, cell(7, 17)),
         Spawn("Kingsleaf", MaterialLook.HERB, cell(8.5, 17.5)),
+        Spawn("Kingsleaf", MaterialLook.HERB, cell(10, 18)),
         Spawn("Iron Ore", MaterialLook.ORE, cell(19, 9)),
         Spawn("Goblin Hoard", MaterialLook.CHEST, cell(13, 5.5)),
     ),
