@@ -175,7 +175,7 @@ MEADOW = Scenery(
     :::::::::::::::::::::::::::::::.....P.....**
     **.......:::::::.....F.......:::..........**
     **..................W.........:::.........**
-    **...u...............W..r......::.........**
+    **...................W..r......::.........**
     **..........T.........W........::..I....I.**
     ***...................W.........::.#####..**
     ***....~~~~...........W...T......########.**
@@ -223,12 +223,12 @@ TOWN = Map(
     npcs=(
         Spawn("Elder Maren", NpcLook.ELDER, cell(15, 11)),
         Spawn("Guild Master Orrin", NpcLook.GUILD_MASTER, cell(18.5, 9.5)),
-        Spawn("Trader Isolde", NpcLook.TRADER, cell(22.5, 11)),
-        # Brandt and Hale stand where, seen from where a hero arrives on the widest screens, neither name falls under
-        # the portrait or the buttons in the corners.
+        # The townsfolk stand where, seen from where a hero comes into the game, on the narrowest screen as on the
+        # widest, no name falls under the portrait, the task tracker, the joystick or the buttons in the corners.
+        Spawn("Trader Isolde", NpcLook.TRADER, cell(22.5, 12)),
         Spawn("Smith Brandt", NpcLook.SMITH, cell(5, 10.5)),
-        Spawn("Healer Wynn", NpcLook.HEALER, cell(13, 14)),
-        Spawn("Farmer Tobin", NpcLook.FARMER, cell(12, 19)),
+        Spawn("Healer Wynn", NpcLook.HEALER, cell(15, 14)),
+        Spawn("Farmer Tobin", NpcLook.FARMER, cell(13.5, 19)),
         Spawn("Captain Hale", NpcLook.GUARD, cell(26.5, 14.5)),
     ),
 )
@@ -241,7 +241,10 @@ FIELD = Map(
     born=cell(7, 13.5),
     safe=False,
     portals=(
-        Portal("west_road", cell(1.5, 13.5), 1, cell(27, 12.5)),
+        # South of the road's end, on the grass. While the camera rests against the map's left edge, as it does
+        # wherever the hero stands near here, the name of the way home shows right of the task tracker and the portal
+        # right of the joystick; the way from the road to the herbs passes beside it.
+        Portal("west_road", cell(6, 16.5), 1, cell(27, 12.5)),
         Portal("old_gate", cell(38, 20.5), 3, cell(7, 9), visible=False),
     ),
     npcs=(Spawn("Snik the Peddler", NpcLook.PEDDLER, cell(7, 11.5)),),
@@ -260,8 +263,8 @@ FIELD = Map(
         Spawn("Gorehorn", MonsterLook.MINOTAUR, cell(36, 21), 30),
     ),
     materials=(
-        Spawn("Kingsleaf", MaterialLook.HERB, cell(7, 17)),
         Spawn("Kingsleaf", MaterialLook.HERB, cell(8.5, 17.5)),
+        Spawn("Kingsleaf", MaterialLook.HERB, cell(10, 18)),
         Spawn("Iron Ore", MaterialLook.ORE, cell(19, 9)),
         Spawn("Goblin Hoard", MaterialLook.CHEST, cell(13, 5.5)),
     ),

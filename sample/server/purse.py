@@ -3,6 +3,7 @@
 from sample.server.wire import Refused, Wire
 
 _GOLD, _DIAMONDS = 4, 2
+CANNOT_AFFORD = "You cannot afford that."
 
 
 def earn(player, gold=0, diamonds=0):
@@ -16,5 +17,5 @@ def earn(player, gold=0, diamonds=0):
 
 def pay(player, gold=0, diamonds=0):
     if player.role.gold < gold or player.role.diamonds < diamonds:
-        raise Refused("You cannot afford that.")
+        raise Refused(CANNOT_AFFORD)
     earn(player, -gold, -diamonds)

@@ -4,10 +4,12 @@ import time
 
 from sample.looks import ITEM_ICONS, MercenaryLook, MonsterLook
 from sample.server.features.bags import FANG, POTION, Item, reward
+from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
 from sample.server.features.maps import go_back
 from sample.server.features.role import MOST_STAMINA, Standing
 from sample.server.kit import *
+from sample.server.purse import CANNOT_AFFORD
 from sample.server.stage import Monster, Stage
 from sample.world import RUINED_COURT, Spawn, cell
 
@@ -15,6 +17,7 @@ CHAPTERS = ({1: ("Ruined Court", 1), 2: ("Ember Shrine", 20)}, {3: ("Ice Palace"
 """The name and the least level of each dungeon."""
 DUNGEONS = {number: entry for chapter in CHAPTERS for number, entry in chapter.items()}
 COST, TICKETS, SECONDS_PER_RUN, HARD_FEE = 5, 5, 300, 20
+SECONDS_PER_DIAMOND = 600
 EXPERIENCE, GOLD = 400, 300
 TOP_UP, TOP_UP_PRICE, TOP_UPS = 20, 30, 3
 GIFTS = {1: "Lunch: 20 stamina", 2: "Supper: 20 stamina"}
@@ -131,10 +134,25 @@ def mop_up(player, request):
     return Wire().u32(SECONDS_PER_RUN * runs, 0)
 
 
+def finishing_fee(seconds):
+    """What ending a mop-up at once costs with this many whole seconds of it left, as the dungeon's detail shows it."""
+    return seconds // SECONDS_PER_DIAMOND + 1 if seconds > 0 else 0
+
+
 @handles(0x4311)
 def finish_mop_up(player, request):
+    """Charged for what is left by the server's clock, whatever the client counted. The client's seconds tell only the
+    fee that it showed: when that is not the fee due, or the player cannot pay it, the refusal carries the seconds left
+    (a refusal of this message is read as them, never as a reason), so that the player sees the right fee first."""
     number, seconds = request.u32(), request.u32()
-    pay(player, diamonds=seconds // 600 + 1)
+    left = max(0, int(player.role[Delving].mop_up_ends.get(number, 0) - time.time()))
+    fee = finishing_fee(left)
+    if fee != finishing_fee(seconds):
+        raise Refused(body=Wire().u32(left))
+    if player.role.diamonds < fee:
+        tell(player, SYSTEM, CANNOT_AFFORD)
+        raise Refused(body=Wire().u32(left))
+    pay(player, diamonds=fee)
     player.role[Delving].mop_up_ends.pop(number, None)
     return Wire()
 

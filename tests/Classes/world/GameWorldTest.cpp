@@ -406,7 +406,8 @@ TEST_F(GameWorldTest, ASkillThatIsCoolingDownWaitsOnTheWalkAndOnlyTheNormalAttac
 TEST_F(GameWorldTest, ARunToAnotherMapTakesThePortalAndGoesOnAfterLoading) {
     world().setAutoRun(1, 40, 29);
     server.expect(0x9300, Wire().u16(1).u8(1).u16(40).u16(29));
-    server.reply(0x9301, route({15, 28}, {4, 28}, false));
+    // The meadow's way home, on the grass south of the road's west end.
+    server.reply(0x9301, route({15, 28}, {13, 34}, false));
     ASSERT_TRUE(passUntil([] { return hero().getIsSendChangeMap(); }));
     server.expectAmongOthers(0x9004);
 

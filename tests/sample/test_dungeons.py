@@ -1,0 +1,101 @@
+"""What the sample server charges for finishing a dungeon's mop-up at once."""
+
+import struct
+import unittest
+from unittest import mock
+
+from sample.server.features import dungeons
+from sample.server.features.chat import SYSTEM
+from sample.server.player import Player
+from sample.server.purse import CANNOT_AFFORD
+from sample.server.realm import Role, realm
+from sample.server.wire import Wire
+from test_items import Writer, request
+
+COURT = 1
+STARTED = 1_000_000.0
+"""The server's clock when the mop-up starts."""
+
+
+class FinishMopUpTest(unittest.TestCase):
+    def setUp(self):
+        self.faults, realm.faults = realm.faults, []
+        self.writer = Writer()
+        self.player = Player(self.writer)
+        self.new_role()
+
+    def new_role(self):
+        self.player.role = Role(1, "a", 1, "Dee", profession=1, sex=0, diamonds=100)
+
+    def tearDown(self):
+        realm.faults = self.faults
+
+    def send(self, message_id, body, at):
+        """The reply to a request that the server reads at `at` on its clock."""
+        self.writer.frames.clear()
+        with mock.patch("time.time", return_value=at):
+            self.player.dispatch(request(message_id, body))
+        self.assertEqual(realm.faults, [])
+        return next((result, reply) for replied, result, reply in self.writer.frames if replied == message_id + 1)
+
+    def mop_up(self, runs):
+        result, reply = self.send(0x430F, Wire().u32(COURT).u8(0).u64(0).u8(runs).u8(0), STARTED)
+        self.assertEqual((result, reply), (0, Wire().u32(300 * runs, 0).data))
+
+    def finish(self, after, client_seconds):
+        """The reply, the seconds that a refusal carries and the diamonds taken, `after` seconds into the mop-up."""
+        diamonds = self.player.role.diamonds
+        result, reply = self.send(0x4311, Wire().u32(COURT, client_seconds), STARTED + after)
+        seconds = struct.unpack("<I", reply)[0] if result else None
+        return result, seconds, diamonds - self.player.role.diamonds
+
+    def seconds_left_in_the_detail(self, at):
+        """The mop-up time of the dungeon's detail: after its number, title, mission, tickets and two bytes."""
+        _, detail = self.send(0x4302, Wire().u32(COURT).u8(0), at)
+        at = 4
+        for _text in ("title", "mission"):
+            at += 2 + struct.unpack_from("<H", detail, at)[0] + 1  # a length, the text and the byte that ends it
+        return struct.unpack_from("<I", detail, at + 2 + 2 + 1 + 1)[0]
+
+    def test_the_fee_is_that_of_what_the_servers_clock_leaves_whatever_the_client_counted(self):
+        # Four runs: 1200 s, which cost 3 diamonds at once, 2 after 601 s, and 1 in the last 600.
+        cases = [
+            # name, seconds into the mop-up, the client's seconds, refused, the seconds refused with, diamonds taken
+            ("as counted", 700, 500, False, None, 1),
+            ("a client that counts fast", 100, 500, True, 1100, 0),
+            ("a client that says nothing is left", 100, 0, True, 1100, 0),
+            ("a client that counts slowly", 700, 1100, True, 500, 0),
+            ("at the start", 0, 1200, False, None, 3),
+            ("over by the server's clock", 1300, 10, True, 0, 0),
+        ]
+        for name, after, client_seconds, refused, refused_with, taken in cases:
+            with self.subTest(name):
+                self.new_role()
+                self.mop_up(4)
+                self.assertEqual(self.finish(after, client_seconds), (int(refused), refused_with, taken))
+                left = self.seconds_left_in_the_detail(STARTED + after)
+                self.assertEqual(left, 0 if not refused else refused_with)
+
+    def test_the_refusal_shows_the_fee_due_and_finishing_then_takes_it(self):
+        self.mop_up(4)
+        self.assertEqual(self.finish(100, 500), (1, 1100, 0))
+        self.assertEqual(self.finish(101, 1099), (0, None, 2))
+        self.assertEqual(self.seconds_left_in_the_detail(STARTED + 102), 0)
+        self.assertEqual(self.finish(103, 1097)[2], 0, "a finished mop-up is not paid for again")
+
+    def test_a_player_who_cannot_pay_is_told_so_and_the_mop_up_goes_on(self):
+        self.player.role.diamonds = 1
+        self.mop_up(4)
+        diamonds = self.player.role.diamonds
+        result, reply = self.send(0x4311, Wire().u32(COURT, 1000), STARTED + 200)
+        self.assertEqual((result, reply), (1, Wire().u32(1000).data), "the refusal is read as seconds, not a reason")
+        self.assertEqual(self.player.role.diamonds, diamonds)
+        said = [body for message_id, _, body in self.writer.frames if message_id == 0x8004]
+        self.assertEqual(len(said), 1)
+        self.assertEqual(struct.unpack_from("<I", said[0])[0], SYSTEM)
+        self.assertIn(CANNOT_AFFORD.encode(), said[0])
+        self.assertEqual(self.seconds_left_in_the_detail(STARTED + 200), 1000)
+
+
+if __name__ == "__main__":
+    unittest.main()
