@@ -155,9 +155,17 @@ bool isIntact(const std::string& pack, bool readWhole, int* readError) {
     const std::string record = checksumPath(pack);
     // A record that is not a plain file of the folder's own (a link first of all) is no record: the pack is read
     // whole and recorded again, rather than fetched.
-    if (const auto file = FileControl::createFileControl(record, "rb", FileControl::kWritable)) {
-        const vl::FileData* read = file->getFileData();
-        const std::string text(read ? read->text() : std::string_view{});
+    const engine::files::ReadResult read = FileControl::readFile(record);
+    if (!read.bytes && !read.isMissing()) {
+        // A record that cannot be read says nothing of its pack, which is neither damaged nor whole as far as is known.
+        engine::log("Cannot read %s: %s", record.c_str(), std::strerror(read.error));
+        if (readError) {
+            *readError = read.error;
+        }
+        return false;
+    }
+    if (read.bytes) {
+        const std::string& text = *read.bytes;
         const std::optional<std::string> stamp = stampOf(pack);
         // A pack whose size and time of change are those of the record has not been written since it was read whole.
         const bool hexadecimal =

@@ -125,6 +125,8 @@ protected:
     void send(std::unique_ptr<vl::NHttpRequest> request);
     /// After a write or a removal under the writable root that failed, with its errno.
     void noteStorageFault(int error);
+    /// After a file that is there could not be read, with its errno: the storage fails, whatever the reason.
+    void noteReadFault(int error);
     /// Makes a folder of the downloads, and notes why it could not be made: the files in it could not be opened.
     void makeFolder(const std::string& path);
 
@@ -136,6 +138,7 @@ private:
     class Task;
     class Unpacking;
 
+    void noteFault(vl::StorageFault fault, int error);
     /// A damaged pack that could not be removed is not there either.
     bool hasPack(const vl::DLoadData& package);
     bool hasZip(const vl::DLoadData& package) { return checkFile(package.zipPath, package.zipSize); }
