@@ -205,6 +205,32 @@ TEST_F(Files, AGameFolderOnTheCardThatIsNotTheUsersAloneIsMadeAfresh) {
     EXPECT_EQ(disk.read("card/game/userLogin.dat"), "saved");
 }
 
+// A memory card's file system gives every folder and file the mount's owner and mode, often with group write: there the
+// game's folder and a plain file of one link in it are used as they stand, or each download would go at every start.
+TEST_F(Files, OnACardThatKeepsNoOwnersTheGameFolderAndItsPlainFilesAreUsedAsTheyStand) {
+    struct Disk {
+        ~Disk() { engine::files::setFileSystemType(std::nullopt); }
+    } const disks;
+    FileControl::setSDCardData(true, "/first", disk.path("card"));
+    disk.write("card/game/settings.txt", "kept");
+    const std::string outside = disk.write("card/notes.txt", "the user's");
+    std::filesystem::create_hard_link(outside, disk.path("card/game/linked.txt"));
+    std::filesystem::permissions(disk.path("card/game"), std::filesystem::perms::all);
+    std::filesystem::permissions(disk.path("card/game/settings.txt"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_read | std::filesystem::perms::group_write);
+    for (const long type : engine::files::kOwnerlessFileSystems) {
+        engine::files::setFileSystemType(type);
+        ASSERT_TRUE(FileControl::setWriteablePathInSD("game")) << type;
+        EXPECT_EQ(FileControl::readFile("settings.txt").bytes, "kept") << type;
+        EXPECT_TRUE(FileControl::readFile("linked.txt").isMissing()) << type << ": a file of another link is not kept";
+    }
+    engine::files::setFileSystemType(std::nullopt);
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    EXPECT_FALSE(disk.has("card/game/settings.txt")) << "a disk that keeps owners has the folder made afresh";
+    EXPECT_EQ(disk.read("card/notes.txt"), "the user's");
+}
+
 // The card is shared with other programs and the user: only the game's own folder on it is swept.
 TEST_F(Files, AStartRemovesTheDraftsOfEveryWritableFolderAndTheGamesFolderOnTheCard) {
     engine::files::setWritableDirectory(disk.path("third/"), 3);
