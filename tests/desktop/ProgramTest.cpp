@@ -361,6 +361,27 @@ TEST_F(ProgramTest, TheTerminalShowsWarningsAndErrorsAndTheLogFileKeepsEveryLine
     EXPECT_EQ(folder.read("data/velora.log.1"), first);
 }
 
+// A crash takes no line with it: neither those still in the pipe of the standard output nor those that the log's
+// writer had yet to write. The process still ends as the crash would have it.
+TEST_F(ProgramTest, ACrashLeavesEveryLinePrintedBeforeItInTheLog) {
+    const char* crashes[] = {
+        "ffi.cdef('void abort(void);'); ffi.C.abort()",
+        "ffi.cdef('int getpid(void); int kill(int, int);'); ffi.C.kill(ffi.C.getpid(), 3)",
+        "ffi.cast('volatile int*', 8)[0] = 1",
+    };
+    for (const char* crash : crashes) {
+        const std::string replay =
+            std::string("lua local ffi = require('ffi'); ") +
+            "for i = 1, 3000 do print('traced ' .. i); io.write('printed ' .. i .. '\\n') end; " + crash + "\n";
+        EXPECT_NE(play(replay), 0) << crash;
+        const std::string log = folder.read("data/velora.log");
+        for (const char* last : {"traced 3000\n", "printed 3000\n", "traced 1\n", "printed 1\n"}) {
+            EXPECT_THAT(log, HasSubstr(last)) << crash;
+        }
+        EXPECT_EQ(std::ranges::count(log, '\n') >= 6000, true) << crash;
+    }
+}
+
 // The windows journey asks which windows of the host's table it left out; a window opened by a script counts too.
 TEST_F(ProgramTest, AReplayLearnsWhichWindowsOfTheTableItHasNotOpened) {
     const std::string unopened = "lua left = {} for _, name in ipairs(desktop.unopened()) do left[name] = true end\n";
