@@ -270,6 +270,47 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeListedIsLockedToo) {
     expectASecondGameRefused(asOther);
 }
 
+// A folder that cannot be listed is locked through a file in it, which holds only where no other user can take the file
+// away: a folder of the user's loses the others' write, one of another user's that others may write is refused with
+// the reason, and one whose sticky bit keeps each file to its owner is used as it is.
+TEST_F(ProgramTest, ALockFileIsUsedOnlyWhereNoOtherUserCanRemoveIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "running as another user needs root";
+    }
+    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
+                                                      std::filesystem::perms::group_exec |
+                                                      std::filesystem::perms::others_exec);
+    folder.write("data/.keep", "");
+    const std::string data = folder.path("data");
+    const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    const auto modeOfData = [&] {
+        struct stat status{};
+        EXPECT_EQ(stat(data.c_str(), &status), 0);
+        return status.st_mode & 07777;
+    };
+
+    ASSERT_EQ(chown(data.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(data.c_str(), 0333), 0);
+    EXPECT_EQ(run("--package / --data " + data, noDisplay() + asOther), 1);
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+    EXPECT_EQ(modeOfData(), 0311u);
+    expectASecondGameRefused(asOther);
+
+    std::filesystem::remove(folder.path("data/.game-lock"));
+    ASSERT_EQ(chown(data.c_str(), 65533, 65533), 0);
+    ASSERT_EQ(chmod(data.c_str(), 0333), 0);
+    EXPECT_EQ(run("--package / --data " + data, noDisplay() + asOther), 1);
+    EXPECT_THAT(output(), HasSubstr("another user may remove what it holds"));
+    EXPECT_EQ(modeOfData(), 0333u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("data/.game-lock")));
+
+    ASSERT_EQ(chown(data.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(data.c_str(), 01333), 0);
+    EXPECT_EQ(run("--package / --data " + data, noDisplay() + asOther), 1);
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+    expectASecondGameRefused(asOther);
+}
+
 // A data folder that the user cannot even enter, as one that a run as root made for root alone, holds nothing that the
 // game could write: it goes on, to tell the player in its own words that it cannot write its data.
 TEST_F(ProgramTest, ADataFolderThatCannotBeEnteredLetsTheGameTellWhy) {
