@@ -47,6 +47,24 @@ TEST_F(Files, WhatIsSavedReadsBackByItsPrefix) {
     EXPECT_FALSE(FileControl::isFileOrDirExist("a/b/c.txt", FileControl::kPackageOrWritable));
 }
 
+// A file of the root that is there but cannot be read is told apart from a missing one by the door's reader, and is
+// never read as a part of itself by the others.
+TEST_F(Files, AFileOfTheRootThatCannotBeReadIsNoMissingFileAndNoPartOfOne) {
+    EXPECT_TRUE(FileControl::readFile("none.txt").isMissing());
+    const rig::FailingFile failing(disk.path("root/list.txt"));
+    if (!failing.isMounted()) {
+        GTEST_SKIP() << "no right to mount a failing file here";
+    }
+    const engine::files::ReadResult read = FileControl::readFile("list.txt");
+    EXPECT_EQ(read.bytes, std::nullopt);
+    EXPECT_EQ(read.error, EIO);
+    EXPECT_EQ(readFaultOf(read.error), StorageFault::NotWritable);
+    EXPECT_FALSE(loadData("save://list.txt"));
+    const auto opened = FileControl::createFileControl("list.txt", "rb", FileControl::kWritable);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->getFileData()->empty());
+}
+
 TEST_F(Files, TheCardOverridesTheLocation) {
     engine::files::setWritableDirectory(disk.path("third/"), 3);
     FileControl::cdUserDirectory(eDirectoryLocation::Caches);

@@ -141,7 +141,7 @@ public:
     FileControl(const FileControl&) = delete;
     FileControl& operator=(const FileControl&) = delete;
 
-    /// The whole content, loaded once; null when the file is write-only.
+    /// The whole content, loaded once; null when the file is write-only, and empty when it could not be read whole.
     const FileData* getFileData();
     /// Hands the whole content over instead of keeping it.
     FileData takeFileData();
