@@ -130,6 +130,7 @@ void onFatalSignal(int signal, siginfo_t* info, void*) {
 void keepLinesThroughCrashes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        LogWriter::standardError();  // made now, so that a crash need not make its thread
         struct sigaction action{};
         action.sa_sigaction = onFatalSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;

@@ -292,9 +292,6 @@ TEST_F(DataFolderTest, AFileThatOthersCouldWriteIsNotReadAndIsMadeAfresh) {
 // Where the file system keeps owners, a file is the game's only when it is this user's and no one else may write it;
 // on a memory card's, whose mount gives every file one owner and mode, a plain file of one link is all that is asked.
 TEST_F(DataFolderTest, WhatATrustedFileIsDependsOnWhetherTheFileSystemKeepsOwners) {
-    struct Disk {
-        ~Disk() { setFileSystemType(std::nullopt); }
-    } const disks;
     constexpr fs::perms kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                   fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
     struct Case {

@@ -226,9 +226,6 @@ TEST_F(Files, AGameFolderOnTheCardThatIsNotTheUsersAloneIsMadeAfresh) {
 // A memory card's file system gives every folder and file the mount's owner and mode, often with group write: there the
 // game's folder and a plain file of one link in it are used as they stand, or each download would go at every start.
 TEST_F(Files, OnACardThatKeepsNoOwnersTheGameFolderAndItsPlainFilesAreUsedAsTheyStand) {
-    struct Disk {
-        ~Disk() { engine::files::setFileSystemType(std::nullopt); }
-    } const disks;
     FileControl::setSDCardData(true, "/first", disk.path("card"));
     disk.write("card/game/settings.txt", "kept");
     const std::string outside = disk.write("card/notes.txt", "the user's");
