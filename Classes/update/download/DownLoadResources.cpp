@@ -205,7 +205,8 @@ void DownLoadResources::initDownLoadFile() {
         return isWanted(package) && isNeedCopy(kResourceRoot + package.mpqPath, package.mpqSize);
     };
     const bool doubted = local_files::arePacksDoubted();
-    needsDownload_ = takeInventory(doubted) || std::ranges::any_of(packages_, awaitsCopy);
+    // A pack that could not be read is neither mounted nor fetched again: the download scene tells the player first.
+    needsDownload_ = takeInventory(doubted) || std::ranges::any_of(packages_, awaitsCopy) || hasUnreadFile();
     if (doubted) {
         local_files::trustPacks();
     }

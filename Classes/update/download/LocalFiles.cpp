@@ -188,16 +188,23 @@ bool isIntact(const std::string& pack, bool readWhole, int* readError) {
         }
         return intact;
     }
+    // Read whole first: a pack whose bytes cannot be read would not open either, and is not known to be damaged.
+    int unread = 0;
+    const std::optional<uint32_t> checksum = isFile(pack) ? checksumOf(pack, &unread) : std::nullopt;
+    if (unread) {
+        if (readError) {
+            *readError = unread;
+        }
+        return false;
+    }
     std::vector<vl::FileEntry> entries;
     vl::FileSystemStream opened(FileControl::fullWritePathFromRelative(pack));
-    if (!isFile(pack) || !opened.open() || !opened.readIndex(entries)) {
+    if (!checksum || !opened.open() || !opened.readIndex(entries)) {
         engine::log("%s does not open as a pack", pack.c_str());
         return false;
     }
-    if (const std::optional<uint32_t> checksum = checksumOf(pack, readError)) {
-        recordChecksum(pack, *checksum);
-    }
-    return !(readError && *readError);
+    recordChecksum(pack, *checksum);
+    return true;
 }
 
 void doubtPacks() {

@@ -174,6 +174,7 @@ void PackageDownloader::makeFolder(const std::string& path) {
 }
 
 void PackageDownloader::noteReadFault(int error) {
+    unread_ = true;
     noteFault(vl::readFaultOf(error), error);
 }
 

@@ -74,6 +74,8 @@ public:
     /// What the writable root last refused the downloader, if anything: the scenes tell that in place of a network
     /// fault or of damaged data. Any thread.
     vl::StorageFault getStorageFault() const { return storageFault_; }
+    /// Whether a file that is there could not be read, which nothing may be done by until the player has been told.
+    bool hasUnreadFile() const { return unread_; }
     /// The fault that an unpacking error tells of, if any.
     static vl::StorageFault faultOfUnzipError(int code);
     /// It hears of errors on the task's thread, and must outlive the downloader.
@@ -176,6 +178,7 @@ private:
     std::set<std::string> fetchedAgain_;
 
     std::atomic<vl::StorageFault> storageFault_ = vl::StorageFault::None;
+    std::atomic<bool> unread_ = false;
     /// The damaged packs that stayed. The task's inventory adds to them while the owner asks what is missing.
     std::set<std::string> unremovable_;
     std::mutex unremovableMutex_;

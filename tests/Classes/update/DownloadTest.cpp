@@ -325,18 +325,32 @@ TEST_F(DownloadTest, AStoredListThatCannotBeReadRemovesNothingAndTellsTheStorage
 }
 
 // A pack's record that cannot be read tells nothing of the pack: it is neither deleted as damaged nor mounted as whole.
-TEST_F(DownloadTest, APackWhoseRecordCannotBeReadIsKeptAndTheStorageIsBlamed) {
+// Nor is a pack without a record that cannot be read taken for one that does not open.
+TEST_F(DownloadTest, APackWhoseRecordOrBytesCannotBeReadIsKeptAndTheStorageIsBlamed) {
     data.write(stored(base.path), base.pack);
-    const rig::FailingFile failing(data.path(stored(base.path + ".crc")));
-    if (!failing.isMounted()) {
-        GTEST_SKIP() << "no right to mount a failing file here";
+    {
+        const rig::FailingFile failing(data.path(stored(base.path + ".crc")));
+        if (!failing.isMounted()) {
+            GTEST_SKIP() << "no right to mount a failing file here";
+        }
+        int readError = 0;
+        EXPECT_FALSE(local_files::isIntact("res/" + base.path, false, &readError));
+        EXPECT_EQ(readError, EIO);
+        const DownLoadResources* downloader = plan(base.lines());
+        EXPECT_EQ(downloader->getStorageFault(), vl::StorageFault::NotWritable);
+        EXPECT_TRUE(downloader->isNeedDownloadRes());  // to the scene that tells it, not to the mount
+        EXPECT_EQ(data.read(stored(base.path)), base.pack);
+        enter(GAMESTATE_DOWN_LOAD);
+        EXPECT_TRUE(shows("\"cannot write its data\""));
+        EXPECT_FALSE(sees("\"of new data\""));
+        enter(GAMESTATE_UPDATE);
     }
+    std::filesystem::remove(data.path(stored(base.path + ".crc")));
+    const rig::FailingFile failing(data.path(stored(base.path)));
     int readError = 0;
     EXPECT_FALSE(local_files::isIntact("res/" + base.path, false, &readError));
     EXPECT_EQ(readError, EIO);
-    const DownLoadResources* downloader = plan(base.lines());
-    EXPECT_EQ(downloader->getStorageFault(), vl::StorageFault::NotWritable);
-    EXPECT_EQ(data.read(stored(base.path)), base.pack);
+    EXPECT_FALSE(data.has(stored(base.path + ".crc")));
 }
 
 TEST_F(DownloadTest, AResumedDownloadThatWillNotUnpackIsFetchedWholeOnceWithoutAsking) {
