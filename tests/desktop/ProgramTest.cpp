@@ -188,6 +188,8 @@ void ProgramTest::expectASecondGameRefused(const std::string& wrapper) {
     std::filesystem::create_directories(folder.path("signals"));
     std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
     const std::string go = folder.path("signals/go");
+    // The output of a first game before would say at once that this one waits.
+    std::filesystem::remove(folder.path("first-out"));
     FirstGame first(wrapper + rig::builtPath("bin/velora") + " --headless --package " +
                         rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
                         folder.write("first.replay", FirstGame::replay(go)),
