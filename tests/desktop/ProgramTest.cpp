@@ -37,6 +37,14 @@ protected:
 
     std::string output() const { return folder.read("out"); }
 
+    /// Makes the data folder, inside a folder that another user may enter to reach it.
+    void letAnotherUserIn() {
+        std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
+        folder.write("data/.keep", "");
+    }
+
     /// Plays a first game through `wrapper` on the data folder, which must keep a second game so run off it.
     void expectASecondGameRefused(const std::string& wrapper);
 
@@ -259,10 +267,7 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeListedIsLockedToo) {
         GTEST_SKIP() << "running as another user needs root";
     }
     constexpr uid_t kOther = 65534;
-    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
-                                                      std::filesystem::perms::group_exec |
-                                                      std::filesystem::perms::others_exec);
-    folder.write("data/.keep", "");
+    letAnotherUserIn();
     ASSERT_EQ(chown(folder.path("data").c_str(), kOther, kOther), 0);
     ASSERT_EQ(chmod(folder.path("data").c_str(), 0300), 0);
     const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
@@ -279,10 +284,7 @@ TEST_F(ProgramTest, ALockFileIsUsedOnlyWhereNoOtherUserCanRemoveIt) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "running as another user needs root";
     }
-    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
-                                                      std::filesystem::perms::group_exec |
-                                                      std::filesystem::perms::others_exec);
-    folder.write("data/.keep", "");
+    letAnotherUserIn();
     const std::string data = folder.path("data");
     const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     const auto modeOfData = [&] {
@@ -319,10 +321,7 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeEnteredLetsTheGameTellWhy) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "running as another user needs root";
     }
-    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
-                                                      std::filesystem::perms::group_exec |
-                                                      std::filesystem::perms::others_exec);
-    folder.write("data/.keep", "");
+    letAnotherUserIn();
     ASSERT_EQ(chmod(folder.path("data").c_str(), 0700), 0);
     EXPECT_EQ(run("--package / --data " + folder.path("data"),
                   noDisplay() + "setpriv --reuid=65534 --regid=65534 --clear-groups "),
