@@ -1,5 +1,6 @@
 #include "desktop/services/Voice.h"
 
+#include "Classes/app/StorageNotice.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceResManager.h"
 
@@ -19,6 +20,7 @@ using velora::VoiceCallBackManager;
         [](const std::string& path) {
             VoiceCallBackManager::getInstance()->onPlayFinished(velora::VoiceResManager::getFileNameFromPath(path));
         },
+    .storageFailed = [](int error) { velora::tellDataNotSaved(error); },
 };
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -73,6 +76,71 @@ void readTaken(TakenOutput& output) {
     }
 }
 
+/// The signals that end a process at once, for a fault of its own or at another's word.
+constexpr int kFatalSignals[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT, SIGSEGV, SIGSYS, SIGTRAP};
+/// What each did before, which the process is handed back to once its lines are kept.
+struct sigaction before[NSIG];
+std::atomic<bool> falling = false;
+
+/// Hands on what the standard output left in the pipe, once the thread that reads it has handed on what it holds, or
+/// after a moment if it does not let go (it may be the one that fell).
+void keepTakenNow(TakenOutput& output) {
+    constexpr int kPatience = 200;  // milliseconds
+    std::unique_lock lock(output.mutex, std::defer_lock);
+    for (int waited = 0; waited < kPatience && !lock.try_lock(); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::fcntl(output.readEnd, F_SETFL, ::fcntl(output.readEnd, F_GETFL) | O_NONBLOCK);
+    char bytes[4096];
+    for (ssize_t count; (count = ::read(output.readEnd, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR);) {
+        handOn(output.partial, std::string_view(bytes, static_cast<size_t>(std::max<ssize_t>(count, 0))));
+    }
+    if (!output.partial.empty()) {
+        GameLog::write(output.partial, engine::LogLevel::kInfo);
+        output.partial.clear();
+    }
+}
+
+/// A crash keeps every line given before it: those still in the pipe, and those that the writers' threads still hold,
+/// which the process's end would otherwise take with it. Then the signal does what it did before.
+void onFatalSignal(int signal, siginfo_t* info, void*) {
+    const int error = errno;
+    if (!falling.exchange(true)) {
+        // Should keeping the lines hang, as on a lock that the fallen thread held, the process still ends.
+        ::signal(SIGALRM, SIG_DFL);
+        ::alarm(2);
+        if (TakenOutput* output = taken.load()) {
+            std::fflush(stdout);
+            keepTakenNow(*output);
+        }
+        if (LogWriter* kept = file.load()) {
+            kept->writeLeftNow();
+        }
+        LogWriter::standardError().writeLeftNow();
+        ::alarm(0);
+    }
+    ::sigaction(signal, &before[signal], nullptr);
+    errno = error;
+    // A fault comes again when the handler returns; a signal that was sent, abort's among them, is sent again.
+    if (info == nullptr || info->si_code <= 0) {
+        ::raise(signal);
+    }
+}
+
+void keepLinesThroughCrashes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        LogWriter::standardError();  // made now, so that a crash need not make its thread
+        struct sigaction action{};
+        action.sa_sigaction = onFatalSignal;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        for (const int signal : kFatalSignals) {
+            ::sigaction(signal, &action, &before[signal]);
+        }
+    });
+}
+
 void giveBack() {
     TakenOutput* output = taken.load();
     std::fflush(stdout);
@@ -125,6 +193,7 @@ bool GameLog::keepIn(const std::filesystem::path& folder, const std::string& nam
     file = new LogWriter(descriptor);
     // The process's end closes the file.
     std::atexit([] { file.load()->stop(); });
+    keepLinesThroughCrashes();
     return true;
 }
 
@@ -166,6 +235,7 @@ bool GameLog::takeStandardOutput(std::string& error) {
     taken = output;
     // Registered after the log file's end, so it runs before it: the last lines still reach the file.
     std::atexit(giveBack);
+    keepLinesThroughCrashes();
     return true;
 }
 

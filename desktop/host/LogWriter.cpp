@@ -53,6 +53,19 @@ void LogWriter::write(std::string_view line) {
     }
 }
 
+void LogWriter::writeLeftNow() {
+    constexpr int kPatience = 200;  // milliseconds
+    std::string left;
+    for (int waited = 0; waited <= kPatience; ++waited) {
+        if (std::unique_lock lock(mutex_, std::try_to_lock); lock.owns_lock() && (!writing_ || waited == kPatience)) {
+            left.swap(pending_);
+            break;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    writeOut(left);
+}
+
 void LogWriter::flush() {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return pending_.empty() && !writing_; });

@@ -21,6 +21,10 @@ public:
     void flush();
     /// Writes what is left, and from then on writes each line at once.
     void stop();
+    /// For a process that is about to die of a signal: writes from this thread what the writer's thread has not, once
+    /// that thread has ended the batch that it holds, or after a moment if it does not (it may be the thread that
+    /// fell). Waits on nothing for longer.
+    void writeLeftNow();
 
     /// The process's standard error. It writes all that it was given when the process ends normally.
     static LogWriter& standardError();

@@ -38,6 +38,34 @@ int openLockFile(const std::filesystem::path& data) {
     return -1;
 }
 
+/// Whether no one but this user (and root) can remove a name from the folder, so that a lock held by a file in it
+/// cannot be lifted by taking the file away. A folder of this user's that others may write is one of the game's own,
+/// and loses their write, as every folder that the game keeps does; of another user's, nothing can be said. Leaves
+/// the reason in `error` when it is not so.
+bool keepsNamesToItsOwner(const std::filesystem::path& data, std::string& error) {
+    constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
+    struct stat status{};
+    if (stat(data.c_str(), &status) != 0) {
+        error = "cannot use " + data.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool othersMayRemove = (status.st_mode & kOthersWrite) != 0 && (status.st_mode & S_ISVTX) == 0;
+    if (status.st_uid == geteuid() && othersMayRemove) {
+        if (chmod(data.c_str(), status.st_mode & 07777 & ~kOthersWrite) != 0) {
+            error = "cannot lock " + data.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    if ((status.st_uid != geteuid() && status.st_uid != 0) || othersMayRemove) {
+        error = "cannot lock " + data.string() +
+                ": it cannot be listed, and another user may remove what it holds; give this game a folder of its "
+                "own with --data";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& data, std::string& error) {
@@ -48,7 +76,10 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& data, std::string& e
     descriptor_ = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0 && errno == EACCES && access(data.c_str(), W_OK | X_OK) == 0) {
         // A folder that can be written but not listed opens to no lock of its own: a file of the lock's own in it takes
-        // the lock instead.
+        // the lock instead, where no other user can take that file away and so let a second game in.
+        if (!keepsNamesToItsOwner(data, error)) {
+            return;
+        }
         descriptor_ = openLockFile(data);
     } else if (descriptor_ < 0 && errno == EACCES && access(data.c_str(), X_OK) != 0) {
         // A folder that cannot even be entered, as one that a run as root made for root alone: nothing in it can be

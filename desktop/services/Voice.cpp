@@ -44,8 +44,12 @@ std::optional<std::vector<uint8_t>> clipAt(const std::string& path) {
     if (!path.starts_with(root)) {
         return engine::files::loadBundled(path);
     }
-    const std::optional<std::string> bytes = engine::files::readWhole(root, path.substr(root.size())).bytes;
-    return bytes ? std::optional(std::vector<uint8_t>(bytes->begin(), bytes->end())) : std::nullopt;
+    const engine::files::ReadResult read = engine::files::readWhole(root, path.substr(root.size()));
+    if (!read.bytes && !read.isMissing()) {
+        engine::logWarning("Cannot read the clip %s (%d)", path.c_str(), read.error);
+        StandIns::instance().post([error = read.error] { report(voiceCallbacks().storageFailed, error); });
+    }
+    return read.bytes ? std::optional(std::vector<uint8_t>(read.bytes->begin(), read.bytes->end())) : std::nullopt;
 }
 
 void handOver(const std::string& path) {

@@ -14,6 +14,9 @@ struct VoiceCallbacks {
     std::function<void(const std::vector<uint8_t>& clip)> uploadData;
     /// With the path that startPlayVoice was given; not called for a clip that was stopped.
     std::function<void(const std::string& path)> playFinished;
+    /// A clip of the data folder is there but could not be read, with the errno: the player hears that the storage
+    /// fails, as when a save fails, rather than nothing at all. A missing clip is not told.
+    std::function<void(int error)> storageFailed;
 };
 
 VoiceCallbacks& voiceCallbacks();

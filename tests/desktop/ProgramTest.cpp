@@ -37,6 +37,14 @@ protected:
 
     std::string output() const { return folder.read("out"); }
 
+    /// Makes the data folder, inside a folder that another user may enter to reach it.
+    void letAnotherUserIn() {
+        std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
+        folder.write("data/.keep", "");
+    }
+
     /// Plays a first game through `wrapper` on the data folder, which must keep a second game so run off it.
     void expectASecondGameRefused(const std::string& wrapper);
 
@@ -188,6 +196,8 @@ void ProgramTest::expectASecondGameRefused(const std::string& wrapper) {
     std::filesystem::create_directories(folder.path("signals"));
     std::filesystem::permissions(folder.path("signals"), std::filesystem::perms::all);
     const std::string go = folder.path("signals/go");
+    // The output of a first game before would say at once that this one waits.
+    std::filesystem::remove(folder.path("first-out"));
     FirstGame first(wrapper + rig::builtPath("bin/velora") + " --headless --package " +
                         rig::builtPath("sample/package") + " --data " + folder.path("data") + " --replay " +
                         folder.write("first.replay", FirstGame::replay(go)),
@@ -257,10 +267,7 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeListedIsLockedToo) {
         GTEST_SKIP() << "running as another user needs root";
     }
     constexpr uid_t kOther = 65534;
-    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
-                                                      std::filesystem::perms::group_exec |
-                                                      std::filesystem::perms::others_exec);
-    folder.write("data/.keep", "");
+    letAnotherUserIn();
     ASSERT_EQ(chown(folder.path("data").c_str(), kOther, kOther), 0);
     ASSERT_EQ(chmod(folder.path("data").c_str(), 0300), 0);
     const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
@@ -270,16 +277,51 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeListedIsLockedToo) {
     expectASecondGameRefused(asOther);
 }
 
+// A folder that cannot be listed is locked through a file in it, which holds only where no other user can take the file
+// away: a folder of the user's loses the others' write, one of another user's that others may write is refused with
+// the reason, and one whose sticky bit keeps each file to its owner is used as it is.
+TEST_F(ProgramTest, ALockFileIsUsedOnlyWhereNoOtherUserCanRemoveIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "running as another user needs root";
+    }
+    letAnotherUserIn();
+    const std::string data = folder.path("data");
+    const std::string asOther = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    const auto modeOfData = [&] {
+        struct stat status{};
+        EXPECT_EQ(stat(data.c_str(), &status), 0);
+        return status.st_mode & 07777;
+    };
+
+    ASSERT_EQ(chown(data.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(data.c_str(), 0333), 0);
+    EXPECT_EQ(run("--package / --data " + data, noDisplay() + asOther), 1);
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+    EXPECT_EQ(modeOfData(), 0311u);
+    expectASecondGameRefused(asOther);
+
+    std::filesystem::remove(folder.path("data/.game-lock"));
+    ASSERT_EQ(chown(data.c_str(), 65533, 65533), 0);
+    ASSERT_EQ(chmod(data.c_str(), 0333), 0);
+    EXPECT_EQ(run("--package / --data " + data, noDisplay() + asOther), 1);
+    EXPECT_THAT(output(), HasSubstr("another user may remove what it holds"));
+    EXPECT_EQ(modeOfData(), 0333u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("data/.game-lock")));
+
+    ASSERT_EQ(chown(data.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(data.c_str(), 01333), 0);
+    EXPECT_EQ(run("--package / --data " + data, noDisplay() + asOther), 1);
+    EXPECT_THAT(output(), HasSubstr("there is no display"));
+    expectASecondGameRefused(asOther);
+}
+
 // A data folder that the user cannot even enter, as one that a run as root made for root alone, holds nothing that the
 // game could write: it goes on, to tell the player in its own words that it cannot write its data.
 TEST_F(ProgramTest, ADataFolderThatCannotBeEnteredLetsTheGameTellWhy) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "running as another user needs root";
     }
-    std::filesystem::permissions(folder.path(""), std::filesystem::perms::owner_all |
-                                                      std::filesystem::perms::group_exec |
-                                                      std::filesystem::perms::others_exec);
-    folder.write("data/.keep", "");
+    letAnotherUserIn();
     ASSERT_EQ(chmod(folder.path("data").c_str(), 0700), 0);
     EXPECT_EQ(run("--package / --data " + folder.path("data"),
                   noDisplay() + "setpriv --reuid=65534 --regid=65534 --clear-groups "),
@@ -359,6 +401,27 @@ TEST_F(ProgramTest, TheTerminalShowsWarningsAndErrorsAndTheLogFileKeepsEveryLine
     EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("printed at last"));
     EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("the second run"));
     EXPECT_EQ(folder.read("data/velora.log.1"), first);
+}
+
+// A crash takes no line with it: neither those still in the pipe of the standard output nor those that the log's
+// writer had yet to write. The process still ends as the crash would have it.
+TEST_F(ProgramTest, ACrashLeavesEveryLinePrintedBeforeItInTheLog) {
+    const char* crashes[] = {
+        "ffi.cdef('void abort(void);'); ffi.C.abort()",
+        "ffi.cdef('int getpid(void); int kill(int, int);'); ffi.C.kill(ffi.C.getpid(), 3)",
+        "ffi.cast('volatile int*', 8)[0] = 1",
+    };
+    for (const char* crash : crashes) {
+        const std::string replay =
+            std::string("lua local ffi = require('ffi'); ") +
+            "for i = 1, 3000 do print('traced ' .. i); io.write('printed ' .. i .. '\\n') end; " + crash + "\n";
+        EXPECT_NE(play(replay), 0) << crash;
+        const std::string log = folder.read("data/velora.log");
+        for (const char* last : {"traced 3000\n", "printed 3000\n", "traced 1\n", "printed 1\n"}) {
+            EXPECT_THAT(log, HasSubstr(last)) << crash;
+        }
+        EXPECT_EQ(std::ranges::count(log, '\n') >= 6000, true) << crash;
+    }
 }
 
 // The windows journey asks which windows of the host's table it left out; a window opened by a script counts too.

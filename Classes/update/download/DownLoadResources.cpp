@@ -158,10 +158,21 @@ bool DownLoadResources::isWanted(const vl::DLoadData& package) const {
 
 void DownLoadResources::initDownload() {
     waitForTask();
+    StoredLines lines = list_ ? StoredLines{trimmedLines(*list_)}
+                              : loadTrimmedLines(std::string(vl::kSavePrefix) + kResourceRoot + kVersionFile);
+    if (lines.failed()) {
+        // The stored list says what is installed: read as empty, it would have every pack removed. Nothing is touched,
+        // and the download scene, which tells the storage's fault before anything else, is where the start goes.
+        engine::logError("The stored version file cannot be read (%d)", lines.error);
+        noteReadFault(lines.error);
+        packages_.clear();
+        needsDownload_ = true;
+        setDownLoadEvent(kDownloadPlanned);
+        return;
+    }
     const std::string folder = kResourceRoot + getTextureDir();
     makeFolder(folder);
-    packages_ = parseVersionFile(list_ ? trimmedLines(*list_)
-                                       : loadTrimmedLines(std::string(vl::kSavePrefix) + kResourceRoot + kVersionFile));
+    packages_ = parseVersionFile(lines.lines);
     for (const vl::DLoadData& package : packages_) {
         makeFolder(folder + package.partName + "/");
     }
@@ -194,7 +205,8 @@ void DownLoadResources::initDownLoadFile() {
         return isWanted(package) && isNeedCopy(kResourceRoot + package.mpqPath, package.mpqSize);
     };
     const bool doubted = local_files::arePacksDoubted();
-    needsDownload_ = takeInventory(doubted) || std::ranges::any_of(packages_, awaitsCopy);
+    // A pack that could not be read is neither mounted nor fetched again: the download scene tells the player first.
+    needsDownload_ = takeInventory(doubted) || std::ranges::any_of(packages_, awaitsCopy) || hasUnreadFile();
     if (doubted) {
         local_files::trustPacks();
     }
@@ -280,7 +292,7 @@ void DownLoadResources::onMounted() {
 }
 
 void DownLoadResources::processSoundFile() {
-    for (const std::string& line : loadTrimmedLines(kSoundList)) {
+    for (const std::string& line : loadTrimmedLines(kSoundList).lines) {
         const std::optional<ListedFile> sound = line.ends_with(".mp3") ? ListedFile::parse(line) : std::nullopt;
         if (sound && isNeedCopySound(sound->path, sound->size)) {
             copySoundData(sound->path);

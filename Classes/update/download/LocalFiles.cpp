@@ -155,9 +155,17 @@ bool isIntact(const std::string& pack, bool readWhole, int* readError) {
     const std::string record = checksumPath(pack);
     // A record that is not a plain file of the folder's own (a link first of all) is no record: the pack is read
     // whole and recorded again, rather than fetched.
-    if (const auto file = FileControl::createFileControl(record, "rb", FileControl::kWritable)) {
-        const vl::FileData* read = file->getFileData();
-        const std::string text(read ? read->text() : std::string_view{});
+    const engine::files::ReadResult read = FileControl::readFile(record);
+    if (!read.bytes && !read.isMissing()) {
+        // A record that cannot be read says nothing of its pack, which is neither damaged nor whole as far as is known.
+        engine::log("Cannot read %s: %s", record.c_str(), std::strerror(read.error));
+        if (readError) {
+            *readError = read.error;
+        }
+        return false;
+    }
+    if (read.bytes) {
+        const std::string& text = *read.bytes;
         const std::optional<std::string> stamp = stampOf(pack);
         // A pack whose size and time of change are those of the record has not been written since it was read whole.
         const bool hexadecimal =
@@ -180,16 +188,23 @@ bool isIntact(const std::string& pack, bool readWhole, int* readError) {
         }
         return intact;
     }
+    // Read whole first: a pack whose bytes cannot be read would not open either, and is not known to be damaged.
+    int unread = 0;
+    const std::optional<uint32_t> checksum = isFile(pack) ? checksumOf(pack, &unread) : std::nullopt;
+    if (unread) {
+        if (readError) {
+            *readError = unread;
+        }
+        return false;
+    }
     std::vector<vl::FileEntry> entries;
     vl::FileSystemStream opened(FileControl::fullWritePathFromRelative(pack));
-    if (!isFile(pack) || !opened.open() || !opened.readIndex(entries)) {
+    if (!checksum || !opened.open() || !opened.readIndex(entries)) {
         engine::log("%s does not open as a pack", pack.c_str());
         return false;
     }
-    if (const std::optional<uint32_t> checksum = checksumOf(pack, readError)) {
-        recordChecksum(pack, *checksum);
-    }
-    return !(readError && *readError);
+    recordChecksum(pack, *checksum);
+    return true;
 }
 
 void doubtPacks() {

@@ -145,7 +145,7 @@ void PackageDownloader::dropDamagedPacks(bool readWhole) {
             if (readError) {
                 // Not known to be damaged: deleted and fetched again, it would cost the download, and the storage
                 // would fail again; the player is told that it fails instead.
-                noteStorageFault(readError);
+                noteReadFault(readError);
                 continue;
             }
             if (const engine::files::WriteResult removed = local_files::removeEntry(pack); !removed) {
@@ -173,8 +173,16 @@ void PackageDownloader::makeFolder(const std::string& path) {
     }
 }
 
+void PackageDownloader::noteReadFault(int error) {
+    unread_ = true;
+    noteFault(vl::readFaultOf(error), error);
+}
+
 void PackageDownloader::noteStorageFault(int error) {
-    const vl::StorageFault fault = vl::storageFaultOf(error);
+    noteFault(vl::storageFaultOf(error), error);
+}
+
+void PackageDownloader::noteFault(vl::StorageFault fault, int error) {
     engine::logWarning("The storage refuses the download (%d)", error);
     for (vl::StorageFault noted = storageFault_;
          !storageFault_.compare_exchange_weak(noted, vl::graver(noted, fault));) {

@@ -74,6 +74,8 @@ public:
     /// What the writable root last refused the downloader, if anything: the scenes tell that in place of a network
     /// fault or of damaged data. Any thread.
     vl::StorageFault getStorageFault() const { return storageFault_; }
+    /// Whether a file that is there could not be read, which nothing may be done by until the player has been told.
+    bool hasUnreadFile() const { return unread_; }
     /// The fault that an unpacking error tells of, if any.
     static vl::StorageFault faultOfUnzipError(int code);
     /// It hears of errors on the task's thread, and must outlive the downloader.
@@ -125,6 +127,8 @@ protected:
     void send(std::unique_ptr<vl::NHttpRequest> request);
     /// After a write or a removal under the writable root that failed, with its errno.
     void noteStorageFault(int error);
+    /// After a file that is there could not be read, with its errno: the storage fails, whatever the reason.
+    void noteReadFault(int error);
     /// Makes a folder of the downloads, and notes why it could not be made: the files in it could not be opened.
     void makeFolder(const std::string& path);
 
@@ -136,6 +140,7 @@ private:
     class Task;
     class Unpacking;
 
+    void noteFault(vl::StorageFault fault, int error);
     /// A damaged pack that could not be removed is not there either.
     bool hasPack(const vl::DLoadData& package);
     bool hasZip(const vl::DLoadData& package) { return checkFile(package.zipPath, package.zipSize); }
@@ -173,6 +178,7 @@ private:
     std::set<std::string> fetchedAgain_;
 
     std::atomic<vl::StorageFault> storageFault_ = vl::StorageFault::None;
+    std::atomic<bool> unread_ = false;
     /// The damaged packs that stayed. The task's inventory adds to them while the owner asks what is missing.
     std::set<std::string> unremovable_;
     std::mutex unremovableMutex_;

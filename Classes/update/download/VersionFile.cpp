@@ -4,6 +4,7 @@
 
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
 
@@ -32,9 +33,13 @@ std::optional<ListedFile> ListedFile::parse(const std::string& line) {
                       vl::stringTrim(vl::stringReplace(fields[2], "\\", "/"))};
 }
 
-std::vector<std::string> loadTrimmedLines(const std::string& path) {
+StoredLines loadTrimmedLines(const std::string& path) {
+    if (path.starts_with(vl::kSavePrefix)) {
+        const engine::files::ReadResult read = vl::FileControl::readFile(vl::getSubFix(path));
+        return read.bytes ? StoredLines{trimmedLines(*read.bytes), 0} : StoredLines{{}, read.error};
+    }
     const vl::FileData file = vl::loadData(path);
-    return file ? trimmedLines(file.text()) : std::vector<std::string>();
+    return file ? StoredLines{trimmedLines(file.text()), 0} : StoredLines{{}, ENOENT};
 }
 
 std::vector<std::string> trimmedLines(std::string_view text) {

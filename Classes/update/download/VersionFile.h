@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,20 @@ struct ListedFile {
     std::string path;
 };
 
-/// The trimmed lines of a file, by its data path; none if it is missing.
-std::vector<std::string> loadTrimmedLines(const std::string& path);
+/// The lines of a file read by a data path, or why there are none.
+struct StoredLines {
+    std::vector<std::string> lines;
+    /// 0 with the lines, ENOENT for nothing there to read, and any other value for a file of the data folder that is
+    /// there but could not be read: what it lists says what is installed, so nothing may be done by an empty list.
+    int error = 0;
+
+    bool failed() const { return error != 0 && error != ENOENT; }
+};
+
+/// The trimmed lines of a file, by its data path. A file of the data folder ("save://") is read through its door, which
+/// tells a read that fails from a missing file; the application's files and the packs' are missing when they cannot be
+/// read.
+StoredLines loadTrimmedLines(const std::string& path);
 /// The same of a text.
 std::vector<std::string> trimmedLines(std::string_view text);
 

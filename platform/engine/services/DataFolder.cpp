@@ -6,7 +6,9 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -31,6 +33,9 @@ constexpr mode_t kOthersWriteMode = 0022;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 /// To climb back to a folder already entered, which is then checked to be the one that was left.
 constexpr int kParentFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+/// The file system's type that a test has set (see `setFileSystemType`), or 0, which no file system has.
+std::atomic<long> setType = 0;
 
 /// Two writes of one file in this process would share its draft.
 std::mutex draftMutex;
@@ -424,17 +429,17 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     return {error};
 }
 
+void setFileSystemType(std::optional<long> type) {
+    setType = type.value_or(0);
+}
+
 bool keepsOwners(int fd) {
-    // The file systems of memory cards, whose mount gives every file one owner and mode.
-    constexpr long kFat = 0x4d44;
-    constexpr long kExFat = 0x2011bab0;
-    constexpr long kCardBridge = 0x5dca2df5;
-    struct statfs system{};
-    if (fstatfs(fd, &system) != 0) {
-        return true;
+    std::optional<long> type = setType != 0 ? std::optional<long>(setType) : std::nullopt;
+    if (struct statfs system{}; !type && fstatfs(fd, &system) == 0) {
+        type = static_cast<long>(system.f_type);
     }
-    const long type = static_cast<long>(system.f_type);
-    return type != kFat && type != kExFat && type != kCardBridge;
+    // A file system that cannot be asked is taken to keep owners: the stricter rule.
+    return !type || std::ranges::find(kOwnerlessFileSystems, *type) == std::end(kOwnerlessFileSystems);
 }
 
 OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode, WriteResult* result,

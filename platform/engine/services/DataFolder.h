@@ -69,6 +69,14 @@ using OwnFile = std::unique_ptr<FILE, FileCloser>;
 /// only for a plain file with no other link, since owner and mode there say nothing of who placed a file.
 bool keepsOwners(int fd);
 
+/// The file systems that keep no owners, by the type that statfs gives them: FAT, exFAT and the bridge that a phone
+/// puts before its memory card.
+inline constexpr long kOwnerlessFileSystems[] = {0x4d44, 0x2011bab0, 0x5dca2df5};
+
+/// Has `keepsOwners` take every file system for one of this type (as statfs gives it), or, with nothing, ask each one
+/// its own again. The one way to play a memory card where none can be mounted, as in a test. Any thread.
+void setFileSystemType(std::optional<long> type);
+
 /// Opens a file to be read, added to or changed in place, with a mode of fopen ("rb", "ab", "r+b", "wb"...). The file
 /// is opened once, following no link and waiting on nothing, and used only if it can be trusted: a plain file of this
 /// user's, with no other link, that no group or other user may write (see `keepsOwners` for a memory card). To read,

@@ -298,6 +298,61 @@ TEST_F(DownloadTest, APackThatCannotBeReadIsNotTakenForADamagedOne) {
     EXPECT_EQ(data.read(stored(base.path)), base.pack);
 }
 
+// The stored list says what is installed. Read as empty when it cannot be read, it had every pack removed; now nothing
+// is touched, and the start goes no further than telling the player that the storage fails.
+TEST_F(DownloadTest, AStoredListThatCannotBeReadRemovesNothingAndTellsTheStorageFails) {
+    data.write(stored(base.path), base.pack);
+    data.write(stored(base.path + ".crc"), checksumRecord(base.pack));
+    data.write(stored("updates_etc/030/other.mpq"), "other");
+    const rig::FailingFile failing(data.path(stored("update_version.txt")));
+    if (!failing.isMounted()) {
+        GTEST_SKIP() << "no right to mount a failing file here";
+    }
+    DownLoadResources* downloader = DownLoadResources::getInstance(true);
+    downloader->initDownload();
+    EXPECT_EQ(downloader->getStorageFault(), vl::StorageFault::NotWritable);
+    EXPECT_TRUE(downloader->isNeedDownloadRes());  // nothing is mounted by a list that was not read
+    EXPECT_EQ(data.read(stored(base.path)), base.pack);
+    EXPECT_EQ(data.read(stored("updates_etc/030/other.mpq")), "other");
+
+    enter(GAMESTATE_DOWN_LOAD);
+    EXPECT_TRUE(shows("\"cannot write its data\""));
+    EXPECT_FALSE(sees("\"of new data\""));
+    EXPECT_FALSE(sees("msgbox_leftbtn"));
+    EXPECT_FALSE(ResourceData::getInstnce()->isFinishDownLoad("all"));
+    EXPECT_TRUE(data.has(stored(base.path)));
+    enter(GAMESTATE_UPDATE);
+}
+
+// A pack's record that cannot be read tells nothing of the pack: it is neither deleted as damaged nor mounted as whole.
+// Nor is a pack without a record that cannot be read taken for one that does not open.
+TEST_F(DownloadTest, APackWhoseRecordOrBytesCannotBeReadIsKeptAndTheStorageIsBlamed) {
+    data.write(stored(base.path), base.pack);
+    {
+        const rig::FailingFile failing(data.path(stored(base.path + ".crc")));
+        if (!failing.isMounted()) {
+            GTEST_SKIP() << "no right to mount a failing file here";
+        }
+        int readError = 0;
+        EXPECT_FALSE(local_files::isIntact("res/" + base.path, false, &readError));
+        EXPECT_EQ(readError, EIO);
+        const DownLoadResources* downloader = plan(base.lines());
+        EXPECT_EQ(downloader->getStorageFault(), vl::StorageFault::NotWritable);
+        EXPECT_TRUE(downloader->isNeedDownloadRes());  // to the scene that tells it, not to the mount
+        EXPECT_EQ(data.read(stored(base.path)), base.pack);
+        enter(GAMESTATE_DOWN_LOAD);
+        EXPECT_TRUE(shows("\"cannot write its data\""));
+        EXPECT_FALSE(sees("\"of new data\""));
+        enter(GAMESTATE_UPDATE);
+    }
+    std::filesystem::remove(data.path(stored(base.path + ".crc")));
+    const rig::FailingFile failing(data.path(stored(base.path)));
+    int readError = 0;
+    EXPECT_FALSE(local_files::isIntact("res/" + base.path, false, &readError));
+    EXPECT_EQ(readError, EIO);
+    EXPECT_FALSE(data.has(stored(base.path + ".crc")));
+}
+
 TEST_F(DownloadTest, AResumedDownloadThatWillNotUnpackIsFetchedWholeOnceWithoutAsking) {
     const std::function<void()> atStart = [&] { startScene(base.lines()); };
     const std::function<void()> inTheGame = [&] {

@@ -289,6 +289,54 @@ TEST_F(DataFolderTest, AFileThatOthersCouldWriteIsNotReadAndIsMadeAfresh) {
     }
 }
 
+// Where the file system keeps owners, a file is the game's only when it is this user's and no one else may write it;
+// on a memory card's, whose mount gives every file one owner and mode, a plain file of one link is all that is asked.
+TEST_F(DataFolderTest, WhatATrustedFileIsDependsOnWhetherTheFileSystemKeepsOwners) {
+    constexpr fs::perms kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    struct Case {
+        const char* name;
+        fs::perms mode;
+        bool another;
+        bool hardLinked;
+        bool onDisk;  // trusted where owners are kept
+        bool onCard;
+    };
+    const Case cases[] = {
+        {"own.txt", fs::perms::owner_read | fs::perms::owner_write, false, false, true, true},
+        {"shared.txt", kShared, false, false, false, true},
+        {"theirs.txt", fs::perms::owner_read | fs::perms::owner_write, true, false, false, true},
+        {"linked.txt", fs::perms::owner_read | fs::perms::owner_write, false, true, false, false},
+    };
+    for (const std::optional<long> type :
+         {std::optional<long>(), std::optional(kOwnerlessFileSystems[0]), std::optional(kOwnerlessFileSystems[1])}) {
+        setFileSystemType(type);
+        for (const Case& one : cases) {
+            if (one.another && !rig::canActAsAnotherUser()) {
+                continue;  // only root can give a file to another user
+            }
+            fs::remove(data.path(one.name));
+            if (one.hardLinked) {
+                fs::create_hard_link(outsideFile, data.path(one.name));
+            } else {
+                data.write(one.name, "placed");
+                fs::permissions(data.path(one.name), one.mode);
+            }
+            if (one.another) {
+                ASSERT_EQ(chown(data.path(one.name).c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+            }
+            const bool trusted = type ? one.onCard : one.onDisk;
+            const std::string told = std::string(one.name) + (type ? " on a card" : " on a disk");
+            EXPECT_EQ(readWhole(root, one.name).isMissing(), !trusted) << told;
+            if (const OwnFile added = openOwn(root, one.name, "ab")) {
+                std::fputs("+", added.get());
+            }
+            EXPECT_EQ(readWhole(root, one.name).bytes, trusted ? "placed+" : "+") << told;
+        }
+        expectOutsideUntouched();
+    }
+}
+
 TEST_F(DataFolderTest, TheGamesOwnFilesAreTrustedWhateverTheUmask) {
     const mode_t previous = umask(0);
     ASSERT_TRUE(writeWhole(root, "settings.txt", "saved"));

@@ -239,7 +239,8 @@ TEST_F(DeviceWithScreen, AVoiceClipIsHandedOverAndPlaysForItsLength) {
     desktop::voiceCallbacks() = {
         [&](const std::string&, const std::string& seconds) { heard.push_back("recorded " + seconds); },
         [&](const std::vector<uint8_t>& clip) { heard.push_back("upload " + std::to_string(clip.size())); },
-        [&](const std::string&) { heard.push_back("played"); }};
+        [&](const std::string&) { heard.push_back("played"); },
+        [&](int error) { heard.push_back("failed " + std::to_string(error)); }};
     const std::string clip = data.path("voice/clip");
     for (const int keep : {0, 1}) {
         EXPECT_FALSE(data.has("voice/clip"));

@@ -47,6 +47,24 @@ TEST_F(Files, WhatIsSavedReadsBackByItsPrefix) {
     EXPECT_FALSE(FileControl::isFileOrDirExist("a/b/c.txt", FileControl::kPackageOrWritable));
 }
 
+// A file of the root that is there but cannot be read is told apart from a missing one by the door's reader, and is
+// never read as a part of itself by the others.
+TEST_F(Files, AFileOfTheRootThatCannotBeReadIsNoMissingFileAndNoPartOfOne) {
+    EXPECT_TRUE(FileControl::readFile("none.txt").isMissing());
+    const rig::FailingFile failing(disk.path("root/list.txt"));
+    if (!failing.isMounted()) {
+        GTEST_SKIP() << "no right to mount a failing file here";
+    }
+    const engine::files::ReadResult read = FileControl::readFile("list.txt");
+    EXPECT_EQ(read.bytes, std::nullopt);
+    EXPECT_EQ(read.error, EIO);
+    EXPECT_EQ(readFaultOf(read.error), StorageFault::NotWritable);
+    EXPECT_FALSE(loadData("save://list.txt"));
+    const auto opened = FileControl::createFileControl("list.txt", "rb", FileControl::kWritable);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->getFileData()->empty());
+}
+
 TEST_F(Files, TheCardOverridesTheLocation) {
     engine::files::setWritableDirectory(disk.path("third/"), 3);
     FileControl::cdUserDirectory(eDirectoryLocation::Caches);
@@ -203,6 +221,29 @@ TEST_F(Files, AGameFolderOnTheCardThatIsNotTheUsersAloneIsMadeAfresh) {
     disk.write("card/game/userLogin.dat", "saved");
     ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
     EXPECT_EQ(disk.read("card/game/userLogin.dat"), "saved");
+}
+
+// A memory card's file system gives every folder and file the mount's owner and mode, often with group write: there the
+// game's folder and a plain file of one link in it are used as they stand, or each download would go at every start.
+TEST_F(Files, OnACardThatKeepsNoOwnersTheGameFolderAndItsPlainFilesAreUsedAsTheyStand) {
+    FileControl::setSDCardData(true, "/first", disk.path("card"));
+    disk.write("card/game/settings.txt", "kept");
+    const std::string outside = disk.write("card/notes.txt", "the user's");
+    std::filesystem::create_hard_link(outside, disk.path("card/game/linked.txt"));
+    std::filesystem::permissions(disk.path("card/game"), std::filesystem::perms::all);
+    std::filesystem::permissions(disk.path("card/game/settings.txt"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_read | std::filesystem::perms::group_write);
+    for (const long type : engine::files::kOwnerlessFileSystems) {
+        engine::files::setFileSystemType(type);
+        ASSERT_TRUE(FileControl::setWriteablePathInSD("game")) << type;
+        EXPECT_EQ(FileControl::readFile("settings.txt").bytes, "kept") << type;
+        EXPECT_TRUE(FileControl::readFile("linked.txt").isMissing()) << type << ": a file of another link is not kept";
+    }
+    engine::files::setFileSystemType(std::nullopt);
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    EXPECT_FALSE(disk.has("card/game/settings.txt")) << "a disk that keeps owners has the folder made afresh";
+    EXPECT_EQ(disk.read("card/notes.txt"), "the user's");
 }
 
 // The card is shared with other programs and the user: only the game's own folder on it is swept.

@@ -86,7 +86,9 @@ FileData loadFromLocal(const std::string& path) {
 }
 
 FileData loadFromSave(const std::string& path) {
-    return loadFile(path, FileControl::kWritable);
+    // Whole or not at all: a read that fails part of the way gives no file rather than the part that it read.
+    std::optional<std::string> bytes = FileControl::readFile(path).bytes;
+    return bytes ? FileData(std::vector<uint8_t>(bytes->begin(), bytes->end())) : FileData();
 }
 
 FileData loadFromMPQ(std::string_view name) {

@@ -33,6 +33,8 @@ int loadAllText(std::string_view path, std::string& text);
 int loadAllTextLine(std::string_view path, std::vector<std::string>& lines);
 
 FileData loadFromLocal(const std::string& path);
+/// A small file of the writable root, read as its door reads one (see FileControl::readFile), which is missing too when
+/// it cannot be read: a reader that must tell the two apart calls that.
 FileData loadFromSave(const std::string& path);
 FileData loadFromMPQ(std::string_view name);
 

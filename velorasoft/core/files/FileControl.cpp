@@ -143,6 +143,11 @@ const FileData* FileControl::getFileData() {
         std::vector<uint8_t> bytes(getFileSize());
         seek(0, SEEK_SET);
         bytes.resize(getData(bytes.data(), bytes.size()));
+        if (stream_ && std::ferror(stream_.get())) {
+            // A part is not the file: what failed to be read may be what the reader needs most.
+            engine::log("Cannot read %s whole", fullPath_.c_str());
+            bytes.clear();
+        }
         data_ = FileData(std::move(bytes));
         size_ = data_.size();
         loaded_ = true;

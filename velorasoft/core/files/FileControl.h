@@ -82,6 +82,9 @@ public:
     /// from any other failure.
     static engine::files::WriteResult writeFile(const std::string& relative, std::string_view bytes,
                                                 engine::files::Access access = engine::files::Access::Anyone);
+    /// Reads a small file whole (see engine::files::readWhole): a read that fails is told apart from a missing file.
+    static engine::files::ReadResult readFile(const std::string& relative,
+                                              engine::files::Access access = engine::files::Access::Anyone);
     /// Adds to the end of a file, which is started afresh unless it is a plain file of its own. Makes no folder.
     static engine::files::WriteResult appendToFile(const std::string& relative, std::string_view bytes);
     /// Opens a file of the writable root to be changed (see engine::files::openOwn). With `createParents` its folders
@@ -138,7 +141,7 @@ public:
     FileControl(const FileControl&) = delete;
     FileControl& operator=(const FileControl&) = delete;
 
-    /// The whole content, loaded once; null when the file is write-only.
+    /// The whole content, loaded once; null when the file is write-only, and empty when it could not be read whole.
     const FileData* getFileData();
     /// Hands the whole content over instead of keeping it.
     FileData takeFileData();

@@ -335,6 +335,10 @@ engine::files::WriteResult FileControl::writeFile(const std::string& relative, s
     return engine::files::writeWhole(getDataFolder(), converted(relative), bytes, access);
 }
 
+engine::files::ReadResult FileControl::readFile(const std::string& relative, engine::files::Access access) {
+    return engine::files::readWhole(getDataFolder(), converted(relative), access);
+}
+
 engine::files::WriteResult FileControl::appendToFile(const std::string& relative, std::string_view bytes) {
     engine::files::WriteResult result;
     const FileHandle file = openToChange(relative, "ab", &result, false);

@@ -22,4 +22,8 @@ StorageFault storageFaultOf(int error) {
     }
 }
 
+StorageFault readFaultOf(int error) {
+    return error == 0 ? StorageFault::None : StorageFault::NotWritable;
+}
+
 }  // namespace vl

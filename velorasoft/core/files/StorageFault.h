@@ -13,6 +13,10 @@ enum class StorageFault : uint8_t { None, NoRoom, NotWritable };
 /// neither, as for 0, a path that is wrong or a file that is missing, which are no fault of the storage.
 StorageFault storageFaultOf(int error);
 
+/// The same for a file that is there but could not be read (EIO, EACCES, one too large to read...): whatever the
+/// errno, the storage fails the game, and a store that cannot be read is told as one that cannot be written.
+StorageFault readFaultOf(int error);
+
 /// The graver of two.
 inline StorageFault graver(StorageFault first, StorageFault second) {
     return first > second ? first : second;
