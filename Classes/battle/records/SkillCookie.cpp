@@ -356,12 +356,15 @@ void SkillCookie::requestLvup(NetMsgSkillLvup& request) {
         return;
     }
     lvupReady_ = false;
+    const auto before = static_cast<uint16_t>(skill->getLv());
+    const uint16_t pendingBefore = getPendingLv(id);
     updateSkillDataToLv(id, next);
     postSkill(id);
-    pendingLevels_[id] = std::max(getPendingLv(id), next);
+    pendingLevels_[id] = std::max(pendingBefore, next);
     send(request);
     playSound(kLevelUpSound);
     player().setCurSkillPoint(player().getCurSkillPoint() - 1);
+    lvupSent_ = LvupSent{&request, id, before, next, pendingBefore, player().getCurSkillPoint()};
 }
 
 void SkillCookie::requestRunes(NetMsgSkillRuneList& request) {
@@ -400,14 +403,11 @@ void SkillCookie::onReceived(NormalNetMsg* message) {
 }
 
 void SkillCookie::onUnanswered(NormalNetMsg* request) {
-    if (const auto* lvup = request->as<NetMsgSkillLvup>()) {
-        // As a refusal would: the level and the point that the request took go back.
-        if (SkillData* skill = getSkillDataById(lvup->skillId); skill && skill->getLv() > 0) {
-            const auto before = static_cast<uint16_t>(skill->getLv() - 1);
-            pendingLevels_[lvup->skillId] = before;
-            updateSkillDataToLv(lvup->skillId, before);
-            player().setCurSkillPoint(player().getCurSkillPoint() + 1);
-            postSkill(lvup->skillId);
+    if (request->as<NetMsgSkillLvup>()) {
+        if (lvupSent_ && lvupSent_->request == request) {
+            const LvupSent sent = *lvupSent_;
+            lvupSent_.reset();
+            undoLvup(sent);
         }
         lvupReady_ = true;
     } else if (const auto* change = request->as<NetMsgSkillRuneOP>()) {
@@ -418,7 +418,34 @@ void SkillCookie::onUnanswered(NormalNetMsg* request) {
     }
 }
 
+void SkillCookie::undoLvup(const LvupSent& sent) {
+    // As a refusal would, but only what this sending changed and what nothing since has stated otherwise: a whole book
+    // that came meanwhile holds the server's level, and a point that the player's figures have since replaced stays.
+    SkillData* skill = getSkillDataById(sent.skillId);
+    const bool levelStands = !sent.levelRestated && skill && skill->getLv() == sent.levelAfter;
+    if (levelStands) {
+        updateSkillDataToLv(sent.skillId, sent.levelBefore);
+    }
+    const bool levelTaken = skill && skill->getLv() >= sent.levelAfter;
+    if (!levelTaken && getPendingLv(sent.skillId) == sent.levelAfter) {
+        pendingLevels_[sent.skillId] = sent.pendingBefore;
+    }
+    if (!levelTaken && player().getCurSkillPoint() == sent.pointsAfter) {
+        player().setCurSkillPoint(sent.pointsAfter + 1);
+    }
+    if (levelStands) {
+        postSkill(sent.skillId);
+    }
+}
+
+void SkillCookie::levelsRestated() {
+    if (lvupSent_) {
+        lvupSent_->levelRestated = true;
+    }
+}
+
 void SkillCookie::onReceivedSkillList(NetMsgSkillList& reply) {
+    levelsRestated();
     skillList_ = reply.skills;
     NotificationSkillList::create(skillList_)->post();
 }
@@ -429,6 +456,7 @@ void SkillCookie::onReceivedSkillDetail(NetMsgSkillDetail& reply) {
 }
 
 void SkillCookie::onReceivedSkillLvuped(NetMsgSkillLvup& reply) {
+    lvupSent_.reset();
     pendingLevels_[reply.skillId] = reply.level;
     updateSkillDataToLv(reply.skillId, reply.level);
     if (reply.succeeded()) {
@@ -471,6 +499,7 @@ void SkillCookie::onReceivedAllCookie(NetMsgSkillCookieData& reply) {
     if (reply.skills.empty()) {
         return;
     }
+    levelsRestated();
     initSkillCookies(reply.skills);
     for (const SkillCookieData& record : reply.skills) {
         addUnlockLvToSkillData(record.skillId);

@@ -64,6 +64,11 @@ void GameWorld::onReceived(NormalNetMsg* message) {
     if (!user || (MainController::userData->getDemoStory() && !isMustReadMsg(message->getResponseType()))) {
         return;
     }
+    if (message->as<UserRebornSelectNetMsg>() && !message->succeeded()) {
+        // A refused choice leaves the hero as dead as a lost one, and its dialog may have closed as it sent it.
+        onUnanswered(message);
+        return;
+    }
     // A group passes over a message whose result is not 0 unless it reads that result: its fields were never read.
     for (const auto receive :
          {&GameWorld::receiveViewPush, &GameWorld::receiveCombatPush, &GameWorld::receiveRolePush,
@@ -78,7 +83,7 @@ void GameWorld::onUnanswered(NormalNetMsg* request) {
     if (request->as<UserRebornSelectNetMsg>()) {
         // The death dialog closed as it sent the choice, and nothing else brings a dead hero back: offer it again,
         // until a reply comes or the hero lives by other means.
-        if (reliveTerms_ && user && user->getHP() == 0 && !UserDeathUI::getInstance()) {
+        if (reliveTerms_ && user && user->getHP() == 0 && !UserDeathUI::offersChoice()) {
             openWindow(UserDeathUI::create(*reliveTerms_));
         }
     } else if (request->as<TimeRewardGetNetMsg>()) {

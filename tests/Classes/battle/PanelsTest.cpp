@@ -200,6 +200,34 @@ TEST_F(PanelsTest, AChoiceOfRevivalLeftUnansweredIsOfferedAgainUntilTheHeroLives
     }
 }
 
+// The dialog closes as it sends the free choice, so a refusal finds no dialog open or one that is closing: the choice
+// is offered again as for a lost reply, and the player reads why.
+TEST_F(PanelsTest, AChoiceOfRevivalRefusedAfterItsDialogClosedIsOfferedAgain) {
+    for (const bool dialogGone : {true, false}) {
+        SCOPED_TRACE(dialogGone ? "the dialog has gone" : "the dialog may be closing");
+        dieInTheWorld();
+        pass(0.5f);
+        tap("close");
+        server.expect(0x3701, Wire().u8(0));
+        if (dialogGone) {
+            settle();
+            ASSERT_FALSE(sees("UserDeathUI"));
+        }
+        server.refuse(0x3707, "Not yet");
+        settle();
+        EXPECT_EQ(warning(), "Not yet");
+        ASSERT_TRUE(UserDeathUI::offersChoice()) << "the choice is offered again";
+        EXPECT_EQ(count("UserDeathUI"), 1u);
+        EXPECT_TRUE(MainController::userData->getRebon());
+
+        reviveAtTheRevivePoint();
+        server.reply(0x3707, Wire().u8(0));
+        hero().setHP(100);
+        settle();
+        EXPECT_FALSE(sees("UserDeathUI"));
+    }
+}
+
 TEST_F(PanelsTest, AHeroAliveAgainIsNotOfferedTheRevivalThatWentUnanswered) {
     dieInTheWorld();
     reviveAtTheRevivePoint();
