@@ -173,7 +173,7 @@ void NewSendHandler::giveUp(uint64_t ticket) {
     }
 }
 
-void NewSendHandler::tellUnanswered(Pending& request) {
+void NewSendHandler::tellUnanswered(Pending& request, bool forReconnect) {
     if (std::exchange(request.givenUp, true)) {
         return;
     }
@@ -188,7 +188,7 @@ void NewSendHandler::tellUnanswered(Pending& request) {
         request.listeners().clear();
     }
     // So that a listener that goes in the meantime is not told.
-    delivering_.push_back({message, &told, request.waitedSeconds > kLongestWaitSeconds});
+    delivering_.push_back({message, &told, request.waitedSeconds > kLongestWaitSeconds, forReconnect});
     told.forEach([&](NetMsgListener* listener) {
         told.remove(listener);
         listener->onUnanswered(message);
@@ -324,6 +324,12 @@ bool NewSendHandler::isAgedOut(const NormalNetMsg* request) {
     return told != delivering.rend() && told->agedOut;
 }
 
+bool NewSendHandler::isDroppedForReconnect(const NormalNetMsg* request) {
+    const auto& delivering = getInstance()->delivering_;
+    const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), request, &Delivery::message);
+    return told != delivering.rend() && told->forReconnect;
+}
+
 void NewSendHandler::addPackageListener(uint16_t type, NetPackageListener* listener) {
     if (listener != nullptr) {
         getInstance()->packageListeners_[type].addUnique(listener);
@@ -439,7 +445,7 @@ void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
 
 void NewSendHandler::deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own) {
     // The caller keeps the message alive: its owner may let go of it in a listener.
-    delivering_.push_back({message, &own, false});
+    delivering_.push_back({message, &own, false, false});
     ++message->answers_;
     message->complete_ = true;
     message->result_ = package->getResult();
@@ -544,10 +550,10 @@ void NewSendHandler::cleanNetMsg(uint16_t responseId) {
 }
 
 void NewSendHandler::cleanAllNetMsg() {
-    getInstance()->dropPending([](const Pending&) { return true; });
+    getInstance()->dropPending([](const Pending&) { return true; }, true, true);
 }
 
-void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matches, bool tell) {
+void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matches, bool tell, bool forReconnect) {
     // Watched, because telling or releasing one may destroy another, or a message sent twice.
     struct Dropped {
         std::unique_ptr<Pending> request;
@@ -570,7 +576,7 @@ void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matc
     }
     for (Dropped& entry : dropped) {
         if (tell && entry.message != nullptr) {
-            tellUnanswered(*entry.request);
+            tellUnanswered(*entry.request, forReconnect);
         }
         std::erase(dropping_, entry.request.get());
     }
