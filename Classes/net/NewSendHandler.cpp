@@ -51,6 +51,8 @@ struct NewSendHandler::Pending {
     bool givenUp = false;
     /// A later sending of its type had its reply: as the server answers in order, its own is lost.
     bool passedBy = false;
+    /// The player's question, which outlives the window that asked it: see `outliveAsker`.
+    bool outlivesAsker = false;
     std::unique_ptr<WaitRunOut> wait;
 
     OwnListeners& listeners() const { return earlierListeners ? *earlierListeners : message->listeners_; }
@@ -217,6 +219,15 @@ std::vector<NewSendHandler::OwnListeners*> NewSendHandler::ownListenersUnderWay(
     return lists;
 }
 
+void NewSendHandler::outliveAsker(NormalNetMsg* message) {
+    const auto& pending = getInstance()->pending_;
+    const auto latest = std::ranges::find(pending.rbegin(), pending.rend(), message,
+                                          [](const auto& request) { return request->message; });
+    if (latest != pending.rend()) {
+        (*latest)->outlivesAsker = true;
+    }
+}
+
 void NewSendHandler::addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
     message->addListener(listener);
     const auto& pending = getInstance()->pending_;
@@ -296,7 +307,7 @@ void NewSendHandler::leaveSendings(const std::function<void()>& remove) {
     // its reply goes nowhere else, but nobody waits for it: no spinner stays over a screen without its window.
     std::vector<uint64_t> heard;
     for (const auto& request : pending_) {
-        if (request->wait && !request->listeners().empty()) {
+        if (request->wait && !request->outlivesAsker && !request->listeners().empty()) {
             heard.push_back(request->ticket);
         }
     }
@@ -381,6 +392,9 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         // A wait queued behind another's is answered too, rather than spin later over a question already answered.
         if (TopMessage* overlay = TopMessage::existing(); overlay && request->wait) {
             overlay->answerWaits(request->wait.get(), NetPackage::packWithPackage(package).get());
+        } else if (overlay && request->outlivesAsker && package->getResult() != 0) {
+            // Nobody waits for it to show the failure, and the window that asked may have gone.
+            overlay->showFailure(NetPackage::packWithPackage(package).get());
         }
     } else {
         // One that answers nothing under way (stale, or sent unasked) does not end the wait of a request of its type.

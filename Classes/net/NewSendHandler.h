@@ -47,6 +47,10 @@ public:
         sendNetMsg(message.get(), options...);
     }
 
+    /// For a request that was just sent by a window that closes as it sends it, or may close before its reply: the
+    /// question is the player's, not the window's. Its wait goes on when its listeners leave, so that the overlay still
+    /// shows its failure, and a failure of one sent without a wait is shown all the same: the player is told once.
+    static void outliveAsker(NormalNetMsg* message);
     /// Adds one of the message's own listeners. One added while the request waits for its reply has asked it too.
     static void addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener);
     /// Takes the listener off every sending of the message that a reply may still reach, also one that it was sent

@@ -174,7 +174,7 @@ void UserDeathUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
         reborn(UserRebornSelectNetMsg::kOnTheSpot);
     } else if (name == kFreeButton || name == kFreeButtonAlone) {
         if (isOn({kMapTypeLegionRaid})) {
-            NewSendHandler::sendNetMsg(new LegionRaidExitMsg);
+            requestAndLeave(new LegionRaidExitMsg, false);
         } else {
             reborn(UserRebornSelectNetMsg::kAtRevivePoint);
         }
