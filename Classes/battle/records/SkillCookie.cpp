@@ -373,7 +373,18 @@ void SkillCookie::requestRunes(NetMsgSkillRuneList& request) {
 }
 
 void SkillCookie::requestRuneOP(NetMsgSkillRuneOP& request) {
-    if (canRuneOP(request.skillId, request.runeId, request.state) && !getRunePending(request.skillId)) {
+    const bool applied = canRuneOP(request.skillId, request.runeId, request.state) && !getRunePending(request.skillId);
+    const SkillData* skill = getSkillDataById(request.skillId);
+    const SkillDetailData* detail = getSkillDetailById(request.skillId);
+    RuneChangeSent sent;
+    sent.request = &request;
+    sent.skillId = request.skillId;
+    if (applied && skill) {
+        sent.iconBefore = skill->getRuneIcon();
+        sent.nameBefore = skill->getRuneName();
+        sent.detailNameBefore = detail ? detail->runeName : "";
+    }
+    if (applied) {
         curRuneId_ = request.runeId;
         curRuneState_ = request.state;
         runePending_[request.skillId] = true;
@@ -381,6 +392,12 @@ void SkillCookie::requestRuneOP(NetMsgSkillRuneOP& request) {
         NotificationRuneOP::create(getSkillRunesById(request.skillId), request.state)->post();
     }
     send(request);
+    if (applied && skill) {
+        sent.iconAfter = skill->getRuneIcon();
+        sent.nameAfter = skill->getRuneName();
+        sent.detailNameAfter = detail ? detail->runeName : "";
+        runeChangeSent_ = std::move(sent);
+    }
 }
 
 void SkillCookie::reportRunesOpened(NetMsgSkillRuneOpened& report) {
@@ -412,10 +429,32 @@ void SkillCookie::onUnanswered(NormalNetMsg* request) {
         lvupReady_ = true;
     } else if (const auto* change = request->as<NetMsgSkillRuneOP>()) {
         // Which runes the server holds active is not known here: the runes are asked for anew when next looked at,
-        // and meanwhile another change may be made.
+        // and meanwhile another change may be made. The skill shows again the rune that it showed before.
         runePending_[change->skillId] = false;
         runeLists_.erase(change->skillId);
+        if (runeChangeSent_ && runeChangeSent_->request == request) {
+            const RuneChangeSent sent = *runeChangeSent_;
+            runeChangeSent_.reset();
+            undoRuneChange(sent);
+        }
     }
+}
+
+void SkillCookie::undoRuneChange(const RuneChangeSent& sent) {
+    SkillData* skill = getSkillDataById(sent.skillId);
+    SkillDetailData* detail = getSkillDetailById(sent.skillId);
+    const bool stands = !sent.restated && skill && skill->getRuneIcon() == sent.iconAfter &&
+                        skill->getRuneName() == sent.nameAfter &&
+                        (detail ? detail->runeName : "") == sent.detailNameAfter;
+    if (!stands) {
+        return;
+    }
+    skill->setRuneIcon(sent.iconBefore);
+    skill->setRuneName(sent.nameBefore);
+    if (detail) {
+        detail->runeName = sent.detailNameBefore;
+    }
+    postSkill(sent.skillId);
 }
 
 void SkillCookie::undoLvup(const LvupSent& sent) {
@@ -438,14 +477,17 @@ void SkillCookie::undoLvup(const LvupSent& sent) {
     }
 }
 
-void SkillCookie::levelsRestated() {
+void SkillCookie::skillsRestated() {
     if (lvupSent_) {
         lvupSent_->levelRestated = true;
+    }
+    if (runeChangeSent_) {
+        runeChangeSent_->restated = true;
     }
 }
 
 void SkillCookie::onReceivedSkillList(NetMsgSkillList& reply) {
-    levelsRestated();
+    skillsRestated();
     skillList_ = reply.skills;
     NotificationSkillList::create(skillList_)->post();
 }
@@ -482,6 +524,7 @@ void SkillCookie::onReceivedRuneList(NetMsgSkillRuneList& reply) {
 }
 
 void SkillCookie::onReceivedRuneOP(NetMsgSkillRuneOP& reply) {
+    runeChangeSent_.reset();
     runePending_[reply.skillId] = false;
     if (reply.succeeded()) {
         return;
@@ -499,7 +542,7 @@ void SkillCookie::onReceivedAllCookie(NetMsgSkillCookieData& reply) {
     if (reply.skills.empty()) {
         return;
     }
-    levelsRestated();
+    skillsRestated();
     initSkillCookies(reply.skills);
     for (const SkillCookieData& record : reply.skills) {
         addUnlockLvToSkillData(record.skillId);

@@ -118,9 +118,24 @@ private:
         bool levelRestated = false;
     };
     std::optional<LvupSent> lvupSent_;
-    /// The book's levels have come from the server.
-    void levelsRestated();
+    /// What a rune change applied here changed in its skill's record and detail as it was sent.
+    struct RuneChangeSent {
+        engine::Weak<NormalNetMsg> request;
+        uint32_t skillId = 0;
+        uint16_t iconBefore = 0;
+        std::string nameBefore;
+        std::string detailNameBefore;
+        uint16_t iconAfter = 0;
+        std::string nameAfter;
+        std::string detailNameAfter;
+        /// A reply that states the skills has come since.
+        bool restated = false;
+    };
+    std::optional<RuneChangeSent> runeChangeSent_;
+    /// The skills' records have come from the server: what a request under way showed at once is theirs now.
+    void skillsRestated();
     void undoLvup(const LvupSent& sent);
+    void undoRuneChange(const RuneChangeSent& sent);
 };
 
 }  // namespace velora

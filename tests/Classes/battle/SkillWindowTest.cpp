@@ -176,7 +176,8 @@ TEST_F(SkillWindowTest, ARuneIsSwitchedAtOnceAndCorrectedByARefusal) {
     EXPECT_EQ(cache().getSkillDetailById(11)->runeName, "Ember");
 }
 
-// Sent without a wait, a rune change is given up when it has waited six minutes; until then no other can be made.
+// Sent without a wait, a rune change is given up when it has waited six minutes; until then no other can be made, and
+// then the skill no longer shows the rune that the server never took.
 TEST_F(SkillWindowTest, ARuneChangeLeftUnansweredLetsTheNextBeMadeAndAsksForTheRunesAnew) {
     openBook();
     tapAndWait("fw1/bt1");
@@ -184,7 +185,11 @@ TEST_F(SkillWindowTest, ARuneChangeLeftUnansweredLetsTheNextBeMadeAndAsksForTheR
     tapAndWait("jh[1]");
     server.expect(0x3308, Wire().u32(11).u32(2).u8(2));
     ASSERT_TRUE(cache().getRunePending(11));
+    ASSERT_EQ(text("fw1/zt"), "Sun");
     ASSERT_TRUE(passUntil([&] { return !cache().getRunePending(11); }, 380));
+    EXPECT_EQ(text("fw1/zt"), "Ember") << "the skill shows again the rune that it showed before";
+    EXPECT_EQ(cache().getSkillDataById(11)->getRuneIcon(), 1);
+    EXPECT_EQ(cache().getSkillDetailById(11)->runeName, "Ember");
     server.takeRequests();
     tapAndWait("fw1/bt1");
     server.expect(0x330E, Wire().u32(11));
