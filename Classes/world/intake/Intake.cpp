@@ -64,10 +64,11 @@ void GameWorld::onReceived(NormalNetMsg* message) {
     if (!user || (MainController::userData->getDemoStory() && !isMustReadMsg(message->getResponseType()))) {
         return;
     }
-    if (message->as<UserRebornSelectNetMsg>() && !message->succeeded()) {
-        // A refused choice leaves the hero as dead as a lost one, and its dialog may have closed as it sent it.
+    if (!message->succeeded() && (message->as<UserRebornSelectNetMsg>() || message->as<TimeRewardGetNetMsg>() ||
+                                  message->as<ArenaToExitNetMsg>())) {
+        // What the world puts right for these is as wrong after a refusal as after a lost reply: the hero is still dead
+        // (and the dialog closed as it sent the choice), the gift still there to claim, the way out never taken.
         onUnanswered(message);
-        return;
     }
     // A group passes over a message whose result is not 0 unless it reads that result: its fields were never read.
     for (const auto receive :

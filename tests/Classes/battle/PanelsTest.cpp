@@ -264,17 +264,27 @@ TEST_F(PanelsTest, APaidRevivalLeftUnansweredLeavesTheOneDialogOpen) {
 }
 
 // Leaving the arena for the rematch opens the rematch's screen on the next map: not for a later way out, if this one
-// went unanswered.
-TEST_F(PanelsTest, AWayOutOfTheArenaLeftUnansweredForgetsTheScreenToOpen) {
-    server.push(0x5C48, Wire().str("Brannoc"));
-    settle();
-    tap("PopUpUI2/but1");
-    server.expect(0x5C2B);
-    ASSERT_NE(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
-    pass(kPastTheWait);
-    settle();
-    EXPECT_EQ(warning(), kNoAnswer);
-    EXPECT_EQ(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
+// went unanswered or was refused.
+TEST_F(PanelsTest, AWayOutOfTheArenaLeftUnansweredOrRefusedForgetsTheScreenToOpen) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        server.push(0x5C48, Wire().str("Brannoc"));
+        settle();
+        tap("PopUpUI2/but1");
+        server.expect(0x5C2B);
+        ASSERT_NE(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
+        if (refused) {
+            server.refuse(0x5C2C, "Not now");
+            settle();
+            EXPECT_EQ(warning(), "Not now");
+        } else {
+            pass(kPastTheWait);
+            settle();
+            EXPECT_EQ(warning(), kNoAnswer);
+        }
+        EXPECT_EQ(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
+        pass(7.5f);
+    }
 }
 
 }  // namespace
