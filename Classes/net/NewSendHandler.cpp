@@ -389,12 +389,16 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
         self->deliver(request->message, package, request->listeners());
-        // A wait queued behind another's is answered too, rather than spin later over a question already answered.
-        if (TopMessage* overlay = TopMessage::existing(); overlay && request->wait) {
-            overlay->answerWaits(request->wait.get(), NetPackage::packWithPackage(package).get());
-        } else if (overlay && request->outlivesAsker && package->getResult() != 0) {
-            // Nobody waits for it to show the failure, and the window that asked may have gone.
-            overlay->showFailure(NetPackage::packWithPackage(package).get());
+        if (TopMessage* overlay = TopMessage::existing()) {
+            const bool waitTells = request->wait && overlay->holds(request->wait.get());
+            // A wait queued behind another's is answered too, rather than spin later over a question already answered.
+            if (request->wait) {
+                overlay->answerWaits(request->wait.get(), NetPackage::packWithPackage(package).get());
+            }
+            // The player's question, which no wait tells: sent without one, or its wait closed early by something else.
+            if (request->outlivesAsker && !waitTells && package->getResult() != 0) {
+                overlay->showFailure(NetPackage::packWithPackage(package).get());
+            }
         }
     } else {
         // One that answers nothing under way (stale, or sent unasked) does not end the wait of a request of its type.
