@@ -1,7 +1,6 @@
 #include "Classes/mercenaries/MercenaryReborn.h"
 
 #include "Classes/mercenaries/records/MercenaryCareMessages.h"
-#include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/text/StringFormat.h"
 
@@ -41,9 +40,9 @@ void MercenaryRebornFromMainUI::updateTime(NotificationMercenaryRebornUpdated& c
 void MercenaryRebornFromMainUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (name == "fh") {
         if (dungeonId_ >= 1) {
-            NewSendHandler::sendNetMsg(new MercenaryReliveNetMsgInHero(mercenaryId_, dungeonId_));
+            requestAndLeave(new MercenaryReliveNetMsgInHero(mercenaryId_, dungeonId_), false);
         } else {
-            NewSendHandler::sendNetMsg(new MercenaryReliveNetMsg(mercenaryId_));
+            requestAndLeave(new MercenaryReliveNetMsg(mercenaryId_), false);
         }
         setClosed();
     } else if (name == kCloseButton) {

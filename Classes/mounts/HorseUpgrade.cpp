@@ -358,7 +358,7 @@ bool UpgradeFinish::init() {
 
 void UpgradeFinish::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (name == "knmz") {
-        request(new HorseUpgradeInfoNetMsg);
+        requestAndLeave(new HorseUpgradeInfoNetMsg);
         setClosed();
     }
 }

@@ -51,6 +51,8 @@ struct NewSendHandler::Pending {
     bool givenUp = false;
     /// A later sending of its type had its reply: as the server answers in order, its own is lost.
     bool passedBy = false;
+    /// The player's question, which outlives the window that asked it: see `outliveAsker`.
+    bool outlivesAsker = false;
     std::unique_ptr<WaitRunOut> wait;
 
     OwnListeners& listeners() const { return earlierListeners ? *earlierListeners : message->listeners_; }
@@ -173,7 +175,7 @@ void NewSendHandler::giveUp(uint64_t ticket) {
     }
 }
 
-void NewSendHandler::tellUnanswered(Pending& request) {
+void NewSendHandler::tellUnanswered(Pending& request, bool forReconnect) {
     if (std::exchange(request.givenUp, true)) {
         return;
     }
@@ -188,7 +190,7 @@ void NewSendHandler::tellUnanswered(Pending& request) {
         request.listeners().clear();
     }
     // So that a listener that goes in the meantime is not told.
-    delivering_.push_back({message, &told, request.waitedSeconds > kLongestWaitSeconds});
+    delivering_.push_back({message, &told, request.waitedSeconds > kLongestWaitSeconds, forReconnect});
     told.forEach([&](NetMsgListener* listener) {
         told.remove(listener);
         listener->onUnanswered(message);
@@ -215,6 +217,15 @@ std::vector<NewSendHandler::OwnListeners*> NewSendHandler::ownListenersUnderWay(
         }
     }
     return lists;
+}
+
+void NewSendHandler::outliveAsker(NormalNetMsg* message) {
+    const auto& pending = getInstance()->pending_;
+    const auto latest = std::ranges::find(pending.rbegin(), pending.rend(), message,
+                                          [](const auto& request) { return request->message; });
+    if (latest != pending.rend()) {
+        (*latest)->outlivesAsker = true;
+    }
 }
 
 void NewSendHandler::addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener) {
@@ -296,7 +307,7 @@ void NewSendHandler::leaveSendings(const std::function<void()>& remove) {
     // its reply goes nowhere else, but nobody waits for it: no spinner stays over a screen without its window.
     std::vector<uint64_t> heard;
     for (const auto& request : pending_) {
-        if (request->wait && !request->listeners().empty()) {
+        if (request->wait && !request->outlivesAsker && !request->listeners().empty()) {
             heard.push_back(request->ticket);
         }
     }
@@ -322,6 +333,12 @@ bool NewSendHandler::isAgedOut(const NormalNetMsg* request) {
     const auto& delivering = getInstance()->delivering_;
     const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), request, &Delivery::message);
     return told != delivering.rend() && told->agedOut;
+}
+
+bool NewSendHandler::isDroppedForReconnect(const NormalNetMsg* request) {
+    const auto& delivering = getInstance()->delivering_;
+    const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), request, &Delivery::message);
+    return told != delivering.rend() && told->forReconnect;
 }
 
 void NewSendHandler::addPackageListener(uint16_t type, NetPackageListener* listener) {
@@ -372,9 +389,16 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
         self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
         self->deliver(request->message, package, request->listeners());
-        // A wait queued behind another's is answered too, rather than spin later over a question already answered.
-        if (TopMessage* overlay = TopMessage::existing(); overlay && request->wait) {
-            overlay->answerWaits(request->wait.get(), NetPackage::packWithPackage(package).get());
+        if (TopMessage* overlay = TopMessage::existing()) {
+            const bool waitTells = request->wait && overlay->holds(request->wait.get());
+            // A wait queued behind another's is answered too, rather than spin later over a question already answered.
+            if (request->wait) {
+                overlay->answerWaits(request->wait.get(), NetPackage::packWithPackage(package).get());
+            }
+            // The player's question, which no wait tells: sent without one, or its wait closed early by something else.
+            if (request->outlivesAsker && !waitTells && package->getResult() != 0) {
+                overlay->showFailure(NetPackage::packWithPackage(package).get());
+            }
         }
     } else {
         // One that answers nothing under way (stale, or sent unasked) does not end the wait of a request of its type.
@@ -439,7 +463,7 @@ void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
 
 void NewSendHandler::deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own) {
     // The caller keeps the message alive: its owner may let go of it in a listener.
-    delivering_.push_back({message, &own, false});
+    delivering_.push_back({message, &own, false, false});
     ++message->answers_;
     message->complete_ = true;
     message->result_ = package->getResult();
@@ -544,10 +568,10 @@ void NewSendHandler::cleanNetMsg(uint16_t responseId) {
 }
 
 void NewSendHandler::cleanAllNetMsg() {
-    getInstance()->dropPending([](const Pending&) { return true; });
+    getInstance()->dropPending([](const Pending&) { return true; }, true, true);
 }
 
-void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matches, bool tell) {
+void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matches, bool tell, bool forReconnect) {
     // Watched, because telling or releasing one may destroy another, or a message sent twice.
     struct Dropped {
         std::unique_ptr<Pending> request;
@@ -570,7 +594,7 @@ void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matc
     }
     for (Dropped& entry : dropped) {
         if (tell && entry.message != nullptr) {
-            tellUnanswered(*entry.request);
+            tellUnanswered(*entry.request, forReconnect);
         }
         std::erase(dropping_, entry.request.get());
     }

@@ -47,6 +47,10 @@ public:
         sendNetMsg(message.get(), options...);
     }
 
+    /// For a request that was just sent by a window that closes as it sends it, or may close before its reply: the
+    /// question is the player's, not the window's. Its wait goes on when its listeners leave, so that the overlay still
+    /// shows its failure, and a failure of one sent without a wait is shown all the same: the player is told once.
+    static void outliveAsker(NormalNetMsg* message);
     /// Adds one of the message's own listeners. One added while the request waits for its reply has asked it too.
     static void addNetMsgListener(NormalNetMsg* message, NetMsgListener* listener);
     /// Takes the listener off every sending of the message that a reply may still reach, also one that it was sent
@@ -97,12 +101,14 @@ public:
     /// is dropped, unless its owner keeps it, and either way its listeners hear `onUnanswered`.
     static void checkNetMsgTimeout(float frameTime);
     void countNetMsgTimeout(float seconds);
-    /// Drops the requests that wait for an id, or all of them; their listeners hear `onUnanswered`.
+    /// Drops the requests that wait for an id, or all of them for a reconnect; their listeners hear `onUnanswered`.
     static void cleanNetMsg(uint16_t responseId);
     static void cleanAllNetMsg();
     /// While the listeners of a sending hear `onUnanswered`: whether it has waited six minutes, rather than lost its
     /// wait or been dropped.
     static bool isAgedOut(const NormalNetMsg* request);
+    /// The same: whether all were dropped for a reconnect, so that what is asked again waits for the game's new link.
+    static bool isDroppedForReconnect(const NormalNetMsg* request);
     /// While a listener hears `onAsked`: whether it joined a sending that another made (a window that asks through a
     /// cache or hub), rather than sent it.
     static bool isJoining();
@@ -126,6 +132,8 @@ private:
         OwnListeners* listeners;
         /// For news that no reply comes: the sending has waited six minutes.
         bool agedOut;
+        /// For that news too: all sendings were dropped for a reconnect.
+        bool forReconnect;
     };
 
     NewSendHandler();
@@ -142,7 +150,7 @@ private:
     void tellListeners(NormalNetMsg* message, OwnListeners& own);
     /// Takes the matching sendings out of the pending table, tells their listeners unless the dispatcher itself is
     /// going, and releases the messages that the dispatcher owns.
-    void dropPending(const std::function<bool(const Pending&)>& matches, bool tell = true);
+    void dropPending(const std::function<bool(const Pending&)>& matches, bool tell = true, bool forReconnect = false);
     /// Opens the overlay's wait for the sending, which gives it up should it run out.
     void openWait(TopMessage& overlay, Pending& request, bool showFailure);
     /// Before a reply of `type` is delivered to `answered`, or to no sending: see that it does not end the wait of
@@ -157,7 +165,7 @@ private:
     /// Tells the sending's own listeners, once, that no reply is to be expected, and takes them off it unless the
     /// message's owner keeps it.
     static void giveUp(uint64_t ticket);
-    void tellUnanswered(Pending& request);
+    void tellUnanswered(Pending& request, bool forReconnect = false);
     /// Every list of own listeners that a reply may still reach.
     std::vector<OwnListeners*> ownListenersUnderWay(uint16_t responseId, bool everyId) const;
 

@@ -55,10 +55,11 @@ protected:
 
 private:
     /// A kept request that went unanswered waits for a reply that may never come (one asked before a reconnect): the
-    /// panel asks again at once, once until the piece is drawn anew, rather than stay empty until it is picked again.
+    /// panel asks again as soon as the link stands (after a reconnect, once the game is entered again), once until the
+    /// piece is drawn anew, rather than stay empty until it is picked again.
     void askAgain();
 
-    KeptRequests kept_{[this](NormalNetMsg*) { askAgain(); }};
+    KeptRequests kept_{[this] { askAgain(); }};
     bool askedAgain_ = false;
 };
 

@@ -65,6 +65,10 @@ UserDeathUI* UserDeathUI::getInstance() {
     return instance;
 }
 
+bool UserDeathUI::offersChoice() {
+    return instance && !instance->closing_;
+}
+
 UserDeathUI::UserDeathUI(UserReliveData data) : data_(std::move(data)) {
     instance = this;
     record().setRebon(true);
@@ -74,7 +78,9 @@ UserDeathUI::UserDeathUI(UserReliveData data) : data_(std::move(data)) {
 }
 
 UserDeathUI::~UserDeathUI() {
-    if (MainController::userData) {
+    // A dialog that closed as its choice was refused may go after the one that offers the choice again, which is then
+    // the instance (this one's own watch has ended already).
+    if (MainController::userData && !instance) {
         record().setRebon(false);
     }
     ui::UEEditDecode::getInstance()->removeGlobalListener(this);
@@ -168,7 +174,7 @@ void UserDeathUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
         reborn(UserRebornSelectNetMsg::kOnTheSpot);
     } else if (name == kFreeButton || name == kFreeButtonAlone) {
         if (isOn({kMapTypeLegionRaid})) {
-            NewSendHandler::sendNetMsg(new LegionRaidExitMsg);
+            requestAndLeave(new LegionRaidExitMsg, false);
         } else {
             reborn(UserRebornSelectNetMsg::kAtRevivePoint);
         }
@@ -177,7 +183,8 @@ void UserDeathUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
 }
 
 void UserDeathUI::reborn(uint8_t choice) {
-    // The world outlives the dialog, which may close as it sends, and offers the choice again if no reply comes.
+    // The world outlives the dialog, which may close as it sends, and offers the choice again if no reply comes or the
+    // server refuses it.
     NewSendHandler::sendNetMsg(new UserRebornSelectNetMsg(choice), GameWorld::current(), true, true);
     choiceSent_ = true;
 }
@@ -186,6 +193,7 @@ void UserDeathUI::setClosed() {
     if (!choiceSent_) {
         reborn(UserRebornSelectNetMsg::kAtRevivePoint);
     }
+    closing_ = true;
     MenuController::setClosed();
 }
 
@@ -197,6 +205,7 @@ void UserDeathUI::onReceived(NormalNetMsg* message) {
     if (reply->getType() == UserRebornSelectNetMsg::kOnTheSpot) {
         record().setDeathFlag(false);
     }
+    closing_ = true;
     setClosedNoAppear();
 }
 

@@ -13,6 +13,8 @@ public:
     static UserDeathUI* create(const UserReliveData& data) { return engine::make<UserDeathUI>(data); }
     /// Null while there is none.
     static UserDeathUI* getInstance();
+    /// Whether a dialog is open that still offers the choice: one that is closing offers none.
+    static bool offersChoice();
 
     explicit UserDeathUI(UserReliveData data);
     ~UserDeathUI() override;
@@ -40,6 +42,7 @@ private:
     const UserReliveData data_;
     float timeLeft_ = 0;
     bool choiceSent_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace velora

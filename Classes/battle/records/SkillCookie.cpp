@@ -356,12 +356,15 @@ void SkillCookie::requestLvup(NetMsgSkillLvup& request) {
         return;
     }
     lvupReady_ = false;
+    const auto before = static_cast<uint16_t>(skill->getLv());
+    const uint16_t pendingBefore = getPendingLv(id);
     updateSkillDataToLv(id, next);
     postSkill(id);
-    pendingLevels_[id] = std::max(getPendingLv(id), next);
+    pendingLevels_[id] = std::max(pendingBefore, next);
     send(request);
     playSound(kLevelUpSound);
     player().setCurSkillPoint(player().getCurSkillPoint() - 1);
+    lvupSent_ = LvupSent{&request, id, before, next, pendingBefore, player().getCurSkillPoint()};
 }
 
 void SkillCookie::requestRunes(NetMsgSkillRuneList& request) {
@@ -370,7 +373,18 @@ void SkillCookie::requestRunes(NetMsgSkillRuneList& request) {
 }
 
 void SkillCookie::requestRuneOP(NetMsgSkillRuneOP& request) {
-    if (canRuneOP(request.skillId, request.runeId, request.state) && !getRunePending(request.skillId)) {
+    const bool applied = canRuneOP(request.skillId, request.runeId, request.state) && !getRunePending(request.skillId);
+    const SkillData* skill = getSkillDataById(request.skillId);
+    const SkillDetailData* detail = getSkillDetailById(request.skillId);
+    RuneChangeSent sent;
+    sent.request = &request;
+    sent.skillId = request.skillId;
+    if (applied && skill) {
+        sent.iconBefore = skill->getRuneIcon();
+        sent.nameBefore = skill->getRuneName();
+        sent.detailNameBefore = detail ? detail->runeName : "";
+    }
+    if (applied) {
         curRuneId_ = request.runeId;
         curRuneState_ = request.state;
         runePending_[request.skillId] = true;
@@ -378,6 +392,12 @@ void SkillCookie::requestRuneOP(NetMsgSkillRuneOP& request) {
         NotificationRuneOP::create(getSkillRunesById(request.skillId), request.state)->post();
     }
     send(request);
+    if (applied && skill) {
+        sent.iconAfter = skill->getRuneIcon();
+        sent.nameAfter = skill->getRuneName();
+        sent.detailNameAfter = detail ? detail->runeName : "";
+        runeChangeSent_ = std::move(sent);
+    }
 }
 
 void SkillCookie::reportRunesOpened(NetMsgSkillRuneOpened& report) {
@@ -400,25 +420,74 @@ void SkillCookie::onReceived(NormalNetMsg* message) {
 }
 
 void SkillCookie::onUnanswered(NormalNetMsg* request) {
-    if (const auto* lvup = request->as<NetMsgSkillLvup>()) {
-        // As a refusal would: the level and the point that the request took go back.
-        if (SkillData* skill = getSkillDataById(lvup->skillId); skill && skill->getLv() > 0) {
-            const auto before = static_cast<uint16_t>(skill->getLv() - 1);
-            pendingLevels_[lvup->skillId] = before;
-            updateSkillDataToLv(lvup->skillId, before);
-            player().setCurSkillPoint(player().getCurSkillPoint() + 1);
-            postSkill(lvup->skillId);
+    if (request->as<NetMsgSkillLvup>()) {
+        if (lvupSent_ && lvupSent_->request == request) {
+            const LvupSent sent = *lvupSent_;
+            lvupSent_.reset();
+            undoLvup(sent);
         }
         lvupReady_ = true;
     } else if (const auto* change = request->as<NetMsgSkillRuneOP>()) {
         // Which runes the server holds active is not known here: the runes are asked for anew when next looked at,
-        // and meanwhile another change may be made.
+        // and meanwhile another change may be made. The skill shows again the rune that it showed before.
         runePending_[change->skillId] = false;
         runeLists_.erase(change->skillId);
+        if (runeChangeSent_ && runeChangeSent_->request == request) {
+            const RuneChangeSent sent = *runeChangeSent_;
+            runeChangeSent_.reset();
+            undoRuneChange(sent);
+        }
+    }
+}
+
+void SkillCookie::undoRuneChange(const RuneChangeSent& sent) {
+    SkillData* skill = getSkillDataById(sent.skillId);
+    SkillDetailData* detail = getSkillDetailById(sent.skillId);
+    const bool stands = !sent.restated && skill && skill->getRuneIcon() == sent.iconAfter &&
+                        skill->getRuneName() == sent.nameAfter &&
+                        (detail ? detail->runeName : "") == sent.detailNameAfter;
+    if (!stands) {
+        return;
+    }
+    skill->setRuneIcon(sent.iconBefore);
+    skill->setRuneName(sent.nameBefore);
+    if (detail) {
+        detail->runeName = sent.detailNameBefore;
+    }
+    postSkill(sent.skillId);
+}
+
+void SkillCookie::undoLvup(const LvupSent& sent) {
+    // As a refusal would, but only what this sending changed and what nothing since has stated otherwise: a whole book
+    // that came meanwhile holds the server's level, and a point that the player's figures have since replaced stays.
+    SkillData* skill = getSkillDataById(sent.skillId);
+    const bool levelStands = !sent.levelRestated && skill && skill->getLv() == sent.levelAfter;
+    if (levelStands) {
+        updateSkillDataToLv(sent.skillId, sent.levelBefore);
+    }
+    const bool levelTaken = skill && skill->getLv() >= sent.levelAfter;
+    if (!levelTaken && getPendingLv(sent.skillId) == sent.levelAfter) {
+        pendingLevels_[sent.skillId] = sent.pendingBefore;
+    }
+    if (!levelTaken && player().getCurSkillPoint() == sent.pointsAfter) {
+        player().setCurSkillPoint(sent.pointsAfter + 1);
+    }
+    if (levelStands) {
+        postSkill(sent.skillId);
+    }
+}
+
+void SkillCookie::skillsRestated() {
+    if (lvupSent_) {
+        lvupSent_->levelRestated = true;
+    }
+    if (runeChangeSent_) {
+        runeChangeSent_->restated = true;
     }
 }
 
 void SkillCookie::onReceivedSkillList(NetMsgSkillList& reply) {
+    skillsRestated();
     skillList_ = reply.skills;
     NotificationSkillList::create(skillList_)->post();
 }
@@ -429,6 +498,7 @@ void SkillCookie::onReceivedSkillDetail(NetMsgSkillDetail& reply) {
 }
 
 void SkillCookie::onReceivedSkillLvuped(NetMsgSkillLvup& reply) {
+    lvupSent_.reset();
     pendingLevels_[reply.skillId] = reply.level;
     updateSkillDataToLv(reply.skillId, reply.level);
     if (reply.succeeded()) {
@@ -454,6 +524,7 @@ void SkillCookie::onReceivedRuneList(NetMsgSkillRuneList& reply) {
 }
 
 void SkillCookie::onReceivedRuneOP(NetMsgSkillRuneOP& reply) {
+    runeChangeSent_.reset();
     runePending_[reply.skillId] = false;
     if (reply.succeeded()) {
         return;
@@ -471,6 +542,7 @@ void SkillCookie::onReceivedAllCookie(NetMsgSkillCookieData& reply) {
     if (reply.skills.empty()) {
         return;
     }
+    skillsRestated();
     initSkillCookies(reply.skills);
     for (const SkillCookieData& record : reply.skills) {
         addUnlockLvToSkillData(record.skillId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,37 @@ private:
     uint8_t curRuneState_ = 0;
     /// False while a level-up waits for its reply.
     bool lvupReady_ = true;
+
+    /// What the level-up under way changed as it was sent, so that one left unanswered undoes that and no more.
+    struct LvupSent {
+        engine::Weak<NormalNetMsg> request;
+        uint32_t skillId = 0;
+        uint16_t levelBefore = 0;
+        uint16_t levelAfter = 0;
+        uint16_t pendingBefore = 0;
+        uint32_t pointsAfter = 0;
+        /// A reply that states the skills' levels has come since: the level shown is the server's, not the sending's.
+        bool levelRestated = false;
+    };
+    std::optional<LvupSent> lvupSent_;
+    /// What a rune change applied here changed in its skill's record and detail as it was sent.
+    struct RuneChangeSent {
+        engine::Weak<NormalNetMsg> request;
+        uint32_t skillId = 0;
+        uint16_t iconBefore = 0;
+        std::string nameBefore;
+        std::string detailNameBefore;
+        uint16_t iconAfter = 0;
+        std::string nameAfter;
+        std::string detailNameAfter;
+        /// A reply that states the skills has come since.
+        bool restated = false;
+    };
+    std::optional<RuneChangeSent> runeChangeSent_;
+    /// The skills' records have come from the server: what a request under way showed at once is theirs now.
+    void skillsRestated();
+    void undoLvup(const LvupSent& sent);
+    void undoRuneChange(const RuneChangeSent& sent);
 };
 
 }  // namespace velora

@@ -158,10 +158,16 @@ void TopMessage::checkNetProtocal(NetPackage* package) {
     if (waits_.empty() || waits_.front().type != package->getType()) {
         return;
     }
-    if (waits_.front().showError && package->getResult() != 0 && package->getRemaining() > sizeof(uint16_t)) {
-        setWarning(package->popString(), kRed, kWarningFadeSeconds);
+    if (waits_.front().showError) {
+        showFailure(package);
     }
     finishFrontWait();
+}
+
+void TopMessage::showFailure(NetPackage* reply) {
+    if (reply->getResult() != 0 && reply->getRemaining() > sizeof(uint16_t)) {
+        setWarning(reply->popString(), kRed, kWarningFadeSeconds);
+    }
 }
 
 void TopMessage::checkHTTPProtocal(int dataType) {
@@ -236,8 +242,8 @@ void TopMessage::answerWaits(const WaitingListener* listener, NetPackage* reply)
     const bool showError = std::ranges::any_of(
         waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener && wait.showError; });
     std::erase_if(waits_, [&](const tDTWaittingInfo& wait) { return wait.listener == listener; });
-    if (showError && reply->getResult() != 0 && reply->getRemaining() > sizeof(uint16_t)) {
-        setWarning(reply->popString(), kRed, kWarningFadeSeconds);
+    if (showError) {
+        showFailure(reply);
     }
 }
 

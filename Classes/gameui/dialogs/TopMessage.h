@@ -68,6 +68,8 @@ public:
     /// Ends the waits with this listener, which are not the running one, as answered by `reply`: its failure is shown
     /// where they asked for that.
     void answerWaits(const WaitingListener* listener, NetPackage* reply);
+    /// Shows the reason that a failed reply gives, as a failure that a wait shows it.
+    void showFailure(NetPackage* reply);
     /// The running wait shows no failure of the reply that ends it: that reply answers another question.
     void quietenFront() {
         if (!waits_.empty()) {

@@ -185,6 +185,15 @@ void MenuController::requestQuietly(NormalNetMsg* message) {
     NewSendHandler::sendNetMsg(message, this);
 }
 
+void MenuController::requestAndLeave(NormalNetMsg* message, bool wait) {
+    // A message that expects no reply is gone once it is sent.
+    const bool answered = message->getResponseType() != 0;
+    NewSendHandler::sendNetMsg(message, this, wait, true);
+    if (answered) {
+        NewSendHandler::outliveAsker(message);
+    }
+}
+
 void MenuController::requestAside(NormalNetMsg* message) {
     askingAside_ = true;
     request(message);

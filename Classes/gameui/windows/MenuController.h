@@ -87,6 +87,10 @@ protected:
     }
     /// The same with neither spinner nor failure text.
     void requestQuietly(NormalNetMsg* message);
+    /// `request` for an action after which the window closes at once, or may close before the reply: the wait goes on
+    /// without the window, and a refusal is told once whether or not the window is still there. Without `wait` no
+    /// spinner runs, and a refusal is still told.
+    void requestAndLeave(NormalNetMsg* message, bool wait = true);
     /// `request` for something that the window can do without, such as a proposal for a field that the player may fill
     /// in: asked while opening, it still leaves the window open when it goes unanswered.
     void requestAside(NormalNetMsg* message);

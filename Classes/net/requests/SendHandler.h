@@ -65,6 +65,8 @@ public:
     static void delRole(int32_t a, int32_t b) { send(0x2004, a, b); }
     static void enterGame(Text account, Text checkCode, int32_t logicServerId, Text deviceId, int32_t channelId,
                           int32_t platform);
+    /// The reply to `enterGame`: the role plays, on a link that is new after a reconnect.
+    static constexpr uint16_t kGameEntered = 0x2007;
     static void offLine() { send(0x200A); }
     static void quitToRole() { send(0x200C); }
     static void validateClient(Text account, Text checkCode) { send(0x200E, account, checkCode); }

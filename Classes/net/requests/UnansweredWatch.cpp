@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "Classes/net/NetPackage.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/net/requests/SendHandler.h"
 
 namespace velora {
 
@@ -22,12 +25,36 @@ void UnansweredWatch::onUnanswered(NormalNetMsg* request) {
     }
 }
 
-KeptRequests::KeptRequests(std::function<void(NormalNetMsg*)> lost)
+void AskAgainWhenLinked::lost(const NormalNetMsg* request) {
+    const SocketController* link = SocketController::getCurrent();
+    if (waiting_ || (!NewSendHandler::isDroppedForReconnect(request) && link && link->getIsConnected())) {
+        if (!waiting_) {
+            ask_();
+        }
+        return;
+    }
+    waiting_ = true;
+    NewSendHandler::addPackageListener(SendHandler::kGameEntered, this);
+}
+
+void AskAgainWhenLinked::onReceived(NetPackage* package) {
+    if (!waiting_ || package->getResult() != 0) {
+        return;
+    }
+    waiting_ = false;
+    NewSendHandler::removePackageListener(SendHandler::kGameEntered, this);
+    ask_();
+}
+
+KeptRequests::KeptRequests(std::function<void()> askAgain)
     : watch_([this](NormalNetMsg* request) { lose(request); },
              [this](NormalNetMsg* reply) {
                  std::erase_if(lost_, [&](const engine::Weak<NormalNetMsg>& lost) { return lost == reply; });
-             }),
-      lostHandler_(std::move(lost)) {}
+             }) {
+    if (askAgain) {
+        askAgain_.emplace(std::move(askAgain));
+    }
+}
 
 void KeptRequests::sent(NormalNetMsg* request) {
     std::erase_if(lost_, [&](const engine::Weak<NormalNetMsg>& lost) { return !lost || lost == request; });
@@ -41,8 +68,8 @@ bool KeptRequests::needsAsking(const NormalNetMsg* request) const {
 
 void KeptRequests::lose(NormalNetMsg* request) {
     lost_.emplace_back(request);
-    if (lostHandler_) {
-        lostHandler_(request);
+    if (askAgain_) {
+        askAgain_->lost(request);
     }
 }
 

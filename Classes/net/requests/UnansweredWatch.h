@@ -35,12 +35,33 @@ private:
     Handler answered_;
 };
 
+/// Runs what is to be asked again after a request went unanswered: at once, or, when the link is down or the requests
+/// were dropped for a reconnect, once the game has been entered again on the new link, since a request sent before
+/// that goes out on the old link or ahead of the login and is lost. Asked for several times meanwhile, it runs once.
+class AskAgainWhenLinked : public NetPackageListener {
+public:
+    explicit AskAgainWhenLinked(std::function<void()> ask) : ask_(std::move(ask)) {}
+    AskAgainWhenLinked(const AskAgainWhenLinked&) = delete;
+    AskAgainWhenLinked& operator=(const AskAgainWhenLinked&) = delete;
+
+    /// From the `onUnanswered` of `request`.
+    void lost(const NormalNetMsg* request);
+    /// Whether it waits for the game to be entered again.
+    bool waits() const { return waiting_; }
+
+    void onReceived(NetPackage* package) override;
+
+private:
+    std::function<void()> ask_;
+    bool waiting_ = false;
+};
+
 /// Requests that their owner keeps (auto release off) and asks again only when they are missing or failed: one that
 /// went unanswered would be waited for for good, as one asked before a reconnect is, so it is to be asked again too.
 class KeptRequests {
 public:
-    /// `lost` hears each of them that went unanswered, so that its owner may ask again at once.
-    explicit KeptRequests(std::function<void(NormalNetMsg*)> lost = nullptr);
+    /// `askAgain` is run once such a request went unanswered and the link stands, so that its owner may ask again.
+    explicit KeptRequests(std::function<void()> askAgain = nullptr);
     KeptRequests(const KeptRequests&) = delete;
     KeptRequests& operator=(const KeptRequests&) = delete;
 
@@ -54,7 +75,7 @@ private:
 
     std::vector<engine::Weak<NormalNetMsg>> lost_;
     UnansweredWatch watch_;
-    std::function<void(NormalNetMsg*)> lostHandler_;
+    std::optional<AskAgainWhenLinked> askAgain_;
 };
 
 /// What a store has asked for, by key: a key is asked once while its reply may come or after it came, even a failed

@@ -131,7 +131,7 @@ void FunctionMenu::doFunction(const DropDownListItem& item) {
             return addToList(kFriendList);
         case kFunctionLegionInvite:
             if (!name_.empty()) {
-                request(new LegionMemberInviteNetMsg(name_));
+                requestAndLeave(new LegionMemberInviteNetMsg(name_));
             }
             return;
         case kFunctionLegionApply:
@@ -139,7 +139,7 @@ void FunctionMenu::doFunction(const DropDownListItem& item) {
         case kFunctionLegionLeaderDetail: {
             auto* question = new LegionLeaderRoleIdNetMsg;
             question->setLeaderLegionId(unitId_);
-            return request(question);
+            return requestAndLeave(question);
         }
         default:
             if (listener_) {
@@ -168,9 +168,9 @@ void FunctionMenu::whisper() const {
 
 void FunctionMenu::addToList(uint8_t listType) {
     if (id_ != 0) {
-        request(FriendInviteNetMsg::createFriendInviteById(listType, id_));
+        requestAndLeave(FriendInviteNetMsg::createFriendInviteById(listType, id_));
     } else if (!name_.empty()) {
-        request(FriendInviteNetMsg::createFriendInviteByName(listType, name_));
+        requestAndLeave(FriendInviteNetMsg::createFriendInviteByName(listType, name_));
     }
 }
 
@@ -185,7 +185,7 @@ void FunctionMenu::askToApply() {
 
 void FunctionMenu::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (actionName(event) == kApply) {
-        request(new LegionApplyNetMsg(unitId_));
+        requestAndLeave(new LegionApplyNetMsg(unitId_));
         warn(kApplied.format(name_));
         setClosed();
     }

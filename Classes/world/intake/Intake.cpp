@@ -64,6 +64,12 @@ void GameWorld::onReceived(NormalNetMsg* message) {
     if (!user || (MainController::userData->getDemoStory() && !isMustReadMsg(message->getResponseType()))) {
         return;
     }
+    if (!message->succeeded() && (message->as<UserRebornSelectNetMsg>() || message->as<TimeRewardGetNetMsg>() ||
+                                  message->as<ArenaToExitNetMsg>())) {
+        // What the world puts right for these is as wrong after a refusal as after a lost reply: the hero is still dead
+        // (and the dialog closed as it sent the choice), the gift still there to claim, the way out never taken.
+        onUnanswered(message);
+    }
     // A group passes over a message whose result is not 0 unless it reads that result: its fields were never read.
     for (const auto receive :
          {&GameWorld::receiveViewPush, &GameWorld::receiveCombatPush, &GameWorld::receiveRolePush,
@@ -78,7 +84,7 @@ void GameWorld::onUnanswered(NormalNetMsg* request) {
     if (request->as<UserRebornSelectNetMsg>()) {
         // The death dialog closed as it sent the choice, and nothing else brings a dead hero back: offer it again,
         // until a reply comes or the hero lives by other means.
-        if (reliveTerms_ && user && user->getHP() == 0 && !UserDeathUI::getInstance()) {
+        if (reliveTerms_ && user && user->getHP() == 0 && !UserDeathUI::offersChoice()) {
             openWindow(UserDeathUI::create(*reliveTerms_));
         }
     } else if (request->as<TimeRewardGetNetMsg>()) {

@@ -36,7 +36,8 @@ void WorldMapCookie::processNetRequest(NormalNetMsg* message) {
 
 void WorldMapCookie::onReceived(NormalNetMsg* message) {
     if (const auto* reply = message->as<NetMsgWorldMapDetail>(); reply && pathMapAsked_ == reply->mapId) {
-        pathMapAsked_.reset();
+        // Refused, the detail that the run waits for does not come, as when it goes unanswered.
+        reply->succeeded() ? pathMapAsked_.reset() : giveUpAutoPath();
     }
     if (const auto* reply = message->as<NetMsgWorldMapDetail>(); reply && reply->detailData) {
         insertDetail(reply->mapId, *reply->detailData);
@@ -119,8 +120,13 @@ void WorldMapCookie::processAutoPath(const NotificationWorldMapAutoPath& goal) {
 }
 
 void WorldMapCookie::onUnanswered(NormalNetMsg* request) {
-    const auto* asked = request->as<NetMsgWorldMapDetail>();
-    if (asked && pathMapAsked_ == asked->mapId) {
+    if (const auto* asked = request->as<NetMsgWorldMapDetail>(); asked && pathMapAsked_ == asked->mapId) {
+        giveUpAutoPath();
+    }
+}
+
+void WorldMapCookie::giveUpAutoPath() {
+    if (pathMapAsked_) {
         pathMapAsked_.reset();
         WorldMapWrap::setAutoPathing(false);
         WorldMapWrap::setNeedAutoOpen(false);

@@ -45,6 +45,8 @@ private:
     static void postBigMap(const WorldMapBigMapData* overview);
 
     static bool arriveAt(uint32_t templateId);
+    /// The detail that the auto path waits for does not come: the run and the world map wait no more.
+    void giveUpAutoPath();
 
     /// The template of whom the last run was to reach, until it has.
     static inline uint32_t soughtId_ = 0;

@@ -200,6 +200,34 @@ TEST_F(PanelsTest, AChoiceOfRevivalLeftUnansweredIsOfferedAgainUntilTheHeroLives
     }
 }
 
+// The dialog closes as it sends the free choice, so a refusal finds no dialog open or one that is closing: the choice
+// is offered again as for a lost reply, and the player reads why.
+TEST_F(PanelsTest, AChoiceOfRevivalRefusedAfterItsDialogClosedIsOfferedAgain) {
+    for (const bool dialogGone : {true, false}) {
+        SCOPED_TRACE(dialogGone ? "the dialog has gone" : "the dialog may be closing");
+        dieInTheWorld();
+        pass(0.5f);
+        tap("close");
+        server.expect(0x3701, Wire().u8(0));
+        if (dialogGone) {
+            settle();
+            ASSERT_FALSE(sees("UserDeathUI"));
+        }
+        server.refuse(0x3707, "Not yet");
+        settle();
+        EXPECT_EQ(warning(), "Not yet");
+        ASSERT_TRUE(UserDeathUI::offersChoice()) << "the choice is offered again";
+        EXPECT_EQ(count("UserDeathUI"), 1u);
+        EXPECT_TRUE(MainController::userData->getRebon());
+
+        reviveAtTheRevivePoint();
+        server.reply(0x3707, Wire().u8(0));
+        hero().setHP(100);
+        settle();
+        EXPECT_FALSE(sees("UserDeathUI"));
+    }
+}
+
 TEST_F(PanelsTest, AHeroAliveAgainIsNotOfferedTheRevivalThatWentUnanswered) {
     dieInTheWorld();
     reviveAtTheRevivePoint();
@@ -236,17 +264,27 @@ TEST_F(PanelsTest, APaidRevivalLeftUnansweredLeavesTheOneDialogOpen) {
 }
 
 // Leaving the arena for the rematch opens the rematch's screen on the next map: not for a later way out, if this one
-// went unanswered.
-TEST_F(PanelsTest, AWayOutOfTheArenaLeftUnansweredForgetsTheScreenToOpen) {
-    server.push(0x5C48, Wire().str("Brannoc"));
-    settle();
-    tap("PopUpUI2/but1");
-    server.expect(0x5C2B);
-    ASSERT_NE(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
-    pass(kPastTheWait);
-    settle();
-    EXPECT_EQ(warning(), kNoAnswer);
-    EXPECT_EQ(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
+// went unanswered or was refused.
+TEST_F(PanelsTest, AWayOutOfTheArenaLeftUnansweredOrRefusedForgetsTheScreenToOpen) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        server.push(0x5C48, Wire().str("Brannoc"));
+        settle();
+        tap("PopUpUI2/but1");
+        server.expect(0x5C2B);
+        ASSERT_NE(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
+        if (refused) {
+            server.refuse(0x5C2C, "Not now");
+            settle();
+            EXPECT_EQ(warning(), "Not now");
+        } else {
+            pass(kPastTheWait);
+            settle();
+            EXPECT_EQ(warning(), kNoAnswer);
+        }
+        EXPECT_EQ(MainController::userData->getAutoOpenUiId(), ScreenState::kNoAutoOpenUi);
+        pass(7.5f);
+    }
 }
 
 }  // namespace

@@ -11,15 +11,20 @@ using rig::Wire;
 using testing::HasSubstr;
 
 /// At level 1 of 2, with a cool-down of 2.5 s and three runes: active, idle, and locked until level 30.
-Wire bookEntry(uint32_t id, uint8_t type) {
-    Wire body = Wire().u32(id).str("Skill" + std::to_string(id)).u16(1).u8(type).u16(1).str("<f>Old</f>");
+Wire bookEntry(uint32_t id, uint8_t type, uint16_t level = 1) {
+    Wire body = Wire().u32(id).str("Skill" + std::to_string(id)).u16(1).u8(type).u16(level).str("<f>Old</f>");
     body.u16(0).u16(25).zeros(8).u16(2).u16(1).u16(1).u32(0).u16(0).u16(2).u16(5).u32(0).u16(1).u16(3);
     body.u32(1).u8(2).u16(1).u16(1).str("Ember").str("Hot").u32(2).u8(1).u16(2).u16(1).str("Sun").str("Bright");
     return body.u32(3).u8(3).u16(3).u16(30).str("Frost").str("Cold").str("");
 }
 
-Wire book() {
-    return Wire().u16(4).add(bookEntry(11, 1)).add(bookEntry(12, 1)).add(bookEntry(31, 3)).add(bookEntry(41, 4));
+Wire book(uint16_t firstLevel = 1) {
+    return Wire()
+        .u16(4)
+        .add(bookEntry(11, 1, firstLevel))
+        .add(bookEntry(12, 1))
+        .add(bookEntry(31, 3))
+        .add(bookEntry(41, 4));
 }
 
 Wire normalAttack(uint32_t id, uint16_t level, uint32_t energy) {
@@ -106,6 +111,35 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredGivesLevelAndPointBackAndLetsTheNe
     }
 }
 
+// A whole book that comes while a level-up waits holds the server's levels: when that level-up then goes unanswered,
+// neither the level that the book stated nor a point that it spent is undone, and a point that it did not spend comes
+// back.
+TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingThatALaterBookStated) {
+    struct Case {
+        const char* book;
+        uint16_t level;
+        uint32_t points;
+    };
+    for (const Case& each : {Case{"the book has the old level", 1, 3}, Case{"the book has the new level", 2, 2}}) {
+        SCOPED_TRACE(each.book);
+        openBook();
+        tapAndWait("j1/jnq");
+        tap("jnsj");
+        server.expect(0x3304, Wire().u32(11));
+        server.push(0x330B, book(each.level));
+        settle();
+        pass(380);
+        EXPECT_EQ(cache().getSkillDataById(11)->getLv(), each.level);
+        EXPECT_EQ(cache().getSkillDetailById(11)->level, each.level);
+        EXPECT_EQ(rig::player().getCurSkillPoint(), each.points);
+        // The mark of the level asked for goes with the level-up that did not take place, so the cached detail serves.
+        EXPECT_EQ(cache().getPendingLv(11), each.level == 1 ? 0 : 2);
+        gameScene().removeAllUIComponent();
+        settle();
+        server.takeRequests();
+    }
+}
+
 TEST_F(SkillWindowTest, TheThresholdCountsUsedPointsAndTheSelectedSkillTogglesItsPanel) {
     openBook(3, 0);
     tapAndWait("j1/jnq");
@@ -142,7 +176,8 @@ TEST_F(SkillWindowTest, ARuneIsSwitchedAtOnceAndCorrectedByARefusal) {
     EXPECT_EQ(cache().getSkillDetailById(11)->runeName, "Ember");
 }
 
-// Sent without a wait, a rune change is given up when it has waited six minutes; until then no other can be made.
+// Sent without a wait, a rune change is given up when it has waited six minutes; until then no other can be made, and
+// then the skill no longer shows the rune that the server never took.
 TEST_F(SkillWindowTest, ARuneChangeLeftUnansweredLetsTheNextBeMadeAndAsksForTheRunesAnew) {
     openBook();
     tapAndWait("fw1/bt1");
@@ -150,7 +185,11 @@ TEST_F(SkillWindowTest, ARuneChangeLeftUnansweredLetsTheNextBeMadeAndAsksForTheR
     tapAndWait("jh[1]");
     server.expect(0x3308, Wire().u32(11).u32(2).u8(2));
     ASSERT_TRUE(cache().getRunePending(11));
+    ASSERT_EQ(text("fw1/zt"), "Sun");
     ASSERT_TRUE(passUntil([&] { return !cache().getRunePending(11); }, 380));
+    EXPECT_EQ(text("fw1/zt"), "Ember") << "the skill shows again the rune that it showed before";
+    EXPECT_EQ(cache().getSkillDataById(11)->getRuneIcon(), 1);
+    EXPECT_EQ(cache().getSkillDetailById(11)->runeName, "Ember");
     server.takeRequests();
     tapAndWait("fw1/bt1");
     server.expect(0x330E, Wire().u32(11));

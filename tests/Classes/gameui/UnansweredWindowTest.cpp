@@ -23,6 +23,7 @@
 #include "Classes/items/RoleBag.h"
 #include "Classes/items/StorePack.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/mercenaries/MercenaryReborn.h"
 #include "Classes/mounts/HorseDeblockingDetail.h"
 #include "Classes/mounts/HorseDeblockingStrenghen.h"
 #include "Classes/mounts/HorseUpgrade.h"
@@ -37,6 +38,7 @@
 #include "Classes/shop/vip/CDKeyExchange.h"
 #include "Classes/shop/vip/VipMainMenu.h"
 #include "Classes/shop/vip/VipPrivilege.h"
+#include "Classes/social/friends/FunctionMenu.h"
 #include "Classes/strengthen/AlchemistUI.h"
 #include "Classes/strengthen/StrengthenMagicSuit.h"
 #include "Classes/territory/TerritoryExploring.h"
@@ -381,6 +383,51 @@ TEST_F(UnansweredWindowTest, TheSkillWindowsCloseWhenWhatTheirBookAsksForThemGoe
     ASSERT_TRUE(passUntil([&] { return !skills; }, kPastAgeing));
     EXPECT_FALSE(gameScene().isOpenUI());
     EXPECT_EQ(warning(), kNoAnswer);
+}
+
+// A window that sends an action and closes at once is not there when the refusal comes: the player reads it all the
+// same, once, and no spinner is left over the screen.
+TEST_F(UnansweredWindowTest, ARefusalOfWhatAWindowSentAsItClosedIsToldAfterItHasGone) {
+    struct SentAndClosed {
+        const char* name;
+        std::function<void()> send;
+        uint16_t reply;
+    };
+    const std::vector<SentAndClosed> windows = {
+        {"guild application",
+         [this] {
+             FunctionMenu* menu = FunctionMenu::createFunctionMenu();
+             menu->addFunction(kFunctionLegionApply, kFunctionCloseNone);
+             menu->setName("Bob");
+             menu->setId64("5000000000");
+             menu->show({400, 300}, {0, 0.2f}, 0, 0);
+             open(menu);
+             tap("\"Apply\"");
+             settle();
+             tap("but1");
+             server.expect(0x3806);
+         },
+         0x3807},
+        {"mercenary revival (no wait)",
+         [this] {
+             open(MercenaryRebornFromMainUI::create(0, 7));
+             tap("fh");
+             server.expect(0x6E92);
+         },
+         0x6E93},
+    };
+    for (const SentAndClosed& window : windows) {
+        SCOPED_TRACE(window.name);
+        window.send();
+        pass(0.5f);
+        settle();
+        ASSERT_FALSE(gameScene().isOpenUI()) << "the window has gone";
+        server.refuse(window.reply, "Not now");
+        settle();
+        EXPECT_EQ(warning(), "Not now");
+        EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+        pass(kWarningGone);
+    }
 }
 
 }  // namespace

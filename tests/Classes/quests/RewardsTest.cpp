@@ -265,24 +265,36 @@ TEST_F(HudRewardsTest, ATimedGiftIsClaimedFromItsDetailOnlyOnceUnlocked) {
     EXPECT_FALSE(sees("ItemDetail"));
 }
 
-TEST_F(HudRewardsTest, ATimedGiftWhoseClaimGoesUnansweredGlowsAgain) {
+// The gift loses its glow as it is claimed, and the window that claimed it closes: when the claim is lost or refused,
+// the gift still stands and glows again.
+TEST_F(HudRewardsTest, ATimedGiftWhoseClaimGoesUnansweredOrIsRefusedGlowsAgain) {
     hudPart(&MainUI::getRewardIcons)->setVisible(true);
     server.push(0x532A, Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
     ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
-    tap("MainUIRewardIcons/bt1");
-    server.expect(0x532D, Wire().u32(1001));
-    server.reply(0x532E, Wire().u32(0).add(rig::WireItem{.tempId = 1001}.plainDetail()));
-    settle();
-    tap("ItemDetail/but1");
-    server.expect(0x532B, Wire());
-    const engine::Node* gift = node("MainUIRewardIcons/mk");
-    ASSERT_EQ(gift->getChildByTag(511), nullptr);
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        tap("MainUIRewardIcons/bt1");
+        server.expect(0x532D, Wire().u32(1001));
+        server.reply(0x532E, Wire().u32(0).add(rig::WireItem{.tempId = 1001}.plainDetail()));
+        settle();
+        tap("ItemDetail/but1");
+        server.expect(0x532B, Wire());
+        const engine::Node* gift = node("MainUIRewardIcons/mk");
+        ASSERT_EQ(gift->getChildByTag(511), nullptr);
 
-    pass(10.5f);
-    settle();
-    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
-    EXPECT_NE(gift->getChildByTag(511), nullptr);
-    EXPECT_EQ(text("MainUIRewardIcons/mms"), "Claim");
+        if (refused) {
+            server.refuse(0x532C, "Your bag is full");
+            settle();
+            EXPECT_EQ(warning(), "Your bag is full");
+        } else {
+            pass(10.5f);
+            settle();
+            EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+        }
+        EXPECT_NE(gift->getChildByTag(511), nullptr);
+        EXPECT_EQ(text("MainUIRewardIcons/mms"), "Claim");
+        pass(7.5f);
+    }
 }
 
 TEST_F(HudRewardsTest, OfTwoNewFunctionsOnlyTheFirstIsAnnouncedAndBothGetTheirIcons) {

@@ -54,22 +54,51 @@ TEST_F(InlayTest, HolesThatComeVeryLateAreStillDrawn) {
 }
 
 /// Whether a reconnect clears the requests, or their waits run out.
-class InlayLostTest : public InlayTest, public testing::WithParamInterface<bool> {};
+class InlayLostTest : public InlayTest, public testing::WithParamInterface<bool> {
+protected:
+    /// Nothing may be asked on the old link or ahead of the login on the new one: it would be lost once more.
+    void reconnectExpectingNothingUntilTheGameIsEntered() {
+        server.hangUp();
+        settle();
+        tap("but1");
+        server.expectConnection();
+        server.expect(0x1048);
+        server.reply(0x1049, Wire().str("").str("code").zeros(12).str("127.0.0.1").u16(server.port()));
+        server.expectConnection();
+        server.expect(0x200E);
+        server.reply(0x200F);
+        server.expect(0x2002);
+        server.expect(0x2006);
+        settle();
+        server.expectNothing();
+        server.reply(0x2007);
+        settle();
+    }
+};
 
 // The two lists are kept and wait for as long as it takes, but a reply that never comes (asked before a reconnect, or
-// lost) would leave the area hidden for good: once they go unanswered the page asks again, once, and shows them.
+// lost) would leave the area hidden for good: once they go unanswered the page asks again, once the link stands and
+// once only, and shows them.
 TEST_P(InlayLostTest, ListsThatGoUnansweredAreAskedForAgainAndThenShown) {
     openSmithy(Tab::kInlayTab, {sword});
     server.expect(0x2B50, named(sword));
     server.expect(0x2B4E);
     if (GetParam()) {
-        NewSendHandler::cleanAllNetMsg();
+        reconnectExpectingNothingUntilTheGameIsEntered();
+        server.expectAmongOthers(0x2B50);
+        server.expectAmongOthers(0x2B4E);
+        const std::vector<rig::ClientFrame> others = server.takeRequests();
+        EXPECT_TRUE(std::ranges::none_of(others, [](const rig::ClientFrame& frame) {
+            return frame.type == 0x2B50 || frame.type == 0x2B4E;
+        })) << "asked once";
+        server.reply(0x2B51, Wire().u8(3).u8(1).u8(1).u32(kGem).u8(2).u8(1).u32(0).u8(3).u8(1).u32(kGem));
+        server.reply(0x2B4F, Wire().u8(1).u8(1).u8(1).u8(1));
     } else {
         outwaitTimedRequests();
+        EXPECT_FALSE(sees("k8"));
+        answerHoles();
+        answerFits();
     }
-    EXPECT_FALSE(sees("k8"));
-    answerHoles();
-    answerFits();
     EXPECT_TRUE(sees("k8"));
     EXPECT_THAT(text("k6"), HasSubstr("Gems 2/3"));
 }

@@ -90,16 +90,27 @@ TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
     EXPECT_TRUE(WorldMapWrap::isNeedAutoOpen());
 }
 
-// Without its goal map's detail the run never starts; the world map must not open for it on a later change of map.
-TEST_F(NavigationTest, AnAutoPathWhoseMapsDetailGoesUnansweredNoLongerWaitsToOpenTheMap) {
-    NotificationWorldMapAutoPath::create(3, 77)->post();
-    server.expect(0x3B00, Wire().u32(3));
-    ASSERT_TRUE(WorldMapWrap::isNeedAutoOpen());
-    pass(10.5f);
-    settle();
-    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
-    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
-    EXPECT_FALSE(WorldMapWrap::isAutoPathing());
+// Without its goal map's detail the run never starts; the world map must not open for it on a later change of map,
+// whether the detail went unanswered or was refused.
+TEST_F(NavigationTest, AnAutoPathWhoseMapsDetailGoesUnansweredOrIsRefusedNoLongerWaitsToOpenTheMap) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        NotificationWorldMapAutoPath::create(3, 77)->post();
+        server.expect(0x3B00, Wire().u32(3));
+        ASSERT_TRUE(WorldMapWrap::isNeedAutoOpen());
+        if (refused) {
+            server.refuse(0x3B01, "No such map");
+            settle();
+            EXPECT_EQ(warning(), "No such map");
+        } else {
+            pass(10.5f);
+            settle();
+            EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+        }
+        EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+        EXPECT_FALSE(WorldMapWrap::isAutoPathing());
+        pass(7.5f);
+    }
 }
 
 TEST_F(NavigationTest, TheGuildsThatHoldMapsAreNamedOnBothWindows) {
