@@ -14,7 +14,7 @@ namespace vl {
 namespace {
 
 constexpr int kCaseSensitive = 1;
-std::atomic<uint32_t> maxBufferSize = 5 * 1024 * 1024;
+std::atomic<uint32_t> maxBufferSize = UnzipArchive::kDefaultMaxBufSize;
 
 /// The reader's current entry, open for as long as this object lives.
 class OpenEntry {

@@ -71,8 +71,9 @@ public:
 
     /// Inflates a whole zlib stream into a buffer that doubles while it is not above the limit.
     static std::optional<FileData> unzipData(std::span<const uint8_t> data);
-    /// The limit of that buffer and of an extraction's chunks; 5 MiB at first.
+    /// The limit of that buffer and of an extraction's chunks; `kDefaultMaxBufSize` at first.
     static void setMaxBufSize(uint32_t size);
+    static constexpr uint32_t kDefaultMaxBufSize = 5 * 1024 * 1024;
 
     /// The bytes that the running unzipFileFormZipArchive has written, for progress bars.
     static inline std::atomic<uint32_t> m_pUnzipSize = 0;
