@@ -5,13 +5,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +26,8 @@ std::atomic<LogWriter*> file = nullptr;
 /// Set before the file is.
 size_t fileLimit = 0;
 std::atomic<size_t> fileBytes = 0;
+/// Written after the line that fills the log file.
+constexpr std::string_view kLogFull = "The log is full: the lines after this one are not kept.";
 
 /// The standard output, taken: the process writes into a pipe, whose lines a thread hands on to the log.
 struct TakenOutput {
@@ -81,40 +82,95 @@ constexpr int kFatalSignals[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT, SIGSE
 /// What each did before, which the process is handed back to once its lines are kept.
 struct sigaction before[NSIG];
 std::atomic<bool> falling = false;
+/// The signal that the process dies of.
+std::atomic<int> fallen = 0;
+/// How long a crash waits for a thread that holds what it needs, which may be the one that fell.
+constexpr int kPatience = 200;  // milliseconds
+constexpr timespec kMoment{0, 1'000'000};
 
-/// Hands on what the standard output left in the pipe, once the thread that reads it has handed on what it holds, or
-/// after a moment if it does not let go (it may be the one that fell).
-void keepTakenNow(TakenOutput& output) {
-    constexpr int kPatience = 200;  // milliseconds
-    std::unique_lock lock(output.mutex, std::defer_lock);
-    for (int waited = 0; waited < kPatience && !lock.try_lock(); ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+/// Writes bytes of the standard output straight into the log file, where they count against its limit as the lines of
+/// `GameLog::write` do. `open` says whether the last bytes written left a line unended. Safe in a signal's handler.
+void keepNow(LogWriter& kept, std::string_view bytes, bool& open) {
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        const std::string_view piece = bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
+        bytes.remove_prefix(piece.size());
+        const size_t written = fileBytes.fetch_add(piece.size());
+        if (written >= fileLimit) {
+            continue;
+        }
+        kept.writeNow(piece);
+        open = piece.back() != '\n';
+        if (written + piece.size() >= fileLimit) {
+            kept.writeNow(open ? "\n" : "");
+            kept.writeNow(kLogFull);
+            kept.writeNow("\n");
+            open = false;
+        }
+    }
+}
+
+/// Writes what the standard output left in the pipe into the log file, after the line that the reading thread has
+/// begun, once that thread lets go of it; if it does not in a moment (it may be the one that fell, or be caught in the
+/// log), that line is left and the pipe is read all the same. Safe in a signal's handler: nothing is allocated, and no
+/// lock is waited on.
+void keepTakenNow(TakenOutput& output, LogWriter& kept) {
+    bool held = false;
+    for (int waited = 0; waited < kPatience && !(held = output.mutex.try_lock()); ++waited) {
+        nanosleep(&kMoment, nullptr);
+    }
+    bool open = false;
+    if (held) {
+        keepNow(kept, output.partial, open);
+        output.partial.clear();  // keeps its buffer: nothing is freed
     }
     ::fcntl(output.readEnd, F_SETFL, ::fcntl(output.readEnd, F_GETFL) | O_NONBLOCK);
     char bytes[4096];
     for (ssize_t count; (count = ::read(output.readEnd, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR);) {
-        handOn(output.partial, std::string_view(bytes, static_cast<size_t>(std::max<ssize_t>(count, 0))));
+        keepNow(kept, std::string_view(bytes, static_cast<size_t>(count > 0 ? count : 0)), open);
     }
-    if (!output.partial.empty()) {
-        GameLog::write(output.partial, engine::LogLevel::kInfo);
-        output.partial.clear();
+    if (open) {
+        kept.writeNow("\n");
+    }
+    if (held) {
+        output.mutex.unlock();
     }
 }
 
-/// A crash keeps every line given before it: those still in the pipe, and those that the writers' threads still hold,
-/// which the process's end would otherwise take with it. Then the signal does what it did before.
+/// Should keeping the lines hang, as on a terminal that takes no more, the process still ends of its own signal.
+void onPatienceOver(int) {
+    const int signal = fallen.load();
+    struct sigaction plain{};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    ::sigaction(signal, &plain, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);
+}
+
+/// A crash keeps every line given before it: those that the writers' threads still hold, which the process's end would
+/// otherwise take with it, and those still in the pipe. Then the signal does what it did before. The thread that fell
+/// may have done so inside the heap or the log, holding their locks: what runs here allocates nothing, uses no stdio
+/// and waits on no lock but for a moment.
 void onFatalSignal(int signal, siginfo_t* info, void*) {
     const int error = errno;
     if (!falling.exchange(true)) {
-        // Should keeping the lines hang, as on a lock that the fallen thread held, the process still ends.
-        ::signal(SIGALRM, SIG_DFL);
+        fallen = signal;
+        struct sigaction patience{};
+        patience.sa_handler = onPatienceOver;
+        sigemptyset(&patience.sa_mask);
+        ::sigaction(SIGALRM, &patience, nullptr);
         ::alarm(2);
-        if (TakenOutput* output = taken.load()) {
-            std::fflush(stdout);
-            keepTakenNow(*output);
-        }
+        // The file's first, so that a terminal that takes no more keeps no line from it.
         if (LogWriter* kept = file.load()) {
             kept->writeLeftNow();
+            if (TakenOutput* output = taken.load()) {
+                keepTakenNow(*output, *kept);
+            }
         }
         LogWriter::standardError().writeLeftNow();
         ::alarm(0);
@@ -136,7 +192,10 @@ void keepLinesThroughCrashes() {
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);
         for (const int signal : kFatalSignals) {
-            ::sigaction(signal, &action, &before[signal]);
+            // A signal that the process was told to ignore does not end it: there is nothing to keep.
+            if (::sigaction(signal, nullptr, &before[signal]) == 0 && before[signal].sa_handler != SIG_IGN) {
+                ::sigaction(signal, &action, nullptr);
+            }
         }
     });
 }
@@ -159,7 +218,7 @@ void GameLog::write(std::string_view line, engine::LogLevel level) {
         if (before < fileLimit) {
             kept->write(line);
             if (before + line.size() + 1 >= fileLimit) {
-                kept->write("The log is full: the lines after this one are not kept.");
+                kept->write(kLogFull);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 namespace desktop {
 namespace {
@@ -54,16 +55,26 @@ void LogWriter::write(std::string_view line) {
 }
 
 void LogWriter::writeLeftNow() {
+    // Called from a signal's handler: nothing here allocates, frees or waits on the lock, since the thread that fell
+    // may hold the heap's lock or this one.
     constexpr int kPatience = 200;  // milliseconds
-    std::string left;
+    constexpr timespec kMoment{0, 1'000'000};
     for (int waited = 0; waited <= kPatience; ++waited) {
-        if (std::unique_lock lock(mutex_, std::try_to_lock); lock.owns_lock() && (!writing_ || waited == kPatience)) {
-            left.swap(pending_);
-            break;
+        if (mutex_.try_lock()) {
+            if (!writing_ || waited == kPatience) {
+                writeOut(pending_);
+                pending_.clear();  // keeps its buffer: nothing is freed
+                mutex_.unlock();
+                return;
+            }
+            mutex_.unlock();
         }
-        std::this_thread::sleep_for(1ms);
+        nanosleep(&kMoment, nullptr);
     }
-    writeOut(left);
+}
+
+void LogWriter::writeNow(std::string_view bytes) const {
+    writeOut(bytes);
 }
 
 void LogWriter::flush() {

@@ -23,8 +23,11 @@ public:
     void stop();
     /// For a process that is about to die of a signal: writes from this thread what the writer's thread has not, once
     /// that thread has ended the batch that it holds, or after a moment if it does not (it may be the thread that
-    /// fell). Waits on nothing for longer.
+    /// fell). Writes nothing if the lock cannot be had in that moment, as when the fallen thread holds it. Safe in a
+    /// signal's handler: it neither allocates nor waits on a lock.
     void writeLeftNow();
+    /// Writes the bytes as they stand at once from the calling thread, past the queue. Safe in a signal's handler.
+    void writeNow(std::string_view bytes) const;
 
     /// The process's standard error. It writes all that it was given when the process ends normally.
     static LogWriter& standardError();

@@ -10,7 +10,8 @@ namespace desktop {
 /// there (a backup's hard links, a cleaner of dot files) can lift it while the game runs; only a folder that the user
 /// may write but not list, which opens to no lock, is locked through a file of the lock's own in it, and only where no
 /// other user could remove that file: a folder of this user's loses the write of others, and one of another user's,
-/// or that others may write without the sticky bit, is refused. It lasts as long as the object, and goes with the process however it ends.
+/// or that others may write without the sticky bit, is refused. It lasts as long as the object, and goes with the
+/// process however it ends.
 class DataFolderLock {
 public:
     /// Takes the lock, or leaves the reason in `error`.

@@ -404,18 +404,23 @@ TEST_F(ProgramTest, TheTerminalShowsWarningsAndErrorsAndTheLogFileKeepsEveryLine
 }
 
 // A crash takes no line with it: neither those still in the pipe of the standard output nor those that the log's
-// writer had yet to write. The process still ends as the crash would have it.
+// writer had yet to write. The process still ends as the crash would have it: the shell tells of its signal (a fault
+// may be told by a sanitizer in its own way, as long as it fails).
 TEST_F(ProgramTest, ACrashLeavesEveryLinePrintedBeforeItInTheLog) {
-    const char* crashes[] = {
-        "ffi.cdef('void abort(void);'); ffi.C.abort()",
-        "ffi.cdef('int getpid(void); int kill(int, int);'); ffi.C.kill(ffi.C.getpid(), 3)",
-        "ffi.cast('volatile int*', 8)[0] = 1",
+    const std::pair<const char*, int> crashes[] = {
+        {"ffi.cdef('void abort(void);'); ffi.C.abort()", 128 + SIGABRT},
+        {"ffi.cdef('int getpid(void); int kill(int, int);'); ffi.C.kill(ffi.C.getpid(), 3)", 128 + SIGQUIT},
+        {"ffi.cast('volatile int*', 8)[0] = 1", 0},
     };
-    for (const char* crash : crashes) {
+    for (const auto& [crash, status] : crashes) {
         const std::string replay =
             std::string("lua local ffi = require('ffi'); ") +
             "for i = 1, 3000 do print('traced ' .. i); io.write('printed ' .. i .. '\\n') end; " + crash + "\n";
-        EXPECT_NE(play(replay), 0) << crash;
+        const int ended = play(replay);
+        EXPECT_NE(ended, 0) << crash;
+        if (status != 0) {
+            EXPECT_EQ(ended, status) << crash;
+        }
         const std::string log = folder.read("data/velora.log");
         for (const char* last : {"traced 3000\n", "printed 3000\n", "traced 1\n", "printed 1\n"}) {
             EXPECT_THAT(log, HasSubstr(last)) << crash;

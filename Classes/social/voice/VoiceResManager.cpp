@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/social/voice/VoiceRequest.h"
 #include "velorasoft/core/files/FileControl.h"
@@ -43,12 +44,18 @@ const VoiceResManager::Clip* VoiceResManager::getVoiceDataWithName(const std::st
         return nullptr;
     }
     if (!m_pVoiceData.contains(name)) {
-        const auto file = getVoiceFileHandle(path);
-        if (!file) {
-            VoiceRequest::getInstance()->downloadVoice(path);
+        // A clip that is there but cannot be read whole is not missing: fetched, it would be written over, and kept in
+        // memory, it would be a part. The player hears that the storage fails instead.
+        const engine::files::ReadResult read = FileControl::readFile(getSavePath(path));
+        if (!read.bytes) {
+            if (read.isMissing()) {
+                VoiceRequest::getInstance()->downloadVoice(path);
+            } else {
+                tellDataNotSaved(read.error);
+            }
             return nullptr;
         }
-        m_pVoiceData[name] = file->takeFileData().takeBytes();
+        m_pVoiceData[name] = Clip(read.bytes->begin(), read.bytes->end());
     }
     return &m_pVoiceData[name];
 }

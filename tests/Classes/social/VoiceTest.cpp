@@ -5,6 +5,7 @@
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "desktop/host/StandIns.h"
 #include "tests/Classes/social/SocialTest.h"
+#include "tests/support/engine/Disk.h"
 #include "tests/support/framework/HttpPeer.h"
 #include "tests/support/game/GameTest.h"
 #include "velorasoft/core/files/FileControl.h"
@@ -169,6 +170,26 @@ TEST_F(VoiceTest, AClipsBytesAreReadOnceFromTheCacheOrFetched) {
     vl::FileControl::removeFile("res/cache/v/c.spx");
     ASSERT_FALSE(isCached("c.spx"));
     EXPECT_EQ(VoiceResManager::getVoiceDataWithName("c.spx"), clip);
+    VoiceResManager::releaseAllVoiceData();
+}
+
+// A clip that is there but cannot be read is neither fetched over nor kept in memory as what little was read: the
+// player hears that the storage fails, and the clip is read again once it can be.
+TEST_F(VoiceTest, AClipThatCannotBeReadIsNotFetchedOverAndTellsTheStorageFails) {
+    ASSERT_TRUE(vl::FileControl::writeFile("res/cache/v/c.spx", "clip"));
+    {
+        const rig::FailingFile failing(vl::FileControl::fullWritePathFromRelative("res/cache/v/c.spx"));
+        if (!failing.isMounted()) {
+            GTEST_SKIP() << "no right to mount a failing file here";
+        }
+        EXPECT_EQ(VoiceResManager::getVoiceDataWithName("c.spx"), nullptr);
+        pass(1);
+        EXPECT_FALSE(vl::NHttpClient::isBusy());
+        EXPECT_THAT(warning(), testing::HasSubstr("cannot write its data"));
+    }
+    const VoiceResManager::Clip* clip = VoiceResManager::getVoiceDataWithName("c.spx");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(std::string(clip->begin(), clip->end()), "clip");
     VoiceResManager::releaseAllVoiceData();
 }
 
