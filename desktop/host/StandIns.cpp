@@ -38,6 +38,21 @@ void StandIns::setObserver(Observer observer) {
     observer_ = std::move(observer);
 }
 
+void StandIns::keepTable() {
+    const std::scoped_lock lock(mutex_);
+    keptMethods_ = methods_;
+    keptFallbacks_ = fallbacks_;
+}
+
+void StandIns::restoreTable() {
+    std::unique_lock lock(mutex_);
+    ++changes_;
+    // The functions let go outside the lock: what they hold may call the host as it goes.
+    auto methods = std::exchange(methods_, keptMethods_);
+    auto fallbacks = std::exchange(fallbacks_, keptFallbacks_);
+    lock.unlock();
+}
+
 void StandIns::startRecording() {
     const std::scoped_lock lock(mutex_);
     ++changes_;

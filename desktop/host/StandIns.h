@@ -51,6 +51,12 @@ public:
     /// Whether the class has a listed method.
     bool hasClass(const std::string& className) const;
 
+    /// Takes the table as it stands, its methods and fallbacks, as the one that `restoreTable` puts back.
+    void keepTable();
+    /// Puts back the table that `keepTable` took, so that what one test listed, and whatever its functions hold, is
+    /// gone before the next. The observer stays: whoever set it removes it.
+    void restoreTable();
+
     /// From now on every answered call is kept for `calls`; those kept before are forgotten.
     void startRecording();
     /// The recorded calls of methods with this name, oldest first.
@@ -103,6 +109,8 @@ private:
     std::atomic<uint64_t> changes_ = 0;
     std::map<Key, std::shared_ptr<const Function>, std::less<>> methods_;
     std::map<std::string, Fallback> fallbacks_;
+    std::map<Key, std::shared_ptr<const Function>, std::less<>> keptMethods_;
+    std::map<std::string, Fallback> keptFallbacks_;
     Observer observer_;
     bool recording_ = false;
     std::vector<Call> calls_;

@@ -81,6 +81,9 @@ public:
     /// Null for an unknown name.
     NativeFontCache* getFontCacheForName(const std::string& name) const;
     void setFontCacheForName(const std::string& name, NativeFontCache* cache) { caches_[name] = cache; }
+    /// Lets go of every cache, for a run that starts over from nothing, as each test of a program does. The game never
+    /// calls it: its caches stay for the whole run.
+    void removeAllFontCaches() { caches_.clear(); }
     /// Logs the size of each texture and their sum.
     void dumpFontCacheMemory() const;
 

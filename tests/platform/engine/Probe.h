@@ -3,30 +3,14 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/engine/scene/Layer.h"
+#include "tests/support/engine/Trace.h"
 
 namespace engine {
 
-/// What the probes of a test have been through, in order.
-class Trace {
-public:
-    void add(std::string event) { events_.push_back(std::move(event)); }
-    /// The events since the last call, separated by spaces.
-    std::string take() {
-        std::string text;
-        for (const std::string& event : std::exchange(events_, {})) {
-            text += (text.empty() ? "" : " ") + event;
-        }
-        return text;
-    }
-
-private:
-    std::vector<std::string> events_;
-};
-
-inline Trace trace;
+using rig::Trace;
+using rig::trace;
 
 /// A node that writes "name.event" to the trace, and can be made to react to an event.
 class Probe : public Layer {

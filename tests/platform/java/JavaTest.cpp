@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include "desktop/host/StandIns.h"
@@ -101,6 +102,33 @@ TEST(JavaTest, ABoundStandInFollowsTheTable) {
     EXPECT_THAT(heard, testing::ElementsAre("first a line longer than a short string",
                                             "second a line longer than a short string",
                                             "second a line longer than a short string"));
+}
+
+// What a test lists goes with it: the table comes back as it was kept, and what the test's functions held is let go.
+TEST(JavaTest, ARestoredTableAnswersAsTheKeptOne) {
+    desktop::StandIns host;
+    host.set(kClass, "name", [] { return std::string("kept"); });
+    host.keepTable();
+    const java::Method name{kClass, "name", java::signatureOf<std::string>()};
+    const java::Method added{kClass, "added", java::signatureOf<int32_t>()};
+    const java::Method fallen{"com/example/Fallen", "any", java::signatureOf<int32_t>()};
+    const java::Host::Bound bound = host.bind(name);
+
+    const auto held = std::make_shared<int>(0);
+    host.set(kClass, "name", [held] { return std::string("replaced"); });
+    host.set(kClass, "added", [held] { return int32_t{1}; });
+    host.setFallback("com/example/Fallen", [held](const java::Method&, std::span<const java::Value>) {
+        return std::optional<java::Value>(int32_t{2});
+    });
+    EXPECT_EQ(bound({}), java::Value(std::string("replaced")));
+    EXPECT_EQ(held.use_count(), 4);
+
+    host.restoreTable();
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(bound({}), java::Value(std::string("kept")));
+    EXPECT_EQ(host.callStatic(name, {}), java::Value(std::string("kept")));
+    EXPECT_FALSE(host.hasMethod(added));
+    EXPECT_FALSE(host.hasMethod(fallen));
 }
 
 // Lines of every length reach the host whole, one after another from the same thread's text; what the host's log writes

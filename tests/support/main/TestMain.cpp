@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "0", 0);
     java::setHost(&desktop::StandIns::instance());
     desktop::StandIns::instance().startRecording();
+    // What the host's classes listed as the program started is what every test finds there.
+    desktop::StandIns::instance().keepTable();
     testing::UnitTest::GetInstance()->listeners().Append(new StartAfresh);
     const int result = RUN_ALL_TESTS();
     desktop::StandIns::instance().shutDown();

@@ -86,7 +86,9 @@ TEST_F(ScriptBridgeTest, NativeDelegatesRunFirstAndOnlyScriptHandlersJoinTheCurr
         runLua("hear('native')");
         event += [](int) { runLua("hear('late native')"); };
     };
-    static const std::function<void()> addLate = [&, late = handler("hear")] { event.addScriptHandler(late); };
+    // Set anew by each run of the test: what it captures is this run's.
+    static std::function<void()> addLate;
+    addLate = [&, late = handler("hear")] { event.addScriptHandler(late); };
     lua_register(lua.getLuaState(), "addLate", [](lua_State*) {
         addLate();
         return 0;

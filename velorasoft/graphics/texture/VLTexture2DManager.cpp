@@ -208,6 +208,11 @@ void VLTexture2DManager::listSupportCompressedFormats() {
     engine::log("\tisSupportETC  : %s", answer(isSupportETC()));
 }
 
+void VLTexture2DManager::forgetSupportCompressedFormats() {
+    s_gSupportCompressedFormats.reset();
+    s_gIsPVRTCsupported = s_gIsATITCsupported = s_gIsS3TCsupported = s_gIsETCsupported = false;
+}
+
 bool VLTexture2DManager::isSupportPVR() {
     return s_gIsPVRTCsupported;
 }

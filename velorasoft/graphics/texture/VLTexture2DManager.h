@@ -62,6 +62,9 @@ public:
 
     /// Asks the GPU which compressed formats it takes, the first time only. Until then none is supported.
     static void listSupportCompressedFormats();
+    /// Forgets what the GPU answered, so that the next `listSupportCompressedFormats` asks again. The game asks once
+    /// for the whole run; this is for a run that starts over from nothing, as each test of a program does.
+    static void forgetSupportCompressedFormats();
     static bool isSupportPVR();
     static bool isSupportATC();
     static bool isSupportS3TC();

@@ -1,0 +1,48 @@
+#include "tests/support/engine/EngineState.h"
+
+#include "desktop/host/StandIns.h"
+#include "platform/engine/base/Object.h"
+#include "platform/engine/render/Resources.h"
+#include "platform/engine/render/TextureCache.h"
+#include "platform/engine/scene/Application.h"
+#include "platform/engine/text/NativeFontCache.h"
+#include "tests/support/engine/Afresh.h"
+#include "tests/support/engine/Trace.h"
+
+namespace rig {
+namespace {
+
+// As the build sets it, before any test can change it.
+const int kStartPlatform = engine::Application::getTargetPlatform();
+
+engine::ResourceHooks& keptHooks() {
+    static engine::ResourceHooks hooks;
+    return hooks;
+}
+
+// The engine's shared objects and the host's table, as a program finds them when it starts.
+void putBackTheEngine() {
+    // What a test listed for the host, and whatever its functions captured, goes with the test.
+    desktop::StandIns::instance().restoreTable();
+    // What a test without a running engine made and let go of goes with it, before the count of live objects, which a
+    // test may turn off as a process that cannot afford it does, is on again.
+    engine::AutoreleasePool::current().drain();
+    engine::Object::countLive(true);
+    engine::Application::setTargetPlatform(kStartPlatform);
+    engine::resourceHooks() = keptHooks();
+    // Cached pictures are known by their paths, and each test has a package folder of its own.
+    engine::TextureCache::install(nullptr);
+    engine::NativeFontManager::sharedNativeFontManager()->removeAllFontCaches();
+    // The last test's teardown frees its probes, and they say so.
+    trace.clear();
+}
+
+const Afresh engine(Layer::engine, &putBackTheEngine);
+
+}  // namespace
+
+void keepResourceHooks() {
+    keptHooks() = engine::resourceHooks();
+}
+
+}  // namespace rig
