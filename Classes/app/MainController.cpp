@@ -89,10 +89,8 @@ MainController* theController = nullptr;
 
 MainController* MainController::getInstance() {
     // Never destroyed: at exit, the singletons that its members would take leave of may have gone already.
-    if (!theController) {
-        theController = new MainController;
-    }
-    return theController;
+    static MainController* const instance = theController = new MainController;
+    return instance;
 }
 
 MainController* MainController::existing() {
