@@ -83,10 +83,18 @@ void replaceUserData(UserData* record) {
 
 UserData* MainController::userData = nullptr;
 
+namespace {
+MainController* theController = nullptr;
+}  // namespace
+
 MainController* MainController::getInstance() {
     // Never destroyed: at exit, the singletons that its members would take leave of may have gone already.
-    static MainController* const instance = new MainController;
+    static MainController* const instance = theController = new MainController;
     return instance;
+}
+
+MainController* MainController::existing() {
+    return theController;
 }
 
 MainController::MainController()

@@ -52,6 +52,8 @@ public:
     static UserData* userData;
 
     static MainController* getInstance();
+    /// Null until `getInstance` has made it.
+    static MainController* existing();
     ~MainController() override;
 
     /// Reads the configuration, prepares the environment and gives the first scene. Once, at start.

@@ -75,4 +75,8 @@ void tellKeptStorageNotice() {
     }
 }
 
+void forgetStorageNotice() {
+    notice() = Notice();
+}
+
 }  // namespace velora

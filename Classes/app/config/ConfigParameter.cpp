@@ -26,6 +26,10 @@ ConfigParameter* ConfigParameter::getInstance() {
     return instance;
 }
 
+void ConfigParameter::release() {
+    delete instance;
+}
+
 ConfigParameter::~ConfigParameter() {
     instance = nullptr;
 }

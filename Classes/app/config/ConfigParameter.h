@@ -8,6 +8,8 @@ namespace velora {
 class ConfigParameter {
 public:
     static ConfigParameter* getInstance();
+    /// The next `getInstance` reads the file again.
+    static void release();
     ~ConfigParameter();
 
     /// A missing key reads as 0. Without the file, the values stay as they are.

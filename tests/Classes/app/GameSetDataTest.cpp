@@ -63,7 +63,8 @@ TEST_F(GameSetDataTest, TheServerHearsOfChangesButNotOfLoading) {
 using CookieTest = rig::NetTest;
 
 TEST_F(CookieTest, ACookieHearsNotificationsUntilItIsGone) {
-    static int heard = 0;
+    static int heard;
+    heard = 0;  // a repeated run counts anew
     struct Cookie : LocalCookie {
         void onNotificated(engine::Object*) override { ++heard; }
     };

@@ -422,6 +422,8 @@ TEST_F(SavedLoginTest, AFileThatNoSaveWroteIsLeftAsIfThereWereNone) {
 class ServerListTest : public rig::AccountServiceTest, public ServerListUpdateListener {
 public:
     ServerListTest() { model.setUpdateListener(this); }
+    // The model outlives the test, and a listener that is not an engine object is taken to outlive the model.
+    ~ServerListTest() override { model.setUpdateListener(nullptr); }
     void serverListUpdated() override { ++updates; }
 
     ServerDataWrap& model = *ServerDataWrap::instance();

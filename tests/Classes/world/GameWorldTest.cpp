@@ -272,7 +272,9 @@ TEST_F(GameWorldTest, ATapOnTheGroundRunsThereAndReportsTheWay) {
     ASSERT_TRUE(passUntil([] { return !hero().getAutoRun(); }));
     pass(0.5f);
     EXPECT_TRUE(isNear(&hero(), goal));
-    const rig::ClientFrame last = server.takeRequests().back();
+    const std::vector<rig::ClientFrame> sent = server.takeRequests();
+    ASSERT_FALSE(sent.empty());
+    const rig::ClientFrame& last = sent.back();
     EXPECT_EQ(last.type, 0x9100);
     EXPECT_EQ(last.body.numberAt(2, 2), static_cast<uint64_t>(hero().getPositionX()));
 }
