@@ -20,19 +20,28 @@ using testing::HasSubstr;
 using testing::Not;
 
 // The log is a file of the data folder like any other: a link planted where it goes is not written through, and a
-// game left running does not fill the disk with it.
+// game left running does not fill the disk with it. A process keeps one log for its whole life, so the game runs in a
+// process of its own, as in the crash tests below, and leaves no log kept to the tests after it.
 TEST(GameLogTest, TheLogFileFollowsNoLinkAndStopsAtItsLimit) {
     const rig::TempFolder folder;
     folder.write("data/.keep", "");
     folder.write("theirs", "not the game's");
     std::filesystem::create_symlink(folder.path("theirs"), folder.path("data/velora.log"));
 
-    std::string error;
-    ASSERT_TRUE(GameLog::keepIn(folder.path("data"), "velora.log", error, 100)) << error;
-    for (int line = 0; line < 10; ++line) {
-        GameLog::write("line " + std::to_string(line) + " of the trace, twenty-nine", LogLevel::kDebug);
-    }
-    GameLog::flush();
+    EXPECT_EXIT(
+        {
+            std::string error;
+            if (!GameLog::keepIn(folder.path("data"), "velora.log", error, 100)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                std::_Exit(2);
+            }
+            for (int line = 0; line < 10; ++line) {
+                GameLog::write("line " + std::to_string(line) + " of the trace, twenty-nine", LogLevel::kDebug);
+            }
+            GameLog::flush();
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 
     EXPECT_EQ(folder.read("theirs"), "not the game's");
     struct stat status{};
