@@ -6,8 +6,12 @@
 #include "Classes/app/config/TextParse.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mercenaries/records/MercenarySmeltData.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/social/records/ChatManager.h"
+#include "Classes/strengthen/records/StrengthenCache.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "desktop/host/StandIns.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -39,6 +43,17 @@ void putBackTheGame() {
 }
 
 const Afresh game(Layer::game, &putBackTheGame);
+
+// The stores of what the server told one player. Each listens to the dispatcher from the moment it is made, so one
+// kept past the dispatcher's reset would hear nothing more and keep what the test before it was told.
+void putBackTheStores() {
+    delete velora::MercenaryList::getInstance();
+    velora::MercenarySmeltData::purge();
+    velora::ChatManager::destroyInstance();
+    velora::StrengthenCache::purge();
+}
+
+const Afresh stores(Layer::game, &putBackTheStores);
 
 }  // namespace
 }  // namespace rig
