@@ -6,8 +6,12 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextParse.h"
+#include "Classes/arena/BattlefieldFight.h"
+#include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/guild/LegionDefenderInfo.h"
+#include "Classes/guild/LegionStrongholdScore.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/mercenaries/records/MercenarySmeltData.h"
 #include "Classes/net/NetHandler.h"
@@ -19,6 +23,8 @@
 #include "Classes/units/avatars/ParticleManage.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
+#include "Classes/update/download/DownLoadResources.h"
+#include "Classes/update/download/ResourceData.h"
 #include "desktop/host/StandIns.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -36,9 +42,19 @@ void putBackTheStores() {
     velora::MercenarySmeltData::purge();
     velora::ChatManager::destroyInstance();
     velora::StrengthenCache::purge();
+    // A battle's panel outlives the scene, to be shown again on the battle's next map.
+    velora::BattlefieldFight::releaseKept();
+    velora::BraveHallsInfo::releaseKept();
+    velora::LegionStrongholdScore::releaseKept();
+    velora::LegionDefenderInfo::releaseKept();
     delete velora::PlayerHelpTrigger::getInstance();
     velora::MiniLuaUnit::s_idIndex = 0;  // each program's first unit object is numbered as the first of a run
     velora::ParticleManage::s_nParticleMaxNum = -1;  // read from the configuration again
+    // What the version file and the update service's settings chose at the last start.
+    velora::DownLoadResources::destroyInstance();
+    velora::DownLoadResources::forceHDResFlag = false;
+    velora::DownLoadResources::m_pVersionAddress.clear();
+    velora::ResourceData::getInstnce()->setISDownLoadAll(true);
     // Figures that a test read would otherwise be in memory already when the next one asks for them.
     if (MyResourceManager* figures = MyResourceManager::getInstance(false)) {
         figures->destoryAll();
