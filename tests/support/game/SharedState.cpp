@@ -12,6 +12,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/guild/LegionStrongholdScore.h"
+#include "Classes/login/account/HttpServiceController.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/mercenaries/records/MercenarySmeltData.h"
 #include "Classes/net/NetHandler.h"
@@ -50,14 +51,16 @@ void putBackTheStores() {
     delete velora::PlayerHelpTrigger::getInstance();
     velora::MiniLuaUnit::s_idIndex = 0;  // each program's first unit object is numbered as the first of a run
     velora::ParticleManage::s_nParticleMaxNum = -1;  // read from the configuration again
-    // What the version file and the update service's settings chose at the last start.
+    // The account service's address, which it reads from the configuration once, and what the version file and the
+    // update service's settings chose at the last start.
+    velora::HttpServiceController::destoryInstance();
     velora::DownLoadResources::destroyInstance();
     velora::DownLoadResources::forceHDResFlag = false;
     velora::DownLoadResources::m_pVersionAddress.clear();
-    velora::ResourceData::getInstnce()->setISDownLoadAll(true);
+    velora::ResourceData::getInstnce()->clear();
     // Figures that a test read would otherwise be in memory already when the next one asks for them.
     if (MyResourceManager* figures = MyResourceManager::getInstance(false)) {
-        figures->destoryAll();
+        figures->startOver();
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/script/ScriptModules.h"
 #include "platform/engine/script/Lua.h"
 #include "platform/engine/script/LuaEngine.h"
 #include "tests/support/engine/Afresh.h"
@@ -49,18 +50,36 @@ void keepOnly(lua_State* state, const Names& kept) {
     }
 }
 
+/// The globals of a script engine as the game opens it, bindings and their constants included.
+const Names& openedGlobals() {
+    static const Names names = [] {
+        engine::LuaEngine fresh;
+        velora::openScriptModules(fresh);
+        lua_State* state = fresh.getLuaState();
+        lua_pushvalue(state, LUA_GLOBALSINDEX);
+        Names globals = namesIn(state);
+        lua_pop(state, 1);
+        return globals;
+    }();
+    return names;
+}
+
 // The default script engine lives as long as the program, so the values that one test's scripts gave its globals would
-// still be there for the next: those that the engine did not start with are taken away.
+// still be there for the next: those that neither the engine had at start nor the game's bindings give are taken away.
 void putBackTheScripts() {
     lua_State* state = engine::LuaEngine::getDefault()->getLuaState();
     const int top = lua_gettop(state);
     lua_pushvalue(state, LUA_GLOBALSINDEX);
-    static const Names kGlobals = namesIn(state);
-    keepOnly(state, kGlobals);
+    static const Names kAtStart = [&] {
+        Names kept = namesIn(state);
+        kept.insert(openedGlobals().begin(), openedGlobals().end());
+        return kept;
+    }();
+    keepOnly(state, kAtStart);
     lua_settop(state, top);
 }
 
-const Afresh scripts(Layer::engine, &putBackTheScripts);
+const Afresh scripts(Layer::game, &putBackTheScripts);
 
 }  // namespace
 }  // namespace rig
