@@ -1,5 +1,7 @@
 #include "Classes/mercenaries/records/MercenarySmeltData.h"
 
+#include <memory>
+
 #include "Classes/items/records/Pack.h"
 #include "Classes/net/NewSendHandler.h"
 
@@ -22,9 +24,19 @@ void MercenarySmeltItemDetailListNetMsg::read(NetPackage* package) {
     }
 }
 
+namespace {
+std::unique_ptr<MercenarySmeltData> instance;
+}  // namespace
+
 MercenarySmeltData* MercenarySmeltData::getInstance() {
-    static auto* const instance = new MercenarySmeltData;
-    return instance;
+    if (!instance) {
+        instance.reset(new MercenarySmeltData);
+    }
+    return instance.get();
+}
+
+void MercenarySmeltData::purge() {
+    instance.reset();
 }
 
 MercenarySmeltData::MercenarySmeltData() {

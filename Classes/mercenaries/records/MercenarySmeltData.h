@@ -68,10 +68,12 @@ private:
 };
 
 /// The cache of smelt tables. Each is asked for once in a run, even if that fails, unless its request goes unanswered:
-/// then the next item that names it asks again. Its records never move.
+/// then the next item that names it asks again. Its records never move while it lives.
 class MercenarySmeltData : public NetMsgListener {
 public:
     static MercenarySmeltData* getInstance();
+    /// Forgets every table; the next look-up of an item asks for it again.
+    static void purge();
 
     void reqItemListNetMsg(uint32_t searchId);
     /// Fetches the tables of everything in the bag.

@@ -298,6 +298,18 @@ void MyResourceManager::destoryAll() {
     }
 }
 
+void MyResourceManager::startOver() {
+    const std::scoped_lock lock(cacheLock_);
+    std::vector<std::string> names;
+    forEachResource([&](const std::string& name, const MyResInfo&) { names.push_back(name); });
+    for (const std::string& name : names) {
+        destoryResource(name);
+    }
+    sceneNames_.clear();
+    isCity_ = false;
+    renderTick_ = 0;
+}
+
 void MyResourceManager::dumpResourceInfo() {
     const std::scoped_lock lock(cacheLock_);
     const int total = static_cast<int>(getMemSize() / 1024);

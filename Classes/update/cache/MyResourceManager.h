@@ -65,6 +65,8 @@ public:
     void ClearByResType(_ResType kind, bool destroy);
     /// Spares the persistent resources, and the templates.
     void destoryAll() override;
+    /// Destroys every entry, the persistent ones too, forgets the scenes and counts frames from 0 again, as at start.
+    void startOver();
 
     void dumpResourceInfo();
 

@@ -33,6 +33,11 @@ void ResourceData::addResourceData(vl::DLoadData package, bool finished) {
     part.addDLData(package);
 }
 
+void ResourceData::clear() {
+    parts_.clear();
+    downloadsAll_ = true;
+}
+
 void ResourceData::refreshData() {
     for (auto& [name, part] : parts_) {
         part.resetResult();

@@ -45,6 +45,8 @@ public:
     static constexpr const char* kBasePart = "all";
 
     static ResourceData* getInstnce();
+    /// Forgets every part and takes the download at start as fetching all again, as when the program starts.
+    void clear();
 
     /// The part counts as finished if this package does, until `refreshData`.
     void addResourceData(vl::DLoadData package, bool finished);

@@ -2,13 +2,10 @@
 #include "Classes/app/NotificationManager.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/app/config/ConfigParameter.h"
-#include "Classes/app/config/GameSetData.h"
-#include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/app/media/VideoPlay.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/account/ServerDataWrap.h"
-#include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "tests/support/engine/Afresh.h"
 
@@ -16,9 +13,9 @@ namespace rig {
 namespace {
 
 // What lasts from scene to scene of one run, as a new run starts it: the account and its saved login as read from
-// nothing, no server list, the player's settings and the sound switches read again from the next test's store, the
-// build's constants and memory budget, the game's pace, the opening movie and the reminders, the world map's run, the
-// one storage warning of a run, and the cache of scenes, actors and effects.
+// nothing, no server list, the sound switches read again from the next test's store, the game's pace, the opening
+// movie and the reminders, the world map's run and the one storage warning of a run. The player's settings, the
+// build's constants and the cache of scenes, actors and effects are put back with the stores (SharedState.cpp).
 void putBackTheSession() {
     if (velora::MainController* controller = velora::MainController::existing()) {
         *controller->getAccountData() = velora::AccountData();
@@ -26,18 +23,12 @@ void putBackTheSession() {
     }
     velora::ServerDataWrap::purge();
     velora::forgetStorageNotice();
-    velora::GameSetData::deleteObject();
     delete velora::SoundController::getInstance(false);
-    velora::PublicConst::release();
     velora::ConfigParameter::release();
     *VideoPlay::getInstance() = VideoPlay();
     *velora::NotificationManager::getInstance() = velora::NotificationManager();
     velora::WorldMapWrap::setAutoPathing(false);
     velora::WorldMapWrap::setNeedAutoOpen(false);
-    // Its resources were read from the last test's package, and their pictures made for its screen.
-    if (MyResourceManager* cache = MyResourceManager::getInstance(false)) {
-        cache->vl::Vista2DStudio::destoryAll();
-    }
 }
 
 const Afresh session(Layer::game, &putBackTheSession);

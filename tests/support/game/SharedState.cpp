@@ -2,13 +2,30 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/CookiePool.h"
+#include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/GlobalConfig.h"
+#include "Classes/app/config/PublicConst.h"
 #include "Classes/app/config/TextParse.h"
+#include "Classes/arena/BattlefieldFight.h"
+#include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/guild/LegionDefenderInfo.h"
+#include "Classes/guild/LegionStrongholdScore.h"
+#include "Classes/login/account/HttpServiceController.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mercenaries/records/MercenarySmeltData.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/social/records/ChatManager.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
+#include "Classes/story/miniworld/script/MiniLuaObjects.h"
+#include "Classes/strengthen/records/StrengthenCache.h"
+#include "Classes/units/avatars/ParticleManage.h"
+#include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
+#include "Classes/update/download/DownLoadResources.h"
+#include "Classes/update/download/ResourceData.h"
 #include "desktop/host/StandIns.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -16,6 +33,38 @@
 
 namespace rig {
 namespace {
+
+// The stores of what the server told one player and the game's other records of a run, put back first, while the
+// configuration that they read on their way is still the one they were made with. A store listens to the dispatcher
+// from the moment it is made, so one kept past the dispatcher's reset would hear nothing more and keep what the test
+// before it was told.
+void putBackTheStores() {
+    delete velora::MercenaryList::getInstance();
+    velora::MercenarySmeltData::purge();
+    velora::ChatManager::destroyInstance();
+    velora::StrengthenCache::purge();
+    // A battle's panel outlives the scene, to be shown again on the battle's next map.
+    velora::BattlefieldFight::releaseKept();
+    velora::BraveHallsInfo::releaseKept();
+    velora::LegionStrongholdScore::releaseKept();
+    velora::LegionDefenderInfo::releaseKept();
+    delete velora::PlayerHelpTrigger::getInstance();
+    velora::MiniLuaUnit::s_idIndex = 0;  // each program's first unit object is numbered as the first of a run
+    velora::ParticleManage::s_nParticleMaxNum = -1;  // read from the configuration again
+    // The account service's address, which it reads from the configuration once, and what the version file and the
+    // update service's settings chose at the last start.
+    velora::HttpServiceController::destoryInstance();
+    velora::DownLoadResources::destroyInstance();
+    velora::DownLoadResources::forceHDResFlag = false;
+    velora::DownLoadResources::m_pVersionAddress.clear();
+    velora::ResourceData::getInstnce()->clear();
+    // Figures that a test read would otherwise be in memory already when the next one asks for them.
+    if (MyResourceManager* figures = MyResourceManager::getInstance(false)) {
+        figures->startOver();
+    }
+}
+
+const Afresh stores(Layer::game, &putBackTheStores);
 
 // The game's shared objects, as they were before any test: the dispatcher and its requests, the scripts' package
 // handlers, the overlay's waits, the player's record, the mounted packs, the caches of texts and of server data.
@@ -33,7 +82,9 @@ void putBackTheGame() {
     velora::CookiePool::purge();
     velora::TextParse::release();
     velora::GlobalConfig::release();
+    velora::PublicConst::release();  // with the memory level and the versions that a test set
     velora::UtilExt::setFunctionLimitInfo(nullptr);
+    velora::GameSetData::deleteObject();  // read again from the stored settings when next asked for
     desktop::StandIns::instance().startRecording();
     velora::MainController::refreshUserData();
 }

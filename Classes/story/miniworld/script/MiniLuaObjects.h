@@ -222,12 +222,13 @@ public:
     uint64_t getUnitId() const { return unitId_; }
     static uint64_t generateId(int16_t type);
 
+    /// How many unit objects the program has made; the game never resets it, so ids stay unique over all scripts.
+    static inline std::atomic<int32_t> s_idIndex = 0;
+
 private:
     void setValue(int32_t type, int value);
     void change(int32_t type, int value);
     MiniWorldLuaExecutor* miniExecutor() const;
-
-    static inline std::atomic<int32_t> s_idIndex = 0;
 
     uint64_t unitId_;
 };
