@@ -8,7 +8,6 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/ResultKit.h"
-#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "ui/Layout.h"
@@ -163,7 +162,7 @@ void LegionDefendersResultUI::onTouchFromUEComp(const std::string& name, vl::UIC
         setShown("close", true);
     }
     if (name == "close") {
-        NewSendHandler::sendNetMsg(new LegionDefenderBattleLeaveMsg);
+        requestAndLeave(new LegionDefenderBattleLeaveMsg, false);
         setClosed();
     }
 }

@@ -79,11 +79,14 @@ UserDeathUI::UserDeathUI(UserReliveData data) : data_(std::move(data)) {
 
 UserDeathUI::~UserDeathUI() {
     // A dialog that closed as its choice was refused may go after the one that offers the choice again, which is then
-    // the instance (this one's own watch has ended already).
-    if (MainController::userData && !instance) {
+    // the instance (this one's own watch has ended already): the revival mark and the chat on top are that one's.
+    ui::UEEditDecode::getInstance()->removeGlobalListener(this);
+    if (instance) {
+        return;
+    }
+    if (MainController::userData) {
         record().setRebon(false);
     }
-    ui::UEEditDecode::getInstance()->removeGlobalListener(this);
     setChatButtonOnTop(false);
 }
 

@@ -6,6 +6,8 @@
 #include "Classes/battle/panels/UserDeathUI.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/social/chat/TouchChat.h"
+#include "desktop/probe/Probe.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/builder/AnimationManager.h"
 #include "platform/engine/sprites/ProgressTimer.h"
@@ -226,6 +228,23 @@ TEST_F(PanelsTest, AChoiceOfRevivalRefusedAfterItsDialogClosedIsOfferedAgain) {
         settle();
         EXPECT_FALSE(sees("UserDeathUI"));
     }
+}
+
+// The dialog that offers the choice again may open while the refused one still closes: the one that goes last leaves
+// the chat at hand above the one that stays.
+TEST_F(PanelsTest, TheChatStaysAtHandAboveTheDialogThatOffersTheRefusedChoiceAgain) {
+    dieInTheWorld();
+    pass(0.5f);
+    tap("close");
+    server.expect(0x3701, Wire().u8(0));
+    server.refuse(0x3707, "Not yet");
+    settle();
+    ASSERT_EQ(count("UserDeathUI"), 1u) << "the refused dialog has gone";
+    ASSERT_TRUE(UserDeathUI::offersChoice());
+    pass(0.5f);
+    tapAt(desktop::probe::centreOf(TouchChat::getInstance()->getChatButton()));
+    settle();
+    EXPECT_TRUE(sees("ChildMenuUI")) << "the chat opens above the dialog";
 }
 
 TEST_F(PanelsTest, AHeroAliveAgainIsNotOfferedTheRevivalThatWentUnanswered) {

@@ -415,6 +415,17 @@ TEST_F(UnansweredWindowTest, ARefusalOfWhatAWindowSentAsItClosedIsToldAfterItHas
              server.expect(0x6E92);
          },
          0x6E93},
+        {"guild battle result's way out (no wait)",
+         [this] {
+             const Wire gate = Wire().str("Gate").u32(3).u8(1).u8(3).u8(1);
+             server.push(
+                 0x38B5,
+                 Wire().u8(0).u8(0).str("Embers").str("Owls").u32(500).u32(40).u16(260).u8(1).u16(1).add(gate).u32(25));
+             ASSERT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/close"); }, 3));
+             tap("LegionDefendersResultUI/close");
+             server.expect(0x38B7);
+         },
+         0x38B8},
     };
     for (const SentAndClosed& window : windows) {
         SCOPED_TRACE(window.name);

@@ -652,6 +652,43 @@ TEST_F(NewSendHandlerTest, AnsweredOrUnwaitedRequestsAreNotGivenUpWhenAWaitRunsO
     EXPECT_EQ(unwaited.unanswered, 0);
 }
 
+// A question that its asker leaves with the player, as a window that sends and closes does, keeps its wait when the
+// asker goes, and its refusal is shown all the same: waited for, sent without a wait, or after something else closed
+// the wait. The asker, gone, hears nothing of it.
+TEST_F(NewSendHandlerTest, AQuestionLeftWithThePlayerIsToldWhenItsAskerHasGone) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    enum class Wait { Kept, None, ClosedEarly };
+    for (const Wait wait : {Wait::Kept, Wait::None, Wait::ClosedEarly}) {
+        SCOPED_TRACE(wait == Wait::Kept   ? "waited for"
+                     : wait == Wait::None ? "without a wait"
+                                          : "its wait closed early");
+        overlay.setWarning("-", 0xff0000, 2);
+        auto asker = engine::makeRef<Waiter>();
+        auto* question = new EchoNetMsg;
+        NewSendHandler::sendNetMsg(question, asker.get(), wait != Wait::None, true);
+        NewSendHandler::outliveAsker(question);
+        asker.reset();
+        EXPECT_EQ(overlay.hasWaits(), wait != Wait::None) << "the wait goes on without its asker";
+        if (wait == Wait::ClosedEarly) {
+            overlay.closeNetWaiting();
+        }
+        server.refuse(0x7A01, "Sold out");
+        EXPECT_EQ(overlay.getWarning(), "Sold out");
+        EXPECT_FALSE(overlay.hasWaits());
+    }
+
+    // Answered, it ends its wait without a word.
+    overlay.setWarning("-", 0xff0000, 2);
+    auto asker = engine::makeRef<Waiter>();
+    auto* question = new EchoNetMsg;
+    NewSendHandler::sendNetMsg(question, asker.get(), true, true);
+    NewSendHandler::outliveAsker(question);
+    asker.reset();
+    server.reply(0x7A01, Wire().u8(1));
+    EXPECT_FALSE(overlay.hasWaits());
+    EXPECT_EQ(overlay.getWarning(), "-");
+}
+
 // The overlay counts its waits down in every frame, while the game scene hands over what came three times a second: a
 // reply that came in between is handed to its request before that is given up.
 using DataPumpTest = rig::GameTest;

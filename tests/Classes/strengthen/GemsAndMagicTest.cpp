@@ -91,6 +91,7 @@ TEST_P(InlayLostTest, ListsThatGoUnansweredAreAskedForAgainAndThenShown) {
         EXPECT_TRUE(std::ranges::none_of(others, [](const rig::ClientFrame& frame) {
             return frame.type == 0x2B50 || frame.type == 0x2B4E;
         })) << "asked once";
+        EXPECT_FALSE(sees("k8"));
         server.reply(0x2B51, Wire().u8(3).u8(1).u8(1).u32(kGem).u8(2).u8(1).u32(0).u8(3).u8(1).u32(kGem));
         server.reply(0x2B4F, Wire().u8(1).u8(1).u8(1).u8(1));
     } else {
