@@ -263,8 +263,9 @@ FIELD = Map(
         Spawn("Gorehorn", MonsterLook.MINOTAUR, cell(36, 21), 30),
     ),
     materials=(
-        Spawn("Kingsleaf", MaterialLook.HERB, cell(8.5, 17.5)),
-        Spawn("Kingsleaf", MaterialLook.HERB, cell(10, 18)),
+        # Far enough west of the oak by the pond that the hero gathering the second is not hidden under its crown.
+        Spawn("Kingsleaf", MaterialLook.HERB, cell(7.5, 17.5)),
+        Spawn("Kingsleaf", MaterialLook.HERB, cell(9, 18)),
         Spawn("Iron Ore", MaterialLook.ORE, cell(19, 9)),
         Spawn("Goblin Hoard", MaterialLook.CHEST, cell(13, 5.5)),
     ),
