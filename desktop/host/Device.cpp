@@ -14,8 +14,10 @@
 namespace desktop {
 namespace {
 
+constexpr double kStartFrameSeconds = 1.0 / 60;
+
 std::atomic<bool> exiting = false;
-std::atomic<double> frameSeconds = 1.0 / 60;
+std::atomic<double> frameSeconds = kStartFrameSeconds;
 std::atomic<bool> sensing = false;
 std::atomic<bool> typing = false;
 
@@ -76,6 +78,13 @@ bool accelerometerEnabled() {
 
 bool keyboardOpen() {
     return typing;
+}
+
+void forgetDeviceRequests() {
+    exiting = false;
+    frameSeconds = kStartFrameSeconds;
+    sensing = false;
+    typing = false;
 }
 
 }  // namespace desktop

@@ -8,5 +8,7 @@ bool exitRequested();
 double animationInterval();
 bool accelerometerEnabled();
 bool keyboardOpen();
+/// Forgets what was asked, as at the program's start: no exit, sixty frames a second, no sensing, no keyboard.
+void forgetDeviceRequests();
 
 }  // namespace desktop

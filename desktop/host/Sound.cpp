@@ -127,11 +127,10 @@ struct Sound {
         return mixer.get();
     }
 
+    /// Whether or not a device opened, the next sound after an end tries the device again.
     void close() {
-        if (mixer) {
-            mixer.reset();
-            triedDevice = false;
-        }
+        mixer.reset();
+        triedDevice = false;
     }
 
     void applyVolumes() const {

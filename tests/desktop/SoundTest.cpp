@@ -40,15 +40,18 @@ TEST_F(SoundTest, AMachineWithoutASoundDeviceOnlyLosesTheSound) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "alsa", SDL_HINT_OVERRIDE);
     setenv("AUDIODEV", "velora-no-such-device", 1);
 
-    unsigned effect = 1;
-    const std::string output = errorOutput([&] { effect = engine::audio::playEffect("sound/ogg/button.mp3"); });
+    // Once more after the sound has ended: the device is looked for again, as at the start.
+    for (int round = 0; round < 2; ++round) {
+        unsigned effect = 1;
+        const std::string output = errorOutput([&] { effect = engine::audio::playEffect("sound/ogg/button.mp3"); });
 
-    EXPECT_EQ(effect, 0u);
-    EXPECT_FALSE(engine::audio::isMusicPlaying());
-    EXPECT_THAT(output, HasSubstr("There will be no sound"));
-    EXPECT_THAT(output, Not(HasSubstr("ALSA lib"))) << output;
-    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
-    engine::audio::end();
+        EXPECT_EQ(effect, 0u);
+        EXPECT_FALSE(engine::audio::isMusicPlaying());
+        EXPECT_THAT(output, HasSubstr("There will be no sound")) << round;
+        EXPECT_THAT(output, Not(HasSubstr("ALSA lib"))) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        engine::audio::end();
+    }
 }
 
 }  // namespace

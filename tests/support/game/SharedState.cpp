@@ -28,8 +28,6 @@
 #include "Classes/update/download/ResourceData.h"
 #include "desktop/host/StandIns.h"
 #include "ui/decoder/UEEditDecode.h"
-#include "velorasoft/core/files/DataLoader.h"
-#include "velorasoft/core/files/FileSystemReader.h"
 
 namespace rig {
 namespace {
@@ -67,7 +65,8 @@ void putBackTheStores() {
 const Afresh stores(Layer::game, &putBackTheStores);
 
 // The game's shared objects, as they were before any test: the dispatcher and its requests, the scripts' package
-// handlers, the overlay's waits, the player's record, the mounted packs, the caches of texts and of server data.
+// handlers, the overlay's waits, the player's record, the caches of texts and of server data. The mounted packs go
+// with the framework's put-back.
 void putBackTheGame() {
     // The dispatcher lets go of its requests without a word: whoever listened belongs to the test that ended.
     delete velora::NewSendHandler::getInstance();
@@ -75,8 +74,6 @@ void putBackTheGame() {
     if (velora::TopMessage::existing()) {
         velora::TopMessage::create();  // without waits or warnings
     }
-    // A pack that a test mounted would otherwise shadow the next test's files.
-    vl::getFileSystem()->unloadAll();
     ui::UEEditDecode::destoryInstance();
     MyTexture2DManager::setIsFullVersion(0);  // the full resources, as on a first start
     velora::CookiePool::purge();
