@@ -58,17 +58,7 @@ class InlayLostTest : public InlayTest, public testing::WithParamInterface<bool>
 protected:
     /// Nothing may be asked on the old link or ahead of the login on the new one: it would be lost once more.
     void reconnectExpectingNothingUntilTheGameIsEntered() {
-        server.hangUp();
-        settle();
-        tap("but1");
-        server.expectConnection();
-        server.expect(0x1048);
-        server.reply(0x1049, Wire().str("").str("code").zeros(12).str("127.0.0.1").u16(server.port()));
-        server.expectConnection();
-        server.expect(0x200E);
-        server.reply(0x200F);
-        server.expect(0x2002);
-        server.expect(0x2006);
+        reconnectUntilEntering();
         settle();
         server.expectNothing();
         server.reply(0x2007);

@@ -44,6 +44,13 @@ WorldTest::WorldTest(const WireMap& map, const WireRole& role) {
 }
 
 void WorldTest::reconnect() {
+    reconnectUntilEntering();
+    server.reply(0x2007);
+    settle();
+    server.takeRequests();
+}
+
+void WorldTest::reconnectUntilEntering() {
     server.hangUp();
     settle();
     tap("but1");
@@ -55,9 +62,6 @@ void WorldTest::reconnect() {
     server.reply(0x200F);
     server.expect(0x2002);
     server.expect(0x2006);
-    server.reply(0x2007);
-    settle();
-    server.takeRequests();
 }
 
 void WorldTest::travel(const WireMap& map) {

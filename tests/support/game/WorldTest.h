@@ -39,6 +39,8 @@ public:
     /// The link lost, and restored as the player asks: the scene logs in again without leaving, and every request that
     /// was under way is given up.
     void reconnect();
+    /// The same up to the re-login's last request: the reply that enters the game again is the test's to send.
+    void reconnectUntilEntering();
     /// Lets game time pass until the condition holds; false if it does not within that many seconds.
     [[nodiscard]] bool passUntil(const std::function<bool()>& condition, float seconds = 10);
 
