@@ -8,7 +8,7 @@ new one is added here before a world holds it. An object that is reached twice i
 what the features share stays shared.
 
 Reading also checks each field that a class declares against its type (`gold: int`, `roles: dict[int, Role]`,
-`position: tuple[float, float] = None`) and range, once, as each object is made: a whole number is one that the wire's
+`position: tuple[int, int] = None`) and range, once, as each object is made: a whole number is one that the wire's
 numbers carry, a fractional one is finite, and `Annotated[int, within(MAPS)]` names what a field may hold. A world
 whose objects hold anything else is unreadable, as one that is not JSON is, since the features' code would only fail
 on it later, in a handler, with the player waiting."""
@@ -84,7 +84,7 @@ def _conforms(value, hint):
     if hint is int:
         return isinstance(value, int) and not isinstance(value, bool) and SMALLEST <= value <= LARGEST
     if hint is float:
-        return type(value) in (int, float) and math.isfinite(value) and SMALLEST <= value <= 2**53
+        return type(value) in (int, float) and math.isfinite(value)
     if hint is ByClass:
         return type(value) is dict and all(
             isinstance(kind, type) and isinstance(item, kind) for kind, item in value.items()
