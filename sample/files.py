@@ -27,8 +27,8 @@ _GONE = (errno.ENOENT, errno.ENOTDIR, errno.ELOOP)
 class TooLarge(OSError):
     """A file is larger than its reader takes."""
 
-    def __init__(self, path, size):
-        super().__init__(errno.EFBIG, f"larger than {size} bytes", str(path))
+    def __init__(self, path, size, most):
+        super().__init__(errno.EFBIG, f"{size} bytes, more than the {most} that are read", str(path))
         self.size = size
 
 
@@ -163,12 +163,12 @@ class Folder:
                 self.say(f"{self.path / name} is not a plain file of this user's alone, and is left unread")
                 return None
             if most is not None and status.st_size > most:
-                raise TooLarge(self.path / name, status.st_size)
+                raise TooLarge(self.path / name, status.st_size, most)
             os.set_blocking(descriptor, True)
             with open(descriptor, "rb", closefd=False) as file:
                 data = file.read() if most is None else file.read(most + 1)
             if most is not None and len(data) > most:
-                raise TooLarge(self.path / name, len(data))  # grown meanwhile
+                raise TooLarge(self.path / name, len(data), most)  # grown meanwhile
             return data
         finally:
             os.close(descriptor)

@@ -1,6 +1,7 @@
 """Runs the game against the sample server: `python3 -m sample.play BUILD_FOLDER [the host's options]`."""
 
 import asyncio
+import contextlib
 import ctypes
 import fcntl
 import json
@@ -12,7 +13,7 @@ import tempfile
 from pathlib import Path
 
 from sample.files import Folder
-from sample.server.realm import WORLD, realm
+from sample.server.realm import LARGEST_WORLD, WORLD, realm
 from sample.server.service import FolderInUse, FolderUnwritable, WorldUnreadable
 
 _SERVER_FOLDER = "sample-server"
@@ -195,7 +196,7 @@ def copy_world(folder, apart):
     is never read."""
     try:
         with Folder.open(folder.parent, make=False) as above, above.folder(folder.name, make=False) as server:
-            world = server.read(WORLD)
+            world = server.read(WORLD, most=LARGEST_WORLD)
     except OSError as error:
         # The copy is played on and dropped; the world where it was kept is left as it is.
         print(
@@ -216,7 +217,8 @@ def _writable(folder):
         return False
 
 
-_LIBC = ctypes.CDLL(None, use_errno=True)
+_PRCTL = ctypes.CDLL(None, use_errno=True).prctl
+"""Looked up now: what runs in a child between its fork and its program does as little as it can."""
 _PR_SET_PDEATHSIG = 1
 _SERVER_PATIENCE = 10
 """Seconds that the server has to write its world and end once it is asked to stop, before it is killed."""
@@ -230,7 +232,7 @@ def _ending_with(launcher, own_group=False):
     def prepare():
         if own_group:
             os.setpgid(0, 0)
-        _LIBC.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+        _PRCTL(_PR_SET_PDEATHSIG, int(signal.SIGTERM))
         if os.getppid() != launcher:
             os._exit(1)  # it ended before the line above
 
@@ -301,8 +303,9 @@ class Server:
         running. One that was frozen is let go first, and one that does not end in time is killed."""
         running = self.process.returncode is None
         if running:
-            self.process.terminate()
-            self.process.send_signal(signal.SIGCONT)
+            with contextlib.suppress(ProcessLookupError):  # killed meanwhile
+                self.process.terminate()
+                self.process.send_signal(signal.SIGCONT)
             try:
                 await asyncio.wait_for(self.process.wait(), _SERVER_PATIENCE)
             except asyncio.TimeoutError:
