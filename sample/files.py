@@ -24,6 +24,14 @@ _GONE = (errno.ENOENT, errno.ENOTDIR, errno.ELOOP)
 """What opening a path that leads to nothing of the folder's says."""
 
 
+class TooLarge(OSError):
+    """A file is larger than its reader takes."""
+
+    def __init__(self, path, size, most):
+        super().__init__(errno.EFBIG, f"{size} bytes, more than the {most} that are read", str(path))
+        self.size = size
+
+
 def _say(text):
     print(text, file=sys.stderr, flush=True)
 
@@ -127,11 +135,12 @@ class Folder:
     def names(self):
         return os.listdir(self.descriptor)
 
-    def read(self, name, own=True):
+    def read(self, name, own=True, most=None):
         """The whole of a plain file, opened once, following no link and waiting on nothing (a FIFO or a device opens at
         once and is then told by its type). Nothing for a file that is not there or is not a plain file. With `own`,
         a file must also be this user's, with no other link and no write for the group or others, since another could
-        have put it there or change it through a link of theirs: one that is not is left unread, and said."""
+        have put it there or change it through a link of theirs: one that is not is left unread, and said. A file of
+        more than `most` bytes is not read: TooLarge, with its size, is raised."""
         try:
             descriptor = os.open(
                 name, os.O_RDONLY | os.O_NOFOLLOW | os.O_NONBLOCK | os.O_CLOEXEC, dir_fd=self.descriptor
@@ -153,9 +162,14 @@ class Folder:
             if own and (status.st_uid != os.geteuid() or status.st_nlink != 1 or status.st_mode & _WRITTEN_BY_OTHERS):
                 self.say(f"{self.path / name} is not a plain file of this user's alone, and is left unread")
                 return None
+            if most is not None and status.st_size > most:
+                raise TooLarge(self.path / name, status.st_size, most)
             os.set_blocking(descriptor, True)
             with open(descriptor, "rb", closefd=False) as file:
-                return file.read()
+                data = file.read() if most is None else file.read(most + 1)
+            if most is not None and len(data) > most:
+                raise TooLarge(self.path / name, len(data), most)  # grown meanwhile
+            return data
         finally:
             os.close(descriptor)
 
@@ -165,7 +179,11 @@ class Folder:
         synced, so that a kill or a power cut leaves the old file or the new. Whatever stands at the name and is not a
         plain file is removed first. The draft is gone whether the write succeeds or fails."""
         draft = name + DRAFT
-        # A draft that a kill left behind may be anything, a link among others.
+        # A draft that a kill left behind may be anything, a link among others; what none of our writes leaves (a
+        # folder, a FIFO, a socket) is said as it goes.
+        status = self._stat(draft)
+        if status and not (stat.S_ISREG(status.st_mode) or stat.S_ISLNK(status.st_mode)):
+            self.say(f"{self.path / draft} is in the way of a draft, and is removed with what it holds")
         self.remove(draft)
         status = self._stat(name)
         if status and not stat.S_ISREG(status.st_mode):

@@ -1,7 +1,10 @@
 """Runs the game against the sample server: `python3 -m sample.play BUILD_FOLDER [the host's options]`."""
 
 import asyncio
+import contextlib
+import ctypes
 import fcntl
+import json
 import os
 import re
 import signal
@@ -10,8 +13,8 @@ import tempfile
 from pathlib import Path
 
 from sample.files import Folder
-from sample.server.realm import WORLD, realm
-from sample.server.service import FolderInUse, FolderUnwritable, WorldUnreadable, serving
+from sample.server.realm import LARGEST_WORLD, WORLD, realm
+from sample.server.service import FolderInUse, FolderUnwritable, WorldUnreadable
 
 _SERVER_FOLDER = "sample-server"
 """Where in the data folder the server keeps its world and the package that it makes for the game."""
@@ -141,11 +144,11 @@ def _in_use(data):
         os.close(folder)  # which lets it go for the game
 
 
-async def play(build, options, data, scratch):
+async def play(build, options, data, scratch, run=None):
     try:
         if _in_use(data):
             raise FolderInUse(data)
-        return await _play_on(build, options, data, scratch, data / _SERVER_FOLDER, root=data)
+        return await _play_on(build, options, data, scratch, data / _SERVER_FOLDER, root=data, run=run)
     except FolderUnwritable as error:
         # The game's own message for a data folder that it cannot write must still reach the player, who logs in with
         # the accounts of the world kept there.
@@ -169,8 +172,8 @@ async def play(build, options, data, scratch):
             apart.mkdir()
             if not isinstance(error, WorldUnreadable):
                 copy_world(error.folder, apart)
-            return await _play_on(build, options, data, scratch, apart)
-        except (OSError, FolderUnwritable) as again:
+            return await _play_on(build, options, data, scratch, apart, run=run)
+        except (OSError, FolderUnwritable, ServerFailed) as again:
             # The temporary folder refuses too.
             print(again, file=sys.stderr, flush=True)
             return 1
@@ -182,6 +185,9 @@ async def play(build, options, data, scratch):
             flush=True,
         )
         return 1
+    except ServerFailed as error:
+        print(error, file=sys.stderr, flush=True)
+        return 1
 
 
 def copy_world(folder, apart):
@@ -190,7 +196,7 @@ def copy_world(folder, apart):
     is never read."""
     try:
         with Folder.open(folder.parent, make=False) as above, above.folder(folder.name, make=False) as server:
-            world = server.read(WORLD)
+            world = server.read(WORLD, most=LARGEST_WORLD)
     except OSError as error:
         # The copy is played on and dropped; the world where it was kept is left as it is.
         print(
@@ -211,19 +217,122 @@ def _writable(folder):
         return False
 
 
-async def _play_on(build, options, data, scratch, server_folder, root=None):
+_PRCTL = ctypes.CDLL(None, use_errno=True).prctl
+"""Looked up now: what runs in a child between its fork and its program does as little as it can."""
+_PR_SET_PDEATHSIG = 1
+_SERVER_PATIENCE = 10
+"""Seconds that the server has to write its world and end once it is asked to stop, before it is killed."""
+
+
+def _ending_with(launcher, own_group=False):
+    """Run in a child before it starts its program: the child gets SIGTERM when the launcher ends, however it ends (a
+    kill among others), so that no game or server is left running without it. In a process group of its `own`, the
+    terminal's Ctrl+C does not reach it: the launcher stops it itself, and so knows whether it was still serving."""
+
+    def prepare():
+        if own_group:
+            os.setpgid(0, 0)
+        _PRCTL(_PR_SET_PDEATHSIG, int(signal.SIGTERM))
+        if os.getppid() != launcher:
+            os._exit(1)  # it ended before the line above
+
+    return prepare
+
+
+class ServerFailed(Exception):
+    """The server ended before it served, for no reason of its folder's: it has said why itself. One line."""
+
+
+class Server:
+    """The sample server, as a process of its own that `ps` names `sample-server`: it may be frozen, killed and started
+    again by hand (docs/sample-server.md) while the game plays. It tells the launcher on a pipe what it serves or why
+    it cannot, and at its end what it complained of and the run's secrets."""
+
+    def __init__(self, process, report):
+        self.process, self.report = process, report
+        self.ended = {}
+        """What the server told at its end; nothing if it was killed."""
+
+    @classmethod
+    async def start(cls, content, folder, quiet, root):
+        """The server, serving; raises a FolderError as the server gives it, having started nothing."""
+        reading, writing = os.pipe()
+        try:
+            process = await asyncio.create_subprocess_exec(
+                sys.executable,
+                *("-m", "sample.server", content, folder, "--report", str(writing)),
+                *(["--quiet"] if quiet else []),
+                *(["--root", root] if root else []),
+                cwd=Path(__file__).resolve().parent.parent,
+                env={**os.environ, "PYTHONPATH": str(Path(__file__).resolve().parent.parent)},
+                stdin=asyncio.subprocess.DEVNULL,
+                stdout=asyncio.subprocess.DEVNULL,
+                pass_fds=(writing,),
+                preexec_fn=_ending_with(os.getpid(), own_group=True),
+            )
+        finally:
+            os.close(writing)
+        report = asyncio.StreamReader()
+        transport, _ = await asyncio.get_running_loop().connect_read_pipe(
+            lambda: asyncio.StreamReaderProtocol(report), os.fdopen(reading, "rb")
+        )
+        server = cls(process, report)
+        server.transport = transport
+        told = await server._told()
+        if "package" in told:
+            server.package = Path(told["package"])
+            return server
+        await server.stop()
+        if "refused" not in told:
+            raise ServerFailed(f"The sample server ended before it served, with the status {process.returncode}.")
+        folder, reason = Path(told["folder"]), told["reason"]
+        raise {"in use": lambda: FolderInUse(folder), "unreadable": lambda: WorldUnreadable(folder, reason)}.get(
+            told["refused"], lambda: FolderUnwritable(folder, reason)
+        )()
+
+    async def _told(self):
+        """The next line of the report, or nothing once the server has ended."""
+        line = await self.report.readline()
+        try:
+            return json.loads(line) if line else {}
+        except ValueError:
+            return {}
+
+    async def stop(self):
+        """Asks the server to stop, waits for its end and the last of its report, and says whether it was still
+        running. One that was frozen is let go first, and one that does not end in time is killed."""
+        running = self.process.returncode is None
+        if running:
+            with contextlib.suppress(ProcessLookupError):  # killed meanwhile
+                self.process.terminate()
+                self.process.send_signal(signal.SIGCONT)
+            try:
+                await asyncio.wait_for(self.process.wait(), _SERVER_PATIENCE)
+            except asyncio.TimeoutError:
+                self.process.kill()
+                await self.process.wait()
+        while told := await self._told():
+            if "faults" in told:
+                self.ended = told
+        self.transport.close()
+        return running
+
+
+async def _play_on(build, options, data, scratch, server_folder, root=None, run=None):
     strict = "--strict" in options
     home = scratch / "home"
-    async with serving(build / "sample", server_folder, quiet="--replay" in options, root=root) as package:
+    server = await Server.start(build / "sample", server_folder, "--replay" in options, root)
+    try:
         game = await asyncio.create_subprocess_exec(
             build / "bin/velora",
             "--package",
-            package,
+            server.package,
             "--data",
             data,
             *options,
             stderr=asyncio.subprocess.PIPE,
             env=sandbox(home) if strict else None,
+            preexec_fn=_ending_with(os.getpid()),
         )
         log = []
         try:
@@ -232,6 +341,15 @@ async def _play_on(build, options, data, scratch, server_folder, root=None):
         finally:
             if game.returncode is None:
                 game.terminate()
+                await game.wait()
+    finally:
+        if await server.stop() and run is not None:
+            run.server_stopped = True
+    # What the server complained of and kept secret is its own, as it told them at its end.
+    realm.faults = list(server.ended.get("faults", []))
+    realm.secrets, realm.passwords = set(server.ended.get("secrets", [])), set(server.ended.get("passwords", []))
+    if strict and not server.ended:
+        realm.faults.append(f"the sample server ended before the game, with the status {server.process.returncode}")
     log = _whole_log(data, log, options)
     if realm.faults and strict:
         print(f"The server had {len(realm.faults)} complaints. The first: {realm.faults[0]}", file=sys.stderr)
@@ -285,12 +403,19 @@ async def _until_stopped(work):
 _STOPPED_BY = {signal.SIGINT: "Ctrl+C", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "the terminal closing"}
 
 
+class _Run:
+    server_stopped = False
+    """Whether the launcher stopped its server at the end, which was still running then: one killed before, and
+    started again by hand, is left serving."""
+
+
 def main(build, *options):
+    run = _Run()
     with tempfile.TemporaryDirectory(prefix="velora-") as scratch:
         scratch = Path(scratch)
         try:
             data = data_folder(options, scratch / "data")
-            status = asyncio.run(_until_stopped(play(Path(build).resolve(), options, data, scratch)))
+            status = asyncio.run(_until_stopped(play(Path(build).resolve(), options, data, scratch, run)))
         except KeyboardInterrupt:
             status = 128 + signal.SIGINT
         except OSError as error:
@@ -299,10 +424,12 @@ def main(build, *options):
                 f"The launcher cannot go on: {error.strerror or error} ({error.filename or 'no file'})", file=sys.stderr
             )
             return 1
-    # The launcher's signal, or one that reached the game alone.
-    by = _STOPPED_BY.get(status - 128) or (signal.Signals(-status).name if status < 0 else None)
-    if by:
-        print(f"The game stopped: {by} ended it.", file=sys.stderr, flush=True)
+    if by := _STOPPED_BY.get(status - 128):
+        # The launcher's own signal: the game is stopped, and the server that it started.
+        told = "The game and the sample server stopped" if run.server_stopped else "The game stopped"
+        print(f"{told}: {by} ended {'them' if run.server_stopped else 'it'}.", file=sys.stderr, flush=True)
+    elif status < 0:
+        print(f"The game stopped: {signal.Signals(-status).name} ended it.", file=sys.stderr, flush=True)
     return status
 
 

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -79,6 +80,16 @@ void readTaken(TakenOutput& output) {
 
 /// The signals that end a process at once, for a fault of its own or at another's word.
 constexpr int kFatalSignals[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT, SIGSEGV, SIGSYS, SIGTRAP};
+/// The signals of a stop, from the terminal (Ctrl+C, its closing) or from another program: they end the process too,
+/// once what it queued is kept.
+constexpr int kStopSignals[] = {SIGHUP, SIGINT, SIGTERM};
+/// Whether the kernel's signal for a fault comes again when the handler returns, since the instruction that caused it
+/// runs again: then the handler that came before sees the fault itself. A trap (int3, a seccomp filter's) is past its
+/// instruction, and a sent signal comes only once, so those are raised again.
+bool comesAgain(int signal, const siginfo_t* info) {
+    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE;
+    return fault && info != nullptr && info->si_code > 0;
+}
 /// What each did before, which the process is handed back to once its lines are kept.
 struct sigaction before[NSIG];
 std::atomic<bool> falling = false;
@@ -110,15 +121,21 @@ void keepNow(LogWriter& kept, std::string_view bytes, bool& open) {
     }
 }
 
+/// The most that a crash reads from the standard output's pipe: what a full pipe holds, so that a thread that goes on
+/// printing cannot keep the crash reading.
+constexpr size_t kMostUnread = 1 << 20;
+
 /// Writes what the standard output left in the pipe into the log file, after the line that the reading thread has
 /// begun, once that thread lets go of it; if it does not in a moment (it may be the one that fell, or be caught in the
-/// log), that line is left and the pipe is read all the same. Safe in a signal's handler: nothing is allocated, and no
-/// lock is waited on.
+/// log), that line is left and the pipe is read all the same, to its end: whatever the thread has done, nothing still
+/// in the pipe is lost. What the thread handed to the log meanwhile is written first. Safe in a signal's handler:
+/// nothing is allocated, and no lock is waited on.
 void keepTakenNow(TakenOutput& output, LogWriter& kept) {
     bool held = false;
     for (int waited = 0; waited < kPatience && !(held = output.mutex.try_lock()); ++waited) {
         nanosleep(&kMoment, nullptr);
     }
+    kept.writeLeftNow();
     bool open = false;
     if (held) {
         keepNow(kept, output.partial, open);
@@ -126,8 +143,16 @@ void keepTakenNow(TakenOutput& output, LogWriter& kept) {
     }
     ::fcntl(output.readEnd, F_SETFL, ::fcntl(output.readEnd, F_GETFL) | O_NONBLOCK);
     char bytes[4096];
-    for (ssize_t count; (count = ::read(output.readEnd, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR);) {
-        keepNow(kept, std::string_view(bytes, static_cast<size_t>(count > 0 ? count : 0)), open);
+    for (size_t read = 0; read < kMostUnread;) {
+        const ssize_t count = ::read(output.readEnd, bytes, sizeof bytes);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;  // empty, or every writer is gone
+        }
+        keepNow(kept, std::string_view(bytes, static_cast<size_t>(count)), open);
+        read += static_cast<size_t>(count);
     }
     if (open) {
         kept.writeNow("\n");
@@ -177,10 +202,24 @@ void onFatalSignal(int signal, siginfo_t* info, void*) {
     }
     ::sigaction(signal, &before[signal], nullptr);
     errno = error;
-    // A fault comes again when the handler returns; a signal that was sent, abort's among them, is sent again.
-    if (info == nullptr || info->si_code <= 0) {
+    if (!comesAgain(signal, info)) {
         ::raise(signal);
     }
+}
+
+/// The stack on which the handler runs when the thread's own has run out, as in a stack overflow. Made once, for the
+/// thread that keeps the log (the game's), unless it has one already, as a sanitizer gives it.
+void giveAStackToTheHandler() {
+    stack_t current{};
+    if (::sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE)) {
+        return;
+    }
+    // The handler's frames and those of the libraries' that it calls, with room to spare.
+    const size_t size = std::max<size_t>(SIGSTKSZ, 64 << 10);
+    stack_t own{};
+    own.ss_sp = new char[size];  // for the process's life: a handler may run on it until the very end
+    own.ss_size = size;
+    ::sigaltstack(&own, nullptr);
 }
 
 void keepLinesThroughCrashes() {
@@ -191,12 +230,15 @@ void keepLinesThroughCrashes() {
         action.sa_sigaction = onFatalSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);
-        for (const int signal : kFatalSignals) {
+        const auto take = [&](int signal) {
             // A signal that the process was told to ignore does not end it: there is nothing to keep.
             if (::sigaction(signal, nullptr, &before[signal]) == 0 && before[signal].sa_handler != SIG_IGN) {
                 ::sigaction(signal, &action, nullptr);
             }
-        }
+        };
+        std::ranges::for_each(kFatalSignals, take);
+        std::ranges::for_each(kStopSignals, take);
+        giveAStackToTheHandler();
     });
 }
 

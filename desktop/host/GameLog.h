@@ -12,8 +12,9 @@ namespace desktop {
 
 /// Where the game's log goes on the desktop. Every line goes to the log file once one is kept; the terminal shows the
 /// warnings and errors, which is what a player or a developer trying the game needs, or every line when asked to.
-/// Once a file is kept or the standard output taken, a crash (an abort, a fault, a fatal signal) still leaves in them
-/// every line given before it, and then ends the process as it would have. Any thread.
+/// Once a file is kept or the standard output taken, a crash (an abort, a fault, a fatal signal, a stack overflow on
+/// the thread that kept it) or a stop (SIGINT, SIGTERM, SIGHUP) still leaves in them every line given before it, and
+/// then ends the process by its signal, as it would have. Any thread.
 class GameLog {
 public:
     static void write(std::string_view line, engine::LogLevel level);

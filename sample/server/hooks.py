@@ -12,6 +12,8 @@ class Handler(NamedTuple):
     function: Callable
     reply: int
     before_entry: bool
+    query: bool = False
+    """It asks for nothing to change, as a list does: its reply goes out even when the world cannot be written."""
 
 
 handlers = {}
@@ -27,13 +29,16 @@ def _claim(table, key, value):
     table[key] = value
 
 
-def handles(*request_ids, reply=None, before_entry=False):
+def handles(*request_ids, reply=None, before_entry=False, query=False):
     """Serves requests: `function(player, request)`. What it returns, or the refusal that it raises, goes out under
-    `reply`, which is the request's id + 1 unless given. Returning None sends nothing."""
+    `reply`, which is the request's id + 1 unless given. Returning None sends nothing. The reply to a `query`, which
+    asks for nothing to change, goes out even when the world cannot be written: what its handler noted on the way (a
+    record made on first use, when an offer was first seen) is undone then with every other change since the last
+    write, and the next query notes it again."""
 
     def register(function):
         for request_id in request_ids:
-            _claim(handlers, request_id, Handler(function, reply or request_id + 1, before_entry))
+            _claim(handlers, request_id, Handler(function, reply or request_id + 1, before_entry, query))
         return function
 
     return register

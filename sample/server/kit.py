@@ -1,8 +1,10 @@
 """What every feature module uses: `from sample.server.kit import *`."""
 
 from dataclasses import dataclass, field
+from typing import Annotated
 
 from sample.server.hooks import emit, every, handles, on, serves, serves_form
 from sample.server.purse import earn, pay
 from sample.server.realm import Role, realm
+from sample.server.record import within
 from sample.server.wire import BadRequest, Refused, Wire, known

@@ -23,6 +23,8 @@ class Player(Keeper):
         """The role as it stands on a stage."""
         self._answering = None
         """The id of the reply to the request that is being handled."""
+        self._query = False
+        """Whether that request asks for nothing to change."""
         mischief.connected(self)
 
     def send(self, message_id, body=None, result=0):
@@ -31,10 +33,12 @@ class Player(Keeper):
     def write_frame(self, message_id, body, result):
         """The frame goes out once what it tells of is on the disk. If that cannot be written, the reply to a request
         says so as a refusal, and anything else is not sent: it tells of a change that has been undone."""
-        refusal = None
+        refusal, send = None, lambda: self._write_now(message_id, body, result)
         if message_id == self._answering:
             refusal = lambda text: self._write_now(message_id, Wire().str(text).data, 1)
-        realm.once_saved(lambda: self._write_now(message_id, body, result), refusal)
+            if self._query:
+                refusal = lambda _: send()  # it told of nothing that the player asked to change
+        realm.once_saved(send, refusal)
 
     def _write_now(self, message_id, body, result):
         if not self._writer.is_closing():
@@ -62,6 +66,7 @@ class Player(Keeper):
         """A `garbled` request that cannot be read is refused like any other, but is no fault of the client's."""
         handler = hooks.handlers.get(request.id)
         reply = self._answering = handler.reply if handler else request.id + 1
+        self._query = bool(handler and handler.query)
         try:
             if not handler:
                 raise BadRequest("nothing handles it")
@@ -80,7 +85,7 @@ class Player(Keeper):
                 realm.fault(f"request {request.id:#06x}{' (garbled)' * garbled}: {reason}")
             self.send(reply, Wire().str("The sample server cannot do that."), 1)
         finally:
-            self._answering = None
+            self._answering, self._query = None, False
 
 
 async def serve_player(reader, writer):

@@ -6,13 +6,17 @@ import importlib
 import pkgutil
 import sys
 from dataclasses import dataclass, field
+from typing import Annotated
 
-from sample.files import Folder
+from sample.files import Folder, TooLarge
 from sample.server import record
+from sample.world import MAPS
 
 
 class Keeper:
     """Holds one instance of any class, made on first use and saved with the rest: `role[Lanterns].oil += 1`."""
+
+    kept: record.ByClass
 
     def __getitem__(self, kind):
         kept = self.__dict__.setdefault("kept", {})
@@ -26,7 +30,11 @@ WORLD = "realm.json"
 PICKLED_WORLD = "realm.pickle"
 """Where an earlier server kept its world in a form whose reading could run code: it is never read."""
 SET_ASIDE = ".old"
-"""What the name of a world that cannot be read gets, once it is set aside."""
+"""What the name of a world that cannot be read gets, once it is set aside; the next one set aside beside it gets a
+number after that, so that none is ever removed."""
+LARGEST_WORLD = 64 << 20
+"""Bytes. A world of thousands of roles, each with a full bag, takes a small part of it: a larger file is no world of
+this server's, and is set aside unread, rather than read whole and written again at every change."""
 
 
 def load_features():
@@ -65,14 +73,14 @@ class Role(Keeper):
     gold: int = 2_000_000
     diamonds: int = 50_000
     vip: int = 3
-    map_id: int = 1
-    position: tuple = None
+    map_id: Annotated[int, record.within(MAPS)] = 1
+    position: tuple[int, int] = None
     """In pixels; None is the map's own starting point."""
 
 
 @dataclass
 class Saved(Keeper):
-    roles: dict = field(default_factory=dict)
+    roles: dict[int, Role] = field(default_factory=dict)
     last_id: int = 1000
 
 
@@ -140,16 +148,23 @@ class Realm:
         self.saved, self._kept, self._failing = Saved(), None, None
         if folder.exists(PICKLED_WORLD):
             self._set_aside(PICKLED_WORLD, "is of a form that is no longer read, since reading it could run code")
-        data = folder.read(WORLD)
+        try:
+            data = folder.read(WORLD, most=LARGEST_WORLD)
+        except TooLarge as error:
+            return self._set_aside(WORLD, f"is larger than any world ({error.size >> 20} MB), and is not read")
         if data is not None:
             try:
-                self.saved, self._kept = record.decode(data), data
+                self.saved, self._kept = record.decode(data, Saved), data
             except record.Unreadable as error:
                 self._set_aside(WORLD, f"cannot be read ({error})")
 
     def _set_aside(self, name, why):
-        aside = name + SET_ASIDE
-        self.folder.remove(aside)
+        """Moves the world out of the way, to the first name beside it that nothing stands at: every world set aside
+        is kept."""
+        aside, number = name + SET_ASIDE, 1
+        while self.folder.exists(aside):
+            number += 1
+            aside = f"{name}{SET_ASIDE}.{number}"
         self.folder.move(name, aside)
         say(f"the saved world {self.folder.path / name} {why}; it is set aside as {aside}")
 

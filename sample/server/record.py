@@ -5,11 +5,22 @@ Reading makes objects only of the world's own record classes (those of the serve
 world file that someone else wrote can give wrong data but never run anything, nor make an object of the server's
 machinery (a folder, a connection) where the features expect their records. Writing refuses any other class, so that a
 new one is added here before a world holds it. An object that is reached twice is written once and named after, so that
-what the features share stays shared."""
+what the features share stays shared.
 
+Reading also checks each field that a class declares against its type (`gold: int`, `roles: dict[int, Role]`,
+`position: tuple[int, int] = None`) and range, once, as each object is made: a whole number is one that the wire's
+numbers carry, a fractional one is finite, and `Annotated[int, within(MAPS)]` names what a field may hold. A world
+whose objects hold anything else is unreadable, as one that is not JSON is, since the features' code would only fail
+on it later, in a handler, with the player waiting."""
+
+import dataclasses
 import enum
+import functools
 import json
+import math
 import sys
+import types
+import typing
 
 _ATOMS = (type(None), bool, int, float, str)
 _OWN_MODULES = "sample."
@@ -32,6 +43,99 @@ _BUILTIN_BASES = (dict, list, set)
 
 class Unreadable(ValueError):
     """The bytes are not a world that this server can read."""
+
+
+SMALLEST, LARGEST = -(2**31), 2**32 - 1
+"""The whole numbers that a world's fields may hold unless their class declares others: what the wire's numbers carry,
+so that telling a client of any of them cannot fail."""
+
+
+class ByClass(dict):
+    """The type of a field that holds, by each class, the one object of it: what `Keeper` keeps."""
+
+
+@dataclasses.dataclass(frozen=True)
+class within:
+    """A range or a table that a field's value must be in: `Annotated[int, within(MAPS)]`."""
+
+    values: object
+
+    def __call__(self, value):
+        return value in self.values
+
+    def __repr__(self):
+        return f"within({self})"
+
+    def __str__(self):
+        return str(self.values) if isinstance(self.values, range) else f"one of {sorted(self.values)[:8]}"
+
+
+def _conforms(value, hint):
+    """Whether `value` is of the type `hint`, within its range; what this cannot check (a text, Any) passes."""
+    origin, arguments = typing.get_origin(hint), typing.get_args(hint)
+    if origin is typing.Annotated:
+        return _conforms(value, arguments[0]) and all(check(value) for check in arguments[1:] if callable(check))
+    if origin in (typing.Union, types.UnionType):
+        return any(_conforms(value, option) for option in arguments)
+    if hint is type(None):
+        return value is None
+    if hint is bool:
+        return type(value) is bool
+    if hint is int:
+        return isinstance(value, int) and not isinstance(value, bool) and SMALLEST <= value <= LARGEST
+    if hint is float:
+        return type(value) in (int, float) and math.isfinite(value)
+    if hint is ByClass:
+        return type(value) is dict and all(
+            isinstance(kind, type) and isinstance(item, kind) for kind, item in value.items()
+        )
+    kind = origin or hint
+    if not isinstance(kind, type):
+        return True
+    if not isinstance(value, kind):
+        return False
+    if kind is dict and arguments:
+        return all(_conforms(key, arguments[0]) and _conforms(item, arguments[1]) for key, item in value.items())
+    if kind is tuple and arguments:
+        if len(arguments) == 2 and arguments[1] is Ellipsis:
+            return all(_conforms(item, arguments[0]) for item in value)
+        return len(value) == len(arguments) and all(map(_conforms, value, arguments))
+    if kind in (list, set, frozenset) and arguments:
+        return all(_conforms(item, arguments[0]) for item in value)
+    return True
+
+
+@functools.cache
+def _declared(kind):
+    """The fields that a class declares, with their types, and whether each may be None: where its default is."""
+    try:
+        hints = typing.get_type_hints(kind, include_extras=True)
+    except (NameError, TypeError):
+        return ()
+    return tuple(
+        (name, hint, getattr(kind, name, dataclasses.MISSING) is None)
+        for name, hint in hints.items()
+        if typing.get_origin(hint) is not typing.ClassVar
+    )
+
+
+def _check_fields(made):
+    """Raises Unreadable for the first field of an object that is not of its declared type, or outside its range. A
+    field that the world lacks is left to the class's default."""
+    fields = vars(made)
+    for name, hint, may_be_none in _declared(type(made)):
+        if name not in fields or (may_be_none and fields[name] is None) or _conforms(fields[name], hint):
+            continue
+        held = repr(fields[name])
+        held = held if len(held) <= 40 else held[:37] + "..."
+        raise Unreadable(f"the {name} of a {type(made).__qualname__} is {held}, which is no {_told(hint)}")
+
+
+def _told(hint):
+    if typing.get_origin(hint) is typing.Annotated:
+        base, *checks = typing.get_args(hint)
+        return " ".join([_told(base), *(f"({check})" for check in checks)])
+    return getattr(hint, "__name__", None) if not typing.get_args(hint) else str(hint).replace("typing.", "")
 
 
 def _name(kind):
@@ -133,8 +237,8 @@ def encode(world):
     return json.dumps(node(world), separators=(",", ":")).encode()
 
 
-def decode(data):
-    """The world of those bytes; raises Unreadable for any that are not one."""
+def decode(data, kind=object):
+    """The world of those bytes, an object of `kind`; raises Unreadable for any that are not one."""
     try:
         tree = json.loads(data)
     except (ValueError, RecursionError) as error:
@@ -200,10 +304,14 @@ def decode(data):
             list.extend(made, (value(item) for item in items))
         elif base is set:
             set.update(made, (value(item) for item in items))
+        _check_fields(made)
         return made
 
     try:
-        return value(tree)
+        world = value(tree)
+        if not isinstance(world, kind):
+            raise Unreadable(f"it holds a {type(world).__qualname__}, not a {kind.__qualname__}")
+        return world
     except Unreadable:
         raise
     except (TypeError, ValueError, KeyError, AttributeError, RecursionError) as error:

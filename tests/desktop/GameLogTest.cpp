@@ -2,12 +2,23 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "tests/support/engine/TempFolder.h"
@@ -75,28 +86,189 @@ void expectEveryLineIn(const std::string& log) {
     }
 }
 
+/// Runs `body` in a process of its own, as a game that falls, and gives how that process ended; nothing when it has not
+/// ended within `seconds`, and then it is killed: a crash that hangs fails its test at once rather than at the test's
+/// own time-out.
+std::optional<int> endOf(const std::function<void()>& body, int seconds = 10) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        body();
+        std::_Exit(0);
+    }
+    const int handle = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+    pollfd ended{handle, POLLIN, 0};
+    const bool done = handle >= 0 && ::poll(&ended, 1, seconds * 1000) == 1;
+    if (!done) {
+        ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(handle);
+    return done ? std::optional(status) : std::nullopt;
+}
+
+bool endedBy(const std::optional<int>& status, int signal) {
+    return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal;
+}
+
+/// Makes the standard error a terminal that takes no more: a pipe that nobody reads, full.
+void blockTheTerminal() {
+    int ends[2];
+    if (::pipe(ends) != 0 || ::dup2(ends[1], STDERR_FILENO) < 0) {
+        std::_Exit(2);
+    }
+    ::fcntl(STDERR_FILENO, F_SETFL, O_NONBLOCK);
+    const std::string filler(4096, 'x');
+    while (::write(STDERR_FILENO, filler.data(), filler.size()) > 0) {
+    }
+    ::fcntl(STDERR_FILENO, F_SETFL, 0);
+}
+
 // A terminal that takes no more (a pager that the player scrolls, say) holds the crash's last writes: the log file has
-// its lines first all the same, and the process ends of the signal that it fell by, not of the crash's own time-out.
+// its lines first all the same, and the process ends of the signal that it fell by, within the crash's patience, not
+// at the test's own time-out.
 TEST(GameLogTest, ACrashBeforeATerminalThatTakesNoMoreStillKeepsTheLinesAndEndsByItsSignal) {
     const rig::TempFolder folder;
     folder.write("data/.keep", "");
-    EXPECT_EXIT(
-        {
-            int ends[2];
-            if (::pipe(ends) != 0 || ::dup2(ends[1], STDERR_FILENO) < 0) {
-                std::_Exit(2);
-            }
-            ::fcntl(STDERR_FILENO, F_SETFL, O_NONBLOCK);
-            const std::string filler(4096, 'x');
-            while (::write(STDERR_FILENO, filler.data(), filler.size()) > 0) {
-            }
-            ::fcntl(STDERR_FILENO, F_SETFL, 0);
-            GameLog::showEverything(true);
-            logAndPrint(folder);
-            std::abort();
-        },
-        testing::KilledBySignal(SIGABRT), "");
+    const std::optional<int> status = endOf([&] {
+        blockTheTerminal();
+        GameLog::showEverything(true);
+        logAndPrint(folder);
+        std::abort();
+    });
+    ASSERT_TRUE(status) << "the crash did not end within its bound";
+    EXPECT_TRUE(endedBy(status, SIGABRT)) << *status;
     expectEveryLineIn(folder.read("data/velora.log"));
+}
+
+constexpr int kPrintedAfterTheHold = 100;
+
+/// Keeps the log and takes the standard output before a terminal that takes no more, then has the thread that reads
+/// the standard output's pipe caught in the log, as a reader is that hands a line to a terminal so far behind that
+/// every new line waits: it has taken "printed 1" and holds it, and the lines printed after it stay in the pipe, for
+/// the crash alone to keep.
+void printPastAHeldReader(const rig::TempFolder& folder) {
+    blockTheTerminal();
+    std::string error;
+    if (!GameLog::keepIn(folder.path("data"), "velora.log", error, 1 << 24) || !GameLog::takeStandardOutput(error)) {
+        std::_Exit(2);
+    }
+    GameLog::write("traced before the hold", LogLevel::kInfo);
+    // Two lines longer than the terminal's writer lets wait: it takes the first and is caught writing it, and the
+    // second is left waiting, so that whoever writes to the terminal after it waits for good.
+    const std::string longLine(2 << 20, 'w');
+    GameLog::write(longLine, LogLevel::kWarning);
+    GameLog::write(longLine, LogLevel::kWarning);
+    GameLog::showEverything(true);
+    std::printf("printed 1\n");
+    for (int unread = 1; ::ioctl(STDOUT_FILENO, FIONREAD, &unread) == 0 && unread > 0;) {
+        sched_yield();
+    }
+    for (int line = 2; line <= kPrintedAfterTheHold; ++line) {
+        std::printf("printed %d\n", line);
+    }
+}
+
+void expectThePrintedLinesIn(const std::string& log) {
+    const std::string last = "printed " + std::to_string(kPrintedAfterTheHold) + "\n";
+    for (const std::string& line :
+         {std::string("traced before the hold\n"), std::string("printed 1\n"), std::string("printed 2\n"), last}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+}
+
+// The lines that the reading thread has not taken from the pipe are read there by the crash itself.
+TEST(GameLogTest, ACrashReadsThePipeThatItsReaderNoLongerEmpties) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    const std::optional<int> status = endOf([&] {
+        printPastAHeldReader(folder);
+        std::abort();
+    });
+    ASSERT_TRUE(status) << "the crash did not end within its bound";
+    EXPECT_TRUE(endedBy(status, SIGABRT)) << *status;
+    expectThePrintedLinesIn(folder.read("data/velora.log"));
+}
+
+/// Calls itself until the stack runs out; `deeper` is always true, which the compiler cannot know.
+[[gnu::noinline]] int overflow(int depth, const volatile bool& deeper) {
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    return (deeper ? overflow(depth + 1, deeper) : 0) + frame[0];
+}
+
+// A stack overflow leaves no stack for the handler: it runs on a stack of its own, which the log gives the thread
+// that keeps it, where nobody has given one before.
+TEST(GameLogTest, AStackOverflowKeepsItsLines) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    const std::optional<int> status = endOf([&] {
+        stack_t none{};
+        none.ss_flags = SS_DISABLE;
+        ::sigaltstack(&none, nullptr);
+        printPastAHeldReader(folder);
+        static volatile bool deeper = true;
+        overflow(0, deeper);
+    });
+    ASSERT_TRUE(status) << "the crash did not end within its bound";
+    EXPECT_TRUE(endedBy(status, SIGSEGV)) << *status;
+    expectThePrintedLinesIn(folder.read("data/velora.log"));
+}
+
+// A stop from the terminal, or from another program, keeps what was queued, then ends by its signal.
+TEST(GameLogTest, AStopKeepsTheQueuedLinesAndEndsByItsSignal) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const rig::TempFolder folder;
+        folder.write("data/.keep", "");
+        const std::optional<int> status = endOf([&] {
+            printPastAHeldReader(folder);
+            ::kill(::getpid(), signal);
+            std::_Exit(7);
+        });
+        ASSERT_TRUE(status) << "the stop did not end within its bound";
+        EXPECT_TRUE(endedBy(status, signal)) << *status;
+        expectThePrintedLinesIn(folder.read("data/velora.log"));
+    }
+}
+
+/// Makes the next getppid() a seccomp trap.
+void trapGetppid() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_getppid, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        std::_Exit(3);
+    }
+}
+
+// A trap instruction and a seccomp trap do not come again when the handler returns: the process ends by them all the
+// same, with its lines kept, and does not go on past them.
+TEST(GameLogTest, ATrapThatDoesNotComeAgainStillEndsTheProcess) {
+    const std::pair<int, std::function<void()>> traps[] = {
+        {SIGTRAP, [] { __builtin_debugtrap(); }},
+        {SIGSYS, [] { trapGetppid(), static_cast<void>(::syscall(SYS_getppid)); }},
+    };
+    for (const auto& [signal, trap] : traps) {
+        SCOPED_TRACE(strsignal(signal));
+        const rig::TempFolder folder;
+        folder.write("data/.keep", "");
+        const std::optional<int> status = endOf([&] {
+            logAndPrint(folder);
+            trap();
+            std::_Exit(7);
+        });
+        ASSERT_TRUE(status) << "the trap did not end within its bound";
+        EXPECT_TRUE(endedBy(status, signal)) << *status;
+        expectEveryLineIn(folder.read("data/velora.log"));
+    }
 }
 
 // A signal that the process was told to ignore ends nothing and takes nothing from the crash that comes after it.

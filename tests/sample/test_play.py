@@ -205,11 +205,55 @@ class LauncherTest(unittest.TestCase):
         for stop in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
             with self.subTest(stop.name):
                 launcher, _ = self.launch()
+                server = self.server_of(launcher)
                 self.assertEqual(self.stop(launcher, stop), (128 + stop, True), "the game was left running")
-                self.assertEqual(launcher.said, f"The game stopped: {said[stop]} ended it.\n")
+                self.assertEqual(launcher.said, f"The game and the sample server stopped: {said[stop]} ended them.\n")
+                self.assertFalse(_running(server), "the server was left running")
                 self.assertEqual(list(self.temporary.iterdir()), [])
                 # The server let its folder go.
                 self.assertEqual(self.stop(self.launch()[0]), (128 + signal.SIGTERM, True))
+
+    def server_of(self, launcher):
+        """The launcher's server: the child of its that `ps` names."""
+        children = Path(f"/proc/{launcher.pid}/task/{launcher.pid}/children").read_text().split()
+        servers = [int(pid) for pid in children if _state(int(pid), "comm").strip() == "sample-server"]
+        self.assertEqual(len(servers), 1, [_state(int(pid), "comm") for pid in children])
+        self.assertIn("-m\0sample.server\0", _state(servers[0], "cmdline"))
+        return servers[0]
+
+    def test_the_server_is_a_process_of_its_own_that_may_be_frozen_killed_and_started_again_by_hand(self):
+        launcher, _ = self.launch()
+        server = self.server_of(launcher)
+        os.kill(server, signal.SIGSTOP)
+        _until(lambda: _state(server, "stat").split()[2] == "T", "the server to be frozen")
+        self.assertNotEqual(_state(launcher.pid, "stat").split()[2], "T", "the launcher was frozen with the server")
+        os.kill(server, signal.SIGCONT)
+        os.kill(server, signal.SIGKILL)
+        _until(lambda: not _running(server), "the server to end")
+        # As docs/sample-server.md starts it, on the folder of ./run's world, which the killed server let go.
+        again = subprocess.Popen(
+            [sys.executable, "-m", "sample.server", self.build / "sample", self.data / "sample-server"],
+            cwd=_ROOT,
+            env={**os.environ, "PYTHONPATH": str(_ROOT)},
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            text=True,
+        )
+        self.addCleanup(lambda: again.poll() is None and (again.terminate(), again.wait()))
+        self.assertTrue(Lines(again.stdout, "the server started again").next("its first line").startswith("Serving."))
+        self.assertIsNone(launcher.poll(), "the launcher ended with its server")
+        self.assertFalse(self.ended.exists(), "the game ended with its server")
+        # The launcher stops the game; the server that was started by hand is not its own, and serves on.
+        self.assertEqual(self.stop(launcher, signal.SIGINT), (128 + signal.SIGINT, True))
+        self.assertEqual(launcher.said, "The game stopped: Ctrl+C ended it.\n")
+        self.assertIsNone(again.poll())
+
+    def test_a_launcher_that_is_killed_takes_its_game_and_its_server_with_it(self):
+        launcher, _ = self.launch()
+        server = self.server_of(launcher)
+        launcher.kill()
+        _until(self.ended.exists, "the game to end")
+        _until(lambda: not _running(server), "the server to end")
 
     def test_a_data_folder_that_a_game_started_without_the_launcher_plays_on_is_left_as_it_is(self):
         # The game locks its data folder itself while it plays.
@@ -270,6 +314,26 @@ class LauncherTest(unittest.TestCase):
         self.stop(launcher)
         self.assertFalse((drafts / "system.ini.new").exists())
         self.assertFalse((drafts.parent / (WORLD + ".new")).exists())
+
+
+def _state(pid, name):
+    """A file of the process's in /proc, as text; "" once it is gone."""
+    try:
+        return Path(f"/proc/{pid}/{name}").read_text()
+    except OSError:
+        return ""
+
+
+def _running(pid):
+    return _state(pid, "stat").split()[2:3] not in ([], ["Z"])
+
+
+def _until(condition, what, seconds=20):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited {seconds} s for {what}")
+        time.sleep(0.02)
 
 
 _WHOLE_LOG = """

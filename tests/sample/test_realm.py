@@ -561,5 +561,67 @@ class RefusedChangeTest(unittest.TestCase):
         self.assertEqual(self.role.diamonds, 50_000)
 
 
+class FullDiskTest(unittest.TestCase):
+    """A disk that has no room refuses a change, and answers what asks for none: the mall opens again after a purchase
+    that it refused, and shows its goods, until there is room to buy."""
+
+    _AREAS, _OFFERS, _DETAIL, _BUY, _TEMPLATE = 0x4E00, 0x4E02, 0x4E04, 0x4E06, 0x2B56
+
+    def setUp(self):
+        from sample.server.features import items, shop  # noqa: F401, the handlers asked
+        from test_items import Writer
+
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        the_realm.load(Path(scratch.name))
+        self.addCleanup(lambda: (the_realm.folder.close(), setattr(the_realm, "folder", None)))
+        self.faults, the_realm.faults = the_realm.faults, []
+        self.addCleanup(setattr, the_realm, "faults", self.faults)
+        # A new role, as the disk filled before it opened the mall.
+        self.role = the_realm.roles[1001] = Role(1001, "ann", 1, "Dee", profession=1, sex=0)
+        the_realm.commit()
+        self.writer = Writer()
+        self.player = Player(self.writer)
+        self.player.role = self.role
+        self.offer = shop.OFFERS[3][1]  # a timed offer, whose first sight the server notes
+
+    def ask(self, message_id, body):
+        """The result and body of the reply, as the server gives it at the end of a turn of its event loop."""
+        from test_items import request
+
+        async def turn():
+            self.player.dispatch(request(message_id, body))
+            await asyncio.sleep(0)
+
+        asyncio.run(turn())
+        self.assertEqual(the_realm.faults, [])
+        replied, result, reply = self.writer.frames[-1]
+        self.assertEqual(replied, message_id + 1)
+        return result, reply
+
+    def test_on_a_full_disk_what_asks_for_no_change_is_answered_and_only_a_change_is_refused(self):
+        full = OSError(errno.ENOSPC, "No space left on device")
+        refused = Wire().str("The server cannot save that (No space left on device).").data
+        buy = Wire().u16(3 * 100 + 1, 1)
+        with mock.patch.object(Folder, "write", side_effect=full), contextlib.redirect_stderr(io.StringIO()):
+            self.assertEqual(self.ask(self._BUY, buy), (1, refused))
+            self.assertEqual(self.role.diamonds, 50_000)
+            for name, message_id, body in [
+                ("the areas", self._AREAS, Wire()),
+                ("the goods of an area", self._OFFERS, Wire().u16(1)),
+                ("the goods with a timed offer", self._OFFERS, Wire().u16(3)),
+                ("an offer's detail", self._DETAIL, Wire().u16(3 * 100 + 1).u32(self.offer.what.id)),
+                ("an item's detail", self._TEMPLATE, Wire().u32(self.offer.what.id)),
+            ]:
+                with self.subTest(name):
+                    result, reply = self.ask(message_id, body)
+                    self.assertEqual(result, 0, reply)
+            self.assertEqual(self.ask(self._BUY, buy), (1, refused))
+        with contextlib.redirect_stderr(io.StringIO()) as said:
+            self.assertEqual(self.ask(self._BUY, buy)[0], 0)
+        self.assertEqual(self.role.diamonds, 50_000 - self.offer.price)
+        self.assertIn("can be written again", said.getvalue())
+
+
 if __name__ == "__main__":
     unittest.main()

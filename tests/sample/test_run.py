@@ -31,11 +31,17 @@ class RunTest(unittest.TestCase):
             timeout=30,
         )
 
-    def test_help_comes_at_once_from_the_file_that_the_host_is_built_with(self):
+    def test_help_comes_at_once_from_the_file_that_the_host_is_built_with_under_its_own_usage_line(self):
         done = self.command("run", "--help")
         self.assertEqual((done.returncode, done.stderr), (0, ""))
-        self.assertEqual(done.stdout, (_ROOT / "desktop/program/usage.txt").read_text())
-        self.assertIn("--verbose", done.stdout)
+        usage, _, options = done.stdout.partition("\n")
+        # ./run plays the sample's resources unless it is given others: --package is no more than an option.
+        self.assertEqual(usage, "Usage: ./run [options]")
+        host_usage, _, host_options = (_ROOT / "desktop/program/usage.txt").read_text().partition("\n")
+        self.assertEqual(host_usage, "Usage: velora --package DIR [options]")
+        self.assertEqual(options, host_options)
+        self.assertIn("--verbose", options)
+        self.assertIn("--package DIR", options)
 
     def test_a_number_of_jobs_that_is_not_one_is_refused_before_anything_is_built(self):
         for jobs in ("many", "0", "-3"):

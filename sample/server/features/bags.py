@@ -50,7 +50,7 @@ def kind(number, *arguments, **more):
 
 @dataclass(eq=False)
 class Item:
-    template: int
+    template: Annotated[int, within(KINDS)]
     count: int = 1
     slot: int = 0
     strength: int = 0
@@ -138,6 +138,8 @@ class Container:
     """Items by slot."""
 
     SIZE, CHANGED = 64, None
+    items: dict[int, Item]
+    unlocked: int
 
     def __init__(self):
         self.items, self.unlocked = {}, 44

@@ -537,7 +537,7 @@ def ware(player, request):
     slot = request.u16()
     what = _offer(player.role[Workshop])[slot % OFFERS]
     cost_type, price = _price(slot)
-    return Item(what.id).detail(Wire().u8(3, cost_type).u32(price))
+    return Item(what.id, id=0).detail(Wire().u8(3, cost_type).u32(price))
 
 
 @handles(0x387F, reply=0x3880)

@@ -93,7 +93,7 @@ def worn_details(player, _request):
 def template_detail(_player, request):
     if (template := request.u32()) not in KINDS:
         raise Refused("Nobody has heard of that item.")
-    return Item(template).detail()
+    return Item(template, id=0).detail()
 
 
 @handles(0x2513)

@@ -67,7 +67,7 @@ def _item(what, count):
 def _detail(template):
     if template not in KINDS:
         raise Refused("There is no such item.")
-    return Item(template).detail()
+    return Item(template, id=0).detail()
 
 
 # The daily gift

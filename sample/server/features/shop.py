@@ -99,7 +99,7 @@ def _offer_record(player, pack, offer):
     return body.u32(seconds, 0, 0)
 
 
-@handles(0x4E02)
+@handles(0x4E02, query=True)
 def area_offers(player, request):
     area = request.i16()
     offers = OFFERS.get(area, [])
@@ -107,7 +107,7 @@ def area_offers(player, request):
     return Wire().u16(area).list16(records)
 
 
-@handles(0x4E04)
+@handles(0x4E04, query=True)
 def offer_detail(_player, request):
     offer = _find(request.i16())
     template = request.i32()
@@ -118,7 +118,8 @@ def offer_detail(_player, request):
         tries.u8(slot).u16(look, MOUNT_OFFSET if slot == MOUNT else 0).u32(0)
     section = Wire().u8(MALL).u32(offer.original or offer.price, offer.price).add(tries)
     # One purchase: the game multiplies the count by the offer's own count of items, as buying does.
-    return Item(offer.what.id).detail(section, description=_with_price(offer))
+    # An item of no id, for it is only shown: none is taken from the world's.
+    return Item(offer.what.id, id=0).detail(section, description=_with_price(offer))
 
 
 def _with_price(offer):
@@ -162,6 +163,6 @@ def buy_tried_on(player, request):
     return Wire()
 
 
-@handles(0x4E00)
+@handles(0x4E00, query=True)
 def areas(_player, _request):
     return Wire().u16(len(AREAS), *AREAS)

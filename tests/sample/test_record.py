@@ -1,0 +1,180 @@
+"""What the sample server's world holds, checked field by field as it is read, and the worlds that are set aside."""
+
+import contextlib
+import io
+import json
+import os
+import socket
+import tempfile
+import unittest
+from pathlib import Path
+from unittest import mock
+
+from sample.server.features.bags import Bag, Item
+from sample.server.realm import WORLD, Realm, Role
+from sample.server.service import Ports
+
+_ROLE = 1001
+_HUGE = "1" + "0" * 30
+
+
+def _saved_world(folder):
+    """The bytes of a world with one role, a potion in its bag and its ports kept, as a server writes them."""
+    realm = Realm()
+    with contextlib.redirect_stderr(io.StringIO()):
+        realm.load(folder)
+    role = realm.roles[_ROLE] = Role(_ROLE, "ann", 1, "Dee", profession=1, sex=0, position=(352, 896))
+    role[Bag].items[0] = Item(1001, 3, id=5000)
+    realm[Ports].game = 4000
+    realm.commit()
+    realm.folder.close()
+    return (folder / WORLD).read_bytes()
+
+
+def _kept(node, kind):
+    """The node of what a keeper's node holds for the class named `kind`."""
+    for key, value in node["fields"]["kept"]["dict"]:
+        if key == {"class": kind}:
+            return value
+    raise KeyError(kind)
+
+
+def _role(tree):
+    return tree["fields"]["roles"]["dict"][0][1]
+
+
+def _bag(tree):
+    return _kept(_role(tree), "sample.server.features.bags:Bag")
+
+
+def _set(place, name, value):
+    def change(tree):
+        place(tree)["fields"][name] = value
+        return tree
+
+    return change
+
+
+_SHAPES = {
+    "a top value that is a list": lambda tree: {"list": []},
+    "a top value that is a number": lambda tree: 5,
+    "kept a list": _set(lambda tree: tree, "kept", {"list": []}),
+    "the ports' slot holding a role": lambda tree: _kept(tree, "sample.server.service:Ports").update(
+        {"object": "sample.server.realm:Role", "fields": {}}
+    )
+    or tree,
+    "last_id a text": _set(lambda tree: tree, "last_id", "1001"),
+    "roles a list": _set(lambda tree: tree, "roles", {"list": []}),
+}
+_TYPES = {
+    "gold a text": _set(_role, "gold", "2000000"),
+    "level a text": _set(_role, "level", "45"),
+    "position a text": _set(_role, "position", "352,896"),
+    "position of three numbers": _set(_role, "position", {"tuple": [1, 2, 3]}),
+    "diamonds 10^30": _set(_role, "diamonds", "HUGE"),
+    "diamonds 1e999": _set(_role, "diamonds", "INFINITE"),
+    "diamonds true": _set(_role, "diamonds", True),
+    "an unknown map": _set(_role, "map_id", 99),
+    "the bag's items a list": _set(_bag, "items", {"list": []}),
+    "an item of no kind": lambda tree: _bag(tree)["fields"]["items"]["dict"][0][1]["fields"].update(template=424242)
+    or tree,
+    "a role that is a number": lambda tree: tree["fields"]["roles"]["dict"][0].__setitem__(1, 7) or tree,
+}
+
+
+def _bytes(tree):
+    text = json.dumps(tree, separators=(",", ":"))
+    return text.replace('"HUGE"', _HUGE).replace('"INFINITE"', "1e999").encode()
+
+
+def _loaded(folder):
+    said = io.StringIO()
+    realm = Realm()
+    with contextlib.redirect_stderr(said):
+        realm.load(folder)
+    realm.folder.close()
+    return realm, said.getvalue().splitlines()
+
+
+class WorldFieldsTest(unittest.TestCase):
+    def setUp(self):
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        self.folder = Path(scratch.name)
+        self.saved = _saved_world(self.folder)
+
+    def put(self, data):
+        (self.folder / WORLD).write_bytes(data)
+        (self.folder / WORLD).chmod(0o600)
+
+    def test_the_world_that_the_server_wrote_reads_back_whole(self):
+        realm, told = _loaded(self.folder)
+        self.assertEqual(told, [])
+        role = realm.roles[_ROLE]
+        self.assertEqual(
+            (role.gold, role.position, role[Bag].items[0].count, realm[Ports].game), (2_000_000, (352, 896), 3, 4000)
+        )
+
+    def test_a_world_whose_fields_do_not_hold_what_their_classes_declare_is_set_aside_and_a_new_one_served(self):
+        for name, change in {**_SHAPES, **_TYPES}.items():
+            with self.subTest(name):
+                for aside in self.folder.glob(WORLD + ".old*"):
+                    aside.unlink()
+                data = _bytes(change(json.loads(self.saved)))
+                self.put(data)
+                realm, told = _loaded(self.folder)
+                self.assertEqual((realm.roles, realm.saved.last_id), ({}, 1000))
+                self.assertEqual((self.folder / (WORLD + ".old")).read_bytes(), data)
+                self.assertFalse((self.folder / WORLD).exists())
+                self.assertEqual(len(told), 1, told)
+                self.assertIn("cannot be read", told[0])
+                self.assertIn("set aside as realm.json.old", told[0])
+
+    def test_each_world_set_aside_is_kept(self):
+        worlds = [b"[1]", b"5", b'{"list":[]}']
+        for data in worlds:
+            self.put(data)
+            _loaded(self.folder)
+        kept = [(self.folder / name).read_bytes() for name in (WORLD + ".old", WORLD + ".old.2", WORLD + ".old.3")]
+        self.assertEqual(kept, worlds)
+
+    def test_a_world_larger_than_any_is_set_aside_unread(self):
+        self.put(self.saved)
+        with mock.patch("sample.server.realm.LARGEST_WORLD", len(self.saved) - 1), mock.patch(
+            "sample.server.record.decode", side_effect=AssertionError("read")
+        ):
+            realm, told = _loaded(self.folder)
+        self.assertEqual(realm.roles, {})
+        self.assertEqual((self.folder / (WORLD + ".old")).read_bytes(), self.saved)
+        self.assertEqual(len(told), 1, told)
+        self.assertIn("is larger than any world", told[0])
+
+    def test_what_stands_where_the_draft_goes_is_removed_and_said(self):
+        draft = self.folder / (WORLD + ".new")
+
+        def folder():
+            draft.mkdir()
+            (draft / "held").write_text("held")
+
+        def listening():
+            with socket.socket(socket.AF_UNIX) as listener:
+                listener.bind(str(draft))
+
+        for name, make in {"a folder": folder, "a FIFO": lambda: os.mkfifo(draft), "a socket": listening}.items():
+            with self.subTest(name):
+                said, realm = io.StringIO(), Realm()
+                with contextlib.redirect_stderr(said):
+                    realm.load(self.folder)
+                    make()
+                    realm.new_id()
+                    realm.commit()
+                realm.folder.close()
+                told = said.getvalue().splitlines()
+                self.assertEqual(len(told), 1, told)
+                self.assertIn(f"{draft} is in the way of a draft, and is removed", told[0])
+                self.assertFalse(draft.exists())
+                self.assertEqual(_loaded(self.folder)[0].saved.last_id, realm.saved.last_id)
+
+
+if __name__ == "__main__":
+    unittest.main()
