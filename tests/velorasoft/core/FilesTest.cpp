@@ -48,12 +48,18 @@ TEST_F(Files, WhatIsSavedReadsBackByItsPrefix) {
 }
 
 // A file of the root that is there but cannot be read is told apart from a missing one by the door's reader, and is
-// never read as a part of itself by the others.
+// never read as a part of itself by the others, though its first part reads as it should.
 TEST_F(Files, AFileOfTheRootThatCannotBeReadIsNoMissingFileAndNoPartOfOne) {
     EXPECT_TRUE(FileControl::readFile("none.txt").isMissing());
-    const rig::FailingFile failing(disk.path("root/list.txt"));
+    const rig::FailingFile failing(disk.path("root/list.txt"), rig::FailingFile::Fails::PartWay);
     if (!failing.isMounted()) {
-        GTEST_SKIP() << "no right to mount a failing file here";
+        GTEST_SKIP() << failing.whyNot();
+    }
+    {
+        const auto start = FileControl::createFileControl("list.txt", "rb", FileControl::kWritable);
+        ASSERT_NE(start, nullptr);
+        std::vector<char> first(rig::FailingFile::kReadBeforeFailing);
+        EXPECT_EQ(start->getData(first.data(), first.size()), first.size()) << "the file fails part of the way";
     }
     const engine::files::ReadResult read = FileControl::readFile("list.txt");
     EXPECT_EQ(read.bytes, std::nullopt);
@@ -234,13 +240,11 @@ TEST_F(Files, OnACardThatKeepsNoOwnersTheGameFolderAndItsPlainFilesAreUsedAsThey
     std::filesystem::permissions(disk.path("card/game/settings.txt"),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                      std::filesystem::perms::group_read | std::filesystem::perms::group_write);
-    for (const long type : engine::files::kOwnerlessFileSystems) {
-        engine::files::setFileSystemType(type);
-        ASSERT_TRUE(FileControl::setWriteablePathInSD("game")) << type;
-        EXPECT_EQ(FileControl::readFile("settings.txt").bytes, "kept") << type;
-        EXPECT_TRUE(FileControl::readFile("linked.txt").isMissing()) << type << ": a file of another link is not kept";
-    }
-    engine::files::setFileSystemType(std::nullopt);
+    engine::files::setOwnersKept(false);
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    EXPECT_EQ(FileControl::readFile("settings.txt").bytes, "kept");
+    EXPECT_TRUE(FileControl::readFile("linked.txt").isMissing()) << "a file of another link is not kept";
+    engine::files::setOwnersKept(std::nullopt);
     ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
     EXPECT_FALSE(disk.has("card/game/settings.txt")) << "a disk that keeps owners has the folder made afresh";
     EXPECT_EQ(disk.read("card/notes.txt"), "the user's");
