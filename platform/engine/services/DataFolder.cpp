@@ -408,6 +408,15 @@ int removeDraft(int folder, const std::string& name, const struct stat& status) 
     return unlinkEntry(folder, name, status);
 }
 
+/// Whether anything stands at the path, or in the way of it where a folder belongs.
+bool standsThere(const std::string& root, const std::string& relative) {
+    const Place place = placeOf(root, relative, false);
+    if (place.error) {
+        return place.error == ENOTDIR || place.error == ELOOP;
+    }
+    return statAt(place.folder.get(), place.name).has_value();
+}
+
 WriteResult clearing(const std::string& root, const std::string& relative, bool keepFile) {
     const Place place = placeOf(root, relative, false);
     if (place.error) {
@@ -549,7 +558,7 @@ ReadResult readWhole(const std::string& root, const std::string& relative, Acces
     const OwnFile file = openOwn(root, relative, "rb", &opened);
     struct stat status{};
     if (!file) {
-        return {std::nullopt, opened.error};
+        return {std::nullopt, opened.error, opened.error == ENOENT && standsThere(root, relative)};
     }
     const int fd = fileno(file.get());
     if (fstat(fd, &status) != 0) {
@@ -557,7 +566,7 @@ ReadResult readWhole(const std::string& root, const std::string& relative, Acces
     }
     if (access == Access::OwnerOnly && (status.st_mode & kOthersMode) != 0) {
         log("%s is not this user's alone, and is left unread", relative.c_str());
-        return {std::nullopt, ENOENT};
+        return {std::nullopt, ENOENT, true};
     }
     if (static_cast<uint64_t>(status.st_size) > kSmallFileLimit) {
         log("%s holds %lld bytes, more than a small file may, and is left unread", relative.c_str(),

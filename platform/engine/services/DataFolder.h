@@ -41,6 +41,8 @@ struct ReadResult {
     /// why a file that is there could not be read (EIO, EACCES, EOVERFLOW for one past `kSmallFileLimit`...): what it
     /// holds may still be the player's, so nothing may be written over it.
     int error = 0;
+    /// With ENOENT: something stands at the path, or in the way of it, that is not the game's own to read.
+    bool placed = false;
 
     bool isMissing() const { return error == ENOENT; }
 };
