@@ -10,7 +10,7 @@
 
 // Every resource is read by a data path, whose prefix names the source:
 //   "res://"            the application package, or an absolute path
-//   "save://"           the writable root
+//   "save://"           the writable root: the old way for a feature's own file, which `vl::own_files` reads now
 //   "mpq://" or none    the mounted packs
 // An empty file counts as missing. Everything here may be called from any thread.
 namespace vl {
