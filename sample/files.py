@@ -22,6 +22,8 @@ _SECRET_MODE = 0o600
 _WRITTEN_BY_OTHERS = 0o022
 _GONE = (errno.ENOENT, errno.ENOTDIR, errno.ELOOP)
 """What opening a path that leads to nothing of the folder's says."""
+_OWNERS_KEPT = {}
+"""Whether each file system that was asked keeps owners, by its device."""
 
 
 class TooLarge(OSError):
@@ -128,6 +130,35 @@ class Folder:
             os.fchmod(self.descriptor, stat.S_IMODE(status.st_mode) & ~_WRITTEN_BY_OTHERS)
         return True
 
+    def keeps_owners(self):
+        """Whether the folder's file system keeps each file's owner and mode, as it shows by doing so: a file made
+        there for this user alone must read back so. A memory card's gives every file one owner and mode of its own,
+        whatever its type, and there a plain file of one link is used as it stands. Asked once for each file system;
+        one that takes no file now is taken to keep owners, the stricter rule."""
+        device = os.fstat(self.descriptor).st_dev
+        if device not in _OWNERS_KEPT:
+            probe = f".owners.{os.getpid()}{DRAFT}"
+            try:
+                descriptor = os.open(
+                    probe,
+                    os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW | os.O_CLOEXEC,
+                    0o600,
+                    dir_fd=self.descriptor,
+                )
+            except OSError:
+                return True
+            try:
+                try:
+                    os.fchmod(descriptor, 0o600)
+                except OSError:
+                    pass  # one that keeps no mode may refuse it
+                status = os.fstat(descriptor)
+            finally:
+                os.close(descriptor)
+                os.unlink(probe, dir_fd=self.descriptor)
+            _OWNERS_KEPT[device] = stat.S_IMODE(status.st_mode) == 0o600 and status.st_uid == os.geteuid()
+        return _OWNERS_KEPT[device]
+
     def sync(self):
         """Syncs what the folder lists, as after links made or removed in it."""
         sync_folder(self.descriptor)
@@ -159,7 +190,8 @@ class Folder:
                 if not stat.S_ISDIR(status.st_mode):
                     self.say(f"{self.path / name} is not a plain file, and is left unread")
                 return None
-            if own and (status.st_uid != os.geteuid() or status.st_nlink != 1 or status.st_mode & _WRITTEN_BY_OTHERS):
+            theirs = status.st_uid != os.geteuid() or status.st_mode & _WRITTEN_BY_OTHERS
+            if own and (status.st_nlink != 1 or (theirs and self.keeps_owners())):
                 self.say(f"{self.path / name} is not a plain file of this user's alone, and is left unread")
                 return None
             if most is not None and status.st_size > most:

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "Classes/app/StorageNotice.h"
 #include "Classes/login/account/LastLoginSavedData.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/services/DataFolder.h"
@@ -23,10 +24,14 @@ constexpr const char* kKeyName = "install.key";
 
 /// The key in its file, which must be the user's alone: one that another user could read, or reach through a link of
 /// theirs, is no key, and a new one is made as for a garbled one. Not so for a key that is there but cannot be read:
-/// `unreadable` is then set, and no new key may replace one that still opens what it sealed.
+/// `unreadable` is then set, and no new key may replace one that still opens what it sealed. The player is told that
+/// the storage fails, as for the login's own file, not only asked for a password that the game could not keep.
 std::optional<Key> storedKey(bool* unreadable = nullptr) {
     const engine::files::ReadResult read =
         engine::files::readWhole(engine::files::getWritableDirectory(), kKeyName, engine::files::Access::OwnerOnly);
+    if (!read.bytes && !read.isMissing()) {
+        velora::tellDataNotSaved(read.error);
+    }
     if (unreadable) {
         *unreadable = !read.bytes && !read.isMissing();
     }

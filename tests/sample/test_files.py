@@ -1,11 +1,14 @@
 """How the sample's programs read the data folder: what counts as missing, and what is a failure."""
 
 import os
+import shutil
+import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-from lines import python
+from lines import _ROOT, python
 from sample.files import Folder
 
 _OTHER_USER = 65534
@@ -124,3 +127,63 @@ except OSError as error:
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PackageTest(unittest.TestCase):
+    def test_on_a_card_that_takes_no_links_the_package_is_copied_and_the_world_kept_there(self):
+        # A memory card as a phone mounts it: exFAT through FUSE, one owner, mode 0777, no symbolic links.
+        if os.geteuid() != 0:
+            self.skipTest("mounting a card needs root")
+        missing = [tool for tool in ("unshare", "losetup", "mkfs.exfat", "mount.exfat-fuse") if not shutil.which(tool)]
+        if missing:
+            self.skipTest(f"no {', '.join(missing)} here to mount a card")
+        with tempfile.TemporaryDirectory() as scratch:
+            image, card = Path(scratch) / "card.image", Path(scratch) / "card"
+            card.mkdir()
+            with open(image, "wb") as file:
+                file.truncate(8 << 20)
+            subprocess.run(["mkfs.exfat", image], check=True, capture_output=True)
+            # In a mount namespace of its own, which takes the card with it whatever happens.
+            mounted = (
+                'mount --make-rprivate / && device=$(losetup -f --show "$1") && '
+                'mount.exfat-fuse -o umask=0 "$device" "$2" >/dev/null 2>&1 || exit 77; '
+                '"$3" -c "$4" "$2" "$5"; status=$?; umount "$2"; losetup -d "$device"; exit $status'
+            )
+            child = subprocess.run(
+                ["unshare", "-m", "sh", "-c", mounted, "sh", image, card, sys.executable, _ON_CARD, scratch],
+                cwd=_ROOT,
+                env={**os.environ, "PYTHONPATH": str(_ROOT)},
+                capture_output=True,
+                text=True,
+                timeout=120,
+            )
+            if child.returncode == 77:
+                self.skipTest("no loop device or FUSE mount here for a card")
+            self.assertEqual(child.stdout, "copied\nkept\n", child.stderr)
+
+
+_ON_CARD = """
+import os, sys
+from pathlib import Path
+from sample.content.formats import tables
+from sample.content.repoint import repoint
+from sample.files import Folder
+card, scratch = Path(sys.argv[1]), Path(sys.argv[2])
+package = scratch / "package"
+(package / "txt").mkdir(parents=True)
+(package / "txt" / "names.txt").write_bytes(b"names")
+(package / "config.ini").write_bytes(b"config")
+(package / "system.ini").write_bytes(tables.secured(b"port=1\\nmodulus=0\\n"))
+said = []
+with Folder.open(card / "server", say=said.append) as folder:
+    repoint(package, folder, 7, 11)
+    names = sorted(path.name for path in (card / "server").iterdir())
+    plain = not any(os.path.islink(card / "server" / name) for name in names)
+    if plain and names == ["config.ini", "system.ini", "txt"] and (card / "server/txt/names.txt").read_bytes() == b"names":
+        print("copied")
+    before = os.stat(card / "server/config.ini").st_ino
+    repoint(package, folder, 7, 11)
+    folder.write("realm.json", b"the world", secret=True)
+    if os.stat(card / "server/config.ini").st_ino == before and folder.read("realm.json") == b"the world":
+        print("kept")
+"""

@@ -4,7 +4,7 @@
 #include "Classes/app/config/GlobalConfig.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
-#include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/core/files/OwnFiles.h"
 
 namespace velora {
 namespace {
@@ -52,9 +52,10 @@ void ConfigParameter::saveDynamicData() const {
     data.SetLongValue("Mercenary", "MercenaryAI", mercenaryAI_);
     std::string text;
     data.Save(text, /*addSignature*/ true);
-    // The player's own, as the other files of the data folder that hold what the player chose.
-    if (const engine::files::WriteResult saved =
-            vl::FileControl::writeFile(kDynamicDataFile, text, engine::files::Access::OwnerOnly);
+    // The player's own, as the other files of the data folder that hold what the player chose; beside the downloads,
+    // where it has always been kept.
+    if (const engine::files::WriteResult saved = vl::own_files::write(vl::own_files::Place::Caches, kDynamicDataFile,
+                                                                      text, engine::files::Access::OwnerOnly);
         !saved) {
         tellDataNotSaved(saved.error);  // the player's choice would be lost unseen
         engine::logWarning("Cannot write %s", kDynamicDataFile);

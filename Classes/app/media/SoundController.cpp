@@ -1,5 +1,7 @@
 #include "Classes/app/media/SoundController.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -9,7 +11,7 @@
 #include "platform/engine/services/Audio.h"
 #include "platform/engine/services/Files.h"
 #include "velorasoft/core/device/PlatformHelper.h"
-#include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/core/files/OwnFiles.h"
 
 namespace velora {
 namespace {
@@ -215,8 +217,10 @@ bool SoundController::checkCanPlay(unsigned kind, unsigned /*id*/) const {
 }
 
 std::string SoundController::validateSoundFilePath(const std::string& path) {
-    if (vl::FileControl::isFileOrDirExist(path, vl::FileControl::kWritable)) {
-        return vl::FileControl::fullWritePathFromRelative(path, false);
+    // A sound that the download copied out of a pack lies beside the downloads.
+    if (const std::string stored = vl::own_files::pathOf(vl::own_files::Place::Caches, path);
+        !stored.empty() && access(stored.c_str(), F_OK) == 0) {
+        return stored;
     }
     return engine::files::fullPath(path);
 }

@@ -10,7 +10,7 @@
 #include "platform/engine/services/DataFolder.h"
 #include "platform/engine/services/Settings.h"
 #include "platform/java/Java.h"
-#include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/core/files/OwnFiles.h"
 
 namespace velora {
 namespace {
@@ -168,14 +168,8 @@ bool isReadable(ConstBytes image) {
            std::all_of(image.begin() + kReservedNumbersAt, image.end(), isZero);
 }
 
-/// The file's folder: that of the second location, whichever the location in use.
-std::string fileFolder() {
-    const vl::eDirectoryLocation previous = vl::FileControl::getUserLocation();
-    vl::FileControl::cdUserDirectory(vl::eDirectoryLocation::Library);
-    std::string folder = vl::FileControl::getDataFolder();
-    vl::FileControl::cdUserDirectory(previous);
-    return folder;
-}
+/// The file's place: the second location, whichever the location in use, where what the player must not lose is kept.
+constexpr vl::own_files::Place kPlace = vl::own_files::Place::Library;
 
 }  // namespace
 
@@ -191,7 +185,7 @@ engine::files::WriteResult LastLoginSavedData::saveToLocalFile(int flags, Accoun
     const std::string_view bytes(reinterpret_cast<const char*>(image_.data()), image_.size());
     const engine::files::WriteResult saved =
         unreadable_ ? engine::files::WriteResult{unreadable_}
-                    : engine::files::writeWhole(fileFolder(), kFileName, bytes, engine::files::Access::OwnerOnly);
+                    : vl::own_files::write(kPlace, kFileName, bytes, engine::files::Access::OwnerOnly);
     if (!saved) {
         // Nothing was saved: the block, the account and the scripts' progress keep what goes with the file.
         image_ = before;
@@ -245,22 +239,22 @@ void LastLoginSavedData::update(int flags, AccountData& account) {
 void LastLoginSavedData::loadFromLocalFile(AccountData* target) {
     AccountData& account = target ? *target : accountData();
     // A file that another user placed or could change is not there: it would log the player in as whoever it names.
-    const engine::files::ReadResult file = engine::files::readWhole(fileFolder(), kFileName);
-    unreadable_ = file.isMissing() ? 0 : file.error;
+    const vl::own_files::ReadResult file = vl::own_files::read(kPlace, kFileName);
+    unreadable_ = file.ok() || file.isAbsent() ? 0 : file.error;
     if (unreadable_) {
         tellDataNotSaved(unreadable_);
     }
     // A short file fills only the bytes that it has.
     std::array<uint8_t, sizeof(image_)> read = image_;
-    if (file.bytes) {
-        std::copy_n(file.bytes->begin(), std::min(file.bytes->size(), read.size()), read.begin());
+    if (file.ok()) {
+        std::copy_n(file.bytes.begin(), std::min(file.bytes.size(), read.size()), read.begin());
     }
-    if (file.bytes && isReadable(read)) {
+    if (file.ok() && isReadable(read)) {
         image_ = read;
         restore(account);
         return;
     }
-    if (file.bytes) {
+    if (file.ok()) {
         engine::log("%s is not a saved login, and is left unread", kFileName);
     }
     account.setIsFirstLogin(true);

@@ -171,7 +171,8 @@ void VoiceCallBackManager::onUploaded(const std::string& reply) {
     } else if (m_sendVoiceChannel != kNoChannel) {
         ChatManager::getInstance()->sendVoice(m_sendVoiceChannel, fileName, voiceSeconds_);
     }
-    vl::FileControl::renameFile(VoiceResManager::getSavePath(kRecordingFile), VoiceResManager::getSavePath(fileName));
+    vl::own_files::move(VoiceResManager::kPlace, VoiceResManager::getSavePath(kRecordingFile),
+                        VoiceResManager::getSavePath(fileName));
 }
 
 void VoiceCallBackManager::onDownloaded(const std::string& fileName) {

@@ -33,11 +33,11 @@ bool storeClip(const std::string& path, const std::string& bytes) {
     if (bytes.empty()) {
         return false;
     }
-    if (vl::FileControl::saveDataToFile(path, bytes.data(), bytes.size(), true) == bytes.size()) {
+    if (vl::own_files::write(VoiceResManager::kPlace, path, bytes)) {
         return true;
     }
     engine::logWarning("The voice clip %s cannot be stored", path.c_str());
-    vl::FileControl::removeFile(path);
+    vl::own_files::remove(VoiceResManager::kPlace, path);
     return false;
 }
 

@@ -1,10 +1,13 @@
 #include "Classes/social/voice/VoiceResManager.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/social/voice/VoiceRequest.h"
+#include "platform/engine/services/Files.h"
 #include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/text/StringUtil.h"
 
@@ -24,14 +27,18 @@ bool VoiceResManager::checkClipPath(const std::string& path) {
 }
 
 std::string VoiceResManager::getAbsoluteSavePath(const std::string& path) {
-    return FileControl::fullWritePathFromRelative(getSavePath(path));
+    return vl::own_files::pathOf(kPlace, getSavePath(path));
 }
 
 std::string VoiceResManager::getVoicePathWithName(const std::string& path) {
     if (!checkClipPath(path)) {
         return {};
     }
-    std::string full = FileControl::fullPathFromRelativePathIfExist(getSavePath(path));
+    const std::string saved = getSavePath(path);
+    const std::string stored = vl::own_files::pathOf(kPlace, saved);
+    std::string full = FileControl::isFileExistInAndroidZip(saved)            ? engine::files::fullPath(saved)
+                       : !stored.empty() && access(stored.c_str(), F_OK) == 0 ? stored
+                                                                              : "";
     if (full.empty()) {
         VoiceRequest::getInstance()->downloadVoice(path);
     }
@@ -46,16 +53,16 @@ const VoiceResManager::Clip* VoiceResManager::getVoiceDataWithName(const std::st
     if (!m_pVoiceData.contains(name)) {
         // A clip that is there but cannot be read whole is not missing: fetched, it would be written over, and kept in
         // memory, it would be a part. The player hears that the storage fails instead.
-        const engine::files::ReadResult read = FileControl::readFile(getSavePath(path));
-        if (!read.bytes) {
-            if (read.isMissing()) {
+        const vl::own_files::ReadResult read = vl::own_files::read(kPlace, getSavePath(path));
+        if (!read.ok()) {
+            if (read.isAbsent()) {
                 VoiceRequest::getInstance()->downloadVoice(path);
             } else {
                 tellDataNotSaved(read.error);
             }
             return nullptr;
         }
-        m_pVoiceData[name] = Clip(read.bytes->begin(), read.bytes->end());
+        m_pVoiceData[name] = Clip(read.bytes.begin(), read.bytes.end());
     }
     return &m_pVoiceData[name];
 }

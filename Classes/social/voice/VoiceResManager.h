@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vl {
-class FileControl;
-}
+#include "velorasoft/core/files/OwnFiles.h"
 
 namespace velora {
 
@@ -16,6 +14,8 @@ namespace velora {
 class VoiceResManager {
 public:
     using Clip = std::vector<uint8_t>;
+    /// The clips are kept where what can be fetched again lies, beside the downloads.
+    static constexpr vl::own_files::Place kPlace = vl::own_files::Place::Caches;
 
     /// Paths come from other players, so only plain names between slashes pass. Any other is reported to the player.
     static bool checkClipPath(const std::string& path);
@@ -29,6 +29,8 @@ public:
     /// The bytes stay in memory until they are replaced or released.
     static const Clip* getVoiceDataWithName(const std::string& path);
 
+    /// The old way, which gives nothing for a clip that cannot be read as for a missing one: a new reader takes
+    /// `getVoiceDataWithName`, or `vl::own_files::read` with `kPlace`.
     static std::unique_ptr<vl::FileControl> getVoiceFileHandle(const std::string& path);
     static void addVoiceDataInMemoryCache(const std::string& path, Clip bytes);
     static void releaseAllVoiceData() { m_pVoiceData.clear(); }

@@ -1,6 +1,7 @@
 #include "Classes/update/cache/MyTexture2DManager.h"
 
 #include "Classes/update/cache/MyResourceManager.h"
+#include "Classes/update/download/VersionFile.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/graphics/draw/IImage.h"
 #include "velorasoft/graphics/map/CMapMeta.h"
@@ -61,8 +62,7 @@ bool MyTexture2DManager::checkTinyResTarvoIII(bool forceHD) {
 }
 
 int MyTexture2DManager::isTinyConfigFile(const std::string&) {
-    std::vector<std::string> lines;
-    vl::loadAllTextLine("save://res/update_version.txt", lines);
+    const std::vector<std::string> lines = velora::loadTrimmedLines("save://res/update_version.txt").lines;
     // The letter is that of "tiny", in the path of the first package.
     return lines.empty() ? 2 : lines.front().find('y') != std::string::npos ? 1 : 0;
 }

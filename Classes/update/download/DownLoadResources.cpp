@@ -121,7 +121,7 @@ void DownLoadResources::keepList(const std::string& text) {
     list_ = text;
     const std::string path = kResourceRoot + kVersionFile;
     local_files::clearUnlessFile(path);
-    if (vl::FileControl::saveDataToFile(path, text.data(), text.size(), true) != text.size()) {
+    if (!local_files::write(path, text)) {
         engine::log("%s is kept in memory only", path.c_str());
     }
 }
@@ -187,7 +187,7 @@ void DownLoadResources::cleanFile() {
     for (const std::string& name : local_files::entriesOf(kResourceRoot)) {
         // With the slash, a plain file is not found.
         if (const std::string entry = name + "/"; entry != folder && local_files::isStored(kResourceRoot + entry)) {
-            FileControl::removeDirRecursion(kResourceRoot + name);
+            local_files::removeTree(kResourceRoot + name);
         }
     }
     for (const std::string& name : local_files::entriesOf(kResourceRoot + folder)) {
@@ -218,7 +218,7 @@ bool DownLoadResources::isNeedCopy(const std::string& path, int64_t size) {
     }
     const std::optional<int64_t> stored = local_files::storedSize(path);
     if (stored && stored != size) {
-        FileControl::removeFile(path);
+        local_files::removeEntry(path);
     }
     return stored != size;
 }
@@ -266,7 +266,7 @@ void DownLoadResources::copyFiles() {
             // Going on would mount the others without it, and no one would be told.
             noteStorageFault(copied.error);
             engine::log("%s could not be copied", path.c_str());
-            FileControl::removeFile(path);
+            local_files::removeEntry(path);
             setDownLoadEvent(kDownloadFailed);
             return;
         }
@@ -308,7 +308,7 @@ bool DownLoadResources::isNeedCopySound(const std::string& path, int64_t size) {
         const std::optional<int64_t> stored = local_files::storedSize(path);
         const bool outdated = stored && stored != size;
         if (outdated) {
-            FileControl::removeFile(path);
+            local_files::removeEntry(path);
         }
         return outdated;
     }
@@ -326,7 +326,7 @@ void DownLoadResources::copySoundData(const std::string& path) {
     }
     if (const vl::FileData sound = vl::loadFromMPQ(name)) {
         local_files::clearUnlessFile(name);
-        FileControl::saveDataToFile(name, sound.data(), sound.size(), true);
+        local_files::write(name, {reinterpret_cast<const char*>(sound.data()), sound.size()});
     }
 }
 

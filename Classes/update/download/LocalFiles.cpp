@@ -1,5 +1,7 @@
 #include "Classes/update/download/LocalFiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -13,12 +15,17 @@
 #include "velorasoft/core/archive/UnzipArchive.h"
 #include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/files/FileSystemReader.h"
+#include "velorasoft/core/files/OwnFiles.h"
 
 namespace velora::local_files {
 namespace {
 
 namespace fs = std::filesystem;
+namespace own_files = vl::own_files;
 using vl::FileControl;
+
+/// The downloads are what can be fetched again.
+constexpr own_files::Place kPlace = own_files::Place::Caches;
 
 /// Stands in the resource folder while the packs are to be read whole.
 const std::string kDoubtMark = kResourceRoot + "packs.doubted";
@@ -30,7 +37,7 @@ constexpr auto kSettled = std::chrono::seconds(2);
 
 /// What stands at a path of the writable root, or where a link there leads. None for a path that leaves the root.
 fs::file_type typeAt(const std::string& path, bool followLink = false) {
-    const std::string full = FileControl::checkedWritePath(path);
+    const std::string full = own_files::pathOf(kPlace, path);
     std::error_code error;
     return full.empty() ? fs::file_type::none
            : followLink ? fs::status(full, error).type()
@@ -40,7 +47,7 @@ fs::file_type typeAt(const std::string& path, bool followLink = false) {
 /// The size and the time of change of a stored file, as the record keeps them. Nothing while the time is too recent
 /// to tell a later write from the one that it came of, or if the file cannot be looked at.
 std::optional<std::string> stampOf(const std::string& path) {
-    const std::string full = FileControl::checkedWritePath(path);
+    const std::string full = own_files::pathOf(kPlace, path);
     std::error_code error;
     const uintmax_t size = full.empty() ? 0 : fs::file_size(full, error);
     const fs::file_time_type changed = error || full.empty() ? fs::file_time_type{} : fs::last_write_time(full, error);
@@ -60,7 +67,8 @@ std::string recordText(uint32_t checksum, const std::optional<std::string>& stam
 }  // namespace
 
 bool isStored(const std::string& path) {
-    return FileControl::isFileOrDirExist(path, FileControl::kWritable);
+    const std::string full = own_files::pathOf(kPlace, path);
+    return !full.empty() && access(full.c_str(), F_OK) == 0;
 }
 
 bool isPackaged(const std::string& path) {
@@ -68,8 +76,9 @@ bool isPackaged(const std::string& path) {
 }
 
 std::optional<int64_t> storedSize(const std::string& path) {
-    const auto file = isStored(path) ? FileControl::createFileControl(path, "rb", FileControl::kWritable) : nullptr;
-    return file ? std::optional<int64_t>(file->getFileSize()) : std::nullopt;
+    const vl::FileHandle file = own_files::openToRead(kPlace, path);
+    struct stat status{};
+    return file && fstat(fileno(file.get()), &status) == 0 ? std::optional<int64_t>(status.st_size) : std::nullopt;
 }
 
 bool isFile(const std::string& path) {
@@ -78,12 +87,22 @@ bool isFile(const std::string& path) {
 
 std::vector<std::string> entriesOf(const std::string& folder) {
     std::vector<std::string> names;
-    FileControl::searchAllFile(folder, names);
+    if (const std::string full = own_files::pathOf(kPlace, folder); !full.empty()) {
+        FileControl::searchAllFile(full, names);
+    }
     return names;
 }
 
 engine::files::WriteResult removeEntry(const std::string& path) {
-    return FileControl::clearPath(path);
+    return own_files::remove(kPlace, path);
+}
+
+engine::files::WriteResult removeTree(const std::string& path) {
+    return own_files::removeTree(kPlace, path);
+}
+
+engine::files::WriteResult write(const std::string& path, std::string_view bytes) {
+    return own_files::write(kPlace, path, bytes);
 }
 
 engine::files::WriteResult clear(const std::string& path) {
@@ -91,12 +110,12 @@ engine::files::WriteResult clear(const std::string& path) {
 }
 
 engine::files::WriteResult clearUnlessFile(const std::string& path) {
-    return FileControl::clearUnlessFile(path);
+    return own_files::clearUnlessFile(kPlace, path);
 }
 
 engine::files::WriteResult makeFolder(const std::string& path) {
     // A file in the way is cleared too: the downloaders make only folders of their own.
-    const engine::files::WriteResult made = engine::files::makeFolders(FileControl::getDataFolder(), path);
+    const engine::files::WriteResult made = own_files::makeFolders(kPlace, path);
     return !made || typeAt(path) == fs::file_type::directory ? made : engine::files::WriteResult{ENOTDIR};
 }
 
@@ -106,7 +125,7 @@ engine::files::WriteResult copyFromPackage(const std::string& path) {
     clear(path);
     if (source.starts_with('/')) {
         const auto bytes = engine::files::loadBundled(source);
-        return bytes ? FileControl::writeFile(path, {reinterpret_cast<const char*>(bytes->data()), bytes->size()})
+        return bytes ? own_files::write(kPlace, path, {reinterpret_cast<const char*>(bytes->data()), bytes->size()})
                      : engine::files::WriteResult{ENOENT};
     }
     vl::UnzipArchive package;
@@ -126,7 +145,7 @@ std::string checksumPath(const std::string& pack) {
 
 std::optional<uint32_t> checksumOf(const std::string& path, int* readError) {
     engine::files::WriteResult opened;
-    const vl::FileHandle file = FileControl::openToRead(path, "rb", &opened);
+    const vl::FileHandle file = own_files::openToRead(kPlace, path, &opened);
     std::vector<uint8_t> chunk(file ? kChunk : 0);
     uLong checksum = crc32_z(0, nullptr, 0);
     errno = 0;
@@ -148,24 +167,24 @@ std::optional<uint32_t> checksumOf(const std::string& path, int* readError) {
 bool recordChecksum(const std::string& pack, uint32_t checksum) {
     const std::string record = checksumPath(pack);
     const std::string text = recordText(checksum, stampOf(pack));
-    return FileControl::saveDataToFile(record, text.data(), text.size(), true) == text.size();
+    return own_files::write(kPlace, record, text).ok();
 }
 
 bool isIntact(const std::string& pack, bool readWhole, int* readError) {
     const std::string record = checksumPath(pack);
     // A record that is not a plain file of the folder's own (a link first of all) is no record: the pack is read
     // whole and recorded again, rather than fetched.
-    const engine::files::ReadResult read = FileControl::readFile(record);
-    if (!read.bytes && !read.isMissing()) {
+    const own_files::ReadResult read = own_files::read(kPlace, record);
+    if (!read.ok() && !read.isAbsent()) {
         // A record that cannot be read says nothing of its pack, which is neither damaged nor whole as far as is known.
-        engine::log("Cannot read %s: %s", record.c_str(), std::strerror(read.error));
+        engine::log("Cannot read %s: %s", record.c_str(), read.reason().c_str());
         if (readError) {
             *readError = read.error;
         }
         return false;
     }
-    if (read.bytes) {
-        const std::string& text = *read.bytes;
+    if (read.ok()) {
+        const std::string& text = read.bytes;
         const std::optional<std::string> stamp = stampOf(pack);
         // A pack whose size and time of change are those of the record has not been written since it was read whole.
         const bool hexadecimal =
@@ -198,7 +217,7 @@ bool isIntact(const std::string& pack, bool readWhole, int* readError) {
         return false;
     }
     std::vector<vl::FileEntry> entries;
-    vl::FileSystemStream opened(FileControl::fullWritePathFromRelative(pack));
+    vl::FileSystemStream opened(own_files::pathOf(kPlace, pack));
     if (!checksum || !opened.open() || !opened.readIndex(entries)) {
         engine::log("%s does not open as a pack", pack.c_str());
         return false;
@@ -208,7 +227,7 @@ bool isIntact(const std::string& pack, bool readWhole, int* readError) {
 }
 
 void doubtPacks() {
-    FileControl::saveDataToFile(kDoubtMark, "\n", 1, true);
+    own_files::write(kPlace, kDoubtMark, "\n");
 }
 
 bool arePacksDoubted() {

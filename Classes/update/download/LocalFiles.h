@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/services/DataFolder.h"
 
 /// What the downloaders ask of the writable root and of the application package. Any thread.
 namespace velora::local_files {
+
+/// The downloads lie in the writable place of what can be fetched again (`vl::own_files::Place::Caches`), through the
+/// door of a feature's own files.
 
 /// The folder of the writable root that the paths of packages are relative to.
 inline const std::string kResourceRoot = "res/";
@@ -26,6 +30,10 @@ bool isFile(const std::string& path);
 std::vector<std::string> entriesOf(const std::string& folder);
 /// A file, or a folder with all that it holds.
 engine::files::WriteResult removeEntry(const std::string& path);
+/// A folder that holds only the downloads' files: a link or anything else in it ends the removal, leaving the rest.
+engine::files::WriteResult removeTree(const std::string& path);
+/// Puts the bytes whole at the path, making its folders.
+engine::files::WriteResult write(const std::string& path, std::string_view bytes);
 /// Removes whatever stands at a path that is to be written: a file, a folder, or a link, which is not followed, so
 /// that the writing stays inside the writable root.
 engine::files::WriteResult clear(const std::string& path);

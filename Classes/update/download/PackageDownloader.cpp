@@ -14,7 +14,6 @@ namespace velora {
 namespace {
 
 using local_files::kResourceRoot;
-using vl::FileControl;
 
 constexpr const char* kUnzipTask = "unzip";
 /// In seconds, while no speed is known.
@@ -116,7 +115,7 @@ bool PackageDownloader::checkFile(const std::string& path, int64_t expected) {
             // application; a partial download stays, to be resumed.
             return !local_files::isStored(file) && local_files::isPackaged(file);
         }
-        FileControl::removeFile(file);
+        local_files::removeEntry(file);
         currentBytes_ = 0;
     }
     return local_files::isPackaged(file);
@@ -216,7 +215,7 @@ bool PackageDownloader::countPackage(const vl::DLoadData& package) {
         doneBytes_ += package.zipSize;
         // A zip left beside its unpacked pack goes; the one that unpacking removed is not looked for at every start.
         if (local_files::isStored(zip)) {
-            FileControl::removeFile(zip);
+            local_files::removeEntry(zip);
         }
         return false;
     }
@@ -228,7 +227,7 @@ bool PackageDownloader::countPackage(const vl::DLoadData& package) {
     if (const std::optional<int64_t> size = local_files::storedSize(zip)) {
         engine::log("%s file size is %d", zip.c_str(), static_cast<int>(*size));
         if (*size > package.zipSize) {
-            FileControl::removeFile(zip);
+            local_files::removeEntry(zip);
         } else {
             doneBytes_ += *size;
         }
@@ -329,7 +328,7 @@ bool PackageDownloader::acceptDownload(const vl::NHttpResponse& response) {
         return true;
     }
     engine::log("%s has not the listed size", zip.c_str());
-    FileControl::removeFile(zip);
+    local_files::removeEntry(zip);
     return false;
 }
 
@@ -431,7 +430,7 @@ int PackageDownloader::unpack(const vl::DLoadData& package) {
     const bool opened = copied && archive.openZipArchive(zip);
     const bool extracted = opened && archive.unzipAllFileFromZipArchive(folder);
     archive.closeZipArchive();
-    FileControl::removeFile(zip);
+    local_files::removeEntry(zip);
     if (extracted && local_files::storedSize(pack) == package.mpqSize) {
         // The archive has just checked the bytes against this checksum, so it is theirs.
         if (const std::optional<uint32_t> checksum = heard.checksum ? heard.checksum : local_files::checksumOf(pack);
@@ -442,7 +441,7 @@ int PackageDownloader::unpack(const vl::DLoadData& package) {
     }
 
     engine::log("%s does not unpack to %s", zip.c_str(), pack.c_str());
-    FileControl::removeFile(pack);
+    local_files::removeEntry(pack);
     // The archive has told of its own failures.
     return heard.error != 0 ? heard.error : vl::UnzipArchive::kExtractionFailed;
 }

@@ -4,7 +4,7 @@
 
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/files/DataLoader.h"
-#include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/core/files/OwnFiles.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
 
@@ -35,8 +35,9 @@ std::optional<ListedFile> ListedFile::parse(const std::string& line) {
 
 StoredLines loadTrimmedLines(const std::string& path) {
     if (path.starts_with(vl::kSavePrefix)) {
-        const engine::files::ReadResult read = vl::FileControl::readFile(vl::getSubFix(path));
-        return read.bytes ? StoredLines{trimmedLines(*read.bytes), 0} : StoredLines{{}, read.error};
+        // The downloads' files, where they are kept (see LocalFiles.h).
+        const vl::own_files::ReadResult read = vl::own_files::read(vl::own_files::Place::Caches, vl::getSubFix(path));
+        return read.ok() ? StoredLines{trimmedLines(read.bytes), 0} : StoredLines{{}, read.error};
     }
     const vl::FileData file = vl::loadData(path);
     return file ? StoredLines{trimmedLines(file.text()), 0} : StoredLines{{}, ENOENT};

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -34,8 +35,14 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 /// To climb back to a folder already entered, which is then checked to be the one that was left.
 constexpr int kParentFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-/// The file system's type that a test has set (see `setFileSystemType`), or 0, which no file system has.
-std::atomic<long> setType = 0;
+/// What a test has said of every file system (see `setOwnersKept`): 1 that it keeps owners, 0 that it keeps none, -1
+/// that each is asked.
+std::atomic<int> setKept = -1;
+
+/// What each file system that was asked showed, by its device and type: whether it keeps owners.
+std::mutex askedMutex;
+std::map<std::pair<dev_t, long>, bool> asked;
+std::atomic<unsigned> probes = 0;
 
 /// Two writes of one file in this process would share its draft.
 std::mutex draftMutex;
@@ -108,6 +115,13 @@ bool isTrusted(const struct stat& status, bool ownersKept) {
            (!ownersKept || (status.st_uid == geteuid() && (status.st_mode & kOthersWriteMode) == 0));
 }
 
+/// Whether what stands at the place is this user's, as far as its file system tells owners: false only for something
+/// that another user owns.
+bool isOwnedHere(const Place& place) {
+    const std::optional<struct stat> status = statAt(place.folder.get(), place.name);
+    return !status || status->st_uid == geteuid() || !keepsOwners(place.folder.get());
+}
+
 /// A failure to open that says only that nothing of the root's can be read at the path: nothing there, a link, a
 /// file where a folder belongs, or a socket or device that is no file at all.
 bool isNothingThere(int error) {
@@ -166,16 +180,24 @@ struct Level {
 /// that cannot be walked is left and the walk goes on, to give the first failure at its end. However deep the tree,
 /// one folder is held open at a time: a folder is listed and changed through the one descriptor that it was entered
 /// with, and the way back up goes through "..", which must be the folder that was entered, or the walk ends (EBUSY):
-/// the tree was moved while it was walked, and what is above is no longer what was asked for.
+/// the tree was moved while it was walked, and what is above is no longer what was asked for. A folder of another file
+/// system than the one that holds `name` (a card, or a folder bound there) is never entered: it is left with all that
+/// it holds, and ends the walk (EXDEV) as any failure does, since what it holds is not the data folder's.
 int walkTree(int folder, const std::string& name, bool removing, EntryAction act) {
+    const std::optional<FolderId> holder = idOf(folder);
     Descriptor current(openat(folder, name.c_str(), kFolderFlags));
-    if (current.get() < 0) {
+    if (!holder || current.get() < 0) {
         return errno;
     }
     std::vector<Level> levels;
     int error = 0;
     const auto enter = [&](std::string levelName) {
         const std::optional<FolderId> id = idOf(current.get());
+        if (id && id->device != holder->device) {
+            log("%s is another file system mounted in the data folder, and is left with all that it holds",
+                levelName.c_str());
+            return EXDEV;
+        }
         const std::optional<std::vector<std::string>> names = id ? namesIn(current.get()) : std::nullopt;
         if (!names) {
             return errno ? errno : EIO;
@@ -386,6 +408,15 @@ int removeDraft(int folder, const std::string& name, const struct stat& status) 
     return unlinkEntry(folder, name, status);
 }
 
+/// Whether anything stands at the path, or in the way of it where a folder belongs.
+bool standsThere(const std::string& root, const std::string& relative) {
+    const Place place = placeOf(root, relative, false);
+    if (place.error) {
+        return place.error == ENOTDIR || place.error == ELOOP;
+    }
+    return statAt(place.folder.get(), place.name).has_value();
+}
+
 WriteResult clearing(const std::string& root, const std::string& relative, bool keepFile) {
     const Place place = placeOf(root, relative, false);
     if (place.error) {
@@ -429,17 +460,51 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     return {error};
 }
 
-void setFileSystemType(std::optional<long> type) {
-    setType = type.value_or(0);
+void setOwnersKept(std::optional<bool> kept) {
+    setKept = kept ? static_cast<int>(*kept) : -1;
+    const std::lock_guard lock(askedMutex);
+    asked.clear();
 }
 
-bool keepsOwners(int fd) {
-    std::optional<long> type = setType != 0 ? std::optional<long>(setType) : std::nullopt;
-    if (struct statfs system{}; !type && fstatfs(fd, &system) == 0) {
-        type = static_cast<long>(system.f_type);
+bool keepsOwners(int folder) {
+    if (const int kept = setKept; kept >= 0) {
+        return kept == 1;
     }
-    // A file system that cannot be asked is taken to keep owners: the stricter rule.
-    return !type || std::ranges::find(kOwnerlessFileSystems, *type) == std::end(kOwnerlessFileSystems);
+    struct stat status{};
+    struct statfs system{};
+    if (fstat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || fstatfs(folder, &system) != 0) {
+        return true;  // a file system that cannot be asked is taken to keep owners: the stricter rule
+    }
+    const std::pair key(status.st_dev, static_cast<long>(system.f_type));
+    {
+        const std::lock_guard lock(askedMutex);
+        if (const auto found = asked.find(key); found != asked.end()) {
+            return found->second;
+        }
+    }
+    // A file made for this user alone, looked at and removed again: where it does not read back so, the file system
+    // gives its files an owner and mode of its own. Named as a draft, so that a kill in between leaves nothing that a
+    // start does not sweep.
+    const std::string name =
+        ".owners." + std::to_string(getpid()) + "." + std::to_string(probes++) + std::string(kDraftSuffix);
+    Descriptor probe(
+        openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyMode));
+    if (probe.get() < 0) {
+        return true;  // a folder that takes no file now (read-only, or full) is asked again later
+    }
+    struct stat made{};
+    fchmod(probe.get(), kOwnerOnlyMode);  // whatever the umask; one that keeps no mode may say it did, or fail
+    const bool kept =
+        fstat(probe.get(), &made) != 0 || ((made.st_mode & 07777) == kOwnerOnlyMode && made.st_uid == geteuid());
+    probe.reset();
+    unlinkat(folder, name.c_str(), 0);
+    if (!kept) {
+        log("The data folder's file system gives every file an owner and mode of its own: its files are used as "
+            "they stand");
+    }
+    const std::lock_guard lock(askedMutex);
+    asked.emplace(key, kept);
+    return kept;
 }
 
 OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode, WriteResult* result,
@@ -457,13 +522,17 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
     struct stat status{};
     if (!error && fstat(file.get(), &status) != 0) {
         error = errno;
-    } else if (!error && !isTrusted(status, keepsOwners(file.get()))) {
+    } else if (!error && !isTrusted(status, keepsOwners(place.folder.get()))) {
         // Replaced since it was looked at; for a read, what is not the game's own is not there.
         if (!changes && S_ISREG(status.st_mode)) {
             log("%s is not this user's alone, and is left unread", relative.c_str());
         }
         error = changes ? EBUSY : ENOENT;
-    } else if (!changes && isNothingThere(error)) {
+    } else if (!changes && (isNothingThere(error) || (error == EACCES && !isOwnedHere(place)))) {
+        // Another user's file that this one may not open is not the player's either: it is made afresh as any other.
+        if (error == EACCES) {
+            log("%s is another user's, and is left unread", relative.c_str());
+        }
         error = ENOENT;
     }
     if (!error && mode.starts_with('w')) {
@@ -489,7 +558,7 @@ ReadResult readWhole(const std::string& root, const std::string& relative, Acces
     const OwnFile file = openOwn(root, relative, "rb", &opened);
     struct stat status{};
     if (!file) {
-        return {std::nullopt, opened.error};
+        return {std::nullopt, opened.error, opened.error == ENOENT && standsThere(root, relative)};
     }
     const int fd = fileno(file.get());
     if (fstat(fd, &status) != 0) {
@@ -497,7 +566,7 @@ ReadResult readWhole(const std::string& root, const std::string& relative, Acces
     }
     if (access == Access::OwnerOnly && (status.st_mode & kOthersMode) != 0) {
         log("%s is not this user's alone, and is left unread", relative.c_str());
-        return {std::nullopt, ENOENT};
+        return {std::nullopt, ENOENT, true};
     }
     if (static_cast<uint64_t>(status.st_size) > kSmallFileLimit) {
         log("%s holds %lld bytes, more than a small file may, and is left unread", relative.c_str(),
@@ -565,8 +634,9 @@ WriteResult removeDrafts(const std::string& root) {
         return {errno == ENOENT ? 0 : errno};
     }
     const std::lock_guard lock(draftMutex);
+    // A file system mounted inside holds no draft of the game's.
     const int error = walkTree(folder.get(), ".", false, removeDraft);
-    return {isNothingThere(error) ? 0 : error};
+    return {isNothingThere(error) || error == EXDEV ? 0 : error};
 }
 
 WriteResult moveWithin(const std::string& root, const std::string& from, const std::string& to) {

@@ -41,6 +41,8 @@ struct ReadResult {
     /// why a file that is there could not be read (EIO, EACCES, EOVERFLOW for one past `kSmallFileLimit`...): what it
     /// holds may still be the player's, so nothing may be written over it.
     int error = 0;
+    /// With ENOENT: something stands at the path, or in the way of it, that is not the game's own to read.
+    bool placed = false;
 
     bool isMissing() const { return error == ENOENT; }
 };
@@ -64,27 +66,27 @@ struct FileCloser {
 };
 using OwnFile = std::unique_ptr<FILE, FileCloser>;
 
-/// Whether the file system that holds the open file or folder `fd` keeps each file's owner and mode. A memory card's
-/// does not: its mount gives every file the same, often with group write, and the trust rule of `openOwn` then asks
-/// only for a plain file with no other link, since owner and mode there say nothing of who placed a file.
-bool keepsOwners(int fd);
+/// Whether the file system that holds the open folder `folder` keeps each file's owner and mode, as it shows by doing
+/// so: a file made there for this user alone must read back as this user's, of mode 0600. A memory card's does not,
+/// whatever its type (FAT, exFAT through FUSE, a phone's card bridge): its mount gives every file the same owner and
+/// mode, often with group write, and the trust rule of `openOwn` then asks only for a plain file with no other link,
+/// since owner and mode there say nothing of who placed a file. Each file system is asked once; one that cannot be
+/// asked now (a folder that takes no file, or what is no folder) is taken to keep owners, the stricter rule.
+bool keepsOwners(int folder);
 
-/// The file systems that keep no owners, by the type that statfs gives them: FAT, exFAT and the bridge that a phone
-/// puts before its memory card.
-inline constexpr long kOwnerlessFileSystems[] = {0x4d44, 0x2011bab0, 0x5dca2df5};
-
-/// Has `keepsOwners` take every file system for one of this type (as statfs gives it), or, with nothing, ask each one
-/// its own again. The one way to play a memory card where none can be mounted, as in a test. Any thread.
-void setFileSystemType(std::optional<long> type);
+/// Has `keepsOwners` answer `kept` for every file system, or, with nothing, ask each one again. The one way to play a
+/// memory card where none can be mounted, as in a test. Any thread.
+void setOwnersKept(std::optional<bool> kept);
 
 /// Opens a file to be read, added to or changed in place, with a mode of fopen ("rb", "ab", "r+b", "wb"...). The file
 /// is opened once, following no link and waiting on nothing, and used only if it can be trusted: a plain file of this
 /// user's, with no other link, that no group or other user may write (see `keepsOwners` for a memory card). To read,
 /// anything else is not there (ENOENT): a file that another user placed or could have changed is never taken for the
-/// player's. To change, unless what stands at the path can be trusted, it is removed first, so that the file is started
-/// afresh (or, for "r+", is not there). Null when it cannot be opened, with the reason in `result` when one is given. A
-/// mode that only reads removes nothing. A file that it makes for the `OwnerOnly` is readable by no other user from
-/// the moment it is made.
+/// player's, nor is one of another user's that this user may not even open (EACCES), which is made afresh as the
+/// others are; a file of this user's that it may not open stays a failure. To change, unless what stands at the path
+/// can be trusted, it is removed first, so that the file is started afresh (or, for "r+", is not there). Null when it
+/// cannot be opened, with the reason in `result` when one is given. A mode that only reads removes nothing. A file that
+/// it makes for the `OwnerOnly` is readable by no other user from the moment it is made.
 OwnFile openOwn(const std::string& root, const std::string& relative, const std::string& mode,
                 WriteResult* result = nullptr, Access access = Access::Anyone);
 
@@ -99,13 +101,20 @@ ReadResult readWhole(const std::string& root, const std::string& relative, Acces
 /// by the caller.
 WriteResult removeDrafts(const std::string& root);
 
+/// The removals below walk a tree through one descriptor at a time and never leave the file system that holds the
+/// folder removed: a folder of another one inside (a card, a folder bound there) ends the walk with EXDEV and is left
+/// with all that it holds.
+
 /// Removes the folder at the path with all that it holds, following no link, through one descriptor at a time as
-/// `clearPath` does. Fails (ENOTDIR) unless a real folder stands there; only plain files are removed inside, and
-/// meeting anything else (a link first of all) ends the walk with ELOOP, leaving the rest.
+/// `clearPath` does, within its file system. Fails (ENOTDIR) unless a real folder stands there; only plain files are
+/// removed inside, and meeting anything else (a link first of all) ends the walk with ELOOP, leaving the rest. It is
+/// the removal of a folder that the game filled with files alone (a download's), where a link or a FIFO is a sign that
+/// someone else has been at it: the caller is told, rather than having it taken away unseen. `clearPath` makes room for
+/// a write, and there anything in the way must go: a link is removed, never followed.
 WriteResult removeTree(const std::string& root, const std::string& relative);
 
-/// Removes whatever stands at the path: a file, a folder with all that it holds, or a link, which is not followed. A
-/// folder is emptied through a descriptor of its own, one at a time however deep the tree.
+/// Removes whatever stands at the path: a file, a folder with all that it holds within its file system, or a link,
+/// which is not followed. A folder is emptied through a descriptor of its own, one at a time however deep the tree.
 /// Succeeds when nothing is left there, and so when nothing was; a path whose folders are not all real folders holds
 /// nothing of the root's.
 WriteResult clearPath(const std::string& root, const std::string& relative);

@@ -6,7 +6,8 @@
 #include <vector>
 
 /// The packaged resources and the places to write. Absolute paths pass through; relative ones lie in the resources.
-/// Any thread.
+/// Nothing here reads or writes the data folder's files: those go through DataFolder.h, and a game feature's through
+/// `vl::own_files` (velorasoft/core/files/OwnFiles.h). Any thread.
 namespace engine::files {
 
 /// A folder, or a zip file that has the resources under "assets/".

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/pages/UI_SelectRoleList.h"
@@ -9,6 +10,7 @@
 #include "Classes/update/cache/MyResourceManager.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/Classes/login/AccountServiceTest.h"
+#include "tests/support/engine/Disk.h"
 #include "velorasoft/core/files/FileControl.h"
 
 namespace velora {
@@ -390,6 +392,19 @@ TEST_F(SavedPasswordTest, AKeyStoreThatAnswersNothingIsToldOnceAndTheSavedAccoun
     EXPECT_EQ(warning(), "") << "told once";
 
     restart();
+    expectThePasswordAskedFor();
+}
+
+// A key that the storage fails to give is no forgotten password: the player hears that the storage fails, as for the
+// login's own file, and the password is asked for until it mends.
+TEST_F(SavedPasswordTest, AKeyThatTheStorageFailsToGiveIsToldAsTheStorageFailing) {
+    saveLogin();
+    const rig::FailingFile failing(data.path("install.key"));
+    if (!failing.isMounted()) {
+        GTEST_SKIP() << failing.whyNot();
+    }
+    restart();
+    EXPECT_EQ(warning(), kCannotWriteData.text());
     expectThePasswordAskedFor();
 }
 

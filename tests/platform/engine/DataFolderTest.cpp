@@ -308,9 +308,9 @@ TEST_F(DataFolderTest, WhatATrustedFileIsDependsOnWhetherTheFileSystemKeepsOwner
         {"theirs.txt", fs::perms::owner_read | fs::perms::owner_write, true, false, false, true},
         {"linked.txt", fs::perms::owner_read | fs::perms::owner_write, false, true, false, false},
     };
-    for (const std::optional<long> type :
-         {std::optional<long>(), std::optional(kOwnerlessFileSystems[0]), std::optional(kOwnerlessFileSystems[1])}) {
-        setFileSystemType(type);
+    for (const std::optional<bool> kept : {std::optional<bool>(), std::optional(false)}) {
+        setOwnersKept(kept);
+        const bool onCard = kept.has_value();
         for (const Case& one : cases) {
             if (one.another && !rig::canActAsAnotherUser()) {
                 continue;  // only root can give a file to another user
@@ -325,8 +325,8 @@ TEST_F(DataFolderTest, WhatATrustedFileIsDependsOnWhetherTheFileSystemKeepsOwner
             if (one.another) {
                 ASSERT_EQ(chown(data.path(one.name).c_str(), rig::kOtherUser, rig::kOtherUser), 0);
             }
-            const bool trusted = type ? one.onCard : one.onDisk;
-            const std::string told = std::string(one.name) + (type ? " on a card" : " on a disk");
+            const bool trusted = onCard ? one.onCard : one.onDisk;
+            const std::string told = std::string(one.name) + (onCard ? " on a card" : " on a disk");
             EXPECT_EQ(readWhole(root, one.name).isMissing(), !trusted) << told;
             if (const OwnFile added = openOwn(root, one.name, "ab")) {
                 std::fputs("+", added.get());
@@ -452,6 +452,92 @@ TEST_F(DataFolderTest, RemovingDraftsGoesOnPastAFolderThatCannotBeListed) {
     EXPECT_EQ(rig::asAnotherUser([&] { return removeDrafts(root).error; }), EACCES);
     EXPECT_FALSE(data.has("b/y" + draft));
     EXPECT_TRUE(data.has("a/shut/x" + draft));
+}
+
+// A card or a folder bound inside the data folder is another file system: what it holds is not the game's to remove,
+// whichever removal meets it, however deep.
+TEST_F(DataFolderTest, ARemovalLeavesAFileSystemMountedInsideWithAllThatItHolds) {
+    const struct Removal {
+        const char* name;
+        WriteResult (*remove)(const std::string&, const std::string&);
+    } removals[] = {
+        {"removeTree", removeTree},
+        {"clearPath", clearPath},
+        {"a write in its place",
+         [](const std::string& at, const std::string& path) { return writeWhole(at, path, "x"); }},
+    };
+    data.write("tree/deep/file", "the game's");
+    fs::create_directories(data.path("tree/deep/card"));
+    const rig::SmallDisk card(data.path("tree/deep/card"), 1 << 20);
+    if (!card.isMounted()) {
+        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    }
+    data.write("tree/deep/card/photo.jpg", "the user's");
+    for (const Removal& removal : removals) {
+        EXPECT_EQ(removal.remove(root, "tree").error, EXDEV) << removal.name;
+        EXPECT_EQ(data.read("tree/deep/card/photo.jpg"), "the user's") << removal.name;
+        EXPECT_EQ(removal.remove(root, "tree/deep/card").error, EXDEV) << removal.name << ", at its top";
+        EXPECT_EQ(data.read("tree/deep/card/photo.jpg"), "the user's") << removal.name << ", at its top";
+    }
+    EXPECT_TRUE(removeDrafts(root)) << "a sweep of drafts leaves it too, and is no failure";
+}
+
+// A phone's card through FUSE gives every file one owner and mode 0777, and cannot be given others: there the game's
+// own files are used as they stand, as on any card, whatever the file system's type.
+TEST_F(DataFolderTest, OnACardThatGivesEveryFileOneOwnerAndModeTheGamesFilesAreKept) {
+    const rig::CardMount card(data.path("card"));
+    if (!card.isMounted()) {
+        GTEST_SKIP() << card.whyNot();
+    }
+    const std::string at = data.path("card");
+    ASSERT_TRUE(writeWhole(at, "game/settings.txt", "saved"));
+    EXPECT_EQ(fs::status(data.path("card/game/settings.txt")).permissions(), fs::perms::all) << "the card's own mode";
+    EXPECT_EQ(readWhole(at, "game/settings.txt").bytes, "saved");
+    for (const char* line : {"first\n", "second\n"}) {
+        WriteResult opened;
+        const OwnFile log = openOwn(at, "game/velora.log", "ab", &opened);
+        ASSERT_TRUE(log) << std::strerror(opened.error);
+        std::fputs(line, log.get());
+    }
+    EXPECT_EQ(readWhole(at, "game/velora.log").bytes, "first\nsecond\n");
+    const auto ownersKeptIn = [](const std::string& path) {
+        const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool kept = keepsOwners(folder);
+        ::close(folder);
+        return kept;
+    };
+    EXPECT_FALSE(ownersKeptIn(at));
+    EXPECT_TRUE(ownersKeptIn(root));
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.path("card")), fs::directory_iterator()), 1)
+        << "nothing left beside the game's folder by asking";
+}
+
+// A file that another user left in a data folder that anyone may write, and shut to this one: not the player's, and
+// so made afresh at the next save, never a storage that fails at every start.
+TEST_F(DataFolderTest, AnotherUsersFileThatThisOneMayNotOpenIsMadeAfresh) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "only root can give a file to another user and act as this one";
+    }
+    for (const char* name : {"settings.txt", "tarvo3/userLogin.dat"}) {
+        data.write(name, "theirs");
+        fs::permissions(data.path(name), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    fs::permissions(root, fs::perms::all);
+    fs::permissions(data.path("tarvo3"), fs::perms::all);
+    // The player is the other user here; the files are root's.
+    EXPECT_EQ(rig::asAnotherUser([&] {
+                  int failed = 0;
+                  for (const char* name : {"settings.txt", "tarvo3/userLogin.dat"}) {
+                      failed |= readWhole(root, name).isMissing() ? 0 : 1;
+                      failed |= writeWhole(root, name, "mine", Access::OwnerOnly) ? 0 : 2;
+                      failed |= readWhole(root, name, Access::OwnerOnly).bytes == "mine" ? 0 : 4;
+                  }
+                  return failed;
+              }),
+              0);
+    struct stat status{};
+    ASSERT_EQ(stat(data.path("tarvo3/userLogin.dat").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, rig::kOtherUser);
 }
 
 }  // namespace

@@ -41,18 +41,47 @@ private:
 /// While it lives, the file at `path` (made if missing) is one that fails every read with EIO, as on a failing disk: a
 /// plain file of the test's user, alone and of one link, seen so by this process alone. It needs the right to mount,
 /// as `SmallDisk` does; `isMounted` tells whether it was.
+///
+/// `PartWay` fails only past its first `kReadBeforeFailing` bytes, which read as they should: a reader that takes a
+/// short read for the end of the file keeps a part of it. That one is a file of a compressed read-only image whose
+/// second block is damaged, and needs a loop device and the tools that make such an image too.
 class FailingFile {
 public:
-    explicit FailingFile(const std::string& path);
+    enum class Fails { AtOnce, PartWay };
+    static constexpr size_t kReadBeforeFailing = 128 * 1024;
+
+    explicit FailingFile(const std::string& path, Fails fails = Fails::AtOnce);
     ~FailingFile();
     FailingFile(const FailingFile&) = delete;
     FailingFile& operator=(const FailingFile&) = delete;
 
     bool isMounted() const { return mounted_; }
+    /// Why it is not, for the test's skip.
+    const std::string& whyNot() const { return whyNot_; }
 
 private:
     std::string path_;
     bool mounted_ = false;
+    std::string whyNot_;
+};
+
+/// While it lives, the folder `path` is a memory card seen by this process alone: exFAT through FUSE, with one owner
+/// (the test's user) and mode 0777 for every file and folder, and no links, as a phone's card is mounted. It needs the
+/// right to mount, a loop device and the exFAT tools; `whyNot` says what was missing.
+class CardMount {
+public:
+    explicit CardMount(const std::string& path);
+    ~CardMount();
+    CardMount(const CardMount&) = delete;
+    CardMount& operator=(const CardMount&) = delete;
+
+    bool isMounted() const { return whyNot_.empty(); }
+    const std::string& whyNot() const { return whyNot_; }
+
+private:
+    std::string path_;
+    std::string whyNot_;
+    pid_t driver_ = -1;
 };
 
 /// What a user or another program may leave where the game writes a file.

@@ -6,8 +6,8 @@
 namespace rig {
 namespace {
 
-// A test that plays a memory card sets the kind of every file system; the next finds each one's own again.
-const Afresh fileSystems(Layer::engine, [] { engine::files::setFileSystemType(std::nullopt); });
+// A test that plays a memory card says how every file system keeps owners; the next asks each one again.
+const Afresh fileSystems(Layer::engine, [] { engine::files::setOwnersKept(std::nullopt); });
 
 }  // namespace
 }  // namespace rig

@@ -16,6 +16,7 @@
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/files/FileControl.h"
 #include "velorasoft/core/files/FileSystemReader.h"
+#include "velorasoft/core/files/OwnFiles.h"
 #include "velorasoft/core/files/StorageFault.h"
 
 namespace vl {
@@ -48,12 +49,18 @@ TEST_F(Files, WhatIsSavedReadsBackByItsPrefix) {
 }
 
 // A file of the root that is there but cannot be read is told apart from a missing one by the door's reader, and is
-// never read as a part of itself by the others.
+// never read as a part of itself by the others, though its first part reads as it should.
 TEST_F(Files, AFileOfTheRootThatCannotBeReadIsNoMissingFileAndNoPartOfOne) {
     EXPECT_TRUE(FileControl::readFile("none.txt").isMissing());
-    const rig::FailingFile failing(disk.path("root/list.txt"));
+    const rig::FailingFile failing(disk.path("root/list.txt"), rig::FailingFile::Fails::PartWay);
     if (!failing.isMounted()) {
-        GTEST_SKIP() << "no right to mount a failing file here";
+        GTEST_SKIP() << failing.whyNot();
+    }
+    {
+        const auto start = FileControl::createFileControl("list.txt", "rb", FileControl::kWritable);
+        ASSERT_NE(start, nullptr);
+        std::vector<char> first(rig::FailingFile::kReadBeforeFailing);
+        EXPECT_EQ(start->getData(first.data(), first.size()), first.size()) << "the file fails part of the way";
     }
     const engine::files::ReadResult read = FileControl::readFile("list.txt");
     EXPECT_EQ(read.bytes, std::nullopt);
@@ -234,16 +241,29 @@ TEST_F(Files, OnACardThatKeepsNoOwnersTheGameFolderAndItsPlainFilesAreUsedAsThey
     std::filesystem::permissions(disk.path("card/game/settings.txt"),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                      std::filesystem::perms::group_read | std::filesystem::perms::group_write);
-    for (const long type : engine::files::kOwnerlessFileSystems) {
-        engine::files::setFileSystemType(type);
-        ASSERT_TRUE(FileControl::setWriteablePathInSD("game")) << type;
-        EXPECT_EQ(FileControl::readFile("settings.txt").bytes, "kept") << type;
-        EXPECT_TRUE(FileControl::readFile("linked.txt").isMissing()) << type << ": a file of another link is not kept";
-    }
-    engine::files::setFileSystemType(std::nullopt);
+    engine::files::setOwnersKept(false);
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    EXPECT_EQ(FileControl::readFile("settings.txt").bytes, "kept");
+    EXPECT_TRUE(FileControl::readFile("linked.txt").isMissing()) << "a file of another link is not kept";
+    engine::files::setOwnersKept(std::nullopt);
     ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
     EXPECT_FALSE(disk.has("card/game/settings.txt")) << "a disk that keeps owners has the folder made afresh";
     EXPECT_EQ(disk.read("card/notes.txt"), "the user's");
+}
+
+// The same on a real card, exFAT through FUSE with one owner and mode 0777: found by what it does, not by its type.
+TEST_F(Files, TheGamesFolderOnACardThroughFuseKeepsWhatTheGameWrote) {
+    const rig::CardMount card(disk.path("card"));
+    if (!card.isMounted()) {
+        GTEST_SKIP() << card.whyNot();
+    }
+    FileControl::setSDCardData(true, "/first", disk.path("card"));
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    ASSERT_TRUE(own_files::write(own_files::Place::Caches, "res/update_version.txt", "listed"));
+    ASSERT_TRUE(own_files::append(own_files::Place::Caches, "velora.log", "a line\n"));
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game")) << "as at the next start";
+    EXPECT_EQ(own_files::read(own_files::Place::Caches, "res/update_version.txt").bytes, "listed");
+    EXPECT_EQ(own_files::read(own_files::Place::Caches, "velora.log").bytes, "a line\n");
 }
 
 // The card is shared with other programs and the user: only the game's own folder on it is swept.
@@ -584,6 +604,65 @@ TEST_F(Documents, MalformedXmlGivesWhatCameBeforeTheError) {
         EXPECT_EQ(XMLNode::parseFromText(text.substr(0, size)) != nullptr, size > text.find("<a>") + 1) << size;
     }
     EXPECT_EQ(XMLNode::parseFromText("<a><b>1</b><c></a>")->findChild("b")->getValueAsInt(), 1);
+}
+
+// The door of a feature's own files says what each read found, and names the place of each file: the game's folder on
+// the card when there is one, whatever the location in use, or else the place's own writable directory.
+TEST_F(Files, TheDoorOfAFeaturesOwnFilesSaysWhatAReadFoundAndWhereTheFileIs) {
+    using own_files::Found;
+    using own_files::Place;
+    engine::files::setWritableDirectory(disk.path("caches/"), 3);
+    ASSERT_TRUE(own_files::write(Place::Caches, "res/list.txt", "listed"));
+    EXPECT_EQ(disk.read("caches/res/list.txt"), "listed");
+    EXPECT_EQ(own_files::read(Place::Caches, "res/list.txt").bytes, "listed");
+    EXPECT_EQ(own_files::read(Place::Documents, "res/list.txt").found, Found::Missing) << "another place";
+    ASSERT_TRUE(own_files::append(Place::Caches, "res/list.txt", "+"));
+    EXPECT_EQ(own_files::pathOf(Place::Caches, "res/list.txt"), disk.path("caches/res/list.txt"));
+    EXPECT_EQ(own_files::pathOf(Place::Caches, "../list.txt"), "");
+
+    put("linked.txt", "");
+    std::filesystem::create_symlink(disk.path("caches/res/list.txt"), disk.path("root/link.txt"));
+    put("shared.txt", "theirs");
+    std::filesystem::permissions(disk.path("root/shared.txt"), std::filesystem::perms::all);
+    put("folder.txt/inner", "x");
+    put("huge.txt", "");
+    std::filesystem::resize_file(disk.path("root/huge.txt"), engine::files::kSmallFileLimit + 1);
+    const struct {
+        const char* name;
+        Found found;
+    } cases[] = {
+        {"none.txt", Found::Missing},   {"none/inside.txt", Found::Missing}, {"linked.txt", Found::Bytes},
+        {"link.txt", Found::NotOurs},   {"shared.txt", Found::NotOurs},      {"folder.txt", Found::NotOurs},
+        {"link.txt/x", Found::NotOurs}, {"huge.txt", Found::TooLarge},
+    };
+    for (const auto& one : cases) {
+        const own_files::ReadResult read = own_files::read(Place::Documents, one.name);
+        EXPECT_EQ(read.found, one.found) << one.name << ": " << read.reason();
+        EXPECT_EQ(read.isAbsent(), one.found == Found::Missing || one.found == Found::NotOurs) << one.name;
+    }
+    EXPECT_EQ(disk.read("caches/res/list.txt"), "listed+") << "nothing read through the link is changed";
+    {
+        const rig::FailingFile failing(disk.path("root/failing.txt"));
+        if (failing.isMounted()) {
+            const own_files::ReadResult read = own_files::read(Place::Documents, "failing.txt");
+            EXPECT_EQ(read.found, Found::Unreadable);
+            EXPECT_EQ(read.error, EIO);
+            EXPECT_EQ(read.reason(), std::strerror(EIO));
+        }
+    }
+
+    std::filesystem::create_directories(disk.path("card"));
+    FileControl::setSDCardData(true, "/first", disk.path("card"));
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
+    for (const Place place : {Place::Documents, Place::Library, Place::Caches}) {
+        EXPECT_EQ(own_files::folderOf(place), disk.path("card/game/"));
+    }
+    EXPECT_EQ(own_files::move(Place::Library, "none.txt", "moved.txt").error, ENOENT);
+    ASSERT_TRUE(own_files::write(Place::Library, "a/b.txt", "b"));
+    ASSERT_TRUE(own_files::move(Place::Library, "a/b.txt", "c.txt"));
+    EXPECT_EQ(disk.read("card/game/c.txt"), "b");
+    EXPECT_TRUE(own_files::remove(Place::Library, "a"));
+    EXPECT_FALSE(disk.has("card/game/a"));
 }
 
 }  // namespace

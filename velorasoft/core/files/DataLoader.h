@@ -10,7 +10,7 @@
 
 // Every resource is read by a data path, whose prefix names the source:
 //   "res://"            the application package, or an absolute path
-//   "save://"           the writable root
+//   "save://"           the writable root: the old way for a feature's own file, which `vl::own_files` reads now
 //   "mpq://" or none    the mounted packs
 // An empty file counts as missing. Everything here may be called from any thread.
 namespace vl {
@@ -34,7 +34,8 @@ int loadAllTextLine(std::string_view path, std::vector<std::string>& lines);
 
 FileData loadFromLocal(const std::string& path);
 /// A small file of the writable root, read as its door reads one (see FileControl::readFile), which is missing too when
-/// it cannot be read: a reader that must tell the two apart calls that.
+/// it cannot be read. The old way of "save://", kept for the scripts that name it: a feature's own file is read with
+/// `vl::own_files::read` (OwnFiles.h), which tells a failure, a file too large and one not ours from a missing file.
 FileData loadFromSave(const std::string& path);
 FileData loadFromMPQ(std::string_view name);
 

@@ -24,6 +24,9 @@ using FileHandle = engine::files::OwnFile;
 /// engine's routines of the data folder: it follows no link, writes through no other link of a file, and clears what
 /// stands in its way.
 ///
+/// A game feature does not keep its own files through this class, whose paths lie under whichever location is in use:
+/// it goes through `vl::own_files` (OwnFiles.h), which names the place of each file and says what each call found.
+///
 /// The static services may be called from any thread; an object belongs to one thread at a time.
 class FileControl {
 public:
@@ -72,6 +75,11 @@ public:
 
     /// The folder that every write path lies in, ending in "/".
     static std::string getDataFolder();
+    /// The same for the location given rather than the one in use: the SD writable root when there is one. A feature's
+    /// own files take it through `vl::own_files`, which names the place of each.
+    static std::string getDataFolder(eDirectoryLocation location);
+    /// A relative path as the path hook rewrites it, the root left out.
+    static std::string convertedPath(const std::string& relative);
 
     static bool createDir(const std::string& relative);
     static bool createDirRecursion(const std::string& relative);
@@ -106,14 +114,17 @@ public:
     static engine::files::WriteResult clearPath(const std::string& relative);
     /// The same, except that a plain file is kept.
     static engine::files::WriteResult clearUnlessFile(const std::string& relative);
-    /// Both return the number of bytes written, 0 on failure. Only `saveDataToFile` with `createParents` makes folders.
+    /// The old way, kept for the scripts and the framework's readers that name them: both return the number of bytes
+    /// written, 0 on failure, and lose why. Only `saveDataToFile` with `createParents` makes folders. The new way is
+    /// `vl::own_files::write` and `append`, which give the reason.
     static size_t saveDataToFile(const std::string& relative, const void* data, size_t length, bool createParents,
                                  engine::files::Access access = engine::files::Access::Anyone);
     static size_t addDataToFile(const std::string& relative, const void* data, size_t length);
     /// A file, a link (not followed) or an empty folder; false when nothing stood there or it could not be removed.
     static bool removeFile(const std::string& relative);
     static bool removeDir(const std::string& relative);
-    /// Takes an absolute path too. Follows no link: meeting one ends the walk with false.
+    /// Takes an absolute path too. Follows no link, and leaves no file system: meeting a link, or a folder of another
+    /// file system mounted inside, ends the walk with false and leaves it.
     static bool removeDirRecursion(const std::string& path);
     /// Replaces whatever stands at `to`.
     static bool renameFile(const std::string& from, const std::string& to);
@@ -141,7 +152,9 @@ public:
     FileControl(const FileControl&) = delete;
     FileControl& operator=(const FileControl&) = delete;
 
-    /// The whole content, loaded once; null when the file is write-only, and empty when it could not be read whole.
+    /// The whole content, loaded once; null when the file is write-only, and empty when it could not be read whole. The
+    /// old way, which cannot tell a file that failed to be read from an empty or missing one: the new way for a file of
+    /// a feature's own is `vl::own_files::read`.
     const FileData* getFileData();
     /// Hands the whole content over instead of keeping it.
     FileData takeFileData();

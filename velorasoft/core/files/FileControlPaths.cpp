@@ -215,11 +215,7 @@ void FileControl::setResourcePath(const std::string& path) {
 
 std::string FileControl::fullWritePathFromRelative(const std::string& relative, bool skipHook) {
     const std::string name = skipHook ? relative : converted(relative);
-    if (const std::string sdRoot = getWriteablePathInSD(); !sdRoot.empty()) {
-        return sdRoot + getRootPath(eDirectoryLocation::Documents) + name;
-    }
-    const eDirectoryLocation location = getUserLocation();
-    return engine::files::getWritableDirectory(static_cast<int>(location) + 1) + getRootPath(location) + name;
+    return getDataFolder(getUserLocation()) + name;
 }
 
 std::string FileControl::checkedWritePath(const std::string& relative) {
@@ -259,6 +255,17 @@ bool FileControl::isFileOrDirExist(const std::string& path, short flags) {
 
 std::string FileControl::getDataFolder() {
     return fullWritePathFromRelative("", true);
+}
+
+std::string FileControl::getDataFolder(eDirectoryLocation location) {
+    if (const std::string sdRoot = getWriteablePathInSD(); !sdRoot.empty()) {
+        return sdRoot + getRootPath(eDirectoryLocation::Documents);
+    }
+    return engine::files::getWritableDirectory(static_cast<int>(location) + 1) + getRootPath(location);
+}
+
+std::string FileControl::convertedPath(const std::string& relative) {
+    return converted(relative);
 }
 
 bool FileControl::createDir(const std::string& relative) {
