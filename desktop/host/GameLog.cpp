@@ -216,8 +216,11 @@ void giveAStackToTheHandler() {
     }
     // The handler's frames and those of the libraries' that it calls, with room to spare.
     const size_t size = std::max<size_t>(SIGSTKSZ, 64 << 10);
+    // For the process's life, since a handler may run on it until the very end; held here, so that a leak check at
+    // the end does not take it for a leak.
+    static char* const kept = new char[size];
     stack_t own{};
-    own.ss_sp = new char[size];  // for the process's life: a handler may run on it until the very end
+    own.ss_sp = kept;
     own.ss_size = size;
     ::sigaltstack(&own, nullptr);
 }

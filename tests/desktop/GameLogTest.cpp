@@ -218,6 +218,25 @@ TEST(GameLogTest, AStackOverflowKeepsItsLines) {
     expectThePrintedLinesIn(folder.read("data/velora.log"));
 }
 
+// The stack that the handler is given lasts as long as the process, and a normal end, with its leak check under the
+// sanitizers, does not take it for a leak.
+TEST(GameLogTest, TheHandlersStackIsNoLeakAtANormalEnd) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    EXPECT_EXIT(
+        {
+            stack_t none{};
+            none.ss_flags = SS_DISABLE;
+            ::sigaltstack(&none, nullptr);
+            std::string error;
+            if (!GameLog::keepIn(folder.path("data"), "velora.log", error)) {
+                std::_Exit(2);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 // A stop from the terminal, or from another program, keeps what was queued, then ends by its signal.
 TEST(GameLogTest, AStopKeepsTheQueuedLinesAndEndsByItsSignal) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
