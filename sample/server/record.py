@@ -90,7 +90,10 @@ def _conforms(value, hint):
     if hint is int:
         return isinstance(value, int) and not isinstance(value, bool) and SMALLEST <= value <= LARGEST
     if hint is float:
-        return type(value) in (int, float) and math.isfinite(value)
+        try:
+            return type(value) in (int, float) and math.isfinite(value)
+        except OverflowError:
+            return False  # a whole number that no fractional one reaches
     if hint is ByClass:
         return type(value) is dict and all(
             isinstance(kind, type) and isinstance(item, kind) for kind, item in value.items()

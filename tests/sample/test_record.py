@@ -12,12 +12,14 @@ from unittest import mock
 
 from sample.server.features.accounts import Account, Accounts
 from sample.server.features.bags import Bag, Item, Worn
+from sample.server.features.rewards import Visit
 from sample.server.realm import WORLD, Realm, Role
 from sample.server.rsa import KeyPair
 from sample.server.service import Ports
 
 _ROLE = 1001
 _HUGE = "1" + "0" * 30
+_LARGER_THAN_ANY_FRACTION = "1" + "0" * 400
 
 
 def _saved_world(folder):
@@ -29,6 +31,7 @@ def _saved_world(folder):
     role = realm.roles[_ROLE] = Role(_ROLE, "ann", 1, "Dee", profession=1, sex=0, position=(352, 896))
     role[Bag].items[0] = Item(1001, 3, id=5000)
     role[Worn][1] = Item(1701, slot=1, id=5001)
+    role[Visit].since = 1_700_000_000.5
     realm[Accounts]["ann"] = Account("a password")
     realm[KeyPair]
     realm[Ports].game = 4000
@@ -55,6 +58,10 @@ def _bag(tree):
 
 def _item(tree):
     return _bag(tree)["fields"]["items"]["dict"][0][1]
+
+
+def _visit(tree):
+    return _kept(_role(tree), "sample.server.features.rewards:Visit")
 
 
 def _account(tree):
@@ -96,6 +103,8 @@ _TYPES = {
     "diamonds 10^30": _set(_role, "diamonds", "HUGE"),
     "diamonds 1e999": _set(_role, "diamonds", "INFINITE"),
     "diamonds true": _set(_role, "diamonds", True),
+    "a time of 10^400": _set(_visit, "since", "LARGER"),
+    "a time that is infinite": _set(_visit, "since", "INFINITE"),
     "an unknown map": _set(_role, "map_id", 99),
     "the bag's items a list": _set(_bag, "items", {"list": []}),
     "an item of no kind": lambda tree: _item(tree)["fields"].update(template=424242) or tree,
@@ -118,7 +127,8 @@ _TYPES = {
 
 def _bytes(tree):
     text = json.dumps(tree, separators=(",", ":"))
-    return text.replace('"HUGE"', _HUGE).replace('"INFINITE"', "1e999").encode()
+    text = text.replace('"HUGE"', _HUGE).replace('"LARGER"', _LARGER_THAN_ANY_FRACTION)
+    return text.replace('"INFINITE"', "1e999").encode()
 
 
 def _loaded(folder):
