@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/support/engine/TempFolder.h"
 
@@ -252,6 +253,28 @@ TEST(GameLogTest, AStopKeepsTheQueuedLinesAndEndsByItsSignal) {
         EXPECT_TRUE(endedBy(status, signal)) << *status;
         expectThePrintedLinesIn(folder.read("data/velora.log"));
     }
+}
+
+// A second stop while the first's lines are kept, as the launcher's SIGTERM that follows the terminal's Ctrl+C, waits
+// for them: the process still ends by the first, with every line.
+TEST(GameLogTest, AStopThatComesWhileTheLinesAreKeptWaitsForThem) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    const std::optional<int> status = endOf([&] {
+        printPastAHeldReader(folder);
+        // The crash waits a moment for the reader that is held, and the second stop comes meanwhile.
+        std::thread([] {
+            const timespec later{0, 50'000'000};
+            nanosleep(&later, nullptr);
+            ::kill(::getpid(), SIGTERM);
+        }).detach();
+        ::kill(::getpid(), SIGINT);
+        pause();
+        std::_Exit(7);
+    });
+    ASSERT_TRUE(status) << "the stops did not end the process within its bound";
+    EXPECT_TRUE(endedBy(status, SIGINT)) << *status;
+    expectThePrintedLinesIn(folder.read("data/velora.log"));
 }
 
 /// Makes the next getppid() a seccomp trap.
