@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,7 +93,9 @@ bool comesAgain(int signal, const siginfo_t* info) {
 }
 /// What each did before, which the process is handed back to once its lines are kept.
 struct sigaction before[NSIG];
-std::atomic<bool> falling = false;
+/// The thread that keeps the lines of the first signal, and whether it has kept them.
+std::atomic<long> keeper = 0;
+std::atomic<bool> keptAll = false;
 /// The signal that the process dies of.
 std::atomic<int> fallen = 0;
 /// How long a crash waits for a thread that holds what it needs, which may be the one that fell.
@@ -183,7 +186,9 @@ void onPatienceOver(int) {
 /// and waits on no lock but for a moment.
 void onFatalSignal(int signal, siginfo_t* info, void*) {
     const int error = errno;
-    if (!falling.exchange(true)) {
+    const long thread = ::syscall(SYS_gettid);
+    long first = 0;
+    if (keeper.compare_exchange_strong(first, thread)) {
         fallen = signal;
         struct sigaction patience{};
         patience.sa_handler = onPatienceOver;
@@ -198,7 +203,14 @@ void onFatalSignal(int signal, siginfo_t* info, void*) {
             }
         }
         LogWriter::standardError().writeLeftNow();
+        keptAll = true;
         ::alarm(0);
+    } else if (first != thread) {
+        // Another signal while the first's lines are kept, as the launcher's SIGTERM after a Ctrl+C: it waits for them,
+        // and the first then ends the process. The patience's alarm ends it should that hang.
+        while (!keptAll.load()) {
+            nanosleep(&kMoment, nullptr);
+        }
     }
     ::sigaction(signal, &before[signal], nullptr);
     errno = error;
@@ -216,8 +228,11 @@ void giveAStackToTheHandler() {
     }
     // The handler's frames and those of the libraries' that it calls, with room to spare.
     const size_t size = std::max<size_t>(SIGSTKSZ, 64 << 10);
+    // For the process's life, since a handler may run on it until the very end; held here, so that a leak check at
+    // the end does not take it for a leak.
+    static char* const kept = new char[size];
     stack_t own{};
-    own.ss_sp = new char[size];  // for the process's life: a handler may run on it until the very end
+    own.ss_sp = kept;
     own.ss_size = size;
     ::sigaltstack(&own, nullptr);
 }
@@ -229,7 +244,12 @@ void keepLinesThroughCrashes() {
         struct sigaction action{};
         action.sa_sigaction = onFatalSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        // A stop that comes while the lines are kept waits, on this thread, for the handler to end; on another, for
+        // the lines.
         sigemptyset(&action.sa_mask);
+        for (const int signal : kStopSignals) {
+            sigaddset(&action.sa_mask, signal);
+        }
         const auto take = [&](int signal) {
             // A signal that the process was told to ignore does not end it: there is nothing to keep.
             if (::sigaction(signal, nullptr, &before[signal]) == 0 && before[signal].sa_handler != SIG_IGN) {

@@ -9,9 +9,11 @@ what the features share stays shared.
 
 Reading also checks each field that a class declares against its type (`gold: int`, `roles: dict[int, Role]`,
 `position: tuple[int, int] = None`) and range, once, as each object is made: a whole number is one that the wire's
-numbers carry, a fractional one is finite, and `Annotated[int, within(MAPS)]` names what a field may hold. A world
-whose objects hold anything else is unreadable, as one that is not JSON is, since the features' code would only fail
-on it later, in a handler, with the player waiting."""
+numbers carry, a fractional one is finite, and `Annotated[int, within(MAPS)]` names what a field may hold, in place of
+the wire's range. A class built on a dict, a list or a set declares its items as its base (`class Worn(dict[int,
+Item])`). A field that the world lacks takes the class's default, or the empty dict, list or set that a new object
+has; one that has neither makes the world unreadable. A world whose objects hold anything else is unreadable, as one
+that is not JSON is, since the features' code would only fail on it later, in a handler, with the player waiting."""
 
 import dataclasses
 import enum
@@ -74,7 +76,11 @@ def _conforms(value, hint):
     """Whether `value` is of the type `hint`, within its range; what this cannot check (a text, Any) passes."""
     origin, arguments = typing.get_origin(hint), typing.get_args(hint)
     if origin is typing.Annotated:
-        return _conforms(value, arguments[0]) and all(check(value) for check in arguments[1:] if callable(check))
+        checks = [check for check in arguments[1:] if callable(check)]
+        if arguments[0] is int and any(isinstance(check, within) for check in checks):
+            # The range that it names is the field's, however wide: a key's modulus, say.
+            return type(value) is int and all(check(value) for check in checks)
+        return _conforms(value, arguments[0]) and all(check(value) for check in checks)
     if origin in (typing.Union, types.UnionType):
         return any(_conforms(value, option) for option in arguments)
     if hint is type(None):
@@ -84,7 +90,10 @@ def _conforms(value, hint):
     if hint is int:
         return isinstance(value, int) and not isinstance(value, bool) and SMALLEST <= value <= LARGEST
     if hint is float:
-        return type(value) in (int, float) and math.isfinite(value)
+        try:
+            return type(value) in (int, float) and math.isfinite(value)
+        except OverflowError:
+            return False  # a whole number that no fractional one reaches
     if hint is ByClass:
         return type(value) is dict and all(
             isinstance(kind, type) and isinstance(item, kind) for kind, item in value.items()
@@ -119,16 +128,48 @@ def _declared(kind):
     )
 
 
+def _made_when_missing(kind, name, hint):
+    """What a field that the world lacks holds: the empty dict, list or set that a dataclass makes for it; nothing where
+    the class has a default or makes the field on first use (`Keeper`'s `kept`); Unreadable where it has none. A new
+    value of any other kind is not made: an item's new id, say, would be taken from a world that is not yet read."""
+    declared = kind.__dataclass_fields__.get(name) if dataclasses.is_dataclass(kind) else None
+    if declared is not None and declared.default_factory in _BUILTIN_BASES:
+        return declared.default_factory()
+    if getattr(kind, name, dataclasses.MISSING) is not dataclasses.MISSING or hint is ByClass:
+        return dataclasses.MISSING
+    raise Unreadable(f"a {kind.__qualname__} lacks its {name}")
+
+
+@functools.cache
+def _declared_items(kind):
+    """The type that a class built on a dict, a list or a set declares for its items: its base, with arguments."""
+    for base in getattr(kind, "__orig_bases__", ()):
+        if typing.get_origin(base) in _BUILTIN_BASES and typing.get_args(base):
+            return base
+    return None
+
+
 def _check_fields(made):
-    """Raises Unreadable for the first field of an object that is not of its declared type, or outside its range. A
-    field that the world lacks is left to the class's default."""
-    fields = vars(made)
-    for name, hint, may_be_none in _declared(type(made)):
-        if name not in fields or (may_be_none and fields[name] is None) or _conforms(fields[name], hint):
+    """Raises Unreadable for the first field of an object that is not of its declared type, or outside its range, or
+    that the world lacks and the class has no value for; then for the first of its items, for a class built on a dict,
+    a list or a set."""
+    fields, kind = vars(made), type(made)
+    for name, hint, may_be_none in _declared(kind):
+        if name not in fields:
+            if (missing := _made_when_missing(kind, name, hint)) is not dataclasses.MISSING:
+                fields[name] = missing
             continue
-        held = repr(fields[name])
-        held = held if len(held) <= 40 else held[:37] + "..."
-        raise Unreadable(f"the {name} of a {type(made).__qualname__} is {held}, which is no {_told(hint)}")
+        if (may_be_none and fields[name] is None) or _conforms(fields[name], hint):
+            continue
+        raise Unreadable(f"the {name} of a {kind.__qualname__} is {_shown(fields[name])}, which is no {_told(hint)}")
+    items = _declared_items(kind)
+    if items is not None and not _conforms(typing.get_origin(items)(made), items):
+        raise Unreadable(f"the items of a {kind.__qualname__} are not all {_told(items)}: {_shown(made)}")
+
+
+def _shown(value):
+    held = repr(value)
+    return held if len(held) <= 40 else held[:37] + "..."
 
 
 def _told(hint):

@@ -1,6 +1,9 @@
 """The key with which the client encrypts passwords: 512 bits, as the protocol has it."""
 
 import secrets
+from typing import Annotated
+
+from sample.server.record import within
 
 EXPONENT = 65537
 _BITS = 512
@@ -25,6 +28,9 @@ def _prime(bits):
 
 
 class KeyPair:
+    modulus: Annotated[int, within(range(1, 1 << _BITS))]
+    _private: Annotated[int, within(range(1, 1 << _BITS))]
+
     def __init__(self):
         p, q = _prime(_BITS // 2), _prime(_BITS // 2)
         self.modulus = p * q

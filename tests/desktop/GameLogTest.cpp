@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/support/engine/TempFolder.h"
 
@@ -218,6 +219,25 @@ TEST(GameLogTest, AStackOverflowKeepsItsLines) {
     expectThePrintedLinesIn(folder.read("data/velora.log"));
 }
 
+// The stack that the handler is given lasts as long as the process, and a normal end, with its leak check under the
+// sanitizers, does not take it for a leak.
+TEST(GameLogTest, TheHandlersStackIsNoLeakAtANormalEnd) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    EXPECT_EXIT(
+        {
+            stack_t none{};
+            none.ss_flags = SS_DISABLE;
+            ::sigaltstack(&none, nullptr);
+            std::string error;
+            if (!GameLog::keepIn(folder.path("data"), "velora.log", error)) {
+                std::_Exit(2);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 // A stop from the terminal, or from another program, keeps what was queued, then ends by its signal.
 TEST(GameLogTest, AStopKeepsTheQueuedLinesAndEndsByItsSignal) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -233,6 +253,28 @@ TEST(GameLogTest, AStopKeepsTheQueuedLinesAndEndsByItsSignal) {
         EXPECT_TRUE(endedBy(status, signal)) << *status;
         expectThePrintedLinesIn(folder.read("data/velora.log"));
     }
+}
+
+// A second stop while the first's lines are kept, as the launcher's SIGTERM that follows the terminal's Ctrl+C, waits
+// for them: the process still ends by the first, with every line.
+TEST(GameLogTest, AStopThatComesWhileTheLinesAreKeptWaitsForThem) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    const std::optional<int> status = endOf([&] {
+        printPastAHeldReader(folder);
+        // The crash waits a moment for the reader that is held, and the second stop comes meanwhile.
+        std::thread([] {
+            const timespec later{0, 50'000'000};
+            nanosleep(&later, nullptr);
+            ::kill(::getpid(), SIGTERM);
+        }).detach();
+        ::kill(::getpid(), SIGINT);
+        pause();
+        std::_Exit(7);
+    });
+    ASSERT_TRUE(status) << "the stops did not end the process within its bound";
+    EXPECT_TRUE(endedBy(status, SIGINT)) << *status;
+    expectThePrintedLinesIn(folder.read("data/velora.log"));
 }
 
 /// Makes the next getppid() a seccomp trap.

@@ -565,10 +565,13 @@ class FullDiskTest(unittest.TestCase):
     """A disk that has no room refuses a change, and answers what asks for none: the mall opens again after a purchase
     that it refused, and shows its goods, until there is room to buy."""
 
-    _AREAS, _OFFERS, _DETAIL, _BUY, _TEMPLATE = 0x4E00, 0x4E02, 0x4E04, 0x4E06, 0x2B56
+    _AREAS, _OFFERS, _DETAIL, _BUY, _TEMPLATE, _GOODS, _CARD = 0x4E00, 0x4E02, 0x4E04, 0x4E06, 0x2B56, 0x2600, 0x4318
 
     def setUp(self):
-        from sample.server.features import items, shop  # noqa: F401, the handlers asked
+        from sample.server.features import dungeons, items, npc_stores, shop  # noqa: F401, the handlers asked
+        from sample.server.features.maps import open_stage
+        from sample.server.stage import Hero
+        from sample.world import TOWN
         from test_items import Writer
 
         scratch = tempfile.TemporaryDirectory()
@@ -583,6 +586,9 @@ class FullDiskTest(unittest.TestCase):
         self.writer = Writer()
         self.player = Player(self.writer)
         self.player.role = self.role
+        self.player.hero = Hero(self.role, self.player)
+        open_stage(TOWN.id).admit(self.player)
+        self.addCleanup(lambda: self.player.hero.stage.remove(self.player.hero))
         self.offer = shop.OFFERS[3][1]  # a timed offer, whose first sight the server notes
 
     def ask(self, message_id, body):
@@ -599,6 +605,11 @@ class FullDiskTest(unittest.TestCase):
         self.assertEqual(replied, message_id + 1)
         return result, reply
 
+    def trader(self):
+        from sample.server.stage import Npc
+
+        return next(npc.id for npc in self.player.hero.stage.all(Npc) if npc.name == "Trader Isolde")
+
     def test_on_a_full_disk_what_asks_for_no_change_is_answered_and_only_a_change_is_refused(self):
         full = OSError(errno.ENOSPC, "No space left on device")
         refused = Wire().str("The server cannot save that (No space left on device).").data
@@ -612,6 +623,8 @@ class FullDiskTest(unittest.TestCase):
                 ("the goods with a timed offer", self._OFFERS, Wire().u16(3)),
                 ("an offer's detail", self._DETAIL, Wire().u16(3 * 100 + 1).u32(self.offer.what.id)),
                 ("an item's detail", self._TEMPLATE, Wire().u32(self.offer.what.id)),
+                ("a trader's goods", self._GOODS, Wire().u64(self.trader()).u32(0)),
+                ("a turned card's detail", self._CARD, Wire().u8(0)),
             ]:
                 with self.subTest(name):
                     result, reply = self.ask(message_id, body)

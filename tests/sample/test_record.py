@@ -10,21 +10,30 @@ import unittest
 from pathlib import Path
 from unittest import mock
 
-from sample.server.features.bags import Bag, Item
+from sample.server.features.accounts import Account, Accounts
+from sample.server.features.bags import Bag, Item, Worn
+from sample.server.features.rewards import Visit
 from sample.server.realm import WORLD, Realm, Role
+from sample.server.rsa import KeyPair
 from sample.server.service import Ports
 
 _ROLE = 1001
 _HUGE = "1" + "0" * 30
+_LARGER_THAN_ANY_FRACTION = "1" + "0" * 400
 
 
 def _saved_world(folder):
-    """The bytes of a world with one role, a potion in its bag and its ports kept, as a server writes them."""
+    """The bytes of a world with one role, a potion in its bag, a sword worn, its account, its key and its ports
+    kept, as a server writes them."""
     realm = Realm()
     with contextlib.redirect_stderr(io.StringIO()):
         realm.load(folder)
     role = realm.roles[_ROLE] = Role(_ROLE, "ann", 1, "Dee", profession=1, sex=0, position=(352, 896))
     role[Bag].items[0] = Item(1001, 3, id=5000)
+    role[Worn][1] = Item(1701, slot=1, id=5001)
+    role[Visit].since = 1_700_000_000.5
+    realm[Accounts]["ann"] = Account("a password")
+    realm[KeyPair]
     realm[Ports].game = 4000
     realm.commit()
     realm.folder.close()
@@ -45,6 +54,26 @@ def _role(tree):
 
 def _bag(tree):
     return _kept(_role(tree), "sample.server.features.bags:Bag")
+
+
+def _item(tree):
+    return _bag(tree)["fields"]["items"]["dict"][0][1]
+
+
+def _visit(tree):
+    return _kept(_role(tree), "sample.server.features.rewards:Visit")
+
+
+def _account(tree):
+    return _kept(tree, "sample.server.features.accounts:Accounts")["items"][0][1]
+
+
+def _without(place, name):
+    def change(tree):
+        del place(tree)["fields"][name]
+        return tree
+
+    return change
 
 
 def _set(place, name, value):
@@ -74,17 +103,32 @@ _TYPES = {
     "diamonds 10^30": _set(_role, "diamonds", "HUGE"),
     "diamonds 1e999": _set(_role, "diamonds", "INFINITE"),
     "diamonds true": _set(_role, "diamonds", True),
+    "a time of 10^400": _set(_visit, "since", "LARGER"),
+    "a time that is infinite": _set(_visit, "since", "INFINITE"),
     "an unknown map": _set(_role, "map_id", 99),
     "the bag's items a list": _set(_bag, "items", {"list": []}),
-    "an item of no kind": lambda tree: _bag(tree)["fields"]["items"]["dict"][0][1]["fields"].update(template=424242)
+    "an item of no kind": lambda tree: _item(tree)["fields"].update(template=424242) or tree,
+    "a worn item that is a text": lambda tree: _kept(_role(tree), "sample.server.features.bags:Worn")["items"][
+        0
+    ].__setitem__(1, "sword")
     or tree,
+    "an account that is a number": lambda tree: _kept(tree, "sample.server.features.accounts:Accounts")["items"][
+        0
+    ].__setitem__(1, 7)
+    or tree,
+    "an account's phone a number": _set(_account, "phone", 5550100),
+    "the key's modulus a text": _set(lambda tree: _kept(tree, "sample.server.rsa:KeyPair"), "modulus", "ff"),
+    "a role that lacks its name": _without(_role, "name"),
+    "a bag that lacks its items": _without(_bag, "items"),
+    "an item that lacks its id": _without(_item, "id"),
     "a role that is a number": lambda tree: tree["fields"]["roles"]["dict"][0].__setitem__(1, 7) or tree,
 }
 
 
 def _bytes(tree):
     text = json.dumps(tree, separators=(",", ":"))
-    return text.replace('"HUGE"', _HUGE).replace('"INFINITE"', "1e999").encode()
+    text = text.replace('"HUGE"', _HUGE).replace('"LARGER"', _LARGER_THAN_ANY_FRACTION)
+    return text.replace('"INFINITE"', "1e999").encode()
 
 
 def _loaded(folder):
@@ -114,6 +158,17 @@ class WorldFieldsTest(unittest.TestCase):
         self.assertEqual(
             (role.gold, role.position, role[Bag].items[0].count, realm[Ports].game), (2_000_000, (352, 896), 3, 4000)
         )
+
+    def test_a_field_that_the_world_lacks_takes_what_a_new_object_has(self):
+        tree = json.loads(self.saved)
+        # A default of the class's, an empty dict that a new object makes, and what a keeper makes on first use.
+        for change in (_without(_role, "gold"), _without(_item, "gems"), _without(lambda tree: tree, "kept")):
+            change(tree)
+        self.put(_bytes(tree))
+        realm, told = _loaded(self.folder)
+        self.assertEqual(told, [])
+        role = realm.roles[_ROLE]
+        self.assertEqual((role.gold, role[Bag].items[0].gems, realm[Accounts]), (2_000_000, {}, {}))
 
     def test_a_world_whose_fields_do_not_hold_what_their_classes_declare_is_set_aside_and_a_new_one_served(self):
         for name, change in {**_SHAPES, **_TYPES}.items():

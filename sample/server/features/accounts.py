@@ -33,6 +33,12 @@ def _digest(password, salt):
 
 
 class Account:
+    phone: str
+    pending_phone: str
+    sign: str
+    _salt: bytes
+    _digest: bytes
+
     def __init__(self, password):
         self.phone = self.pending_phone = self.sign = ""
         self.set_password(password)
@@ -45,7 +51,7 @@ class Account:
         return secrets.compare_digest(self._digest, _digest(password, self._salt))
 
 
-class Accounts(dict):
+class Accounts(dict[str, Account]):
     """By name."""
 
 

@@ -214,7 +214,7 @@ class FashionBag(Container):
     CHANGED = 0x6804
 
 
-class Worn(dict):
+class Worn(dict[int, Item]):
     """Items by the part that they are worn on."""
 
 

@@ -116,7 +116,7 @@ def turn_card(player, request):
 @handles(0x4318)
 def card_detail(_player, request):
     """What is on a turned card; the same card as its turn gave."""
-    return Item(FINDS[request.u8() % len(FINDS)].id).detail()
+    return Item(FINDS[request.u8() % len(FINDS)].id, id=0).detail()  # only shown: it takes no id of the world's
 
 
 @handles(0x4313)

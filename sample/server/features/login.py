@@ -17,7 +17,7 @@ WAITING = 4
 LINE_LENGTH, SECONDS_PER_PLACE = 5, 3
 
 
-class CheckCodes(dict):
+class CheckCodes(dict[str, str]):
     """What an account's client must show, by account name."""
 
 

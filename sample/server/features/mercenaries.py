@@ -138,7 +138,7 @@ def _strengths(quality):
     return 400 + 40 * quality, 300 + 50 * quality, 30 + 4 * quality, 15 + 2 * quality, 10 + quality
 
 
-class Roster(dict):
+class Roster(dict[int, Mercenary]):
     """By id."""
 
     def named_by(self, request):

@@ -97,7 +97,7 @@ def _sold_here(item_id):
     return Item(item_id)
 
 
-@handles(0x2600)
+@handles(0x2600, query=True)
 def goods(player, request):
     store, _kind = _store_of(player, request.u64()), request.u32()
     tabs = [_tab(title, [Item(what.id, 1) for what in kinds]) for title, kinds in store.tabs]
