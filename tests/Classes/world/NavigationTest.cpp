@@ -110,6 +110,21 @@ TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
     EXPECT_LT(hero().getPosition().distanceTo(rig::Tile{37, 29}.centre()), 20);
 }
 
+// A run to somebody on this map ends by him; the world map that started it does not open on a later map.
+TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapStaysShutOnTheNextMap) {
+    const Unit* peddler = spawn({.id = rig::entity(0, 6), .tile = {12, 24}, .look = 2001, .name = "Snik"});
+    openMap();
+    tap("WorldMapDetailUI/\"Snik\"");
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(12).u16(24));
+    server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(12).u16(24).u8(1).u64(rig::entity(0, 6)));
+    ASSERT_TRUE(passUntil([] { return sees("NpcMenu"); }));
+    EXPECT_LE(GameWorld::getDistance(&hero(), peddler), 96u);
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+    EXPECT_FALSE(WorldMapWrap::isAutoPathing());
+    travel(rig::townMap());
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+}
+
 TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
     EXPECT_EQ(rig::runLua("local goal = NotificationWorldMapAutoPath:create()\n"
                           "goal.mapId, goal.tileX, goal.tileY = 2, 20, 18\n"
