@@ -12,6 +12,8 @@ CELL = 2 * TILE
 """The side of what one character of a plan stands for."""
 WALK_SPEED = 220
 """Pixels a second."""
+PORTAL_REACH = 4 * TILE
+"""How near to a portal a traveller must stand to go through it."""
 
 GROUNDS = {".": "grass", ":": "road", "#": "paving", "~": "water", "*": "forest"}
 IMPASSABLE = ("water", "forest")
@@ -243,8 +245,9 @@ FIELD = Map(
     portals=(
         # South of the road's end, on the grass. While the camera rests against the map's left edge, as it does
         # wherever the hero stands near here, the name of the way home shows right of the task tracker and the portal
-        # right of the joystick; the way from the road to the herbs passes beside it.
-        Portal("west_road", cell(6, 16.5), 1, cell(27, 12.5)),
+        # right of the joystick; the way from the road to the herbs passes beside it. It brings the hero out on the
+        # town's east road, beyond the reach of the portal there.
+        Portal("west_road", cell(6, 16.5), 1, cell(26, 12.5)),
         Portal("old_gate", cell(38, 20.5), 3, cell(7, 9), visible=False),
     ),
     npcs=(Spawn("Snik the Peddler", NpcLook.PEDDLER, cell(7, 11.5)),),

@@ -59,9 +59,10 @@ class PriceTest(unittest.TestCase):
         return gold - self.player.role.gold, diamonds - self.player.role.diamonds
 
     def test_the_traders_buy_button_shows_what_buying_one_takes(self):
-        trader = self.npc("Trader Isolde")
-        for what in (shop.ETHER, POTION, shop.ELIXIR, FANG):
+        goods = [("Trader Isolde", what) for what in (shop.ETHER, POTION, shop.ELIXIR, FANG)]
+        for seller, what in goods + [("Smith Brandt", npc_stores.STEEL_SWORD)]:
             with self.subTest(what.name):
+                trader = self.npc(seller)
                 detail = self.ask(0x260B, Wire().u32(0).u64(trader).u8(0).u64(what.id).u8(0))
                 price, _ = shown_price(detail)
                 buying = lambda: self.ask(0x2602, Wire().u64(trader).u64(what.id).u16(1).u32(0))

@@ -104,6 +104,13 @@ void User::enterPortal(engine::Point portal) {
             controller->removeAllRoots();
         }
     }
+    // A run whose end lies on the map being left has led here and is over, so that it does not lead back from the
+    // map beyond; one to another map goes on there.
+    if (autoRunMapId_ != 0 && autoRunMapId_ == sendMapId_) {
+        autoRunListener_ = nullptr;
+        autoRunData_ = nullptr;
+        cancelAutoRun();
+    }
 }
 
 }  // namespace velora

@@ -51,6 +51,8 @@ void WorldMapWrap::setCurBigMapUI(engine::Node* window) {
 }
 
 void WorldMapWrap::cancelAutoMove() {
+    m_bAutoPathing = false;
+    m_bNeedAutoOpen = false;
     if (auto* window = dynamic_cast<WorldMapDetailUI*>(shownWindow())) {
         window->setCurrCheckedBtnState(false);
     }

@@ -24,7 +24,7 @@ public:
     static void closeCurBigMapUI();
     /// The window before is left open.
     static void setCurBigMapUI(engine::Node* window);
-    /// Unchecks the window's chosen entry.
+    /// A run is over or given up: unchecks the window's chosen entry, which opens no more on the next map.
     static void cancelAutoMove();
 
     /// Whether a run that the world map has started is under way.

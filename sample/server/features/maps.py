@@ -6,9 +6,7 @@ import math
 from sample.server.features.role import role_record
 from sample.server.kit import *
 from sample.server.stage import Hero, Npc, Stage, tile_of
-from sample.world import MAPS, TILE, TOWN
-
-PORTAL_REACH = 4 * TILE
+from sample.world import MAPS, PORTAL_REACH, TILE, TOWN
 
 
 @functools.cache

@@ -1,7 +1,8 @@
-"""The stores of the town's NPCs: a trader with a tab to buy back what was sold to her, and the captain's honour shop,
-which takes brave money."""
+"""The stores of the town's NPCs: a trader with a tab to buy back what was sold to her, a smith who sells a blade, and the
+captain's honour shop, which takes brave money."""
 
-from sample.server.features.bags import FANG, KINDS, POTION, Bag, Item, reward
+from sample.server.features.bags import ATTACK, FANG, KINDS, POTION, TOP_ATTACK, Bag, Item, reward
+from sample.server.features.items import gear
 from sample.server.features.shop import ELIXIR, ETHER
 from sample.server.kit import *
 from sample.server.stage import Npc
@@ -15,6 +16,10 @@ PLAIN_OFFER, BRAVE_OFFER = 0, 5
 RANK_ICON, BRAVE_ICON = 61, 3
 BUY_BACK_SLOTS = 20
 
+STEEL_SWORD = gear(
+    1706, "Steel Sword", "greatsword", 1, (ATTACK, 20), (TOP_ATTACK, 26), quality=2, price=60, sockets=(1,)
+)
+
 
 @dataclass(frozen=True)
 class Store:
@@ -26,6 +31,7 @@ class Store:
 
 STORES = {
     "Trader Isolde": Store(FOURTH_SHOP, ORDINARY, (("Potions", (POTION, ELIXIR, ETHER)), ("Trophies", (FANG,)))),
+    "Smith Brandt": Store(FOURTH_SHOP, ORDINARY, (("Arms", (STEEL_SWORD,)),)),
     "Captain Hale": Store(SECOND_SHOP, BRAVE, (("Honours", (ELIXIR, ETHER)),)),
 }
 BRAVE_PRICES = {ELIXIR.id: 40, ETHER.id: 15}

@@ -80,6 +80,51 @@ TEST_F(NavigationTest, AMapIsAskedForOnceAndItsRowsAndItsPictureStartRuns) {
     server.expectNothing();
 }
 
+// The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which neither
+// leads back from the map beyond nor opens the world map there.
+TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
+    tap(kMapButton);
+    server.expect(0x3B00, Wire().u32(2));
+    server.expect(0xD09B);
+    // The meadow's way home, as the sample's scene file has it.
+    server.reply(0x3B01, Wire().u16(0).u16(1).u8(13).u8(34).str("Emberwatch").u32(2).u16(64).u16(48));
+    settle();
+    tap("\"To Emberwatch\"");
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(13).u16(34));
+    server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(13).u16(34).u8(1).u64(0));
+    ASSERT_TRUE(passUntil([] { return hero().getIsSendChangeMap(); }));
+    server.expectAmongOthers(0x9004);
+    EXPECT_EQ(hero().getAutoRunMapId(), 0);
+
+    travel(rig::townMap());
+    EXPECT_EQ(std::ranges::count(entryRequests, 0x9300, &rig::ClientFrame::type), 0);
+    EXPECT_EQ(hero().getAutoRunMapId(), 0);
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+    EXPECT_FALSE(sees("\"On the way\""));
+    pass(5);
+    for (const rig::ClientFrame& request : server.takeRequests()) {
+        EXPECT_NE(request.type, 0x9004);
+        EXPECT_NE(request.type, 0x9300);
+    }
+    EXPECT_LT(hero().getPosition().distanceTo(rig::Tile{37, 29}.centre()), 20);
+}
+
+// A run to somebody on this map ends by him; the world map that started it does not open on a later map.
+TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapStaysShutOnTheNextMap) {
+    const Unit* peddler = spawn({.id = rig::entity(0, 6), .tile = {12, 24}, .look = 2001, .name = "Snik"});
+    openMap();
+    tap("WorldMapDetailUI/\"Snik\"");
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(12).u16(24));
+    server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(12).u16(24).u8(1).u64(rig::entity(0, 6)));
+    ASSERT_TRUE(passUntil([] { return sees("NpcMenu"); }));
+    EXPECT_LE(GameWorld::getDistance(&hero(), peddler), 96u);
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
+    EXPECT_FALSE(WorldMapWrap::isAutoPathing());
+    travel(rig::townMap());
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+}
+
 TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
     EXPECT_EQ(rig::runLua("local goal = NotificationWorldMapAutoPath:create()\n"
                           "goal.mapId, goal.tileX, goal.tileY = 2, 20, 18\n"

@@ -1,5 +1,7 @@
 """Each map's scene file, with its portals, its weather and the sparks over its fires."""
 
+import math
+
 from sample.content.art import draw
 from sample.content.art.figures import still
 from sample.content.art.scenery import LIGHTS
@@ -7,7 +9,7 @@ from sample.content.contribution import ContentError
 from sample.content.declare import file, sprites
 from sample.content.formats import particles, scene
 from sample.looks import ParticleEffect
-from sample.world import MAPS, PROPS, TILE
+from sample.world import MAPS, PORTAL_REACH, PROPS, TILE
 
 PATCH = 1024
 """Weather comes from one emitter for each square of this side, so that only those in view are drawn."""
@@ -61,8 +63,17 @@ def check_reachable(entry):
             raise ContentError(f"{name} at ({x}, {y}) in {entry.name} cannot be walked to")
 
 
+def check_arrivals(entry):
+    """A traveller comes out beyond the reach of every portal of the map, so that he goes through one only once."""
+    for way in (p for other in MAPS.values() for p in other.portals if p.target == entry.id):
+        for portal in entry.portals:
+            if math.dist(way.arrival, portal.position) < PORTAL_REACH:
+                raise ContentError(f"{way.name} brings travellers within the reach of {portal.name} in {entry.name}")
+
+
 for entry in MAPS.values():
     check_reachable(entry)
+    check_arrivals(entry)
     units = [scene.portal(portal.name, *portal.position, portal.target, portal.visible) for portal in entry.portals]
     units += effects(entry.scenery)
     content = scene.scene(entry.name, entry.scenery.resource, entry.scenery.name, entry.safe, units)
