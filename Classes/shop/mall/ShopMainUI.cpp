@@ -41,6 +41,15 @@ constexpr int kWarningSeconds = 2;
 constexpr int kFacingViewer = 3;
 constexpr int kHorizontal = 1;
 
+const ItemDetail* popupOf(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (const auto* popup = dynamic_cast<const ItemDetail*>(node)) {
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
 struct Badge {
     int kind;
     const char* canvas;
@@ -302,6 +311,11 @@ void ShopMainUI::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button, I
     const bool triedOn = offer && tryOn_ && tryOn_->checkIsExist(offer->getPackId());
     if (button && ((type == kItemBtnTryOn && triedOn) || (type == kItemBtnTryOff && !triedOn))) {
         button->setVisible(false);
+    }
+    // The popup's layout captions these buttons for the bag's own items; an offer is only tried on or taken off.
+    const ItemDetail* popup = popupOf(button);
+    if (popup && (type == kItemBtnTryOn || type == kItemBtnTryOff)) {
+        button->setText(popup->getBtnText(type));
     }
 }
 

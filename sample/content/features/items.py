@@ -93,11 +93,16 @@ texts(36, {1: ["Buy this?", "Sell this?", "Exchange for this?"]})
 texts(47, {2: "/{0%d}", 21: "Fully grown"})
 
 ini(CONFIG, "arrow", {"up": "+", "down": "-"})
+ini(CONFIG, "btn_text", {12: "Try on", 13: "Take off"})
 ini(CONFIG, "attr", {1: "Strength", 2: "Skill", 3: "Defence", 4: "Critical hits", 104: "Attack", 106: "Health"})
 ini(CONFIG, "attr_cent", {4: "true"})
 ini(CONFIG, "slot_type", dict(enumerate(("Red socket", "Blue socket", "Green socket", "Yellow socket"), 1)))
 ini(CONFIG, "gemsub_slot", dict(enumerate(("red", "blue", "green", "yellow"), 1)))
-ini(CONFIG, "item_subtype", dict(enumerate(("Red gem", "Blue gem", "Green gem", "Yellow gem"), 1)))
+ini(
+    CONFIG,
+    "item_subtype",
+    dict(enumerate(("Red gem", "Blue gem", "Green gem", "Yellow gem"), 1)) | {50: "Fashion", 51: "Mount"},
+)
 ini(CONFIG, "exchange", {0: "Needs:\u00a0", 1: "Floor:", 2: "Rank:"})
 ini(CONFIG, "mercenaryequip", {0: "Locked", 2: "Effect", 3: "Next level", 4: "Mercenary gear"})
 ini(CONFIG, "strengthen", {19: "none", 20: "Stars: {0%s}", 21: "Enchantment: {0%s}", 22: "\u00a0of 9"})

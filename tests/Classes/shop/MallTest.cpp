@@ -310,6 +310,22 @@ TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayer
     }
 }
 
+TEST_F(MallTest, AnOfferThatCanBeTriedOnOffersToTryItOnAndThenToTakeItOffAndNothingElse) {
+    ShopMainUI* mall = openMall(plainOffers(1));
+    mall->seleteNormalItem(0);
+    server.expect(0x4E04, Wire().u16(1).u32(100));
+    server.reply(0x4E05, detail({{4, 1}}, 200));
+    settle();
+    EXPECT_TRUE(sees("ItemDetail/but3/\"Try on\""));
+    EXPECT_FALSE(sees("ItemDetail/but4"));
+    // The bag's own captions of these buttons have no place here: the offer is not the player's.
+    EXPECT_FALSE(sees("\"Dismantle\""));
+    tap("ItemDetail/but3");
+    settle();
+    EXPECT_FALSE(sees("ItemDetail/but3"));
+    EXPECT_TRUE(sees("ItemDetail/but4/\"Take off\""));
+}
+
 TEST_F(MallTest, TheConfirmationForAllTriedOnOffersCentresAShortRowAndBreaksAfterThree) {
     ShopMainUI* mall = openMall({});
     const float cellWidth = mall->getUEFileNode("a1")->getContentSize().width;
