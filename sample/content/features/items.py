@@ -129,7 +129,7 @@ def detail(*content, **captions):
     foot = buttons(
         side("but2", "but5", "but7", "but8", "aabut2"),
         # Tall enough for a price above its caption, as a workshop's buy button shows.
-        button("but1", "", "primary", w=BUTTON_WIDTH, h=60),
+        button("but1", "", "primary", w=BUTTON_WIDTH, h=76),
         side("but3", "but4"),
         gap=8,
     )

@@ -292,6 +292,10 @@ TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayer
         server.reply(0x4E05, detail({}, 8));
         settle();
         tap("ItemDetail/but1");  // areas 0 and 3 buy through the script form
+        // It asks as every purchase does.
+        const std::string question = text("VLForm/wz");
+        EXPECT_TRUE(question.starts_with("Buy\u00a0Robe\u00a0for\u00a0")) << question;
+        EXPECT_TRUE(question.ends_with("8?")) << question;
         if (closedFirst) {
             tap("back");
             node<ItemDetail>("ItemDetail")->setClosed();
