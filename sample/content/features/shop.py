@@ -12,6 +12,7 @@ texts(
         10: "{0%d} left",
         11: "Ends in {0%s}",
         12: "That offer can no longer be bought.",
+        13: "The link was lost: your purchase did not go through, and nothing was taken.",
     },
 )
 
