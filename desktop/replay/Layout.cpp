@@ -5,16 +5,18 @@
 #include <optional>
 
 #include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/text/TextShow.h"
-#include "Classes/units/MapTouchUnit.h"
-#include "Classes/world/GameWorld.h"
+#include "Classes/units/UnitListeners.h"
+#include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/host/TextLines.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/text/TextHolder.h"
 #include "ui/forms/VLFormBase.h"
@@ -87,6 +89,15 @@ bool isWithin(const Node* node, const Node* ancestor) {
     return false;
 }
 
+bool isOverlay(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const velora::TopMessage*>(node)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Where the node stands in the game's scene: the world, the HUD, a window or the top layer.
 enum class Place { World, Hud, Window, Top, Other };
 
@@ -99,6 +110,8 @@ struct Shown {
     const Node* window = nullptr;
     Place place = Place::Other;
     size_t order = 0;
+    /// The overlay's warning, which is laid over whatever is there on purpose, on a backing of its own.
+    bool overlay = false;
 };
 
 struct Cover {
@@ -115,14 +128,7 @@ float alignedOffset(float spare, int alignment) {
 
 class Check {
 public:
-    Check() : screen_(engine::Director::instance().getScreenRect()) {
-        const velora::GameWorld* world = velora::GameWorld::current();
-        const velora::MapTouchUnit* ground = velora::MapTouchUnit::getInstance();
-        if (world && world->getGameMap() && ground->isRunning()) {
-            const velora::GameMap& map = *world->getGameMap();
-            map_ = onScreen(*ground, {0, 0, map.getMapWidth(), map.getMapHeight()});
-        }
-    }
+    Check() : screen_(engine::Director::instance().getScreenRect()) {}
 
     std::vector<std::string> run() {
         walk(engine::Director::instance().getRunningScene(), {});
@@ -149,7 +155,9 @@ private:
                 covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_});
             }
         }
-        if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node); holder) {
+        // Numbers that float up out of a fight are gone within a second, over whatever stands there.
+        const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;
+        if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node); holder && !floating) {
             look(*node, holder->getShownText(), clip);
         }
         std::vector<Node*> children(node->getChildren().begin(), node->getChildren().end());
@@ -171,6 +179,19 @@ private:
         return nullptr;
     }
 
+    /// The whole map of the world that the node stands in, on screen.
+    static std::optional<Rect> mapOf(const Node& node) {
+        for (const Node* above = &node; above; above = above->getParent()) {
+            const auto* world = dynamic_cast<const velora::UnitWorld*>(above);
+            const velora::GameMap* map = world ? world->getGameMap() : nullptr;
+            // The map's own node is the view; its ground, in map pixels, is the layer that the camera moves.
+            if (const Node* ground = map && map->getMap() ? map->getMap()->getCurrentLayer() : nullptr) {
+                return onScreen(*ground, {0, 0, map->getMapWidth(), map->getMapHeight()});
+            }
+        }
+        return std::nullopt;
+    }
+
     static Place placeOf(const Node* node) {
         for (const Node* above = node; above; above = above->getParent()) {
             if (dynamic_cast<const velora::GameMenu*>(above)) {
@@ -182,7 +203,7 @@ private:
             if (dynamic_cast<const velora::MainUI*>(above)) {
                 return Place::Hud;
             }
-            if (dynamic_cast<const velora::GameWorld*>(above)) {
+            if (dynamic_cast<const velora::UnitWorld*>(above)) {
                 return Place::World;
             }
         }
@@ -208,7 +229,8 @@ private:
                 return;
             }
             if (!within(ink, *clip)) {
-                shown_.push_back({&node, text, common(ink, *clip), windowOf(&node), placeOf(&node), order_});
+                shown_.push_back(
+                    {&node, text, common(ink, *clip), windowOf(&node), placeOf(&node), order_, isOverlay(&node)});
                 return;
             }
         }
@@ -218,7 +240,7 @@ private:
             if (isEmpty(common(ink, screen_))) {
                 return;
             }
-            if (map_ && !within(ink, *map_)) {
+            if (const std::optional<Rect> map = mapOf(node); map && !within(ink, *map)) {
                 fault("\"" + text + "\" leaves the map");
             }
         } else if (!within(ink, screen_)) {
@@ -226,7 +248,7 @@ private:
         } else if (const Node* box = boxOf(node); box && !within(ink, boundsOf(*box))) {
             fault("\"" + text + "\" leaves " + nameOf(*box));
         }
-        shown_.push_back({&node, text, ink, windowOf(&node), placeOf(&node), order_});
+        shown_.push_back({&node, text, ink, windowOf(&node), placeOf(&node), order_, isOverlay(&node)});
     }
 
     /// The nearest component above the text that has a size: the label, button or box that holds it.
@@ -316,7 +338,12 @@ private:
                    (cover.place == Place::Window || cover.place == Place::Top) && cover.area.containsPoint(point);
         });
     }
-    bool isHidden(const Shown& text) const { return isHidden(text, text.ink.center()); }
+    /// Hidden too is a text that a picture drawn after it covers whole, as a button laid over another one.
+    bool isHidden(const Shown& text) const {
+        return isHidden(text, text.ink.center()) || std::ranges::any_of(covers_, [&](const Cover& cover) {
+                   return cover.order > text.order && !isWithin(text.node, cover.node) && within(text.ink, cover.area);
+               });
+    }
 
     void compare() {
         std::vector<const Shown*> visible;
@@ -329,6 +356,11 @@ private:
             for (size_t j = i + 1; j < visible.size(); ++j) {
                 const Shown& first = *visible[i];
                 const Shown& second = *visible[j];
+                // What stands in the world moves with the camera, under the HUD and the windows alike.
+                if (first.overlay || second.overlay ||
+                    (first.place == Place::World) != (second.place == Place::World)) {
+                    continue;
+                }
                 // Where a window drawn later covers the place where they meet, the earlier text is not seen there.
                 if (!isWithin(second.node, first.node) && !isWithin(first.node, second.node) &&
                     overlaps(first.ink, second.ink) && !isHidden(first, common(first.ink, second.ink).center())) {
@@ -345,8 +377,6 @@ private:
     }
 
     Rect screen_;
-    /// The whole map, where one is shown.
-    std::optional<Rect> map_;
     size_t order_ = 0;
     std::vector<Shown> shown_;
     std::vector<Cover> covers_;
