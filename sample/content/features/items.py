@@ -39,7 +39,12 @@ for number, colour in enumerate(("#3d84dc", "#ff00ff", "#f19c9f", "#eb6100", "#f
 for number, colour in enumerate(("#e04040", "#4080ff", "#40c060", "#f0d040"), 1):
     ui_picture(f"{BUI}bspz_{number}.png", rim(colour, 10))
 ui_picture(BUI + "zjm_44.png", draw.fill(draw.box_mask((192, 21), 6, inset=2), "#e8b04a", "#8a5514"))
-ui_picture("big_picture/new.png", draw.lettering("New", 18, ("#b0ffb0", "#30b040")))
+# The cell lays the mark 4 px left of and 2 px above its corner, so the picture's clear margin keeps the word inside.
+NEW_MARK = draw.lettering("New", 18, ("#b0ffb0", "#30b040"))
+ui_picture(
+    "big_picture/new.png",
+    draw.layers(draw.blank((NEW_MARK.width + 8, NEW_MARK.height + 5)), (NEW_MARK, 7, 4)),
+)
 ui_picture("big_picture/new1.png", draw.lettering("*", 26))
 
 GREEN_DIGITS = ("#c0ffb0", "#40c040")
@@ -203,7 +208,7 @@ def bag():
     def side(numbers):
         return column((slot(f"itemshow{number}") for number in numbers), gap=GAP)
 
-    score = row(text("Gear score"), label("sz3", w=110, h=28), name="xnk1", touch=True)
+    score = row(text("Gear score"), label("sz3", w=130, h=36), name="xnk1", touch=True)
     figure = column(image("dw", w=230, h=330), score, align="centre")
     worn = canvas("worn_area", row(side(range(1, 6)), figure, side(range(6, 11)), name="xnk"), w=410, touch=True)
     tabs = row(
