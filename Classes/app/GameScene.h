@@ -150,6 +150,8 @@ private:
     uint8_t mainMenuShown_ = 0;
     /// The server has put the player out; later failures to connect are not reported.
     bool putOut_ = false;
+    /// A purchase was under way when the link went, and the player is still to hear that it did not go through.
+    bool purchaseCutOff_ = false;
 };
 
 /// Opens a window in the game scene, if there is one of each: `openWindow(LanternUI::create());`.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "Classes/app/ExitGameNetMsg.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -7,7 +10,10 @@
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/guild/records/LegionShopBuyNetMsg.h"
+#include "Classes/items/records/ItemActionMessages.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
@@ -16,6 +22,7 @@
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
+#include "Classes/shop/records/MallMessages.h"
 #include "Classes/story/StoryExecutor.h"
 #include "Classes/world/GameWorld.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -30,6 +37,7 @@ constexpr TextId kReconnectFailed{TextTable::Warning, 229};
 constexpr TextId kPutOut{TextTable::Common, 301};
 constexpr TextId kLinkClosed{TextTable::Common, 303};
 constexpr TextId kAccountInUse{TextTable::Common, 304};
+constexpr TextId kPurchaseCutOff{TextTable::Shop, 13};
 
 constexpr const char* kReconnect = "reconnect";
 constexpr const char* kGiveUp = "netclose";
@@ -44,6 +52,10 @@ constexpr uint16_t kClientValidated = 0x200F;
 constexpr uint16_t kGameEntered = 0x2007;
 /// No reply has this type, so the wait lasts through all the steps.
 constexpr int kReconnectWait = 1000;
+
+/// What costs the player: a purchase whose reply the lost link cut off is told of once the game is back.
+constexpr uint16_t kPurchases[] = {NpcBuyRequest::kRequest, ShopBuyNetMsg::kRequest, ShopBuyTryOnNetMsg::kRequest,
+                                   LegionShopBuyNetMsg::kRequest};
 constexpr float kReconnectSeconds = 20;
 
 MainController& controller() {
@@ -180,6 +192,7 @@ void GameScene::fastConnect() {
 }
 
 void GameScene::reconnectDataReset() {
+    purchaseCutOff_ = purchaseCutOff_ || std::ranges::any_of(kPurchases, &NewSendHandler::isUnderWay);
     NewSendHandler::cleanAllNetMsg();
     NetHandler::instance()->giveUpAll();
 }
@@ -206,6 +219,10 @@ void GameScene::processPacket(NetPackage* package) {
             // Back in the game, the reconnect wait ends: otherwise it would run out 20 s later and offer to reconnect
             // a connection that stands.
             TopMessage::getInstance()->closeNetWaiting();
+            // The server never answered it, so nothing was bought and nothing taken.
+            if (std::exchange(purchaseCutOff_, false)) {
+                warn(kPurchaseCutOff);
+            }
         }
         if (gameWorld_) {
             gameWorld_->processMess(package);

@@ -185,7 +185,10 @@ void LoadingScene::onExit() {
 }
 
 void LoadingScene::addPictures() {
-    const engine::Size screen = getContentSize();
+    // The whole screen, which on a wider one than the design reaches past the design area on both sides.
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    const engine::Point middle =
+        convertToNodeSpace(ui::UEEditDecode::getRealZeroPositon() + engine::Point(screen.width / 2, screen.height / 2));
     for (const bool isBackground : {true, false}) {
         engine::Sprite* picture = ui::UIResourcesManage::create(isBackground ? GetLoadBG() : GetLoadRole());
         if (!picture) {
@@ -195,7 +198,7 @@ void LoadingScene::addPictures() {
         if (isBackground) {
             picture->setScaleX(screen.width / picture->getContentSize().width);
         }
-        picture->setPosition(screen.width / 2, screen.height / 2);
+        picture->setPosition(middle);
         addChild(picture, kPictureDepth);
     }
 }

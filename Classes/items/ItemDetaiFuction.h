@@ -14,6 +14,7 @@ class DialogData;
 class ItemDetail;
 class ItemUseCommon;
 class MercenaryItemLockAndUnlockNetMsg;
+class PropItemDetailCommonData;
 
 /// What a discard needs to know of its item.
 struct ItemCoreInfo {
@@ -62,6 +63,11 @@ public:
     void textLink(const std::string& link, engine::Point) override;
 
     // Buying and selling: ItemDetailTrade.cpp
+
+    /// The one question before any purchase: the item in its quality's colour, how many, and the price with its
+    /// currency's icon, such as "Buy Elixir for ◆20?".
+    static std::string purchaseQuestion(const PropItemDetailCommonData& detail, int64_t count,
+                                        const std::string& currencyIcon, uint32_t price);
     void shopBuyQuery(ItemDetailTempNetMsg* message);
     void shopBuy(ItemDetailTempNetMsg* message);
     void shopTryOn(ItemDetailTempNetMsg* message);

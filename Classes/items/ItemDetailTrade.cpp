@@ -17,7 +17,6 @@ namespace {
 
 constexpr TextId kBuyOneQuestion{TextTable::Shop, 1};
 constexpr TextId kBuySeveralQuestion{TextTable::Shop, 2};
-constexpr TextId kBuyQuestion{TextTable::NpcTrade, 1};
 constexpr TextId kSellQuestion{TextTable::NpcTrade, 2};
 constexpr TextId kExchangeQuestion{TextTable::NpcTrade, 3};
 
@@ -41,13 +40,17 @@ void ItemDetaiFuction::shopBuyQuery(ItemDetailTempNetMsg* message) {
     if (!offer || !detail.shopParam) {
         return;
     }
+    const int64_t total = int64_t{detail.num} * offer->getItemNum();
+    ask(purchaseQuestion(detail, total, UtilExt::getDiamondIconForText(), detail.shopParam->getCurrentPrice()),
+        kMallAction, kBack, engine::Ref(message));
+}
+
+std::string ItemDetaiFuction::purchaseQuestion(const PropItemDetailCommonData& detail, int64_t count,
+                                               const std::string& currencyIcon, uint32_t price) {
     const std::string name =
         vl::stringFormat("<f color=\"{0%s}\">{1%s}</f>", itemart::qualityColor(detail.quality), detail.name);
-    const std::string price = vl::stringFormat("<f>{0%s}<f>{1%d}</f></f>", UtilExt::getDiamondIconForText(),
-                                               detail.shopParam->getCurrentPrice());
-    const int64_t total = int64_t{detail.num} * offer->getItemNum();
-    ask(total < 2 ? kBuyOneQuestion.format(name, price) : kBuySeveralQuestion.format(total, name, price), kMallAction,
-        kBack, engine::Ref(message));
+    const std::string cost = vl::stringFormat("<f>{0%s}<f>{1%d}</f></f>", currencyIcon, price);
+    return count < 2 ? kBuyOneQuestion.format(name, cost) : kBuySeveralQuestion.format(count, name, cost);
 }
 
 void ItemDetaiFuction::shopBuy(ItemDetailTempNetMsg* message) {
@@ -80,7 +83,14 @@ void ItemDetaiFuction::LegionShopBuy(ItemDetailTempNetMsg* message, uint64_t id)
 }
 
 void ItemDetaiFuction::npcTradeSaleQuery(ItemDetailTempNetMsg* message, const std::string& okAction) {
-    ask((okAction == kPointsAction ? kExchangeQuestion : kBuyQuestion).text(), okAction, kBack, engine::Ref(message));
+    if (okAction == kPointsAction) {
+        ask(kExchangeQuestion.text(), okAction, kBack, engine::Ref(message));
+        return;
+    }
+    // What the buy button shows is what is asked: the price of the whole stack in the cell.
+    const PropItemDetailCommonData& detail = *message->getDetailData();
+    ask(purchaseQuestion(detail, detail.num, UtilExt::getMoneyIconForText(), detail.price), okAction, kBack,
+        engine::Ref(message));
 }
 
 void ItemDetaiFuction::npcTradebuyItem(ItemDetailTempNetMsg* message, uint64_t goodsId) {

@@ -52,6 +52,7 @@ public:
 
     // Settings, for before `setPackData`.
     void setPacksackFrom(tEPacksackFrom from) { from_ = from; }
+    tEPacksackFrom getPacksackFrom() const { return from_; }
     /// Whether the grid puts a detail beside itself, marks its cell, and closes it for the next.
     void setAutoDetailAlign(bool align) { autoDetailAlign_ = align; }
     void setLinkBtn(const std::string& tag) { linkBtn_ = tag; }

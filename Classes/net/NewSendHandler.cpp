@@ -341,6 +341,12 @@ bool NewSendHandler::isDroppedForReconnect(const NormalNetMsg* request) {
     return told != delivering.rend() && told->forReconnect;
 }
 
+bool NewSendHandler::isUnderWay(uint16_t requestType) {
+    return std::ranges::any_of(getInstance()->pending_, [requestType](const std::unique_ptr<Pending>& request) {
+        return request->message->getRequestType() == requestType;
+    });
+}
+
 void NewSendHandler::addPackageListener(uint16_t type, NetPackageListener* listener) {
     if (listener != nullptr) {
         getInstance()->packageListeners_[type].addUnique(listener);

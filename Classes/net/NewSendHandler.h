@@ -109,6 +109,8 @@ public:
     static bool isAgedOut(const NormalNetMsg* request);
     /// The same: whether all were dropped for a reconnect, so that what is asked again waits for the game's new link.
     static bool isDroppedForReconnect(const NormalNetMsg* request);
+    /// Whether a sending of that request still waits for its reply, or for the six minutes after which none comes.
+    static bool isUnderWay(uint16_t requestType);
     /// While a listener hears `onAsked`: whether it joined a sending that another made (a window that asks through a
     /// cache or hub), rather than sent it.
     static bool isJoining();

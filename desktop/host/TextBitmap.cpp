@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "desktop/host/StandIns.h"
+#include "desktop/host/TextLines.h"
 #include "desktop/host/Typeface.h"
 #include "platform/engine/base/Color.h"
 #include "platform/engine/render/Image.h"
@@ -63,7 +64,12 @@ Line takeLine(Line& text, int maxWidth) {
         width += text[i].mask.advance;
         if (maxWidth > 0 && width > maxWidth && i > 0 && text[i].mask.advance > 0) {
             const size_t end = lastBreak > 0 ? lastBreak : i;
-            return take(end, text[end].character == U' ' ? 1 : 0);
+            // Every space at the break goes, so that the next line starts with its word.
+            size_t spaces = 0;
+            while (end + spaces < text.size() && text[end + spaces].character == U' ') {
+                ++spaces;
+            }
+            return take(end, spaces);
         }
     }
     return take(text.size(), 0);
@@ -134,6 +140,25 @@ void createTextBitmapWithBG(const std::string& text, const std::string& fontName
     paint(pixels, coverage, textColor);
     engine::onTextBitmapRendered(width, height, std::move(pixels));
 }
+
+}  // namespace
+
+TextLines layOutLines(const std::string& text, const std::string& fontName, int fontSize, int width) {
+    const Typeface typeface(fontName, fontSize);
+    const std::vector<Letter> letters = renderLetters(text, typeface);
+    TextLines laid;
+    laid.lineHeight = typeface.getLineHeight();
+    for (Line rest = letters; !rest.empty();) {
+        // A line that follows a line feed was not wrapped.
+        const bool fed = rest.data() != letters.data() && rest.data()[-1].character == U'\n';
+        const Line line = takeLine(rest, width);
+        const bool spaced = !line.empty() && line.front().character == U' ';
+        laid.lines.push_back({widthOf(line), !fed && !laid.lines.empty(), spaced});
+    }
+    return laid;
+}
+
+namespace {
 
 const StandInClass kTextBitmap(engine::kTextBitmapClass, [](StandInClass& bitmap) {
     bitmap.method("createTextBitmapWithBG", createTextBitmapWithBG);

@@ -17,6 +17,7 @@
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Window.h"
 #include "desktop/probe/Probe.h"
+#include "desktop/replay/Layout.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/script/LuaEngine.h"
@@ -123,6 +124,7 @@ void Replay::perform(const Step& step) {
         {"foreground", &Replay::foreground},
         {"lose-context", &Replay::loseContext},
         {"screenshot", &Replay::screenshot},
+        {"layout", &Replay::layout},
         {"wander", &Replay::wander},
         {"patience", &Replay::patience},
     };
@@ -363,6 +365,19 @@ void Replay::loseContext(const Step&) {
 void Replay::screenshot(const Step& step) {
     runUntil([] { return !isInputBlocked(); }, "the game stays busy");
     saveScreenshot(word(step, 0));
+}
+
+void Replay::layout(const Step&) {
+    runUntil([] { return !isInputBlocked(); }, "the game stays busy");
+    const std::vector<std::string> faults = layoutFaults();
+    if (faults.empty()) {
+        return;
+    }
+    std::string all;
+    for (const std::string& fault : faults) {
+        all += "\n  " + fault;
+    }
+    throw Failure("the texts are badly laid out:" + all);
 }
 
 void Replay::saveScreenshot(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/net/PushedMessages.h"
 #include "desktop/game/Windows.h"
 #include "desktop/host/GameLog.h"
@@ -176,12 +177,17 @@ private:
         }
     }
 
-    /// The back key asks whether to quit wherever the game is played. The question is declined at once, since a random
-    /// tap on its other button would end the game.
+    /// The back key asks whether to quit wherever the game is played, once the game's windows are closed: with one
+    /// open, it closes that. The question is declined at once, since a random tap on its other button would end the
+    /// game.
     void askToQuit() {
         const bool asks = std::ranges::any_of(kScenesThatAskToQuit, isShown);
         if (!asks || isShown(kDialog)) {
             return tapButton();
+        }
+        if (const velora::GameMenu* windows = velora::GameMenu::getGameMenu();
+            isShown("GameScene") && windows && windows->isShown()) {
+            return play("key back");
         }
         const engine::Scene* asked = Director::instance().getRunningScene();
         const auto handedOver = [asked] { return Director::instance().getRunningScene() != asked; };

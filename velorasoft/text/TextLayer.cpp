@@ -195,7 +195,18 @@ std::unique_ptr<TextLayerLine> TextLayer::testLineBreak(int start, float maxWidt
         // Looking ahead ends a line before any character that would not fit, so only a first one can stick out.
         const bool full = multiline_ && maxWidth > 0 && (width > maxWidth || nextWordOverflows(i, width, maxWidth));
         const bool fed = multiline_ && text_.toWString()[i] == kLineFeed;
-        if (full || fed || i == text_.length() - 1) {
+        if (full && !fed) {
+            // The spaces at the break end this line, taking no room, so that the next line starts with its word.
+            int end = i;
+            while (end + 1 < text_.length() && text_.toWString()[end + 1] == U' ') {
+                ++end;
+            }
+            for (int space = i; space > start && text_.toWString()[space] == U' '; --space) {
+                width -= glyphWidth(space);
+            }
+            return std::make_unique<TextLayerLine>(start, end, width, height, this);
+        }
+        if (fed || i == text_.length() - 1) {
             return std::make_unique<TextLayerLine>(start, i, width, height, this);
         }
     }

@@ -221,6 +221,16 @@ void PopUpUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     }
 }
 
+bool PopUpUI::answerBack() {
+    if (!cancel_.isOffered()) {
+        return false;
+    }
+    if (!isClosed_) {
+        answer(kCancel);
+    }
+    return true;
+}
+
 void PopUpUI::answer(Answer which) {
     if (leaving_) {  // a second tap while the dialog shrinks must not buy twice
         return;

@@ -54,6 +54,8 @@ public:
     virtual void doClose() { safeRemoveFromParent(true); }
     virtual void doMessageAction() {}
     virtual bool equal(const engine::Node* other) const;
+    /// The back key: answers as the dialog's way out would, and says whether it has one.
+    virtual bool answerBack() { return false; }
 
     /// Queues the dialog on the top layer, in a message that belongs to its listener.
     void enqueue();
@@ -108,6 +110,8 @@ public:
     void createUI() override;
     void doClose() override;
     bool equal(const engine::Node* other) const override;
+    /// The cancel button's answer, when the dialog offers one.
+    bool answerBack() override;
     void update(float seconds) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;

@@ -130,6 +130,18 @@ void TopLayer::addExitGamePopup() {
     }
 }
 
+bool TopLayer::answerBack() {
+    if (auto* exit = getChildByTag<PopUpUIBase>(kExitTag)) {
+        exit->answerBack();
+        return true;
+    }
+    if (PopUpUIBase* dialog = getPopUp()) {
+        dialog->answerBack();
+        return true;
+    }
+    return false;
+}
+
 void TopLayer::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (actionName(event) == kExitAction) {
         MainController::getInstance()->exitGame();

@@ -24,6 +24,9 @@ public:
 
     /// Shown at once, above any queued dialog.
     virtual void addExitGamePopup();
+    /// The back key's answer to the dialog in front, if it has a way out: the exit question is left, another dialog
+    /// is cancelled. A dialog that has only one answer keeps the key, so that nothing beneath it closes instead.
+    bool answerBack();
     void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     bool init() override;

@@ -1,6 +1,7 @@
 #include "Classes/gameui/menus/GameMenu.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -43,7 +44,23 @@ void GameMenu::onExit() {
 }
 
 void GameMenu::keyBackClicked() {
+    // As on any phone: the back key leaves what is in front, and the game only when nothing is open.
+    if (TopLayer::getInstance()->answerBack() || closeFrontWindow()) {
+        return;
+    }
     TopLayer::getInstance()->addExitGamePopup();
+}
+
+bool GameMenu::closeFrontWindow() {
+    std::vector<engine::Node*> windows(getChildren().begin(), getChildren().end());
+    std::ranges::stable_sort(windows, {}, &engine::Node::getZOrder);
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (auto* form = dynamic_cast<ui::VLFormBase*>(*window); form && form->isVisible()) {
+            form->setClosed();
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameMenu::onTouchFromUEDecode(ui::UESurfaceNode*, vl_uiedit::UEComponent* component) {

@@ -6,7 +6,8 @@
 
 namespace velora {
 
-/// The game scene's layer of windows. It also plays the clicks of every layout, and answers the back key.
+/// The game scene's layer of windows. It also plays the clicks of every layout, and answers the back key: it closes
+/// the dialog or window in front, and asks to leave the game when none is open.
 class GameMenu : public MenuController, public ui::UEDecodeListener, public engine::KeypadDelegate {
 public:
     static GameMenu* createGameMenu();
@@ -24,6 +25,10 @@ public:
     void onTouchFromUEDecode(ui::UESurfaceNode* surface, vl_uiedit::UEComponent* component) override;
     /// The world may have been hidden behind a screen with a backdrop.
     void onDestorySurface(ui::UESurfaceNode* surface) override;
+
+private:
+    /// The visible window that is drawn last; false when there is none.
+    bool closeFrontWindow();
 };
 
 }  // namespace velora

@@ -20,8 +20,8 @@ namespace act = engine::act;
 
 constexpr const char* kLayout = "yongbing/ui_yongbing_peiyang.gui.xml";
 constexpr const char* kGauge = "hp";
-constexpr const char* kValueMarkup = R"(<f color="ffffffff" size = 24>{0%d}</f>)";
-constexpr const char* kGainMarkup = R"(<f><f color="ffffffff" size = 24>{0%d}<f color="ff00ff00">(+{1%d})</f>)";
+constexpr const char* kValueMarkup = R"(<f color="ffffffff" size = 15>{0%d}</f>)";
+constexpr const char* kGainMarkup = R"(<f><f color="ffffffff" size = 15>{0%d}<f color="ff00ff00">(+{1%d})</f>)";
 constexpr float kGaugeSeconds = 0.3f;
 constexpr uint8_t kLevelUpSound = 76;
 

@@ -4,9 +4,11 @@
 #include "Classes/app/config/TextId.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/items/ItemDetaiFuction.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
@@ -22,6 +24,7 @@
 #include "Classes/units/avatars/SpriteBase.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
+#include "ui/forms/VLForm.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -32,6 +35,8 @@ constexpr const char* kStage = "dw";
 constexpr const char* kStageFile = "xuanzhuan.ccbi";
 constexpr const char* kStageMember = "SBNode1";
 constexpr const char* kBuyForm = "ShopBuyPop.showUIForm";
+constexpr const char* kBuyQuestionPlace = "wz";
+constexpr int kQuestionFontSize = 24;
 constexpr const char* kHotButtonSuffix = "rmbt1";
 constexpr const char* kTabs[] = {"bq1", "bq2", "bq3", "bq4"};
 
@@ -40,6 +45,15 @@ constexpr int kRed = 0xFF0000;
 constexpr int kWarningSeconds = 2;
 constexpr int kFacingViewer = 3;
 constexpr int kHorizontal = 1;
+
+const ItemDetail* popupOf(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (const auto* popup = dynamic_cast<const ItemDetail*>(node)) {
+            return popup;
+        }
+    }
+    return nullptr;
+}
 
 struct Badge {
     int kind;
@@ -303,16 +317,44 @@ void ShopMainUI::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button, I
     if (button && ((type == kItemBtnTryOn && triedOn) || (type == kItemBtnTryOff && !triedOn))) {
         button->setVisible(false);
     }
+    // The popup's layout captions these buttons for the bag's own items; an offer is only tried on or taken off.
+    const ItemDetail* popup = popupOf(button);
+    if (popup && (type == kItemBtnTryOn || type == kItemBtnTryOff)) {
+        button->setText(popup->getBtnText(type));
+    }
 }
 
-void ShopMainUI::btnDidClick(MenuController* popup, tEItemDetaiBtnType type, ItemDetailTempNetMsg*, NetMsgListener*) {
+void ShopMainUI::btnDidClick(MenuController* popup, tEItemDetaiBtnType type, ItemDetailTempNetMsg* detail,
+                             NetMsgListener*) {
     if (type != kItemBtnSourceBuy) {
         return;
     }
     if (engine::Node* form = LuaCodeExecutor::runFunctionWithReturnChild(kBuyForm, kBuyForm)) {
+        askInForm(*form, detail);
         addChild(form);
     }
     buyDetail_ = popup;
+}
+
+void ShopMainUI::askInForm(engine::Node& form, ItemDetailTempNetMsg* detail) const {
+    // The script's form asks as every other purchase does, naming the offer and its price.
+    const auto* offer = dynamic_cast<ItemDetailShop*>(detail);
+    const PropItemDetailCommonData* data = detail ? detail->getDetailData() : nullptr;
+    auto* script = dynamic_cast<ui::VLForm*>(&form);
+    vl_uiedit::UEComponent* place = script ? script->findComponent(kBuyQuestionPlace) : nullptr;
+    if (!offer || !data || !data->shopParam || !place) {
+        return;
+    }
+    const int64_t count = int64_t{data->num} * offer->getItemNum();
+    TextShow* question = TextShow::node(static_cast<int>(place->getContentSize().width));
+    question->setFont(kQuestionFontSize, "song");
+    const std::string asked = ItemDetaiFuction::purchaseQuestion(*data, count, UtilExt::getDiamondIconForText(),
+                                                                 data->shopParam->getCurrentPrice());
+    question->setXMLText(vl::stringFormat("<f size = {0%d}>{1%s}</f>", kQuestionFontSize, asked),
+                         vl::TextAnchor::Center);
+    question->setAnchorPoint({0.5f, 0.5f});
+    question->setPosition(place->getContentSize().center());
+    place->addChild(question);
 }
 
 // The player's standing

@@ -105,6 +105,8 @@ public:
     void uiRemoved(UIAppear* appear) override;
 
 private:
+    /// Writes the purchase's question into the script's form.
+    void askInForm(engine::Node& form, ItemDetailTempNetMsg* detail) const;
     void createArea(ShopAreaDteailNetMsg* reply, bool fullRebuild);
     void buildWindow();
     void addAvatar();

@@ -2,8 +2,12 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemShow.h"
+#include "Classes/items/records/Pack.h"
+#include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/role/ProgressMessages.h"
 #include "Classes/player/records/UserData.h"
@@ -23,7 +27,18 @@ constexpr const char* kRankSet = "game_1";
 constexpr TextId kBraveRank{TextTable::NpcTrade, 4};
 constexpr TextId kPvpRank{TextTable::NpcTrade, 5};
 
+constexpr int kPriceTag = 3201;
+/// Above the item's picture and its marks.
+constexpr int kPriceOrder = 20;
+constexpr int kPriceFontSize = 16;
+constexpr float kPriceMargin = 3;
+
 engine::Weak<NpcTradeUI> live;
+
+/// What a store's cell asks in gold; the brave, PvP and exchange shops ask other things, which their buttons show.
+bool sellsForGold(tEPacksackFrom source) {
+    return source == kPacksackFromNpcStore || source == kPacksackFromNpcBuyBack;
+}
 
 bool ranked(tEPacksackFrom source) {
     return source == kPacksackFromBraveShop || source == kPacksackFromPvpShop;
@@ -188,6 +203,31 @@ void NpcTradeUI::updateBraveMoney() const {
 void NpcTradeUI::update(float seconds) {
     MenuController::update(seconds);
     sortDial_.update(bagGrid_ ? bagGrid_->getPackData() : nullptr, seconds);
+    showPrices();
+}
+
+void NpcTradeUI::showPrices() const {
+    Pack* pack = storeGrid_ ? storeGrid_->getPackData() : nullptr;
+    if (!pack || !sellsForGold(storeGrid_->getPacksackFrom())) {
+        return;
+    }
+    // The details come one by one after the goods, so each cell takes its price when its own has come.
+    for (const auto& [slot, entry] : pack->getItems()) {
+        ItemShow* cell = storeGrid_->getItemShowWithPackPos(slot);
+        const PropItemDetailCommonData* detail = entry ? entry->getDetailData() : nullptr;
+        if (!cell || !detail || cell->getChildByTag(kPriceTag)) {
+            continue;
+        }
+        const engine::Size size = cell->getContentSize();
+        TextShow* price = TextShow::node(static_cast<int>(size.width), 1, vl::COLOR_BLACK);
+        price->setFont(kPriceFontSize, "song");
+        price->setXMLText(vl::stringFormat("<f size = {0%d}>{1%s}<f>{2%d}</f></f>", kPriceFontSize,
+                                           UtilExt::getMoneyIconForText(), detail->price),
+                          vl::TextAnchor::Center);
+        price->setAnchorPoint({0, 1});
+        price->setPosition(0, size.height - kPriceMargin);
+        cell->addChild(price, kPriceOrder, kPriceTag);
+    }
 }
 
 void NpcTradeUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {

@@ -53,6 +53,8 @@ private:
     void firstInit(NpcPackRequest* reply);
     void showRank(const NpcPackRequest& reply);
     void showTab();
+    /// Each of the goods shows what it costs under its picture, as soon as its detail has come.
+    void showPrices() const;
     void onBuyBack(NpcPackSackChange& change);
     void onBraveMoney(BraveCoinChangeNetMsg& change);
 

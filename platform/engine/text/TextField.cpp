@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kDot = "\u2022";
+/// Large enough to count at a glance, as a phone shows a password.
+constexpr std::string_view kDot = "\u25CF";
 
 std::string_view firstLineOf(std::string_view text) {
     return text.substr(0, text.find('\n'));

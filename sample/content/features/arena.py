@@ -89,7 +89,7 @@ def arena():
         "nk",
         row(
             stack(image("dq3", draw.lettering("Grade", 18), w=64, h=24), image("dq1", w=64, h=64)),
-            column(label("dq2", colour=GOLD, w=160), label("dq4", w=160)),
+            column(label("dq2", colour=GOLD, w=230), label("dq4", w=230)),
             label("tx1", "Next:", w=60),
             image("jxk", w=56, h=56),
             label("tx2", w=120),
@@ -169,7 +169,7 @@ def tier_marks():
 def rematch():
     info = embed(
         "fujian2",
-        canvas("k1", w=240, h=60),
+        canvas("k1", w=240, h=84),
         label("xx1", w=240),
         label("xx2", w=240),
         label("xx3", colour=GOLD, w=240),

@@ -71,7 +71,7 @@ def list_page():
     entry = embed(
         "1",
         cover,
-        row(label("fbmz", "Name"), label("tswz", colour=BAD, align="right", w=230), w=COVER[0]),
+        row(label("fbmz", "Name"), label("tswz", colour=BAD, align="right", w=190), w=COVER[0]),
         at(10, 96, running),
         at(8, 8, image("nd", w=44, h=44), "top right"),
     )

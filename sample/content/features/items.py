@@ -39,7 +39,12 @@ for number, colour in enumerate(("#3d84dc", "#ff00ff", "#f19c9f", "#eb6100", "#f
 for number, colour in enumerate(("#e04040", "#4080ff", "#40c060", "#f0d040"), 1):
     ui_picture(f"{BUI}bspz_{number}.png", rim(colour, 10))
 ui_picture(BUI + "zjm_44.png", draw.fill(draw.box_mask((192, 21), 6, inset=2), "#e8b04a", "#8a5514"))
-ui_picture("big_picture/new.png", draw.lettering("New", 18, ("#b0ffb0", "#30b040")))
+# The cell lays the mark 4 px left of and 2 px above its corner, so the picture's clear margin keeps the word inside.
+NEW_MARK = draw.lettering("New", 18, ("#b0ffb0", "#30b040"))
+ui_picture(
+    "big_picture/new.png",
+    draw.layers(draw.blank((NEW_MARK.width + 8, NEW_MARK.height + 5)), (NEW_MARK, 7, 4)),
+)
 ui_picture("big_picture/new1.png", draw.lettering("*", 26))
 
 GREEN_DIGITS = ("#c0ffb0", "#40c040")
@@ -93,11 +98,16 @@ texts(36, {1: ["Buy this?", "Sell this?", "Exchange for this?"]})
 texts(47, {2: "/{0%d}", 21: "Fully grown"})
 
 ini(CONFIG, "arrow", {"up": "+", "down": "-"})
+ini(CONFIG, "btn_text", {12: "Try on", 13: "Take off"})
 ini(CONFIG, "attr", {1: "Strength", 2: "Skill", 3: "Defence", 4: "Critical hits", 104: "Attack", 106: "Health"})
 ini(CONFIG, "attr_cent", {4: "true"})
 ini(CONFIG, "slot_type", dict(enumerate(("Red socket", "Blue socket", "Green socket", "Yellow socket"), 1)))
 ini(CONFIG, "gemsub_slot", dict(enumerate(("red", "blue", "green", "yellow"), 1)))
-ini(CONFIG, "item_subtype", dict(enumerate(("Red gem", "Blue gem", "Green gem", "Yellow gem"), 1)))
+ini(
+    CONFIG,
+    "item_subtype",
+    dict(enumerate(("Red gem", "Blue gem", "Green gem", "Yellow gem"), 1)) | {50: "Fashion", 51: "Mount"},
+)
 ini(CONFIG, "exchange", {0: "Needs:\u00a0", 1: "Floor:", 2: "Rank:"})
 ini(CONFIG, "mercenaryequip", {0: "Locked", 2: "Effect", 3: "Next level", 4: "Mercenary gear"})
 ini(CONFIG, "strengthen", {19: "none", 20: "Stars: {0%s}", 21: "Enchantment: {0%s}", 22: "\u00a0of 9"})
@@ -124,7 +134,7 @@ def detail(*content, **captions):
     foot = buttons(
         side("but2", "but5", "but7", "but8", "aabut2"),
         # Tall enough for a price above its caption, as a workshop's buy button shows.
-        button("but1", "", "primary", w=BUTTON_WIDTH, h=60),
+        button("but1", "", "primary", w=BUTTON_WIDTH, h=76),
         side("but3", "but4"),
         gap=8,
     )
@@ -198,7 +208,7 @@ def bag():
     def side(numbers):
         return column((slot(f"itemshow{number}") for number in numbers), gap=GAP)
 
-    score = row(text("Gear score"), label("sz3", w=110, h=28), name="xnk1", touch=True)
+    score = row(text("Gear score"), label("sz3", w=130, h=36), name="xnk1", touch=True)
     figure = column(image("dw", w=230, h=330), score, align="centre")
     worn = canvas("worn_area", row(side(range(1, 6)), figure, side(range(6, 11)), name="xnk"), w=410, touch=True)
     tabs = row(

@@ -80,7 +80,7 @@ def figure():
 
 
 def element():
-    return row(canvas("sxkk", image("sxkk1", w=48, h=48), w=48, h=48), label("yssx1"), stat("Power", "sz3"))
+    return row(canvas("sxkk", image("sxkk1", w=48, h=48), w=48, h=48), label("yssx1"), stat("Power", "sz3", w=80))
 
 
 def ratings(primaries=False):

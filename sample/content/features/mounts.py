@@ -108,7 +108,7 @@ def bar_row(number):
         h=14,
     )
     return row(
-        text(TRAINED[number - 1], w=92),
+        text(TRAINED[number - 1], w=104),
         embed(f"jindu{number}", bars, w=148, h=14),
         label(f"sz{number}", w=70),
         label(f"jia{number}", w=100, colour=GOLD),

@@ -160,7 +160,8 @@ def draw_side(caption, one, free, ten, price_one, price_ten, *extra):
         justify="centre",
     )
     prices = row(stat("One", price_one), stat("Ten", price_ten))
-    return panel("", heading(caption), *extra, prices, buttons, grows=BOTH, justify="centre")
+    # From the top, so that both sides' titles stand at one height however much each side shows.
+    return panel("", heading(caption), *extra, prices, buttons, grows=BOTH, gap=14)
 
 
 @layout("chongwu/ui_chongwu.gui.xml")
@@ -234,7 +235,7 @@ def altar_panel():
         button("zjn6", "?", w=34),
     )
     level = row(stat("Level", "rolelevel1"), button("zjn0", "?", w=40))
-    experience = stack(gauge("exp", "green", h=24), canvas("jyms", h=24, grows=WIDE), grows=WIDE)
+    experience = stack(gauge("exp", "green", h=28), canvas("jyms", h=28, grows=WIDE), grows=WIDE)
     toggles = row(toggle("zjn1", "Fight", w=110), toggle("zjn5", "Altar", w=110))
     actions = row(button("zjn2", "Feed", w=70), button("zjn3", "Skills", w=70), button("zjn4", "Evolve", w=70), gap=6)
     pet = canvas(
@@ -266,7 +267,7 @@ def altar():
         at(20, 20 + pane_h, canvas("nk1", text("Swipe to choose a card", size=SMALL), w=440, h=30)),
         at(600, 0, canvas("ajk", altar_panel(), w=240, h=360)),
         at(600, 0, canvas("sxk1", heading("Experience card"), row(text("Gives"), label("jl5")), w=240, h=120)),
-        at(600, 380, stat("Cards", "ks")),
+        at(600, 380, stat("Cards", "ks", w=80)),
         w=840,
         h=420,
     )

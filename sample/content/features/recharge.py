@@ -48,7 +48,8 @@ def first_recharge():
     return window(
         "First recharge",
         text("Any card earns this package, once."),
-        buttons([icon(f"tu{number}") for number in range(1, 5)]),
+        # The game lays an item cell of its own size, with its own frame, at each box's corner.
+        buttons([image(f"tu{number}", w=72, h=72) for number in range(1, 5)]),
         buttons(stack(button("an3", "Recharge", "primary", w=160), button("an4", "Claim", "primary", w=160))),
         w=480,
     )

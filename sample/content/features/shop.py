@@ -12,6 +12,7 @@ texts(
         10: "{0%d} left",
         11: "Ends in {0%s}",
         12: "That offer can no longer be bought.",
+        13: "The link was lost: your purchase did not go through, and nothing was taken.",
     },
 )
 
@@ -128,12 +129,11 @@ def mall():
 
 @layout("shangcheng/ui_goumai.gui.xml")
 def purchase():
-    return window(
-        "Buy",
-        text("Buy this offer for the price shown?"),
-        buttons(button("buy", "Buy", "primary", w=120), button("back", "Back", w=120)),
-        close=None,
-        w=420,
+    # Asks as every purchase does: the game writes the offer and its price into "wz".
+    return popup(
+        canvas("wz", w=488, h=120),
+        buttons(button("buy", "Confirm", "primary", w=150), button("back", "Cancel", w=150)),
+        w=528,
     )
 
 

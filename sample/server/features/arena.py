@@ -1,40 +1,34 @@
 """The arena and its duels, the rematch and the finals with their support, the brave halls' clock and a battlefield.
 
-A duel's opponent never appears: the server plays the count-down and the fight's clock on the arena's own copy of the
-court, and then tells the player how it ended. The first two queues for a duel find nobody, so that the notice shows and
-a queue can be left before anyone comes; the third one finds an opponent."""
+A duel is played on the arena's own copy of the court, where the opponent stands facing the player: the server plays
+the count-down and the fight's clock there, and then tells the player how it ended. Every queue finds an opponent a few
+seconds after it starts, a new player's first one too; a queue left before then finds nobody."""
 
 import time
 
 from sample.server.features.chat import WORLD, tell
 from sample.server.features.friends import ANN
+from sample.server.features.duelling import FIRST_GRADE, GRADES, Duelling, grade_name
 from sample.server.features.maps import go_back
 from sample.server.kit import *
-from sample.server.stage import Stage
-from sample.world import RUINED_COURT
+from sample.server.stage import Hero, Stage
+from sample.world import RUINED_COURT, cell
 
 OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
 """The prompt of a map on which players may fight each other."""
 
 ARENA, BATTLEFIELD = 2, 3
 """Map types."""
-FIRST_GRADE = 200
-"""The grades' pictures are frames of the atlas from here on."""
 RIVALS = (("Brannoc", 11, 0), ("Ysolde", 1, 1), ("Tamsin", 21, 1), ("Garrick", 11, 0), ("Corwin", 21, 0))
 """Names, professions and sexes."""
 TIERS = (53, 52, 51, 48, 47, 46, 74)
-AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER, MATCHED_FROM = 45, 6, 3, 3
+AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER = 45, 6, 3
+OPPONENT = Role(3001, "", 0, "Brannoc", profession=11, sex=0, level=44)
+OPPONENT_STANDS = cell(11, 9)
+"""A few steps east of where the player comes in."""
 COUNT_DOWN, FIGHT_SECONDS, FIGHT_ENDS_AFTER = 4, 120, 3
 SERVER = "S1"
 READY_SECONDS = 5
-
-
-@dataclass
-class Duelling:
-    score: int = 1180
-    grade: int = 2
-    queues: int = 0
-    queued: bool = False
 
 
 @dataclass
@@ -57,8 +51,10 @@ def overview(player, _request):
     rows.insert(3, _rank_row(5, role.name, role.profession, role.sex, duelling.score, duelling.grade, True))
     rows[4:] = [_rank_row(number + 6, *rival, 1160 - 60 * number, 2) for number, rival in enumerate(RIVALS[3:])]
     body = Wire().add(top).u8(1).list8(rows)
-    body.u32(FIRST_GRADE + duelling.grade + 1).str("Platinum").u32(FIRST_GRADE + duelling.grade).str("Gold")
-    return body.str("120 more to Platinum").str("Sunday at midnight").u8(1)
+    grade, next_grade = duelling.grade, min(duelling.grade + 1, len(GRADES) - 1)
+    body.u32(FIRST_GRADE + next_grade).str(grade_name(next_grade))
+    body.u32(FIRST_GRADE + grade).str(grade_name(grade))
+    return body.str(f"120 more to {grade_name(next_grade)}").str("Sunday at midnight").u8(1)
 
 
 @handles(0x5C19, reply=0x5C20)
@@ -66,9 +62,7 @@ def queue(player, request):
     _entity, _byte = request.u64(), request.u8()
     duelling = player.role[Duelling]
     duelling.queued, duelling.queues = True, duelling.queues + 1
-    # Not the second queue: a player who leaves it must never be matched first, however long leaving takes.
-    if duelling.queues >= MATCHED_FROM:
-        player.later(MATCHED_AFTER, _match, player)
+    player.later(MATCHED_AFTER, _match, player, duelling.queues)
     return Wire().u32(AVERAGE_WAIT, GIVE_UP_AFTER)
 
 
@@ -83,14 +77,23 @@ def _fighter(role_id, name, level, profession, sex, honour, title, power):
     return Wire().u32(role_id).str(name).u16(level, profession).u8(sex).u32(honour).str(title).u32(power)
 
 
-def _match(player):
+def _match(player, queue):
+    """Only the queue that is still waiting: one left and joined again must wait its own seconds."""
     duelling, role = player.role[Duelling], player.role
-    if not duelling.queued:
+    if not duelling.queued or duelling.queues != queue:
         return
     duelling.queued = False
-    me = _fighter(role.id, role.name, role.level, role.profession, role.sex, 211, "Gold duellist", 48210)
-    player.send(0x5C31, me.add(_fighter(3001, "Brannoc", 44, 11, 0, 210, "Iron wall", 46770)))
-    Stage(RUINED_COURT, map_type=ARENA, prompt=OPEN_TO_FIGHT).admit(player)
+    title = f"{grade_name(duelling.grade)} duellist"
+    me = _fighter(role.id, role.name, role.level, role.profession, role.sex, 211, title, 48210)
+    them = OPPONENT
+    player.send(
+        0x5C31, me.add(_fighter(them.id, them.name, them.level, them.profession, them.sex, 210, "Iron wall", 46770))
+    )
+    court = Stage(RUINED_COURT, map_type=ARENA, prompt=OPEN_TO_FIGHT)
+    court.admit(player)
+    opponent = Hero(them)
+    opponent.position = OPPONENT_STANDS
+    court.add(opponent)
     player.later(1, _count_down, player)
 
 
@@ -108,9 +111,11 @@ def _fight(player):
 def _result(player):
     duelling = player.role[Duelling]
     before = duelling.grade
-    duelling.score, duelling.grade = duelling.score + 24, min(before + 1, 6)
-    body = Wire().u32(duelling.score, 24, FIRST_GRADE + duelling.grade).str("Platinum")
-    player.send(0xD099, body.u32(FIRST_GRADE + before).str("Gold").u8(1).str("Brannoc").u32(3001))
+    duelling.score, duelling.grade = duelling.score + 24, min(before + 1, len(GRADES) - 1)
+    body = Wire().u32(duelling.score, 24, FIRST_GRADE + duelling.grade).str(grade_name(duelling.grade))
+    player.send(
+        0xD099, body.u32(FIRST_GRADE + before).str(grade_name(before)).u8(1).str(OPPONENT.name).u32(OPPONENT.id)
+    )
 
 
 @handles(0x5C2B)

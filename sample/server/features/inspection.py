@@ -3,7 +3,8 @@
 from sample.looks import PetLook
 from sample.server.features.bags import EQUIPMENT, KINDS, Item, Worn
 from sample.server.features.friends import TOWNSFOLK, find
-from sample.server.features.role import NOVICE_ICON, TITLES, Standing
+from sample.server.features.duelling import grade_of
+from sample.server.features.role import TITLES, Standing
 from sample.server.kit import *
 from sample.server.stage import Hero
 from sample.world import WALK_SPEED
@@ -37,7 +38,8 @@ def person(_player, request):
     hero = inspected(request)
     role, standing = hero.role, hero.role[Standing]
     body = Wire().u32(role.id).str(role.name).u8(role.sex, role.profession).u16(role.level)
-    body.str(TITLES[standing.title][0], "Recruit").u32(NOVICE_ICON).str("Novice").u8(0).str(standing.guild_name)
+    picture, grade = grade_of(role)
+    body.str(TITLES[standing.title][0], "Recruit").u32(picture).str(grade).u8(0).str(standing.guild_name)
     body.u32(hero.gear_score).u8(FIRE).add(attribute_block(role.level, hero.max_hp, hero.attack))
     body.list16(item.record() for item in role[Worn].values())
     body.list16(Wire().u16(slot, 0, look) for slot, look in hero.dress().items())

@@ -1,5 +1,6 @@
 """The player's own role: its record, attributes, titles and settings."""
 
+from sample.server.features.duelling import grade_of
 from sample.server.features.skills import MOST_SOUL, normal_attack, slot_records
 from sample.server.kit import *
 from sample.server.stage import Hero, Monster
@@ -7,7 +8,7 @@ from sample.world import WALK_SPEED
 
 TITLES = {1: ("Goblin Bane", "Attack +10"), 2: ("Friend of Emberwatch", "Health +100"), 0: ("No title", "")}
 """The last one takes the title off."""
-NOVICE_ICON, NO_EMBLEM = 900, 0xFFFFFFFF
+NO_EMBLEM = 0xFFFFFFFF
 NO_SLOT = 5
 MOST_STAMINA = 120
 
@@ -55,7 +56,8 @@ def attributes(player, _request):
     hero, level = player.hero, player.role.level
     body = Wire().str("Recruit").u32(0, 0, hero.gear_score).u16(*[10 + 2 * level] * 4)
     body.u32(level, level, hero.attack * 9 // 10, hero.attack * 11 // 10, *[3 * level] * 5, *[level] * 10)
-    body.u16(WALK_SPEED, 0).u32(0).u8(1).u32(*[0] * 10).str("Novice").u32(NOVICE_ICON)
+    picture, grade = grade_of(player.role)
+    body.u16(WALK_SPEED, 0).u32(0).u8(1).u32(*[0] * 10).str(grade).u32(picture)
     return body.add(_titles(player.role)).u16(0).u32(NO_EMBLEM)
 
 

@@ -3,7 +3,7 @@
 import time
 
 from sample.looks import ITEM_ICONS, MOUNT_OFFSET, Mount, Outfit
-from sample.server.features.bags import FANG, POTION, Item, kind, reward
+from sample.server.features.bags import CONSUMABLE, FANG, POTION, Item, kind, reward
 from sample.server.kit import *
 
 AREAS = (1, 2, 3, 4)
@@ -13,13 +13,25 @@ MALL = 4
 CLOTHES, MOUNT = 4, 0
 """Where a try-on dresses the avatar."""
 
-ROBE = kind(1901, "Crimson Robe", "mage_vest", quality=3, stack=1, description="Worn at the spring festival.")
-CHAIN = kind(1902, "Knight's Mail", "chain_mail", quality=2, stack=1, description="Polished for parades.")
-PLATE = kind(1903, "Gilded Plate", "plate_armour", quality=4, stack=1, description="Heavy, and worth it.")
-FIRE_BEETLE = kind(1911, "Fire Beetle", "bear", quality=3, stack=1, description="A mount that never tires.")
-FROST_BEETLE = kind(1912, "Frost Beetle", "turtle", quality=4, stack=1, description="Cool in every weather.")
-ELIXIR = kind(1921, "Elixir", "elixir", quality=2, description="Heals everything at once.")
-ETHER = kind(1922, "Ether", "ether", quality=1, description="Restores mana.")
+FASHION, MOUNTS = 50, 51
+"""The subtypes that name the kind of an outfit or a mount in its detail."""
+ROBE = kind(
+    1901, "Crimson Robe", "mage_vest", quality=3, stack=1, subtype=FASHION, description="Worn at the spring festival."
+)
+CHAIN = kind(
+    1902, "Knight's Mail", "chain_mail", quality=2, stack=1, subtype=FASHION, description="Polished for parades."
+)
+PLATE = kind(
+    1903, "Gilded Plate", "plate_armour", quality=4, stack=1, subtype=FASHION, description="Heavy, and worth it."
+)
+FIRE_BEETLE = kind(
+    1911, "Fire Beetle", "bear", quality=3, stack=1, subtype=MOUNTS, description="A mount that never tires."
+)
+FROST_BEETLE = kind(
+    1912, "Frost Beetle", "turtle", quality=4, stack=1, subtype=MOUNTS, description="Cool in every weather."
+)
+ELIXIR = kind(1921, "Elixir", "elixir", CONSUMABLE, quality=2, description="Heals everything at once.")
+ETHER = kind(1922, "Ether", "ether", CONSUMABLE, quality=1, description="Restores mana.")
 
 
 @dataclass(frozen=True)

@@ -4,8 +4,10 @@
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/login/account/AccountData.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/shop/records/MallMessages.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/support/engine/LuaScript.h"
@@ -196,6 +198,27 @@ TEST_F(ScenesTest, ANewRoleWaitsForTheEndOfTheOpening) {
     pass(1.5f);
     EXPECT_EQ(controller().getGameSceneIndex(), GAMESTATE_GAME);
     EXPECT_FALSE(MainController::userData->getshowGuo());
+}
+
+TEST_F(ScenesTest, APurchaseThatTheLostLinkCutOffIsToldOnceTheGameIsBackAndOnlyThen) {
+    constexpr const char* kCutOff = "The link was lost: your purchase did not go through, and nothing was taken.";
+    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
+    server.expect(0x4E06);
+    reconnectUntilEntering();
+    EXPECT_NE(warning(), kCutOff) << "not while the game is still away";
+    server.reply(0x2007);
+    settle();
+    EXPECT_EQ(warning(), kCutOff);
+    server.takeRequests();
+    pass(7);  // the warning fades
+
+    // A purchase that was answered, and a reconnect with none under way, say nothing.
+    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
+    server.expect(0x4E06);
+    server.reply(0x4E07);
+    settle();
+    reconnect();
+    EXPECT_NE(warning(), kCutOff);
 }
 
 TEST_F(ScenesTest, TheLogoSceneStepsThroughOneSeriesOfPictures) {

@@ -4,6 +4,7 @@
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/battle/controls/RightPad.h"
 #include "Classes/battle/controls/TouchWheel.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/hud/ChargeUI.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/HudKit.h"
@@ -249,16 +250,56 @@ TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndComesBackWhenTheWi
     EXPECT_TRUE(sees("TouchWheel"));
 }
 
-TEST_F(HudTest, TheBackKeyAsksToLeaveTheGameWhateverIsOpen) {
+TEST_F(HudTest, TheBackKeyClosesWhatIsInFrontAndAsksToLeaveOnlyWithNothingOpen) {
+    struct Plain : MenuController {
+        using MenuController::confirm;
+    };
     const GameMenu* windows = GameMenu::getGameMenu();
-    EXPECT_FALSE(windows->isShown());
     open(ChildMenuUI::createChildMenuUI(ChildMenuUI::kRoleFrame, ChildMenuUI::kBag));
-    EXPECT_TRUE(windows->isShown());
+    auto* front = open(engine::make<Plain>());
+
+    // A question with a way out is answered by it, and the window that asked stays.
+    bool agreed = false;
+    front->confirm("Sure?", [&] { agreed = true; });
+    pass(0.5f);
+    ASSERT_EQ(count("PopUpUI"), 1u);
     pressBack();
+    pass(0.5f);
+    EXPECT_EQ(count("PopUpUI"), 0u);
+    EXPECT_FALSE(agreed);
+    EXPECT_TRUE(sees("Plain"));
+
+    // A dialog with one answer keeps the key: nothing beneath it closes, and nothing asks to leave.
+    PopUpUI::createPopUpUI("ok", "", "Only this", front)->enqueue();
+    pass(0.5f);
     pressBack();
-    settle();
+    pass(0.5f);
     EXPECT_EQ(count("PopUpUI"), 1u);
+    EXPECT_TRUE(sees("\"Only this\""));
+    EXPECT_TRUE(sees("Plain"));
+    tap("PopUpUI/but1");
+    pass(0.5f);
+
+    // The windows close from the front, then the game asks.
+    pressBack();
+    pass(1);
+    EXPECT_FALSE(sees("Plain"));
     EXPECT_TRUE(sees("ChildMenuUI"));
+    EXPECT_EQ(count("PopUpUI"), 0u);
+    pressBack();
+    pass(1);
+    EXPECT_FALSE(windows->isShown());
+    EXPECT_EQ(count("PopUpUI"), 0u);
+    pressBack();
+    pass(0.5f);
+    EXPECT_EQ(count("PopUpUI"), 1u);
+    EXPECT_TRUE(sees("\"Leave the game?\""));
+
+    // On the question, the key stays in the game.
+    pressBack();
+    pass(0.5f);
+    EXPECT_EQ(count("PopUpUI"), 0u);
+    EXPECT_EQ(GameMenu::getGameMenu(), windows) << "the game goes on";
 }
 
 TEST_F(HudTest, ALockedTabLeavesThePageAndItsTab) {

@@ -292,6 +292,10 @@ TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayer
         server.reply(0x4E05, detail({}, 8));
         settle();
         tap("ItemDetail/but1");  // areas 0 and 3 buy through the script form
+        // It asks as every purchase does.
+        const std::string question = text("VLForm/wz");
+        EXPECT_TRUE(question.starts_with("Buy\u00a0Robe\u00a0for\u00a0")) << question;
+        EXPECT_TRUE(question.ends_with("8?")) << question;
         if (closedFirst) {
             tap("back");
             node<ItemDetail>("ItemDetail")->setClosed();
@@ -308,6 +312,22 @@ TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayer
         settle();
         EXPECT_FALSE(sees("ItemDetail"));
     }
+}
+
+TEST_F(MallTest, AnOfferThatCanBeTriedOnOffersToTryItOnAndThenToTakeItOffAndNothingElse) {
+    ShopMainUI* mall = openMall(plainOffers(1));
+    mall->seleteNormalItem(0);
+    server.expect(0x4E04, Wire().u16(1).u32(100));
+    server.reply(0x4E05, detail({{4, 1}}, 200));
+    settle();
+    EXPECT_TRUE(sees("ItemDetail/but3/\"Try on\""));
+    EXPECT_FALSE(sees("ItemDetail/but4"));
+    // The bag's own captions of these buttons have no place here: the offer is not the player's.
+    EXPECT_FALSE(sees("\"Dismantle\""));
+    tap("ItemDetail/but3");
+    settle();
+    EXPECT_FALSE(sees("ItemDetail/but3"));
+    EXPECT_TRUE(sees("ItemDetail/but4/\"Take off\""));
 }
 
 TEST_F(MallTest, TheConfirmationForAllTriedOnOffersCentresAShortRowAndBreaksAfterThree) {

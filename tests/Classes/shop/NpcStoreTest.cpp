@@ -1,9 +1,11 @@
+#include "Classes/items/ItemShow.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/npcstore/NpcTrade.h"
 #include "Classes/shop/npcstore/NpcTradeUI.h"
 #include "Classes/shop/records/NpcStoreMessages.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/ItemWire.h"
 
 namespace velora {
 namespace {
@@ -44,6 +46,45 @@ protected:
         return window;
     }
 };
+
+TEST_F(NpcStoreTest, TheGoodsShowTheirPricesAndTheBuyButtonAndItsQuestionNameTheSamePrice) {
+    rig::player();
+    open(NpcTrade::create(kNpc, nullptr, kPacksackFromNpcStore));
+    server.expect(0x2600);
+    server.reply(0x2601, store(2, 0));
+    settle();
+    // The cell waits for its detail, then shows what the detail asks.
+    EXPECT_FALSE(sees("dgk/\"10\""));
+    const std::vector<rig::ClientFrame> asked = server.takeRequests();
+    ASSERT_TRUE(std::ranges::any_of(asked, [](const rig::ClientFrame& frame) { return frame.type == 0x260B; }));
+    server.reply(0x260C, rig::WireItem{.tempId = 100, .name = "Potion"}.plainDetail());
+    settle();
+    EXPECT_TRUE(sees("dgk/ItemShow[0]/\"10\""));
+
+    tap("dgk/ItemShow[0]");  // asks for the detail afresh
+    server.expect(0x260B);
+    server.reply(0x260C, rig::WireItem{.tempId = 100, .name = "Potion"}.plainDetail());
+    settle();
+    // The price stands above the caption, clear of it.
+    const engine::Node* button = node("ItemDetail/but1");
+    const engine::Node* price = node("ItemDetail/but1/\"10\"");
+    const engine::Node* caption = button->getChildByTag(333);
+    ASSERT_NE(caption, nullptr);
+    const auto onScreen = [](const engine::Node* shown) {
+        const engine::Size size = shown->getContentSize();
+        const engine::Point a = shown->convertToWorldSpace({0, 0});
+        const engine::Point b = shown->convertToWorldSpace({size.width, size.height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    EXPECT_FALSE(onScreen(price).intersectsRect(onScreen(caption))) << "the price lies over the caption";
+
+    tap("ItemDetail/but1");
+    settle();
+    // The money's icon stands before the price.
+    const std::string question = text("PopUpUI/waikuang");
+    EXPECT_TRUE(question.starts_with("Buy\u00a0Potion\u00a0for\u00a0")) << question;
+    EXPECT_TRUE(question.ends_with("10?")) << question;
+}
 
 TEST_F(NpcStoreTest, TheShopTypeDecidesTheFirstTabAndTheLastTabBuysBack) {
     NpcTrade* window = openStore(kPacksackFromNpcStore, 3, NpcPackRequest::kPvpShop);

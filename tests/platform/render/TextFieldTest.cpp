@@ -70,7 +70,7 @@ TEST_F(TextFieldTest, ShowsThePlaceholderInGreyAndNeverASecret) {
     EXPECT_THAT(logText(), testing::Not(HasSubstr("pw")));
     field->clearString();
     EXPECT_EQ(field->getString(), "");
-    EXPECT_EQ(field->getShownText(), "••••");
+    EXPECT_EQ(field->getShownText(), "●●●●");
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ TEST_F(RichTextTest, LinesBreakBeforeTheWordThatWouldNotFit) {
         std::string lines;
     } cases[] = {
         {100, U"", ""},
-        {100, U"one two, three", "one two,| three"},
+        // The spaces at a break end the line before it, so that no wrapped line starts with one.
+        {100, U"one two, three", "one two, |three"},
+        {100, U"one two,   three", "one two,   |three"},
         {30, U"一二三四五六七", "一二三|四五六|七"},
         {130, U"abcdefghijklmnop", "abc|defghijklmnop"},
         {5, U"ab", "a|b"},
@@ -107,6 +109,13 @@ TEST_F(RichTextTest, LinesBreakBeforeTheWordThatWouldNotFit) {
         layer.append(styled(text));
         EXPECT_EQ(linesOf(layer), lines);
     }
+    // The spaces that end a line take no room in it, so that a line anchored right ends with its last word.
+    TextLayer spaced(100, TextAnchor::Right);
+    spaced.append(styled(U"one two,   three"));
+    TextLayer bare(100, TextAnchor::Right);
+    bare.append(styled(U"one two,"));
+    ASSERT_NE(spaced.getLine(0), nullptr);
+    EXPECT_EQ(spaced.getLine(0)->getW(), bare.getLine(0)->getW());
 }
 
 TEST_F(RichTextTest, CharactersAreFoundWhereTheyAreAnchored) {
@@ -164,11 +173,13 @@ TEST_F(RichTextTest, ATextBoxDrawsWrapsAndReportsItsMarkup) {
         EXPECT_EQ(shot.at(5, 15), 0xFF0000u);
         EXPECT_EQ(shot.at(35, 5), 0x0000FFu);
         EXPECT_EQ(shot.at(35, 25), 0xFFFF00u);
-        EXPECT_EQ(shot.at(45, 40), 0x00FF00u);
-        EXPECT_EQ(shot.at(55, 40), 0u);
+        // The wrapped line starts with its word, not with the space before it.
+        EXPECT_EQ(shot.at(5, 40), 0x00FF00u);
+        EXPECT_EQ(shot.at(35, 40), 0x00FF00u);
+        EXPECT_EQ(shot.at(45, 40), 0u);
         loseContext();
     }
-    tapAt(at(65, 40));
+    tapAt(at(55, 40));
     tapAt(at(30, 40));
     EXPECT_THAT(box->links, testing::ElementsAre("shop"));
 

@@ -1,0 +1,392 @@
+#include "desktop/replay/Layout.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/menus/GameMenu.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/units/UnitListeners.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "desktop/host/TextLines.h"
+#include "platform/engine/scene/Colorable.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/text/CharMapLabel.h"
+#include "platform/engine/text/Label.h"
+#include "platform/engine/text/TextHolder.h"
+#include "ui/forms/VLFormBase.h"
+#include "velorasoft/text/AttributedString.h"
+#include "velorasoft/text/TextLayer.h"
+#include "velorasoft/text/TextLayerLine.h"
+#include "velorasoft/ui/UICompoment.h"
+#include "velorasoft/uiedit/UEComponent.h"
+
+namespace desktop {
+namespace {
+
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+using engine::Size;
+
+/// How far a text may pass an edge, for rounding and outlines.
+constexpr float kSlack = 2;
+
+/// Where a rectangle of the node's own space lies on the screen, in GL points.
+Rect onScreen(const Node& node, const Rect& local) {
+    const Point corners[] = {node.convertToWorldSpace(local.origin),
+                             node.convertToWorldSpace({local.getMaxX(), local.getMinY()}),
+                             node.convertToWorldSpace({local.getMinX(), local.getMaxY()}),
+                             node.convertToWorldSpace({local.getMaxX(), local.getMaxY()})};
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const Point& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+Rect boundsOf(const Node& node) {
+    return onScreen(node, {{0, 0}, node.getContentSize()});
+}
+
+bool isEmpty(const Rect& rect) {
+    return rect.size.width <= 0 || rect.size.height <= 0;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+/// The part that both cover, empty when they only touch.
+Rect common(const Rect& a, const Rect& b) {
+    const float left = std::max(a.getMinX(), b.getMinX());
+    const float right = std::min(a.getMaxX(), b.getMaxX());
+    const float bottom = std::max(a.getMinY(), b.getMinY());
+    const float top = std::min(a.getMaxY(), b.getMaxY());
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    const Rect both = common(a, b);
+    return both.size.width > kSlack && both.size.height > kSlack;
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isOverlay(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const velora::TopMessage*>(node)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Where the node stands in the game's scene: the world, the HUD, a window or the top layer.
+enum class Place { World, Hud, Window, Top, Other };
+
+struct Shown {
+    Node* node;
+    std::string text;
+    /// Where its letters are, not the whole box it may have.
+    Rect ink;
+    /// The window or dialog that it belongs to.
+    const Node* window = nullptr;
+    Place place = Place::Other;
+    size_t order = 0;
+    /// The overlay's warning, which is laid over whatever is there on purpose, on a backing of its own.
+    bool overlay = false;
+};
+
+struct Cover {
+    Rect area;
+    const Node* node;
+    const Node* window;
+    Place place;
+    size_t order;
+};
+
+float alignedOffset(float spare, int alignment) {
+    return alignment == 1 ? spare / 2 : alignment == 2 ? spare : 0;
+}
+
+class Check {
+public:
+    Check() : screen_(engine::Director::instance().getScreenRect()) {}
+
+    std::vector<std::string> run() {
+        walk(engine::Director::instance().getRunningScene(), {});
+        compare();
+        return std::move(faults_);
+    }
+
+private:
+    void walk(Node* node, std::optional<Rect> clip) {
+        if (!node || !node->isVisible()) {
+            return;
+        }
+        if (const auto* colour = dynamic_cast<const engine::Colorable*>(node);
+            colour && colour->getDisplayedOpacity() == 0) {
+            return;
+        }
+        ++order_;
+        if (const auto* component = dynamic_cast<const vl::UICompoment*>(node)) {
+            if (component->isClipBounds()) {
+                const Rect bounds = boundsOf(*node);
+                clip = clip ? common(*clip, bounds) : bounds;
+            }
+            if (component->getLayerRect() && !isEmpty(boundsOf(*node))) {
+                covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_});
+            }
+        }
+        // Numbers that float up out of a fight are gone within a second, over whatever stands there.
+        const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;
+        if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node); holder && !floating) {
+            look(*node, holder->getShownText(), clip);
+        }
+        std::vector<Node*> children(node->getChildren().begin(), node->getChildren().end());
+        std::ranges::stable_sort(children, {}, &Node::getZOrder);
+        for (Node* child : children) {
+            walk(child, clip);
+        }
+    }
+
+    /// The innermost window, form or dialog that holds the node: one drawn over another hides what lies beneath.
+    static const Node* windowOf(const Node* node) {
+        for (const Node* above = node; above && above->getParent(); above = above->getParent()) {
+            const Node* parent = above->getParent();
+            if ((dynamic_cast<const ui::VLFormBase*>(above) && !dynamic_cast<const velora::GameMenu*>(above)) ||
+                dynamic_cast<const velora::GameMenu*>(parent) || dynamic_cast<const velora::TopLayer*>(parent)) {
+                return above;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The whole map of the world that the node stands in, on screen.
+    static std::optional<Rect> mapOf(const Node& node) {
+        for (const Node* above = &node; above; above = above->getParent()) {
+            const auto* world = dynamic_cast<const velora::UnitWorld*>(above);
+            const velora::GameMap* map = world ? world->getGameMap() : nullptr;
+            // The map's own node is the view; its ground, in map pixels, is the layer that the camera moves.
+            if (const Node* ground = map && map->getMap() ? map->getMap()->getCurrentLayer() : nullptr) {
+                return onScreen(*ground, {0, 0, map->getMapWidth(), map->getMapHeight()});
+            }
+        }
+        return std::nullopt;
+    }
+
+    static Place placeOf(const Node* node) {
+        for (const Node* above = node; above; above = above->getParent()) {
+            if (dynamic_cast<const velora::GameMenu*>(above)) {
+                return Place::Window;
+            }
+            if (dynamic_cast<const velora::TopLayer*>(above)) {
+                return Place::Top;
+            }
+            if (dynamic_cast<const velora::MainUI*>(above)) {
+                return Place::Hud;
+            }
+            if (dynamic_cast<const velora::UnitWorld*>(above)) {
+                return Place::World;
+            }
+        }
+        return Place::Other;
+    }
+
+    void look(Node& node, const std::string& text, const std::optional<Rect>& clip) {
+        if (text.find_first_not_of(" \n") == std::string::npos) {
+            return;
+        }
+        Rect ink = boundsOf(node);
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) {
+            ink = lookAtLabel(*label, text);
+        } else if (auto* rich = dynamic_cast<velora::TextShow*>(&node)) {
+            ink = lookAtRichText(*rich, text);
+        }
+        if (isEmpty(ink)) {
+            return;
+        }
+        if (clip) {
+            // A text that a view has scrolled away is not shown; one that it cuts is the view's to show in turn.
+            if (isEmpty(common(ink, *clip))) {
+                return;
+            }
+            if (!within(ink, *clip)) {
+                shown_.push_back(
+                    {&node, text, common(ink, *clip), windowOf(&node), placeOf(&node), order_, isOverlay(&node)});
+                return;
+            }
+        }
+        const Place place = placeOf(&node);
+        if (place == Place::World && !within(ink, screen_)) {
+            // The camera shows what is off screen when the hero walks there, but never what lies beyond the map.
+            if (isEmpty(common(ink, screen_))) {
+                return;
+            }
+            if (const std::optional<Rect> map = mapOf(node); map && !within(ink, *map)) {
+                fault("\"" + text + "\" leaves the map");
+            }
+        } else if (!within(ink, screen_)) {
+            fault("\"" + text + "\" leaves the screen");
+        } else if (const Node* box = boxOf(node); box && !within(ink, boundsOf(*box))) {
+            fault("\"" + text + "\" leaves " + nameOf(*box));
+        }
+        shown_.push_back({&node, text, ink, windowOf(&node), placeOf(&node), order_, isOverlay(&node)});
+    }
+
+    /// The nearest component above the text that has a size: the label, button or box that holds it.
+    static const Node* boxOf(const Node& node) {
+        for (const Node* above = node.getParent(); above; above = above->getParent()) {
+            if (dynamic_cast<const vl_uiedit::UEComponent*>(above) && above->getContentSize().width > 0 &&
+                above->getContentSize().height > 0) {
+                return above;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::string nameOf(const Node& node) {
+        const auto* component = dynamic_cast<const vl_uiedit::UEComponent*>(&node);
+        return component && !component->getName().empty() ? "its box \"" + component->getName() + "\"" : "its box";
+    }
+
+    Rect lookAtLabel(engine::Label& label, const std::string& text) {
+        const engine::TextStyle& style = label.getStyle();
+        const Size box = style.box;
+        const TextLines laid =
+            layOutLines(text, style.fontName, static_cast<int>(style.fontSize), static_cast<int>(box.width));
+        lookAtLines(laid, text);
+        if (box.width <= 0 && box.height <= 0) {
+            return boundsOf(label);
+        }
+        int widest = 0;
+        for (const TextLines::Line& line : laid.lines) {
+            widest = std::max(widest, line.width);
+        }
+        const float width = static_cast<float>(widest);
+        const float height = static_cast<float>(laid.lines.size()) * static_cast<float>(laid.lineHeight);
+        if (box.width > 0 && width > box.width + kSlack) {
+            fault("\"" + text + "\" is wider than its label");
+        }
+        if (box.height > 0 && height > box.height + kSlack) {
+            fault("\"" + text + "\" is cut at the foot of its label");
+        }
+        const Size own = label.getContentSize();
+        const float x = alignedOffset(own.width - width, static_cast<int>(style.alignment));
+        // The label's own space is upward: its top edge is at its height.
+        const float fromTop = alignedOffset(own.height - height, static_cast<int>(style.verticalAlignment));
+        const float shownWidth = std::min(width, own.width);
+        const float shownHeight = std::min(height, own.height);
+        return onScreen(
+            label, {std::max(0.0f, x), std::max(0.0f, own.height - fromTop - shownHeight), shownWidth, shownHeight});
+    }
+
+    void lookAtLines(const TextLines& laid, const std::string& text) {
+        for (const TextLines::Line& line : laid.lines) {
+            if (line.wrapped && line.startsWithSpace) {
+                fault("a wrapped line of \"" + text + "\" begins with a space");
+            }
+        }
+    }
+
+    Rect lookAtRichText(velora::TextShow& rich, const std::string& text) {
+        const vl::TextLayer* layer = rich.getLayer();
+        if (!layer || layer->getLineCount() == 0) {
+            return boundsOf(rich);
+        }
+        const std::u32string& letters = layer->getText().toWString();
+        const float width = rich.getContentSize().width;
+        float left = width;
+        float right = 0;
+        for (uint16_t index = 0; const vl::TextLayerLine* line = layer->getLine(index); ++index) {
+            const float x = line->getAnchoredX(width, layer->getAnchor());
+            left = std::min(left, x);
+            right = std::max(right, x + line->getW());
+            const int start = line->getStart();
+            const bool wrapped = index > 0 && start > 0 && letters[static_cast<size_t>(start) - 1] != U'\n';
+            if (wrapped && static_cast<size_t>(start) < letters.size() && letters[static_cast<size_t>(start)] == U' ') {
+                fault("a wrapped line of \"" + text + "\" begins with a space");
+            }
+        }
+        if (right <= left) {
+            return boundsOf(rich);
+        }
+        return onScreen(rich, {left, 0, right - left, rich.getContentSize().height});
+    }
+
+    /// A point of a text is hidden by a window that is drawn after it and is not its own.
+    bool isHidden(const Shown& text, Point point) const {
+        return std::ranges::any_of(covers_, [&](const Cover& cover) {
+            return cover.order > text.order && cover.window && cover.window != text.window &&
+                   (cover.place == Place::Window || cover.place == Place::Top) && cover.area.containsPoint(point);
+        });
+    }
+    /// Hidden too is a text that a picture drawn after it covers whole, as a button laid over another one.
+    bool isHidden(const Shown& text) const {
+        return isHidden(text, text.ink.center()) || std::ranges::any_of(covers_, [&](const Cover& cover) {
+                   return cover.order > text.order && !isWithin(text.node, cover.node) && within(text.ink, cover.area);
+               });
+    }
+
+    void compare() {
+        std::vector<const Shown*> visible;
+        for (const Shown& text : shown_) {
+            if (!isHidden(text)) {
+                visible.push_back(&text);
+            }
+        }
+        for (size_t i = 0; i < visible.size(); ++i) {
+            for (size_t j = i + 1; j < visible.size(); ++j) {
+                const Shown& first = *visible[i];
+                const Shown& second = *visible[j];
+                // What stands in the world moves with the camera, under the HUD and the windows alike.
+                if (first.overlay || second.overlay ||
+                    (first.place == Place::World) != (second.place == Place::World)) {
+                    continue;
+                }
+                // Where a window drawn later covers the place where they meet, the earlier text is not seen there.
+                if (!isWithin(second.node, first.node) && !isWithin(first.node, second.node) &&
+                    overlaps(first.ink, second.ink) && !isHidden(first, common(first.ink, second.ink).center())) {
+                    fault("\"" + second.text + "\" lies on \"" + first.text + "\"");
+                }
+            }
+        }
+    }
+
+    void fault(std::string text) {
+        if (std::ranges::find(faults_, text) == faults_.end()) {
+            faults_.push_back(std::move(text));
+        }
+    }
+
+    Rect screen_;
+    size_t order_ = 0;
+    std::vector<Shown> shown_;
+    std::vector<Cover> covers_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> layoutFaults() {
+    return Check().run();
+}
+
+}  // namespace desktop

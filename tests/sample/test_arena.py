@@ -1,0 +1,93 @@
+"""The sample server's duels: a new player's first queue, the opponent on the court and the grade that follows."""
+
+import struct
+import unittest
+from unittest import mock
+
+from sample.server.features import arena
+from sample.server.hooks import emit
+from sample.server.player import Player
+from sample.server.realm import Role, realm
+from sample.server.wire import Wire
+from test_items import Writer, request
+
+
+def text_at(body, at):
+    """A text of the wire and where the field after it starts: a length, the bytes and the byte that ends them."""
+    length = struct.unpack_from("<H", body, at)[0]
+    return body[at + 2 : at + 2 + length].decode(), at + 2 + length + 1
+
+
+class DuelTest(unittest.TestCase):
+    def setUp(self):
+        self.faults, realm.faults = realm.faults, []
+        self.writer = Writer()
+        self.player = Player(self.writer)
+        self.player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
+        self.later = []
+        patcher = mock.patch.object(Player, "later", lambda _, seconds, *call: self.later.append((seconds, call)))
+        patcher.start()
+        self.addCleanup(patcher.stop)
+        emit("entering_game", self.player)  # in town
+
+    def tearDown(self):
+        realm.faults = self.faults
+
+    def queue(self):
+        self.player.dispatch(request(0x5C19, Wire().u64(self.player.role.id).u8(0)))
+        self.assertEqual(realm.faults, [])
+
+    def run_later(self):
+        """What the server had put off, and what that puts off in turn, as the seconds pass."""
+        while self.later:
+            _seconds, (function, *arguments) = self.later.pop(0)
+            function(*arguments)
+
+    def sent(self, message_id):
+        return [body for replied, _result, body in self.writer.frames if replied == message_id]
+
+    def grade_on_the_sheet(self):
+        """The arena grade's name on the hero's attribute sheet, after the figures, the speed and ten values."""
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x3500, Wire()))
+        (sheet,) = self.sent(0x3501)
+        _rank, at = text_at(sheet, 0)
+        at += 4 * 3 + 2 * 4 + 4 * 19 + 2 * 2 + 4 + 1 + 4 * 10
+        return text_at(sheet, at)[0]
+
+    def test_the_first_queue_finds_the_opponent_who_stands_on_the_court(self):
+        self.queue()
+        self.run_later()
+        (match,) = self.sent(0x5C31)
+        self.assertIn(b"Brannoc", match)
+        court = self.player.hero.stage
+        self.assertEqual(court.map.id, arena.RUINED_COURT.id)
+        self.assertEqual([hero.name for hero in court.all(arena.Hero)], ["Dee", "Brannoc"])
+        # The client is told of the opponent as of any other player in view.
+        introductions = [body for body in self.sent(0x900E) if b"Brannoc" in body]
+        self.assertEqual(len(introductions), 1)
+        self.assertEqual(struct.unpack_from("<I", introductions[0])[0], arena.OPPONENT.id)
+
+    def test_a_queue_left_finds_nobody_and_the_next_waits_its_own_seconds(self):
+        self.queue()
+        self.player.dispatch(request(0x5C21, Wire().u8(0)))
+        self.queue()
+        first, second = self.later
+        self.later = [first]
+        self.run_later()
+        self.assertEqual(self.sent(0x5C31), [])
+        self.later = [second]
+        self.run_later()
+        self.assertEqual(len(self.sent(0x5C31)), 1)
+
+    def test_the_hero_sheet_names_the_grade_that_the_duel_won(self):
+        self.assertEqual(self.grade_on_the_sheet(), "Gold")
+        self.queue()
+        self.run_later()
+        (result,) = self.sent(0xD099)
+        self.assertIn(b"Platinum", result)
+        self.assertEqual(self.grade_on_the_sheet(), "Platinum")
+
+
+if __name__ == "__main__":
+    unittest.main()
