@@ -54,7 +54,7 @@ _PURCHASE = [
     "tap ShopMainUI/rmbt1",
     "wait ItemDetail/but1",
     "tap ItemDetail/but1",
-    'wait "Buy this offer"',
+    'wait "Confirm"',
     "tap buy",
     "wait gone ItemDetail",
     "wait gone ItemObtain",
