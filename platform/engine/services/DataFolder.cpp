@@ -35,6 +35,10 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 /// To climb back to a folder already entered, which is then checked to be the one that was left.
 constexpr int kParentFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
+/// The types that statfs gives a memory card's file systems: FAT, exFAT, FUSE (exFAT as a phone may mount it) and the
+/// bridge that a phone puts before its card. Only for one that cannot be asked by a file made in it.
+constexpr long kCardFileSystems[] = {0x4d44, 0x2011bab0, 0x65735546, 0x5dca2df5};
+
 /// What a test has said of every file system (see `setOwnersKept`): 1 that it keeps owners, 0 that it keeps none, -1
 /// that each is asked.
 std::atomic<int> setKept = -1;
@@ -490,7 +494,9 @@ bool keepsOwners(int folder) {
     Descriptor probe(
         openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyMode));
     if (probe.get() < 0) {
-        return true;  // a folder that takes no file now (read-only, or full) is asked again later
+        // A folder that takes no file now (full, or read-only) is asked again later. Till then it is judged by its
+        // type, so that a full card does not have the game's folder and its files made afresh at the next start.
+        return std::ranges::find(kCardFileSystems, static_cast<long>(system.f_type)) == std::end(kCardFileSystems);
     }
     struct stat made{};
     fchmod(probe.get(), kOwnerOnlyMode);  // whatever the umask; one that keeps no mode may say it did, or fail
