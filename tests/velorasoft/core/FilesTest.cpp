@@ -627,6 +627,10 @@ TEST_F(Files, TheDoorOfAFeaturesOwnFilesSaysWhatAReadFoundAndWhereTheFileIs) {
     ASSERT_TRUE(own_files::append(Place::Caches, "res/list.txt", "+"));
     EXPECT_EQ(own_files::pathOf(Place::Caches, "res/list.txt"), disk.path("caches/res/list.txt"));
     EXPECT_EQ(own_files::pathOf(Place::Caches, "../list.txt"), "");
+    EXPECT_TRUE(own_files::exists(Place::Caches, "res/list.txt"));
+    EXPECT_TRUE(own_files::exists(Place::Caches, "res"));
+    EXPECT_FALSE(own_files::exists(Place::Documents, "res/list.txt")) << "another place";
+    EXPECT_FALSE(own_files::exists(Place::Caches, "../caches/res/list.txt")) << "a path that leaves the place";
 
     put("linked.txt", "");
     std::filesystem::create_symlink(disk.path("caches/res/list.txt"), disk.path("root/link.txt"));
