@@ -146,6 +146,22 @@ std::optional<FolderId> idOf(int folder) {
                : std::nullopt;
 }
 
+/// Whether the open folder is where a file system is mounted: one of another device, or a folder bound there from
+/// elsewhere on the same one, which only the mount's own mark tells.
+bool isMountedAt(int folder, const FolderId& id, const FolderId& holder) {
+    if (id.device != holder.device) {
+        return true;
+    }
+#ifdef STATX_ATTR_MOUNT_ROOT
+    struct statx status{};
+    return statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &status) == 0 &&
+           (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+           (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#else
+    return false;
+#endif
+}
+
 /// The names in the folder that `folder` holds, "." and ".." left out, listed through that very folder, not one
 /// opened again by its name. Null when it cannot be listed.
 std::optional<std::vector<std::string>> namesIn(int folder) {
@@ -185,8 +201,8 @@ struct Level {
 /// one folder is held open at a time: a folder is listed and changed through the one descriptor that it was entered
 /// with, and the way back up goes through "..", which must be the folder that was entered, or the walk ends (EBUSY):
 /// the tree was moved while it was walked, and what is above is no longer what was asked for. A folder of another file
-/// system than the one that holds `name` (a card, or a folder bound there) is never entered: it is left with all that
-/// it holds, and ends the walk (EXDEV) as any failure does, since what it holds is not the data folder's.
+/// system than the one that holds `name` (a card), or one bound there from elsewhere, is never entered: it is left with
+/// all that it holds, and ends the walk (EXDEV) as any failure does, since what it holds is not the data folder's.
 int walkTree(int folder, const std::string& name, bool removing, EntryAction act) {
     const std::optional<FolderId> holder = idOf(folder);
     Descriptor current(openat(folder, name.c_str(), kFolderFlags));
@@ -197,7 +213,8 @@ int walkTree(int folder, const std::string& name, bool removing, EntryAction act
     int error = 0;
     const auto enter = [&](std::string levelName) {
         const std::optional<FolderId> id = idOf(current.get());
-        if (id && id->device != holder->device) {
+        // The folder that holds the tree is where the walk starts from, whatever is mounted there.
+        if (id && *id != *holder && isMountedAt(current.get(), *id, *holder)) {
             log("%s is another file system mounted in the data folder, and is left with all that it holds",
                 levelName.c_str());
             return EXDEV;
