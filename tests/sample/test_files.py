@@ -125,10 +125,6 @@ except OSError as error:
 """
 
 
-if __name__ == "__main__":
-    unittest.main()
-
-
 class PackageTest(unittest.TestCase):
     def test_on_a_card_that_takes_no_links_the_package_is_copied_and_the_world_kept_there(self):
         # A memory card as a phone mounts it: exFAT through FUSE, one owner, mode 0777, no symbolic links.
@@ -187,3 +183,7 @@ with Folder.open(card / "server", say=said.append) as folder:
     if os.stat(card / "server/config.ini").st_ino == before and folder.read("realm.json") == b"the world":
         print("kept")
 """
+
+
+if __name__ == "__main__":
+    unittest.main()

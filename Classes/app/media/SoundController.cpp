@@ -1,7 +1,5 @@
 #include "Classes/app/media/SoundController.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -218,9 +216,8 @@ bool SoundController::checkCanPlay(unsigned kind, unsigned /*id*/) const {
 
 std::string SoundController::validateSoundFilePath(const std::string& path) {
     // A sound that the download copied out of a pack lies beside the downloads.
-    if (const std::string stored = vl::own_files::pathOf(vl::own_files::Place::Caches, path);
-        !stored.empty() && access(stored.c_str(), F_OK) == 0) {
-        return stored;
+    if (vl::own_files::exists(vl::own_files::Place::Caches, path)) {
+        return vl::own_files::pathOf(vl::own_files::Place::Caches, path);
     }
     return engine::files::fullPath(path);
 }

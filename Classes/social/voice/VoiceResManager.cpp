@@ -1,7 +1,5 @@
 #include "Classes/social/voice/VoiceResManager.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "Classes/app/StorageNotice.h"
@@ -35,10 +33,9 @@ std::string VoiceResManager::getVoicePathWithName(const std::string& path) {
         return {};
     }
     const std::string saved = getSavePath(path);
-    const std::string stored = vl::own_files::pathOf(kPlace, saved);
-    std::string full = FileControl::isFileExistInAndroidZip(saved)            ? engine::files::fullPath(saved)
-                       : !stored.empty() && access(stored.c_str(), F_OK) == 0 ? stored
-                                                                              : "";
+    std::string full = FileControl::isFileExistInAndroidZip(saved) ? engine::files::fullPath(saved)
+                       : vl::own_files::exists(kPlace, saved)      ? vl::own_files::pathOf(kPlace, saved)
+                                                                   : "";
     if (full.empty()) {
         VoiceRequest::getInstance()->downloadVoice(path);
     }

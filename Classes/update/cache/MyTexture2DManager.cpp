@@ -62,7 +62,7 @@ bool MyTexture2DManager::checkTinyResTarvoIII(bool forceHD) {
 }
 
 int MyTexture2DManager::isTinyConfigFile(const std::string&) {
-    const std::vector<std::string> lines = velora::loadTrimmedLines("save://res/update_version.txt").lines;
+    const std::vector<std::string> lines = velora::loadStoredLines("res/update_version.txt").lines;
     // The letter is that of "tiny", in the path of the first package.
     return lines.empty() ? 2 : lines.front().find('y') != std::string::npos ? 1 : 0;
 }

@@ -158,8 +158,7 @@ bool DownLoadResources::isWanted(const vl::DLoadData& package) const {
 
 void DownLoadResources::initDownload() {
     waitForTask();
-    StoredLines lines = list_ ? StoredLines{trimmedLines(*list_)}
-                              : loadTrimmedLines(std::string(vl::kSavePrefix) + kResourceRoot + kVersionFile);
+    StoredLines lines = list_ ? StoredLines{trimmedLines(*list_)} : loadStoredLines(kResourceRoot + kVersionFile);
     if (lines.failed()) {
         // The stored list says what is installed: read as empty, it would have every pack removed. Nothing is touched,
         // and the download scene, which tells the storage's fault before anything else, is where the start goes.

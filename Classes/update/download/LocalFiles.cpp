@@ -1,7 +1,6 @@
 #include "Classes/update/download/LocalFiles.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -67,8 +66,7 @@ std::string recordText(uint32_t checksum, const std::optional<std::string>& stam
 }  // namespace
 
 bool isStored(const std::string& path) {
-    const std::string full = own_files::pathOf(kPlace, path);
-    return !full.empty() && access(full.c_str(), F_OK) == 0;
+    return own_files::exists(kPlace, path);
 }
 
 bool isPackaged(const std::string& path) {

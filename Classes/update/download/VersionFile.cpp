@@ -35,12 +35,16 @@ std::optional<ListedFile> ListedFile::parse(const std::string& line) {
 
 StoredLines loadTrimmedLines(const std::string& path) {
     if (path.starts_with(vl::kSavePrefix)) {
-        // The downloads' files, where they are kept (see LocalFiles.h).
-        const vl::own_files::ReadResult read = vl::own_files::read(vl::own_files::Place::Caches, vl::getSubFix(path));
-        return read.ok() ? StoredLines{trimmedLines(read.bytes), 0} : StoredLines{{}, read.error};
+        return loadStoredLines(vl::getSubFix(path));
     }
     const vl::FileData file = vl::loadData(path);
     return file ? StoredLines{trimmedLines(file.text()), 0} : StoredLines{{}, ENOENT};
+}
+
+StoredLines loadStoredLines(const std::string& path) {
+    // The downloads' files, where they are kept (see LocalFiles.h).
+    const vl::own_files::ReadResult read = vl::own_files::read(vl::own_files::Place::Caches, path);
+    return read.ok() ? StoredLines{trimmedLines(read.bytes), 0} : StoredLines{{}, read.error};
 }
 
 std::vector<std::string> trimmedLines(std::string_view text) {

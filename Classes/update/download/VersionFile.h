@@ -28,10 +28,12 @@ struct StoredLines {
     bool failed() const { return error != 0 && error != ENOENT; }
 };
 
-/// The trimmed lines of a file, by its data path. A file of the data folder ("save://") is read through its door, which
-/// tells a read that fails from a missing file; the application's files and the packs' are missing when they cannot be
-/// read.
+/// The trimmed lines of a file, by its data path. A file of the data folder ("save://") is read as `loadStoredLines`
+/// reads it; the application's files and the packs' are missing when they cannot be read.
 StoredLines loadTrimmedLines(const std::string& path);
+/// The trimmed lines of a file that the downloads keep (a path such as "res/update_version.txt"), read through the
+/// door of a feature's own files, which tells a read that fails from a missing file.
+StoredLines loadStoredLines(const std::string& path);
 /// The same of a text.
 std::vector<std::string> trimmedLines(std::string_view text);
 

@@ -35,6 +35,10 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 /// To climb back to a folder already entered, which is then checked to be the one that was left.
 constexpr int kParentFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
+/// The types that statfs gives a memory card's file systems: FAT, exFAT, FUSE (exFAT as a phone may mount it) and the
+/// bridge that a phone puts before its card. Only for one that cannot be asked by a file made in it.
+constexpr long kCardFileSystems[] = {0x4d44, 0x2011bab0, 0x65735546, 0x5dca2df5};
+
 /// What a test has said of every file system (see `setOwnersKept`): 1 that it keeps owners, 0 that it keeps none, -1
 /// that each is asked.
 std::atomic<int> setKept = -1;
@@ -142,6 +146,22 @@ std::optional<FolderId> idOf(int folder) {
                : std::nullopt;
 }
 
+/// Whether the open folder is where a file system is mounted: one of another device, or a folder bound there from
+/// elsewhere on the same one, which only the mount's own mark tells.
+bool isMountedAt(int folder, const FolderId& id, const FolderId& holder) {
+    if (id.device != holder.device) {
+        return true;
+    }
+#ifdef STATX_ATTR_MOUNT_ROOT
+    struct statx status{};
+    return statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &status) == 0 &&
+           (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+           (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#else
+    return false;
+#endif
+}
+
 /// The names in the folder that `folder` holds, "." and ".." left out, listed through that very folder, not one
 /// opened again by its name. Null when it cannot be listed.
 std::optional<std::vector<std::string>> namesIn(int folder) {
@@ -181,8 +201,8 @@ struct Level {
 /// one folder is held open at a time: a folder is listed and changed through the one descriptor that it was entered
 /// with, and the way back up goes through "..", which must be the folder that was entered, or the walk ends (EBUSY):
 /// the tree was moved while it was walked, and what is above is no longer what was asked for. A folder of another file
-/// system than the one that holds `name` (a card, or a folder bound there) is never entered: it is left with all that
-/// it holds, and ends the walk (EXDEV) as any failure does, since what it holds is not the data folder's.
+/// system than the one that holds `name` (a card), or one bound there from elsewhere, is never entered: it is left with
+/// all that it holds, and ends the walk (EXDEV) as any failure does, since what it holds is not the data folder's.
 int walkTree(int folder, const std::string& name, bool removing, EntryAction act) {
     const std::optional<FolderId> holder = idOf(folder);
     Descriptor current(openat(folder, name.c_str(), kFolderFlags));
@@ -193,7 +213,8 @@ int walkTree(int folder, const std::string& name, bool removing, EntryAction act
     int error = 0;
     const auto enter = [&](std::string levelName) {
         const std::optional<FolderId> id = idOf(current.get());
-        if (id && id->device != holder->device) {
+        // The folder that holds the tree is where the walk starts from, whatever is mounted there.
+        if (id && *id != *holder && isMountedAt(current.get(), *id, *holder)) {
             log("%s is another file system mounted in the data folder, and is left with all that it holds",
                 levelName.c_str());
             return EXDEV;
@@ -490,7 +511,9 @@ bool keepsOwners(int folder) {
     Descriptor probe(
         openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyMode));
     if (probe.get() < 0) {
-        return true;  // a folder that takes no file now (read-only, or full) is asked again later
+        // A folder that takes no file now (full, or read-only) is asked again later. Till then it is judged by its
+        // type, so that a full card does not have the game's folder and its files made afresh at the next start.
+        return std::ranges::find(kCardFileSystems, static_cast<long>(system.f_type)) == std::end(kCardFileSystems);
     }
     struct stat made{};
     fchmod(probe.get(), kOwnerOnlyMode);  // whatever the umask; one that keeps no mode may say it did, or fail

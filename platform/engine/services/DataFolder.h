@@ -70,8 +70,9 @@ using OwnFile = std::unique_ptr<FILE, FileCloser>;
 /// so: a file made there for this user alone must read back as this user's, of mode 0600. A memory card's does not,
 /// whatever its type (FAT, exFAT through FUSE, a phone's card bridge): its mount gives every file the same owner and
 /// mode, often with group write, and the trust rule of `openOwn` then asks only for a plain file with no other link,
-/// since owner and mode there say nothing of who placed a file. Each file system is asked once; one that cannot be
-/// asked now (a folder that takes no file, or what is no folder) is taken to keep owners, the stricter rule.
+/// since owner and mode there say nothing of who placed a file. Each file system is asked once. One whose folder takes
+/// no file now (full, or read-only) is judged by its type until it can be asked, a card's keeping none, so that a full
+/// card has nothing of the game's made afresh; what is no folder is taken to keep owners, the stricter rule.
 bool keepsOwners(int folder);
 
 /// Has `keepsOwners` answer `kept` for every file system, or, with nothing, ask each one again. The one way to play a

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -473,13 +474,23 @@ TEST_F(DataFolderTest, ARemovalLeavesAFileSystemMountedInsideWithAllThatItHolds)
         GTEST_SKIP() << "no right to mount a file system inside the data folder here";
     }
     data.write("tree/deep/card/photo.jpg", "the user's");
+    // A folder of the same file system bound there from elsewhere has the data folder's device, and is no more its.
+    const rig::TempFolder elsewhere;
+    elsewhere.write("notes.txt", "the user's");
+    fs::create_directories(data.path("tree/other/bound"));
+    ASSERT_EQ(mount(elsewhere.path("").c_str(), data.path("tree/other/bound").c_str(), nullptr, MS_BIND, nullptr), 0);
     for (const Removal& removal : removals) {
         EXPECT_EQ(removal.remove(root, "tree").error, EXDEV) << removal.name;
         EXPECT_EQ(data.read("tree/deep/card/photo.jpg"), "the user's") << removal.name;
-        EXPECT_EQ(removal.remove(root, "tree/deep/card").error, EXDEV) << removal.name << ", at its top";
+        EXPECT_EQ(elsewhere.read("notes.txt"), "the user's") << removal.name;
+        for (const char* top : {"tree/deep/card", "tree/other/bound"}) {
+            EXPECT_EQ(removal.remove(root, top).error, EXDEV) << removal.name << ", at the top of " << top;
+        }
         EXPECT_EQ(data.read("tree/deep/card/photo.jpg"), "the user's") << removal.name << ", at its top";
+        EXPECT_EQ(elsewhere.read("notes.txt"), "the user's") << removal.name << ", at its top";
     }
     EXPECT_TRUE(removeDrafts(root)) << "a sweep of drafts leaves it too, and is no failure";
+    umount2(data.path("tree/other/bound").c_str(), MNT_DETACH);
 }
 
 // A phone's card through FUSE gives every file one owner and mode 0777, and cannot be given others: there the game's

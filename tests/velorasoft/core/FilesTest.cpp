@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -264,6 +265,13 @@ TEST_F(Files, TheGamesFolderOnACardThroughFuseKeepsWhatTheGameWrote) {
     ASSERT_TRUE(FileControl::setWriteablePathInSD("game")) << "as at the next start";
     EXPECT_EQ(own_files::read(own_files::Place::Caches, "res/update_version.txt").bytes, "listed");
     EXPECT_EQ(own_files::read(own_files::Place::Caches, "velora.log").bytes, "a line\n");
+
+    // A start on the card once it takes no file, read-only as a damaged card is mounted again, where nothing can be
+    // made to ask it: what the game keeps there is still the game's.
+    ASSERT_EQ(mount(nullptr, disk.path("card").c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    engine::files::setOwnersKept(std::nullopt);
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("game")) << "on a card that takes no file";
+    EXPECT_EQ(own_files::read(own_files::Place::Caches, "res/update_version.txt").bytes, "listed");
 }
 
 // The card is shared with other programs and the user: only the game's own folder on it is swept.
@@ -619,6 +627,10 @@ TEST_F(Files, TheDoorOfAFeaturesOwnFilesSaysWhatAReadFoundAndWhereTheFileIs) {
     ASSERT_TRUE(own_files::append(Place::Caches, "res/list.txt", "+"));
     EXPECT_EQ(own_files::pathOf(Place::Caches, "res/list.txt"), disk.path("caches/res/list.txt"));
     EXPECT_EQ(own_files::pathOf(Place::Caches, "../list.txt"), "");
+    EXPECT_TRUE(own_files::exists(Place::Caches, "res/list.txt"));
+    EXPECT_TRUE(own_files::exists(Place::Caches, "res"));
+    EXPECT_FALSE(own_files::exists(Place::Documents, "res/list.txt")) << "another place";
+    EXPECT_FALSE(own_files::exists(Place::Caches, "../caches/res/list.txt")) << "a path that leaves the place";
 
     put("linked.txt", "");
     std::filesystem::create_symlink(disk.path("caches/res/list.txt"), disk.path("root/link.txt"));

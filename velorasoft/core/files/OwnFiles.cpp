@@ -1,5 +1,7 @@
 #include "velorasoft/core/files/OwnFiles.h"
 
+#include <unistd.h>
+
 #include <cstring>
 
 namespace vl::own_files {
@@ -29,6 +31,11 @@ std::string folderOf(Place place) {
 std::string pathOf(Place place, const std::string& path) {
     const std::string converted = FileControl::convertedPath(path);
     return FileControl::checkedWritePath(path).empty() ? "" : folderOf(place) + converted;
+}
+
+bool exists(Place place, const std::string& path) {
+    const std::string full = pathOf(place, path);
+    return !full.empty() && access(full.c_str(), F_OK) == 0;
 }
 
 ReadResult read(Place place, const std::string& path, files::Access access) {

@@ -55,6 +55,10 @@ std::string folderOf(Place place);
 /// player, a pack's reader); empty for a path that leaves the place.
 std::string pathOf(Place place, const std::string& path);
 
+/// Whether anything stands at the path of the place, a file or a folder (as the old `FileControl::isFileOrDirExist`
+/// says); false for a path that leaves the place.
+bool exists(Place place, const std::string& path);
+
 /// The whole of a small file; `OwnerOnly` for a secret, which is read only if no other user may read it either.
 ReadResult read(Place place, const std::string& path, engine::files::Access access = engine::files::Access::Anyone);
 /// Puts the bytes whole at the path, through a draft, making its folders; `OwnerOnly` for what is the player's.
