@@ -16,6 +16,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -66,7 +67,7 @@ constexpr TextId kArrived{TextTable::Trade, 123};
 
 void changeBadge(int change) {
     UserData& record = quests::record();
-    record.setCornerInfo(kCornerTypeTrade, record.getCornerInfo(kCornerTypeTrade) + change, true);
+    record.setCornerInfo(kCornerTypeTrade, vl::addClamped(record.getCornerInfo(kCornerTypeTrade), change), true);
 }
 
 ui::SimpleAnimat* addSunshine(engine::Node* stage) {

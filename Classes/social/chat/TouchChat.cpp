@@ -13,6 +13,7 @@
 #include "Classes/social/records/ChatMarkup.h"
 #include "ui/controls/UIButtonControl.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/text/TextLayer.h"
 
 namespace velora {
@@ -173,7 +174,8 @@ void TouchChat::onBadge(NotificationCornerInfoUpdated& changed) {
     if (changed.cornerType != kCornerTypeChatFriend) {
         return;
     }
-    const int waiting = record().getCornerInfo(kCornerTypeChatMail) + record().getCornerInfo(kCornerTypeChatFriend);
+    const int waiting =
+        vl::sumOfCounts(record().getCornerInfo(kCornerTypeChatMail), record().getCornerInfo(kCornerTypeChatFriend));
     badge_->setVisible(waiting > 0);
     if (waiting > 0) {
         UtilExt::setCornerInfoByPic(badge_, waiting, -1);

@@ -19,6 +19,7 @@
 #include "Classes/social/records/FriendMessages.h"
 #include "Classes/social/records/MailMessages.h"
 #include "Classes/world/GameWorld.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -80,20 +81,20 @@ private:
         }
     }
 
-    void setBadge(uint32_t id, uint32_t count) { record_.setCornerInfo(id, static_cast<int32_t>(count), true); }
+    void setBadge(uint32_t id, uint32_t count) { record_.setCornerInfo(id, vl::clampTo<int32_t>(count), true); }
 
     void onAchievements(GetAchieveNetMsg& count) {
-        record_.setAchieveNum(static_cast<int32_t>(count.getAchieveNum()));
+        record_.setAchieveNum(vl::clampTo<int32_t>(count.getAchieveNum()));
         setBadge(kAchievementBadge, count.getAchieveNum());
     }
 
     // Mail and friends
 
-    void onMailPrice(MailSendPriceNetMsg& reply) { record_.setMailPrice(static_cast<int32_t>(reply.getPrice())); }
+    void onMailPrice(MailSendPriceNetMsg& reply) { record_.setMailPrice(vl::clampTo<int32_t>(reply.getPrice())); }
     void onFriendReply(FriendReplyNetMsg& reply) { warn(reply.getWarningText()); }
 
     void onMailCount(NewMailNetMsg& mail) {
-        const auto unread = static_cast<int16_t>(mail.getNum());
+        const uint16_t unread = mail.getNum();
         if (unread > record_.getNewMailNum() && !record_.getDemoStory()) {
             playSound(kNewMail);
         }
@@ -103,7 +104,7 @@ private:
     }
 
     void onFriendRequests(FriendInfoNumNetMsg& requests) {
-        record_.setFriendInfoNum(static_cast<int32_t>(requests.getInfoNum()));
+        record_.setFriendInfoNum(requests.getInfoNum());
         setBadge(kFriendBadge, requests.getInfoNum());
         world_.updateSuperscript();
     }

@@ -220,6 +220,17 @@ TEST_F(ChatTest, TheBadgeCountsMailButFollowsOnlyTheFriends) {
     EXPECT_TRUE(badge.isVisible());
 }
 
+// The sum of the two counts overflowed an int, and 65,535 unread mails were kept as -1.
+TEST_F(ChatTest, TheBadgeOfCountsAtTheirLimitsShowsTheMostItCan) {
+    const engine::Node& badge = *TouchChat::getInstance()->getChatButton()->getChildren().back();
+    server.push(0x4A04, Wire().u16(0xFFFF));
+    EXPECT_EQ(MainController::userData->getNewMailNum(), 0xFFFF);
+    server.push(0xD00A, Wire().u32(0x7FFF'FFFF));
+    EXPECT_TRUE(badge.isVisible());
+    server.push(0xD00A, Wire().u32(0xFFFF'FFFF));
+    EXPECT_TRUE(badge.isVisible());
+}
+
 TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
     std::string news;
     for (int line = 0; line < 5; ++line) {
