@@ -1,5 +1,7 @@
 #include "Classes/guild/LegionStrongholdResult.h"
 
+#include <algorithm>
+
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
@@ -22,6 +24,8 @@ namespace act = engine::act;
 constexpr const char* kLayout = "judian/ui_judian3.gui.xml";
 constexpr const char* kRows = "t7";
 constexpr const char* kRow = "1";
+/// Where the canvas or its row cannot be measured.
+constexpr int kMostRowsUnmeasured = 10;
 constexpr const char* kGrade = "pf";
 constexpr int kStarSlots = 5;
 constexpr float kAutoCloseSeconds = 120;
@@ -83,11 +87,24 @@ void LegionStrongholdResultBase::refreshRank(const LegionStrongholdResultRankDat
         grade->setLayerRect(atlas::frame("beibao", getLvString(rank.rankLevel)));
         grade->setVisible(false);
     }
-    lastIndex_ = static_cast<int>(rank.list.size()) - 1;
+    // The canvas does not scroll: a row past its height would only be drawn outside the window, and a server's list can
+    // be thousands long.
+    const int shown = std::min(static_cast<int>(rank.list.size()), rowsThatFit());
+    lastIndex_ = shown - 1;
+    rows_.resize(static_cast<size_t>(shown));
     for (int index = 0; index <= lastIndex_; ++index) {
         addOneItem(rank.list[index], index, lastIndex_);
     }
     stage_ = kRevealing;
+}
+
+int LegionStrongholdResultBase::rowsThatFit() const {
+    const vl_uiedit::UEComponent* canvas = getUENode(kRows);
+    const vl_uiedit::UEComponent* row = getUENode(kRow);
+    if (!canvas || !row || row->getHeigh() <= 0) {
+        return kMostRowsUnmeasured;
+    }
+    return std::max(1, static_cast<int>(canvas->getContentSize().height) / row->getHeigh() + 1);
 }
 
 void LegionStrongholdResultBase::addOneItem(const LegionStrongholdResultRankListData& entry, int index, int last) {
@@ -100,9 +117,7 @@ void LegionStrongholdResultBase::addOneItem(const LegionStrongholdResultRankList
         }
         rowOriginY_ = row->getPositionY();
         rowHeight_ = static_cast<float>(row->getHeigh());
-    } else if (auto* existing = holder ? dynamic_cast<vl_uiedit::UEComponent*>(
-                                             holder->getChildByTag(guild::kFirstResultRowTag + index))
-                                       : nullptr) {
+    } else if (vl_uiedit::UEComponent* existing = rows_[index].get(); existing && existing->getParent() == holder) {
         row = existing;
     } else if ((row = copyTemplate(kRow, index)) && holder) {
         holder->addComponent(row);
@@ -110,6 +125,7 @@ void LegionStrongholdResultBase::addOneItem(const LegionStrongholdResultRankList
     if (!row) {
         return;
     }
+    rows_[index] = row;
     const ui::Descendants parts(row);
     parts.setText("tx1", entry.name);
     if (entry.numState != 0) {
@@ -159,11 +175,8 @@ void LegionStrongholdResultBase::actionend() {
 void LegionStrongholdResultBase::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (stage_ == kRevealing) {
         stage_ = kZooming;
-        vl_uiedit::UEComponent* holder = getUENode(kRows);
-        for (int index = 0; index <= lastIndex_; ++index) {
-            engine::Node* row = index == 0
-                                    ? getUENode(kRow)
-                                    : (holder ? holder->getChildByTag(guild::kFirstResultRowTag + index) : nullptr);
+        for (int index = 0; index <= lastIndex_ && index < std::ssize(rows_); ++index) {
+            engine::Node* row = index == 0 ? getUENode(kRow) : rows_[index].get();
             if (row) {
                 guild::placeRow(*row, index, rowOriginY_, rowHeight_);
             }

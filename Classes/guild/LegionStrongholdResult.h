@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/guild/records/GuildBattleResultMessages.h"
@@ -36,6 +38,8 @@ protected:
 
 private:
     void build();
+    /// As many rows as the canvas shows, and one that it cuts.
+    int rowsThatFit() const;
     void addOneItem(const LegionStrongholdResultRankListData& entry, int index, int last);
     void showRank();
     void shakeUI();
@@ -45,6 +49,8 @@ private:
     int lastIndex_ = -1;
     float rowOriginY_ = 0;
     float rowHeight_ = 0;
+    /// The rank rows by index, so that a long list is laid out at a cost linear in its length.
+    std::vector<engine::Weak<vl_uiedit::UEComponent>> rows_;
     engine::Point savedPosition_;
 };
 

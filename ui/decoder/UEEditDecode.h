@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/Callback.h"
@@ -89,6 +90,7 @@ public:
 
     // Screens, in the order of their making. The name of one is the path that it was decoded from.
 
+    /// The id that the next screen gets: the least that no screen has.
     int requestAnSurfaceId() const;
     UESurfaceNode* getSurfaceWithId(int id) const;
     UESurfaceNode* getSurfaceWithName(const std::string& name) const;
@@ -268,6 +270,11 @@ private:
 
     std::unique_ptr<vl::XmlNodeManage> layouts_;
     std::vector<UESurfaceNode*> surfaces_;
+    /// The screens by id, and the ids below `nextSurfaceId_` that none has: a screen's making and finding cost the
+    /// same however many are open, as one notice window per thing obtained may be.
+    std::unordered_map<int, UESurfaceNode*> surfacesById_;
+    std::set<int> freeSurfaceIds_;
+    int nextSurfaceId_ = 0;
     UESurfaceNode* current_ = nullptr;
     NameMap* currentNames_ = nullptr;
     int copyTag_ = 0;

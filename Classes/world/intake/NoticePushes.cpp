@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
@@ -67,8 +69,8 @@ private:
 
     void onBadge(CornerInfoNetMsg& change) {
         const uint32_t id = change.getCornerId();
-        // Unsigned, so that a wild count wraps round in place of overflowing.
-        const auto before = static_cast<uint32_t>(record_.getCornerInfo(id));
+        // Wide enough for any count and change: a sum beyond a badge's count holds at its most, and one below at none.
+        const int64_t before = record_.getCornerInfo(id);
         switch (change.getCountType()) {
             case kSetBadge:
                 return setBadge(id, change.getCount());
@@ -81,7 +83,9 @@ private:
         }
     }
 
-    void setBadge(uint32_t id, uint32_t count) { record_.setCornerInfo(id, vl::clampTo<int32_t>(count), true); }
+    void setBadge(uint32_t id, int64_t count) {
+        record_.setCornerInfo(id, std::max(vl::clampTo<int32_t>(count), 0), true);
+    }
 
     void onAchievements(GetAchieveNetMsg& count) {
         record_.setAchieveNum(vl::clampTo<int32_t>(count.getAchieveNum()));

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
@@ -229,6 +231,22 @@ TEST_F(ChatTest, TheBadgeOfCountsAtTheirLimitsShowsTheMostItCan) {
     EXPECT_TRUE(badge.isVisible());
     server.push(0xD00A, Wire().u32(0xFFFF'FFFF));
     EXPECT_TRUE(badge.isVisible());
+}
+
+// The ticker took its second line off again and again, laying the rest out each time: 26 s for 4,000 characters under
+// the sanitizers. It is cut first and laid out once.
+TEST_F(ChatTest, AVeryLongLineShowsItsBeginningInTheTickerAtOnce) {
+    std::string content;
+    while (content.size() < 4000) {
+        content += "many words ";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    hear(0, content);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    const std::string shown = text("TouchChat");
+    EXPECT_THAT(shown, testing::HasSubstr(":many words many"));
+    EXPECT_THAT(shown, testing::HasSubstr("..."));
+    EXPECT_LT(shown.size(), 400u);
 }
 
 TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
