@@ -1,5 +1,7 @@
 #include "Classes/guild/LegionDefendersResultUI.h"
 
+#include <algorithm>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/hud/HudKit.h"
@@ -117,7 +119,7 @@ void LegionDefendersResultUI::revealTargets() {
     rowOriginY_ = first->getPositionY();
     rowHeight_ = static_cast<float>(first->getHeigh());
     vl_uiedit::UEComponent* holder = getUENode(kRows);
-    const int last = static_cast<int>(targets.size()) - 1;
+    const int last = std::min(static_cast<int>(targets.size()), guild::rowsThatFit(holder, first)) - 1;
     for (int index = 0; index <= last; ++index) {
         vl_uiedit::UEComponent* row = index == 0 ? first : copyTemplate(kRow, index);
         if (!row) {
@@ -150,7 +152,9 @@ void LegionDefendersResultUI::showRank() {
 void LegionDefendersResultUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (stage_ == kRevealing) {
         vl_uiedit::UEComponent* holder = getUENode(kRows);
-        for (int index = 0; holder && index < std::ssize(message_->getTargetData()); ++index) {
+        const int rows =
+            std::min(static_cast<int>(message_->getTargetData().size()), guild::rowsThatFit(holder, getUENode(kRow)));
+        for (int index = 0; holder && index < rows; ++index) {
             if (engine::Node* row = holder->getChildByTag(guild::kFirstResultRowTag + index)) {
                 guild::placeRow(*row, index, rowOriginY_, rowHeight_);
             }

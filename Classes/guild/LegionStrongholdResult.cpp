@@ -24,8 +24,6 @@ namespace act = engine::act;
 constexpr const char* kLayout = "judian/ui_judian3.gui.xml";
 constexpr const char* kRows = "t7";
 constexpr const char* kRow = "1";
-/// Where the canvas or its row cannot be measured.
-constexpr int kMostRowsUnmeasured = 10;
 constexpr const char* kGrade = "pf";
 constexpr int kStarSlots = 5;
 constexpr float kAutoCloseSeconds = 120;
@@ -87,24 +85,14 @@ void LegionStrongholdResultBase::refreshRank(const LegionStrongholdResultRankDat
         grade->setLayerRect(atlas::frame("beibao", getLvString(rank.rankLevel)));
         grade->setVisible(false);
     }
-    // The canvas does not scroll: a row past its height would only be drawn outside the window, and a server's list can
-    // be thousands long.
-    const int shown = std::min(static_cast<int>(rank.list.size()), rowsThatFit());
+    const int shown =
+        std::min(static_cast<int>(rank.list.size()), guild::rowsThatFit(getUENode(kRows), getUENode(kRow)));
     lastIndex_ = shown - 1;
     rows_.resize(static_cast<size_t>(shown));
     for (int index = 0; index <= lastIndex_; ++index) {
         addOneItem(rank.list[index], index, lastIndex_);
     }
     stage_ = kRevealing;
-}
-
-int LegionStrongholdResultBase::rowsThatFit() const {
-    const vl_uiedit::UEComponent* canvas = getUENode(kRows);
-    const vl_uiedit::UEComponent* row = getUENode(kRow);
-    if (!canvas || !row || row->getHeigh() <= 0) {
-        return kMostRowsUnmeasured;
-    }
-    return std::max(1, static_cast<int>(canvas->getContentSize().height) / row->getHeigh() + 1);
 }
 
 void LegionStrongholdResultBase::addOneItem(const LegionStrongholdResultRankListData& entry, int index, int last) {

@@ -38,8 +38,6 @@ protected:
 
 private:
     void build();
-    /// As many rows as the canvas shows, and one that it cuts.
-    int rowsThatFit() const;
     void addOneItem(const LegionStrongholdResultRankListData& entry, int index, int last);
     void showRank();
     void shakeUI();
