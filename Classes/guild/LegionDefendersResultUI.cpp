@@ -13,6 +13,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -104,7 +105,7 @@ void LegionDefendersResultUI::buildContent() {
     setText("xp3", vl::stringFormat("{0%d}", result.getContribution()));
     setText("xp4", result.getRewardContri() == 0 ? ""
                                                  : kRankReward.format(hud::record().getLegionRankName(),
-                                                                      static_cast<int>(result.getRewardContri())));
+                                                                      vl::clampTo<int>(result.getRewardContri())));
     stage_ = kRevealing;
     revealTargets();
 }

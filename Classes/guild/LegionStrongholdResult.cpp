@@ -14,6 +14,7 @@
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -77,7 +78,7 @@ void LegionStrongholdResultBase::build() {
 }
 
 void LegionStrongholdResultBase::showReward(uint32_t reward) {
-    setText("xp5", reward == 0 ? "" : kRankReward.format(hud::record().getLegionRankName(), static_cast<int>(reward)));
+    setText("xp5", reward == 0 ? "" : kRankReward.format(hud::record().getLegionRankName(), vl::clampTo<int>(reward)));
 }
 
 void LegionStrongholdResultBase::refreshRank(const LegionStrongholdResultRankData& rank) {

@@ -193,7 +193,9 @@ public:
     std::unique_ptr<vl::UILayerRect> createUILayoutRectFormSprite(const std::string& resource,
                                                                   const std::string& spriteSet,
                                                                   const std::string& sprite, uint16_t frame) override;
+    /// The least virtual id that none has, in constant time however many frames outside screens live.
     int requestVirtualSurfaceId() const;
+    void takeVirtualSurfaceId(int id);
     void removeVirtualSurface(int id);
 
     /// While on, a picture is freed with the last screen that uses it; while off, by `removeUnusedRes`.
@@ -288,6 +290,9 @@ private:
 
     std::list<std::unique_ptr<UEResReference>> records_;
     std::set<int> virtualIds_;
+    /// The ids below `nextVirtualId_` that none has.
+    std::set<int> freeVirtualIds_;
+    int nextVirtualId_ = 0;
     int virtualId_ = kNoVirtualSurface;
     bool countsCellResources_ = false;
     bool releasesResources_ = true;

@@ -228,10 +228,9 @@ private:
 
     // Things obtained. A dungeon shows its rewards at its end.
 
-    void announceOutsideDungeons(const Obtained& what) const {
-        if (record_.getMapType() != kMapTypeUndercity) {
-            announce(what);
-        }
+    /// False when the notice could not be made, as when the stack of notices is full.
+    bool announceOutsideDungeons(const Obtained& what) const {
+        return record_.getMapType() == kMapTypeUndercity || announce(what);
     }
 
     void onMount(ItemMountGetNetMsg& mount) { announceOutsideDungeons(describe(Obtained::kMount, mount)); }
@@ -254,12 +253,15 @@ private:
     }
 
     void onRewards(RewardItemGetNetMsg& rewards) {
+        // Once the stack of notices is full, the rest would each be made and dropped.
         for (const REWARD_ITEM_DETAIL& item : rewards.items) {
-            announceOutsideDungeons({.id = item.iconId,
-                                     .count = item.count,
-                                     .name = item.name,
-                                     .quality = item.quality,
-                                     .templateId = item.templateId});
+            if (!announceOutsideDungeons({.id = item.iconId,
+                                          .count = item.count,
+                                          .name = item.name,
+                                          .quality = item.quality,
+                                          .templateId = item.templateId})) {
+                break;
+            }
         }
     }
 

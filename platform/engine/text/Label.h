@@ -17,7 +17,7 @@ class Label : public Sprite, public TextHolder {
 public:
     /// More characters than any label of the game shows. A text from outside may be as long as a frame (64 KiB): laid
     /// out and drawn whole, that took seconds and a texture larger than a phone can hold.
-    static constexpr size_t kMostCharacters = 4096;
+    static constexpr size_t kMostCharacters = 1024;
 
     /// Lines wrap at the box's width; a side of 0 fits the text.
     static Label* create(const std::string& text, const std::string& fontName, float fontSize, const Size& box = {},
