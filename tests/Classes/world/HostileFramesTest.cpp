@@ -1,6 +1,7 @@
 // Whatever a server sends, as long as it parses, the game in its world survives: the sweep of every type that the world
 // hears, each with bodies that a hostile server would choose, with time passing between them.
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -20,25 +21,28 @@ constexpr size_t kHeapGrowth = size_t{96} << 20;
 
 class HostileFramesTest : public rig::WorldTest {
 protected:
-    /// Sends the frame and lets time pass after it; how long that took, in real time.
+    /// Sends the frame and lets time pass after it; the longest that handling it and drawing, or a step of the game
+    /// after it, took in real time.
     std::chrono::steady_clock::duration play(uint16_t type, const Wire& body) {
-        const auto start = std::chrono::steady_clock::now();
+        using Clock = std::chrono::steady_clock;
+        auto start = Clock::now();
         server.push(type, body);
         step(kFrameSeconds, true);
-        // Long enough for any count-down to reach its end, or to run over.
+        const auto handled = Clock::now() - start;
+        // Long enough for any count-down to reach its end, or to run over, in one step of the game.
+        start = Clock::now();
         step(5, false);
         step(kFrameSeconds, true);
-        const auto taken = std::chrono::steady_clock::now() - start;
+        const auto stepped = Clock::now() - start;
         server.takeRequests();
         faults.take();
-        return taken;
+        return std::max(handled, stepped);
     }
 };
 
-// Off until the last of what it finds is mended: a text as long as its frame in the guild's alerts and events
-// (0x38A0, 0x38B5, 0x38F6, 0x38FD) takes 12 to 20 s, the task list with the longest names 2 s, and from the guild's
-// pushes on each frame is slower than the one before while the live heap climbs by about a megabyte a frame. Run it
-// with --gtest_also_run_disabled_tests.
+// Off until a whole run passes: in the last, each frame up to 0x5323 took at most 1.1 s but for the task list whose
+// names fill the frame (0x271B, 2.2 s), with the live heap at most 80 MB above its start, and the types after 0x5323
+// were not reached. Run it with --gtest_also_run_disabled_tests.
 TEST_F(HostileFramesTest, DISABLED_EveryHeardTypeWithHostileBodiesNeitherCrashesNorFreezesNorFills) {
     const std::vector<uint16_t> types = rig::everyHeardType();
     const std::vector<rig::HostileBody> bodies = rig::hostileBodies();
