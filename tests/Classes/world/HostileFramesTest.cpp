@@ -40,9 +40,11 @@ protected:
     }
 };
 
-// Off until a whole run passes: in the last, each frame up to 0x5323 took at most 1.1 s but for the task list whose
-// names fill the frame (0x271B, 2.2 s), with the live heap at most 80 MB above its start, and the types after 0x5323
-// were not reached. Run it with --gtest_also_run_disabled_tests.
+// Off until a whole run passes. In the last, under a load of about 20, no sanitizer reported anything up to 0x6C12,
+// where it was stopped, and the live heap stayed within 80 MB of its start; the frames that took more than a second
+// (1.0 to 1.5 s) were the task list and its changes (0x271B, 0x271C), the rewards (0x5323), the mount, fashion and
+// item notices (0x600C, 0x6801, 0x6804, 0x6809) with the longest names, and the rolling notice (0x6C12). Run it with
+// --gtest_also_run_disabled_tests.
 TEST_F(HostileFramesTest, DISABLED_EveryHeardTypeWithHostileBodiesNeitherCrashesNorFreezesNorFills) {
     const std::vector<uint16_t> types = rig::everyHeardType();
     const std::vector<rig::HostileBody> bodies = rig::hostileBodies();
