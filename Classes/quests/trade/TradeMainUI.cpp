@@ -294,7 +294,7 @@ void TradeMainUI::addSummary(vl::UIScrollView& log, float y) const {
 }
 
 void TradeMainUI::drawTimeLeft() const {
-    const std::string left = UtilExt::secondToString(static_cast<int>(data_->getLeftTime()), kTimeUnitSecond,
+    const std::string left = UtilExt::secondToString(vl::clampTo<int>(data_->getLeftTime()), kTimeUnitSecond,
                                                      kTimeLanguageColon, kTimeUnitHour);
     setText(kStateLabel, kArrivesIn.format(left), vl::COLOR_GREEN);
 }
@@ -362,7 +362,7 @@ void TradeMainUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* co
 }
 
 void TradeMainUI::nextCaravanButtonDown(engine::Point point) {
-    addComponent(TradeRobUI::createTradeRobUI(static_cast<int>(data_->getRobTime()), point));
+    addComponent(TradeRobUI::createTradeRobUI(vl::clampTo<int>(data_->getRobTime()), point));
 }
 
 void TradeMainUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
