@@ -221,6 +221,20 @@ TEST_F(WorldHooksTest, ATipAsLongAsItsFrameShowsItsBeginningAtOnce) {
     EXPECT_LE(warning().size(), 4096u);
 }
 
+// A new title as long as its frame was laid out whole in its notice, a picture for each character.
+TEST_F(WorldHooksTest, ATitleAsLongAsItsFrameShowsItsBeginningAtOnce) {
+    std::string title;
+    while (title.size() < 60'000) {
+        title += "Wolfbane ";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    server.push(0x6404, Wire().str(title));
+    settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(count("ItemObtain"), 1u);
+    EXPECT_THAT(text("ItemObtain"), testing::HasSubstr("Wolfbane Wolfbane"));
+}
+
 TEST_F(WorldHooksTest, AnItemIsAnnouncedUnlessTheForgeOrTheTerritoryShowsIt) {
     const Wire fang = Wire().u64(5).str("Goblin Fang").u8(2).u16(3).u16(1203).u16(0).u8(0).u32(77);
     const auto announced = [&] {
