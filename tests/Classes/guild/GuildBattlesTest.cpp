@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/guild/LegionDefendersResultUI.h"
@@ -70,6 +71,16 @@ TEST_F(FortressDefenceTest, ThePanelHighlightsTheOwnSideAndShowsWhatTheServerAll
     EXPECT_EQ(colour("LegionDefenderInfo/tx4"), kWhite);
     tap("LegionDefenderInfo/gw");
     server.expect(0x38C8);
+}
+
+// The clock of a new scene was the float of what was left cast to an int: undefined beyond 2^31 seconds.
+TEST_F(FortressDefenceTest, AFortressClockBeyondWhatAnIntHoldsSurvivesAChangeOfMap) {
+    server.push(0x38B6, Wire().u32(0xFFFF'FFFF));
+    frames(2);
+    server.push(0x9001, battleMap(kMapTypeLegionDefender).wire());
+    EXPECT_TRUE(passUntil([] { return !GameScene::getInstance(); }));
+    EXPECT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
+    EXPECT_TRUE(LegionDefenderInfo::getInstance());
 }
 
 TEST_F(FortressDefenceTest, TheInspiringCostsOpenTheScriptScreenWithoutTheMostTimes) {
