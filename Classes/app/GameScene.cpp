@@ -49,6 +49,7 @@
 #include "platform/engine/base/Clock.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/forms/VLFormBase.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -193,7 +194,7 @@ void GameScene::addAttackWarning() {
 
 void GameScene::addBattlePanel() {
     // The panels outlive the scene. Each is the existing instance, or else is made and retained; a timed one is made
-    // with int(getBattleShowTime() - (Clock::nowSeconds() - getLoadingTime())) and getBattleShowTimeLimit().
+    // with what is left of getBattleShowTime() since the loading and getBattleShowTimeLimit(), each held within an int.
     engine::Node* panel = nullptr;
     switch (record().getMapType()) {
         case kMapTypeArena:
@@ -201,8 +202,8 @@ void GameScene::addBattlePanel() {
             const double sinceLoading =
                 static_cast<double>(engine::Clock::nowSeconds()) - static_cast<double>(record().getLoadingTime());
             panel = BraveHallsInfo::keep(record().getMapType(),
-                                         static_cast<int>(record().getBattleShowTime() - sinceLoading),
-                                         static_cast<int>(record().getBattleShowTimeLimit()));
+                                         vl::clampTo<int>(record().getBattleShowTime() - sinceLoading),
+                                         vl::clampTo<int>(record().getBattleShowTimeLimit()));
             break;
         }
         case kMapTypeBattlefield:
@@ -218,8 +219,8 @@ void GameScene::addBattlePanel() {
         case kMapTypeLegionDefender: {
             const double sinceLoading =
                 static_cast<double>(engine::Clock::nowSeconds()) - static_cast<double>(record().getLoadingTime());
-            panel = LegionDefenderInfo::keep(static_cast<int>(record().getBattleShowTime() - sinceLoading),
-                                             static_cast<int>(record().getBattleShowTimeLimit()));
+            panel = LegionDefenderInfo::keep(vl::clampTo<int>(record().getBattleShowTime() - sinceLoading),
+                                             vl::clampTo<int>(record().getBattleShowTimeLimit()));
             break;
         }
         default:

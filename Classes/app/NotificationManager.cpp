@@ -2,6 +2,7 @@
 
 #include "Classes/app/config/TextId.h"
 #include "velorasoft/core/device/PlatformHelper.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -51,7 +52,7 @@ void NotificationManager::scheduleOrCancel(const NotificationData& reminder) {
 void NotificationManager::pushNotification(uint8_t key, uint8_t type, uint32_t id, uint32_t time,
                                            const std::string& text) {
     if ((key >= 1 && key <= kLastTimedKey) || type != kBackgroundType) {
-        PlatformHelper::pushLocalNotification(static_cast<int>(id), static_cast<int>(time), "", "",
+        PlatformHelper::pushLocalNotification(static_cast<int>(id), vl::clampTo<int>(time), "", "",
                                               orUsualText(text, type));
     }
 }

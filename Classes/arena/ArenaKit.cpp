@@ -14,6 +14,7 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/resources/UIResourcesManage.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -133,7 +134,7 @@ void ArenaQueueWindow::showWaiting(uint32_t averageWait, uint32_t remaining, int
     PopUpUI2* dialog = PopUpUI2::createPopUpUI(kCancelWait, "", this, this, 0);
     dialog->setOkIcon(okIcon);
     dialog->setShowCloseButton(false);
-    dialog->setCloseTime(static_cast<int>(remaining));
+    dialog->setCloseTime(vl::clampTo<int>(remaining));
     dialog->setTimeOverListener(this);
     dialog->enqueue();
     averageWait_ = averageWait;

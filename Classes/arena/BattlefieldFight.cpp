@@ -14,6 +14,7 @@
 #include "platform/engine/base/Log.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -94,7 +95,7 @@ void BattlefieldFight::updateTimeInfo(float seconds) {
         return;
     }
     secondsLeft_ -= seconds;
-    const int whole = static_cast<int>(secondsLeft_);
+    const int whole = vl::clampTo<int>(secondsLeft_);
     if (whole == shownSecond_) {
         return;
     }
@@ -102,7 +103,7 @@ void BattlefieldFight::updateTimeInfo(float seconds) {
     if (status_ != kFighting) {
         return;
     }
-    setText(kTime, engine::format("%d:%02d", static_cast<int>(secondsLeft_ / 60), whole % 60),
+    setText(kTime, engine::format("%d:%02d", whole / 60, whole % 60),
             shownSecond_ > kLastSeconds ? vl::COLOR_WHITE : vl::COLOR_RED);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 
@@ -31,7 +32,7 @@ public:
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
 
     void resetShow();
-    int getCurrentStatusLeftSecs() const { return static_cast<int>(secondsLeft_); }
+    int getCurrentStatusLeftSecs() const { return vl::clampTo<int>(secondsLeft_); }
     bool isReady() const { return status_ == kReady; }
     bool isFight() const { return status_ == kFighting; }
     void showFightInfo() {}

@@ -8,6 +8,7 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "platform/engine/services/NotificationCenter.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -67,7 +68,7 @@ void UnderCityAddedStrength::onReceived(NormalNetMsg* message) {
 void UnderCityAddedStrength::onStamina(const UnderCityPowerFeeNetMsg& reply) {
     stamina_ = reply.getnowStrength();
     maximum_ = reply.getmaxStrength();
-    secondsToNext_ = static_cast<int>(reply.getITime());
+    secondsToNext_ = vl::clampTo<int>(reply.getITime());
     secondsToFull_ = static_cast<int>(reply.getAllTiem());
     if (reply.getUIType() == kPurchase) {
         engine::NotificationCenter::instance().post(dungeon::kStaminaBought, nullptr);

@@ -12,6 +12,7 @@
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -114,7 +115,7 @@ void UnderCityDetailUI::reportMopUp(const UnderCityMopUpNetMsg& reply) {
         book->changeTicketNum(reply.getNum());
         book->setMopUpInfo(reply.getId(), static_cast<float>(reply.getMopUpTime()));
     }
-    eventResult(static_cast<int>(reply.getId()), static_cast<int>(reply.getMopUpTime()));
+    eventResult(static_cast<int>(reply.getId()), vl::clampTo<int>(reply.getMopUpTime()));
     setClosed();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/resources/UIResourcesManage.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -91,7 +92,7 @@ void UnderCityResultUI::addLightBurst() const {
 void UnderCityResultUI::showValues() const {
     const UnderCityResult& result = *message_->getResultData();
     setText("zdlj1", MainController::userData->getMaxCombo());
-    setText("tgsj1", UtilExt::secondToString(static_cast<int>(result.getTotalTime()), kTimeUnitSecond,
+    setText("tgsj1", UtilExt::secondToString(vl::clampTo<int>(result.getTotalTime()), kTimeUnitSecond,
                                              kTimeLanguageChinese, kTimeUnitDay));
     setText("jl6", result.getGold());
     setText("jl5", result.getExp());

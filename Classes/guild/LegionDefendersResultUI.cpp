@@ -1,5 +1,7 @@
 #include "Classes/guild/LegionDefendersResultUI.h"
 
+#include <algorithm>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/hud/HudKit.h"
@@ -11,6 +13,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -102,7 +105,7 @@ void LegionDefendersResultUI::buildContent() {
     setText("xp3", vl::stringFormat("{0%d}", result.getContribution()));
     setText("xp4", result.getRewardContri() == 0 ? ""
                                                  : kRankReward.format(hud::record().getLegionRankName(),
-                                                                      static_cast<int>(result.getRewardContri())));
+                                                                      vl::clampTo<int>(result.getRewardContri())));
     stage_ = kRevealing;
     revealTargets();
 }
@@ -117,7 +120,7 @@ void LegionDefendersResultUI::revealTargets() {
     rowOriginY_ = first->getPositionY();
     rowHeight_ = static_cast<float>(first->getHeigh());
     vl_uiedit::UEComponent* holder = getUENode(kRows);
-    const int last = static_cast<int>(targets.size()) - 1;
+    const int last = std::min(static_cast<int>(targets.size()), guild::rowsThatFit(holder, first)) - 1;
     for (int index = 0; index <= last; ++index) {
         vl_uiedit::UEComponent* row = index == 0 ? first : copyTemplate(kRow, index);
         if (!row) {
@@ -150,7 +153,9 @@ void LegionDefendersResultUI::showRank() {
 void LegionDefendersResultUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (stage_ == kRevealing) {
         vl_uiedit::UEComponent* holder = getUENode(kRows);
-        for (int index = 0; holder && index < std::ssize(message_->getTargetData()); ++index) {
+        const int rows =
+            std::min(static_cast<int>(message_->getTargetData().size()), guild::rowsThatFit(holder, getUENode(kRow)));
+        for (int index = 0; holder && index < rows; ++index) {
             if (engine::Node* row = holder->getChildByTag(guild::kFirstResultRowTag + index)) {
                 guild::placeRow(*row, index, rowOriginY_, rowHeight_);
             }

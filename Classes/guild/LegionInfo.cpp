@@ -11,6 +11,7 @@
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIStage.h"
 
 namespace velora {
@@ -24,11 +25,11 @@ constexpr int kNoticeFontSize = 18;
 constexpr int kMostNoticeCharacters = 80;
 
 std::string number(uint32_t value) {
-    return vl::stringFormat("{0%d}", static_cast<int>(value));
+    return vl::stringFormat("{0%d}", vl::clampTo<int>(value));
 }
 
 std::string pair(uint32_t first, uint32_t second) {
-    return vl::stringFormat("{0%d}/{1%d}", static_cast<int>(first), static_cast<int>(second));
+    return vl::stringFormat("{0%d}/{1%d}", vl::clampTo<int>(first), vl::clampTo<int>(second));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/uiedit/UEButton.h"
@@ -59,7 +60,7 @@ std::string currencyMarkup(uint8_t costType) {
 }
 
 std::string clock(float seconds) {
-    const auto whole = static_cast<int>(seconds);
+    const int whole = vl::clampTo<int>(seconds);
     return vl::stringFormat("{0%d}:{1%02d}:{2%02d}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/guild/LegionStrongholdResult.h"
 
+#include <algorithm>
+
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
@@ -12,6 +14,7 @@
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -75,7 +78,7 @@ void LegionStrongholdResultBase::build() {
 }
 
 void LegionStrongholdResultBase::showReward(uint32_t reward) {
-    setText("xp5", reward == 0 ? "" : kRankReward.format(hud::record().getLegionRankName(), static_cast<int>(reward)));
+    setText("xp5", reward == 0 ? "" : kRankReward.format(hud::record().getLegionRankName(), vl::clampTo<int>(reward)));
 }
 
 void LegionStrongholdResultBase::refreshRank(const LegionStrongholdResultRankData& rank) {
@@ -83,7 +86,10 @@ void LegionStrongholdResultBase::refreshRank(const LegionStrongholdResultRankDat
         grade->setLayerRect(atlas::frame("beibao", getLvString(rank.rankLevel)));
         grade->setVisible(false);
     }
-    lastIndex_ = static_cast<int>(rank.list.size()) - 1;
+    const int shown =
+        std::min(static_cast<int>(rank.list.size()), guild::rowsThatFit(getUENode(kRows), getUENode(kRow)));
+    lastIndex_ = shown - 1;
+    rows_.resize(static_cast<size_t>(shown));
     for (int index = 0; index <= lastIndex_; ++index) {
         addOneItem(rank.list[index], index, lastIndex_);
     }
@@ -100,9 +106,7 @@ void LegionStrongholdResultBase::addOneItem(const LegionStrongholdResultRankList
         }
         rowOriginY_ = row->getPositionY();
         rowHeight_ = static_cast<float>(row->getHeigh());
-    } else if (auto* existing = holder ? dynamic_cast<vl_uiedit::UEComponent*>(
-                                             holder->getChildByTag(guild::kFirstResultRowTag + index))
-                                       : nullptr) {
+    } else if (vl_uiedit::UEComponent* existing = rows_[index].get(); existing && existing->getParent() == holder) {
         row = existing;
     } else if ((row = copyTemplate(kRow, index)) && holder) {
         holder->addComponent(row);
@@ -110,6 +114,7 @@ void LegionStrongholdResultBase::addOneItem(const LegionStrongholdResultRankList
     if (!row) {
         return;
     }
+    rows_[index] = row;
     const ui::Descendants parts(row);
     parts.setText("tx1", entry.name);
     if (entry.numState != 0) {
@@ -159,11 +164,8 @@ void LegionStrongholdResultBase::actionend() {
 void LegionStrongholdResultBase::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (stage_ == kRevealing) {
         stage_ = kZooming;
-        vl_uiedit::UEComponent* holder = getUENode(kRows);
-        for (int index = 0; index <= lastIndex_; ++index) {
-            engine::Node* row = index == 0
-                                    ? getUENode(kRow)
-                                    : (holder ? holder->getChildByTag(guild::kFirstResultRowTag + index) : nullptr);
+        for (int index = 0; index <= lastIndex_ && index < std::ssize(rows_); ++index) {
+            engine::Node* row = index == 0 ? getUENode(kRow) : rows_[index].get();
             if (row) {
                 guild::placeRow(*row, index, rowOriginY_, rowHeight_);
             }

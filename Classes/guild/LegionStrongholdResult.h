@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/guild/records/GuildBattleResultMessages.h"
@@ -45,6 +47,8 @@ private:
     int lastIndex_ = -1;
     float rowOriginY_ = 0;
     float rowHeight_ = 0;
+    /// The rank rows by index, so that a long list is laid out at a cost linear in its length.
+    std::vector<engine::Weak<vl_uiedit::UEComponent>> rows_;
     engine::Point savedPosition_;
 };
 

@@ -1,5 +1,7 @@
 #include "Classes/guild/ResultKit.h"
 
+#include <algorithm>
+
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
@@ -16,6 +18,8 @@ constexpr float kRise = 30;
 constexpr const char* kLight = "ui_edit/res/big_picture/cw1.png";
 constexpr float kTurnSeconds = 3;
 constexpr float kHalfTurn = 180;
+/// Where the canvas or its row cannot be measured.
+constexpr int kRowsUnmeasured = 10;
 
 }  // namespace
 
@@ -34,6 +38,14 @@ void revealRow(engine::Node& row, int index, float originY, float rowHeight, std
         steps.push_back(act::call(std::move(done)));
     }
     row.runAction(act::sequence(steps));
+}
+
+int rowsThatFit(const engine::Node* canvas, const engine::Node* row) {
+    const float rowHeight = row ? row->getContentSize().height : 0;
+    if (!canvas || rowHeight < 1) {
+        return kRowsUnmeasured;
+    }
+    return std::max(1, static_cast<int>(canvas->getContentSize().height / rowHeight) + 1);
 }
 
 void placeRow(engine::Node& row, int index, float originY, float rowHeight) {

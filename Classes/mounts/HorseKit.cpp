@@ -19,6 +19,7 @@
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/core/text/StringNumber.h"
 
@@ -113,7 +114,8 @@ void drawBadge(const ui::NamedComponents& window, const std::string& canvas, con
         return;
     }
     const UserData& player = *MainController::userData;
-    const int32_t total = player.getCornerInfo(kCornerTypeRiderTrain) + player.getCornerInfo(kCornerTypeHorseHyper);
+    const int32_t total =
+        vl::sumOfCounts(player.getCornerInfo(kCornerTypeRiderTrain), player.getCornerInfo(kCornerTypeHorseHyper));
     badge->setVisible(total >= 1);
     if (total >= 1) {
         UtilExt::setCornerInfoByPic(number, static_cast<uint32_t>(total), -1);

@@ -17,6 +17,7 @@
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -200,7 +201,7 @@ void PetSpriteTakeUI::updateCountTime(float seconds) {
     wait1Left_ -= seconds;
     for (const auto& [left, label] : {std::pair(wait2Left_, "kpc8"), std::pair(wait1Left_, "mfts3")}) {
         if (left > 0) {
-            setText(label, pets::text("desc", "4", secondToString(static_cast<int>(left))));
+            setText(label, pets::text("desc", "4", secondToString(vl::clampTo<int>(left))));
             setShown(label, true);
         }
     }

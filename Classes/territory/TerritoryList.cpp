@@ -13,6 +13,7 @@
 #include "Classes/territory/records/TerritoryMessages.h"
 #include "ui/Layout.h"
 #include "ui/controls/UIComponent.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -56,7 +57,7 @@ bool isLevelReached(const Building& building) {
 }
 
 std::string duration(uint32_t seconds) {
-    return UtilExt::secondToString(static_cast<int>(seconds), kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitDay);
+    return UtilExt::secondToString(vl::clampTo<int>(seconds), kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitDay);
 }
 
 template <class Message, class... Args>

@@ -11,6 +11,7 @@
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
@@ -85,7 +86,7 @@ void TerritoryWindow::showChild(engine::Node* window) {
 
 void TerritoryWindow::changeBadge(int change) {
     UserData& player = *MainController::userData;
-    player.setCornerInfo(kCornerTypeMarnor, player.getCornerInfo(kCornerTypeMarnor) + change, true);
+    player.setCornerInfo(kCornerTypeMarnor, vl::addClamped(player.getCornerInfo(kCornerTypeMarnor), change), true);
 }
 
 }  // namespace velora

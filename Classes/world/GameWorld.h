@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,10 @@ public:
     void onUnanswered(NormalNetMsg* request) override;
     /// False for the types that the demo story drops.
     static bool isMustReadMsg(uint16_t type);
+    /// The types of typed messages that the world listens to, whoever asked for them.
+    static std::span<const uint16_t> heardTypes();
+    /// The types of the commands that `processMess` handles.
+    static std::vector<uint16_t> rawCommandTypes();
     /// Handles a package that has no message class, and tells whether it was one. It is not consumed.
     bool processMess(NetPackage* package);
     void processBuffData(NetPackage* package);

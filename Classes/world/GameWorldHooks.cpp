@@ -19,6 +19,7 @@
 #include "Classes/world/WorldNotifications.h"
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "platform/engine/text/Label.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -109,7 +110,7 @@ void GameWorld::updateCornerInfo(int badgeId, int count) {
 
 void GameWorld::updateSuperscript() {
     const UserData& record = *MainController::userData;
-    NotificationMailCountUpdated::create(record.getNewMailNum() + record.getFriendInfoNum())->post();
+    NotificationMailCountUpdated::create(vl::sumOfCounts(record.getNewMailNum(), record.getFriendInfoNum()))->post();
 }
 
 void GameWorld::LegionRaidsTimeUp(float) {

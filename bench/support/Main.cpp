@@ -27,8 +27,8 @@ namespace {
 
 /// The order of the table.
 const std::vector<std::string> kOrder = {
-    "tiles",    "sprites", "crowd-growth", "crowd-share", "crowd-spike", "idle-allocations", "pack",
-    "protocol", "path",    "window",       "memory",      "growth",      "session"};
+    "tiles", "sprites", "crowd-growth", "crowd-share", "crowd-spike", "idle-allocations", "pack",   "protocol",
+    "path",  "window",  "tasks",        "notices",     "ticker",      "memory",           "growth", "session"};
 
 /// Shows the runs as the library does, on the error stream, and keeps every median.
 class Collector : public benchmark::ConsoleReporter {

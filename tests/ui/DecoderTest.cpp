@@ -148,6 +148,25 @@ TEST_F(DecoderTest, ClosedScreensAreAnnouncedAndGiveUpTheirIds) {
     EXPECT_FALSE(decoder.getCurSurface());
 }
 
+// The ids are kept apart from the screens, so that a screen is made in the same time however many are open.
+TEST_F(DecoderTest, ANewScreenTakesTheLeastIdThatNoneHas) {
+    std::vector<UESurfaceNode*> screens;
+    for (int i = 0; i < 6; ++i) {
+        screens.push_back(open(""));
+    }
+    for (const int id : {4, 1, 5}) {
+        close(screens[id]);
+    }
+    frames(2);
+    std::vector<int> ids;
+    for (int i = 0; i < 4; ++i) {
+        ids.push_back(open("")->getId());
+    }
+    EXPECT_THAT(ids, ElementsAre(1, 4, 5, 6));
+    EXPECT_EQ(decoder.getSurfaceWithId(4)->getId(), 4);
+    EXPECT_EQ(decoder.getSurfaceWithId(7), nullptr);
+}
+
 TEST_F(DecoderTest, TheBackdropIsBlackOrTheSharedPicture) {
     open("<UECanvas ON AT(0 0 900 600)><layout style='COLOR' bgc='ff0000ff'/></UECanvas>");
     UESurfaceNode* surface = open("");

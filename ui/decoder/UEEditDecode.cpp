@@ -108,7 +108,13 @@ UESurfaceNode* UEEditDecode::beginSurface(const std::string& name, const std::st
     surface->configName_ = name;
     surface->configPath_ = fullPath;
     surface->id_ = requestAnSurfaceId();
+    if (!freeSurfaceIds_.empty()) {
+        freeSurfaceIds_.erase(freeSurfaceIds_.begin());
+    } else {
+        ++nextSurfaceId_;
+    }
     surfaces_.push_back(surface);
+    surfacesById_[surface->id_] = surface;
     current_ = surface;
     currentNames_ = &surface->names_;
     copying_ = false;

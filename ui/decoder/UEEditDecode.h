@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/Callback.h"
@@ -89,6 +90,7 @@ public:
 
     // Screens, in the order of their making. The name of one is the path that it was decoded from.
 
+    /// The id that the next screen gets: the least that no screen has.
     int requestAnSurfaceId() const;
     UESurfaceNode* getSurfaceWithId(int id) const;
     UESurfaceNode* getSurfaceWithName(const std::string& name) const;
@@ -191,7 +193,9 @@ public:
     std::unique_ptr<vl::UILayerRect> createUILayoutRectFormSprite(const std::string& resource,
                                                                   const std::string& spriteSet,
                                                                   const std::string& sprite, uint16_t frame) override;
+    /// The least virtual id that none has, in constant time however many frames outside screens live.
     int requestVirtualSurfaceId() const;
+    void takeVirtualSurfaceId(int id);
     void removeVirtualSurface(int id);
 
     /// While on, a picture is freed with the last screen that uses it; while off, by `removeUnusedRes`.
@@ -268,6 +272,11 @@ private:
 
     std::unique_ptr<vl::XmlNodeManage> layouts_;
     std::vector<UESurfaceNode*> surfaces_;
+    /// The screens by id, and the ids below `nextSurfaceId_` that none has: a screen's making and finding cost the
+    /// same however many are open, as one notice window per thing obtained may be.
+    std::unordered_map<int, UESurfaceNode*> surfacesById_;
+    std::set<int> freeSurfaceIds_;
+    int nextSurfaceId_ = 0;
     UESurfaceNode* current_ = nullptr;
     NameMap* currentNames_ = nullptr;
     int copyTag_ = 0;
@@ -281,6 +290,9 @@ private:
 
     std::list<std::unique_ptr<UEResReference>> records_;
     std::set<int> virtualIds_;
+    /// The ids below `nextVirtualId_` that none has.
+    std::set<int> freeVirtualIds_;
+    int nextVirtualId_ = 0;
     int virtualId_ = kNoVirtualSurface;
     bool countsCellResources_ = false;
     bool releasesResources_ = true;

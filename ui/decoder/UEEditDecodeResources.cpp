@@ -1,6 +1,7 @@
 // The pictures of layouts: loading them, recording their users, and freeing those that have none.
 
 #include <algorithm>
+#include <iterator>
 
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UECellResource.h"
@@ -17,7 +18,7 @@ namespace ui {
 class UEEditDecode::VirtualSurface {
 public:
     explicit VirtualSurface(UEEditDecode* decoder) : decoder_(decoder), id_(decoder->requestVirtualSurfaceId()) {
-        decoder->virtualIds_.insert(id_);
+        decoder->takeVirtualSurfaceId(id_);
     }
     VirtualSurface(const VirtualSurface&) = delete;
     VirtualSurface& operator=(const VirtualSurface&) = delete;
@@ -180,15 +181,37 @@ std::unique_ptr<vl::UILayerRect> UEEditDecode::createUILayoutRectFormSprite(cons
 }
 
 int UEEditDecode::requestVirtualSurfaceId() const {
-    int id = 0;
-    for (const int taken : virtualIds_) {
-        id += taken == id ? 1 : 0;
+    return freeVirtualIds_.empty() ? nextVirtualId_ : *freeVirtualIds_.begin();
+}
+
+void UEEditDecode::takeVirtualSurfaceId(int id) {
+    if (!virtualIds_.insert(id).second) {
+        return;
     }
-    return id;
+    if (id >= nextVirtualId_) {
+        for (int free = nextVirtualId_; free < id; ++free) {
+            freeVirtualIds_.insert(free);
+        }
+        nextVirtualId_ = id + 1;
+    } else {
+        freeVirtualIds_.erase(id);
+    }
 }
 
 void UEEditDecode::removeVirtualSurface(int id) {
-    virtualIds_.erase(id);
+    if (virtualIds_.erase(id) == 0) {
+        return;
+    }
+    if (id != nextVirtualId_ - 1) {
+        freeVirtualIds_.insert(id);
+        return;
+    }
+    --nextVirtualId_;
+    // Ids freed before, now at the top, go back to counting.
+    while (!freeVirtualIds_.empty() && *freeVirtualIds_.rbegin() == nextVirtualId_ - 1) {
+        freeVirtualIds_.erase(std::prev(freeVirtualIds_.end()));
+        --nextVirtualId_;
+    }
 }
 
 void UEEditDecode::addToSetAntiAliasTexture(const std::string& atlas, const std::string& imageSet) {

@@ -1,6 +1,7 @@
 // The list of screens, and the way from a touched component to those who listen.
 
 #include <algorithm>
+#include <iterator>
 
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/uiedit/UEComponent.h"
@@ -8,16 +9,12 @@
 namespace ui {
 
 int UEEditDecode::requestAnSurfaceId() const {
-    int id = 0;
-    while (getSurfaceWithId(id)) {
-        ++id;
-    }
-    return id;
+    return freeSurfaceIds_.empty() ? nextSurfaceId_ : *freeSurfaceIds_.begin();
 }
 
 UESurfaceNode* UEEditDecode::getSurfaceWithId(int id) const {
-    const auto found = std::ranges::find(surfaces_, id, &UESurfaceNode::getId);
-    return found == surfaces_.end() ? nullptr : *found;
+    const auto found = surfacesById_.find(id);
+    return found == surfacesById_.end() ? nullptr : found->second;
 }
 
 UESurfaceNode* UEEditDecode::getSurfaceWithName(const std::string& name) const {
@@ -77,7 +74,19 @@ void UEEditDecode::closeSurface(UESurfaceNode* surface) {
 }
 
 void UEEditDecode::removeSurfaceNode(UESurfaceNode* surface) {
-    std::erase(surfaces_, surface);
+    if (std::erase(surfaces_, surface) > 0) {
+        surfacesById_.erase(surface->getId());
+        if (surface->getId() == nextSurfaceId_ - 1) {
+            --nextSurfaceId_;
+            // Ids freed before, now at the top, go back to counting.
+            while (!freeSurfaceIds_.empty() && *freeSurfaceIds_.rbegin() == nextSurfaceId_ - 1) {
+                freeSurfaceIds_.erase(std::prev(freeSurfaceIds_.end()));
+                --nextSurfaceId_;
+            }
+        } else {
+            freeSurfaceIds_.insert(surface->getId());
+        }
+    }
     if (current_ == surface) {
         current_ = surfaces_.empty() ? nullptr : surfaces_.back();
     }

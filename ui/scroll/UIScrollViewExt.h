@@ -78,6 +78,8 @@ private:
 class PanelContainerExt : public vl::PanelContainer {
 public:
     void resetBounds() override;
+    /// The magnified page takes its share off the whole width, so this measures all again.
+    void includeInBounds(const engine::Node&) override { resetBounds(); }
 
     /// Draws one item. `code` is `vl::Math::cmpIntersectRectWH` of the item and the page area.
     void scalePageRectTransFrom(engine::Node* item, int code, float scale, const vl::Rectangle2D& pageRect,

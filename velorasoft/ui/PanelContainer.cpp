@@ -18,19 +18,67 @@ void PanelContainer::setOwner(UIScrollView* owner) {
 }
 
 void PanelContainer::resetBounds() {
-    engine::Point low;
-    engine::Point high;
+    low_ = {};
+    high_ = {};
     for (const auto& child : getChildren()) {
         const engine::Rect box(child->getPosition(), child->getContentSize());
-        low = {std::min(low.x, box.getMinX()), std::min(low.y, box.getMinY())};
-        high = {std::max(high.x, box.getMaxX()), std::max(high.y, box.getMaxY())};
+        low_ = {std::min(low_.x, box.getMinX()), std::min(low_.y, box.getMinY())};
+        high_ = {std::max(high_.x, box.getMaxX()), std::max(high_.y, box.getMaxY())};
     }
-    usedBounds_ = {std::min(low.x, maxBounds_.x), std::min(low.y, maxBounds_.y),
-                   maxBounds_.width > 1 ? maxBounds_.width : high.x - low.x,
-                   maxBounds_.height > 1 ? maxBounds_.height : high.y - low.y};
+    setBounds();
+}
+
+void PanelContainer::includeInBounds(const engine::Node& child) {
+    const engine::Rect box(child.getPosition(), child.getContentSize());
+    low_ = {std::min(low_.x, box.getMinX()), std::min(low_.y, box.getMinY())};
+    high_ = {std::max(high_.x, box.getMaxX()), std::max(high_.y, box.getMaxY())};
+    setBounds();
+}
+
+void PanelContainer::setBounds() {
+    usedBounds_ = {std::min(low_.x, maxBounds_.x), std::min(low_.y, maxBounds_.y),
+                   maxBounds_.width > 1 ? maxBounds_.width : high_.x - low_.x,
+                   maxBounds_.height > 1 ? maxBounds_.height : high_.y - low_.y};
     const engine::Size view = owner_ ? owner_->getContentSize() : engine::Size();
     localBounds_ = {usedBounds_.x, usedBounds_.y, std::max(usedBounds_.width, view.width),
                     std::max(usedBounds_.height, view.height)};
+}
+
+void PanelContainer::addChild(engine::Node* child, int zOrder, int tag) {
+    UICompoment::addChild(child, zOrder, tag);
+    if (child && child->getParent() == this) {
+        const engine::Node* held = childByTag(tag);
+        if (!held || held == child) {
+            byTag_[tag] = child;
+        }
+    }
+}
+
+void PanelContainer::childRetagged(engine::Node& child) {
+    UICompoment::childRetagged(child);
+    const engine::Node* held = childByTag(child.getTag());
+    if (!held || held == &child) {
+        byTag_[child.getTag()] = &child;
+    }
+}
+
+engine::Node* PanelContainer::childByTag(int tag) const {
+    const auto found = byTag_.find(tag);
+    if (found == byTag_.end()) {
+        return nullptr;
+    }
+    engine::Node* child = found->second.get();
+    if (child && child->getParent() == this && child->getTag() == tag) {
+        return child;
+    }
+    // Gone, moved or given another tag: another child with the tag may have come after it.
+    child = getChildByTag(tag);
+    if (child) {
+        found->second = child;
+    } else {
+        byTag_.erase(found);
+    }
+    return child;
 }
 
 void PanelContainer::setMaxBounds(const Rectangle2D& bounds) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+
+#include "platform/engine/base/Ref.h"
 #include "velorasoft/ui/UICompoment.h"
 
 namespace vl {
@@ -20,6 +23,14 @@ public:
     const Rectangle2D& getUsedLocalBounds() const { return usedBounds_; }
     /// Measures the children by position and size; anchors, scales and rotations are not considered.
     virtual void resetBounds();
+    /// Widens the bounds by one child that has just been added, without measuring the others again.
+    virtual void includeInBounds(const engine::Node& child);
+
+    using UICompoment::addChild;
+    void addChild(engine::Node* child, int zOrder, int tag) override;
+    /// The child that had this tag when it was added, as `getChildByTag` finds it but in constant time: a list that
+    /// the server fills finds each of its rows by its index.
+    engine::Node* childByTag(int tag) const;
     /// A width or height above 1 replaces the measured one.
     virtual void setMaxBounds(const Rectangle2D& bounds);
 
@@ -35,8 +46,17 @@ protected:
     Rectangle2D localBounds_;
     Rectangle2D usedBounds_;
 
+    void childRetagged(engine::Node& child) override;
+
 private:
+    void setBounds();
+
     engine::Weak<UIScrollView> owner_;
+    /// The corners of what the children cover, the origin included.
+    engine::Point low_;
+    engine::Point high_;
+    /// The first child added with each tag, or given it since.
+    mutable std::unordered_map<int, engine::Weak<engine::Node>> byTag_;
     Rectangle2D maxBounds_;
     engine::Point translation_;
 };

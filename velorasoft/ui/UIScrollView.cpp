@@ -112,7 +112,9 @@ void UIScrollView::addChild(engine::Node* child, int zOrder, int tag) {
 
 void UIScrollView::addComponent(engine::Node* node) {
     getPanContainer()->addChild(node);
-    getPanContainer()->resetBounds();
+    if (node) {
+        getPanContainer()->includeInBounds(*node);
+    }
 }
 
 void UIScrollView::removeComponent(engine::Node* node, bool cleanup) {
@@ -124,7 +126,18 @@ void UIScrollView::removeComponent(engine::Node* node, bool cleanup) {
 }
 
 void UIScrollView::removeComponentByTag(int tag, bool cleanup) {
-    UIScrollView::removeComponent(getPanContainer()->getChildByTag(tag), cleanup);
+    UIScrollView::removeComponent(getPanContainer()->childByTag(tag), cleanup);
+}
+
+void UIScrollView::removeComponentsByTag(int first, int end, bool cleanup) {
+    for (int tag = end - 1; tag >= first; --tag) {
+        engine::Node* node = getPanContainer()->childByTag(tag);
+        if (node && touchedChild_.get() == node) {
+            forgetTouchedChild();
+        }
+        getPanContainer()->removeChild(node, cleanup);
+    }
+    getPanContainer()->resetBounds();
 }
 
 void UIScrollView::removeAllComponent(bool cleanup) {
@@ -141,7 +154,7 @@ const std::vector<engine::Ref<engine::Node>>& UIScrollView::getComponents() cons
 }
 
 engine::Node* UIScrollView::getComponentByTag(int tag) const {
-    return getPanContainer()->getChildByTag(tag);
+    return getPanContainer()->childByTag(tag);
 }
 
 void UIScrollView::setChildrenVisible(bool visible) {

@@ -46,6 +46,8 @@ public:
     virtual void addComponent(engine::Node* node);
     virtual void removeComponent(engine::Node* node, bool cleanup = true);
     virtual void removeComponentByTag(int tag, bool cleanup = true);
+    /// Removes those tagged from `first` up to `end`, the last first, and measures the rest once.
+    void removeComponentsByTag(int first, int end, bool cleanup = true);
     /// Unlike the others, this leaves the bounds as they were.
     virtual void removeAllComponent(bool cleanup = true);
     virtual int getComponentCount() const;

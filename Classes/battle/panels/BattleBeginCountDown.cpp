@@ -6,6 +6,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/KeepAlive.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -46,7 +47,7 @@ void BattleBeginCountDown::update(float) {
         return;
     }
     unscheduleUpdate();
-    const int digit = static_cast<int>(showTime_);
+    const int digit = vl::clampTo<int>(showTime_);
     if (showTime_ <= kFirstSpokenDigit) {
         playSound(static_cast<Sound>(static_cast<int>(Sound::Fight) - digit));
     }
@@ -60,7 +61,7 @@ void BattleBeginCountDown::update(float) {
 
 void BattleBeginCountDown::completedAnimationSequenceNamed(const std::string&) {
     const int elapsed = takeElapsed();
-    if (const int next = static_cast<int>(showTime_) - (elapsed <= kTolerance ? 1 : elapsed); next >= 0) {
+    if (const int next = vl::clampTo<int>(showTime_) - (elapsed <= kTolerance ? 1 : elapsed); next >= 0) {
         refreshShow(static_cast<float>(next));
         return;
     }

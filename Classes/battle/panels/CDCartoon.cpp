@@ -2,6 +2,7 @@
 
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "platform/engine/text/CharMapLabel.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -40,7 +41,7 @@ void CDCartoon::update(float seconds) {
     const float steps = std::trunc(remaining_ * 100 / total_ / kStepPercent);
     ring_->setPercentage(std::trunc(steps * kStepPercent + 1) + (blinkPhase_ ? kBlinkPercent : 0));
     if (digits_) {
-        digits_->setString(std::to_string(static_cast<int>(remaining_)));
+        digits_->setString(std::to_string(vl::clampTo<int>(remaining_)));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -149,11 +150,11 @@ void UserDeathUI::initUIWithData() {
     if (data_.getTime() == 0 && data_.getMap().empty() && !isOn({kMapTypeLegionRaid})) {
         setText(kCountdown, "");
     } else {
-        showCountdown(data_.getTime());
+        showCountdown(vl::clampTo<int>(data_.getTime()));
     }
 }
 
-void UserDeathUI::showCountdown(uint32_t seconds) {
+void UserDeathUI::showCountdown(int seconds) {
     const TextId text = isOn({kMapTypeLegionRaid}) ? kRevivesInRaid : data_.getMap().empty() ? kRevives : kRevivesAt;
     setText(kCountdown, text.format(seconds, data_.getMap()));
 }
@@ -163,7 +164,7 @@ void UserDeathUI::updateTime(float seconds) {
         return;
     }
     timeLeft_ = std::max(timeLeft_ - seconds, 0.0f);
-    showCountdown(static_cast<uint32_t>(timeLeft_));
+    showCountdown(vl::clampTo<int>(timeLeft_));
     if (timeLeft_ == 0) {
         reborn(UserRebornSelectNetMsg::kAtRevivePoint);
     }

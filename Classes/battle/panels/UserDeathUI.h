@@ -36,7 +36,7 @@ private:
     void build();
     void arrangeButtons();
     void initUIWithData();
-    void showCountdown(uint32_t seconds);
+    void showCountdown(int seconds);
     void updateTime(float seconds);
 
     const UserReliveData data_;

@@ -12,6 +12,7 @@
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/WorldNotifications.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -262,12 +263,12 @@ void SkillCookie::unlockRunes(const SkillRuneListdata& list, uint16_t level) con
         if (rune->state == SkillRuneData::kLocked && rune->unlockLevel <= level) {
             rune->state = SkillRuneData::kInactive;
             const uint32_t badge = kCornerTypeFirstSkillRune + getSkillRunesCornerIndexById(rune->skillId);
-            player().setCornerInfo(badge, player().getCornerInfo(badge) + 1, true);
+            player().setCornerInfo(badge, vl::addClamped(player().getCornerInfo(badge), 1), true);
         }
     }
     int32_t sum = 0;
     for (int index = 0; index < kRuneBadges; ++index) {
-        sum += player().getCornerInfo(kCornerTypeFirstSkillRune + index);
+        sum = vl::sumOfCounts(sum, player().getCornerInfo(kCornerTypeFirstSkillRune + index));
     }
     player().setCornerInfo(kCornerTypeGetNewSkillRune, sum, true);
 }

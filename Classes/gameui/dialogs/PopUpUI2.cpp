@@ -3,6 +3,7 @@
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/uiedit/UEButton.h"
 
 namespace velora {
@@ -98,7 +99,7 @@ void PopUpUI2::update(float seconds) {
         }
     } else if (countdown_ > 0) {
         countdown_ = std::max(countdown_ - seconds, 0.0f);
-        showMarkup(vl::stringFormat("<f>" + countdownFormat_ + "</f>", static_cast<int>(countdown_)));
+        showMarkup(vl::stringFormat("<f>" + countdownFormat_ + "</f>", vl::clampTo<int>(countdown_)));
     }
     if (isArena_) {
         popUpContentChangeForLua(seconds, content_);
@@ -107,8 +108,8 @@ void PopUpUI2::update(float seconds) {
 
 void PopUpUI2::popUpContentChangeForLua(float seconds, std::string& content) {
     elapsed_ = std::min(elapsed_ + seconds, kLongestWaitMinutes * 60.0f);
-    const std::string waited = kWaitedFor.format(getTime(static_cast<int>(elapsed_)));
-    const std::string expected = arenaTime_ == 0 ? kUnknownWait.text() : getTime(static_cast<int>(arenaTime_));
+    const std::string waited = kWaitedFor.format(getTime(vl::clampTo<int>(elapsed_)));
+    const std::string expected = arenaTime_ == 0 ? kUnknownWait.text() : getTime(vl::clampTo<int>(arenaTime_));
     content = kWaitedAndExpected.format(waited, expected);
     setContentText(content);
 }

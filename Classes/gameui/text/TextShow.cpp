@@ -73,11 +73,18 @@ void TextShow::addXMLNode(const vl::XMLNode* element, vl::TextAnchor anchor) {
 }
 
 void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnchor anchor) {
-    if (text) {
-        layer_->setAnchor(anchor);
-        layer_->append(*text);
-        resetLayer();
+    if (!text) {
+        return;
     }
+    layer_->setAnchor(anchor);
+    if (text->length() > kMostAdded) {
+        vl::AttributedString cut = *text;
+        cut.deleteString(kMostAdded, cut.length() - kMostAdded);
+        layer_->append(cut);
+    } else {
+        layer_->append(*text);
+    }
+    resetLayer();
 }
 
 void TextShow::clearText() {

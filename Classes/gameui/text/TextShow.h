@@ -21,6 +21,10 @@ namespace velora {
 /// latest anchor holds for all lines. Plain text is 0xRRGGBB and always opaque.
 class TextShow : public ui::UIComponent, public engine::TextHolder {
 public:
+    /// More characters than any one text of the game holds: what is added beyond them is not laid out. Each character
+    /// is drawn as a picture of its own, and a server's text can be as long as its frame (64 KiB), which took seconds.
+    static constexpr int kMostAdded = 1024;
+
     /// Grows with its text. A width of 0 is the screen's, and the border outlines the glyphs.
     static TextShow* node(int width, int borderWidth = 0, const vl::Color& borderColor = vl::COLOR_BLACK);
     /// With a height other than 0 it shows nothing until the caller has set a content size.

@@ -4,6 +4,7 @@
 #include "Classes/net/PushedMessages.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -21,7 +22,7 @@ void LegionInviteInfoNetMsg::read(NetPackage* package) {
 void LegionApplyUpdateNetMsg::read(NetPackage* package) {
     applyNum_ = package->popU32();
     if (MainController::userData) {
-        MainController::userData->setCornerInfo(kCornerTypeLegionRemember, static_cast<int32_t>(applyNum_), true);
+        MainController::userData->setCornerInfo(kCornerTypeLegionRemember, vl::clampTo<int32_t>(applyNum_), true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/login/account/AccountData.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -34,7 +35,7 @@ bool UI_Queue::init() {
 
 void UI_Queue::refreshContent() {
     const std::string time =
-        UtilExt::secondToString(static_cast<int>(sm_uLeftTime), kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitHour);
+        UtilExt::secondToString(vl::clampTo<int>(sm_uLeftTime), kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitHour);
     setText(kPlaceLabel, kPlaceInLine.format(sm_uPosInQueue));
     setText(kTimeLabel, kTimeLeft.format(time));
 }

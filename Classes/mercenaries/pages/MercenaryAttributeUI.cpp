@@ -19,6 +19,7 @@
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/base/Clock.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/text/TextLayer.h"
 
 namespace velora {
@@ -154,7 +155,7 @@ bool MercenaryAttributeUI::stepCountdown() {
         return false;
     }
     reviveSeconds_ = std::max<int64_t>(1, reviveSeconds_ - (now - std::exchange(lastClock_, now)));
-    setText("fhsy1", UtilExt::secondToString(static_cast<int>(reviveSeconds_), kTimeUnitSecond, kTimeLanguageChinese,
+    setText("fhsy1", UtilExt::secondToString(vl::clampTo<int>(reviveSeconds_), kTimeUnitSecond, kTimeLanguageChinese,
                                              kTimeUnitDay));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/net/PushedMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -21,7 +22,8 @@ void _EquipCornerInfo::read(NetPackage* package) {
 void StrengthEquipCornerInfo::read(NetPackage* package) {
     package->popList<uint32_t>(equipList_);
     UserData* player = MainController::userData;
-    player->setCornerInfo(kCornerTypeStrengthen, player->getCornerInfo(kCornerTypeStrengthen) + countBadges(), false);
+    player->setCornerInfo(kCornerTypeStrengthen,
+                          vl::addClamped(player->getCornerInfo(kCornerTypeStrengthen), countBadges()), false);
 }
 
 int32_t StrengthEquipCornerInfo::countBadges() const {

@@ -67,12 +67,12 @@ public:
     void setMaxCombo(int32_t maxCombo) { maxCombo_ = maxCombo; }
     int32_t getMailPrice() const { return mailPrice_; }
     void setMailPrice(int32_t mailPrice) { mailPrice_ = mailPrice; }
-    int32_t getFriendInfoNum() const { return friendInfoNum_; }
-    void setFriendInfoNum(int32_t value) { friendInfoNum_ = value; }
+    uint32_t getFriendInfoNum() const { return friendInfoNum_; }
+    void setFriendInfoNum(uint32_t value) { friendInfoNum_ = value; }
     int32_t getAchieveNum() const { return achieveNum_; }
     void setAchieveNum(int32_t achieveNum) { achieveNum_ = achieveNum; }
-    int16_t getNewMailNum() const { return newMailNum_; }
-    void setNewMailNum(int16_t newMailNum) { newMailNum_ = newMailNum; }
+    uint16_t getNewMailNum() const { return newMailNum_; }
+    void setNewMailNum(uint16_t newMailNum) { newMailNum_ = newMailNum; }
     /// Whether the reward list has something to collect.
     bool getJiaNianHuaHasReward() const { return jiaNianHuaHasReward_; }
     void setJiaNianHuaHasReward(bool value) { jiaNianHuaHasReward_ = value; }
@@ -135,9 +135,9 @@ private:
     uint64_t loadingTime_ = 0;
     int32_t maxCombo_ = 0;
     int32_t mailPrice_ = 0;
-    int32_t friendInfoNum_ = 0;
+    uint32_t friendInfoNum_ = 0;
     int32_t achieveNum_ = 0;
-    int16_t newMailNum_ = 0;
+    uint16_t newMailNum_ = 0;
     bool jiaNianHuaHasReward_ = false;
     bool showFirstPayIcon_ = false;
     bool showGongGaoIcon_ = false;

@@ -4,6 +4,7 @@
 
 #include "Classes/net/role/EquipStateMessages.h"
 #include "Classes/player/records/UserNotifications.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 
 namespace velora {
@@ -44,9 +45,9 @@ void UserData::setMercenaryUnlockCornerInfo(uint64_t mercenaryId, uint32_t value
     mercenaryUnlockBadges_[mercenaryId] = value;
     uint32_t sum = 0;
     for (const auto& [id, badge] : mercenaryUnlockBadges_) {
-        sum += badge;
+        sum = vl::addClamped(sum, badge);
     }
-    setCornerInfo(kCornerTypeMercenaryUnlock, static_cast<int32_t>(sum), true);
+    setCornerInfo(kCornerTypeMercenaryUnlock, vl::clampTo<int32_t>(sum), true);
 }
 
 uint32_t UserData::getMercenaryUnlockCornerInfoforLua(const std::string& mercenaryId) const {

@@ -99,6 +99,15 @@ void TaskDataWrap::refreshTaskList() {
 }
 
 TaskData* TaskDataWrap::append(const TaskData& task) {
+    // One task is one row: a task sent again under the id of one kept takes its place.
+    const auto same = std::ranges::find(allTasks_, task.id, [](const auto& held) { return held->id; });
+    if (same != allTasks_.end()) {
+        *same = std::make_unique<TaskData>(task);
+        return same->get();
+    }
+    if (allTasks_.size() >= kMostTasks) {
+        return nullptr;
+    }
     return allTasks_.emplace_back(std::make_unique<TaskData>(task)).get();
 }
 

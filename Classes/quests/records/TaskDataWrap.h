@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -60,6 +61,9 @@ private:
 /// The mirror of the player's task list, which `UserData::getTaskData` holds.
 class TaskDataWrap : public engine::Watchable, public NetMsgListener, public WaitingListener {
 public:
+    /// More than any player has at once; what a server adds beyond it is not kept.
+    static constexpr size_t kMostTasks = 1024;
+
     TaskDataWrap();
     ~TaskDataWrap() override;
 
@@ -125,6 +129,7 @@ private:
     void onAccepted(NetMsgAcceptTask&);
     void onHandedIn(NetMsgFinishTask& reply);
     void deliverDetail(TaskDetail* detail);
+    /// Null, with nothing kept, once the list holds `kMostTasks`.
     TaskData* append(const TaskData& task);
 
     std::vector<std::unique_ptr<TaskData>> allTasks_;

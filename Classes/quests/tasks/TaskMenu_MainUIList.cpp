@@ -194,8 +194,8 @@ void TaskMenu_MainUIList::onTaskDataUpdated(const std::vector<TaskData*>& tasks)
     for (int index = 0; index < count; ++index) {
         addOneTaskToScroll(*tasks[index], index);
     }
-    for (int index = std::max(count, 1); index < std::ssize(shown_); ++index) {
-        scrollView_->removeComponentByTag(index);
+    if (const int first = std::max(count, 1); first < std::ssize(shown_)) {
+        scrollView_->removeComponentsByTag(first, static_cast<int>(std::ssize(shown_)));
     }
     rowTemplate_->setVisible(count > 0);
     shown_.assign(tasks.begin(), tasks.end());

@@ -16,6 +16,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -66,7 +67,7 @@ constexpr TextId kArrived{TextTable::Trade, 123};
 
 void changeBadge(int change) {
     UserData& record = quests::record();
-    record.setCornerInfo(kCornerTypeTrade, record.getCornerInfo(kCornerTypeTrade) + change, true);
+    record.setCornerInfo(kCornerTypeTrade, vl::addClamped(record.getCornerInfo(kCornerTypeTrade), change), true);
 }
 
 ui::SimpleAnimat* addSunshine(engine::Node* stage) {
@@ -293,7 +294,7 @@ void TradeMainUI::addSummary(vl::UIScrollView& log, float y) const {
 }
 
 void TradeMainUI::drawTimeLeft() const {
-    const std::string left = UtilExt::secondToString(static_cast<int>(data_->getLeftTime()), kTimeUnitSecond,
+    const std::string left = UtilExt::secondToString(vl::clampTo<int>(data_->getLeftTime()), kTimeUnitSecond,
                                                      kTimeLanguageColon, kTimeUnitHour);
     setText(kStateLabel, kArrivesIn.format(left), vl::COLOR_GREEN);
 }
@@ -361,7 +362,7 @@ void TradeMainUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* co
 }
 
 void TradeMainUI::nextCaravanButtonDown(engine::Point point) {
-    addComponent(TradeRobUI::createTradeRobUI(static_cast<int>(data_->getRobTime()), point));
+    addComponent(TradeRobUI::createTradeRobUI(vl::clampTo<int>(data_->getRobTime()), point));
 }
 
 void TradeMainUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {

@@ -4,6 +4,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -30,20 +31,20 @@ void TradeMapInfo::update(float seconds) {
     if (time_ <= 0) {
         return;
     }
-    const int shown = static_cast<int>(time_);
+    const int shown = vl::clampTo<int>(time_);
     time_ -= seconds;
     if (time_ <= 0) {
         time_ = 0;
         label_->setVisible(false);
         unscheduleUpdate();
-    } else if (static_cast<int>(time_) != shown) {
+    } else if (vl::clampTo<int>(time_) != shown) {
         updateLabel();
     }
 }
 
 void TradeMapInfo::updateLabel() const {
     label_->setString(kTimeLeft.format(
-        UtilExt::secondToString(static_cast<int>(time_), kTimeUnitSecond, kTimeLanguageColon, kTimeUnitHour)));
+        UtilExt::secondToString(vl::clampTo<int>(time_), kTimeUnitSecond, kTimeLanguageColon, kTimeUnitHour)));
     if (time_ <= kUrgentSeconds) {
         label_->setColor({255, 0, 0});
     }

@@ -9,6 +9,7 @@
 #include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/trade/TradeMainUI.h"
 #include "Classes/social/friends/SelectFriend.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -24,7 +25,7 @@ constexpr TextId kEscortNeeded{TextTable::Trade, 18};
 }  // namespace
 
 std::string TradeTransportDetailUI::travelTimeOf(const TradeTaskData& task) {
-    return UtilExt::secondToString(static_cast<int>(task.getTradeTime()), kTimeUnitHour, kTimeLanguageChinese,
+    return UtilExt::secondToString(vl::clampTo<int>(task.getTradeTime()), kTimeUnitHour, kTimeLanguageChinese,
                                    kTimeUnitHour);
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/shop/records/MallMessages.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -106,7 +107,7 @@ void ShopMainUI::createLeftAreaItem(const ShopItem& offer, ui::UEPFileNode* cell
             icon = newIcon(*holder);
             holder->addChild(icon, 0, kHotIconTag);
         }
-        icon->updateItem(offer.getIcon(), static_cast<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
+        icon->updateItem(offer.getIcon(), vl::clampTo<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
     }
     parts.setText("tx3", offer.getOriginalPrice());
     const bool discount = offer.getPrice() < offer.getOriginalPrice();
@@ -270,7 +271,7 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
     if (vl_uiedit::UEComponent* holder = parts.getUENode("wp")) {
         holder->removeChildByTag(kIconTag, true);
         ItemShow* icon = newIcon(*holder);
-        icon->updateItem(offer.getIcon(), static_cast<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
+        icon->updateItem(offer.getIcon(), vl::clampTo<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
         holder->addChild(icon, kIconTag, kIconTag);
     }
     parts.setText("tx2", offer.getOriginalPrice());

@@ -12,6 +12,7 @@
 #include "Classes/shop/records/MallMessages.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -213,7 +214,7 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const TryOnData& data) const 
         ItemShow* icon = ItemShow::createItemShow(-1, false, holder->getContentSize());
         icon->setAnchorPoint({0.5f, 0.5f});
         icon->setPosition({holder->getContentSize().width / 2, holder->getContentSize().height / 2});
-        icon->updateItem(data.getIconId(), static_cast<int>(data.getNum()), static_cast<int8_t>(data.getQuality()));
+        icon->updateItem(data.getIconId(), vl::clampTo<int>(data.getNum()), static_cast<int8_t>(data.getQuality()));
         holder->addChild(icon, kIconTag, kIconTag);
     }
     parts.setText("tx3", data.getPrice());

@@ -10,6 +10,7 @@
 #include "Classes/shop/vip/VipText.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -87,7 +88,7 @@ void VipGiftBag::onList(VipGiftBagNetMsg& list) {
 
 void VipGiftBag::onClaimed(VipGiftGetNetMsg&) {
     UserData& player = *MainController::userData;
-    player.setCornerInfo(kCornerTypeVIPGift, player.getCornerInfo(kCornerTypeVIPGift) - 1, true);
+    player.setCornerInfo(kCornerTypeVIPGift, vl::addClamped(player.getCornerInfo(kCornerTypeVIPGift), -1), true);
     if (engine::Node* button = claimButton_.get()) {
         button->setVisible(false);
     }

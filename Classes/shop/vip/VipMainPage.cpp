@@ -17,6 +17,7 @@
 #include "Classes/shop/vip/VipText.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -84,7 +85,7 @@ void VipMainPage::onInfo(VipMainInfoNetMsg& info) {
 
 void VipMainPage::onClaimed(VipGiftGetNetMsg&) {
     UserData& player = *MainController::userData;
-    player.setCornerInfo(kCornerTypeVIPGift, player.getCornerInfo(kCornerTypeVIPGift) - 1, true);
+    player.setCornerInfo(kCornerTypeVIPGift, vl::addClamped(player.getCornerInfo(kCornerTypeVIPGift), -1), true);
     requestData();
     if (auto* window = dynamic_cast<VipMainMenu*>(getParent())) {
         if (VipGiftBag* bags = window->getGiftBag()) {

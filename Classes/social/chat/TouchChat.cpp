@@ -13,6 +13,7 @@
 #include "Classes/social/records/ChatMarkup.h"
 #include "ui/controls/UIButtonControl.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/text/TextLayer.h"
 
 namespace velora {
@@ -43,6 +44,9 @@ constexpr Point kBadgePosition{20, -15};
 
 constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
 constexpr std::string_view kDots = "...";
+/// More characters than can show: at most four lines fit the height, and no glyph of the font's size is narrower than
+/// two pixels.
+constexpr int kMostShown = 4 * kWidth / 2;
 constexpr TextId kSystemName{TextTable::Chat, 9};
 constexpr TextId kTempleProgress{TextTable::UnderCity, 2005};
 
@@ -138,14 +142,19 @@ void TouchChat::newMessage(ChatData* line) {
     lineDelegate(build(markup).get());
 
     const vl::TextAttribute link = ChatManager::createMessageInfo(line, kFontSize);
+    std::unique_ptr<vl::AttributedString> text = build(markup);
+    const int wholeLength = text ? text->length() : 0;
+    // Cut first, so that a line of any length is laid out once, at the cost of what can show.
+    if (wholeLength > kMostShown) {
+        text->deleteString(kMostShown, wholeLength - kMostShown);
+    }
     line_->clearText();
-    line_->addText(build(markup), vl::TextAnchor::Left, &link, false);
-    checkArea(color);
+    line_->addText(std::move(text), vl::TextAnchor::Left, &link, false);
+    checkArea(color, wholeLength);
 }
 
-void TouchChat::checkArea(int color) {
+void TouchChat::checkArea(int color, int wholeLength) {
     vl::TextLayer& layer = *line_->getLayer();
-    const int wholeLength = layer.getTextLength();
     for (int lines = layer.getLineCount(); lines > 1 && layer.getHeight() > kHeight; --lines) {
         layer.removeLine(1);
     }
@@ -173,7 +182,8 @@ void TouchChat::onBadge(NotificationCornerInfoUpdated& changed) {
     if (changed.cornerType != kCornerTypeChatFriend) {
         return;
     }
-    const int waiting = record().getCornerInfo(kCornerTypeChatMail) + record().getCornerInfo(kCornerTypeChatFriend);
+    const int waiting =
+        vl::sumOfCounts(record().getCornerInfo(kCornerTypeChatMail), record().getCornerInfo(kCornerTypeChatFriend));
     badge_->setVisible(waiting > 0);
     if (waiting > 0) {
         UtilExt::setCornerInfoByPic(badge_, waiting, -1);

@@ -35,8 +35,9 @@ public:
 private:
     void addChatButton();
     void onBadge(NotificationCornerInfoUpdated& changed);
-    /// Cuts the line to what fits, and marks the cut with dots of that colour.
-    void checkArea(int color);
+    /// Cuts the line to what fits, and marks the cut with dots of that colour: the text was `wholeLength` characters
+    /// long before it was first cut.
+    void checkArea(int color, int wholeLength);
 
     TextShow* progress_ = nullptr;
     TextShow* line_ = nullptr;

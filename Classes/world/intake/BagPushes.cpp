@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 
 #include "Classes/app/GameScene.h"
@@ -19,15 +20,20 @@
 #include "Classes/strengthen/records/RefineMessages.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotifications.h"
+#include "platform/engine/actions/Actions.h"
 #include "ui/components/UEPToggleButton.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
 
+namespace act = engine::act;
+
 constexpr TextId kGoldObtained{TextTable::Award, 21};
 constexpr int kGoThereIcon = 71;
 constexpr float kSecondsBetweenRunes = 2;
+constexpr size_t kMostInTurn = 60;
 
 /// What a notice says has been obtained.
 struct Obtained {
@@ -38,7 +44,6 @@ struct Obtained {
     uint32_t count = 1;
     std::string name{};
     uint8_t quality = 0;
-    float delay = 0;
     std::optional<uint32_t> templateId{};
     std::optional<uint8_t> equipType{};
     /// The two values of an achievement, or the four attributes that runes add.
@@ -56,8 +61,8 @@ Obtained describe(int kind, const ItemGetNetMsg& item) {
 
 /// Tells whether a notice could be made.
 bool announce(const Obtained& what) {
-    ItemObtain* notice = ItemObtain::creat(what.kind, static_cast<int>(what.id), static_cast<int>(what.count),
-                                           what.name, what.quality, what.delay);
+    ItemObtain* notice = ItemObtain::creat(what.kind, static_cast<int>(what.id), vl::clampTo<int>(what.count),
+                                           what.name, what.quality, 0);
     if (!notice) {
         return false;
     }
@@ -73,6 +78,41 @@ bool announce(const Obtained& what) {
     openWindow(notice);
     return true;
 }
+
+/// Shows the notices of one push in turn, each window made only as its turn comes: a push of thousands of runes holds
+/// their names until then, not thousands of windows, each drawn in every frame.
+class NoticesInTurn : public engine::Node {
+public:
+    static void show(std::deque<Obtained> notices) {
+        GameScene* scene = GameScene::getInstance();
+        if (!scene || notices.empty()) {
+            return;
+        }
+        // Two minutes of notices at most: a server's frame can name thousands, which would take hours in turn.
+        if (notices.size() > kMostInTurn) {
+            notices.resize(kMostInTurn);
+        }
+        auto* queue = engine::create<NoticesInTurn>();
+        queue->notices_ = std::move(notices);
+        scene->addChild(queue);
+        queue->next();
+    }
+
+private:
+    void next() {
+        while (!notices_.empty()) {
+            const Obtained what = std::move(notices_.front());
+            notices_.pop_front();
+            if (announce(what)) {
+                runAction(act::sequence(act::delay(kSecondsBetweenRunes), act::call([this] { next(); })));
+                return;
+            }
+        }
+        runAction(act::removeSelf());
+    }
+
+    std::deque<Obtained> notices_;
+};
 
 /// These two windows show for themselves what they bring.
 bool isItemShownElsewhere() {
@@ -188,10 +228,9 @@ private:
 
     // Things obtained. A dungeon shows its rewards at its end.
 
-    void announceOutsideDungeons(const Obtained& what) const {
-        if (record_.getMapType() != kMapTypeUndercity) {
-            announce(what);
-        }
+    /// False when the notice could not be made, as when the stack of notices is full.
+    bool announceOutsideDungeons(const Obtained& what) const {
+        return record_.getMapType() == kMapTypeUndercity || announce(what);
     }
 
     void onMount(ItemMountGetNetMsg& mount) { announceOutsideDungeons(describe(Obtained::kMount, mount)); }
@@ -207,19 +246,22 @@ private:
 
     void onGold(GoldCoinGetNetMsg& gold) {
         announce({.id = gold.iconId,
-                  .count = static_cast<uint32_t>(gold.amount),
+                  .count = vl::clampTo<uint32_t>(gold.amount),
                   .name = kGoldObtained.format(gold.amount),
                   .quality = gold.quality,
                   .templateId = gold.templateId});
     }
 
     void onRewards(RewardItemGetNetMsg& rewards) {
+        // Once the stack of notices is full, the rest would each be made and dropped.
         for (const REWARD_ITEM_DETAIL& item : rewards.items) {
-            announceOutsideDungeons({.id = item.iconId,
-                                     .count = item.count,
-                                     .name = item.name,
-                                     .quality = item.quality,
-                                     .templateId = item.templateId});
+            if (!announceOutsideDungeons({.id = item.iconId,
+                                          .count = item.count,
+                                          .name = item.name,
+                                          .quality = item.quality,
+                                          .templateId = item.templateId})) {
+                break;
+            }
         }
     }
 
@@ -229,20 +271,17 @@ private:
     }
 
     void onRunes(GetSkillRuneNetMsg& runes) {
-        float delay = 0;
-        const auto announceInTurn = [&](Obtained what) {
-            what.delay = delay;
-            delay += announce(what) ? kSecondsBetweenRunes : 0;
-        };
+        std::deque<Obtained> inTurn;
         const std::array gains{runes.getStrength(), runes.getSkill(), runes.getSpeed(), runes.getEndurance()};
         if (std::ranges::max(gains) > 0) {
-            announceInTurn({.kind = Obtained::kRuneAttributes, .values = gains});
+            inTurn.push_back({.kind = Obtained::kRuneAttributes, .values = gains});
         }
         for (int list = 0; list < std::ssize(runes.runeLists); ++list) {
             for (const SKILL_RUNE_DATA& rune : runes.runeLists[list]) {
-                announceInTurn({.kind = Obtained::kFirstRune + list, .id = rune.id, .name = rune.name});
+                inTurn.push_back({.kind = Obtained::kFirstRune + list, .id = rune.id, .name = rune.name});
             }
         }
+        NoticesInTurn::show(std::move(inTurn));
     }
 
     GameWorld& world_;

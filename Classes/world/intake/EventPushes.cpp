@@ -40,6 +40,7 @@
 #include "Classes/world/navigation/GameWayArrow.h"
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -97,7 +98,7 @@ private:
 
     void onRobberyTime(TradeRobCountDownNetMsg& countdown) {
         GameScene::getInstance()->createMapInfo(
-            TradeMapInfo::createTradeMapInfo(static_cast<int>(countdown.getTime())));
+            TradeMapInfo::createTradeMapInfo(vl::clampTo<int>(countdown.getTime())));
     }
 
     void onRobberyOver(TradeRobResultNetMsg& result) {
@@ -165,7 +166,7 @@ private:
 
     void onRaidOpen(GetLegionState&) { GotoUI::withMainAndSubIndex(kRaidScreen); }
     void onRaidOver(LegionRaidOKMsg&) { countDownFrom(1); }
-    void onRaidTime(LegionRiadTimeRushMsg& reply) { countDownFrom(static_cast<int>(reply.getShowTime())); }
+    void onRaidTime(LegionRiadTimeRushMsg& reply) { countDownFrom(vl::clampTo<int>(reply.getShowTime())); }
 
     void onRaidFloor(LegionRaidMsg& floor) {
         countDownFrom(floor.seconds);

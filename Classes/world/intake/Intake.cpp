@@ -47,6 +47,10 @@ constexpr uint16_t kHeardTypes[] = {
 
 }  // namespace
 
+std::span<const uint16_t> GameWorld::heardTypes() {
+    return kHeardTypes;
+}
+
 void GameWorld::listenToPushes() {
     for (const uint16_t type : kHeardTypes) {
         NewSendHandler::addNetMsgListener(type, this);

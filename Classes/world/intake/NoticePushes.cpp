@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
@@ -19,6 +21,7 @@
 #include "Classes/social/records/FriendMessages.h"
 #include "Classes/social/records/MailMessages.h"
 #include "Classes/world/GameWorld.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -66,8 +69,8 @@ private:
 
     void onBadge(CornerInfoNetMsg& change) {
         const uint32_t id = change.getCornerId();
-        // Unsigned, so that a wild count wraps round in place of overflowing.
-        const auto before = static_cast<uint32_t>(record_.getCornerInfo(id));
+        // Wide enough for any count and change: a sum beyond a badge's count holds at its most, and one below at none.
+        const int64_t before = record_.getCornerInfo(id);
         switch (change.getCountType()) {
             case kSetBadge:
                 return setBadge(id, change.getCount());
@@ -80,20 +83,22 @@ private:
         }
     }
 
-    void setBadge(uint32_t id, uint32_t count) { record_.setCornerInfo(id, static_cast<int32_t>(count), true); }
+    void setBadge(uint32_t id, int64_t count) {
+        record_.setCornerInfo(id, std::max(vl::clampTo<int32_t>(count), 0), true);
+    }
 
     void onAchievements(GetAchieveNetMsg& count) {
-        record_.setAchieveNum(static_cast<int32_t>(count.getAchieveNum()));
+        record_.setAchieveNum(vl::clampTo<int32_t>(count.getAchieveNum()));
         setBadge(kAchievementBadge, count.getAchieveNum());
     }
 
     // Mail and friends
 
-    void onMailPrice(MailSendPriceNetMsg& reply) { record_.setMailPrice(static_cast<int32_t>(reply.getPrice())); }
+    void onMailPrice(MailSendPriceNetMsg& reply) { record_.setMailPrice(vl::clampTo<int32_t>(reply.getPrice())); }
     void onFriendReply(FriendReplyNetMsg& reply) { warn(reply.getWarningText()); }
 
     void onMailCount(NewMailNetMsg& mail) {
-        const auto unread = static_cast<int16_t>(mail.getNum());
+        const uint16_t unread = mail.getNum();
         if (unread > record_.getNewMailNum() && !record_.getDemoStory()) {
             playSound(kNewMail);
         }
@@ -103,7 +108,7 @@ private:
     }
 
     void onFriendRequests(FriendInfoNumNetMsg& requests) {
-        record_.setFriendInfoNum(static_cast<int32_t>(requests.getInfoNum()));
+        record_.setFriendInfoNum(requests.getInfoNum());
         setBadge(kFriendBadge, requests.getInfoNum());
         world_.updateSuperscript();
     }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -81,12 +83,12 @@ class GameWorld::RawCommands {
 public:
     RawCommands(GameWorld& world, NetPackage& package) : world_(world), hero_(*world.user), body_(package) {}
 
-    /// False for a type that is no such command.
-    bool run() {
-        struct Command {
-            uint16_t type;
-            void (RawCommands::*run)();
-        };
+    struct Command {
+        uint16_t type;
+        void (RawCommands::*run)();
+    };
+
+    static std::span<const Command> commands() {
         using Self = RawCommands;
         static constexpr Command kCommands[] = {
             {0x1105, &Self::dropLogin},       {0x1114, &Self::noteAccountInUse},
@@ -108,8 +110,13 @@ public:
             {0xAC00, &Self::changePvpFlag},   {0xAD01, &Self::readLocalAttributes},
             {0xD027, &Self::ignore},
         };
-        const Command* command = std::ranges::find(kCommands, body_.getType(), &Command::type);
-        if (command == std::end(kCommands)) {
+        return kCommands;
+    }
+
+    /// False for a type that is no such command.
+    bool run() {
+        const auto command = std::ranges::find(commands(), body_.getType(), &Command::type);
+        if (command == commands().end()) {
             return false;
         }
         (this->*command->run)();
@@ -385,6 +392,14 @@ private:
     NetPackage& body_;
     UserData& record_ = *MainController::userData;
 };
+
+std::vector<uint16_t> GameWorld::rawCommandTypes() {
+    std::vector<uint16_t> types;
+    for (const RawCommands::Command& command : RawCommands::commands()) {
+        types.push_back(command.type);
+    }
+    return types;
+}
 
 bool GameWorld::processMess(NetPackage* package) {
     if (!user || PublicConst::getInstance()->isSingleMode() ||

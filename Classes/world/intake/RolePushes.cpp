@@ -35,6 +35,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -110,7 +111,7 @@ private:
     // The hero
 
     void onExp(UpdateExpNetMsg& update) { hero_.setExp(update.getCurrentExp()); }
-    void onBloodStones(BloodStoneChangeNetMsg& change) { world_.refreshBloodStone(static_cast<int>(change.getNum())); }
+    void onBloodStones(BloodStoneChangeNetMsg& change) { world_.refreshBloodStone(vl::clampTo<int>(change.getNum())); }
 
     void onAward(ShowGoldAndExpNetMsg& award) {
         if (Unit* unit = world_.getSpFromId(award.getUnitId())) {

@@ -1,6 +1,8 @@
 #include "platform/engine/scene/Node.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "platform/engine/actions/Action.h"
 #include "platform/engine/input/Touch.h"
@@ -86,7 +88,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (std::ranges::find(children_, child, &Ref<Node>::get) != children_.end()) {
+    if (child && child->parent_ == this) {
         detachChild(child, cleanup);
     }
 }
@@ -117,7 +119,16 @@ void Node::detachChild(Node* child, bool cleanup) {
     // The child's callbacks may have moved it already.
     if (child->parent_ == this) {
         child->parent_ = nullptr;
-        children_.erase(std::ranges::find(children_, child, &Ref<Node>::get));
+        // From the back, where a list's rows are taken off.
+        const auto found = std::find_if(children_.rbegin(), children_.rend(),
+                                        [child](const Ref<Node>& held) { return held.get() == child; });
+        children_.erase(std::next(found).base());
+    }
+}
+
+void Node::setTag(int tag) {
+    if (std::exchange(tag_, tag) != tag && parent_) {
+        parent_->childRetagged(*this);
     }
 }
 

@@ -81,7 +81,7 @@ public:
     virtual void setVisible(bool visible) { visible_ = visible; }
     virtual bool isVisible() const { return visible_; }
 
-    void setTag(int tag) { tag_ = tag; }
+    void setTag(int tag);
     int getTag() const { return tag_; }
     /// Not owned.
     void setUserData(void* data) { userData_ = data; }
@@ -251,6 +251,10 @@ public:
     bool isEnableChildrenMutiTouch() const { return childrenMultiTouch_; }
     void setHoldsSeveralTouches(bool holds) { holdsSeveralTouches_ = holds; }
     bool holdsSeveralTouches() const { return holdsSeveralTouches_; }
+
+protected:
+    /// Told when a child's tag has changed, for a parent that finds its children by tag.
+    virtual void childRetagged(Node& /*child*/) {}
 
 private:
     friend class Director;

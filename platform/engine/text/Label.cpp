@@ -13,6 +13,21 @@ uint32_t opaque(const Color3B& color) {
     return Color4B::from(color).toARGB();
 }
 
+/// The text up to its `kMostCharacters`th character, counted in UTF-8 without checking it.
+std::string cutToMost(const std::string& text) {
+    if (text.size() <= Label::kMostCharacters) {
+        return text;
+    }
+    size_t characters = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && characters++ == Label::kMostCharacters) {
+            return text.substr(0, at);
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, const Size& box,
@@ -36,6 +51,7 @@ Label* Label::labelWithStringCBG(const std::string& text, const Size& box, TextA
 
 bool Label::initWithString(const std::string& text, const TextStyle& style) {
     text_ = text;
+    shown_ = cutToMost(text);
     style_ = style;
     updateTexture();
     return true;
@@ -55,6 +71,7 @@ bool Label::initWithStringCBG(const std::string& text, const Size& box, TextAlig
 
 void Label::setString(const std::string& text) {
     text_ = text;
+    shown_ = cutToMost(text);
     updateTexture();
 }
 
@@ -111,11 +128,11 @@ void Label::updateTexture() {
     if (!isBordered()) {
         style = {style_.fontName, style_.fontSize, style_.box, style_.alignment, style_.verticalAlignment};
     }
-    if (getTexture() && getTexture()->showsText(text_, style)) {
+    if (getTexture() && getTexture()->showsText(shown_, style)) {
         return;
     }
     const Ref<Texture> texture = makeRef<Texture>();
-    if (!text_.empty() && texture->initWithStringCBG(text_, style)) {
+    if (!shown_.empty() && texture->initWithStringCBG(shown_, style)) {
         initWithTexture(texture);
     } else {
         setTexture(nullptr);

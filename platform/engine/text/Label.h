@@ -15,6 +15,10 @@ namespace engine {
 /// renders it again. Colours given as numbers are 0xAARRGGBB.
 class Label : public Sprite, public TextHolder {
 public:
+    /// More characters than any label of the game shows. A text from outside may be as long as a frame (64 KiB): laid
+    /// out and drawn whole, that took seconds and a texture larger than a phone can hold.
+    static constexpr size_t kMostCharacters = 1024;
+
     /// Lines wrap at the box's width; a side of 0 fits the text.
     static Label* create(const std::string& text, const std::string& fontName, float fontSize, const Size& box = {},
                          TextAlignment alignment = TextAlignment::Center,
@@ -35,7 +39,8 @@ public:
 
     void setString(const std::string& text) override;
     const std::string& getString() const override { return text_; }
-    const std::string& getShownText() const override { return text_; }
+    /// The text as far as it is laid out: at most `kMostCharacters` of it.
+    const std::string& getShownText() const override { return shown_; }
 
     const TextStyle& getStyle() const { return style_; }
     void setFontName(const std::string& name);
@@ -66,6 +71,7 @@ private:
     void updateTexture();
 
     std::string text_;
+    std::string shown_;
     TextStyle style_;
     std::optional<Underline> underline_;
 };

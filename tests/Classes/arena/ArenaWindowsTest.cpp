@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/arena/BattlefieldFight.h"
@@ -179,6 +181,21 @@ TEST_F(ArenaWindowsTest, TheBattlefieldClockRunsOnlyInTheFightAndACampBeyondTwoI
     EXPECT_EQ(panel->getText("tx2"), "2:29");
     EXPECT_EQ(panel->getUELabel("tx2")->getLabel()->getColor(), engine::Color3B(255, 0, 0));
     EXPECT_TRUE(panel->isFight());
+}
+
+// Casting 2^32 seconds to an int was undefined, for the fight's clock as for the ready wait and its dial.
+TEST_F(ArenaWindowsTest, ABattlefieldClockBeyondWhatAnIntHoldsShowsAsTheLongest) {
+    rig::player().setLoadingTime(static_cast<uint64_t>(engine::Clock::nowSeconds()));
+    BattlefieldFight* panel = BattlefieldFight::create();
+    scene()->addChild(panel);
+    server.push(0x5C08, Wire().u32(0xFFFF'FFFF));
+    pass(2);
+    EXPECT_EQ(panel->getCurrentStatusLeftSecs(), std::numeric_limits<int>::max());
+    EXPECT_EQ(panel->getText("tx2"), "35791394:07");
+    server.push(0x5C05, Wire().u8(0).u8(1).u32(0xFFFF'FFFF).u8(2));
+    pass(2);
+    EXPECT_TRUE(panel->isReady());
+    EXPECT_EQ(panel->getCurrentStatusLeftSecs(), std::numeric_limits<int>::max());
 }
 
 TEST_F(ArenaWindowsTest, TheReadyPhaseCountsDownWithoutWritingTheClock) {

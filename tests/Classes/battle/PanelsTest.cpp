@@ -176,6 +176,16 @@ TEST_F(PanelsTest, WaitingRevivesForFree) {
     server.expectNothing();
 }
 
+// A float of 2^32 seconds cast to an unsigned count was undefined: the wait shows as its longest and goes on.
+TEST_F(PanelsTest, ARevivalTimeBeyondWhatACountHoldsShowsAsTheLongest) {
+    hero().setHP(0);
+    server.push(0x3700, Wire().u32(0xFFFF'FFFF).u8(2).u32(20).u32(0).str("Emberwatch").str("Goblin"));
+    settle();
+    pass(2);
+    EXPECT_THAT(text("ms"), testing::HasSubstr("2147483647"));
+    server.expectNothing();
+}
+
 // The dialog closes as it sends the choice; with the reply lost, nothing else would bring the hero back.
 TEST_F(PanelsTest, AChoiceOfRevivalLeftUnansweredIsOfferedAgainUntilTheHeroLives) {
     enum class Loss { WaitRunsOut, Reconnect };

@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "Classes/app/GameScene.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/guild/LegionDefendersResultUI.h"
@@ -68,6 +71,16 @@ TEST_F(FortressDefenceTest, ThePanelHighlightsTheOwnSideAndShowsWhatTheServerAll
     EXPECT_EQ(colour("LegionDefenderInfo/tx4"), kWhite);
     tap("LegionDefenderInfo/gw");
     server.expect(0x38C8);
+}
+
+// The clock of a new scene was the float of what was left cast to an int: undefined beyond 2^31 seconds.
+TEST_F(FortressDefenceTest, AFortressClockBeyondWhatAnIntHoldsSurvivesAChangeOfMap) {
+    server.push(0x38B6, Wire().u32(0xFFFF'FFFF));
+    frames(2);
+    server.push(0x9001, battleMap(kMapTypeLegionDefender).wire());
+    EXPECT_TRUE(passUntil([] { return !GameScene::getInstance(); }));
+    EXPECT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
+    EXPECT_TRUE(LegionDefenderInfo::getInstance());
 }
 
 TEST_F(FortressDefenceTest, TheInspiringCostsOpenTheScriptScreenWithoutTheMostTimes) {
@@ -210,6 +223,20 @@ TEST_F(GuildResultsTest, AStrongholdResultRunsItsStagesAndLeavesOnTheServersWord
     EXPECT_FALSE(sees("LegionStrongholdResult"));
     pass(130);
     server.expectNothing();  // the timer was cancelled
+}
+
+// Every rank of a list as long as its frame was made a row, each looked for among all the others: seconds, for rows
+// that the canvas, which does not scroll, never shows.
+TEST_F(GuildResultsTest, AStrongholdResultOfThousandsOfRanksShowsAtOnceWithTheRowsThatFit) {
+    const auto start = std::chrono::steady_clock::now();
+    server.push(0x3899,
+                Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(0).add(rankList(1, 3000)).u32(0));
+    EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdResult/xsm"); }));
+    node<LegionStrongholdResult>("LegionStrongholdResult")->onTouchFromUEComp("xp3", nullptr);
+    frames(2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_GE(count("LegionStrongholdResult/x3"), 3u);
+    EXPECT_LT(count("LegionStrongholdResult/x3"), 100u);
 }
 
 TEST_F(GuildResultsTest, ATapAnywhereOnAResultHurriesIt) {

@@ -89,6 +89,15 @@ TEST_F(GuildWorkshopTest, TheListShowsNoMoreSkillsThanItHasRows) {
     EXPECT_EQ(count("LegionSkill/jnq"), 4u);
 }
 
+// A float of 2^32 seconds cast to an int was undefined: the clock shows the longest that it can.
+TEST_F(GuildWorkshopTest, ARenewalBeyondWhatAnIntHoldsShowsAsTheLongest) {
+    openShop(0xFFFF'FFFF);
+    EXPECT_EQ(text("LegionShopUI/ms2"), "596523:14:07");
+    pass(1);
+    EXPECT_EQ(text("LegionShopUI/ms2"), "596523:14:07");
+    server.expectNothing();
+}
+
 TEST_F(GuildWorkshopTest, TheCountdownRunsOutIntoOneRenewal) {
     LegionShopUI* shop = openShop(3725);
     EXPECT_EQ(text("LegionShopUI/ms2"), "1:02:04");

@@ -129,6 +129,14 @@ TEST_F(MountScreensTest, TheBadgeAddsTheRiderAndSealCounters) {
     EXPECT_FALSE(sees("xbt1"));
 }
 
+// The two counters were added as ints: at their limits the sum overflowed.
+TEST_F(MountScreensTest, TheBadgeOfCountersAtTheirLimitsStillShows) {
+    openPage();
+    rig::player().setCornerInfo(33, 0x7FFF'FFFF, true);
+    rig::player().setCornerInfo(15, 0x7FFF'FFFF, true);
+    EXPECT_TRUE(sees("xbt1"));
+}
+
 TEST_F(MountScreensTest, TheListChoosesAnOwnedMountAndNamesWhatComesBeforeOneNotOwned) {
     openPage();
     auto* list = open(HorseList::create());

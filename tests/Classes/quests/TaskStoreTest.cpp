@@ -106,6 +106,31 @@ TEST_F(TaskStoreTest, ChangesKeepThePlayedStoriesAndTheWalkFollowsItsTask) {
     EXPECT_EQ(store.getCurAutoRunTask(), nullptr);
 }
 
+// Added tasks were appended with no look for their id: a task sent again showed twice, and a server could fill the
+// phone with copies.
+TEST_F(TaskStoreTest, AnAddedTaskWithTheIdOfOneKeptReplacesItAndTheListIsCapped) {
+    server.push(0x271B, rig::taskList({{.id = 1}, {.id = 2, .name = "Boars"}}));
+    server.push(0x271C,
+                Wire().u16(2).u8(0).add(WireTask{.id = 2, .name = "Bears"}.wire()).u8(0).add(WireTask{.id = 3}.wire()));
+    EXPECT_THAT(tracker.ids, ElementsAre(1, 2, 3));
+    EXPECT_EQ(store.getTaskById(2)->name, "Bears");
+    EXPECT_EQ(store.getCurAutoRunTask(), store.getTaskById(3));
+
+    const auto added = [](uint32_t first, uint32_t count) {
+        Wire body = Wire().u16(count);
+        for (uint32_t id = first; id < first + count; ++id) {
+            body.u8(0).add(WireTask{.id = id, .name = ""}.wire());
+        }
+        return body;
+    };
+    for (uint32_t first = 100; first < 100 + 3 * 600; first += 600) {
+        server.push(0x271C, added(first, 600));
+    }
+    EXPECT_EQ(store.getAllTasks().size(), TaskDataWrap::kMostTasks);
+    server.push(0x271C, added(100, 600));  // the same again
+    EXPECT_EQ(store.getAllTasks().size(), TaskDataWrap::kMostTasks);
+}
+
 class TaskDetailTest : public rig::GameTest {};
 
 TEST_F(TaskDetailTest, ARefusalAndATimeOutBothGiveNoDetail) {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
@@ -218,6 +220,33 @@ TEST_F(ChatTest, TheBadgeCountsMailButFollowsOnlyTheFriends) {
     EXPECT_FALSE(badge.isVisible());
     server.push(0xD00A, Wire().u32(1));
     EXPECT_TRUE(badge.isVisible());
+}
+
+// The sum of the two counts overflowed an int, and 65,535 unread mails were kept as -1.
+TEST_F(ChatTest, TheBadgeOfCountsAtTheirLimitsShowsTheMostItCan) {
+    const engine::Node& badge = *TouchChat::getInstance()->getChatButton()->getChildren().back();
+    server.push(0x4A04, Wire().u16(0xFFFF));
+    EXPECT_EQ(MainController::userData->getNewMailNum(), 0xFFFF);
+    server.push(0xD00A, Wire().u32(0x7FFF'FFFF));
+    EXPECT_TRUE(badge.isVisible());
+    server.push(0xD00A, Wire().u32(0xFFFF'FFFF));
+    EXPECT_TRUE(badge.isVisible());
+}
+
+// The ticker took its second line off again and again, laying the rest out each time: 26 s for 4,000 characters under
+// the sanitizers. It is cut first and laid out once.
+TEST_F(ChatTest, AVeryLongLineShowsItsBeginningInTheTickerAtOnce) {
+    std::string content;
+    while (content.size() < 4000) {
+        content += "many words ";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    hear(0, content);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    const std::string shown = text("TouchChat");
+    EXPECT_THAT(shown, testing::HasSubstr(":many words many"));
+    EXPECT_THAT(shown, testing::HasSubstr("..."));
+    EXPECT_LT(shown.size(), 400u);
 }
 
 TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
@@ -73,6 +75,15 @@ TEST_F(WorldHooksTest, PushesRaiseTheLevelAndCountBadgesAndMail) {
         server.push(0x3417, Wire().u8(104).u8(change).u32(count));
     }
     EXPECT_EQ(MainController::userData->getCornerInfo(104), 7);
+    // Beyond what a badge holds, and below none.
+    for (const auto& [change, count, shown] : {std::tuple{1, 0xFFFF'FFFFu, 0x7FFF'FFFF},
+                                               {1, 9u, 0x7FFF'FFFF},
+                                               {2, 0xFFFF'FFFFu, 0},
+                                               {2, 1u, 0},
+                                               {0, 0x8000'0000u, 0x7FFF'FFFF}}) {
+        server.push(0x3417, Wire().u8(104).u8(change).u32(count));
+        EXPECT_EQ(MainController::userData->getCornerInfo(104), shown) << change << " by " << count;
+    }
 
     for (const int unread : {2, 0}) {
         server.push(0x4A04, Wire().u16(unread));
@@ -178,6 +189,50 @@ TEST_F(WorldHooksTest, RewardsAreAnnouncedOutsideDungeonsAndGoldEverywhere) {
     server.push(0x2518, gold);
     settle();
     EXPECT_TRUE(sees("\"250 gold\""));
+}
+
+// Every rune's window was made at once, each waiting for its turn: 1,200 runes made 1,200 windows, all drawn in every
+// frame. Each is made as its turn comes.
+TEST_F(WorldHooksTest, RunesAreAnnouncedInTurnAndOnlyTheNoticeShownIsAWindow) {
+    Wire runes = Wire().u32(0).u32(0).u32(0).u32(0).u16(1200);
+    for (int rune = 0; rune < 1200; ++rune) {
+        runes.u32(rune).str("Rune " + std::to_string(rune));
+    }
+    server.push(0x3317, runes.u16(0).u16(0));
+    settle();
+    EXPECT_TRUE(sees("\"Rune 0\""));
+    EXPECT_LE(count("ItemObtain"), 1u);
+    pass(2);
+    EXPECT_TRUE(sees("\"Rune 1\""));
+    EXPECT_LE(count("ItemObtain"), 2u);
+}
+
+// A tip as long as its frame was laid out whole, a picture for each character: 18 s under the sanitizers.
+TEST_F(WorldHooksTest, ATipAsLongAsItsFrameShowsItsBeginningAtOnce) {
+    std::string tip;
+    while (tip.size() < 60'000) {
+        tip += "Beware the wolves. ";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    server.push(0x4408, Wire().u8(0).u16(0).str(tip));
+    settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_THAT(warning(), testing::StartsWith("Beware the wolves."));
+    EXPECT_LE(warning().size(), 4096u);
+}
+
+// A new title as long as its frame was laid out whole in its notice, a picture for each character.
+TEST_F(WorldHooksTest, ATitleAsLongAsItsFrameShowsItsBeginningAtOnce) {
+    std::string title;
+    while (title.size() < 60'000) {
+        title += "Wolfbane ";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    server.push(0x6404, Wire().str(title));
+    settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(count("ItemObtain"), 1u);
+    EXPECT_THAT(text("ItemObtain"), testing::HasSubstr("Wolfbane Wolfbane"));
 }
 
 TEST_F(WorldHooksTest, AnItemIsAnnouncedUnlessTheForgeOrTheTerritoryShowsIt) {

@@ -98,6 +98,21 @@ TEST_F(LabelTest, TheHostMeasuresAndWrapsText) {
     }
 }
 
+// A text as long as a frame was laid out and drawn whole: seconds, and a texture larger than a phone holds.
+TEST_F(LabelTest, ALabelLaysOutNoMoreThanItsMostCharacters) {
+    std::string text;
+    for (size_t i = 0; i < Label::kMostCharacters + 10; ++i) {
+        text += i % 2 ? "m" : "中";
+    }
+    Label* label = Label::create(text, "song", 12, {300, 0});
+    EXPECT_EQ(label->getString(), text);
+    const std::u32string shown = toUtf32(label->getShownText());
+    EXPECT_EQ(shown.size(), Label::kMostCharacters);
+    EXPECT_EQ(shown, toUtf32(text).substr(0, Label::kMostCharacters));
+    const std::string rendered = std::get<std::string>(textRenderings().back().arguments.at(0));
+    EXPECT_EQ(rendered, label->getShownText());
+}
+
 TEST_F(LabelTest, ACharacterMapPicksCellsRowByRow) {
     CharMapLabel* label = showAt(CharMapLabel::create("2x1", quarters(), 20, 20, '0'), {100, 100});
     EXPECT_THAT((std::vector{pixel({110, 110}), pixel({130, 110}), pixel({150, 110})}),
