@@ -29,6 +29,7 @@ bool LegionFrame::initFrame(const std::string& layout, int tag, int tab) {
     }
     ui::UEPToggleButton::mutexCheckedState(tabs);
     switchLabel(tab);
+    openingPage_ = page_;
     growFromTouch();
     return true;
 }
@@ -39,6 +40,7 @@ void LegionFrame::switchLabel(int tab) {
     }
     setChecked(tabName(tab), true);
     currentTab_ = static_cast<int8_t>(tab);
+    openingPage_ = nullptr;
     clearChild();
     const engine::Node* before = sm_pLastAddedNode.get();
     showTab(tab);
@@ -49,6 +51,12 @@ void LegionFrame::switchLabel(int tab) {
 void LegionFrame::childRemoved(ui::VLFormBase* child) {
     MenuController::childRemoved(child);
     if (!child || child != page_.get()) {
+        return;
+    }
+    if (child == openingPage_.get()) {
+        // The page that the window opened with asked while opening and got nothing: the window asked it, and closes,
+        // as its page said, rather than stay without a tab, a page or a list.
+        setClosed();
         return;
     }
     // Left checked, the tab would stand for a page that is not there, and touching it would do nothing.

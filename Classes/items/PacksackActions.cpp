@@ -32,8 +32,10 @@ constexpr uint16_t kSubTypeForChildMenu = 701;
 constexpr int kPriceTag = 100;
 constexpr int kPointsFrame = 101;
 
+/// The player's move of an item: a bag closed before the reply still has its refusal, or its loss, told.
 void send(NormalNetMsg* request, NetMsgListener* listener) {
     NewSendHandler::sendNetMsg(request, listener, true, true);
+    NewSendHandler::outliveAsker(request);
 }
 
 template <class Request>

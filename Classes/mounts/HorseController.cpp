@@ -22,11 +22,14 @@ HorseMessage::~HorseMessage() {
 }
 
 void HorseMessage::sendHorseData(NormalNetMsg* message, bool wait, NetMsgListener* asker) {
-    const engine::Ref<NormalNetMsg> asked(message);
-    NewSendHandler::sendNetMsg(message, this, wait, true);
-    if (asker != nullptr) {
-        NewSendHandler::addNetMsgListener(message, asker);
+    if (asker == nullptr) {
+        NewSendHandler::sendNetMsg(message, this, wait, true);
+        return;
     }
+    // The window's question: its wait ends when the window closes. The hub still stores the reply when it comes,
+    // hearing it by its id.
+    NewSendHandler::addNetMsgListener(message->getResponseType(), this);
+    NewSendHandler::sendNetMsg(message, asker, wait, true);
 }
 
 bool HorseMessage::isLockAtt(int pos) const {

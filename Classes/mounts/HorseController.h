@@ -25,7 +25,8 @@ public:
 
     void onReceived(NormalNetMsg* message) override;
     /// Takes a `new` message; with `wait` the spinner covers the wait. A failure is shown. A window that asks it while
-    /// it opens names itself as `asker`: it then waits for the reply as for a request of its own.
+    /// it opens names itself as `asker`: it then waits for the reply as for a request of its own, and the wait goes
+    /// with the window, while the hub still stores the reply.
     void sendHorseData(NormalNetMsg* message, bool wait, NetMsgListener* asker = nullptr);
 
     uint32_t getHorseId() const { return horseId_; }

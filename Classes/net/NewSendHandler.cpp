@@ -25,7 +25,7 @@ class NewSendHandler::WaitRunOut : public WaitingListener, public engine::Watcha
 public:
     WaitRunOut(uint64_t ticket, bool showFailure) : ticket(ticket), showFailure(showFailure) {}
 
-    void overTimeResult(int) override { giveUp(ticket); }
+    void overTimeResult(int) override { giveUp(ticket, true); }
 
     uint64_t ticket;
     bool showFailure;
@@ -36,17 +36,18 @@ public:
 /// One sending of a request that waits for its reply.
 struct NewSendHandler::Pending {
     Pending(NormalNetMsg* message, uint64_t ticket)
-        : message(message), ticket(ticket), asksAbout(message->asksAbout()) {}
+        : message(message), ticket(ticket), type(message->getResponseType()), asksAbout(message->asksAbout()) {}
 
+    /// Null once its owner destroyed the message before its reply came: the sending keeps its place in the order, so
+    /// that its reply is taken for no other, until it comes or ages out.
     NormalNetMsg* message;
     uint64_t ticket;
+    uint16_t type;
     std::optional<uint64_t> asksAbout;
     /// Once the message is sent again before this reply came: the listeners that this sending had. Until then its
     /// listeners are the message's own.
     std::unique_ptr<OwnListeners> earlierListeners;
     int waitedSeconds = 0;
-    /// Seconds since it was sent, frame by frame.
-    float underWay = 0;
     /// Its listeners were told that no reply is to be expected.
     bool givenUp = false;
     /// A later sending of its type had its reply: as the server answers in order, its own is lost.
@@ -56,10 +57,6 @@ struct NewSendHandler::Pending {
     std::unique_ptr<WaitRunOut> wait;
 
     OwnListeners& listeners() const { return earlierListeners ? *earlierListeners : message->listeners_; }
-    /// Still to be answered in the time of a wait: waited for, or sent without a wait less than that time ago. One that
-    /// was sent without a wait and is later than that (lost, as the server answers in order) takes a reply only where
-    /// no timely one is of its type, so that it keeps none of a later request that the player waits for.
-    bool timely() const { return !givenUp && (wait != nullptr || underWay < kWaitSeconds); }
 };
 
 NewSendHandler::NewSendHandler() = default;
@@ -82,8 +79,17 @@ void NewSendHandler::noteListened(NormalNetMsg* message) {
 }
 
 void NewSendHandler::forget(NormalNetMsg* message) {
-    std::erase_if(getInstance()->pending_, [&](const auto& request) { return request->message == message; });
-    std::erase_if(getInstance()->dropping_, [&](const Pending* request) { return request->message == message; });
+    NewSendHandler* self = getInstance();
+    for (const auto& request : self->pending_) {
+        if (request->message == message) {
+            self->endWait(*request);
+            request->wait.reset();
+            request->message = nullptr;
+            request->earlierListeners = std::make_unique<OwnListeners>();
+            request->givenUp = true;
+        }
+    }
+    std::erase_if(self->dropping_, [&](const Pending* request) { return request->message == message; });
     getInstance()->listened_.erase(message);
 }
 
@@ -153,7 +159,7 @@ void NewSendHandler::keepWaiting(uint16_t type, Pending* answered) {
     const auto front = std::ranges::find_if(pending_, [&](const auto& request) {
         return request->wait && request->wait.get() == overlay->frontListener();
     });
-    if (front == pending_.end() || front->get() == answered || (*front)->message->getResponseType() != type) {
+    if (front == pending_.end() || front->get() == answered || (*front)->type != type) {
         return;
     }
     Pending& other = **front;
@@ -169,13 +175,13 @@ void NewSendHandler::keepWaiting(uint16_t type, Pending* answered) {
     }
 }
 
-void NewSendHandler::giveUp(uint64_t ticket) {
+void NewSendHandler::giveUp(uint64_t ticket, bool toldByWait) {
     if (Pending* request = getInstance()->find(ticket)) {
-        getInstance()->tellUnanswered(*request);
+        getInstance()->tellUnanswered(*request, false, toldByWait);
     }
 }
 
-void NewSendHandler::tellUnanswered(Pending& request, bool forReconnect) {
+void NewSendHandler::tellUnanswered(Pending& request, bool forReconnect, bool toldByWait) {
     if (std::exchange(request.givenUp, true)) {
         return;
     }
@@ -190,7 +196,7 @@ void NewSendHandler::tellUnanswered(Pending& request, bool forReconnect) {
         request.listeners().clear();
     }
     // So that a listener that goes in the meantime is not told.
-    delivering_.push_back({message, &told, request.waitedSeconds > kLongestWaitSeconds, forReconnect});
+    delivering_.push_back({message, &told, request.waitedSeconds > kLongestWaitSeconds, forReconnect, toldByWait});
     told.forEach([&](NetMsgListener* listener) {
         told.remove(listener);
         listener->onUnanswered(message);
@@ -202,12 +208,12 @@ std::vector<NewSendHandler::OwnListeners*> NewSendHandler::ownListenersUnderWay(
                                                                                 bool everyId) const {
     std::vector<OwnListeners*> lists;
     for (const auto& request : pending_) {
-        if (everyId || request->message->getResponseType() == responseId) {
+        if (everyId || request->type == responseId) {
             lists.push_back(&request->listeners());
         }
     }
     for (const Pending* request : dropping_) {
-        if (everyId || request->message->getResponseType() == responseId) {
+        if (everyId || request->type == responseId) {
             lists.push_back(&request->listeners());
         }
     }
@@ -335,6 +341,12 @@ bool NewSendHandler::isAgedOut(const NormalNetMsg* request) {
     return told != delivering.rend() && told->agedOut;
 }
 
+bool NewSendHandler::isToldByWait(const NormalNetMsg* request) {
+    const auto& delivering = getInstance()->delivering_;
+    const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), request, &Delivery::message);
+    return told != delivering.rend() && told->toldByWait;
+}
+
 bool NewSendHandler::isDroppedForReconnect(const NormalNetMsg* request) {
     const auto& delivering = getInstance()->delivering_;
     const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), request, &Delivery::message);
@@ -343,7 +355,8 @@ bool NewSendHandler::isDroppedForReconnect(const NormalNetMsg* request) {
 
 bool NewSendHandler::isUnderWay(uint16_t requestType) {
     return std::ranges::any_of(getInstance()->pending_, [requestType](const std::unique_ptr<Pending>& request) {
-        return request->message->getRequestType() == requestType;
+        // A sending whose message its owner destroyed keeps its place in the order but asks nothing any more.
+        return request->message != nullptr && request->message->getRequestType() == requestType;
     });
 }
 
@@ -391,7 +404,12 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
     self->packageListeners_[type].forEach(
         [&](NetPackageListener* listener) { listener->onReceived(NetPackage::packWithPackage(package).get()); });
 
-    if (const std::unique_ptr<Pending> request = self->takePending(package)) {
+    std::unique_ptr<Pending> request = self->takePending(package);
+    if (request && request->message == nullptr) {
+        // The reply of a sending whose message is gone: it answers nobody under way, as a stale one does.
+        request.reset();
+    }
+    if (request) {
         self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
         self->deliver(request->message, package, request->listeners());
@@ -416,42 +434,35 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
 std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage* package) {
     // A reply that names what it answers fits only a sending that asked about that. A failed one names nothing.
     const auto fits = [&](const Pending& request) {
-        if (request.message->getResponseType() != package->getType()) {
+        if (request.type != package->getType()) {
             return false;
         }
         if (!request.asksAbout || package->getResult() != 0) {
             return true;
         }
+        if (request.message == nullptr) {
+            return false;  // what it asked about can no longer be read from its reply
+        }
         const std::optional<uint64_t> named = request.message->answersAbout(*NetPackage::packWithPackage(package));
         return !named || named == request.asksAbout;
     };
-    // Of those, the oldest that is still timely and has a listener of its own; else the oldest timely one; else the
-    // oldest. A sending that was given up or is late comes last, so that when it is never answered the replies still go
-    // to their own sendings. But a refusal of a question that is named by its answers goes by the order of asking, as
-    // the server answers: the sending that a refusal passes by then still gets its own reply, which names it.
-    const bool inOrder = package->getResult() != 0;
-    auto chosen = pending_.end();
-    int chosenRank = 3;
-    for (auto request = pending_.begin(); request != pending_.end() && chosenRank > 0; ++request) {
-        const int rank = inOrder && (*request)->asksAbout && !(*request)->passedBy ? 0
-                         : !(*request)->timely()                                   ? 2
-                         : (*request)->listeners().empty()                         ? 1
-                                                                                   : 0;
-        if (rank < chosenRank && fits(**request)) {
-            chosen = request;
-            chosenRank = rank;
-        }
-    }
+    // One link answers in the order asked: a reply that names nothing is the oldest sending's of its type that the
+    // server has not answered yet, whether its asker waits, gave up or left. One that a younger sending's named reply
+    // passed by has had its reply lost. A reply that names what it answers goes to the oldest that asked about that.
+    const auto chosen = std::ranges::find_if(pending_, [&](const auto& request) {
+        const bool byName = request->asksAbout && package->getResult() == 0;
+        return fits(*request) && (byName || !request->passedBy);
+    });
     if (chosen == pending_.end()) {
-        const bool asked = std::ranges::any_of(
-            pending_, [&](const auto& request) { return request->message->getResponseType() == package->getType(); });
+        const bool asked =
+            std::ranges::any_of(pending_, [&](const auto& request) { return request->type == package->getType(); });
         if (asked) {
             engine::log("A reply %#x names what no request under way asks about", package->getType());
         }
         return nullptr;
     }
     for (auto older = pending_.begin(); older != chosen; ++older) {
-        if ((*older)->message->getResponseType() == package->getType()) {
+        if ((*older)->type == package->getType()) {
             (*older)->passedBy = true;
         }
     }
@@ -469,7 +480,7 @@ void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
 
 void NewSendHandler::deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own) {
     // The caller keeps the message alive: its owner may let go of it in a listener.
-    delivering_.push_back({message, &own, false, false});
+    delivering_.push_back({message, &own, false, false, false});
     ++message->answers_;
     message->complete_ = true;
     message->result_ = package->getResult();
@@ -517,9 +528,6 @@ void NewSendHandler::doCallBack(NormalNetMsg* message) {
 
 void NewSendHandler::checkNetMsgTimeout(float frameTime) {
     NewSendHandler* self = getInstance();
-    for (const auto& request : self->pending_) {
-        request->underWay += frameTime;
-    }
     self->countClosedWaits(frameTime);
     self->sinceAgeing_ += frameTime;
     if (self->sinceAgeing_ >= kAgeingStepSeconds) {
@@ -552,9 +560,9 @@ void NewSendHandler::countNetMsgTimeout(float seconds) {
     // One that its owner keeps stays, and its reply is still taken if it comes, but nobody should wait for it any more.
     std::vector<uint64_t> kept;
     for (const auto& request : pending_) {
-        if (request->message->needCountTime_) {
+        if (request->message == nullptr || request->message->needCountTime_) {
             request->waitedSeconds += static_cast<int>(seconds);
-            if (!request->message->autoRelease_ && request->waitedSeconds > kLongestWaitSeconds) {
+            if (request->message && !request->message->autoRelease_ && request->waitedSeconds > kLongestWaitSeconds) {
                 kept.push_back(request->ticket);
             }
         }
@@ -563,14 +571,13 @@ void NewSendHandler::countNetMsgTimeout(float seconds) {
         giveUp(ticket);
     }
     dropPending([](const Pending& request) {
-        return request.message->needCountTime_ && request.message->autoRelease_ &&
+        return (request.message == nullptr || (request.message->needCountTime_ && request.message->autoRelease_)) &&
                request.waitedSeconds > kLongestWaitSeconds;
     });
 }
 
 void NewSendHandler::cleanNetMsg(uint16_t responseId) {
-    getInstance()->dropPending(
-        [&](const Pending& request) { return request.message->getResponseType() == responseId; });
+    getInstance()->dropPending([&](const Pending& request) { return request.type == responseId; });
 }
 
 void NewSendHandler::cleanAllNetMsg() {
@@ -588,7 +595,7 @@ void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matc
     for (auto& request : pending_) {
         if (matches(*request)) {
             NormalNetMsg* message = request->message;
-            dropped.push_back({std::move(request), message, message->autoRelease_});
+            dropped.push_back({std::move(request), message, message != nullptr && message->autoRelease_});
         }
     }
     std::erase(pending_, nullptr);

@@ -19,10 +19,10 @@ using SEL_NetMessageNotify = void (engine::Object::*)(NormalNetMsg*);
 /// The dispatcher of typed messages: sends requests, pairs each reply with its request, makes the pushed messages and
 /// calls the listeners. Main thread only. A listener may send, register, unregister or be destroyed during its call.
 ///
-/// Replies carry no request number. Each sending of a request waits on its own, and a reply goes to the oldest sending
-/// of its type that is still waited for and has a listener of its own, else to the oldest still waited for, else to the
-/// oldest: a request that is never answered costs itself alone. A reply that names what it answers goes only to a
-/// sending that asked about that (`NormalNetMsg::asksAbout`), and to none if none did. See docs/protocol.md.
+/// Replies carry no request number, and one link answers in the order asked: a reply goes to the oldest sending of its
+/// type that the server has not answered yet, whether its asker still waits, gave up or left. A reply that names what
+/// it answers goes only to a sending that asked about that (`NormalNetMsg::asksAbout`), and to none if none did. See
+/// docs/protocol.md.
 class NewSendHandler {
 public:
     /// Makes the single instance, unless it exists. Every other operation does so too.
@@ -111,6 +111,9 @@ public:
     static bool isDroppedForReconnect(const NormalNetMsg* request);
     /// Whether a sending of that request still waits for its reply, or for the six minutes after which none comes.
     static bool isUnderWay(uint16_t requestType);
+    /// The same: whether the overlay's wait for it ran out, which tells the player itself; otherwise nobody has told
+    /// the player yet (a wait closed early by something else, six minutes, a reconnect).
+    static bool isToldByWait(const NormalNetMsg* request);
     /// While a listener hears `onAsked`: whether it joined a sending that another made (a window that asks through a
     /// cache or hub), rather than sent it.
     static bool isJoining();
@@ -136,6 +139,8 @@ private:
         bool agedOut;
         /// For that news too: all sendings were dropped for a reconnect.
         bool forReconnect;
+        /// For that news too: the overlay's wait ran out, and the overlay has told the player.
+        bool toldByWait;
     };
 
     NewSendHandler();
@@ -166,8 +171,8 @@ private:
     void countClosedWaits(float seconds);
     /// Tells the sending's own listeners, once, that no reply is to be expected, and takes them off it unless the
     /// message's owner keeps it.
-    static void giveUp(uint64_t ticket);
-    void tellUnanswered(Pending& request, bool forReconnect = false);
+    static void giveUp(uint64_t ticket, bool toldByWait = false);
+    void tellUnanswered(Pending& request, bool forReconnect = false, bool toldByWait = false);
     /// Every list of own listeners that a reply may still reach.
     std::vector<OwnListeners*> ownListenersUnderWay(uint16_t responseId, bool everyId) const;
 

@@ -74,8 +74,10 @@ bool StrengthenEvolve::checkDataReadyNow() {
         return true;
     }
     if (needsAsking(condition.get())) {
-        condition = engine::makeRef<StrengEvolveConNetMsg>(roleId_, item().pos, item().uId);
-        condition->setAutoRelease(false);  // kept, so it waits for its reply for as long as it takes
+        if (!condition || condition->isComplete()) {
+            condition = engine::makeRef<StrengEvolveConNetMsg>(roleId_, item().pos, item().uId);
+            condition->setAutoRelease(false);  // kept, so it waits for its reply for as long as it takes
+        }
         // Being fully evolved comes as a failure, whose text is not for the player.
         askKept(condition.get(), false);
     }
@@ -84,8 +86,10 @@ bool StrengthenEvolve::checkDataReadyNow() {
     }
     engine::Ref<EquipEvolveDetailNetMsg>& evolved = condition->detailRequest;
     if (needsAsking(evolved.get())) {
-        evolved = engine::makeRef<EquipEvolveDetailNetMsg>(roleId_, item().pos, item().uId);
-        evolved->setAutoRelease(false);
+        if (!evolved || evolved->isComplete()) {
+            evolved = engine::makeRef<EquipEvolveDetailNetMsg>(roleId_, item().pos, item().uId);
+            evolved->setAutoRelease(false);
+        }
         askKept(evolved.get());
     }
     return evolved->getDetailData() != nullptr;

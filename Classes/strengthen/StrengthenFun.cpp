@@ -38,6 +38,10 @@ void StrengthenFun::askKept(NormalNetMsg* request, bool showFailure) {
 }
 
 void StrengthenFun::askAgain() {
+    // Once for each link: an ask-again that a reconnect dropped is asked once more on the new link.
+    if (kept_.lostToReconnect()) {
+        askedAgain_ = false;
+    }
     if (visible_ && entry_ && !std::exchange(askedAgain_, true)) {
         shown_ = false;
         showItem();

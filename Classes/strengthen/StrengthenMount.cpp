@@ -54,13 +54,18 @@ bool StrengthenMount::checkDataReadyNow() {
     const bool hasDetail = ensureDetail();
     engine::Ref<StrengEquipMountInfoNetMsg>& holes = holes_[item().uId];
     if (needsAsking(holes.get())) {
-        holes = engine::makeRef<StrengEquipMountInfoNetMsg>(roleId_, item().pos, item().uId);
-        holes->setAutoRelease(false);  // kept, so it waits for its reply for as long as it takes
+        // One that went unanswered keeps its place and is sent again, so that a late reply still fills it.
+        if (!holes || holes->isComplete()) {
+            holes = engine::makeRef<StrengEquipMountInfoNetMsg>(roleId_, item().pos, item().uId);
+            holes->setAutoRelease(false);  // kept, so it waits for its reply for as long as it takes
+        }
         askKept(holes.get());
     }
     if (needsAsking(fits_.get())) {
-        fits_ = engine::makeRef<StrengHoleAndGemConfigNetMsg>();
-        fits_->setAutoRelease(false);
+        if (!fits_ || fits_->isComplete()) {
+            fits_ = engine::makeRef<StrengHoleAndGemConfigNetMsg>();
+            fits_->setAutoRelease(false);
+        }
         askKept(fits_.get());
     }
     return hasDetail && holes->isComplete() && fits_->isComplete();

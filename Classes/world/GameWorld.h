@@ -323,6 +323,12 @@ public:
     void onReceived(NormalNetMsg* message) override;
     /// A request sent with the world as its listener will have no reply: puts right what its sending changed.
     void onUnanswered(NormalNetMsg* request) override;
+    /// The listener of a request that the world sends for the player (a claim, an answer to an invitation, a way out,
+    /// a revival): it outlives a change of map, which replaces the world, and hands the reply, or the news that none
+    /// comes, to the world shown then.
+    static NetMsgListener* asker();
+    /// Sends a request made with `new` for the player, with the asker as its listener and a wait that shows a refusal.
+    static void ask(NormalNetMsg* request);
     /// False for the types that the demo story drops.
     static bool isMustReadMsg(uint16_t type);
     /// The types of typed messages that the world listens to, whoever asked for them.

@@ -101,15 +101,14 @@ void payFee(const Press&) {
 
 void answerFriend(const Press& press, uint8_t reply) {
     if (const auto* invitation = press.data<FriendInvitePopupNetMsg>()) {
-        NewSendHandler::sendNetMsg(new FriendReplyNetMsg(invitation->getRoleId(), reply), &press.world, true, true);
+        GameWorld::ask(new FriendReplyNetMsg(invitation->getRoleId(), reply));
     }
 }
 
 void answerGuild(const Press& press, bool joins) {
     if (const auto* invitation = press.data<LegionInviteData>()) {
         const uint8_t answer = joins ? LegionInviteResultNetMsg::kJoin : LegionInviteResultNetMsg::kRefuse;
-        NewSendHandler::sendNetMsg(new LegionInviteResultNetMsg(invitation->legionId, invitation->roleId, answer),
-                                   &press.world, true, true);
+        GameWorld::ask(new LegionInviteResultNetMsg(invitation->legionId, invitation->roleId, answer));
     }
 }
 
@@ -129,9 +128,9 @@ void findBagMaker(const Press& press) {
     }
 }
 
-void leaveArenaFor(const Press& press, int screen) {
+void leaveArenaFor(const Press&, int screen) {
     record().setAutoOpenUiId(screen);
-    NewSendHandler::sendNetMsg(new ArenaToExitNetMsg, &press.world, true, true);
+    GameWorld::ask(new ArenaToExitNetMsg);
 }
 
 void refuseLowShow(const Press& press) {
@@ -175,8 +174,7 @@ constexpr Answer kDialogAnswers[] = {
     {"PopUpFinalsOk", [](const Press& press) { leaveArenaFor(press, kFinalsScreen); }},
     {"agreeLowShow", [](const Press&) { GameSetData::getInstance()->setIsAgreeLowShow(true); }},
     {"disagreeLowShow", refuseLowShow},
-    {"gotoNextFloor",
-     [](const Press& press) { NewSendHandler::sendNetMsg(new GetLegionNextFloor, &press.world, true, true); }},
+    {"gotoNextFloor", [](const Press&) { GameWorld::ask(new GetLegionNextFloor); }},
 };
 
 void answer(std::span<const Answer> answers, GameWorld& world, ui::UIComponent* source, ui::ActionEvent* event) {

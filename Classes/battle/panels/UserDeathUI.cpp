@@ -187,9 +187,9 @@ void UserDeathUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
 }
 
 void UserDeathUI::reborn(uint8_t choice) {
-    // The world outlives the dialog, which may close as it sends, and offers the choice again if no reply comes or the
-    // server refuses it.
-    NewSendHandler::sendNetMsg(new UserRebornSelectNetMsg(choice), GameWorld::current(), true, true);
+    // The world's asker outlives the dialog, which may close as it sends, and a change of map: the world shown then
+    // offers the choice again if no reply comes or the server refuses it.
+    GameWorld::ask(new UserRebornSelectNetMsg(choice));
     choiceSent_ = true;
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/app/script/VLLuaSupport.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/net/role/RoleStateMessages.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
@@ -73,7 +74,8 @@ engine::Ref<SkillRuneListdata> runesOf(const SkillCookieData& record) {
 }  // namespace
 
 SkillCookie::SkillCookie() {
-    NewSendHandler::listenTo<NetMsgSkillDetailChanged, NetMsgSkillCookieData, NetMsgSkillRuneUnlocked>(this);
+    NewSendHandler::listenTo<NetMsgSkillDetailChanged, NetMsgSkillCookieData, NetMsgSkillRuneUnlocked,
+                             NetMsgGetSkillPoint, SkillLearnInfoNetMsg>(this);
 }
 
 // The book.
@@ -375,16 +377,8 @@ void SkillCookie::requestRunes(NetMsgSkillRuneList& request) {
 
 void SkillCookie::requestRuneOP(NetMsgSkillRuneOP& request) {
     const bool applied = canRuneOP(request.skillId, request.runeId, request.state) && !getRunePending(request.skillId);
-    const SkillData* skill = getSkillDataById(request.skillId);
-    const SkillDetailData* detail = getSkillDetailById(request.skillId);
-    RuneChangeSent sent;
-    sent.request = &request;
-    sent.skillId = request.skillId;
-    if (applied && skill) {
-        sent.iconBefore = skill->getRuneIcon();
-        sent.nameBefore = skill->getRuneName();
-        sent.detailNameBefore = detail ? detail->runeName : "";
-    }
+    const bool known = getSkillDataById(request.skillId) != nullptr;
+    const RuneShown before = runeShown(request.skillId);
     if (applied) {
         curRuneId_ = request.runeId;
         curRuneState_ = request.state;
@@ -393,12 +387,18 @@ void SkillCookie::requestRuneOP(NetMsgSkillRuneOP& request) {
         NotificationRuneOP::create(getSkillRunesById(request.skillId), request.state)->post();
     }
     send(request);
-    if (applied && skill) {
-        sent.iconAfter = skill->getRuneIcon();
-        sent.nameAfter = skill->getRuneName();
-        sent.detailNameAfter = detail ? detail->runeName : "";
-        runeChangeSent_ = std::move(sent);
+    if (applied && known) {
+        runeChanges_.sent(request.skillId, {before, runeShown(request.skillId)}, &request);
     }
+}
+
+SkillCookie::RuneShown SkillCookie::runeShown(uint32_t skillId) const {
+    const SkillData* skill = getSkillDataById(skillId);
+    const SkillDetailData* detail = getSkillDetailById(skillId);
+    if (!skill) {
+        return {};
+    }
+    return {static_cast<uint16_t>(skill->getRuneIcon()), skill->getRuneName(), detail ? detail->runeName : ""};
 }
 
 void SkillCookie::reportRunesOpened(NetMsgSkillRuneOpened& report) {
@@ -409,6 +409,13 @@ void SkillCookie::reportRunesOpened(NetMsgSkillRuneOpened& report) {
 // Replies.
 
 void SkillCookie::onReceived(NormalNetMsg* message) {
+    // The server's statement of the points, whoever asked: a level-up under way has been counted by it.
+    if (message->succeeded() && (message->as<NetMsgGetSkillPoint>() || message->as<SkillLearnInfoNetMsg>())) {
+        if (lvupSent_) {
+            lvupSent_->pointsStated = true;
+        }
+        return;
+    }
     if (message->dispatchTo(this, &SkillCookie::onReceivedSkillLvuped, &SkillCookie::onReceivedRuneOP,
                             &SkillCookie::onReceivedRuneUnlock) ||
         !message->succeeded()) {
@@ -433,34 +440,32 @@ void SkillCookie::onUnanswered(NormalNetMsg* request) {
         // and meanwhile another change may be made. The skill shows again the rune that it showed before.
         runePending_[change->skillId] = false;
         runeLists_.erase(change->skillId);
-        if (runeChangeSent_ && runeChangeSent_->request == request) {
-            const RuneChangeSent sent = *runeChangeSent_;
-            runeChangeSent_.reset();
-            undoRuneChange(sent);
-        }
     }
 }
 
-void SkillCookie::undoRuneChange(const RuneChangeSent& sent) {
-    SkillData* skill = getSkillDataById(sent.skillId);
-    SkillDetailData* detail = getSkillDetailById(sent.skillId);
-    const bool stands = !sent.restated && skill && skill->getRuneIcon() == sent.iconAfter &&
-                        skill->getRuneName() == sent.nameAfter &&
-                        (detail ? detail->runeName : "") == sent.detailNameAfter;
-    if (!stands) {
+void SkillCookie::undoRuneChange(uint32_t skillId, const RuneChange& change) {
+    // Only while the skill shows what this sending showed: the server's statement of its runes since wins.
+    SkillData* skill = getSkillDataById(skillId);
+    const RuneShown shown = runeShown(skillId);
+    if (!skill || shown.icon != change.after.icon || shown.name != change.after.name ||
+        shown.detailName != change.after.detailName) {
         return;
     }
-    skill->setRuneIcon(sent.iconBefore);
-    skill->setRuneName(sent.nameBefore);
-    if (detail) {
-        detail->runeName = sent.detailNameBefore;
+    skill->setRuneIcon(change.before.icon);
+    skill->setRuneName(change.before.name);
+    if (SkillDetailData* detail = getSkillDetailById(skillId)) {
+        detail->runeName = change.before.detailName;
     }
-    postSkill(sent.skillId);
+    postSkill(skillId);
 }
 
 void SkillCookie::undoLvup(const LvupSent& sent) {
     // As a refusal would, but only what this sending changed and what nothing since has stated otherwise: a whole book
     // that came meanwhile holds the server's level, and a point that the player's figures have since replaced stays.
+    // Once the server has stated the points since, they and the level are its own.
+    if (sent.pointsStated) {
+        return;
+    }
     SkillData* skill = getSkillDataById(sent.skillId);
     const bool levelStands = !sent.levelRestated && skill && skill->getLv() == sent.levelAfter;
     if (levelStands) {
@@ -482,9 +487,7 @@ void SkillCookie::skillsRestated() {
     if (lvupSent_) {
         lvupSent_->levelRestated = true;
     }
-    if (runeChangeSent_) {
-        runeChangeSent_->restated = true;
-    }
+    runeChanges_.statedAll();
 }
 
 void SkillCookie::onReceivedSkillList(NetMsgSkillList& reply) {
@@ -525,7 +528,6 @@ void SkillCookie::onReceivedRuneList(NetMsgSkillRuneList& reply) {
 }
 
 void SkillCookie::onReceivedRuneOP(NetMsgSkillRuneOP& reply) {
-    runeChangeSent_.reset();
     runePending_[reply.skillId] = false;
     if (reply.succeeded()) {
         return;
@@ -566,6 +568,9 @@ void SkillCookie::onReceivedRuneUnlock(NetMsgSkillRuneUnlocked& push) {
 }
 
 void SkillCookie::onReceivedResetSkillPoint(NetMsgResetSkillPoint& reply) {
+    if (lvupSent_) {
+        lvupSent_->pointsStated = true;
+    }
     pendingLevels_.clear();
     onReceivedAllCookie(reply);
     NotificationResetSkillList::create(reply.availablePoints, reply.usedPoints, skillList_)->post();

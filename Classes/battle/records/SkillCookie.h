@@ -8,6 +8,7 @@
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/battle/records/SkillBookMessages.h"
 #include "Classes/battle/records/SkillNotifications.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 
 namespace velora {
 
@@ -116,26 +117,28 @@ private:
         uint32_t pointsAfter = 0;
         /// A reply that states the skills' levels has come since: the level shown is the server's, not the sending's.
         bool levelRestated = false;
+        /// The server has stated the player's points since, by a reply or a push: they are its, and so is the level.
+        bool pointsStated = false;
     };
     std::optional<LvupSent> lvupSent_;
-    /// What a rune change applied here changed in its skill's record and detail as it was sent.
-    struct RuneChangeSent {
-        engine::Weak<NormalNetMsg> request;
-        uint32_t skillId = 0;
-        uint16_t iconBefore = 0;
-        std::string nameBefore;
-        std::string detailNameBefore;
-        uint16_t iconAfter = 0;
-        std::string nameAfter;
-        std::string detailNameAfter;
-        /// A reply that states the skills has come since.
-        bool restated = false;
+    /// What a rune change applied here showed in its skill's record and detail before it was sent, and what it showed
+    /// after: by skill, as each skill has its own change under way.
+    struct RuneShown {
+        uint16_t icon = 0;
+        std::string name;
+        std::string detailName;
     };
-    std::optional<RuneChangeSent> runeChangeSent_;
+    struct RuneChange {
+        RuneShown before;
+        RuneShown after;
+    };
+    RestoredOnFailure<uint32_t, RuneChange> runeChanges_{
+        [this](uint32_t skillId, const RuneChange& change) { undoRuneChange(skillId, change); }};
+    RuneShown runeShown(uint32_t skillId) const;
     /// The skills' records have come from the server: what a request under way showed at once is theirs now.
     void skillsRestated();
     void undoLvup(const LvupSent& sent);
-    void undoRuneChange(const RuneChangeSent& sent);
+    void undoRuneChange(uint32_t skillId, const RuneChange& change);
 };
 
 }  // namespace velora

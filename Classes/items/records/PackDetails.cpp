@@ -79,7 +79,9 @@ ItemDetailTempNetMsg* Pack::newDetailRequest(const PropItemData& item) const {
 }
 
 void Pack::getDetailMsg(ItemDataAndItemDetail* entry) {
-    if (entry->getPropItemDetailMsg() == nullptr || controlId_ != 0) {
+    // A mercenary's piece is asked anew each time, but a request still under way is kept: its reply fills it.
+    if (const ItemDetailTempNetMsg* held = entry->getPropItemDetailMsg();
+        held == nullptr || (controlId_ != 0 && held->isComplete())) {
         if (const auto request = engine::Ref<ItemDetailTempNetMsg>::adopt(newDetailRequest(*entry->getPropItem()))) {
             request->setAutoRelease(false);
             entry->setPropItemDetail(request);

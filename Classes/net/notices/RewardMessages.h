@@ -69,6 +69,8 @@ private:
 class TimeRewardInfoNetMsg : public NormalNetMsg {
 public:
     static constexpr uint16_t kResponse = 0x532A;
+    /// The state that says there is no gift to come.
+    static constexpr uint8_t kNoGift = 2;
 
     TimeRewardInfoNetMsg() : NormalNetMsg(0, kResponse) {}
     void read(NetPackage* package) override;
@@ -95,7 +97,7 @@ public:
     void setCanValua(uint32_t canValue) { canValue_ = canValue; }
 
 private:
-    uint8_t rewardState_ = 2;
+    uint8_t rewardState_ = kNoGift;
     float itemRewardTime_ = 0;
     uint32_t rewardItemId_ = 0;
     uint32_t itemIconId_ = 0;

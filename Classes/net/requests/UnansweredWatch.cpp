@@ -67,7 +67,11 @@ bool KeptRequests::needsAsking(const NormalNetMsg* request) const {
 }
 
 void KeptRequests::lose(NormalNetMsg* request) {
+    if (request->isComplete() && request->succeeded()) {
+        return;  // sent again, and an earlier sending's reply has come: it holds what was asked
+    }
     lost_.emplace_back(request);
+    lostToReconnect_ = NewSendHandler::isDroppedForReconnect(request);
     if (askAgain_) {
         askAgain_->lost(request);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -69,11 +70,15 @@ public:
     void sent(NormalNetMsg* request);
     /// Whether it is missing, failed, or went unanswered since it was last sent.
     bool needsAsking(const NormalNetMsg* request) const;
+    /// Whether the last one that went unanswered was dropped for a reconnect: the owner's limit on asking again holds
+    /// for one link, and the new link may be asked once more.
+    bool lostToReconnect() const { return lostToReconnect_; }
 
 private:
     void lose(NormalNetMsg* request);
 
     std::vector<engine::Weak<NormalNetMsg>> lost_;
+    bool lostToReconnect_ = false;
     UnansweredWatch watch_;
     std::optional<AskAgainWhenLinked> askAgain_;
 };
@@ -119,6 +124,62 @@ private:
     std::set<Key> marked_;
     UnansweredWatch watch_;
     std::function<void(const Key&)> forgotten_;
+};
+
+/// What sendings showed at once, by key, before their replies: the one path by which a refusal and a loss both put back
+/// what the key showed before. A refusal comes as a reply that has not succeeded, a loss as `onUnanswered` (a wait that
+/// ran out, six minutes, a reconnect); either calls `restore` once with what the key showed before, unless the server
+/// has stated the key's value since (`stated`) or the reply succeeded. `restore` may check that what is shown is still
+/// what the sending showed before it puts anything back.
+template <typename Key, typename Shown>
+class RestoredOnFailure {
+public:
+    using Restore = std::function<void(const Key& key, const Shown& before)>;
+
+    explicit RestoredOnFailure(Restore restore)
+        : watch_([this](NormalNetMsg* request) { fail(request); },
+                 [this](NormalNetMsg* reply) { reply->succeeded() ? forget(reply) : fail(reply); }),
+          restore_(std::move(restore)) {}
+    RestoredOnFailure(const RestoredOnFailure&) = delete;
+    RestoredOnFailure& operator=(const RestoredOnFailure&) = delete;
+
+    /// `request` has just been sent, and shows for `key` what `before` held; it replaces any sending of the key.
+    void sent(const Key& key, Shown before, NormalNetMsg* request) {
+        sent_.insert_or_assign(key, Sent{request, std::move(before)});
+        watch_.watch(request);
+    }
+    /// The server has stated the key's value since the sending: nothing is to be put back.
+    void stated(const Key& key) { sent_.erase(key); }
+    void statedAll() { sent_.clear(); }
+    bool isUnderWay(const Key& key) const { return sent_.contains(key); }
+
+private:
+    struct Sent {
+        engine::Weak<NormalNetMsg> request;
+        Shown before;
+    };
+
+    void forget(NormalNetMsg* request) {
+        std::erase_if(sent_, [&](const auto& entry) { return entry.second.request == request; });
+    }
+
+    void fail(NormalNetMsg* request) {
+        const auto found =
+            std::ranges::find_if(sent_, [&](const auto& entry) { return entry.second.request == request; });
+        if (found == sent_.end()) {
+            return;  // answered, stated or replaced since
+        }
+        const Key key = found->first;
+        const Shown before = std::move(found->second.before);
+        sent_.erase(found);
+        if (restore_) {
+            restore_(key, before);
+        }
+    }
+
+    UnansweredWatch watch_;
+    Restore restore_;
+    std::map<Key, Sent> sent_;
 };
 
 /// A choice that the player makes before its reply can show it, such as a tab: the page goes on showing what was

@@ -63,7 +63,9 @@ void ActivityModule::requestData() {
 }
 
 void ActivityModule::onReceived(NormalNetMsg* message) {
-    if (message->succeeded()) {
+    if (message->as<ActivityJoinNetMsg>()) {
+        joinAnswered_ = message->succeeded();
+    } else if (message->succeeded()) {
         message->dispatchTo(this, &ActivityModule::fillData, &ActivityModule::switchJoinUi,
                             &ActivityModule::showStamina);
     }
@@ -78,6 +80,11 @@ void ActivityModule::fillData(ActivityListNetMsg& reply) {
 }
 
 void ActivityModule::switchJoinUi(ActivityJoinNotify& joined) {
+    // The screen follows the reply to a join that this window still waits for: after one that went unanswered (the
+    // player was told so), a late acceptance opens nothing unasked.
+    if (!std::exchange(joinAnswered_, false)) {
+        return;
+    }
     GotoUI::withMainAndSubIndex(static_cast<int>(joined.mainIndex), static_cast<int>(joined.subIndex));
 }
 

@@ -75,6 +75,8 @@ private:
     ActivityItem* unfolding_ = nullptr;
     size_t nextUnit_ = 0;
     bool filling_ = false;
+    /// The reply to the join sent last came to this window, and the screen it opens is still to come.
+    bool joinAnswered_ = false;
     bool scrollsToExpanded_ = false;
 };
 

@@ -206,7 +206,7 @@ void MainUIRewardIcons::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* bu
 void MainUIRewardIcons::btnDidClick(MenuController* popup, tEItemDetaiBtnType type, ItemDetailTempNetMsg*,
                                     NetMsgListener*) {
     if (type == kItemBtnClaimReward) {
-        NewSendHandler::sendNetMsg(new TimeRewardGetNetMsg, GameWorld::current(), true, true);
+        GameWorld::ask(new TimeRewardGetNetMsg);
         popup->setClosed();
         removeGiftGlow();
     }

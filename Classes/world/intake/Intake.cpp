@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/battle/panels/UserDeathUI.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/PushedMessages.h"
@@ -45,10 +48,48 @@ constexpr uint16_t kHeardTypes[] = {
 };
 // clang-format on
 
+bool isHeard(uint16_t type) {
+    return std::ranges::find(kHeardTypes, type) != std::end(kHeardTypes);
+}
+
+constexpr TextId kNoAnswer{TextTable::LoadingRes, 16};
+
+/// Hands what its requests hear to the world of the moment.
+class WorldAsker : public NetMsgListener {
+public:
+    void onReceived(NormalNetMsg* message) override {
+        // A type that every world hears reaches it by its id already.
+        if (GameWorld* world = GameWorld::current(); world && !isHeard(message->getResponseType())) {
+            world->onReceived(message);
+        }
+    }
+    void onUnanswered(NormalNetMsg* request) override {
+        // A wait that a change of map closed tells nobody when it is given up: the player asked, and hears of it.
+        if (!NewSendHandler::isToldByWait(request) && !NewSendHandler::isDroppedForReconnect(request)) {
+            warn(kNoAnswer);
+        }
+        if (GameWorld* world = GameWorld::current()) {
+            world->onUnanswered(request);
+        }
+    }
+};
+
 }  // namespace
 
 std::span<const uint16_t> GameWorld::heardTypes() {
     return kHeardTypes;
+}
+
+NetMsgListener* GameWorld::asker() {
+    // Never destroyed: a request may outlive every world, and the dispatcher may outlive the game.
+    static auto* const asker = new WorldAsker;
+    return asker;
+}
+
+void GameWorld::ask(NormalNetMsg* request) {
+    NewSendHandler::sendNetMsg(request, asker(), true, true);
+    // The player's question: its refusal is told once also when a change of map closed its wait.
+    NewSendHandler::outliveAsker(request);
 }
 
 void GameWorld::listenToPushes() {

@@ -161,7 +161,8 @@ private:
     void onTimeRewardTaken(TimeRewardGetNetMsg& reply) { keepTimeReward(reply.getTimeRewardInfo()); }
 
     void keepTimeReward(TimeRewardInfoNetMsg* next) {
-        record_.setTimeRewardInfo(next);
+        // A gift that is no more leaves no record, whether or not a HUD shows it.
+        record_.setTimeRewardInfo(next && next->getRewardState() != TimeRewardInfoNetMsg::kNoGift ? next : nullptr);
         if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons); icons && next) {
             icons->showTimeGiftIcon();
         }

@@ -295,7 +295,8 @@ TEST_F(PanelsTest, APaidRevivalLeftUnansweredLeavesTheOneDialogOpen) {
 // Leaving the arena for the rematch opens the rematch's screen on the next map: not for a later way out, if this one
 // went unanswered or was refused.
 TEST_F(PanelsTest, AWayOutOfTheArenaLeftUnansweredOrRefusedForgetsTheScreenToOpen) {
-    for (const bool refused : {false, true}) {
+    // Refused first: a request left unanswered keeps its place, and would take the refusal of the next.
+    for (const bool refused : {true, false}) {
         SCOPED_TRACE(refused ? "refused" : "unanswered");
         server.push(0x5C48, Wire().str("Brannoc"));
         settle();

@@ -140,6 +140,24 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingThatALaterBookStated)
     }
 }
 
+// The points that the server states after a level-up was sent have counted it, whatever asked for them: when the
+// level-up's own reply never comes, neither the point nor the level is given back.
+TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingOnceTheServerStatedThePoints) {
+    openBook(3, 1);
+    tapAndWait("j1/jnq");
+    tap("jnsj");
+    server.expect(0x3304, Wire().u32(11));
+    gameScene().removeAllUIComponent();
+    settle();
+    server.takeRequests();
+    openBook(2, 2);
+    settle();
+    pass(380);
+    EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
+    EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2);
+    EXPECT_EQ(text("dn4"), "2");
+}
+
 TEST_F(SkillWindowTest, TheThresholdCountsUsedPointsAndTheSelectedSkillTogglesItsPanel) {
     openBook(3, 0);
     tapAndWait("j1/jnq");
@@ -194,6 +212,25 @@ TEST_F(SkillWindowTest, ARuneChangeLeftUnansweredLetsTheNextBeMadeAndAsksForTheR
     tapAndWait("fw1/bt1");
     server.expect(0x330E, Wire().u32(11));
     server.expect(0x3306, Wire().u32(11));
+}
+
+// Each skill has its own rune change under way: two left unanswered are both undone.
+TEST_F(SkillWindowTest, RuneChangesOfTwoSkillsLeftUnansweredAreBothUndone) {
+    openBook();
+    for (const uint32_t skill : {11U, 12U}) {
+        const std::string row = skill == 11 ? "fw1" : "fw2";
+        tapAndWait(row + "/bt1");
+        server.expect(0x330E, Wire().u32(skill));
+        tapAndWait("jh[1]");
+        server.expect(0x3308, Wire().u32(skill).u32(2).u8(2));
+        ASSERT_EQ(text(row + "/zt"), "Sun");
+    }
+    ASSERT_TRUE(passUntil([&] { return !cache().getRunePending(11) && !cache().getRunePending(12); }, 380));
+    for (const uint32_t skill : {11U, 12U}) {
+        EXPECT_EQ(text(skill == 11 ? "fw1/zt" : "fw2/zt"), "Ember") << skill;
+        EXPECT_EQ(cache().getSkillDataById(skill)->getRuneIcon(), 1) << skill;
+        EXPECT_EQ(cache().getSkillDetailById(skill)->runeName, "Ember") << skill;
+    }
 }
 
 TEST_F(SkillWindowTest, ANewHeroLevelUnlocksRunesAndRaisesTheirBadgesUntilTheyAreSeen) {

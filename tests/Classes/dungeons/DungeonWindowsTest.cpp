@@ -323,17 +323,24 @@ TEST_F(DungeonWindowsTest, CardsIgnoreAWildIndexAndOfferDiamondsForMissingGold) 
     server.expect(0x4309, Wire().u8(2));
 }
 
-using DungeonResultTest = rig::WorldTest;
+class DungeonResultTest : public rig::WorldTest {
+protected:
+    /// For a hero of that level, with the list of the easiest difficulty answered.
+    UnderCityMainUI* openBook(uint16_t level) {
+        hero().setLevel(level);
+        UnderCityMainUI* book = open(UnderCityMainUI::createUnderCityMainUI());
+        server.expectAmongOthers(0x4300);
+        server.reply(0x4301, Wire().u8(3).add(chapter(6, false)).add(chapter(7, false)).add(chapter(8, true)));
+        server.reply(0x4324, Wire().u32(2000).u32(2000).u32(0).u32(0));
+        settle();
+        server.takeRequests();
+        return book;
+    }
+};
 
 // The tab of a difficulty whose dungeons never come would stand over the dungeons of another, which it cannot open.
 TEST_F(DungeonResultTest, ADifficultyLeftUnansweredGivesItsTabBackToTheDungeonsListed) {
-    hero().setLevel(30);
-    UnderCityMainUI* book = open(UnderCityMainUI::createUnderCityMainUI());
-    server.expectAmongOthers(0x4300);
-    server.reply(0x4301, Wire().u8(3).add(chapter(6, false)).add(chapter(7, false)).add(chapter(8, true)));
-    server.reply(0x4324, Wire().u32(2000).u32(2000).u32(0).u32(0));
-    settle();
-    server.takeRequests();
+    UnderCityMainUI* book = openBook(30);
     tap("hnd2");
     server.expect(0x4300, Wire().u8(1));
     EXPECT_EQ(book->getCurrentQuality(), 1);
@@ -343,6 +350,31 @@ TEST_F(DungeonResultTest, ADifficultyLeftUnansweredGivesItsTabBackToTheDungeonsL
     EXPECT_EQ(book->getCurrentQuality(), 0);
     tap("fnk");  // of the chapter shown first at this level
     server.expect(0x4302, Wire().u32(6).u8(0));
+}
+
+// One link answers in order: the late dungeons of a difficulty given up are not stored or drawn as those of the
+// difficulty checked after it, whose own list comes next.
+TEST_F(DungeonResultTest, ALateListOfADifficultyGivenUpIsNotTakenForTheNextDifficultys) {
+    UnderCityMainUI* book = openBook(90);
+    tap("hnd2");
+    server.expect(0x4300, Wire().u8(1));
+    pass(10.5f);
+    settle();
+    tap("hnd3");
+    server.expect(0x4300, Wire().u8(2));
+    server.reply(0x4301, Wire().u8(1).add(chapter(16, false)));
+    settle();
+    EXPECT_EQ(book->getCurrentQuality(), 2) << "its own list is still to come";
+    server.reply(0x4301, Wire().u8(1).add(chapter(26, false)));
+    settle();
+    ASSERT_EQ(book->getCurrentQuality(), 2);
+    const UnderCityListNetMsg* list = book->getCurrentList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChapterList().size(), 1U);
+    ASSERT_EQ(list->getChapterList()[0].getChapterItemList().size(), 1U);
+    EXPECT_EQ(list->getChapterList()[0].getChapterItemList()[0].getId(), 26U);
+    tap("fnk");
+    server.expect(0x4302, Wire().u32(26).u8(2));
 }
 
 TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToTheCards) {

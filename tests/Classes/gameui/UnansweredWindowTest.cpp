@@ -228,16 +228,17 @@ TEST_F(UnansweredWindowTest, EveryWindowThatAsksWhileOpeningStaysOnceItsRepliesC
     runThrough(Way::Reply);
 }
 
-// The reply names nothing but what was asked, which the window opened again asked too: the late reply is its answer,
-// and its own reply then goes to the request that was given up.
-TEST_F(UnansweredWindowTest, ALateReplyAnswersTheWindowOpenedAgainForItAskedTheSame) {
+// The reply names nothing, and one link answers in order: the late reply is the request's that was given up and
+// reaches nobody, and the window opened again builds from its own, which comes after it.
+TEST_F(UnansweredWindowTest, ALateReplyGoesToTheRequestGivenUpAndTheWindowOpenedAgainBuildsFromItsOwn) {
     const engine::Weak<UnderCityAddedStrength> second = openAgainBeforeALateReply();
     ASSERT_TRUE(second);
-    EXPECT_EQ(text("sj2"), "5/120");
-    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    EXPECT_FALSE(second->getSurface());
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << "it waits for its own";
     server.reply(0x431C, stamina(20, 120));
     settle();
-    EXPECT_EQ(text("sj2"), "5/120");
+    EXPECT_EQ(text("sj2"), "20/120");
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
 
     // Now that it has a layout, an unanswered purchase leaves it open.
     tap("ksfb");

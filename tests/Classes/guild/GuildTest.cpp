@@ -92,6 +92,26 @@ TEST_F(GuildTest, AFailedListClosesTheSearch) {
     EXPECT_EQ(warning(), "Busy");
 }
 
+// The window asks while opening: when the server is silent it closes and says so, as it does on a refusal, rather than
+// stay without a tab, a search box or a list.
+TEST_F(GuildTest, AListLeftUnansweredClosesTheSearchOrTheGuild) {
+    for (const bool guild : {false, true}) {
+        SCOPED_TRACE(guild ? "the guild" : "the search");
+        if (guild) {
+            rig::player().setLegionId(7001);
+            open(LegionInfoMainUI::create(LegionInfoMainUI::kInfoTab));
+            server.expect(0x3824);
+        } else {
+            openSearch();
+        }
+        pass(10.5f);
+        settle();
+        EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+        EXPECT_FALSE(sees(guild ? "LegionInfoMainUI" : "LegionSearchMainUI"));
+        pass(8);
+    }
+}
+
 TEST_F(GuildTest, AnApplicationChangesTheRowOfItsGuildAndARefusedOneIsNotSent) {
     auto* frame = openSearch();
     server.reply(0xD06E, Wire().u16(1).u16(1).u16(2).add(guildRow(1, "Ravens", 0)).add(guildRow(2, "Owls", 2)));

@@ -156,6 +156,24 @@ TEST_F(BagWindowTest, AnItemDroppedOnTheWornSideIsPutOnAndOnItsOwnSideStays) {
     server.expect(0x2802, Wire().u16(1).u64(70));
 }
 
+// Putting an item on is the player's question: a bag closed before its reply still has its refusal told.
+TEST_F(BagWindowTest, AnItemPutOnFromABagClosedBeforeTheReplyHasItsRefusalTold) {
+    const Packsack& grid = openBag();
+    const ItemShow* cell = grid.getItemShowWithUiPos(1);
+    press(cell->convertToWorldSpace(cell->getContentSize().center()));
+    frames(90);
+    moveTo(centre("xnk"));
+    lift(centre("xnk"));
+    settle();
+    server.expect(0x2802, Wire().u16(1).u64(70));
+    node<RoleBag>("RoleBag")->setClosedNoAppear();
+    settle();
+    server.takeRequests();
+    server.refuse(0x2803, "Too low a level");
+    settle();
+    EXPECT_EQ(warning(), "Too low a level");
+}
+
 TEST_F(BagWindowTest, APopupBesideTheWarehouseTakesItsCloseButtonUntilItGoes) {
     const engine::Weak<engine::Node> warehouse = open(StorePack::create(9));
     server.expect(0x2900, Wire().u64(9));

@@ -444,6 +444,55 @@ TEST_F(MountSealTest, AReplyAfterTheDetailHasGoneOnlyUpdatesTheStore) {
     EXPECT_EQ(store().getHorseDeblockingDetail().attType, 6u);
 }
 
+// A screen that closes before the reply to its opening question takes its wait with it: no spinner stays over the
+// screen, and nobody is told that a question nobody asks any more went unanswered. The late reply is still stored.
+TEST_F(MountSealTest, AScreenClosedBeforeItsReplyLeavesNoSpinnerBehind) {
+    _HORSE_DEBLOCKING overview;
+    overview.infos = {{2, 102, true}};
+    store().setHorseDeblocking(overview);
+    const Wire detail = Wire().u32(6).zeros(16).u8(0).u8(0).u32(0).u8(0);
+    const struct {
+        const char* screen;
+        std::function<MenuController*()> open;
+        uint16_t request;
+        uint16_t reply;
+        Wire late;
+        std::function<bool()> stored;
+    } screens[] = {
+        {"the detail", [] { return HorseController::getInstance()->createHorseDeblockingDetail(2); }, 0x6022, 0x6023,
+         detail, [] { return store().getHorseDeblockingDetail().attType == 6; }},
+        {"the re-roll", [] { return HorseController::getInstance()->createHorseDeblockingStrenghen(); }, 0x6026, 0x6027,
+         wire::rerollInfo({2, 3}), [] { return store().getHorseXiLianInfo().atts.size() == 2; }},
+    };
+    for (const auto& [screen, create, request, reply, late, stored] : screens) {
+        SCOPED_TRACE(screen);
+        const engine::Weak<MenuController> window = open(create());
+        server.expect(request);
+        window->onTouchFromUEComp("close", nullptr);
+        settle();
+        ASSERT_FALSE(window);
+        // Closing asks the screens below for fresh data, which the server answers after the late reply.
+        const std::vector<rig::ClientFrame> refreshes = server.takeRequests();
+        server.reply(reply, late);
+        for (const rig::ClientFrame& refresh : refreshes) {
+            if (refresh.type == 0x6001) {
+                server.reply(0x6002, wire::mountData({wire::skin(1, "Beetle", 2, true, true)}, 700));
+            } else if (refresh.type == 0x6020) {
+                server.reply(0x6021, Wire().u32(1).u32(2).u32(102).u8(1).u32(1).u32(9).u32(40));
+            } else if (refresh.type == 0x6022) {
+                server.reply(0x6023, detail);
+            }
+        }
+        settle();
+        EXPECT_TRUE(stored());
+        EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+        pass(10.5f);
+        settle();
+        EXPECT_NE(warning(), "The server does not answer. Please try again.");
+        pass(8);
+    }
+}
+
 TEST_F(MountScreensTest, TheTrainingWindowCountsUpToAResultWhateverTheNumberOfRows) {
     HorseTrained* window = open(HorseTrained::create());
     _HORSE_DATA data;

@@ -110,18 +110,19 @@ TEST_F(NewSendHandlerTest, AFailedReplyIsDeliveredWithItsReason) {
     EXPECT_EQ(reply->value, 0);
 }
 
-TEST_F(NewSendHandlerTest, TheOldestRequestWithAListenerIsAnsweredFirst) {
+// One link answers in order: a request whose asker left keeps its place, so its reply is shown in no other window.
+TEST_F(NewSendHandlerTest, TheOldestRequestIsAnsweredFirstWhetherItsAskerListensOrNot) {
     rig::Inbox inbox;
     const auto unheard = send(nullptr);
     const auto first = send(&inbox);
     const auto second = send(&inbox);
     server.reply(0x7A01, Wire().u8(1));
-    server.reply(0x7A01, Wire().u8(2));
-    EXPECT_EQ(first->value, 1);
-    EXPECT_EQ(second->value, 2);
-    EXPECT_FALSE(unheard.expired());
-    server.reply(0x7A01, Wire().u8(3));
     EXPECT_TRUE(unheard.expired());
+    EXPECT_EQ(first->value, 0);
+    server.reply(0x7A01, Wire().u8(2));
+    server.reply(0x7A01, Wire().u8(3));
+    EXPECT_EQ(first->value, 2);
+    EXPECT_EQ(second->value, 3);
 }
 
 TEST_F(NewSendHandlerTest, ARequestWithoutAReplyIsGoneOnceSent) {
@@ -326,9 +327,11 @@ TEST_F(NewSendHandlerTest, AKeptRequestOutlivesSixMinutesButItsListenerHearsThat
     EXPECT_THAT(waiter.values, ElementsAre(5));
 }
 
-// Replies carry no request number. The sample server itself answers nothing for a request whose handler gives nothing:
-// such a request must cost itself alone, however its listener took the news.
-TEST_F(NewSendHandlerTest, ARequestThatIsNeverAnsweredTakesNoReplyOfTheRequestsSentAfterIt) {
+// Replies carry no request number, and one link answers in the order asked. A slow server answers every request, the
+// ones given up too: each reply then goes to its own request, and one that was given up reaches nobody, however its
+// listener took the news. A server that drops a request costs one later reply of its type, which reaches nobody
+// either: the younger request's wait runs out and says so, and no reply is ever taken for another's.
+TEST_F(NewSendHandlerTest, ARequestGivenUpKeepsItsPlaceSoThatEachReplyIsItsOwnRequests) {
     TopMessage::getInstance();
     const struct {
         const char* way;
@@ -338,88 +341,72 @@ TEST_F(NewSendHandlerTest, ARequestThatIsNeverAnsweredTakesNoReplyOfTheRequestsS
                 {"its listener stays", false, false},
                 {"its owner keeps it", false, true}};
     for (const auto& [way, leaves, kept] : ways) {
-        Waiter lost(leaves);
+        Waiter byId;
+        NewSendHandler::addNetMsgListener(0x7A01, &byId);
+        Waiter slow(leaves);
         const auto request = engine::makeRef<EchoNetMsg>();
         request->setAutoRelease(!kept);
-        NewSendHandler::sendNetMsg(request, &lost, true, true);
+        NewSendHandler::sendNetMsg(request, &slow, true, true);
         runOutWait();
-        Waiter later[3];
-        for (uint8_t value = 1; value <= 3; ++value) {
-            NewSendHandler::sendNetMsg(new EchoNetMsg, &later[value - 1], true, true);
-            server.reply(0x7A01, Wire().u8(value));
-            EXPECT_THAT(later[value - 1].values, ElementsAre(value)) << way;
-        }
+        Waiter later;
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &later, true, true);
+        server.reply(0x7A01, Wire().u8(1));
+        EXPECT_THAT(later.values, testing::IsEmpty()) << way;
+        EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting()) << way << ": the player still waits for his own";
+        server.reply(0x7A01, Wire().u8(2));
+        EXPECT_THAT(later.values, ElementsAre(2)) << way;
+        // One that its owner keeps waits for as long as it takes, and its listener hears the late reply.
+        EXPECT_EQ(slow.values, kept ? std::vector{1} : std::vector<int>{}) << way;
+        EXPECT_EQ(slow.unanswered, 1) << way;
+        EXPECT_THAT(byId.values, ElementsAre(1, 2)) << way;
         runOutWait();
-        for (const Waiter& answered : later) {
-            EXPECT_EQ(answered.unanswered, 0) << way;
-        }
-        EXPECT_THAT(lost.values, testing::IsEmpty()) << way;
-        EXPECT_EQ(lost.unanswered, 1) << way;
+        EXPECT_EQ(later.unanswered, 0) << way;
+
+        // Dropped by the server: the next request's reply goes to the one given up, and its own wait tells its asker.
+        Waiter dropped(leaves);
+        const auto lost = engine::makeRef<EchoNetMsg>();
+        lost->setAutoRelease(!kept);
+        NewSendHandler::sendNetMsg(lost, &dropped, true, true);
+        runOutWait();
+        Waiter next;
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &next, true, true);
+        server.reply(0x7A01, Wire().u8(3));
+        EXPECT_THAT(next.values, testing::IsEmpty()) << way;
+        EXPECT_EQ(dropped.values, kept ? std::vector{3} : std::vector<int>{}) << way;
+        runOutWait();
+        EXPECT_EQ(next.unanswered, 1) << way;
         NewSendHandler::cleanAllNetMsg();
+        NewSendHandler::removeNetMsgListener(&byId);
     }
 }
 
-// A training sent without a wait that the server dropped is late once a wait would have run out: the diamond training
-// that the player then waits for gets its own reply, and the lost one is told only when it ages out. Within that time
-// the server's order holds.
-TEST_F(NewSendHandlerTest, ARequestSentWithoutAWaitThatIsLateTakesNoReplyOfALaterOneThatThePlayerWaitsFor) {
-    TopMessage::getInstance();
-    // A slow server still answers a late one when nothing else of its type was asked meanwhile.
-    Waiter slow;
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &slow);
-    NewSendHandler::checkNetMsgTimeout(11);
-    server.reply(0x7A01, Wire().u8(4));
-    EXPECT_THAT(slow.values, ElementsAre(4));
-
-    Waiter lost;
-    Waiter waited;
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &lost);
-    NewSendHandler::checkNetMsgTimeout(30);
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &waited, true, true);
-    server.reply(0x7A01, Wire().u8(1));
-    runOutWait();
-    EXPECT_THAT(waited.values, ElementsAre(1));
-    EXPECT_EQ(waited.unanswered, 0);
-    EXPECT_THAT(lost.values, testing::IsEmpty());
-    EXPECT_EQ(lost.unanswered, 0);
-
-    Waiter earlier;
-    Waiter later;
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &earlier);
-    NewSendHandler::checkNetMsgTimeout(5);
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &later, true, true);
-    server.reply(0x7A01, Wire().u8(2));
-    server.reply(0x7A01, Wire().u8(3));
-    EXPECT_THAT(earlier.values, ElementsAre(2));
-    EXPECT_THAT(later.values, ElementsAre(3));
-
-    for (int pass = 0; pass < 17; ++pass) {
-        NewSendHandler::checkNetMsgTimeout(20);
-    }
-    EXPECT_EQ(lost.unanswered, 1);
-    EXPECT_EQ(earlier.unanswered + later.unanswered + waited.unanswered, 0);
-}
-
-// A late reply that names nothing can only be taken for an answer to the same question: it goes to the request that
-// asked again, whose own reply then goes to the late one's request, and nobody hears of a reply after being told that
-// none would come.
-TEST_F(NewSendHandlerTest, ALateReplyThatNamesNothingAnswersTheRequestThatAskedAgain) {
+// On a slow link, requests sent without a wait are answered in the order asked however long each has been under way.
+TEST_F(NewSendHandlerTest, RequestsSentWithoutAWaitAreAnsweredInTheOrderAskedOnASlowLink) {
     TopMessage::getInstance();
     Waiter first;
-    Waiter again;
-    Waiter byId;
-    NewSendHandler::addNetMsgListener(0x7A01, &byId);
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &first, true, true);
-    runOutWait();
-    NewSendHandler::sendNetMsg(new EchoNetMsg, &again, true, true);
+    Waiter second;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &first);
+    NewSendHandler::checkNetMsgTimeout(9);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &second);
+    NewSendHandler::checkNetMsgTimeout(2);
     server.reply(0x7A01, Wire().u8(1));
     server.reply(0x7A01, Wire().u8(2));
-    EXPECT_THAT(again.values, ElementsAre(1));
-    EXPECT_THAT(first.values, testing::IsEmpty());
-    EXPECT_THAT(byId.values, ElementsAre(1, 2));
-    runOutWait();
-    EXPECT_EQ(again.unanswered, 0);
-    EXPECT_EQ(first.unanswered, 1);
+    EXPECT_THAT(first.values, ElementsAre(1));
+    EXPECT_THAT(second.values, ElementsAre(2));
+
+    // The same with a wait that the player then has on a later request of the type.
+    Waiter unwaited;
+    Waiter waited;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &unwaited);
+    NewSendHandler::checkNetMsgTimeout(30);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &waited, true, true);
+    server.reply(0x7A01, Wire().u8(3));
+    EXPECT_THAT(unwaited.values, ElementsAre(3));
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+    server.reply(0x7A01, Wire().u8(4));
+    EXPECT_THAT(waited.values, ElementsAre(4));
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    EXPECT_EQ(first.unanswered + second.unanswered + unwaited.unanswered + waited.unanswered, 0);
 }
 
 /// Asks about one thing, and its reply names that first.
@@ -560,7 +547,7 @@ TEST_F(NewSendHandlerTest, AListenerThatLeavesAMessageHearsNoneOfItsSendingsAndE
     server.reply(0x7A01, Wire().u8(1));
     server.reply(0x7A01, Wire().u8(2));
     EXPECT_THAT(first.values, testing::IsEmpty());
-    EXPECT_THAT(second.values, ElementsAre(1));
+    EXPECT_THAT(second.values, ElementsAre(2)) << "the first sending kept its place";
 
     // Nor is it told that no reply comes, when another who hears that first makes it leave.
     Teller remover;

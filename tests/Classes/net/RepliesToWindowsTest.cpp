@@ -71,19 +71,33 @@ TEST_F(RepliesToWindowsTest, AReplyForAnItemAskedBeforeAChangeOfMapShowsInNoWind
     EXPECT_EQ(shownItem(sword), "Sword");
 }
 
+// One link answers in order: a slow server's late reply to the first top-up is not taken for the second's, which
+// builds from its own. A server that dropped the first costs the second its reply, and the second closes and says so.
 TEST_F(RepliesToWindowsTest, TheStaminaTopUpOpenedAgainAfterAnUnansweredRequestBuildsFromItsOwnReply) {
-    const engine::Weak<UnderCityAddedStrength> first = openTopUp();
-    pass(kPastTheWait);
-    settle();
-    EXPECT_FALSE(first);
-    const engine::Weak<UnderCityAddedStrength> second = openTopUp();
-    server.reply(0x431C, Wire().u8(0).u16(0).u16(20).u16(120).u16(0).u16(5).u16(50).u32(0).u32(0).u32(0));
-    settle();
-    EXPECT_EQ(text("sj2"), "20/120");
-    pass(kPastTheWait);
-    settle();
-    EXPECT_TRUE(second);
-    EXPECT_TRUE(gameScene().isOpenUI());
+    for (const bool slow : {true, false}) {
+        const engine::Weak<UnderCityAddedStrength> first = openTopUp();
+        pass(kPastTheWait);
+        settle();
+        EXPECT_FALSE(first);
+        const engine::Weak<UnderCityAddedStrength> second = openTopUp();
+        server.reply(0x431C, Wire().u8(0).u16(0).u16(10).u16(120).u16(0).u16(5).u16(50).u32(0).u32(0).u32(0));
+        settle();
+        ASSERT_TRUE(second) << slow;
+        EXPECT_FALSE(second->getSurface()) << slow << ": the first one's stamina builds nothing";
+        if (slow) {
+            server.reply(0x431C, Wire().u8(0).u16(0).u16(20).u16(120).u16(0).u16(5).u16(50).u32(0).u32(0).u32(0));
+            settle();
+            EXPECT_EQ(text("sj2"), "20/120");
+        }
+        pass(kPastTheWait);
+        settle();
+        EXPECT_EQ(bool(second), slow);
+        EXPECT_EQ(warning() == kNoAnswer, !slow);
+        if (second) {
+            second->setClosedNoAppear();
+            settle();
+        }
+    }
 }
 
 }  // namespace

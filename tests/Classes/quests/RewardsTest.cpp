@@ -1,5 +1,7 @@
 
 #include <gtest/gtest.h>
+#include "Classes/arena/ArenaUI.h"
+#include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/hud/MainUIShortcutBar.h"
 #include "Classes/items/ItemDetail.h"
@@ -24,7 +26,21 @@ namespace {
 
 using rig::Wire;
 using RewardsTest = rig::GameTest;
-using HudRewardsTest = rig::WorldTest;
+class HudRewardsTest : public rig::WorldTest {
+protected:
+    /// A gift that can be claimed now is offered on the HUD, and claimed from its detail.
+    void claimGift() {
+        hudPart(&MainUI::getRewardIcons)->setVisible(true);
+        server.push(0x532A, Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
+        ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
+        tap("MainUIRewardIcons/bt1");
+        server.expect(0x532D, Wire().u32(1001));
+        server.reply(0x532E, Wire().u32(0).add(rig::WireItem{.tempId = 1001}.plainDetail()));
+        settle();
+        tap("ItemDetail/but1");
+        server.expect(0x532B, Wire());
+    }
+};
 
 Wire achievement(uint32_t id, const std::string& name, uint8_t state) {
     return Wire()
@@ -109,9 +125,11 @@ TEST_F(RewardsTest, ACategoryLeftUnansweredLeavesTheListItsCheckAndItsClaimsOfOn
     server.expect(0x5304, Wire().u32(6).u32(3));
     server.refuse(0x5305, "Not yet");
 
-    // Asked again, the other category comes, and is checked with its list.
+    // Asked again, the other category comes, and is checked with its list. The server answers in order: the late
+    // reply to the first asking comes first, and reaches nobody.
     tap("bt[1]");
     server.expect(0x5302, Wire().u32(7));
+    server.reply(0x5303, Wire().u32(7).u8(0).u32(2).u16(1).add(achievement(4, "Late", 1)));
     server.reply(0x5303, Wire().u32(7).u8(0).u32(2).u16(1).add(achievement(5, "Far", 1)));
     EXPECT_TRUE(isChecked("bt[1]"));
     EXPECT_FALSE(isChecked("bt[0]"));
@@ -141,6 +159,33 @@ TEST_F(RewardsTest, TodayUnfoldsTheNextActivityAndAnEarlierDayIsOver) {
     EXPECT_TRUE(sees("\"About 1\""));
     EXPECT_FALSE(sees("an1"));
     EXPECT_EQ(ActivityModule::secondToATime(86700, false), "24 05");
+}
+
+// A join that the player was told went unanswered opens nothing when the server wakes and accepts it; one answered in
+// time opens the screen that the server names.
+TEST_F(RewardsTest, AJoinOpensItsScreenOnlyWhileThePlayerStillWaitsForIt) {
+    open(ActivityModule::create());
+    server.expect(0x3C00);
+    server.reply(0x3C01, Wire().u32(3725).u32(3).u32(1).add(activity(1, 0, 1, 5)));
+    frames(3);
+    pass(1);
+    for (const bool late : {true, false}) {
+        tap("an1");
+        server.expect(0x3C02, Wire().u32(1));
+        if (late) {
+            pass(10.5f);
+            settle();
+            EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+        }
+        server.reply(0x3C03);
+        server.push(0x3C04, Wire().u32(ArenaUI::kFunction).u32(0));
+        settle();
+        if (late) {
+            server.expectNothing();
+        } else {
+            server.expectAmongOthers(ArenaNetMessage::kRequest);
+        }
+    }
 }
 
 TEST_F(RewardsTest, TheStaminaPopupFillsItsBarsFromTheOldValueAfterAPause) {
@@ -266,35 +311,56 @@ TEST_F(HudRewardsTest, ATimedGiftIsClaimedFromItsDetailOnlyOnceUnlocked) {
 }
 
 // The gift loses its glow as it is claimed, and the window that claimed it closes: when the claim is lost or refused,
-// the gift still stands and glows again.
+// the gift still stands and glows again. A change of map replaces the world that sent the claim: the world and HUD
+// shown then hear its end, and the player is told.
 TEST_F(HudRewardsTest, ATimedGiftWhoseClaimGoesUnansweredOrIsRefusedGlowsAgain) {
-    hudPart(&MainUI::getRewardIcons)->setVisible(true);
-    server.push(0x532A, Wire().u8(1).u32(0).u32(1001).u32(64).u8(0).u32(5).str("Potion").u16(0).u32(0));
-    ASSERT_TRUE(passUntil([] { return sees("\"Claim\""); }));
-    for (const bool refused : {false, true}) {
-        SCOPED_TRACE(refused ? "refused" : "unanswered");
-        tap("MainUIRewardIcons/bt1");
-        server.expect(0x532D, Wire().u32(1001));
-        server.reply(0x532E, Wire().u32(0).add(rig::WireItem{.tempId = 1001}.plainDetail()));
-        settle();
-        tap("ItemDetail/but1");
-        server.expect(0x532B, Wire());
-        const engine::Node* gift = node("MainUIRewardIcons/mk");
-        ASSERT_EQ(gift->getChildByTag(511), nullptr);
-
-        if (refused) {
-            server.refuse(0x532C, "Your bag is full");
-            settle();
-            EXPECT_EQ(warning(), "Your bag is full");
-        } else {
-            pass(10.5f);
-            settle();
-            EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    // Refused first: a claim left unanswered keeps its place, and would take the refusal of the next.
+    for (const bool refused : {true, false}) {
+        for (const bool travels : {false, true}) {
+            SCOPED_TRACE(std::string(refused ? "refused" : "unanswered") + (travels ? " on a new map" : ""));
+            claimGift();
+            ASSERT_EQ(node("MainUIRewardIcons/mk")->getChildByTag(511), nullptr);
+            if (travels) {
+                travel({});
+                hudPart(&MainUI::getRewardIcons)->setVisible(true);
+            }
+            if (refused) {
+                server.refuse(0x532C, "Your bag is full");
+                settle();
+                EXPECT_EQ(warning(), "Your bag is full");
+            } else {
+                pass(10.5f);
+                settle();
+                EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+            }
+            EXPECT_NE(node("MainUIRewardIcons/mk")->getChildByTag(511), nullptr);
+            EXPECT_EQ(text("MainUIRewardIcons/mms"), "Claim");
+            pass(7.5f);
         }
-        EXPECT_NE(gift->getChildByTag(511), nullptr);
-        EXPECT_EQ(text("MainUIRewardIcons/mms"), "Claim");
-        pass(7.5f);
     }
+}
+
+// Granted after a change of map: the new world keeps the next gift, so the HUD does not offer the one taken.
+TEST_F(HudRewardsTest, ATimedGiftGrantedAfterAChangeOfMapIsGoneFromTheRecord) {
+    claimGift();
+    travel({});
+    hudPart(&MainUI::getRewardIcons)->setVisible(true);
+    server.reply(0x532C, Wire().u8(0).u32(600).u32(1002).u32(64).u8(0).u32(1).str("Elixir").u16(0).u32(0));
+    settle();
+    ASSERT_NE(quests::record().getTimeRewardInfo(), nullptr);
+    EXPECT_EQ(quests::record().getTimeRewardInfo()->getRewardItemId(), 1002U);
+    EXPECT_NE(text("MainUIRewardIcons/mms"), "Claim");
+}
+
+// The push that says there is no gift leaves no gift in the player's record, also after a refused claim.
+TEST_F(HudRewardsTest, ThePushThatSaysThereIsNoGiftDropsTheRecordAfterARefusedClaim) {
+    claimGift();
+    server.refuse(0x532C, "There is no gift");
+    settle();
+    server.push(0x532A, Wire().u8(2).u32(0).u32(0).u32(0).u8(0).u32(0).str("").u16(0).u32(0));
+    settle();
+    EXPECT_FALSE(sees("MainUIRewardIcons/mk"));
+    EXPECT_EQ(quests::record().getTimeRewardInfo(), nullptr);
 }
 
 TEST_F(HudRewardsTest, OfTwoNewFunctionsOnlyTheFirstIsAnnouncedAndBothGetTheirIcons) {

@@ -82,6 +82,8 @@ TEST_F(TradeTest, ACaravanWhosePageGoesUnansweredOnArrivalIsAskedForAgain) {
     ASSERT_TRUE(sees("TradeMainUI"));
     pass(1.5f);
     server.expect(0x6A01);
+    // The server answers in order: the late reply to the first asking comes first, and reaches nobody.
+    server.reply(0x6A02, caravan(1, 1));
     server.reply(0x6A02, caravan(2, 0));
     EXPECT_TRUE(sees("\"It has arrived.\""));
 }

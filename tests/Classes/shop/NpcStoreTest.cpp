@@ -21,11 +21,12 @@ Wire goods(uint32_t templateId) {
     return body.u32(0).u16(99).u32(0).u16(0).u8(0).u8(0).u8(0);
 }
 
-Wire store(uint8_t tabs, uint8_t shopType) {
+/// Each tab holds one item, from `firstItem` on.
+Wire store(uint8_t tabs, uint8_t shopType, uint32_t firstItem = 100) {
     Wire body = Wire().u8(tabs);
     for (uint8_t tab = 0; tab < tabs; ++tab) {
         body.str("Tab").u32(tab).u8(1).u8(0).u16(0).u8(0).u32(0);
-        body.add(goods(100u + tab));
+        body.add(goods(firstItem + tab));
     }
     body.u8(shopType);
     if (shopType == NpcPackRequest::kBraveShop || shopType == NpcPackRequest::kPvpShop) {
@@ -125,6 +126,29 @@ TEST_F(NpcStoreTest, AStoreWhoseFirstReplyIsRefusedClosesButALaterRefusalKeepsIt
     server.refuse(0x2601, "Busy");
     settle();
     EXPECT_TRUE(window);
+}
+
+// The goods reply names no store: one link answers in order, so the goods of a store closed before they came are not
+// drawn in the store opened after it, which shows its own.
+TEST_F(NpcStoreTest, AStoreOpenedAfterOneClosedUnansweredShowsItsOwnGoods) {
+    rig::player();
+    engine::Weak first = open(NpcTrade::create(kNpc, nullptr, kPacksackFromNpcStore));
+    server.expect(0x2600, Wire().u64(kNpc).u32(0));
+    first->setClosedNoAppear();
+    settle();
+    const engine::Weak second = open(NpcTrade::create(kNpc + 1, nullptr, kPacksackFromNpcStore));
+    server.expect(0x2600, Wire().u64(kNpc + 1).u32(0));
+    server.reply(0x2601, store(2, 0, 100));
+    settle();
+    EXPECT_EQ(NpcTradeUI::getInstance(), nullptr) << "the first store's goods are drawn nowhere";
+    server.reply(0x2601, store(2, 0, 200));
+    settle();
+    ASSERT_TRUE(second);
+    ASSERT_NE(NpcTradeUI::getInstance(), nullptr);
+    const Pack* shown = NpcTradeUI::getInstance()->getStoreGrid()->getPackData();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getItemsNumByTempId(200), 1);
+    EXPECT_EQ(shown->getItemsNumByTempId(100), 0);
 }
 
 TEST_F(NpcStoreTest, ASaleReplacesTheBuyBackTabAndBraveMoneyFollowsItsPush) {

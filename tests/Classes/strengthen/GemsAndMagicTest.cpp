@@ -96,6 +96,57 @@ TEST_P(InlayLostTest, ListsThatGoUnansweredAreAskedForAgainAndThenShown) {
 
 INSTANTIATE_TEST_SUITE_P(Lost, InlayLostTest, testing::Bool());
 
+// The holes reply names no piece: one link answers in order, so the sword's late holes, even asked twice, are not taken
+// for the shield's, whose own come after them.
+TEST_F(InlayTest, APiecesLateHolesAreNotTakenForTheNextPieces) {
+    const WirePiece shield{.part = 2, .id = 72, .gems = {kGem}};
+    openSmithy(Tab::kInlayTab, {sword, shield});
+    server.expect(0x2B50, named(sword));
+    answerFits();
+    pass(10.5f);
+    settle();
+    server.expect(0x2B50, named(sword));
+    pass(10.5f);
+    settle();
+    tap("itemshow2");
+    server.expect(0x2B50, named(shield));
+    for (int sent = 0; sent < 2; ++sent) {
+        server.reply(0x2B51, Wire().u8(3).u8(1).u8(1).u32(kGem).u8(2).u8(1).u32(0).u8(3).u8(1).u32(kGem));
+    }
+    settle();
+    EXPECT_FALSE(sees("k8")) << "the shield's holes are still to come";
+    server.reply(0x2B51, Wire().u8(1).u8(1).u8(1).u32(kGem));
+    settle();
+    EXPECT_TRUE(sees("k8"));
+    EXPECT_THAT(text("k6"), HasSubstr("Gems 1/1"));
+    tap("itemshow1");
+    EXPECT_THAT(text("k6"), HasSubstr("Gems 2/3"));
+}
+
+// The one ask-again after a lost wait holds for one link: dropped by a reconnect, it is asked once more on the new
+// link, and the area is drawn rather than left hidden without a word.
+TEST_F(InlayTest, AnAskAgainDroppedByAReconnectIsAskedOnceMoreOnTheNewLink) {
+    openSmithy(Tab::kInlayTab, {sword});
+    server.expect(0x2B50, named(sword));
+    server.expect(0x2B4E);
+    pass(10.5f);
+    settle();
+    server.expectAmongOthers(0x2B50);  // its one ask-again on this link
+    server.takeRequests();
+    reconnectUntilEntering();
+    settle();
+    server.expectNothing();
+    server.reply(0x2007);
+    settle();
+    server.expectAmongOthers(0x2B50);
+    server.expectAmongOthers(0x2B4E);
+    server.reply(0x2B51, Wire().u8(3).u8(1).u8(1).u32(kGem).u8(2).u8(1).u32(0).u8(3).u8(1).u32(kGem));
+    server.reply(0x2B4F, Wire().u8(1).u8(1).u8(1).u8(1));
+    settle();
+    EXPECT_TRUE(sees("k8"));
+    EXPECT_THAT(text("k6"), HasSubstr("Gems 2/3"));
+}
+
 TEST_F(InlayTest, AHoleListsTheGemsThatFitAndSetsOne) {
     const rig::WireItem ruby = stack(1, kGem, 7, 3, 1);
     openSmithy(Tab::kInlayTab, {sword}, {stack(0, kFinerGem, 5, 3, 2), ruby});

@@ -138,7 +138,8 @@ TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
 // Without its goal map's detail the run never starts; the world map must not open for it on a later change of map,
 // whether the detail went unanswered or was refused.
 TEST_F(NavigationTest, AnAutoPathWhoseMapsDetailGoesUnansweredOrIsRefusedNoLongerWaitsToOpenTheMap) {
-    for (const bool refused : {false, true}) {
+    // Refused first: a request left unanswered keeps its place, and would take the refusal of the next.
+    for (const bool refused : {true, false}) {
         SCOPED_TRACE(refused ? "refused" : "unanswered");
         NotificationWorldMapAutoPath::create(3, 77)->post();
         server.expect(0x3B00, Wire().u32(3));

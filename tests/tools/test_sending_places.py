@@ -1,0 +1,111 @@
+"""The check that every place that sends a request has its row in docs/unanswered.md."""
+
+import importlib.machinery
+import importlib.util
+import io
+import tempfile
+import unittest
+from contextlib import redirect_stdout
+from pathlib import Path
+
+_TOOL = Path(__file__).resolve().parents[2] / "tools" / "sending-places"
+_loader = importlib.machinery.SourceFileLoader("sending_places", str(_TOOL))
+sending_places = importlib.util.module_from_spec(importlib.util.spec_from_loader("sending_places", _loader))
+_loader.exec_module(sending_places)
+
+_WINDOW = """
+namespace velora {
+namespace {
+
+void send(NormalNetMsg* request) {
+    NewSendHandler::sendNetMsg(request, nullptr, true, true);
+}
+
+constexpr Answer kAnswers[] = {
+    {"lantern_ok", [](const Press& press) { SendHandler::lightAll(press.tag()); }},
+    {"lantern_no",
+     [](const Press&) { NewSendHandler::sendNetMsg(new LanternOutNetMsg); }},
+    {"close", [](const Press& press) { press.world.close(); }},
+};
+
+}  // namespace
+
+bool LanternUI::init() {
+    request(new LanternListNetMsg);  // request(new Forgotten) in a comment is no sending
+    return true;
+}
+
+void LanternUI::lightLantern(uint32_t id,
+                             bool paid) {
+    send(new LanternLightNetMsg(id, paid));
+}
+
+void LanternUI::update(float) { showOil(); }
+void LanternUI::onTouch() { requestAndLeave(new LanternLeaveNetMsg); }
+
+}  // namespace velora
+"""
+
+_SCRIPT = 'NetHandler:invoke(0x7A20, "lantern", function(package) end)\n'
+
+_ROWS = """# Requests that go unanswered
+
+| Sending place | Request | Class | How it is put right |
+|---|---|---|---|
+| `LanternUI::init` | the lanterns | window | |
+| `LanternUI` `lightLantern`, `onTouch` | lighting, leaving | own | |
+"""
+
+
+class SendingPlacesTest(unittest.TestCase):
+    def check(self, rows):
+        with tempfile.TemporaryDirectory() as scratch:
+            root = Path(scratch)
+            (root / "Classes" / "lanterns").mkdir(parents=True)
+            (root / "Classes" / "lanterns" / "LanternUI.cpp").write_text(_WINDOW)
+            (root / "sample" / "content" / "lua").mkdir(parents=True)
+            (root / "sample" / "content" / "lua" / "Lanterns.lua").write_text(_SCRIPT)
+            (root / "docs").mkdir()
+            (root / "docs" / "unanswered.md").write_text(rows)
+            said = io.StringIO()
+            with redirect_stdout(said):
+                status = sending_places.main(["--check", "--in", str(root)])
+            return status, said.getvalue().splitlines()
+
+    def test_each_way_of_sending_is_a_place_named_by_its_function_its_key_or_its_script(self):
+        self.assertEqual(
+            sending_places.places_in_code(_WINDOW),
+            ["lantern_ok", "lantern_no", "LanternUI::init", "LanternUI::onTouch", "LanternUI::lightLantern"],
+        )
+
+    def test_a_place_without_a_row_fails_until_a_row_names_it(self):
+        status, said = self.check(_ROWS)
+        self.assertEqual(status, 1)
+        self.assertEqual(
+            said,
+            [
+                "lantern_ok in Classes/lanterns/LanternUI.cpp has no row in docs/unanswered.md",
+                "lantern_no in Classes/lanterns/LanternUI.cpp has no row in docs/unanswered.md",
+                "Lanterns.lua in sample/content/lua/Lanterns.lua has no row in docs/unanswered.md",
+                "6 sending places; without a row: 3",
+            ],
+        )
+        # A word of a description is no name: the function must stand in backticks.
+        loose = _ROWS.replace("`lightLantern`", "lightLantern")
+        self.assertIn(
+            "LanternUI::lightLantern in Classes/lanterns/LanternUI.cpp has no row in docs/unanswered.md",
+            self.check(loose)[1],
+        )
+
+        complete = _ROWS + "| `lantern_ok`, `lantern_no` | answers | own | |\n| `Lanterns.lua` | a package | own | |\n"
+        self.assertEqual(self.check(complete), (0, ["6 sending places; without a row: 0"]))
+
+    def test_every_sending_place_of_the_game_has_its_row(self):
+        said = io.StringIO()
+        with redirect_stdout(said):
+            status = sending_places.main(["--check"])
+        self.assertEqual(status, 0, said.getvalue())
+
+
+if __name__ == "__main__":
+    unittest.main()
