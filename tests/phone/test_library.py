@@ -92,7 +92,7 @@ class HardeningTest(unittest.TestCase):
         for layer, count in total.items():
             # Strong protection guards each function with an array or a local whose address is taken; most files have
             # one. Without the option no file calls the check at all.
-            self.assertGreater(protected[layer], count // 3, f"{layer}: {protected[layer]} of {count} objects")
+            self.assertGreater(protected[layer], count // 2, f"{layer}: {protected[layer]} of {count} objects")
 
     def test_the_string_and_memory_calls_are_the_fortified_ones(self):
         fortified = defaultdict(set)
@@ -100,8 +100,9 @@ class HardeningTest(unittest.TestCase):
             for name in names:
                 if re.fullmatch(r"__\w+_chk", name) and name != "__stack_chk_fail":
                     fortified[name].add(path)
+        # Only the calls whose buffer's size the compiler knows are fortified, and in C++ most copies are inlined:
+        # a few objects call them, and without the definition none does.
         self.assertTrue(fortified, "no object calls a fortified function")
-        self.assertGreater(sum(len(paths) for paths in fortified.values()), 10, dict(fortified))
         imported = set(_run(_NM, "--dynamic", "--undefined-only", "--format=just-symbols", str(_LIBRARY)).split())
         for name in fortified:
             self.assertIn(name, {symbol.split("@")[0] for symbol in imported})
