@@ -1,6 +1,7 @@
 """The ARMv8.0 runs of the tests: qemu given QEMU_CPU=cortex-a53 hands the program a processor without the
 large-system atomics, so the atomics that clang builds for aarch64 take their load-exclusive and store-exclusive loops;
-without it, qemu's own processor has them. Run as test_processor.py EMULATOR PROGRAM."""
+without it, qemu's own processor has them. Run as test_processor.py EMULATOR PROGRAM, in the environment that the
+ARMv8.0 runs are given, so that it fails if that environment no longer asks for such a processor."""
 
 import os
 import re
@@ -27,9 +28,11 @@ def _hwcap(emulator, program, processor):
 
 
 class ProcessorTest(unittest.TestCase):
-    def test_cortex_a53_has_no_lse_and_the_default_has(self):
+    def test_the_armv80_runs_processor_has_no_lse_and_the_default_has(self):
         emulator, program = sys.argv[1], sys.argv[2]
-        self.assertEqual(_hwcap(emulator, program, "cortex-a53") & _HWCAP_ATOMICS, 0)
+        processor = os.environ.get("QEMU_CPU")
+        self.assertTrue(processor, "the ARMv8.0 runs name no processor for qemu")
+        self.assertEqual(_hwcap(emulator, program, processor) & _HWCAP_ATOMICS, 0, processor)
         self.assertNotEqual(_hwcap(emulator, program, None) & _HWCAP_ATOMICS, 0)
 
 
