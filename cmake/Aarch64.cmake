@@ -12,6 +12,7 @@ set(CMAKE_AR llvm-ar-19)
 set(CMAKE_RANLIB llvm-ranlib-19)
 set(CMAKE_NM llvm-nm-19)
 set(CMAKE_OBJCOPY llvm-objcopy-19)
+set(CMAKE_READELF llvm-readelf-19)
 # and its linker only its own. mold 1.10 fails on the branch thunks of a library this large, so lld links.
 foreach(kind EXE SHARED MODULE)
     set(CMAKE_${kind}_LINKER_FLAGS_INIT -fuse-ld=lld-19)

@@ -2,6 +2,13 @@ find_package(PkgConfig REQUIRED)
 # ./run and ./check install what the list names before they build, so a changed list sets the build up again and the
 # look-ups below find what was added.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/packages.txt)
+if(CMAKE_CROSSCOMPILING)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/packages-arm64.txt)
+endif()
+# So does any change of what is installed, which finds the libraries and headers anew.
+if(EXISTS /var/lib/dpkg/status)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS /var/lib/dpkg/status)
+endif()
 
 pkg_check_modules(LIBRARY REQUIRED IMPORTED_TARGET
     luajit libcurl zlib minizip tinyxml glesv2 libpng libjpeg libtiff-4)

@@ -43,17 +43,54 @@ install_packages() {
         say "Adding the arm64 architecture to dpkg, beside $(dpkg --print-architecture)"
         "${as_root[@]}" dpkg --add-architecture arm64
     fi
-    "${as_root[@]}" apt-get update -qq
+    # What is only unpacked comes at the version that is installed, which the package lists already name.
+    if [ -n "$missing" ]; then
+        apt_get update -qq
+    elif ! unpack_packages arm64 $unpacked download; then
+        say "Reading apt's package lists again, to find that version"
+        apt_get update -qq
+    fi
     if [ -n "$missing" ]; then
         say "Installing:" $missing
+        local plan upgraded
+        plan=$(apt_get -s install --no-install-recommends $missing)
         # Another architecture's copy can clash with what is installed; rather than let apt remove that, stop.
-        if [ -n "$foreign" ] && apt-get -s install --no-install-recommends $missing | grep '^Remv'; then
+        if [ -n "$foreign" ] && grep '^Remv' <<<"$plan"; then
             say "Installing those would remove the packages above, so nothing was installed."
             exit 1
         fi
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+        upgraded=$(upgrades <<<"$plan")
+        if [ -n "$upgraded" ] && [ -n "$foreign" ]; then
+            say "This upgrades the desktop's own $upgraded, because dpkg keeps the desktop's and the arm64 copy of a" \
+                "package at one version and the arm64 copies come at the newest (docs/phones.md)."
+        elif [ -n "$upgraded" ]; then
+            say "This upgrades $upgraded, which what is installed needs at a newer version."
+        fi
+        apt_get install -y -qq --no-install-recommends $missing
     fi
-    [ -z "$unpacked" ] || unpack_packages arm64 $unpacked download
+    if [ -n "$unpacked" ] && ! unpack_packages arm64 $unpacked download; then
+        say "The arm64 copies of $unpacked could not be unpacked into build/packages-arm64."
+        exit 1
+    fi
+}
+
+# apt_get ARGUMENT...: apt-get as root, waiting for another apt or dpkg to let go of its lock rather than stopping.
+apt_get() {
+    local said
+    while ! said=$("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=3600 "$@" 2>&1); do
+        if ! grep -q 'Could not get lock\|Unable to lock' <<<"$said"; then
+            printf '%s\n' "$said" >&2
+            return 1
+        fi
+        say "Waiting for another apt to finish"
+        sleep 5
+    done
+    printf '%s\n' "$said" | grep -v '^W: Download is performed unsandboxed' || true
+}
+
+# upgrades: from apt-get -s install, the packages already installed that it would upgrade, on one line.
+upgrades() {
+    sed -n 's/^Inst \([^ ]*\) \[[^]]*\].*/\1/p' | tr '\n' ' ' | sed 's/ $//'
 }
 
 # unpack_packages ARCHITECTURE NAME... [download]: the files of those packages, at the version of the desktop's own
@@ -73,8 +110,8 @@ unpack_packages() {
         [ ! -f "$folder/unpacked/$name $version" ] || continue
         say "Unpacking $name:$architecture $version into $folder"
         rm -rf "$folder/download" && mkdir "$folder/download"
-        (cd "$folder/download" && apt-get download -qq "$name:$architecture=$version")
-        dpkg-deb -x "$folder/download/"*.deb "$folder"
+        (cd "$folder/download" && apt-get download -qq "$name:$architecture=$version") || return 1
+        dpkg-deb -x "$folder/download/"*.deb "$folder" || return 1
         rm -rf "$folder/download" "$folder/unpacked/$name "*
         touch "$folder/unpacked/$name $version"
     done
