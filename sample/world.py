@@ -259,7 +259,8 @@ FIELD = Map(
         Spawn("Antlion", MonsterLook.ANTLION, cell(18, 19), 8),
         Spawn("Antlion", MonsterLook.ANTLION, cell(19, 23), 8),
         Spawn("Skeleton", MonsterLook.SKELETON, cell(28, 10), 12),
-        Spawn("Skeleton Archer", MonsterLook.SKELETON_ARCHER, cell(34, 10), 14),
+        # Up the bank from the road, so that on the map his name stands clear of the skeleton's and the mage's.
+        Spawn("Skeleton Archer", MonsterLook.SKELETON_ARCHER, cell(35, 8), 14),
         Spawn("Bone Mage", MonsterLook.SKELETON_MAGE, cell(38, 10), 16),
         Spawn("Zombie", MonsterLook.ZOMBIE, cell(29, 6), 12),
         Spawn("Wyvern", MonsterLook.WYVERN, cell(28, 19), 20),

@@ -132,6 +132,10 @@ public:
 
     std::vector<std::string> run() {
         walk(engine::Director::instance().getRunningScene(), {});
+        // A screen with nothing to read has not been laid out yet, or has lost its texts: it is no screen that passes.
+        if (shown_.empty() && faults_.empty()) {
+            fault("no text is shown");
+        }
         compare();
         return std::move(faults_);
     }

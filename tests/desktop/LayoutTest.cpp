@@ -39,6 +39,11 @@ TEST_F(LayoutTest, TextsThatFitTheirBoxesAndStandApartAreLaidOutWell) {
     EXPECT_THAT(layoutFaults(), IsEmpty());
 }
 
+TEST_F(LayoutTest, AScreenWithNoTextToReadFails) {
+    text(box({100, 300}, {400, 40}), " ", {4, 8});
+    EXPECT_THAT(layoutFaults(), testing::ElementsAre("no text is shown"));
+}
+
 TEST_F(LayoutTest, ATextThatRunsOutOfItsBoxOrOntoAnotherOrOffTheScreenIsNamed) {
     vl_uiedit::UEComponent* narrow = box({100, 300}, {60, 40});
     text(narrow, "Crimson Robe", {4, 8});

@@ -215,8 +215,16 @@ void NpcTradeUI::showPrices() const {
     for (const auto& [slot, entry] : pack->getItems()) {
         ItemShow* cell = storeGrid_->getItemShowWithPackPos(slot);
         const PropItemDetailCommonData* detail = entry ? entry->getDetailData() : nullptr;
-        if (!cell || !detail || cell->getChildByTag(kPriceTag)) {
+        if (!cell || !detail) {
             continue;
+        }
+        // A sale or a buy-back fills the same cells with other goods: a price that is no longer theirs goes.
+        const auto asked = reinterpret_cast<void*>(uintptr_t{detail->price} + 1);
+        if (engine::Node* shown = cell->getChildByTag(kPriceTag)) {
+            if (shown->getUserData() == asked) {
+                continue;
+            }
+            shown->removeFromParent();
         }
         const engine::Size size = cell->getContentSize();
         TextShow* price = TextShow::node(static_cast<int>(size.width), 1, vl::COLOR_BLACK);
@@ -226,6 +234,7 @@ void NpcTradeUI::showPrices() const {
                           vl::TextAnchor::Center);
         price->setAnchorPoint({0, 1});
         price->setPosition(0, size.height - kPriceMargin);
+        price->setUserData(asked);
         cell->addChild(price, kPriceOrder, kPriceTag);
     }
 }

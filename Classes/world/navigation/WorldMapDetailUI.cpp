@@ -49,7 +49,7 @@ constexpr const char* kMarkerAction = "findNpc";
 
 constexpr int kWindowTag = 3000;
 constexpr float kRowMargin = 10;
-constexpr float kIconIndent = 70;
+constexpr float kIconIndent = 76;
 constexpr float kMarkerSize = 32;
 constexpr int kHeroMarkerOrder = 10;
 constexpr Sound kMapTapped{13};

@@ -66,7 +66,7 @@ def detail():
         w=220,
         h=46,
         inside=[
-            at(10, 0, label("name", w=160), "left"),
+            at(10, 0, label("name", w=170), "left"),
             at(106, 0, image("tb", w=32, h=32), "left"),
             at(8, 0, label("title", size=SMALL, w=50, align="right"), "right"),
         ],

@@ -87,6 +87,27 @@ TEST_F(NpcStoreTest, TheGoodsShowTheirPricesAndTheBuyButtonAndItsQuestionNameThe
     EXPECT_TRUE(question.ends_with("10?")) << question;
 }
 
+TEST_F(NpcStoreTest, ACellOfTheBuyBackTabThatTakesOtherGoodsShowsTheirPrice) {
+    NpcTrade* window = openStore(kPacksackFromNpcStore, 2, 0);
+    window->switchLabel(1);
+    server.expect(0x2600);
+    server.reply(0x2601, store(2, 0));
+    settle();
+    server.takeRequests();
+    server.reply(0x260C, rig::WireItem{.tempId = 101, .name = "Potion"}.plainDetail());
+    settle();
+    ASSERT_TRUE(sees("dgk/ItemShow[0]/\"10\""));
+
+    // A sale puts other goods in the same cell.
+    server.push(0x2606, Wire().u8(1).u8(0).add(goods(555)));
+    settle();
+    server.takeRequests();
+    server.reply(0x260C, rig::WireItem{.tempId = 555, .name = "Potion", .price = 25}.plainDetail());
+    settle();
+    EXPECT_TRUE(sees("dgk/ItemShow[0]/\"25\""));
+    EXPECT_FALSE(sees("dgk/ItemShow[0]/\"10\""));
+}
+
 TEST_F(NpcStoreTest, TheShopTypeDecidesTheFirstTabAndTheLastTabBuysBack) {
     NpcTrade* window = openStore(kPacksackFromNpcStore, 3, NpcPackRequest::kPvpShop);
     NpcTradeUI* panel = NpcTradeUI::getInstance();

@@ -21,6 +21,8 @@ struct WireItem {
     uint16_t icon = 1;
     uint32_t actionFlags = 0;
     uint8_t isNew = 0;
+    /// What a store asks for it.
+    uint32_t price = 10;
 
     /// With its slot in front, and without the fields of mercenary equipment.
     Wire wire() const {
@@ -32,7 +34,7 @@ struct WireItem {
     /// The item's detail up to its type section.
     Wire detailHead() const {
         Wire body = Wire().u32(tempId).u16(icon).str(name).u16(num).u16(1).u8(quality).u8(0);
-        return body.u32(10).str("").u32(actionFlags).u8(itemType).u16(subType).u8(0);
+        return body.u32(price).str("").u32(actionFlags).u8(itemType).u16(subType).u8(0);
     }
 
     /// The whole detail of an item whose type has no section of its own, outside any shop.
