@@ -146,7 +146,6 @@ void WorldMapCookie::finishCarriedRun(void* target) {
 bool WorldMapCookie::arriveAt(uint32_t templateId) {
     soughtId_ = 0;
     WorldMapWrap::setAutoPathing(false);
-    WorldMapWrap::setNeedAutoOpen(false);
     GameWorld* world = GameWorld::current();
     Unit* unit = world ? world->getSpFromTemId(templateId) : nullptr;
     if (!unit || unit->isEnemy()) {

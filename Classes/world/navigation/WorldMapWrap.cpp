@@ -52,7 +52,6 @@ void WorldMapWrap::setCurBigMapUI(engine::Node* window) {
 
 void WorldMapWrap::cancelAutoMove() {
     m_bAutoPathing = false;
-    m_bNeedAutoOpen = false;
     if (auto* window = dynamic_cast<WorldMapDetailUI*>(shownWindow())) {
         window->setCurrCheckedBtnState(false);
     }

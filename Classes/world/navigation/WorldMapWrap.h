@@ -24,7 +24,8 @@ public:
     static void closeCurBigMapUI();
     /// The window before is left open.
     static void setCurBigMapUI(engine::Node* window);
-    /// A run is over or given up: unchecks the window's chosen entry, which opens no more on the next map.
+    /// A run is over or given up: unchecks the window's chosen entry. The window still opens on the next map until the
+    /// player closes it.
     static void cancelAutoMove();
 
     /// Whether a run that the world map has started is under way.

@@ -80,8 +80,8 @@ TEST_F(NavigationTest, AMapIsAskedForOnceAndItsRowsAndItsPictureStartRuns) {
     server.expectNothing();
 }
 
-// The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which neither
-// leads back from the map beyond nor opens the world map there.
+// The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
+// lead back from the map beyond. The world map opens there as it does after any run, with nothing on the way.
 TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
     tap(kMapButton);
     server.expect(0x3B00, Wire().u32(2));
@@ -99,8 +99,8 @@ TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
     travel(rig::townMap());
     EXPECT_EQ(std::ranges::count(entryRequests, 0x9300, &rig::ClientFrame::type), 0);
     EXPECT_EQ(hero().getAutoRunMapId(), 0);
-    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
-    EXPECT_FALSE(sees("WorldMapDetailUI"));
+    EXPECT_TRUE(sees("WorldMapDetailUI"));
+    EXPECT_FALSE(WorldMapWrap::isAutoPathing());
     EXPECT_FALSE(sees("\"On the way\""));
     pass(5);
     for (const rig::ClientFrame& request : server.takeRequests()) {
@@ -110,8 +110,9 @@ TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
     EXPECT_LT(hero().getPosition().distanceTo(rig::Tile{37, 29}.centre()), 20);
 }
 
-// A run to somebody on this map ends by him; the world map that started it does not open on a later map.
-TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapStaysShutOnTheNextMap) {
+// A run to somebody on this map ends by him; the world map that started it opens again on the next map, until the
+// player closes it.
+TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapOpensOnTheNextMapUntilClosed) {
     const Unit* peddler = spawn({.id = rig::entity(0, 6), .tile = {12, 24}, .look = 2001, .name = "Snik"});
     openMap();
     tap("WorldMapDetailUI/\"Snik\"");
@@ -119,8 +120,17 @@ TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapStaysShutOnTheNextMa
     server.reply(0x9301, Wire().u16(2).u16(15).u16(28).u16(12).u16(24).u8(1).u64(rig::entity(0, 6)));
     ASSERT_TRUE(passUntil([] { return sees("NpcMenu"); }));
     EXPECT_LE(GameWorld::getDistance(&hero(), peddler), 96u);
-    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
     EXPECT_FALSE(WorldMapWrap::isAutoPathing());
+    settle();
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+    travel(rig::townMap());
+    settle();
+    ASSERT_TRUE(sees("WorldMapDetailUI"));
+    server.reply(0x3B01, Wire().u16(0).u16(0).u16(64).u16(48));
+    settle();
+    tap("WorldMapDetailUI/close");
+    settle();
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
     travel(rig::townMap());
     EXPECT_FALSE(sees("WorldMapDetailUI"));
 }
