@@ -78,6 +78,15 @@ class SendingPlacesTest(unittest.TestCase):
             ["lantern_ok", "lantern_no", "LanternUI::init", "LanternUI::onTouch", "LanternUI::lightLantern"],
         )
 
+    def test_a_book_asked_for_another_and_a_header_that_sends_are_places(self):
+        book = "void LanternUI::askBook() {\n    LanternCookie::request(new LanternBookNetMsg);\n}\n"
+        self.assertEqual(sending_places.places_in_code(book), ["LanternUI::askBook"])
+        header = (
+            "class LanternBook {\npublic:\n    void request(NormalNetMsg* message);\n"
+            "    void onOpened(Reply&) { request(new LanternListNetMsg); }\n};\n"
+        )
+        self.assertEqual(sending_places.places_in_code(header), ["LanternBook::onOpened"])
+
     def test_a_place_without_a_row_fails_until_a_row_names_it(self):
         status, said = self.check(_ROWS)
         self.assertEqual(status, 1)
