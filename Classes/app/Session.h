@@ -23,6 +23,8 @@ enum class LoginStore {
     defendersPanel,
     helpTrigger,
     cookies,
+    /// Whether a run of the world map is under way and its window is to open again on the next map.
+    worldMapRoute,
     /// The player's quests, which the player's record hands out (`UserData::getTaskData`).
     tasks,
     count,

@@ -14,6 +14,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/social/records/ChatManager.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/support/engine/LuaScript.h"
@@ -202,6 +203,8 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     ChatManager::getInstance();
     UserData* record = MainController::userData;
     record->getTaskData();
+    WorldMapWrap::setAutoPathing(true);  // a run of the world map under way
+    WorldMapWrap::setNeedAutoOpen(true);
     const auto listens = [](const std::type_info& type) {
         return std::ranges::count(NewSendHandler::listenerTypes(), std::type_index(type)) > 0;
     };
@@ -214,6 +217,8 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     EXPECT_FALSE(listens(typeid(TaskDataWrap)));
     EXPECT_EQ(MainController::userData, record);
     EXPECT_EQ(LoginSession::existing<TaskDataWrap>(LoginStore::tasks), nullptr);
+    EXPECT_FALSE(WorldMapWrap::isAutoPathing());
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());  // the next login's first map opens no window by itself
     settle();
 }
 

@@ -20,7 +20,6 @@
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "Classes/update/download/DownLoadResources.h"
 #include "Classes/update/download/ResourceData.h"
-#include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/host/StandIns.h"
 #include "ui/decoder/UEEditDecode.h"
 
@@ -76,8 +75,6 @@ void putBackTheGame() {
     if (MyResourceManager* figures = MyResourceManager::getInstance(false)) {
         figures->startOver();
     }
-    velora::WorldMapWrap::setAutoPathing(false);
-    velora::WorldMapWrap::setNeedAutoOpen(false);
     desktop::StandIns::instance().startRecording();
 }
 
