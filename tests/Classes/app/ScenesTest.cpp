@@ -13,6 +13,7 @@
 #include "Classes/net/SocketController.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/social/records/ChatManager.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/host/StandIns.h"
@@ -205,6 +206,7 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     record->getTaskData();
     WorldMapWrap::setAutoPathing(true);  // a run of the world map under way
     WorldMapWrap::setNeedAutoOpen(true);
+    TaskPopMenuManager::instance()->push(7);  // a quest's dialog waiting to show
     const auto listens = [](const std::type_info& type) {
         return std::ranges::count(NewSendHandler::listenerTypes(), std::type_index(type)) > 0;
     };
@@ -219,6 +221,7 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     EXPECT_EQ(LoginSession::existing<TaskDataWrap>(LoginStore::tasks), nullptr);
     EXPECT_FALSE(WorldMapWrap::isAutoPathing());
     EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());  // the next login's first map opens no window by itself
+    EXPECT_FALSE(TaskPopMenuManager::instance()->isWaitToPop());  // nor the last player's quest
     settle();
 }
 
