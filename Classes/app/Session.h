@@ -25,6 +25,8 @@ enum class LoginStore {
     cookies,
     /// Whether a run of the world map is under way and its window is to open again on the next map.
     worldMapRoute,
+    /// Whom that run is to reach.
+    worldMapSought,
     /// The quests whose dialogs wait to show, and the one on screen.
     waitingTasks,
     /// The player's quests, which the player's record hands out (`UserData::getTaskData`).
