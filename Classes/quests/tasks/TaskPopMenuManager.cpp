@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/Session.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
@@ -32,21 +33,25 @@ TaskPopMenuManager* TaskPopMenuManager::instance() {
     return manager;
 }
 
+TaskPopMenuManager::Waiting& TaskPopMenuManager::waiting() {
+    return *LoginSession::hold<Waiting>(LoginStore::waitingTasks, [] { return new Waiting; });
+}
+
 void TaskPopMenuManager::push(uint32_t taskId) {
-    if (std::ranges::count(taskQueue_, taskId) == 0) {
-        taskQueue_.push_back(taskId);
+    if (std::ranges::count(waiting().queue, taskId) == 0) {
+        waiting().queue.push_back(taskId);
     }
 }
 
 void TaskPopMenuManager::pushfront(uint32_t taskId) {
-    if (std::ranges::count(taskQueue_, taskId) == 0) {
-        taskQueue_.push_front(taskId);
+    if (std::ranges::count(waiting().queue, taskId) == 0) {
+        waiting().queue.push_front(taskId);
     }
 }
 
 void TaskPopMenuManager::popfront() {
-    if (!taskQueue_.empty()) {
-        taskQueue_.pop_front();
+    if (!waiting().queue.empty()) {
+        waiting().queue.pop_front();
     }
 }
 
@@ -93,7 +98,7 @@ void TaskPopMenuManager::playStory(TaskData& task, const std::string& story, int
 }
 
 void TaskPopMenuManager::showDialog(TaskData& task) {
-    poppedTaskId_ = task.id;
+    waiting().popped = task.id;
     popfront();
     TaskMenu_MainUIPop::create(&task);
 }

@@ -21,13 +21,13 @@ public:
     void pushfront(uint32_t taskId);
     void popfront();
     /// 0 if none waits.
-    uint32_t front() const { return taskQueue_.empty() ? 0 : taskQueue_.front(); }
-    bool isWaitToPop() const { return !taskQueue_.empty(); }
+    uint32_t front() const { return waiting().queue.empty() ? 0 : waiting().queue.front(); }
+    bool isWaitToPop() const { return !waiting().queue.empty(); }
 
     /// The task whose dialog is on screen, or 0.
-    uint32_t getPopedTaskId() const { return poppedTaskId_; }
-    void setIsPoped(uint32_t taskId) { poppedTaskId_ = taskId; }
-    bool getIsPoped() const { return poppedTaskId_ != 0; }
+    uint32_t getPopedTaskId() const { return waiting().popped; }
+    void setIsPoped(uint32_t taskId) { waiting().popped = taskId; }
+    bool getIsPoped() const { return waiting().popped != 0; }
 
     /// Once a frame.
     void svc();
@@ -39,8 +39,12 @@ private:
     void playStory(TaskData& task, const std::string& story, int limitKind, uint8_t& played);
     void showDialog(TaskData& task);
 
-    std::deque<uint32_t> taskQueue_;
-    uint32_t poppedTaskId_ = 0;
+    /// The tasks of the login that queued them: a logout ends them with the login, while the manager stays.
+    struct Waiting {
+        std::deque<uint32_t> queue;
+        uint32_t popped = 0;
+    };
+    static Waiting& waiting();
 };
 
 }  // namespace velora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
@@ -96,12 +97,16 @@ const std::vector<std::string>& WorldMapCookie::getConfigById(uint32_t mapId) {
     return entry->second;
 }
 
+uint32_t& WorldMapCookie::soughtId() {
+    return *LoginSession::hold<uint32_t>(LoginStore::worldMapSought, [] { return new uint32_t(0); });
+}
+
 void WorldMapCookie::processAutoPath(const NotificationWorldMapAutoPath& goal) {
     WorldMapWrap::setAutoPathing(true);
     WorldMapWrap::setNeedAutoOpen(true);
     const auto runTo = [&](uint16_t x, uint16_t y) {
         if (GameWorld* world = GameWorld::current()) {
-            soughtId_ = goal.npcId;
+            soughtId() = goal.npcId;
             world->setAutoRun(static_cast<uint16_t>(goal.mapId), x, y);
             world->user->setAutoRunTargetLiser(this, reinterpret_cast<void*>(uintptr_t{goal.npcId}), 0);
         }
@@ -138,13 +143,13 @@ bool WorldMapCookie::autoRunFinishCallback(void* target) {
 }
 
 void WorldMapCookie::finishCarriedRun(void* target) {
-    if (soughtId_ != 0 && soughtId_ == reinterpret_cast<uintptr_t>(target)) {
-        arriveAt(soughtId_);
+    if (soughtId() != 0 && soughtId() == reinterpret_cast<uintptr_t>(target)) {
+        arriveAt(soughtId());
     }
 }
 
 bool WorldMapCookie::arriveAt(uint32_t templateId) {
-    soughtId_ = 0;
+    soughtId() = 0;
     WorldMapWrap::setAutoPathing(false);
     GameWorld* world = GameWorld::current();
     Unit* unit = world ? world->getSpFromTemId(templateId) : nullptr;

@@ -48,8 +48,8 @@ private:
     /// The detail that the auto path waits for does not come: the run and the world map wait no more.
     void giveUpAutoPath();
 
-    /// The template of whom the last run was to reach, until it has.
-    static inline uint32_t soughtId_ = 0;
+    /// The template of whom the last run was to reach, until it has; a logout ends it with the login's run.
+    static uint32_t& soughtId();
     /// The map whose detail an auto path waits for.
     std::optional<uint32_t> pathMapAsked_;
 

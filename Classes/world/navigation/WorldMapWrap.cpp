@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/update/cache/MyResourceManager.h"
@@ -20,12 +21,32 @@ constexpr int kFunctionAfterGap = 28;
 
 }  // namespace
 
+WorldMapWrap::Route& WorldMapWrap::route() {
+    return *LoginSession::hold<Route>(LoginStore::worldMapRoute, [] { return new Route; });
+}
+
+bool WorldMapWrap::isAutoPathing() {
+    return route().m_bAutoPathing;
+}
+
+void WorldMapWrap::setAutoPathing(bool running) {
+    route().m_bAutoPathing = running;
+}
+
+bool WorldMapWrap::isNeedAutoOpen() {
+    return route().m_bNeedAutoOpen;
+}
+
+void WorldMapWrap::setNeedAutoOpen(bool reopen) {
+    route().m_bNeedAutoOpen = reopen;
+}
+
 void WorldMapWrap::openUI(bool force, uint32_t mapId) {
-    if (!force && !m_bNeedAutoOpen) {
+    if (!force && !isNeedAutoOpen()) {
         return;
     }
     if (MainController::userData->getMapType() != kMapTypeCommon) {
-        m_bNeedAutoOpen = false;
+        setNeedAutoOpen(false);
         return;
     }
     WorldMapDetailUI* window = WorldMapDetailUI::create(mapId);

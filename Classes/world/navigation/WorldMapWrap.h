@@ -29,11 +29,11 @@ public:
     static void cancelAutoMove();
 
     /// Whether a run that the world map has started is under way.
-    static bool isAutoPathing() { return m_bAutoPathing; }
-    static void setAutoPathing(bool running) { m_bAutoPathing = running; }
+    static bool isAutoPathing();
+    static void setAutoPathing(bool running);
     /// Whether the window is to open again on the next map.
-    static bool isNeedAutoOpen() { return m_bNeedAutoOpen; }
-    static void setNeedAutoOpen(bool reopen) { m_bNeedAutoOpen = reopen; }
+    static bool isNeedAutoOpen();
+    static void setNeedAutoOpen(bool reopen);
 
     /// The ids of an NPC's functions, ascending.
     static std::vector<int> convertNpcFuncFlag(uint32_t flags);
@@ -46,8 +46,13 @@ private:
     /// Null unless it is in the game scene's menu layer.
     static engine::Node* shownWindow();
 
-    static inline bool m_bAutoPathing = false;
-    static inline bool m_bNeedAutoOpen = false;
+    /// The run's two flags, which belong to the login that started the run: a logout ends them with the login.
+    struct Route {
+        bool m_bAutoPathing = false;
+        bool m_bNeedAutoOpen = false;
+    };
+    static Route& route();
+
     static inline engine::Weak<engine::Node> m_pCurBigMapUI;
 };
 

@@ -1,13 +1,22 @@
+#include <algorithm>
+#include <typeindex>
+
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/LogoScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/login/account/AccountData.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/shop/records/MallMessages.h"
+#include "Classes/social/records/ChatManager.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/support/engine/LuaScript.h"
@@ -187,6 +196,34 @@ TEST_F(ScenesTest, TheAvatarPreloadLogsEachPartThatItAdds) {
         }
     }
     EXPECT_THAT(steps, testing::ElementsAre("addHair", "addClothes", "addPants", "addWeapon"));
+}
+
+// What the login held ends with it, at once, the player's quests among them: none of it hears the next login. The
+// record itself stays until the login scene has entered and makes the next.
+TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
+    MercenaryList::getInstance();
+    ChatManager::getInstance();
+    UserData* record = MainController::userData;
+    record->getTaskData();
+    WorldMapWrap::setAutoPathing(true);  // a run of the world map under way
+    WorldMapWrap::setNeedAutoOpen(true);
+    TaskPopMenuManager::instance()->push(7);  // a quest's dialog waiting to show
+    const auto listens = [](const std::type_info& type) {
+        return std::ranges::count(NewSendHandler::listenerTypes(), std::type_index(type)) > 0;
+    };
+    ASSERT_TRUE(listens(typeid(MercenaryList)));
+    ASSERT_TRUE(listens(typeid(TaskDataWrap)));
+    controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_EQ(LoginSession::existing<MercenaryList>(LoginStore::mercenaries), nullptr);
+    EXPECT_EQ(LoginSession::existing<ChatManager>(LoginStore::chat), nullptr);
+    EXPECT_FALSE(listens(typeid(MercenaryList)));
+    EXPECT_FALSE(listens(typeid(TaskDataWrap)));
+    EXPECT_EQ(MainController::userData, record);
+    EXPECT_EQ(LoginSession::existing<TaskDataWrap>(LoginStore::tasks), nullptr);
+    EXPECT_FALSE(WorldMapWrap::isAutoPathing());
+    EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());  // the next login's first map opens no window by itself
+    EXPECT_FALSE(TaskPopMenuManager::instance()->isWaitToPop());  // nor the last player's quest
+    settle();
 }
 
 TEST_F(ScenesTest, ANewRoleWaitsForTheEndOfTheOpening) {
