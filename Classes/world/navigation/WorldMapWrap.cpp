@@ -72,7 +72,7 @@ void WorldMapWrap::setCurBigMapUI(engine::Node* window) {
 }
 
 void WorldMapWrap::cancelAutoMove() {
-    m_bAutoPathing = false;
+    setAutoPathing(false);
     if (auto* window = dynamic_cast<WorldMapDetailUI*>(shownWindow())) {
         window->setCurrCheckedBtnState(false);
     }
