@@ -31,6 +31,8 @@ enum class LoginStore {
     waitingTasks,
     /// The player's quests, which the player's record hands out (`UserData::getTaskData`).
     tasks,
+    /// The mount feature, from the mount menu's opening to its closing, whose hub may still be asked for a reply.
+    mounts,
     count,
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/mounts/HorseDeblockingDetail.h"
 #include "Classes/mounts/HorseDeblockingStrenghen.h"
@@ -11,11 +12,6 @@
 #include "Classes/net/NewSendHandler.h"
 
 namespace velora {
-namespace {
-
-HorseController* instance = nullptr;
-
-}  // namespace
 
 HorseMessage::~HorseMessage() {
     NewSendHandler::removeNetMsgListener(this);
@@ -128,22 +124,21 @@ void HorseMessage::setTraUpdateAtt(NormalNetMsg* message) {
 }
 
 HorseController* HorseController::getInstance() {
-    if (!instance) {
-        instance = new HorseController;
-    }
-    return instance;
+    // Held by the login, so that a logout ends it with its hub even when the mount menu never closed.
+    return LoginSession::hold<HorseController>(LoginStore::mounts, [] { return new HorseController; });
 }
 
 bool HorseController::hasInstance() {
-    return instance != nullptr;
+    return LoginSession::existing<HorseController>(LoginStore::mounts) != nullptr;
 }
 
 void HorseController::release() {
     // The one place that ends the instance; the mount menu calls it on closing.
-    if (instance == this) {
-        instance = nullptr;
+    if (LoginSession::existing<HorseController>(LoginStore::mounts) == this) {
+        LoginSession::drop(LoginStore::mounts);
+    } else {
+        delete this;
     }
-    delete this;
 }
 
 HorseController::~HorseController() = default;
