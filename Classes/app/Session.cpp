@@ -46,7 +46,7 @@ void Session<Slot>::drop(Slot slot) {
 
 template <class Slot>
 void Session<Slot>::end() {
-    // A store whose end puts a new one in its place (the player's record) holds the next session's already.
+    // A store whose end puts a new one in its place (the player's record) holds the next login's already.
     std::array<bool, static_cast<size_t>(Slot::count)> renewed{};
     for (int pass = 0; pass < kEndingPasses; ++pass) {
         bool ended = false;

@@ -73,7 +73,7 @@ public:
 
     /// The class of everyone who listens now, once for each registration: to an id, to packages, as one of a live
     /// message's own, and as the target of a call-back that still lives. When a login has ended, nothing of it may be
-    /// left here (`LoginSession`): whatever is was made outside the session's stores and hears the next login.
+    /// left here (`LoginSession`): whatever is was made outside the login's stores and hears the next login.
     static std::vector<std::type_index> listenerTypes();
 
     static void addPackageListener(uint16_t type, NetPackageListener* listener);
