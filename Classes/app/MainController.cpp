@@ -4,6 +4,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/LogoScene.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/app/config/AntiAliasTextureSetter.h"
 #include "Classes/app/config/CookiePool.h"
@@ -21,9 +22,6 @@
 #include "Classes/net/SocketController.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
-#include "Classes/social/RollingNotice.h"
-#include "Classes/social/records/ChatManager.h"
-#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/strengthen/records/StrengthenCache.h"
 #include "Classes/update/scenes/DownloadScene.h"
 #include "Classes/update/scenes/SlicedDownloadScene.h"
@@ -79,6 +77,22 @@ void replaceUserData(UserData* record) {
     }
 }
 
+/// Off once the controller goes, which takes the last record with it.
+bool renewsRecord = true;
+
+/// The login holds the record, and a new one takes its place as it ends, releasing it: the field is never null.
+void holdNewRecord() {
+    LoginSession::hold<UserData>(
+        LoginStore::player, [] { return new UserData; }, [](UserData* record) { replaceUserData(record); },
+        [](UserData*) {
+            if (renewsRecord) {
+                holdNewRecord();
+            } else {
+                replaceUserData(nullptr);
+            }
+        });
+}
+
 }  // namespace
 
 UserData* MainController::userData = nullptr;
@@ -107,7 +121,8 @@ MainController::MainController()
 
 MainController::~MainController() {
     engine::settings::onSaveFailed(nullptr);
-    replaceUserData(nullptr);
+    renewsRecord = false;
+    LoginSession::drop(LoginStore::player);
     FastProtect::purge();
 }
 
@@ -154,20 +169,23 @@ void MainController::onSceneChanged() {
 }
 
 void MainController::backToLoginScene(int page) {
-    ChatManager::destroyInstance();
-    RollingNotice::destroyInstance();
+    // The chat first, then the banner, and with them every other store of this login, the waiting guides among them.
+    LoginSession::end();
     socketController_->setCanGetPackege(false);
     state_ = GAMESTATE_LOGIN;
     clearFlag_ = true;
     if (page == kHomePage) {
         accountData_->clearCurLoginInfo();
     }
-    PlayerHelpTrigger::getInstance()->clearPlayerHelp();
     Director::instance().replaceScene(LoginScene::createScene(page));
 }
 
 void MainController::refreshUserData() {
-    replaceUserData(new UserData);
+    if (LoginSession::existing<UserData>(LoginStore::player)) {
+        LoginSession::drop(LoginStore::player);  // and a new one in its place
+    } else {
+        holdNewRecord();
+    }
 }
 
 void MainController::exitGame() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/app/Session.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/PopUpUI2.h"
 #include "Classes/gameui/windows/MenuController.h"
@@ -47,11 +48,10 @@ void addHead(engine::Node* box, int profession, int sex, int tag);
 /// The same with the role's head picture, the one of the player's own portrait.
 void addFace(engine::Node* box, int profession, int sex, int tag);
 
-/// A battle map's panel outlives the game scene, held here until the world enters a map without one.
+/// A battle map's panel outlives the game scene, held by the login until the world enters a map without one.
 template <class Panel>
-engine::Ref<Panel>& keptPanel() {
-    static engine::Ref<Panel> panel;
-    return panel;
+engine::Ref<Panel>& keptPanel(LoginStore slot) {
+    return *LoginSession::hold<engine::Ref<Panel>>(slot, [] { return new engine::Ref<Panel>; });
 }
 
 }  // namespace arena

@@ -33,7 +33,7 @@ constexpr int kCountDownTag = 2;
 
 engine::Weak<BattlefieldFight> instance;
 engine::Ref<BattlefieldFight>& kept() {
-    return arena::keptPanel<BattlefieldFight>();
+    return arena::keptPanel<BattlefieldFight>(LoginStore::battlefieldPanel);
 }
 
 }  // namespace

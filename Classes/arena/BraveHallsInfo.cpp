@@ -24,7 +24,7 @@ constexpr uint8_t kFighting = 2;
 
 engine::Weak<BraveHallsInfo> instance;
 engine::Ref<BraveHallsInfo>& kept() {
-    return arena::keptPanel<BraveHallsInfo>();
+    return arena::keptPanel<BraveHallsInfo>(LoginStore::braveHallsPanel);
 }
 
 }  // namespace

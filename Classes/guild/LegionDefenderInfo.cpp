@@ -1,5 +1,6 @@
 #include "Classes/guild/LegionDefenderInfo.h"
 
+#include "Classes/app/Session.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/guild/records/LegionDefenderMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -19,9 +20,10 @@ constexpr int kTimeLowLimit = 180;
 constexpr uint8_t kNeitherSide = 2;
 
 engine::Weak<LegionDefenderInfo> instance;
+/// Held by the login until the world enters a map without one.
 engine::Ref<LegionDefenderInfo>& kept() {
-    static engine::Ref<LegionDefenderInfo> panel;
-    return panel;
+    return *LoginSession::hold<engine::Ref<LegionDefenderInfo>>(LoginStore::defendersPanel,
+                                                                [] { return new engine::Ref<LegionDefenderInfo>; });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/Session.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/player/records/UserData.h"
@@ -19,9 +20,10 @@ constexpr TextId kScored = guild::text(169);
 constexpr TextId kOut = guild::text(170);
 
 engine::Weak<LegionStrongholdScore> instance;
+/// Held by the login until the world enters a map without one.
 engine::Ref<LegionStrongholdScore>& kept() {
-    static engine::Ref<LegionStrongholdScore> board;
-    return board;
+    return *LoginSession::hold<engine::Ref<LegionStrongholdScore>>(
+        LoginStore::strongholdScore, [] { return new engine::Ref<LegionStrongholdScore>; });
 }
 
 std::string clock(uint32_t seconds) {

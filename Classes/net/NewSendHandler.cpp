@@ -363,6 +363,37 @@ void NewSendHandler::removePackageListener(NetPackageListener* listener) {
     }
 }
 
+std::vector<std::type_index> NewSendHandler::listenerTypes() {
+    if (instance == nullptr) {
+        return {};
+    }
+    std::vector<std::type_index> types;
+    for (const auto& [responseId, listeners] : instance->listeners_) {
+        listeners.forEach([&](NetMsgListener* listener) { types.emplace_back(typeid(*listener)); });
+    }
+    for (const auto& [type, listeners] : instance->packageListeners_) {
+        listeners.forEach([&](NetPackageListener* listener) { types.emplace_back(typeid(*listener)); });
+    }
+    std::vector<OwnListeners*> own = instance->ownListenersUnderWay(0, true);
+    for (NormalNetMsg* message : instance->listened_) {
+        own.push_back(&message->listeners_);
+    }
+    std::ranges::sort(own);
+    const auto [last, end] = std::ranges::unique(own);
+    own.erase(last, end);
+    for (OwnListeners* listeners : own) {
+        listeners->forEach([&](NetMsgListener* listener) { types.emplace_back(typeid(*listener)); });
+    }
+    for (const auto& [responseId, callBacks] : instance->callBacks_) {
+        callBacks.forEach([&](const tNetNotifyCallBack& callBack) {
+            if (engine::Object* target = callBack.target.get()) {
+                types.emplace_back(typeid(*target));
+            }
+        });
+    }
+    return types;
+}
+
 void NewSendHandler::addCallBack(uint16_t responseId, engine::Object* target, SEL_NetMessageNotify function,
                                  bool removeAfterCall) {
     getInstance()->callBacks_[responseId].add({target, function, removeAfterCall});

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <typeindex>
 #include <unordered_set>
 #include <vector>
 
@@ -69,6 +70,11 @@ public:
     static void removeNetMsgListener(NetMsgListener* listener);
     /// Package listeners and callbacks stay.
     static void removeAllNetMsgListener();
+
+    /// The class of everyone who listens now, once for each registration: to an id, to packages, as one of a live
+    /// message's own, and as the target of a call-back that still lives. When a login has ended, nothing of it may be
+    /// left here (`LoginSession`): whatever is was made outside the session's stores and hears the next login.
+    static std::vector<std::type_index> listenerTypes();
 
     static void addPackageListener(uint16_t type, NetPackageListener* listener);
     static void removePackageListener(uint16_t type, NetPackageListener* listener);

@@ -1,5 +1,6 @@
 #include "Classes/social/RollingNotice.h"
 
+#include "Classes/app/Session.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/social/records/ChatManager.h"
 #include "platform/engine/actions/Actions.h"
@@ -32,25 +33,22 @@ constexpr float kLongHoldSeconds = 5;
 constexpr float kTurnSeconds = 1;
 constexpr float kFadeSeconds = 2;
 
-/// Retained by hand: a `Ref` would free its pictures at the program's end, when GL has gone.
-RollingNotice* instance = nullptr;
-
 }  // namespace
 
+// Held by the login, never by a `Ref` of a static, which would free its pictures at the program's end, when GL has
+// gone.
 RollingNotice* RollingNotice::getInstance() {
-    if (!instance) {
-        instance = new RollingNotice;
-        instance->init();
-    }
-    return instance;
+    return LoginSession::hold<RollingNotice>(
+        LoginStore::rollingNotice, [] { return new RollingNotice; }, [](RollingNotice* banner) { banner->init(); },
+        [](RollingNotice* banner) {
+            banner->cleanAllMsg();
+            banner->removeFromParent();
+            banner->release();
+        });
 }
 
 void RollingNotice::destroyInstance() {
-    if (RollingNotice* banner = std::exchange(instance, nullptr)) {
-        banner->cleanAllMsg();
-        banner->removeFromParent();
-        banner->release();
-    }
+    LoginSession::drop(LoginStore::rollingNotice);
 }
 
 bool RollingNotice::init() {

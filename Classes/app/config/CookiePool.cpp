@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/app/NotificationMsg.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/battle/records/SkillCookie.h"
 #include "Classes/net/NewSendHandler.h"
@@ -12,12 +13,6 @@
 #include "platform/engine/services/NotificationCenter.h"
 
 namespace velora {
-namespace {
-
-// Not destroyed when the process ends: by then the dispatcher that the cookies leave may have gone.
-CookiePool* pool = nullptr;
-
-}  // namespace
 
 LocalCookie::LocalCookie() {
     engine::NotificationCenter::instance().addObserver(this, &LocalCookie::onNotificated, kObserverNotification);
@@ -40,14 +35,11 @@ void LocalCookie::askFor(NormalNetMsg* message, NetMsgListener* window) {
 }
 
 CookiePool* CookiePool::instance() {
-    if (!pool) {
-        pool = new CookiePool;
-    }
-    return pool;
+    return LoginSession::hold<CookiePool>(LoginStore::cookies, [] { return new CookiePool; });
 }
 
 void CookiePool::purge() {
-    delete std::exchange(pool, nullptr);
+    LoginSession::drop(LoginStore::cookies);
 }
 
 void CookiePool::pushAllCookies() {

@@ -1,6 +1,7 @@
 #include "Classes/mercenaries/records/MercenaryList.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/mercenaries/records/MercenaryEquipMessages.h"
 #include "Classes/mercenaries/records/MercenaryRosterMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -9,8 +10,6 @@
 
 namespace velora {
 namespace {
-
-MercenaryList* instance = nullptr;
 
 MercenaryData* asMercenary(SelectItemData* entry) {
     return dynamic_cast<MercenaryData*>(entry);
@@ -33,20 +32,16 @@ MercenaryData* firstOf(const std::vector<engine::Ref<SelectItemData>>& entries, 
 }  // namespace
 
 MercenaryList* MercenaryList::getInstance() {
-    if (instance == nullptr) {
-        instance = new MercenaryList;
-        NewSendHandler::listenTo<MercenaryListNetMsg, MercenaryEquipChanged>(instance);
-    }
-    return instance;
+    return LoginSession::hold<MercenaryList>(LoginStore::mercenaries, [] {
+        auto* list = new MercenaryList;
+        NewSendHandler::listenTo<MercenaryListNetMsg, MercenaryEquipChanged>(list);
+        return list;
+    });
 }
 
 MercenaryList::MercenaryList() = default;
 
-MercenaryList::~MercenaryList() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
+MercenaryList::~MercenaryList() = default;
 
 void MercenaryList::getMercenaryListData() {
     NewSendHandler::sendNetMsg(new MercenaryListNetMsg, this);

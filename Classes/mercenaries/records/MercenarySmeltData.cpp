@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/app/Session.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/net/NewSendHandler.h"
 
@@ -24,19 +25,8 @@ void MercenarySmeltItemDetailListNetMsg::read(NetPackage* package) {
     }
 }
 
-namespace {
-std::unique_ptr<MercenarySmeltData> instance;
-}  // namespace
-
 MercenarySmeltData* MercenarySmeltData::getInstance() {
-    if (!instance) {
-        instance.reset(new MercenarySmeltData);
-    }
-    return instance.get();
-}
-
-void MercenarySmeltData::purge() {
-    instance.reset();
+    return LoginSession::hold<MercenarySmeltData>(LoginStore::smelting, [] { return new MercenarySmeltData; });
 }
 
 MercenarySmeltData::MercenarySmeltData() {

@@ -71,9 +71,8 @@ private:
 /// then the next item that names it asks again. Its records never move while it lives.
 class MercenarySmeltData : public NetMsgListener {
 public:
+    /// The login's tables (`LoginSession`): a new login asks for each again.
     static MercenarySmeltData* getInstance();
-    /// Forgets every table; the next look-up of an item asks for it again.
-    static void purge();
 
     void reqItemListNetMsg(uint32_t searchId);
     /// Fetches the tables of everything in the bag.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
@@ -31,8 +32,6 @@ constexpr int kLastPrivateRefusal = 6;
 constexpr std::string_view kVoiceFileKey = "<voice FileName=*_v";
 constexpr std::string_view kVoiceSecondsKey = "TimeSeconds=*_1";
 constexpr std::string_view kVoiceEnd = "*/>";
-
-std::unique_ptr<ChatManager> instance;
 
 int32_t ownRoleId() {
     const User* hero = User::getInstance();
@@ -76,14 +75,11 @@ std::string takeValue(const std::string& text, size_t& at, std::string_view key,
 }  // namespace
 
 ChatManager* ChatManager::getInstance() {
-    if (!instance) {
-        instance = std::make_unique<ChatManager>();
-    }
-    return instance.get();
+    return LoginSession::hold<ChatManager>(LoginStore::chat, [] { return new ChatManager; });
 }
 
 void ChatManager::destroyInstance() {
-    instance.reset();
+    LoginSession::drop(LoginStore::chat);
 }
 
 ChatManager::ChatManager() {

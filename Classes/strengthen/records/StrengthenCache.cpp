@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
@@ -12,8 +13,6 @@
 
 namespace velora {
 namespace {
-
-StrengthenCache* instance = nullptr;
 
 /// With auto release off the cache is the only owner, so dropping a request also withdraws it from the dispatcher.
 template <class Message, class... Args>
@@ -31,15 +30,13 @@ int heroLevel() {
 }  // namespace
 
 StrengthenCache* StrengthenCache::getInstance() {
-    if (!instance) {
-        instance = new StrengthenCache;
-        instance->requestGemCompConfig();
-    }
-    return instance;
+    return LoginSession::hold<StrengthenCache>(
+        LoginStore::strengthen, [] { return new StrengthenCache; },
+        [](StrengthenCache* cache) { cache->requestGemCompConfig(); });
 }
 
 void StrengthenCache::purge() {
-    delete std::exchange(instance, nullptr);
+    LoginSession::drop(LoginStore::strengthen);
 }
 
 void StrengthenCache::requestGemCompConfig() {

@@ -1,6 +1,14 @@
 #include "tests/support/game/SharedState.h"
 
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/GlobalConfig.h"
@@ -37,16 +45,7 @@ namespace {
 // from the moment it is made, so one kept past the dispatcher's reset would hear nothing more and keep what the test
 // before it was told.
 void putBackTheStores() {
-    delete velora::MercenaryList::getInstance();
-    velora::MercenarySmeltData::purge();
-    velora::ChatManager::destroyInstance();
-    velora::StrengthenCache::purge();
-    // A battle's panel outlives the scene, to be shown again on the battle's next map.
-    velora::BattlefieldFight::releaseKept();
-    velora::BraveHallsInfo::releaseKept();
-    velora::LegionStrongholdScore::releaseKept();
-    velora::LegionDefenderInfo::releaseKept();
-    delete velora::PlayerHelpTrigger::getInstance();
+    velora::LoginSession::end();
     velora::MiniLuaUnit::s_idIndex = 0;  // each program's first unit object is numbered as the first of a run
     velora::ParticleManage::s_nParticleMaxNum = -1;  // read from the configuration again
     // The account service's address, which it reads from the configuration once, and what the version file and the
@@ -67,7 +66,24 @@ const Afresh stores(Layer::game, &putBackTheStores);
 // The game's shared objects, as they were before any test: the dispatcher and its requests, the scripts' package
 // handlers, the overlay's waits, the player's record, the caches of texts and of server data. The mounted packs go
 // with the framework's put-back.
+std::string nameOf(const std::type_index& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
+    return name ? name.get() : type.name();
+}
+
+// Once every store of the test before has ended, nobody of it listens any more: one that still does was made outside
+// them, is kept past their reset, and would hear the next test's messages, or a whole program's next login's.
+void failOnListenersLeftBehind() {
+    for (const std::type_index& type : velora::NewSendHandler::listenerTypes()) {
+        ADD_FAILURE() << "A " << nameOf(type)
+                      << " still listens to the dispatcher after the put-back: a store kept in a "
+                      << "static must be held by the game's session, which ends it.";
+    }
+}
+
 void putBackTheGame() {
+    failOnListenersLeftBehind();
     // The dispatcher lets go of its requests without a word: whoever listened belongs to the test that ended.
     delete velora::NewSendHandler::getInstance();
     delete velora::NetHandler::instance();
@@ -76,14 +92,12 @@ void putBackTheGame() {
     }
     ui::UEEditDecode::destoryInstance();
     MyTexture2DManager::setIsFullVersion(0);  // the full resources, as on a first start
-    velora::CookiePool::purge();
     velora::TextParse::release();
     velora::GlobalConfig::release();
     velora::PublicConst::release();  // with the memory level and the versions that a test set
     velora::UtilExt::setFunctionLimitInfo(nullptr);
     velora::GameSetData::deleteObject();  // read again from the stored settings when next asked for
     desktop::StandIns::instance().startRecording();
-    velora::MainController::refreshUserData();
 }
 
 const Afresh game(Layer::game, &putBackTheGame);

@@ -8,9 +8,12 @@
 
 namespace {
 
-// Every test starts from what the rig's layers put back, whether the program runs whole or one test at a time.
+// Every test starts from what the rig's layers put back, whether the program runs whole or one test at a time, and
+// each is put back as soon as it ends too, so that what it left behind fails that test itself, even in a process of
+// its own.
 class StartAfresh : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { rig::startAfresh(); }
+    void OnTestEnd(const testing::TestInfo&) override { rig::startAfresh(); }
 };
 
 }  // namespace
@@ -24,7 +27,13 @@ int main(int argc, char** argv) {
     desktop::StandIns::instance().startRecording();
     // What the host's classes listed as the program started is what every test finds there.
     desktop::StandIns::instance().keepTable();
-    testing::UnitTest::GetInstance()->listeners().Append(new StartAfresh);
+    // Ahead of the printer, so that a failure of the put-back at a test's end is printed as that test's.
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
+    listeners.Append(new StartAfresh);
+    if (printer) {
+        listeners.Append(printer);
+    }
     const int result = RUN_ALL_TESTS();
     desktop::StandIns::instance().shutDown();
     return result;

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskData.h"
@@ -31,10 +32,7 @@ bool isPlayerFree() {
 }  // namespace
 
 PlayerHelpTrigger* PlayerHelpTrigger::getInstance() {
-    if (!sm_pInstance) {
-        sm_pInstance = new PlayerHelpTrigger;
-    }
-    return sm_pInstance;
+    return LoginSession::hold<PlayerHelpTrigger>(LoginStore::helpTrigger, [] { return new PlayerHelpTrigger; });
 }
 
 PlayerHelpTrigger::PlayerHelpTrigger() {
@@ -43,9 +41,7 @@ PlayerHelpTrigger::PlayerHelpTrigger() {
     }
 }
 
-PlayerHelpTrigger::~PlayerHelpTrigger() {
-    sm_pInstance = nullptr;
-}
+PlayerHelpTrigger::~PlayerHelpTrigger() = default;
 
 void PlayerHelpTrigger::addTaskHelp(const TaskData* task) {
     if (!task || task->helpId == 0) {

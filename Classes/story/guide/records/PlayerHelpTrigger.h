@@ -70,8 +70,6 @@ public:
 private:
     PlayerHelpTrigger();
 
-    static inline PlayerHelpTrigger* sm_pInstance = nullptr;
-
     bool helpClosed_ = false;
     uint32_t coverHelp_ = 0;
     bool enabled_ = true;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
@@ -306,7 +307,7 @@ TEST_F(GuideTest, AConfirmedSkipEndsTheGuideAndStopsAllGuidesUntilTheNextLogin) 
 }
 
 TEST_F(GuideTest, TheSwitchInTheSettingsTurnsGuidesOff) {
-    delete PlayerHelpTrigger::getInstance();
+    LoginSession::drop(LoginStore::helpTrigger);  // read the settings again
     GlobalConfig::removeConfig("res://system.ini");
     const std::string settings = "[Switch]\nNewPlayerHelper = false\n";
     GlobalConfig::addConfig("res://system.ini", settings.data(), static_cast<unsigned>(settings.size()));

@@ -1,0 +1,70 @@
+#include "Classes/app/Session.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/engine/base/Log.h"
+
+namespace velora {
+namespace {
+
+/// How often `end` goes through the slots again for the stores that the ending of others made anew.
+constexpr int kEndingPasses = 4;
+
+template <class Slot>
+struct Held {
+    void* store = nullptr;
+    std::function<void(void*)> end;
+};
+
+template <class Slot>
+std::array<Held<Slot>, static_cast<size_t>(Slot::count)>& slots() {
+    static std::array<Held<Slot>, static_cast<size_t>(Slot::count)> all;
+    return all;
+}
+
+}  // namespace
+
+template <class Slot>
+void* Session<Slot>::find(Slot slot) {
+    return slots<Slot>()[static_cast<size_t>(slot)].store;
+}
+
+template <class Slot>
+void Session<Slot>::put(Slot slot, void* store, std::function<void(void*)> end) {
+    slots<Slot>()[static_cast<size_t>(slot)] = {store, std::move(end)};
+}
+
+template <class Slot>
+void Session<Slot>::drop(Slot slot) {
+    // Out of the slot before it ends, so that what its end asks for is made anew rather than found half gone.
+    Held<Slot> held = std::exchange(slots<Slot>()[static_cast<size_t>(slot)], {});
+    if (held.store) {
+        held.end(held.store);
+    }
+}
+
+template <class Slot>
+void Session<Slot>::end() {
+    // A store whose end puts a new one in its place (the player's record) holds the next session's already.
+    std::array<bool, static_cast<size_t>(Slot::count)> renewed{};
+    for (int pass = 0; pass < kEndingPasses; ++pass) {
+        bool ended = false;
+        for (size_t slot = 0; slot < slots<Slot>().size(); ++slot) {
+            if (find(static_cast<Slot>(slot)) && !renewed[slot]) {
+                drop(static_cast<Slot>(slot));
+                renewed[slot] = find(static_cast<Slot>(slot)) != nullptr;
+                ended = true;
+            }
+        }
+        if (!ended) {
+            return;
+        }
+    }
+    engine::logWarning("The stores of a session make each other again as they end; some are left.");
+}
+
+template class Session<LoginStore>;
+template class Session<RunStore>;
+
+}  // namespace velora

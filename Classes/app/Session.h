@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+
+#include "platform/engine/base/Object.h"
+
+namespace velora {
+
+/// What one login holds, in the order in which a logout ends it: the stores of what the server told this player, the
+/// panels kept from map to map and the caches of this player's data. `MainController::backToLoginScene` ends them all,
+/// and each is made again when next asked for, for the next login.
+enum class LoginStore {
+    chat,
+    rollingNotice,
+    mercenaries,
+    smelting,
+    strengthen,
+    battlefieldPanel,
+    braveHallsPanel,
+    strongholdScore,
+    defendersPanel,
+    helpTrigger,
+    cookies,
+    /// The player's record (`MainController::userData`), which a new one replaces as the old one ends.
+    player,
+    count,
+};
+
+/// What outlives a login and lasts for the run, in the order in which the run's end ends it: the account service, the
+/// packages' downloads and caches, the configuration that the game read at its start, the device's settings and
+/// services. The game ends it when it closes (`GameApplication`); a test program ends it between tests.
+enum class RunStore {
+    count,
+};
+
+/// Holds the stores of one login or of one run, which it makes on first use and ends in the order of `Slot`. A store's
+/// accessor is a view into it:
+///
+///     MercenaryList* MercenaryList::getInstance() {
+///         return LoginSession::hold<MercenaryList>(LoginStore::mercenaries, [] { return new MercenaryList; });
+///     }
+///
+/// A new store takes a line in `LoginStore` or `RunStore`, and is never kept in a static of its own: one that is
+/// outlives the session, keeps what the last player was told and hears the next one's messages. The test rig ends
+/// both sessions between tests, and fails the test after which anything still listens to the dispatcher.
+template <class Slot>
+class Session {
+public:
+    /// The store in `slot`; when the session holds none, `make` makes one with `new` (an engine object with the one
+    /// reference that the session then holds), and `start`, if given, runs once it is held, for a store whose start
+    /// asks for itself. The session ends it with `end`: by default it releases an engine object and deletes any other.
+    template <class Store>
+    static Store* hold(Slot slot, Store* (*make)(), void (*start)(Store*) = nullptr, void (*end)(Store*) = nullptr) {
+        if (void* held = find(slot)) {
+            return static_cast<Store*>(held);
+        }
+        Store* made = make();
+        put(slot, made, [end](void* store) { (end ? end : &endOf<Store>)(static_cast<Store*>(store)); });
+        if (start) {
+            start(made);
+        }
+        return made;
+    }
+
+    /// The store in `slot`, or null while the session holds none.
+    template <class Store>
+    static Store* existing(Slot slot) {
+        return static_cast<Store*>(find(slot));
+    }
+
+    /// Ends the store in `slot` now, if the session holds one; it is made again when next asked for.
+    static void drop(Slot slot);
+
+    /// Ends every store, in the order of `Slot`. A store that the ending of another asks for again is ended too; one
+    /// whose own end puts a new one in its place keeps that.
+    static void end();
+
+private:
+    template <class Store>
+    static void endOf(Store* store) {
+        if constexpr (std::is_base_of_v<engine::Object, Store>) {
+            store->release();
+        } else {
+            delete store;
+        }
+    }
+
+    static void* find(Slot slot);
+    static void put(Slot slot, void* store, std::function<void(void*)> end);
+};
+
+using LoginSession = Session<LoginStore>;
+using RunSession = Session<RunStore>;
+
+extern template class Session<LoginStore>;
+extern template class Session<RunStore>;
+
+}  // namespace velora
