@@ -1,5 +1,6 @@
 #include "Classes/app/NotificationManager.h"
 
+#include "Classes/app/Session.h"
 #include "Classes/app/config/TextId.h"
 #include "velorasoft/core/device/PlatformHelper.h"
 
@@ -21,8 +22,7 @@ const std::string& orUsualText(const std::string& text, uint8_t type) {
 }  // namespace
 
 NotificationManager* NotificationManager::getInstance() {
-    static NotificationManager instance;
-    return &instance;
+    return RunSession::hold<NotificationManager>(RunStore::notifications, [] { return new NotificationManager; });
 }
 
 void NotificationManager::updatePushData(const NotificationSchedule& data) {

@@ -32,6 +32,19 @@ enum class LoginStore {
 /// packages' downloads and caches, the configuration that the game read at its start, the device's settings and
 /// services. The game ends it when it closes (`GameApplication`); a test program ends it between tests.
 enum class RunStore {
+    accountService,
+    downloads,
+    sound,
+    settings,
+    serverList,
+    storageNotice,
+    video,
+    notifications,
+    configParameter,
+    constants,
+    texts,
+    /// The configuration files last, as the stores before read them on their way.
+    configs,
     count,
 };
 
@@ -80,9 +93,10 @@ public:
 private:
     template <class Store>
     static void endOf(Store* store) {
+        // A store with a destructor of its own alone is given an `end` by its accessor.
         if constexpr (std::is_base_of_v<engine::Object, Store>) {
             store->release();
-        } else {
+        } else if constexpr (std::is_destructible_v<Store>) {
             delete store;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "platform/engine/base/Clock.h"
@@ -25,9 +26,9 @@ struct Notice {
     int64_t shownAt = 0;
 };
 
+/// One warning for a run.
 Notice& notice() {
-    static Notice theNotice;
-    return theNotice;
+    return *RunSession::hold<Notice>(RunStore::storageNotice, [] { return new Notice; });
 }
 
 void show(TopMessage& overlay) {
@@ -73,10 +74,6 @@ void tellKeptStorageNotice() {
     if ((kept.state == Notice::Kept || kept.state == Notice::Shown) && overlay && overlay != kept.shownOn.get()) {
         show(*overlay);
     }
-}
-
-void forgetStorageNotice() {
-    notice() = Notice();
 }
 
 }  // namespace velora

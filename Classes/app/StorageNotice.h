@@ -24,7 +24,4 @@ void tellDataNotSaved(int error);
 /// showed it went before the warning could be read, as a new scene's overlay replaces the last.
 void tellKeptStorageNotice();
 
-/// Forgets the warning of this run, as a new start of the game would; for a test program, whose tests are runs.
-void forgetStorageNotice();
-
 }  // namespace velora

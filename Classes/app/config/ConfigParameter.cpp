@@ -1,5 +1,6 @@
 #include "Classes/app/config/ConfigParameter.h"
 
+#include "Classes/app/Session.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "platform/engine/base/Log.h"
@@ -14,24 +15,12 @@ constexpr const char* kSpeedSection = "GAMESPEED";
 constexpr const char* kShakeSection = "screenvibrate";
 constexpr const char* kDynamicDataFile = "kdata.ini";
 
-ConfigParameter* instance = nullptr;
-
 }  // namespace
 
 ConfigParameter* ConfigParameter::getInstance() {
-    if (!instance) {
-        instance = new ConfigParameter;
-        instance->rendConfigFile();
-    }
-    return instance;
-}
-
-void ConfigParameter::release() {
-    delete instance;
-}
-
-ConfigParameter::~ConfigParameter() {
-    instance = nullptr;
+    return RunSession::hold<ConfigParameter>(
+        RunStore::configParameter, [] { return new ConfigParameter; },
+        [](ConfigParameter* parameters) { parameters->rendConfigFile(); });
 }
 
 void ConfigParameter::rendConfigFile() {

@@ -7,10 +7,8 @@ namespace velora {
 /// The game's pace and camera shake, from "res://config.ini", and the one value that is written back to "kdata.ini".
 class ConfigParameter {
 public:
+    /// Read from its file when the run first asks (`RunSession`).
     static ConfigParameter* getInstance();
-    /// The next `getInstance` reads the file again.
-    static void release();
-    ~ConfigParameter();
 
     /// A missing key reads as 0. Without the file, the values stay as they are.
     void rendConfigFile();

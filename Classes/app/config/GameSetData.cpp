@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/net/NewSendHandler.h"
@@ -37,8 +38,6 @@ constexpr const char* kNotifySwitchesKey = "SNotifySwitchValue";
 
 constexpr int kNotifyKindCount = 5;
 
-GameSetData* instance = nullptr;
-
 /// Stores the value, and tells whether it is new.
 template <typename T>
 bool change(T& setting, T value) {
@@ -70,23 +69,17 @@ GameSetData::GameSetData(Unloaded) : startBrightness_(vl::PlatformHelper::getCur
     engine::log("get curren = %d", startBrightness_);
 }
 
-GameSetData::~GameSetData() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
+GameSetData::~GameSetData() = default;
 
 GameSetData* GameSetData::getInstance() {
-    if (!instance) {
-        // In place before loading, since applying a setting reaches code that asks for the settings.
-        instance = new GameSetData(Unloaded{});
-        instance->loadGameSetData();
-    }
-    return instance;
+    // In place before loading, since applying a setting reaches code that asks for the settings.
+    return RunSession::hold<GameSetData>(
+        RunStore::settings, [] { return new GameSetData(Unloaded{}); },
+        [](GameSetData* settings) { settings->loadGameSetData(); });
 }
 
 void GameSetData::deleteObject() {
-    delete instance;
+    RunSession::drop(RunStore::settings);
 }
 
 void GameSetData::loadGameSetData() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "Classes/app/Session.h"
 #include "velorasoft/core/archive/UnzipArchive.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -14,9 +15,10 @@ namespace {
 
 constexpr size_t kSecuredHeadSize = 8;
 
-std::map<std::string, std::unique_ptr<vl::IniSimpleToolA>>& documents() {
-    static std::map<std::string, std::unique_ptr<vl::IniSimpleToolA>> byPath;
-    return byPath;
+using Documents = std::map<std::string, std::unique_ptr<vl::IniSimpleToolA>>;
+
+Documents& documents() {
+    return *RunSession::hold<Documents>(RunStore::configs, [] { return new Documents; });
 }
 
 template <typename Load>
@@ -60,7 +62,7 @@ void GlobalConfig::removeConfig(const std::string& path) {
 }
 
 void GlobalConfig::release() {
-    documents().clear();
+    RunSession::drop(RunStore::configs);
 }
 
 std::string GlobalConfig::getString(const std::string& path, const std::string& section, const std::string& key,

@@ -21,7 +21,8 @@ public:
     /// What a secured file holds; empty for any other.
     static vl::FileData readSecuredFile(const std::string& path);
 
-    /// Both delete documents, so that earlier results dangle.
+    /// Both delete documents, so that earlier results dangle. The end of the run (`RunSession`) deletes them all, as
+    /// `release` does; scripts may call either.
     static void removeConfig(const std::string& path);
     static void release();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "Classes/app/Session.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/TextId.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
@@ -26,8 +27,6 @@ constexpr TextId kFirstCountryName{TextTable::UtilExt, 173};
 constexpr TextId kOtherCountryName{TextTable::UtilExt, 175};
 constexpr const char* kItemNamesFile = "newtxt/item.ini";
 
-PublicConst* instance = nullptr;
-
 void readNames(std::span<std::string> names, TextId first) {
     for (int index = 0; std::string & name : names) {
         name = (first + index++).text();
@@ -43,14 +42,11 @@ void readNames(std::span<std::string> names, const vl::IniSimpleToolA& file, con
 }  // namespace
 
 PublicConst* PublicConst::getInstance() {
-    if (!instance) {
-        instance = new PublicConst;
-    }
-    return instance;
+    return RunSession::hold<PublicConst>(RunStore::constants, [] { return new PublicConst; });
 }
 
 void PublicConst::release() {
-    delete std::exchange(instance, nullptr);
+    RunSession::drop(RunStore::constants);
 }
 
 void PublicConst::freshTotalMemory() {

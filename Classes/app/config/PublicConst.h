@@ -13,7 +13,9 @@ namespace velora {
 /// professions, equipment, ranks and chat faces. GL thread only.
 class PublicConst : public engine::Watchable {
 public:
+    /// The run's (`RunSession`).
     static PublicConst* getInstance();
+    /// Forgets the run's constants, as the end of the run does; scripts may call it.
     static void release();
     /// Scripts may call it; there is nothing to do.
     void init() {}

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Classes/app/Session.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/files/DataLoader.h"
 
@@ -77,8 +78,7 @@ struct Store {
 };
 
 Store& store() {
-    static Store instance;
-    return instance;
+    return *RunSession::hold<Store>(RunStore::texts, [] { return new Store; });
 }
 
 const std::string* findText(int table, int id) {
@@ -112,7 +112,7 @@ const std::string& TextParse::getString(int table, int id) {
 }
 
 void TextParse::release() {
-    store() = {};
+    RunSession::drop(RunStore::texts);
 }
 
 void TextParse::readFile(const std::string& path, Table* table) {

@@ -8,15 +8,16 @@
 namespace velora {
 
 /// The store behind `TextId`. A table is a file of lines "id=text", read when it is first used. One that cannot be
-/// read counts as empty until `release`, so ask for no packed text before the packs are mounted. GL thread only.
+/// read counts as empty until the run ends (`RunSession`), so ask for no packed text before the packs are mounted. GL
+/// thread only.
 class TextParse {
 public:
     using Table = std::map<int, std::string>;
 
-    /// The result, a miss's as well, stays valid until `release`.
+    /// The result, a miss's as well, stays valid for the run.
     static const std::string& getString(int table, int id);
     static const std::string& getString(TextTable table, int id) { return getString(static_cast<int>(table), id); }
-    /// Forgets every table.
+    /// Forgets every table, as the end of the run does; scripts may call it.
     static void release();
 
     /// Adds a file's entries; the first text that is not empty wins.

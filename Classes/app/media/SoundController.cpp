@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/services/Audio.h"
 #include "platform/engine/services/Files.h"
@@ -47,8 +48,6 @@ constexpr std::array<std::string_view, 87> kEffectNames = {
 };
 // clang-format on
 
-SoundController* instance = nullptr;
-
 std::string fileOf(SoundController::Kind kind, const std::string& name) {
     return SoundController::validateSoundFilePath(std::string("sound/") + kPrefixes[kind] + name + ".mp3");
 }
@@ -66,18 +65,15 @@ int16_t toPercent(float volume) {
 }  // namespace
 
 SoundController* SoundController::getInstance(bool create) {
-    if (!instance && create) {
-        instance = new SoundController;
+    if (!create) {
+        return RunSession::existing<SoundController>(RunStore::sound);
     }
-    return instance;
+    return RunSession::hold<SoundController>(RunStore::sound, [] { return new SoundController; });
 }
 
 SoundController::~SoundController() {
     audio::stopMusic();
     audio::end();
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 void SoundController::loadBGMusic(unsigned number) {

@@ -1,5 +1,6 @@
 #include "Classes/app/media/VideoPlay.h"
 
+#include "Classes/app/Session.h"
 #include "platform/java/Java.h"
 
 void VideoPlayAndroid::videoPlayStart(const std::string& path) {
@@ -23,8 +24,7 @@ void VideoPlayAndroid::showMessage(const std::string& first, const std::string& 
 }
 
 VideoPlay* VideoPlay::getInstance() {
-    static VideoPlay instance;
-    return &instance;
+    return velora::RunSession::hold<VideoPlay>(velora::RunStore::video, [] { return new VideoPlay; });
 }
 
 void VideoPlay::videoPlayStart(const std::string& path, engine::Object* target, VideoCallback callback) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/app/Session.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/login/account/ServiceEndpoint.h"
@@ -33,8 +34,6 @@ enum class Operation {
     FastRegister = 46,
     ServerList = 101,
 };
-
-HttpServiceController* instance = nullptr;
 
 std::string percentEncoded(const std::string& text) {
     constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
@@ -98,18 +97,15 @@ std::unique_ptr<vl::XMLNode> HttpResponsetPacket::parse() const {
 }
 
 HttpServiceController* HttpServiceController::getInstance() {
-    if (!instance) {
-        instance = new HttpServiceController;
-    }
-    return instance;
+    return RunSession::hold<HttpServiceController>(RunStore::accountService, [] { return new HttpServiceController; });
 }
 
 HttpServiceController* HttpServiceController::existingInstance() {
-    return instance;
+    return RunSession::existing<HttpServiceController>(RunStore::accountService);
 }
 
 void HttpServiceController::destoryInstance() {
-    delete std::exchange(instance, nullptr);
+    RunSession::drop(RunStore::accountService);
 }
 
 HttpServiceController::HttpServiceController() {

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "Classes/app/Session.h"
 #include "Classes/login/account/AccountData.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
@@ -38,8 +39,6 @@ struct Record {
 
     std::vector<std::string> fields;
 };
-
-ServerDataWrap* model = nullptr;
 
 /// Those that reach as far as `last`.
 std::vector<Record> recordsOf(const std::string& text, Field last) {
@@ -119,14 +118,7 @@ void ServerZoneData::addServer(ServerData server) {
 }
 
 ServerDataWrap* ServerDataWrap::instance() {
-    if (!model) {
-        model = new ServerDataWrap;
-    }
-    return model;
-}
-
-void ServerDataWrap::purge() {
-    delete std::exchange(model, nullptr);
+    return RunSession::hold<ServerDataWrap>(RunStore::serverList, [] { return new ServerDataWrap; });
 }
 
 void ServerDataWrap::parseSvrList(const std::string& text, Source source) {

@@ -80,8 +80,8 @@ public:
     /// chosen another meanwhile.
     enum class Source { LoginReply, Refresh };
 
+    /// The run's list (`RunSession`).
     static ServerDataWrap* instance();
-    static void purge();
 
     /// A list is records joined by "||", each of fields joined by ",". See docs/login.md.
     void parseSvrList(const std::string& text, Source source = Source::LoginReply);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "Classes/app/Session.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -28,21 +29,22 @@ constexpr float kListWaitSeconds = 60;
 constexpr int kQuietListRepeats = 3;
 constexpr int kPackageRepeats = 10;
 
-DownLoadResources* instance = nullptr;
 /// What the host is told, since it must not touch the instance from its own thread.
 std::atomic<bool> mountPending = false;
 
 }  // namespace
 
 DownLoadResources* DownLoadResources::getInstance(bool create) {
-    if (!instance && create) {
-        instance = new DownLoadResources;
+    if (!create) {
+        return RunSession::existing<DownLoadResources>(RunStore::downloads);
     }
-    return instance;
+    return RunSession::hold<DownLoadResources>(
+        RunStore::downloads, [] { return new DownLoadResources; }, nullptr,
+        [](DownLoadResources* downloads) { delete downloads; });
 }
 
 void DownLoadResources::destroyInstance() {
-    delete std::exchange(instance, nullptr);
+    RunSession::drop(RunStore::downloads);
 }
 
 int DownLoadResources::getDownLoadState() {

@@ -9,49 +9,65 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
-#include "Classes/app/config/CookiePool.h"
-#include "Classes/app/config/GameSetData.h"
-#include "Classes/app/config/GlobalConfig.h"
-#include "Classes/app/config/PublicConst.h"
-#include "Classes/app/config/TextParse.h"
-#include "Classes/arena/BattlefieldFight.h"
-#include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/guild/LegionDefenderInfo.h"
-#include "Classes/guild/LegionStrongholdScore.h"
-#include "Classes/login/account/HttpServiceController.h"
-#include "Classes/mercenaries/records/MercenaryList.h"
-#include "Classes/mercenaries/records/MercenarySmeltData.h"
+#include "Classes/login/account/AccountData.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
-#include "Classes/social/records/ChatManager.h"
-#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "Classes/story/miniworld/script/MiniLuaObjects.h"
-#include "Classes/strengthen/records/StrengthenCache.h"
 #include "Classes/units/avatars/ParticleManage.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "Classes/update/download/DownLoadResources.h"
 #include "Classes/update/download/ResourceData.h"
+#include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/host/StandIns.h"
 #include "ui/decoder/UEEditDecode.h"
 
 namespace rig {
 namespace {
 
-// The stores of what the server told one player and the game's other records of a run, put back first, while the
-// configuration that they read on their way is still the one they were made with. A store listens to the dispatcher
-// from the moment it is made, so one kept past the dispatcher's reset would hear nothing more and keep what the test
-// before it was told.
-void putBackTheStores() {
+std::string nameOf(const std::type_index& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
+    return name ? name.get() : type.name();
+}
+
+// Once the login and the run have ended, nobody of them listens any more: one that still does was made outside their
+// stores, is kept past their end, and would hear the next test's messages, or a whole program's next login's.
+void failOnListenersLeftBehind() {
+    for (const std::type_index& type : velora::NewSendHandler::listenerTypes()) {
+        ADD_FAILURE() << "A " << nameOf(type)
+                      << " still listens to the dispatcher after the login and the run have ended: a store that is "
+                      << "kept in a static is held by the login's or the run's session (Classes/app/Session.h).";
+    }
+}
+
+// The game as a new run finds it. The login's session ends first, as at a logout (the player's record, the stores of
+// what the server told the player, the kept panels), then the run's (the account service, the downloads, the device's
+// settings and sound, the server list, the configuration): the game's own door, which `backToLoginScene` opens too.
+// Then the dispatcher, which outlives both in the game, and what the game keeps outside them: the controller's account
+// data, the overlay's waits, the screens' decoder, and a few numbers of its classes.
+void putBackTheGame() {
     velora::LoginSession::end();
+    velora::RunSession::end();
+    failOnListenersLeftBehind();
+    // The dispatcher lets go of its requests without a word: whoever listened belonged to the test that ended.
+    delete velora::NewSendHandler::getInstance();
+    delete velora::NetHandler::instance();
+    if (velora::MainController* controller = velora::MainController::existing()) {
+        *controller->getAccountData() = velora::AccountData();
+        controller->setClearFlag(false);
+    }
+    if (velora::TopMessage::existing()) {
+        velora::TopMessage::create();  // without waits or warnings
+    }
+    ui::UEEditDecode::destoryInstance();
+    MyTexture2DManager::setIsFullVersion(0);  // the full resources, as on a first start
+    velora::UtilExt::setFunctionLimitInfo(nullptr);
     velora::MiniLuaUnit::s_idIndex = 0;  // each program's first unit object is numbered as the first of a run
     velora::ParticleManage::s_nParticleMaxNum = -1;  // read from the configuration again
-    // The account service's address, which it reads from the configuration once, and what the version file and the
-    // update service's settings chose at the last start.
-    velora::HttpServiceController::destoryInstance();
-    velora::DownLoadResources::destroyInstance();
+    // What the version file and the update service's settings chose at the last start.
     velora::DownLoadResources::forceHDResFlag = false;
     velora::DownLoadResources::m_pVersionAddress.clear();
     velora::ResourceData::getInstnce()->clear();
@@ -59,44 +75,8 @@ void putBackTheStores() {
     if (MyResourceManager* figures = MyResourceManager::getInstance(false)) {
         figures->startOver();
     }
-}
-
-const Afresh stores(Layer::game, &putBackTheStores);
-
-// The game's shared objects, as they were before any test: the dispatcher and its requests, the scripts' package
-// handlers, the overlay's waits, the player's record, the caches of texts and of server data. The mounted packs go
-// with the framework's put-back.
-std::string nameOf(const std::type_index& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           std::free);
-    return name ? name.get() : type.name();
-}
-
-// Once every store of the test before has ended, nobody of it listens any more: one that still does was made outside
-// them, is kept past their reset, and would hear the next test's messages, or a whole program's next login's.
-void failOnListenersLeftBehind() {
-    for (const std::type_index& type : velora::NewSendHandler::listenerTypes()) {
-        ADD_FAILURE() << "A " << nameOf(type)
-                      << " still listens to the dispatcher after the put-back: a store kept in a "
-                      << "static must be held by the game's session, which ends it.";
-    }
-}
-
-void putBackTheGame() {
-    failOnListenersLeftBehind();
-    // The dispatcher lets go of its requests without a word: whoever listened belongs to the test that ended.
-    delete velora::NewSendHandler::getInstance();
-    delete velora::NetHandler::instance();
-    if (velora::TopMessage::existing()) {
-        velora::TopMessage::create();  // without waits or warnings
-    }
-    ui::UEEditDecode::destoryInstance();
-    MyTexture2DManager::setIsFullVersion(0);  // the full resources, as on a first start
-    velora::TextParse::release();
-    velora::GlobalConfig::release();
-    velora::PublicConst::release();  // with the memory level and the versions that a test set
-    velora::UtilExt::setFunctionLimitInfo(nullptr);
-    velora::GameSetData::deleteObject();  // read again from the stored settings when next asked for
+    velora::WorldMapWrap::setAutoPathing(false);
+    velora::WorldMapWrap::setNeedAutoOpen(false);
     desktop::StandIns::instance().startRecording();
 }
 
