@@ -1,13 +1,20 @@
+#include <algorithm>
+#include <typeindex>
+
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/LogoScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/login/account/AccountData.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/shop/records/MallMessages.h"
+#include "Classes/social/records/ChatManager.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/support/engine/LuaScript.h"
@@ -187,6 +194,27 @@ TEST_F(ScenesTest, TheAvatarPreloadLogsEachPartThatItAdds) {
         }
     }
     EXPECT_THAT(steps, testing::ElementsAre("addHair", "addClothes", "addPants", "addWeapon"));
+}
+
+// What the login held ends with it, at once, the player's record among them: none of it hears the next login.
+TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
+    MercenaryList::getInstance();
+    ChatManager::getInstance();
+    UserData* record = MainController::userData;
+    record->getTaskData();
+    const auto listens = [](const std::type_info& type) {
+        return std::ranges::count(NewSendHandler::listenerTypes(), std::type_index(type)) > 0;
+    };
+    ASSERT_TRUE(listens(typeid(MercenaryList)));
+    ASSERT_TRUE(listens(typeid(TaskDataWrap)));
+    controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_EQ(LoginSession::existing<MercenaryList>(LoginStore::mercenaries), nullptr);
+    EXPECT_EQ(LoginSession::existing<ChatManager>(LoginStore::chat), nullptr);
+    EXPECT_FALSE(listens(typeid(MercenaryList)));
+    EXPECT_FALSE(listens(typeid(TaskDataWrap)));
+    EXPECT_NE(MainController::userData, nullptr);
+    EXPECT_EQ(LoginSession::existing<UserData>(LoginStore::player), MainController::userData);
+    settle();
 }
 
 TEST_F(ScenesTest, ANewRoleWaitsForTheEndOfTheOpening) {

@@ -7,10 +7,10 @@ namespace rig {
 /// put back before the next. Each layer of the rig names what it puts back in a file of its own, with one `Afresh` at
 /// namespace scope:
 ///
-///     const rig::Afresh texts(rig::Layer::game, [] { velora::TextParse::release(); });
+///     const rig::Afresh fileSystems(rig::Layer::engine, [] { engine::files::setFileSystemType(std::nullopt); });
 ///
-/// and the tests' main calls `startAfresh()` before every test of every program. A new singleton joins here, in the
-/// layer that owns it, never in a fixture of its own.
+/// and the tests' main calls `startAfresh()` before and after every test of every program. The game's stores are not
+/// named here: the game layer ends the game's own sessions (Classes/app/Session.h), which hold them.
 enum class Layer { engine, framework, game };
 
 class Afresh {

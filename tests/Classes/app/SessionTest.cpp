@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include <string>
+
+#include "Classes/app/Session.h"
+#include "Classes/net/NetMsgListener.h"
+#include "Classes/net/NewSendHandler.h"
+#include "tests/support/engine/Afresh.h"
+
+namespace velora {
+namespace {
+
+std::string ended;
+
+/// Stands in a slot of the login for a store, and notes its end.
+struct Probe {
+    explicit Probe(std::string name) : name(std::move(name)) {}
+    ~Probe() { ended += name + " "; }
+    std::string name;
+};
+
+Probe* hold(LoginStore slot, Probe* (*make)(), void (*end)(Probe*) = nullptr) {
+    return LoginSession::hold<Probe>(slot, make, nullptr, end);
+}
+
+bool renews = true;
+
+/// Puts a new one in its place as it ends, as the player's record does.
+void renew(Probe* old) {
+    delete old;
+    if (renews) {
+        hold(LoginStore::strengthen, [] { return new Probe("new strengthen"); }, &renew);
+    }
+}
+
+TEST(SessionTest, ALoginEndsItsStoresInTheOrderThatItNamesAndMakesThemAgainWhenAsked) {
+    ended.clear();
+    hold(LoginStore::cookies, [] { return new Probe("cookies"); });
+    Probe* chat = hold(LoginStore::chat, [] { return new Probe("chat"); });
+    EXPECT_EQ(hold(LoginStore::chat, [] { return new Probe("another"); }), chat);
+    LoginSession::end();
+    EXPECT_EQ(ended, "chat cookies ");
+    EXPECT_EQ(LoginSession::existing<Probe>(LoginStore::chat), nullptr);
+    EXPECT_EQ(hold(LoginStore::chat, [] { return new Probe("next"); })->name, "next");
+    LoginSession::end();
+}
+
+TEST(SessionTest, AStoreThatAnotherAsksForAsItEndsIsEndedTooAndOneThatRenewsItselfKeepsItsSuccessor) {
+    ended.clear();
+    hold(LoginStore::chat, [] { return new Probe("chat"); });
+    hold(
+        LoginStore::cookies, [] { return new Probe("cookies"); },
+        [](Probe* cookies) {
+            delete cookies;
+            hold(LoginStore::chat, [] { return new Probe("chat again"); });
+        });
+    hold(LoginStore::strengthen, [] { return new Probe("strengthen"); }, &renew);
+    LoginSession::end();
+    EXPECT_EQ(ended, "chat strengthen cookies chat again ");
+    EXPECT_EQ(LoginSession::existing<Probe>(LoginStore::chat), nullptr);
+    ASSERT_NE(LoginSession::existing<Probe>(LoginStore::strengthen), nullptr);
+    EXPECT_EQ(LoginSession::existing<Probe>(LoginStore::strengthen)->name, "new strengthen");
+    renews = false;  // no probe is left where the next test looks for a store
+    LoginSession::drop(LoginStore::strengthen);
+    EXPECT_EQ(LoginSession::existing<Probe>(LoginStore::strengthen), nullptr);
+}
+
+/// A store kept in a static of its own, outside the sessions.
+struct Stray : NetMsgListener {
+    void onReceived(NormalNetMsg*) override {}
+};
+
+TEST(SessionTest, AListenerThatOutlivesTheLoginAndTheRunFailsTheTestNamingItsClass) {
+    static Stray stray;
+    NewSendHandler::addNetMsgListener(0x7A01, &stray);
+    EXPECT_NONFATAL_FAILURE(rig::startAfresh(), "Stray still listens to the dispatcher");
+    EXPECT_THAT(NewSendHandler::listenerTypes(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace velora
