@@ -77,22 +77,6 @@ void replaceUserData(UserData* record) {
     }
 }
 
-/// Off once the controller goes, which takes the last record with it.
-bool renewsRecord = true;
-
-/// The login holds the record, and a new one takes its place as it ends, releasing it: the field is never null.
-void holdNewRecord() {
-    LoginSession::hold<UserData>(
-        LoginStore::player, [] { return new UserData; }, [](UserData* record) { replaceUserData(record); },
-        [](UserData*) {
-            if (renewsRecord) {
-                holdNewRecord();
-            } else {
-                replaceUserData(nullptr);
-            }
-        });
-}
-
 }  // namespace
 
 UserData* MainController::userData = nullptr;
@@ -121,8 +105,7 @@ MainController::MainController()
 
 MainController::~MainController() {
     engine::settings::onSaveFailed(nullptr);
-    renewsRecord = false;
-    LoginSession::drop(LoginStore::player);
+    replaceUserData(nullptr);
     FastProtect::purge();
 }
 
@@ -181,11 +164,7 @@ void MainController::backToLoginScene(int page) {
 }
 
 void MainController::refreshUserData() {
-    if (LoginSession::existing<UserData>(LoginStore::player)) {
-        LoginSession::drop(LoginStore::player);  // and a new one in its place
-    } else {
-        holdNewRecord();
-    }
+    replaceUserData(new UserData);
 }
 
 void MainController::exitGame() {

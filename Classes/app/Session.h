@@ -23,8 +23,8 @@ enum class LoginStore {
     defendersPanel,
     helpTrigger,
     cookies,
-    /// The player's record (`MainController::userData`), which a new one replaces as the old one ends.
-    player,
+    /// The player's quests, which the player's record hands out (`UserData::getTaskData`).
+    tasks,
     count,
 };
 

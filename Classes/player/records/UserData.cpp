@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/Session.h"
 #include "Classes/battle/SkillDisplay.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/net/bags/BagOperationMessages.h"
@@ -63,7 +64,7 @@ void UserData::deletAll() {
     autoRunMapId_ = autoRunX_ = autoRunY_ = 0;
     userUpdateListeners_.clear();
     addMenuControllerListeners_.clear();
-    taskData_.reset();
+    endTaskData();
     personalAttribute_.reset();
     shopArea_.reset();
     feeInfo_.reset();
@@ -161,10 +162,13 @@ void UserData::setFeeInfo(std::unique_ptr<FeeInfo> fee) {
 }
 
 TaskDataWrap* UserData::getTaskData() {
-    if (!taskData_) {
-        taskData_ = std::make_unique<TaskDataWrap>();
+    return taskData_ = LoginSession::hold<TaskDataWrap>(LoginStore::tasks, [] { return new TaskDataWrap; });
+}
+
+void UserData::endTaskData() {
+    if (std::exchange(taskData_, nullptr) == LoginSession::existing<TaskDataWrap>(LoginStore::tasks)) {
+        LoginSession::drop(LoginStore::tasks);
     }
-    return taskData_.get();
 }
 
 uint16_t UserData::getLegionRankIcon() const {

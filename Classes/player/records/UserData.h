@@ -129,7 +129,8 @@ public:
     /// The fee that waits for the player's answer, or null.
     FeeInfo* getFeeInfo() const { return feeInfo_.get(); }
     void setFeeInfo(std::unique_ptr<FeeInfo> fee);
-    /// Made on first use.
+    /// Made on first use, and held by the login (`LoginSession`): a logout ends it, as do `initGame` and the end of
+    /// the record that made it.
     TaskDataWrap* getTaskData();
     uint16_t getLegionRankIcon() const;
     void setLegionRankIcon(uint16_t icon);
@@ -306,7 +307,10 @@ private:
     engine::Ref<ShopAreaNetMsg> shopArea_;
     engine::Ref<TimeRewardInfoNetMsg> timeRewardInfo_;
     std::unique_ptr<FeeInfo> feeInfo_;
-    std::unique_ptr<TaskDataWrap> taskData_;
+    /// The login's, as this record last had it; see `endTaskData`.
+    TaskDataWrap* taskData_ = nullptr;
+    /// Ends the quests that this record had, unless the login has ended them already.
+    void endTaskData();
     VipNotifyData vipInfo_;
 
     InfoQueue<MonsterInfo> monsterInfo_;

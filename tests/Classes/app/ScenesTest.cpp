@@ -196,7 +196,8 @@ TEST_F(ScenesTest, TheAvatarPreloadLogsEachPartThatItAdds) {
     EXPECT_THAT(steps, testing::ElementsAre("addHair", "addClothes", "addPants", "addWeapon"));
 }
 
-// What the login held ends with it, at once, the player's record among them: none of it hears the next login.
+// What the login held ends with it, at once, the player's quests among them: none of it hears the next login. The
+// record itself stays until the login scene has entered and makes the next.
 TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     MercenaryList::getInstance();
     ChatManager::getInstance();
@@ -212,8 +213,8 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     EXPECT_EQ(LoginSession::existing<ChatManager>(LoginStore::chat), nullptr);
     EXPECT_FALSE(listens(typeid(MercenaryList)));
     EXPECT_FALSE(listens(typeid(TaskDataWrap)));
-    EXPECT_NE(MainController::userData, nullptr);
-    EXPECT_EQ(LoginSession::existing<UserData>(LoginStore::player), MainController::userData);
+    EXPECT_EQ(MainController::userData, record);
+    EXPECT_EQ(LoginSession::existing<TaskDataWrap>(LoginStore::tasks), nullptr);
     settle();
 }
 

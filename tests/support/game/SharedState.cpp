@@ -43,7 +43,7 @@ void failOnListenersLeftBehind() {
     }
 }
 
-// The game as a new run finds it. The login's session ends first, as at a logout (the player's record, the stores of
+// The game as a new run finds it. The login's session ends first, as at a logout (the player's quests, the stores of
 // what the server told the player, the kept panels), then the run's (the account service, the downloads, the device's
 // settings and sound, the server list, the configuration): the game's own door, which `backToLoginScene` opens too.
 // Then the dispatcher, which outlives both in the game, and what the game keeps outside them: the controller's account
@@ -52,6 +52,7 @@ void putBackTheGame() {
     velora::LoginSession::end();
     velora::RunSession::end();
     failOnListenersLeftBehind();
+    velora::MainController::refreshUserData();  // as the login scene makes it for each login
     // The dispatcher lets go of its requests without a word: whoever listened belonged to the test that ended.
     delete velora::NewSendHandler::getInstance();
     delete velora::NetHandler::instance();
