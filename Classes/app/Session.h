@@ -30,7 +30,7 @@ enum class LoginStore {
 
 /// What outlives a login and lasts for the run, in the order in which the run's end ends it: the account service, the
 /// packages' downloads and caches, the configuration that the game read at its start, the device's settings and
-/// services. The game ends it when it closes (`GameApplication`); a test program ends it between tests.
+/// services. In the game it lasts until the process ends; a test program ends it between tests, as a new start would.
 enum class RunStore {
     accountService,
     downloads,
