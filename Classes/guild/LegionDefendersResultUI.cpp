@@ -78,16 +78,19 @@ void LegionDefendersResultUI::buildContent() {
     setShown("wz1", result.getResultType() == 1);
     const bool sameKind = result.getModeType() == result.getResultType();
     setShown("t4", sameKind);
+    // The guilds' names are their players' own words, which the sentence's markup shows as typed.
+    const std::string attacker = vl::AttributedString::escapeMarkup(result.getAtkName());
+    const std::string defender = vl::AttributedString::escapeMarkup(result.getDefName());
     std::string sentence;
     if (sameKind) {
         const bool attackerFirst = result.getModeType() == 0;
         setText("xs1", kFirstHeading + result.getModeType());
-        sentence = attackerFirst ? kAttackerFirst.format(result.getAtkName(), result.getDefName())
-                                 : kDefenderFirst.format(result.getDefName(), result.getAtkName());
+        sentence =
+            attackerFirst ? kAttackerFirst.format(attacker, defender) : kDefenderFirst.format(defender, attacker);
         setText("xs3", vl::stringFormat("{0%d}", result.getMoney()));
     } else {
         // As the server words it: the defender's name in both places.
-        sentence = kOtherOutcome.format(result.getDefName(), result.getDefName());
+        sentence = kOtherOutcome.format(defender, defender);
     }
     if (vl_uiedit::UEComponent* holder = getUENode("t3")) {
         holder->removeChildByTag(kSentenceTag);

@@ -226,7 +226,8 @@ void LegionStrongholdResult::updateShow() {
     if (!won) {
         setShown("xsm", false);
     }
-    const std::string sentence = (won ? kWonSentence : kLostSentence).format(data_.secondName);
+    const std::string sentence =
+        (won ? kWonSentence : kLostSentence).format(vl::AttributedString::escapeMarkup(data_.secondName));
     setText("xsm", data_.firstName);
     if (vl_uiedit::UEComponent* holder = getUENode("xsm1")) {
         holder->removeAllChildren();

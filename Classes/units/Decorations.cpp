@@ -46,20 +46,6 @@ TextShow* addRichLine(engine::Node* unit, int tag, int zOrder) {
     return line;
 }
 
-std::string escapeMarkup(const std::string& text) {
-    std::string escaped;
-    for (const char character : text) {
-        if (character == '&') {
-            escaped += "&amp;";
-        } else if (character == '<') {
-            escaped += "&lt;";
-        } else {
-            escaped += character;
-        }
-    }
-    return escaped;
-}
-
 vl::UICompoment* createAtlasIcon(const std::string& imageSet, int index) {
     auto* icon = engine::make<vl::UICompoment>(0, 0);
     if (auto frame = atlas::frame(imageSet, index)) {

@@ -35,8 +35,6 @@ uint32_t sideColor(bool enemy);
 engine::Label* addLabel(engine::Node* unit, int tag, const std::string& text, uint32_t color, float y);
 /// Adds an empty line of outlined rich text that hangs from its position.
 TextShow* addRichLine(engine::Node* unit, int tag, int zOrder);
-/// Makes outside text safe to put between the tags of rich text.
-std::string escapeMarkup(const std::string& text);
 /// A picture of the game's atlas, at its own size.
 vl::UICompoment* createAtlasIcon(const std::string& imageSet, int index);
 /// Adds a playing animation of an editor file; null if it is missing.

@@ -62,6 +62,23 @@ std::unique_ptr<AttributedString> AttributedString::createFromMarkup(const std::
     return root ? createFromXML(root.get()) : nullptr;
 }
 
+std::string AttributedString::escapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        if (character == '&') {
+            escaped += "&amp;";
+        } else if (character == '<') {
+            escaped += "&lt;";
+        } else if (character == '>') {
+            escaped += "&gt;";
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
 void AttributedString::append(const AttributedString& other) {
     // By index, since `other` may be this string.
     const size_t count = std::min(other.text_.size(), room());

@@ -26,6 +26,9 @@ public:
     static std::unique_ptr<AttributedString> createFromXML(const XMLNode* element);
     /// Parses and builds markup; null when it holds no element.
     static std::unique_ptr<AttributedString> createFromMarkup(const std::string& markup);
+    /// `text` as it stands between the tags of the markup: a player's name or a guild's that holds the markup's own
+    /// characters is drawn as typed, not read as tags.
+    static std::string escapeMarkup(std::string_view text);
 
     void append(const AttributedString& other);
     void append(std::u32string_view text, const TextAttribute& attribute);

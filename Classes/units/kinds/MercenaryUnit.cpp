@@ -198,7 +198,7 @@ void MercenaryUnit::showNamePlate() {
     plate->setScale(plate->getScale() / kScale);
     plate->setPosition(0, getPictureTop() - kNameGap);
     plate->setXMLText(vl::stringFormat(kNameMarkup, MercenaryList::getMercenaryColorString(getLevel()),
-                                       decorations::escapeMarkup(getUnitName())),
+                                       vl::AttributedString::escapeMarkup(getUnitName())),
                       vl::TextAnchor::Center);
 }
 

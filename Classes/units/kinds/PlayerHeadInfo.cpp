@@ -16,7 +16,6 @@
 namespace velora {
 namespace {
 
-using decorations::escapeMarkup;
 using decorations::kTextZOrder;
 
 constexpr const char* kNameMarkup = R"(<f size=16 color="{0%X}">{1%s}</f>)";
@@ -85,11 +84,13 @@ float Player::showHeadInfo() {
 
     nameColorKind_ = getStanding();
     const std::string name =
-        getUnitName().empty() ? "" : vl::stringFormat(kNameMarkup, getNameColor(), escapeMarkup(getUnitName()));
+        getUnitName().empty()
+            ? ""
+            : vl::stringFormat(kNameMarkup, getNameColor(), vl::AttributedString::escapeMarkup(getUnitName()));
     top = showLine(kNameTag, kTextZOrder, name, settings->isShowRoleInfoName(), top);
     // The server colours titles with markup of its own.
     top = showLine(kTitleTag, 0, markup(kTitleMarkup, title_), settings->isShowRoleInfoTitle(), top);
-    top = showLine(kLegionTag, kTextZOrder, markup(kLegionMarkup, escapeMarkup(legionName_)),
+    top = showLine(kLegionTag, kTextZOrder, markup(kLegionMarkup, vl::AttributedString::escapeMarkup(legionName_)),
                    settings->isShowRoleLegionName(), top);
     if (isFriendEmemy_) {
         top = showEnemyArrow(top);

@@ -225,6 +225,27 @@ TEST_F(GuildResultsTest, AStrongholdResultRunsItsStagesAndLeavesOnTheServersWord
     server.expectNothing();  // the timer was cancelled
 }
 
+// A guild's name is what its players typed: one that holds the markup's own characters is shown as it stands.
+TEST_F(GuildResultsTest, AGuildNameHoldingTheMarkupsCharactersIsShownAsTyped) {
+    const std::string named = "<f color=\"ffff0000\">Owls</f> & Co";
+    server.push(0x3899,
+                Wire().u8(1).u8(2).str("Embers").str(named).u32(300).u32(9000).u8(0).add(rankList(1, 3)).u32(0));
+    EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdResult/xsm1"); }));
+    EXPECT_EQ(sentenceIn("LegionStrongholdResult/xsm1"), "Your guild took the stronghold from " + named + "!");
+    node<LegionStrongholdResult>("LegionStrongholdResult")->onTouchFromUEComp("xp3", nullptr);
+    EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdResult/t6"); }, 2));
+    tap("LegionStrongholdResult/close");
+    server.expect(0x389A, Wire());
+    server.reply(0x389B, Wire(), 1);
+    settle();
+    EXPECT_FALSE(sees("LegionStrongholdResult"));
+
+    Wire fortress = Wire().u8(0).u8(0).str("<br/>Embers").str(named).u32(500).u32(40).u16(260).u8(1).u16(1);
+    server.push(0x38B5, fortress.add(target("Gate", 3, 1)).u32(25));
+    EXPECT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/t3"); }));
+    EXPECT_EQ(sentenceIn("LegionDefendersResultUI/t3"), "<br/>Embers stormed the fortress of " + named + "!");
+}
+
 // Every rank of a list as long as its frame was made a row, each looked for among all the others: seconds, for rows
 // that the canvas, which does not scroll, never shows.
 TEST_F(GuildResultsTest, AStrongholdResultOfThousandsOfRanksShowsAtOnceWithTheRowsThatFit) {

@@ -123,6 +123,13 @@ TEST_F(GuildLogTest, EachKindOfEventIsPutIntoWords) {
     EXPECT_EQ(events[3].logContentStr, "");
 }
 
+// The line is shown as markup, and a member's name is what the member typed.
+TEST_F(GuildLogTest, ANameHoldingTheMarkupsCharactersIsKeptAsText) {
+    const auto log = decode<LegionLogNetMsg>(Wire().u8(1).u8(3).str("May 1").str("<f size=99>Ann</f> & Co").u8(0));
+    ASSERT_EQ(log->getLegionLogData().size(), 1u);
+    EXPECT_EQ(log->getLegionLogData()[0].logContentStr, "&lt;f size=99&gt;Ann&lt;/f&gt; &amp; Co joined as member 1.");
+}
+
 TEST(GuildMessages, TheApplicationCountSetsTheBadge) {
     MainController::getInstance();
     decode<LegionApplyUpdateNetMsg>(Wire().u32(4));

@@ -1,5 +1,6 @@
 
 #include <gtest/gtest.h>
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
@@ -13,6 +14,7 @@
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -142,6 +144,20 @@ TEST_F(TradeTest, ARobberSeesOneEscortUnlessTheFlagIsOneAndRobsTheCaravansOwner)
     EXPECT_EQ(node("nnk")->getChildren().size(), 2u);
     robbing->doRob();
     EXPECT_EQ(server.expectAmongOthers(0xD083).body, Wire().u32(259).u8(3).u32(0));
+}
+
+// An escort's name is a player's: the markup of the line shows it as typed.
+TEST_F(TradeTest, AnEscortNameHoldingTheMarkupsCharactersIsShownAsTyped) {
+    auto* robbing = open(TradeRobUI::createTradeRobUI(0, {}));
+    robbing->doRob();
+    server.expect(0x6A08, Wire().u8(1));
+    const std::string named = "<f size=90>Bo</f> & <br/>";
+    server.reply(0xD081, Wire().str("Fish").u8(2).u32(258).u32(500).str(named).u16(12).u32(900).u8(2).u32(30));
+    ASSERT_EQ(node("nnk")->getChildren().size(), 1u);
+    const auto* line = dynamic_cast<const TextShow*>(node("nnk")->getChildren().front().get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->getLayer()->getText().toString().find(named), std::string::npos)
+        << line->getLayer()->getText().toString();
 }
 
 class RobberyTest : public rig::WorldTest {};

@@ -33,6 +33,20 @@ TEST(Markup, StylesAreInheritedExceptForTheUnderline) {
     EXPECT_EQ(AttributedString::createFromMarkup("no element"), nullptr);
 }
 
+TEST(Markup, AnEscapedTextIsShownAsItStandsWithTheStyleAroundIt) {
+    for (const std::string typed : {"<f color='ff0000'>Red</f>", "Ann & Bo", "</f><f img='x.png'/>", "&lt;", "a > b",
+                                    "<![CDATA[x]]>", "<!-- x -->", "plain"}) {
+        const auto text =
+            AttributedString::createFromMarkup("<f color='ff00ff00'>" + AttributedString::escapeMarkup(typed) + "</f>");
+        ASSERT_NE(text, nullptr) << typed;
+        EXPECT_EQ(text->toString(), typed);
+        for (const TextAttribute& style : text->getAttributes()) {
+            EXPECT_EQ(style.color, COLOR_GREEN) << typed;
+            EXPECT_EQ(style.image, "") << typed;
+        }
+    }
+}
+
 TEST(AttributedString, RangesAndLengthsStayInside) {
     AttributedString text(U"abc");
     EXPECT_EQ(text.getAttributes()[0].size, 12);
