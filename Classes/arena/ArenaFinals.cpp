@@ -12,6 +12,7 @@
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/shop/npcstore/NpcTrade.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -251,8 +252,8 @@ void ArenaFinals::createPlayerList() {
         cells.setText("2", entry.name);
         cells.setText("3", kLevel.format(entry.level));
         cells.setText("4", ArenaData::getPro(entry.profession));
-        cells.setText("xhsl", static_cast<int32_t>(entry.flowers));
-        cells.setText("jdsl", static_cast<int32_t>(entry.eggs));
+        cells.setText("xhsl", vl::clampTo<int32_t>(entry.flowers));
+        cells.setText("jdsl", vl::clampTo<int32_t>(entry.eggs));
         if (vl_uiedit::UEComponent* pick = cells.getUEToggleButton(kPick)) {
             cells.setChecked(kPick, row == selectedRow_);
             pick->setUserData(&entry);

@@ -5,6 +5,7 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -70,7 +71,7 @@ void ArenaRematchUI::onReceived(NormalNetMsg* message) {
 
 void ArenaRematchUI::onOverview(ArenaRematchUINetMsg& reply) {
     rematchMsg_ = &reply;
-    countdown_ = static_cast<uint32_t>(reply.gettime());
+    countdown_ = vl::clampTo<uint32_t>(reply.gettime());  // a count-down below 0 is over
     createUI();
     UpdatePlayerList();
 }

@@ -3,6 +3,7 @@
 #include "Classes/app/config/TextId.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
@@ -20,7 +21,7 @@ struct Parts {
 };
 
 Parts split(float seconds) {
-    const auto whole = static_cast<unsigned>(seconds + 0.5f);
+    const auto whole = vl::clampTo<unsigned>(seconds + 0.5f);
     return {whole / 3600, whole / 60 % 60, whole % 60};
 }
 

@@ -69,7 +69,7 @@ void UnderCityAddedStrength::onStamina(const UnderCityPowerFeeNetMsg& reply) {
     stamina_ = reply.getnowStrength();
     maximum_ = reply.getmaxStrength();
     secondsToNext_ = vl::clampTo<int>(reply.getITime());
-    secondsToFull_ = static_cast<int>(reply.getAllTiem());
+    secondsToFull_ = vl::clampTo<int>(reply.getAllTiem());
     if (reply.getUIType() == kPurchase) {
         engine::NotificationCenter::instance().post(dungeon::kStaminaBought, nullptr);
         climbing_ = stamina_ - reply.getaddNum();

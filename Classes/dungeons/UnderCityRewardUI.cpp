@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/media/SoundController.h"
@@ -221,7 +222,7 @@ void UnderCityRewardUI::itemAction(ui::UIComponent* source, ui::ActionEvent*) {
 bool UnderCityRewardUI::checkGold() {
     const std::vector<uint8_t>& prices = reward().getCardType();
     if (turn_ >= prices.size() || prices[turn_] != kGold ||
-        hud::record().getMoney() >= static_cast<int32_t>(reward().getCardFee()[turn_])) {
+        std::cmp_greater_equal(hud::record().getMoney(), reward().getCardFee()[turn_])) {
         return true;
     }
     if (const auto next = std::find(prices.begin() + turn_, prices.end(), kDiamonds); next != prices.end()) {

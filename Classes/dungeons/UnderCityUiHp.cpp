@@ -9,6 +9,7 @@
 #include "Classes/mercenaries/MercenaryReborn.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -73,7 +74,7 @@ void UnderCityUiHp::updataHP(const UnderCityeHeroMerHpMsg* health) {
 
 void UnderCityUiHp::showHealth(size_t head, uint32_t hp, uint32_t maximum) const {
     if (engine::Node* bar = head < std::size(kHeads) ? getUENode(kHeads[head].bar) : nullptr) {
-        const float share = std::clamp(hud::percentOf(static_cast<int32_t>(hp), maximum) / 100, 0.0f, 1.0f);
+        const float share = std::clamp(hud::percentOf(vl::clampTo<int32_t>(hp), maximum) / 100, 0.0f, 1.0f);
         bar->setContentSize({std::trunc(fullBar_.width * share), fullBar_.height});
     }
 }

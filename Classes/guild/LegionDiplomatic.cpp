@@ -12,6 +12,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/text/SimpleTextInput.h"
 #include "velorasoft/uiedit/UETextInput.h"
 
@@ -135,7 +136,7 @@ void LegionDiplomatic::onReceived(NormalNetMsg* message) {
 
 void LegionDiplomatic::onList(LegionDiplomaticInfoNetMsg& list) {
     listData_ = list.getLegionList();
-    applyNum_ = static_cast<int32_t>(list.getApplyListLen());
+    applyNum_ = vl::clampTo<int32_t>(list.getApplyListLen());
     coopNum_ = list.getCoopNum();
     maxCoopNum_ = list.getMaxCoopNum();
     nextCallWarTime_ = list.getNextCallWarTime();

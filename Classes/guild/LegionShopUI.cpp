@@ -160,7 +160,7 @@ void LegionShopUI::resetData(LegionShopListNetMsg* list) {
     setText("rolelevel1", int{list->getShopLv()});
     remaining_ = list->getShopRefreshTime();
     setText("hfs1", list->getNeedContribution());
-    updateContribution(static_cast<int>(list->getContribution()));
+    updateContribution(vl::clampTo<int>(list->getContribution()));
     for (int slot = 0; slot < kCards; ++slot) {
         updateItemData(slot);
     }
@@ -292,7 +292,7 @@ void LegionShopUI::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button,
         detail && detail->getDetailData() ? detail->getDetailData()->corpsShopInfo.get() : nullptr;
     const std::string markup = type == kItemBtnGuildBuy && price
                                    ? vl::stringFormat(kBuyMarkup, currencyMarkup(price->getCostType()),
-                                                      static_cast<int>(price->getCostPrice()))
+                                                      vl::clampTo<int>(price->getCostPrice()))
                                    : "";
     TextShow* text = TextShow::node(button->getWidth(), 0, vl::COLOR_BLACK);
     text->setFont(kBuyFontSize, "song");
@@ -314,7 +314,7 @@ void LegionShopUI::onBought(LegionShopBuyNetMsg& reply) {
             }
         }
     }
-    updateContribution(static_cast<int>(reply.getContribution()));
+    updateContribution(vl::clampTo<int>(reply.getContribution()));
 }
 
 void LegionShopUI::updateMoney(int32_t money) {

@@ -11,6 +11,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/text/NativeFontCache.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -37,7 +38,7 @@ std::string iconPath(uint32_t icon) {
 }
 
 std::string number(uint32_t value) {
-    return vl::stringFormat("{0%d}", static_cast<int>(value));
+    return vl::stringFormat("{0%d}", vl::clampTo<int>(value));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Classes/guild/GuildKit.h"
 #include "Classes/player/records/UserData.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -31,7 +32,7 @@ std::string clock(uint32_t seconds) {
 }
 
 std::string rowLabel(const char* stem, size_t number) {
-    return vl::stringFormat("{0%s}{1%d}", stem, static_cast<int>(number));
+    return vl::stringFormat("{0%s}{1%d}", stem, vl::clampTo<int>(number));
 }
 
 }  // namespace

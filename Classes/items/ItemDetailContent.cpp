@@ -14,6 +14,7 @@
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/text/Label.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -68,7 +69,7 @@ vl::UICompoment* ItemDetail::createSimpleItem(float) {
     const PropItemDetailCommonData& detail = *getDetail();
     const auto* offer = dynamic_cast<ItemDetailShop*>(message_.get());
     const int64_t count = int64_t{detail.num} * (offer ? offer->getItemNum() : 1);
-    ItemShow* cell = ItemShow::createFor(detail.icon, static_cast<int>(count), detail.quality);
+    ItemShow* cell = ItemShow::createFor(detail.icon, vl::clampTo<int>(count), detail.quality);
 
     std::string markup = stringFormat("<f>{0%s}</f>", detail.name);
     if (isEquipment() && detail.equip.strengLv > 0) {
@@ -156,7 +157,7 @@ vl::UICompoment* ItemDetail::createBaseInfo() {
         section.add(power, 0);
     }
     if (detail.hasExtraValue && detail.extraValue != 0) {
-        const auto seconds = static_cast<int>(detail.extraValue);
+        const auto seconds = vl::clampTo<int>(detail.extraValue);
         const tTimeUnit smallest = seconds <= kSecondsPerDay ? kTimeUnitHour : kTimeUnitDay;
         const std::string left = seconds <= 0
                                      ? describe(kExpired)
@@ -300,7 +301,7 @@ vl::UICompoment* ItemDetail::createMagicAttr() {
 
 vl::UICompoment* ItemDetail::createDescriptionAndCD() {
     const PropItemDetailCommonData& detail = *getDetail();
-    const auto coolDown = static_cast<int>(detail.prop.cdTime);
+    const auto coolDown = vl::clampTo<int>(detail.prop.cdTime);
     if (detail.description.empty() && coolDown <= 0) {
         return nullptr;
     }

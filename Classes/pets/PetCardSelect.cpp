@@ -11,6 +11,7 @@
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -130,8 +131,8 @@ void PetSelectScreen::showTotalsArea(bool anyCounted) {
 }
 
 void PetSelectScreen::writeTotals() const {
-    setText("jl2", "+" + std::to_string(firstTotal_));
-    setText("jl4", secondTotal_);
+    setText("jl2", "+" + std::to_string(vl::clampTo<int>(firstTotal_)));
+    setText("jl4", vl::clampTo<int>(secondTotal_));
 }
 
 void PetSelectScreen::showChosenCount() const {
@@ -344,11 +345,11 @@ void PetMeltSelectUI::fillView(ui::UEPFileNode* view, PetCardInfo* card) {
 }
 
 int PetMeltSelectUI::firstValue(const PetCardInfo* card) const {
-    return static_cast<int>(static_cast<const PetMeltInfo*>(card)->meltYield);
+    return vl::clampTo<int>(static_cast<const PetMeltInfo*>(card)->meltYield);
 }
 
 int PetMeltSelectUI::secondValue(const PetCardInfo* card) const {
-    return static_cast<int>(static_cast<const PetMeltInfo*>(card)->meltCost);
+    return vl::clampTo<int>(static_cast<const PetMeltInfo*>(card)->meltCost);
 }
 
 void PetMeltSelectUI::showTotalsArea(bool) {
@@ -372,7 +373,7 @@ bool PetCardSelectCard::init(const std::vector<PetCardInfo*>& cards, std::vector
 
 void PetCardSelectCard::fillView(ui::UEPFileNode* view, PetCardInfo* card) {
     const auto* material = dynamic_cast<const PetCardInfoUpgrade*>(card);
-    pets::manager().fillCard(view, card, false, material ? static_cast<int>(material->experience) : 0, false);
+    pets::manager().fillCard(view, card, false, material ? vl::clampTo<int>(material->experience) : 0, false);
 }
 
 bool PetCardSelectCard::counts(const PetCardInfo* card) const {
@@ -380,11 +381,11 @@ bool PetCardSelectCard::counts(const PetCardInfo* card) const {
 }
 
 int PetCardSelectCard::firstValue(const PetCardInfo* card) const {
-    return static_cast<int>(static_cast<const PetCardInfoUpgrade*>(card)->experience);
+    return vl::clampTo<int>(static_cast<const PetCardInfoUpgrade*>(card)->experience);
 }
 
 int PetCardSelectCard::secondValue(const PetCardInfo* card) const {
-    return static_cast<int>(static_cast<const PetCardInfoUpgrade*>(card)->cost);
+    return vl::clampTo<int>(static_cast<const PetCardInfoUpgrade*>(card)->cost);
 }
 
 bool PetCardSelectCard::refusesByCap(const PetCardInfo* card, bool byPlayer) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace vl {
 class UIScrollView;
@@ -36,7 +37,7 @@ public:
     void setPageIndex(int index);
 
     const std::vector<PetCardInfo*>& getPicked() const { return picked_; }
-    int getFirstTotal() const { return firstTotal_; }
+    int getFirstTotal() const { return vl::clampTo<int>(firstTotal_); }
 
 protected:
     /// The owner's confirmed choice, and where the confirmed pick goes.
@@ -60,8 +61,9 @@ private:
     void writeTotals() const;
     void showChosenCount() const;
 
-    int firstTotal_ = 0;
-    int secondTotal_ = 0;
+    // Kept whole, so that taking a card away undoes adding it: each card's figures fit an int, and no pick holds 2^32.
+    int64_t firstTotal_ = 0;
+    int64_t secondTotal_ = 0;
     std::vector<PetCardInfo*> picked_;
     std::vector<PetCardInfo*> cards_;
     std::map<const PetCardInfo*, engine::Weak<ui::UEPFileNode>> views_;

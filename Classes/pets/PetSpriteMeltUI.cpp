@@ -11,6 +11,7 @@
 #include "Classes/pets/PetSpriteMange.h"
 #include "Classes/pets/records/PetCardMessages.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -140,8 +141,8 @@ void PetSpriteMeltUI::updateSeletedUI(bool quick) {
         const bool filled = static_cast<size_t>(slot) <= selection_.size();
         if (filled) {
             PetMeltInfo* card = selection_[static_cast<size_t>(slot - 1)];
-            yieldTotal_ += static_cast<int>(card->meltYield);
-            costTotal_ += static_cast<int>(card->meltCost);
+            yieldTotal_ = vl::sumOfCounts(yieldTotal_, card->meltYield);
+            costTotal_ = vl::sumOfCounts(costTotal_, card->meltCost);
             pets::manager().fillCard(getUEFileNode(viewName), card, false, 0, true);
         }
         setShown(viewName, filled);

@@ -17,6 +17,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UILayerImage.h"
 #include "velorasoft/uiedit/UEGauge.h"
 
@@ -300,7 +301,7 @@ void PetSpritePreviewUI::gotoSelectUI(NormalNetMsg* message, bool refill) {
     for (const auto& material : list->getMaterials()) {
         materials.push_back(material.get());
     }
-    const int cap = static_cast<int>(detail_->experienceCap);
+    const int cap = vl::clampTo<int>(detail_->experienceCap);
     if (PetCardSelectCard* screen = selectionScreen_) {
         screen->updateTouchSelect(materials);
         screen->setVisible(true);

@@ -19,6 +19,7 @@
 #include "ui/Layout.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -199,7 +200,7 @@ void StrengthenCommon::showAvatar(RoleShow* avatar) {
 
 void StrengthenCommon::updateGS() {
     if (mercenary_) {
-        updateGS(static_cast<int>(mercenary_->getMercenaryAttribute()->getGS()));
+        updateGS(vl::clampTo<int>(mercenary_->getMercenaryAttribute()->getGS()));
     } else {
         updateGS(streng::hero() ? streng::hero()->getGS() : 0);
     }

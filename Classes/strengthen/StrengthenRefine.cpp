@@ -14,6 +14,7 @@
 #include "Classes/strengthen/records/StrengthenCache.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 
 namespace velora {
@@ -192,7 +193,8 @@ bool StrengthenRefine::showAttributes(const StrengRefineInfoNetMsg& info, bool a
         bonuses = current->second;
     } else {
         for (const ITEM_ATRRIBUTE& bonus : detail.equip.strengAttrs) {
-            bonuses[static_cast<uint16_t>(bonus.attrType)] += static_cast<int32_t>(bonus.value);
+            int32_t& sum = bonuses[static_cast<uint16_t>(bonus.attrType)];
+            sum = vl::addClamped(sum, static_cast<int32_t>(bonus.value));
         }
     }
     std::vector<ITEM_ATRRIBUTE> totals = detail.attrs;

@@ -10,6 +10,7 @@
 #include "Classes/territory/TerritoryAwardUI.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -314,7 +315,7 @@ void ExploringSelectTime::refreshNode(const ui::NamedComponents& row, const STer
     }
     addItemCell(row.getUENode("k"), duration.item);
     const std::string hours =
-        UtilExt::secondToString(static_cast<int>(duration.seconds), kTimeUnitHour, kTimeLanguageChinese, kTimeUnitDay);
+        UtilExt::secondToString(vl::clampTo<int>(duration.seconds), kTimeUnitHour, kTimeLanguageChinese, kTimeUnitDay);
     row.setText("ms", kDuration.format(hours), vl::COLOR_YELLOW);
     row.setText("hfs", duration.cost);
 }

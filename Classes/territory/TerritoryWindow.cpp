@@ -45,7 +45,7 @@ bool TerritoryWindow::openAtCentre(const std::string& layout) {
 
 void TerritoryWindow::addItemCell(engine::Node* holder, const TerritoryProfitItem& item) {
     if (holder) {
-        ItemShow* cell = ItemShow::createFor(item.icon, static_cast<int>(item.count), item.quality);
+        ItemShow* cell = ItemShow::createFor(item.icon, vl::clampTo<int>(item.count), item.quality);
         cell->setItemAction(static_cast<int>(item.itemId), this);
         holder->addChild(cell);
     }

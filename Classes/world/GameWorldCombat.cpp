@@ -21,6 +21,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -197,7 +198,7 @@ void GameWorld::battleInfoUpdate(uint64_t unitId, uint8_t kind, uint32_t value) 
     if (!unit) {
         return;
     }
-    const auto amount = static_cast<int32_t>(value);
+    const auto amount = vl::clampTo<int32_t>(value);
     switch (kind) {
         case AttributeUpdateNetMsg::kHp:
             unit->setHP(amount);
@@ -215,13 +216,13 @@ void GameWorld::battleInfoUpdate(uint64_t unitId, uint8_t kind, uint32_t value) 
             unit->setMaxMP(amount);
             break;
         case AttributeUpdateNetMsg::kLevel:
-            unit->setLevel(static_cast<uint16_t>(value));
+            unit->setLevel(vl::clampTo<uint16_t>(value));
             unit->setLvUpEffect();
             break;
         case AttributeUpdateNetMsg::kMoveSpeed:
             if (unit == user || EntityId::isMonster(unitId) || unit->getUnitType() == EntityId::kPlayer ||
                 unit->getUnitType() == EntityId::kRobot) {
-                unit->setMoveSpeed(amount);
+                unit->setMoveSpeed(vl::clampTo<int16_t>(value));
             }
             break;
         default:

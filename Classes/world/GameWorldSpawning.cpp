@@ -24,6 +24,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotifications.h"
 #include "ui/controls/SimpleAnimat.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -52,12 +53,12 @@ void describeFighter(UnitSprite& unit, const Message& message, GameWorld& world)
     unit.setUId(message.getUnitId());
     unit.setPosition(entryPoint(message));
     unit.getRoleShow()->changeDir(message.getDirection());
-    unit.setMoveSpeed(message.getSpeed());
+    unit.setMoveSpeed(vl::clampTo<int16_t>(message.getSpeed()));
     unit.setLevel(message.getLv());
-    unit.setHP(static_cast<int32_t>(message.getHp()));
-    unit.setMaxHP(static_cast<int32_t>(message.getMaxHp()));
-    unit.setMP(static_cast<int32_t>(message.getMp()));
-    unit.setMaxMP(static_cast<int32_t>(message.getMaxMp()));
+    unit.setHP(vl::clampTo<int32_t>(message.getHp()));
+    unit.setMaxHP(vl::clampTo<int32_t>(message.getMaxHp()));
+    unit.setMP(vl::clampTo<int32_t>(message.getMp()));
+    unit.setMaxMP(vl::clampTo<int32_t>(message.getMaxMp()));
     unit.setTouchListner(&world);
     unit.setAddSpriteListner(&world);
     GameWorld::setSide(unit, message.getIsEnemy());
@@ -94,7 +95,7 @@ template <class Message>
 void resumeWalk(UnitSprite& unit, const Message& message, int16_t heading, GameWorld& world) {
     if (message.getSpeed() != 0) {
         world.addMove(&unit, ActPack::kMove, entryPoint(message), message.getDirection(),
-                      static_cast<int16_t>(message.getSpeed()), heading);
+                      vl::clampTo<int16_t>(message.getSpeed()), heading);
     }
 }
 
@@ -145,7 +146,7 @@ void refreshMercenary(MercenaryUnit& unit, MercenaryInfo& info) {
     unit.setMaxHP(attributes.getMaxHP());
     unit.setMP(attributes.getMP());
     unit.setMaxMP(attributes.getMaxMP());
-    unit.setMoveSpeed(attributes.getMoveSpeed());
+    unit.setMoveSpeed(vl::clampTo<int16_t>(attributes.getMoveSpeed()));
     showMercenary(unit, base.getShowIndex());
     unit.getMercenaryrSprite()->addWeapon(base.getWeaponRes());
     GameWorld::teachRosterSkills(unit);
@@ -189,8 +190,8 @@ void GameWorld::addNPC(UnitEnterViewNetMsg* message) {
     npc->setTitle(info->getTitle());
     npc->setShowName(true);
     npc->setLevel(message->getLv());
-    npc->setHP(static_cast<int32_t>(message->getHp()));
-    npc->setMaxHP(static_cast<int32_t>(message->getMaxHp()));
+    npc->setHP(vl::clampTo<int32_t>(message->getHp()));
+    npc->setMaxHP(vl::clampTo<int32_t>(message->getMaxHp()));
     npc->setSpriteScale(info->getScaleValue());
     npc->setTouchListner(this);
     addSp(npc, true, true, kUnitContainer);

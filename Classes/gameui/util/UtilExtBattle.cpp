@@ -12,6 +12,7 @@
 #include "Classes/story/miniworld/script/MiniLuaObjects.h"
 #include "Classes/story/script/SSkill.h"
 #include "platform/engine/base/Random.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -68,8 +69,8 @@ SkillFast* UtilExt::createSkillFast(const SSkill* skill) {
     slot->setAvailable(skill->getAvailable());
     slot->setIsActive(skill->getIsActive());
     slot->setNeedUseItemNum(skill->getNeedItemNum());
-    slot->setNeedMP(static_cast<int32_t>(skill->getNeedMP()));
-    slot->setNeedHP(static_cast<int32_t>(skill->getNeedHP()));
+    slot->setNeedMP(vl::clampTo<int32_t>(skill->getNeedMP()));
+    slot->setNeedHP(vl::clampTo<int32_t>(skill->getNeedHP()));
     slot->setCdNow(0);
     slot->setTotalCD(skill->getCd());
     slot->setRunnesSkillId(skill->getSkillRunesId());
@@ -115,16 +116,16 @@ SkillFast* UtilExt::createSkillFast(const SSkill* skill) {
 SkillExtraConfig* UtilExt::createSkillExtraConfig(const SSkill* skill) {
     auto* extra = new SkillExtraConfig;
     extra->setSkillId(static_cast<int32_t>(skill->getId()));
-    extra->setDamagedMax(static_cast<int32_t>(skill->getDamageMax()));
-    extra->setDamagedMin(static_cast<int32_t>(skill->getDamageMin()));
-    extra->setDamagedCrit(static_cast<int32_t>(skill->getDamageCrit()));
+    extra->setDamagedMax(vl::clampTo<int32_t>(skill->getDamageMax()));
+    extra->setDamagedMin(vl::clampTo<int32_t>(skill->getDamageMin()));
+    extra->setDamagedCrit(vl::clampTo<int32_t>(skill->getDamageCrit()));
     extra->setEffectRes(skill->getExecutorRes());
     extra->setEffectSound(skill->getExecutorSound());
     extra->setMaxTime(skill->getEffectMaxTime());
     extra->setTime(skill->getEffectOnceTime());
-    extra->setCureMin(static_cast<int32_t>(skill->getCureMin()));
-    extra->setCureMax(static_cast<int32_t>(skill->getCureMax()));
-    extra->setCureCrit(static_cast<int32_t>(skill->getCureCrit()));
+    extra->setCureMin(vl::clampTo<int32_t>(skill->getCureMin()));
+    extra->setCureMax(vl::clampTo<int32_t>(skill->getCureMax()));
+    extra->setCureCrit(vl::clampTo<int32_t>(skill->getCureCrit()));
     return extra;
 }
 

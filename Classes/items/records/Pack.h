@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/items/records/ItemDataAndItemDetail.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 
@@ -114,7 +115,7 @@ public:
     PropItemData* getItem(int slot) const;
     ItemDataAndItemDetail* getItemAndDetail(int slot) const;
     /// The number of entries, not of slots.
-    int16_t getPackSize() const { return static_cast<int16_t>(items_.size()); }
+    int16_t getPackSize() const { return vl::clampTo<int16_t>(items_.size()); }
     int16_t getPackItemsSize() const { return getPackSize(); }
     bool isFull() const { return items_.size() >= static_cast<uint32_t>(totalUnlockedSize_); }
 

@@ -14,6 +14,7 @@
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -47,7 +48,7 @@ constexpr TextId kTopLevel = equipText(21);
 enum AutoSelect : uint8_t { kStopped = 0, kUntilTop = 1, kWholePage = 2 };
 
 std::string written(float value) {
-    const int whole = static_cast<int>(value);
+    const int whole = vl::clampTo<int>(value);
     return value != static_cast<float>(whole) ? vl::stringFormat("{0%.1f}", value) : std::to_string(whole);
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/world/GameWorld.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -142,7 +143,7 @@ void MercenaryChildUI::resetMercenaryUnlockCorner(uint64_t mercenaryId, uint32_t
 }
 
 void MercenaryChildUI::resetMercenaryUnlockCornerByCanvas(engine::Node* entry, uint32_t count) {
-    mercenary::showBadge(ui::Descendants(entry), "xbt1", "jb2", static_cast<int>(count));
+    mercenary::showBadge(ui::Descendants(entry), "xbt1", "jb2", vl::clampTo<int>(count));
 }
 
 void MercenaryChildUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {

@@ -6,6 +6,7 @@
 #include "Classes/battle/records/SkillRecords.h"
 #include "Classes/mercenaries/records/MercenaryEquipMessages.h"
 #include "platform/engine/base/Clock.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 
 namespace velora {
@@ -46,7 +47,10 @@ void MercenaryBaseInfo::setReliveTimeByStr(const std::string& seconds) {
 }
 
 int32_t MercenaryBaseInfo::getRebornTimeForLua() const {
-    return static_cast<int32_t>(deadTime_ + reliveTime_ - static_cast<uint64_t>(engine::Clock::nowSeconds()));
+    // The revival time is the server's and may be any figure: the end is held at the last second there is.
+    const uint64_t end = vl::addClamped(deadTime_, reliveTime_);
+    const auto now = static_cast<uint64_t>(engine::Clock::nowSeconds());
+    return end >= now ? vl::clampTo<int32_t>(end - now) : -vl::clampTo<int32_t>(now - end);
 }
 
 MercenaryEquip::MercenaryEquip() : holder_(engine::makeRef<MercenaryEquipNetMsg>()) {}

@@ -9,6 +9,7 @@
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -129,7 +130,7 @@ void TradeRobUI::updateFriendHelpButton(const std::string& name) const {
 TradeRobResult* TradeRobResult::createTradeRobResultUI(const TradeRobResultNetMsg* result) {
     namespace act = engine::act;
     auto* window = engine::make<TradeRobResult>();
-    window->money_ = static_cast<int32_t>(result->getMoney());
+    window->money_ = vl::clampTo<int32_t>(result->getMoney());
     window->runAction(act::sequence(act::delay(kResultPause), act::call([window] { window->doWinEffect(); })));
     return window;
 }

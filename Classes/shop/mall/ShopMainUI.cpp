@@ -25,6 +25,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
 #include "ui/forms/VLForm.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -230,7 +231,7 @@ void ShopMainUI::buildWindow() {
     ui::UEPToggleButton::mutexCheckedState(getUEToggleButton(kTabs[0]), getUEToggleButton(kTabs[1]),
                                            getUEToggleButton(kTabs[2]), getUEToggleButton(kTabs[3]));
     setChecked(kTabs[0], true);
-    updateDiamond(static_cast<int32_t>(player().getDiamond()));
+    updateDiamond(vl::clampTo<int32_t>(player().getDiamond()));
     growFrom(startPoint_);
     for (const Badge& badge : kBadges) {
         updateCornerInfo(badge.kind, player().getCornerInfo(static_cast<uint32_t>(badge.kind)));

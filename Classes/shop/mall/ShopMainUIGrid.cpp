@@ -296,7 +296,7 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
         if (offer.timeLeft == 0) {
             parts.setShown(kSoldOutMark, true);
         }
-        parts.setText("tx4", kTimeText.format(timeConvertString(static_cast<int>(offer.timeLeft))));
+        parts.setText("tx4", kTimeText.format(timeConvertString(vl::clampTo<int>(offer.timeLeft))));
     }
     if (offer.limitNumB > 0) {
         if (offer.limitLeftB == 0) {
@@ -326,7 +326,7 @@ void ShopMainUI::updateTimeLimit(float) {
             parts.setShown(kSoldOutMark, false);
             if (offer.timeLeft > 0) {
                 --offer.timeLeft;
-                parts.setText("tx4", kTimeText.format(timeConvertString(static_cast<int>(offer.timeLeft))));
+                parts.setText("tx4", kTimeText.format(timeConvertString(vl::clampTo<int>(offer.timeLeft))));
             } else {
                 parts.setShown(kSoldOutMark, true);
             }

@@ -10,6 +10,7 @@
 #include "Classes/player/RoleShow.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/avatars/PlayerSprite.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -171,7 +172,7 @@ void ShopTryOn::resetTryOn() {
 uint32_t ShopTryOn::getTotalPrice() const {
     uint32_t total = 0;
     for (const auto& data : tried_) {
-        total += data->getPrice();
+        total = vl::addClamped(total, data->getPrice());
     }
     return total;
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/ui/UILayerRect.h"
 
@@ -138,7 +139,7 @@ void NpcTradeUI::showRank(const NpcPackRequest& reply) {
             name->setPositionX(icon->getPositionX() + icon->getContentSize().width + 5);
         }
     }
-    braveMoney_ = static_cast<int>(reply.getBraveMoney());
+    braveMoney_ = vl::clampTo<int>(reply.getBraveMoney());
     braveMoneyIcon_ = static_cast<int>(reply.getBraveMoneyIcon());
     updateBraveMoney();
 }
@@ -266,7 +267,7 @@ void NpcTradeUI::onBuyBack(NpcPackSackChange& change) {
 }
 
 void NpcTradeUI::onBraveMoney(BraveCoinChangeNetMsg& change) {
-    braveMoney_ = static_cast<int>(change.getBraveMoney());
+    braveMoney_ = vl::clampTo<int>(change.getBraveMoney());
     MainController::userData->setBraveMoney(change.getBraveMoney());
     updateBraveMoney();
 }

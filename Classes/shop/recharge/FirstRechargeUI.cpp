@@ -11,6 +11,7 @@
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/shop/records/FirstRechargeMessages.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -70,7 +71,7 @@ void FirstRechargeUI::refreshContent(FirstRechargeUINetMsg& content) {
     for (const FirstRechargeAward& award : content.awards) {
         if (ui::UEPImageBox* box = getUEImageBox("tu" + std::to_string(++number))) {
             ItemShow* cell =
-                ItemShow::createFor(static_cast<int>(award.icon), static_cast<int>(award.count), award.quality);
+                ItemShow::createFor(static_cast<int>(award.icon), vl::clampTo<int>(award.count), award.quality);
             cell->setItemAction(static_cast<int>(award.itemId), this);
             box->removeAllChildren();
             box->addChild(cell);

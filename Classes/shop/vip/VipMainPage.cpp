@@ -102,7 +102,7 @@ void VipMainPage::onChanged(VipLvChangeNotify& change) {
         requestData();
         return;
     }
-    updateExp(static_cast<int>(change.m_data.m_nNextLvExp), static_cast<int>(change.m_data.m_nExp));
+    updateExp(vl::clampTo<int>(change.m_data.m_nNextLvExp), vl::clampTo<int>(change.m_data.m_nExp));
     mainInfo_->m_data.m_nNextLvExp = change.m_data.m_nNextLvExp;
     mainInfo_->m_data.m_nExp = change.m_data.m_nExp;
 }
@@ -110,9 +110,9 @@ void VipMainPage::onChanged(VipLvChangeNotify& change) {
 void VipMainPage::fillData(const VipMainInfoNetMsg& info) {
     const VipNotifyData& standing = info.m_data;
     const UnitGift& gift = info.m_gift;
-    setText("lv1", static_cast<int>(standing.m_nVipLv));
-    const auto needed = static_cast<int>(standing.m_nNextLvExp);
-    updateExp(needed, UtilExt::checkUserVipMax() ? needed : static_cast<int>(standing.m_nExp));
+    setText("lv1", vl::clampTo<int>(standing.m_nVipLv));
+    const auto needed = vl::clampTo<int>(standing.m_nNextLvExp);
+    updateExp(needed, UtilExt::checkUserVipMax() ? needed : vl::clampTo<int>(standing.m_nExp));
     setPicture("lbb", viptext::giftPicture(gift.m_nVipLv));
 
     if (ui::UEPCanvas* holder = getUECanvas("wpk1")) {

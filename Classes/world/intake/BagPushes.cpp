@@ -187,7 +187,7 @@ private:
     void onFashionChange(FashionBagChangeNetMsg& change) {
         const int count = change.pack ? change.pack->getPackSize() : 0;
         if (change.command == tEPackCMDTppe::Add) {
-            record_.setFashionCount(record_.getFashionCount() + count);
+            record_.setFashionCount(vl::sumOfCounts(record_.getFashionCount(), count));
         } else if (change.command == tEPackCMDTppe::Delete) {
             record_.setFashionCount(std::max(record_.getFashionCount() - count, 0));
         }

@@ -214,7 +214,7 @@ private:
 
     void onArenaResult(PVPBattleResultNetMsg& result) {
         ArenaResultUI* screen = ArenaResultUI::create();
-        screen->setBattleScore(static_cast<int>(result.getScore()));
+        screen->setBattleScore(vl::clampTo<int>(result.getScore()));
         screen->setScoreValue(static_cast<int32_t>(result.getScoreValue()));
         screen->setRankPicId(result.getRankPicId());
         screen->setIsRankup(result.getIsLvup());

@@ -61,10 +61,10 @@ MercenaryInfo* rosterEntry(uint64_t mercenaryId) {
 /// For a unit and for a mercenary's attributes.
 template <class Holder, class Message>
 void takePoints(Holder& holder, uint32_t hp, const Message& message) {
-    holder.setMaxHP(static_cast<int32_t>(message.getMaxHp()));
-    holder.setHP(static_cast<int32_t>(hp));
-    holder.setMaxMP(static_cast<int32_t>(message.getMaxMp()));
-    holder.setMP(static_cast<int32_t>(message.getMp()));
+    holder.setMaxHP(vl::clampTo<int32_t>(message.getMaxHp()));
+    holder.setHP(vl::clampTo<int32_t>(hp));
+    holder.setMaxMP(vl::clampTo<int32_t>(message.getMaxMp()));
+    holder.setMP(vl::clampTo<int32_t>(message.getMp()));
     holder.setExp(message.getExp());
 }
 
@@ -115,7 +115,7 @@ private:
 
     void onAward(ShowGoldAndExpNetMsg& award) {
         if (Unit* unit = world_.getSpFromId(award.getUnitId())) {
-            world_.addAwardEffect(unit, static_cast<int>(award.getGold()), static_cast<int>(award.getExp()));
+            world_.addAwardEffect(unit, vl::clampTo<int>(award.getGold()), vl::clampTo<int>(award.getExp()));
         }
     }
 

@@ -23,6 +23,7 @@
 #include "Classes/world/navigation/TouchSmallMap.h"
 #include "Classes/world/weather/WeatherManager.h"
 #include "platform/engine/base/Log.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -55,14 +56,14 @@ private:
 
     void onUnitMove(UnitMoveNetMsg& move) {
         world_.spActAddMove(move.getResult(), {move.getX(), move.getY()}, move.getDir(), move.getUnitId(),
-                            static_cast<int16_t>(move.getSpeed()), static_cast<int16_t>(move.getDegree()));
+                            vl::clampTo<int16_t>(move.getSpeed()), static_cast<int16_t>(move.getDegree()));
     }
 
     void onPlayerMove(PlayerMoveNetMsg& move) {
         const Point target(move.getX(), move.getY());
         if (!record_.getIsLowSynchro()) {
             world_.addPlayerMove(move.getResult(), target, move.getDir(), move.getRoleId(),
-                                 static_cast<int16_t>(move.getSpeed()), static_cast<int16_t>(move.getDegree()));
+                                 vl::clampTo<int16_t>(move.getSpeed()), static_cast<int16_t>(move.getDegree()));
         } else if (auto* player = dynamic_cast<SinglePlayer*>(world_.getPlayerFromRoleId(move.getRoleId()))) {
             player->autoMoveTo(target, move.getSpeed());
         }

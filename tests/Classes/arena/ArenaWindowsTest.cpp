@@ -265,6 +265,11 @@ TEST(BraveHallsTimes, ClocksRoundAndWordsLeaveOutNoughts) {
     EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(3725), "01:02:05");
     EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(7), "00:07");
     EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(0), "00:00");
+    // What the server's clocks can hold and more: the longest clock there is, never a wrapped one.
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(4294967295.0f), "1193046:28:15");
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(1e30f), "1193046:28:15");
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(-5), "00:00");
+    EXPECT_EQ(BraveHallsUtils::formatTimeWithSeccons(std::numeric_limits<float>::quiet_NaN()), "00:00");
 }
 
 TEST_F(ArenaWindowsTest, TimesInWordsNameOnlyWhatIsThere) {

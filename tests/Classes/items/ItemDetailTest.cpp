@@ -46,6 +46,16 @@ TEST_F(ItemDetailTest, AttributesAreListedRangeFirstAndThenByValue) {
     EXPECT_THAT(text("ItemDetail"), HasSubstr("Attack: 10-20 Health: 5 Defence: 80 Critical hits: 50%"));
 }
 
+// The server's figures beyond what an int holds: the longest that the detail shows, never a wrapped or negative one.
+TEST_F(ItemDetailTest, ACoolDownAndATimeLeftOfTheLongestShowAsTheLongest) {
+    detail->prop.cdTime = UINT32_MAX;
+    detail->hasExtraValue = true;
+    detail->extraValue = UINT32_MAX;
+    openDetail();
+    EXPECT_THAT(text("ItemDetail"), HasSubstr(":2147483647"));
+    EXPECT_THAT(text("ItemDetail"), HasSubstr("24856d"));  // 2^31 - 1 seconds, in days rounded up
+}
+
 TEST_F(ItemDetailTest, APowerItemWithoutAMaximumStillShowsAndCharges) {
     detail->itemType = kItemPower;
     detail->powerNow = 40;

@@ -102,6 +102,11 @@ TEST_F(MercenaryRosterTest, PushesUpdateTheirEntryInPlace) {
     EXPECT_EQ(std::tuple(base.getDeathState(), base.getRebornTimeForLua()), std::tuple(1, -1));
     pushAboutFirst(0x6E15, Wire().u16(4).u64(30));
     EXPECT_EQ(std::tuple(base.getMercenaryState(), base.getRebornTimeForLua()), std::tuple(2u, 30));
+    // A revival time of any 64-bit figure is the longest that the scripts' count-down holds, never a wrapped one.
+    for (const uint64_t seconds : {uint64_t{0x80000000}, uint64_t{UINT64_MAX}}) {
+        pushAboutFirst(0x6E15, Wire().u16(4).u64(seconds));
+        EXPECT_EQ(base.getRebornTimeForLua(), INT32_MAX) << seconds;
+    }
 
     pushAboutFirst(0x6E14, WireMercenary{.hp = 77}.attributes());
     server.push(0x6E14, Wire().u64(99).add(WireMercenary().attributes()));

@@ -141,6 +141,16 @@ TEST_F(MallTest, TheLimitedAreaCountsDownAndRefusesWhatIsGone) {
     server.expectNothing();
 }
 
+// An offer's time left beyond what an int holds shows as the longest clock, never as a wrapped one.
+TEST_F(MallTest, ALimitedOfferOfTheLongestTimeShowsTheLongestClock) {
+    openMall({});
+    tap("bq3");
+    server.expect(0x4E02, Wire().u16(9));
+    server.reply(0x4E03, area(9, {{.pack = 1, .timed = true, .seconds = UINT32_MAX}}));
+    frames();
+    EXPECT_THAT(texts("tx4"), Contains("Ends in 596523:14:07"));
+}
+
 TEST_F(MallTest, APurchaseReloadsTheAreaWithoutASpinnerAndKeepsThePage) {
     openMall(plainOffers(12));
     grid()->setPageIndex(1, 1, false);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
@@ -634,6 +636,28 @@ TEST_F(GameWorldTest, OnlyWalkersTakeANewSpeedAndALevelShowsItself) {
     update(kGoblin, 7, 1);
     EXPECT_EQ(goblin->getHP(), 100);
     EXPECT_EQ(goblin->getMoveData()->getSpeed(), 75);
+}
+
+// Figures of the server beyond what a unit keeps are held at the most it keeps, never wrapped to a small one.
+TEST_F(GameWorldTest, FiguresBeyondWhatAUnitHoldsAreHeldAtItsMost) {
+    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {17, 28}, .hp = UINT32_MAX});
+    EXPECT_EQ(goblin->getHP(), INT32_MAX);
+    const struct {
+        uint8_t kind;
+        uint32_t value;
+        std::function<int64_t()> shown;
+        int64_t expected;
+    } cases[] = {
+        {2, UINT32_MAX, [&] { return goblin->getMaxHP(); }, INT32_MAX},
+        {0, 0x80000000u, [&] { return goblin->getHP(); }, INT32_MAX},
+        {4, 0x10000u, [&] { return goblin->getLevel(); }, UINT16_MAX},
+        {5, 0x10000u, [&] { return goblin->getMoveData()->getSpeed(); }, INT16_MAX},
+        {5, UINT32_MAX, [&] { return goblin->getMoveData()->getSpeed(); }, INT16_MAX},
+    };
+    for (const auto& [kind, value, shown, expected] : cases) {
+        server.push(0x9107, Wire().u64(kGoblin).u32(value), kind);
+        EXPECT_EQ(shown(), expected) << int{kind} << " " << value;
+    }
 }
 
 TEST_F(GameWorldTest, TheLookOfASkillIsAskedForUntilItIsKnown) {
