@@ -10,6 +10,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/player/records/UserData.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/services/NotificationCenter.h"
 #include "tests/support/game/GameTest.h"
@@ -321,6 +322,19 @@ TEST_F(DungeonWindowsTest, CardsIgnoreAWildIndexAndOfferDiamondsForMissingGold) 
     server.expectNothing();
     tap("but1");
     server.expect(0x4309, Wire().u8(2));
+}
+
+// A gold fee beyond what an int holds is more than any purse: diamonds are offered, as for any fee the player lacks.
+TEST_F(DungeonWindowsTest, AGoldFeeBeyondAnIntIsMoreThanThePlayerHas) {
+    rig::player().setMoney(1000);
+    const UnderCityReward reward(60, {1, 2}, {0x80000000u, 20}, 2, 0);
+    open(UnderCityRewardUI::createUnderCityRewardUI(
+        engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, UnderCityResult(), reward)));
+    tap("UnderCityCardCon[0]");
+    settle();
+    server.expectNothing();
+    tap("but1");
+    server.expect(0x4309, Wire().u8(1));  // the same card, paid in diamonds
 }
 
 class DungeonResultTest : public rig::WorldTest {
