@@ -13,6 +13,7 @@
 #include "ui/Layout.h"
 #include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -245,7 +246,8 @@ int ItemDetail::compareWithRoleDetail(tECompareType type, uint32_t kind, int val
         return 0;
     }
     const auto difference = [&](auto part) {
-        return static_cast<int>(std::invoke(part, getDetail()->equip) - (worn ? std::invoke(part, worn->equip) : 0));
+        const int64_t own = std::invoke(part, getDetail()->equip);
+        return vl::clampTo<int>(own - (worn ? int64_t{std::invoke(part, worn->equip)} : 0));
     };
     switch (type) {
         case kCompareTotal:
@@ -260,7 +262,7 @@ int ItemDetail::compareWithRoleDetail(tECompareType type, uint32_t kind, int val
             }
             const auto last =
                 std::ranges::find(worn->attrs.rbegin(), worn->attrs.rend(), kind, &ITEM_ATRRIBUTE::attrType);
-            return last != worn->attrs.rend() ? static_cast<int>(int64_t{value} - last->mean()) : 0;
+            return last != worn->attrs.rend() ? vl::clampTo<int>(int64_t{value} - last->mean()) : 0;
     }
     return 0;
 }

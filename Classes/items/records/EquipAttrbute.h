@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "velorasoft/core/math/Bounded.h"
+
 namespace velora {
 
 class NetPackage;
@@ -91,7 +93,8 @@ struct EquipAttrbute {
 
     static constexpr uint8_t kEitherSex = 2;
     void read(NetPackage* package);
-    uint32_t getGearScore() const { return basePower + strengPower + extraPower; }
+    /// Held at the most a u32 holds, as the parts are the server's.
+    uint32_t getGearScore() const { return vl::addClamped(vl::addClamped(basePower, strengPower), extraPower); }
 };
 
 }  // namespace velora

@@ -56,6 +56,15 @@ TEST_F(ItemDetailTest, ACoolDownAndATimeLeftOfTheLongestShowAsTheLongest) {
     EXPECT_THAT(text("ItemDetail"), HasSubstr("24856d"));  // 2^31 - 1 seconds, in days rounded up
 }
 
+TEST_F(ItemDetailTest, AnEquipmentsPowerOfPartsBeyondWhatASumHoldsShowsAsTheMost) {
+    detail->itemType = kItemEquipment;
+    detail->equip.basePower = 0x60000000;
+    detail->equip.strengPower = 0x60000000;
+    detail->equip.extraPower = 0x60000000;
+    openDetail();
+    EXPECT_THAT(text("ItemDetail"), HasSubstr("Gear score: 2147483647"));
+}
+
 TEST_F(ItemDetailTest, APowerItemWithoutAMaximumStillShowsAndCharges) {
     detail->itemType = kItemPower;
     detail->powerNow = 40;
