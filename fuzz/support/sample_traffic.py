@@ -10,7 +10,6 @@ import asyncio
 import hashlib
 import importlib
 import pkgutil
-import struct
 import sys
 import tempfile
 from pathlib import Path
@@ -45,11 +44,6 @@ class Recorder:
         pass
 
 
-def request(message_id, body, role_id=0):
-    head = struct.pack(Request.HEAD.format, Request.HEAD.size + len(body), 0, 0, message_id, role_id, 0, 0)
-    return Request(head + body)
-
-
 def frames(data):
     """The frames of a stream, each as its bytes."""
     found = []
@@ -67,7 +61,7 @@ async def enter():
     player.account = "ann"
     role = Role(realm.new_id(), "ann", 1, f"Dee{realm.new_id()}", profession=1, sex=0)
     realm.roles[role.id] = role
-    player.dispatch(request(_ENTER, Wire().str("ann").data + bytes(10), role.id))
+    player.dispatch(Request.of(_ENTER, Wire().str("ann").data + bytes(10), role.id))
     await asyncio.sleep(0.01)
     entry = frames(bytes(recorder.data))
     recorder.data.clear()
@@ -82,7 +76,7 @@ async def traffic():
             continue
         for body in _BODIES:
             # As garbled: what the server cannot read it refuses, and that is traffic too.
-            player.dispatch(request(message_id, body, player.role.id), garbled=True)
+            player.dispatch(Request.of(message_id, body, player.role.id), garbled=True)
             await asyncio.sleep(0.01)
             answer = frames(bytes(recorder.data))
             recorder.data.clear()

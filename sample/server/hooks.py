@@ -5,7 +5,7 @@ from collections import defaultdict
 from typing import Callable, NamedTuple
 
 from sample.server.realm import WorldUnsaved, realm
-from sample.server.wire import Refused
+from sample.server.wire import Refused, Wire
 
 
 class Handler(NamedTuple):
@@ -14,6 +14,16 @@ class Handler(NamedTuple):
     before_entry: bool
     query: bool = False
     """It asks for nothing to change, as a list does: its reply goes out even when the world cannot be written."""
+    unanswered: bool = False
+    """The game waits for no reply to it: a refusal is told as a tip instead."""
+
+
+TIP = 0x4408
+"""A line that the game shows in red where the player looks: a show type, a message type and the text."""
+
+
+def tip(text):
+    return Wire().u8(0).u16(0).str(text)
 
 
 handlers = {}
@@ -29,16 +39,19 @@ def _claim(table, key, value):
     table[key] = value
 
 
-def handles(*request_ids, reply=None, before_entry=False, query=False):
+def handles(*request_ids, reply=None, before_entry=False, query=False, unanswered=False):
     """Serves requests: `function(player, request)`. What it returns, or the refusal that it raises, goes out under
     `reply`, which is the request's id + 1 unless given. Returning None sends nothing. The reply to a `query`, which
     asks for nothing to change, goes out even when the world cannot be written: what its handler noted on the way (a
     record made on first use, when an offer was first seen) is undone then with every other change since the last
-    write, and the next query notes it again."""
+    write, and the next query notes it again. The game waits for no reply to an `unanswered` request, such as the
+    answer to a dialog that a world script opened: its handler returns nothing, and its refusal, a world that cannot
+    be written included, goes out as a `TIP`, the one message that the game shows whatever it waits for."""
 
     def register(function):
         for request_id in request_ids:
-            _claim(handlers, request_id, Handler(function, reply or request_id + 1, before_entry, query))
+            answer = TIP if unanswered else reply or request_id + 1
+            _claim(handlers, request_id, Handler(function, answer, before_entry, query, unanswered))
         return function
 
     return register

@@ -35,10 +35,13 @@ class Player(Keeper):
         says so as a refusal, and anything else is not sent: it tells of a change that has been undone."""
         refusal, send = None, lambda: self._write_now(message_id, body, result)
         if message_id == self._answering:
-            refusal = lambda text: self._write_now(message_id, Wire().str(text).data, 1)
+            refusal = lambda text: self._write_now(message_id, *_refusal(message_id, text))
             if self._query:
                 refusal = lambda _: send()  # it told of nothing that the player asked to change
         realm.once_saved(send, refusal)
+
+    def _write_refusal(self, message_id, text):
+        mischief.send(self, message_id, *_refusal(message_id, text))
 
     def _write_now(self, message_id, body, result):
         if not self._writer.is_closing():
@@ -77,15 +80,28 @@ class Player(Keeper):
                 raise BadRequest(f"{request.left} bytes are left over")
             if body is not None:
                 self.send(reply, body)
+            elif handler.unanswered:
+                # Nothing else would tell the player that the answer did not count.
+                realm.once_saved(lambda: None, lambda text: self._write_now(reply, *_refusal(reply, text)))
         except Refused as refusal:
-            self.send(reply, refusal.body, refusal.result)
+            if handler.unanswered:
+                self._write_refusal(reply, str(refusal))
+            else:
+                self.send(reply, refusal.body, refusal.result)
         except Exception as error:
             if not (garbled and isinstance(error, BadRequest)):
                 reason = str(error) if isinstance(error, BadRequest) else traceback.format_exc()
                 realm.fault(f"request {request.id:#06x}{' (garbled)' * garbled}: {reason}")
-            self.send(reply, Wire().str("The sample server cannot do that."), 1)
+            self._write_refusal(reply, "The sample server cannot do that.")
         finally:
             self._answering, self._query = None, False
+
+
+def _refusal(message_id, text):
+    """The bytes and result of a refusal that goes out under `message_id`."""
+    if message_id == hooks.TIP:
+        return bytes(hooks.tip(text).data), 0  # the game does not read a tip of a failed result
+    return bytes(Wire().str(text).data), 1
 
 
 async def serve_player(reader, writer):

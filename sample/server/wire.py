@@ -87,6 +87,12 @@ class Request:
         _, _, _, self.id, self.role_id, _, self.result = self.HEAD.unpack_from(frame)
         self._body = memoryview(frame)[self.HEAD.size :]
 
+    @classmethod
+    def of(cls, message_id, body=b"", role_id=0):
+        """The request as the game frames it, from a body of bytes or a `Wire`; for the tests, benches and fuzzing."""
+        data = bytes(body.data) if isinstance(body, Wire) else bytes(body)
+        return cls(cls.HEAD.pack(cls.HEAD.size + len(data), 0, 0, message_id, role_id, 0, 0) + data)
+
     @property
     def left(self):
         return len(self._body)

@@ -9,7 +9,7 @@ from sample.server.hooks import emit
 from sample.server.player import Player
 from sample.server.realm import Role, realm
 from sample.server.wire import Wire
-from test_items import Writer, request
+from in_game import Writer, request
 
 
 def text_at(body, at):

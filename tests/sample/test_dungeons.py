@@ -10,7 +10,7 @@ from sample.server.player import Player
 from sample.server.purse import CANNOT_AFFORD
 from sample.server.realm import Role, realm
 from sample.server.wire import Wire
-from test_items import Writer, request
+from in_game import Writer, request
 
 COURT = 1
 STARTED = 1_000_000.0

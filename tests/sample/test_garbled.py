@@ -4,7 +4,6 @@ import asyncio
 import importlib
 import pkgutil
 import random
-import struct
 import tempfile
 import unittest
 from pathlib import Path
@@ -27,11 +26,6 @@ class Writer:
 
     def close(self):
         pass
-
-
-def request(message_id, body, role_id=0):
-    head = struct.pack(Request.HEAD.format, Request.HEAD.size + len(body), 0, 0, message_id, role_id, 0, 0)
-    return Request(head + body)
 
 
 def garbage(chance):
@@ -60,7 +54,7 @@ class GarbledRequestTest(unittest.TestCase):
         player.account = "ann"
         role = Role(realm.new_id(), "ann", 1, f"Dee{realm.new_id()}", profession=1, sex=0)
         realm.roles[role.id] = role
-        hooks.handlers[_ENTER].function(player, request(_ENTER, Wire().str("ann").data + bytes(10), role.id))
+        hooks.handlers[_ENTER].function(player, Request.of(_ENTER, Wire().str("ann").data + bytes(10), role.id))
         return player
 
     def test_every_handler_refuses_garbage_or_reads_it_but_never_fails(self):
@@ -74,7 +68,7 @@ class GarbledRequestTest(unittest.TestCase):
             for _ in range(_BODIES):
                 player = self.player_in_game()
                 try:
-                    handler.function(player, request(message_id, garbage(chance), player.role.id))
+                    handler.function(player, Request.of(message_id, garbage(chance), player.role.id))
                 except (BadRequest, Refused):
                     pass
                 except Exception as error:

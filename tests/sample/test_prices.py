@@ -11,7 +11,7 @@ from sample.server.realm import Role, realm
 from sample.server.stage import Hero, Npc
 from sample.server.wire import Wire
 from sample.world import TOWN
-from test_items import Writer, request
+from in_game import Writer, request
 
 
 def _string(data, at):

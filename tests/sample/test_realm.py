@@ -572,7 +572,7 @@ class FullDiskTest(unittest.TestCase):
         from sample.server.features.maps import open_stage
         from sample.server.stage import Hero
         from sample.world import TOWN
-        from test_items import Writer
+        from in_game import Writer
 
         scratch = tempfile.TemporaryDirectory()
         self.addCleanup(scratch.cleanup)
@@ -593,7 +593,7 @@ class FullDiskTest(unittest.TestCase):
 
     def ask(self, message_id, body):
         """The result and body of the reply, as the server gives it at the end of a turn of its event loop."""
-        from test_items import request
+        from in_game import request
 
         async def turn():
             self.player.dispatch(request(message_id, body))
@@ -634,6 +634,24 @@ class FullDiskTest(unittest.TestCase):
             self.assertEqual(self.ask(self._BUY, buy)[0], 0)
         self.assertEqual(self.role.diamonds, 50_000 - self.offer.price)
         self.assertIn("can be written again", said.getvalue())
+
+    def test_on_a_full_disk_an_answer_that_the_game_waits_no_reply_to_is_refused_as_a_tip(self):
+        from sample.server.features import teams
+        from sample.server.features.friends import ANN
+        from sample.server.hooks import TIP, tip
+        from in_game import request
+
+        async def turn():
+            self.player.dispatch(request(0xD01A, Wire().u32(ANN.id)))
+            await asyncio.sleep(0)
+
+        full = OSError(errno.ENOSPC, "No space left on device")
+        with mock.patch.object(Folder, "write", side_effect=full), contextlib.redirect_stderr(io.StringIO()):
+            self.writer.frames.clear()
+            asyncio.run(turn())
+        told = tip("The server cannot save that (No space left on device).").data
+        self.assertEqual(self.writer.frames, [(TIP, 0, told)])
+        self.assertEqual(self.role[teams.Team].leader, "")
 
 
 if __name__ == "__main__":

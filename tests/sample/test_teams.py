@@ -1,25 +1,17 @@
-"""The answers to a world script's dialogs: each is told in the chat, and one that names nobody is refused."""
+"""The answers to a world script's dialogs: each is told in the chat, and one that names nobody is refused where the
+player looks."""
 
 import unittest
 
+from in_game import InGameTest, request
 from sample.server.features import teams
 from sample.server.features.friends import ANN
-from sample.server.player import Player
-from sample.server.realm import Role, realm
+from sample.server.hooks import TIP, tip
+from sample.server.realm import realm
 from sample.server.wire import Wire
-from test_items import Writer, request
 
 
-class TeamTest(unittest.TestCase):
-    def setUp(self):
-        self.faults, realm.faults = realm.faults, []
-        self.writer = Writer()
-        self.player = Player(self.writer)
-        self.player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
-
-    def tearDown(self):
-        realm.faults = self.faults
-
+class TeamTest(InGameTest):
     def answer(self, message_id, body):
         self.writer.frames.clear()
         self.player.dispatch(request(message_id, body))
@@ -39,9 +31,13 @@ class TeamTest(unittest.TestCase):
         self.assertEqual(self.player.role[teams.Team].leader, "Ann")
         self.assertEqual(realm.faults, [])
 
-    def test_an_answer_to_nobody_or_an_unknown_vote_is_refused_and_changes_nothing(self):
-        for message_id, value in ((0xD01A, 999), (0xD018, 999), (0x4310, 2)):
-            with self.subTest(hex(message_id)):
-                ((_, result, _),) = self.answer(message_id, Wire().u32(value))
-                self.assertNotEqual(result, 0)
+    def test_a_refusal_is_told_as_a_tip_since_the_game_waits_for_no_reply(self):
+        for name, message_id, value, told, faults in (
+            ("a join of nobody's team", 0xD01A, 999, "There is no such player.", 0),
+            ("a refusal of nobody's invitation", 0xD018, 999, "There is no such player.", 0),
+            ("a vote that is neither", 0x4310, 2, "The sample server cannot do that.", 1),
+        ):
+            with self.subTest(name):
+                self.assertEqual(self.answer(message_id, Wire().u32(value)), [(TIP, 0, tip(told).data)])
+                self.assertEqual(len(realm.faults), faults)
         self.assertEqual(self.player.role[teams.Team].leader, "")

@@ -11,7 +11,7 @@ from sample.server.player import Player
 from sample.server.realm import Role, realm
 from sample.server.stage import Hero
 from sample.server.wire import Wire
-from test_items import Writer, request
+from in_game import Writer, request
 
 COUNTDOWN, RESULT = 0x6A0B, 0x6A05
 

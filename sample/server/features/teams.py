@@ -1,5 +1,6 @@
 """Teams: the answers to the dialogs that a world script opens, an invitation to a team and a vote to remove one of its
-members. The game sends each answer on its own, and the server tells the player in the chat what came of it."""
+members. The game sends each answer on its own and waits for no reply: the server tells the player in the chat what came
+of it, and a refusal as a tip."""
 
 from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
@@ -21,19 +22,19 @@ def _inviter(request):
     return inviter
 
 
-@handles(0xD01A)
+@handles(0xD01A, unanswered=True)
 def join(player, request):
     inviter = _inviter(request)
     player.role[Team].leader = inviter.name
     tell(player, SYSTEM, f"Joined {inviter.name}'s team.")
 
 
-@handles(0xD018)
+@handles(0xD018, unanswered=True)
 def decline(player, request):
     tell(player, SYSTEM, f"Declined {_inviter(request).name}'s invitation.")
 
 
-@handles(0x4310)
+@handles(0x4310, unanswered=True)
 def vote_to_remove(player, request):
     vote = known(request.u32(), {FOR, AGAINST})
     tell(player, SYSTEM, "Voted for the removal." if vote == FOR else "Voted against the removal.")

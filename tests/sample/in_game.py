@@ -1,0 +1,40 @@
+"""What the tests of the server's features share: a connection that keeps the frames written to it, and a player in
+the game on it."""
+
+import struct
+import unittest
+
+from sample.server.player import Player
+from sample.server.realm import Role, realm
+from sample.server.wire import Request
+
+
+class Writer:
+    def __init__(self):
+        self.frames = []
+
+    def is_closing(self):
+        return False
+
+    def write(self, data):
+        length, message_id, result = struct.unpack_from("<HHB", data)
+        self.frames.append((message_id, result, data[5:length]))
+
+
+def request(message_id, body):
+    return Request.of(message_id, body)
+
+
+class InGameTest(unittest.TestCase):
+    """Dee in the game, a new role with nothing of the world's, and the server's complaints kept for the test."""
+
+    def setUp(self):
+        self.faults, realm.faults = realm.faults, []
+        self.addCleanup(setattr, realm, "faults", self.faults)
+        self.writer = Writer()
+        self.player = Player(self.writer)
+        self.player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
+
+    def sent(self, message_id):
+        """The bodies of what went out under that id."""
+        return [body for sent, _result, body in self.writer.frames if sent == message_id]
