@@ -15,6 +15,8 @@ MOVE, STOP = 1, 2
 UP, LEFT, DOWN, RIGHT = range(4)
 WEAPON, HEADGEAR, CLOTHES, TROUSERS, HEAD = 1, 3, 4, 5, 18
 """The slots of a figure."""
+ATTACK, TOP_ATTACK, HEALTH, DEFENCE = 104, 105, 106, 3
+"""Attributes: the least and the most of an attack, the most hit points and defence."""
 HOSTILE, FRIENDLY = 0, 1
 NO_HEADING = 1000
 NATURAL_SIZE, SHADOW = 10, 1
@@ -126,10 +128,25 @@ class Hero(Unit):
         self.hp, self.mp, self.soul = self.max_hp, self.max_mp, 0
 
     level = property(lambda self: self.role.level)
-    max_hp = property(lambda self: 1000 + 100 * self.level)
+    max_hp = property(lambda self: 1000 + 100 * self.level + self.worn(HEALTH))
     max_mp = property(lambda self: 200 + 20 * self.level)
-    attack = property(lambda self: 50 + 5 * self.level + sum(emit("attack_bonus", self.role)))
+    defence = property(lambda self: 3 * self.level + self.worn(DEFENCE))
+    attack = property(lambda self: sum(self.attack_range) // 2)
     gear_score = property(lambda self: 20 * self.attack + self.max_hp)
+
+    @property
+    def attack_range(self):
+        """The least and the most that one attack does."""
+        trained = 50 + 5 * self.level + sum(emit("attack_bonus", self.role))
+        return trained * 9 // 10 + self.worn(ATTACK), trained * 11 // 10 + self.worn(TOP_ATTACK)
+
+    def worn(self, attribute):
+        """What the gear that the hero wears adds to an attribute."""
+        return sum(emit("worn_attribute", self.role, attribute))
+
+    def figures(self):
+        """What the player is told again when they change."""
+        return self.gear_score, self.max_hp
 
     def dress(self):
         """The look of each slot of the figure."""

@@ -3,40 +3,19 @@
 import struct
 import unittest
 
-from sample.server.features import items
-from sample.server.features.bags import POTION, UPDATE, Bag
-from sample.server.player import Player
-from sample.server.realm import Role, realm
-from sample.server.wire import Request, Wire
+from in_game import InGameTest, request
+from sample.server.features import items, role
+from sample.server.features.bags import POTION, UPDATE, Bag, Item, Worn
+from sample.server.features.maps import open_stage
+from sample.server.features.npc_stores import STEEL_SWORD
+from sample.server.hooks import emit
+from sample.server.realm import realm
+from sample.server.stage import Hero
+from sample.server.wire import Wire
+from sample.world import TOWN
 
 
-class Writer:
-    def __init__(self):
-        self.frames = []
-
-    def is_closing(self):
-        return False
-
-    def write(self, data):
-        length, message_id, result = struct.unpack_from("<HHB", data)
-        self.frames.append((message_id, result, data[5:length]))
-
-
-def request(message_id, body):
-    data = body.data
-    return Request(struct.pack(Request.HEAD.format, Request.HEAD.size + len(data), 0, 0, message_id, 0, 0, 0) + data)
-
-
-class FeeTest(unittest.TestCase):
-    def setUp(self):
-        self.faults, realm.faults = realm.faults, []
-        self.writer = Writer()
-        self.player = Player(self.writer)
-        self.player.role = Role(1, "a", 1, "Dee", profession=1, sex=0)
-
-    def tearDown(self):
-        realm.faults = self.faults
-
+class FeeTest(InGameTest):
     def test_an_agreement_to_the_bag_fee_opens_cells_whatever_parameters_come_back_with_it(self):
         bag = self.player.role[Bag]
         for numbers, ids in (([], []), ([3, 40000], [2**40 + 7])):
@@ -61,6 +40,50 @@ class FeeTest(unittest.TestCase):
         self.assertEqual(message_id, Bag.CHANGED)
         self.assertEqual(body[0], UPDATE)
         self.assertEqual(body[-3], 1)
+
+
+class WearTest(InGameTest):
+    """What the hero wears makes the hero's figures, and the game is told them again whenever that changes."""
+
+    def setUp(self):
+        super().setUp()
+        emit("created", self.player.role)  # the shortsword and the leather jerkin worn
+        self.player.hero = Hero(self.player.role, self.player)
+        open_stage(TOWN.id).admit(self.player)
+        self.addCleanup(lambda: self.player.hero.stage.remove(self.player.hero))
+
+    def figures(self, sheet):
+        """The attack's least and most and the defence, after the rank, three numbers, four and the recoveries."""
+        rank = struct.unpack_from("<H", sheet)[0]
+        return struct.unpack_from("<3I", sheet, 2 + rank + 1 + 4 * 3 + 2 * 4 + 4 * 2)
+
+    def change(self, message_id, item):
+        self.writer.frames.clear()
+        self.player.dispatch(request(message_id, Wire().u16(item.slot).u64(item.id)))
+        self.assertEqual(realm.faults, [])
+        self.assertEqual(self.writer.frames[-1][:2], (message_id + 1, 0))
+        (sheet,) = self.sent(0x3501)
+        return self.figures(sheet)
+
+    def test_wearing_and_taking_off_gear_changes_the_figures_that_the_game_is_told(self):
+        self.player.dispatch(request(0x3500, Wire()))
+        self.assertEqual(self.figures(self.sent(0x3501)[0]), (247 + 12, 302 + 16, 135 + 8))
+        hero, score = self.player.hero, self.player.hero.gear_score
+
+        sword = self.player.role[Bag].put(None, Item(STEEL_SWORD.id))
+        self.assertEqual(self.change(0x2802, sword), (247 + 20, 302 + 26, 135 + 8))
+        self.assertEqual(self.player.role[Worn][1], sword)
+        ((gain, before, after),) = [struct.unpack("<3I", body) for body in self.sent(0x3526)]
+        self.assertEqual((gain, before, after), (after - score, score, hero.gear_score))
+        self.assertGreater(after, before)
+        self.assertEqual(self.sent(0x3518), [struct.pack("<I", after)])
+        self.assertEqual(self.sent(0x9107), [], "the most hit points are as they were")
+
+        jerkin = self.player.role[Worn][4]
+        self.assertEqual(self.change(0x2804, jerkin), (247 + 20, 302 + 26, 135))
+        most = [(result, body) for message_id, result, body in self.writer.frames if message_id == 0x9107]
+        self.assertEqual(most, [(role.MOST_HIT_POINTS, struct.pack("<QI", hero.id, 5500))])
+        self.assertEqual((hero.max_hp, hero.hp), (5500, 5500))
 
 
 if __name__ == "__main__":

@@ -2,14 +2,12 @@
 
 from sample.looks import ITEM_ICONS
 from sample.server.kit import *
-from sample.server.stage import Hero, Monster
+from sample.server.stage import ATTACK, DEFENCE, HEALTH, TOP_ATTACK, Hero, Monster
 
 EQUIPMENT, CONSUMABLE, GEM, MATERIAL = 1, 2, 3, 4
 """Item types."""
 USABLE, DISMANTLES, DROPPABLE = 0x4, 0x200, 0x4000
 """What may be done with an item."""
-ATTACK, TOP_ATTACK, HEALTH, DEFENCE = 104, 105, 106, 3
-"""Attributes."""
 EITHER_SEX, LAST_EQUIPMENT_PART = 2, 12
 ADD, REMOVE, UPDATE = range(3)
 
@@ -111,6 +109,12 @@ class Item:
         body.u32(sum(_score(KINDS[gem].attributes) for gem in self.gems.values()))
         body.u8(self.stars, 0).str(KINDS[self.magic].name if self.magic else "").u8(self.magic != 0, 0)
         return body.add(attribute_list(self.enchantment(self.magic)))
+
+    def figures(self):
+        """What wearing it adds, in pairs of an attribute and its value: its own, its refining's, its gems' and its
+        enchantment's, as its detail lists them."""
+        gems = (pair for gem in self.gems.values() for pair in KINDS[gem].attributes)
+        return [*self.kind.attributes, *self.refine_bonuses(self.strength), *gems, *self.enchantment(self.magic)]
 
     def refine_bonuses(self, level):
         return [(attribute, level * (value // 10 + 1)) for attribute, value in self.kind.attributes]
@@ -216,6 +220,11 @@ class FashionBag(Container):
 
 class Worn(dict[int, Item]):
     """Items by the part that they are worn on."""
+
+
+@on("worn_attribute")
+def worn_attribute(role, attribute):
+    return sum(value for item in role[Worn].values() for worn, value in item.figures() if worn == attribute)
 
 
 POTION = kind(

@@ -11,6 +11,8 @@ TITLES = {1: ("Goblin Bane", "Attack +10"), 2: ("Friend of Emberwatch", "Health 
 NO_EMBLEM = 0xFFFFFFFF
 NO_SLOT = 5
 MOST_STAMINA = 120
+MOST_HIT_POINTS = 2
+"""An attribute's number, in the result byte of 0x9107."""
 
 
 @dataclass
@@ -51,14 +53,33 @@ def _titles(role):
     return Wire().u32(role[Standing].title).list32(entries)
 
 
-@handles(0x3500)
-def attributes(player, _request):
+def sheet(player):
+    """The hero's attributes, as the hero's window shows them."""
     hero, level = player.hero, player.role.level
     body = Wire().str("Recruit").u32(0, 0, hero.gear_score).u16(*[10 + 2 * level] * 4)
-    body.u32(level, level, hero.attack * 9 // 10, hero.attack * 11 // 10, *[3 * level] * 5, *[level] * 10)
+    body.u32(level, level, *hero.attack_range, hero.defence, *[3 * level] * 4, *[level] * 10)
     picture, grade = grade_of(player.role)
     body.u16(WALK_SPEED, 0).u32(0).u8(1).u32(*[0] * 10).str(grade).u32(picture)
     return body.add(_titles(player.role)).u16(0).u32(NO_EMBLEM)
+
+
+@handles(0x3500)
+def attributes(player, _request):
+    return sheet(player)
+
+
+@on("regeared")
+def tell_the_new_figures(player, before):
+    """What the hero wears has changed, and with it what the hero can do: the sheet goes again, as the hero's window
+    follows it, and the combat power and the most hit points where they changed."""
+    hero, (score, most_hp) = player.hero, before
+    player.send(0x3501, sheet(player))
+    if hero.gear_score != score:
+        player.send(0x3526, Wire().u32(abs(hero.gear_score - score), score, hero.gear_score))
+        player.send(0x3518, Wire().u32(hero.gear_score))
+    if hero.max_hp != most_hp and hero.stage:
+        hero.hp = min(hero.hp, hero.max_hp)
+        hero.stage.send(0x9107, Wire().u64(hero.id).u32(hero.max_hp), result=MOST_HIT_POINTS)
 
 
 @handles(0x3517)

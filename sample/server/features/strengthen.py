@@ -4,7 +4,7 @@ import random
 from itertools import pairwise
 
 from sample.server.features.bags import *
-from sample.server.features.items import WORN_AT_FIRST, gear
+from sample.server.features.items import WORN_AT_FIRST, gear, regearing
 from sample.server.kit import *
 
 TOP_LEVEL, SAFE_LEVELS = 60, 10
@@ -129,6 +129,7 @@ def refine_table(player, request):
 
 
 @handles(0x2B44)
+@regearing
 def refine(player, request):
     item = _piece(player, request)
     if item.strength >= _level_cap(player):
@@ -141,6 +142,7 @@ def refine(player, request):
 
 
 @handles(0x2B61)
+@regearing
 def refine_fully(player, request):
     """Five levels at most, so that stones are left for the other tabs."""
     item = _piece(player, request)
@@ -176,6 +178,7 @@ def evolved_detail(player, request):
 
 
 @handles(0x2B48)
+@regearing
 def evolve(player, request):
     item = _evolved(_piece(player, request))
     if item.strength < EVOLVE_LEVEL:
@@ -238,6 +241,7 @@ def holes(player, request):
 
 
 @handles(0x2B52)
+@regearing
 def inlay(player, request):
     item, index, number = _piece(player, request), request.u8() - 1, request.u32()
     if index not in range(len(item.kind.sockets)) or index in item.gems:
@@ -248,6 +252,7 @@ def inlay(player, request):
 
 
 @handles(0x2B54)
+@regearing
 def remove_gem(player, request):
     item, index = _piece(player, request), request.u8() - 1
     if index not in item.gems:
@@ -284,6 +289,7 @@ def chance_with_charm(player, request):
 
 
 @handles(0x2B65)
+@regearing
 def add_star(player, request):
     item, number = _piece(player, request), request.u32()
     charm = number and _owned(player, number, MATERIAL, CHARMS)
@@ -326,6 +332,7 @@ def preview(player, request):
 
 
 @handles(0x2B67)
+@regearing
 def enchant(player, request):
     item, what = _piece(player, request), _owned(player, request.u32(), MATERIAL, SCROLLS)
     Cost(ENCHANT_GOLD, (what, 1)).charge(player)
