@@ -40,9 +40,9 @@ bool beingMended(uint16_t type) {
     return mended.contains(type) || (type >= 0x3899 && type <= 0x38FD) || (type >= 0x4339 && type <= 0x433F);
 }
 
-/// The change of map leaves the game scene for the loading scene, and a map whose scene the package lacks is fetched
-/// from the update server, which this rig does not run: the link is then given up. The travels of WorldTest and the
-/// frames fuzz target, which makes its world anew, play it.
+/// The change of map leaves the game scene for the loading scene, and one to a map whose scene the package lacks, as a
+/// hostile body names, leads back to the login (WorldHooksTest). The travels of WorldTest and the frames fuzz target,
+/// which makes its world anew, play it.
 constexpr uint16_t kChangeOfMap = 0x9001;
 
 /// Every heard type that the sweep plays, in rising order.
