@@ -46,7 +46,7 @@ engine::Ref<Pack> Pack::readFull(NetPackage* package, tEPackBagType type, bool w
 }
 
 engine::Ref<Pack> Pack::readPart(NetPackage* package, tEPackBagType type, bool withSmelt) {
-    const int count = package->popCount<uint16_t>();
+    const int count = package->popCount<uint16_t>(PropItemData::leastWireSize(true, withSmelt));
     auto pack = engine::makeRef<Pack>(count, type);
     for (int i = 0; i < count; ++i) {
         const auto item = engine::makeRef<PropItemData>();

@@ -43,6 +43,10 @@ public:
 
     /// `withPos`: the record starts with its slot. `withSmelt`: the fields of mercenary equipment follow.
     void read(NetPackage* package, bool withPos, bool withSmelt);
+    /// The fewest bytes that `read` takes, with an empty name: a count of records is cut to what the body holds.
+    static constexpr uint32_t leastWireSize(bool withPos, bool withSmelt) {
+        return kLeastFieldBytes + (withPos ? kPosBytes : 0) + (withSmelt ? kSmeltBytes : 0);
+    }
     /// Takes over the values of a newer record, except the purchase limit.
     void fresh(const PropItemData* other);
     /// Takes over the values that a detail shows too.
@@ -81,6 +85,12 @@ public:
     bool smeltSelected = false;  ///< chosen as material, never sent
 
 private:
+    /// From the template id to the last flag: the fixed fields, and the name's length and end.
+    static constexpr uint32_t kLeastFieldBytes = 46;
+    static constexpr uint32_t kPosBytes = 2;
+    /// The lock, the smelting's experience and level, and the id of its table.
+    static constexpr uint32_t kSmeltBytes = 13;
+
     void requestSmeltTable() const;
 
     uint32_t searchId_ = 0;

@@ -14,7 +14,7 @@ constexpr uint8_t kLastEquipmentPart = 12;
 /// Worn items come in one list, and their part tells equipment from fashion.
 void readWornItems(NetPackage* package, Pack& equipment, Pack& fashion,
                    const std::function<void(Pack&, PropItemData*)>& put) {
-    for (auto left = package->popCount<uint16_t>(); left > 0; --left) {
+    for (auto left = package->popCount<uint16_t>(PropItemData::leastWireSize(true, false)); left > 0; --left) {
         const auto item = engine::makeRef<PropItemData>();
         item->read(package, true, false);
         put(item->equipPos <= kLastEquipmentPart ? equipment : fashion, item);

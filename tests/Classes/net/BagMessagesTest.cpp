@@ -39,6 +39,30 @@ TEST(BagMessages, WornItemsAboveTheTwelfthPartAreFashion) {
     EXPECT_EQ(changed->command, tEPackCMDTppe::Delete);
 }
 
+/// A message that has read `body`, which its count overruns.
+template <typename Message>
+engine::Ref<Message> decodeShort(const Wire& body) {
+    auto message = engine::makeRef<Message>();
+    message->read(rig::receivedPackage(message->getResponseType(), body).get());
+    return message;
+}
+
+// A count beyond what the body holds: the records read past its end were never sent, and a count of 65,535 over a
+// short body read that many of them, each into the bag.
+TEST(BagMessages, ACountBeyondTheBodyAddsNoItemThatWasNotSent) {
+    const Wire items = Wire().u16(3).add(WireItem{.pos = 4, .name = ""}.wire());
+    const auto bag = decodeShort<EquipBagPackNetMsg>(Wire().u16(60).u16(40).add(items))->pack;
+    EXPECT_TRUE(bag->getItem(4) && !bag->getItem(0));
+    const auto changes = decodeShort<EquipBagChangeNetMsg>(Wire().u8(2).u8(9).add(items))->pack;
+    EXPECT_TRUE(changes->getItem(4) && !changes->getItem(0));
+    const auto hired = decodeShort<MercenaryBagPackNetMsg>(Wire().u16(9).u16(9).add(items).zeros(13))->pack;
+    EXPECT_TRUE(hired->getItem(4) && !hired->getItem(0));
+    const auto worn = decodeShort<RoleEquipNetMsg>(items);
+    EXPECT_TRUE(worn->pack->getItem(4) && !worn->pack->getItem(0));
+    const auto wornChanges = decodeShort<RoleEquipChangeNetMsg>(Wire().u8(1).add(items));
+    EXPECT_TRUE(wornChanges->pack->getItem(4) && !wornChanges->pack->getItem(0));
+}
+
 TEST(BagMessages, OnlyWarehouseChangesLackTheSkippedByte) {
     const Wire items = itemList({{.pos = 4}});
     EXPECT_TRUE(decode<EquipBagChangeNetMsg>(Wire().u8(2).u8(9).add(items))->pack->getItem(4));
