@@ -50,6 +50,16 @@ struct NewSendHandler::Pending {
     int waitedSeconds = 0;
     /// Its listeners were told that no reply is to be expected.
     bool givenUp = false;
+    /// Once nobody waits for it any more (its listeners told that no reply comes or gone, its message destroyed): the
+    /// ticket of the next sending. A sending of its type with that ticket or a later one was asked after it was left.
+    uint64_t leftBefore = 0;
+    /// A reply of its type came while it waited, and went to an older sending that had been left before this one was
+    /// asked. Should no other reply come for it within a wait's time, that one was its own, and the server dropped the
+    /// older request.
+    bool replyTaken = false;
+    /// Its reply is taken to have come: it has no place in the order any more, and goes at the next ageing pass.
+    bool placeEnded = false;
+    float secondsUnderWay = 0;
     /// A later sending of its type had its reply: as the server answers in order, its own is lost.
     bool passedBy = false;
     /// The player's question, which outlives the window that asked it: see `outliveAsker`.
@@ -87,6 +97,7 @@ void NewSendHandler::forget(NormalNetMsg* message) {
             request->message = nullptr;
             request->earlierListeners = std::make_unique<OwnListeners>();
             request->givenUp = true;
+            self->noteLeft(*request);
         }
     }
     std::erase_if(self->dropping_, [&](const Pending* request) { return request->message == message; });
@@ -176,8 +187,19 @@ void NewSendHandler::keepWaiting(uint16_t type, Pending* answered) {
 }
 
 void NewSendHandler::giveUp(uint64_t ticket, bool toldByWait) {
-    if (Pending* request = getInstance()->find(ticket)) {
-        getInstance()->tellUnanswered(*request, false, toldByWait);
+    NewSendHandler* self = getInstance();
+    if (Pending* request = self->find(ticket)) {
+        self->tellUnanswered(*request, false, toldByWait);
+    }
+    // Its own reply came while it waited, and an older sending took it: none is to come for it.
+    if (Pending* request = self->find(ticket); request && request->replyTaken) {
+        request->placeEnded = true;
+    }
+}
+
+void NewSendHandler::noteLeft(Pending& request) const {
+    if (request.leftBefore == 0) {
+        request.leftBefore = nextTicket_;
     }
 }
 
@@ -185,6 +207,7 @@ void NewSendHandler::tellUnanswered(Pending& request, bool forReconnect, bool to
     if (std::exchange(request.givenUp, true)) {
         return;
     }
+    noteLeft(request);
     // The listeners leave a sending that the dispatcher owns before they are told, so that none hears of a reply after
     // it was told that none would come; a request that its owner keeps waits for as long as it takes, and its listeners
     // stay. A listener told may drop the request or send the message again, so only the message is touched after.
@@ -196,7 +219,8 @@ void NewSendHandler::tellUnanswered(Pending& request, bool forReconnect, bool to
         request.listeners().clear();
     }
     // So that a listener that goes in the meantime is not told.
-    delivering_.push_back({message, &told, request.waitedSeconds > kLongestWaitSeconds, forReconnect, toldByWait});
+    delivering_.push_back(
+        {message, &told, request.waitedSeconds > kLongestWaitSeconds, forReconnect, toldByWait, request.ticket});
     told.forEach([&](NetMsgListener* listener) {
         told.remove(listener);
         listener->onUnanswered(message);
@@ -321,6 +345,7 @@ void NewSendHandler::leaveSendings(const std::function<void()>& remove) {
     for (const uint64_t ticket : heard) {
         if (Pending* request = find(ticket); request && request->listeners().empty()) {
             endWait(*request);
+            noteLeft(*request);
         }
     }
 }
@@ -333,6 +358,16 @@ void NewSendHandler::endWait(const Pending& request) {
 
 bool NewSendHandler::isJoining() {
     return getInstance()->joining_;
+}
+
+uint64_t NewSendHandler::sendingMark() {
+    return getInstance()->nextTicket_;
+}
+
+bool NewSendHandler::answersSendingAfter(const NormalNetMsg* message, uint64_t mark) {
+    const auto& delivering = getInstance()->delivering_;
+    const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), message, &Delivery::message);
+    return told != delivering.rend() && (told->ticket == 0 || told->ticket >= mark);
 }
 
 bool NewSendHandler::isAgedOut(const NormalNetMsg* request) {
@@ -356,7 +391,7 @@ bool NewSendHandler::isDroppedForReconnect(const NormalNetMsg* request) {
 bool NewSendHandler::isUnderWay(uint16_t requestType) {
     return std::ranges::any_of(getInstance()->pending_, [requestType](const std::unique_ptr<Pending>& request) {
         // A sending whose message its owner destroyed keeps its place in the order but asks nothing any more.
-        return request->message != nullptr && request->message->getRequestType() == requestType;
+        return request->message != nullptr && !request->placeEnded && request->message->getRequestType() == requestType;
     });
 }
 
@@ -443,7 +478,7 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
     if (request) {
         self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
-        self->deliver(request->message, package, request->listeners());
+        self->deliver(request->message, package, request->listeners(), request->ticket);
         if (TopMessage* overlay = TopMessage::existing()) {
             const bool waitTells = request->wait && overlay->holds(request->wait.get());
             // A wait queued behind another's is answered too, rather than spin later over a question already answered.
@@ -480,9 +515,9 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
     // One link answers in the order asked: a reply that names nothing is the oldest sending's of its type that the
     // server has not answered yet, whether its asker waits, gave up or left. One that a younger sending's named reply
     // passed by has had its reply lost. A reply that names what it answers goes to the oldest that asked about that.
+    const auto byName = [&](const Pending& request) { return request.asksAbout && package->getResult() == 0; };
     const auto chosen = std::ranges::find_if(pending_, [&](const auto& request) {
-        const bool byName = request->asksAbout && package->getResult() == 0;
-        return fits(*request) && (byName || !request->passedBy);
+        return !request->placeEnded && fits(*request) && (byName(*request) || !request->passedBy);
     });
     if (chosen == pending_.end()) {
         const bool asked =
@@ -497,6 +532,18 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
             (*older)->passedBy = true;
         }
     }
+    // Taken by the oldest sending of its type, which nobody waits for any more: that is right on a slow link, but if
+    // the server dropped that request, the reply is the next one's that was asked after it was left and still waits.
+    // That one learns which when its wait runs out.
+    if (const Pending& taker = **chosen; taker.leftBefore != 0 && !byName(taker)) {
+        const auto next = std::find_if(chosen + 1, pending_.end(), [&](const auto& request) {
+            return request->type == taker.type && request->ticket >= taker.leftBefore && !request->givenUp &&
+                   !request->replyTaken && !request->placeEnded;
+        });
+        if (next != pending_.end()) {
+            (*next)->replyTaken = true;
+        }
+    }
     std::unique_ptr<Pending> request = std::move(*chosen);
     pending_.erase(chosen);
     return request;
@@ -509,9 +556,9 @@ void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
     }
 }
 
-void NewSendHandler::deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own) {
+void NewSendHandler::deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own, uint64_t ticket) {
     // The caller keeps the message alive: its owner may let go of it in a listener.
-    delivering_.push_back({message, &own, false, false, false});
+    delivering_.push_back({message, &own, false, false, false, ticket});
     ++message->answers_;
     message->complete_ = true;
     message->result_ = package->getResult();
@@ -573,7 +620,14 @@ void NewSendHandler::countClosedWaits(float seconds) {
     const TopMessage* overlay = TopMessage::existing();
     std::vector<uint64_t> lost;
     for (const auto& request : pending_) {
+        request->secondsUnderWay += seconds;
         WaitRunOut* wait = request->wait.get();
+        // One whose reply an older sending may have taken, and that no wait stands for: the same time tells.
+        if (request->replyTaken && !request->placeEnded && (wait == nullptr || request->givenUp) &&
+            request->secondsUnderWay >= kWaitSeconds) {
+            lost.push_back(request->ticket);
+            continue;
+        }
         if (wait == nullptr || request->givenUp || (overlay != nullptr && overlay->holds(wait))) {
             continue;
         }
@@ -585,6 +639,8 @@ void NewSendHandler::countClosedWaits(float seconds) {
     for (const uint64_t ticket : lost) {
         giveUp(ticket);
     }
+    // Out of the order since the last pass; they were told already.
+    dropPending([](const Pending& request) { return request.placeEnded; }, false);
 }
 
 void NewSendHandler::countNetMsgTimeout(float seconds) {

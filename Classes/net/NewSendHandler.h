@@ -22,8 +22,9 @@ using SEL_NetMessageNotify = void (engine::Object::*)(NormalNetMsg*);
 ///
 /// Replies carry no request number, and one link answers in the order asked: a reply goes to the oldest sending of its
 /// type that the server has not answered yet, whether its asker still waits, gave up or left. A reply that names what
-/// it answers goes only to a sending that asked about that (`NormalNetMsg::asksAbout`), and to none if none did. See
-/// docs/protocol.md.
+/// it answers goes only to a sending that asked about that (`NormalNetMsg::asksAbout`), and to none if none did. When a
+/// sending that nobody waited for any more took the reply, the next one asked after it was left, should its wait run
+/// out, takes that reply to have been its own, so that a dropped request costs one reply. See docs/protocol.md.
 class NewSendHandler {
 public:
     /// Makes the single instance, unless it exists. Every other operation does so too.
@@ -123,6 +124,11 @@ public:
     /// While a listener hears `onAsked`: whether it joined a sending that another made (a window that asks through a
     /// cache or hub), rather than sent it.
     static bool isJoining();
+    /// A mark in the order of sending: the sendings made from now on come after it.
+    static uint64_t sendingMark();
+    /// While a message is delivered: whether the sending that it answers was made after `mark`, or it came unasked. A
+    /// reply to a sending made before states what the server held before that.
+    static bool answersSendingAfter(const NormalNetMsg* message, uint64_t mark);
 
 private:
     friend class NormalNetMsg;
@@ -147,6 +153,8 @@ private:
         bool forReconnect;
         /// For that news too: the overlay's wait ran out, and the overlay has told the player.
         bool toldByWait;
+        /// The sending's, or 0 for a message that came unasked.
+        uint64_t ticket;
     };
 
     NewSendHandler();
@@ -159,7 +167,7 @@ private:
     Pending* find(uint64_t ticket) const;
     /// Takes the sending that the reply answers out of the pending table; null when it answers none.
     std::unique_ptr<Pending> takePending(NetPackage* package);
-    void deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own);
+    void deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own, uint64_t ticket = 0);
     void tellListeners(NormalNetMsg* message, OwnListeners& own);
     /// Takes the matching sendings out of the pending table, tells their listeners unless the dispatcher itself is
     /// going, and releases the messages that the dispatcher owns.
@@ -178,6 +186,8 @@ private:
     /// Tells the sending's own listeners, once, that no reply is to be expected, and takes them off it unless the
     /// message's owner keeps it.
     static void giveUp(uint64_t ticket, bool toldByWait = false);
+    /// Nobody waits for the sending any more: later sendings of its type were asked after it was left.
+    void noteLeft(Pending& request) const;
     void tellUnanswered(Pending& request, bool forReconnect = false, bool toldByWait = false);
     /// Every list of own listeners that a reply may still reach.
     std::vector<OwnListeners*> ownListenersUnderWay(uint16_t responseId, bool everyId) const;

@@ -365,9 +365,10 @@ void SkillCookie::requestLvup(NetMsgSkillLvup& request) {
     postSkill(id);
     pendingLevels_[id] = std::max(pendingBefore, next);
     send(request);
+    lvupMark_ = NewSendHandler::sendingMark();
     playSound(kLevelUpSound);
     player().setCurSkillPoint(player().getCurSkillPoint() - 1);
-    lvupSent_ = LvupSent{&request, id, before, next, pendingBefore, player().getCurSkillPoint()};
+    lvups_.sent(id, LvupShown{before, next, pendingBefore, player().getCurSkillPoint(), levelsStated_}, &request);
 }
 
 void SkillCookie::requestRunes(NetMsgSkillRuneList& request) {
@@ -409,11 +410,9 @@ void SkillCookie::reportRunesOpened(NetMsgSkillRuneOpened& report) {
 // Replies.
 
 void SkillCookie::onReceived(NormalNetMsg* message) {
-    // The server's statement of the points, whoever asked: a level-up under way has been counted by it.
+    // The server's statement of the points, whoever asked.
     if (message->succeeded() && (message->as<NetMsgGetSkillPoint>() || message->as<SkillLearnInfoNetMsg>())) {
-        if (lvupSent_) {
-            lvupSent_->pointsStated = true;
-        }
+        pointsStated(*message);
         return;
     }
     if (message->dispatchTo(this, &SkillCookie::onReceivedSkillLvuped, &SkillCookie::onReceivedRuneOP,
@@ -427,13 +426,17 @@ void SkillCookie::onReceived(NormalNetMsg* message) {
                         &SkillCookie::onReceivedRuneList, &SkillCookie::onReceivedDetailChanged);
 }
 
+void SkillCookie::pointsStated(const NormalNetMsg& statement) {
+    // A level-up under way has been counted by a statement made after it was sent; one that answers a request sent
+    // before it states the points that were before.
+    if (NewSendHandler::answersSendingAfter(&statement, lvupMark_)) {
+        lvups_.statedAll();
+    }
+}
+
 void SkillCookie::onUnanswered(NormalNetMsg* request) {
+    // What it showed at once is put back by `lvups_`, as the rune changes' by `runeChanges_`.
     if (request->as<NetMsgSkillLvup>()) {
-        if (lvupSent_ && lvupSent_->request == request) {
-            const LvupSent sent = *lvupSent_;
-            lvupSent_.reset();
-            undoLvup(sent);
-        }
         lvupReady_ = true;
     } else if (const auto* change = request->as<NetMsgSkillRuneOP>()) {
         // Which runes the server holds active is not known here: the runes are asked for anew when next looked at,
@@ -459,34 +462,28 @@ void SkillCookie::undoRuneChange(uint32_t skillId, const RuneChange& change) {
     postSkill(skillId);
 }
 
-void SkillCookie::undoLvup(const LvupSent& sent) {
+void SkillCookie::undoLvup(uint32_t skillId, const LvupShown& shown) {
     // As a refusal would, but only what this sending changed and what nothing since has stated otherwise: a whole book
     // that came meanwhile holds the server's level, and a point that the player's figures have since replaced stays.
-    // Once the server has stated the points since, they and the level are its own.
-    if (sent.pointsStated) {
-        return;
-    }
-    SkillData* skill = getSkillDataById(sent.skillId);
-    const bool levelStands = !sent.levelRestated && skill && skill->getLv() == sent.levelAfter;
+    SkillData* skill = getSkillDataById(skillId);
+    const bool levelStands = shown.levelsStated == levelsStated_ && skill && skill->getLv() == shown.levelAfter;
     if (levelStands) {
-        updateSkillDataToLv(sent.skillId, sent.levelBefore);
+        updateSkillDataToLv(skillId, shown.levelBefore);
     }
-    const bool levelTaken = skill && skill->getLv() >= sent.levelAfter;
-    if (!levelTaken && getPendingLv(sent.skillId) == sent.levelAfter) {
-        pendingLevels_[sent.skillId] = sent.pendingBefore;
+    const bool levelTaken = skill && skill->getLv() >= shown.levelAfter;
+    if (!levelTaken && getPendingLv(skillId) == shown.levelAfter) {
+        pendingLevels_[skillId] = shown.pendingBefore;
     }
-    if (!levelTaken && player().getCurSkillPoint() == sent.pointsAfter) {
-        player().setCurSkillPoint(sent.pointsAfter + 1);
+    if (!levelTaken && player().getCurSkillPoint() == shown.pointsAfter) {
+        player().setCurSkillPoint(shown.pointsAfter + 1);
     }
     if (levelStands) {
-        postSkill(sent.skillId);
+        postSkill(skillId);
     }
 }
 
 void SkillCookie::skillsRestated() {
-    if (lvupSent_) {
-        lvupSent_->levelRestated = true;
-    }
+    ++levelsStated_;
     runeChanges_.statedAll();
 }
 
@@ -502,7 +499,8 @@ void SkillCookie::onReceivedSkillDetail(NetMsgSkillDetail& reply) {
 }
 
 void SkillCookie::onReceivedSkillLvuped(NetMsgSkillLvup& reply) {
-    lvupSent_.reset();
+    // Granted or refused, the reply states the true level and points, which nothing is to undo.
+    lvups_.statedAll();
     pendingLevels_[reply.skillId] = reply.level;
     updateSkillDataToLv(reply.skillId, reply.level);
     if (reply.succeeded()) {
@@ -568,9 +566,7 @@ void SkillCookie::onReceivedRuneUnlock(NetMsgSkillRuneUnlocked& push) {
 }
 
 void SkillCookie::onReceivedResetSkillPoint(NetMsgResetSkillPoint& reply) {
-    if (lvupSent_) {
-        lvupSent_->pointsStated = true;
-    }
+    pointsStated(reply);
     pendingLevels_.clear();
     onReceivedAllCookie(reply);
     NotificationResetSkillList::create(reply.availablePoints, reply.usedPoints, skillList_)->post();

@@ -107,20 +107,27 @@ private:
     /// False while a level-up waits for its reply.
     bool lvupReady_ = true;
 
-    /// What the level-up under way changed as it was sent, so that one left unanswered undoes that and no more.
-    struct LvupSent {
-        engine::Weak<NormalNetMsg> request;
-        uint32_t skillId = 0;
+    /// What a level-up showed at once for its skill as it was sent, so that one left unanswered undoes that and no
+    /// more.
+    struct LvupShown {
         uint16_t levelBefore = 0;
         uint16_t levelAfter = 0;
         uint16_t pendingBefore = 0;
         uint32_t pointsAfter = 0;
-        /// A reply that states the skills' levels has come since: the level shown is the server's, not the sending's.
-        bool levelRestated = false;
-        /// The server has stated the player's points since, by a reply or a push: they are its, and so is the level.
-        bool pointsStated = false;
+        /// How many times the skills' levels had come from the server: once more since, the level shown is the
+        /// server's, not the sending's.
+        uint32_t levelsStated = 0;
     };
-    std::optional<LvupSent> lvupSent_;
+    /// Once the server states the player's points after the level-up was sent (a reply to a later request, a push, the
+    /// level-up's own refusal), they are its, and so is the level: nothing is put back.
+    RestoredOnFailure<uint32_t, LvupShown> lvups_{
+        [this](uint32_t skillId, const LvupShown& shown) { undoLvup(skillId, shown); }};
+    /// The sending mark just after the last level-up: a statement of the points that answers an earlier request tells
+    /// what the server held before it.
+    uint64_t lvupMark_ = 0;
+    uint32_t levelsStated_ = 0;
+    /// The server's statement of the points has come: whether it was made after the level-up under way was sent.
+    void pointsStated(const NormalNetMsg& statement);
     /// What a rune change applied here showed in its skill's record and detail before it was sent, and what it showed
     /// after: by skill, as each skill has its own change under way.
     struct RuneShown {
@@ -137,7 +144,7 @@ private:
     RuneShown runeShown(uint32_t skillId) const;
     /// The skills' records have come from the server: what a request under way showed at once is theirs now.
     void skillsRestated();
-    void undoLvup(const LvupSent& sent);
+    void undoLvup(uint32_t skillId, const LvupShown& shown);
     void undoRuneChange(uint32_t skillId, const RuneChange& change);
 };
 

@@ -129,8 +129,9 @@ private:
 /// What sendings showed at once, by key, before their replies: the one path by which a refusal and a loss both put back
 /// what the key showed before. A refusal comes as a reply that has not succeeded, a loss as `onUnanswered` (a wait that
 /// ran out, six minutes, a reconnect); either calls `restore` once with what the key showed before, unless the server
-/// has stated the key's value since (`stated`) or the reply succeeded. `restore` may check that what is shown is still
-/// what the sending showed before it puts anything back.
+/// has stated the key's value since (`stated`) or the reply succeeded. A reply that carries the value, even a refusal,
+/// is such a statement: its owner calls `stated` as it shows it, so that it holds whichever hears the reply first.
+/// `restore` may check that what is shown is still what the sending showed before it puts anything back.
 template <typename Key, typename Shown>
 class RestoredOnFailure {
 public:

@@ -3,10 +3,12 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/hud/HudNotifications.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/net/notices/RewardMessages.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/shop/recharge/FirstRechargeUI.h"
@@ -38,6 +40,17 @@ constexpr uint16_t kWaitsForLevel = 1;
 enum GiftState : uint8_t { kWaiting = 0, kClaimable = 1, kNoGift = 2 };
 
 constexpr TextId kClaimNow{TextTable::Common, 501};
+
+/// The timed gift's glow, taken off as the gift is claimed. A refusal or a loss puts it back on the HUD shown by then,
+/// after a change of map too, as the gift still stands in the record. Never destroyed: a claim may outlive every HUD.
+RestoredOnFailure<GiftState, bool>& claims() {
+    static auto* const claims = new RestoredOnFailure<GiftState, bool>([](GiftState, bool) {
+        if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
+            icons->showTimeGiftIcon();
+        }
+    });
+    return *claims;
+}
 constexpr TextId kComingSoon{TextTable::Common, 504};
 constexpr TextId kComesAtLevel{TextTable::Common, 803};
 
@@ -206,7 +219,9 @@ void MainUIRewardIcons::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* bu
 void MainUIRewardIcons::btnDidClick(MenuController* popup, tEItemDetaiBtnType type, ItemDetailTempNetMsg*,
                                     NetMsgListener*) {
     if (type == kItemBtnClaimReward) {
-        GameWorld::ask(new TimeRewardGetNetMsg);
+        auto* claim = new TimeRewardGetNetMsg;
+        GameWorld::ask(claim);
+        claims().sent(kClaimable, true, claim);
         popup->setClosed();
         removeGiftGlow();
     }

@@ -10,7 +10,6 @@
 #include "Classes/net/notices/RewardMessages.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
-#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldRequests.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
@@ -109,10 +108,9 @@ void GameWorld::onReceived(NormalNetMsg* message) {
     if (!user || (MainController::userData->getDemoStory() && !isMustReadMsg(message->getResponseType()))) {
         return;
     }
-    if (!message->succeeded() && (message->as<UserRebornSelectNetMsg>() || message->as<TimeRewardGetNetMsg>() ||
-                                  message->as<ArenaToExitNetMsg>())) {
+    if (!message->succeeded() && (message->as<UserRebornSelectNetMsg>() || message->as<ArenaToExitNetMsg>())) {
         // What the world puts right for these is as wrong after a refusal as after a lost reply: the hero is still dead
-        // (and the dialog closed as it sent the choice), the gift still there to claim, the way out never taken.
+        // (and the dialog closed as it sent the choice), the way out never taken.
         onUnanswered(message);
     }
     // A group passes over a message whose result is not 0 unless it reads that result: its fields were never read.
@@ -131,11 +129,6 @@ void GameWorld::onUnanswered(NormalNetMsg* request) {
         // until a reply comes or the hero lives by other means.
         if (reliveTerms_ && user && user->getHP() == 0 && !UserDeathUI::offersChoice()) {
             openWindow(UserDeathUI::create(*reliveTerms_));
-        }
-    } else if (request->as<TimeRewardGetNetMsg>()) {
-        // The gift lost its glow as it was claimed; it is still there to claim.
-        if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
-            icons->showTimeGiftIcon();
         }
     } else if (request->as<ArenaToExitNetMsg>()) {
         // The screen to open on leaving was meant for this exit alone, which never came about.

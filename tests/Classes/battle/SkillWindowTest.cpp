@@ -1,5 +1,6 @@
 #include "Classes/battle/records/SkillCookie.h"
 #include "Classes/battle/skills/SkillMenu_DetailList.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/WorldNotifications.h"
 #include "tests/support/game/WorldTest.h"
@@ -156,6 +157,24 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingOnceTheServerStatedTh
     EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
     EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2);
     EXPECT_EQ(text("dn4"), "2");
+}
+
+// A points request asked before the level-up was sent is answered with the points as they were before it: that states
+// nothing about the level-up, which is undone when its own reply never comes.
+TEST_F(SkillWindowTest, ALevelUpLeftUnansweredIsUndoneThoughARequestAskedBeforeItIsAnsweredWithThePoints) {
+    openBook(3, 1);
+    NewSendHandler::sendNetMsg(new NetMsgGetSkillPoint);
+    server.expect(0x3318);
+    tapAndWait("j1/jnq");
+    tap("jnsj");
+    server.expect(0x3304, Wire().u32(11));
+    ASSERT_EQ(cache().getSkillDataById(11)->getLv(), 2);
+    server.reply(0x3319, Wire().u16(3).u16(1));
+    settle();
+    pass(380);
+    EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 1);
+    EXPECT_EQ(rig::player().getCurSkillPoint(), 3u);
+    EXPECT_EQ(cache().getPendingLv(11), 0);
 }
 
 TEST_F(SkillWindowTest, TheThresholdCountsUsedPointsAndTheSelectedSkillTogglesItsPanel) {

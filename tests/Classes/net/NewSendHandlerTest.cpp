@@ -380,6 +380,85 @@ TEST_F(NewSendHandlerTest, ARequestGivenUpKeepsItsPlaceSoThatEachReplyIsItsOwnRe
     }
 }
 
+// A request that the server drops costs the one reply that its left place takes: the next request asked after it was
+// left, whose wait then runs out, knows that its reply came, and the one after is answered.
+TEST_F(NewSendHandlerTest, ADroppedRequestCostsOneReplyHoweverOftenThePlayerAsksAgain) {
+    TopMessage::getInstance();
+    const struct {
+        const char* way;
+        bool leaves;
+        bool kept;
+        bool waits;
+    } ways[] = {{"its listener leaves", true, false, true},
+                {"its listener stays", false, false, true},
+                {"its owner keeps it", false, true, true},
+                {"asked again without a wait", false, false, false}};
+    for (const auto& [way, leaves, kept, waits] : ways) {
+        Waiter dropped(leaves);
+        const auto lost = engine::makeRef<EchoNetMsg>();
+        lost->setAutoRelease(!kept);
+        NewSendHandler::sendNetMsg(lost, &dropped, true, true);
+        runOutWait();
+        ASSERT_EQ(dropped.unanswered, 1) << way;
+
+        Waiter again[3];
+        for (uint8_t tap = 0; tap < 3; ++tap) {
+            NewSendHandler::sendNetMsg(new EchoNetMsg, &again[tap], waits, true);
+            server.reply(0x7A01, Wire().u8(10 + tap));
+            if (again[tap].values.empty()) {
+                waits ? runOutWait() : NewSendHandler::checkNetMsgTimeout(10);
+                NewSendHandler::checkNetMsgTimeout(0.5f);
+            }
+        }
+        EXPECT_EQ(dropped.values, kept ? std::vector{10} : std::vector<int>{}) << way;
+        EXPECT_THAT(again[0].values, testing::IsEmpty()) << way;
+        EXPECT_EQ(again[0].unanswered, 1) << way << ": its own wait says that no reply came";
+        EXPECT_THAT(again[1].values, ElementsAre(11)) << way;
+        EXPECT_THAT(again[2].values, ElementsAre(12)) << way;
+        EXPECT_EQ(again[1].unanswered + again[2].unanswered, 0) << way;
+        EXPECT_FALSE(NewSendHandler::isUnderWay(0x7A00)) << way;
+        NewSendHandler::cleanAllNetMsg();
+    }
+}
+
+// Every reply late, in order: each still reaches its own request, also one asked after an earlier one was given up.
+TEST_F(NewSendHandlerTest, OnALinkWhereEveryReplyIsLateEachRequestKeepsItsOwnReply) {
+    TopMessage::getInstance();
+    Waiter byId;
+    NewSendHandler::addNetMsgListener(0x7A01, &byId);
+    Waiter first;
+    Waiter second;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &first, true, true);
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &second, true, true);
+    runOutWait();
+    runOutWait();
+    Waiter third;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &third, true, true);
+    server.reply(0x7A01, Wire().u8(1));
+    NewSendHandler::checkNetMsgTimeout(5);
+    server.reply(0x7A01, Wire().u8(2));
+    NewSendHandler::checkNetMsgTimeout(3);
+    EXPECT_THAT(third.values, testing::IsEmpty());
+    server.reply(0x7A01, Wire().u8(3));
+    EXPECT_THAT(third.values, ElementsAre(3));
+    EXPECT_THAT(byId.values, ElementsAre(1, 2, 3));
+    EXPECT_EQ(first.unanswered + second.unanswered, 2);
+
+    // Given up, asked again, and the late reply of the first comes before the second's.
+    Waiter slow;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &slow, true, true);
+    runOutWait();
+    Waiter next;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &next, true, true);
+    server.reply(0x7A01, Wire().u8(4));
+    NewSendHandler::checkNetMsgTimeout(8);
+    server.reply(0x7A01, Wire().u8(5));
+    EXPECT_THAT(next.values, ElementsAre(5));
+    EXPECT_EQ(next.unanswered, 0);
+    EXPECT_THAT(slow.values, testing::IsEmpty());
+    NewSendHandler::removeNetMsgListener(&byId);
+}
+
 // On a slow link, requests sent without a wait are answered in the order asked however long each has been under way.
 TEST_F(NewSendHandlerTest, RequestsSentWithoutAWaitAreAnsweredInTheOrderAskedOnASlowLink) {
     TopMessage::getInstance();
