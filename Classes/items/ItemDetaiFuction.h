@@ -68,6 +68,9 @@ public:
     /// currency's icon, such as "Buy Elixir for ◆20?".
     static std::string purchaseQuestion(const PropItemDetailCommonData& detail, int64_t count,
                                         const std::string& currencyIcon, uint32_t price);
+    /// The question before a sale to an NPC, as the purchase's: how many, the item and the gold they bring, such as
+    /// "Sell 5 × Elixir for ◎20?".
+    static std::string saleQuestion(const PropItemDetailCommonData& detail, int count);
     void shopBuyQuery(ItemDetailTempNetMsg* message);
     void shopBuy(ItemDetailTempNetMsg* message);
     void shopTryOn(ItemDetailTempNetMsg* message);

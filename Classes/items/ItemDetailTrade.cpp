@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -45,12 +48,30 @@ void ItemDetaiFuction::shopBuyQuery(ItemDetailTempNetMsg* message) {
         kMallAction, kBack, engine::Ref(message));
 }
 
+namespace {
+
+std::string coloredName(const PropItemDetailCommonData& detail) {
+    return vl::stringFormat("<f color=\"{0%s}\">{1%s}</f>", itemart::qualityColor(detail.quality), detail.name);
+}
+
+std::string costText(const std::string& currencyIcon, const std::string& amount) {
+    return vl::stringFormat("<f>{0%s}<f>{1%s}</f></f>", currencyIcon, amount);
+}
+
+}  // namespace
+
 std::string ItemDetaiFuction::purchaseQuestion(const PropItemDetailCommonData& detail, int64_t count,
                                                const std::string& currencyIcon, uint32_t price) {
-    const std::string name =
-        vl::stringFormat("<f color=\"{0%s}\">{1%s}</f>", itemart::qualityColor(detail.quality), detail.name);
-    const std::string cost = vl::stringFormat("<f>{0%s}<f>{1%d}</f></f>", currencyIcon, price);
+    const std::string name = coloredName(detail);
+    const std::string cost = costText(currencyIcon, std::to_string(price));
     return count < 2 ? kBuyOneQuestion.format(name, cost) : kBuySeveralQuestion.format(count, name, cost);
+}
+
+std::string ItemDetaiFuction::saleQuestion(const PropItemDetailCommonData& detail, int count) {
+    // What the quantity panel showed as the total: the unit price times the count, in a width that holds it.
+    const uint64_t total = uint64_t{detail.price} * static_cast<uint64_t>(std::max(count, 0));
+    return kSellQuestion.format(count, coloredName(detail),
+                                costText(UtilExt::getMoneyIconForText(), std::to_string(total)));
 }
 
 void ItemDetaiFuction::shopBuy(ItemDetailTempNetMsg* message) {
@@ -134,7 +155,7 @@ void ItemDetaiFuction::npcTradeSellQuery(ItemDetailTempNetMsg* message) {
 void ItemDetaiFuction::getInputNum(int number, int mode) {
     quantity_ = number;
     if (mode == kToNpc && current_) {
-        ask(kSellQuestion.text(), kSellAction, kBack, current_);
+        ask(saleQuestion(*current_->getDetailData(), number), kSellAction, kBack, current_);
     } else if (mode == kFromBag && current_) {
         npcTradeSellItem(current_, current_->getDetailData()->uId, 0, static_cast<uint16_t>(number));
         close();

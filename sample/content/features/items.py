@@ -94,7 +94,10 @@ texts(
 texts(5, {59: "You can only do that in town."})
 texts(6, {74: "This slot is not open yet.", 81: "Throw away {0%s}\u00a0<f {1%s}>{2%s}</f><f>?</f>"})
 texts(22, {36: "You wear no {0%s}."})
-texts(36, {1: ["Buy this?", "Sell this?", "Exchange for this?"]})
+texts(
+    36,
+    {1: ["Buy this?", "<f>Sell {0%d} ×\u00a0</f>{1%s}<f>\u00a0for\u00a0</f>{2%s}<f>?</f>", "Exchange for this?"]},
+)
 texts(47, {2: "/{0%d}", 21: "Fully grown"})
 
 ini(CONFIG, "arrow", {"up": "+", "down": "-"})

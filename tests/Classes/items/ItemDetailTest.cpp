@@ -128,6 +128,10 @@ TEST_F(ItemDetailTest, ASaleToAnNpcAsksHowManyAndThenWhether) {
     tap("an1");
     settle();
     server.expectNothing();
+    // As the purchase's question: how many of what, and the gold that the panel showed as their total.
+    const std::string question = text("PopUpUI/waikuang");
+    EXPECT_TRUE(question.starts_with("Sell 5 ×\u00a0Potion\u00a0for\u00a0")) << question;
+    EXPECT_TRUE(question.ends_with("20000000000?")) << question;
     tap("PopUpUI/but1");
     server.expect(0x2604, Wire().u64(0).u64(70).u16(5));
 }

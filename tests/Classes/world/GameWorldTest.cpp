@@ -428,6 +428,24 @@ TEST_F(GameWorldTest, ARunToAnotherMapTakesThePortalAndGoesOnAfterLoading) {
     EXPECT_TRUE(isNear(&hero(), Tile{40, 29}.centre()));
 }
 
+// The player was told that the server does not answer, but it took the hero through in the end: the world goes where
+// the server has put the hero, rather than stay on a map that the server has left.
+TEST_F(GameWorldTest, APortalThatTheServerAnswersAfterTheWaitRanOutStillLeadsThrough) {
+    world().setAutoRun(1, 40, 29);
+    server.reply(0x9301, route({15, 28}, {13, 34}, false));
+    ASSERT_TRUE(passUntil([] { return hero().getIsSendChangeMap(); }));
+    server.expectAmongOthers(0x9004);
+    pass(11);
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    EXPECT_EQ(record().getMapId(), 2);
+
+    server.reply(0x9005, {});
+    travel(rig::townMap());
+    EXPECT_EQ(record().getMapId(), 1);
+    EXPECT_FALSE(hero().getIsSendChangeMap());
+    EXPECT_EQ(std::ranges::count(entryRequests, 0x9004, &rig::ClientFrame::type), 0) << "no way back at once";
+}
+
 TEST_F(GameWorldTest, ARouteOnThisMapEndsAtOnceWithoutStepsAndStopsShortOfAUnitItLeadsTo) {
     struct Case {
         const char* name;
