@@ -69,6 +69,8 @@ enum class RunStore {
     configParameter,
     constants,
     texts,
+    /// The scene-builder trees kept under a key (`CUINodeCache`).
+    uiNodes,
     /// The configuration files last, as the stores before read them on their way.
     configs,
     count,
