@@ -87,7 +87,8 @@ MainController* theController = nullptr;
 
 MainController* MainController::getInstance() {
     // Never destroyed: at exit, the singletons that its members would take leave of may have gone already.
-    static MainController* const instance = theController = new MainController;
+    static MainController* const instance =
+        engine::Object::forTheProcess([] { return theController = new MainController; });
     return instance;
 }
 

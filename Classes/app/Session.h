@@ -33,6 +33,24 @@ enum class LoginStore {
     tasks,
     /// The mount feature, from the mount menu's opening to its closing, whose hub may still be asked for a reply.
     mounts,
+    // The numbers that a page or a control keeps from one screen to the next (`LoginValue`).
+    /// Where the voice clip recorded last is to be said (`VoiceCallBackManager::m_sendVoiceChannel`).
+    voiceChannel,
+    /// The player's place in a full server's waiting line, and the seconds left (`UI_Queue`).
+    queuePlace,
+    queueTimeLeft,
+    /// What the pad's big button does to the target, and the face of its skill side (`OkButton`).
+    okButtonStatus,
+    okButtonSkill,
+    /// The story that the server pushed last, and the story of the map just entered (`SNStoryManager`).
+    serverStories,
+    mapStory,
+    /// The details of the player's items that bags may take again (`Pack::recycle`).
+    itemDetailsBin,
+    /// The material that the strengthening window's shortage buttons lead to (`StrengthenCommon`).
+    lackMaterial,
+    /// The chat's voice clips kept in memory (`VoiceResManager`).
+    voiceClips,
     count,
 };
 
@@ -51,6 +69,8 @@ enum class RunStore {
     configParameter,
     constants,
     texts,
+    /// The scene-builder trees kept under a key (`CUINodeCache`).
+    uiNodes,
     /// The configuration files last, as the stores before read them on their way.
     configs,
     count,
@@ -118,5 +138,23 @@ using RunSession = Session<RunStore>;
 
 extern template class Session<LoginStore>;
 extern template class Session<RunStore>;
+
+/// One number that a login holds, read and written as the static it stands for, and `First` again for the next login:
+///
+///     static inline LoginValue<int, LoginStore::voiceChannel, kNoChannel> m_sendVoiceChannel;
+///
+/// Reading it makes nothing; the login holds the value from its first write on.
+template <class Value, LoginStore slot, Value First = Value{}>
+class LoginValue {
+public:
+    operator Value() const {
+        const Value* held = LoginSession::existing<Value>(slot);
+        return held ? *held : First;
+    }
+    LoginValue& operator=(Value value) {
+        *LoginSession::hold<Value>(slot, [] { return new Value(First); }) = value;
+        return *this;
+    }
+};
 
 }  // namespace velora

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
 
@@ -16,21 +17,29 @@ void startStory(const StoryStartNetMsg& story, uint8_t delay) {
                                                GameScene::getInstance(), nullptr, false);
 }
 
+using Story = engine::Ref<StoryStartNetMsg>;
+
+/// The map's story, which the login holds apart from the manager, since `clearMsg` keeps it.
+Story& mapStory() {
+    return *LoginSession::hold<Story>(LoginStore::mapStory, [] { return new Story; });
+}
+
 }  // namespace
 
 SNStoryManager* SNStoryManager::getInstance() {
-    if (!sm_pInstance) {
-        sm_pInstance = engine::makeRef<SNStoryManager>();
-    }
-    return sm_pInstance;
+    return LoginSession::hold<SNStoryManager>(LoginStore::serverStories, [] { return new SNStoryManager; });
 }
 
 void SNStoryManager::clearMsg() {
-    sm_pInstance.reset();
+    LoginSession::drop(LoginStore::serverStories);
+}
+
+StoryStartNetMsg* SNStoryManager::getChangeMapStory() {
+    return mapStory().get();
 }
 
 void SNStoryManager::setChangeMapStory(engine::Ref<StoryStartNetMsg> story) {
-    sm_pChangeMapStory = std::move(story);
+    mapStory() = std::move(story);
 }
 
 bool SNStoryManager::isHeldBack() {
@@ -44,13 +53,13 @@ void SNStoryManager::addServerStoryNetMsg(StoryStartNetMsg* message) {
 }
 
 void SNStoryManager::checkServerStoryAndStart() {
-    if (!serverStory_ && !sm_pChangeMapStory) {
+    if (!serverStory_ && !mapStory()) {
         return;
     }
     if (isHeldBack()) {
         return;
     }
-    if (sm_pChangeMapStory) {
+    if (mapStory()) {
         checkChangeMapStoryAndStart();
         return;
     }
@@ -60,10 +69,10 @@ void SNStoryManager::checkServerStoryAndStart() {
 }
 
 void SNStoryManager::checkChangeMapStoryAndStart() {
-    if (!sm_pChangeMapStory || isHeldBack()) {
+    if (!mapStory() || isHeldBack()) {
         return;
     }
-    const engine::Ref<StoryStartNetMsg> story = std::move(sm_pChangeMapStory);
+    const engine::Ref<StoryStartNetMsg> story = std::move(mapStory());
     startStory(*story, 0);
 }
 

@@ -16,7 +16,7 @@ public:
     static void clearMsg();
     /// Replaces the map's story; null clears it.
     static void setChangeMapStory(engine::Ref<StoryStartNetMsg> story);
-    static StoryStartNetMsg* getChangeMapStory() { return sm_pChangeMapStory.get(); }
+    static StoryStartNetMsg* getChangeMapStory();
     /// Starts the map's story at once, if the game is free.
     static void checkChangeMapStoryAndStart();
 
@@ -28,9 +28,6 @@ public:
 
 private:
     static bool isHeldBack();
-
-    static inline engine::Ref<SNStoryManager> sm_pInstance;
-    static inline engine::Ref<StoryStartNetMsg> sm_pChangeMapStory;
 
     engine::Ref<StoryStartNetMsg> serverStory_;
 };

@@ -1,5 +1,6 @@
 #include "Classes/strengthen/StrengthenCommon.h"
 
+#include "Classes/app/Session.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/ItemShow.h"
@@ -41,6 +42,11 @@ StrengthenCommon::~StrengthenCommon() {
     if (ui::UEEditDecode* decoder = getSurface() ? getSurface()->getMyEdit() : nullptr) {
         decoder->removeGlobalListener(this);
     }
+}
+
+std::optional<StrengthenCommon::CostItem>& StrengthenCommon::lackMaterial() {
+    using Lack = std::optional<CostItem>;
+    return *LoginSession::hold<Lack>(LoginStore::lackMaterial, [] { return new Lack; });
 }
 
 bool StrengthenCommon::init() {

@@ -116,9 +116,9 @@ public:
     static PopUpUI* lessCostItemLogic(int templateId);
 
     /// The material that the shortage buttons lead to.
-    static std::optional<CostItem> getLackMaterial() { return lackMaterial_; }
-    static void setLackMaterial(const CostItem& item) { lackMaterial_ = item; }
-    static void clearLackMaterial() { lackMaterial_.reset(); }
+    static std::optional<CostItem> getLackMaterial() { return lackMaterial(); }
+    static void setLackMaterial(const CostItem& item) { lackMaterial() = item; }
+    static void clearLackMaterial() { lackMaterial().reset(); }
 
     /// Makes a tap on the cell open that detail.
     static void bindDetail(ItemShow& cell, ItemDetailTempNetMsg* message);
@@ -158,7 +158,8 @@ private:
     bool isUnsupported(const ItemDataAndItemDetail& entry) const;
     void leaveUnsupportedView();
 
-    static inline std::optional<CostItem> lackMaterial_;
+    /// Held by the login: the next player's shortage is not this one's.
+    static std::optional<CostItem>& lackMaterial();
 
     engine::Ref<Packsack> grid_;
     std::unique_ptr<StrengthenRefine> refine_;

@@ -14,7 +14,7 @@ constexpr int kDispatchPriority = 200;
 }  // namespace
 
 MapTouchUnit* MapTouchUnit::getInstance() {
-    static auto* const instance = new MapTouchUnit;
+    static auto* const instance = engine::Object::forTheProcess([] { return new MapTouchUnit; });
     return instance;
 }
 

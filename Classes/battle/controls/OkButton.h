@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/app/Session.h"
 #include "ui/controls/UIComponent.h"
 
 namespace engine {
@@ -33,8 +34,8 @@ public:
     enum SkillMode { kSkillFace = 0, kFlipToSkillFace = 1, kOkFace = 3, kFlipOkFace = 4 };
 
     /// The `Status` that any button set last.
-    static inline uint8_t sm_uButtonStatus = kIdle;
-    static inline uint8_t sm_SkillButtonStatus = 0;
+    static inline LoginValue<uint8_t, LoginStore::okButtonStatus, kIdle> sm_uButtonStatus;
+    static inline LoginValue<uint8_t, LoginStore::okButtonSkill> sm_SkillButtonStatus;
 
     /// Null if a face's picture is missing.
     static OkButton* create(int width, int height);

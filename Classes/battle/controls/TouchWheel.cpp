@@ -25,7 +25,8 @@ Point pointOf(const vl::TouchEvent* event) {
 }  // namespace
 
 TouchWheel* TouchWheel::getInstance() {
-    static auto* const wheel = new TouchWheel(engine::Director::instance().getWinSize());
+    static auto* const wheel =
+        engine::Object::forTheProcess([] { return new TouchWheel(engine::Director::instance().getWinSize()); });
     return wheel;
 }
 

@@ -171,7 +171,7 @@ void NumEffectShow::showBonus(const DamagedData& record) {
 }
 
 NumEffectShowManager* NumEffectShowManager::getInstance() {
-    static auto* const instance = new NumEffectShowManager;
+    static auto* const instance = engine::Object::forTheProcess([] { return new NumEffectShowManager; });
     return instance;
 }
 

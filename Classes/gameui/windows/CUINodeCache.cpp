@@ -1,5 +1,6 @@
 #include "Classes/gameui/windows/CUINodeCache.h"
 
+#include "Classes/app/Session.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/builder/BuiltScene.h"
@@ -42,9 +43,8 @@ bool TouchTestLayer::touchBegan(engine::Touch* touch) {
 }
 
 CUINodeCache* CUINodeCache::getInstance() {
-    // Never destroyed: its trees must not outlive the engine.
-    static auto* const instance = new CUINodeCache;
-    return instance;
+    // The run's: its trees do not outlive the engine, which the game keeps until the process ends.
+    return RunSession::hold<CUINodeCache>(RunStore::uiNodes, [] { return new CUINodeCache; });
 }
 
 engine::Node* CUINodeCache::uiNodeFromFile(const std::string& name, engine::Object* owner, bool withTouchLayer) {

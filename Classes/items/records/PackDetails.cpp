@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/Session.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/net/NewSendHandler.h"
 
@@ -10,10 +11,11 @@ namespace {
 
 using Detail = PropItemDetailCommonData;
 
-std::vector<engine::Ref<Detail>>& recycleBin() {
-    // Never destroyed, since bags may outlive the other statics.
-    static auto* bin = new std::vector<engine::Ref<Detail>>;
-    return *bin;
+using Bin = std::vector<engine::Ref<Detail>>;
+
+/// The details of this player's items: the login holds them, and the next player's bags find none.
+Bin& recycleBin() {
+    return *LoginSession::hold<Bin>(LoginStore::itemDetailsBin, [] { return new Bin; });
 }
 
 template <typename Key>

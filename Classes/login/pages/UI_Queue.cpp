@@ -34,9 +34,11 @@ bool UI_Queue::init() {
 }
 
 void UI_Queue::refreshContent() {
+    const uint32_t place = sm_uPosInQueue;
+    const uint32_t secondsLeft = sm_uLeftTime;
     const std::string time =
-        UtilExt::secondToString(vl::clampTo<int>(sm_uLeftTime), kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitHour);
-    setText(kPlaceLabel, kPlaceInLine.format(sm_uPosInQueue));
+        UtilExt::secondToString(vl::clampTo<int>(secondsLeft), kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitHour);
+    setText(kPlaceLabel, kPlaceInLine.format(place));
     setText(kTimeLabel, kTimeLeft.format(time));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Classes/app/Session.h"
 #include "Classes/login/pages/LoginWindow.h"
 
 namespace velora {
@@ -20,8 +21,8 @@ public:
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
 
 private:
-    static inline uint32_t sm_uPosInQueue = 0;
-    static inline uint32_t sm_uLeftTime = 0;
+    static inline LoginValue<uint32_t, LoginStore::queuePlace> sm_uPosInQueue;
+    static inline LoginValue<uint32_t, LoginStore::queueTimeLeft> sm_uLeftTime;
 };
 
 }  // namespace velora

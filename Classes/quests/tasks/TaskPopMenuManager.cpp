@@ -29,7 +29,7 @@ bool isScreenTaken() {
 
 TaskPopMenuManager* TaskPopMenuManager::instance() {
     // Never destroyed: a dialog that outlives it would report to it.
-    static auto* const manager = new TaskPopMenuManager;
+    static auto* const manager = engine::Object::forTheProcess([] { return new TaskPopMenuManager; });
     return manager;
 }
 

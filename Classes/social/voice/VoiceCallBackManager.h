@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/Session.h"
 #include "Classes/social/voice/VoiceRequest.h"
 #include "platform/engine/base/Ref.h"
 
@@ -18,7 +19,7 @@ class VoiceCallBackManager : public VoiceRequestListener, public engine::Watchab
 public:
     static constexpr int kNoChannel = -1;
     /// Where the clip that was recorded last is to be said, should the chat window have closed by then.
-    static inline int m_sendVoiceChannel = kNoChannel;
+    static inline LoginValue<int, LoginStore::voiceChannel, kNoChannel> m_sendVoiceChannel;
 
     static VoiceCallBackManager* getInstance();
 

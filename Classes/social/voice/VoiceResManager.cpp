@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/Session.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/social/voice/VoiceRequest.h"
@@ -22,6 +23,15 @@ bool VoiceResManager::checkClipPath(const std::string& path) {
         return false;
     }
     return true;
+}
+
+std::map<std::string, VoiceResManager::Clip>& VoiceResManager::clips() {
+    using Clips = std::map<std::string, Clip>;
+    return *LoginSession::hold<Clips>(LoginStore::voiceClips, [] { return new Clips; });
+}
+
+void VoiceResManager::releaseAllVoiceData() {
+    LoginSession::drop(LoginStore::voiceClips);
 }
 
 std::string VoiceResManager::getAbsoluteSavePath(const std::string& path) {
@@ -47,7 +57,7 @@ const VoiceResManager::Clip* VoiceResManager::getVoiceDataWithName(const std::st
     if (name.empty() || !checkClipPath(path)) {
         return nullptr;
     }
-    if (!m_pVoiceData.contains(name)) {
+    if (!clips().contains(name)) {
         // A clip that is there but cannot be read whole is not missing: fetched, it would be written over, and kept in
         // memory, it would be a part. The player hears that the storage fails instead.
         const vl::own_files::ReadResult read = vl::own_files::read(kPlace, getSavePath(path));
@@ -59,9 +69,9 @@ const VoiceResManager::Clip* VoiceResManager::getVoiceDataWithName(const std::st
             }
             return nullptr;
         }
-        m_pVoiceData[name] = Clip(read.bytes.begin(), read.bytes.end());
+        clips()[name] = Clip(read.bytes.begin(), read.bytes.end());
     }
-    return &m_pVoiceData[name];
+    return &clips()[name];
 }
 
 std::unique_ptr<FileControl> VoiceResManager::getVoiceFileHandle(const std::string& path) {
@@ -70,7 +80,7 @@ std::unique_ptr<FileControl> VoiceResManager::getVoiceFileHandle(const std::stri
 
 void VoiceResManager::addVoiceDataInMemoryCache(const std::string& path, Clip bytes) {
     if (const std::string name = getFileNameFromPath(path); !name.empty() && !bytes.empty()) {
-        m_pVoiceData[name] = std::move(bytes);
+        clips()[name] = std::move(bytes);
     }
 }
 

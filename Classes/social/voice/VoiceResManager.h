@@ -33,10 +33,11 @@ public:
     /// `getVoiceDataWithName`, or `vl::own_files::read` with `kPlace`.
     static std::unique_ptr<vl::FileControl> getVoiceFileHandle(const std::string& path);
     static void addVoiceDataInMemoryCache(const std::string& path, Clip bytes);
-    static void releaseAllVoiceData() { m_pVoiceData.clear(); }
+    static void releaseAllVoiceData();
 
 private:
-    static inline std::map<std::string, Clip> m_pVoiceData;
+    /// Held by the login, with the chat that the clips came from.
+    static std::map<std::string, Clip>& clips();
 };
 
 }  // namespace velora

@@ -25,7 +25,7 @@ constexpr float kLingerSeconds = 2;
 }  // namespace
 
 GameWayArrow* GameWayArrow::GetInstance() {
-    static GameWayArrow* const instance = new GameWayArrow;
+    static GameWayArrow* const instance = engine::Object::forTheProcess([] { return new GameWayArrow; });
     return instance;
 }
 

@@ -58,7 +58,7 @@ void WorldMapAction::update(float progress) {
 }
 
 WorldMapEffect* WorldMapEffect::getInstance() {
-    static WorldMapEffect* const instance = new WorldMapEffect;
+    static WorldMapEffect* const instance = engine::Object::forTheProcess([] { return new WorldMapEffect; });
     return instance;
 }
 

@@ -31,7 +31,7 @@ bool isParticles(const std::string& type) {
 }  // namespace
 
 WeatherManager* WeatherManager::getInstance() {
-    static WeatherManager* const instance = new WeatherManager;
+    static WeatherManager* const instance = engine::Object::forTheProcess([] { return new WeatherManager; });
     return instance;
 }
 

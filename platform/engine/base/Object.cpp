@@ -1,5 +1,9 @@
 #include "platform/engine/base/Object.h"
 
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -11,23 +15,69 @@ thread_local AutoreleasePool* innermostPool = nullptr;
 #ifdef VELORA_LIVE_COUNTS
 std::atomic<long> liveObjects{0};
 std::atomic<bool> countingLive{true};
+
+/// The objects made since the last mark, while they live. Never destroyed, as objects may go at any point of the exit.
+struct SinceMark {
+    std::mutex mutex;
+    std::unordered_map<const Object*, unsigned long long> alive;
+    unsigned long long made = 0;
+};
+
+/// Whether this thread marked: the objects that other threads make (a download's, a socket's) are not listed.
+thread_local bool watched = false;
+
+SinceMark& sinceMark() {
+    static auto* const objects = new SinceMark;
+    return *objects;
+}
 #endif
 
 }  // namespace
 
 #ifdef VELORA_LIVE_COUNTS
-Object::Counted::Counted() noexcept {
+Object::Counted::Counted(const Object* made) noexcept : owner(made) {
     if (countingLive.load(std::memory_order_relaxed)) {
         liveObjects.fetch_add(1, std::memory_order_relaxed);
     }
+    if (watched && countingLive.load(std::memory_order_relaxed)) {
+        SinceMark& since = sinceMark();
+        const std::lock_guard lock(since.mutex);
+        since.alive.emplace(owner, ++since.made);
+        marked = true;
+    }
 }
-
-Object::Counted::Counted(const Counted&) noexcept : Counted() {}
 
 Object::Counted::~Counted() {
     if (countingLive.load(std::memory_order_relaxed)) {
         liveObjects.fetch_sub(1, std::memory_order_relaxed);
     }
+    if (marked) {
+        SinceMark& since = sinceMark();
+        const std::lock_guard lock(since.mutex);
+        since.alive.erase(owner);
+    }
+}
+
+void Object::markLive() {
+    watched = true;
+    SinceMark& since = sinceMark();
+    const std::lock_guard lock(since.mutex);
+    since.alive.clear();
+}
+
+std::vector<Object::Made> Object::madeSinceMark() {
+    SinceMark& since = sinceMark();
+    const std::lock_guard lock(since.mutex);
+    std::vector<Made> made;
+    made.reserve(since.alive.size());
+    for (const auto& [object, serial] : since.alive) {
+        made.push_back({object, serial});
+    }
+    return made;
+}
+
+bool Object::watch(bool on) {
+    return std::exchange(watched, on);
 }
 
 long Object::liveCount() {
@@ -43,6 +93,16 @@ long Object::liveCount() {
 }
 
 void Object::countLive(bool) {}
+
+void Object::markLive() {}
+
+std::vector<Object::Made> Object::madeSinceMark() {
+    return {};
+}
+
+bool Object::watch(bool) {
+    return false;
+}
 #endif
 
 void Object::release() const {

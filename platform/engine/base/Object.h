@@ -36,20 +36,52 @@ public:
     /// all threads share, so a program that times the library without reading the count turns it off, before the first
     /// object is made.
     static void countLive(bool on);
+    /// From now on, `madeSinceMark` lists the objects that the calling thread (the game's) makes after this call and
+    /// that are still alive; where objects are not counted, it lists none. A test program marks at each test's start,
+    /// so that what the test made and left alive after its put-back can be named.
+    static void markLive();
+    /// One of them, with the number of its making, which an object made later at the same address does not share.
+    struct Made {
+        const Object* object;
+        unsigned long long serial;
+        bool operator==(const Made&) const = default;
+    };
+    /// The objects made since the last `markLive` and alive now.
+    static std::vector<Made> madeSinceMark();
+    /// Makes what is to last as long as the process, held from a static on purpose (the engine's shaders, the game's
+    /// controller, a control that every map shows): nothing that `make` makes is among those made since the mark. A
+    /// store of one login or of one run is not such a thing: its owner holds it.
+    ///
+    ///     static TouchWheel* const wheel = engine::Object::forTheProcess([] { return new TouchWheel(size); });
+    template <class Make>
+    static auto forTheProcess(Make make) {
+        const bool watched = watch(false);
+        auto made = make();
+        watch(watched);
+        return made;
+    }
 
 private:
+    /// Whether `madeSinceMark` lists what this thread makes from now on, where it marked; gives what it was.
+    static bool watch(bool on);
+
     /// Counts its owner's life. Empty, and of no size, where nothing is counted.
     struct Counted {
 #ifdef VELORA_LIVE_COUNTS
-        Counted() noexcept;
-        Counted(const Counted&) noexcept;
+        explicit Counted(const Object* owner) noexcept;
+        Counted(const Counted&) = delete;
         Counted& operator=(const Counted&) noexcept { return *this; }
         ~Counted();
+
+        const Object* owner;
+        bool marked = false;
+#else
+        explicit constexpr Counted(const Object*) noexcept {}
 #endif
     };
 
     mutable std::atomic<int> references_{1};
-    [[no_unique_address, maybe_unused]] Counted counted_;
+    [[no_unique_address, maybe_unused]] Counted counted_{this};
 };
 
 /// Holds autoreleased references until it is drained or destroyed. Every thread has an outermost pool, drained when the

@@ -186,15 +186,17 @@ ShaderProgram* get(std::string_view key) {
         ShaderProgram program;
     };
     // Never destroyed: textures in other static objects may hold a program to the very end.
-    static auto& entries = *new std::array<Entry, 7>{{
-        {kTextureVertexColor, ShaderProgram("#define TEXTURED\n#define VERTEX_COLOR\n")},
-        {kTextureVertexColorMasked, ShaderProgram("#define TEXTURED\n#define VERTEX_COLOR\n#define MASKED\n")},
-        {kTextureUniformColor, ShaderProgram("#define TEXTURED\n")},
-        {kTextureUniformColorMasked, ShaderProgram("#define TEXTURED\n#define MASKED\n")},
-        {kUniformColor, ShaderProgram("")},
-        {kTextureUntinted, ShaderProgram("#define TEXTURED\n#define UNTINTED\n")},
-        {kTextureUntintedMasked, ShaderProgram("#define TEXTURED\n#define MASKED\n#define UNTINTED\n")},
-    }};
+    static auto& entries = *Object::forTheProcess([] {
+        return new std::array<Entry, 7>{{
+            {kTextureVertexColor, ShaderProgram("#define TEXTURED\n#define VERTEX_COLOR\n")},
+            {kTextureVertexColorMasked, ShaderProgram("#define TEXTURED\n#define VERTEX_COLOR\n#define MASKED\n")},
+            {kTextureUniformColor, ShaderProgram("#define TEXTURED\n")},
+            {kTextureUniformColorMasked, ShaderProgram("#define TEXTURED\n#define MASKED\n")},
+            {kUniformColor, ShaderProgram("")},
+            {kTextureUntinted, ShaderProgram("#define TEXTURED\n#define UNTINTED\n")},
+            {kTextureUntintedMasked, ShaderProgram("#define TEXTURED\n#define MASKED\n#define UNTINTED\n")},
+        }};
+    });
     for (Entry& entry : entries) {
         if (entry.key == key) {
             return &entry.program;

@@ -1,13 +1,21 @@
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 #include <typeindex>
+#include <vector>
 
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/LogoScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
+#include "Classes/battle/controls/OkButton.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/items/records/Pack.h"
+#include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/login/account/AccountData.h"
+#include "Classes/login/pages/UI_Queue.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
@@ -16,6 +24,10 @@
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/shop/records/MallMessages.h"
 #include "Classes/social/records/ChatManager.h"
+#include "Classes/social/voice/VoiceCallBackManager.h"
+#include "Classes/social/voice/VoiceResManager.h"
+#include "Classes/story/SNStoryManager.h"
+#include "Classes/strengthen/StrengthenCommon.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
@@ -223,6 +235,53 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     EXPECT_FALSE(WorldMapWrap::isAutoPathing());
     EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());  // the next login's first map opens no window by itself
     EXPECT_FALSE(TaskPopMenuManager::instance()->isWaitToPop());  // nor the last player's quest
+    settle();
+}
+
+// What a page, a control or a window keeps from one screen to the next was told to one login: the next login finds
+// none of it.
+TEST_F(ScenesTest, TheNextLoginFindsNoneOfWhatPagesAndControlsKept) {
+    using Bin = std::vector<engine::Ref<PropItemDetailCommonData>>;
+    using Clips = std::map<std::string, VoiceResManager::Clip>;
+    const auto sword = engine::makeRef<PropItemDetailCommonData>();
+    sword->tempId = 4711;
+    struct Kept {
+        const char* name;
+        std::function<void()> set;
+        std::function<bool()> holds;
+    };
+    const Kept kept[] = {
+        {"the channel of the last voice clip", [] { VoiceCallBackManager::m_sendVoiceChannel = 3; },
+         [] { return VoiceCallBackManager::m_sendVoiceChannel != VoiceCallBackManager::kNoChannel; }},
+        {"the place in a full server's line", [] { UI_Queue::setQueueUI(12, 0); },
+         [] { return LoginSession::existing<uint32_t>(LoginStore::queuePlace) != nullptr; }},
+        {"the seconds left in that line", [] { UI_Queue::setQueueUI(0, 300); },
+         [] { return LoginSession::existing<uint32_t>(LoginStore::queueTimeLeft) != nullptr; }},
+        {"what the big button does", [] { OkButton::sm_uButtonStatus = OkButton::kGather; },
+         [] { return OkButton::sm_uButtonStatus != OkButton::kIdle; }},
+        {"the face of its skill side", [] { OkButton::sm_SkillButtonStatus = 9; },
+         [] { return OkButton::sm_SkillButtonStatus != 0; }},
+        {"the story that the server pushed",
+         [] { SNStoryManager::getInstance()->addServerStoryNetMsg(engine::makeRef<StoryStartNetMsg>()); },
+         [] { return SNStoryManager::getInstance()->getServerStory() != nullptr; }},
+        {"the map's story", [] { SNStoryManager::setChangeMapStory(engine::makeRef<StoryStartNetMsg>()); },
+         [] { return SNStoryManager::getChangeMapStory() != nullptr; }},
+        {"the bags' recycled details",
+         [&] { LoginSession::hold<Bin>(LoginStore::itemDetailsBin, [] { return new Bin; })->emplace_back(sword); },
+         [] { return Pack::getSameIdDetail(4711) != nullptr; }},
+        {"the material that is short", [] { StrengthenCommon::setLackMaterial({.templateId = 5}); },
+         [] { return StrengthenCommon::getLackMaterial().has_value(); }},
+        {"the chat's voice clips", [] { VoiceResManager::addVoiceDataInMemoryCache("clip.amr", {1, 2, 3}); },
+         [] { return LoginSession::existing<Clips>(LoginStore::voiceClips) != nullptr; }},
+    };
+    for (const Kept& value : kept) {
+        value.set();
+        EXPECT_TRUE(value.holds()) << value.name;
+    }
+    controller().backToLoginScene(MainController::kRolePage);
+    for (const Kept& value : kept) {
+        EXPECT_FALSE(value.holds()) << value.name;
+    }
     settle();
 }
 

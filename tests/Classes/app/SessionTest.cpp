@@ -6,6 +6,7 @@
 #include "Classes/app/Session.h"
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/NewSendHandler.h"
+#include "platform/engine/base/Ref.h"
 #include "tests/support/engine/Afresh.h"
 
 namespace velora {
@@ -76,6 +77,26 @@ TEST(SessionTest, AListenerThatOutlivesTheLoginAndTheRunFailsTheTestNamingItsCla
     NewSendHandler::addNetMsgListener(0x7A01, &stray);
     EXPECT_NONFATAL_FAILURE(rig::startAfresh(), "Stray still listens to the dispatcher");
     EXPECT_THAT(NewSendHandler::listenerTypes(), testing::IsEmpty());
+}
+
+/// A store kept in a static of its own that hears nothing: only its life gives it away.
+struct Hoard : engine::Object {};
+
+TEST(SessionTest, AStoreKeptInAStaticOutsideTheOwnersFailsTheTestNamingItsClass) {
+    rig::watchWhatTheTestMakes();
+    static engine::Ref<Hoard> hoard;
+    hoard = engine::makeRef<Hoard>();
+    EXPECT_NONFATAL_FAILURE(rig::endAfresh(), "Hoard made by this test still live after the put-back");
+    hoard = nullptr;  // or the test itself fails at its end
+}
+
+TEST(SessionTest, AStoreThatTheLoginHoldsAndAnObjectMadeForTheProcessLeaveNothingBehind) {
+    rig::watchWhatTheTestMakes();
+    LoginSession::hold<Hoard>(LoginStore::cookies, [] { return new Hoard; });
+    static const Hoard* const kept = engine::Object::forTheProcess([] { return new Hoard; });
+    rig::endAfresh();
+    EXPECT_EQ(LoginSession::existing<Hoard>(LoginStore::cookies), nullptr);
+    EXPECT_EQ(kept->getReferenceCount(), 1);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void putBackTheScripts() {
     lua_setglobal(state, "__G__TRACKBACK__");
 }
 
-const Afresh scripts(Layer::engine, &putBackTheScripts);
+const Afresh scripts(Layer::scripts, &putBackTheScripts);
 
 }  // namespace
 }  // namespace rig

@@ -15,7 +15,7 @@ void putBackTheGraphics() {
     keepResourceHooks();
 }
 
-const Afresh graphics(Layer::framework, &putBackTheGraphics);
+const Afresh graphics(Layer::graphics, &putBackTheGraphics);
 
 }  // namespace
 }  // namespace rig

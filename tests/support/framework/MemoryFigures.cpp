@@ -18,7 +18,7 @@ void putBackTheMemoryFigures() {
     memory.setPID(0);
 }
 
-const Afresh memoryFigures(Layer::framework, &putBackTheMemoryFigures);
+const Afresh memoryFigures(Layer::memoryFigures, &putBackTheMemoryFigures);
 
 }  // namespace
 }  // namespace rig

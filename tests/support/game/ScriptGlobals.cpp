@@ -81,7 +81,7 @@ void putBackTheScripts() {
     lua_settop(state, top);
 }
 
-const Afresh scripts(Layer::game, &putBackTheScripts);
+const Afresh scripts(Layer::scriptGlobals, &putBackTheScripts);
 
 }  // namespace
 }  // namespace rig

@@ -13,7 +13,7 @@ void putBackTheWidgets() {
     ui::UESurfaceNode::setBackBlackImgPath("");
 }
 
-const Afresh widgets(Layer::framework, &putBackTheWidgets);
+const Afresh widgets(Layer::widgets, &putBackTheWidgets);
 
 }  // namespace
 }  // namespace rig
