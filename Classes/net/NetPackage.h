@@ -100,13 +100,12 @@ public:
     /// Reads a count and that many entries, as by `popList`, onto the end of `list`: what it held stays in front.
     template <std::integral Count, typename Entry>
     void appendList(std::vector<Entry>& list) {
-        const size_t held = list.size();
-        list.resize(held + static_cast<size_t>(popCount<Count>(std::integral<Entry> ? sizeof(Entry) : 1)));
-        size_t read = held;
-        while (read < list.size() && getRemaining() > 0) {
-            popEntry(list[read++]);
+        const auto count = static_cast<size_t>(popCount<Count>(std::integral<Entry> ? sizeof(Entry) : 1));
+        list.reserve(list.size() + (count < getRemaining() ? count : getRemaining()));
+        for (size_t read = 0; read < count && getRemaining() > 0; ++read) {
+            list.emplace_back();
+            popEntry(list.back());
         }
-        list.resize(read);
     }
 
     /// Fills an array of integers, of flags, of strings, or of records that have `read(NetPackage*)`.
