@@ -37,6 +37,10 @@ constexpr TextId kRankReward = guild::text(36);
 constexpr TextId kWonSentence = guild::text(163);
 constexpr TextId kLostSentence = guild::text(164);
 
+/// The result or notice on screen. Each push opens one, and each waits for the server's leave to close: a newer one
+/// takes the place of the one shown, or pushes without end stacked windows that were all drawn in every frame.
+engine::Weak<LegionStrongholdResultBase> shownResult;
+
 }  // namespace
 
 uint16_t LegionStrongholdResultBase::getLvString(uint8_t rankLevel) {
@@ -45,6 +49,10 @@ uint16_t LegionStrongholdResultBase::getLvString(uint8_t rankLevel) {
 }
 
 bool LegionStrongholdResultBase::init(const LegionStrongholdResultData& data, uint8_t win) {
+    if (LegionStrongholdResultBase* previous = shownResult.get()) {
+        previous->setClosed();
+    }
+    shownResult = this;
     NewSendHandler::listenTo<LegionStrongholdExitNetMsg>(this);
     setContentSize(ui::UEEditDecode::getRealUsedScreenSize());
     setPosition(ui::UEEditDecode::getRealZeroPositon());

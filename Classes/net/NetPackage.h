@@ -89,37 +89,43 @@ public:
         return count > 0 ? static_cast<Count>(cutCount(static_cast<uint64_t>(count), entrySize)) : 0;
     }
 
-    /// Replaces `list` by a count and that many entries, read as by `popEach`.
+    /// Replaces `list` by a count and that many entries, read as by `popEach`. Entries that would begin past the end of
+    /// the body are not kept: each would be read from nothing, and a hostile count would cost a read for every one.
     template <std::integral Count, typename Entry>
     void popList(std::vector<Entry>& list) {
         list.clear();
-        list.resize(static_cast<size_t>(popCount<Count>(std::integral<Entry> ? sizeof(Entry) : 1)));
-        popEach(list);
+        appendList<Count>(list);
     }
 
-    /// Reads a count and that many entries, as by `popEach`, onto the end of `list`: what it held stays in front.
+    /// Reads a count and that many entries, as by `popList`, onto the end of `list`: what it held stays in front.
     template <std::integral Count, typename Entry>
     void appendList(std::vector<Entry>& list) {
-        const size_t held = list.size();
-        list.resize(held + static_cast<size_t>(popCount<Count>(std::integral<Entry> ? sizeof(Entry) : 1)));
-        std::span<Entry> added(list.begin() + static_cast<std::ptrdiff_t>(held), list.end());
-        popEach(added);
+        const auto count = static_cast<size_t>(popCount<Count>(std::integral<Entry> ? sizeof(Entry) : 1));
+        list.reserve(list.size() + (count < getRemaining() ? count : getRemaining()));
+        for (size_t read = 0; read < count && getRemaining() > 0; ++read) {
+            list.emplace_back();
+            popEntry(list.back());
+        }
     }
 
     /// Fills an array of integers, of flags, of strings, or of records that have `read(NetPackage*)`.
     template <typename Array>
     void popEach(Array& entries) {
-        using Entry = typename Array::value_type;
-        for (Entry& entry : entries) {
-            if constexpr (std::same_as<Entry, bool>) {
-                entry = popFlag();
-            } else if constexpr (std::integral<Entry>) {
-                entry = pop<Entry>();
-            } else if constexpr (std::same_as<Entry, std::string>) {
-                entry = popString();
-            } else {
-                entry.read(this);
-            }
+        for (auto& entry : entries) {
+            popEntry(entry);
+        }
+    }
+
+    template <typename Entry>
+    void popEntry(Entry& entry) {
+        if constexpr (std::same_as<Entry, bool>) {
+            entry = popFlag();
+        } else if constexpr (std::integral<Entry>) {
+            entry = pop<Entry>();
+        } else if constexpr (std::same_as<Entry, std::string>) {
+            entry = popString();
+        } else {
+            entry.read(this);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/render/TextBitmap.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
 #include <utility>
 
@@ -22,7 +23,13 @@ constexpr char32_t kFirstIdeographic = 0x2E80;
 
 struct Letter {
     char32_t character;
-    GlyphMask mask;
+    const GlyphMask* mask;
+};
+
+/// A text's letters, each pointing at its character's glyph, which is rendered once however often it comes.
+struct Letters {
+    std::map<char32_t, GlyphMask> glyphs;
+    std::vector<Letter> letters;
 };
 
 using Line = std::span<const Letter>;
@@ -30,17 +37,23 @@ using Line = std::span<const Letter>;
 int widthOf(Line line) {
     int width = 0;
     for (const Letter& letter : line) {
-        width += letter.mask.advance;
+        width += letter.mask->advance;
     }
     return width;
 }
 
-std::vector<Letter> renderLetters(const std::string& text, const Typeface& typeface) {
-    std::vector<Letter> letters;
+Letters renderLetters(const std::string& text, const Typeface& typeface) {
+    Letters letters;
     for (const char32_t character : engine::toUtf32(text)) {
-        const bool invisible = character < U' ' && character != U'\t';
-        letters.push_back(
-            {character, invisible ? GlyphMask() : typeface.render(character == U'\t' ? U' ' : character)});
+        auto found = letters.glyphs.find(character);
+        if (found == letters.glyphs.end()) {
+            const bool invisible = character < U' ' && character != U'\t';
+            found = letters.glyphs
+                        .emplace(character,
+                                 invisible ? GlyphMask() : typeface.render(character == U'\t' ? U' ' : character))
+                        .first;
+        }
+        letters.letters.push_back({character, &found->second});
     }
     return letters;
 }
@@ -61,8 +74,8 @@ Line takeLine(Line& text, int maxWidth) {
         if (i > 0 && (character == U' ' || std::max(character, text[i - 1].character) >= kFirstIdeographic)) {
             lastBreak = i;
         }
-        width += text[i].mask.advance;
-        if (maxWidth > 0 && width > maxWidth && i > 0 && text[i].mask.advance > 0) {
+        width += text[i].mask->advance;
+        if (maxWidth > 0 && width > maxWidth && i > 0 && text[i].mask->advance > 0) {
             const size_t end = lastBreak > 0 ? lastBreak : i;
             // Every space at the break goes, so that the next line starts with its word.
             size_t spaces = 0;
@@ -84,13 +97,18 @@ void paint(std::vector<uint8_t>& pixels, const Coverage& coverage, int32_t argb)
     const auto color = engine::Color4B::fromARGB(static_cast<uint32_t>(argb));
     const int opacity = color.a == 0 ? 255 : color.a;
     const int channels[] = {color.r, color.g, color.b, 255};
+    const std::vector<uint8_t>& values = coverage.values();
     uint8_t* pixel = pixels.data();
-    for (const uint8_t covered : coverage.values()) {
-        const int alpha = covered * opacity / 255;
-        for (int i = 0; i < 4 && alpha > 0; ++i) {
-            pixel[i] = static_cast<uint8_t>((channels[i] * alpha + pixel[i] * (255 - alpha)) / 255);
+    for (size_t at = 0; at < values.size(); ++at, pixel += 4) {
+        const int alpha = values[at] * opacity / 255;
+        if (alpha == 0) {
+            continue;
         }
-        pixel += 4;
+        const int kept = 255 - alpha;
+        pixel[0] = static_cast<uint8_t>((channels[0] * alpha + pixel[0] * kept) / 255);
+        pixel[1] = static_cast<uint8_t>((channels[1] * alpha + pixel[1] * kept) / 255);
+        pixel[2] = static_cast<uint8_t>((channels[2] * alpha + pixel[2] * kept) / 255);
+        pixel[3] = static_cast<uint8_t>((channels[3] * alpha + pixel[3] * kept) / 255);
     }
 }
 
@@ -99,9 +117,10 @@ void createTextBitmapWithBG(const std::string& text, const std::string& fontName
                             int32_t width, int32_t height, int32_t borderWidth, int32_t textColor,
                             int32_t borderColor) {
     const Typeface typeface(fontName, fontSize);
-    const std::vector<Letter> letters = renderLetters(text, typeface);
+    const Letters rendered = renderLetters(text, typeface);
+    const std::vector<Letter>& letters = rendered.letters;
     // A single character must be just its advance wide, for rich text sets such pictures side by side.
-    const bool single = std::ranges::count_if(letters, [](const Letter& l) { return l.mask.advance > 0; }) <= 1;
+    const bool single = std::ranges::count_if(letters, [](const Letter& l) { return l.mask->advance > 0; }) <= 1;
     const int margin = borderWidth > 0 && !single ? 1 : 0;
 
     std::vector<Line> lines;
@@ -127,8 +146,8 @@ void createTextBitmapWithBG(const std::string& text, const std::string& fontName
     for (const Line line : lines) {
         int pen = margin + offsetFor(alignment & 0xF, width - 2 * margin - widthOf(line));
         for (const Letter& letter : line) {
-            coverage.draw(letter.mask, pen, baseline);
-            pen += letter.mask.advance;
+            coverage.draw(*letter.mask, pen, baseline);
+            pen += letter.mask->advance;
         }
         baseline += typeface.getLineHeight();
     }
@@ -145,7 +164,8 @@ void createTextBitmapWithBG(const std::string& text, const std::string& fontName
 
 TextLines layOutLines(const std::string& text, const std::string& fontName, int fontSize, int width) {
     const Typeface typeface(fontName, fontSize);
-    const std::vector<Letter> letters = renderLetters(text, typeface);
+    const Letters rendered = renderLetters(text, typeface);
+    const std::vector<Letter>& letters = rendered.letters;
     TextLines laid;
     laid.lineHeight = typeface.getLineHeight();
     for (Line rest = letters; !rest.empty();) {

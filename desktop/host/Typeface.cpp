@@ -134,14 +134,34 @@ void Coverage::draw(const GlyphMask& glyph, int penX, int baseline) {
     }
 }
 
+// Each pixel takes the most of the nine around it, found along the rows and then down the columns: a label as long
+// as a frame is some hundred thousand pixels, and a look at nine neighbours each cost it seconds under the
+// sanitizers.
 Coverage Coverage::grown() const {
-    Coverage result(width_, height_);
-    const uint8_t* value = values_.data();
+    Coverage across(width_, height_);
     for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x, ++value) {
-            for (int neighbour = 0; neighbour < 9 && *value > 0; ++neighbour) {
-                result.raise(x + neighbour % 3 - 1, y + neighbour / 3 - 1, *value);
+        const uint8_t* row = values_.data() + static_cast<size_t>(y) * width_;
+        uint8_t* out = across.values_.data() + static_cast<size_t>(y) * width_;
+        for (int x = 0; x < width_; ++x) {
+            uint8_t most = row[x];
+            if (x > 0) {
+                most = std::max(most, row[x - 1]);
             }
+            if (x + 1 < width_) {
+                most = std::max(most, row[x + 1]);
+            }
+            out[x] = most;
+        }
+    }
+    Coverage result(width_, height_);
+    const size_t stride = static_cast<size_t>(width_);
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* middle = across.values_.data() + y * stride;
+        const uint8_t* above = y > 0 ? middle - stride : middle;
+        const uint8_t* below = y + 1 < height_ ? middle + stride : middle;
+        uint8_t* out = result.values_.data() + y * stride;
+        for (int x = 0; x < width_; ++x) {
+            out[x] = std::max({above[x], middle[x], below[x]});
         }
     }
     return result;

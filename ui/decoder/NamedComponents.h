@@ -67,10 +67,11 @@ public:
     /// Of a label, gauge, check box, button, toggle button, text box or text input.
     void setText(const std::string& name, const std::string& text) const;
     void setText(const std::string& name, std::integral auto number) const { setText(name, std::to_string(number)); }
+    /// The colour goes first: a bordered label draws its text again on each, and the new text may be long.
     template <class Text>
     void setText(const std::string& name, const Text& text, const vl::Color& color) const {
-        setText(name, text);
         setTextColor(name, color);
+        setText(name, text);
     }
     std::string getText(const std::string& name) const;
     /// Of a label, gauge or check box.

@@ -1,6 +1,8 @@
 #include "velorasoft/text/TextLayer.h"
 
 #include <algorithm>
+#include <compare>
+#include <map>
 
 #include "platform/engine/render/Image.h"
 #include "velorasoft/core/math/Math.h"
@@ -23,6 +25,32 @@ constexpr int kTopLeft = engine::alignmentCode(engine::TextAlignment::Left, engi
 
 bool continuesWord(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U',' || c == U'.' || c == U'-';
+}
+
+/// What a glyph's drawing depends on, beside the layer's border.
+struct GlyphLook {
+    std::string glyph;
+    std::string face;
+    float size = 0;
+    uint32_t color = 0;
+
+    auto operator<=>(const GlyphLook&) const = default;
+};
+
+/// The UTF-8 that the host draws for the character at `index`, composed with its marks where the script asks.
+std::string glyphAt(const std::u32string& text, int index) {
+    std::string glyph;
+    if (!ws_to_utf8_image(text, index, glyph)) {
+        glyph = StringConvert::wsToUTF8(text.substr(index, 1));
+    }
+    return glyph;
+}
+
+std::unique_ptr<engine::Image> copyOf(const engine::Image& image) {
+    auto copy = std::make_unique<engine::Image>();
+    copy->initWithPixels({image.getData().begin(), image.getData().end()}, image.getWidth(), image.getHeight(),
+                         image.hasAlpha(), image.isPremultipliedAlpha());
+    return copy;
 }
 
 }  // namespace
@@ -149,10 +177,7 @@ std::unique_ptr<engine::Image> TextLayer::createCharImage(const std::u32string& 
     if (text[index] == kLineFeed) {
         return nullptr;
     }
-    std::string glyph;
-    if (!ws_to_utf8_image(text, index, glyph)) {
-        glyph = StringConvert::wsToUTF8(text.substr(index, 1));
-    }
+    const std::string glyph = glyphAt(text, index);
     auto image = std::make_unique<engine::Image>();
     image->initWithColorString(glyph, 0, 0, kTopLeft, attribute.face, truncateToInt(attribute.size), borderWidth_,
                                attribute.color.toARGB(), borderColor_.toARGB());
@@ -165,9 +190,31 @@ void TextLayer::resetChars(int start, int delta) {
     if (delta < 0) {
         charImages_.erase(charImages_.begin() + start, charImages_.begin() + start - delta);
     }
+    // A glyph is drawn by the host once for each look that this change shows: a text as long as a frame is mostly the
+    // same few characters, and each drawing costs as much as the glyph's pixels.
+    std::map<GlyphLook, const engine::Image*> drawn;
+    std::vector<std::unique_ptr<engine::Image>> added;
+    added.reserve(static_cast<size_t>(std::max(delta, 0)));
+    const std::u32string& text = text_.toWString();
     for (int i = start; i < start + delta; ++i) {
-        charImages_.insert(charImages_.begin() + i, createCharImage(text_.toWString(), i, text_.getAttributes()[i]));
+        const TextAttribute& attribute = text_.getAttributes()[i];
+        if (!attribute.image.empty() || text[i] == kLineFeed) {
+            added.push_back(createCharImage(text, i, attribute));
+            continue;
+        }
+        GlyphLook look{glyphAt(text, i), attribute.face, attribute.size, attribute.color.toARGB()};
+        if (const auto found = drawn.find(look); found != drawn.end()) {
+            added.push_back(copyOf(*found->second));
+            continue;
+        }
+        added.push_back(createCharImage(text, i, attribute));
+        if (added.back()) {
+            drawn.emplace(std::move(look), added.back().get());
+        }
     }
+    // Inserted at once: one at a time moved every image after them for each.
+    charImages_.insert(charImages_.begin() + start, std::make_move_iterator(added.begin()),
+                       std::make_move_iterator(added.end()));
     resetLines();
 }
 

@@ -48,7 +48,8 @@ engine::Ref<Pack> Pack::readFull(NetPackage* package, tEPackBagType type, bool w
 engine::Ref<Pack> Pack::readPart(NetPackage* package, tEPackBagType type, bool withSmelt) {
     const int count = package->popCount<uint16_t>(PropItemData::leastWireSize(true, withSmelt));
     auto pack = engine::makeRef<Pack>(count, type);
-    for (int i = 0; i < count; ++i) {
+    // An item that would begin past the end of the body is not one: a hostile count read thousands from nothing.
+    for (int i = 0; i < count && package->getRemaining() > 0; ++i) {
         const auto item = engine::makeRef<PropItemData>();
         item->read(package, true, withSmelt);
         pack->addNewItem(item);

@@ -15,6 +15,7 @@
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/text/TextLayer.h"
+#include "velorasoft/text/TextLayerLine.h"
 
 namespace velora {
 namespace {
@@ -47,6 +48,8 @@ constexpr std::string_view kDots = "...";
 /// More characters than can show: at most four lines fit the height, and no glyph of the font's size is narrower than
 /// two pixels.
 constexpr int kMostShown = 4 * kWidth / 2;
+/// The characters laid out first: enough for more lines than fit, but for the narrowest glyphs.
+constexpr int kFirstLaidOut = 64;
 constexpr TextId kSystemName{TextTable::Chat, 9};
 constexpr TextId kTempleProgress{TextTable::UnderCity, 2005};
 
@@ -54,6 +57,30 @@ engine::Weak<TouchChat> instance;
 
 UserData& record() {
     return *MainController::userData;
+}
+
+/// How many lines of the layer, from the first, fit the ticker's height: at least the first.
+int linesThatFit(const vl::TextLayer& layer) {
+    const int lines = layer.getLineCount();
+    if (lines == 0) {
+        return 0;
+    }
+    int kept = 1;
+    float height = layer.getLine(0)->getH();
+    while (kept < lines && height + layer.getLine(kept)->getH() <= kHeight) {
+        height += layer.getLine(kept++)->getH();
+    }
+    return kept;
+}
+
+/// The first `count` characters of `text`, each in its style.
+std::unique_ptr<vl::AttributedString> beginning(const vl::AttributedString& text, int count) {
+    auto cut = std::make_unique<vl::AttributedString>();
+    const std::u32string_view characters = text.toWString();
+    for (int index = 0; index < count; ++index) {
+        cut->append(characters.substr(index, 1), text.getAttributes()[index]);
+    }
+    return cut;
 }
 
 std::string speakerOf(const ChatData& line, ChatChannel channel) {
@@ -139,22 +166,37 @@ void TouchChat::newMessage(ChatData* line) {
     const int color = ChatManager::getLineColor(*line);
     const std::string markup = ChatManager::getContentString(content, color, kFontSize);
     const auto build = channel == kChannelSystem ? TextShow::xmlToAtext : chat_markup::buildUntrusted;
-    lineDelegate(build(markup).get());
-
+    // Built once: a line may be as long as a frame, and its markup costs as much to read as its length.
+    const std::unique_ptr<vl::AttributedString> whole = build(markup);
+    const int wholeLength = whole ? whole->length() : 0;
     const vl::TextAttribute link = ChatManager::createMessageInfo(line, kFontSize);
-    std::unique_ptr<vl::AttributedString> text = build(markup);
-    const int wholeLength = text ? text->length() : 0;
-    // Cut first, so that a line of any length is laid out once, at the cost of what can show.
-    if (wholeLength > kMostShown) {
-        text->deleteString(kMostShown, wholeLength - kMostShown);
+    // Cut first, and laid out a little at a time, so that a line of any length costs what can show: the lines that
+    // fit are known once one more has been laid out. The listeners get the whole line after the ticker's copy is
+    // taken, since they may change it.
+    const int most = std::min(wholeLength, kMostShown);
+    for (int shown = std::min(most, kFirstLaidOut);; shown = std::min(most, shown * 4)) {
+        line_->clearText();
+        line_->addText(whole ? beginning(*whole, shown) : nullptr, vl::TextAnchor::Left, &link, false);
+        const vl::TextLayer& layer = *line_->getLayer();
+        if (shown == most || layer.getLineCount() > linesThatFit(layer) + 1) {
+            break;
+        }
     }
-    line_->clearText();
-    line_->addText(std::move(text), vl::TextAnchor::Left, &link, false);
+    lineDelegate(whole.get());
+
     checkArea(color, wholeLength);
 }
 
 void TouchChat::checkArea(int color, int wholeLength) {
     vl::TextLayer& layer = *line_->getLayer();
+    // The lines that fit from the top are kept, and the rest goes at once: taking the lines off one by one laid out
+    // what was left each time.
+    if (layer.getLineCount() > 1 && layer.getHeight() > kHeight) {
+        if (const int kept = linesThatFit(layer); kept < layer.getLineCount()) {
+            const int start = layer.getLine(kept)->getStart();
+            layer.deleteString(start, layer.getTextLength() - start);
+        }
+    }
     for (int lines = layer.getLineCount(); lines > 1 && layer.getHeight() > kHeight; --lines) {
         layer.removeLine(1);
     }

@@ -78,16 +78,31 @@ std::string linkValue(const std::string& link, std::string_view key) {
 
 std::unique_ptr<vl::AttributedString> buildUntrusted(const std::string& markup) {
     auto text = vl::AttributedString::createFromMarkup(markup);
+    // A line may be as long as a frame, most often in one style: only a style that must change is copied, and a
+    // picture is looked for once while the same one repeats.
+    std::string lastImage;
+    bool lastIsPicture = false;
     for (uint16_t index = 0; text && index < text->length(); ++index) {
-        vl::TextAttribute style = text->getAttributes()[index];
-        if (!isPicture(style.image)) {
-            style.image.clear();
+        const vl::TextAttribute& style = text->getAttributes()[index];
+        if (!style.image.empty() && style.image != lastImage) {
+            lastIsPicture = isPicture(style.image);
+            lastImage = style.image;
         }
-        if (!staysInPacks(style.face)) {
-            style.face = kUsualFace;
+        const bool dropImage = !style.image.empty() && !lastIsPicture;
+        const bool faceOutside = !staysInPacks(style.face);
+        const float size = std::clamp(style.size, 1.0f, kLargestLetters);
+        if (!dropImage && !faceOutside && size == style.size) {
+            continue;
         }
-        style.size = std::clamp(style.size, 1.0f, kLargestLetters);
-        text->setAttribute(index, 1, style);
+        vl::TextAttribute fixed = style;
+        if (dropImage) {
+            fixed.image.clear();
+        }
+        if (faceOutside) {
+            fixed.face = kUsualFace;
+        }
+        fixed.size = size;
+        text->setAttribute(index, 1, fixed);
     }
     return text;
 }

@@ -260,6 +260,21 @@ TEST_F(GuildResultsTest, AStrongholdResultOfThousandsOfRanksShowsAtOnceWithTheRo
     EXPECT_LT(count("LegionStrongholdResult/x3"), 100u);
 }
 
+// Each result and notice waits for the server's leave to close: pushed again and again, they stacked on the screen,
+// each drawn in every frame.
+TEST_F(GuildResultsTest, ANewerResultOrNoticeTakesThePlaceOfTheOneShown) {
+    const Wire result =
+        Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(0).add(rankList(1, 3)).u32(0);
+    for (int push = 0; push < 6; ++push) {
+        server.push(0x3899, result);
+        server.push(0x389D, Wire().u32(12).add(rankList(7, 2)).u32(40));
+        pass(1);
+    }
+    EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdNotify/c1"); }));
+    EXPECT_EQ(count("LegionStrongholdResult") + count("LegionStrongholdNotify"), 1u);
+    server.expectNothing();  // none of them left the stronghold on the player's behalf
+}
+
 TEST_F(GuildResultsTest, ATapAnywhereOnAResultHurriesIt) {
     server.push(0x3899,
                 Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(1).add(rankList(1, 3)).u32(0));

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Classes/items/records/Pack.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/NetTest.h"
@@ -26,6 +28,20 @@ protected:
     const WireItem potion{.pos = 3, .uId = 70, .num = 5};
     engine::Ref<Pack> bag = pack(Type::Bag, {potion});
 };
+
+// A count of 65,535 before bytes of 0xFF: the first item's name takes the body, and 65,534 more were read from
+// nothing, half a second under the sanitizers for a fashion or mount change that holds one item.
+TEST_F(PackTest, ACountThatRunsPastTheBodyReadsOnlyTheItemsThatBeginInIt) {
+    Wire body = Wire().u16(0xFFFF);
+    while (body.size() < 0xFFFF - 5) {
+        body.u8(0xFF);
+    }
+    const auto package = rig::receivedPackage(0x6804, body);
+    const auto start = std::chrono::steady_clock::now();
+    const auto changes = Pack::createWithPartPackage(package.get(), Type::ChangeSet);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));  // 550 ms before, 5 after
+    EXPECT_LE(changes->getItems().size(), 1u);
+}
 
 TEST_F(PackTest, ListenersHearEveryAppliedCommandUntilTheyGo) {
     struct Grid : engine::Object, PackListener {

@@ -75,6 +75,22 @@ TEST(NetPackage, CountsAreCutToWhatTheBodyHolds) {
     EXPECT_EQ(rig::receivedPackage(1, Wire().u16(500).u8('a'))->popString(), "a");
 }
 
+// A count of 65,535 before a few bytes made a list of one entry per byte, each read from nothing: a hostile frame of
+// tasks cost a second to read and kept tens of thousands of empty tasks.
+TEST(NetPackage, AListKeepsNoEntryThatBeginsPastTheEndOfTheBody) {
+    std::vector<std::string> names;
+    rig::receivedPackage(1, Wire().u16(0xFFFF).str("Ann").str("Bo"))->popList<uint16_t>(names);
+    EXPECT_THAT(names, testing::ElementsAre("Ann", "Bo"));
+
+    names = {"kept"};
+    rig::receivedPackage(1, Wire().u8(9).str("Ann").u16(40).u8('B'))->appendList<uint8_t>(names);
+    EXPECT_THAT(names, testing::ElementsAre("kept", "Ann", "B"));  // the last began in the body
+
+    std::vector<uint16_t> numbers;
+    rig::receivedPackage(1, Wire().u32(3).u16(7).u16(8).u16(9))->popList<uint32_t>(numbers);
+    EXPECT_THAT(numbers, testing::ElementsAre(7, 8, 9));
+}
+
 TEST(NetPackage, EveryReceivedFrameIsLoggedWithItsType) {
     for (const auto& [type, line] : {std::pair<uint16_t, const char*>{0x0, "Recv Type 0x0"},
                                      {0x77, "Recv Type 0x77"},

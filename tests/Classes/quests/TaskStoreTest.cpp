@@ -131,6 +131,20 @@ TEST_F(TaskStoreTest, AnAddedTaskWithTheIdOfOneKeptReplacesItAndTheListIsCapped)
     EXPECT_EQ(store.getAllTasks().size(), TaskDataWrap::kMostTasks);
 }
 
+// A count of 65,535 before bytes of 0xFF: the first task's name takes the whole body, and every other task was read
+// from nothing and kept, and the tracker laid out a row for each.
+TEST_F(TaskStoreTest, AListWhoseCountRunsPastItsBodyKeepsOnlyTheTasksThatBeginInIt) {
+    for (const uint16_t type : {NetMsgTaskList::kResponse, NetMsgTaskChanged::kResponse}) {
+        Wire body = Wire().u16(0xFFFF);
+        while (body.size() < 0xFFFF - 5) {
+            body.u8(0xFF);
+        }
+        server.push(type, body);
+        EXPECT_LE(store.getAllTasks().size(), 1u) << std::hex << type;
+        EXPECT_LE(tracker.ids.size(), 1u) << std::hex << type;
+    }
+}
+
 class TaskDetailTest : public rig::GameTest {};
 
 TEST_F(TaskDetailTest, ARefusalAndATimeOutBothGiveNoDetail) {

@@ -6,6 +6,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/chat/TouchChat.h"
 #include "Classes/social/records/ChatMarkup.h"
+#include "desktop/host/StandIns.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/Classes/social/SocialTest.h"
 #include "tests/support/engine/LuaScript.h"
@@ -247,6 +248,22 @@ TEST_F(ChatTest, AVeryLongLineShowsItsBeginningInTheTickerAtOnce) {
     EXPECT_THAT(shown, testing::HasSubstr(":many words many"));
     EXPECT_THAT(shown, testing::HasSubstr("..."));
     EXPECT_LT(shown.size(), 400u);
+}
+
+// A line as long as a frame, in letters as wide as the font's: its markup was read twice, and the ticker laid out
+// forty lines to show one, then laid out what was left each time it took one off.
+TEST_F(ChatTest, ALineAsLongAsAFrameLaysOutLittleMoreThanTheTickerShows) {
+    std::string content;
+    while (content.size() < 60'000) {
+        content += "WWW ";
+    }
+    desktop::StandIns::instance().startRecording();
+    hear(1, content);
+    const size_t drawn = desktop::StandIns::instance().calls("createTextBitmapWithBG").size();
+    EXPECT_LT(drawn, 150u);  // 733 before, 67 after
+    const std::string shown = text("TouchChat");
+    EXPECT_THAT(shown, testing::HasSubstr(":WWW"));
+    EXPECT_THAT(shown, testing::EndsWith("..."));
 }
 
 TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {

@@ -191,6 +191,23 @@ TEST_F(WorldHooksTest, RewardsAreAnnouncedOutsideDungeonsAndGoldEverywhere) {
     EXPECT_TRUE(sees("\"250 gold\""));
 }
 
+// A reward's name as long as its frame: its notice drew the name whole, then drew it again for its colour.
+TEST_F(WorldHooksTest, ARewardsLongNameIsDrawnOnceInItsColour) {
+    std::string name;
+    while (name.size() < 60'000) {
+        name += "Fang ";
+    }
+    desktop::StandIns::instance().startRecording();
+    server.push(0x5323, Wire().u16(1).u32(77).u32(1203).u8(2).u32(3).u8(0).str(name));
+    settle();
+    size_t drawn = 0;
+    for (const auto& call : desktop::StandIns::instance().calls("createTextBitmapWithBG")) {
+        drawn += std::get<std::string>(call.arguments.front()).starts_with("Fang Fang") ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 1u);
+    EXPECT_THAT(text("ItemObtain"), testing::HasSubstr("Fang Fang"));
+}
+
 // Every rune's window was made at once, each waiting for its turn: 1,200 runes made 1,200 windows, all drawn in every
 // frame. Each is made as its turn comes.
 TEST_F(WorldHooksTest, RunesAreAnnouncedInTurnAndOnlyTheNoticeShownIsAWindow) {

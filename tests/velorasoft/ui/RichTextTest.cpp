@@ -1,3 +1,4 @@
+#include "desktop/host/StandIns.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/Image.h"
 #include "tests/velorasoft/ui/StageTest.h"
@@ -162,6 +163,27 @@ TEST_F(RichTextTest, MarksComposeOnlyWhenInsertedWithTheirBase) {
     layer.append(U'\u0303');
     EXPECT_EQ(layer.getCharImage(0)->getWidth(), 20);
     EXPECT_EQ(layer.getCharImage(2)->getWidth(), 10);
+}
+
+// Each character was drawn by the host, so a tip or a notice as long as a frame drew a thousand copies of one glyph.
+// Each look is drawn once per change of the text, and its copies show the same pixels.
+TEST_F(RichTextTest, AGlyphIsDrawnOnceForEachLookThatAChangeShows) {
+    desktop::StandIns::instance().startRecording();
+    TextLayer layer(200, TextAnchor::Left);
+    AttributedString text = styled(std::u32string(500, U'\uFFFD') + U"ab");
+    text.setAttribute(1, 1, TextAttribute(COLOR_RED, 20, "song"));
+    layer.append(text);
+    layer.append(styled(U"aa"));
+    EXPECT_EQ(desktop::StandIns::instance().calls("createTextBitmapWithBG").size(), 5u);  // red, then white, a, b; a
+    ASSERT_EQ(layer.getText().length(), 504);
+    const auto pixels = [&](int index) {
+        const auto data = layer.getCharImage(index)->getData();
+        return std::vector<uint8_t>(data.begin(), data.end());
+    };
+    EXPECT_EQ(pixels(499), pixels(0));
+    EXPECT_NE(pixels(1), pixels(0));
+    EXPECT_EQ(pixels(503), pixels(500));
+    EXPECT_EQ(layer.getCharImage(2)->getWidth(), layer.getCharImage(0)->getWidth());
 }
 
 /// Remembers the links that are touched.
