@@ -33,6 +33,8 @@ enum class LoginStore {
     tasks,
     /// The mount feature, from the mount menu's opening to its closing, whose hub may still be asked for a reply.
     mounts,
+    /// Which features the server has opened to this player, and at what level or quest (`UtilExt`).
+    functionGates,
     count,
 };
 
@@ -40,6 +42,16 @@ enum class LoginStore {
 /// packages' downloads and caches, the configuration that the game read at its start, the device's settings and
 /// services. In the game it lasts until the process ends; a test program ends it between tests, as a new start would.
 enum class RunStore {
+    /// The scene controller with the account data and the connection; the game makes it at its start.
+    controller,
+    /// The player's record (`MainController::userData`), which the login scene makes anew for each login.
+    playerRecord,
+    /// The overlay with the network waits and the warnings, which a warning given as a login ends outlives.
+    overlay,
+    /// The screens' decoder, which the controller holds from its start.
+    screens,
+    /// What the version file said of each package part, and whether it is on the device.
+    packages,
     accountService,
     downloads,
     sound,
@@ -53,6 +65,9 @@ enum class RunStore {
     texts,
     /// The configuration files last, as the stores before read them on their way.
     configs,
+    /// The dispatcher and the scripts' handlers last, as every store before may still take its listeners off them.
+    scriptHandlers,
+    dispatcher,
     count,
 };
 
@@ -96,7 +111,10 @@ public:
 
     /// Ends every store, in the order of `Slot`. A store that the ending of another asks for again is ended too; one
     /// whose own end puts a new one in its place keeps that.
-    static void end();
+    static void end() { endBefore(Slot::count); }
+
+    /// Ends the stores that come before `slot` in its order, as `end` does, and leaves the rest.
+    static void endBefore(Slot slot);
 
 private:
     template <class Store>
