@@ -50,8 +50,13 @@ enum class RunStore {
     overlay,
     /// The screens' decoder, which the controller holds from its start.
     screens,
-    /// What the version file said of each package part, and whether it is on the device.
+    /// The packages' figures and effects in memory, and what the version file said of each package part.
+    figures,
     packages,
+    /// What the update scene chose from the update service's answer at this start.
+    updateChoices,
+    /// The cap on the avatars' particle effects, and their count.
+    particles,
     accountService,
     downloads,
     sound,

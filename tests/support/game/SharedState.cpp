@@ -10,10 +10,7 @@
 #include "Classes/app/Session.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/story/miniworld/script/MiniLuaObjects.h"
-#include "Classes/units/avatars/ParticleManage.h"
-#include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
-#include "Classes/update/download/DownLoadResources.h"
 #include "desktop/host/StandIns.h"
 
 namespace rig {
@@ -49,14 +46,6 @@ void putBackTheGame() {
     velora::RunSession::end();
     MyTexture2DManager::setIsFullVersion(0);  // the full resources, as on a first start
     velora::MiniLuaUnit::s_idIndex = 0;       // each program's first unit object is numbered as the first of a run
-    velora::ParticleManage::s_nParticleMaxNum = -1;  // read from the configuration again
-    // What the version file and the update service's settings chose at the last start.
-    velora::DownLoadResources::forceHDResFlag = false;
-    velora::DownLoadResources::m_pVersionAddress.clear();
-    // Figures that a test read would otherwise be in memory already when the next one asks for them.
-    if (MyResourceManager* figures = MyResourceManager::getInstance(false)) {
-        figures->startOver();
-    }
     desktop::StandIns::instance().startRecording();
 }
 
