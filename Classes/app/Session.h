@@ -57,6 +57,8 @@ enum class RunStore {
     updateChoices,
     /// The cap on the avatars' particle effects, and their count.
     particles,
+    /// How many unit objects the mini worlds' scripts have made.
+    miniUnits,
     accountService,
     downloads,
     sound,

@@ -8,6 +8,7 @@
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
+#include "velorasoft/graphics/map/CMapMeta.h"
 
 using ui::MyResInfo;
 
@@ -86,8 +87,10 @@ MyResourceManager::MyResourceManager() : Vista2DStudio("vista2d") {
 }
 
 MyResourceManager::~MyResourceManager() {
-    // The run's end: every figure goes, the persistent ones and the templates too.
+    // The run's end: every figure goes, the persistent ones and the templates too, and the cells' overlap that the
+    // reduced mode set.
     Vista2DStudio::destoryAll();
+    vl::CMapMeta::CellExpandSize = 0;
 }
 
 std::unique_ptr<MyResInfo> MyResourceManager::createResourceImpl(const std::string& name, bool async, bool unload) {

@@ -69,9 +69,9 @@ public:
 
     void dumpResourceInfo();
 
-    /// The version value and the reduced mode, which `MyTexture2DManager` sets.
-    static inline int32_t isFullV = 0;
-    static inline std::atomic<bool> isTinyR = false;
+    /// The version value and the reduced mode of this run's packages, which `MyTexture2DManager` sets.
+    int32_t isFullV = 0;
+    std::atomic<bool> isTinyR = false;
 
 private:
     MyResourceManager();

@@ -9,9 +9,6 @@
 
 #include "Classes/app/Session.h"
 #include "Classes/net/NewSendHandler.h"
-#include "Classes/story/miniworld/script/MiniLuaObjects.h"
-#include "Classes/update/cache/MyTexture2DManager.h"
-#include "desktop/host/StandIns.h"
 
 namespace rig {
 namespace {
@@ -32,21 +29,18 @@ void failOnListenersLeftBehind() {
     }
 }
 
-// The game as a new run finds it. The login's session ends first, as at a logout (the player's quests, the stores of
-// what the server told the player, the kept panels, the features it opened), then the run's (the controller with the
-// account data and the connection, the player's record, the overlay, the screens' decoder, the account service, the
-// downloads, the device's settings and sound, the configuration) up to the dispatcher, which is asked whether anyone
-// still listens, and then the dispatcher: the game's own door, which `backToLoginScene` opens too. Then what the game
-// still keeps outside them, a few numbers of its classes and the packages' figures.
+// The game as a new run finds it, through the game's own door, which `backToLoginScene` opens too. The login ends
+// first, as at a logout (the player's quests, the stores of what the server told the player, the kept panels, the
+// features it opened), then the run, in the order that it names (the controller with the account data and the
+// connection, the player's record, the overlay, the screens' decoder, the figures and what the packages said, the
+// account service, the downloads, the device's settings and sound, the configuration), but for the dispatcher, which
+// is asked first whether anyone still listens.
 void putBackTheGame() {
     velora::LoginSession::end();
     velora::RunSession::endBefore(velora::RunStore::scriptHandlers);
     failOnListenersLeftBehind();
     // The dispatcher lets go of its requests without a word: whoever listened belonged to the test that ended.
     velora::RunSession::end();
-    MyTexture2DManager::setIsFullVersion(0);  // the full resources, as on a first start
-    velora::MiniLuaUnit::s_idIndex = 0;       // each program's first unit object is numbered as the first of a run
-    desktop::StandIns::instance().startRecording();
 }
 
 const Afresh game(Layer::game, &putBackTheGame);
