@@ -46,7 +46,7 @@ enum class RunStore {
     controller,
     /// The player's record (`MainController::userData`), which the login scene makes anew for each login.
     playerRecord,
-    /// The overlay with the network waits and the warnings, which a warning given as a login ends outlives.
+    /// The overlay with the network waits and the warnings: one given as a login ends still shows on the login scene.
     overlay,
     /// The screens' decoder, which the controller holds from its start.
     screens,
@@ -70,9 +70,9 @@ enum class RunStore {
     configParameter,
     constants,
     texts,
-    /// The configuration files last, as the stores before read them on their way.
+    /// The configuration files after the stores that read them on their way.
     configs,
-    /// The dispatcher and the scripts' handlers last, as every store before may still take its listeners off them.
+    /// The scripts' handlers and the dispatcher last, as every store before may still take its listeners off them.
     scriptHandlers,
     dispatcher,
     count,
