@@ -83,8 +83,8 @@ void endUserData(UserData* record) {
 UserData* MainController::userData = nullptr;
 
 MainController* MainController::getInstance() {
-    // The run holds it: in the game until the process ends, so the singletons that its members would take leave of
-    // at exit need not be there any more.
+    // Held by the run, which the game never ends: at exit, the singletons that its members would take leave of may
+    // have gone already.
     return RunSession::hold<MainController>(RunStore::controller, [] { return new MainController; });
 }
 
