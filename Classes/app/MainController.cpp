@@ -70,30 +70,26 @@ engine::Scene* createScene(GAMESTATE state) {
     return nullptr;
 }
 
-/// The static field holds the record's one reference; scripts need it to be a plain pointer.
-void replaceUserData(UserData* record) {
-    if (const UserData* old = std::exchange(MainController::userData, record)) {
-        old->release();
+/// The run holds the record's one reference, and the static field shows it, as scripts need a plain pointer.
+void endUserData(UserData* record) {
+    if (MainController::userData == record) {
+        MainController::userData = nullptr;
     }
+    record->release();
 }
 
 }  // namespace
 
 UserData* MainController::userData = nullptr;
 
-namespace {
-MainController* theController = nullptr;
-}  // namespace
-
 MainController* MainController::getInstance() {
-    // Never destroyed: at exit, the singletons that its members would take leave of may have gone already.
-    static MainController* const instance =
-        engine::Object::forTheProcess([] { return theController = new MainController; });
-    return instance;
+    // Held by the run, which the game never ends: at exit, the singletons that its members would take leave of may
+    // have gone already.
+    return RunSession::hold<MainController>(RunStore::controller, [] { return new MainController; });
 }
 
 MainController* MainController::existing() {
-    return theController;
+    return RunSession::existing<MainController>(RunStore::controller);
 }
 
 MainController::MainController()
@@ -102,11 +98,17 @@ MainController::MainController()
     NetHandler::instance()->setSocketController(socketController_.get());
     NewSendHandler::createNewSendHandler();
     engine::settings::onSaveFailed([](engine::files::WriteResult saved) { tellDataNotSaved(saved.error); });
+    // The screens' decoder lasts as long as the scenes that it decodes: one run.
+    RunSession::hold<ui::UEEditDecode>(
+        RunStore::screens, [] { return ui::UEEditDecode::getInstance(); }, nullptr,
+        [](ui::UEEditDecode*) { ui::UEEditDecode::destoryInstance(); });
 }
 
 MainController::~MainController() {
+    if (NetHandler* scripts = RunSession::existing<NetHandler>(RunStore::scriptHandlers)) {
+        scripts->setSocketController(nullptr);  // the connection goes with the controller
+    }
     engine::settings::onSaveFailed(nullptr);
-    replaceUserData(nullptr);
     FastProtect::purge();
 }
 
@@ -165,7 +167,9 @@ void MainController::backToLoginScene(int page) {
 }
 
 void MainController::refreshUserData() {
-    replaceUserData(new UserData);
+    userData = new UserData;  // shown before the last one goes, which may still ask for it as it ends
+    RunSession::drop(RunStore::playerRecord);
+    RunSession::hold<UserData>(RunStore::playerRecord, [] { return userData; }, nullptr, &endUserData);
 }
 
 void MainController::exitGame() {

@@ -45,12 +45,12 @@ void Session<Slot>::drop(Slot slot) {
 }
 
 template <class Slot>
-void Session<Slot>::end() {
+void Session<Slot>::endBefore(Slot last) {
     // A store whose end puts a new one in its place (the player's record) holds the next login's already.
     std::array<bool, static_cast<size_t>(Slot::count)> renewed{};
     for (int pass = 0; pass < kEndingPasses; ++pass) {
         bool ended = false;
-        for (size_t slot = 0; slot < slots<Slot>().size(); ++slot) {
+        for (size_t slot = 0; slot < static_cast<size_t>(last); ++slot) {
             if (find(static_cast<Slot>(slot)) && !renewed[slot]) {
                 drop(static_cast<Slot>(slot));
                 renewed[slot] = find(static_cast<Slot>(slot)) != nullptr;

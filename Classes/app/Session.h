@@ -33,6 +33,8 @@ enum class LoginStore {
     tasks,
     /// The mount feature, from the mount menu's opening to its closing, whose hub may still be asked for a reply.
     mounts,
+    /// Which features the server has opened to this player, and at what level or quest (`UtilExt`).
+    functionGates,
     // The numbers that a page or a control keeps from one screen to the next (`LoginValue`).
     /// Where the voice clip recorded last is to be said (`VoiceCallBackManager::m_sendVoiceChannel`).
     voiceChannel,
@@ -58,6 +60,23 @@ enum class LoginStore {
 /// packages' downloads and caches, the configuration that the game read at its start, the device's settings and
 /// services. In the game it lasts until the process ends; a test program ends it between tests, as a new start would.
 enum class RunStore {
+    /// The scene controller with the account data and the connection; the game makes it at its start.
+    controller,
+    /// The player's record (`MainController::userData`), which the login scene makes anew for each login.
+    playerRecord,
+    /// The overlay with the network waits and the warnings: one given as a login ends still shows on the login scene.
+    overlay,
+    /// The screens' decoder, which the controller holds from its start.
+    screens,
+    /// The packages' figures and effects in memory, and what the version file said of each package part.
+    figures,
+    packages,
+    /// What the update scene chose from the update service's answer at this start.
+    updateChoices,
+    /// The cap on the avatars' particle effects, and their count.
+    particles,
+    /// How many unit objects the mini worlds' scripts have made.
+    miniUnits,
     accountService,
     downloads,
     sound,
@@ -71,8 +90,11 @@ enum class RunStore {
     texts,
     /// The scene-builder trees kept under a key (`CUINodeCache`).
     uiNodes,
-    /// The configuration files last, as the stores before read them on their way.
+    /// The configuration files after the stores that read them on their way.
     configs,
+    /// The scripts' handlers and the dispatcher last, as every store before may still take its listeners off them.
+    scriptHandlers,
+    dispatcher,
     count,
 };
 
@@ -116,7 +138,10 @@ public:
 
     /// Ends every store, in the order of `Slot`. A store that the ending of another asks for again is ended too; one
     /// whose own end puts a new one in its place keeps that.
-    static void end();
+    static void end() { endBefore(Slot::count); }
+
+    /// Ends the stores that come before `slot` in its order, as `end` does, and leaves the rest.
+    static void endBefore(Slot slot);
 
 private:
     template <class Store>

@@ -4,17 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/app/Session.h"
 #include "Classes/net/SocketController.h"
 #include "platform/engine/scene/Scheduler.h"
 #include "velorasoft/script/ScriptBridge.h"
 
 namespace velora {
-namespace {
-
-NetHandler* theInstance = nullptr;
-
-}  // namespace
-
 NetCallback::~NetCallback() {
     if (ScriptProtocol* protocol = ScriptBridge::getInstance()->getScriptHandler()) {
         protocol->removeScriptHandler(handler_);
@@ -22,15 +17,10 @@ NetCallback::~NetCallback() {
 }
 
 NetHandler* NetHandler::instance() {
-    if (theInstance == nullptr) {
-        theInstance = new NetHandler;
-    }
-    return theInstance;
+    return RunSession::hold<NetHandler>(RunStore::scriptHandlers, [] { return new NetHandler; });
 }
 
-NetHandler::~NetHandler() {
-    theInstance = nullptr;
-}
+NetHandler::~NetHandler() = default;
 
 void NetHandler::registerCb(uint16_t type, int handler, bool consume, bool once) {
     auto callback = std::make_shared<NetCallback>(handler, consume, once);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/PushedMessages.h"
 #include "Classes/net/SocketController.h"
@@ -15,8 +16,6 @@ constexpr float kAgeingStepSeconds = 20;
 constexpr int kLongestWaitSeconds = 359;
 /// As long as the overlay waits for a reply.
 constexpr float kWaitSeconds = 10;
-
-NewSendHandler* instance = nullptr;
 
 }  // namespace
 
@@ -72,16 +71,12 @@ struct NewSendHandler::Pending {
 NewSendHandler::NewSendHandler() = default;
 
 NewSendHandler* NewSendHandler::getInstance() {
-    if (instance == nullptr) {
-        instance = new NewSendHandler;
-    }
-    return instance;
+    return RunSession::hold<NewSendHandler>(RunStore::dispatcher, [] { return new NewSendHandler; });
 }
 
 NewSendHandler::~NewSendHandler() {
     // Whoever listens may be going too.
     dropPending([](const Pending&) { return true; }, false);
-    instance = nullptr;
 }
 
 void NewSendHandler::noteListened(NormalNetMsg* message) {
@@ -412,6 +407,7 @@ void NewSendHandler::removePackageListener(NetPackageListener* listener) {
 }
 
 std::vector<std::type_index> NewSendHandler::listenerTypes() {
+    const NewSendHandler* instance = RunSession::existing<NewSendHandler>(RunStore::dispatcher);
     if (instance == nullptr) {
         return {};
     }

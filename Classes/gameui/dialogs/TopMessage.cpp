@@ -1,5 +1,6 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 
+#include "Classes/app/Session.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
@@ -43,8 +44,6 @@ constexpr float kBannerSeconds = 3;
 constexpr float kBannerGrowthPerFrame = 0.25f;
 constexpr vl::Color kBannerBackground{0, 0, 0, 200 / 255.0f};
 
-engine::Weak<TopMessage> instance;
-
 void writeLine(TextShow& line, const std::string& text, int color, vl::TextAnchor anchor) {
     line.clearText();
     line.setXMLText(
@@ -54,29 +53,31 @@ void writeLine(TextShow& line, const std::string& text, int color, vl::TextAncho
 }  // namespace
 
 void warn(const std::string& text) {
-    if (instance) {
-        instance->setWarning(text, kRed, kWarningFadeSeconds);
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->setWarning(text, kRed, kWarningFadeSeconds);
     } else {
         engine::log("Warning: %s", text.c_str());
     }
 }
 
 TopMessage* TopMessage::create() {
-    if (instance) {
-        instance->unscheduleAll();
-        instance->removeFromParent();
-    }
-    instance = engine::make<TopMessage>();
-    tellKeptStorageNotice();
-    return instance;
+    RunSession::drop(RunStore::overlay);
+    return getInstance();
 }
 
+// Held by the run, which gives it to each scene in turn; its end takes it off the last.
 TopMessage* TopMessage::getInstance() {
-    return instance ? instance.get() : create();
+    return RunSession::hold<TopMessage>(
+        RunStore::overlay, [] { return new TopMessage; }, [](TopMessage*) { tellKeptStorageNotice(); },
+        [](TopMessage* overlay) {
+            overlay->unscheduleAll();
+            overlay->removeFromParent();
+            overlay->release();
+        });
 }
 
 TopMessage* TopMessage::existing() {
-    return instance;
+    return RunSession::existing<TopMessage>(RunStore::overlay);
 }
 
 TopMessage::TopMessage() : thisSize_(UEEditDecode::getRealUsedScreenSize()) {

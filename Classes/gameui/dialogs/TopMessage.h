@@ -20,7 +20,7 @@ class SceneBuilderBaseLayer;
 class TextShow;
 
 /// The overlay above every screen: the queue of replies that the player waits for, with its spinner, and the lines of
-/// warning and information. Its parent keeps it, and must be y-down. Colours are 0xRRGGBB.
+/// warning and information. The run holds it, and each scene shows it; its parent must be y-down. Colours are 0xRRGGBB.
 class TopMessage : public vl::VLNode {
 public:
     /// A wait for this type lasts until its time is up or it is closed.

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -25,7 +26,12 @@ constexpr const char* kMissingText = "not found string";
 constexpr int kLoneOkIcon = 48;
 constexpr uint32_t kHighestAnnouncedLevel = 998;
 
-std::optional<std::vector<FuncionLimitInfo>> m_pFunctionLimitInfo;
+using FunctionGates = std::vector<FuncionLimitInfo>;
+
+/// What the server last said of this login's gates; null until it has said anything.
+const FunctionGates* gates() {
+    return LoginSession::existing<FunctionGates>(LoginStore::functionGates);
+}
 
 const User* findHero() {
     const GameWorld* world = GameWorld::current();
@@ -73,11 +79,16 @@ Forecast forecastAfter(uint32_t heroLevel, const std::vector<FuncionLimitInfo>& 
 }  // namespace
 
 void UtilExt::setFunctionLimitInfo(const std::vector<FuncionLimitInfo>* table) {
-    m_pFunctionLimitInfo = table ? std::optional(*table) : std::nullopt;
+    // Copied first: the table may be the one held.
+    std::optional<FunctionGates> next = table ? std::optional(*table) : std::nullopt;
+    LoginSession::drop(LoginStore::functionGates);
+    if (next) {
+        LoginSession::hold<FunctionGates>(LoginStore::functionGates, [] { return new FunctionGates; })->swap(*next);
+    }
 }
 
 const std::vector<FuncionLimitInfo>* UtilExt::getFunctionLimitInfo() {
-    return m_pFunctionLimitInfo ? &*m_pFunctionLimitInfo : nullptr;
+    return gates();
 }
 
 bool UtilExt::canOpenGameUI(uint32_t function, bool warns, const std::string& message) {
@@ -86,12 +97,13 @@ bool UtilExt::canOpenGameUI(uint32_t function, bool warns, const std::string& me
 }
 
 bool UtilExt::canOpenAtLevel(uint32_t level, uint32_t function, bool warns, const std::string& message) {
-    if (!m_pFunctionLimitInfo) {
+    const FunctionGates* known = gates();
+    if (!known) {
         return false;
     }
-    const auto limit = std::ranges::find(*m_pFunctionLimitInfo, function, &FuncionLimitInfo::getFunctionLimitId);
+    const auto limit = std::ranges::find(*known, function, &FuncionLimitInfo::getFunctionLimitId);
     const bool locked =
-        limit != m_pFunctionLimitInfo->end() &&
+        limit != known->end() &&
         (limit->getFunctionLimitTask() == FuncionLimitInfo::kTaskNotDone || level < limit->getFunctionLimitLevel() ||
          MainController::userData->getVipInfo().m_nVipLv < limit->getFunctionLimitVipLv());
     if (locked && warns) {
@@ -101,12 +113,12 @@ bool UtilExt::canOpenAtLevel(uint32_t level, uint32_t function, bool warns, cons
 }
 
 std::unique_ptr<TaskData> UtilExt::createTaskDataByLev() {
-    const User* hero = m_pFunctionLimitInfo ? findHero() : nullptr;
+    const User* hero = gates() ? findHero() : nullptr;
     return hero ? createTaskDataForLevel(hero->getLevel()) : nullptr;
 }
 
 std::unique_ptr<TaskData> UtilExt::createTaskDataForLevel(uint32_t level) {
-    const Forecast next = m_pFunctionLimitInfo ? forecastAfter(level, *m_pFunctionLimitInfo) : Forecast();
+    const Forecast next = gates() ? forecastAfter(level, *gates()) : Forecast();
     if (next.names.empty()) {
         return nullptr;
     }

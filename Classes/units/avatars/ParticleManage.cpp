@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/Session.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "velorasoft/core/documents/IniSimpleTool.h"
 #include "velorasoft/graphics/avatar/AvatarNodes.h"
@@ -21,16 +22,18 @@ int16_t readCap() {
 }
 
 void countRemoved(int count) {
-    int16_t& alive = ParticleManage::s_nCurrentParticleMaxNum;
+    int16_t& alive = ParticleManage::budget().s_nCurrentParticleMaxNum;
     alive = static_cast<int16_t>(std::max(alive - count, 0));
 }
 
 }  // namespace
 
+ParticleManage::Budget& ParticleManage::budget() {
+    return *RunSession::hold<Budget>(RunStore::particles, [] { return new Budget{readCap()}; });
+}
+
 ParticleManage::ParticleManage() {
-    if (s_nParticleMaxNum == -1) {
-        s_nParticleMaxNum = readCap();
-    }
+    budget();  // the configuration is read once, by the first
 }
 
 ParticleManage::~ParticleManage() {
@@ -41,11 +44,12 @@ bool ParticleManage::addParticleEffect(int key, int effectId, engine::Node* laye
     if (effects_.contains(key)) {
         return true;
     }
-    if (s_nCurrentParticleMaxNum > s_nParticleMaxNum) {
+    Budget& shared = budget();
+    if (shared.s_nCurrentParticleMaxNum > shared.s_nParticleMaxNum) {
         return false;
     }
     if (vl::AvatarEffectNode* effect = MyResourceManager::getInstance()->createAvatarEffectNode(effectId)) {
-        ++s_nCurrentParticleMaxNum;
+        ++shared.s_nCurrentParticleMaxNum;
         layer->addChild(effect);
         effect->setEffectTargetLayer(target ? target : layer);
         effects_[key] = effect;

@@ -18,9 +18,13 @@ namespace velora {
 /// The particle effects on the layers of one avatar, one for each key. All managers share a cap on their number.
 class ParticleManage {
 public:
-    /// The cap; -1 until the first manager reads it from the configuration.
-    static inline int16_t s_nParticleMaxNum = -1;
-    static inline int16_t s_nCurrentParticleMaxNum = 0;
+    /// The cap that all managers share, read from the configuration when first asked for, and their effects alive.
+    struct Budget {
+        int16_t s_nParticleMaxNum;
+        int16_t s_nCurrentParticleMaxNum = 0;
+    };
+    /// Held by the run.
+    static Budget& budget();
 
     ParticleManage();
     ParticleManage(const ParticleManage&) = delete;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Classes/app/Session.h"
 #include "Classes/app/config/PublicConst.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
+#include "velorasoft/graphics/map/CMapMeta.h"
 
 using ui::MyResInfo;
 
@@ -70,11 +72,9 @@ vl::CellResource* reloaded(vl::CellResource* resource) {
 // Neither manager is ever destroyed: their textures must not outlive the GL context, nor die before their sprites.
 
 MyResourceManager* MyResourceManager::getInstance(bool create) {
-    static MyResourceManager* instance = nullptr;
-    if (!instance && create) {
-        instance = new MyResourceManager;
-    }
-    return instance;
+    return create ? velora::RunSession::hold<MyResourceManager>(velora::RunStore::figures,
+                                                                [] { return new MyResourceManager; })
+                  : velora::RunSession::existing<MyResourceManager>(velora::RunStore::figures);
 }
 
 UIResourceManager* UIResourceManager::getInstance() {
@@ -84,6 +84,13 @@ UIResourceManager* UIResourceManager::getInstance() {
 
 MyResourceManager::MyResourceManager() : Vista2DStudio("vista2d") {
     outputType_ = "xml.bin";
+}
+
+MyResourceManager::~MyResourceManager() {
+    // The run's end: every figure goes, the persistent ones and the templates too, and the cells' overlap that the
+    // reduced mode set.
+    Vista2DStudio::destoryAll();
+    vl::CMapMeta::CellExpandSize = 0;
 }
 
 std::unique_ptr<MyResInfo> MyResourceManager::createResourceImpl(const std::string& name, bool async, bool unload) {
@@ -296,18 +303,6 @@ void MyResourceManager::destoryAll() {
     for (const std::string& name : names) {
         destoryResource(name);
     }
-}
-
-void MyResourceManager::startOver() {
-    const std::scoped_lock lock(cacheLock_);
-    std::vector<std::string> names;
-    forEachResource([&](const std::string& name, const MyResInfo&) { names.push_back(name); });
-    for (const std::string& name : names) {
-        destoryResource(name);
-    }
-    sceneNames_.clear();
-    isCity_ = false;
-    renderTick_ = 0;
 }
 
 void MyResourceManager::dumpResourceInfo() {

@@ -17,8 +17,9 @@ enum _ResType { kResNone, kResAvatar, kResEffect, kResScene, kResActor, kResPart
 /// `addResource` may be called on any thread, the rest on the GL thread.
 class MyResourceManager : public vl::Vista2DStudio {
 public:
-    /// Null if there is none and `create` is false.
+    /// Held by the run. Null if there is none and `create` is false.
     static MyResourceManager* getInstance(bool create = true);
+    ~MyResourceManager() override;
 
     vl::CellResource* addResource(const std::string& name, bool async) override;
     /// Unlike the others, this takes the name as it is in the reduced mode too.
@@ -65,14 +66,12 @@ public:
     void ClearByResType(_ResType kind, bool destroy);
     /// Spares the persistent resources, and the templates.
     void destoryAll() override;
-    /// Destroys every entry, the persistent ones too, forgets the scenes and counts frames from 0 again, as at start.
-    void startOver();
 
     void dumpResourceInfo();
 
-    /// The version value and the reduced mode, which `MyTexture2DManager` sets.
-    static inline int32_t isFullV = 0;
-    static inline std::atomic<bool> isTinyR = false;
+    /// The version value and the reduced mode of this run's packages, which `MyTexture2DManager` sets.
+    int32_t isFullV = 0;
+    std::atomic<bool> isTinyR = false;
 
 private:
     MyResourceManager();

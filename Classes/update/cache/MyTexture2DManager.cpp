@@ -39,21 +39,21 @@ std::string MyTexture2DManager::redirectTextureFile(const std::string& path) {
 }
 
 void MyTexture2DManager::setIsFullVersion(int32_t version) {
-    MyResourceManager::isFullV = version;
+    MyResourceManager::getInstance()->isFullV = version;
     setIsTinyRes(version == kReducedVersion);
 }
 
 int32_t MyTexture2DManager::getFullVersion() {
-    return MyResourceManager::isFullV;
+    return MyResourceManager::getInstance()->isFullV;
 }
 
 void MyTexture2DManager::setIsTinyRes(bool tiny) {
-    MyResourceManager::isTinyR = tiny;
+    MyResourceManager::getInstance()->isTinyR = tiny;
     vl::CMapMeta::CellExpandSize = tiny ? 1 : 0;
 }
 
 bool MyTexture2DManager::isTinyRes() {
-    return MyResourceManager::isTinyR;
+    return MyResourceManager::getInstance()->isTinyR;
 }
 
 bool MyTexture2DManager::checkTinyResTarvoIII(bool forceHD) {

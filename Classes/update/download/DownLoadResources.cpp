@@ -43,6 +43,10 @@ DownLoadResources* DownLoadResources::getInstance(bool create) {
         [](DownLoadResources* downloads) { delete downloads; });
 }
 
+DownLoadResources::Choices& DownLoadResources::choices() {
+    return *RunSession::hold<Choices>(RunStore::updateChoices, [] { return new Choices; });
+}
+
 void DownLoadResources::destroyInstance() {
     RunSession::drop(RunStore::downloads);
 }
@@ -61,7 +65,7 @@ DownLoadResources::DownLoadResources() : PackageDownloader(kDownloadFetched) {
     engine::log("download add: %s", baseUrl_.c_str());
     engine::log("var Create Download !");
     mountPending = true;
-    MyTexture2DManager::checkTinyResTarvoIII(forceHDResFlag);
+    MyTexture2DManager::checkTinyResTarvoIII(choices().forceHDResFlag);
 }
 
 DownLoadResources::~DownLoadResources() {
@@ -80,7 +84,8 @@ void DownLoadResources::setDownLoadEvent(kDownloadResEvent state) {
 
 void DownLoadResources::initConfig(bool withWait) {
     state_ = withWait ? kDownloadAwaitingList : kDownloadAwaitingListQuietly;
-    versionUrl_ = (m_pVersionAddress.empty() ? baseUrl_ : m_pVersionAddress) + getTextureDir() + kVersionFile;
+    const std::string& address = choices().m_pVersionAddress;
+    versionUrl_ = (address.empty() ? baseUrl_ : address) + getTextureDir() + kVersionFile;
     requestVersionFile();
     if (withWait) {
         TopMessage::getInstance()->setNetWaiting(0, false, nullptr, kListWaitSeconds);

@@ -12,17 +12,22 @@ public:
     static constexpr int kMounted = 1;
     static constexpr int kNeedsDownloadScene = 4;
 
-    /// Null if there is none and `create` is false. Making one selects the texture mode by `forceHDResFlag`.
+    /// Null if there is none and `create` is false. Making one selects the texture mode by `forceHDResFlag` of the
+    /// `choices`.
     static DownLoadResources* getInstance(bool create);
     /// Drops its requests and waits for its task. Does nothing if there is none.
     static void destroyInstance();
     /// For the host, on any thread: -1 while a downloader has not mounted its packs yet, and otherwise 1.
     static int getDownLoadState();
 
-    /// Where the version file is, if not on the download server.
-    static void setVersionAddress(std::string address) { m_pVersionAddress = std::move(address); }
-    static inline std::string m_pVersionAddress;
-    static inline bool forceHDResFlag = false;
+    /// What the update scene chose at this start from the update service's answer: held by the run.
+    struct Choices {
+        /// Where the version file is, if not on the download server.
+        std::string m_pVersionAddress;
+        bool forceHDResFlag = false;
+    };
+    static Choices& choices();
+    static void setVersionAddress(std::string address) { choices().m_pVersionAddress = std::move(address); }
 
     /// Asks for the version file. With the wait, `getNextScene` takes it from there and never gives up. Without, the
     /// answer shows in `isNeedDownloadRes`, unless four requests fail.

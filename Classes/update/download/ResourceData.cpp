@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Classes/app/Session.h"
+
 namespace velora {
 
 void PartResourceData::addDLData(const vl::DLoadData& package) {
@@ -22,8 +24,7 @@ void PartResourceData::resetResult() {
 }
 
 ResourceData* ResourceData::getInstnce() {
-    static ResourceData instance;
-    return &instance;
+    return RunSession::hold<ResourceData>(RunStore::packages, [] { return new ResourceData; });
 }
 
 void ResourceData::addResourceData(vl::DLoadData package, bool finished) {
@@ -31,11 +32,6 @@ void ResourceData::addResourceData(vl::DLoadData package, bool finished) {
     part.name = package.partName;
     part.finished = package.finished = finished;
     part.addDLData(package);
-}
-
-void ResourceData::clear() {
-    parts_.clear();
-    downloadsAll_ = true;
 }
 
 void ResourceData::refreshData() {

@@ -44,9 +44,9 @@ class ResourceData {
 public:
     static constexpr const char* kBasePart = "all";
 
+    /// Held by the run: it knows no part, and takes the download at start as fetching all, until the version file is
+    /// read.
     static ResourceData* getInstnce();
-    /// Forgets every part and takes the download at start as fetching all again, as when the program starts.
-    void clear();
 
     /// The part counts as finished if this package does, until `refreshData`.
     void addResourceData(vl::DLoadData package, bool finished);

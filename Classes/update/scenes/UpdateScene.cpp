@@ -55,7 +55,7 @@ constexpr struct {
 } kSwitches[] = {
     {"restype", [](const vl::XMLNode& e) { ResourceData::getInstnce()->setISDownLoadAll(e.getValueAsInt() == 1); }},
     {"update_version_url", [](const vl::XMLNode& e) { DownLoadResources::setVersionAddress(e.getValue()); }},
-    {"ifhd", [](const vl::XMLNode& e) { DownLoadResources::forceHDResFlag = e.getValueAsInt() == 1; }},
+    {"ifhd", [](const vl::XMLNode& e) { DownLoadResources::choices().forceHDResFlag = e.getValueAsInt() == 1; }},
     {"if_lead",
      [](const vl::XMLNode& e) {
          if (e.getValueAsInt() == 0) {

@@ -12,6 +12,7 @@
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/battle/controls/OkButton.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/login/account/AccountData.h"
@@ -19,6 +20,7 @@
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
@@ -219,7 +221,9 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     record->getTaskData();
     WorldMapWrap::setAutoPathing(true);  // a run of the world map under way
     WorldMapWrap::setNeedAutoOpen(true);
-    TaskPopMenuManager::instance()->push(7);  // a quest's dialog waiting to show
+    TaskPopMenuManager::instance()->push(7);        // a quest's dialog waiting to show
+    const std::vector<FuncionLimitInfo> opened(1);  // the features that the server opened to this player
+    UtilExt::setFunctionLimitInfo(&opened);
     const auto listens = [](const std::type_info& type) {
         return std::ranges::count(NewSendHandler::listenerTypes(), std::type_index(type)) > 0;
     };
@@ -235,6 +239,7 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     EXPECT_FALSE(WorldMapWrap::isAutoPathing());
     EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());  // the next login's first map opens no window by itself
     EXPECT_FALSE(TaskPopMenuManager::instance()->isWaitToPop());  // nor the last player's quest
+    EXPECT_EQ(UtilExt::getFunctionLimitInfo(), nullptr);          // nor its features, until the server names the next's
     settle();
 }
 

@@ -3,11 +3,19 @@
 
 #include <string>
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
+#include "Classes/login/account/AccountData.h"
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/story/miniworld/script/MiniLuaObjects.h"
+#include "Classes/units/avatars/ParticleManage.h"
+#include "Classes/update/cache/MyResourceManager.h"
+#include "Classes/update/cache/MyTexture2DManager.h"
+#include "Classes/update/download/DownLoadResources.h"
 #include "platform/engine/base/Ref.h"
 #include "tests/support/engine/Afresh.h"
+#include "velorasoft/graphics/map/CMapMeta.h"
 
 namespace velora {
 namespace {
@@ -97,6 +105,28 @@ TEST(SessionTest, AStoreThatTheLoginHoldsAndAnObjectMadeForTheProcessLeaveNothin
     rig::endAfresh();
     EXPECT_EQ(LoginSession::existing<Hoard>(LoginStore::cookies), nullptr);
     EXPECT_EQ(kept->getReferenceCount(), 1);
+}
+
+// What the game made for the run, and what a test or the update scene set on it, is gone once the run ends: the next
+// run, or the next test of a program run whole, finds the game as a process that has just started.
+TEST(SessionTest, ANewRunFindsNoneOfTheLastRunsControllerRecordFiguresOrChoices) {
+    MainController::getInstance()->getAccountData()->setAccountForValidate("ann");
+    ASSERT_NE(MainController::userData, nullptr);
+    MyTexture2DManager::setIsFullVersion(2);  // the reduced packages
+    DownLoadResources::choices().forceHDResFlag = true;
+    ParticleManage::budget().s_nParticleMaxNum = 1;
+    ++MiniLuaUnit::s_idIndex();
+    RunSession::end();
+    EXPECT_EQ(MainController::existing(), nullptr);
+    EXPECT_EQ(MainController::userData, nullptr);
+    EXPECT_EQ(MyResourceManager::getInstance(false), nullptr);
+    EXPECT_EQ(vl::CMapMeta::CellExpandSize, 0);
+    EXPECT_EQ(MainController::getInstance()->getAccountData()->getAccountForValidate(), "");
+    EXPECT_EQ(MyTexture2DManager::getFullVersion(), 0);
+    EXPECT_FALSE(MyTexture2DManager::isTinyRes());
+    EXPECT_FALSE(DownLoadResources::choices().forceHDResFlag);
+    EXPECT_NE(ParticleManage::budget().s_nParticleMaxNum, 1);
+    EXPECT_EQ(MiniLuaUnit::s_idIndex(), 0);
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(PlayerAvatarTest, AShortageOfMemoryMakesOthersLookAlike) {
 }
 
 TEST_F(PlayerAvatarTest, WeaponParticlesAreCappedAndLeaveWithTheWeapon) {
-    ParticleManage::s_nParticleMaxNum = 1;
+    ParticleManage::budget().s_nParticleMaxNum = 1;
     PlayerSprite* avatars[] = {player(), player(), player()};
     const auto glows = [](PlayerSprite* avatar) { return avatar->getPart(kWeaponPart)->getChildrenCount() > 2; };
     for (PlayerSprite* avatar : avatars) {
@@ -208,7 +208,7 @@ TEST_F(PlayerAvatarTest, WeaponParticlesAreCappedAndLeaveWithTheWeapon) {
     EXPECT_FALSE(glows(avatars[0]));
     avatars[1]->removeFromParent();
     frames();
-    EXPECT_EQ(ParticleManage::s_nCurrentParticleMaxNum, 0);
+    EXPECT_EQ(ParticleManage::budget().s_nCurrentParticleMaxNum, 0);
 }
 
 TEST_F(PlayerAvatarTest, ADisplayFollowsItsSourceAndEitherMayGoFirst) {

@@ -39,7 +39,7 @@ protected:
         config->SetValue("Http", "urlB", "http://127.0.0.1/");
         config->SetLongValue("Http", "portB", web.port());
         config->SetLongValue("IP", "port", web.port());
-        velora::DownLoadResources::forceHDResFlag = true;
+        velora::DownLoadResources::choices().forceHDResFlag = true;
         VideoPlay::getInstance()->setPlaySkip(true);
         std::filesystem::remove(data.path(stored("update_version.txt")));  // A link into the build.
     }

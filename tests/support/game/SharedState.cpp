@@ -7,21 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
-#include "Classes/gameui/dialogs/TopMessage.h"
-#include "Classes/gameui/util/UtilExt.h"
-#include "Classes/login/account/AccountData.h"
-#include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
-#include "Classes/story/miniworld/script/MiniLuaObjects.h"
-#include "Classes/units/avatars/ParticleManage.h"
-#include "Classes/update/cache/MyResourceManager.h"
-#include "Classes/update/cache/MyTexture2DManager.h"
-#include "Classes/update/download/DownLoadResources.h"
-#include "Classes/update/download/ResourceData.h"
-#include "desktop/host/StandIns.h"
-#include "ui/decoder/UEEditDecode.h"
 
 namespace rig {
 namespace {
@@ -42,40 +29,18 @@ void failOnListenersLeftBehind() {
     }
 }
 
-// The game as a new run finds it. The login's session ends first, as at a logout (the player's quests, the stores of
-// what the server told the player, the kept panels), then the run's (the account service, the downloads, the device's
-// settings and sound, the server list, the configuration): the game's own door, which `backToLoginScene` opens too.
-// Then the dispatcher, which outlives both in the game, and what the game keeps outside them: the controller's account
-// data, the overlay's waits, the screens' decoder, and a few numbers of its classes.
+// The game as a new run finds it, through the game's own door, which `backToLoginScene` opens too. The login ends
+// first, as at a logout (the player's quests, the stores of what the server told the player, the kept panels, the
+// features it opened), then the run, in the order that it names (the controller with the account data and the
+// connection, the player's record, the overlay, the screens' decoder, the figures and what the packages said, the
+// account service, the downloads, the device's settings and sound, the configuration), but for the dispatcher, which
+// is asked first whether anyone still listens.
 void putBackTheGame() {
     velora::LoginSession::end();
-    velora::RunSession::end();
+    velora::RunSession::endBefore(velora::RunStore::scriptHandlers);
     failOnListenersLeftBehind();
-    velora::MainController::refreshUserData();  // as the login scene makes it for each login
     // The dispatcher lets go of its requests without a word: whoever listened belonged to the test that ended.
-    delete velora::NewSendHandler::getInstance();
-    delete velora::NetHandler::instance();
-    if (velora::MainController* controller = velora::MainController::existing()) {
-        *controller->getAccountData() = velora::AccountData();
-        controller->setClearFlag(false);
-    }
-    if (velora::TopMessage::existing()) {
-        velora::TopMessage::create();  // without waits or warnings
-    }
-    ui::UEEditDecode::destoryInstance();
-    MyTexture2DManager::setIsFullVersion(0);  // the full resources, as on a first start
-    velora::UtilExt::setFunctionLimitInfo(nullptr);
-    velora::MiniLuaUnit::s_idIndex = 0;  // each program's first unit object is numbered as the first of a run
-    velora::ParticleManage::s_nParticleMaxNum = -1;  // read from the configuration again
-    // What the version file and the update service's settings chose at the last start.
-    velora::DownLoadResources::forceHDResFlag = false;
-    velora::DownLoadResources::m_pVersionAddress.clear();
-    velora::ResourceData::getInstnce()->clear();
-    // Figures that a test read would otherwise be in memory already when the next one asks for them.
-    if (MyResourceManager* figures = MyResourceManager::getInstance(false)) {
-        figures->startOver();
-    }
-    desktop::StandIns::instance().startRecording();
+    velora::RunSession::end();
 }
 
 const Afresh game(Layer::game, &putBackTheGame);

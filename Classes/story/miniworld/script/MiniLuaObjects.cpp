@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/app/Session.h"
 #include "Classes/player/EntityId.h"
 #include "Classes/story/miniworld/script/MiniWorldLuaExecutor.h"
 
@@ -17,8 +18,12 @@ constexpr int16_t kTripType = 4;
 
 // Units.
 
+std::atomic<int32_t>& MiniLuaUnit::s_idIndex() {
+    return *RunSession::hold<std::atomic<int32_t>>(RunStore::miniUnits, [] { return new std::atomic<int32_t>(0); });
+}
+
 uint64_t MiniLuaUnit::generateId(int16_t type) {
-    const int32_t number = ++s_idIndex + kFirstIdNumber;
+    const int32_t number = ++s_idIndex() + kFirstIdNumber;
     auto id = static_cast<uint64_t>(static_cast<int64_t>(number));
     EntityId::setType(id, static_cast<uint8_t>(type));
     return id;

@@ -222,8 +222,9 @@ public:
     uint64_t getUnitId() const { return unitId_; }
     static uint64_t generateId(int16_t type);
 
-    /// How many unit objects the program has made; the game never resets it, so ids stay unique over all scripts.
-    static inline std::atomic<int32_t> s_idIndex = 0;
+    /// How many unit objects the run has made; the game never resets it, so ids stay unique over all scripts. Held by
+    /// the run, and first asked for on the main thread, as a mini world's script starts.
+    static std::atomic<int32_t>& s_idIndex();
 
 private:
     void setValue(int32_t type, int value);

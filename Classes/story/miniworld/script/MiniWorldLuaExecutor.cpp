@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/story/miniworld/script/MiniLuaObjects.h"
 #include "Classes/story/miniworld/script/MiniWorldScriptAPI.h"
 
 namespace velora {
@@ -11,6 +12,7 @@ std::unique_ptr<MiniWorldLuaExecutor> MiniWorldLuaExecutor::create(const std::st
     std::unique_ptr<MiniWorldLuaExecutor> executor(new MiniWorldLuaExecutor);
     executor->scriptPath_ = path;
     executor->world_ = world;
+    MiniLuaUnit::s_idIndex();  // made here, so that the script's thread only counts
     return executor;
 }
 
