@@ -39,6 +39,10 @@ engine::Rect onScreen(const engine::Node& node, float left, float right, float h
 
 }  // namespace
 
+engine::Rect boxOnScreen(const engine::Node& node) {
+    return onScreen(node, 0, node.getContentSize().width, node.getContentSize().height);
+}
+
 engine::Rect inkOnScreen(const engine::Node& text) {
     const engine::Size size = text.getContentSize();
     if (dynamic_cast<const engine::Label*>(&text)) {

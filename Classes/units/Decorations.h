@@ -38,6 +38,8 @@ TextShow* addRichLine(engine::Node* unit, int tag, int zOrder);
 /// Where the letters of a label or a line of rich text lie on the screen, not the whole box that the line may have;
 /// empty for any other node.
 engine::Rect inkOnScreen(const engine::Node& text);
+/// Where the node's whole box lies on the screen.
+engine::Rect boxOnScreen(const engine::Node& node);
 /// Whether two texts on the screen lie on each other, more than their outlines meeting.
 bool textsMeet(const engine::Rect& a, const engine::Rect& b);
 /// A picture of the game's atlas, at its own size.

@@ -6,6 +6,7 @@
 #include "Classes/units/Decorations.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/text/CharMapLabel.h"
+#include "velorasoft/ui/UICompoment.h"
 
 namespace velora {
 namespace {
@@ -17,6 +18,21 @@ bool isText(const engine::Node& node) {
     }
     const engine::Rect ink = decorations::inkOnScreen(node);
     return ink.size.width > 0 && ink.size.height > 0;
+}
+
+/// Where the HUD's visible pictures lie on the screen: its frames, panels and icons.
+void gatherPictures(const engine::Node& root, std::vector<engine::Rect>& pictures) {
+    if (!root.isVisible()) {
+        return;
+    }
+    if (const auto* component = dynamic_cast<const vl::UICompoment*>(&root); component && component->getLayerRect()) {
+        if (const engine::Rect box = decorations::boxOnScreen(root); box.size.width > 0 && box.size.height > 0) {
+            pictures.push_back(box);
+        }
+    }
+    for (const engine::Node* child : root.getChildren()) {
+        gatherPictures(*child, pictures);
+    }
 }
 
 /// Where the visible texts under `root` lie on the screen, but for those under `skip`.
@@ -49,19 +65,21 @@ void GameWorld::keepTextsClear() {
         }
     }
     std::vector<engine::Rect> hudTexts;
+    std::vector<engine::Rect> hudParts;
     if (const MainUI* hud = MainUI::current()) {
         gatherTexts(*hud, nullptr, hudTexts);
+        gatherPictures(*hud, hudParts);
     }
-    // The HUD lies in front of the world: a name that slides under one of its captions is hidden until it is clear,
-    // and with it the texts that stand beside it over the same unit or portal, which say nothing alone.
+    hudParts.insert(hudParts.end(), hudTexts.begin(), hudTexts.end());
+    // The HUD lies in front of the world: a name that slides under one of its captions, frames or icons is hidden until
+    // it is clear, and with it the texts that stand beside it over the same unit or portal, which say nothing alone.
     const std::function<void(engine::Node&)> clear = [&](engine::Node& node) {
         if (!node.isVisible() || &node == user.get()) {
             return;
         }
         const auto underTheHud = [&](const engine::Node* child) {
-            return child->isVisible() && isText(*child) &&
-                   std::ranges::any_of(hudTexts, [&](const engine::Rect& hudText) {
-                       return decorations::textsMeet(decorations::inkOnScreen(*child), hudText);
+            return child->isVisible() && isText(*child) && std::ranges::any_of(hudParts, [&](const engine::Rect& part) {
+                       return decorations::textsMeet(decorations::inkOnScreen(*child), part);
                    });
         };
         if (std::ranges::any_of(node.getChildren(), underTheHud)) {
