@@ -140,7 +140,7 @@ VILLAGE = Scenery(
     **..l.......b.........c.........**
     **.......::...F..::.F...::..u...**
     **.T......::..########.::.......**
-    **.....a...:############........**
+    **.......a.:############........**
     **..........############....s...**
     **...A...:::#####S######::::::::::
     **.......:::############::::::::::
@@ -228,7 +228,9 @@ TOWN = Map(
         # The townsfolk stand where, seen from where a hero comes into the game, on the narrowest screen as on the
         # widest, no name falls under the portrait, the task tracker, the joystick or the buttons in the corners.
         Spawn("Trader Isolde", NpcLook.TRADER, cell(22.5, 12)),
-        Spawn("Smith Brandt", NpcLook.SMITH, cell(5, 10.5)),
+        # The smith stands by his anvil, clear of the cabin's roof below him and, while the camera rests against the
+        # map's left edge, of the task tracker.
+        Spawn("Smith Brandt", NpcLook.SMITH, cell(8.5, 10.5)),
         Spawn("Healer Wynn", NpcLook.HEALER, cell(15, 14)),
         Spawn("Farmer Tobin", NpcLook.FARMER, cell(13.5, 19)),
         Spawn("Captain Hale", NpcLook.GUARD, cell(26.5, 14.5)),

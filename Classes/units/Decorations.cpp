@@ -1,5 +1,7 @@
 #include "Classes/units/Decorations.h"
 
+#include <algorithm>
+
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/update/cache/MyResourceManager.h"
@@ -7,6 +9,8 @@
 #include "platform/engine/text/Label.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/text/TextLayer.h"
+#include "velorasoft/text/TextLayerLine.h"
 #include "velorasoft/ui/UICompoment.h"
 
 namespace velora::decorations {
@@ -17,8 +21,53 @@ constexpr int kBorder = 8;
 constexpr int kLineWidth = 320;
 constexpr uint32_t kEnemyColor = 0xFF1A1A;
 constexpr uint32_t kFriendColor = 0x00FF00;
+/// How far, in screen points, two texts may meet at their outlines before one covers the other.
+constexpr float kTextTouch = 2;
+
+engine::Rect onScreen(const engine::Node& node, float left, float right, float height) {
+    const engine::Point corners[] = {node.convertToWorldSpace({left, 0}), node.convertToWorldSpace({right, 0}),
+                                     node.convertToWorldSpace({left, height}),
+                                     node.convertToWorldSpace({right, height})};
+    engine::Point low = corners[0];
+    engine::Point high = corners[0];
+    for (const engine::Point& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 }  // namespace
+
+engine::Rect boxOnScreen(const engine::Node& node) {
+    return onScreen(node, 0, node.getContentSize().width, node.getContentSize().height);
+}
+
+engine::Rect inkOnScreen(const engine::Node& text) {
+    const engine::Size size = text.getContentSize();
+    if (dynamic_cast<const engine::Label*>(&text)) {
+        return onScreen(text, 0, size.width, size.height);
+    }
+    const auto* rich = dynamic_cast<const TextShow*>(&text);
+    const vl::TextLayer* layer = rich ? rich->getLayer() : nullptr;
+    if (!layer) {
+        return {};
+    }
+    float left = size.width;
+    float right = 0;
+    for (uint16_t index = 0; const vl::TextLayerLine* line = layer->getLine(index); ++index) {
+        const float x = line->getAnchoredX(size.width, layer->getAnchor());
+        left = std::min(left, x);
+        right = std::max(right, x + line->getW());
+    }
+    return right > left ? onScreen(text, left, right, size.height) : engine::Rect();
+}
+
+bool textsMeet(const engine::Rect& a, const engine::Rect& b) {
+    const float width = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float height = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return width > kTextTouch && height > kTextTouch;
+}
 
 float textScale() {
     return 1 / GameWorld::gameMapScale();

@@ -35,6 +35,13 @@ uint32_t sideColor(bool enemy);
 engine::Label* addLabel(engine::Node* unit, int tag, const std::string& text, uint32_t color, float y);
 /// Adds an empty line of outlined rich text that hangs from its position.
 TextShow* addRichLine(engine::Node* unit, int tag, int zOrder);
+/// Where the letters of a label or a line of rich text lie on the screen, not the whole box that the line may have;
+/// empty for any other node.
+engine::Rect inkOnScreen(const engine::Node& text);
+/// Where the node's whole box lies on the screen.
+engine::Rect boxOnScreen(const engine::Node& node);
+/// Whether two texts on the screen lie on each other, more than their outlines meeting.
+bool textsMeet(const engine::Rect& a, const engine::Rect& b);
 /// A picture of the game's atlas, at its own size.
 vl::UICompoment* createAtlasIcon(const std::string& imageSet, int index);
 /// Adds a playing animation of an editor file; null if it is missing.

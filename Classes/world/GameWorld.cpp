@@ -158,6 +158,7 @@ void GameWorld::update(float seconds) {
     SNStoryManager::getInstance()->checkServerStoryAndStart();
     tryToLoadSprite();
     user->updateRunnesPosition();
+    keepTextsClear();
 }
 
 void GameWorld::removeAllInfo() {

@@ -105,6 +105,9 @@ public:
     /// Null between `changeMapNoLoading` and the next `createCameraFoucusData`.
     CameraFocusData* getCameraFocus() const { return cameraFocus_.get(); }
     void doCameraFollow(float seconds);
+    /// Hides, while they lie there, the world's texts that the HUD's texts lie on, and the hero's head texts that lie
+    /// on another text of the world.
+    void keepTextsClear();
     /// Whether the camera returns to the hero when a temporary focus ends.
     bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }
     void setIsCameraAutoToUser(bool returns) { cameraAutoToUser_ = returns; }
@@ -394,6 +397,8 @@ public:
     bool isAccountExitFlag = false;
 
 private:
+    /// The texts that `keepTextsClear` hid, which it alone shows again.
+    std::vector<engine::Weak<engine::Node>> hiddenUnderTheHud_;
     /// A run that a pop-up offers, until the player answers.
     struct PendingAutoRun {
         int32_t target = 0;

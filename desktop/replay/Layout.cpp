@@ -9,6 +9,8 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/player/hero/User.h"
+#include "Classes/units/Unit.h"
 #include "Classes/units/UnitListeners.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -24,6 +26,7 @@
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/text/TextLayerLine.h"
 #include "velorasoft/ui/UICompoment.h"
+#include "velorasoft/uiedit/UEButton.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
 namespace desktop {
@@ -112,6 +115,10 @@ struct Shown {
     size_t order = 0;
     /// The overlay's warning, which is laid over whatever is there on purpose, on a backing of its own.
     bool overlay = false;
+    /// A text over the hero or the unit he aims at, which the player is looking at: the HUD must not hide it.
+    bool watched = false;
+    /// The caption of a button or a tab, which the player must see to tap.
+    bool caption = false;
 };
 
 struct Cover {
@@ -120,6 +127,8 @@ struct Cover {
     const Node* window;
     Place place;
     size_t order;
+    /// The backing of the overlay's warning: what it covers counts as covered by the warning's text.
+    bool overlay;
 };
 
 float alignedOffset(float spare, int alignment) {
@@ -156,7 +165,7 @@ private:
                 clip = clip ? common(*clip, bounds) : bounds;
             }
             if (component->getLayerRect() && !isEmpty(boundsOf(*node))) {
-                covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_});
+                covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, isOverlay(node)});
             }
         }
         // Numbers that float up out of a fight are gone within a second, over whatever stands there.
@@ -233,8 +242,8 @@ private:
                 return;
             }
             if (!within(ink, *clip)) {
-                shown_.push_back(
-                    {&node, text, common(ink, *clip), windowOf(&node), placeOf(&node), order_, isOverlay(&node)});
+                shown_.push_back({&node, text, common(ink, *clip), windowOf(&node), placeOf(&node), order_,
+                                  isOverlay(&node), isWatched(&node), isCaption(&node)});
                 return;
             }
         }
@@ -252,7 +261,31 @@ private:
         } else if (const Node* box = boxOf(node); box && !within(ink, boundsOf(*box))) {
             fault("\"" + text + "\" leaves " + nameOf(*box));
         }
-        shown_.push_back({&node, text, ink, windowOf(&node), placeOf(&node), order_, isOverlay(&node)});
+        shown_.push_back({&node, text, ink, windowOf(&node), placeOf(&node), order_, isOverlay(&node), isWatched(&node),
+                          isCaption(&node)});
+    }
+
+    static bool isCaption(const Node* node) {
+        for (; node; node = node->getParent()) {
+            if (dynamic_cast<const vl_uiedit::UEButton*>(node)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Whether the text stands over the hero or over the unit that he aims at.
+    static bool isWatched(const Node* node) {
+        const velora::User* hero = velora::User::getInstance();
+        if (!hero) {
+            return false;
+        }
+        for (; node; node = node->getParent()) {
+            if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
+                return unit == hero || (hero->getAimId() != 0 && unit->getUnitId() == hero->getAimId());
+            }
+        }
+        return false;
     }
 
     /// The nearest component above the text that has a size: the label, button or box that holds it.
@@ -335,21 +368,90 @@ private:
         return onScreen(rich, {left, 0, right - left, rich.getContentSize().height});
     }
 
-    /// A point of a text is hidden by a window that is drawn after it and is not its own.
+    /// A point of a text is hidden by a window that is drawn after it and is not its own; one in the world is hidden by
+    /// the HUD too, which is drawn over the world as the camera moves, but for what stands over the hero or his aim.
     bool isHidden(const Shown& text, Point point) const {
         return std::ranges::any_of(covers_, [&](const Cover& cover) {
-            return cover.order > text.order && cover.window && cover.window != text.window &&
-                   (cover.place == Place::Window || cover.place == Place::Top) && cover.area.containsPoint(point);
+            if (cover.overlay || cover.order <= text.order || !cover.area.containsPoint(point)) {
+                return false;
+            }
+            if (text.place == Place::World && cover.place == Place::Hud) {
+                return !text.watched;
+            }
+            return cover.window && cover.window != text.window &&
+                   (cover.place == Place::Window || cover.place == Place::Top);
         });
     }
     /// Hidden too is a text that a picture drawn after it covers whole, as a button laid over another one.
     bool isHidden(const Shown& text) const {
         return isHidden(text, text.ink.center()) || std::ranges::any_of(covers_, [&](const Cover& cover) {
-                   return cover.order > text.order && !isWithin(text.node, cover.node) && within(text.ink, cover.area);
+                   return cover.order > text.order && !isWithin(text.node, cover.node) &&
+                          within(text.ink, cover.area) && !(text.watched && cover.place == Place::Hud);
                });
     }
 
+    /// The world lies under the HUD: a text of the world drawn over one of its pictures is drawn in the wrong order,
+    /// and one over the hero or his aim must not be hidden by it, since the player looks there.
+    void compareWithTheHud() {
+        for (const Shown& text : shown_) {
+            if (text.place != Place::World) {
+                continue;
+            }
+            for (const Cover& cover : covers_) {
+                if (cover.place != Place::Hud || !overlaps(text.ink, cover.area) || isHidden(text, text.ink.center())) {
+                    continue;
+                }
+                if (cover.order < text.order) {
+                    fault("\"" + text.text + "\" is drawn over the HUD's " + nameOfCover(*cover.node));
+                } else if (text.watched) {
+                    fault("the HUD's " + nameOfCover(*cover.node) + " covers \"" + text.text + "\"");
+                }
+            }
+        }
+    }
+
+    static std::string nameOfCover(const Node& node) {
+        const auto* component = dynamic_cast<const vl_uiedit::UEComponent*>(&node);
+        return component && !component->getName().empty() ? "\"" + component->getName() + "\"" : "picture";
+    }
+
+    /// Which pairs of texts are compared: what stands in the world moves with the camera under the HUD, where it must
+    /// not meet the HUD's texts, and under the windows, which hide it; the overlay's warning is compared by its
+    /// backing.
+    static bool compared(const Shown& first, const Shown& second) {
+        if (first.overlay || second.overlay) {
+            return false;
+        }
+        if ((first.place == Place::World) != (second.place == Place::World)) {
+            return first.place == Place::Hud || second.place == Place::Hud;
+        }
+        return true;
+    }
+
+    /// The overlay's warning lies on a backing of its own over whatever is there, but must not hide the buttons and
+    /// tabs of a window, which the player is about to tap.
+    void compareWithTheWarnings() {
+        for (const Cover& backing : covers_) {
+            if (!backing.overlay) {
+                continue;
+            }
+            const auto warning = std::ranges::find_if(
+                shown_, [&](const Shown& text) { return text.overlay && isWithin(text.node, backing.node); });
+            if (warning == shown_.end()) {
+                continue;
+            }
+            for (const Shown& text : shown_) {
+                if (text.caption && !text.overlay && (text.place == Place::Window || text.place == Place::Top) &&
+                    overlaps(text.ink, backing.area) && !isHidden(text)) {
+                    fault("\"" + warning->text + "\" lies on \"" + text.text + "\"");
+                }
+            }
+        }
+    }
+
     void compare() {
+        compareWithTheHud();
+        compareWithTheWarnings();
         std::vector<const Shown*> visible;
         for (const Shown& text : shown_) {
             if (!isHidden(text)) {
@@ -360,9 +462,7 @@ private:
             for (size_t j = i + 1; j < visible.size(); ++j) {
                 const Shown& first = *visible[i];
                 const Shown& second = *visible[j];
-                // What stands in the world moves with the camera, under the HUD and the windows alike.
-                if (first.overlay || second.overlay ||
-                    (first.place == Place::World) != (second.place == Place::World)) {
+                if (!compared(first, second)) {
                     continue;
                 }
                 // Where a window drawn later covers the place where they meet, the earlier text is not seen there.

@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/menus/ChildMenuUI.h"
 #include "desktop/replay/Layout.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/WorldTest.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
 namespace desktop {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 class LayoutTest : public rig::GameTest {
@@ -54,6 +61,70 @@ TEST_F(LayoutTest, ATextThatRunsOutOfItsBoxOrOntoAnotherOrOffTheScreenIsNamed) {
     EXPECT_THAT(layoutFaults(),
                 UnorderedElementsAre("\"Crimson Robe\" leaves its box", "\"On the way...\" lies on \"Goblin Meadow\"",
                                      "\"Players may fight\" leaves the screen"));
+}
+
+/// The game scene itself: the world, the HUD over it, the windows and the overlay.
+class LayoutInTheGameTest : public rig::WorldTest {
+protected:
+    /// A label whose middle lies at that point of the screen, among the children of `parent`.
+    static engine::Label* textAt(engine::Node* parent, const std::string& words, engine::Point screen) {
+        engine::Label* label = engine::Label::create(words, "", 18);
+        label->setAnchorPoint({0.5f, 0.5f});
+        label->setPosition(parent->convertToNodeSpace(screen));
+        parent->addChild(label);
+        return label;
+    }
+
+    static constexpr engine::Point kOpenGround{300, 260};
+};
+
+TEST_F(LayoutInTheGameTest, AWorldTextUnderTheHudsTextsOrAHeroTextThatTheHudHidesIsNamed) {
+    velora::MainUI* hud = velora::MainUI::current();
+    textAt(&world(), "Goblin Meadow", kOpenGround);
+    textAt(hud, "Claim", kOpenGround);
+    // Under the portrait's frame: the hero's own text is one that the player looks at, another one slides under it.
+    textAt(&hero(), "Ann", centre("tm"));
+    textAt(&world(), "Borin", centre("tm"));
+
+    const std::vector<std::string> faults = layoutFaults();
+    EXPECT_THAT(faults, Contains("\"Claim\" lies on \"Goblin Meadow\""));
+    EXPECT_THAT(faults, Contains(HasSubstr("covers \"Ann\"")));
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("Borin"))));
+}
+
+TEST_F(LayoutInTheGameTest, AWorldTextDrawnOverTheHudIsNamed) {
+    world().getParent()->reorderChild(&world(), 1000);
+    textAt(&world(), "Tovan", centre("tm"));
+    EXPECT_THAT(layoutFaults(), Contains(HasSubstr("\"Tovan\" is drawn over the HUD's")));
+}
+
+TEST_F(LayoutInTheGameTest, TheHerosNameGivesWayToTheNameOfWhoeverHeStopsByAndComesBackOnceHeIsAlone) {
+    constexpr uint64_t kElder = rig::entity(0, 1);
+    // One step above the hero, her name lies where his does.
+    spawn({.id = kElder, .tile = {15, 26}, .name = "Elder Maren"});
+    (void)passUntil([] { return false; }, 0.5f);
+    engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Elder Maren\""))));
+
+    // The tip of a walk stands where his name does.
+    hero().setShowTip("On the way{0%s}");
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Elder Maren\""))));
+
+    hero().setShowTip("");
+    world().getSpFromId(kElder)->setPosition(rig::Tile{30, 20}.centre());
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(name->isVisible());
+}
+
+TEST_F(LayoutInTheGameTest, TheOverlaysWarningLeavesTheTabsOfAFullWindowReadable) {
+    // A full window with its tabs where every tabbed window has them.
+    open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    velora::TopMessage::getInstance()->setWarning("You need a weapon.", 0xFF0000, 3);
+    EXPECT_EQ(warning(), "You need a weapon.");
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"You need a weapon.\""))));
 }
 
 }  // namespace

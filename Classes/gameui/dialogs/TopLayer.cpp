@@ -17,7 +17,9 @@ constexpr int kOverlayOrder = 100;
 constexpr int kOverlayTag = 2;
 constexpr int kExitOrder = 1000;
 constexpr int kExitTag = 1000;
-constexpr int kWarningY = 100;
+/// From the top of the design area: below the title and the row of tabs of a full-size window, which a warning laid
+/// at 100 covered while the player was about to tap them.
+constexpr int kWarningY = 124;
 
 constexpr const char* kExitAction = "exitConfirm";
 constexpr TextId kExitQuestion{TextTable::Warning, 145};

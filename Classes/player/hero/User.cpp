@@ -1,5 +1,6 @@
 #include "Classes/player/hero/User.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "Classes/app/config/GameSetData.h"
@@ -175,6 +176,22 @@ void User::setShowTip(const std::string& text) {
     tipLabel_->setAnchorPoint({0, 1});
     tipLabel_->setPosition(kTipLeft, getHeadTop());
     addChild(tipLabel_, decorations::kTextZOrder);
+}
+
+void User::keepHeadTextsClearOf(std::span<const engine::Rect> others) {
+    const auto clear = [&](const engine::Node& text) {
+        const engine::Rect ink = decorations::inkOnScreen(text);
+        return std::ranges::none_of(others,
+                                    [&](const engine::Rect& other) { return decorations::textsMeet(ink, other); });
+    };
+    for (const int tag : {int{kNameTag}, int{kTitleTag}, int{kLegionTag}}) {
+        if (engine::Node* line = getChildByTag(tag)) {
+            line->setVisible(isHeadLineWanted(tag) && clear(*line));
+        }
+    }
+    if (tipLabel_) {
+        tipLabel_->setVisible(clear(*tipLabel_));
+    }
 }
 
 void User::updateShowTip(float dt) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "Classes/battle/records/FastSlots.h"
@@ -86,6 +87,10 @@ public:
     void refreshShowTip();
     /// `text` has a placeholder for the dots; an empty one removes the tip.
     void setShowTip(const std::string& text);
+    /// Shows each of the hero's head texts (his name, title and guild, the tip of his walk) only while it lies on none
+    /// of `others`, the world's other texts on the screen: the portrait names him, and the name of whoever he stops
+    /// by, or of the portal he walks into, stays readable.
+    void keepHeadTextsClearOf(std::span<const engine::Rect> others);
     void soulEffect();
 
     // Reports to the server.

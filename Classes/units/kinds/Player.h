@@ -12,6 +12,8 @@ class PlayerSprite;
 /// A player's figure, with the name, title and guild above its head.
 class Player : public UnitSprite, public AtkActionListener {
 public:
+    /// Whether the settings show the head line of that tag: the name, the title or the guild's name.
+    static bool isHeadLineWanted(int tag);
     enum PlayerTag { kEnemyArrowTag = 223, kKillCountTag = 301 };
 
     static Player* initPlayer() { return engine::create<Player>(); }

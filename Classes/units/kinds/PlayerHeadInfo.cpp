@@ -55,6 +55,20 @@ void Player::removeHeadLabels() {
     nameColorKind_ = Standing::Unknown;
 }
 
+bool Player::isHeadLineWanted(int tag) {
+    const GameSetData* settings = GameSetData::getInstance();
+    switch (tag) {
+        case kNameTag:
+            return settings->isShowRoleInfoName();
+        case kTitleTag:
+            return settings->isShowRoleInfoTitle();
+        case kLegionTag:
+            return settings->isShowRoleLegionName();
+        default:
+            return false;
+    }
+}
+
 void Player::setShowName(bool show) {
     showName_ = show;
     if (avatar_->getDelayLoad()) {
@@ -73,7 +87,6 @@ void Player::setShowName(bool show) {
 }
 
 float Player::showHeadInfo() {
-    const GameSetData* settings = GameSetData::getInstance();
     float top = getHeadTop() - kGap - (vl::PlatformHelper::isPad() ? kTabletGap : 0);
     if (MainController::userData->getShowHorse()) {
         top -= getRidingLift();
@@ -87,11 +100,11 @@ float Player::showHeadInfo() {
         getUnitName().empty()
             ? ""
             : vl::stringFormat(kNameMarkup, getNameColor(), vl::AttributedString::escapeMarkup(getUnitName()));
-    top = showLine(kNameTag, kTextZOrder, name, settings->isShowRoleInfoName(), top);
+    top = showLine(kNameTag, kTextZOrder, name, isHeadLineWanted(kNameTag), top);
     // The server colours titles with markup of its own.
-    top = showLine(kTitleTag, 0, markup(kTitleMarkup, title_), settings->isShowRoleInfoTitle(), top);
+    top = showLine(kTitleTag, 0, markup(kTitleMarkup, title_), isHeadLineWanted(kTitleTag), top);
     top = showLine(kLegionTag, kTextZOrder, markup(kLegionMarkup, vl::AttributedString::escapeMarkup(legionName_)),
-                   settings->isShowRoleLegionName(), top);
+                   isHeadLineWanted(kLegionTag), top);
     if (isFriendEmemy_) {
         top = showEnemyArrow(top);
     }

@@ -112,8 +112,8 @@ def target():
     layers = [layer(name, colour, BAR[0]) for name, colour in zip(names, LAYER_COLOURS)]
     body = canvas(
         "tm",
-        at(10, 4, label("mingzi1", w=150, h=26)),
-        at(162, 3, element()),
+        at(10, 4, label("mingzi1", w=174, h=26)),
+        at(186, 3, element()),
         at(10, 34, track(BAR[0], *layers, image("xue4", w=8, h=8), hit_points("xue3", BAR[0]))),
         w=216,
         h=60,
