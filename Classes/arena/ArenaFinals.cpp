@@ -12,7 +12,6 @@
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/shop/npcstore/NpcTrade.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -252,8 +251,8 @@ void ArenaFinals::createPlayerList() {
         cells.setText("2", entry.name);
         cells.setText("3", kLevel.format(entry.level));
         cells.setText("4", ArenaData::getPro(entry.profession));
-        cells.setText("xhsl", vl::clampTo<int32_t>(entry.flowers));
-        cells.setText("jdsl", vl::clampTo<int32_t>(entry.eggs));
+        cells.setText("xhsl", entry.flowers);
+        cells.setText("jdsl", entry.eggs);
         if (vl_uiedit::UEComponent* pick = cells.getUEToggleButton(kPick)) {
             cells.setChecked(kPick, row == selectedRow_);
             pick->setUserData(&entry);

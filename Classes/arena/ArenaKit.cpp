@@ -144,7 +144,7 @@ bool ArenaQueueWindow::popUpContentChange(float seconds, int, std::string& conte
     waitElapsed_ = std::min(waitElapsed_ + seconds, kLongestWait);
     const std::string waited = kWaited.format(arena::getTime(static_cast<int>(waitElapsed_)));
     const std::string expected =
-        averageWait_ != 0 ? arena::getTime(static_cast<int>(averageWait_)) : kUnknownWait.text();
+        averageWait_ != 0 ? arena::getTime(vl::clampTo<int>(averageWait_)) : kUnknownWait.text();
     content = kWaitedAndExpected.format(waited, expected);
     return true;
 }

@@ -9,7 +9,6 @@
 #include "Classes/mercenaries/MercenaryReborn.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -74,7 +73,8 @@ void UnderCityUiHp::updataHP(const UnderCityeHeroMerHpMsg* health) {
 
 void UnderCityUiHp::showHealth(size_t head, uint32_t hp, uint32_t maximum) const {
     if (engine::Node* bar = head < std::size(kHeads) ? getUENode(kHeads[head].bar) : nullptr) {
-        const float share = std::clamp(hud::percentOf(vl::clampTo<int32_t>(hp), maximum) / 100, 0.0f, 1.0f);
+        // Read as the head's touch reads it: an HP with its top bit set is below none, a dead companion's.
+        const float share = std::clamp(hud::percentOf(static_cast<int32_t>(hp), maximum) / 100, 0.0f, 1.0f);
         bar->setContentSize({std::trunc(fullBar_.width * share), fullBar_.height});
     }
 }

@@ -12,7 +12,6 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/VipStandingMessages.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -25,7 +24,7 @@ constexpr TextId kRaiseVip = guild::text(61);
 constexpr TextId kNoneLeft = guild::text(65);
 
 std::string number(uint32_t value) {
-    return vl::stringFormat("{0%d}", vl::clampTo<int>(value));
+    return vl::stringFormat("{0%d}", value);
 }
 
 }  // namespace

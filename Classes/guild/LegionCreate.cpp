@@ -16,7 +16,6 @@
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/base/Random.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/text/SimpleTextInput.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
@@ -82,7 +81,7 @@ void LegionCreate::onInfo(LegionCreateInfoNetMsg& info) {
 }
 
 void LegionCreate::initUIWithData(uint8_t iconNum, uint32_t diamond) {
-    setText("hfs", vl::stringFormat("{0%d}", vl::clampTo<int>(diamond)));
+    setText("hfs", vl::stringFormat("{0%d}", diamond));
     const auto* pane = find<vl_uiedit::UEScrollPan>(kEmblems);
     if (!pane) {
         return;
@@ -159,7 +158,7 @@ void LegionCreate::doCreateLegion() {
         dialog->enqueue();
         return;
     }
-    confirm(kPriceQuestion.format(vl::clampTo<int>(price_)), kCreateOk, "create_no");
+    confirm(kPriceQuestion.format(price_), kCreateOk, "create_no");
 }
 
 void LegionCreate::messageAction(ui::UIComponent*, ui::ActionEvent* event) {

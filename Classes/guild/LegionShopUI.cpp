@@ -290,10 +290,10 @@ void LegionShopUI::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button,
     }
     const CorpsShopItemInfo* price =
         detail && detail->getDetailData() ? detail->getDetailData()->corpsShopInfo.get() : nullptr;
-    const std::string markup = type == kItemBtnGuildBuy && price
-                                   ? vl::stringFormat(kBuyMarkup, currencyMarkup(price->getCostType()),
-                                                      vl::clampTo<int>(price->getCostPrice()))
-                                   : "";
+    const std::string markup =
+        type == kItemBtnGuildBuy && price
+            ? vl::stringFormat(kBuyMarkup, currencyMarkup(price->getCostType()), price->getCostPrice())
+            : "";
     TextShow* text = TextShow::node(button->getWidth(), 0, vl::COLOR_BLACK);
     text->setFont(kBuyFontSize, "song");
     text->setXMLText(markup, vl::TextAnchor::Center);

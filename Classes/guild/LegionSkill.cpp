@@ -11,7 +11,6 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/text/NativeFontCache.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -38,7 +37,7 @@ std::string iconPath(uint32_t icon) {
 }
 
 std::string number(uint32_t value) {
-    return vl::stringFormat("{0%d}", vl::clampTo<int>(value));
+    return vl::stringFormat("{0%d}", value);
 }
 
 }  // namespace

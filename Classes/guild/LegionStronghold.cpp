@@ -13,7 +13,6 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
-#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -386,7 +385,7 @@ void LegionStronghold::updateShowManageOwn() {
     if (ownHeader_) {
         const ui::Descendants header(ownHeader_.get());
         header.setShown("zl3", true);
-        header.setText("zl3", kOwnCaption.format(static_cast<int>(count), vl::clampTo<int>(manage.captionValue)));
+        header.setText("zl3", kOwnCaption.format(static_cast<int>(count), manage.captionValue));
     }
     uint32_t used = count;
     if (count == 0) {
@@ -467,9 +466,9 @@ void LegionStronghold::addOneManageTaskToScroll(int index, bool own) {
         showHolder(row, other.holderName, other.holderEmblem);
     }
     row.setText("tx1", stronghold.name);
-    row.setText("tx2", kFirstInfo.format(vl::clampTo<int>(stronghold.infoValue1)));
+    row.setText("tx2", kFirstInfo.format(stronghold.infoValue1));
     row.setText("tx3", stronghold.name);
-    row.setText("tx4", kSecondInfo.format(vl::clampTo<int>(stronghold.infoValue2)));
+    row.setText("tx4", kSecondInfo.format(stronghold.infoValue2));
     row.setText("tx5", kThirdInfo.text());
     row.setText("tx6", number(stronghold.infoValue3));
     row.setShown("xk", true);

@@ -7,7 +7,6 @@
 #include "Classes/guild/GuildKit.h"
 #include "Classes/player/records/UserData.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -32,7 +31,7 @@ std::string clock(uint32_t seconds) {
 }
 
 std::string rowLabel(const char* stem, size_t number) {
-    return vl::stringFormat("{0%s}{1%d}", stem, vl::clampTo<int>(number));
+    return vl::stringFormat("{0%s}{1%d}", stem, number);
 }
 
 }  // namespace

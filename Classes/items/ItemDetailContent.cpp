@@ -173,7 +173,7 @@ vl::UICompoment* ItemDetail::createEquipPower(uint32_t power, tECompareType type
         return nullptr;
     }
     std::string markup = stringFormat("<f size=\"{0%d}\" color=\"fffcfc9a\">{1%s}{2%d}</f>", Section::kFontSize,
-                                      stringFormat("{0%s}: ", title), vl::clampTo<int>(power));
+                                      stringFormat("{0%s}: ", title), power);
     if (const int64_t gain = compareWithRoleDetail(type, 0, 0); gain != 0) {
         markup = stringFormat("<f size=\"{0%d}\">{1%s}<f color=\"{2%s}\"><p/><a>{3%s}{4%d}</a></f></f>",
                               Section::kFontSize, markup, gain > 0 ? "ff63ff02" : "ffff0002",

@@ -2,6 +2,7 @@
 
 #include "Classes/mercenaries/records/MercenaryCareMessages.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -32,8 +33,8 @@ void MercenaryRebornFromMainUI::updateTime(NotificationMercenaryRebornUpdated& c
         setClosed();
         return;
     }
-    // The server's revive time may not fit in an int.
-    const auto seconds = static_cast<int64_t>(countdown.secondsLeft);
+    // The server's revive time may not fit in an int, nor in 64 bits: beyond them it shows as the longest.
+    const auto seconds = vl::clampTo<int64_t>(countdown.secondsLeft);
     setText("tx5", vl::stringFormat("{0%02d}:{1%02d}:{2%02d}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "ui/controls/SimpleAnimat.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 
@@ -66,7 +67,7 @@ void SingleMercenary::dressAs(const MercenaryInfo& record) {
     avatar.setPro(base.getPro());
     proName_ = base.getProName();
     setModeId(base.getTemplateId());
-    setMoveSpeed(values.getSpeed());
+    setMoveSpeed(vl::clampTo<int16_t>(values.getSpeed()));  // 16 bits without a sign, of a unit that holds 15
     setLevel(base.getLevel());
     setMaxHP(values.getMaxHP());
     setHP(values.getHP());

@@ -16,6 +16,7 @@
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -103,8 +104,10 @@ void TouchHeroIcon::updateMercenaryHealth(bool dead) {
 
 void TouchHeroIcon::startRebirthCountdown(const MercenaryBaseInfo& info) {
     rebirthStamp_ = engine::Clock::nowSeconds();
-    const auto due = static_cast<int64_t>(info.getReliveTime() + info.getDeadTime());
-    rebirthSeconds_ = due > rebirthStamp_ ? static_cast<float>(due - rebirthStamp_) : 0;
+    // The server's times are any 64-bit figures: their end is held at the last second there is.
+    const uint64_t due = vl::addClamped(info.getReliveTime(), info.getDeadTime());
+    const auto now = static_cast<uint64_t>(std::max<int64_t>(rebirthStamp_, 0));
+    rebirthSeconds_ = due > now ? static_cast<float>(due - now) : 0;
 }
 
 void TouchHeroIcon::getReBornTime(float) {
@@ -117,7 +120,7 @@ void TouchHeroIcon::getReBornTime(float) {
     if (!countdownShowing_) {
         surface_->setText(kCountdown, "");
     } else if (contentVisible_ && rebirthSeconds_ > 0) {
-        const auto left = static_cast<int64_t>(rebirthSeconds_);
+        const auto left = vl::clampTo<int64_t>(rebirthSeconds_);
         surface_->setText(kCountdown,
                           vl::stringFormat("{0%02d}:{1%02d}:{2%02d}", left / 3600, left / 60 % 60, left % 60));
     }

@@ -1,7 +1,6 @@
 #include "Classes/guild/records/LegionLogMessages.h"
 
 #include "Classes/app/config/TextId.h"
-#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/text/AttributedString.h"
 
 namespace velora {
@@ -41,7 +40,7 @@ std::string describe(uint8_t type, NetPackage* package) {
             const int kind = package->popAnByte();
             const std::string name = nameFrom(package);
             const int number = ordinal(package->popAnByte());
-            const int value = vl::clampTo<int>(package->popU32());
+            const uint32_t value = package->popU32();
             return text(206 - kind).format(number, name, value);
         }
         case 6: {

@@ -142,7 +142,7 @@ void MercenarySmeltMainUI::didItemShowTouched(Packsack*, ItemShow*, ItemDataAndI
     selectedCount_ += changed->smeltSelected ? 1 : -1;
     selectedExp_ = changed->smeltSelected ? selectedExp_ + changed->smeltExp : selectedExp_ - changed->smeltExp;
     const SmeltItemDetail* preview = MercenarySmeltData::getInstance()->getPreviewSmeltItem(
-        piece().getSearchId(), piece().getCurLv(), piece().getCurExp(), selectedExp_);
+        piece().getSearchId(), piece().getCurLv(), piece().getCurExp(), vl::clampTo<uint32_t>(selectedExp_));
     preview = preview ? preview : topRecord_;
     updatePreviewLvAndPower(preview);
     updatePreviewExp(preview);
@@ -152,7 +152,7 @@ void MercenarySmeltMainUI::didItemShowTouched(Packsack*, ItemShow*, ItemDataAndI
 
 void MercenarySmeltMainUI::updatePreviewExp(const SmeltItemDetail* preview) {
     if (preview) {
-        const uint32_t reached = piece().getCurExp() + selectedExp_;
+        const auto reached = vl::clampTo<uint32_t>(piece().getCurExp() + selectedExp_);
         reachesTop_ = reached >= MercenarySmeltData::getInstance()->getTotalSmeltItemExp(
                                      piece().getSearchId(), piece().getCurLv(), preview->getLevel());
         if (reachesTop_ && bag_->getAutoSelectState() == kUntilTop) {

@@ -60,7 +60,8 @@ private:
     uint64_t mercenaryId_ = 0;
     tEPacksackFrom from_ = kPacksackFromOwnWindow;
     int selectedCount_ = 0;
-    uint32_t selectedExp_ = 0;
+    // Kept whole, so that taking a piece away undoes choosing it: no bag holds 2^32 pieces of 2^32 each.
+    uint64_t selectedExp_ = 0;
     bool reachesTop_ = false;
     bool atTop_ = false;
     bool ready_ = true;

@@ -5,6 +5,7 @@
 #include "Classes/app/Session.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/net/NewSendHandler.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 
@@ -80,7 +81,8 @@ const SmeltItemDetail* MercenarySmeltData::getLastSmeltItem(uint32_t searchId) c
 
 const SmeltItemDetail* MercenarySmeltData::getPreviewSmeltItem(uint32_t searchId, uint32_t level, uint32_t curExp,
                                                                uint32_t addedExp) const {
-    uint32_t exp = curExp + addedExp;
+    // The experience is the server's: a sum beyond 32 bits fills every bar, never wraps to a little.
+    uint32_t exp = vl::addClamped(curExp, addedExp);
     const SmeltItemDetail* reached = getSmeltItemDetail(searchId, level);
     while (reached != nullptr && exp >= reached->getMaxExp()) {
         exp -= reached->getMaxExp();
@@ -93,7 +95,7 @@ uint32_t MercenarySmeltData::getTotalSmeltItemExp(uint32_t searchId, uint32_t fi
     uint32_t total = 0;
     for (const auto& [level, detail] : tableOf(searchId)) {
         if (firstLevel <= level && level <= lastLevel) {
-            total += detail.getMaxExp();
+            total = vl::addClamped(total, detail.getMaxExp());
         }
     }
     return total;

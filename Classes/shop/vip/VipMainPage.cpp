@@ -110,7 +110,7 @@ void VipMainPage::onChanged(VipLvChangeNotify& change) {
 void VipMainPage::fillData(const VipMainInfoNetMsg& info) {
     const VipNotifyData& standing = info.m_data;
     const UnitGift& gift = info.m_gift;
-    setText("lv1", vl::clampTo<int>(standing.m_nVipLv));
+    setText("lv1", standing.m_nVipLv);
     const auto needed = vl::clampTo<int>(standing.m_nNextLvExp);
     updateExp(needed, UtilExt::checkUserVipMax() ? needed : vl::clampTo<int>(standing.m_nExp));
     setPicture("lbb", viptext::giftPicture(gift.m_nVipLv));

@@ -21,6 +21,7 @@
 #include "Classes/world/WorldNotifications.h"
 #include "Classes/world/map/CameraFocusData.h"
 #include "platform/engine/base/Log.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -201,7 +202,7 @@ private:
         // Only the server kills.
         const int64_t left = int64_t{unit->getHP()} - damage.value1;
         if (left > 0 && !record_.getIsLowSynchro() && unit->getUnitType() != EntityId::kPlayer) {
-            unit->setHP(static_cast<int32_t>(left));
+            unit->setHP(vl::clampTo<int32_t>(left));  // an amount below none heals no further than a unit holds
         }
     }
 

@@ -341,7 +341,8 @@ private:
 
     void onSlotsUnlockable(MercenaryUnlockEquipTipNetMsg& tip) {
         const uint64_t id = tip.getMercenaryId();
-        record_.setMercenaryUnlockCornerInfo(id, record_.getMercenaryUnlockCornerInfo(id) + tip.getNum());
+        record_.setMercenaryUnlockCornerInfo(id,
+                                             vl::addClamped(record_.getMercenaryUnlockCornerInfo(id), tip.getNum()));
     }
 
     GameWorld& world_;

@@ -114,6 +114,14 @@ TEST_F(ArenaWindowsTest, AQueueThatRunsOutSendsNoQuitEvenWhenItsNoticeIsClosed) 
     server.expectNothing();
 }
 
+// The server's expected wait is 32 bits without a sign: the longest shows on the clock that wraps, never below none.
+TEST_F(ArenaWindowsTest, TheLongestExpectedWaitShowsOnTheClockWithoutASign) {
+    openArena(ranked(1));
+    queueUp(UINT32_MAX, 5);
+    EXPECT_NE(text("PopUpUI2").find("78:07"), std::string::npos) << text("PopUpUI2");
+    EXPECT_EQ(text("PopUpUI2").find(":-"), std::string::npos) << text("PopUpUI2");
+}
+
 class ArenaResultTest : public ArenaWindowsTest {
 protected:
     ArenaResultUI* showResult(int change, uint8_t rankUp, uint32_t before, uint32_t after) {

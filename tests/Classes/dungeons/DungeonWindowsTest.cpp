@@ -497,6 +497,9 @@ TEST_F(DungeonWindowsTest, TheSecondHeadFollowsTheListAndNoMaximumEmptiesABar) {
     panel->updataHP(rig::decode<UnderCityeHeroMerHpMsg>(Wire().u64(2).u32(10).u32(0)));
     EXPECT_EQ(panel->getUENode("xue3")->getContentSize().width, 65);
     EXPECT_EQ(panel->getUENode("xue4")->getContentSize().width, 0);
+    // An HP with its top bit set is below none, as the head's touch that offers a rebirth reads it: the bar is empty.
+    panel->updataHP(rig::decode<UnderCityeHeroMerHpMsg>(Wire().u64(1).u32(0xFFFFFFFF).u32(100)));
+    EXPECT_EQ(panel->getUENode("xue3")->getContentSize().width, 0);
 }
 
 TEST_F(DungeonResultTest, TheCompanionsPanelShowsTwoOfThreeHeadsAndOffersToReviveADeadOne) {

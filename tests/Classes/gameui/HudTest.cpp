@@ -117,6 +117,12 @@ TEST_F(HudTest, TheBattleMercenarysPortraitCountsDownWhileItIsDead) {
     pass(1.1f);
     EXPECT_FALSE(sees("swt"));
     EXPECT_EQ(text("djs"), "");
+
+    // A revival time of the most that 64 bits hold, past the death's own second, counts down from the longest clock.
+    bran->setDeathState(MercenaryBaseInfo::kDead);
+    bran->setReliveTime(UINT64_MAX);
+    pass(1.1f);
+    EXPECT_EQ(text("djs"), "2562047788015215:30:07");
 }
 
 TEST_F(HudTest, LowHealthWarnsFasterAsItDrops) {

@@ -130,6 +130,13 @@ TEST_F(GuildLogTest, ANameHoldingTheMarkupsCharactersIsKeptAsText) {
     EXPECT_EQ(log->getLegionLogData()[0].logContentStr, "&lt;f size=99&gt;Ann&lt;/f&gt; &amp; Co joined as member 1.");
 }
 
+// A gift is the server's figure, of 32 bits: one beyond what an int holds is written as given, not as a negative one.
+TEST_F(GuildLogTest, AGiftBeyondWhatAnIntHoldsIsWrittenAsGiven) {
+    const auto log = decode<LegionLogNetMsg>(Wire().u8(1).u8(5).str("May 1").u8(0).str("Ann").u8(0).u32(0xFFFFFFFF));
+    ASSERT_EQ(log->getLegionLogData().size(), 1u);
+    EXPECT_EQ(log->getLegionLogData()[0].logContentStr, "Ann (1) gave 4294967295 gold.");
+}
+
 TEST(GuildMessages, TheApplicationCountSetsTheBadge) {
     MainController::getInstance();
     decode<LegionApplyUpdateNetMsg>(Wire().u32(4));

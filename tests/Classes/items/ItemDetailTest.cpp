@@ -62,7 +62,7 @@ TEST_F(ItemDetailTest, AnEquipmentsPowerOfPartsBeyondWhatASumHoldsShowsAsTheMost
     detail->equip.strengPower = 0x60000000;
     detail->equip.extraPower = 0x60000000;
     openDetail();
-    EXPECT_THAT(text("ItemDetail"), HasSubstr("Gear score: 2147483647"));
+    EXPECT_THAT(text("ItemDetail"), HasSubstr("Gear score: 4294967295"));
 }
 
 TEST_F(ItemDetailTest, APowerItemWithoutAMaximumStillShowsAndCharges) {

@@ -13,8 +13,10 @@ TEST_F(MercenaryRevivalTest, TheOfferCountsDownToItsCloseAndRevivesOutsideADunge
     MercenaryRebornFromMainUI* window = open(MercenaryRebornFromMainUI::create(0, 7));
     EXPECT_EQ(window->getText("hfs"), "0");
     EXPECT_EQ(window->getText("tx2"), "0");
-    for (const auto& [seconds, shown] :
-         {std::pair{3725.0f, "01:02:05"}, {59.9f, "00:00:59"}, {3.0e9f, "833333:20:00"}}) {
+    for (const auto& [seconds, shown] : {std::pair{3725.0f, "01:02:05"},
+                                         {59.9f, "00:00:59"},
+                                         {3.0e9f, "833333:20:00"},
+                                         {1.0e30f, "2562047788015215:30:07"}}) {
         NotificationMercenaryRebornUpdated::create(seconds)->post();
         EXPECT_EQ(window->getText("tx5"), shown);
     }

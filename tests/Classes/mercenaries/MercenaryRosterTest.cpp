@@ -141,6 +141,8 @@ TEST_F(MercenaryRosterTest, NewEquipmentFetchesItsSmeltTableOnce) {
     EXPECT_EQ(smelt.getPreviewSmeltItem(40, 1, 30, 69)->getLevel(), 1u);
     EXPECT_EQ(smelt.getPreviewSmeltItem(40, 1, 30, 70)->getLevel(), 2u);
     EXPECT_EQ(smelt.getPreviewSmeltItem(40, 1, 30, 270), nullptr);
+    // Experience beyond what 32 bits hold fills every bar: past the last level, not back in the first.
+    EXPECT_EQ(smelt.getPreviewSmeltItem(40, 1, 0xFFFFFFF0, 0x20), nullptr);
     EXPECT_EQ(smelt.getTotalSmeltItemExp(40, 1, 0xFFFFFFFF), 300u);
     EXPECT_THAT(smelt.getSmeltItemEffect(40, 3), testing::ElementsAre("Attack", "5|6"));
     EXPECT_EQ(smelt.getLastSmeltItem(41), nullptr);

@@ -151,6 +151,19 @@ TEST_F(MercenarySmeltTest, TheSelectionPreviewsTheLevelAndARefusedSmeltWaitsForT
     server.expect(0x6EA7, smeltRequest(32));
 }
 
+// Pieces of the server's experience whose sum runs past 32 bits fill every bar, and taking one away undoes it exactly.
+TEST_F(MercenarySmeltTest, ChosenExperienceBeyondWhat32BitsHoldPreviewsTheTopLevel) {
+    bag->getItem(0)->smeltExp = UINT32_MAX;
+    bag->getItem(1)->smeltExp = UINT32_MAX;
+    openSmelting();
+    tap("MercenarySmeltMainUI/wk/ItemShow[0]");
+    tap("MercenarySmeltMainUI/wk/ItemShow[1]");
+    EXPECT_THAT(text("MercenarySmeltMainUI/wsxz2"), testing::HasSubstr("(+2)"));
+    EXPECT_THAT(text("MercenarySmeltMainUI"), testing::HasSubstr("8589934590"));
+    tap("MercenarySmeltMainUI/wk/ItemShow[1]");
+    EXPECT_THAT(text("MercenarySmeltMainUI"), testing::HasSubstr("4294967295"));
+}
+
 TEST_F(MercenarySmeltTest, APieceAtItsTopLevelAsksBeforeSmeltingEvenWithNothingChosen) {
     MercenarySmeltMainUI* window = openSmelting(3);
     EXPECT_EQ(window->getText("xha3"), "Fully grown");

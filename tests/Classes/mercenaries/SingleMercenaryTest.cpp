@@ -1,9 +1,13 @@
+#include "Classes/app/MainController.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/mercenaries/SingleMercenary.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/hero/User.h"
+#include "Classes/player/records/UserData.h"
 #include "Classes/units/avatars/MercenarySprite.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/world/GameWorld.h"
+#include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/UnitTest.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -49,6 +53,20 @@ TEST_F(SingleMercenaryTest, AStoryMercenaryOfAModelFightsWithoutReportingAnythin
     EXPECT_EQ(sentOf({0xA001, 0xA003}, 5), 0u);
     EXPECT_TRUE(knight->isFireAction() || knight->getPosition().x < 27 * 32);
     EXPECT_EQ(knight->getMoveReport().age, 0) << "each frame counts as reported";
+}
+
+// The server's speed is 16 bits without a sign: the fastest of them is the fastest that a unit walks, not below none.
+TEST_F(SingleMercenaryTest, TheOwnMercenaryOfTheFastestSpeedWalksAtTheFastest) {
+    server.push(0x6E01, rig::roster({{.id = 1}}));
+    MainController::userData->setCurBattleMercenaryID(1);
+    MercenaryInfo& own = *MercenaryList::getInstance()->getMercenaryDataByID(1)->getMercenaryInfo();
+    own.getMercenaryAttribute()->setSpeed(UINT16_MAX);
+    own.getMercenaryBaseInfo()->setShowIndex(kKnight);
+    SingleMercenary* knight = SingleMercenary::initSingleMercenary();
+    knight->setUId(entity(27, 5));
+    knight->initData(SingleMercenary::kOwnMercenary, 27, 28, 2);
+    world().addSp(knight, false, true, AddSpriteListener::kUnitContainer);
+    EXPECT_EQ(knight->getMoveData()->getSpeed(), INT16_MAX);
 }
 
 TEST_F(SingleMercenaryTest, TheBattleStanceOnceTakenIsKept) {

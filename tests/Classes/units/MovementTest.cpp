@@ -220,6 +220,10 @@ TEST_F(RouteTest, ALocalPlayerFindsItsOwnWay) {
     EXPECT_EQ(player->getActList().back().kind, ActPack::kStopAtEnd);
     EXPECT_EQ(player->getMoveSpeed(), 120);
     EXPECT_GT(player->getMoveData()->velocityY, 0);
+
+    // The fastest that the server's move sends is the fastest that a unit walks, never a speed below none.
+    player->autoMoveTo({48, 48}, UINT16_MAX);
+    EXPECT_EQ(player->getMoveSpeed(), INT16_MAX);
 }
 
 }  // namespace

@@ -660,6 +660,9 @@ TEST_F(GameWorldTest, OnlyWalkersTakeANewSpeedAndALevelShowsItself) {
 TEST_F(GameWorldTest, FiguresBeyondWhatAUnitHoldsAreHeldAtItsMost) {
     auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {17, 28}, .hp = UINT32_MAX});
     EXPECT_EQ(goblin->getHP(), INT32_MAX);
+    // A hit whose amount reads as below none heals, up to the most a unit holds, not round to a negative figure.
+    server.push(0x9106, Wire().u64(kHeroId).u64(kGoblin).u8(1).u32(0x80000000).u32(0).u32(0).u8(0));
+    EXPECT_EQ(goblin->getHP(), INT32_MAX);
     const struct {
         uint8_t kind;
         uint32_t value;

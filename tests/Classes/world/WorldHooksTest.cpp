@@ -351,6 +351,9 @@ TEST_F(WorldHooksTest, AFightBannerReplacesTheOneBeforeAndAFailedUnlockTipCounts
     EXPECT_EQ(record.getMercenaryUnlockCornerInfo(1), 2u);
     server.push(0x6EB2, Wire().u64(1).u32(3));
     EXPECT_EQ(record.getMercenaryUnlockCornerInfo(1), 5u);
+    // Tips that add up beyond 32 bits leave the most that the badge counts, not a few.
+    server.push(0x6EB2, Wire().u64(1).u32(UINT32_MAX));
+    EXPECT_EQ(record.getMercenaryUnlockCornerInfo(1), UINT32_MAX);
 }
 
 TEST_F(WorldHooksTest, ADungeonShowsTheTimeSpentInIt) {

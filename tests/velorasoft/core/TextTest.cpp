@@ -20,6 +20,34 @@ TEST(StringFormat, PlacesEachArgumentByItsIndex) {
     EXPECT_EQ(stringFormat("{0%d} {1%.1f} {2%d m}", int64_t{1} << 40, 2, 3.9), "1099511627776 2.0 3 m");
 }
 
+// An unsigned figure beyond what its signed conversion holds shows as itself, as the server counted it, in every
+// conversion that the texts use for numbers.
+TEST(StringFormat, AnUnsignedFigureBeyondASignedOneShowsAsItself) {
+    const struct {
+        const char* format;
+        FormatArgument argument;
+        const char* shown;
+    } cases[] = {
+        {"{0%d}", uint32_t{0x80000000}, "2147483648"},
+        {"{0%d}", UINT32_MAX, "4294967295"},
+        {"{0%06d}", uint32_t{3000000000}, "3000000000"},
+        {"{0%u}", UINT32_MAX, "4294967295"},
+        {"{0%X}", UINT32_MAX, "FFFFFFFF"},
+        {"{0%08X}", uint32_t{0xFF00}, "0000FF00"},
+        {"{0%c}", uint32_t{'x'}, "x"},
+        {"{0%.1f}", UINT32_MAX, "4294967295.0"},
+        {"{0%d}", uint64_t{1} << 63, "9223372036854775808"},
+        {"{0%d}", UINT64_MAX, "18446744073709551615"},
+        {"{0%X}", UINT64_MAX, "FFFFFFFFFFFFFFFF"},
+        {"{0%d}", uint16_t{0xFFFF}, "65535"},
+        {"{0%d}", int32_t{-1}, "-1"},
+        {"{0%d}", int64_t{-1}, "-1"},
+    };
+    for (const auto& [format, argument, shown] : cases) {
+        EXPECT_EQ(stringFormatList(format, std::span(&argument, 1)), shown) << format << " " << shown;
+    }
+}
+
 TEST(StringFormat, RendersArgumentsAloneAndWhole) {
     const std::string longText(5000, 'x');
     EXPECT_EQ(stringFormat("{0%s}-{1%s}", "a|b", "{0%s}"), "a|b-{0%s}");

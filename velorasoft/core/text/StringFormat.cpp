@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/engine/base/Log.h"
@@ -85,6 +86,20 @@ std::optional<std::string> render(const Conversion& conversion, double number) {
     }
     constexpr double kInt64Limit = 0x1p63;
     return std::abs(number) < kInt64Limit ? render(conversion, static_cast<int64_t>(number)) : std::nullopt;
+}
+
+std::optional<std::string> render(const Conversion& conversion, uint64_t number) {
+    if (number <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        return render(conversion, static_cast<int64_t>(number));
+    }
+    if (conversion.type == 'd' || conversion.type == 'i') {
+        // Beyond what a signed conversion holds: the same field, unsigned.
+        return print(Conversion{conversion.options, 'u', {}}, "ll", static_cast<unsigned long long>(number));
+    }
+    if (isOneOf(conversion.type, kIntegerTypes)) {
+        return print(conversion, "ll", static_cast<unsigned long long>(number));
+    }
+    return render(conversion, static_cast<double>(number));
 }
 
 /// The text that replaces a brace pair with this content, or nothing when the pair is plain text.

@@ -20,17 +20,21 @@ struct FormatArgument {
     FormatArgument(const std::string& text) : value(std::string_view(text)) {}
     FormatArgument(std::floating_point auto number) : value(static_cast<double>(number)) {}
 
+    /// An unsigned number of 32 bits or more is kept whole, so that a "%d" of one beyond what an int holds shows it,
+    /// not a negative figure.
     template <typename T>
         requires std::integral<T> || std::is_enum_v<T>
     FormatArgument(T number) {
-        if constexpr (sizeof(T) > sizeof(int32_t)) {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int32_t)) {
+            value = static_cast<uint64_t>(number);
+        } else if constexpr (sizeof(T) > sizeof(int32_t)) {
             value = static_cast<int64_t>(number);
         } else {
             value = static_cast<int32_t>(number);
         }
     }
 
-    std::variant<int32_t, int64_t, double, std::string_view> value;
+    std::variant<int32_t, int64_t, uint64_t, double, std::string_view> value;
 };
 
 /// stringFormat for arguments that are only known at run time.
