@@ -11,6 +11,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/Ref.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
@@ -61,10 +62,18 @@ void fadeInFromNothing(engine::Node* node, engine::Action* then = nullptr) {
     node->runAction(then ? act::sequence(act::fadeIn(kFadeSeconds), then) : act::fadeIn(kFadeSeconds));
 }
 
+/// The result on screen. It stays until the player leaves or queues from it: a newer one takes its place, or results
+/// pushed again and again would stack windows that are all drawn in every frame.
+engine::Weak<ArenaResultUI> shownResult;
+
 }  // namespace
 
 ArenaResultUI* ArenaResultUI::create() {
     auto* screen = engine::make<ArenaResultUI>();
+    if (ArenaResultUI* previous = shownResult.get()) {
+        previous->setClosed();
+    }
+    shownResult = screen;
     screen->runAction(act::sequence(act::delay(kSecondsBeforeEffect), act::call([screen] { screen->doWinEffect(); })));
     return screen;
 }

@@ -423,6 +423,21 @@ TEST_F(WorldHooksTest, AGuildWarsTargetsTakeThePlaceOfTheTasksPointTheWayAndCele
     EXPECT_TRUE(sees("PvpAchieve"));
 }
 
+// Each arena result stays until the player leaves or queues from it: pushed again and again, they stacked on the
+// screen, each drawn in every frame.
+TEST_F(WorldHooksTest, ANewerArenaResultTakesThePlaceOfTheOneShown) {
+    for (int push = 0; push < 6; ++push) {
+        const std::string opponent = "Brannoc " + std::to_string(push);
+        server.push(0xD099,
+                    Wire().u32(1200).u32(12).u32(201).str("Gold").u32(200).str("Silver").u8(1).str(opponent).u32(9));
+        pass(1);
+    }
+    pass(8);
+    EXPECT_EQ(count("ArenaResultUI"), 1u);
+    EXPECT_EQ(text("ArenaResultUI/bcd2"), "Brannoc 5");
+    server.expectNothing();
+}
+
 TEST_F(WorldHooksTest, AMapWhoseSceneIsMissingLeadsBackToTheLogin) {
     server.push(0x9001, rig::WireMap{.mapId = 77, .resourceId = 77}.wire());
     EXPECT_TRUE(passUntil([] { return MainController::getInstance()->getGameSceneIndex() == GAMESTATE_LOGIN; }));
