@@ -8,12 +8,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Classes/app/MainController.h"
+#include "Classes/update/download/DownLoadResources.h"
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -22,11 +25,10 @@ namespace {
 
 using rig::Wire;
 
-/// Beyond this a frame freezes the game: the player sees it stop. It is measured in the time that the game's thread
-/// itself ran, which the load of the machine's other programs leaves out: the sweep runs beside the other tests.
+/// Beyond this a frame freezes the game: the player sees it stop. It is measured apart in the time that the game's
+/// thread ran and in the time that it waited for something, leaving out the time that it was ready and waited for a
+/// processor, which the machine's other programs take: the sweep runs beside the other tests.
 constexpr auto kLongestFrame = std::chrono::seconds(1);
-/// Beyond this in real time a frame has waited for something.
-constexpr auto kLongestWait = std::chrono::seconds(5);
 /// The live heap of a part may end this far above where it began: the looks and texts that the frames named are cached.
 constexpr size_t kHeapGrowth = size_t{96} << 20;
 /// How many parts the sweep is cut into.
@@ -41,15 +43,14 @@ bool beingMended(uint16_t type) {
 }
 
 /// The change of map leaves the game scene for the loading scene, and one to a map whose scene the package lacks, as a
-/// hostile body names, leads back to the login (WorldHooksTest). The travels of WorldTest and the frames fuzz target,
-/// which makes its world anew, play it.
+/// hostile body names, leads back to the login (WorldHooksTest): the sweep then takes the hero into the world again.
 constexpr uint16_t kChangeOfMap = 0x9001;
 
 /// Every heard type that the sweep plays, in rising order.
 const std::vector<uint16_t>& sweptTypes() {
     static const std::vector<uint16_t> types = [] {
         std::vector<uint16_t> all = rig::everyHeardType();
-        std::erase_if(all, [](uint16_t type) { return type == kChangeOfMap || beingMended(type); });
+        std::erase_if(all, beingMended);
         return all;
     }();
     return types;
@@ -74,26 +75,42 @@ std::set<uint16_t> chosenTypes() {
     return chosen;
 }
 
-/// The time that the calling thread has run.
-std::chrono::nanoseconds threadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
-/// How long a step took, in the thread's own time and in real time.
+/// How long a step took: the time that the calling thread ran, and the time that it waited for something other than a
+/// processor (a lock, a reply, a sleep).
 struct Taken {
     std::chrono::nanoseconds run{};
-    std::chrono::nanoseconds real{};
+    std::chrono::nanoseconds waited{};
 };
+
+/// The time that the calling thread has run and the time that it was ready to run, as the kernel keeps them.
+struct Schedule {
+    std::chrono::nanoseconds run{};
+    std::chrono::nanoseconds ready{};
+    std::chrono::steady_clock::time_point at;
+};
+
+Schedule schedule() {
+    Schedule now;
+    std::ifstream stats("/proc/thread-self/schedstat");
+    long long run = 0;
+    long long ready = 0;
+    if (!(stats >> run >> ready)) {
+        throw std::runtime_error("The kernel keeps no schedule of the thread.");
+    }
+    now.run = std::chrono::nanoseconds(run);
+    now.ready = std::chrono::nanoseconds(ready);
+    now.at = std::chrono::steady_clock::now();
+    return now;
+}
 
 /// Times what `steps` does.
 template <typename Steps>
 Taken timed(Steps&& steps) {
-    const auto run = threadTime();
-    const auto real = std::chrono::steady_clock::now();
+    const Schedule before = schedule();
     steps();
-    return {threadTime() - run, std::chrono::steady_clock::now() - real};
+    const Schedule after = schedule();
+    const auto run = after.run - before.run;
+    return {run, (after.at - before.at) - run - (after.ready - before.ready)};
 }
 
 long long milliseconds(std::chrono::nanoseconds time) {
@@ -122,18 +139,24 @@ protected:
         });
         server.takeRequests();
         faults.take();
-        return {std::max(handled.run, stepped.run), std::max(handled.real, stepped.real)};
+        return {std::max(handled.run, stepped.run), std::max(handled.waited, stepped.waited)};
     }
 
-    /// The player closes what the frames of one type opened before the next type comes: what each costs is its own,
-    /// not that of the windows that earlier types left on the screen.
-    void closeWindows() {
-        if (GameScene* scene = GameScene::getInstance()) {
-            scene->removeAllUIComponent();
+    /// After a change of map: the new map's world, or, for a map whose scene is missing, the login, which has hung up,
+    /// and from which the hero is taken into the world again. False if neither came.
+    bool afterChangeOfMap() {
+        const auto in = [](GAMESTATE state) { return MainController::getInstance()->getGameSceneIndex() == state; };
+        const auto login = [&] { return in(GAMESTATE_LOGIN) && !GameScene::getInstance(); };
+        const auto world = [&] { return in(GAMESTATE_GAME) && GameScene::getInstance() && GameWorld::current(); };
+        if (!passUntil([&] { return world() || login(); })) {
+            return false;
         }
-        frames();
-        server.takeRequests();
+        if (login()) {
+            server.connectClient();
+            enterWorld();
+        }
         faults.take();
+        return GameWorld::current() != nullptr;
     }
 };
 
@@ -146,19 +169,27 @@ TEST_P(HostileFramesTest, EveryHeardTypeWithHostileBodiesNeitherCrashesNorFreeze
             GTEST_SKIP() << "VELORA_SWEEP_TYPES names none of this part's types";
         }
     }
+    // The login scene that a change of map can lead to chooses the art as the update told it: the sample's update asks
+    // for the full-size art, the only kind that the sample has.
+    DownLoadResources::forceHDResFlag = true;
     const std::vector<rig::HostileBody> bodies = rig::hostileBodies();
     play(0x9904, {});  // the first frame loads what every frame needs
-    const size_t heapBefore = rig::liveHeap();
+    size_t heapBefore = rig::liveHeap();
     for (const uint16_t type : types) {
         for (const rig::HostileBody& body : bodies) {
             const Taken taken = play(type, body.wire);
-            EXPECT_TRUE(taken.run < kLongestFrame && taken.real < kLongestWait)
-                << hex(type) << " with " << body.name << ": " << milliseconds(taken.run) << " ms of the game's own, "
-                << milliseconds(taken.real) << " ms of real time";
+            EXPECT_TRUE(taken.run < kLongestFrame && taken.waited < kLongestFrame)
+                << hex(type) << " with " << body.name << ": " << milliseconds(taken.run) << " ms of running, "
+                << milliseconds(taken.waited) << " ms of waiting";
+            if (type == kChangeOfMap) {
+                ASSERT_TRUE(afterChangeOfMap()) << "no world after " << hex(type) << " with " << body.name;
+                // The world is new, and what the way back into it holds (most of it the renderer's textures of the
+                // login's and the map's art) is not what the frames left: the heap is measured again from there.
+                heapBefore = rig::liveHeap();
+            }
             ASSERT_NE(GameWorld::current(), nullptr)
                 << "the world is gone after " << hex(type) << " with " << body.name;
         }
-        closeWindows();
     }
     const size_t heapAfter = rig::liveHeap();
     EXPECT_LT(heapAfter, heapBefore + kHeapGrowth)

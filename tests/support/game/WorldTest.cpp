@@ -27,6 +27,10 @@ public:
 }  // namespace
 
 WorldTest::WorldTest(const WireMap& map, const WireRole& role) {
+    enterWorld(map, role);
+}
+
+void WorldTest::enterWorld(const WireMap& map, const WireRole& role) {
     MainController* controller = MainController::getInstance();
     controller->getAccountData()->setRoleId(kHeroRoleId);
     velora::UserServerInfo* loginServer = controller->getAccountData()->getCurrentLoginServerInfo();
