@@ -34,25 +34,13 @@ constexpr size_t kHeapGrowth = size_t{96} << 20;
 /// How many parts the sweep is cut into.
 constexpr int kParts = 6;
 
-/// Types whose frames still take over a second, left out while their mends are made; gone once they land. A chat line
-/// (0x8004) goes through the ticker's cut of the guild alert (0x3826), and took 0.9 s.
-bool beingMended(uint16_t type) {
-    static const std::set<uint16_t> mended = {0x271B, 0x271C, 0x3826, 0x4408, 0x5323, 0x600C,
-                                              0x6801, 0x6804, 0x6809, 0x6C12, 0x8004};
-    return mended.contains(type) || (type >= 0x3899 && type <= 0x38FD) || (type >= 0x4339 && type <= 0x433F);
-}
-
 /// The change of map leaves the game scene for the loading scene, and one to a map whose scene the package lacks, as a
 /// hostile body names, leads back to the login (WorldHooksTest): the sweep then takes the hero into the world again.
 constexpr uint16_t kChangeOfMap = 0x9001;
 
 /// Every heard type that the sweep plays, in rising order.
 const std::vector<uint16_t>& sweptTypes() {
-    static const std::vector<uint16_t> types = [] {
-        std::vector<uint16_t> all = rig::everyHeardType();
-        std::erase_if(all, beingMended);
-        return all;
-    }();
+    static const std::vector<uint16_t> types = rig::everyHeardType();
     return types;
 }
 
@@ -171,7 +159,7 @@ TEST_P(HostileFramesTest, EveryHeardTypeWithHostileBodiesNeitherCrashesNorFreeze
     }
     // The login scene that a change of map can lead to chooses the art as the update told it: the sample's update asks
     // for the full-size art, the only kind that the sample has.
-    DownLoadResources::forceHDResFlag = true;
+    DownLoadResources::choices().forceHDResFlag = true;
     const std::vector<rig::HostileBody> bodies = rig::hostileBodies();
     play(0x9904, {});  // the first frame loads what every frame needs
     size_t heapBefore = rig::liveHeap();
