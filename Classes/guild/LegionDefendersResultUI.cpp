@@ -12,6 +12,7 @@
 #include "Classes/guild/ResultKit.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
+#include "platform/engine/base/Ref.h"
 #include "ui/Layout.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
@@ -32,6 +33,10 @@ constexpr TextId kOtherOutcome{TextTable::LegionDefenders, 9};
 constexpr TextId kFirstHeading{TextTable::LegionDefenders, 10};
 constexpr TextId kRankReward = guild::text(36);
 
+/// The result on screen. It stays until the player closes it: a newer one takes its place, or results pushed again and
+/// again would stack windows that are all drawn in every frame.
+engine::Weak<LegionDefendersResultUI> shownResult;
+
 }  // namespace
 
 LegionDefendersResultUI* LegionDefendersResultUI::createLegionDefendersResultUI(LegionBattleResultNetMsg* message) {
@@ -42,6 +47,10 @@ bool LegionDefendersResultUI::init(LegionBattleResultNetMsg* message) {
     if (!message) {
         return false;
     }
+    if (LegionDefendersResultUI* previous = shownResult.get()) {
+        previous->setClosed();
+    }
+    shownResult = this;
     message_ = message;
     setContentSize(ui::UEEditDecode::getRealUsedScreenSize());
     setPosition(ui::UEEditDecode::getRealZeroPositon());

@@ -275,6 +275,30 @@ TEST_F(GuildResultsTest, ANewerResultOrNoticeTakesThePlaceOfTheOneShown) {
     server.expectNothing();  // none of them left the stronghold on the player's behalf
 }
 
+// A fortress result stays until the player closes it: pushed again and again, they stacked on the screen.
+TEST_F(GuildResultsTest, ANewerFortressResultTakesThePlaceOfTheOneShown) {
+    for (int push = 0; push < 6; ++push) {
+        const std::string attacker = "Embers " + std::to_string(push);
+        server.push(0x38B5, Wire()
+                                .u8(0)
+                                .u8(0)
+                                .str(attacker)
+                                .str("Owls")
+                                .u32(500)
+                                .u32(40)
+                                .u16(260)
+                                .u8(1)
+                                .u16(1)
+                                .add(target("Gate", 3, 1))
+                                .u32(25));
+        pass(1);
+    }
+    EXPECT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/t3"); }));
+    EXPECT_EQ(count("LegionDefendersResultUI"), 1u);
+    EXPECT_EQ(sentenceIn("LegionDefendersResultUI/t3"), "Embers 5 stormed the fortress of Owls!");
+    server.expectNothing();
+}
+
 TEST_F(GuildResultsTest, ATapAnywhereOnAResultHurriesIt) {
     server.push(0x3899,
                 Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(1).add(rankList(1, 3)).u32(0));
