@@ -8,6 +8,7 @@
 #include "Classes/social/chat/TouchChat.h"
 #include "Classes/social/records/ChatMarkup.h"
 #include "velorasoft/text/TextLayer.h"
+#include "velorasoft/text/TextLayerLine.h"
 
 namespace velora {
 namespace {
@@ -17,6 +18,12 @@ constexpr int kFontSize = 20;
 constexpr const char* kVoiceIcon = "<a img=\"face/mu330.png\">1</a>";
 constexpr std::string_view kDots = "...";
 constexpr TextId kSystemName{TextTable::Chat, 9};
+
+/// More characters than the canvas can show: no line is lower than the font's size, and no glyph is narrower than two
+/// pixels.
+int mostShown(float width, float room) {
+    return static_cast<int>((room / kFontSize + 1) * std::max(width, 0.0f) / 2);
+}
 
 std::string speakerOf(const ChatData& line, ChatChannel channel) {
     if (channel == kChannelPrivate) {
@@ -54,18 +61,42 @@ void ArenaChatStrip::newMessage(ChatData* line) {
     // What players write is not trusted to be markup of ours: it could name any file as a picture or font, or ask for
     // letters of any size. Only the server's own system lines are taken as they stand.
     const auto build = channel == kChannelSystem ? TextShow::xmlToAtext : chat_markup::buildUntrusted;
-    TouchChat::getInstance()->lineDelegate(build(markup).get());
+    // Built once, and cut before it is laid out: a line may be as long as a frame.
+    const std::unique_ptr<vl::AttributedString> whole = build(markup);
+    const int lineLength = whole ? whole->length() : 0;
+    const float room = canvas_->getContentSize().height;
+    const int most = std::min(lineLength, mostShown(text_->getLayer()->getWidth(), room));
+    std::unique_ptr<vl::AttributedString> cut;
+    if (whole) {
+        cut = std::make_unique<vl::AttributedString>();
+        const std::u32string_view characters = whole->toWString();
+        for (int index = 0; index < most; ++index) {
+            cut->append(characters.substr(index, 1), whole->getAttributes()[index]);
+        }
+    }
+    TouchChat::getInstance()->lineDelegate(whole.get());
 
     const vl::TextAttribute link = ChatManager::createMessageInfo(line, kLinkSize);
     vl::TextLayer& layer = *text_->getLayer();
     if (layer.getLineCount() > 0) {
         layer.removeLine(0);
     }
-    text_->addText(build(markup), vl::TextAnchor::Left, &link, false);
+    text_->addText(std::move(cut), vl::TextAnchor::Left, &link, false);
 
     vl::TextLayer& shown = *text_->getLayer();
-    const int wholeLength = shown.getTextLength();
-    const float room = canvas_->getContentSize().height;
+    const int wholeLength = shown.getTextLength() + lineLength - most;
+    // What does not fit goes at once: taking the lines off one by one laid out what was left each time.
+    if (shown.getLineCount() > 1 && shown.getHeight() > room) {
+        int kept = 1;
+        for (float height = shown.getLine(0)->getH();
+             kept < shown.getLineCount() && height + shown.getLine(kept)->getH() <= room; ++kept) {
+            height += shown.getLine(kept)->getH();
+        }
+        if (kept < shown.getLineCount()) {
+            const int start = shown.getLine(kept)->getStart();
+            shown.deleteString(start, shown.getTextLength() - start);
+        }
+    }
     // A single line taller than the canvas stays: there is nothing left to take away.
     while (shown.getLineCount() > 1 && shown.getHeight() > 0 && shown.getHeight() > room) {
         shown.removeLine(1);

@@ -218,6 +218,23 @@ TEST_F(TournamentTest, AChatLineTallerThanItsStripKeepsItsFirstLineAndEndsInDots
     window->newMessage(nullptr);
 }
 
+// A line as long as a frame had its markup read twice and was laid out whole, then again for each line taken off it.
+// Cut first, it shows the same beginning.
+TEST_F(TournamentTest, ALineAsLongAsAFrameShowsItsBeginningInTheChatStrip) {
+    ArenaRematchUI* window = openRematch(rematch(1, 0, 2));
+    std::string words;
+    while (words.size() < 60'000) {
+        words += "word ";
+    }
+    const TextShow* shown = chatStrip(*window, words);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getLayer()->getLineCount(), 1);
+    const std::string text = shown->getLayer()->getText().toString();
+    EXPECT_THAT(text, testing::StartsWith("Ann:word word"));
+    EXPECT_THAT(text, testing::EndsWith("..."));
+    EXPECT_LT(text.size(), 200u);
+}
+
 TEST_F(TournamentTest, AnotherPlayersMarkupInTheChatStripNamesNoFile) {
     ArenaRematchUI* window = openRematch(rematch(1, 0, 2));
     const TextShow* shown = chatStrip(*window, "<a size='999' face='../f' img='../a.png'>x</a>");

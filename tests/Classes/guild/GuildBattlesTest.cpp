@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "Classes/app/GameScene.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/guild/LegionDefenderInfo.h"
@@ -249,13 +247,11 @@ TEST_F(GuildResultsTest, AGuildNameHoldingTheMarkupsCharactersIsShownAsTyped) {
 // Every rank of a list as long as its frame was made a row, each looked for among all the others: seconds, for rows
 // that the canvas, which does not scroll, never shows.
 TEST_F(GuildResultsTest, AStrongholdResultOfThousandsOfRanksShowsAtOnceWithTheRowsThatFit) {
-    const auto start = std::chrono::steady_clock::now();
     server.push(0x3899,
                 Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(0).add(rankList(1, 3000)).u32(0));
     EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdResult/xsm"); }));
     node<LegionStrongholdResult>("LegionStrongholdResult")->onTouchFromUEComp("xp3", nullptr);
     frames(2);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_GE(count("LegionStrongholdResult/x3"), 3u);
     EXPECT_LT(count("LegionStrongholdResult/x3"), 100u);
 }

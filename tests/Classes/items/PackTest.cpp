@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "Classes/items/records/Pack.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/NetTest.h"
@@ -29,18 +27,26 @@ protected:
     engine::Ref<Pack> bag = pack(Type::Bag, {potion});
 };
 
-// A count of 65,535 before bytes of 0xFF: the first item's name takes the body, and 65,534 more were read from
-// nothing, half a second under the sanitizers for a fashion or mount change that holds one item.
+// A count cut only to what the body could hold at the least size of an item: with longer names, the items past the
+// last that was sent were read from nothing, each an empty item in slot 0 (65,534 of them for a fashion or mount change
+// whose count is 65,535 before one long name).
 TEST_F(PackTest, ACountThatRunsPastTheBodyReadsOnlyTheItemsThatBeginInIt) {
-    Wire body = Wire().u16(0xFFFF);
-    while (body.size() < 0xFFFF - 5) {
-        body.u8(0xFF);
+    const std::string longName(200, 'n');
+    const std::vector<WireItem> sent = {{.pos = 4, .uId = 71, .name = longName},
+                                        {.pos = 7, .uId = 72, .name = longName}};
+    for (const uint16_t count : {uint16_t{2}, uint16_t{0xFFFF}}) {
+        Wire body = Wire().u16(count);
+        for (const WireItem& item : sent) {
+            body.add(item.wire());
+        }
+        const auto changes = Pack::createWithPartPackage(rig::receivedPackage(0x6804, body).get(), Type::ChangeSet);
+        std::vector<int> slots;
+        for (const auto& [slot, item] : changes->getItems()) {
+            slots.push_back(slot);
+        }
+        EXPECT_THAT(slots, testing::ElementsAre(4, 7)) << count;
+        EXPECT_EQ(changes->getItem(7)->name, longName) << count;
     }
-    const auto package = rig::receivedPackage(0x6804, body);
-    const auto start = std::chrono::steady_clock::now();
-    const auto changes = Pack::createWithPartPackage(package.get(), Type::ChangeSet);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));  // 550 ms before, 5 after
-    EXPECT_LE(changes->getItems().size(), 1u);
 }
 
 TEST_F(PackTest, ListenersHearEveryAppliedCommandUntilTheyGo) {

@@ -91,6 +91,32 @@ TEST(NetPackage, AListKeepsNoEntryThatBeginsPastTheEndOfTheBody) {
     EXPECT_THAT(numbers, testing::ElementsAre(7, 8, 9));
 }
 
+// Stopping where the body ends must not lose what a frame sends: an empty last entry, a record, and what follows the
+// list.
+TEST(NetPackage, AWellFormedListKeepsEveryEntryAndLeavesWhatFollows) {
+    const auto strings = rig::receivedPackage(1, Wire().u16(3).str("Ann").str("").str(""));
+    std::vector<std::string> names;
+    strings->popList<uint16_t>(names);
+    EXPECT_THAT(names, testing::ElementsAre("Ann", "", ""));
+    EXPECT_EQ(strings->getRemaining(), 0u);
+
+    struct Member {
+        uint8_t rank = 0;
+        std::string name;
+        void read(NetPackage* package) {
+            rank = package->popAnByte();
+            name = package->popString();
+        }
+    };
+    const auto records = rig::receivedPackage(1, Wire().u8(2).u8(5).str("Ann").u8(0).str("").u32(77));
+    std::vector<Member> members = {{9, "kept"}};
+    records->appendList<uint8_t>(members);
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(std::tuple(members[1].rank, members[1].name, members[2].rank, members[2].name),
+              std::tuple(5, "Ann", 0, ""));
+    EXPECT_EQ(records->popU32(), 77u);
+}
+
 TEST(NetPackage, EveryReceivedFrameIsLoggedWithItsType) {
     for (const auto& [type, line] : {std::pair<uint16_t, const char*>{0x0, "Recv Type 0x0"},
                                      {0x77, "Recv Type 0x77"},

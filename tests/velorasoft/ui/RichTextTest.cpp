@@ -184,6 +184,21 @@ TEST_F(RichTextTest, AGlyphIsDrawnOnceForEachLookThatAChangeShows) {
     EXPECT_NE(pixels(1), pixels(0));
     EXPECT_EQ(pixels(503), pixels(500));
     EXPECT_EQ(layer.getCharImage(2)->getWidth(), layer.getCharImage(0)->getWidth());
+
+    // With a border, each copy holds what the host draws for its glyph alone.
+    TextLayer bordered(200, TextAnchor::Left);
+    bordered.setBorder(2, COLOR_BLACK);
+    bordered.append(styled(U"abba"));
+    for (int index = 0; index < 4; ++index) {
+        engine::Image alone;
+        alone.initWithColorString(index == 0 || index == 3 ? "a" : "b", 0, 0,
+                                  engine::alignmentCode(engine::TextAlignment::Left, engine::VerticalAlignment::Top),
+                                  "song", 20, 2, COLOR_WHITE.toARGB(), COLOR_BLACK.toARGB());
+        const auto data = bordered.getCharImage(index)->getData();
+        EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.end()),
+                  std::vector<uint8_t>(alone.getData().begin(), alone.getData().end()))
+            << index;
+    }
 }
 
 /// Remembers the links that are touched.
