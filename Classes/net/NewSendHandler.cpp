@@ -8,6 +8,7 @@
 #include "Classes/net/PushedMessages.h"
 #include "Classes/net/SocketController.h"
 #include "platform/engine/base/Log.h"
+#include "velorasoft/core/net/NetMemNode.h"
 
 namespace velora {
 namespace {
@@ -43,6 +44,8 @@ struct NewSendHandler::Pending {
     uint64_t ticket;
     uint16_t type;
     std::optional<uint64_t> asksAbout;
+    /// The body that it sent: two sendings with the same body asked the same question.
+    std::vector<uint8_t> asked;
     /// Once the message is sent again before this reply came: the listeners that this sending had. Until then its
     /// listeners are the message's own.
     std::unique_ptr<OwnListeners> earlierListeners;
@@ -56,8 +59,9 @@ struct NewSendHandler::Pending {
     /// asked. Should no other reply come for it within a wait's time, that one was its own, and the server dropped the
     /// older request.
     bool replyTaken = false;
-    /// Its reply is taken to have come: it has no place in the order any more, and goes at the next ageing pass.
-    bool placeEnded = false;
+    /// Its reply is taken to have come, as the older one that took a reply of its type may have been dropped: should it
+    /// still come, it is late. Its place stands only between replies and the sendings that asked something else.
+    bool assumedAnswered = false;
     float secondsUnderWay = 0;
     /// A later sending of its type had its reply: as the server answers in order, its own is lost.
     bool passedBy = false;
@@ -102,6 +106,11 @@ void NewSendHandler::forget(NormalNetMsg* message) {
 bool NewSendHandler::send(NormalNetMsg* message) {
     auto package = NetPackage::packWithAutoSize();
     message->write(package.get());
+    std::vector<uint8_t> asked;
+    if (const vl::NetMemNode* node = package->getMemNode();
+        node && node->getCurWritePointOffet() > NetPackage::kRequestHeadSize) {
+        asked.assign(node->getHead() + NetPackage::kRequestHeadSize, node->getHead() + node->getCurWritePointOffet());
+    }
     SocketController::send(message->getRequestType(), std::move(package));
     if (message->getResponseType() == 0) {
         if (message->autoRelease_) {
@@ -118,6 +127,7 @@ bool NewSendHandler::send(NormalNetMsg* message) {
         }
     }
     pending_.push_back(std::make_unique<Pending>(message, nextTicket_++));
+    pending_.back()->asked = std::move(asked);
     return true;
 }
 
@@ -186,9 +196,9 @@ void NewSendHandler::giveUp(uint64_t ticket, bool toldByWait) {
     if (Pending* request = self->find(ticket)) {
         self->tellUnanswered(*request, false, toldByWait);
     }
-    // Its own reply came while it waited, and an older sending took it: none is to come for it.
+    // A reply came while it waited, and an older sending took it: that one may have been its own.
     if (Pending* request = self->find(ticket); request && request->replyTaken) {
-        request->placeEnded = true;
+        request->assumedAnswered = true;
     }
 }
 
@@ -386,7 +396,8 @@ bool NewSendHandler::isDroppedForReconnect(const NormalNetMsg* request) {
 bool NewSendHandler::isUnderWay(uint16_t requestType) {
     return std::ranges::any_of(getInstance()->pending_, [requestType](const std::unique_ptr<Pending>& request) {
         // A sending whose message its owner destroyed keeps its place in the order but asks nothing any more.
-        return request->message != nullptr && !request->placeEnded && request->message->getRequestType() == requestType;
+        return request->message != nullptr && !request->assumedAnswered &&
+               request->message->getRequestType() == requestType;
     });
 }
 
@@ -512,9 +523,8 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
     // server has not answered yet, whether its asker waits, gave up or left. One that a younger sending's named reply
     // passed by has had its reply lost. A reply that names what it answers goes to the oldest that asked about that.
     const auto byName = [&](const Pending& request) { return request.asksAbout && package->getResult() == 0; };
-    const auto chosen = std::ranges::find_if(pending_, [&](const auto& request) {
-        return !request->placeEnded && fits(*request) && (byName(*request) || !request->passedBy);
-    });
+    auto chosen = std::ranges::find_if(
+        pending_, [&](const auto& request) { return fits(*request) && (byName(*request) || !request->passedBy); });
     if (chosen == pending_.end()) {
         const bool asked =
             std::ranges::any_of(pending_, [&](const auto& request) { return request->type == package->getType(); });
@@ -528,13 +538,38 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
             (*older)->passedBy = true;
         }
     }
+    // Sendings whose replies are taken to have come stand first: the reply is the oldest one's if it was only late, or
+    // else the next waiting sending's. When that one asked what they all asked, the reply answers its question either
+    // way, and it has it; the oldest of them then stands for its place, should its own reply still come. A reply that
+    // may answer another question reaches no window.
+    if (chosen != pending_.end() && (*chosen)->assumedAnswered && !byName(**chosen)) {
+        const Pending& oldest = **chosen;
+        auto next = chosen + 1;
+        bool sameQuestion = true;
+        for (; next != pending_.end(); ++next) {
+            if (!fits(**next) || (*next)->passedBy) {
+                continue;
+            }
+            if (!(*next)->assumedAnswered) {
+                break;
+            }
+            sameQuestion = sameQuestion && (*next)->asked == oldest.asked;
+        }
+        if (next != pending_.end() && sameQuestion && !(*next)->givenUp && (*next)->asked == oldest.asked) {
+            (*chosen)->waitedSeconds = (*next)->waitedSeconds;
+            chosen = next;
+        } else if (next != pending_.end()) {
+            // Not even the listeners of a message that its owner keeps hear it.
+            (*chosen)->earlierListeners = std::make_unique<OwnListeners>();
+        }
+    }
     // Taken by the oldest sending of its type, which nobody waits for any more: that is right on a slow link, but if
     // the server dropped that request, the reply is the next one's that was asked after it was left and still waits.
     // That one learns which when its wait runs out.
     if (const Pending& taker = **chosen; taker.leftBefore != 0 && !byName(taker)) {
         const auto next = std::find_if(chosen + 1, pending_.end(), [&](const auto& request) {
             return request->type == taker.type && request->ticket >= taker.leftBefore && !request->givenUp &&
-                   !request->replyTaken && !request->placeEnded;
+                   !request->replyTaken && !request->assumedAnswered;
         });
         if (next != pending_.end()) {
             (*next)->replyTaken = true;
@@ -619,7 +654,7 @@ void NewSendHandler::countClosedWaits(float seconds) {
         request->secondsUnderWay += seconds;
         WaitRunOut* wait = request->wait.get();
         // One whose reply an older sending may have taken, and that no wait stands for: the same time tells.
-        if (request->replyTaken && !request->placeEnded && (wait == nullptr || request->givenUp) &&
+        if (request->replyTaken && !request->assumedAnswered && (wait == nullptr || request->givenUp) &&
             request->secondsUnderWay >= kWaitSeconds) {
             lost.push_back(request->ticket);
             continue;
@@ -635,15 +670,13 @@ void NewSendHandler::countClosedWaits(float seconds) {
     for (const uint64_t ticket : lost) {
         giveUp(ticket);
     }
-    // Out of the order since the last pass; they were told already.
-    dropPending([](const Pending& request) { return request.placeEnded; }, false);
 }
 
 void NewSendHandler::countNetMsgTimeout(float seconds) {
     // One that its owner keeps stays, and its reply is still taken if it comes, but nobody should wait for it any more.
     std::vector<uint64_t> kept;
     for (const auto& request : pending_) {
-        if (request->message == nullptr || request->message->needCountTime_) {
+        if (request->message == nullptr || request->assumedAnswered || request->message->needCountTime_) {
             request->waitedSeconds += static_cast<int>(seconds);
             if (request->message && !request->message->autoRelease_ && request->waitedSeconds > kLongestWaitSeconds) {
                 kept.push_back(request->ticket);
@@ -653,8 +686,10 @@ void NewSendHandler::countNetMsgTimeout(float seconds) {
     for (const uint64_t ticket : kept) {
         giveUp(ticket);
     }
+    // A place whose reply is taken to have come goes too, kept or not: no reply is waited for so long.
     dropPending([](const Pending& request) {
-        return (request.message == nullptr || (request.message->needCountTime_ && request.message->autoRelease_)) &&
+        return (request.message == nullptr || request.assumedAnswered ||
+                (request.message->needCountTime_ && request.message->autoRelease_)) &&
                request.waitedSeconds > kLongestWaitSeconds;
     });
 }

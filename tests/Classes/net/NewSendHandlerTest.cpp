@@ -31,11 +31,13 @@ protected:
 
 class EchoNetMsg : public NormalNetMsg {
 public:
-    explicit EchoNetMsg(uint16_t response = 0x7A01) : NormalNetMsg(0x7A00, response) {}
-    void write(NetPackage* package) override { package->pushAnByte(42); }
+    explicit EchoNetMsg(uint16_t response = 0x7A01, uint8_t question = 42)
+        : NormalNetMsg(0x7A00, response), question(question) {}
+    void write(NetPackage* package) override { package->pushAnByte(question); }
     void read(NetPackage* package) override { value = package->popAnByte(); }
     void unhappyResult(NetPackage* package) override { setWarningText(package->popString()); }
 
+    uint8_t question;
     int value = 0;
 };
 
@@ -457,6 +459,96 @@ TEST_F(NewSendHandlerTest, OnALinkWhereEveryReplyIsLateEachRequestKeepsItsOwnRep
     EXPECT_EQ(next.unanswered, 0);
     EXPECT_THAT(slow.values, testing::IsEmpty());
     NewSendHandler::removeNetMsgListener(&byId);
+}
+
+// Each reply comes after its request's wait ran out, and the player asks again each time. The reply that the first,
+// given up, took may have been the second's: the second's late reply is then shown only to a third that asked the
+// same question, and a third that asked another waits for its own.
+TEST_F(NewSendHandlerTest, OnALinkSlowerThanEveryWaitALateReplyIsShownOnlyToTheSameQuestion) {
+    TopMessage::getInstance();
+    for (const bool sameQuestion : {false, true}) {
+        Waiter first;
+        Waiter second;
+        Waiter third;
+        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &first, true, true);
+        runOutWait();
+        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 2), &second, true, true);
+        server.reply(0x7A01, Wire().u8(1));
+        runOutWait();
+        NewSendHandler::checkNetMsgTimeout(0.5f);
+        EXPECT_EQ(second.unanswered, 1);
+        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, sameQuestion ? 2 : 3), &third, true, true);
+        server.reply(0x7A01, Wire().u8(2));
+        EXPECT_EQ(third.values, sameQuestion ? std::vector{2} : std::vector<int>{}) << sameQuestion;
+        server.reply(0x7A01, Wire().u8(3));
+        EXPECT_THAT(third.values, ElementsAre(sameQuestion ? 2 : 3)) << sameQuestion;
+        EXPECT_THAT(first.values, testing::IsEmpty());
+        EXPECT_THAT(second.values, testing::IsEmpty());
+        NewSendHandler::cleanAllNetMsg();
+    }
+}
+
+// After a dropped request, a player who asks another question each time loses one reply per question, each told by
+// its wait, and one who asks the same again has it; a reconnect starts afresh.
+TEST_F(NewSendHandlerTest, AfterADroppedRequestOnlyAChangedQuestionCostsAReply) {
+    TopMessage::getInstance();
+    Waiter dropped;
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &dropped, true, true);
+    server.expect(0x7A00, Wire().u8(1));
+    runOutWait();
+    const struct {
+        uint8_t question;
+        bool answered;
+    } taps[] = {{2, false}, {2, true}, {3, false}, {3, true}, {3, true}};
+    uint8_t value = 10;
+    for (const auto& [question, answered] : taps) {
+        Waiter waiter;
+        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, question), &waiter, true, true);
+        server.expect(0x7A00, Wire().u8(question));
+        server.reply(0x7A01, Wire().u8(value));
+        if (answered) {
+            EXPECT_THAT(waiter.values, ElementsAre(value)) << int{question};
+        } else {
+            EXPECT_THAT(waiter.values, testing::IsEmpty()) << int{question};
+            runOutWait();
+            NewSendHandler::checkNetMsgTimeout(0.5f);
+            EXPECT_EQ(waiter.unanswered, 1) << int{question};
+        }
+        ++value;
+    }
+    NewSendHandler::cleanAllNetMsg();
+    Waiter afterReconnect;
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 4), &afterReconnect, true, true);
+    server.reply(0x7A01, Wire().u8(20));
+    EXPECT_THAT(afterReconnect.values, ElementsAre(20));
+
+    // A place taken to be answered, also one whose message its owner keeps, shows nobody a reply that may answer a
+    // younger question, and it ages out with the rest.
+    Waiter droppedAgain;
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &droppedAgain, true, true);
+    runOutWait();
+    Waiter keptAsker;
+    const auto kept = engine::makeRef<EchoNetMsg>(0x7A01, 5);
+    kept->setAutoRelease(false);
+    NewSendHandler::sendNetMsg(kept, &keptAsker, true, true);
+    server.reply(0x7A01, Wire().u8(30));
+    runOutWait();
+    NewSendHandler::checkNetMsgTimeout(0.5f);
+    Waiter other;
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 6), &other, true, true);
+    server.reply(0x7A01, Wire().u8(31));
+    EXPECT_THAT(keptAsker.values, testing::IsEmpty());
+    EXPECT_THAT(other.values, testing::IsEmpty());
+    runOutWait();
+    NewSendHandler::checkNetMsgTimeout(0.5f);
+    for (int pass = 0; pass < 18; ++pass) {
+        NewSendHandler::checkNetMsgTimeout(20);
+    }
+    Waiter last;
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 7), &last, true, true);
+    server.reply(0x7A01, Wire().u8(32));
+    EXPECT_THAT(last.values, ElementsAre(32));
+    EXPECT_THAT(keptAsker.values, testing::IsEmpty());
 }
 
 // On a slow link, requests sent without a wait are answered in the order asked however long each has been under way.
