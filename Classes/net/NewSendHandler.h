@@ -24,7 +24,9 @@ using SEL_NetMessageNotify = void (engine::Object::*)(NormalNetMsg*);
 /// type that the server has not answered yet, whether its asker still waits, gave up or left. A reply that names what
 /// it answers goes only to a sending that asked about that (`NormalNetMsg::asksAbout`), and to none if none did. When a
 /// sending that nobody waited for any more took the reply, the next one asked after it was left, should its wait run
-/// out, takes that reply to have been its own, so that a dropped request costs one reply. See docs/protocol.md.
+/// out, is taken to be answered but keeps its place: the next reply goes on to a younger sending only if that one asked
+/// the same question byte for byte, and otherwise to no window, so that a late reply never answers another question.
+/// See docs/protocol.md.
 class NewSendHandler {
 public:
     /// Makes the single instance, unless it exists. Every other operation does so too.
