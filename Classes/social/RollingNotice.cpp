@@ -1,6 +1,7 @@
 #include "Classes/social/RollingNotice.h"
 
 #include "Classes/app/Session.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/social/records/ChatManager.h"
 #include "platform/engine/actions/Actions.h"
@@ -84,6 +85,10 @@ void RollingNotice::showStart() {
     frame_->setOpacity(showing_ ? 255 : 0);
     if (!showing_) {
         return;
+    }
+    // The overlay's line of warning, laid where this banner shows, gives way to it.
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->keepWarningClearOf(frame_);
     }
     const MessageData notice = std::move(queue_.front());
     queue_.pop_front();

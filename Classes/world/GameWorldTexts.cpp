@@ -5,6 +5,8 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "velorasoft/ui/UICompoment.h"
 
@@ -53,6 +55,9 @@ void gatherTexts(const engine::Node& root, const engine::Node* skip, std::vector
 void GameWorld::keepTextsClear() {
     if (!user) {
         return;
+    }
+    if (GameMap* map = getGameMap()) {
+        map->keepPortalNamesOn(engine::Director::instance().getScreenRect());
     }
     // What was hidden here is shown again first, and hidden again below only if it still lies under the HUD's texts.
     for (const engine::Weak<engine::Node>& hidden : std::exchange(hiddenUnderTheHud_, {})) {

@@ -10,6 +10,7 @@
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/hero/User.h"
+#include "Classes/social/RollingNotice.h"
 #include "Classes/units/Unit.h"
 #include "Classes/units/UnitListeners.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -95,6 +96,17 @@ bool isWithin(const Node* node, const Node* ancestor) {
 bool isOverlay(const Node* node) {
     for (; node; node = node->getParent()) {
         if (dynamic_cast<const velora::TopMessage*>(node)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A text that tells the player something over whatever is on screen: the overlay's lines and banners, or the notice
+/// banner at the top. Two of them must never lie on each other, since each is read once as it passes.
+bool isNotice(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const velora::TopMessage*>(node) || dynamic_cast<const velora::RollingNotice*>(node)) {
             return true;
         }
     }
@@ -205,6 +217,15 @@ private:
         return std::nullopt;
     }
 
+    static bool isPortalName(const Node& node) {
+        for (const Node* above = &node; above; above = above->getParent()) {
+            if (const auto* world = dynamic_cast<const velora::UnitWorld*>(above)) {
+                return world->getGameMap() && world->getGameMap()->isPortalName(node);
+            }
+        }
+        return false;
+    }
+
     static Place placeOf(const Node* node) {
         for (const Node* above = node; above; above = above->getParent()) {
             if (dynamic_cast<const velora::GameMenu*>(above)) {
@@ -255,6 +276,9 @@ private:
             }
             if (const std::optional<Rect> map = mapOf(node); map && !within(ink, *map)) {
                 fault("\"" + text + "\" leaves the map");
+            } else if (isPortalName(node) && screen_.containsPoint(node.getParent()->convertToWorldSpace({0, 0}))) {
+                // A portal that stands on the screen says where it leads whole.
+                fault("\"" + text + "\" leaves the screen");
             }
         } else if (!within(ink, screen_)) {
             fault("\"" + text + "\" leaves the screen");
@@ -449,9 +473,40 @@ private:
         }
     }
 
+    /// Where a notice lies on the screen: its backing, where it has one, which hides what lies beneath.
+    std::pair<Rect, const Node*> areaOf(const Shown& text) const {
+        std::pair<Rect, const Node*> area{text.ink, text.node};
+        for (const Cover& cover : covers_) {
+            if (isWithin(text.node, cover.node) && isNotice(cover.node) && within(text.ink, cover.area)) {
+                area = {cover.area, cover.node};
+            }
+        }
+        return area;
+    }
+
+    /// Two notices that show at once must both be read: neither lies on the other, nor on its backing.
+    void compareTheNotices() {
+        for (size_t i = 0; i < shown_.size(); ++i) {
+            for (size_t j = i + 1; j < shown_.size(); ++j) {
+                const Shown& first = shown_[i];
+                const Shown& second = shown_[j];
+                if (!isNotice(first.node) || !isNotice(second.node) || isWithin(first.node, second.node) ||
+                    isWithin(second.node, first.node)) {
+                    continue;
+                }
+                const auto [a, backing] = areaOf(first);
+                const auto [b, otherBacking] = areaOf(second);
+                if (backing != otherBacking && overlaps(a, b)) {
+                    fault("\"" + second.text + "\" lies on \"" + first.text + "\"");
+                }
+            }
+        }
+    }
+
     void compare() {
         compareWithTheHud();
         compareWithTheWarnings();
+        compareTheNotices();
         std::vector<const Shown*> visible;
         for (const Shown& text : shown_) {
             if (!isHidden(text)) {

@@ -3,7 +3,10 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/social/RollingNotice.h"
+#include "Classes/world/map/GameMap.h"
 #include "desktop/replay/Layout.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
@@ -125,6 +128,39 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningLeavesTheTabsOfAFullWindowReadable
     velora::TopMessage::getInstance()->setWarning("You need a weapon.", 0xFF0000, 3);
     EXPECT_EQ(warning(), "You need a weapon.");
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"You need a weapon.\""))));
+}
+
+TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNoticeAtTheTopAndNoticesOnEachOtherAreNamed) {
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    // The overlay's banner in rich text shows at the height of its line of warning.
+    overlay.setXMLWarning("<f color = \"ffffffff\" size = 20>Your bag is full.</f>");
+    overlay.setWarning("You need a weapon.", 0xFF0000, 3);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_THAT(layoutFaults(), Contains("\"Your bag is full.\" lies on \"You need a weapon.\""));
+    overlay.closeWarning("");
+    (void)passUntil([] { return false; }, 0.5f);
+
+    // The notice at the top of the scene, shown before the warning and after it.
+    velora::RollingNotice::getInstance()->postMessage("Joined Ann's team.", true, 0);
+    overlay.setWarning("There is no such player.", 0xFF0000, 3);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"There is no such player.\""))));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"There is no such player.\" lies on"))));
+    EXPECT_EQ(warning(), "There is no such player.");
+}
+
+TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWhole) {
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const engine::Point at = hero().getPosition();
+    const float pointsPerUnit = onScreen(at + engine::Point(1, 0)).x - onScreen(at).x;
+    ASSERT_GT(pointsPerUnit, 0);
+    // Its middle just inside the right edge: its name, centred on it, would run off the screen.
+    const engine::Point portal = at + engine::Point((screen.getMaxX() - 30 - onScreen(at).x) / pointsPerUnit, 0);
+    world().getGameMap()->addPortalEffect(portal, "Goblin Meadow", "(Players may fight)", 0xFF0000);
+    EXPECT_THAT(layoutFaults(), Contains("\"(Players may fight)\" leaves the screen"));
+
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("leaves the screen"))));
 }
 
 }  // namespace

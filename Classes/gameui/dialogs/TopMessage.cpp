@@ -38,6 +38,8 @@ constexpr float kLineWidth = 400;
 constexpr float kWarningSeconds = 5;
 constexpr int kWarningFadeSeconds = 2;
 constexpr float kBossWarningY = 160;
+/// Between the line of warning and a banner above it.
+constexpr float kWarningGap = 4;
 
 constexpr float kBannerWidthShare = 0.7f;
 constexpr float kBannerSeconds = 3;
@@ -121,6 +123,7 @@ void TopMessage::update(float seconds) {
     }
     xmlWarning_.update(seconds);
     info_.update(seconds);
+    placeWarning();
 }
 
 void TopMessage::setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut) {
@@ -289,8 +292,36 @@ void TopMessage::setNewWarning(const std::string& text, int color, int fadeSecon
         warning_.text->getLayer()->setAnchor(vl::TextAnchor::Center);
     }
     showLine(warning_, static_cast<float>(drawWarningY_), {0, 10});
+    placeWarning();
     warning_.canvas->runAction(
         act::sequence(act::delay(kWarningSeconds), act::fadeOut(static_cast<float>(fadeSeconds)), act::hide()));
+}
+
+void TopMessage::placeWarning() {
+    if (!warning_.canvas || !warning_.canvas->isVisible()) {
+        return;
+    }
+    float y = static_cast<float>(drawWarningY_);
+    const engine::Node* banner = clearOf_.get();
+    if (banner && banner->isRunning() && banner->isVisible()) {
+        // This node's space is y-down, from the top of the design area: the banner's lowest edge is its largest y.
+        const engine::Size size = banner->getContentSize();
+        float top = 0;
+        float bottom = 0;
+        bool first = true;
+        for (const engine::Point corner : {engine::Point(0, 0), engine::Point(size.width, 0),
+                                           engine::Point(0, size.height), engine::Point(size.width, size.height)}) {
+            const float at = convertToNodeSpace(banner->convertToWorldSpace(corner)).y - centreAt(0).y;
+            top = first ? at : std::min(top, at);
+            bottom = first ? at : std::max(bottom, at);
+            first = false;
+        }
+        const float height = warning_.canvas->getContentSize().height;
+        if (y < bottom && y + height > top) {
+            y = bottom + kWarningGap;
+        }
+    }
+    warning_.canvas->setPosition(centreAt(y));
 }
 
 std::string TopMessage::getWarning() const {

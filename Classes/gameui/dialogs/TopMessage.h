@@ -98,6 +98,9 @@ public:
     void closeInfo() { info_.close(); }
 
     void setDrawWarningY(int y) { drawWarningY_ = y; }
+    /// The line of warning gives way to this banner, which shows notices at the top of the screen: while the banner
+    /// shows where the line would lie, the line lies just below it.
+    void keepWarningClearOf(engine::Node* banner) { clearOf_ = banner; }
     void setThisSize(const engine::Size& size) { thisSize_ = size; }
 
     void onEnter() override;
@@ -136,6 +139,8 @@ private:
     void showLine(const Line& line, float y, engine::Size margin) const;
     TextShow* addBannerText(int borderWidth, float y);
     engine::Point centreAt(float y) const;
+    /// Lays the line of warning at its height, or below the banner that it would lie on.
+    void placeWarning();
     void finishFrontWait();
     void onWaitTimedOut();
 
@@ -152,6 +157,7 @@ private:
     Banner info_;
     engine::Size thisSize_;
     int drawWarningY_ = 0;
+    engine::Weak<engine::Node> clearOf_;
 };
 
 }  // namespace velora

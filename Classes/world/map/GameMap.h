@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/scene/Node.h"
 
@@ -97,6 +98,11 @@ public:
     void addPortalEffect(engine::Point point, const std::string& name, const std::string& text, uint32_t colour);
     void addPortalEffect2(engine::Point point, const std::string& name, const std::string& text, uint32_t colour,
                           bool popIn, bool visible);
+    /// Slides the names of the portals that stand on `screen` (in screen points) sideways, as far as half their width,
+    /// so that a portal at the edge of the screen shows where it leads whole rather than cut.
+    void keepPortalNamesOn(const engine::Rect& screen);
+    /// Whether the text is one of the names that a portal of this map shows.
+    bool isPortalName(const engine::Node& text) const;
 
     // See `CCellWorld`.
     void changeWeatherEffects(const std::string& type, uint8_t level);
@@ -126,6 +132,8 @@ private:
     engine::Point lastCameraPoint_;
     /// Whether the map covers the screen rather than a view of its own size.
     bool fitsScreen_ = false;
+    /// The portals shown on this map, each holding its name and status lines.
+    std::vector<engine::Weak<engine::Node>> portals_;
 };
 
 }  // namespace velora

@@ -5,6 +5,7 @@
 #include "Classes/app/config/TextParse.h"
 #include "Classes/player/records/MapPortalData.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -112,6 +113,57 @@ void GameMap::addPortalEffect2(engine::Point point, const std::string& name, con
     }
     addSprite(portal, static_cast<int>(point.y + kDepthOffset), 0);
     portal->setVisible(visible);
+    portals_.emplace_back(portal);
+}
+
+void GameMap::keepPortalNamesOn(const engine::Rect& screen) {
+    std::erase_if(portals_, [](const engine::Weak<engine::Node>& portal) { return !portal.get(); });
+    for (const engine::Weak<engine::Node>& held : portals_) {
+        engine::Node* portal = held.get();
+        std::vector<engine::Node*> names;
+        for (engine::Node* child : portal->getChildren()) {
+            if (dynamic_cast<engine::Label*>(child)) {
+                child->setPositionX(0);
+                names.push_back(child);
+            }
+        }
+        if (names.empty() || !portal->isVisible()) {
+            continue;
+        }
+        // The lines are slid together, so that they stay centred on each other.
+        float left = screen.getMaxX();
+        float right = screen.getMinX();
+        for (const engine::Node* name : names) {
+            const engine::Rect box = decorations::boxOnScreen(*name);
+            left = std::min(left, box.getMinX());
+            right = std::max(right, box.getMaxX());
+        }
+        const float width = right - left;
+        if (width <= 0 || width > screen.size.width) {
+            continue;
+        }
+        float shift = 0;
+        if (left < screen.getMinX()) {
+            shift = screen.getMinX() - left;
+        } else if (right > screen.getMaxX()) {
+            shift = screen.getMaxX() - right;
+        }
+        // No further than keeps the name over its portal: one that has left the screen says nothing of where it is.
+        shift = std::clamp(shift, -width / 2, width / 2);
+        const float pointsPerUnit = portal->convertToWorldSpace({1, 0}).x - portal->convertToWorldSpace({0, 0}).x;
+        if (shift == 0 || pointsPerUnit == 0) {
+            continue;
+        }
+        for (engine::Node* name : names) {
+            name->setPositionX(shift / pointsPerUnit);
+        }
+    }
+}
+
+bool GameMap::isPortalName(const engine::Node& text) const {
+    return dynamic_cast<const engine::Label*>(&text) && std::ranges::any_of(portals_, [&](const auto& portal) {
+               return portal.get() && portal.get() == text.getParent();
+           });
 }
 
 }  // namespace velora
