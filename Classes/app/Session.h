@@ -53,6 +53,8 @@ enum class LoginStore {
     lackMaterial,
     /// The chat's voice clips kept in memory (`VoiceResManager`).
     voiceClips,
+    /// The helper picked last in a friend picker, whom the end of a dungeon offers to invite (`UnderCityAddFriend`).
+    dungeonHelper,
     count,
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Classes/app/Session.h"
 #include "Classes/gameui/SelectItemList.h"
 #include "Classes/gameui/windows/MenuController.h"
 
@@ -11,10 +12,9 @@ namespace velora {
 /// Remembers the helper who was picked last, whom the player may ask to be a friend at the end of a dungeon.
 class UnderCityAddFriend : public MenuController {
 public:
-    /// It lasts for the whole run.
+    /// The login holds it: the next player is not offered this one's helper.
     static UnderCityAddFriend* GetInstance() {
-        static auto* const instance = new UnderCityAddFriend;
-        return instance;
+        return LoginSession::hold<UnderCityAddFriend>(LoginStore::dungeonHelper, [] { return new UnderCityAddFriend; });
     }
 
     /// The instance, asking its question over a black screen. Without a helper it leaves the dungeon and gives null.

@@ -10,6 +10,8 @@ namespace velora {
 namespace {
 
 constexpr int kDispatchPriority = 200;
+/// Marks the tap markers among its children.
+constexpr int kTapMarkerTag = 0x7A9;
 
 }  // namespace
 
@@ -28,8 +30,12 @@ void MapTouchUnit::onEnter() {
     VLNode::onEnter();
 }
 
+// The markers of the taps on the map it leaves are not shown on the next, nor after a logout to the next player.
 void MapTouchUnit::onExit() {
     engine::TouchDispatcher::instance().removeDelegate(this);
+    while (getChildByTag(kTapMarkerTag)) {
+        removeChildByTag(kTapMarkerTag);
+    }
     VLNode::onExit();
 }
 
@@ -51,7 +57,7 @@ void MapTouchUnit::setTouchEffect(engine::Point point) {
     auto* effect = BlinkSkill::initBlinkSKill(0);
     effect->setShow("effect_pointeffect", "pointeffect");
     effect->setPosition(point);
-    addChild(effect, kEffectZOrder);
+    addChild(effect, kEffectZOrder, kTapMarkerTag);
 }
 
 Unit* MapTouchUnit::findTouchedUnit() const {

@@ -11,6 +11,7 @@
 #include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/battle/controls/OkButton.h"
+#include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/records/Pack.h"
@@ -30,6 +31,7 @@
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/story/SNStoryManager.h"
 #include "Classes/strengthen/StrengthenCommon.h"
+#include "Classes/units/MapTouchUnit.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
@@ -243,6 +245,15 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     settle();
 }
 
+// The control that takes the map's touches lasts the run, but the marker of a tap belongs to the map it was shown on.
+TEST_F(ScenesTest, TheNextLoginShowsNoMarkerOfTheLastOnesTap) {
+    tapMap(rig::Tile{22, 30}.centre());
+    ASSERT_EQ(MapTouchUnit::getInstance()->getChildrenCount(), 1u);
+    controller().backToLoginScene(MainController::kRolePage);
+    settle();
+    EXPECT_EQ(MapTouchUnit::getInstance()->getChildrenCount(), 0u);
+}
+
 // What a page, a control or a window keeps from one screen to the next was told to one login: the next login finds
 // none of it.
 TEST_F(ScenesTest, TheNextLoginFindsNoneOfWhatPagesAndControlsKept) {
@@ -278,6 +289,8 @@ TEST_F(ScenesTest, TheNextLoginFindsNoneOfWhatPagesAndControlsKept) {
          [] { return StrengthenCommon::getLackMaterial().has_value(); }},
         {"the chat's voice clips", [] { VoiceResManager::addVoiceDataInMemoryCache("clip.amr", {1, 2, 3}); },
          [] { return LoginSession::existing<Clips>(LoginStore::voiceClips) != nullptr; }},
+        {"the helper picked last", [] { UnderCityAddFriend::GetInstance()->setData("Dora", 0); },
+         [] { return UnderCityAddFriend::GetInstance()->getFriendState() != -1; }},
     };
     for (const Kept& value : kept) {
         value.set();
