@@ -72,7 +72,8 @@ TopMessage* TopMessage::getInstance() {
     return RunSession::hold<TopMessage>(
         RunStore::overlay, [] { return new TopMessage; }, [](TopMessage*) { tellKeptStorageNotice(); },
         [](TopMessage* overlay) {
-            overlay->unscheduleAll();
+            // Its lines' fading too, which would keep them alive on a scene that has none.
+            overlay->cleanup();
             overlay->removeFromParent();
             overlay->release();
         });

@@ -13,6 +13,7 @@
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/scene/Application.h"
 #include "platform/engine/services/Audio.h"
+#include "platform/engine/sprites/SpriteFrameCache.h"
 #include "platform/engine/text/NativeFontCache.h"
 #include "tests/support/engine/Afresh.h"
 #include "tests/support/engine/Trace.h"
@@ -64,6 +65,7 @@ void putBackTheEngine() {
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     // Cached pictures are known by their paths, and each test has a package folder of its own.
     engine::TextureCache::install(nullptr);
+    engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::NativeFontManager::sharedNativeFontManager()->removeAllFontCaches();
     // The last test's teardown frees its probes, and they say so.
     trace.clear();

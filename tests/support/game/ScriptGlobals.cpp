@@ -79,6 +79,8 @@ void putBackTheScripts() {
     run(state, kRestore, 1, 0);
     forgetOpenedModules(state);
     lua_settop(state, top);
+    // What the scripts no longer reach lets go of the engine's objects now, not at a collection in a later test.
+    lua_gc(state, LUA_GCCOLLECT, 0);
 }
 
 const Afresh scripts(Layer::scriptGlobals, &putBackTheScripts);
