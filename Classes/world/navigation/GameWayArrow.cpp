@@ -25,7 +25,12 @@ constexpr float kLingerSeconds = 2;
 }  // namespace
 
 GameWayArrow* GameWayArrow::GetInstance() {
-    static GameWayArrow* const instance = engine::Object::forTheProcess([] { return new GameWayArrow; });
+    // Its arrows with it, as they last as long.
+    static GameWayArrow* const instance = engine::Object::forTheProcess([] {
+        auto* arrows = new GameWayArrow;
+        arrows->init();
+        return arrows;
+    });
     return instance;
 }
 

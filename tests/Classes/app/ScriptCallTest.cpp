@@ -67,7 +67,9 @@ TEST_F(ScriptCallTest, AScreenIsTheFormThatItsModuleRegistered) {
     EXPECT_EQ(form, ui::VLFormManage::getInstance()->getVLForn("VipUI"));
     EXPECT_EQ(LuaCodeExecutor::runFunctionWithReturnChild("Absent.show", "VipUI"), nullptr);
     EXPECT_THAT(messageBoxes(), testing::ElementsAre("Absent not found!"));
+    // A registered form leaves the manager as it leaves the scene, which this one, shown in none, never enters.
     ui::VLFormManage::getInstance()->getVLForn("VipUI")->destory();
+    ui::VLFormManage::getInstance()->removeVLForm("VipUI");
 }
 
 TEST_F(ScriptCallTest, TypedResultsAreReadInOrder) {

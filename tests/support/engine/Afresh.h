@@ -9,10 +9,11 @@ namespace rig {
 ///
 ///     const rig::Afresh fileSystems(rig::Layer::fileSystems, [] { engine::files::setOwnersKept(std::nullopt); });
 ///
-/// and the tests' main calls `startAfresh()` before and after every test of every program. The game's stores are not
-/// put back one by one: the game's put-back ends the game's own owners (Classes/app/Session.h), which hold them, as a
-/// logout and the end of the run do. What stays here is what the product sets once at its start and a test changed
-/// (a new process is the product's own reset), or the rig's own world: the scripts' first globals, the host's records.
+/// and the tests' main calls `startAfresh()` before every test of every program, and `endAfresh()` after it. The game's
+/// stores are not put back one by one: the game's put-back ends the game's own owners (Classes/app/Session.h), which
+/// hold them, as a logout and the end of the run do. What stays here is what the product sets once at its start and a
+/// test changed (a new process is the product's own reset), or the rig's own world: the scripts' first globals, the
+/// host's records.
 ///
 /// The put-backs run in the order of this list, the layer above first, so that what the game lets go of can still reach
 /// the framework and the engine beneath it. A program runs those of the layers that it links.
@@ -61,8 +62,7 @@ void watchWhatTheTestMakes();
 /// lives on after the put-back, naming its type (what the put-back itself makes anew is the next test's). Such an
 /// object is held from a static that no owner ends: a store kept outside the login's and the run's owners, or a cache
 /// that no put-back empties. It would be the next test's, or the next login's.
-/// A test that marked with `watchWhatTheTestMakes` calls it; the tests' main does not yet, as a whole run still finds
-/// three such objects: the dungeons' helper, a form that a script module registered, and a fight's sprites.
+/// The tests' main marks at every test's start and calls it at every test's end.
 void endAfresh();
 
 }  // namespace rig

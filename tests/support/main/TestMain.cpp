@@ -10,10 +10,13 @@ namespace {
 
 // Every test starts from what the rig's layers put back, whether the program runs whole or one test at a time, and
 // each is put back as soon as it ends too, so that what it left behind fails that test itself, even in a process of
-// its own.
+// its own: a listener still registered, or an engine object that it made and that outlives the put-back.
 class StartAfresh : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { rig::startAfresh(); }
-    void OnTestEnd(const testing::TestInfo&) override { rig::startAfresh(); }
+    void OnTestStart(const testing::TestInfo&) override {
+        rig::startAfresh();
+        rig::watchWhatTheTestMakes();
+    }
+    void OnTestEnd(const testing::TestInfo&) override { rig::endAfresh(); }
 };
 
 }  // namespace
