@@ -78,6 +78,17 @@ void endUserData(UserData* record) {
     record->release();
 }
 
+/// The screens' decoder lasts as long as the scenes that it decodes: one run.
+void holdScreens() {
+    RunSession::hold<ui::UEEditDecode>(
+        RunStore::screens, [] { return ui::UEEditDecode::getInstance(); }, nullptr,
+        [](ui::UEEditDecode*) { ui::UEEditDecode::destoryInstance(); });
+}
+
+// Given as the library loads, before anything can ask for a decoder: one asked for before the controller exists is the
+// run's too.
+[[maybe_unused]] const bool kScreensHeld = (ui::UEEditDecode::setKeeper(&holdScreens), true);
+
 }  // namespace
 
 UserData* MainController::userData = nullptr;
@@ -98,10 +109,6 @@ MainController::MainController()
     NetHandler::instance()->setSocketController(socketController_.get());
     NewSendHandler::createNewSendHandler();
     engine::settings::onSaveFailed([](engine::files::WriteResult saved) { tellDataNotSaved(saved.error); });
-    // The screens' decoder lasts as long as the scenes that it decodes: one run.
-    RunSession::hold<ui::UEEditDecode>(
-        RunStore::screens, [] { return ui::UEEditDecode::getInstance(); }, nullptr,
-        [](ui::UEEditDecode*) { ui::UEEditDecode::destoryInstance(); });
 }
 
 MainController::~MainController() {

@@ -19,7 +19,9 @@ struct Held {
 
 template <class Slot>
 std::array<Held<Slot>, static_cast<size_t>(Slot::count)>& slots() {
-    static std::array<Held<Slot>, static_cast<size_t>(Slot::count)> all;
+    // Never destroyed, as the run is never ended in the game: a worker or a destructor that asks for a store as the
+    // process ends finds it rather than a table that has gone.
+    static auto& all = *new std::array<Held<Slot>, static_cast<size_t>(Slot::count)>;
     return all;
 }
 

@@ -68,7 +68,7 @@ enum class RunStore {
     playerRecord,
     /// The overlay with the network waits and the warnings: one given as a login ends still shows on the login scene.
     overlay,
-    /// The screens' decoder, which the controller holds from its start.
+    /// The screens' decoder, from whenever it is first asked for.
     screens,
     /// The packages' figures and effects in memory, and what the version file said of each package part.
     figures,

@@ -21,7 +21,16 @@ std::atomic<double> frameSeconds = kStartFrameSeconds;
 std::atomic<bool> sensing = false;
 std::atomic<bool> typing = false;
 
+/// As at the program's start: no exit, sixty frames a second, no sensing, no keyboard.
+void forgetRequests() {
+    exiting = false;
+    frameSeconds = kStartFrameSeconds;
+    sensing = false;
+    typing = false;
+}
+
 const StandInClass kDevice(engine::kDeviceClass, [](StandInClass& device) {
+    StandIns::instance().atRestore(&forgetRequests);
     device.method("log", [](const std::string& line, int32_t level) {
         GameLog::write(line, static_cast<engine::LogLevel>(level));
     });
@@ -78,13 +87,6 @@ bool accelerometerEnabled() {
 
 bool keyboardOpen() {
     return typing;
-}
-
-void forgetDeviceRequests() {
-    exiting = false;
-    frameSeconds = kStartFrameSeconds;
-    sensing = false;
-    typing = false;
 }
 
 }  // namespace desktop

@@ -50,7 +50,16 @@ void StandIns::restoreTable() {
     // The functions let go outside the lock: what they hold may call the host as it goes.
     auto methods = std::exchange(methods_, keptMethods_);
     auto fallbacks = std::exchange(fallbacks_, keptFallbacks_);
+    const auto forgetters = forgetters_;
     lock.unlock();
+    for (const auto& forget : forgetters) {
+        forget();
+    }
+}
+
+void StandIns::atRestore(std::function<void()> forget) {
+    const std::scoped_lock lock(mutex_);
+    forgetters_.push_back(std::move(forget));
 }
 
 void StandIns::startRecording() {

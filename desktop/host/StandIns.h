@@ -54,8 +54,12 @@ public:
     /// Takes the table as it stands, its methods and fallbacks, as the one that `restoreTable` puts back.
     void keepTable();
     /// Puts back the table that `keepTable` took, so that what one test listed, and whatever its functions hold, is
-    /// gone before the next. The observer stays: whoever set it removes it.
+    /// gone before the next, and has the stand-ins forget what they were asked. The observer stays: whoever set it
+    /// removes it.
     void restoreTable();
+    /// For a stand-in that keeps what the library asked of it (an exit, a frame rate): `forget` puts that back as at
+    /// the program's start, each time `restoreTable` has put back the table.
+    void atRestore(std::function<void()> forget);
 
     /// From now on every answered call is kept for `calls`; those kept before are forgotten.
     void startRecording();
@@ -116,6 +120,7 @@ private:
     std::vector<Call> calls_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> shutDownTasks_;
+    std::vector<std::function<void()>> forgetters_;
 };
 
 /// Lists the methods of one Java class when the program starts.

@@ -23,6 +23,7 @@ constexpr const char* kMapNodePrefix = "dalu";
 // Not destroyed at exit, when its textures would have no GL context left.
 UEEditDecode* instance = nullptr;
 vl::Vista2DStudio* effectStudio = nullptr;
+void (*keeper)() = nullptr;
 
 unsigned millisBetween(std::clock_t from, std::clock_t to) {
     return static_cast<unsigned>((to - from) / (CLOCKS_PER_SEC / 1000));
@@ -49,8 +50,15 @@ UEEditDecode::SchemePath::SchemePath(const std::string& path) {
 UEEditDecode* UEEditDecode::getInstance() {
     if (!instance) {
         instance = new UEEditDecode(kRootFolder, effectStudio);
+        if (keeper) {
+            keeper();
+        }
     }
     return instance;
+}
+
+void UEEditDecode::setKeeper(void (*keep)()) {
+    keeper = keep;
 }
 
 void UEEditDecode::destoryInstance() {

@@ -57,6 +57,9 @@ public:
 
     static UEEditDecode* getInstance();
     static void destoryInstance();
+    /// Hands each decoder that `getInstance` makes to `keep` as soon as it is made, so that whoever holds the screens
+    /// holds it however early it was first asked for; the holder ends it with `destoryInstance`.
+    static void setKeeper(void (*keep)());
     /// For the layouts' effects. It counts only until the instance has been made.
     static void setVista2dStudio(vl::Vista2DStudio* studio);
 

@@ -69,7 +69,8 @@ vl::CellResource* reloaded(vl::CellResource* resource) {
 
 }  // namespace
 
-// Neither manager is ever destroyed: their textures must not outlive the GL context, nor die before their sprites.
+// The game destroys neither manager, the figures' being the run's, which it never ends: their textures must not outlive
+// the GL context, nor die before their sprites.
 
 MyResourceManager* MyResourceManager::getInstance(bool create) {
     return create ? velora::RunSession::hold<MyResourceManager>(velora::RunStore::figures,

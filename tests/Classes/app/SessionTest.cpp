@@ -15,6 +15,7 @@
 #include "Classes/update/download/DownLoadResources.h"
 #include "platform/engine/base/Ref.h"
 #include "tests/support/engine/Afresh.h"
+#include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/graphics/map/CMapMeta.h"
 
 namespace velora {
@@ -127,6 +128,20 @@ TEST(SessionTest, ANewRunFindsNoneOfTheLastRunsControllerRecordFiguresOrChoices)
     EXPECT_FALSE(DownLoadResources::choices().forceHDResFlag);
     EXPECT_NE(ParticleManage::budget().s_nParticleMaxNum, 1);
     EXPECT_EQ(MiniLuaUnit::s_idIndex(), 0);
+}
+
+// A screen decoded before the game has made its controller, as a test or an early start does, is decoded by the run's
+// decoder, which goes with the run as one made by the controller does.
+TEST(SessionTest, TheScreensDecoderIsTheRunsHoweverEarlyItWasFirstAskedFor) {
+    RunSession::end();
+    ASSERT_EQ(MainController::existing(), nullptr);
+    ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance();
+    EXPECT_EQ(RunSession::existing<ui::UEEditDecode>(RunStore::screens), decoder);
+    decoder->setAutoReleseRes(false);
+    RunSession::end();
+    EXPECT_EQ(RunSession::existing<ui::UEEditDecode>(RunStore::screens), nullptr);
+    EXPECT_TRUE(ui::UEEditDecode::getInstance()->getIsAutoReleaseRes());  // a new decoder, as at a first start
+    EXPECT_NE(RunSession::existing<ui::UEEditDecode>(RunStore::screens), nullptr);
 }
 
 }  // namespace

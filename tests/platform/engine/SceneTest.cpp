@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/host/Device.h"
+#include "desktop/host/StandIns.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/render/GlState.h"
 #include "platform/engine/render/Primitives.h"
@@ -273,6 +274,8 @@ TEST_F(DirectorTest, RunsTheApplicationFromStartToEnd) {
     EXPECT_FALSE(scene());
     EXPECT_FALSE(neverShown);
     EXPECT_TRUE(desktop::exitRequested());
+    desktop::StandIns::instance().restoreTable();
+    EXPECT_FALSE(desktop::exitRequested());  // the host's next user finds no exit asked for
 }
 
 }  // namespace

@@ -104,9 +104,12 @@ TEST(JavaTest, ABoundStandInFollowsTheTable) {
                                             "second a line longer than a short string"));
 }
 
-// What a test lists goes with it: the table comes back as it was kept, and what the test's functions held is let go.
+// What a test lists goes with it: the table comes back as it was kept, what the test's functions held is let go, and
+// the stand-ins forget what they were asked.
 TEST(JavaTest, ARestoredTableAnswersAsTheKeptOne) {
     desktop::StandIns host;
+    int forgotten = 0;
+    host.atRestore([&] { ++forgotten; });
     host.set(kClass, "name", [] { return std::string("kept"); });
     host.keepTable();
     const java::Method name{kClass, "name", java::signatureOf<std::string>()};
@@ -123,7 +126,9 @@ TEST(JavaTest, ARestoredTableAnswersAsTheKeptOne) {
     EXPECT_EQ(bound({}), java::Value(std::string("replaced")));
     EXPECT_EQ(held.use_count(), 4);
 
+    EXPECT_EQ(forgotten, 0);
     host.restoreTable();
+    EXPECT_EQ(forgotten, 1);
     EXPECT_EQ(held.use_count(), 1);
     EXPECT_EQ(bound({}), java::Value(std::string("kept")));
     EXPECT_EQ(host.callStatic(name, {}), java::Value(std::string("kept")));

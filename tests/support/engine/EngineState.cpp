@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "desktop/host/Device.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Object.h"
 #include "platform/engine/render/Resources.h"
@@ -48,10 +47,9 @@ engine::ResourceHooks& keptHooks() {
 
 // The engine's shared objects and the host's table, as a program finds them when it starts.
 void putBackTheEngine() {
-    // What a test listed for the host, and whatever its functions captured, goes with the test.
+    // What a test listed for the host, whatever its functions captured, and what the test's game asked of the device
+    // (an exit, a frame rate, the sensors, the keyboard) goes with the test.
     desktop::StandIns::instance().restoreTable();
-    // An exit, a frame rate, the sensors or the keyboard that a test's game asked the device for.
-    desktop::forgetDeviceRequests();
     // What a test without a running engine made and let go of goes with it, before the count of live objects, which a
     // test may turn off as a process that cannot afford it does, is on again.
     engine::AutoreleasePool::current().drain();
