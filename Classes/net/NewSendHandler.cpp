@@ -65,6 +65,9 @@ struct NewSendHandler::Pending {
     float secondsUnderWay = 0;
     /// A later sending of its type had its reply: as the server answers in order, its own is lost.
     bool passedBy = false;
+    /// When a reply taken to be an older sending's was passed on to this one, which asked the same: the ticket of that
+    /// older place, whose answer the reply holds on a slow link. The reply is delivered as one to a request that old.
+    uint64_t answersTicket = 0;
     /// The player's question, which outlives the window that asked it: see `outliveAsker`.
     bool outlivesAsker = false;
     std::unique_ptr<WaitRunOut> wait;
@@ -485,7 +488,8 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
     if (request) {
         self->keepWaiting(type, request.get());
         const engine::Ref<NormalNetMsg> keepAlive(request->message);
-        self->deliver(request->message, package, request->listeners(), request->ticket);
+        const uint64_t answered = request->answersTicket != 0 ? request->answersTicket : request->ticket;
+        self->deliver(request->message, package, request->listeners(), answered);
         if (TopMessage* overlay = TopMessage::existing()) {
             const bool waitTells = request->wait && overlay->holds(request->wait.get());
             // A wait queued behind another's is answered too, rather than spin later over a question already answered.
@@ -557,6 +561,7 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
         }
         if (next != pending_.end() && sameQuestion && !(*next)->givenUp && (*next)->asked == oldest.asked) {
             (*chosen)->waitedSeconds = (*next)->waitedSeconds;
+            (*next)->answersTicket = oldest.ticket;
             chosen = next;
         } else if (next != pending_.end()) {
             // Not even the listeners of a message that its owner keeps hear it.

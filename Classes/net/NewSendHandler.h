@@ -155,7 +155,8 @@ private:
         bool forReconnect;
         /// For that news too: the overlay's wait ran out, and the overlay has told the player.
         bool toldByWait;
-        /// The sending's, or 0 for a message that came unasked.
+        /// The sending whose answer it holds (an older place of the same question, when passed on), or 0 for a message
+        /// that came unasked.
         uint64_t ticket;
     };
 

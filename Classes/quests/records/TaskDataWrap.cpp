@@ -153,8 +153,17 @@ void TaskDataWrap::reqCompleteTaskById(uint32_t id) {
 }
 
 void TaskDataWrap::reqGiveUpTaskById(uint32_t id) {
-    NewSendHandler::sendNetMsg(new NetMsgGiveUpTask(id), this, true, true);
-    PlayerHelpTrigger::getInstance()->removeTaskHelp(id);
+    PlayerHelpTrigger* help = PlayerHelpTrigger::getInstance();
+    auto* giveUp = new NetMsgGiveUpTask(id);
+    NewSendHandler::sendNetMsg(giveUp, this, true, true);
+    giveUps_.sent(id, help->getTaskHelpMark(id), giveUp);
+    help->removeTaskHelp(id);
+}
+
+void TaskDataWrap::restoreTaskHelp(uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before) {
+    if (getTaskById(id) != nullptr) {  // a task that has left the list was given up after all
+        PlayerHelpTrigger::getInstance()->restoreTaskHelp(id, before);
+    }
 }
 
 void TaskDataWrap::onReceived(NormalNetMsg* message) {

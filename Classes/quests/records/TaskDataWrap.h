@@ -7,7 +7,9 @@
 
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/net/NetMsgListener.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/quests/records/TaskData.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "platform/engine/base/ListenerList.h"
 #include "platform/engine/base/Ref.h"
 
@@ -129,6 +131,7 @@ private:
     void onAccepted(NetMsgAcceptTask&);
     void onHandedIn(NetMsgFinishTask& reply);
     void deliverDetail(TaskDetail* detail);
+    void restoreTaskHelp(uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before);
     /// Null, with nothing kept, once the list holds `kMostTasks`.
     TaskData* append(const TaskData& task);
 
@@ -141,6 +144,9 @@ private:
     bool createNewDetail_ = false;
     uint32_t nextTaskId_ = 0;
     bool canPopTaskDetail_ = true;
+    /// A give-up drops the task's guide as it is sent; a refusal or a loss puts it back.
+    RestoredOnFailure<uint32_t, PlayerHelpTrigger::TaskHelpMark> giveUps_{
+        [this](uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before) { restoreTaskHelp(id, before); }};
 };
 
 }  // namespace velora

@@ -488,6 +488,51 @@ TEST_F(NewSendHandlerTest, OnALinkSlowerThanEveryWaitALateReplyIsShownOnlyToTheS
     }
 }
 
+// A store that undoes what it showed unless the server stated it after a mark: a late reply passed on to the same
+// question asked after the mark holds the answer to the one asked before it, and states nothing after the mark.
+TEST_F(NewSendHandlerTest, AReplyPassedOnToTheSameQuestionCountsAsAnsweringTheOlderSending) {
+    TopMessage::getInstance();
+    uint64_t mark = 0;
+    std::vector<bool> after;
+    struct Marker : Waiter {
+        std::function<void(NormalNetMsg*)> heard;
+        void onReceived(NormalNetMsg* message) override {
+            Waiter::onReceived(message);
+            heard(message);
+        }
+    };
+    Marker first, second, third;
+    for (Marker* marker : {&first, &second, &third}) {
+        marker->heard = [&](NormalNetMsg* message) {
+            after.push_back(NewSendHandler::answersSendingAfter(message, mark));
+        };
+    }
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &first, true, true);
+    runOutWait();
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &second, true, true);
+    server.reply(0x7A01, Wire().u8(1));
+    runOutWait();
+    NewSendHandler::checkNetMsgTimeout(0.5f);
+    ASSERT_EQ(second.unanswered, 1);
+
+    mark = NewSendHandler::sendingMark();
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &third, true, true);
+    server.reply(0x7A01, Wire().u8(2));  // the second's late answer, asked before the mark
+    ASSERT_THAT(third.values, ElementsAre(2));
+    EXPECT_THAT(after, ElementsAre(false));
+    NewSendHandler::cleanAllNetMsg();
+
+    // The ordinary case: a question asked after the mark and answered in time.
+    after.clear();
+    Marker fourth;
+    fourth.heard = third.heard;
+    mark = NewSendHandler::sendingMark();
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &fourth, true, true);
+    server.reply(0x7A01, Wire().u8(3));
+    ASSERT_THAT(fourth.values, ElementsAre(3));
+    EXPECT_THAT(after, ElementsAre(true));
+}
+
 // After a dropped request, a player who asks another question each time loses one reply per question, each told by
 // its wait, and one who asks the same again has it; a reconnect starts afresh.
 TEST_F(NewSendHandlerTest, AfterADroppedRequestOnlyAChangedQuestionCostsAReply) {

@@ -1,7 +1,11 @@
+#include <string_view>
+
 #include "Classes/app/MainController.h"
+#include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/records/TaskMessages.h"
+#include "Classes/story/guide/records/PlayerHelpTrigger.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/NetTest.h"
 #include "tests/support/game/TaskWire.h"
@@ -104,6 +108,35 @@ TEST_F(TaskStoreTest, ChangesKeepThePlayedStoriesAndTheWalkFollowsItsTask) {
     EXPECT_EQ(store.getCurAutoRunTask()->name, "Renamed");
     server.push(0x271B, rig::taskList({}));
     EXPECT_EQ(store.getCurAutoRunTask(), nullptr);
+}
+
+// Giving a task up dropped its guide as it was sent, and a refusal or a lost reply left the task with no guide.
+TEST_F(TaskStoreTest, AGiveUpThatIsRefusedOrLostPutsTheTasksGuideBack) {
+    PlayerHelpTrigger& help = *PlayerHelpTrigger::getInstance();
+    const auto waits = [&] { return help.getTaskHelpMark(5).waiting.has_value(); };
+    for (const std::string_view way : {"refused", "lost", "granted"}) {
+        SCOPED_TRACE(std::string(way));
+        help.clearPlayerHelp();
+        server.push(0x271B, rig::taskList({{.id = 5, .helpId = 7}}));
+        help.addTaskHelp(store.getTaskById(5));
+        ASSERT_TRUE(waits());
+
+        store.reqGiveUpTaskById(5);
+        server.expect(0x2704, Wire().u32(5));
+        EXPECT_FALSE(waits());
+        if (way == "refused") {
+            server.refuse(0x2705, "Not now");
+        } else if (way == "lost") {
+            for (int second = 0; second < 360; ++second) {
+                NewSendHandler::checkNetMsgTimeout(1);
+            }
+        } else {
+            server.reply(0x2705, Wire().u32(5));
+            NewSendHandler::checkNetMsgTimeout(360);
+        }
+        EXPECT_EQ(waits(), way != "granted");
+        EXPECT_EQ(help.getTaskHelpMark(5).registered, way != "granted");
+    }
 }
 
 // Added tasks were appended with no look for their id: a task sent again showed twice, and a server could fill the

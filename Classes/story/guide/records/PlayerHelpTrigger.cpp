@@ -74,6 +74,27 @@ void PlayerHelpTrigger::removeTaskHelp(uint32_t taskId) {
     registeredKeys_.erase(taskId);
 }
 
+PlayerHelpTrigger::TaskHelpMark PlayerHelpTrigger::getTaskHelpMark(uint32_t taskId) const {
+    TaskHelpMark mark;
+    if (const auto waiting = taskHelps_.find(taskId); waiting != taskHelps_.end()) {
+        mark.waiting = waiting->second;
+    }
+    mark.registered = registeredKeys_.contains(taskId);
+    return mark;
+}
+
+void PlayerHelpTrigger::restoreTaskHelp(uint32_t taskId, const TaskHelpMark& mark) {
+    if (taskHelps_.contains(taskId) || registeredKeys_.contains(taskId)) {
+        return;
+    }
+    if (mark.waiting) {
+        taskHelps_[taskId] = *mark.waiting;
+    }
+    if (mark.registered) {
+        registeredKeys_[taskId] = taskId;
+    }
+}
+
 void PlayerHelpTrigger::removeHelpInQueue(uint32_t key) {
     taskHelps_.erase(key);
     levelUpHelps_.erase(key);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "platform/engine/base/Object.h"
 
@@ -49,8 +50,17 @@ public:
     virtual uint32_t getCoverHelp() const { return coverHelp_; }
     virtual void setCoverHelp(uint32_t helpId) { coverHelp_ = helpId; }
 
+    /// Where a task's guide stood: waiting to be shown, and whether the task was seen at all.
+    struct TaskHelpMark {
+        std::optional<TaskHelpData> waiting;
+        bool registered = false;
+    };
+
     void addTaskHelp(const TaskData* task);
     void removeTaskHelp(uint32_t taskId);
+    TaskHelpMark getTaskHelpMark(uint32_t taskId) const;
+    /// Puts back what `removeTaskHelp` took, unless the task has been seen again since.
+    void restoreTaskHelp(uint32_t taskId, const TaskHelpMark& mark);
     void removeHelpInQueue(uint32_t key);
     /// On the way back to the login.
     void clearPlayerHelp();
