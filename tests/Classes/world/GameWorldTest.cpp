@@ -689,6 +689,14 @@ TEST_F(GameWorldTest, FiguresBeyondWhatAUnitHoldsAreHeldAtItsMost) {
     }
 }
 
+TEST_F(GameWorldTest, TheDungeonClockGoesOnFromTheLongestRaidTimeWithoutWrapping) {
+    travel({.mapType = kMapTypeUndercity});
+    server.push(0x38C1, Wire().u32(UINT32_MAX));
+    pass(2.5f);
+    // The longest an int holds, 2^31 - 1 seconds, which the clock's float rounds to 2^31.
+    EXPECT_TRUE(sees("\"Time: 596523:14:08\""));
+}
+
 TEST_F(GameWorldTest, TheLookOfASkillIsAskedForUntilItIsKnown) {
     spawn({.id = kGoblin, .tile = {17, 28}});
     const Wire effect = Wire().u64(kHeroId).u64(kGoblin).u32(1002).u16(0);
