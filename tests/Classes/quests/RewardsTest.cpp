@@ -178,6 +178,14 @@ TEST_F(RewardsTest, TodayUnfoldsTheNextActivityAndAnEarlierDayIsOver) {
     EXPECT_EQ(ActivityModule::secondToATime(86700, false), "24 05");
 }
 
+TEST_F(RewardsTest, TheActivitiesClockFromTheLatestTimeStaysThere) {
+    open(ActivityModule::create());
+    server.expect(0x3C00);
+    server.reply(0x3C01, Wire().u32(UINT32_MAX).u32(3).u32(0));
+    pass(11);
+    EXPECT_EQ(text("sjd"), "1193046:28");
+}
+
 // A join that the player was told went unanswered opens nothing when the server wakes and accepts it; one answered in
 // time opens the screen that the server names.
 TEST_F(RewardsTest, AJoinOpensItsScreenOnlyWhileThePlayerStillWaitsForIt) {
