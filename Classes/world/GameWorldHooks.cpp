@@ -117,7 +117,9 @@ void GameWorld::LegionRaidsTimeUp(float) {
     const UserData& record = *MainController::userData;
     if (record.getMapType() == kMapTypeUndercity || record.getMapType() == kMapTypeUndercityHero) {
         if (!record.getDemoStory()) {
-            const std::string time = UIUtils::standardTimeWithSeccons(static_cast<float>(++raidSecondsLeft_));
+            // It counts on from where the server's raid time left it, which may be the longest an int holds.
+            raidSecondsLeft_ = vl::addClamped(raidSecondsLeft_, 1);
+            const std::string time = UIUtils::standardTimeWithSeccons(static_cast<float>(raidSecondsLeft_));
             raidCountdownLabel_->setString(kTimeInDungeon.text() + time);
         }
     } else if (raidCountdown_ && raidSecondsLeft_ > 0) {

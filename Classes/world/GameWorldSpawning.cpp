@@ -142,10 +142,10 @@ void refreshMercenary(MercenaryUnit& unit, MercenaryInfo& info) {
     unit.setLevel(base.getLevel());
     unit.setExp(attributes.getExp());
     unit.setExpMax(attributes.getMaxExp());
-    unit.setHP(attributes.getHP());
-    unit.setMaxHP(attributes.getMaxHP());
-    unit.setMP(attributes.getMP());
-    unit.setMaxMP(attributes.getMaxMP());
+    unit.setHP(vl::clampTo<int32_t>(attributes.getHP()));
+    unit.setMaxHP(vl::clampTo<int32_t>(attributes.getMaxHP()));
+    unit.setMP(vl::clampTo<int32_t>(attributes.getMP()));
+    unit.setMaxMP(vl::clampTo<int32_t>(attributes.getMaxMP()));
     unit.setMoveSpeed(vl::clampTo<int16_t>(attributes.getMoveSpeed()));
     showMercenary(unit, base.getShowIndex());
     unit.getMercenaryrSprite()->addWeapon(base.getWeaponRes());

@@ -5,6 +5,9 @@
 #include "Classes/shop/records/PaySdkData.h"
 #include "platform/engine/base/Log.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace velora {
 namespace {
 
@@ -33,7 +36,16 @@ void ChannelSdk::login(bool flag) {
 
 void ChannelSdk::pay(const PaySdkData& order) {
     logPayment(order);
-    perform(channel_.pay, {.order = order});
+    // A wrapper that takes the amount as a Java int cannot be handed a larger charge: cut, it would charge another
+    // sum, and wrapped a negative one. Such an order is refused the way a missing pay method is, with no Java call.
+    const ChannelCall& call = channel_.pay;
+    const bool takesAnInt = std::ranges::find(call.arguments, ChannelArgument::Amount) != call.arguments.end();
+    if (call.method && takesAnInt && order.getMoney() > uint32_t{std::numeric_limits<int32_t>::max()}) {
+        engine::log("pay refused : %s.%s() takes no amount of %u", call.wrapper ? call.wrapper : channel_.wrapper,
+                    call.method, order.getMoney());
+        return;
+    }
+    perform(call, {.order = order});
 }
 
 int ChannelSdk::accountType() {
@@ -61,6 +73,7 @@ std::string ChannelSdk::ppsServerText() {
 
 java::Value ChannelSdk::valueOf(ChannelArgument argument, const Request& request) {
     const PaySdkData& order = request.order;
+    // Only an amount that fits reaches here as a number (`pay`); as text it is the figure whole.
     const auto amount = static_cast<int32_t>(order.getMoney());
     switch (argument) {
         using enum ChannelArgument;
@@ -72,7 +85,7 @@ java::Value ChannelSdk::valueOf(ChannelArgument argument, const Request& request
         case PpsServerText: return ppsServerText();
         case Order:         return order.getOrder();
         case Amount:        return amount;
-        case AmountText:    return std::to_string(amount);
+        case AmountText:    return std::to_string(order.getMoney());
         case UserId:        return order.getUserID();
         case UserName:      return order.getUserName();
         case AccessToken:   return order.getAccessToken();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "velorasoft/core/math/Bounded.h"
+
 namespace velora {
 namespace {
 
@@ -24,7 +26,7 @@ void PKRbotData::read(NetPackage* package, bool withState, bool withDefence, boo
     }
     if (withDefence) {
         defenceResult = package->popAnByte();
-        defenceSeconds = package->popU32() * kSecondsPerMinute;
+        defenceSeconds = vl::mulClamped(package->popU32(), kSecondsPerMinute);
     }
     if (withChallenge) {
         package->popEach(challengeBytes);

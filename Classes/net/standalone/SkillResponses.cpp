@@ -1,6 +1,7 @@
 #include "Classes/net/standalone/SkillResponses.h"
 
 #include "platform/engine/base/Log.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 
@@ -84,8 +85,9 @@ void SoulSkillListResponse::read(NetPackage* package) {
     const uint32_t unlocked = package->popU32();
     const uint32_t total = package->popU32();
     package->popList<uint32_t>(skills);
-    emptySlots = static_cast<int32_t>(unlocked - skills.size());
-    lockedSlots = static_cast<int32_t>(total - unlocked);
+    // Differences of two counts from the wire, held where an int32 ends.
+    emptySlots = vl::clampTo<int32_t>(int64_t{unlocked} - std::ssize(skills));
+    lockedSlots = vl::clampTo<int32_t>(int64_t{total} - unlocked);
 }
 
 void SoulSkillTreeData::read(NetPackage* package) {

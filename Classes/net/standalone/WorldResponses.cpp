@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "velorasoft/core/math/Bounded.h"
+
 namespace velora {
 namespace {
 
@@ -128,8 +130,8 @@ void UnderCitiesQueryResponse::read(NetPackage* package) {
 void UnderCityScoreResponse::read(NetPackage* package) {
     value2 = package->popU32();
     value3 = package->popU32();
-    grade1 = static_cast<int32_t>(kBestGrade - package->popU32());
-    grade2 = static_cast<int32_t>(kBestGrade - package->popU32());
+    grade1 = vl::clampTo<int32_t>(int64_t{kBestGrade} - package->popU32());
+    grade2 = vl::clampTo<int32_t>(int64_t{kBestGrade} - package->popU32());
     value6 = package->popU32();
     value7 = package->popU32();
     if (mode != 1) {

@@ -1,5 +1,6 @@
 #include "Classes/quests/achievements/AchieveUI.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/app/GameScene.h"
@@ -20,7 +21,8 @@ const NativeScreen kRoute({kFunction}, [](const ScreenRequest&) { return Achieve
 
 void lowerBadge() {
     UserData& record = quests::record();
-    const int32_t left = record.getAchieveNum() - 1;
+    // A count the server already gave as none stays none.
+    const int32_t left = std::max(record.getAchieveNum(), 1) - 1;
     record.setAchieveNum(left);
     record.setCornerInfo(kCornerTypeAchievement, left, true);
     if (GameScene* scene = GameScene::getInstance()) {

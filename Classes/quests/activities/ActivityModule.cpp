@@ -12,6 +12,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Log.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -114,7 +115,8 @@ void ActivityModule::startClock(uint32_t seconds) {
 
 void ActivityModule::updateTime(float seconds) {
     constexpr float kEarlyTick = 0.2f;
-    clock_ += static_cast<uint32_t>(seconds + kEarlyTick);
+    // The server's clock may start at the latest 32 bits hold; it stops there rather than come round to midnight.
+    clock_ = vl::addClamped(clock_, static_cast<uint32_t>(seconds + kEarlyTick));
     showTime(true);
 }
 

@@ -288,7 +288,9 @@ void TradeMainUI::addSummary(vl::UIScrollView& log, float y) const {
     }
     const std::string coin = UtilExt::getMoneyIconForText();
     y = createTextShow(log, kCameIn.format(kLogFont), "", y);
-    y = createTextShow(log, kLostInAll.format(kLogFont, coin, data_->getTotleCoin() - data_->getLeftCoin()), "", y);
+    // More left than set out with is nothing lost, not a loss of nearly 2^32.
+    const uint32_t lost = data_->getTotleCoin() - std::min(data_->getLeftCoin(), data_->getTotleCoin());
+    y = createTextShow(log, kLostInAll.format(kLogFont, coin, lost), "", y);
     createTextShow(log, kEarned.format(kLogFont, coin, data_->getLeftCoin()), "", y);
     log.lookAt(0, log.getLocalBounds().height, false);
 }

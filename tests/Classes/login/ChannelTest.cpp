@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Classes/login/sdk/Channel.h"
 #include "Classes/login/sdk/ChannelCallbacks.h"
 #include "Classes/login/sdk/ChannelSdk.h"
@@ -88,6 +90,32 @@ TEST_F(ChannelTest, LoginsAndPaymentsPassWhatEachWrapperTakes) {
     ASSERT_FALSE(host().calls("log").empty());
     for (const auto& line : host().calls("log")) {
         EXPECT_THAT(std::get<std::string>(line.arguments.at(0)), testing::Not(testing::HasSubstr("secret")));
+    }
+}
+
+TEST_F(ChannelTest, AChargeBeyondWhatTheWrappersIntHoldsIsRefusedAndTextTakesItWhole) {
+    setRoleFacts();
+    // Channel, method, amount, the arguments passed, or none when the payment is refused.
+    const std::tuple<uint16_t, const char*, uint32_t, std::optional<Values>> cases[] = {
+        {0, "payVLSDK", 600, Values{"o", 600}},
+        {0, "payVLSDK", 0x7FFFFFFF, Values{"o", 0x7FFFFFFF}},
+        {0, "payVLSDK", 0x80000000, std::nullopt},
+        {0, "payVLSDK", 0xFFFFFFFF, std::nullopt},
+        {1434, "payhtcSDK", 0x80000000, std::nullopt},
+        {1388, "payKuDongSdk", 0xFFFFFFFF, Values{"34", "Lan", "o", "4294967295"}},
+        {1388, "payKuDongSdk", 0x80000000, Values{"34", "Lan", "o", "2147483648"}},
+    };
+    for (const auto& [channelId, method, amount, arguments] : cases) {
+        PaySdkData order;
+        order.setOrder("o");
+        order.setMoney(amount);
+        const size_t before = host().calls(method).size();
+        channel(channelId).paySdk(order);
+        if (arguments) {
+            EXPECT_EQ(lastCall(method), *arguments) << method << " " << amount;
+        } else {
+            EXPECT_EQ(host().calls(method).size(), before) << method << " " << amount;
+        }
     }
 }
 

@@ -49,10 +49,13 @@ TEST(StandaloneMessages, RobotsFillThreeGroupsOfFiveAndNoMore) {
         EXPECT_EQ(reply.groups[1].robots.at(0).id, 5u);
         EXPECT_EQ(reply.groups[2].robots.size(), inLastGroup);
     }
-    const Wire defender = Wire().u32(1).str("R").zeros(6).str("").zeros(8 + 2).u32(3);
-    EXPECT_EQ(
-        parse<PKRobotDefendResponse>(Wire().u32(1).add(defender).u32(0).str("").zeros(8)).robots.at(0).defenceSeconds,
-        180u);
+    // Minutes sent, seconds kept: a time beyond what 32 bits hold is the longest they do.
+    for (const auto& [minutes, seconds] : {std::pair(3u, 180u), std::pair(0x4444444u, 0xFFFFFFF0u),
+                                           std::pair(0x4444445u, UINT32_MAX), std::pair(UINT32_MAX, UINT32_MAX)}) {
+        const Wire defender = Wire().u32(1).str("R").zeros(6).str("").zeros(8 + 2).u32(minutes);
+        const auto reply = parse<PKRobotDefendResponse>(Wire().u32(1).add(defender).u32(0).str("").zeros(8));
+        EXPECT_EQ(reply.robots.at(0).defenceSeconds, seconds) << minutes;
+    }
 }
 
 TEST(StandaloneMessages, SomeValuesAreStoredShifted) {
@@ -65,6 +68,14 @@ TEST(StandaloneMessages, SomeValuesAreStoredShifted) {
     EXPECT_EQ(parse(Wire().zeros(8).u32(1).u32(4).zeros(36), score).grade1, 4);
     score.mode = 1;
     EXPECT_EQ(parse(Wire().zeros(8).u32(1).u32(4).zeros(32), score).grade2, 1);
+
+    // Differences of two figures sent stop where an int32 does, and do not come round to a small one.
+    const auto beyond = parse(Wire().zeros(8).u32(6).u32(UINT32_MAX).zeros(32), score);
+    EXPECT_EQ(std::tuple(beyond.grade1, beyond.grade2), std::tuple(-1, INT32_MIN));
+    const auto slots = parse<SoulSkillListResponse>(Wire().u32(0).u32(UINT32_MAX).u32(1).zeros(8));
+    EXPECT_EQ(std::tuple(slots.emptySlots, slots.lockedSlots), std::tuple(-1, INT32_MAX));
+    const auto none = parse<SoulSkillListResponse>(Wire().u32(UINT32_MAX).u32(0).u32(0));
+    EXPECT_EQ(std::tuple(none.emptySlots, none.lockedSlots), std::tuple(INT32_MAX, INT32_MIN));
 }
 
 TEST(StandaloneMessages, NestedLists) {

@@ -25,7 +25,18 @@ namespace velora {
 namespace {
 
 using rig::Wire;
-using RewardsTest = rig::GameTest;
+class RewardsTest : public rig::GameTest {
+protected:
+    /// Opens the achievements with the player's count at `count`, on category 6 and its list.
+    void openAchievements(int32_t count, const Wire& list) {
+        quests::record().setAchieveNum(count);
+        open(AchieveUI::create(0, 0));
+        server.expect(0x5300);
+        server.reply(0x5301, Wire().u32(2).u32(9).u16(1).u32(6).u32(1).u8(1).u32(0).u32(50));
+        server.expect(0x5302, Wire().u32(6));
+        server.reply(0x5303, list);
+    }
+};
 class HudRewardsTest : public rig::WorldTest {
 protected:
     /// A gift that can be claimed now is offered on the HUD, and claimed from its detail.
@@ -78,20 +89,15 @@ Wire activity(uint32_t id, uint32_t start, uint8_t state, uint32_t kind) {
 }
 
 TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
-    quests::record().setAchieveNum(3);
-    open(AchieveUI::create(0, 0));
-    server.expect(0x5300);
-    server.reply(0x5301, Wire().u32(2).u32(9).u16(1).u32(6).u32(1).u8(1).u32(0).u32(50));
-    server.expect(0x5302, Wire().u32(6));
-    server.reply(0x5303, Wire()
-                             .u32(6)
-                             .u8(1)
-                             .u32(2)
-                             .u16(4)
-                             .add(achievement(1, "Old", 2))
-                             .add(achievement(2, "Busy", 0))
-                             .add(achievement(3, "Ripe", 1))
-                             .add(achievement(4, "Odd", 7)));
+    openAchievements(3, Wire()
+                            .u32(6)
+                            .u8(1)
+                            .u32(2)
+                            .u16(4)
+                            .add(achievement(1, "Old", 2))
+                            .add(achievement(2, "Busy", 0))
+                            .add(achievement(3, "Ripe", 1))
+                            .add(achievement(4, "Odd", 7)));
     EXPECT_EQ(texts("tesy1"), (std::vector<std::string>{"Ripe", "Busy", "Old"}));
 
     tap("tesy5");
@@ -102,6 +108,17 @@ TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
     EXPECT_EQ(quests::record().getAchieveNum(), 2);
     EXPECT_EQ(text("txt4"), "10/50");
     EXPECT_FALSE(sees("jb"));
+}
+
+TEST_F(RewardsTest, AClaimLowersAnAchievementCountOfNoneToNoneAndNotBelow) {
+    openAchievements(0, Wire().u32(6).u8(1).u32(0).u16(1).add(achievement(3, "Ripe", 1)));
+    tap("tesy5");
+    server.expect(0x5304, Wire().u32(6).u32(3));
+    server.reply(0x5305, Wire().u32(10).u32(50));
+    server.expect(0x5302, Wire().u32(6));
+    server.reply(0x5303, Wire().u32(6).u8(0).u32(1).u16(1).add(achievement(3, "Ripe", 2)));
+    EXPECT_EQ(quests::record().getAchieveNum(), 0);
+    EXPECT_EQ(quests::record().getCornerInfo(104), 0);
 }
 
 // A category is switched by its reply: one left unanswered leaves the list, its check and what a claim names all of
@@ -159,6 +176,14 @@ TEST_F(RewardsTest, TodayUnfoldsTheNextActivityAndAnEarlierDayIsOver) {
     EXPECT_TRUE(sees("\"About 1\""));
     EXPECT_FALSE(sees("an1"));
     EXPECT_EQ(ActivityModule::secondToATime(86700, false), "24 05");
+}
+
+TEST_F(RewardsTest, TheActivitiesClockFromTheLatestTimeStaysThere) {
+    open(ActivityModule::create());
+    server.expect(0x3C00);
+    server.reply(0x3C01, Wire().u32(UINT32_MAX).u32(3).u32(0));
+    pass(11);
+    EXPECT_EQ(text("sjd"), "1193046:28");
 }
 
 // A join that the player was told went unanswered opens nothing when the server wakes and accepts it; one answered in

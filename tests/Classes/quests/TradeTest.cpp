@@ -73,6 +73,24 @@ TEST_F(TradeTest, ACaravanCountsDownArrivesAndIsCollectedOnce) {
     server.expect(0x6A01);
 }
 
+TEST_F(TradeTest, AnArrivedCaravansLogLosesWhatItSetOutWithLessWhatIsLeftAndNeverLessThanNothing) {
+    // Coin left, coin set out with, the loss shown.
+    const std::tuple<uint32_t, uint32_t, const char*> cases[] = {
+        {700, 800, "100"},
+        {900, 800, "0"},
+        {0, UINT32_MAX, "4294967295"},
+        {UINT32_MAX, 0, "0"},
+    };
+    for (const auto& [left, total, lost] : cases) {
+        // The loss follows the coin's picture, which reads as a 1.
+        const std::string shown = std::string("\"Lost\u00a01") + lost + "\"";
+        const size_t before = count(shown);
+        Wire body = head(2).u32(0).u32(left).u32(total).u32(5);
+        show(body.u16(0).u32(0).str("09:00").str("10:00").str("Fish").u8(4));
+        EXPECT_EQ(count(shown), before + 1) << left << " " << total;
+    }
+}
+
 // The clock stops as it asks for the page anew: a question left unanswered must not leave it stopped for good.
 TEST_F(TradeTest, ACaravanWhosePageGoesUnansweredOnArrivalIsAskedForAgain) {
     show(caravan(1, 1));

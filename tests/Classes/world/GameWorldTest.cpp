@@ -660,6 +660,14 @@ TEST_F(GameWorldTest, OnlyWalkersTakeANewSpeedAndALevelShowsItself) {
 TEST_F(GameWorldTest, FiguresBeyondWhatAUnitHoldsAreHeldAtItsMost) {
     auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {17, 28}, .hp = UINT32_MAX});
     EXPECT_EQ(goblin->getHP(), INT32_MAX);
+    // The hero's own mercenary takes its figures from the roster.
+    const uint64_t bran = entity(27, 11);
+    server.push(0x6E01, rig::roster({{.id = 1, .headId = 3001, .state = 1, .hp = 0x80000000u}}));
+    server.push(0x9015, Wire().u64(1).u64(bran).u16(17).u16(28));
+    const auto* mercenary = world().findUnit<MercenaryUnit>(bran);
+    ASSERT_NE(mercenary, nullptr);
+    EXPECT_EQ(mercenary->getHP(), INT32_MAX);
+    EXPECT_EQ(mercenary->getMaxHP(), INT32_MAX);
     // A hit whose amount reads as below none heals, up to the most a unit holds, not round to a negative figure.
     server.push(0x9106, Wire().u64(kHeroId).u64(kGoblin).u8(1).u32(0x80000000).u32(0).u32(0).u8(0));
     EXPECT_EQ(goblin->getHP(), INT32_MAX);
@@ -679,6 +687,14 @@ TEST_F(GameWorldTest, FiguresBeyondWhatAUnitHoldsAreHeldAtItsMost) {
         server.push(0x9107, Wire().u64(kGoblin).u32(value), kind);
         EXPECT_EQ(shown(), expected) << int{kind} << " " << value;
     }
+}
+
+TEST_F(GameWorldTest, TheDungeonClockGoesOnFromTheLongestRaidTimeWithoutWrapping) {
+    travel({.mapType = kMapTypeUndercity});
+    server.push(0x38C1, Wire().u32(UINT32_MAX));
+    pass(2.5f);
+    // The longest an int holds, 2^31 - 1 seconds, which the clock's float rounds to 2^31.
+    EXPECT_TRUE(sees("\"Time: 596523:14:08\""));
 }
 
 TEST_F(GameWorldTest, TheLookOfASkillIsAskedForUntilItIsKnown) {
