@@ -49,6 +49,18 @@ TEST_F(PackTest, ACountThatRunsPastTheBodyReadsOnlyTheItemsThatBeginInIt) {
     }
 }
 
+// Slots are 16 bits with a sign, so a frame can fill more of them than a count of that type holds.
+TEST_F(PackTest, ASizeBeyondWhatItsCountHoldsIsTheMostItHolds) {
+    std::vector<WireItem> items;
+    for (uint32_t slot = 0; slot < 40000; ++slot) {
+        items.push_back({.pos = static_cast<uint16_t>(slot), .uId = slot});
+    }
+    const engine::Ref<Pack> full = pack(Type::Bag, items);
+    ASSERT_EQ(full->getItems().size(), items.size());
+    EXPECT_EQ(full->getPackSize(), 32767);
+    EXPECT_EQ(full->getPackItemsSize(), 32767);
+}
+
 TEST_F(PackTest, ListenersHearEveryAppliedCommandUntilTheyGo) {
     struct Grid : engine::Object, PackListener {
         void updateItem(Command command, PropItemData*, Type) override { heard.push_back(command); }
