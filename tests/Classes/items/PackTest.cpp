@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/items/records/Pack.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/NetTest.h"
@@ -59,6 +61,20 @@ TEST_F(PackTest, ASizeBeyondWhatItsCountHoldsIsTheMostItHolds) {
     ASSERT_EQ(full->getItems().size(), items.size());
     EXPECT_EQ(full->getPackSize(), 32767);
     EXPECT_EQ(full->getPackItemsSize(), 32767);
+}
+
+TEST_F(PackTest, CountsThatSumBeyondWhatAnIntHoldsSumToTheMost) {
+    std::vector<WireItem> items;
+    for (uint32_t slot = 0; slot < 40000; ++slot) {
+        items.push_back({.pos = static_cast<uint16_t>(slot),
+                         .tempId = 64,
+                         .uId = slot,
+                         .num = 0xFFFF,
+                         .itemType = kItemComposeMaterial});
+    }
+    const engine::Ref<Pack> full = pack(Type::Bag, items);
+    EXPECT_EQ(full->getItemsNumByTempId(64), std::numeric_limits<int>::max());
+    EXPECT_EQ(full->getItemNumByType(kItemComposeMaterial), std::numeric_limits<int>::max());
 }
 
 TEST_F(PackTest, ListenersHearEveryAppliedCommandUntilTheyGo) {
