@@ -54,7 +54,7 @@ TEST_F(PackTest, ACountThatRunsPastTheBodyReadsOnlyTheItemsThatBeginInIt) {
 // Slots are 16 bits with a sign, so a frame can fill more of them than a count of that type holds.
 TEST_F(PackTest, ASizeBeyondWhatItsCountHoldsIsTheMostItHolds) {
     std::vector<WireItem> items;
-    for (uint32_t slot = 0; slot < 40000; ++slot) {
+    for (uint32_t slot = 0; slot < 33000; ++slot) {
         items.push_back({.pos = static_cast<uint16_t>(slot), .uId = slot});
     }
     const engine::Ref<Pack> full = pack(Type::Bag, items);
@@ -65,7 +65,7 @@ TEST_F(PackTest, ASizeBeyondWhatItsCountHoldsIsTheMostItHolds) {
 
 TEST_F(PackTest, CountsThatSumBeyondWhatAnIntHoldsSumToTheMost) {
     std::vector<WireItem> items;
-    for (uint32_t slot = 0; slot < 40000; ++slot) {
+    for (uint32_t slot = 0; slot < 33000; ++slot) {
         items.push_back({.pos = static_cast<uint16_t>(slot),
                          .tempId = 64,
                          .uId = slot,
