@@ -25,6 +25,7 @@
 #include "Classes/strengthen/StrengthenCommon.h"
 #include "Classes/world/GameWorld.h"
 #include "velorasoft/core/files/DataLoader.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
 
@@ -424,7 +425,8 @@ void ItemDetaiFuction::onUsed(const ItemUseCommon& reply) {
     }
     popup_->updateNum();
     if (detail->itemType == kItemPower) {
-        detail->powerNow += detail->powerAdd;
+        // The bar's figure holds at the most it can show rather than wrap back towards none.
+        detail->powerNow = vl::clampTo<uint16_t>(detail->powerNow + detail->powerAdd);
         popup_->updatePower();
     }
 }

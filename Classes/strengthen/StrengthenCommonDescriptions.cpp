@@ -41,7 +41,7 @@ struct AttributeBlock {
         const std::string kind = std::to_string(attribute.attrType);
         const bool isPercentage = config.GetBoolValue("attr_cent", kind.c_str());
         const std::string lineEnd = isPercentage ? "%\n" : "\n";
-        const auto value = static_cast<int32_t>(attribute.value);
+        const uint32_t value = attribute.value;
         names += config.GetString("attr", kind) + '\n';
         values += (plusSign ? "+" : "") + std::to_string(value) + lineEnd;
         if (!changes) {

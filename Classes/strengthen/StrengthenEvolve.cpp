@@ -13,6 +13,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -141,7 +142,7 @@ void StrengthenEvolve::showBothForms(const StrengEvolveConNetMsg& condition) {
     for (const ITEM_ATRRIBUTE& present : detail.attrs) {
         const auto same = std::ranges::find(evolved, present.attrType, &ITEM_ATRRIBUTE::attrType);
         changes.emplace(present.attrType,
-                        same != evolved.end() ? static_cast<int32_t>(same->value - present.value) : 0);
+                        same != evolved.end() ? vl::clampTo<int32_t>(int64_t{same->value} - present.value) : 0);
     }
     streng::emptied(*surface_, "qhxms");
     surface_->addTo("qhxms", StrengthenCommon::createAttrDesc(detail.attrs, &changes));

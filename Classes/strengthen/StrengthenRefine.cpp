@@ -194,17 +194,17 @@ bool StrengthenRefine::showAttributes(const StrengRefineInfoNetMsg& info, bool a
     } else {
         for (const ITEM_ATRRIBUTE& bonus : detail.equip.strengAttrs) {
             int32_t& sum = bonuses[static_cast<uint16_t>(bonus.attrType)];
-            sum = vl::addClamped(sum, static_cast<int32_t>(bonus.value));
+            sum = vl::addClamped(sum, vl::clampTo<int32_t>(bonus.value));
         }
     }
     std::vector<ITEM_ATRRIBUTE> totals = detail.attrs;
     for (ITEM_ATRRIBUTE& total : totals) {
-        total.value += static_cast<uint32_t>(valueOf(bonuses, total.attrType));
+        total.value = vl::clampTo<uint32_t>(int64_t{total.value} + valueOf(bonuses, total.attrType));
     }
     StrengthenCommon::AttrChanges gains;
     if (!atTop) {
         for (const auto& [kind, value] : next->second) {
-            gains[kind] = static_cast<int32_t>(int64_t{value} - valueOf(bonuses, kind));
+            gains[kind] = vl::clampTo<int32_t>(int64_t{value} - valueOf(bonuses, kind));
         }
     }
 

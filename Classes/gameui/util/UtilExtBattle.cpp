@@ -57,9 +57,10 @@ const Skill::SetRateEvent& rate(const ScriptApiData::Event& event) {
     return static_cast<const Skill::SetRateEvent&>(event);
 }
 
-/// Seconds as a script gives them, cut to whole tenths of the display's 16 bits.
+/// Seconds as a script gives them, cut to whole tenths of the display's 16 bits. A time below none is none, and one
+/// beyond 32 bits (or not a number) is held before the cut, since converting it would be undefined.
 uint16_t truncatedTo16Bits(float value) {
-    return static_cast<uint16_t>(static_cast<uint32_t>(value));
+    return static_cast<uint16_t>(vl::clampTo<uint32_t>(value));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ bool isOfKind(const PropItemData& item, tPropItemType type, const Pack::SubTypes
 int sumOfCounts(const std::vector<PropItemData*>& items) {
     int sum = 0;
     for (const PropItemData* item : items) {
-        sum += item->num;
+        sum = vl::sumOfCounts(sum, item->num);
     }
     return sum;
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/app/MainController.h"
 #include "Classes/battle/panels/BattleBeginCountDown.h"
 #include "Classes/battle/panels/BattleTimeShowBase.h"
@@ -120,16 +122,19 @@ TEST_F(PanelsTest, TheCountDownShowsEveryDigitAndSkipsOnlyThoseThatAStalledFrame
 }
 
 TEST_F(PanelsTest, TheDialShowsWholeSecondsInARingOfTwelveSteps) {
-    CDCartoon* dial = CDCartoon::node(10);
-    gameScene().addChild(dial);
-    dial->start();
-    pass(0.5f);
-    const engine::ProgressTimer* ring = nullptr;
-    const engine::CharMapLabel* digits = nullptr;
-    dial->forEachChild([&](engine::Node* child) {
-        ring = ring ? ring : dynamic_cast<engine::ProgressTimer*>(child);
-        digits = digits ? digits : dynamic_cast<engine::CharMapLabel*>(child);
-    });
+    const auto started = [this](int seconds) {
+        CDCartoon* dial = CDCartoon::node(seconds);
+        gameScene().addChild(dial);
+        dial->start();
+        pass(0.5f);
+        std::pair<const engine::ProgressTimer*, const engine::CharMapLabel*> parts;
+        dial->forEachChild([&](engine::Node* child) {
+            parts.first = parts.first ? parts.first : dynamic_cast<engine::ProgressTimer*>(child);
+            parts.second = parts.second ? parts.second : dynamic_cast<engine::CharMapLabel*>(child);
+        });
+        return parts;
+    };
+    const auto [ring, digits] = started(10);
     ASSERT_TRUE(ring && digits);
     EXPECT_EQ(ring->getPercentage(), 92) << "9.5 s of 10 is eleven whole steps of 8.3, and one more per cent";
     EXPECT_EQ(digits->getString(), "9");
@@ -141,6 +146,11 @@ TEST_F(PanelsTest, TheDialShowsWholeSecondsInARingOfTwelveSteps) {
     empty->start();
     frames(2);
     EXPECT_FALSE(sees("CDCartoon"));
+
+    // The longest time that the dial takes is more than its float's seconds convert back into.
+    const auto longest = started(std::numeric_limits<int>::max()).second;
+    ASSERT_NE(longest, nullptr);
+    EXPECT_EQ(longest->getString(), std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(PanelsTest, TheBattleClockFollowsTheWallClock) {

@@ -65,15 +65,23 @@ TEST_F(ItemDetailTest, AnEquipmentsPowerOfPartsBeyondWhatASumHoldsShowsAsTheMost
     EXPECT_THAT(text("ItemDetail"), HasSubstr("Gear score: 4294967295"));
 }
 
-TEST_F(ItemDetailTest, APowerItemWithoutAMaximumStillShowsAndCharges) {
-    detail->itemType = kItemPower;
-    detail->powerNow = 40;
-    detail->powerAdd = 10;
-    openDetail({{"but1", kItemBtnUse}});
-    tap("but1");
-    server.expect(0x2A00);
-    server.reply(0x2A01, Wire().u32(0).u16(0).str("Charged"));
-    EXPECT_THAT(text("ItemDetail"), HasSubstr("50/0"));
+TEST_F(ItemDetailTest, APowerItemChargesWithoutAMaximumAndHoldsAtTheMostItsBarShows) {
+    struct Case {
+        uint16_t now;
+        uint16_t most;
+        const char* shown;
+    };
+    for (const Case& charged : {Case{40, 0, "50/0"}, Case{65530, 65535, "65535/65535"}}) {
+        detail->itemType = kItemPower;
+        detail->powerNow = charged.now;
+        detail->powerAdd = 10;
+        detail->powerMax = charged.most;
+        openDetail({{"but1", kItemBtnUse}});
+        tap("but1");
+        server.expect(0x2A00);
+        server.reply(0x2A01, Wire().u32(0).u16(0).str("Charged"));
+        EXPECT_THAT(text("ItemDetail"), HasSubstr(charged.shown));
+    }
 }
 
 TEST_F(ItemDetailTest, OnlyAValuableItemIsAskedAboutAndFashionGoesSingly) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/items/records/Pack.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/NetTest.h"
@@ -47,6 +49,32 @@ TEST_F(PackTest, ACountThatRunsPastTheBodyReadsOnlyTheItemsThatBeginInIt) {
         EXPECT_THAT(slots, testing::ElementsAre(4, 7)) << count;
         EXPECT_EQ(changes->getItem(7)->name, longName) << count;
     }
+}
+
+// Slots are 16 bits with a sign, so a frame can fill more of them than a count of that type holds.
+TEST_F(PackTest, ASizeBeyondWhatItsCountHoldsIsTheMostItHolds) {
+    std::vector<WireItem> items;
+    for (uint32_t slot = 0; slot < 33000; ++slot) {
+        items.push_back({.pos = static_cast<uint16_t>(slot), .uId = slot});
+    }
+    const engine::Ref<Pack> full = pack(Type::Bag, items);
+    ASSERT_EQ(full->getItems().size(), items.size());
+    EXPECT_EQ(full->getPackSize(), 32767);
+    EXPECT_EQ(full->getPackItemsSize(), 32767);
+}
+
+TEST_F(PackTest, CountsThatSumBeyondWhatAnIntHoldsSumToTheMost) {
+    std::vector<WireItem> items;
+    for (uint32_t slot = 0; slot < 33000; ++slot) {
+        items.push_back({.pos = static_cast<uint16_t>(slot),
+                         .tempId = 64,
+                         .uId = slot,
+                         .num = 0xFFFF,
+                         .itemType = kItemComposeMaterial});
+    }
+    const engine::Ref<Pack> full = pack(Type::Bag, items);
+    EXPECT_EQ(full->getItemsNumByTempId(64), std::numeric_limits<int>::max());
+    EXPECT_EQ(full->getItemNumByType(kItemComposeMaterial), std::numeric_limits<int>::max());
 }
 
 TEST_F(PackTest, ListenersHearEveryAppliedCommandUntilTheyGo) {

@@ -106,6 +106,46 @@ TEST_F(RefineTest, APieceAtTheTopShowsOnlyItsTotals) {
     EXPECT_THAT(text("k3"), HasSubstr("700"));
 }
 
+TEST_F(RefineTest, FiguresBeyondWhatTheirSumsHoldShowAsTheMostOrTheLeast) {
+    constexpr uint32_t kMostInt = 0x7FFFFFFF;
+    constexpr uint32_t kLeastInt = 0x80000000;
+    struct Case {
+        const char* what;
+        WirePiece piece;
+        std::vector<std::pair<uint32_t, uint32_t>> table;  // level and the health it gives
+        const char* label;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"refined gains summed beyond an int",
+         {.level = 60, .refineBonuses = {kMostInt, kMostInt}},
+         {},
+         "k3",
+         "2147483747"},
+        {"a total beyond 32 bits", {.level = 60, .health = 0xFFFFFFFF}, {{60, kMostInt}}, "k3", "4294967295"},
+        {"a gain beyond an int and a total below none",
+         {.level = 2},
+         {{2, kLeastInt}, {3, kMostInt}},
+         "k1",
+         "Health\\s+0\\s+\\S+ 2147483647\\s+\\(\\+2147483647\\)"},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        openSmithy(Tab::kRefineTab, {shown.piece}, plenty);
+        Wire table = Wire().u8(1).u32(60).u16(shown.table.size());
+        for (const auto& [level, health] : shown.table) {
+            table.u32(level).u16(1).u16(106).u32(health);
+        }
+        server.expect(0x2B42);
+        server.reply(0x2B43, table);
+        EXPECT_THAT(text(shown.label), testing::ContainsRegex(shown.shown));
+        EXPECT_THAT(text(shown.label), testing::Not(HasSubstr("-")));
+        tap("close");
+        settle();
+        server.takeRequests();
+    }
+}
+
 TEST_F(RefineTest, TheBagIsFetchedAfterwardsOnlyIfItMissedAChange) {
     openSmithy(Tab::kRefineTab, {sword}, plenty);
     answerTable();
@@ -318,6 +358,14 @@ TEST_F(EvolveTest, FailedRepliesAreAskedForAgainAndGoodOnesAreKept) {
     tap("jinhua");
     EXPECT_TRUE(sees("nk3"));
     server.expectNothing();
+}
+
+TEST_F(EvolveTest, AnEvolvedFigureBeyondWhatAChangeHoldsRisesByTheMostAChangeShows) {
+    openSmithy(Tab::kEvolveTab, {sword});
+    answerCondition(0);
+    server.reply(0x2B59, WirePiece{.health = 0xFFFFFFFF}.detail());
+    EXPECT_THAT(text("qhxms"), testing::ContainsRegex("100.*\\(\\+2147483647\\)"));
+    EXPECT_THAT(text("qhxms"), testing::Not(HasSubstr("-")));
 }
 
 TEST_F(EvolveTest, RepliesThatComeVeryLateAreStillDrawn) {

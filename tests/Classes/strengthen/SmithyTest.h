@@ -24,13 +24,18 @@ struct WirePiece {
     /// For each red hole, the gem in it or 0. Any gem gives 4 defence.
     std::vector<uint32_t> gems{};
     std::string magic{};
+    /// The health that each refine level gave, sent when the piece is refined.
+    std::vector<uint32_t> refineBonuses{};
 
     WireItem item() const { return {.pos = part, .uId = id, .name = "Sword", .itemType = 1, .equipPos = part}; }
 
     Wire detail() const {
         Wire body = item().detailHead().u8(2).u8(part).u8(0).zeros(8).u8(1).u32(106).u32(health).u8(level);
         if (level > 0) {
-            body.u8(0);
+            body.u8(refineBonuses.size());
+            for (const uint32_t bonus : refineBonuses) {
+                body.u32(106).u32(bonus);
+            }
         }
         body.u8(gems.size()).u8(gems.size());
         for (const uint32_t gem : gems) {

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
@@ -9,6 +12,7 @@
 #include "Classes/territory/TerritoryProfitUI.h"
 #include "Classes/territory/TerritoryUI.h"
 #include "Classes/territory/records/TerritoryMessages.h"
+#include "platform/engine/text/CharMapLabel.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/RoleWire.h"
@@ -206,6 +210,37 @@ TEST_F(TerritoryTest, AnExplorationEndsOnTheClientsClockAndIsClaimedBySlot) {
     EXPECT_EQ(badge(), 1);
     tap("titleshow1");
     server.expect(0x632D, Wire().u8(7));
+}
+
+TEST_F(TerritoryTest, AnExplorationEndingOnABadgeOfTheMostKeepsTheBadgeAtTheMost) {
+    constexpr int kMost = std::numeric_limits<int32_t>::max();
+    rig::player().setCornerInfo(kCornerTypeMarnor, kMost, true);
+    open(TerritoryExploring::create());
+    server.expect(0x6327);
+    server.reply(0xD048, Wire().u8(1).u8(7).u8(2).u32(2).u32(10).u64(55).u8(0).u8(0).u32(3));
+    pass(3);
+    EXPECT_EQ(badge(), kMost);
+}
+
+TEST_F(TerritoryTest, AnExplorationsTimeAndFindBeyondWhatAnIntHoldsShowAsTheLongestAndTheMost) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const uint32_t sent : {0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(sent);
+        Wire body = Wire().u8(0).u8(0).u8(1).u8(4).u32(sent).u32(100);
+        body.u32(2803).u32(sent).str("Sweet Herb").u8(0).u16(1);
+        const engine::Ref<NetMsgTEExploreList> list = rig::decode<NetMsgTEExploreList>(body.u32(0));
+        ExploringSelectTime* durations = ExploringSelectTime::create();
+        open(durations);
+        durations->refreshList(1, 7, list.get());
+        settle();
+        const std::string longest = UtilExt::secondToString(kMost, kTimeUnitHour, kTimeLanguageChinese, kTimeUnitDay);
+        EXPECT_EQ(text("ExploringSelectTime/ms"), territoryText(1204).format(longest));
+        const auto* count = node("ExploringSelectTime/ItemShow")->getChildByTag<engine::CharMapLabel>(5);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getString(), std::to_string(kMost));
+        durations->setClosed();
+        settle();
+    }
 }
 
 TEST_F(TerritoryTest, AMercenaryWaitsInOneSlotAndItsExplorationRunsFromTheStartToTheClaim) {
@@ -444,6 +479,7 @@ struct Building {
     uint32_t secondsLeft = 0;
     uint8_t isMax = 0;
     uint8_t isOpen = 1;
+    uint32_t upgradeDuration = 600;
 };
 
 class TerritoryListTest : public TerritoryTest {
@@ -456,7 +492,7 @@ protected:
         Wire body = Wire().u8(static_cast<uint8_t>(buildings.size()));
         for (const Building& building : buildings) {
             body.u8(building.kind).u16(3).u32(300).u16(building.needLevel).u32(building.secondsLeft).u32(10).str("");
-            body.u32(600).u8(building.isMax).u8(building.isOpen).u32(30).u8(0);
+            body.u32(building.upgradeDuration).u8(building.isMax).u8(building.isOpen).u32(30).u8(0);
         }
         server.reply(0xD076, body);
         settle();
@@ -527,6 +563,18 @@ TEST_F(TerritoryListTest, ARefusedManorOrListLeavesTheScreensWithWhatTheyHeld) {
     frames();
     tap("but1");
     server.expect(0xD077, Wire().u8(kTerritoryFarm).u8(2));
+}
+
+TEST_F(TerritoryListTest, AnUpgradesTimesBeyondWhatAnIntHoldsShowAsTheLongest) {
+    const std::string longest =
+        UtilExt::secondToString(std::numeric_limits<int>::max(), kTimeUnitSecond, kTimeLanguageChinese, kTimeUnitDay);
+    for (const uint32_t sent : {0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(sent);
+        openBuildings(
+            {{.kind = kTerritoryFarm, .secondsLeft = sent}, {.kind = kTerritoryMine, .upgradeDuration = sent}});
+        EXPECT_EQ(textIn(0, "t2"), longest);
+        EXPECT_EQ(textIn(1, "t4"), territoryText(1040).format(longest));
+    }
 }
 
 TEST_F(TerritoryListTest, AClosedPlotIsLockedAndAFullyGrownOneOffersNoPreview) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "Classes/app/MainController.h"
@@ -431,6 +432,38 @@ TEST_F(BattleExecutorTest, AStorySkillIsKeptUnderItsIdWithItsRuneVariant) {
     skill->setDamage(1, 2, 0);
     EXPECT_EQ(server().addSkill(skill), slot);  // the first registration stands
     EXPECT_EQ(server().getSkillConfig(41)->getSkillExtraConfig()->getDamagedMax(), 20);
+}
+
+TEST_F(BattleExecutorTest, AStorySkillsFiguresBeyondWhatItsSlotHoldsAreHeldAtTheMostOrTheLeast) {
+    const engine::Ref<SSkill> costly = engine::makeRef<SSkill>(nullptr);
+    costly->setSkillId(43);
+    costly->setNeedMP(0xFFFFFFFF);
+    costly->setNeedHP(0x80000000);
+    costly->setDamage(0, std::numeric_limits<int>::min(), 0xFFFFFFFF);
+    costly->setCure(0x80000000, 0xFFFFFFFF, 0);
+    SkillFast* slot = server().addSkill(costly);
+    ASSERT_NE(slot, nullptr);
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(std::pair(slot->getNeedMP(), slot->getNeedHP()), std::pair(kMost, kMost));
+    const SkillExtraConfig& extra = *server().getSkillConfig(43)->getSkillExtraConfig();
+    EXPECT_EQ(std::tuple(extra.getDamagedMin(), extra.getDamagedMax(), extra.getDamagedCrit()),
+              std::tuple(0, kMost, kMost));
+    EXPECT_EQ(std::pair(extra.getCureMin(), extra.getCureMax()), std::pair(kMost, kMost));
+
+    // The channel's time is cut to the display's 16 bits after it is held within 32.
+    const std::pair<float, uint16_t> times[] = {{1.5f, 1},
+                                                {70000.5f, 70000 - 65536},
+                                                {-1.0f, 0},
+                                                {5e9f, 0xFFFF},
+                                                {std::numeric_limits<float>::infinity(), 0xFFFF},
+                                                {std::numeric_limits<float>::quiet_NaN(), 0}};
+    uint32_t id = 50;
+    for (const auto& [seconds, shown] : times) {
+        const engine::Ref<SSkill> channelled = engine::makeRef<SSkill>(nullptr);
+        channelled->setSkillId(++id);
+        channelled->setChannelTime(seconds);
+        EXPECT_EQ(server().addSkill(channelled)->getSkillDisplay()->getChannelTime(), shown) << seconds;
+    }
 }
 
 TEST_F(BattleExecutorTest, AStoryCompanionStandsOnItsTileAndFightsThroughTheExecutor) {
