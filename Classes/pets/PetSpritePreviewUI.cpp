@@ -331,9 +331,10 @@ void PetSpritePreviewUI::childRemoved(ui::VLFormBase* form) {
         PetCardInfo* card =
             static_cast<size_t>(slot) <= selected_.size() ? selected_[static_cast<size_t>(slot - 1)] : nullptr;
         if (isUpgrade() && card) {
+            // The server's figures: sums beyond 32 bits are the most, so the choice stops at the cap.
             if (const auto* material = dynamic_cast<const PetCardInfoUpgrade*>(card)) {
-                experience += material->experience;
-                cost += material->cost;
+                experience = vl::addClamped(experience, material->experience);
+                cost = vl::addClamped(cost, material->cost);
             }
         }
         if (card || !isEvolve()) {
@@ -376,9 +377,10 @@ void PetSpritePreviewUI::quickSelect() {
         if (static_cast<size_t>(slot) <= materials.size() && experience < detail_->experienceCap) {
             card = materials[static_cast<size_t>(slot - 1)].get();
             selected_.push_back(card);
+            // The server's figures: sums beyond 32 bits are the most, so the choice stops at the cap.
             if (const auto* material = dynamic_cast<const PetCardInfoUpgrade*>(card)) {
-                experience += material->experience;
-                cost += material->cost;
+                experience = vl::addClamped(experience, material->experience);
+                cost = vl::addClamped(cost, material->cost);
             }
         }
         showSlot(slot, card);

@@ -284,10 +284,29 @@ TEST_F(PetTest, TheMeltPickerTakesAtMostFiveAndHandsItsChoiceBack) {
     EXPECT_EQ(picker->getUEScrollPan("k")->getUIScrollView()->getComponentCount(), 3);
 }
 
+// A card's melt yield and cost are 32 bits without a sign, the pickers' figures and the page's totals ints: a sum
+// beyond what an int holds is held at its most, neither negative nor undefined.
+TEST_F(PetTest, MeltTotalsBeyondWhatAnIntHoldsAreHeldAtItsMost) {
+    auto* melting = open(dynamic_cast<PetSpriteMeltUI*>(pets().getPetUI(PetSpriteMange::kMelting)));
+    server.expect(0x663E);
+    Wire body = Wire().u32(2);
+    body.add(PetCardWire{.id = 10}.wire().u32(UINT32_MAX).u32(0x80000000));
+    body.add(PetCardWire{.id = 11}.wire().u32(UINT32_MAX).u32(UINT32_MAX));
+    server.reply(0x663F, body.u32(2903).u16(12).u8(3));
+    tap("PetSpriteMeltUI/ts1");
+    frames();
+    node<PetMeltSelectUI>("PetMeltSelectUI")->quickSelect();
+    EXPECT_EQ(text("PetMeltSelectUI/jl2"), "+2147483647");
+    EXPECT_EQ(text("PetMeltSelectUI/jl4"), "2147483647");
+    tap("PetMeltSelectUI/titleshow");
+    EXPECT_EQ(melting->getYieldTotal(), INT32_MAX);
+    EXPECT_EQ(text("PetSpriteMeltUI/jbs"), "2147483647");
+}
+
 class PetFeedTest : public PetTest {
 protected:
-    /// Materials worth these amounts of experience.
-    PetSpritePreviewUI* openFeeding(uint32_t cap, std::initializer_list<uint32_t> experience) {
+    /// Materials worth these amounts of experience, each at this cost.
+    PetSpritePreviewUI* openFeeding(uint32_t cap, std::initializer_list<uint32_t> experience, uint32_t cost = 10) {
         const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber, 30, 100, cap).u8(0), 1);
         detail_ = detail;
         auto* screen = open(PetSpritePreviewUI::create(&detail->getDetail(), PetSpritePreviewUI::kUpgrade, nullptr));
@@ -296,7 +315,7 @@ protected:
         Wire materials = Wire().u16(experience.size());
         uint64_t id = 20;
         for (const uint32_t value : experience) {
-            materials.add(PetCardWire{.id = id++, .quality = 1}.wire().u32(value).u32(10));
+            materials.add(PetCardWire{.id = id++, .quality = 1}.wire().u32(value).u32(cost));
         }
         server.reply(0x6613, materials);
         return screen;
@@ -311,6 +330,27 @@ TEST_F(PetFeedTest, QuickSelectTakesTheMaterialThatPassesTheCapAndNoneWithACapOf
     server.expect(0x6614, Wire().u64(1).u32(1200));
     EXPECT_TRUE(sees("PetSpritePreviewUI/fpk3"));
     EXPECT_FALSE(sees("PetSpritePreviewUI/fpk4"));
+}
+
+// A cap of 2^31 or more is the most that the picker holds, not a negative one that would take nothing.
+TEST_F(PetFeedTest, ACapBeyondWhatAnIntHoldsLetsThePickerTakeEveryMaterial) {
+    openFeeding(UINT32_MAX, {400, 400});
+    server.expect(0x6614, Wire().u64(1).u32(800));
+    server.reply(0x6615, Wire().u64(1).u8(0).u32(0).u32(0).u32(0).u32(0));
+    tap("PetSpritePreviewUI/ts3");  // an empty slot
+    frames();
+    auto* picker = node<PetCardSelectCard>("PetCardSelectCard");
+    picker->quickSelect();
+    EXPECT_EQ(picker->getPicked().size(), 2u);
+}
+
+// The chosen materials' experience and cost add up beyond 32 bits: each sum is the most that 32 bits hold, so the
+// choice stops at the cap and the preview asks for what was chosen, not for what a wrap leaves.
+TEST_F(PetFeedTest, ChosenExperienceAndCostBeyondWhat32BitsHoldAreTheMost) {
+    PetSpritePreviewUI* screen = openFeeding(UINT32_MAX, {0x80000000, 0x80000000, 400}, 0x80000000);
+    EXPECT_EQ(screen->getSelected().size(), 2u);
+    server.expect(0x6614, Wire().u64(1).u32(UINT32_MAX));
+    EXPECT_EQ(text("PetSpritePreviewUI/hfs"), "4294967295");
 }
 
 TEST_F(PetFeedTest, ARefusedUpgradeRefusesQuickSelectButLeavesTheUpgradeButtonWorking) {
@@ -529,6 +569,16 @@ TEST_F(PetDrawTest, TheDrawInformationShowsFreeDrawsAndCountsDownToTheNextOnce) 
     pass(2.5f);
     server.expect(0x6608);
     pass(2);
+    server.expectNothing();
+}
+
+// A wait of 2^32 seconds shows as the longest that the clock shows, and goes on showing it.
+TEST_F(PetDrawTest, AWaitBeyondWhatAnIntHoldsShowsTheLongestClock) {
+    openDraws(UINT32_MAX, 0, UINT32_MAX);
+    EXPECT_EQ(text("PetSpriteTakeUI/mfts3"), "Free in 596523:14:07");
+    EXPECT_EQ(text("PetSpriteTakeUI/kpc8"), "Free in 596523:14:07");
+    pass(1.5f);
+    EXPECT_EQ(text("PetSpriteTakeUI/mfts3"), "Free in 596523:14:07");
     server.expectNothing();
 }
 
