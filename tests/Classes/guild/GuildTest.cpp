@@ -263,6 +263,19 @@ TEST_F(GuildTest, TheInformationShowsContributionsLeftAndOneWayToTheGrounds) {
     EXPECT_TRUE(sees("LegionInfo/an3"));
 }
 
+// The guild's figures are 32 bits without a sign: each is written as given, not held at the most that an int holds.
+TEST_F(GuildTest, TheInformationWritesFiguresBeyondWhatAnIntHoldsAsGiven) {
+    rig::player().setLegionId(7001);
+    open(LegionInfoMainUI::create(LegionInfoMainUI::kInfoTab));
+    server.expect(0x3824);
+    Wire body = Wire().u64(7001).str("Ravens").u8(1).u8(3).u32(3'000'000'000).u32(UINT32_MAX).u16(4).u16(30);
+    server.reply(0xD068, body.u32(0x80000000).u8(3).str("Member").u32(4'000'000'000).u8(0).u8(3).str(""));
+    settle();
+    EXPECT_EQ(text("LegionInfo/exp1"), "3000000000/4294967295");
+    EXPECT_EQ(text("LegionInfo/b2"), "2147483648");
+    EXPECT_EQ(text("LegionInfo/d2"), "4000000000");
+}
+
 TEST_F(GuildTest, ANoticeIsSentWhenTheKeyboardClosesOnAChangeAndARefusalPutsItBack) {
     openGuild();
     TextInputAreaUI* area = nullptr;
