@@ -220,7 +220,8 @@ void PetSpritePreviewUI::upGradeAction(PetCardDetailInfo* detail) {
     const float ratio = gauge->getMax() > 0 ? maximum / gauge->getMax() : 1;
     gauge->setRange(0, maximum);
     const float start = gauge->getValue() * ratio;
-    const uint32_t end = detail->experience + detail->experienceToLevel * pendingLevelGain_;
+    // In 64 bits: a level's experience of 2^31 or more, times the levels gained, runs the gauge round once for each.
+    const uint64_t end = uint64_t{detail->experience} + uint64_t{detail->experienceToLevel} * pendingLevelGain_;
     gauge->runAction(act::sequence(UEPGaugeAction::create(kGaugeSeconds, start, static_cast<float>(end), maximum),
                                    act::call(this, &PetSpritePreviewUI::UEPGaugeActionCb)));
     if (vl_uiedit::UEGauge* behind = getUEGauge("exp3")) {

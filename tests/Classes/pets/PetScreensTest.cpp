@@ -15,6 +15,7 @@
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEGauge.h"
 
 namespace velora {
 namespace {
@@ -383,6 +384,23 @@ TEST_F(PetFeedTest, AnUpgradeWithLevelsGainedShowsThePanelForASecond) {
     EXPECT_FALSE(sees("\"Level 14!\""));
     EXPECT_TRUE(screen->isComplete());
     EXPECT_TRUE(screen->isIdle());
+}
+
+// Two levels of 2^31 experience each: the gauge runs round twice, where a sum in 32 bits came back to where it began.
+TEST_F(PetFeedTest, AnUpgradeOfLevelsBeyondWhat32BitsHoldRunsTheGaugeRoundForEach) {
+    openFeeding(5000, {400});
+    server.expect(0x6614, Wire().u64(1).u32(400));
+    server.reply(0x6615, Wire().u64(1).u8(2).u32(0).u32(80).u32(0).u32(16));
+    tap("PetSpritePreviewUI/ck");
+    server.expect(0x6616, Wire().u64(1).u16(1).u64(20));
+    server.reply(0x6617, rig::petDetail({.id = 1, .level = 14}, 10, 0x80000000).u8(0));
+    const auto* gauge = node<vl_uiedit::UEGauge>("PetSpritePreviewUI/exp");
+    float fullest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        pass(1.0f / 60);
+        fullest = std::max(fullest, gauge->getValue() / gauge->getMax());
+    }
+    EXPECT_GT(fullest, 0.9f);
 }
 
 TEST_F(PetTest, TheUpgradePickerTakesTheCardThatPassesTheCapAndThenRefuses) {
