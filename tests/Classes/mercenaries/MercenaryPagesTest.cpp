@@ -128,6 +128,14 @@ TEST_F(MercenaryPagesTest, TheTabsCarryTheTrainingAndUnlockBadges) {
     EXPECT_EQ(std::tuple(sees("xbt1"), sees("xbt2")), std::tuple(true, false));
 }
 
+// A mercenary's unlock count is the server's 32 bits: one beyond what an int holds still shows its badge in the strip.
+TEST_F(MercenaryPagesTest, AnUnlockCountBeyondWhatAnIntHoldsStillShowsTheMercenarysBadge) {
+    enlist({{.id = 1, .headId = kHead}, {.id = 2, .headId = kHead}});
+    rig::player().setMercenaryUnlockCornerInfo(1, UINT32_MAX);
+    openWindow(MercenaryMainUI::kSkills);
+    EXPECT_EQ(count("ccf/xbt1"), 1u);  // the first of the two only
+}
+
 TEST_F(MercenaryPagesTest, ALongStripScrollsAndARemovalHandsTheNextMercenaryOn) {
     std::vector<WireMercenary> six;
     for (uint64_t id = 1; id <= 6; ++id) {
