@@ -181,14 +181,16 @@ void PetSpritePreviewUI::fillPreViewInfo(NormalNetMsg* reply) {
     pendingLevelGain_ = preview->levelGain;
     setText("exp2", preview->experienceAdded != 0 ? stringFormat("+{0%d}", preview->experienceAdded) : "",
             vl::Color(1, 1, 0, 1));
-    setGauge("exp3", static_cast<float>(info.experience + preview->experienceAdded),
+    // Summed in 64 bits, as the server's figures may pass what 32 bits hold: the gauge is then full, the power whole.
+    setGauge("exp3", static_cast<float>(uint64_t{info.experience} + preview->experienceAdded),
              static_cast<float>(info.experienceToLevel));
     for (int arrow = 1; arrow <= kArrows; ++arrow) {
         canvasSetString(getUENode(stringFormat("jt{0%d}", arrow)), pets::text("desc", "23"));
     }
     canvasSetString(getUENode("sjw1"),
                     pets::text("desc", "21", kGreen, info.card.level + preview->levelGain, info.card.levelCap));
-    canvasSetString(getUENode("sjw2"), pets::text("desc", "22", kGreen, info.card.power + preview->powerGain));
+    canvasSetString(getUENode("sjw2"),
+                    pets::text("desc", "22", kGreen, uint64_t{info.card.power} + preview->powerGain));
     canvasSetString(getUENode("sjw3"), pets::text("desc", "22", kGreen, preview->bonus1After));
     canvasSetString(getUENode("sjw4"), pets::text("desc", "22", kGreen, preview->bonus2After));
 

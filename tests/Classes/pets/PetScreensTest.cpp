@@ -1,3 +1,4 @@
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/pets/PetCardSelect.h"
 #include "Classes/pets/PetEvolveUI.h"
 #include "Classes/pets/PetSpriteFightUI.h"
@@ -401,6 +402,21 @@ TEST_F(PetFeedTest, AnUpgradeOfLevelsBeyondWhat32BitsHoldRunsTheGaugeRoundForEac
         fullest = std::max(fullest, gauge->getValue() / gauge->getMax());
     }
     EXPECT_GT(fullest, 0.9f);
+}
+
+// The preview adds the power gained to the card's power: beyond 32 bits it is written whole, where a sum in 32 bits
+// wrapped to a little.
+TEST_F(PetFeedTest, APreviewOfPowerBeyondWhat32BitsHoldWritesItWhole) {
+    openFeeding(5000, {400});
+    server.expect(0x6614, Wire().u64(1).u32(400));
+    server.reply(0x6615, Wire().u64(1).u8(0).u32(0).u32(UINT32_MAX).u32(0).u32(0));
+    std::string power;
+    for (const auto& child : node("PetSpritePreviewUI/sjw2")->getChildren()) {
+        if (const auto* shown = dynamic_cast<const TextShow*>(child.get())) {
+            power = shown->getLayer()->getText().toString();
+        }
+    }
+    EXPECT_EQ(power, "4294968495");
 }
 
 TEST_F(PetTest, TheUpgradePickerTakesTheCardThatPassesTheCapAndThenRefuses) {
