@@ -296,6 +296,20 @@ TEST_F(GuildTest, ANoticeIsSentWhenTheKeyboardClosesOnAChangeAndARefusalPutsItBa
     EXPECT_EQ(area->getString(), "Hunt at dawn.");
 }
 
+// The purse is signed on the wire and in the record: a negative one is written as such, not as its bits unsigned.
+TEST_F(GuildTest, TheContributionPanelWritesThePurseAsTheRecordHoldsIt) {
+    auto* frame = openGuild();
+    auto* panel = dynamic_cast<LegionInfo*>(frame->getChildByTag(511));
+    rig::player().setMoney(-1);
+    rig::player().setDiamond(INT32_MAX);
+    panel->addComponent(LegionContribute::create(panel));
+    server.expect(0x382A);
+    server.reply(0x382B, Wire().u8(2).u8(3).u32(100).u32(5).u32(50).u32(10).u32(8).u32(80));
+    settle();
+    EXPECT_EQ(text("LegionContribute/sz"), "-1");
+    EXPECT_EQ(text("LegionContribute/sz1"), "2147483647");
+}
+
 TEST_F(GuildTest, ContributingAsksForMoreWhenNoneIsLeftAndTheClosingRefreshesOnce) {
     auto* frame = openGuild();
     auto* panel = dynamic_cast<LegionInfo*>(frame->getChildByTag(511));
