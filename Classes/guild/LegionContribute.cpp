@@ -86,8 +86,9 @@ void LegionContribute::initUIWithData(const LegionContributeData& data) {
     setText("tlsl1", number(data.ctbDiamond));
     setText("jyz1", number(data.addMoneyD));
     setText("gxz1", number(data.addContribuD));
-    setText("sz", number(static_cast<uint32_t>(hud::record().getMoney())));
-    setText("sz1", number(static_cast<uint32_t>(hud::record().getDiamond())));
+    // The purse is signed, as the server sends it: a negative one reads as such, not as some four billion.
+    setText("sz", vl::stringFormat("{0%d}", hud::record().getMoney()));
+    setText("sz1", vl::stringFormat("{0%d}", hud::record().getDiamond()));
 }
 
 void LegionContribute::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {

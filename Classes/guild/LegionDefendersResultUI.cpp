@@ -14,7 +14,6 @@
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "platform/engine/base/Ref.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -115,9 +114,9 @@ void LegionDefendersResultUI::buildContent() {
         setShown(name, false);
     }
     setText("xp3", vl::stringFormat("{0%d}", result.getContribution()));
-    setText("xp4", result.getRewardContri() == 0 ? ""
-                                                 : kRankReward.format(hud::record().getLegionRankName(),
-                                                                      vl::clampTo<int>(result.getRewardContri())));
+    setText("xp4", result.getRewardContri() == 0
+                       ? ""
+                       : kRankReward.format(hud::record().getLegionRankName(), result.getRewardContri()));
     stage_ = kRevealing;
     revealTargets();
 }

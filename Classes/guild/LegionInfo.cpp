@@ -11,7 +11,6 @@
 #include "Classes/player/records/UserNotifications.h"
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIStage.h"
 
 namespace velora {
@@ -24,12 +23,13 @@ constexpr int kNoticeMargin = 10;
 constexpr int kNoticeFontSize = 18;
 constexpr int kMostNoticeCharacters = 80;
 
+// The formatter writes a figure without a sign whole, so 3,000,000,000 gold reads as such.
 std::string number(uint32_t value) {
-    return vl::stringFormat("{0%d}", vl::clampTo<int>(value));
+    return vl::stringFormat("{0%d}", value);
 }
 
 std::string pair(uint32_t first, uint32_t second) {
-    return vl::stringFormat("{0%d}/{1%d}", vl::clampTo<int>(first), vl::clampTo<int>(second));
+    return vl::stringFormat("{0%d}/{1%d}", first, second);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -86,7 +85,7 @@ void LegionStrongholdResultBase::build() {
 }
 
 void LegionStrongholdResultBase::showReward(uint32_t reward) {
-    setText("xp5", reward == 0 ? "" : kRankReward.format(hud::record().getLegionRankName(), vl::clampTo<int>(reward)));
+    setText("xp5", reward == 0 ? "" : kRankReward.format(hud::record().getLegionRankName(), reward));
 }
 
 void LegionStrongholdResultBase::refreshRank(const LegionStrongholdResultRankData& rank) {

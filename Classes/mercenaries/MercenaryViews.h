@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -43,7 +44,7 @@ constexpr TextId kInBattleText = text(4);
 constexpr TextId kLevelText = skillText(10);
 
 constexpr int tierOf(int quality) {
-    return (quality - 1) / kStars;
+    return static_cast<int>((int64_t{quality} - 1) / kStars);  // the least int, a quality of 2^31 sent, has no less
 }
 /// From 1 to 10.
 constexpr int starsOf(int quality) {

@@ -68,11 +68,12 @@ void SingleMercenary::dressAs(const MercenaryInfo& record) {
     proName_ = base.getProName();
     setModeId(base.getTemplateId());
     setMoveSpeed(vl::clampTo<int16_t>(values.getSpeed()));  // 16 bits without a sign, of a unit that holds 15
-    setLevel(base.getLevel());
-    setMaxHP(values.getMaxHP());
-    setHP(values.getHP());
-    setMaxMP(values.getMaxMP());
-    setMP(values.getMP());
+    // The record's figures are the server's 32 bits without a sign; a unit holds less.
+    setLevel(vl::clampTo<uint16_t>(base.getLevel()));
+    setMaxHP(vl::clampTo<int32_t>(values.getMaxHP()));
+    setHP(vl::clampTo<int32_t>(values.getHP()));
+    setMaxMP(vl::clampTo<int32_t>(values.getMaxMP()));
+    setMP(vl::clampTo<int32_t>(values.getMP()));
     avatar.setShow(0, static_cast<uint16_t>(base.getShowIndex()), false, true, 100);
     avatar.addWeapon(base.getWeaponRes());
     setUnitName(base.getName());

@@ -181,14 +181,16 @@ void PetSpritePreviewUI::fillPreViewInfo(NormalNetMsg* reply) {
     pendingLevelGain_ = preview->levelGain;
     setText("exp2", preview->experienceAdded != 0 ? stringFormat("+{0%d}", preview->experienceAdded) : "",
             vl::Color(1, 1, 0, 1));
-    setGauge("exp3", static_cast<float>(info.experience + preview->experienceAdded),
+    // Summed in 64 bits, as the server's figures may pass what 32 bits hold: the gauge is then full, the power whole.
+    setGauge("exp3", static_cast<float>(uint64_t{info.experience} + preview->experienceAdded),
              static_cast<float>(info.experienceToLevel));
     for (int arrow = 1; arrow <= kArrows; ++arrow) {
         canvasSetString(getUENode(stringFormat("jt{0%d}", arrow)), pets::text("desc", "23"));
     }
     canvasSetString(getUENode("sjw1"),
                     pets::text("desc", "21", kGreen, info.card.level + preview->levelGain, info.card.levelCap));
-    canvasSetString(getUENode("sjw2"), pets::text("desc", "22", kGreen, info.card.power + preview->powerGain));
+    canvasSetString(getUENode("sjw2"),
+                    pets::text("desc", "22", kGreen, uint64_t{info.card.power} + preview->powerGain));
     canvasSetString(getUENode("sjw3"), pets::text("desc", "22", kGreen, preview->bonus1After));
     canvasSetString(getUENode("sjw4"), pets::text("desc", "22", kGreen, preview->bonus2After));
 
@@ -220,7 +222,8 @@ void PetSpritePreviewUI::upGradeAction(PetCardDetailInfo* detail) {
     const float ratio = gauge->getMax() > 0 ? maximum / gauge->getMax() : 1;
     gauge->setRange(0, maximum);
     const float start = gauge->getValue() * ratio;
-    const uint32_t end = detail->experience + detail->experienceToLevel * pendingLevelGain_;
+    // In 64 bits: a level's experience of 2^31 or more, times the levels gained, runs the gauge round once for each.
+    const uint64_t end = uint64_t{detail->experience} + uint64_t{detail->experienceToLevel} * pendingLevelGain_;
     gauge->runAction(act::sequence(UEPGaugeAction::create(kGaugeSeconds, start, static_cast<float>(end), maximum),
                                    act::call(this, &PetSpritePreviewUI::UEPGaugeActionCb)));
     if (vl_uiedit::UEGauge* behind = getUEGauge("exp3")) {
@@ -331,9 +334,10 @@ void PetSpritePreviewUI::childRemoved(ui::VLFormBase* form) {
         PetCardInfo* card =
             static_cast<size_t>(slot) <= selected_.size() ? selected_[static_cast<size_t>(slot - 1)] : nullptr;
         if (isUpgrade() && card) {
+            // The server's figures: sums beyond 32 bits are the most, so the choice stops at the cap.
             if (const auto* material = dynamic_cast<const PetCardInfoUpgrade*>(card)) {
-                experience += material->experience;
-                cost += material->cost;
+                experience = vl::addClamped(experience, material->experience);
+                cost = vl::addClamped(cost, material->cost);
             }
         }
         if (card || !isEvolve()) {
@@ -376,9 +380,10 @@ void PetSpritePreviewUI::quickSelect() {
         if (static_cast<size_t>(slot) <= materials.size() && experience < detail_->experienceCap) {
             card = materials[static_cast<size_t>(slot - 1)].get();
             selected_.push_back(card);
+            // The server's figures: sums beyond 32 bits are the most, so the choice stops at the cap.
             if (const auto* material = dynamic_cast<const PetCardInfoUpgrade*>(card)) {
-                experience += material->experience;
-                cost += material->cost;
+                experience = vl::addClamped(experience, material->experience);
+                cost = vl::addClamped(cost, material->cost);
             }
         }
         showSlot(slot, card);

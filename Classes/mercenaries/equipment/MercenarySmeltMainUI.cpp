@@ -85,7 +85,7 @@ void MercenarySmeltMainUI::initItemShow() const {
     }
     ItemShow* cell = ItemShow::inHolder(*holder, kCellTag);
     cell->updateItem(item().icon, 1, static_cast<int8_t>(item().quality));
-    cell->setSmeltLv(static_cast<int16_t>(piece().getCurLv()));
+    cell->setSmeltLv(vl::clampTo<int16_t>(piece().getCurLv()));  // 32 bits without a sign, of a cell that shows 15
 }
 
 void MercenarySmeltMainUI::initItemName() const {

@@ -12,6 +12,7 @@
 #include "Classes/shop/records/VipStandingMessages.h"
 #include "platform/engine/actions/Actions.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -125,9 +126,11 @@ void MercenaryTrainedUI::showMercenaryAttr(const MercenaryTrainedInfo& entry) co
     }
     showRank(*next, entry.next);
     for (size_t index = 0; index < entry.next.values.size(); ++index) {
+        // The values are 32 bits without a sign: the gain is their difference with a sign, each held at what an int
+        // holds.
         const uint32_t value = entry.next.values[index];
-        drawNextAttribute(next->getUENode(valueLabel(index)), static_cast<int>(value),
-                          static_cast<int>(value - entry.now.values[index]));
+        const int64_t gain = int64_t{value} - int64_t{entry.now.values[index]};
+        drawNextAttribute(next->getUENode(valueLabel(index)), vl::clampTo<int>(value), vl::clampTo<int>(gain));
     }
 }
 

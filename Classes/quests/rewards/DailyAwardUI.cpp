@@ -9,6 +9,7 @@
 #include "Classes/quests/records/AwardMessages.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -33,7 +34,8 @@ std::string numbered(const char* name, size_t index) {
 
 void putItem(engine::Node* slot, const DailyAwardItemDetail& item, ui::ActionListener* listener) {
     if (slot) {
-        ItemShow* cell = ItemShow::createFor(item.iconId, item.count, item.quality);
+        // A count of 2^31 or more is the most that an item view shows, not a negative one that it leaves out.
+        ItemShow* cell = ItemShow::createFor(item.iconId, vl::clampTo<int>(item.count), item.quality);
         cell->setItemAction(item.itemId, listener);
         slot->addChild(cell);
     }
@@ -56,7 +58,8 @@ void DailyAwardUI::refreshContent(const DailyAwardUINetMsg* state) {
         return;
     }
     const bool claimed = state->claimed;
-    setText("tx1", kDaysClaimed.format(state->dayCount - (claimed ? 0 : 1)));
+    // A day count of 0 before the claim has claimed no day rather than -1.
+    setText("tx1", kDaysClaimed.format(std::max(state->dayCount - (claimed ? 0 : 1), 0)));
     setText("tx2", (claimed ? kClaimed : kUnclaimed).text(), claimed ? vl::COLOR_GREEN : vl::COLOR_YELLOW);
     const int nextTier = std::min<int>(state->dayCount + (claimed ? 1 : 0), kTiers);
     quests::addCentredPicture(quests::emptied(*this, kSlot),

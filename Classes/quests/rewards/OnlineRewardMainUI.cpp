@@ -9,6 +9,7 @@
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/AwardMessages.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -96,8 +97,9 @@ void OnlineRewardMainUI::setRewardListItem(const ui::NamedComponents& cell, cons
     cell.setEnabled("bt1", false);
     cell.setText("tx1", reward.getName());
     cell.setEnabled("wp", false);
-    quests::addCentred(quests::emptied(cell, "wp"),
-                       ItemShow::createFor(reward.getIconId(), reward.getCount(), reward.getQuality()));
+    quests::addCentred(
+        quests::emptied(cell, "wp"),
+        ItemShow::createFor(reward.getIconId(), vl::clampTo<int>(reward.getCount()), reward.getQuality()));
     cell.setText("tx2", reward.getTimeStr());
     cell.setShown("lq", reward.getStatus() == kClaimed);
     if (reward.getStatus() == kClaimable && timeLeft_ == 0) {

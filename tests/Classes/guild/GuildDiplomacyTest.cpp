@@ -251,6 +251,13 @@ TEST_F(GuildDiplomacyTest, ARefreshThatIsNeverAnsweredLetsTheClockGoOnAndAskAgai
     server.expect(0x3876);
 }
 
+// The requests' count is kept as an int: one of 2^32 - 1 is the most that it holds, not -1 that hides the badge.
+TEST_F(GuildDiplomacyTest, RequestsBeyondWhatAnIntHoldsStillShowTheBadge) {
+    ASSERT_TRUE(openDiplomacy(list({guild(1, "Ravens", 0)}, {.requests = UINT32_MAX})));
+    EXPECT_TRUE(sees("LegionDiplomatic/jb"));
+    EXPECT_TRUE(sees("LegionDiplomatic/jb1"));
+}
+
 TEST_F(GuildDiplomacyTest, TheRequestsAreAnsweredRowByRowAndTheLastClosesTheWindow) {
     LegionDiplomatic* window = openDiplomacy(list({guild(1, "Ravens", 0)}, {.requests = 3}));
     ASSERT_TRUE(window);

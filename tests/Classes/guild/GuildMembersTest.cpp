@@ -14,7 +14,8 @@ using rig::Wire;
 
 constexpr uint32_t kOwnId = 500;
 
-Wire member(uint32_t id, const std::string& name, uint8_t rank, bool online, bool isFriend = false) {
+Wire member(uint32_t id, const std::string& name, uint8_t rank, bool online, bool isFriend = false,
+            uint32_t contribution = 0) {
     return Wire()
         .u32(id)
         .str(name)
@@ -27,7 +28,7 @@ Wire member(uint32_t id, const std::string& name, uint8_t rank, bool online, boo
         .u32(0)
         .str("Post")
         .u8(isFriend)
-        .u32(0);
+        .u32(contribution);
 }
 
 class GuildMembersTest : public rig::GameTest {
@@ -35,7 +36,7 @@ protected:
     explicit GuildMembersTest(engine::Size screen = {960, 640}) : GameTest(screen) {}
 
     /// The player is an elder who may promote, invite and answer applications.
-    LegionMember* openMembers(uint32_t applications = 0, uint32_t rights = 0x89) {
+    LegionMember* openMembers(uint32_t applications = 0, uint32_t rights = 0x89, uint32_t contribution = 0) {
         MainController::getInstance()->getAccountData()->setRoleId(kOwnId);
         rig::player().setLegionId(7001);
         rig::player().setLegionRank(2);
@@ -43,7 +44,7 @@ protected:
         guild_ = open(LegionInfoMainUI::create(LegionInfoMainUI::kMemberTab));
         server.expect(0x380A, Wire().u16(0).u8(1).u16(0));
         Wire body = Wire().u32(applications).u16(1).u16(1).u16(4);
-        body.add(member(1, "Corvin", 0, true)).add(member(kOwnId, "Ann", 2, false));
+        body.add(member(1, "Corvin", 0, true, false, contribution)).add(member(kOwnId, "Ann", 2, false));
         server.reply(0xD06D, body.add(member(3, "Mira", 3, false, true)).add(member(4, "Dunstan", 3, true)));
         settle();
         return dynamic_cast<LegionMember*>(guild_->getChildByTag(512));
@@ -56,6 +57,12 @@ protected:
 
     LegionInfoMainUI* guild_ = nullptr;
 };
+
+// A contribution of 2^31 or more is written as given, not as the negative int that its bits make.
+TEST_F(GuildMembersTest, AContributionBeyondWhatAnIntHoldsIsWrittenAsGiven) {
+    openMembers(0, 0x89, 3'000'000'000);
+    EXPECT_EQ(texts("LegionMember/8").front(), "3000000000");
+}
 
 TEST_F(GuildMembersTest, TheMenuOffersWhatTheRankAndRightsAllow) {
     ASSERT_TRUE(openMembers());

@@ -263,6 +263,19 @@ TEST_F(GuildTest, TheInformationShowsContributionsLeftAndOneWayToTheGrounds) {
     EXPECT_TRUE(sees("LegionInfo/an3"));
 }
 
+// The guild's figures are 32 bits without a sign: each is written as given, not held at the most that an int holds.
+TEST_F(GuildTest, TheInformationWritesFiguresBeyondWhatAnIntHoldsAsGiven) {
+    rig::player().setLegionId(7001);
+    open(LegionInfoMainUI::create(LegionInfoMainUI::kInfoTab));
+    server.expect(0x3824);
+    Wire body = Wire().u64(7001).str("Ravens").u8(1).u8(3).u32(3'000'000'000).u32(UINT32_MAX).u16(4).u16(30);
+    server.reply(0xD068, body.u32(0x80000000).u8(3).str("Member").u32(4'000'000'000).u8(0).u8(3).str(""));
+    settle();
+    EXPECT_EQ(text("LegionInfo/exp1"), "3000000000/4294967295");
+    EXPECT_EQ(text("LegionInfo/b2"), "2147483648");
+    EXPECT_EQ(text("LegionInfo/d2"), "4000000000");
+}
+
 TEST_F(GuildTest, ANoticeIsSentWhenTheKeyboardClosesOnAChangeAndARefusalPutsItBack) {
     openGuild();
     TextInputAreaUI* area = nullptr;
@@ -281,6 +294,20 @@ TEST_F(GuildTest, ANoticeIsSentWhenTheKeyboardClosesOnAChangeAndARefusalPutsItBa
     server.refuse(0x3815, "Only officers may");
     server.expect(0x3872);
     EXPECT_EQ(area->getString(), "Hunt at dawn.");
+}
+
+// The purse is signed on the wire and in the record: a negative one is written as such, not as its bits unsigned.
+TEST_F(GuildTest, TheContributionPanelWritesThePurseAsTheRecordHoldsIt) {
+    auto* frame = openGuild();
+    auto* panel = dynamic_cast<LegionInfo*>(frame->getChildByTag(511));
+    rig::player().setMoney(-1);
+    rig::player().setDiamond(INT32_MAX);
+    panel->addComponent(LegionContribute::create(panel));
+    server.expect(0x382A);
+    server.reply(0x382B, Wire().u8(2).u8(3).u32(100).u32(5).u32(50).u32(10).u32(8).u32(80));
+    settle();
+    EXPECT_EQ(text("LegionContribute/sz"), "-1");
+    EXPECT_EQ(text("LegionContribute/sz1"), "2147483647");
 }
 
 TEST_F(GuildTest, ContributingAsksForMoreWhenNoneIsLeftAndTheClosingRefreshesOnce) {

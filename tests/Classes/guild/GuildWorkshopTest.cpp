@@ -137,6 +137,22 @@ TEST_F(GuildWorkshopTest, APurchaseMarksItsCardSoldAndAShortOfferHidesTheRest) {
     EXPECT_EQ(count("LegionShopUI/sk"), 1u);
 }
 
+// The window writes the contribution as an int: one of 2^31 or more is the most that it holds, not a negative one. The
+// contribution needed is written whole.
+TEST_F(GuildWorkshopTest, AContributionBeyondWhatAnIntHoldsShowsTheMostThatTheWindowWrites) {
+    open(LegionShopUI::create(77));
+    server.expect(0x387B);
+    server.reply(0x387C, Wire().u8(2).u32(600).u32(3'000'000'000).u32(0x80000000).u16(1).add(ware(0, "Potion")));
+    settle();
+    EXPECT_EQ(text("LegionShopUI/hfs1"), "3000000000");
+    EXPECT_EQ(text("LegionShopUI/sz3"), "2147483647");
+
+    NewSendHandler::sendNetMsg(new LegionShopBuyNetMsg(0, 0));
+    server.expect(0x387F, Wire().u16(0).u64(0));
+    server.reply(0x3880, Wire().u16(0).u32(UINT32_MAX));
+    EXPECT_EQ(text("LegionShopUI/sz3"), "2147483647");
+}
+
 TEST_F(GuildWorkshopTest, AFailedRenewalKeepsTheOffer) {
     LegionShopUI* shop = openShop(600);
     tap("LegionShopUI/fh1");

@@ -137,10 +137,13 @@ TEST_F(GuildLogTest, AGiftBeyondWhatAnIntHoldsIsWrittenAsGiven) {
     EXPECT_EQ(log->getLegionLogData()[0].logContentStr, "Ann (1) gave 4294967295 gold.");
 }
 
+// The badge's count is an int: one of 2^31 or more is the most that it holds, not a negative one that hides it.
 TEST(GuildMessages, TheApplicationCountSetsTheBadge) {
     MainController::getInstance();
-    decode<LegionApplyUpdateNetMsg>(Wire().u32(4));
-    EXPECT_EQ(MainController::userData->getCornerInfo(39), 4);
+    for (const auto& [sent, shown] : {std::pair{4u, 4}, {0x80000000u, INT32_MAX}, {UINT32_MAX, INT32_MAX}}) {
+        decode<LegionApplyUpdateNetMsg>(Wire().u32(sent));
+        EXPECT_EQ(MainController::userData->getCornerInfo(39), shown) << sent;
+    }
 }
 
 }  // namespace

@@ -128,6 +128,26 @@ TEST_F(MercenaryPagesTest, TheTabsCarryTheTrainingAndUnlockBadges) {
     EXPECT_EQ(std::tuple(sees("xbt1"), sees("xbt2")), std::tuple(true, false));
 }
 
+// A mercenary's unlock count is the server's 32 bits: one beyond what an int holds still shows its badge in the strip.
+TEST_F(MercenaryPagesTest, AnUnlockCountBeyondWhatAnIntHoldsStillShowsTheMercenarysBadge) {
+    enlist({{.id = 1, .headId = kHead}, {.id = 2, .headId = kHead}});
+    rig::player().setMercenaryUnlockCornerInfo(1, UINT32_MAX);
+    openWindow(MercenaryMainUI::kSkills);
+    EXPECT_EQ(count("ccf/xbt1"), 1u);  // the first of the two only
+}
+
+// A quality level is the server's 32 bits: one of 2^31, the least int as the pages take it, has a tier like any other
+// rather than one below the least.
+TEST_F(MercenaryPagesTest, AQualityOfTheTopBitDrawsTheStripAndTheStars) {
+    enlist({{.id = 1, .headId = kHead}});
+    baseOf(1).setQualityLV(0x80000000);
+    openWindow(MercenaryMainUI::kAttributes);
+    server.expect(0x6E10, Wire().u64(1));
+    server.reply(0x6E11, Wire().u64(1).add(combatValues()));
+    EXPECT_EQ(text("ybmz"), "Bran");
+    EXPECT_EQ(count("ccf"), 1u);
+}
+
 TEST_F(MercenaryPagesTest, ALongStripScrollsAndARemovalHandsTheNextMercenaryOn) {
     std::vector<WireMercenary> six;
     for (uint64_t id = 1; id <= 6; ++id) {

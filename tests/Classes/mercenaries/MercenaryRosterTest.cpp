@@ -146,6 +146,18 @@ TEST_F(MercenaryRosterTest, NewEquipmentFetchesItsSmeltTableOnce) {
     EXPECT_EQ(smelt.getTotalSmeltItemExp(40, 1, 0xFFFFFFFF), 300u);
     EXPECT_THAT(smelt.getSmeltItemEffect(40, 3), testing::ElementsAre("Attack", "5|6"));
     EXPECT_EQ(smelt.getLastSmeltItem(41), nullptr);
+
+    // Levels whose experience adds up beyond 32 bits total the most that 32 bits hold, not what a wrap leaves.
+    const auto wider = rig::WireItem{.pos = 4, .itemType = 15}.wire().u8(0).u32(0).u32(1).u32(41);
+    pushAboutFirst(0x6E48, Wire().u8(0).u16(1).add(wider));
+    server.expect(0x6EA9);
+    Wire wide = Wire().u32(2);
+    for (const uint32_t level : {1u, 2u}) {
+        wide.u32(41).u32(level).u32(0).u32(0x80000000).str("").str("").u32(0);
+    }
+    server.reply(0x6EAA, wide);
+    EXPECT_EQ(smelt.getTotalSmeltItemExp(41, 1, 1), 0x80000000u);
+    EXPECT_EQ(smelt.getTotalSmeltItemExp(41, 1, 2), UINT32_MAX);
 }
 
 TEST_F(MercenaryRosterTest, RestingAndTheRevivePriceReachTheRecords) {

@@ -164,6 +164,18 @@ TEST_F(MercenarySmeltTest, ChosenExperienceBeyondWhat32BitsHoldPreviewsTheTopLev
     EXPECT_THAT(text("MercenarySmeltMainUI"), testing::HasSubstr("4294967295"));
 }
 
+// The piece's level is 32 bits without a sign: one beyond what its cell shows is the most, not a wrapped or negative
+// one.
+TEST_F(MercenarySmeltTest, APieceOfALevelBeyondWhatItsCellShowsShowsTheMost) {
+    for (const uint32_t level : {0x8000u, UINT32_MAX}) {
+        SCOPED_TRACE(level);
+        MercenarySmeltMainUI* window = openSmelting(level, level == 0x8000u);
+        EXPECT_EQ(text("MercenarySmeltMainUI/xha1/ItemShow"), "32767 +");  // the digits and the sign
+        window->setClosed();
+        settle();
+    }
+}
+
 TEST_F(MercenarySmeltTest, APieceAtItsTopLevelAsksBeforeSmeltingEvenWithNothingChosen) {
     MercenarySmeltMainUI* window = openSmelting(3);
     EXPECT_EQ(window->getText("xha3"), "Fully grown");

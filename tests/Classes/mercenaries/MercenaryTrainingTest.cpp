@@ -94,6 +94,18 @@ TEST_F(MercenaryTrainingTest, ThePanelsShowTheStarsOfTheTierAndOnlyGainsInGreen)
     EXPECT_EQ(colourOf(*page, "hfs"), engine::Color3B(255, 255, 255));
 }
 
+// The values are 32 bits without a sign: a value or a gain beyond what an int holds is the most, not a negative figure
+// that hides the gain, and a loss beyond it is no gain.
+TEST_F(MercenaryTrainingTest, ValuesAndGainsBeyondWhatAnIntHoldsAreHeldAtItsMost) {
+    openPage();
+    const std::array<uint32_t, 8> now{0, UINT32_MAX, 0x80000000, 0, 0, 0, 0, 0};
+    const std::array<uint32_t, 8> next{3'000'000'000, 0, 0x80000005, 0, 0, 0, 0, 0};
+    server.reply(0x6EA1, Wire().u32(1).add(entry(1, 13, now, next, 6, 6)));
+    EXPECT_EQ(text("MercenaryTrainedUI/2/sz1"), "2147483647(+2147483647)");
+    EXPECT_EQ(text("MercenaryTrainedUI/2/sz2"), "0");
+    EXPECT_EQ(text("MercenaryTrainedUI/2/sz3"), "2147483647(+5)");
+}
+
 TEST_F(MercenaryTrainingTest, AMercenaryAtTheTopShowsNoNextStepYetMayStillBeTrained) {
     MercenaryTrainedUI* page = openPage();
     const std::array<uint32_t, 8> values{};

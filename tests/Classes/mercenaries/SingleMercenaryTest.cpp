@@ -69,6 +69,36 @@ TEST_F(SingleMercenaryTest, TheOwnMercenaryOfTheFastestSpeedWalksAtTheFastest) {
     EXPECT_EQ(knight->getMoveData()->getSpeed(), INT16_MAX);
 }
 
+// The record's level and points are 32 bits without a sign, a unit's level 16 and its points 31: each beyond what the
+// unit holds is held at its most, never wrapped (a level of 2^16 as 0, hit points of 2^31 as below none).
+TEST_F(SingleMercenaryTest, TheOwnMercenarysFiguresBeyondWhatAUnitHoldsAreHeldAtItsMost) {
+    struct Case {
+        uint32_t level;
+        uint32_t points;
+        uint16_t shownLevel;
+        int32_t shownPoints;
+    };
+    for (const Case& c : {Case{40, 5000, 40, 5000}, Case{0x10000, 0x80000000, UINT16_MAX, INT32_MAX},
+                          Case{UINT32_MAX, UINT32_MAX, UINT16_MAX, INT32_MAX}}) {
+        SCOPED_TRACE(c.level);
+        server.push(0x6E01, rig::roster({{.id = 1}}));
+        MainController::userData->setCurBattleMercenaryID(1);
+        MercenaryInfo& own = *MercenaryList::getInstance()->getMercenaryDataByID(1)->getMercenaryInfo();
+        own.getMercenaryBaseInfo()->setLevel(c.level);
+        MercenaryAttribute& values = *own.getMercenaryAttribute();
+        values.setHP(c.points);
+        values.setMaxHP(c.points);
+        values.setMP(c.points);
+        values.setMaxMP(c.points);
+        own.getMercenaryBaseInfo()->setShowIndex(kKnight);
+        SingleMercenary* knight = SingleMercenary::initSingleMercenary();
+        knight->initData(SingleMercenary::kOwnMercenary, 27, 28, 2);
+        EXPECT_EQ(knight->getLevel(), c.shownLevel);
+        EXPECT_EQ(std::tuple(knight->getHP(), knight->getMaxHP(), knight->getMP(), knight->getMaxMP()),
+                  std::tuple(c.shownPoints, c.shownPoints, c.shownPoints, c.shownPoints));
+    }
+}
+
 TEST_F(SingleMercenaryTest, TheBattleStanceOnceTakenIsKept) {
     SingleMercenary* knight = SingleMercenary::initSingleMercenary();
     knight->setUId(entity(27, 6));

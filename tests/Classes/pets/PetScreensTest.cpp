@@ -1,3 +1,4 @@
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/pets/PetCardSelect.h"
 #include "Classes/pets/PetEvolveUI.h"
 #include "Classes/pets/PetSpriteFightUI.h"
@@ -15,6 +16,7 @@
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEGauge.h"
 
 namespace velora {
 namespace {
@@ -284,10 +286,29 @@ TEST_F(PetTest, TheMeltPickerTakesAtMostFiveAndHandsItsChoiceBack) {
     EXPECT_EQ(picker->getUEScrollPan("k")->getUIScrollView()->getComponentCount(), 3);
 }
 
+// A card's melt yield and cost are 32 bits without a sign, the pickers' figures and the page's totals ints: a sum
+// beyond what an int holds is held at its most, neither negative nor undefined.
+TEST_F(PetTest, MeltTotalsBeyondWhatAnIntHoldsAreHeldAtItsMost) {
+    auto* melting = open(dynamic_cast<PetSpriteMeltUI*>(pets().getPetUI(PetSpriteMange::kMelting)));
+    server.expect(0x663E);
+    Wire body = Wire().u32(2);
+    body.add(PetCardWire{.id = 10}.wire().u32(UINT32_MAX).u32(0x80000000));
+    body.add(PetCardWire{.id = 11}.wire().u32(UINT32_MAX).u32(UINT32_MAX));
+    server.reply(0x663F, body.u32(2903).u16(12).u8(3));
+    tap("PetSpriteMeltUI/ts1");
+    frames();
+    node<PetMeltSelectUI>("PetMeltSelectUI")->quickSelect();
+    EXPECT_EQ(text("PetMeltSelectUI/jl2"), "+2147483647");
+    EXPECT_EQ(text("PetMeltSelectUI/jl4"), "2147483647");
+    tap("PetMeltSelectUI/titleshow");
+    EXPECT_EQ(melting->getYieldTotal(), INT32_MAX);
+    EXPECT_EQ(text("PetSpriteMeltUI/jbs"), "2147483647");
+}
+
 class PetFeedTest : public PetTest {
 protected:
-    /// Materials worth these amounts of experience.
-    PetSpritePreviewUI* openFeeding(uint32_t cap, std::initializer_list<uint32_t> experience) {
+    /// Materials worth these amounts of experience, each at this cost.
+    PetSpritePreviewUI* openFeeding(uint32_t cap, std::initializer_list<uint32_t> experience, uint32_t cost = 10) {
         const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber, 30, 100, cap).u8(0), 1);
         detail_ = detail;
         auto* screen = open(PetSpritePreviewUI::create(&detail->getDetail(), PetSpritePreviewUI::kUpgrade, nullptr));
@@ -296,7 +317,7 @@ protected:
         Wire materials = Wire().u16(experience.size());
         uint64_t id = 20;
         for (const uint32_t value : experience) {
-            materials.add(PetCardWire{.id = id++, .quality = 1}.wire().u32(value).u32(10));
+            materials.add(PetCardWire{.id = id++, .quality = 1}.wire().u32(value).u32(cost));
         }
         server.reply(0x6613, materials);
         return screen;
@@ -311,6 +332,27 @@ TEST_F(PetFeedTest, QuickSelectTakesTheMaterialThatPassesTheCapAndNoneWithACapOf
     server.expect(0x6614, Wire().u64(1).u32(1200));
     EXPECT_TRUE(sees("PetSpritePreviewUI/fpk3"));
     EXPECT_FALSE(sees("PetSpritePreviewUI/fpk4"));
+}
+
+// A cap of 2^31 or more is the most that the picker holds, not a negative one that would take nothing.
+TEST_F(PetFeedTest, ACapBeyondWhatAnIntHoldsLetsThePickerTakeEveryMaterial) {
+    openFeeding(UINT32_MAX, {400, 400});
+    server.expect(0x6614, Wire().u64(1).u32(800));
+    server.reply(0x6615, Wire().u64(1).u8(0).u32(0).u32(0).u32(0).u32(0));
+    tap("PetSpritePreviewUI/ts3");  // an empty slot
+    frames();
+    auto* picker = node<PetCardSelectCard>("PetCardSelectCard");
+    picker->quickSelect();
+    EXPECT_EQ(picker->getPicked().size(), 2u);
+}
+
+// The chosen materials' experience and cost add up beyond 32 bits: each sum is the most that 32 bits hold, so the
+// choice stops at the cap and the preview asks for what was chosen, not for what a wrap leaves.
+TEST_F(PetFeedTest, ChosenExperienceAndCostBeyondWhat32BitsHoldAreTheMost) {
+    PetSpritePreviewUI* screen = openFeeding(UINT32_MAX, {0x80000000, 0x80000000, 400}, 0x80000000);
+    EXPECT_EQ(screen->getSelected().size(), 2u);
+    server.expect(0x6614, Wire().u64(1).u32(UINT32_MAX));
+    EXPECT_EQ(text("PetSpritePreviewUI/hfs"), "4294967295");
 }
 
 TEST_F(PetFeedTest, ARefusedUpgradeRefusesQuickSelectButLeavesTheUpgradeButtonWorking) {
@@ -343,6 +385,38 @@ TEST_F(PetFeedTest, AnUpgradeWithLevelsGainedShowsThePanelForASecond) {
     EXPECT_FALSE(sees("\"Level 14!\""));
     EXPECT_TRUE(screen->isComplete());
     EXPECT_TRUE(screen->isIdle());
+}
+
+// Two levels of 2^31 experience each: the gauge runs round twice, where a sum in 32 bits came back to where it began.
+TEST_F(PetFeedTest, AnUpgradeOfLevelsBeyondWhat32BitsHoldRunsTheGaugeRoundForEach) {
+    openFeeding(5000, {400});
+    server.expect(0x6614, Wire().u64(1).u32(400));
+    server.reply(0x6615, Wire().u64(1).u8(2).u32(0).u32(80).u32(0).u32(16));
+    tap("PetSpritePreviewUI/ck");
+    server.expect(0x6616, Wire().u64(1).u16(1).u64(20));
+    server.reply(0x6617, rig::petDetail({.id = 1, .level = 14}, 10, 0x80000000).u8(0));
+    const auto* gauge = node<vl_uiedit::UEGauge>("PetSpritePreviewUI/exp");
+    float fullest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        pass(1.0f / 60);
+        fullest = std::max(fullest, gauge->getValue() / gauge->getMax());
+    }
+    EXPECT_GT(fullest, 0.9f);
+}
+
+// The preview adds the power gained to the card's power: beyond 32 bits it is written whole, where a sum in 32 bits
+// wrapped to a little.
+TEST_F(PetFeedTest, APreviewOfPowerBeyondWhat32BitsHoldWritesItWhole) {
+    openFeeding(5000, {400});
+    server.expect(0x6614, Wire().u64(1).u32(400));
+    server.reply(0x6615, Wire().u64(1).u8(0).u32(0).u32(UINT32_MAX).u32(0).u32(0));
+    std::string power;
+    for (const auto& child : node("PetSpritePreviewUI/sjw2")->getChildren()) {
+        if (const auto* shown = dynamic_cast<const TextShow*>(child.get())) {
+            power = shown->getLayer()->getText().toString();
+        }
+    }
+    EXPECT_EQ(power, "4294968495");
 }
 
 TEST_F(PetTest, TheUpgradePickerTakesTheCardThatPassesTheCapAndThenRefuses) {
@@ -529,6 +603,16 @@ TEST_F(PetDrawTest, TheDrawInformationShowsFreeDrawsAndCountsDownToTheNextOnce) 
     pass(2.5f);
     server.expect(0x6608);
     pass(2);
+    server.expectNothing();
+}
+
+// A wait of 2^32 seconds shows as the longest that the clock shows, and goes on showing it.
+TEST_F(PetDrawTest, AWaitBeyondWhatAnIntHoldsShowsTheLongestClock) {
+    openDraws(UINT32_MAX, 0, UINT32_MAX);
+    EXPECT_EQ(text("PetSpriteTakeUI/mfts3"), "Free in 596523:14:07");
+    EXPECT_EQ(text("PetSpriteTakeUI/kpc8"), "Free in 596523:14:07");
+    pass(1.5f);
+    EXPECT_EQ(text("PetSpriteTakeUI/mfts3"), "Free in 596523:14:07");
     server.expectNothing();
 }
 

@@ -263,6 +263,29 @@ TEST_F(RewardsTest, AFailedClaimOfTheDailyGiftAsksForItsStateAgain) {
     EXPECT_FALSE(sees("bt1"));
 }
 
+// A count of 2^31 or more, negative as an int, would show no count at all, as if one item were given.
+TEST_F(RewardsTest, AnAwardOfMoreItemsThanAnIntHoldsShowsTheMostThatACellShows) {
+    open(DailyAwardUI::create());
+    server.expect(0x5312);
+    const Wire item = Wire().u32(1001).u32(64).u8(0).u32(0x80000000).u8(0).str("");
+    server.reply(0x5313, Wire().u16(3).u8(0).u32(0).u16(1).u16(0).add(item));
+    EXPECT_EQ(text("DailyAwardUI/ItemShow"), "2147483647");
+
+    open(OnlineRewardMainUI::create());
+    server.expect(0x530B);
+    const Wire reward = Wire().u32(1001).u32(64).u8(0).u32(UINT32_MAX).u8(0).str("Potion").str("1 min").u8(2);
+    server.reply(0x530C, Wire().u32(58).u32(2).u16(1).add(reward));
+    EXPECT_EQ(text("OnlineRewardMainUI/ItemShow"), "2147483647");
+}
+
+// The count of days is today's included: a server's 0 before the claim is no day claimed, not -1.
+TEST_F(RewardsTest, ADayCountOfNoneBeforeTheClaimShowsNoDayClaimed) {
+    open(DailyAwardUI::create());
+    server.expect(0x5312);
+    server.reply(0x5313, Wire().u16(0).u8(0).u32(0).u16(0).u16(0));
+    EXPECT_EQ(text("tx1"), "Days claimed: 0");
+}
+
 TEST_F(RewardsTest, AnOnlineRewardCanBeClaimedOnlyOnceItsCountdownHasRunOut) {
     const Wire claimable = Wire().u16(1).u32(1001).u32(64).u8(0).u32(1).u8(0).str("Potion").str("1 min").u8(2);
     open(OnlineRewardMainUI::create());
