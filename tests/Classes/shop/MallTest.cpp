@@ -436,6 +436,14 @@ TEST(ShopTryOnTest, ASlotHoldsOneOfferAndResetRestoresTheBareLook) {
     EXPECT_EQ(model.shownLook().getEquipArray()[4], 0u);
 }
 
+TEST(ShopTryOnTest, PricesBeyondWhatTheTotalHoldsAddUpToTheMost) {
+    rig::player();
+    ShopTryOn model(nullptr);
+    model.tryOn(*offer(1, {{3, 1}}, 0xFFFF'FFF0));
+    model.tryOn(*offer(2, {{4, 1}}, 0x20));
+    EXPECT_EQ(model.getTotalPrice(), UINT32_MAX);
+}
+
 TEST(ShopTryOnTest, TheHighestLevelAskedForIsWhatThePlayerLacks) {
     rig::player();
     ShopTryOn model(nullptr);

@@ -174,6 +174,19 @@ TEST_F(WorldHooksTest, TheRaidCountdownWarnsEachSecondAndEndsSilently) {
     }
 }
 
+TEST_F(WorldHooksTest, FiguresBeyondWhatAnIntHoldsAreHeldAtItsMost) {
+    const UserData& record = *MainController::userData;
+    server.push(0x5320, Wire().u32(0xFFFF'FFFF));
+    EXPECT_EQ(record.getAchieveNum(), INT32_MAX);
+    server.push(0x4801, Wire().u32(0x8000'0000));
+    EXPECT_EQ(record.getMailPrice(), INT32_MAX);
+    server.push(0x3831, Wire().u32(0xFFFF'FFFF));
+    EXPECT_EQ(text("rym3"), "2147483647");
+    server.push(0x38C1, Wire().u32(0xFFFF'FFFF));
+    pass(1);
+    EXPECT_EQ(warning(), "2147483646 seconds left");
+}
+
 TEST_F(WorldHooksTest, RewardsAreAnnouncedOutsideDungeonsAndGoldEverywhere) {
     const Wire rewards = Wire().u16(1).u32(77).u32(1203).u8(2).u32(3).u8(0).str("Goblin Fang");
     const Wire gold = Wire().u32(78).u16(1).u8(0).u64(250);
