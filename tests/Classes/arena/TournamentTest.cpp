@@ -119,6 +119,11 @@ TEST_F(TournamentTest, TheOpenRematchCountsDownAndClosesAtNought) {
     EXPECT_FALSE(window);
 }
 
+TEST_F(TournamentTest, ARematchClockBelowNoughtIsOver) {
+    const ArenaRematchUI* window = openRematch(rematch(1, -1, 3, 2));
+    EXPECT_EQ(window->getCountdown(), 0u);
+}
+
 TEST_F(TournamentTest, RematchStatesChooseTheirLinesAndTheFirstRowIsNeverDrawn) {
     const std::tuple<uint8_t, uint32_t, const char*> cases[] = {
         {0, 4, "The rematch opens soon."},

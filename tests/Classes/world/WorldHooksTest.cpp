@@ -446,6 +446,13 @@ TEST_F(WorldHooksTest, ANewerArenaResultTakesThePlaceOfTheOneShown) {
     server.expectNothing();
 }
 
+TEST_F(WorldHooksTest, AnArenaScoreBeyondWhatAnIntHoldsShowsAsTheMost) {
+    server.push(0xD099,
+                Wire().u32(0xFFFF'FFFF).u32(12).u32(201).str("Gold").u32(200).str("Silver").u8(1).str("Ann").u32(9));
+    pass(8);
+    EXPECT_NE(text("ArenaResultUI/msdf1").find("2147483647"), std::string::npos) << text("ArenaResultUI/msdf1");
+}
+
 TEST_F(WorldHooksTest, AMapWhoseSceneIsMissingLeadsBackToTheLogin) {
     server.push(0x9001, rig::WireMap{.mapId = 77, .resourceId = 77}.wire());
     EXPECT_TRUE(passUntil([] { return MainController::getInstance()->getGameSceneIndex() == GAMESTATE_LOGIN; }));
