@@ -202,6 +202,12 @@ TEST_F(WorldHooksTest, RewardsAreAnnouncedOutsideDungeonsAndGoldEverywhere) {
     EXPECT_TRUE(sees("\"250 gold\""));
 }
 
+TEST_F(WorldHooksTest, ARewardOfMoreThanAnIntHoldsIsAnnouncedAsTheMost) {
+    server.push(0x5323, Wire().u16(1).u32(77).u32(1203).u8(2).u32(0xFFFF'FFFF).u8(0).str("Goblin Fang"));
+    settle();
+    EXPECT_THAT(text("ItemObtain"), testing::HasSubstr("2147483647"));
+}
+
 // A reward's name as long as its frame: its notice drew the name whole, then drew it again for its colour.
 TEST_F(WorldHooksTest, ARewardsLongNameIsDrawnOnceInItsColour) {
     std::string name;
