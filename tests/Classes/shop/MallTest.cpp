@@ -326,8 +326,9 @@ TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayer
     }
 }
 
-TEST_F(MallTest, AnOfferOfMoreThanAnIntHoldsAsksToBuyTheMost) {
+TEST_F(MallTest, AnOfferOfMoreThanAnIntHoldsShowsAndAsksToBuyTheMost) {
     ShopMainUI* mall = openMall({{.num = 0x8000'0000}});
+    EXPECT_THAT(text("hd"), testing::HasSubstr("2147483647"));
     rig::runLua("ShopMainUI:getInstance():bindButton('but1', nil)");
     mall->seleteNormalItem(0);
     server.expect(0x4E04, Wire().u16(1).u32(100));
