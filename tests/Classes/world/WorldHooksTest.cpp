@@ -187,6 +187,12 @@ TEST_F(WorldHooksTest, FiguresBeyondWhatAnIntHoldsAreHeldAtItsMost) {
     EXPECT_EQ(warning(), "2147483646 seconds left");
 }
 
+TEST_F(WorldHooksTest, ARobberyOfTheLongestTimeCountsDownFromTheLongest) {
+    server.push(0x6A0B, Wire().u32(UINT32_MAX));
+    pass(1);
+    EXPECT_EQ(text("TradeMapInfo"), "Time left: 596523:14:07");  // 2^31 - 1 s
+}
+
 TEST_F(WorldHooksTest, RewardsAreAnnouncedOutsideDungeonsAndGoldEverywhere) {
     const Wire rewards = Wire().u16(1).u32(77).u32(1203).u8(2).u32(3).u8(0).str("Goblin Fang");
     const Wire gold = Wire().u32(78).u16(1).u8(0).u64(250);
