@@ -12,6 +12,7 @@
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/shop/npcstore/NpcTrade.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -216,7 +217,7 @@ void ArenaFinals::updateTime(float) {
 
 bool ArenaFinals::popUpContentChange(float seconds, int, std::string& content, std::string&) {
     waitLeft_ -= seconds;
-    content = kMatchBegins.format(arena::getTime(static_cast<int>(std::max(waitLeft_, 0.0f))));
+    content = kMatchBegins.format(arena::getTime(std::max(vl::clampTo<int>(waitLeft_), 0)));
     return true;
 }
 

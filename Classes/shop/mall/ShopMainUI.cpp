@@ -291,7 +291,7 @@ void ShopMainUI::openDetail(const ShopItem& offer) {
     selectedPackId_ = offer.getPackId();
     auto* request =
         new ItemDetailShop(static_cast<int16_t>(offer.getPackId()), static_cast<int32_t>(offer.getItemTempId()),
-                           static_cast<uint8_t>(offer.getVIPLv()), static_cast<int32_t>(offer.getNum()));
+                           static_cast<uint8_t>(offer.getVIPLv()), vl::clampTo<int32_t>(offer.getNum()));
     if (ItemDetail* popup = ItemDetail::create(request, this, "")) {
         addComponent(popup, false);
     }

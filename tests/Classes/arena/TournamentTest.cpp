@@ -119,6 +119,11 @@ TEST_F(TournamentTest, TheOpenRematchCountsDownAndClosesAtNought) {
     EXPECT_FALSE(window);
 }
 
+TEST_F(TournamentTest, ARematchClockBelowNoughtIsOver) {
+    const ArenaRematchUI* window = openRematch(rematch(1, -1, 3, 2));
+    EXPECT_EQ(window->getCountdown(), 0u);
+}
+
 TEST_F(TournamentTest, RematchStatesChooseTheirLinesAndTheFirstRowIsNeverDrawn) {
     const std::tuple<uint8_t, uint32_t, const char*> cases[] = {
         {0, 4, "The rematch opens soon."},
@@ -312,6 +317,16 @@ TEST_F(TournamentTest, TheReadyPhaseQueuesForTheFinalsOwnTimeAndItsTimeOutSendsN
     EXPECT_TRUE(rig::player().getIsQueueMode());
     server.expect(0x5C3E);  // the phase has ended
     server.expectNothing();
+}
+
+TEST_F(TournamentTest, AReadyPhaseOfTheLongestTimeShowsTheLongestWait) {
+    openFinals(twoFinalists(2, 1, UINT32_MAX));
+    tap("zhunbei1");
+    server.expect(0x5C40, Wire().u64(0).u8(0));
+    server.reply(0x5C41, Wire().u32(10).u32(10));
+    settle();
+    EXPECT_NE(text("PopUpUI2").find("78:07"), std::string::npos) << text("PopUpUI2");
+    EXPECT_EQ(text("PopUpUI2").find(":-"), std::string::npos) << text("PopUpUI2");
 }
 
 TEST_F(TournamentTest, TheBracketShowsTheSecondWinnerAndNoBadgeInTheLastFour) {

@@ -337,6 +337,28 @@ TEST_F(DungeonWindowsTest, AGoldFeeBeyondAnIntIsMoreThanThePlayerHas) {
     server.expect(0x4309, Wire().u8(1));  // the same card, paid in diamonds
 }
 
+// Each clock of the dungeons that the server sets, at the longest time it can send.
+TEST_F(DungeonWindowsTest, ClocksOfTheLongestTimeShowAsTheLongest) {
+    const UnderCityMainUI* book = openBook();
+    openDetail(detail(5, UINT32_MAX));
+    EXPECT_EQ(book->getMopUpFee(), 6'666'667u);             // a diamond for each ten minutes begun of 4e9 s
+    EXPECT_EQ(text("sjkk1"), "Mopping up: 11574:1:46:40");  // 1e9 s
+    tap("close");
+    pass(1);
+
+    open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
+    server.expect(0x431B, Wire().u8(0));
+    server.reply(0x431C, stamina(0, 0, 20, 120, UINT32_MAX));
+    pass(1);
+    EXPECT_EQ(text("tx6"), "596523:14:08");  // 2^31 s, the float nearest the most an int holds
+
+    const UnderCityReward reward(static_cast<float>(UINT32_MAX), {0}, {0}, 1, 0);
+    open(UnderCityRewardUI::createUnderCityRewardUI(
+        engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, UnderCityResult(), reward)));
+    pass(1);
+    EXPECT_EQ(text("djs1"), "1000000000");
+}
+
 class DungeonResultTest : public rig::WorldTest {
 protected:
     /// For a hero of that level, with the list of the easiest difficulty answered.

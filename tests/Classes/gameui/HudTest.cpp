@@ -139,6 +139,18 @@ TEST_F(HudTest, LowHealthWarnsFasterAsItDrops) {
     }
 }
 
+TEST_F(HudTest, TheMostHitPointsAnIntHoldsWarnAtTheSameShares) {
+    GameSetData::getInstance()->setBloodAlertSwitch(true);
+    hero().setMaxHP(INT32_MAX);
+    const std::pair<int, int> levels[] = {
+        {INT32_MAX, 0}, {858'993'459, 0}, {858'993'458, 1}, {429'496'729, 2}, {214'748'364, 3}};
+    for (const auto& [hp, level] : levels) {
+        hero().setHP(hp);
+        frames(2);
+        EXPECT_EQ(AttackWarning::getInstance()->getLevel(), level) << hp;
+    }
+}
+
 TEST_F(HudTest, WithoutItsPictureTheAttackWarningIsLeftOutAndTheGameGoesOn) {
     std::filesystem::remove(package.path("ui_edit/res/big_picture/atkwarning.png"));
     travel({});

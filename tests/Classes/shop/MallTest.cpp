@@ -31,12 +31,14 @@ struct Offer {
     uint32_t limitA = 0, leftA = 0;
     bool timed = false;
     uint32_t seconds = 0;
+    uint32_t num = 1;  ///< of the item in one purchase
 };
 
 Wire area(uint16_t id, const std::vector<Offer>& offers) {
     Wire body = Wire().u16(id).u16(offers.size());
     for (const Offer& offer : offers) {
-        body.u32(100).u16(offer.pack).str("Ether").u8(1).u32(8).u32(10).u8(0).u8(offer.hot).u16(1).u32(1).u16(0);
+        body.u32(100).u16(offer.pack).str("Ether").u8(1).u32(8).u32(10).u8(0).u8(offer.hot);
+        body.u16(1).u32(offer.num).u16(0);
         body.u32(offer.limitA).u32(offer.leftA).u8(offer.timed).u32(offer.seconds).u32(0).u32(0);
     }
     return body;
@@ -324,6 +326,19 @@ TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayer
     }
 }
 
+TEST_F(MallTest, AnOfferOfMoreThanAnIntHoldsShowsAndAsksToBuyTheMost) {
+    ShopMainUI* mall = openMall({{.num = 0x8000'0000}});
+    EXPECT_THAT(text("hd"), testing::HasSubstr("2147483647"));
+    rig::runLua("ShopMainUI:getInstance():bindButton('but1', nil)");
+    mall->seleteNormalItem(0);
+    server.expect(0x4E04, Wire().u16(1).u32(100));
+    server.reply(0x4E05, detail({}, 8));
+    settle();
+    tap("ItemDetail/but1");
+    const std::string question = text("VLForm/wz");
+    EXPECT_TRUE(question.starts_with("Buy 2147483647 ×\u00a0Robe")) << question;
+}
+
 TEST_F(MallTest, AnOfferThatCanBeTriedOnOffersToTryItOnAndThenToTakeItOffAndNothingElse) {
     ShopMainUI* mall = openMall(plainOffers(1));
     mall->seleteNormalItem(0);
@@ -420,6 +435,14 @@ TEST(ShopTryOnTest, ASlotHoldsOneOfferAndResetRestoresTheBareLook) {
     EXPECT_EQ(model.getTotalPrice(), 0u);
     EXPECT_EQ(model.shownLook().getHorseId(), 0u);
     EXPECT_EQ(model.shownLook().getEquipArray()[4], 0u);
+}
+
+TEST(ShopTryOnTest, PricesBeyondWhatTheTotalHoldsAddUpToTheMost) {
+    rig::player();
+    ShopTryOn model(nullptr);
+    model.tryOn(*offer(1, {{3, 1}}, 0xFFFF'FFF0));
+    model.tryOn(*offer(2, {{4, 1}}, 0x20));
+    EXPECT_EQ(model.getTotalPrice(), UINT32_MAX);
 }
 
 TEST(ShopTryOnTest, TheHighestLevelAskedForIsWhatThePlayerLacks) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/VipStandingMessages.h"
@@ -63,6 +65,19 @@ TEST_F(VipTest, TheMainPageAsksOnceGrownAndAClaimLowersTheBadgeAndReloads) {
     EXPECT_TRUE(sees("VipMainPage"));
     server.push(0x5608, Wire().u8(10).u8(3).u32(0).u32(2000).u32(0));
     server.expectNothing();  // the first reply has not come
+}
+
+TEST_F(VipTest, PointsBeyondWhatAnIntHoldsShowAsTheMost) {
+    open(VipMainMenu::create(VipMainMenu::kMainTab));
+    server.expect(0x5600);
+    server.reply(0x5601, standing(2, 0x8000'0000));
+    EXPECT_EQ(text("exp"), "2147483647/1000");
+    for (const auto& [points, needed, shown] : {std::tuple{0xFFFF'FFFFu, 0xFFFF'FFFFu, "2147483647/2147483647"},
+                                                {5u, 0x8000'0000u, "5/2147483647"},
+                                                {0x7FFF'FFFFu, 0x7FFF'FFFFu, "2147483647/2147483647"}}) {
+        server.push(0x5608, Wire().u8(10).u8(2).u32(points).u32(needed).u32(0));
+        EXPECT_EQ(text("exp"), shown) << points;
+    }
 }
 
 TEST_F(VipTest, PrivilegesAppearTenFramesApartAndATallEntryGrows) {

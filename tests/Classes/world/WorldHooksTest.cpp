@@ -174,6 +174,25 @@ TEST_F(WorldHooksTest, TheRaidCountdownWarnsEachSecondAndEndsSilently) {
     }
 }
 
+TEST_F(WorldHooksTest, FiguresBeyondWhatAnIntHoldsAreHeldAtItsMost) {
+    const UserData& record = *MainController::userData;
+    server.push(0x5320, Wire().u32(0xFFFF'FFFF));
+    EXPECT_EQ(record.getAchieveNum(), INT32_MAX);
+    server.push(0x4801, Wire().u32(0x8000'0000));
+    EXPECT_EQ(record.getMailPrice(), INT32_MAX);
+    server.push(0x3831, Wire().u32(0xFFFF'FFFF));
+    EXPECT_EQ(text("rym3"), "2147483647");
+    server.push(0x38C1, Wire().u32(0xFFFF'FFFF));
+    pass(1);
+    EXPECT_EQ(warning(), "2147483646 seconds left");
+}
+
+TEST_F(WorldHooksTest, ARobberyOfTheLongestTimeCountsDownFromTheLongest) {
+    server.push(0x6A0B, Wire().u32(UINT32_MAX));
+    pass(1);
+    EXPECT_EQ(text("TradeMapInfo"), "Time left: 596523:14:07");  // 2^31 - 1 s
+}
+
 TEST_F(WorldHooksTest, RewardsAreAnnouncedOutsideDungeonsAndGoldEverywhere) {
     const Wire rewards = Wire().u16(1).u32(77).u32(1203).u8(2).u32(3).u8(0).str("Goblin Fang");
     const Wire gold = Wire().u32(78).u16(1).u8(0).u64(250);
@@ -187,6 +206,12 @@ TEST_F(WorldHooksTest, RewardsAreAnnouncedOutsideDungeonsAndGoldEverywhere) {
     server.push(0x2518, gold);
     settle();
     EXPECT_TRUE(sees("\"250 gold\""));
+}
+
+TEST_F(WorldHooksTest, ARewardOfMoreThanAnIntHoldsIsAnnouncedAsTheMost) {
+    server.push(0x5323, Wire().u16(1).u32(77).u32(1203).u8(2).u32(0xFFFF'FFFF).u8(0).str("Goblin Fang"));
+    settle();
+    EXPECT_THAT(text("ItemObtain"), testing::HasSubstr("2147483647"));
 }
 
 // A reward's name as long as its frame: its notice drew the name whole, then drew it again for its colour.
@@ -431,6 +456,13 @@ TEST_F(WorldHooksTest, ANewerArenaResultTakesThePlaceOfTheOneShown) {
     EXPECT_EQ(count("ArenaResultUI"), 1u);
     EXPECT_EQ(text("ArenaResultUI/bcd2"), "Brannoc 5");
     server.expectNothing();
+}
+
+TEST_F(WorldHooksTest, AnArenaScoreBeyondWhatAnIntHoldsShowsAsTheMost) {
+    server.push(0xD099,
+                Wire().u32(0xFFFF'FFFF).u32(12).u32(201).str("Gold").u32(200).str("Silver").u8(1).str("Ann").u32(9));
+    pass(8);
+    EXPECT_NE(text("ArenaResultUI/msdf1").find("2147483647"), std::string::npos) << text("ArenaResultUI/msdf1");
 }
 
 TEST_F(WorldHooksTest, AMapWhoseSceneIsMissingLeadsBackToTheLogin) {
