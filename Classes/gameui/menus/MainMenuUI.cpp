@@ -25,6 +25,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "ui/Layout.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -237,13 +238,14 @@ void MainMenuUI::setCornerLabel(int which, int count) {
 }
 
 int MainMenuUI::countBadge(const std::vector<int>& kinds) {
-    int count = 0;
+    // The counts are the server's: a few large ones add up beyond an int, and the badge then shows its most.
+    int64_t count = 0;
     for (const int kind : kinds) {
         // The mercenaries' unlock badge holds a sum of its own; it counts as one badge.
         const int value = hud::record().getCornerInfo(kind);
         count += kind == kCornerTypeMercenaryUnlock ? (value > 0 ? kOneBadge : 0) : value;
     }
-    return count;
+    return vl::clampTo<int>(count);
 }
 
 void MainMenuUI::updateCornerInfo(int kind, int /*value*/) {

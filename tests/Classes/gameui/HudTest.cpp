@@ -214,6 +214,15 @@ TEST_F(HudTest, BadgesWithHugeCountsAddUpWithoutOverflowing) {
     }
     EXPECT_EQ(hud::sumBadges(high), INT32_MAX);
     EXPECT_EQ(hud::sumBadges(low), INT32_MIN);
+
+    // The main menu's pets badge adds two kinds of its own, and shows when both are at their most.
+    desktop::offerWindowsToScripts();
+    tap("TouchHeroIcon/nk2");
+    pass(1.5f);
+    ASSERT_FALSE(sees("MainMenuUI/xbt6"));
+    record().setCornerInfo(kCornerTypePetCard, INT32_MAX, true);
+    record().setCornerInfo(kCornerTypePetBattleArray, INT32_MAX, true);
+    EXPECT_TRUE(sees("MainMenuUI/xbt6"));
 }
 
 TEST_F(HudTest, TheMainMenuOpensFromThePortraitAgainAndAgain) {

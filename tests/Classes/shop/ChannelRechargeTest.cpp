@@ -121,6 +121,20 @@ TEST_F(ChannelRechargeTest, EachReplyFillsWhatItsChannelPaysWith) {
     }
 }
 
+// A charge beyond what the wrapper's Java int holds is refused as a missing pay method is: the wait for the order ended
+// with its reply, so nothing is left waiting and the player may buy again.
+TEST_F(ChannelRechargeTest, AChargeTheWrapperCannotTakeCallsNoJavaAndLeavesNothingWaiting) {
+    payCalls("pay");
+    openFor(1, 882);
+    tap("cz");
+    server.expect(0x4C28);
+    server.reply(0x4C29, Wire().str("xm-1").u32(0x80000000).u16(12).u16(3).str("uid").str("Ayla").str("0").str("S1"));
+    EXPECT_TRUE(payCalls("pay").empty());
+    EXPECT_FALSE(TopMessage::getInstance()->hasWaits());
+    tap("cz");
+    server.expect(0x4C28);
+}
+
 TEST_F(ChannelRechargeTest, AWindowClosedDuringItsOrderHearsNeitherTheTimeOutNorTheReply) {
     payCalls("pay91SDK");
     RechargeOfficial* window = openFor(1, 590);
