@@ -172,8 +172,11 @@ void MercenarySmeltMainUI::updatePreviewLvAndPower(const SmeltItemDetail* previe
     TextShow* text = mercenary::emptyTextIn(getUENode("wsxz2"), kLevelTag, 0, kLabelWidths);
     const uint32_t level = piece().getCurLv();
     if (text && preview && preview->getLevel() != level) {
-        text->setXMLText(kLevelPreview.format(std::to_string(level) + "  ", std::to_string(preview->getLevel()) + "  ",
-                                              preview->getLevel() - level));
+        // Both levels are the server's: a preview below the piece's level, past the end of its table, is a loss,
+        // not a difference wrapped to some four billion.
+        const int change = vl::clampTo<int>(int64_t{preview->getLevel()} - int64_t{level});
+        text->setXMLText(
+            kLevelPreview.format(std::to_string(level) + "  ", std::to_string(preview->getLevel()) + "  ", change));
     } else if (text) {
         text->setXMLText(vl::stringFormat("<f color = \"ffffff\" size = 22>{0%d}</f>", level));
     }

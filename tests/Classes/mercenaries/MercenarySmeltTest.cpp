@@ -176,6 +176,13 @@ TEST_F(MercenarySmeltTest, APieceOfALevelBeyondWhatItsCellShowsShowsTheMost) {
     }
 }
 
+// A piece above the last level of its table previews that level: the change is a loss, not a wrapped gain.
+TEST_F(MercenarySmeltTest, APieceAboveItsTablesLastLevelPreviewsTheChangeAsALoss) {
+    openSmelting(5);
+    tap("MercenarySmeltMainUI/wk/ItemShow[0]");
+    EXPECT_THAT(text("MercenarySmeltMainUI/wsxz2"), testing::HasSubstr("(+-2)"));
+}
+
 TEST_F(MercenarySmeltTest, APieceAtItsTopLevelAsksBeforeSmeltingEvenWithNothingChosen) {
     MercenarySmeltMainUI* window = openSmelting(3);
     EXPECT_EQ(window->getText("xha3"), "Fully grown");

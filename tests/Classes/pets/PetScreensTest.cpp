@@ -355,6 +355,20 @@ TEST_F(PetFeedTest, ChosenExperienceAndCostBeyondWhat32BitsHoldAreTheMost) {
     EXPECT_EQ(text("PetSpritePreviewUI/hfs"), "4294967295");
 }
 
+// The picker's choice adds up beyond 32 bits when it is confirmed: the preview asks for the most that 32 bits hold and
+// the cost shows it, not what a wrap leaves.
+TEST_F(PetFeedTest, APickedChoiceBeyondWhat32BitsHoldAsksForTheMost) {
+    openFeeding(0, {0x80000000, 0x80000000}, 0x80000000);  // no cap: quick select takes none, the picker takes both
+    server.expect(0x6614, Wire().u64(1).u32(0));
+    server.reply(0x6615, Wire().u64(1).u8(0).u32(0).u32(0).u32(0).u32(0));
+    tap("PetSpritePreviewUI/ts1");
+    frames();
+    node<PetCardSelectCard>("PetCardSelectCard")->quickSelect();
+    tap("PetCardSelectCard/titleshow");
+    server.expect(0x6614, Wire().u64(1).u32(UINT32_MAX));
+    EXPECT_EQ(text("PetSpritePreviewUI/hfs"), "4294967295");
+}
+
 TEST_F(PetFeedTest, ARefusedUpgradeRefusesQuickSelectButLeavesTheUpgradeButtonWorking) {
     PetSpritePreviewUI* screen = openFeeding(0, {400});
     EXPECT_TRUE(screen->getSelected().empty());
@@ -436,6 +450,34 @@ TEST_F(PetTest, TheUpgradePickerTakesTheCardThatPassesTheCapAndThenRefuses) {
     tap("PetCardSelectCard/1/totalcontainers");
     EXPECT_EQ(warning(), "That is all the experience it can take. At most 6 cards.");
     EXPECT_EQ(picker->getPicked().size(), 3u);
+}
+
+// A material's experience and cost are 32 bits without a sign, the picker's figures ints: each beyond what an int holds
+// is its most on the card and in the totals, and a total beyond it has reached a cap of an int's most.
+TEST_F(PetTest, TheUpgradePickersFiguresBeyondWhatAnIntHoldsAreHeldAtItsMost) {
+    std::vector<std::unique_ptr<PetCardInfoUpgrade>> materials;
+    const auto offer = [&](std::initializer_list<uint32_t> experience, uint32_t cost) {
+        std::vector<PetCardInfo*> cards;
+        for (const uint32_t value : experience) {
+            auto& material = materials.emplace_back(std::make_unique<PetCardInfoUpgrade>());
+            material->cardId = materials.size();
+            material->experience = value;
+            material->cost = cost;
+            cards.push_back(material.get());
+        }
+        return cards;
+    };
+    std::vector<PetCardInfo*> chosen;
+    auto* picker = open(PetCardSelectCard::create(offer({UINT32_MAX}, UINT32_MAX), &chosen, 6, 0));
+    picker->quickSelect();
+    EXPECT_EQ(text("PetCardSelectCard/1/jl5"), "2147483647");
+    EXPECT_EQ(text("PetCardSelectCard/jl2"), "+2147483647");
+    EXPECT_EQ(text("PetCardSelectCard/jl4"), "2147483647");
+
+    picker = open(PetCardSelectCard::create(offer({0x40000000, 0x40000000, 0x40000000}, 0), &chosen, 6, INT32_MAX));
+    picker->quickSelect();  // two reach 2^31, which is past the cap
+    EXPECT_EQ(picker->getPicked().size(), 2u);
+    EXPECT_EQ(picker->getFirstTotal(), INT32_MAX);
 }
 
 TEST_F(PetTest, TheUpgradePickersQuickSelectTakesLowQualityFirstThenLessExperience) {
