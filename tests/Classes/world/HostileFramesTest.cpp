@@ -30,7 +30,8 @@ using rig::Wire;
 /// processor, which the machine's other programs take: the sweep runs beside the other tests.
 constexpr auto kLongestFrame = std::chrono::seconds(1);
 /// The live heap of a part may end this far above where it began: the looks and texts that the frames named are cached.
-constexpr size_t kHeapGrowth = size_t{96} << 20;
+/// Each part ends within about 20 MB of its start, the one that goes back to the login and in again too.
+constexpr size_t kHeapGrowth = size_t{48} << 20;
 /// How many parts the sweep is cut into.
 constexpr int kParts = 6;
 
@@ -162,7 +163,7 @@ TEST_P(HostileFramesTest, EveryHeardTypeWithHostileBodiesNeitherCrashesNorFreeze
     DownLoadResources::choices().forceHDResFlag = true;
     const std::vector<rig::HostileBody> bodies = rig::hostileBodies();
     play(0x9904, {});  // the first frame loads what every frame needs
-    size_t heapBefore = rig::liveHeap();
+    const size_t heapBefore = rig::liveHeap();
     for (const uint16_t type : types) {
         for (const rig::HostileBody& body : bodies) {
             const Taken taken = play(type, body.wire);
@@ -171,9 +172,6 @@ TEST_P(HostileFramesTest, EveryHeardTypeWithHostileBodiesNeitherCrashesNorFreeze
                 << milliseconds(taken.waited) << " ms of waiting";
             if (type == kChangeOfMap) {
                 ASSERT_TRUE(afterChangeOfMap()) << "no world after " << hex(type) << " with " << body.name;
-                // The world is new, and what the way back into it holds (most of it the renderer's textures of the
-                // login's and the map's art) is not what the frames left: the heap is measured again from there.
-                heapBefore = rig::liveHeap();
             }
             ASSERT_NE(GameWorld::current(), nullptr)
                 << "the world is gone after " << hex(type) << " with " << body.name;

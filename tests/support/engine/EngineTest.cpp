@@ -3,6 +3,8 @@
 #include <cmath>
 #include <thread>
 
+#include <GLES2/gl2.h>
+
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Random.h"
@@ -57,6 +59,12 @@ engine::Scene* EngineTest::scene() {
 void EngineTest::step(float seconds, bool draw) {
     desktop::StandIns::instance().runPosted();
     Director::instance().step(seconds, draw);
+    if (draw) {
+        // The host presents each frame that it draws, which hands the frame to the driver. The software renderer
+        // otherwise saves up frame after frame, and with them every texture that they drew, deleted or not, until its
+        // queue is full: a test would see the pictures of every scene it left still held, and then drawn all at once.
+        glFlush();
+    }
 }
 
 void EngineTest::frames(int count) {
