@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Classes/player/LuaUserAttrGetterInterface.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 
@@ -90,7 +91,8 @@ protected:
     CombatFigures figures_;
 
 private:
-    static int32_t signed32(uint32_t value) { return static_cast<int32_t>(value); }
+    /// The interface's figures are ints; one sent beyond what an int holds is the most, never a negative figure.
+    static int32_t signed32(uint32_t value) { return vl::clampTo<int32_t>(value); }
 };
 
 }  // namespace velora

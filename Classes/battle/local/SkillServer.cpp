@@ -22,6 +22,7 @@
 #include "Classes/units/single/SingleUser.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/base/Log.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -305,7 +306,7 @@ bool SkillServer::skillExtraLogic(float dt, UnitSprite* caster, SkillExtraEffect
                     miniWorld_->spStateAdd(EntityId::createFromTempId(kCasterStateNumber), caster->getUnitId(),
                                            slot->getId(), 0, "", 0, display->getFireEffectSound(),
                                            display->getFireEffectRes(),
-                                           static_cast<uint32_t>(effect->getTriggerCurrentTime() * kTenths), 0, 0);
+                                           vl::clampTo<uint32_t>(effect->getTriggerCurrentTime() * kTenths), 0, 0);
                 }
             }
         } else {

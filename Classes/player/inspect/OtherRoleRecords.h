@@ -6,6 +6,7 @@
 
 #include "Classes/player/LuaUserAttrGetterInterface.h"
 #include "platform/engine/base/Ref.h"
+#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 
@@ -51,36 +52,37 @@ struct AttributeBlock {
     void read(NetPackage* package);
 };
 
-/// An attribute block as the attribute windows and the scripts read it.
+/// An attribute block as the attribute windows and the scripts read it: a figure sent beyond what an int holds reads
+/// as the most, never as a negative figure.
 class OtherRoleAttributes : public LuaUserAttrGetterInterface, public engine::Object {
 public:
     int32_t getAttr_Str() const override { return attributes.strength; }
     int32_t getAttr_Skill() const override { return attributes.skill; }
     int32_t getAttr_Speed() const override { return attributes.speed; }
     int32_t getAttr_Endurance() const override { return attributes.endurance; }
-    int32_t getAttr_AtkMin() const override { return attributes.attMin; }
-    int32_t getAttr_AtkMax() const override { return attributes.attMax; }
-    int32_t getAttr_Defense() const override { return attributes.defenseMin; }
-    int32_t getAttr_Deadliness() const override { return attributes.deadliness; }
-    int32_t getAttr_Tenacity() const override { return attributes.tenacity; }
-    int32_t getAttr_Dodge() const override { return attributes.dodge; }
-    int32_t getAttr_Accuracy() const override { return attributes.accuracy; }
-    int32_t getAttr_FireAtk() const override { return attributes.fireAtt; }
-    int32_t getAttr_IceAtk() const override { return attributes.iceAtt; }
-    int32_t getAttr_ThunderAtk() const override { return attributes.thunderAtt; }
-    int32_t getAttr_LightAtk() const override { return attributes.lightAtt; }
-    int32_t getAttr_DarkAtk() const override { return attributes.darkAtt; }
-    int32_t getAttr_FireDef() const override { return attributes.fireDefense; }
-    int32_t getAttr_IceDef() const override { return attributes.iceDefense; }
-    int32_t getAttr_ThunderDef() const override { return attributes.thunderDefense; }
-    int32_t getAttr_LightDef() const override { return attributes.lightDefense; }
-    int32_t getAttr_DarkDef() const override { return attributes.darkDefense; }
-    int32_t getAttr_DeadlinessAddittion() const override { return attributes.deadlinessAdd; }
-    int32_t getAttr_DeadlinessRemission() const override { return attributes.deadlinessRem; }
-    int32_t getAttr_CommonAddittion() const override { return attributes.damageAdd; }
-    int32_t getAttr_CommonRemission() const override { return attributes.damageRem; }
-    int32_t getAttr_PVPAddittion() const override { return attributes.pvpDamageAdd; }
-    int32_t getAttr_PVPRemission() const override { return attributes.pvpDamageRem; }
+    int32_t getAttr_AtkMin() const override { return vl::clampTo<int32_t>(attributes.attMin); }
+    int32_t getAttr_AtkMax() const override { return vl::clampTo<int32_t>(attributes.attMax); }
+    int32_t getAttr_Defense() const override { return vl::clampTo<int32_t>(attributes.defenseMin); }
+    int32_t getAttr_Deadliness() const override { return vl::clampTo<int32_t>(attributes.deadliness); }
+    int32_t getAttr_Tenacity() const override { return vl::clampTo<int32_t>(attributes.tenacity); }
+    int32_t getAttr_Dodge() const override { return vl::clampTo<int32_t>(attributes.dodge); }
+    int32_t getAttr_Accuracy() const override { return vl::clampTo<int32_t>(attributes.accuracy); }
+    int32_t getAttr_FireAtk() const override { return vl::clampTo<int32_t>(attributes.fireAtt); }
+    int32_t getAttr_IceAtk() const override { return vl::clampTo<int32_t>(attributes.iceAtt); }
+    int32_t getAttr_ThunderAtk() const override { return vl::clampTo<int32_t>(attributes.thunderAtt); }
+    int32_t getAttr_LightAtk() const override { return vl::clampTo<int32_t>(attributes.lightAtt); }
+    int32_t getAttr_DarkAtk() const override { return vl::clampTo<int32_t>(attributes.darkAtt); }
+    int32_t getAttr_FireDef() const override { return vl::clampTo<int32_t>(attributes.fireDefense); }
+    int32_t getAttr_IceDef() const override { return vl::clampTo<int32_t>(attributes.iceDefense); }
+    int32_t getAttr_ThunderDef() const override { return vl::clampTo<int32_t>(attributes.thunderDefense); }
+    int32_t getAttr_LightDef() const override { return vl::clampTo<int32_t>(attributes.lightDefense); }
+    int32_t getAttr_DarkDef() const override { return vl::clampTo<int32_t>(attributes.darkDefense); }
+    int32_t getAttr_DeadlinessAddittion() const override { return vl::clampTo<int32_t>(attributes.deadlinessAdd); }
+    int32_t getAttr_DeadlinessRemission() const override { return vl::clampTo<int32_t>(attributes.deadlinessRem); }
+    int32_t getAttr_CommonAddittion() const override { return vl::clampTo<int32_t>(attributes.damageAdd); }
+    int32_t getAttr_CommonRemission() const override { return vl::clampTo<int32_t>(attributes.damageRem); }
+    int32_t getAttr_PVPAddittion() const override { return vl::clampTo<int32_t>(attributes.pvpDamageAdd); }
+    int32_t getAttr_PVPRemission() const override { return vl::clampTo<int32_t>(attributes.pvpDamageRem); }
     int32_t getAttr_AddCritRate() const override { return 0; }
     int32_t getAttr_DecCritRate() const override { return 0; }
     int32_t getAttr_AddDodgeRate() const override { return 0; }

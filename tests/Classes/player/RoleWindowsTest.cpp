@@ -1,5 +1,7 @@
+#include "Classes/app/MainController.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/notices/SettingsMessages.h"
+#include "Classes/net/role/PersonalAttributeNetMsg.h"
 #include "Classes/player/UserRebornUI.h"
 #include "Classes/player/attributes/AttributeDetailUI.h"
 #include "Classes/player/attributes/PersonalAttributeUI.h"
@@ -20,8 +22,9 @@ using rig::Wire;
 using rig::WireItem;
 using testing::HasSubstr;
 
-Wire heroSheet(uint16_t strength, const std::vector<std::string>& titles) {
-    Wire body = Wire().str("Recruit").zeros(12).u16(strength).zeros(6 + 19 * 4 + 8).u8(0).zeros(40).str("").u32(900);
+Wire heroSheet(uint16_t strength, const std::vector<std::string>& titles, uint32_t attack = 0) {
+    Wire body = Wire().str("Recruit").zeros(12).u16(strength).zeros(6 + 8).u32(attack).u32(attack);
+    body.zeros(17 * 4).u8(0).zeros(40).str("").u32(900);
     body.u32(1).u32(titles.size());
     for (size_t index = 0; index < titles.size(); ++index) {
         body.u32(index + 1).str(titles[index]).u8(0).str("");
@@ -29,27 +32,20 @@ Wire heroSheet(uint16_t strength, const std::vector<std::string>& titles) {
     return body.u16(0).u32(0xFFFFFFFF);
 }
 
-/// Each field holds its place in the block, from 1.
-Wire attributeBlock() {
+/// Each field holds its place in the block, from 1, but for the attack's two.
+Wire attributeBlock(uint32_t attackMin = 7, uint32_t attackMax = 8) {
     Wire body;
     for (uint16_t field = 1; field <= 34; ++field) {
-        (field >= 3 && field <= 6) || field == 27 || field == 28 ? body.u16(field) : body.u32(field);
+        const uint32_t value = field == 7 ? attackMin : field == 8 ? attackMax : field;
+        (field >= 3 && field <= 6) || field == 27 || field == 28 ? body.u16(field) : body.u32(value);
     }
     return body;
 }
 
-Wire person(const std::string& title, const std::vector<WireItem>& items = {}) {
+Wire person(const std::string& title, const std::vector<WireItem>& items = {},
+            const Wire& attributes = attributeBlock()) {
     Wire body = Wire().u32(7).str("Ann").u8(1).u8(11).u16(42).str(title).str("Recruit").u32(0).str("").u8(0).str("");
-    return body.u32(1234)
-        .u8(0)
-        .add(attributeBlock())
-        .add(rig::itemList(items))
-        .u16(1)
-        .u16(4)
-        .u16(0)
-        .u16(3)
-        .zeros(17)
-        .u16(0);
+    return body.u32(1234).u8(0).add(attributes).add(rig::itemList(items)).u16(1).u16(4).u16(0).u16(3).zeros(17).u16(0);
 }
 
 Wire pet(uint32_t power) {
@@ -111,6 +107,18 @@ TEST_F(RoleWindowsTest, TheDetailsFollowAPushAndKeepTheirRowsWhileElementsAreLoc
     EXPECT_THAT(text("nrk"), HasSubstr("Strength 15 Attack +30"));
     EXPECT_EQ(node<AttributeDetailUI>("AttributeDetailUI")->getCurrentLabel(), 0);
     EXPECT_EQ(AttributeDetailUI::getINT2STR(-5) + " " + AttributeDetailUI::getINT2STR(120), "-0.5 12");
+}
+
+TEST_F(RoleWindowsTest, AnAttackBeyondWhatAnIntHoldsShowsAsTheMostAndNeverAsANegativeFigure) {
+    open(PersonalAttributeUI::createPersonalAttributeUI());
+    server.expect(0x3500);
+    server.reply(0x3501, heroSheet(12, {}, 0x80000000));
+    EXPECT_EQ(text("gj1"), "2147483647-2147483647");
+    EXPECT_EQ(MainController::userData->getPersonalAttribute()->getAttr_AtkMax(), 0x7FFFFFFF);  // as scripts read it
+
+    const auto player = rig::decode<OtherRolePersionNetMsg>(person("", {}, attributeBlock(0x80000000, 0xFFFFFFFF)));
+    EXPECT_EQ(std::pair(player->getPersionInfo()->getAttr_AtkMin(), player->getPersionInfo()->getAttr_AtkMax()),
+              std::pair(0x7FFFFFFF, 0x7FFFFFFF));
 }
 
 TEST_F(RoleWindowsTest, ANewPowerReplacesTheLastNoticeAndCountsToItsValue) {

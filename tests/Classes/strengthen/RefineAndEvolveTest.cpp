@@ -117,8 +117,8 @@ TEST_F(RefineTest, FiguresBeyondWhatTheirSumsHoldShowAsTheMostOrTheLeast) {
         const char* shown;
     };
     const Case cases[] = {
-        {"refined gains summed beyond an int",
-         {.level = 60, .refineBonuses = {kMostInt, kMostInt}},
+        {"refined gains beyond an int, and summed beyond it",
+         {.level = 60, .refineBonuses = {0xFFFFFFFF, kMostInt}},
          {},
          "k3",
          "2147483747"},

@@ -1,4 +1,5 @@
 #include "Classes/app/MainController.h"
+#include "Classes/battle/effects/State.h"
 #include "Classes/battle/local/ServerExecutor.h"
 #include "Classes/battle/local/SkillServer.h"
 #include "Classes/battle/records/Fast.h"
@@ -33,6 +34,28 @@ api:waitAll()
         world->startMiniWorldWithLua("luascript/yard.lua");
         return world;
     }
+
+    /// Starts the yard and waits for its hero.
+    MiniWorld* openYardWithHero() {
+        MiniWorld* world = openYard();
+        EXPECT_TRUE(waitFor([&] {
+            frames();
+            return world->getUser() != nullptr;
+        }));
+        return world;
+    }
+
+    /// The yard's hero casts the skill on itself, through the local battle's server.
+    static SkillServer& castOnSelf(const MiniWorld& world, MiniLuaSkill& skill) {
+        skill.setTargetType(UnitSprite::kAtSelf);
+        SkillServer* server = MainController::userData->getServerExecutor()->getSkillServer();
+        const SkillFast* slot = server->addSkill(&skill);
+        EXPECT_NE(slot, nullptr);
+        if (slot && world.getUser()) {
+            server->useSkillLogic(slot->getId(), world.getUser()->getUnitId(), 0);
+        }
+        return *server;
+    }
 };
 
 TEST_F(MiniWorldInGameTest, TheGameWorldHasItsWaysAndItsHeroBackOnceTheMiniWorldHasGone) {
@@ -60,26 +83,41 @@ TEST_F(MiniWorldInGameTest, TheGameWorldHasItsWaysAndItsHeroBackOnceTheMiniWorld
 }
 
 TEST_F(MiniWorldInGameTest, TheLocalBattleKeepsTheMiniWorldsPaceWhileTheGameRunsAroundIt) {
-    MiniWorld* world = openYard();
-    ASSERT_TRUE(waitFor([&] {
-        frames();
-        return world->getUser() != nullptr;
-    }));
+    MiniWorld* world = openYardWithHero();
+    ASSERT_NE(world->getUser(), nullptr);
     // A skill on the caster itself, with no charge, channel or duration: it waits out its start delay, then ends in
     // the next update.
     MiniLuaSkill skill(nullptr);
-    skill.setTargetType(UnitSprite::kAtSelf);
-    SkillServer* server = MainController::userData->getServerExecutor()->getSkillServer();
-    const SkillFast* slot = server->addSkill(&skill);
-    ASSERT_NE(slot, nullptr);
+    SkillServer* server = &castOnSelf(*world, skill);
     const uint64_t caster = world->getUser()->getUnitId();
-    server->useSkillLogic(slot->getId(), caster, 0);
 
     // Past the start delay in one frame, which also passes the game scene's slower tick.
     step(SkillExtraEffect::kStartDelay + 0.01f, false);
     EXPECT_EQ(server->getRunningCount(caster), 1u);
     frames();
     EXPECT_EQ(server->getRunningCount(caster), 0u);
+
+    world->stopMiniWorldWithLua();
+    world->removeFromParent();
+    frames();
+}
+
+TEST_F(MiniWorldInGameTest, AScriptSkillsStateOnItsCasterLastsAtMostAsLongAsItsTenthsHold) {
+    MiniWorld* world = openYardWithHero();
+    ASSERT_NE(world->getUser(), nullptr);
+    // Lasting beyond what 32 bits of tenths hold, where converting its tenths was undefined.
+    MiniLuaSkill skill(nullptr);
+    skill.setFireEffect(301, 0);
+    skill.setEffectTime(5e9f, 1);
+    castOnSelf(*world, skill);
+    const UnitSprite* caster = world->getUser();
+    step(SkillExtraEffect::kStartDelay + 0.01f, false);
+    frames();
+
+    const std::vector<State*> states = caster->getStates();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_FALSE(states[0]->permanent);
+    EXPECT_FLOAT_EQ(states[0]->remaining, static_cast<float>(0xFFFFFFFFu / 10.0));
 
     world->stopMiniWorldWithLua();
     world->removeFromParent();
