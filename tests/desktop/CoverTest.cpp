@@ -57,6 +57,16 @@ TEST_F(CoverTest, ATitlesNoticeCoversTheButtonBeneathItsBodyUntilItGoes) {
     EXPECT_EQ(coverOfButton(), nullptr);
 }
 
+// The item notice's body lets touches through to what lies beneath it; its cell does not, and a replay's tap waits.
+TEST_F(CoverTest, AnItemNoticeCoversTheButtonOnlyWithItsCell) {
+    ItemObtain* notice = noticeOnTheButton(ItemObtain::kItem);
+    EXPECT_EQ(coverOfButton(), nullptr);
+
+    const engine::Point gap = centre("ItemDetail/but1") - centre("ItemObtain/tb");
+    notice->getSurface()->setPosition(notice->getSurface()->getPosition() + engine::Point{gap.x, -gap.y});
+    EXPECT_EQ(coverOfButton(), probe::find("ItemObtain/tb"));
+}
+
 TEST_F(CoverTest, ATouchTakenInTheTargetsOwnWindowOrByWhatHoldsItIsNotAStrayOne) {
     noticeOnTheButton(ItemObtain::kTitle);
     EXPECT_TRUE(tookInstead(probe::find("ItemObtain/totalcontainers"), button));
