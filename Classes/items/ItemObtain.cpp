@@ -77,6 +77,10 @@ bool ItemObtain::initWith(int type, int icon, int count, const std::string& name
     }
     getSurface()->setTouchEnable(false);
     body()->setEnableTransForm(true);
+    // The body takes a touch only when the touch does something: a jump to another screen, or the owner's wish to hear
+    // of it. Elsewhere a passing notice would swallow the tap meant for what lies beneath, such as the Confirm of a
+    // store's question, while doing nothing with it. The item cell inside still takes its own touches.
+    body()->setEnable(bodyTakesTouches());
 
     if (isItem()) {
         showItem(icon, count, name, quality);

@@ -62,6 +62,7 @@ private:
     static int getPosCount();
 
     bool isItem() const { return type_ >= kItem && type_ <= kMount; }
+    bool bodyTakesTouches() const { return onTouched_ || type_ == kMount || type_ == kAchievement || type_ == kTitle; }
     void showItem(int icon, int count, const std::string& name, int quality);
     void showTitle(const std::string& name) const;
     void showRune(int icon, const std::string& name) const;

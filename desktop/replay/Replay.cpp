@@ -17,7 +17,9 @@
 #include "desktop/host/StandIns.h"
 #include "desktop/host/Window.h"
 #include "desktop/probe/Probe.h"
+#include "desktop/replay/Cover.h"
 #include "desktop/replay/Layout.h"
+#include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/script/LuaEngine.h"
@@ -193,6 +195,7 @@ void Replay::runUntil(const std::function<bool()>& condition, const std::string&
 Point Replay::aim(const std::string& target) {
     const std::optional<Point> fixed = parsePoint(target);
     const std::optional<Point> onMap = parseMapPoint(target);
+    const engine::Node* node = nullptr;
     const auto locate = [&]() -> std::optional<Point> {
         if (fixed) {
             return fixed;
@@ -200,20 +203,31 @@ Point Replay::aim(const std::string& target) {
         if (onMap) {
             return groundAt(*onMap);
         }
-        const engine::Node* node = probe::find(target);
+        node = probe::find(target);
         return node ? std::optional(probe::centreOf(node)) : std::nullopt;
     };
     Point point;
     int resting = 0;
-    runUntil(
-        [&] {
-            const std::optional<Point> found = locate();
-            const Point previous = std::exchange(point, found.value_or(Point()));
-            const bool isReady = found && !isInputBlocked() && previous.distanceTo(point) < 1;
-            resting = isReady ? resting + 1 : 0;
-            return resting >= kFramesAtRest;
-        },
-        "it did not appear and come to rest");
+    std::string cover;
+    const auto atRest = [&] {
+        const std::optional<Point> found = locate();
+        const Point previous = std::exchange(point, found.value_or(Point()));
+        // A player's finger lands on whatever lies in front, such as a notice passing over a window's button.
+        engine::Node* over = found && node ? coverAt(node, point) : nullptr;
+        cover = over ? probe::nameOrClassOf(over) : std::string();
+        const bool isReady = found && !over && !isInputBlocked() && previous.distanceTo(point) < 1;
+        resting = isReady ? resting + 1 : 0;
+        return resting >= kFramesAtRest;
+    };
+    constexpr std::string_view kNotAtRest = "it did not appear and come to rest";
+    try {
+        runUntil(atRest, std::string(kNotAtRest));
+    } catch (const Failure& failure) {
+        if (cover.empty() || failure.what() != kNotAtRest) {
+            throw;
+        }
+        throw Failure(cover + " stays over it");
+    }
     return point;
 }
 
@@ -226,6 +240,15 @@ void Replay::touch(TouchPhase phase, Point point) {
 void Replay::tap(const Step& step) {
     const Point point = aim(word(step, 0));
     touch(TouchPhase::Began, point);
+    // What took the touch, when it is neither the target nor holds it nor lies inside it nor shares its window, was in
+    // front of it there: the step fails rather than play on with a tap that went astray.
+    engine::Node* taker = engine::TouchRouter::instance().getTouchingNode();
+    const engine::Node* target =
+        parsePoint(word(step, 0)) || parseMapPoint(word(step, 0)) ? nullptr : probe::find(word(step, 0));
+    if (taker && target && tookInstead(taker, target)) {
+        touch(TouchPhase::Cancelled, point);
+        throw Failure("the touch went to " + probe::nameOrClassOf(taker) + ", which lies over it");
+    }
     touch(TouchPhase::Ended, point);
 }
 

@@ -210,6 +210,27 @@ TEST_F(ItemDetailTest, AClosingNoticeVanishesAtOnceAndGoesInTheNextStep) {
     EXPECT_FALSE(notice);
 }
 
+// A passing item notice lies in front of the window below it, but its body has no use for a touch: the tap goes on to
+// the button beneath, while the notice's item cell still opens the item's detail.
+TEST_F(ItemDetailTest, AnItemNoticeLetsATapOnItsBodyThroughToTheButtonBeneathAndKeepsItsCell) {
+    detail->itemType = kItemPower;
+    openDetail({{"but1", kItemBtnUse}});
+    ItemObtain* notice = open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0));
+    notice->setTempID(100);
+    // The notice's body, centred on the button: the surface lays its screen out downwards, against the world's y.
+    const engine::Point button = centre("ItemDetail/but1");
+    const engine::Point gap = button - centre("ItemObtain/totalcontainers");
+    notice->getSurface()->setPosition(notice->getSurface()->getPosition() + engine::Point{gap.x, -gap.y});
+    ASSERT_NEAR(centre("ItemObtain/totalcontainers").x, button.x, 0.5f);
+    ASSERT_NEAR(centre("ItemObtain/totalcontainers").y, button.y, 0.5f);
+
+    tapAt(button);
+    server.expect(0x2A00);
+    server.reply(0x2A01, Wire().u32(0).u16(0).str("Charged"));
+    tap("ItemObtain/ItemShow");
+    server.expect(0x2B56, Wire().u32(100));
+}
+
 TEST_F(ItemDetailTest, ANoticeWaitsForItsDetailButNotForEver) {
     for (const bool refused : {true, false}) {
         const engine::Weak<ItemObtain> notice = open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0));

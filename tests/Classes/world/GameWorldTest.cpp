@@ -866,12 +866,17 @@ TEST_F(GameWorldTest, AnItemInItsSlotWaitsOutItsCoolDown) {
 }
 
 TEST_F(GameWorldTest, ATouchThatAWindowOrTheHudTakesNeitherWalksNorMarksTheMap) {
-    for (const char* taker : {"ItemObtain/totalcontainers", "ItemShow", "TargetButton"}) {
-        open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Fang", 2, 0));
+    // The body of a title's notice takes its touch to open the titles; last, for that window covers the rest.
+    const std::pair<int, const char*> takers[] = {{ItemObtain::kItem, "ItemShow"},
+                                                  {ItemObtain::kItem, "TargetButton"},
+                                                  {ItemObtain::kTitle, "ItemObtain/totalcontainers"}};
+    for (const auto& [notice, taker] : takers) {
+        open(ItemObtain::creat(notice, 1, 2, "Fang", 2, 0));
         tap(taker);
         pass(0.1f);
         EXPECT_EQ(hero().getAutoRun(), nullptr) << taker;
         EXPECT_EQ(MapTouchUnit::getInstance()->getChildrenCount(), 0u) << taker;
+        pass(3);  // the notice has gone, and the next name finds only the next one
     }
 }
 
