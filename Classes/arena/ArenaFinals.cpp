@@ -12,7 +12,6 @@
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/shop/npcstore/NpcTrade.h"
 #include "ui/Layout.h"
-#include "velorasoft/core/math/Bounded.h"
 
 namespace velora {
 namespace {
@@ -217,7 +216,7 @@ void ArenaFinals::updateTime(float) {
 
 bool ArenaFinals::popUpContentChange(float seconds, int, std::string& content, std::string&) {
     waitLeft_ -= seconds;
-    content = kMatchBegins.format(arena::getTime(std::max(vl::clampTo<int>(waitLeft_), 0)));
+    content = kMatchBegins.format(arena::getWaitTime(waitLeft_));
     return true;
 }
 

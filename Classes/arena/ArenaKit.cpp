@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "Classes/app/MainController.h"
 #include "Classes/arena/records/ArenaRecords.h"
@@ -36,6 +37,14 @@ constexpr std::array<TierMark, 7> kTierMarks{
 
 std::string getTime(int seconds) {
     return vl::stringFormat("{0%02d}:{1%02d}", seconds / 60 % kMinuteWrap, seconds % 60);
+}
+
+std::string getWaitTime(double seconds) {
+    constexpr int kLongestClock = (kMinuteWrap - 1) * 60 + 59;
+    if (!(seconds > 0)) {
+        return getTime(0);
+    }
+    return seconds > std::numeric_limits<int>::max() ? getTime(kLongestClock) : getTime(static_cast<int>(seconds));
 }
 
 std::string clock(uint32_t seconds) {
@@ -143,8 +152,7 @@ void ArenaQueueWindow::showWaiting(uint32_t averageWait, uint32_t remaining, int
 bool ArenaQueueWindow::popUpContentChange(float seconds, int, std::string& content, std::string&) {
     waitElapsed_ = std::min(waitElapsed_ + seconds, kLongestWait);
     const std::string waited = kWaited.format(arena::getTime(static_cast<int>(waitElapsed_)));
-    const std::string expected =
-        averageWait_ != 0 ? arena::getTime(vl::clampTo<int>(averageWait_)) : kUnknownWait.text();
+    const std::string expected = averageWait_ != 0 ? arena::getWaitTime(averageWait_) : kUnknownWait.text();
     content = kWaitedAndExpected.format(waited, expected);
     return true;
 }

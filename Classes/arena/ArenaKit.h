@@ -27,6 +27,9 @@ constexpr TextId text(int id) {
 
 /// Minutes and seconds; the minutes wrap after 120.
 std::string getTime(int seconds);
+/// `getTime` of a wait that the server set, none below nought. A wait beyond what an int holds shows as the longest
+/// the clock shows, "120:59", where held at the largest int it would wrap to a short one.
+std::string getWaitTime(double seconds);
 /// Hours, minutes and seconds, each of two digits at least.
 std::string clock(uint32_t seconds);
 

@@ -60,6 +60,12 @@ TEST(ArenaClock, MinutesWrapAfterTwoHours) {
         EXPECT_EQ(arena::getTime(seconds), shown) << seconds;
     }
     EXPECT_EQ(arena::clock(3660), "01:01:00");
+    // A wait the server set keeps the wrap up to what an int holds, and is never below nought.
+    const std::pair<double, const char*> waits[] = {
+        {-3, "00:00"}, {7325.9, "01:05"}, {2'147'483'647.0, "78:07"}, {2'147'483'648.0, "120:59"}, {4.3e9, "120:59"}};
+    for (const auto& [seconds, shown] : waits) {
+        EXPECT_EQ(arena::getWaitTime(seconds), shown) << seconds;
+    }
 }
 
 TEST_F(ArenaWindowsTest, RanksStackFromTheTopAndAnEmptyFirstPlaceShowsOnePlaceholder) {
@@ -114,12 +120,12 @@ TEST_F(ArenaWindowsTest, AQueueThatRunsOutSendsNoQuitEvenWhenItsNoticeIsClosed) 
     server.expectNothing();
 }
 
-// The server's expected wait is 32 bits without a sign: the longest shows on the clock that wraps, never below none.
-TEST_F(ArenaWindowsTest, TheLongestExpectedWaitShowsOnTheClockWithoutASign) {
+// The server's expected wait is 32 bits without a sign: beyond what an int holds it shows as the longest the clock
+// shows, where held at the largest int the minutes wrapped to "78:07".
+TEST_F(ArenaWindowsTest, TheLongestExpectedWaitShowsAsTheLongestOnTheClock) {
     openArena(ranked(1));
     queueUp(UINT32_MAX, 5);
-    EXPECT_NE(text("PopUpUI2").find("78:07"), std::string::npos) << text("PopUpUI2");
-    EXPECT_EQ(text("PopUpUI2").find(":-"), std::string::npos) << text("PopUpUI2");
+    EXPECT_NE(text("PopUpUI2").find("120:59"), std::string::npos) << text("PopUpUI2");
 }
 
 class ArenaResultTest : public ArenaWindowsTest {

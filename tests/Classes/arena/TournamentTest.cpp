@@ -325,8 +325,7 @@ TEST_F(TournamentTest, AReadyPhaseOfTheLongestTimeShowsTheLongestWait) {
     server.expect(0x5C40, Wire().u64(0).u8(0));
     server.reply(0x5C41, Wire().u32(10).u32(10));
     settle();
-    EXPECT_NE(text("PopUpUI2").find("78:07"), std::string::npos) << text("PopUpUI2");
-    EXPECT_EQ(text("PopUpUI2").find(":-"), std::string::npos) << text("PopUpUI2");
+    EXPECT_NE(text("PopUpUI2").find("120:59"), std::string::npos) << text("PopUpUI2");
 }
 
 TEST_F(TournamentTest, TheBracketShowsTheSecondWinnerAndNoBadgeInTheLastFour) {

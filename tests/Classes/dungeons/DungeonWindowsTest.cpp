@@ -297,6 +297,23 @@ TEST_F(DungeonWindowsTest, APaidMopUpTellsTheBookAndClosesTheFeeAndTheMopUpWindo
     EXPECT_FALSE(sees("UnderCityPowerFeeUI"));
 }
 
+TEST_F(DungeonWindowsTest, AFreeMopUpOfTheLongestTimeTellsTheLongest) {
+    openBook();
+    openDetail(detail(1, 0, 5));
+    tap("sdfb");
+    server.expect(0x4313);
+    server.reply(0x4314, Wire().u32(0));
+    settle();
+    std::vector<std::pair<int, int>> results;
+    node<UnderCityDetailMopUp>("UnderCityDetailMopUp")->eventResult +=
+        [&results](int id, int seconds) { results.emplace_back(id, seconds); };
+    tap("ksfb1");
+    server.expect(0x430F);
+    server.reply(0x4310, Wire().u32(UINT32_MAX).u32(0));
+    settle();
+    EXPECT_EQ(results, (std::vector<std::pair<int, int>>{{7, INT32_MAX}}));
+}
+
 TEST_F(DungeonWindowsTest, AMissingGiftCannotBeClaimed) {
     open(UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn));
     server.expect(0x431B, Wire().u8(0));
@@ -439,6 +456,21 @@ TEST_F(DungeonResultTest, AResultWinsInTheMiddleFillsInAtATouchAndHandsOverToThe
     settle();
     EXPECT_FALSE(sees("UnderCityResultUI"));
     EXPECT_TRUE(sees("UnderCityRewardUI"));
+}
+
+TEST_F(DungeonResultTest, TheClearingTimeShowsAsADurationUpToTheLongest) {
+    for (const auto& [seconds, shown] :
+         {std::pair{75u, "01m 15s "}, {86'400u * 3 + 59, "3d 59s "}, {UINT32_MAX, "24855d 3h 14m 07s "}}) {
+        open(UnderCityResultUI::createUnderCityResultUI(engine::makeRef<UnderCityResultAndRewardNetMsg>(
+            1, 0, UnderCityResult(1, 120, 300, 0, seconds, false), UnderCityReward())));
+        ASSERT_TRUE(passUntil([] { return sees("tgsj1"); }));
+        settle();
+        EXPECT_EQ(text("tgsj1"), shown) << seconds;
+        tap("canvas3");
+        pass(0.6f);
+        tap("canvas3");
+        settle();
+    }
 }
 
 TEST_F(DungeonWindowsTest, TheHelperIsAskedByNameAndTheDungeonIsLeftAfterEvenARefusal) {

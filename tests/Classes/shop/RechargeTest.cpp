@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
@@ -79,10 +81,11 @@ TEST_F(RechargeTest, APackageShowsAsManyAwardsAsItHasBoxesAndEachOpensItsItem) {
     server.expect(0x4C60);
     Wire awards = Wire().u8(0).u16(5);
     for (uint32_t item = 1; item <= 5; ++item) {
-        awards.u32(1000 + item).u32(64).u32(item).u8(2);
+        awards.u32(1000 + item).u32(64).u32(item == 1 ? UINT32_MAX : item).u8(2);  // the first more than an int holds
     }
     server.reply(0x4C61, awards);
     settle();
+    EXPECT_EQ(std::tuple(text("FirstRechargeUI/tu1"), text("FirstRechargeUI/tu2")), std::tuple("2147483647", "2"));
     EXPECT_TRUE(sees("FirstRechargeUI/an3"));
     EXPECT_FALSE(sees("FirstRechargeUI/an4"));
     // The layout has four boxes, so the fifth award is left out.

@@ -687,6 +687,15 @@ TEST_F(GameWorldTest, FiguresBeyondWhatAUnitHoldsAreHeldAtItsMost) {
         server.push(0x9107, Wire().u64(kGoblin).u32(value), kind);
         EXPECT_EQ(shown(), expected) << int{kind} << " " << value;
     }
+    // A walk at a speed beyond what a unit keeps goes at the fastest, not backwards.
+    const Unit* bob = spawn({.id = kBob, .tile = {20, 27}});
+    server.push(0x9101, Wire().u16(24).u16(28).u8(3).u16(UINT16_MAX).u64(kGoblin).u16(0), 1);
+    server.push(0x9111, Wire().u16(560).u16(880).u8(1).u16(UINT16_MAX).u32(9).u16(1000), 1);
+    EXPECT_EQ(goblin->getActList().back().speed, INT16_MAX);
+    EXPECT_EQ(bob->getActList().back().speed, INT16_MAX);
+    // Gold beyond what an int holds drops the most coins, not none.
+    server.push(0x3520, Wire().u64(kGoblin).u8(1).u32(UINT32_MAX));
+    EXPECT_EQ(count("AwardMoney"), 100u);
 }
 
 TEST_F(GameWorldTest, TheDungeonClockGoesOnFromTheLongestRaidTimeWithoutWrapping) {

@@ -214,6 +214,12 @@ TEST_F(WorldHooksTest, ARewardOfMoreThanAnIntHoldsIsAnnouncedAsTheMost) {
     EXPECT_THAT(text("ItemObtain"), testing::HasSubstr("2147483647"));
 }
 
+TEST_F(WorldHooksTest, GoldBeyondWhatACountHoldsIsAnnouncedWithTheMost) {
+    server.push(0x2518, Wire().u32(78).u16(1).u8(0).u64(0x1'0000'0005));
+    settle();
+    EXPECT_EQ(text("ItemObtain"), "2147483647 4294967301 gold");
+}
+
 // A reward's name as long as its frame: its notice drew the name whole, then drew it again for its colour.
 TEST_F(WorldHooksTest, ARewardsLongNameIsDrawnOnceInItsColour) {
     std::string name;
