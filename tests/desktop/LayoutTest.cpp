@@ -178,6 +178,15 @@ TEST_F(LayoutInTheGameTest, ANoticeOnAWindowsTitleIsNamedAndTheWarningGivesWayTo
     }
 }
 
+TEST_F(LayoutInTheGameTest, TheBannerOfAMapAndTheNoticeAtTheTopShowTogetherApart) {
+    velora::RollingNotice::getInstance()->postMessage("Joined Ann's team.", true, 0);
+    record().setMapPromptStr1("Goblin Meadow");
+    record().setMapPromptStr2("(Players may fight)");
+    gameScene().showChangeMapPrompt(1);
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Joined Ann's team."))));
+}
+
 TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWhole) {
     const engine::Rect screen = engine::Director::instance().getScreenRect();
     const engine::Point at = hero().getPosition();
