@@ -161,7 +161,7 @@ TEST_F(LayoutInTheGameTest, ANoticeOnAWindowsTitleIsNamedAndTheWarningGivesWayTo
     overlay.setDrawWarningY(10);
     overlay.setWarning("You need a weapon.", 0xFF0000, 3);
     const std::vector<std::string> onTheTitle = layoutFaults();
-    EXPECT_THAT(onTheTitle, Contains(HasSubstr("\"You need a weapon.\" lies on the title")));
+    EXPECT_THAT(onTheTitle, Contains("\"You need a weapon.\" lies on the title \"Hero\""));
     EXPECT_THAT(onTheTitle, Not(Contains(HasSubstr("lies on the title \"You need a weapon.\""))));
 
     // The banner that greets the player on a map shows where the line lies, both over the window.
