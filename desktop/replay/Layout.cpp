@@ -7,6 +7,7 @@
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/hero/User.h"
@@ -102,11 +103,13 @@ bool isOverlay(const Node* node) {
     return false;
 }
 
-/// A text that tells the player something over whatever is on screen: the overlay's lines and banners, or the notice
-/// banner at the top. Two of them must never lie on each other, since each is read once as it passes.
+/// A text that tells the player something over whatever is on screen: the overlay's lines and banners, the notice
+/// banner at the top or the banner that greets the player on a map. Two of them must never lie on each other, since
+/// each is read once as it passes.
 bool isNotice(const Node* node) {
     for (; node; node = node->getParent()) {
-        if (dynamic_cast<const velora::TopMessage*>(node) || dynamic_cast<const velora::RollingNotice*>(node)) {
+        if (dynamic_cast<const velora::TopMessage*>(node) || dynamic_cast<const velora::RollingNotice*>(node) ||
+            dynamic_cast<const velora::PassMapPrompt*>(node)) {
             return true;
         }
     }
@@ -503,10 +506,49 @@ private:
         }
     }
 
+    /// The title of each window or dialog that shows: its text that stands highest, but for the captions of its buttons
+    /// and tabs. A window hidden there by another one shows no title.
+    std::vector<const Shown*> titles() const {
+        std::vector<const Shown*> titles;
+        for (const Shown& text : shown_) {
+            if (!text.window || text.caption || isNotice(text.node) ||
+                (text.place != Place::Window && text.place != Place::Top)) {
+                continue;
+            }
+            const auto same =
+                std::ranges::find_if(titles, [&](const Shown* title) { return title->window == text.window; });
+            if (same == titles.end()) {
+                titles.push_back(&text);
+            } else if (text.ink.getMaxY() > (*same)->ink.getMaxY()) {
+                *same = &text;
+            }
+        }
+        std::erase_if(titles, [&](const Shown* title) { return isHidden(*title); });
+        return titles;
+    }
+
+    /// A notice that passes over a window must leave its title readable, as it leaves its buttons and tabs: the
+    /// player who has just opened it reads there what it is.
+    void compareTheNoticesWithTheTitles() {
+        const std::vector<const Shown*> shownTitles = titles();
+        for (const Shown& notice : shown_) {
+            if (!isNotice(notice.node)) {
+                continue;
+            }
+            const Rect area = areaOf(notice).first;
+            for (const Shown* title : shownTitles) {
+                if (notice.order > title->order && overlaps(area, title->ink)) {
+                    fault("\"" + notice.text + "\" lies on the title \"" + title->text + "\"");
+                }
+            }
+        }
+    }
+
     void compare() {
         compareWithTheHud();
         compareWithTheWarnings();
         compareTheNotices();
+        compareTheNoticesWithTheTitles();
         std::vector<const Shown*> visible;
         for (const Shown& text : shown_) {
             if (!isHidden(text)) {

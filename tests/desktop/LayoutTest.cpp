@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/replay/Layout.h"
@@ -15,6 +17,7 @@
 namespace desktop {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -69,6 +72,8 @@ TEST_F(LayoutTest, ATextThatRunsOutOfItsBoxOrOntoAnotherOrOffTheScreenIsNamed) {
 /// The game scene itself: the world, the HUD over it, the windows and the overlay.
 class LayoutInTheGameTest : public rig::WorldTest {
 protected:
+    static velora::UserData& record() { return *velora::MainController::userData; }
+
     /// A label whose middle lies at that point of the screen, among the children of `parent`.
     static engine::Label* textAt(engine::Node* parent, const std::string& words, engine::Point screen) {
         engine::Label* label = engine::Label::create(words, "", 18);
@@ -147,6 +152,39 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNoticeAtTheTopAndNoti
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"There is no such player.\""))));
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"There is no such player.\" lies on"))));
     EXPECT_EQ(warning(), "There is no such player.");
+}
+
+TEST_F(LayoutInTheGameTest, ANoticeOnAWindowsTitleIsNamedAndTheWarningGivesWayToTheBannerOfAMap) {
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    // Laid on the title plate at the window's top, the line hides what the window is.
+    overlay.setDrawWarningY(10);
+    overlay.setWarning("You need a weapon.", 0xFF0000, 3);
+    const std::vector<std::string> onTheTitle = layoutFaults();
+    EXPECT_THAT(onTheTitle, Contains("\"You need a weapon.\" lies on the title \"Hero\""));
+    EXPECT_THAT(onTheTitle, Not(Contains(HasSubstr("lies on the title \"You need a weapon.\""))));
+
+    // The banner that greets the player on a map shows where the line lies, both over the window.
+    overlay.setDrawWarningY(140);
+    record().setMapPromptStr1("Goblin Meadow");
+    record().setMapPromptStr2("(Players may fight)");
+    gameScene().showChangeMapPrompt(1);
+    overlay.setWarning("The server does not answer. Please try again.", 0xFF0000, 3);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    const std::vector<std::string> faults = layoutFaults();
+    for (const char* line : {"\"Goblin Meadow\"", "\"(Players may fight)\""}) {
+        EXPECT_THAT(faults, Not(Contains(AllOf(HasSubstr(line), HasSubstr("\"The server does not answer")))));
+    }
+}
+
+TEST_F(LayoutInTheGameTest, TheBannerOfAMapAndTheNoticeAtTheTopShowTogetherApart) {
+    velora::RollingNotice::getInstance()->postMessage("Joined Ann's team.", true, 0);
+    record().setMapPromptStr1("Goblin Meadow");
+    record().setMapPromptStr2("(Players may fight)");
+    gameScene().showChangeMapPrompt(1);
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Joined Ann's team."))));
 }
 
 TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWhole) {

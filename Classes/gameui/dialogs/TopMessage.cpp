@@ -298,28 +298,46 @@ void TopMessage::setNewWarning(const std::string& text, int color, int fadeSecon
         act::sequence(act::delay(kWarningSeconds), act::fadeOut(static_cast<float>(fadeSeconds)), act::hide()));
 }
 
+void TopMessage::keepWarningClearOf(engine::Node* banner) {
+    std::erase_if(clearOf_, [](const engine::Weak<engine::Node>& kept) { return !kept; });
+    if (banner && std::ranges::none_of(clearOf_, [&](const auto& kept) { return kept.get() == banner; })) {
+        clearOf_.emplace_back(banner);
+    }
+}
+
 void TopMessage::placeWarning() {
     if (!warning_.canvas || !warning_.canvas->isVisible()) {
         return;
     }
     float y = static_cast<float>(drawWarningY_);
-    const engine::Node* banner = clearOf_.get();
-    if (banner && banner->isRunning() && banner->isVisible()) {
-        // This node's space is y-down, from the top of the design area: the banner's lowest edge is its largest y.
-        const engine::Size size = banner->getContentSize();
-        float top = 0;
-        float bottom = 0;
-        bool first = true;
-        for (const engine::Point corner : {engine::Point(0, 0), engine::Point(size.width, 0),
-                                           engine::Point(0, size.height), engine::Point(size.width, size.height)}) {
-            const float at = convertToNodeSpace(banner->convertToWorldSpace(corner)).y - centreAt(0).y;
-            top = first ? at : std::min(top, at);
-            bottom = first ? at : std::max(bottom, at);
-            first = false;
+    const float height = warning_.canvas->getContentSize().height;
+    // Each banner that the line moves below may push it onto another one: as many passes as there are banners.
+    for (size_t pass = 0; pass < clearOf_.size(); ++pass) {
+        bool moved = false;
+        for (const engine::Weak<engine::Node>& kept : clearOf_) {
+            const engine::Node* banner = kept.get();
+            if (!banner || !banner->isRunning() || !banner->isVisible()) {
+                continue;
+            }
+            // This node's space is y-down, from the top of the design area: the banner's lowest edge is its largest y.
+            const engine::Size size = banner->getContentSize();
+            float top = 0;
+            float bottom = 0;
+            bool first = true;
+            for (const engine::Point corner : {engine::Point(0, 0), engine::Point(size.width, 0),
+                                               engine::Point(0, size.height), engine::Point(size.width, size.height)}) {
+                const float at = convertToNodeSpace(banner->convertToWorldSpace(corner)).y - centreAt(0).y;
+                top = first ? at : std::min(top, at);
+                bottom = first ? at : std::max(bottom, at);
+                first = false;
+            }
+            if (y < bottom && y + height > top) {
+                y = bottom + kWarningGap;
+                moved = true;
+            }
         }
-        const float height = warning_.canvas->getContentSize().height;
-        if (y < bottom && y + height > top) {
-            y = bottom + kWarningGap;
+        if (!moved) {
+            break;
         }
     }
     warning_.canvas->setPosition(centreAt(y));

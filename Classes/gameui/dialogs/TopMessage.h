@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "velorasoft/graphics/node/VLNode.h"
@@ -98,9 +99,10 @@ public:
     void closeInfo() { info_.close(); }
 
     void setDrawWarningY(int y) { drawWarningY_ = y; }
-    /// The line of warning gives way to this banner, which shows notices at the top of the screen: while the banner
-    /// shows where the line would lie, the line lies just below it.
-    void keepWarningClearOf(engine::Node* banner) { clearOf_ = banner; }
+    /// The line of warning gives way to this banner, such as the one of notices at the top of the screen or the one
+    /// that greets the player on a map: while a banner shows where the line would lie, the line lies just below it.
+    /// Banners that are gone are forgotten.
+    void keepWarningClearOf(engine::Node* banner);
     void setThisSize(const engine::Size& size) { thisSize_ = size; }
 
     void onEnter() override;
@@ -157,7 +159,7 @@ private:
     Banner info_;
     engine::Size thisSize_;
     int drawWarningY_ = 0;
-    engine::Weak<engine::Node> clearOf_;
+    std::vector<engine::Weak<engine::Node>> clearOf_;
 };
 
 }  // namespace velora

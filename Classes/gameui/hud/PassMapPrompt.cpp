@@ -1,6 +1,7 @@
 #include "Classes/gameui/hud/PassMapPrompt.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -77,6 +78,10 @@ bool PassMapPrompt::init(int type) {
     if (ui::UEPCanvas* body = getUECanvas(kBody)) {
         body->setEnableTransForm(true);
         body->runAction(act::sequence(act::delay(3), act::fadeOut(2), act::call(this, &PassMapPrompt::animFinish)));
+        // The overlay's line of warning, laid where this banner shows, gives way to it.
+        if (TopMessage* overlay = TopMessage::existing()) {
+            overlay->keepWarningClearOf(body);
+        }
     }
     return true;
 }

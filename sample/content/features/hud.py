@@ -233,7 +233,9 @@ def banner():
         h=120,
         frame=stretched(shade),
     )
-    return hud("top left", at(0, 130, body), w=480, h=250)
+    # Below the notice banner at the top (kuang/ui_tishik2.gui.xml, 116 to 170), so that a notice of one line that
+    # comes as the player enters a map leaves the map's name readable.
+    return hud("top left", at(0, 174, body), w=480, h=294)
 
 
 # Warnings
