@@ -10,10 +10,11 @@ const char* __lsan_default_options() {
 }
 
 /// The GL driver is excused; and what a thread's thread-locals hold until it ends (the log's way to the host, the C
-/// library's record of their destructors), unseen by the leak checker in a thread given an ended one's system id.
+/// library's record of their destructors), unseen by the leak checker in a thread given an ended one's system id;
+/// and the record of a log writer's thread that a forked process inherits without the thread that would free it.
 const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n"
-           "leak:engine::logText\nleak:__cxa_thread_atexit_impl\n";
+           "leak:engine::logText\nleak:__cxa_thread_atexit_impl\nleak:desktop::LogWriter::LogWriter\n";
 }
 
 /// Races among the GL driver's own threads, on its own barriers; nothing else is excused.
