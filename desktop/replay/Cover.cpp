@@ -41,13 +41,13 @@ bool takesTouchAt(const engine::Node* node, engine::Point point) {
 
 engine::Node* coverAt(const engine::Node* node, engine::Point point) {
     return probe::coverOf(
-        node, [&](const engine::Node* each) { return tookInstead(each, node) && takesTouchAt(each, point); });
+        node, [&](const engine::Node* each) { return takesTouchAt(each, point) && tookInstead(each, node); });
 }
 
 bool tookInstead(const engine::Node* node, const engine::Node* target) {
-    const ui::UESurfaceNode* surface = surfaceOf(node);
+    // Two nodes of no window, such as the world's, are not told apart: neither is another window.
     return node != target && !node->findChildRecursion(target) && !target->findChildRecursion(node) &&
-           (!surface || surface != surfaceOf(target));
+           surfaceOf(node) != surfaceOf(target);
 }
 
 }  // namespace desktop

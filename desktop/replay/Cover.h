@@ -15,7 +15,8 @@ namespace desktop {
 engine::Node* coverAt(const engine::Node* node, engine::Point point);
 
 /// Whether a touch meant for the target and taken by the node went astray: the node is not the target, does not hold
-/// it nor lie inside it, and belongs to another window.
+/// it nor lie inside it, and the two are not of one window. Two nodes that belong to no window, such as the world's,
+/// count as of one.
 bool tookInstead(const engine::Node* node, const engine::Node* target);
 
 }  // namespace desktop

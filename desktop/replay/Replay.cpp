@@ -242,10 +242,13 @@ void Replay::tap(const Step& step) {
     touch(TouchPhase::Began, point);
     // What took the touch, when it is neither the target nor holds it nor lies inside it nor shares its window, was in
     // front of it there: the step fails rather than play on with a tap that went astray.
-    engine::Node* taker = engine::TouchRouter::instance().getTouchingNode();
+    // The router remembers the taker of an earlier touch that was freed before it ended, such as a list's drag that
+    // turned a page: only a node that holds a touch now took this one.
+    const engine::TouchRouter& router = engine::TouchRouter::instance();
+    engine::Node* taker = router.getTouchingNode();
     const engine::Node* target =
         parsePoint(word(step, 0)) || parseMapPoint(word(step, 0)) ? nullptr : probe::find(word(step, 0));
-    if (taker && target && tookInstead(taker, target)) {
+    if (taker && target && router.IsGetTouchingNode(taker) && tookInstead(taker, target)) {
         touch(TouchPhase::Cancelled, point);
         throw Failure("the touch went to " + probe::nameOrClassOf(taker) + ", which lies over it");
     }

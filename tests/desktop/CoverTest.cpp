@@ -3,6 +3,7 @@
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemObtain.h"
 #include "desktop/probe/Probe.h"
+#include "platform/engine/scene/Node.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
 
@@ -76,6 +77,14 @@ TEST_F(CoverTest, ATouchTakenInTheTargetsOwnWindowOrByWhatHoldsItIsNotAStrayOne)
     EXPECT_FALSE(tookInstead(button->getChildren().front(), button));
     // Within one window its layout decides where a touch goes, as a row's button over the row's texts.
     EXPECT_FALSE(tookInstead(probe::find("ItemDetail/tz1"), button));
+
+    // Nodes of no window, as the world's: one that takes a touch meant for another is not another window's, but
+    // either of them against a window's button is.
+    const engine::Ref<engine::Node> ground = engine::Node::create();
+    const engine::Ref<engine::Node> unit = engine::Node::create();
+    EXPECT_FALSE(tookInstead(ground, unit));
+    EXPECT_TRUE(tookInstead(ground, button));
+    EXPECT_TRUE(tookInstead(button, ground));
 }
 
 }  // namespace

@@ -231,6 +231,28 @@ TEST_F(ItemDetailTest, AnItemNoticeLetsATapOnItsBodyThroughToTheButtonBeneathAnd
     server.expect(0x2B56, Wire().u32(100));
 }
 
+// A notice whose owner listens for a touch on its body takes that touch, once, and the button beneath hears nothing.
+TEST_F(ItemDetailTest, AnItemNoticeWhoseOwnerListensTakesTheTapOnItsBodyOnce) {
+    detail->itemType = kItemPower;
+    openDetail({{"but1", kItemBtnUse}});
+    int heard = 0;
+    ItemObtain* notice = open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0, [&](engine::Node* node) {
+        EXPECT_EQ(node, notice);
+        ++heard;
+    }));
+    const engine::Point button = centre("ItemDetail/but1");
+    const engine::Point gap = button - centre("ItemObtain/totalcontainers");
+    notice->getSurface()->setPosition(notice->getSurface()->getPosition() + engine::Point{gap.x, -gap.y});
+
+    tapAt(button);
+    EXPECT_EQ(heard, 1);
+    server.expectNothing();
+    tapAt(button);  // the body no longer takes touches: the button does
+    EXPECT_EQ(heard, 1);
+    server.expect(0x2A00);
+    server.reply(0x2A01, Wire().u32(0).u16(0).str("Charged"));
+}
+
 TEST_F(ItemDetailTest, ANoticeWaitsForItsDetailButNotForEver) {
     for (const bool refused : {true, false}) {
         const engine::Weak<ItemObtain> notice = open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0));
