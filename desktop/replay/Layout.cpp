@@ -409,11 +409,13 @@ private:
                    (cover.place == Place::Window || cover.place == Place::Top);
         });
     }
-    /// Hidden too is a text that a picture drawn after it covers whole, as a button laid over another one.
-    bool isHidden(const Shown& text) const {
+    /// Hidden too is a text that a picture drawn after it covers whole, as a button laid over another one. Without
+    /// `byNotices`, the backing of a passing notice hides nothing: that is the notice lying on the text.
+    bool isHidden(const Shown& text, bool byNotices = true) const {
         return isHidden(text, text.ink.center()) || std::ranges::any_of(covers_, [&](const Cover& cover) {
                    return cover.order > text.order && !isWithin(text.node, cover.node) &&
-                          within(text.ink, cover.area) && !(text.watched && cover.place == Place::Hud);
+                          within(text.ink, cover.area) && !(text.watched && cover.place == Place::Hud) &&
+                          (byNotices || !isNotice(cover.node));
                });
     }
 
@@ -507,7 +509,8 @@ private:
     }
 
     /// The title of each window or dialog that shows: its text that stands highest, but for the captions of its buttons
-    /// and tabs. A window hidden there by another one shows no title.
+    /// and tabs. A window hidden there by another one shows no title; a notice whose backing covers the title whole
+    /// lies on it.
     std::vector<const Shown*> titles() const {
         std::vector<const Shown*> titles;
         for (const Shown& text : shown_) {
@@ -523,7 +526,7 @@ private:
                 *same = &text;
             }
         }
-        std::erase_if(titles, [&](const Shown* title) { return isHidden(*title); });
+        std::erase_if(titles, [&](const Shown* title) { return isHidden(*title, false); });
         return titles;
     }
 

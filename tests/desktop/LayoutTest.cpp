@@ -178,6 +178,17 @@ TEST_F(LayoutInTheGameTest, ANoticeOnAWindowsTitleIsNamedAndTheWarningGivesWayTo
     }
 }
 
+TEST_F(LayoutInTheGameTest, ANoticeWhoseBackingCoversAWindowsTitleWholeLiesOnIt) {
+    open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    velora::RollingNotice* notice = velora::RollingNotice::getInstance();
+    notice->postMessage("Joined Ann's team.", true, 0);
+    (void)passUntil([] { return false; }, 0.5f);
+    // Raised onto the window's title plate, the notice's frame covers the short title whole, and its line lies on it.
+    notice->setPositionY(engine::Director::instance().getScreenRect().size.height + 100);
+    EXPECT_THAT(layoutFaults(),
+                Contains(AllOf(HasSubstr("\"Joined Ann's team."), HasSubstr("lies on the title \"Hero\""))));
+}
+
 TEST_F(LayoutInTheGameTest, TheBannerOfAMapAndTheNoticeAtTheTopShowTogetherApart) {
     velora::RollingNotice::getInstance()->postMessage("Joined Ann's team.", true, 0);
     record().setMapPromptStr1("Goblin Meadow");
