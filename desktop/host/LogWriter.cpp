@@ -1,10 +1,8 @@
 #include "desktop/host/LogWriter.h"
 
 #include <poll.h>
-#include <pthread.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -130,19 +128,13 @@ void LogWriter::writeOut(std::string_view bytes) const {
 }
 
 LogWriter& LogWriter::standardError() {
-    // Made on first use and stopped at the normal end of the process, after which each line is written at once. A
-    // process forked after it was made has the writer but not its thread, so a line that had to wait for that thread
-    // would wait for good: the child makes its own as it starts, and keeps the one it was given where the leak
-    // checker finds it, since its thread cannot be joined there.
-    static std::atomic<LogWriter*> writer = nullptr;
-    static std::atomic<LogWriter*> givenByTheParent = nullptr;
-    static std::once_flag made;
-    std::call_once(made, [] {
-        writer = new LogWriter(STDERR_FILENO);
-        std::atexit([] { writer.load()->stop(); });
-        ::pthread_atfork(nullptr, nullptr, [] { givenByTheParent = writer.exchange(new LogWriter(STDERR_FILENO)); });
-    });
-    return *writer.load();
+    // Made on first use and stopped at the normal end of the process, after which each line is written at once.
+    static LogWriter* writer = [] {
+        auto* made = new LogWriter(STDERR_FILENO);
+        std::atexit([] { writer->stop(); });
+        return made;
+    }();
+    return *writer;
 }
 
 }  // namespace desktop

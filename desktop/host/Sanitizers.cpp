@@ -10,11 +10,10 @@ const char* __lsan_default_options() {
 }
 
 /// The GL driver is excused; and what a thread's thread-locals hold until it ends (the log's way to the host, the C
-/// library's record of their destructors), unseen by the leak checker in a thread given an ended one's system id;
-/// and the record of a log writer's thread that a forked process inherits without the thread that would free it.
+/// library's record of their destructors), unseen by the leak checker in a thread given an ended one's system id.
 const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n"
-           "leak:engine::logText\nleak:__cxa_thread_atexit_impl\nleak:desktop::LogWriter::LogWriter\n";
+           "leak:engine::logText\nleak:__cxa_thread_atexit_impl\n";
 }
 
 /// Races among the GL driver's own threads, on its own barriers; nothing else is excused.

@@ -1,5 +1,4 @@
 #include "desktop/host/GameLog.h"
-#include "desktop/host/LogWriter.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -331,21 +330,6 @@ TEST(GameLogTest, AnIgnoredSignalLeavesTheCrashAfterItKeepingItsLines) {
         },
         testing::KilledBySignal(SIGABRT), "");
     expectEveryLineIn(folder.read("data/velora.log"));
-}
-
-// A process forked after its parent's terminal writer started has the writer but not its thread; it makes its own,
-// so that the lines waiting for that thread are written and the crash still ends it.
-TEST(GameLogTest, AProcessForkedAfterTheTerminalsWriterStartedKeepsItsLinesAndEnds) {
-    desktop::LogWriter::standardError().flush();
-    const rig::TempFolder folder;
-    folder.write("data/.keep", "");
-    const std::optional<int> status = endOf([&] {
-        printPastAHeldReader(folder);
-        std::abort();
-    });
-    ASSERT_TRUE(status) << "the crash did not end within its bound";
-    EXPECT_TRUE(endedBy(status, SIGABRT)) << *status;
-    expectThePrintedLinesIn(folder.read("data/velora.log"));
 }
 
 }  // namespace
