@@ -150,6 +150,12 @@ int Window::height() const {
 }
 
 void Window::present() {
+    // A window on no display draws into a buffer of its own, whose swap does nothing: not even hand the frame to the
+    // driver. A software renderer then saves up frame after frame, and with them every texture that they drew, let go
+    // or not, until its queue is full.
+    if (!isSeen()) {
+        glFlush();
+    }
     SDL_GL_SwapWindow(window_);
 }
 

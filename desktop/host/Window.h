@@ -41,6 +41,7 @@ public:
     bool isSeen() const;
     int width() const;
     int height() const;
+    /// Shows the frame drawn, and hands it to the driver also where nobody sees it.
     void present();
     Screenshot screenshot() const { return Screenshot::take(width(), height()); }
 

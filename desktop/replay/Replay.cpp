@@ -150,9 +150,15 @@ void Replay::report(const Step& step, const std::string& reason) {
 
 void Replay::runFrame(bool mustDraw) {
     StandIns::instance().runPosted();
-    Director::instance().step(kFrameSeconds, mustDraw || settings_.show || ++frameNumber_ % kFramesPerDrawing == 0);
+    const bool draw = mustDraw || settings_.show || ++frameNumber_ % kFramesPerDrawing == 0;
+    Director::instance().step(kFrameSeconds, draw);
     if (!Director::instance().isStarted() || (settings_.show && !settings_.show())) {
         throw Failure("the game has ended");
+    }
+    if (draw && !settings_.show) {
+        // Nobody sees it, but the frame is presented all the same: the pictures that it drew and the game let go are
+        // freed only once the driver has drawn it.
+        window_.present();
     }
     // A warning fades after a few seconds, so each is printed as it comes, for a reader of the output.
     if (std::string warning = shownWarning(); warning != shownWarning_) {

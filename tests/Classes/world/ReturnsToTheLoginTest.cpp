@@ -16,7 +16,7 @@ namespace velora {
 namespace {
 
 /// Enough returns for any cache that keeps the pictures of a few scenes, or a queue of a few frames, to fill and
-/// come back down: the software renderer's saved-up frames did so every sixth return.
+/// come back down: the software renderer's saved-up frames held three returns and let go at the fourth.
 constexpr int kReturns = 12;
 /// What the rig itself keeps of a return (its record of the host's calls, about 130 KB), and a few of the caches'
 /// lists growing by doubling, all within this.

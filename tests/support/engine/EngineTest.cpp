@@ -3,8 +3,6 @@
 #include <cmath>
 #include <thread>
 
-#include <GLES2/gl2.h>
-
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Random.h"
@@ -60,10 +58,8 @@ void EngineTest::step(float seconds, bool draw) {
     desktop::StandIns::instance().runPosted();
     Director::instance().step(seconds, draw);
     if (draw) {
-        // The host presents each frame that it draws, which hands the frame to the driver. The software renderer
-        // otherwise saves up frame after frame, and with them every texture that they drew, deleted or not, until its
-        // queue is full: a test would see the pictures of every scene it left still held, and then drawn all at once.
-        glFlush();
+        // As the host does: a frame that is not presented keeps the pictures that it drew, whatever the game let go.
+        window_->present();
     }
 }
 
