@@ -115,6 +115,18 @@ bool endedBy(const std::optional<int>& status, int signal) {
     return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal;
 }
 
+/// Plays `body` in a process of its own, with a data folder of its own, and expects that process to end by `signal`
+/// within its bound with the log holding what `expectLines` looks for.
+void expectEndedByWithLines(int signal, const std::function<void(const rig::TempFolder&)>& body,
+                            void (*expectLines)(const std::string&)) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    const std::optional<int> status = endOf([&] { body(folder); });
+    ASSERT_TRUE(status) << "the process did not end within its bound";
+    EXPECT_TRUE(endedBy(status, signal)) << *status;
+    expectLines(folder.read("data/velora.log"));
+}
+
 /// Makes the standard error a terminal that takes no more: a pipe that nobody reads, full.
 void blockTheTerminal() {
     int ends[2];
@@ -132,17 +144,15 @@ void blockTheTerminal() {
 // its lines first all the same, and the process ends of the signal that it fell by, within the crash's patience, not
 // at the test's own time-out.
 TEST(GameLogTest, ACrashBeforeATerminalThatTakesNoMoreStillKeepsTheLinesAndEndsByItsSignal) {
-    const rig::TempFolder folder;
-    folder.write("data/.keep", "");
-    const std::optional<int> status = endOf([&] {
-        blockTheTerminal();
-        GameLog::showEverything(true);
-        logAndPrint(folder);
-        std::abort();
-    });
-    ASSERT_TRUE(status) << "the crash did not end within its bound";
-    EXPECT_TRUE(endedBy(status, SIGABRT)) << *status;
-    expectEveryLineIn(folder.read("data/velora.log"));
+    expectEndedByWithLines(
+        SIGABRT,
+        [](const rig::TempFolder& folder) {
+            blockTheTerminal();
+            GameLog::showEverything(true);
+            logAndPrint(folder);
+            std::abort();
+        },
+        expectEveryLineIn);
 }
 
 constexpr int kPrintedAfterTheHold = 100;
@@ -183,15 +193,13 @@ void expectThePrintedLinesIn(const std::string& log) {
 
 // The lines that the reading thread has not taken from the pipe are read there by the crash itself.
 TEST(GameLogTest, ACrashReadsThePipeThatItsReaderNoLongerEmpties) {
-    const rig::TempFolder folder;
-    folder.write("data/.keep", "");
-    const std::optional<int> status = endOf([&] {
-        printPastAHeldReader(folder);
-        std::abort();
-    });
-    ASSERT_TRUE(status) << "the crash did not end within its bound";
-    EXPECT_TRUE(endedBy(status, SIGABRT)) << *status;
-    expectThePrintedLinesIn(folder.read("data/velora.log"));
+    expectEndedByWithLines(
+        SIGABRT,
+        [](const rig::TempFolder& folder) {
+            printPastAHeldReader(folder);
+            std::abort();
+        },
+        expectThePrintedLinesIn);
 }
 
 /// Calls itself until the stack runs out; `deeper` is always true, which the compiler cannot know.
@@ -204,19 +212,17 @@ TEST(GameLogTest, ACrashReadsThePipeThatItsReaderNoLongerEmpties) {
 // A stack overflow leaves no stack for the handler: it runs on a stack of its own, which the log gives the thread
 // that keeps it, where nobody has given one before.
 TEST(GameLogTest, AStackOverflowKeepsItsLines) {
-    const rig::TempFolder folder;
-    folder.write("data/.keep", "");
-    const std::optional<int> status = endOf([&] {
-        stack_t none{};
-        none.ss_flags = SS_DISABLE;
-        ::sigaltstack(&none, nullptr);
-        printPastAHeldReader(folder);
-        static volatile bool deeper = true;
-        overflow(0, deeper);
-    });
-    ASSERT_TRUE(status) << "the crash did not end within its bound";
-    EXPECT_TRUE(endedBy(status, SIGSEGV)) << *status;
-    expectThePrintedLinesIn(folder.read("data/velora.log"));
+    expectEndedByWithLines(
+        SIGSEGV,
+        [](const rig::TempFolder& folder) {
+            stack_t none{};
+            none.ss_flags = SS_DISABLE;
+            ::sigaltstack(&none, nullptr);
+            printPastAHeldReader(folder);
+            static volatile bool deeper = true;
+            overflow(0, deeper);
+        },
+        expectThePrintedLinesIn);
 }
 
 // The stack that the handler is given lasts as long as the process, and a normal end, with its leak check under the
@@ -242,39 +248,35 @@ TEST(GameLogTest, TheHandlersStackIsNoLeakAtANormalEnd) {
 TEST(GameLogTest, AStopKeepsTheQueuedLinesAndEndsByItsSignal) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
-        const rig::TempFolder folder;
-        folder.write("data/.keep", "");
-        const std::optional<int> status = endOf([&] {
-            printPastAHeldReader(folder);
-            ::kill(::getpid(), signal);
-            std::_Exit(7);
-        });
-        ASSERT_TRUE(status) << "the stop did not end within its bound";
-        EXPECT_TRUE(endedBy(status, signal)) << *status;
-        expectThePrintedLinesIn(folder.read("data/velora.log"));
+        expectEndedByWithLines(
+            signal,
+            [signal](const rig::TempFolder& folder) {
+                printPastAHeldReader(folder);
+                ::kill(::getpid(), signal);
+                std::_Exit(7);
+            },
+            expectThePrintedLinesIn);
     }
 }
 
 // A second stop while the first's lines are kept, as the launcher's SIGTERM that follows the terminal's Ctrl+C, waits
 // for them: the process still ends by the first, with every line.
 TEST(GameLogTest, AStopThatComesWhileTheLinesAreKeptWaitsForThem) {
-    const rig::TempFolder folder;
-    folder.write("data/.keep", "");
-    const std::optional<int> status = endOf([&] {
-        printPastAHeldReader(folder);
-        // The crash waits a moment for the reader that is held, and the second stop comes meanwhile.
-        std::thread([] {
-            const timespec later{0, 50'000'000};
-            nanosleep(&later, nullptr);
-            ::kill(::getpid(), SIGTERM);
-        }).detach();
-        ::kill(::getpid(), SIGINT);
-        pause();
-        std::_Exit(7);
-    });
-    ASSERT_TRUE(status) << "the stops did not end the process within its bound";
-    EXPECT_TRUE(endedBy(status, SIGINT)) << *status;
-    expectThePrintedLinesIn(folder.read("data/velora.log"));
+    expectEndedByWithLines(
+        SIGINT,
+        [](const rig::TempFolder& folder) {
+            printPastAHeldReader(folder);
+            // The crash waits a moment for the reader that is held, and the second stop comes meanwhile.
+            std::thread([] {
+                const timespec later{0, 50'000'000};
+                nanosleep(&later, nullptr);
+                ::kill(::getpid(), SIGTERM);
+            }).detach();
+            ::kill(::getpid(), SIGINT);
+            pause();
+            std::_Exit(7);
+        },
+        expectThePrintedLinesIn);
 }
 
 /// Makes the next getppid() a seccomp trap.
@@ -300,16 +302,14 @@ TEST(GameLogTest, ATrapThatDoesNotComeAgainStillEndsTheProcess) {
     };
     for (const auto& [signal, trap] : traps) {
         SCOPED_TRACE(strsignal(signal));
-        const rig::TempFolder folder;
-        folder.write("data/.keep", "");
-        const std::optional<int> status = endOf([&] {
-            logAndPrint(folder);
-            trap();
-            std::_Exit(7);
-        });
-        ASSERT_TRUE(status) << "the trap did not end within its bound";
-        EXPECT_TRUE(endedBy(status, signal)) << *status;
-        expectEveryLineIn(folder.read("data/velora.log"));
+        expectEndedByWithLines(
+            signal,
+            [&trap](const rig::TempFolder& folder) {
+                logAndPrint(folder);
+                trap();
+                std::_Exit(7);
+            },
+            expectEveryLineIn);
     }
 }
 

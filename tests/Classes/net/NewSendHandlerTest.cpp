@@ -240,6 +240,16 @@ private:
     bool leaves_;
 };
 
+/// Sends a request that waits for `listener`, autoreleased unless its owner (who holds what this returns) keeps it, and
+/// lets its wait run out: a request given up, whose reply is still to come or never comes.
+engine::Ref<EchoNetMsg> giveUpARequest(Waiter& listener, bool kept) {
+    auto request = engine::makeRef<EchoNetMsg>();
+    request->setAutoRelease(!kept);
+    NewSendHandler::sendNetMsg(request, &listener, true, true);
+    runOutWait();
+    return request;
+}
+
 /// One that does something more when it is told that no reply comes.
 struct Teller : Waiter {
     void onUnanswered(NormalNetMsg* request) override {
@@ -346,10 +356,7 @@ TEST_F(NewSendHandlerTest, ARequestGivenUpKeepsItsPlaceSoThatEachReplyIsItsOwnRe
         Waiter byId;
         NewSendHandler::addNetMsgListener(0x7A01, &byId);
         Waiter slow(leaves);
-        const auto request = engine::makeRef<EchoNetMsg>();
-        request->setAutoRelease(!kept);
-        NewSendHandler::sendNetMsg(request, &slow, true, true);
-        runOutWait();
+        const auto request = giveUpARequest(slow, kept);
         Waiter later;
         NewSendHandler::sendNetMsg(new EchoNetMsg, &later, true, true);
         server.reply(0x7A01, Wire().u8(1));
@@ -366,10 +373,7 @@ TEST_F(NewSendHandlerTest, ARequestGivenUpKeepsItsPlaceSoThatEachReplyIsItsOwnRe
 
         // Dropped by the server: the next request's reply goes to the one given up, and its own wait tells its asker.
         Waiter dropped(leaves);
-        const auto lost = engine::makeRef<EchoNetMsg>();
-        lost->setAutoRelease(!kept);
-        NewSendHandler::sendNetMsg(lost, &dropped, true, true);
-        runOutWait();
+        const auto lost = giveUpARequest(dropped, kept);
         Waiter next;
         NewSendHandler::sendNetMsg(new EchoNetMsg, &next, true, true);
         server.reply(0x7A01, Wire().u8(3));
@@ -397,10 +401,7 @@ TEST_F(NewSendHandlerTest, ADroppedRequestCostsOneReplyHoweverOftenThePlayerAsks
                 {"asked again without a wait", false, false, false}};
     for (const auto& [way, leaves, kept, waits] : ways) {
         Waiter dropped(leaves);
-        const auto lost = engine::makeRef<EchoNetMsg>();
-        lost->setAutoRelease(!kept);
-        NewSendHandler::sendNetMsg(lost, &dropped, true, true);
-        runOutWait();
+        const auto lost = giveUpARequest(dropped, kept);
         ASSERT_EQ(dropped.unanswered, 1) << way;
 
         Waiter again[3];

@@ -558,6 +558,38 @@ TEST_F(Packs, TheReaderPrintsWhatItLoadsReplacesAndUnloads) {
                   "FileSystem : [" + path + "] unload!\n" + "FileSystem : destory\n");
 }
 
+/// How many of this process's open files are the file at `path`.
+int openDescriptorsOf(const std::string& path) {
+    const std::filesystem::path file = std::filesystem::canonical(path);
+    int count = 0;
+    std::error_code error;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        count += std::filesystem::read_symlink(descriptor.path(), error) == file ? 1 : 0;
+    }
+    return count;
+}
+
+// An unload lets go of the packs' files, as a new start would: the tests' rig unloads between tests, and a pack of a
+// folder that is then removed would otherwise keep its room on the disk for as long as the program runs. An entry found
+// before stays safe to read, and reads nothing.
+TEST_F(Packs, AnUnloadClosesEveryPackAndAnEntryFoundBeforeReadsNothing) {
+    const std::string path = put("pack", rig::packOf({{"a", "first"}, {"b", "second"}}, 1));
+    FileSystemReader reader;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(reader.load(path));
+        const FileEntry* found = reader.findEntry("/a");
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(reader.getData(found).text(), "first");
+        EXPECT_EQ(openDescriptorsOf(path), 1) << round;
+
+        reader.unloadAll();
+        EXPECT_EQ(openDescriptorsOf(path), 0) << round;
+        EXPECT_FALSE(reader.exist("/b"));
+        EXPECT_FALSE(reader.getData(found));
+        EXPECT_EQ(reader.getEntryCount(), 0);
+    }
+}
+
 TEST_F(Packs, ThreadsReadOnePackAtOnce) {
     const std::map<std::string, std::string> files{{"a", noise(9000)}, {"b", noise(9001)}};
     rig::mountFiles(files);

@@ -21,7 +21,8 @@ TEST(StringFormat, PlacesEachArgumentByItsIndex) {
 }
 
 // An unsigned figure beyond what its signed conversion holds shows as itself, as the server counted it, in every
-// conversion that the texts use for numbers.
+// conversion that the texts use for numbers, a real one too; under "%c" it shows the character of its low byte, as
+// printf's conversion of an int does.
 TEST(StringFormat, AnUnsignedFigureBeyondASignedOneShowsAsItself) {
     const struct {
         const char* format;
@@ -39,6 +40,15 @@ TEST(StringFormat, AnUnsignedFigureBeyondASignedOneShowsAsItself) {
         {"{0%d}", uint64_t{1} << 63, "9223372036854775808"},
         {"{0%d}", UINT64_MAX, "18446744073709551615"},
         {"{0%X}", UINT64_MAX, "FFFFFFFFFFFFFFFF"},
+        {"{0%f}", UINT64_MAX, "18446744073709551615.000000"},
+        {"{0%.1f}", uint64_t{1} << 63, "9223372036854775808.0"},
+        {"{0%.0f}", INT64_MAX, "9223372036854775807"},
+        {"{0%.0f}", INT64_MIN, "-9223372036854775808"},
+        {"{0%e}", UINT64_MAX, "1.844674e+19"},
+        {"{0%c}", UINT64_MAX - 0xFF + 'x', "x"},
+        {"{0%c}", (uint64_t{1} << 63) | 'y', "y"},
+        {"{0%c}", int64_t{0x100} + 'z', "z"},
+        {"{0%s}", UINT64_MAX, "{0%s}"},
         {"{0%d}", uint16_t{0xFFFF}, "65535"},
         {"{0%d}", int32_t{-1}, "-1"},
         {"{0%d}", int64_t{-1}, "-1"},

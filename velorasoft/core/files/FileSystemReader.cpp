@@ -246,6 +246,12 @@ void FileSystemReader::unloadAll() {
     index_.clear();
     entryCount_ = 0;
     arrangeIndex();
+    for (std::unique_ptr<FileSystemStream>& pack : packs_) {
+        pack->close();
+        std::printf("FileSystem : [%s] unload!\n", pack->getPath().c_str());
+        unloaded_.push_back(std::move(pack));
+    }
+    packs_.clear();
 }
 
 void FileSystemReader::arrangeIndex() {

@@ -66,8 +66,9 @@ public:
     /// Adds the pack at a real file path, whole or not at all.
     bool load(const std::string& path);
     void insertEntry(const FileEntry& entry);
-    /// Forgets every pack, so that no name is found until packs are loaded again. What was found before stays
-    /// readable, as a reader may still hold it.
+    /// Forgets every pack and closes its file, as a new start would, so that no name is found until packs are loaded
+    /// again and a pack removed afterwards takes no room on the disk. An entry found before stays valid, as a reader
+    /// may still hold it, but reads nothing.
     void unloadAll();
 
     /// Names are compared only where two share a hash.
@@ -110,6 +111,7 @@ private:
     std::vector<uint64_t> hashes_;
     std::vector<Found> found_;
     std::vector<std::unique_ptr<FileSystemStream>> packs_;
+    std::vector<std::unique_ptr<FileSystemStream>> unloaded_;  // closed, and kept for the entries that point at them
     int entryCount_ = 0;
 };
 

@@ -59,6 +59,9 @@ bool isOneOf(char type, std::string_view types) {
 
 constexpr std::string_view kIntegerTypes = "diuoxX";
 constexpr std::string_view kRealTypes = "fFeEgGaA";
+/// The real conversions that show a figure in decimal: an integer under them shows as the server counted it, which a
+/// long double holds whole (64 bits of mantissa or more on the desktop and on arm64) where a double rounds above 2^53.
+constexpr std::string_view kDecimalRealTypes = "fFeEgG";
 
 std::optional<std::string> render(const Conversion& conversion, std::string_view text) {
     if (conversion.type != 's') {
@@ -68,6 +71,9 @@ std::optional<std::string> render(const Conversion& conversion, std::string_view
 }
 
 std::optional<std::string> render(const Conversion& conversion, std::integral auto number) {
+    if (isOneOf(conversion.type, kDecimalRealTypes)) {
+        return print(conversion, "L", static_cast<long double>(number));
+    }
     if (isOneOf(conversion.type, kRealTypes)) {
         return print(conversion, "", static_cast<double>(number));
     }
@@ -89,7 +95,8 @@ std::optional<std::string> render(const Conversion& conversion, double number) {
 }
 
 std::optional<std::string> render(const Conversion& conversion, uint64_t number) {
-    if (number <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    // printf's "%c" shows the low byte of the int that it is given, whatever the figure above it.
+    if (number <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) || conversion.type == 'c') {
         return render(conversion, static_cast<int64_t>(number));
     }
     if (conversion.type == 'd' || conversion.type == 'i') {
@@ -98,6 +105,9 @@ std::optional<std::string> render(const Conversion& conversion, uint64_t number)
     }
     if (isOneOf(conversion.type, kIntegerTypes)) {
         return print(conversion, "ll", static_cast<unsigned long long>(number));
+    }
+    if (isOneOf(conversion.type, kDecimalRealTypes)) {
+        return print(conversion, "L", static_cast<long double>(number));
     }
     return render(conversion, static_cast<double>(number));
 }
