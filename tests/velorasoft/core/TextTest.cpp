@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "velorasoft/core/text/StringConvert.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -55,6 +58,24 @@ TEST(StringFormat, AnUnsignedFigureBeyondASignedOneShowsAsItself) {
     };
     for (const auto& [format, argument, shown] : cases) {
         EXPECT_EQ(stringFormatList(format, std::span(&argument, 1)), shown) << format << " " << shown;
+    }
+}
+
+// A figure that a double holds exactly shows under a real conversion as printf shows that double, whichever of the
+// three kinds of argument carries it: only a figure beyond 2^53 gains digits by being shown whole.
+TEST(StringFormat, AFigureADoubleHoldsShowsUnderARealConversionAsThatDouble) {
+    constexpr int64_t kExact = int64_t{1} << 53;
+    const std::vector<FormatArgument> arguments{0,          -1,     7,       INT32_MIN,        INT32_MAX,
+                                                UINT32_MAX, kExact, -kExact, uint64_t{kExact}, int64_t{123456789}};
+    const std::vector<double> figures{0, -1, 7, INT32_MIN, INT32_MAX, UINT32_MAX, 0x1p53, -0x1p53, 0x1p53, 123456789};
+    for (const char* conversion :
+         {"%f", "%.2f", "%F", "%+012.1f", "%#.0f", "%e", "%.3E", "%g", "%G", "%.10g", "%-14g"}) {
+        for (size_t i = 0; i < arguments.size(); ++i) {
+            char shown[128];
+            std::snprintf(shown, sizeof(shown), conversion, figures[i]);
+            const std::string format = std::string("{0") + conversion + "}";
+            EXPECT_EQ(stringFormatList(format, std::span(&arguments[i], 1)), shown) << format << " " << figures[i];
+        }
     }
 }
 

@@ -62,6 +62,8 @@ constexpr std::string_view kRealTypes = "fFeEgGaA";
 /// The real conversions that show a figure in decimal: an integer under them shows as the server counted it, which a
 /// long double holds whole (64 bits of mantissa or more on the desktop and on arm64) where a double rounds above 2^53.
 constexpr std::string_view kDecimalRealTypes = "fFeEgG";
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "a 64-bit figure must show whole under a real conversion");
 
 std::optional<std::string> render(const Conversion& conversion, std::string_view text) {
     if (conversion.type != 's') {
