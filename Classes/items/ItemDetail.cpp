@@ -3,6 +3,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GlobalConfig.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemDetaiFuction.h"
 #include "Classes/items/Packsack.h"
@@ -195,7 +196,16 @@ void ItemDetail::fillSections() {
         }
     };
     const uint8_t type = getDetail()->itemType;
-    type == kItemMercenaryEquipment ? createMercenaryEquip() : add(createSimpleItem());
+    if (type == kItemMercenaryEquipment) {
+        createMercenaryEquip();
+    } else if (vl::UICompoment* title = createSimpleItem()) {
+        add(title);
+        // A warning that passes where the item's cell, name and kind show, such as the one of the item just used,
+        // lies below them, so that the player reads what he opened.
+        if (TopMessage* overlay = TopMessage::existing()) {
+            overlay->keepWarningClearOf(title);
+        }
+    }
     add(createPowerNow());
     add(createBraveAndPVPInfo());
     if (type == kItemGem) {

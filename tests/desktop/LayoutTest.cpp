@@ -4,6 +4,9 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
+#include "Classes/gameui/text/TextShow.h"
+#include "Classes/items/ItemDetail.h"
+#include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/world/map/GameMap.h"
@@ -12,6 +15,7 @@
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
 namespace desktop {
@@ -176,6 +180,40 @@ TEST_F(LayoutInTheGameTest, ANoticeOnAWindowsTitleIsNamedAndTheWarningGivesWayTo
     for (const char* line : {"\"Goblin Meadow\"", "\"(Players may fight)\""}) {
         EXPECT_THAT(faults, Not(Contains(AllOf(HasSubstr(line), HasSubstr("\"The server does not answer")))));
     }
+}
+
+/// The text among the descendants of `node` that reads `words`, or null.
+const velora::TextShow* textReading(const engine::Node* node, const std::string& words) {
+    if (const auto* text = dynamic_cast<const velora::TextShow*>(node); text && text->getString() == words) {
+        return text;
+    }
+    for (const engine::Ref<engine::Node>& child : node->getChildren()) {
+        if (const velora::TextShow* found = textReading(child.get(), words)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNameOfAnItemsDetail) {
+    auto detail = engine::makeRef<velora::PropItemDetailCommonData>();
+    detail->name = "Chain Coif";
+    detail->itemType = velora::kItemPower;
+    const auto message = engine::makeRef<velora::EquipBagItemDetailNetMsg>(3, 70);
+    message->setDetailCommonData(detail);
+    velora::ItemDetail* popup = open(velora::ItemDetail::create(message, nullptr, ""));
+    const velora::TextShow* name = textReading(popup, "Chain Coif");
+    ASSERT_NE(name, nullptr);
+
+    // The line of the item just used, laid where the name shows.
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    const float nameTop =
+        overlay.convertToNodeSpace(name->convertToWorldSpace({0, 0})).y - ui::UEEditDecode::getRealZeroPositon().y;
+    overlay.setDrawWarningY(static_cast<int>(nameTop));
+    overlay.setWarning("You have used 2 × Health Potion.", 0xFFFF00, 2);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(warning(), "You have used 2 × Health Potion.");
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on the title \"Chain Coif\""))));
 }
 
 TEST_F(LayoutInTheGameTest, ANoticeWhoseBackingCoversAWindowsTitleWholeLiesOnIt) {
