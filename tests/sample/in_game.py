@@ -10,13 +10,17 @@ from sample.server.wire import Request
 
 
 class Writer:
+    """The sending end of a connection: it keeps each frame written, as its bytes and as (id, result, body)."""
+
     def __init__(self):
+        self.written = []
         self.frames = []
 
     def is_closing(self):
         return False
 
     def write(self, data):
+        self.written.append(bytes(data))
         length, message_id, result = struct.unpack_from("<HHB", data)
         self.frames.append((message_id, result, data[5:length]))
 

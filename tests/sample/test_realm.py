@@ -21,6 +21,7 @@ import urllib.request
 from pathlib import Path
 from unittest import mock
 
+from in_game import Writer
 from lines import Lines, python
 from sample.content.formats import tables
 from sample.looks import Profession
@@ -486,19 +487,6 @@ class KilledServerTest(unittest.TestCase):
         )
 
 
-class _Writer:
-    """The sending end of a connection, which keeps what is written."""
-
-    def __init__(self):
-        self.written = []
-
-    def is_closing(self):
-        return False
-
-    def write(self, data):
-        self.written.append(bytes(data))
-
-
 class RefusedChangeTest(unittest.TestCase):
     _ASK, _ANSWER, _TOLD = 0x7FF0, 0x7FF1, 0x7FF3
 
@@ -509,7 +497,7 @@ class RefusedChangeTest(unittest.TestCase):
         self.addCleanup(lambda: (the_realm.folder.close(), setattr(the_realm, "folder", None)))
         self.role = the_realm.roles[1001] = Role(1001, "ann", 1, "Dee", profession=1, sex=0)
         the_realm.commit()
-        self.player, self.onlooker = Player(_Writer()), Player(_Writer())
+        self.player, self.onlooker = Player(Writer()), Player(Writer())
         self.player.role = self.onlooker.role = self.role
 
         def spend(player, request):
@@ -572,7 +560,6 @@ class FullDiskTest(unittest.TestCase):
         from sample.server.features.maps import open_stage
         from sample.server.stage import Hero
         from sample.world import TOWN
-        from in_game import Writer
 
         scratch = tempfile.TemporaryDirectory()
         self.addCleanup(scratch.cleanup)

@@ -250,6 +250,18 @@ engine::Ref<EchoNetMsg> giveUpARequest(Waiter& listener, bool kept) {
     return request;
 }
 
+/// Gives up a request of `first`, sends one of `second`, lets the reply `value` come, which the first given up takes,
+/// and lets the second's wait run out too: the second is then taken to be answered, and keeps its place.
+void leaveAYoungerTakenToBeAnswered(rig::ScriptedServer& server, Waiter& first, NormalNetMsg* firstRequest,
+                                    Waiter& second, NormalNetMsg* secondRequest, uint8_t value) {
+    NewSendHandler::sendNetMsg(firstRequest, &first, true, true);
+    runOutWait();
+    NewSendHandler::sendNetMsg(secondRequest, &second, true, true);
+    server.reply(0x7A01, Wire().u8(value));
+    runOutWait();
+    NewSendHandler::checkNetMsgTimeout(0.5f);
+}
+
 /// One that does something more when it is told that no reply comes.
 struct Teller : Waiter {
     void onUnanswered(NormalNetMsg* request) override {
@@ -471,12 +483,7 @@ TEST_F(NewSendHandlerTest, OnALinkSlowerThanEveryWaitALateReplyIsShownOnlyToTheS
         Waiter first;
         Waiter second;
         Waiter third;
-        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &first, true, true);
-        runOutWait();
-        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 2), &second, true, true);
-        server.reply(0x7A01, Wire().u8(1));
-        runOutWait();
-        NewSendHandler::checkNetMsgTimeout(0.5f);
+        leaveAYoungerTakenToBeAnswered(server, first, new EchoNetMsg(0x7A01, 1), second, new EchoNetMsg(0x7A01, 2), 1);
         EXPECT_EQ(second.unanswered, 1);
         NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, sameQuestion ? 2 : 3), &third, true, true);
         server.reply(0x7A01, Wire().u8(2));
@@ -508,12 +515,7 @@ TEST_F(NewSendHandlerTest, AReplyPassedOnToTheSameQuestionCountsAsAnsweringTheOl
             after.push_back(NewSendHandler::answersSendingAfter(message, mark));
         };
     }
-    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &first, true, true);
-    runOutWait();
-    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &second, true, true);
-    server.reply(0x7A01, Wire().u8(1));
-    runOutWait();
-    NewSendHandler::checkNetMsgTimeout(0.5f);
+    leaveAYoungerTakenToBeAnswered(server, first, new EchoNetMsg(0x7A01, 1), second, new EchoNetMsg(0x7A01, 1), 1);
     ASSERT_EQ(second.unanswered, 1);
 
     mark = NewSendHandler::sendingMark();
@@ -571,15 +573,10 @@ TEST_F(NewSendHandlerTest, AfterADroppedRequestOnlyAChangedQuestionCostsAReply) 
     // A place taken to be answered, also one whose message its owner keeps, shows nobody a reply that may answer a
     // younger question, and it ages out with the rest.
     Waiter droppedAgain;
-    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &droppedAgain, true, true);
-    runOutWait();
     Waiter keptAsker;
     const auto kept = engine::makeRef<EchoNetMsg>(0x7A01, 5);
     kept->setAutoRelease(false);
-    NewSendHandler::sendNetMsg(kept, &keptAsker, true, true);
-    server.reply(0x7A01, Wire().u8(30));
-    runOutWait();
-    NewSendHandler::checkNetMsgTimeout(0.5f);
+    leaveAYoungerTakenToBeAnswered(server, droppedAgain, new EchoNetMsg(0x7A01, 1), keptAsker, kept.get(), 30);
     Waiter other;
     NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 6), &other, true, true);
     server.reply(0x7A01, Wire().u8(31));

@@ -25,6 +25,8 @@ namespace velora {
 namespace {
 
 using rig::Wire;
+Wire achievement(uint32_t id, const std::string& name, uint8_t state);
+
 class RewardsTest : public rig::GameTest {
 protected:
     /// Opens the achievements with the player's count at `count`, on category 6 and its list.
@@ -35,6 +37,15 @@ protected:
         server.reply(0x5301, Wire().u32(2).u32(9).u16(1).u32(6).u32(1).u8(1).u32(0).u32(50));
         server.expect(0x5302, Wire().u32(6));
         server.reply(0x5303, list);
+    }
+    /// Claims "Ripe", the category's first, whose reward the server grants; the category comes again with it claimed
+    /// and `claimable` left to claim.
+    void claimRipe(uint32_t claimable) {
+        tap("tesy5");
+        server.expect(0x5304, Wire().u32(6).u32(3));
+        server.reply(0x5305, Wire().u32(10).u32(50));
+        server.expect(0x5302, Wire().u32(6));
+        server.reply(0x5303, Wire().u32(6).u8(0).u32(claimable).u16(1).add(achievement(3, "Ripe", 2)));
     }
 };
 class HudRewardsTest : public rig::WorldTest {
@@ -100,11 +111,7 @@ TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
                             .add(achievement(4, "Odd", 7)));
     EXPECT_EQ(texts("tesy1"), (std::vector<std::string>{"Ripe", "Busy", "Old"}));
 
-    tap("tesy5");
-    server.expect(0x5304, Wire().u32(6).u32(3));
-    server.reply(0x5305, Wire().u32(10).u32(50));
-    server.expect(0x5302, Wire().u32(6));
-    server.reply(0x5303, Wire().u32(6).u8(0).u32(2).u16(1).add(achievement(3, "Ripe", 2)));
+    claimRipe(2);
     EXPECT_EQ(quests::record().getAchieveNum(), 2);
     EXPECT_EQ(text("txt4"), "10/50");
     EXPECT_FALSE(sees("jb"));
@@ -112,11 +119,7 @@ TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
 
 TEST_F(RewardsTest, AClaimLowersAnAchievementCountOfNoneToNoneAndNotBelow) {
     openAchievements(0, Wire().u32(6).u8(1).u32(0).u16(1).add(achievement(3, "Ripe", 1)));
-    tap("tesy5");
-    server.expect(0x5304, Wire().u32(6).u32(3));
-    server.reply(0x5305, Wire().u32(10).u32(50));
-    server.expect(0x5302, Wire().u32(6));
-    server.reply(0x5303, Wire().u32(6).u8(0).u32(1).u16(1).add(achievement(3, "Ripe", 2)));
+    claimRipe(1);
     EXPECT_EQ(quests::record().getAchieveNum(), 0);
     EXPECT_EQ(quests::record().getCornerInfo(104), 0);
 }
