@@ -399,6 +399,14 @@ public:
 private:
     /// The texts that `keepTextsClear` hid, which it alone shows again.
     std::vector<engine::Weak<engine::Node>> hiddenUnderTheHud_;
+    /// What `keepTextsClear` gathers, kept from frame to frame for the room it has.
+    struct TextsClearRoom {
+        std::vector<engine::Weak<engine::Node>> wasHidden;
+        std::vector<engine::Rect> hudTexts;
+        std::vector<engine::Rect> hudParts;
+        std::vector<engine::Rect> others;
+    };
+    TextsClearRoom textsClearRoom_;
     /// A run that a pop-up offers, until the player answers.
     struct PendingAutoRun {
         int32_t target = 0;

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <functional>
+#include <span>
 
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/hero/User.h"
@@ -50,6 +50,32 @@ void gatherTexts(const engine::Node& root, const engine::Node* skip, std::vector
     }
 }
 
+/// Hides the texts over each unit or portal under `node` of which one lies under a part of the HUD, and keeps them in
+/// `hidden`: a name that slides under one of the HUD's captions, frames or icons is hidden until it is clear, and with
+/// it the texts that stand beside it over the same unit or portal, which say nothing alone.
+void hideTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> hudParts,
+                    std::vector<engine::Weak<engine::Node>>& hidden) {
+    if (!node.isVisible() || &node == hero) {
+        return;
+    }
+    const auto underTheHud = [&](const engine::Node* child) {
+        return child->isVisible() && isText(*child) && std::ranges::any_of(hudParts, [&](const engine::Rect& part) {
+                   return decorations::textsMeet(decorations::inkOnScreen(*child), part);
+               });
+    };
+    if (std::ranges::any_of(node.getChildren(), underTheHud)) {
+        for (engine::Node* child : node.getChildren()) {
+            if (child->isVisible() && isText(*child)) {
+                child->setVisible(false);
+                hidden.emplace_back(child);
+            }
+        }
+    }
+    for (engine::Node* child : node.getChildren()) {
+        hideTextsUnder(*child, hero, hudParts, hidden);
+    }
+}
+
 }  // namespace
 
 void GameWorld::keepTextsClear() {
@@ -59,8 +85,13 @@ void GameWorld::keepTextsClear() {
     if (GameMap* map = getGameMap()) {
         map->keepPortalNamesOn(engine::Director::instance().getScreenRect());
     }
+    // This runs in every frame: the lists are those of the frame before, emptied, so that a frame whose texts are
+    // where they were allocates nothing.
+    TextsClearRoom& room = textsClearRoom_;
     // What was hidden here is shown again first, and hidden again below only if it still lies under the HUD's texts.
-    for (const engine::Weak<engine::Node>& hidden : std::exchange(hiddenUnderTheHud_, {})) {
+    room.wasHidden.swap(hiddenUnderTheHud_);
+    hiddenUnderTheHud_.clear();
+    for (const engine::Weak<engine::Node>& hidden : room.wasHidden) {
         if (engine::Node* text = hidden.get()) {
             const auto* player = dynamic_cast<const Player*>(text->getParent());
             const int tag = text->getTag();
@@ -69,41 +100,20 @@ void GameWorld::keepTextsClear() {
             text->setVisible(!player || !headLine || Player::isHeadLineWanted(tag));
         }
     }
-    std::vector<engine::Rect> hudTexts;
-    std::vector<engine::Rect> hudParts;
+    room.wasHidden.clear();
+    room.hudTexts.clear();
+    room.hudParts.clear();
     if (const MainUI* hud = MainUI::current()) {
-        gatherTexts(*hud, nullptr, hudTexts);
-        gatherPictures(*hud, hudParts);
+        gatherTexts(*hud, nullptr, room.hudTexts);
+        gatherPictures(*hud, room.hudParts);
     }
-    hudParts.insert(hudParts.end(), hudTexts.begin(), hudTexts.end());
-    // The HUD lies in front of the world: a name that slides under one of its captions, frames or icons is hidden until
-    // it is clear, and with it the texts that stand beside it over the same unit or portal, which say nothing alone.
-    const std::function<void(engine::Node&)> clear = [&](engine::Node& node) {
-        if (!node.isVisible() || &node == user.get()) {
-            return;
-        }
-        const auto underTheHud = [&](const engine::Node* child) {
-            return child->isVisible() && isText(*child) && std::ranges::any_of(hudParts, [&](const engine::Rect& part) {
-                       return decorations::textsMeet(decorations::inkOnScreen(*child), part);
-                   });
-        };
-        if (std::ranges::any_of(node.getChildren(), underTheHud)) {
-            for (engine::Node* child : node.getChildren()) {
-                if (child->isVisible() && isText(*child)) {
-                    child->setVisible(false);
-                    hiddenUnderTheHud_.emplace_back(child);
-                }
-            }
-        }
-        for (engine::Node* child : node.getChildren()) {
-            clear(*child);
-        }
-    };
-    clear(*this);
-    std::vector<engine::Rect> others;
-    gatherTexts(*this, user.get(), others);
-    others.insert(others.end(), hudTexts.begin(), hudTexts.end());
-    user->keepHeadTextsClearOf(others);
+    room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
+    // The HUD lies in front of the world.
+    hideTextsUnder(*this, user.get(), room.hudParts, hiddenUnderTheHud_);
+    room.others.clear();
+    gatherTexts(*this, user.get(), room.others);
+    room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
+    user->keepHeadTextsClearOf(room.others);
 }
 
 }  // namespace velora

@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/Allocations.h"
@@ -36,6 +38,8 @@ void idleAllocations(benchmark::State& state) {
     hero.pass(kStandSeconds);
     std::vector<uint64_t> counts;
     counts.reserve(kFrames * 64);
+    const char* sites = std::getenv("VELORA_BENCH_ALLOCATION_SITES");
+    showSites(sites && *sites && std::string_view(sites) != "0");
     for (auto _ : state) {
         for (int frame = 0; frame < kFrames; ++frame) {
             countAllocations(true);
@@ -44,6 +48,7 @@ void idleAllocations(benchmark::State& state) {
             countAllocations(false);
         }
     }
+    showSites(false);
     std::ranges::nth_element(counts, counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2));
     state.counters["allocations"] = static_cast<double>(counts[counts.size() / 2]);
 }

@@ -1,6 +1,10 @@
 #include "bench/support/Allocations.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -11,11 +15,33 @@ namespace {
 
 std::atomic<bool> counting{false};
 std::atomic<uint64_t> counted{0};
+std::atomic<bool> showingSites{false};
+
+/// The calls that led to a counted allocation, written to the error stream without allocating. The first call of
+/// `backtrace` loads the unwinder, which allocates: `showSites` makes that call before any counting.
+void showSite() {
+    thread_local bool showing = false;
+    if (showing) {
+        return;
+    }
+    showing = true;
+    constexpr int kDepth = 24;
+    void* frames[kDepth];
+    const int depth = backtrace(frames, kDepth);
+    static constexpr char kHeader[] = "allocation counted at:\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kHeader, sizeof kHeader - 1);
+    // The first frames are this function and the counter's own.
+    backtrace_symbols_fd(frames + 2, depth - 2, STDERR_FILENO);
+    showing = false;
+}
 
 /// What the GL driver allocates inside its calls is left out: a phone has a driver of its own.
 [[maybe_unused]] void count() {
     if (counting.load(std::memory_order_relaxed) && !insideGl()) {
         counted.fetch_add(1, std::memory_order_relaxed);
+        if (showingSites.load(std::memory_order_relaxed)) {
+            showSite();
+        }
     }
 }
 
@@ -46,6 +72,14 @@ void countAllocations(bool on) {
 
 uint64_t allocations() {
     return counted;
+}
+
+void showSites(bool on) {
+    if (on) {
+        void* frame = nullptr;
+        backtrace(&frame, 1);
+    }
+    showingSites = on;
 }
 
 }  // namespace bench

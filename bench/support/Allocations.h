@@ -23,4 +23,8 @@ constexpr bool kCountsAllocations = true;
 void countAllocations(bool on);
 uint64_t allocations();
 
+/// While on, each counted allocation writes the calls that led to it to the error stream, so that a row that counts
+/// more than it should says where they come from. `VELORA_BENCH_ALLOCATION_SITES=1` turns it on for the idle row.
+void showSites(bool on);
+
 }  // namespace bench

@@ -382,8 +382,9 @@ void UIScrollView::drawAfter() {
 }
 
 void UIScrollView::drawSlider(Graphics2D* g) {
-    g->pushColor();
-    g->setAlpha(fadeCounter_ < fadeFrames_ ? 1 - fadeCounter_ / fadeFrames_ : 1);
+    // The bars fade out: the alpha is set back afterwards, which a pushed colour would not do and would cost the
+    // context's stack an allocation in every frame that the bars show.
+    const float alpha = g->setAlpha(fadeCounter_ < fadeFrames_ ? 1 - fadeCounter_ / fadeFrames_ : 1);
     const Rectangle2D& bounds = getLocalBounds();
     for (const auto& [axis, frame] : {std::pair(kX, horizontalBar_.get()), std::pair(kY, verticalBar_.get())}) {
         if (!scrolls(axis)) {
@@ -399,7 +400,7 @@ void UIScrollView::drawSlider(Graphics2D* g) {
         bar.*axis.length = (to - from) * view_.*axis.length;
         frame->render(g, bar.x, bar.y, bar.width, bar.height);
     }
-    g->popColor();
+    g->setAlpha(alpha);
     ++fadeCounter_;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextParse.h"
@@ -118,25 +119,23 @@ void GameMap::addPortalEffect2(engine::Point point, const std::string& name, con
 
 void GameMap::keepPortalNamesOn(const engine::Rect& screen) {
     std::erase_if(portals_, [](const engine::Weak<engine::Node>& portal) { return !portal.get(); });
+    // This runs in every frame, so the names are found among the portal's children twice rather than gathered.
+    const auto isName = [](const engine::Node* child) { return dynamic_cast<const engine::Label*>(child) != nullptr; };
     for (const engine::Weak<engine::Node>& held : portals_) {
         engine::Node* portal = held.get();
-        std::vector<engine::Node*> names;
-        for (engine::Node* child : portal->getChildren()) {
-            if (dynamic_cast<engine::Label*>(child)) {
-                child->setPositionX(0);
-                names.push_back(child);
-            }
-        }
-        if (names.empty() || !portal->isVisible()) {
-            continue;
-        }
+        bool named = false;
         // The lines are slid together, so that they stay centred on each other.
         float left = screen.getMaxX();
         float right = screen.getMinX();
-        for (const engine::Node* name : names) {
+        for (engine::Node* name : portal->getChildren() | std::views::filter(isName)) {
+            name->setPositionX(0);
+            named = true;
             const engine::Rect box = decorations::boxOnScreen(*name);
             left = std::min(left, box.getMinX());
             right = std::max(right, box.getMaxX());
+        }
+        if (!named || !portal->isVisible()) {
+            continue;
         }
         const float width = right - left;
         if (width <= 0 || width > screen.size.width) {
@@ -154,7 +153,7 @@ void GameMap::keepPortalNamesOn(const engine::Rect& screen) {
         if (shift == 0 || pointsPerUnit == 0) {
             continue;
         }
-        for (engine::Node* name : names) {
+        for (engine::Node* name : portal->getChildren() | std::views::filter(isName)) {
             name->setPositionX(shift / pointsPerUnit);
         }
     }
