@@ -6,6 +6,7 @@
 // on the thread that draws, as the other rows of memory have it. A run with --once changes map twice.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <cxxabi.h>
 #include <malloc.h>
 #include <signal.h>
 #include <spawn.h>
@@ -17,11 +18,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Classes/app/GameApplication.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "bench/support/Child.h"
 #include "bench/support/Rows.h"
@@ -128,10 +132,19 @@ struct Reading {
     double textures = 0;
 };
 
+/// The connection's spare nodes of received frames, each a node and its bytes: the connection keeps as many as the most
+/// frames that the game held at once, and how many that was at a reading depends on how the frames came, not on what
+/// the session kept. Two readings a few bursts apart differed by 4 objects in some runs, all of them these.
+double spareNodeObjects() {
+    const velora::SocketController* socket = velora::SocketController::getCurrent();
+    const vl::NetWork* connection = socket ? socket->getNetWork() : nullptr;
+    return connection ? 2.0 * connection->getSpareNodeCount() : 0.0;
+}
+
 Reading read() {
     // What the game freed must be freed in the driver too, as a shown frame would have it.
     glFinish();
-    return {megabytesOf("VmRSS"), static_cast<double>(engine::Object::liveCount()),
+    return {megabytesOf("VmRSS"), static_cast<double>(engine::Object::liveCount()) - spareNodeObjects(),
             static_cast<double>(vl::VLTexture2DManager::getInstance()->textureCount())};
 }
 
@@ -158,6 +171,34 @@ void logProfile() {
 void log(const char* when, const Reading& reading) {
     std::fprintf(stderr, "session: %s: %.1f MB, %.0f objects, %.0f textures\n", when, reading.megabytes,
                  reading.objects, reading.textures);
+}
+
+/// How many of each kind of object the game's thread made since its mark and still has.
+std::map<std::string, long> kindsMadeSinceMark() {
+    std::map<std::string, long> kinds;
+    for (const engine::Object::Made& made : engine::Object::madeSinceMark()) {
+        int status = 0;
+        const char* name = typeid(*made.object).name();
+        char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+        ++kinds[status == 0 && readable ? readable : name];
+        std::free(readable);
+    }
+    return kinds;
+}
+
+/// The kinds of which the last changes of map kept more than the first two did: where a difference in the live
+/// objects comes from. Each side counts what was made during its changes of map and is alive at its reading, which
+/// is mostly the meadow's own scene in both.
+void logKindsKept(const std::map<std::string, long>& first, const std::map<std::string, long>& last) {
+    std::map<std::string, long> difference = last;
+    for (const auto& [kind, count] : first) {
+        difference[kind] -= count;
+    }
+    for (const auto& [kind, count] : difference) {
+        if (count != 0) {
+            std::fprintf(stderr, "session: %+ld %s at the end\n", count, kind.c_str());
+        }
+    }
 }
 
 /// Plays one replay of bench/session; false if a step failed, which it has reported.
@@ -217,6 +258,8 @@ std::vector<double> playSession(const fs::path& folder, int mapChanges) {
         }
     }
     Reading first;
+    std::map<std::string, long> keptByTheFirst;
+    engine::Object::markLive();
     for (int change = 1; change <= mapChanges; ++change) {
         if (!play(*window, screenshots, change % 2 == 1 ? "to-town.replay" : "to-field.replay")) {
             return {};
@@ -227,6 +270,8 @@ std::vector<double> playSession(const fs::path& folder, int mapChanges) {
             }
             first = read();
             log("after the first round trip", first);
+            keptByTheFirst = kindsMadeSinceMark();
+            engine::Object::markLive();
         }
     }
     if (!stand(*window, screenshots, kStandBeforeReading)) {
@@ -234,6 +279,7 @@ std::vector<double> playSession(const fs::path& folder, int mapChanges) {
     }
     const Reading last = read();
     log("at the end", last);
+    logKindsKept(keptByTheFirst, kindsMadeSinceMark());
     logProfile();
     MyResourceManager::getInstance(true)->dumpResourceInfo();
     return {last.megabytes, last.objects - first.objects, last.textures - first.textures, megabytesOf("VmHWM")};

@@ -373,6 +373,7 @@ engine::Ref<NetMemNode> NetWork::nodeOfSize(uint32_t size) {
     engine::Ref<NetMemNode> node = NetMemNode::memNodeWithSize(size);
     if (spareNodes_.size() < kSpareNodes) {
         spareNodes_.push_back(node);
+        spareNodeCount_.store(static_cast<uint32_t>(spareNodes_.size()), std::memory_order_relaxed);
     }
     return node;
 }

@@ -142,6 +142,10 @@ public:
     void lockException() { exceptionMutex_.lock(); }
     void unlockException() { exceptionMutex_.unlock(); }
 
+    /// How many nodes of small messages the connection keeps to hand out again, each with its bytes: as many as the
+    /// most frames that its user held at once, up to a bound, so that the figure follows how the frames came.
+    uint32_t getSpareNodeCount() const { return spareNodeCount_.load(std::memory_order_relaxed); }
+
     /// Summed over all clients.
     static int64_t getTotalSendBytes();
     static int64_t getTotalRecvBytes();
@@ -232,6 +236,7 @@ private:
     // let go of it and of its bytes, so that a steady stream of messages costs no allocation. The receive thread's
     // alone.
     std::deque<engine::Ref<NetMemNode>> spareNodes_;
+    std::atomic<uint32_t> spareNodeCount_ = 0;
 
     std::atomic<NetWorkListener*> listener_ = nullptr;
     std::atomic<bool> notifyWait_ = false;
