@@ -27,8 +27,9 @@ namespace {
 
 /// The order of the table.
 const std::vector<std::string> kOrder = {
-    "tiles", "sprites", "crowd-growth", "crowd-share", "crowd-spike", "idle-allocations", "pack",   "protocol",
-    "path",  "window",  "tasks",        "notices",     "ticker",      "memory",           "growth", "session"};
+    "tiles",  "sprites",  "crowd-growth", "crowd-share", "crowd-spike", "idle-allocations",
+    "pack",   "protocol", "path",         "window",      "tasks",       "notices",
+    "ticker", "memory",   "growth",       "session",     "save"};
 
 /// Shows the runs as the library does, on the error stream, and keeps every median.
 class Collector : public benchmark::ConsoleReporter {
@@ -217,6 +218,12 @@ int main(int argc, char** argv) {
         for (const std::string& name : kOrder) {
             if (std::ranges::any_of(bench::rows(), [&](const bench::Row& entry) { return entry.name == name; })) {
                 wanted.push_back(name);
+            }
+        }
+        // A row that the order does not name still runs, after the others.
+        for (const bench::Row& entry : bench::rows()) {
+            if (std::ranges::find(wanted, entry.name) == wanted.end()) {
+                wanted.push_back(entry.name);
             }
         }
     }
