@@ -4,9 +4,9 @@
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
 #include "Classes/quests/tasks/TaskFrame.h"
-#include "Classes/quests/tasks/TaskMenu_MainUIList.h"
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
+#include "Classes/quests/tasks/TaskMenu_MainUIList.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/units/kinds/Npc.h"
 #include "tests/support/game/HostileFrames.h"
@@ -81,7 +81,8 @@ TEST_F(TaskScreensTest, TheTrackerFollowsTheListAndShowsGuidesOnlyItsFirstThreeR
 TEST_F(TaskScreensTest, AFullFrameOfTasksBuildsOnlyTheRowsInViewAndScrollingShowsTheirTasks) {
     std::vector<WireTask> tasks;
     for (size_t size = 2;; size += tasks.back().wire().size()) {
-        tasks.push_back({.id = static_cast<uint32_t>(tasks.size() + 1), .name = "T" + std::to_string(tasks.size() + 1)});
+        tasks.push_back(
+            {.id = static_cast<uint32_t>(tasks.size() + 1), .name = "T" + std::to_string(tasks.size() + 1)});
         if (size + tasks.back().wire().size() > rig::kLargestBody) {
             tasks.pop_back();
             break;

@@ -9,6 +9,7 @@
 #include "tests/Classes/social/SocialTest.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/HostileFrames.h"
 #include "ui/scroll/UEPScrollPan.h"
 
 namespace velora {
@@ -310,6 +311,25 @@ TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
     EXPECT_FLOAT_EQ(words->getPositionY(), 5 - 2 * 74);
     pass(6.5f);
     EXPECT_FALSE(sees("RollingNotice/nk"));
+}
+
+TEST_F(ChatTest, TenThousandLinesOfAnyoneWithTheChatClosedHoldNoMoreThanTheHistory) {
+    const auto hearLines = [&](int first, int end) {
+        for (int index = first; index < end; ++index) {
+            hear(1, "line " + std::to_string(index * 7919), "Speaker" + std::to_string(index));
+            if (index % 50 == 49) {
+                frames();
+            }
+        }
+        settle();
+    };
+    // Enough for the history and the host's record of its calls to be full.
+    hearLines(0, 700);
+    const size_t before = rig::liveHeap();
+    constexpr int kLines = 1000;
+    hearLines(700, 700 + kLines);
+    const size_t after = rig::liveHeap();
+    EXPECT_LT(after, before + kLines * size_t{1024}) << (after - before) / kLines << " bytes a line";
 }
 
 }  // namespace
