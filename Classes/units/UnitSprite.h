@@ -237,7 +237,10 @@ public:
 
     // Buffs and effects.
 
-    /// A state that the unit already has only refreshes that one.
+    /// The states that one unit shows at most: far more than play puts on one, and anyone's skills may.
+    static constexpr size_t kMostStates = 64;
+
+    /// A state that the unit already has only refreshes that one. Beyond the most that it shows, the oldest goes.
     void addBuff(State* state);
     /// A count other than 0 only changes the state's count.
     void removeBuff(uint64_t stateId, uint32_t count);

@@ -82,6 +82,9 @@ void UnitSprite::addBuff(State* state) {
     if (bufferListener_) {
         bufferListener_->addBuffer(state);
     }
+    if (const std::vector<State*> states = getStates(); states.size() > kMostStates) {
+        removeBuff(states.front()->getUnitId(), 0);
+    }
 }
 
 void UnitSprite::removeBuff(uint64_t stateId, uint32_t count) {

@@ -122,7 +122,11 @@ public:
 
     // The units in view and their templates (GameWorldUnits.cpp)
 
+    /// The units in view at most, the hero included: more than a crowded map shows, and each is drawn in every frame.
+    static constexpr size_t kMostUnitsInView = 256;
+
     void addUser();
+    /// Beyond the most units in view, the farthest from the hero leaves it.
     void addSp(Unit* unit, bool unused, bool inView, int container) override;
     void addToAllSprite(Unit* unit);
     void removeSp(Unit* unit) override;

@@ -100,6 +100,12 @@ void GameWorld::addSp(Unit* unit, bool, bool inView, int container) {
     }
     gameMap->addSprite(unit, container);
     gameMap->setSpiritPosition(unit, unit->getPosition());
+    if (allSprite_.size() > kMostUnitsInView) {
+        // The list is sorted only a pass a frame, so the farthest is looked for.
+        const auto farthest = std::ranges::max_element(
+            allSprite_, {}, [this](const Unit* other) { return other == user ? -1.0f : other->getDistance(); });
+        spRemove((*farthest)->getUnitId());
+    }
 }
 
 void GameWorld::addToAllSprite(Unit* unit) {

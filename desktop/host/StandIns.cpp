@@ -128,6 +128,9 @@ std::optional<java::Value> StandIns::callStatic(const java::Method& method, std:
             observer_(method, arguments);
         }
         if (recording_) {
+            if (calls_.size() == kMostRecorded) {
+                calls_.pop_front();
+            }
             calls_.push_back({method, {arguments.begin(), arguments.end()}});
         }
     }

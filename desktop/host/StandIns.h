@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,7 +62,9 @@ public:
     /// the program's start, each time `restoreTable` has put back the table.
     void atRestore(std::function<void()> forget);
 
-    /// From now on every answered call is kept for `calls`; those kept before are forgotten.
+    static constexpr size_t kMostRecorded = 8192;
+    /// From now on every answered call is kept for `calls`, up to the newest `kMostRecorded`; those kept before are
+    /// forgotten. Each line of text that the game draws is a call, so a long run keeps only the recent ones.
     void startRecording();
     /// The recorded calls of methods with this name, oldest first.
     std::vector<Call> calls(std::string_view name) const;
@@ -117,7 +120,7 @@ private:
     std::map<std::string, Fallback> keptFallbacks_;
     Observer observer_;
     bool recording_ = false;
-    std::vector<Call> calls_;
+    std::deque<Call> calls_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> shutDownTasks_;
     std::vector<std::function<void()>> forgetters_;

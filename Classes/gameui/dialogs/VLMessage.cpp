@@ -34,6 +34,12 @@ void MessageQue::addQueMessage(std::unique_ptr<VLMessage> message) {
     const auto isLower = [&](const auto& queued) { return queued->getPro() < message->getPro(); };
     const auto place = std::ranges::find_if(messages_, isLower);
     messages_.insert(place, std::move(message));
+    if (messages_.size() > kMostWaiting) {
+        const int lowest = messages_.back()->getPro();
+        const auto oldest = std::ranges::find(messages_, lowest, &VLMessage::getPro);
+        const std::unique_ptr<VLMessage> dropped = std::move(*oldest);
+        messages_.erase(oldest);
+    }
 }
 
 std::unique_ptr<VLMessage> MessageQue::popTopMessage() {

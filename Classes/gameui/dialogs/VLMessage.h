@@ -47,6 +47,10 @@ public:
 /// Messages by priority, the highest first and equal ones in the order of their arrival.
 class MessageQue {
 public:
+    /// More than a player answers in a sitting; anyone can send an invitation, and each waits with its dialog.
+    static constexpr size_t kMostWaiting = 64;
+
+    /// Beyond the most that wait, the oldest of the lowest priority goes, with its dialog.
     void addQueMessage(std::unique_ptr<VLMessage> message);
     /// These three give null when the queue is empty.
     std::unique_ptr<VLMessage> popTopMessage();

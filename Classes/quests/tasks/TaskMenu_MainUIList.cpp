@@ -25,6 +25,7 @@
 #include "Classes/world/navigation/LeaveMapMessages.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -126,6 +127,8 @@ bool isPartyInBattle() {
 
 }  // namespace
 
+TaskMenu_MainUIList::TaskMenu_MainUIList() = default;
+
 TaskMenu_MainUIList::~TaskMenu_MainUIList() {
     if (TopLayer* top = TopLayer::existing()) {
         top->removeQueMessageListener(this);
@@ -145,7 +148,13 @@ bool TaskMenu_MainUIList::initSelf(int listHeight) {
         return false;
     }
     scrollView_->setShowSlider(true);
+    // Every row is a copy, the first in the template's place; the template stays hidden and answers to no index.
     rowTemplate_->setVisible(false);
+    rowTemplate_->setTag(engine::Node::kNoTag);
+    rows_ = std::make_unique<ui::RecycledRows>(
+        scrollView_, rowTemplate_->getPosition(),
+        [this](int tag) { return ui::UEEditDecode::getInstance()->copyWithSurface(surface_, kRow, tag); },
+        [this](engine::Node& row, int index) { fillRow(row, index); });
     surface_->setTouchListener(this);
     observeNotifications(this, &TaskMenu_MainUIList::onNotificated);
     return true;
@@ -191,19 +200,23 @@ int TaskMenu_MainUIList::getTaskState(const std::string& taskId) const {
 
 void TaskMenu_MainUIList::onTaskDataUpdated(const std::vector<TaskData*>& tasks) {
     const int count = static_cast<int>(tasks.size());
-    for (int index = 0; index < count; ++index) {
-        addOneTaskToScroll(*tasks[index], index);
+    for (const TaskData* task : tasks) {
+        if (task->helpId != 0 && !quests::record().getDemoStory()) {
+            PlayerHelpTrigger::getInstance()->addTaskHelp(task);
+        }
     }
-    if (const int first = std::max(count, 1); first < std::ssize(shown_)) {
-        scrollView_->removeComponentsByTag(first, static_cast<int>(std::ssize(shown_)));
-    }
-    rowTemplate_->setVisible(count > 0);
     shown_.assign(tasks.begin(), tasks.end());
+    rows_->setCount(count);
     setScrolling(static_cast<float>(count) * rowTemplate_->getContentSize().height > listHeight_);
 }
 
-void TaskMenu_MainUIList::addOneTaskToScroll(const TaskData& task, int index) {
-    const ui::Descendants row(quests::showRow(surface_, *scrollView_, kRow, index));
+void TaskMenu_MainUIList::fillRow(engine::Node& node, int index) const {
+    const TaskData* shown = index < std::ssize(shown_) ? shown_[index].get() : nullptr;
+    if (!shown) {
+        return;
+    }
+    const TaskData& task = *shown;
+    const ui::Descendants row(&node);
     const bool forecast = task.kind == TaskData::kForecast;
     row.setText("ms1", forecast ? task.name : TaskDetailUIHandler::titleOf(task),
                 forecast || task.kind == TaskData::kMain ? vl::COLOR_ORANGE : vl::COLOR_WHITE);
@@ -212,9 +225,6 @@ void TaskMenu_MainUIList::addOneTaskToScroll(const TaskData& task, int index) {
         drawProgress(*area, task);
     }
     row.setShown(kGoButton, true);
-    if (task.helpId != 0 && !quests::record().getDemoStory()) {
-        PlayerHelpTrigger::getInstance()->addTaskHelp(&task);
-    }
 }
 
 void TaskMenu_MainUIList::setScrolling(bool scrolls) {

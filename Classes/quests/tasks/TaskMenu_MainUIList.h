@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 
 namespace vl {
 class UIScrollView;
+}
+namespace ui {
+class RecycledRows;
 }
 
 namespace velora {
@@ -27,6 +31,7 @@ public:
     static TaskMenu_MainUIList* create(int listHeight) {
         return engine::initialised(new TaskMenu_MainUIList, &TaskMenu_MainUIList::initSelf, listHeight);
     }
+    TaskMenu_MainUIList();
     ~TaskMenu_MainUIList() override;
     bool initSelf(int listHeight);
     void onEnter() override;
@@ -44,7 +49,7 @@ public:
 
 private:
     void onNotificated(NotificationRoleLvup&);
-    void addOneTaskToScroll(const TaskData& task, int index);
+    void fillRow(engine::Node& row, int index) const;
     void setScrolling(bool scrolls);
 
     void pursue(TaskData& task);
@@ -59,6 +64,8 @@ private:
     float listHeight_ = 0;
     /// By row.
     std::vector<engine::Weak<TaskData>> shown_;
+    /// Only the rows in view exist, since the server may send thousands of tasks.
+    std::unique_ptr<ui::RecycledRows> rows_;
 };
 
 }  // namespace velora

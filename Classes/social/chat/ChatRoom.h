@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +83,9 @@ public:
 
 private:
     static constexpr int kFontSize = 24;
+    /// The lines that the list keeps while it is open, twice what the chat manager keeps: anyone may send a line, and
+    /// each costs a row. Beyond it the oldest goes.
+    static constexpr size_t kMostLines = 100;
     static constexpr uint16_t kRowHeight = 60;
     static constexpr const char* kVoiceBubblePicture = "ui_edit/res/big_picture/lt/lt_1.png";
 
@@ -99,6 +103,8 @@ private:
     /// Builds the row above the others, and gives the height that it takes.
     float addMessToScrollView(size_t index);
     void moveRows(float down);
+    /// Drops the oldest lines beyond the most that the list keeps, with their rows, and closes the room they took.
+    void dropOldestLines();
     void growContainer();
     void roomToBottom(bool force);
     ui::UIComponent* createMessageNode(const ChatData* line, int size);
@@ -126,6 +132,8 @@ private:
     std::vector<ChatData> lines_;
     /// The oldest of them, which have no row yet.
     size_t unbuilt_ = 0;
+    /// The rows of the others, oldest first.
+    std::deque<engine::Weak<ui::UIComponent>> builtRows_;
     vl::UIScrollView* list_ = nullptr;
     ui::UIComponent* rows_ = nullptr;
     /// Where the next older row ends, and the next newer one begins.

@@ -109,12 +109,16 @@ bool ChatRoom::tabShows(const ChatData& line) const {
 void ChatRoom::releaseCurrentMessage() {
     lines_.clear();
     unbuilt_ = 0;
+    builtRows_.clear();
 }
 
 void ChatRoom::fliterMessage() {
     releaseCurrentMessage();
     std::ranges::copy_if(ChatManager::getInstance()->getMessage(), std::back_inserter(lines_),
                          [this](const ChatData& line) { return tabShows(line); });
+    if (lines_.size() > kMostLines) {
+        lines_.erase(lines_.begin(), lines_.end() - kMostLines);
+    }
     showMessage();
     roomToBottom(true);
 }
@@ -125,6 +129,7 @@ void ChatRoom::showMessage() {
     list_->resetBounds();
     lastBottom_ = list_->getLocalBounds().height;
 
+    builtRows_.clear();
     rows_ = ui::UIComponent::create(list_->getWidth(), list_->getHeigh());
     list_->addComponent(rows_);
     height_ = rows_->getContentSize().height;
@@ -139,6 +144,7 @@ float ChatRoom::addMessToScrollView(size_t index) {
     const float taken = row->getHeigh() + kRowGap;
     row->setPosition(0, top_ - row->getHeigh());
     rows_->addChild(row);
+    builtRows_.push_front(row);
     top_ -= taken;
     if (top_ < 0) {
         moveRows(-top_);
@@ -180,10 +186,41 @@ void ChatRoom::newMessage(ChatData* line) {
         moveRows(-std::min<float>(top_, row->getHeigh()));
         row->setPosition(0, height_);
         rows_->addChild(row);
+        builtRows_.push_back(row);
         height_ += row->getHeigh() + kRowGap;
         growContainer();
     }
+    dropOldestLines();
     roomToBottom(false);
+}
+
+void ChatRoom::dropOldestLines() {
+    if (lines_.size() <= kMostLines) {
+        return;
+    }
+    const size_t dropped = lines_.size() - kMostLines;
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<ptrdiff_t>(dropped));
+    // The oldest lines are those that have no row yet; after them come the rows from the top down.
+    const size_t unbuiltDropped = std::min(unbuilt_, dropped);
+    unbuilt_ -= unbuiltDropped;
+    for (size_t index = unbuiltDropped; index < dropped && !builtRows_.empty(); ++index) {
+        if (ui::UIComponent* row = builtRows_.front()) {
+            top_ += row->getHeigh() + kRowGap;
+            rows_->removeChild(row, true);
+        }
+        builtRows_.pop_front();
+    }
+    if (top_ <= 0) {
+        return;
+    }
+    // The rows rise into the room, and the view with them, so that what the player reads stays in place.
+    const float rise = top_;
+    const float shownTop = list_->getViewPortRect().y;
+    moveRows(-rise);
+    rows_->setContentSize({rows_->getContentSize().width, std::max(height_, static_cast<float>(list_->getHeigh()))});
+    list_->resetBounds();
+    list_->lookAt(0, shownTop - rise, false);
+    lastBottom_ -= rise;
 }
 
 void ChatRoom::roomToBottom(bool force) {

@@ -6,6 +6,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/social/friends/FunctionMenu.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 
 namespace velora {
@@ -35,6 +36,9 @@ vl::Color colorOfRelation(int relation) {
 
 }  // namespace
 
+NearPlayerUI::NearPlayerUI() = default;
+NearPlayerUI::~NearPlayerUI() = default;
+
 bool NearPlayerUI::createUI() {
     if (!loadLayout(kLayout) || !getUEScrollPan(kList) || !getUEFileNode(kRow)) {
         return false;
@@ -44,9 +48,11 @@ bool NearPlayerUI::createUI() {
         root->setEnable(false);
     }
     setEnabled(kRowArea, false);
-    list_ = getUEScrollPan(kList)->getUIScrollView();
     const engine::Point first = getUEFileNode(kRow)->getPosition();
-    firstRowPosition_ = {std::trunc(first.x), std::trunc(first.y)};
+    rows_ = std::make_unique<ui::RecycledRows>(
+        getUEScrollPan(kList)->getUIScrollView(), engine::Point(std::trunc(first.x), std::trunc(first.y)),
+        [this](int tag) { return dynamic_cast<ui::UEPFileNode*>(copyTemplate(kRow, tag)); },
+        [this](engine::Node& row, int index) { fillRow(row, index); });
     getNetData();
     scheduleUpdate();
     return true;
@@ -60,16 +66,14 @@ void NearPlayerUI::onReceived(NormalNetMsg* message) {
 }
 
 void NearPlayerUI::createList() {
-    list_->removeAllComponent();
-    for (int index = 0; index < std::ssize(players_); ++index) {
-        if (auto* row = dynamic_cast<ui::UEPFileNode*>(copyTemplate(kRow, index))) {
-            row->setVisible(true);
-            setListItemData(*row, players_[index]);
-            row->setPosition(firstRowPosition_ + engine::Point(0, index * row->getHeigh()));
-            list_->addComponent(row);
-        }
+    rows_->setCount(static_cast<int>(std::ssize(players_)));
+}
+
+void NearPlayerUI::fillRow(engine::Node& row, int index) const {
+    if (const auto* node = dynamic_cast<const ui::UEPFileNode*>(&row); node && index < std::ssize(players_)) {
+        setListItemData(*node, players_[index]);
+        node->setChecked(kRowMark, index == selected_);
     }
-    list_->resetBounds();
 }
 
 void NearPlayerUI::setListItemData(const ui::NamedComponents& row, const NearItemData& player) {
@@ -80,6 +84,8 @@ void NearPlayerUI::setListItemData(const ui::NamedComponents& row, const NearIte
     row.setText("3", PublicConst::getInstance()->getRecommendProfession(static_cast<int8_t>(player.getpro())), color);
     row.setText("4", (kFirstSex + player.getSex()).text(), color);
     row.setText("5", kGuild.format(guild.empty() ? kNoGuild.text() : guild), color);
+    // A row shown before for another player may hold that player's flag.
+    row.setShown(kRowFlag, !guild.empty());
     if (!guild.empty()) {
         row.setPicture(kRowFlag, UtilExt::getSmallCorpsFlag(player.getFactionPicId() + 1));
     }
@@ -94,7 +100,7 @@ void NearPlayerUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* c
 }
 
 ui::UEPFileNode* NearPlayerUI::getItemNode(int index) const {
-    return index == kNoRow ? nullptr : list_->getComponentByTag<ui::UEPFileNode>(index);
+    return index == kNoRow ? nullptr : dynamic_cast<ui::UEPFileNode*>(rows_->rowAt(index));
 }
 
 void NearPlayerUI::selectItem(int index) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/social/records/FriendMessages.h"
 
-namespace vl {
-class UIScrollView;
+namespace ui {
+class RecycledRows;
 }
 
 namespace velora {
@@ -12,6 +14,9 @@ namespace velora {
 /// The list of the players nearby, each of whom opens the action menu. It has no frame of its own.
 class NearPlayerUI : public MenuController {
 public:
+    NearPlayerUI();
+    ~NearPlayerUI() override;
+
     static NearPlayerUI* createNearPlayerUI() { return engine::initialised(new NearPlayerUI, &NearPlayerUI::createUI); }
     bool createUI();
 
@@ -25,6 +30,7 @@ private:
 
     void getNetData() { request(new NearListNetMsg); }
     void createList();
+    void fillRow(engine::Node& row, int index) const;
     static void setListItemData(const ui::NamedComponents& row, const NearItemData& player);
     ui::UEPFileNode* getItemNode(int index) const;
     void selectItem(int index);
@@ -34,8 +40,8 @@ private:
     void updateButton() const;
     void updateButtonTime(int seconds) const;
 
-    vl::UIScrollView* list_ = nullptr;
-    engine::Point firstRowPosition_;
+    /// Only the rows in view exist: a full list of the players nearby is thousands long.
+    std::unique_ptr<ui::RecycledRows> rows_;
     std::vector<NearItemData> players_;
     int selected_ = kNoRow;
     /// The seconds until the list may be refreshed again.

@@ -63,6 +63,18 @@ TEST_F(DialogTest, OnlyARepeatOfTheLatestIsDropped) {
     EXPECT_THAT(confirmAll(), ElementsAre("a"));
 }
 
+TEST_F(DialogTest, AFloodOfDialogsKeepsTheNewestOfTheLowestPriorityAndEveryHigherOne) {
+    ask("urgent", 5);
+    for (int index = 0; index < 1000; ++index) {
+        ask("q" + std::to_string(index));
+    }
+    const std::vector<std::string> shown = confirmAll();
+    ASSERT_EQ(shown.size(), MessageQue::kMostWaiting);
+    EXPECT_EQ(shown.front(), "urgent");
+    EXPECT_EQ(shown[1], "q" + std::to_string(1000 - MessageQue::kMostWaiting + 1));
+    EXPECT_EQ(shown.back(), "q999");
+}
+
 TEST_F(DialogTest, AScriptKeepsADialogItHasMadeUntilItQueuesIt) {
     ASSERT_EQ(rig::runLua("kept = PopUpUI:createPopUpUI('fine', '', 'Later', nil)"), "");
     frames(2);

@@ -6,11 +6,15 @@
 #include "Classes/quests/tasks/TaskFrame.h"
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
+#include "Classes/quests/tasks/TaskMenu_MainUIList.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/units/kinds/Npc.h"
+#include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPButton.h"
+#include "ui/decoder/UESurfaceNode.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -72,6 +76,36 @@ TEST_F(TaskScreensTest, TheTrackerFollowsTheListAndShowsGuidesOnlyItsFirstThreeR
     EXPECT_EQ(count("rwk"), 1u);
     give({});
     EXPECT_FALSE(sees("rwk"));
+}
+
+TEST_F(TaskScreensTest, AFullFrameOfTasksBuildsOnlyTheRowsInViewAndScrollingShowsTheirTasks) {
+    std::vector<WireTask> tasks;
+    for (size_t size = 2;; size += tasks.back().wire().size()) {
+        tasks.push_back(
+            {.id = static_cast<uint32_t>(tasks.size() + 1), .name = "T" + std::to_string(tasks.size() + 1)});
+        if (size + tasks.back().wire().size() > rig::kLargestBody) {
+            tasks.pop_back();
+            break;
+        }
+    }
+    ASSERT_GT(tasks.size(), 1000u);
+    give(tasks);
+    vl::UIScrollView* view = quests::scrollView(*TaskFrame::getInstance()->getSurface(), TaskMenu_MainUIList::kPane);
+    const int inView = view->getComponentCount();
+    EXPECT_GT(inView, 0);
+    EXPECT_LT(inView, 20);
+
+    const float rowHeight = view->getComponentByTag(0)->getContentSize().height;
+    const int kept = static_cast<int>(quests::tasks().getAllTasks().size());
+    for (const int row : {700, kept - 1, 3}) {
+        view->lookAt(0, static_cast<float>(row) * rowHeight, false);
+        settle();
+        EXPECT_LE(view->getComponentCount(), inView + 1);
+        const ui::Descendants shown(view->getComponentByTag(row));
+        ASSERT_NE(shown.getUENode("ms1"), nullptr) << row;
+        EXPECT_THAT(shown.getText("ms1"), testing::HasSubstr(quests::tasks().getAllTasks().at(row)->name));
+        EXPECT_EQ(shown.getUENode("hd")->getTag(), row);
+    }
 }
 
 TEST_F(TaskScreensTest, OutsideTheCityOnlyADungeonTaskOffersTheWayBack) {

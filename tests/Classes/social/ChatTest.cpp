@@ -9,6 +9,7 @@
 #include "tests/Classes/social/SocialTest.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/HostileFrames.h"
 #include "ui/scroll/UEPScrollPan.h"
 
 namespace velora {
@@ -167,6 +168,38 @@ TEST_F(ChatTest, OlderRowsAreBuiltOnScrollingAndANewLineLeavesTheReaderAlone) {
     EXPECT_EQ(list.getViewPortRect().y, 0);
 }
 
+TEST_F(ChatTest, TheOpenListKeepsItsNewestHundredLinesAndTheRoomOfTheDroppedOnesCloses) {
+    openChat();
+    vl::UIScrollView& list = *room().getUEScrollPan("ltk1")->getUIScrollView();
+    const auto rows = [&] { return list.getComponents().at(0)->getChildrenCount(); };
+    const auto hearLines = [&](int first, int end) {
+        for (int index = first; index < end; ++index) {
+            hear(1, "line " + std::to_string(index));
+            frames();
+        }
+        settle();
+    };
+    hearLines(0, 150);
+    EXPECT_EQ(rows(), 100);
+    EXPECT_NEAR(list.getEdgeOfBottom(), 0, 1);
+    const float height = list.getLocalBounds().height;
+    hearLines(150, 250);
+    EXPECT_EQ(rows(), 100);
+    EXPECT_NEAR(list.getLocalBounds().height, height, 40);
+    EXPECT_NEAR(list.getEdgeOfBottom(), 0, 1);
+    EXPECT_THAT(texts("ltk1/TextShow").back(), testing::HasSubstr("line 249"));
+
+    list.lookAt(0, 0, false);
+    frames();
+    const std::vector<std::string> top = texts("ltk1/TextShow");
+    ASSERT_FALSE(top.empty());
+    EXPECT_THAT(top.front(), testing::HasSubstr("line 150"));
+    hear(1, "line 250");  // a reader at the top stays where the oldest line still is
+    settle();
+    EXPECT_THAT(texts("ltk1/TextShow").front(), testing::HasSubstr("line 151"));
+    EXPECT_NEAR(list.getViewPortRect().y, 0, 1);
+}
+
 TEST_F(ChatTest, LinksActOnTheirOwnersOnly) {
     openChat();
     for (const std::string& idle :
@@ -278,6 +311,25 @@ TEST_F(ChatTest, NoticesTakeTurnsAndALongSystemLineIsPaged) {
     EXPECT_FLOAT_EQ(words->getPositionY(), 5 - 2 * 74);
     pass(6.5f);
     EXPECT_FALSE(sees("RollingNotice/nk"));
+}
+
+TEST_F(ChatTest, TenThousandLinesOfAnyoneWithTheChatClosedHoldNoMoreThanTheHistory) {
+    const auto hearLines = [&](int first, int end) {
+        for (int index = first; index < end; ++index) {
+            hear(1, "line " + std::to_string(index * 7919), "Speaker" + std::to_string(index));
+            if (index % 50 == 49) {
+                frames();
+            }
+        }
+        settle();
+    };
+    // Enough for the history and the host's record of its calls to be full.
+    hearLines(0, 700);
+    const size_t before = rig::liveHeap();
+    constexpr int kLines = 1000;
+    hearLines(700, 700 + kLines);
+    const size_t after = rig::liveHeap();
+    EXPECT_LT(after, before + kLines * size_t{1024}) << (after - before) / kLines << " bytes a line";
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "tests/Classes/social/SocialTest.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/HostileFrames.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -133,6 +136,49 @@ TEST_F(FriendsTest, TheNearbyListIsRefreshedAtMostEveryFiveSeconds) {
         EXPECT_TRUE(sees("FunctionMenu"));
         tapAt({900, 20});
         settle();
+    }
+}
+
+TEST_F(FriendsTest, AFullFrameOfNearbyPlayersBuildsOnlyTheRowsInViewAndReusesThemAsItScrolls) {
+    constexpr int kPlayers = 2800;  // 21 to 25 bytes each: nearly as many as the largest frame holds
+    Wire list = Wire().u16(kPlayers);
+    for (int index = 0; index < kPlayers; ++index) {
+        char name[8];
+        std::snprintf(name, sizeof name, "P%04d", index);
+        list.u32(1000 + index).str(name).u16(12).u8(1).u8(0).str(index % 2 ? "Oaks" : "").u8(3).u8(0);
+    }
+    ASSERT_LE(list.size(), rig::kLargestBody);
+    open(NearPlayerUI::createNearPlayerUI());
+    server.expectAmongOthers(0x220A);
+    server.reply(0x220B, list);
+    settle();
+    vl::UIScrollView* view = node<ui::UEPScrollPan>("nrk")->getUIScrollView();
+    const int inView = view->getComponentCount();
+    EXPECT_GT(inView, 0);
+    EXPECT_LT(inView, 30);
+    EXPECT_TRUE(sees("\"P0000\""));
+
+    const float rowHeight = view->getComponentByTag(0)->getContentSize().height;
+    for (const int first : {2000, 2799, 17}) {
+        view->lookAt(0, static_cast<float>(first) * rowHeight, false);
+        settle();
+        EXPECT_LE(view->getComponentCount(), inView + 1);
+        EXPECT_FALSE(sees("\"P0000\""));
+        char name[12];
+        std::snprintf(name, sizeof name, "\"P%04d\"", first);
+        tap(name);
+        settle();
+        ASSERT_TRUE(sees("FunctionMenu"));
+        EXPECT_EQ(node<FunctionMenu>("FunctionMenu")->getName(), std::string(name).substr(1, 5));
+        tapAt({900, 20});
+        settle();
+    }
+    // Rows shown again for other players carry their index and no flag of the guild of the player before.
+    for (const int index : {17, 18}) {
+        const ui::Descendants row(view->getComponentByTag(index));
+        ASSERT_NE(row.getUENode("6"), nullptr);
+        EXPECT_EQ(row.getUENode("6")->isVisible(), index % 2 == 1);
+        EXPECT_EQ(row.getUENode("wk")->getTag(), index);
     }
 }
 

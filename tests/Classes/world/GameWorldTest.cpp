@@ -486,6 +486,48 @@ TEST_F(GameWorldTest, RefusalsOfARouteOrAMapLeaveTheHeroWhereItIs) {
     EXPECT_EQ(MainController::getInstance()->getGameSceneIndex(), GAMESTATE_GAME);
 }
 
+TEST_F(GameWorldTest, AUnitShowsItsNewestStatesUpToTheMostAndTheViewItsNearestUnits) {
+    constexpr uint64_t kFirstState = 1000;
+    for (uint64_t state = kFirstState; state < kFirstState + 1000; ++state) {
+        addState(kHeroId, state);
+    }
+    settle();
+    EXPECT_EQ(hero().getStates().size(), UnitSprite::kMostStates);
+    EXPECT_NE(hero().getStateFromUID(kFirstState + 999), nullptr);
+    EXPECT_EQ(hero().getStateFromUID(kFirstState + 999 - UnitSprite::kMostStates), nullptr);
+
+    // A grid of monsters around the hero's tile (15, 28), more than the view keeps.
+    const size_t monsters = GameWorld::kMostUnitsInView + 50;
+    std::vector<WireUnit> units;
+    for (int y = 20; units.size() < monsters; ++y) {
+        for (int x = 5; x < 25 && units.size() < monsters; ++x) {
+            units.push_back({.id = entity(1, 100 + static_cast<uint32_t>(units.size())),
+                             .tile = {static_cast<uint16_t>(x), static_cast<uint16_t>(y)}});
+        }
+    }
+    server.push(units.front().templateType(), units.front().templateBody());
+    for (const WireUnit& unit : units) {
+        server.push(unit.enterViewType(), unit.enterView());
+    }
+    settle();
+    const std::vector<uint64_t> kept = idsInView();
+    ASSERT_EQ(kept.size(), GameWorld::kMostUnitsInView);
+    EXPECT_EQ(kept.front(), kHeroId);
+    const auto distance = [](const WireUnit& unit) { return std::hypot(unit.tile.x - 15.0, unit.tile.y - 28.0); };
+    double farthestKept = 0;
+    double nearestDropped = 1e9;
+    for (const WireUnit& unit : units) {
+        const bool shown = std::ranges::count(kept, unit.id) != 0;
+        EXPECT_EQ(shown, world().getSpFromId(unit.id) != nullptr);
+        if (shown) {
+            farthestKept = std::max(farthestKept, distance(unit));
+        } else {
+            nearestDropped = std::min(nearestDropped, distance(unit));
+        }
+    }
+    EXPECT_LE(farthestKept, nearestDropped + 1);
+}
+
 TEST_F(GameWorldTest, StatesComeAndGoAndTheLastOfAWeaponPutsItAway) {
     const PlayerSprite* avatar = hero().getPlayerSprite();
     addState(kHeroId, 100, 13);

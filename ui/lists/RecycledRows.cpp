@@ -1,0 +1,135 @@
+#include "ui/lists/RecycledRows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+namespace {
+
+/// A copied row tags every component in it; a row shown for another entry takes the new index in the same places.
+void retag(engine::Node& node, int from, int to) {
+    if (node.getTag() == from) {
+        node.setTag(to);
+    }
+    for (const auto& child : node.getChildren()) {
+        retag(*child, from, to);
+    }
+}
+
+}  // namespace
+
+RecycledRows::RecycledRows(vl::UIScrollView* view, engine::Point firstPlace, Make make, Fill fill)
+    : view_(view), firstPlace_(firstPlace), make_(std::move(make)), fill_(std::move(fill)) {
+    if (view) {
+        view->setDelegate(this);
+    }
+}
+
+RecycledRows::~RecycledRows() {
+    if (view_) {
+        view_->setDelegate(nullptr);
+    }
+}
+
+void RecycledRows::setCount(int count) {
+    handBackAll();
+    count_ = std::max(count, 0);
+    if (count_ > 0 && made_ == 0) {
+        // The first row is made at once, since its height decides how many are in view.
+        if (engine::Node* row = make_(0)) {
+            ++made_;
+            rowHeight_ = row->getContentSize().height;
+            spare_.emplace_back(row);
+        }
+    }
+    setBounds();
+    place();
+}
+
+void RecycledRows::refill() {
+    for (const auto& [index, row] : shown_) {
+        if (row) {
+            fill_(*row, index);
+        }
+    }
+}
+
+engine::Node* RecycledRows::rowAt(int index) const {
+    const auto found = shown_.find(index);
+    return found == shown_.end() ? nullptr : found->second.get();
+}
+
+void RecycledRows::handBackAll() {
+    for (const auto& [index, row] : std::exchange(shown_, {})) {
+        if (row) {
+            spare_.emplace_back(row.get());
+            if (view_) {
+                view_->removeComponent(row, false);
+            }
+        }
+    }
+}
+
+void RecycledRows::setBounds() {
+    if (view_) {
+        const float height = count_ > 0 ? firstPlace_.y + static_cast<float>(count_) * rowHeight_ : 0;
+        view_->setMaxBounds({0, 0, 0, height});
+    }
+}
+
+engine::Ref<engine::Node> RecycledRows::takeRow(int index) {
+    if (spare_.empty()) {
+        engine::Ref<engine::Node> row = make_(index);
+        made_ += row ? 1 : 0;
+        return row;
+    }
+    engine::Ref<engine::Node> row = std::move(spare_.back());
+    spare_.pop_back();
+    retag(*row, row->getTag(), index);
+    return row;
+}
+
+void RecycledRows::place() {
+    if (!view_ || placing_ || made_ == 0) {
+        return;
+    }
+    placing_ = true;
+    // A row of no height would stand for every entry at once: it is taken as one pixel high.
+    const float height = std::max(rowHeight_, 1.0f);
+    const vl::Rectangle2D port = view_->getViewPortRect();
+    const auto lineAt = [&](float y) {
+        return static_cast<int>(std::clamp(std::floor((y - firstPlace_.y) / height), -1.0f, float(count_)));
+    };
+    const int first = std::max(lineAt(port.y), 0);
+    const int last = std::min(lineAt(port.y + port.height), count_ - 1);
+
+    for (auto entry = shown_.begin(); entry != shown_.end();) {
+        const auto& [index, row] = *entry;
+        if (row && index >= first && index <= last) {
+            ++entry;
+            continue;
+        }
+        if (row) {
+            spare_.emplace_back(row.get());
+            view_->removeComponent(row, false);
+        }
+        entry = shown_.erase(entry);
+    }
+    for (int index = first; index <= last && view_; ++index) {
+        if (rowAt(index)) {
+            continue;
+        }
+        const engine::Ref<engine::Node> row = takeRow(index);
+        if (!row) {
+            break;
+        }
+        row->setPosition(firstPlace_ + engine::Point(0, static_cast<float>(index) * rowHeight_));
+        row->setVisible(true);
+        view_->addComponent(row);
+        shown_[index] = row;
+        fill_(*row, index);
+    }
+    placing_ = false;
+}
+
+}  // namespace ui

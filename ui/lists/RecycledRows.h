@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/engine/base/Ref.h"
+#include "velorasoft/ui/UIScrollView.h"
+
+namespace ui {
+
+/// Shows a list of any length in a scroll view with only the rows that can be seen. The rows lie one below the other
+/// from a first place; each is tagged, children included, with the index of the entry it shows, so that a window finds
+/// a shown row with `getComponentByTag` and a touched one by its tag. A row that scrolls out of view is taken out of
+/// the content and filled again for the next entry that comes in.
+///
+/// It follows the view's movements as the view's delegate, so the view must have no other.
+class RecycledRows : public vl::UIScrollViewDelegate, public engine::Watchable {
+public:
+    /// Gives a new row, tagged with `tag` and not yet in a view, or null when none can be made.
+    using Make = std::function<engine::Node*(int tag)>;
+    /// Fills a row for an entry. It is called each time the row comes into view, for the entry it shows then.
+    using Fill = std::function<void(engine::Node& row, int index)>;
+
+    RecycledRows(vl::UIScrollView* view, engine::Point firstPlace, Make make, Fill fill);
+    ~RecycledRows() override;
+
+    /// Shows `count` entries, all filled anew.
+    void setCount(int count);
+    int getCount() const { return count_; }
+    /// Fills the shown rows again, for entries that changed.
+    void refill();
+    /// Null unless the entry is in view.
+    engine::Node* rowAt(int index) const;
+    /// How many rows were ever made: the rows in view at most, and one more.
+    int getMadeRows() const { return made_; }
+    /// The height of one row, known once the first is made.
+    float getRowHeight() const { return rowHeight_; }
+
+    void scrollViewMoving(vl::UIScrollView*) override { place(); }
+
+private:
+    void handBackAll();
+    void place();
+    /// A spare row, or a new one.
+    engine::Ref<engine::Node> takeRow(int index);
+    void setBounds();
+
+    engine::Weak<vl::UIScrollView> view_;
+    engine::Point firstPlace_;
+    Make make_;
+    Fill fill_;
+    int count_ = 0;
+    int made_ = 0;
+    bool placing_ = false;
+    float rowHeight_ = 0;
+    std::map<int, engine::Weak<engine::Node>> shown_;
+    /// Kept while out of the content.
+    std::vector<engine::Ref<engine::Node>> spare_;
+};
+
+}  // namespace ui
