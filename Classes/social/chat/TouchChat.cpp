@@ -101,8 +101,7 @@ TouchChat* TouchChat::getInstance() {
 
 TouchChat::TouchChat() : UIComponent(kWidth, kHeight) {
     setAnchorPoint({0.5, 1});
-    setPosition(UEEditDecode::getRealZeroPositon() + Point(UEEditDecode::getRealUsedScreenSize().width / 2, 0) +
-                kOffset);
+    placeOnScreen();
     setScaleY(-1);
 
     UIComponent* panel = UIComponent::create(kWidth, kHeight);
@@ -126,6 +125,11 @@ TouchChat::TouchChat() : UIComponent(kWidth, kHeight) {
     ChatManager::getInstance()->setChatListener(this);
     NotificationCornerInfoUpdated::create(kCornerTypeChatMail, record().getCornerInfo(kCornerTypeChatMail))->post();
     NewSendHandler::listenTo<UnderTempleProgressNetMsg>(this);
+}
+
+void TouchChat::placeOnScreen() {
+    setPosition(UEEditDecode::getRealZeroPositon() + Point(UEEditDecode::getRealUsedScreenSize().width / 2, 0) +
+                kOffset);
 }
 
 void TouchChat::addChatButton() {
