@@ -104,9 +104,12 @@ TouchChat::TouchChat() : UIComponent(kWidth, kHeight) {
     placeOnScreen();
     setScaleY(-1);
 
-    UIComponent* panel = UIComponent::create(kWidth, kHeight);
+    // The whole strip opens the chat, as its button does: a touch on it must not walk the hero.
+    ui::UIButtonControl* panel = ui::UIButtonControl::create();
+    panel->setContentSize({kWidth, kHeight});
     panel->setLayerRect(UEEditDecode::getInstance()->createUILayoutRectFormImage(
         kPanelPicture, vl::UILAYER_STYLE_IMAGE_H_012, kPanelCorner));
+    panel->setAction(kOpenChat, this);
     addChild(panel);
 
     progress_ = TextShow::node(kProgressWidth, kProgressBorder);
