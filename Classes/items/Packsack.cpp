@@ -7,6 +7,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/app/media/SoundController.h"
+#include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/ItemShow.h"
@@ -324,13 +325,13 @@ void Packsack::updateItem(tEPackCMDTppe command, PropItemData* item, tEPackBagTy
 
 void Packsack::updateMoney(int32_t money) {
     if (surface_) {
-        surface_->setText(nameOf(PACKSACK_UE_MONEY, 0), money);
+        surface_->setText(nameOf(PACKSACK_UE_MONEY, 0), UtilExt::groupDigits(money));
     }
 }
 
 void Packsack::updateDiamond(int32_t diamond) {
     if (surface_) {
-        surface_->setText(nameOf(PACKSACK_UE_DIAMOND, 0), diamond);
+        surface_->setText(nameOf(PACKSACK_UE_DIAMOND, 0), UtilExt::groupDigits(diamond));
     }
 }
 

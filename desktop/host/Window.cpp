@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/render/QuadBatch.h"
 
@@ -130,6 +131,27 @@ Window::~Window() {
         SDL_DestroyWindow(window_);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::resize(int width, int height) {
+    if (isSeen()) {
+        SDL_SetWindowSize(window_, width, height);
+        SDL_PumpEvents();
+        return this->width() == width && this->height() == height;
+    }
+    // A window that nobody sees keeps the drawing surface that it was made with, so it is made anew at the new size
+    // and the GL context, with everything that the game has loaded into it, moves over to it.
+    SDL_Window* resized = SDL_CreateWindow("Velora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                           SDL_GetWindowFlags(window_) & (SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    if (!resized || SDL_GL_MakeCurrent(resized, context_) != 0) {
+        if (resized) {
+            SDL_DestroyWindow(resized);
+        }
+        SDL_GL_MakeCurrent(window_, context_);
+        return false;
+    }
+    SDL_DestroyWindow(std::exchange(window_, resized));
+    return this->width() == width && this->height() == height;
 }
 
 bool Window::isSeen() const {

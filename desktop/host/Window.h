@@ -45,6 +45,10 @@ public:
     void present();
     Screenshot screenshot() const { return Screenshot::take(width(), height()); }
 
+    /// Gives the window a new size in pixels, as a phone's split screen or fold gives its surface; false where the
+    /// drawing surface did not follow.
+    bool resize(int width, int height);
+
     /// Throws the GL context away and makes a new one, as a phone does in the background.
     bool replaceContext();
 

@@ -125,6 +125,7 @@ void Replay::perform(const Step& step) {
         {"background", &Replay::background},
         {"foreground", &Replay::foreground},
         {"lose-context", &Replay::loseContext},
+        {"size", &Replay::size},
         {"screenshot", &Replay::screenshot},
         {"layout", &Replay::layout},
         {"wander", &Replay::wander},
@@ -392,6 +393,20 @@ void Replay::loseContext(const Step&) {
         throw Failure("no new GL context could be made");
     }
     GameApplication::surfaceCreated(window_.width(), window_.height());
+}
+
+void Replay::size(const Step& step) {
+    int width = 0;
+    int height = 0;
+    char more = 0;
+    if (std::sscanf(word(step, 0).c_str(), "%dx%d%c", &width, &height, &more) != 2 || width < 320 || height < 240 ||
+        width > 8192 || height > 8192) {
+        throw Failure(word(step, 0) + " is not a size such as 960x640");
+    }
+    if (!window_.resize(width, height)) {
+        throw Failure("the window did not take that size");
+    }
+    engine::host::surfaceResized(window_.width(), window_.height());
 }
 
 void Replay::screenshot(const Step& step) {

@@ -60,6 +60,7 @@ private:
     void background(const Step& step);
     void foreground(const Step& step);
     void loseContext(const Step& step);
+    void size(const Step& step);
     void screenshot(const Step& step);
     /// Fails where a text leaves its box or the screen, lies on another, or wraps onto a line that begins with a space.
     void layout(const Step& step);

@@ -112,8 +112,9 @@ TEST_F(LayoutInTheGameTest, AWorldTextDrawnOverTheHudIsNamed) {
 
 TEST_F(LayoutInTheGameTest, TheHerosNameGivesWayToTheNameOfWhoeverHeStopsByAndComesBackOnceHeIsAlone) {
     constexpr uint64_t kElder = rig::entity(0, 1);
-    // One step above the hero, her name lies where his does.
+    // Close behind the hero, her name on her head lies where his does on his.
     spawn({.id = kElder, .tile = {15, 26}, .name = "Elder Maren"});
+    world().getSpFromId(kElder)->setPosition(hero().getPosition() + engine::Point(6, 6));
     (void)passUntil([] { return false; }, 0.5f);
     engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
     ASSERT_NE(name, nullptr);

@@ -81,6 +81,23 @@ void UESurfaceNode::adapUERoot(engine::Node* root, UEEditDecode* decoder) {
     }
 }
 
+void UESurfaceNode::followScreen(const engine::Rect& before, const engine::Rect& after) {
+    if (getContentSize() == before.size) {
+        setContentSize(after.size);
+    }
+    const vl::Rectangle2D clip = getCurrentClip();
+    if (clip.x == before.origin.x && clip.y == before.origin.y && clip.width == before.size.width + kOverscan &&
+        clip.height == before.size.height + kOverscan) {
+        setCurrentClip({after.origin.x, after.origin.y, after.size.width + kOverscan, after.size.height + kOverscan});
+    }
+    if (backdropSprite_) {
+        const engine::Size picture = backdropSprite_->getContentSize();
+        backdropSprite_->setScaleX(after.size.width / picture.width + 1);
+        backdropSprite_->setScaleY(after.size.height / picture.height + 1);
+        backdropSprite_->setPosition(convertToNodeSpace(after.center()));
+    }
+}
+
 void UESurfaceNode::resetScreenAdaptPosition() {
     setPosition(0, 0);
     setCurrentClip({0, 0, getCurrentClip().width, getCurrentClip().height});

@@ -44,6 +44,9 @@ public:
     /// Moves the surface and its clip to (0, 0), for a screen that is shown inside another.
     void resetScreenAdaptPosition();
     bool getIsEnableUiAnchor() const { return anchorEnabled_; }
+    /// After a change of the screen's size: a surface that spread over the `before` screen, and its clip and backdrop,
+    /// spread over the `after` one. Its components keep their places; moving them is the owner's part.
+    void followScreen(const engine::Rect& before, const engine::Rect& after);
 
     /// Watched, not kept.
     void setTouchListener(UECompTouchListener* listener) { touchListener_ = listener; }

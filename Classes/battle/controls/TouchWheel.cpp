@@ -34,16 +34,23 @@ TouchWheel::TouchWheel(engine::Size size)
     : UIComponent(vl::toExtent(size.width), vl::toExtent(size.height)),
       base_(hud::artOrBlank("zjm_20.png")),
       knob_(hud::artOrBlank("zjm_21.png")) {
-    const Point half = base_->getContentSize().center();
-    origin_ = half + Point(kMargin, kMargin) + ui::UEEditDecode::getRealZeroPositon();
-    radius_ = std::trunc(half.x);
-    base_->setPosition(origin_);
+    radius_ = std::trunc(base_->getContentSize().center().x);
     addChild(base_);
-    knob_->setPosition(origin_);
     knob_->setScaleY(-1);
     addChild(knob_);
+    placeOnScreen();
     setEnable(true);
     observeNotifications(this, &TouchWheel::onNotificated);
+}
+
+void TouchWheel::placeOnScreen() {
+    if (active_) {
+        setMoveStop(false);  // the finger that held it no longer lies on it
+    }
+    origin_ = base_->getContentSize().center() + Point(kMargin, kMargin) + ui::UEEditDecode::getRealZeroPositon();
+    base_->setPosition(origin_);
+    knob_->stopAllActions();
+    knob_->setPosition(origin_);
 }
 
 bool TouchWheel::isInsideWheelCircle(Point point) const {

@@ -28,6 +28,8 @@ public:
     void reset();
 
     engine::Point getOriginPoint() const { return origin_; }
+    /// Puts the wheel in the lower left corner of the screen as it is now.
+    void placeOnScreen();
     bool isInsideWheelCircle(engine::Point point) const;
     /// The quadrant of an offset from the origin, counted anticlockwise from the upper right.
     static int getDirection_4(engine::Point offset);

@@ -15,6 +15,7 @@
 #include "Classes/gameui/hud/WarningIcons.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/widgets/Progress.h"
+#include "Classes/gameui/windows/MenuController.h"
 #include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
@@ -24,8 +25,10 @@
 #include "Classes/units/MapTouchUnit.h"
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/controls/ImageButton.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/resources/UIResourcesManage.h"
 
@@ -52,6 +55,8 @@ MainUI::~MainUI() {
 }
 
 bool MainUI::init() {
+    screen_ = ui::seenScreen();
+    engine::NotificationCenter::instance().addObserver(this, &MainUI::followScreen, engine::kEventScreenResized);
     addTouchWheel();
     addSkillButton();
     addHeroIcon();
@@ -70,6 +75,7 @@ bool MainUI::init() {
 
 void MainUI::addTouchWheel() {
     touchWheel_ = added(TouchWheel::getInstance());
+    touchWheel_->placeOnScreen();  // the wheel outlives the HUD that placed it
     MapTouchUnit::getInstance()->setWheelListener(touchWheel_);
 }
 
@@ -96,6 +102,7 @@ void MainUI::addSmallMap() {
 
 void MainUI::addChatFrame() {
     chatFrame_ = added(TouchChat::getInstance());
+    chatFrame_->placeOnScreen();
     addExperienceBar();
 }
 
@@ -115,10 +122,10 @@ void MainUI::addExperienceBar() {
     experienceBar_->setPosition(corner);
     addChild(experienceBar_, 1, 1);
 
-    auto* overlay = ui::UIComponent::create(vl::toExtent(size.width), vl::toExtent(size.height));
-    overlay->setLayerRect(decoder->createUILayoutRectFromAtlas(atlas::kPath, "game_1", 19, kStyle, kClip));
-    overlay->setPosition(corner);
-    addChild(overlay, 2, 2);
+    experienceOverlay_ = ui::UIComponent::create(vl::toExtent(size.width), vl::toExtent(size.height));
+    experienceOverlay_->setLayerRect(decoder->createUILayoutRectFromAtlas(atlas::kPath, "game_1", 19, kStyle, kClip));
+    experienceOverlay_->setPosition(corner);
+    addChild(experienceOverlay_, 2, 2);
 }
 
 void MainUI::addTaskFrame() {
@@ -160,6 +167,34 @@ void MainUI::addUnderCityUiHp() {
 
 void MainUI::addEquipRepairFrame() {
     repairWarning_ = added(RepairWarning::create());
+}
+
+void MainUI::followScreen(engine::Object*) {
+    const engine::Rect before = std::exchange(screen_, ui::seenScreen());
+    if (before == screen_) {
+        return;
+    }
+    // The wheel and the chat box stand where each HUD puts them; the experience bar spans the screen, and is made anew;
+    // a part that is a window with a layout of its own moves by itself.
+    const std::vector<engine::Ref<engine::Node>> parts = getChildren();
+    for (const engine::Ref<engine::Node>& part : parts) {
+        const auto* window = dynamic_cast<const MenuController*>(part.get());
+        if (part != touchWheel_ && part != chatFrame_ && part != experienceBar_ && part != experienceOverlay_ &&
+            !(window && window->followsScreenAlone())) {
+            ui::followScreen(*part, before, screen_);
+        }
+    }
+    if (touchWheel_) {
+        touchWheel_->placeOnScreen();
+    }
+    if (chatFrame_) {
+        chatFrame_->placeOnScreen();
+    }
+    if (experienceBar_) {
+        removeChild(std::exchange(experienceBar_, nullptr));
+        removeChild(std::exchange(experienceOverlay_, nullptr));
+        addExperienceBar();
+    }
 }
 
 void MainUI::onEnter() {

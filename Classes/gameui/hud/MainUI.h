@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/player/hero/HeroListeners.h"
+#include "platform/engine/base/Geometry.h"
 #include "platform/engine/scene/Node.h"
 #include "velorasoft/ui/UIListeners.h"
 
@@ -100,8 +101,13 @@ private:
     void addGVGTaskPanel();
     void addBossHp();
     void addUnderCityUiHp();
+    /// Lays the parts out again on a screen of a new size: each keeps its distance to the edges it stood by.
+    void followScreen(engine::Object*);
 
     GameFunInterface* game_ = nullptr;
+    /// The screen on which the parts were laid out.
+    engine::Rect screen_;
+    ui::UIComponent* experienceOverlay_ = nullptr;
     UIProgressTimer* experienceBar_ = nullptr;
     TouchWheel* touchWheel_ = nullptr;
     TargetUI* targetUI_ = nullptr;

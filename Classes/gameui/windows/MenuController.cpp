@@ -10,6 +10,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/services/NotificationCenter.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -47,6 +48,7 @@ bool MenuController::loadLayout(const std::string& path) {
         return false;
     }
     surface_ = surface;
+    screen_ = ui::seenScreen();
     surface->setTouchListener(this);
     addChild(surface);
     setContentSize(surface->getContentSize());
@@ -156,6 +158,11 @@ void MenuController::update(float /*seconds*/) {
 
 void MenuController::onEnter() {
     VLFormBase::onEnter();
+    if (!screen_) {
+        screen_ = ui::seenScreen();
+    }
+    engine::NotificationCenter::instance().addObserver(this, &MenuController::followScreen,
+                                                       engine::kEventScreenResized);
     if (opening_) {
         schedule(kOpeningTimer, 0, [this](float) { countOpening(); });
     }
@@ -167,6 +174,21 @@ void MenuController::countOpening() {
         opening_ = false;
         unschedule(kOpeningTimer);
     }
+}
+
+void MenuController::followScreen(engine::Object*) {
+    const engine::Rect after = ui::seenScreen();
+    const engine::Rect before = std::exchange(*screen_, after);
+    if (!followsScreenAlone()) {
+        return;
+    }
+    for (const engine::Node* outer = getParent(); outer; outer = outer->getParent()) {
+        const auto* window = dynamic_cast<const MenuController*>(outer);
+        if (window && window->followsScreenAlone()) {
+            return;
+        }
+    }
+    ui::followScreen(*this, before, after);
 }
 
 void MenuController::onExit() {

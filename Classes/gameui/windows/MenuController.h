@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
 
     /// Null until `loadLayout` has succeeded.
     ui::UESurfaceNode* getSurface() const { return surface_; }
+    /// A window with a layout of its own is laid out again by itself on a screen of a new size, and so are the pages
+    /// that it holds; one without, such as a layer that holds windows, is left to its owner.
+    bool followsScreenAlone() const { return surface_ != nullptr; }
     UIAppear* getUIAppear() const { return appear_; }
     vl_uiedit::UEComponent* getUENode(const std::string& name) const override;
     using NamedComponents::setText;
@@ -114,8 +118,12 @@ private:
     void closeUnanswered();
     /// Counts the frames of the opening while the window is in the scene.
     void countOpening();
+    /// Lays the window out again on a screen of a new size, unless it is a page of another window, which moves it.
+    void followScreen(engine::Object*);
 
     engine::Weak<ui::UESurfaceNode> surface_;
+    /// The screen on which the window was laid out.
+    std::optional<engine::Rect> screen_;
     /// A request asked while opening, and the replies that it had had by then.
     struct Asked {
         engine::Weak<NormalNetMsg> request;

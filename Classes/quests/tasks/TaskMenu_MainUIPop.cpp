@@ -34,6 +34,8 @@ bool TaskMenu_MainUIPop::initSelf(TaskData* task) {
         return false;
     }
     taskId_ = task->id;
+    // The pop-up stands beside the HUD rather than over it: the world map's button and the rest stay in reach.
+    getSurface()->setTouchEnable(false);
     getSurface()->setVisible(false);
     if (task->isAutoAccept() && task->taskAccept == TaskData::kOffered) {
         perform(TaskDetailUIHandler::kAccept);

@@ -131,9 +131,14 @@ ui::UEPFileNode* ShopMainUI::cellTemplate() const {
 }
 
 void ShopMainUI::placeCell(engine::Node* cell, size_t index) const {
+    // A page is read as a player reads it, across each line before the next: four offers stand three on the first
+    // line and one below, not three down the first column.
     const auto rows = static_cast<size_t>(rows_);
-    cell->setPosition({static_cast<float>(index / rows) * columnWidth_ - 2,
-                       static_cast<float>(index % rows) * cell->getContentSize().height});
+    const auto columns = static_cast<size_t>(columns_);
+    const size_t page = index / (rows * columns);
+    const size_t onPage = index % (rows * columns);
+    cell->setPosition({static_cast<float>(page * columns + onPage % columns) * columnWidth_ - 2,
+                       static_cast<float>(onPage / columns) * cell->getContentSize().height});
 }
 
 void ShopMainUI::createNormalArea(ShopAreaDteailNetMsg* reply, bool fullRebuild) {

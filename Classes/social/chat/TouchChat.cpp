@@ -101,13 +101,15 @@ TouchChat* TouchChat::getInstance() {
 
 TouchChat::TouchChat() : UIComponent(kWidth, kHeight) {
     setAnchorPoint({0.5, 1});
-    setPosition(UEEditDecode::getRealZeroPositon() + Point(UEEditDecode::getRealUsedScreenSize().width / 2, 0) +
-                kOffset);
+    placeOnScreen();
     setScaleY(-1);
 
-    UIComponent* panel = UIComponent::create(kWidth, kHeight);
+    // The whole strip opens the chat, as its button does: a touch on it must not walk the hero.
+    ui::UIButtonControl* panel = ui::UIButtonControl::create();
+    panel->setContentSize({kWidth, kHeight});
     panel->setLayerRect(UEEditDecode::getInstance()->createUILayoutRectFormImage(
         kPanelPicture, vl::UILAYER_STYLE_IMAGE_H_012, kPanelCorner));
+    panel->setAction(kOpenChat, this);
     addChild(panel);
 
     progress_ = TextShow::node(kProgressWidth, kProgressBorder);
@@ -126,6 +128,11 @@ TouchChat::TouchChat() : UIComponent(kWidth, kHeight) {
     ChatManager::getInstance()->setChatListener(this);
     NotificationCornerInfoUpdated::create(kCornerTypeChatMail, record().getCornerInfo(kCornerTypeChatMail))->post();
     NewSendHandler::listenTo<UnderTempleProgressNetMsg>(this);
+}
+
+void TouchChat::placeOnScreen() {
+    setPosition(UEEditDecode::getRealZeroPositon() + Point(UEEditDecode::getRealUsedScreenSize().width / 2, 0) +
+                kOffset);
 }
 
 void TouchChat::addChatButton() {

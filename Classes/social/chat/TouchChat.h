@@ -21,6 +21,8 @@ public:
     TouchChat();
 
     engine::Node* getChatButton() const;
+    /// Puts the box at the middle of the screen's lower edge, as the screen is now.
+    void placeOnScreen();
     /// Scripts may call it; there is nothing to do.
     void addMessage(const std::string&, int) {}
 

@@ -1,5 +1,7 @@
 // What stands above a player's head, stacked upwards: name, title, guild, enemy arrow and kill count.
 
+#include <algorithm>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/gameui/text/TextShow.h"
@@ -7,6 +9,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/PlayerSprite.h"
+#include "Classes/units/avatars/SpriteExt1.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -38,10 +41,21 @@ constexpr int kBadgePicture = 117;
 constexpr int kBadgeZOrder = 110;
 constexpr float kEnlargedBadge = 1.2f;
 
+/// Where the lines over a figure of the usual height start.
+float headLineOf(float usual, int gender, int profession) {
+    return gender == 0 && profession == 1 ? usual - kTallFigure : usual;
+}
+
 }  // namespace
 
 float Player::getHeadTop() const {
-    return gender_ == 0 && pro_ == 1 ? kHeadTop - kTallFigure : kHeadTop;
+    const float line = headLineOf(kHeadTop, gender_, pro_);
+    // That line suits figures of that height; the lines over a shorter figure stand on its head, as over an NPC's.
+    const SpriteExt1* body = playerSprite_ ? playerSprite_->getBody() : nullptr;
+    if (!body || !body->isLoadFinish() || body->getVisibleBounds().top >= 0) {
+        return line;
+    }
+    return std::max(line, body->getVisibleBounds().top * body->getScale() * playerSprite_->getScale());
 }
 
 float Player::getRidingLift() const {
@@ -75,7 +89,8 @@ void Player::setShowName(bool show) {
         return;
     }
     if (show) {
-        setUnitInfoHeight(kHeadTop - showHeadInfo());
+        // Counted from the usual head line, whatever the figure's height: what stands above the lines keeps its gap.
+        setUnitInfoHeight(kHeadTop - showHeadInfo() - (getHeadTop() - headLineOf(kHeadTop, gender_, pro_)));
     } else {
         removeHeadLabels();
         for (const int tag : {int{kMarkerTag}, int{kEnemyArrowTag}, int{kKillCountTag}}) {

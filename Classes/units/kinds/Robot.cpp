@@ -30,7 +30,7 @@ void Robot::setShowName(bool show) {
     const User* hero = User::getInstance();
     const bool ownNation = hero && hero->getNation() == getNation();
 
-    float top = kHeadTop - getRidingLift();
+    float top = getHeadTop() - getRidingLift();
     top = showLabel(kNameTag, getUnitName(), standing == Standing::Harmless ? kHarmlessColor : kHostileColor,
                     settings->isShowRoleInfoName(), top);
     top = showLabel(kTitleTag, getTitle(), kTitleColor, settings->isShowRoleInfoTitle(), top);

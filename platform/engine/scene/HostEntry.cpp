@@ -4,6 +4,7 @@
 #include "platform/engine/input/TouchDispatcher.h"
 #include "platform/engine/scene/Application.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "platform/engine/services/Settings.h"
 
 namespace engine::host {
@@ -30,7 +31,12 @@ void surfaceCreated(int width, int height, const std::function<std::unique_ptr<A
 }
 
 void surfaceResized(int width, int height) {
-    Director::instance().setFrameSize({width, height});
+    Director& director = Director::instance();
+    const Size before = director.getUISize();
+    director.setFrameSize({width, height});
+    if (director.isStarted() && before != director.getUISize()) {
+        NotificationCenter::instance().post(kEventScreenResized);
+    }
 }
 
 void renderFrame() {

@@ -13,6 +13,9 @@ namespace engine {
 
 /// Posted, with no object, on return from the background and after a lost GL context has been rebuilt.
 inline constexpr const char* kEventComeToForeground = "event_come_to_foreground";
+/// Posted, with no object, once the surface has taken a new size; what is anchored to the screen's edges lays itself
+/// out again.
+inline constexpr const char* kEventScreenResized = "event_screen_resized";
 
 /// Observes for as long as it is held.
 using Subscription = std::unique_ptr<Watchable>;

@@ -115,8 +115,9 @@ def hero():
         2,
         row(text("Level", w=106, align="centre"), label("rolelevel1")),
         row(text("Guild", w=106, align="centre"), image("jthj", w=32, h=32), label("jtmz")),
-        line("cm1", "Rank", image("jxz3", w=32, h=32), label("jxz1")),
-        line("cm2", "Arena", image("jjdj1", w=32, h=32), label("jjdj2")),
+        # The grade badges are drawn larger than their boxes; the boxes leave them room before the words.
+        line("cm1", "Rank", image("jxz3", w=56, h=32), label("jxz1")),
+        line("cm2", "Arena", image("jjdj1", w=56, h=32), label("jjdj2")),
         line("cm3", "Element", element()),
         gap=2,
     )

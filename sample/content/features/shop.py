@@ -27,7 +27,9 @@ CELL = (164, 124)
 PICTURE = 64
 """The item pictures and their quality frames."""
 PAD, TOP, LINE = 4, 28, 20
-"""The cell's margin, its line of name and button, and a line of prices: three of them stand beside a picture."""
+"""The cell's margin, its line of name, and a line of prices: up to three of them stand beside a picture."""
+VIEW = 22
+"""The height of an offer's button, below its prices."""
 
 
 def price(icon_name, name, **options):
@@ -43,14 +45,17 @@ def offer(name, button_name, hidden=True, limited=True, hot=False):
     if hot:
         prices.append(price("zs3", "tx4"))
     marks = row(image("xcvz1", None, w=4, h=4), image("xcvz2", None, w=4, h=4), image("xcvz3", None, w=4, h=4))
+    # The name has the cell's whole width, and the button stands below the prices, so that a long name does not run
+    # into it.
+    view = button(button_name, "View", w=44, h=VIEW)
     lines = [
-        row(label("tx1", size=SMALL, h=TOP), button(button_name, "View", w=44, h=TOP), gap=4),
-        row(canvas("wp", w=PICTURE, h=PICTURE), column(*prices, gap=0), gap=4, align="start"),
+        label("tx1", size=SMALL, h=TOP),
+        row(canvas("wp", w=PICTURE, h=PICTURE), column(*prices, view, gap=0), gap=4, align="start"),
     ]
     if not hot:
         lines.append(label("tx4", size=SMALL, h=18, hidden=not limited))
     first_price = PAD + TOP + 2
-    height = first_price + PICTURE + PAD if hot else CELL[1]
+    height = first_price + max(PICTURE, len(prices) * LINE + VIEW) + PAD if hot else CELL[1]
     strike = (PAD + PICTURE + 4 + 20, first_price + LINE // 2 - 1 + LINE * hot)
     face = card(
         "totalcontainers",

@@ -39,7 +39,8 @@ script_opens("VipMainMenuUI.createFormKey", "VipMainMenu")
 
 
 def vip_window(title):
-    tabs = {"beibao": "Standing", "shuxing": "Privileges", "jineng": "Gift bags", "zuoqi": "-", "renwu": "Gift code"}
+    # The fourth tab, "zuoqi", has no page behind it, so the sample's window does without it.
+    tabs = {"beibao": "Standing", "shuxing": "Privileges", "jineng": "Gift bags", "renwu": "Gift code"}
     toggles = [toggle(name, caption, w=130) for name, caption in tabs.items()]
     return tabbed(title, [*toggles, badge("xbt2", label("jb4", h=18), hidden=True)])
 
@@ -50,7 +51,16 @@ layout("app/ui_app_vip1.gui.xml")(lambda: vip_window("VIP"))
 
 @layout("vip/ui_vip1.gui.xml")
 def standing():
-    level = row(image("tq", None, w=150, h=40), text("VIP"), label("lv1", w=40), gauge("exp1"), label("exp", w=120))
+    # The player's own level, the way to the next one, and that next level's picture last, so that none is taken for
+    # the other.
+    level = row(
+        text("Your level: VIP"),
+        label("lv1", w=40),
+        gauge("exp1"),
+        label("exp", w=120),
+        text("Next:"),
+        image("tq", None, w=150, h=40),
+    )
     gift = card(
         "",
         heading("Gift bag of your level"),

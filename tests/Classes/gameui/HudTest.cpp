@@ -30,10 +30,12 @@
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
 #include "desktop/game/Windows.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/services/Settings.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
@@ -246,6 +248,39 @@ TEST_F(HudTest, TheMainMenuOpensFromThePortraitAgainAndAgain) {
         EXPECT_FALSE(sees("MainMenuUI"));
         EXPECT_TRUE(sees("TouchWheel"));
     }
+}
+
+TEST_F(HudTest, OnANewScreenSizeTheControlsAndTheWindowInFrontStandAtItsEdgesAndTakeTheirTaps) {
+    desktop::offerWindowsToScripts();
+    const auto resize = [&](int width, int height) {
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        return ui::seenScreen();
+    };
+    // Widened, as a phone's split screen ends: the parts stay beside the edges they stood by.
+    engine::Rect screen = resize(1280, 720);
+    ASSERT_LT(screen.getMinX(), -80);
+    EXPECT_LT(centre("TouchHeroIcon/nk2").x, screen.getMinX() + 120);
+    EXPECT_LT(centre("TaskFrame").x, screen.getMinX() + 200);
+    EXPECT_GT(centre("TargetButton").x, screen.getMaxX() - 320);
+    EXPECT_GT(centre("TouchSmallMap/ss").x, screen.getMaxX() - 100);
+    EXPECT_NEAR(TouchWheel::getInstance()->getOriginPoint().x - screen.getMinX(),
+                TouchWheel::getInstance()->getPlayerHelpNode("")->getContentSize().width / 2 + 25, 1);
+    tap("TouchHeroIcon/nk2");
+    pass(1.5f);
+    ASSERT_TRUE(sees("MainMenuUI"));
+    const float menuFromEdge = centre("MainMenuUI/1").x - screen.getMinX();
+
+    // Narrowed with the menu in front: it keeps its distance to the left edge, and its buttons take their taps.
+    screen = resize(960, 640);
+    EXPECT_NEAR(centre("MainMenuUI/1").x - screen.getMinX(), menuFromEdge, 1);
+    EXPECT_LT(centre("TouchHeroIcon/nk2").x, 120);
+    EXPECT_GT(centre("TargetButton").x, 960 - 320);
+    tap("MainMenuUI/1");
+    server.expect(0x3500);
+    server.refuse(0x3501, "Not now");
+    settle();
+    EXPECT_TRUE(sees("ChildMenuUI"));
 }
 
 TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndComesBackWhenTheWindowHasGone) {

@@ -53,6 +53,22 @@ TEST_F(LooksTest, APlayersLinesStackUpwardsAndGoWhenHidden) {
     EXPECT_FALSE(sees(R"("<Owls>")"));
 }
 
+TEST_F(LooksTest, APlayersNameStandsOnTheHeadOfItsFigure) {
+    // The sample's figures are shorter than the usual head line, which would leave the names floating above them.
+    for (Player* player : {addStranger<Player>({200, 400}), static_cast<Player*>(addStranger<Robot>({400, 400}))}) {
+        pass(1);
+        player->setShowName(true);
+        const SpriteExt1* body = player->getPlayerSprite()->getBody();
+        ASSERT_TRUE(body && body->isLoadFinish());
+        const float head = body->getVisibleBounds().top * body->getScale() * player->getPlayerSprite()->getScale();
+        ASSERT_GT(head, -150) << "the figure is no shorter than the usual one";
+        const float name = player->getChildByTag(Unit::kNameTag)->getPositionY();
+        EXPECT_LE(name, head);
+        EXPECT_GT(name, head - 25) << "the name floats above the head";
+    }
+    saveScreenshot("units-names-on-heads");
+}
+
 TEST_F(LooksTest, ASelectedPlayerKeepsItsRingWhenItsStandingChanges) {
     auto* robot = addStranger<Robot>({400, 400});
     robot->setPeaceFlag(0);

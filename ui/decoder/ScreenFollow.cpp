@@ -1,0 +1,96 @@
+#include "ui/decoder/ScreenFollow.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Node.h"
+#include "ui/decoder/UESurfaceNode.h"
+
+namespace ui {
+namespace {
+
+/// A box that stands nearer the middle than this share of the screen's extent is centred.
+constexpr float kMiddleShare = 0.05f;
+/// A box that spans more than this share of the screen spans it all.
+constexpr float kWholeShare = 0.9f;
+
+engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::min(a.getMinX(), b.getMinX());
+    const float bottom = std::min(a.getMinY(), b.getMinY());
+    return {left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left, std::max(a.getMaxY(), b.getMaxY()) - bottom};
+}
+
+/// The world box of what the node draws: the boxes of it and its descendants, but for those that cover about the whole
+/// screen, such as a layout's surface, a backdrop or a catcher of touches.
+void collectInk(const engine::Node& node, bool shownOnly, engine::Size whole, std::optional<engine::Rect>& ink) {
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        if (!shownOnly || child->isVisible()) {
+            collectInk(*child, shownOnly, whole, ink);
+        }
+    }
+    const engine::Size size = node.getContentSize();
+    if (size.width <= 0 || size.height <= 0) {
+        return;
+    }
+    const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect({}, size));
+    if (box.size.width >= whole.width && box.size.height >= whole.height) {
+        return;
+    }
+    ink = ink ? unite(*ink, box) : box;
+}
+
+float shiftAlong(float low, float high, float beforeLow, float beforeHigh, float afterLow, float afterHigh) {
+    const float extent = beforeHigh - beforeLow;
+    const float toLow = low - beforeLow;
+    const float toHigh = beforeHigh - high;
+    const float middleShift = (afterLow + afterHigh) / 2 - (beforeLow + beforeHigh) / 2;
+    if (high - low > extent * kWholeShare || std::abs(toLow - toHigh) <= extent * kMiddleShare * 2) {
+        return middleShift;
+    }
+    return toLow < toHigh ? afterLow - beforeLow : afterHigh - beforeHigh;
+}
+
+template <class Visit>
+void forEachSurface(engine::Node& node, const Visit& visit) {
+    if (auto* surface = dynamic_cast<UESurfaceNode*>(&node)) {
+        visit(*surface);
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        forEachSurface(*child, visit);
+    }
+}
+
+}  // namespace
+
+engine::Rect seenScreen() {
+    return engine::Director::instance().getScreenRect();
+}
+
+engine::Point followingShift(const engine::Rect& box, const engine::Rect& before, const engine::Rect& after) {
+    return {
+        shiftAlong(box.getMinX(), box.getMaxX(), before.getMinX(), before.getMaxX(), after.getMinX(), after.getMaxX()),
+        shiftAlong(box.getMinY(), box.getMaxY(), before.getMinY(), before.getMaxY(), after.getMinY(), after.getMaxY())};
+}
+
+void followScreen(engine::Node& node, const engine::Rect& before, const engine::Rect& after) {
+    if (before == after) {
+        return;
+    }
+    const engine::Size design = engine::Director::instance().getWinSize();
+    const engine::Size whole(std::min(before.size.width, design.width) * kWholeShare,
+                             std::min(before.size.height, design.height) * kWholeShare);
+    std::optional<engine::Rect> ink;
+    collectInk(node, true, whole, ink);
+    if (!ink) {
+        collectInk(node, false, whole, ink);  // a part that is hidden for now keeps its place for when it shows
+    }
+    const engine::Node* parent = node.getParent();
+    const engine::AffineTransform toWorld = parent ? parent->nodeToWorldTransform() : engine::AffineTransform{};
+    const engine::Point origin = toWorld.apply(node.getPosition());
+    const engine::Point shift = followingShift(ink.value_or(engine::Rect(origin, {})), before, after);
+    node.setPosition(toWorld.inverse().apply(origin + shift));
+    forEachSurface(node, [&](UESurfaceNode& surface) { surface.followScreen(before, after); });
+}
+
+}  // namespace ui
