@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -302,7 +303,7 @@ bool GameLog::keepIn(const std::filesystem::path& folder, const std::string& nam
     }
     const std::string root = folder.string();
     // The log tells of the player's doings, their chat among them: it is theirs alone. Made afresh each run, it is
-    // never one that another user could read before.
+    // never one that another user could read before; one added to is shut to them before this run's lines go in.
     // A first run has no log of a run before to keep. Looking does not follow a link; moving one moves the link.
     bool movedAside = true;
     if (std::error_code missing;
@@ -314,6 +315,9 @@ bool GameLog::keepIn(const std::filesystem::path& folder, const std::string& nam
     const engine::files::OwnFile opened =
         engine::files::openOwn(root, name, movedAside ? "wb" : "ab", &result, engine::files::Access::OwnerOnly);
     const int descriptor = opened ? ::fcntl(::fileno(opened.get()), F_DUPFD_CLOEXEC, 0) : -1;
+    if (descriptor >= 0 && !movedAside) {
+        ::fchmod(descriptor, 0600);  // kept for its owner alone from here on, as one made afresh is
+    }
     if (descriptor < 0) {
         error =
             "cannot keep the log in " + (folder / name).string() + ": " + std::strerror(opened ? errno : result.error);

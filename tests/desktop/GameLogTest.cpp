@@ -119,6 +119,16 @@ TEST(GameLogTest, TheLogOfTheRunBeforeIsNeverEmptied) {
     EXPECT_THAT(kept, HasSubstr("the third run"));
     EXPECT_LT(kept.find("the second run"), kept.find("the third run"));
     EXPECT_THAT(folder.read("data/velora.log.1"), HasSubstr("the first run"));
+
+    // One that others could read is shut to them before the run's lines go after the last's.
+    std::filesystem::permissions(folder.path("data/velora.log"), std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    renameError = EIO;
+    ASSERT_TRUE(runOnce(folder, "the fourth run"));
+    renameError = 0;
+    EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("the second run"));
+    EXPECT_EQ(std::filesystem::status(folder.path("data/velora.log")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 // Another user's folder at velora.log.1 cannot be removed from a data folder of the player's, but it can be moved
