@@ -594,11 +594,12 @@ TEST_F(DataFolderTest, NoChangeGoesThroughAMountInsideTheDataFolder) {
     EXPECT_TRUE(removeDrafts(root)) << "a sweep of drafts passes them by, and is no failure";
 
     // The same where the kernel cannot resolve a path beneath a folder, in a process of its own.
+    constexpr int kNoFilter = 77;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         if (!refuseOpenat2()) {
-            std::_Exit(2);
+            std::_Exit(kNoFilter);
         }
         for (const std::string& below : {downloads + "/all", downloads + "/030"}) {
             expectNoChangeThrough(root, below);
@@ -610,6 +611,9 @@ TEST_F(DataFolderTest, NoChangeGoesThroughAMountInsideTheDataFolder) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter) {
+        GTEST_SKIP() << "no seccomp filter here to play a kernel without openat2 (an emulator's, say)";
+    }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(data.read("tarvo3/res/own.txt"), "the game's");
     EXPECT_EQ(elsewhere.read("settings.txt"), "the user's");
