@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -188,31 +189,35 @@ void onFatalSignal(int signal, siginfo_t* info, void*) {
     const int error = errno;
     const long thread = ::syscall(SYS_gettid);
     long first = 0;
-    if (keeper.compare_exchange_strong(first, thread)) {
-        fallen = signal;
-        struct sigaction patience{};
-        patience.sa_handler = onPatienceOver;
-        sigemptyset(&patience.sa_mask);
-        ::sigaction(SIGALRM, &patience, nullptr);
-        ::alarm(2);
-        // The file's first, so that a terminal that takes no more keeps no line from it.
-        if (LogWriter* kept = file.load()) {
-            kept->writeLeftNow();
-            if (TakenOutput* output = taken.load()) {
-                keepTakenNow(*output, *kept);
-            }
-        }
-        LogWriter::standardError().writeLeftNow();
-        keptAll = true;
-        ::alarm(0);
-    } else if (first != thread) {
-        // Another signal while the first's lines are kept, as the launcher's SIGTERM after a Ctrl+C: it waits for them,
-        // and the first then ends the process. The patience's alarm ends it should that hang.
+    if (!keeper.compare_exchange_strong(first, thread)) {
+        // Another signal after the first, on this thread once the first's handler has returned or on another, as the
+        // launcher's SIGTERM after a Ctrl+C: it waits for the first's lines, and the first then ends the process. The
+        // patience's alarm ends it should that hang.
         while (!keptAll.load()) {
             nanosleep(&kMoment, nullptr);
         }
+        errno = error;
+        ::raise(fallen.load());
+        return;
     }
+    fallen = signal;
+    struct sigaction patience{};
+    patience.sa_handler = onPatienceOver;
+    sigemptyset(&patience.sa_mask);
+    ::sigaction(SIGALRM, &patience, nullptr);
+    ::alarm(2);
+    // The file's first, so that a terminal that takes no more keeps no line from it.
+    if (LogWriter* kept = file.load()) {
+        kept->writeLeftNow();
+        if (TakenOutput* output = taken.load()) {
+            keepTakenNow(*output, *kept);
+        }
+    }
+    LogWriter::standardError().writeLeftNow();
+    ::alarm(0);
+    // Given back before the others are let go, so that one raised again by them does what it did before.
     ::sigaction(signal, &before[signal], nullptr);
+    keptAll = true;
     errno = error;
     if (!comesAgain(signal, info)) {
         ::raise(signal);
@@ -244,9 +249,12 @@ void keepLinesThroughCrashes() {
         struct sigaction action{};
         action.sa_sigaction = onFatalSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-        // A stop that comes while the lines are kept waits, on this thread, for the handler to end; on another, for
-        // the lines.
+        // Any signal of these that comes while the lines are kept waits, on this thread, for the handler to end; on
+        // another, for the lines. Either way the first is the one that ends the process.
         sigemptyset(&action.sa_mask);
+        for (const int signal : kFatalSignals) {
+            sigaddset(&action.sa_mask, signal);
+        }
         for (const int signal : kStopSignals) {
             sigaddset(&action.sa_mask, signal);
         }
@@ -295,16 +303,21 @@ bool GameLog::keepIn(const std::filesystem::path& folder, const std::string& nam
     }
     const std::string root = folder.string();
     // The log tells of the player's doings, their chat among them: it is theirs alone. Made afresh each run, it is
-    // never one that another user could read before.
+    // never one that another user could read before; one added to is shut to them before this run's lines go in.
     // A first run has no log of a run before to keep. Looking does not follow a link; moving one moves the link.
+    bool movedAside = true;
     if (std::error_code missing;
         std::filesystem::symlink_status(folder / name, missing).type() != std::filesystem::file_type::not_found) {
-        engine::files::moveWithin(root, name, name + ".1");
+        movedAside = engine::files::moveWithin(root, name, name + ".1").ok();
     }
+    // A log that could not be moved aside is the only record of the run before, and this run's lines go after it.
     engine::files::WriteResult result;
     const engine::files::OwnFile opened =
-        engine::files::openOwn(root, name, "wb", &result, engine::files::Access::OwnerOnly);
+        engine::files::openOwn(root, name, movedAside ? "wb" : "ab", &result, engine::files::Access::OwnerOnly);
     const int descriptor = opened ? ::fcntl(::fileno(opened.get()), F_DUPFD_CLOEXEC, 0) : -1;
+    if (descriptor >= 0 && !movedAside) {
+        ::fchmod(descriptor, 0600);  // kept for its owner alone from here on, as one made afresh is
+    }
     if (descriptor < 0) {
         error =
             "cannot keep the log in " + (folder / name).string() + ": " + std::strerror(opened ? errno : result.error);

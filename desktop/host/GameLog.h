@@ -14,7 +14,7 @@ namespace desktop {
 /// warnings and errors, which is what a player or a developer trying the game needs, or every line when asked to.
 /// Once a file is kept or the standard output taken, a crash (an abort, a fault, a fatal signal, a stack overflow on
 /// the thread that kept it) or a stop (SIGINT, SIGTERM, SIGHUP) still leaves in them every line given before it, and
-/// then ends the process by its signal, as it would have. Any thread.
+/// then ends the process by its signal, as it would have: the first such signal, whatever comes after it. Any thread.
 class GameLog {
 public:
     static void write(std::string_view line, engine::LogLevel level);
@@ -22,9 +22,10 @@ public:
     static constexpr size_t kFileLimit = 32 << 20;
 
     /// From now on every line also goes to the file `name` of the data folder, which starts empty; the file of the
-    /// run before is kept beside it as `NAME.1`. The file is made as every file of the data folder is, following no
-    /// link. Once it holds `limit` bytes, one last line says that it is full, and the terminal alone shows what
-    /// comes after. False, with the reason, when the file cannot be made.
+    /// run before is kept beside it as `NAME.1`, or, when it cannot be moved there, is added to rather than emptied.
+    /// The file is made as every file of the data folder is, following no link. Once it holds `limit` bytes, one last
+    /// line says that it is full, and the terminal alone shows what comes after. False, with the reason, when the file
+    /// cannot be made.
     static bool keepIn(const std::filesystem::path& folder, const std::string& name, std::string& error,
                        size_t limit = kFileLimit);
     /// Whether the terminal shows the debug lines too.

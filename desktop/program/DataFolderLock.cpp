@@ -9,33 +9,24 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/engine/services/DataFolder.h"
+
 namespace desktop {
 namespace {
 
 constexpr const char* kLockFileName = ".game-lock";
 
-/// The lock's file in the folder, made if missing, following no link and waiting on nothing: only a plain file of this
-/// user's is taken, and anything else there is replaced by one.
+/// The lock's file in the folder, made if missing, through the data folder's door: only a plain file of this user's
+/// alone is taken, and anything else there is replaced by one, following no link and crossing no mount.
 int openLockFile(const std::filesystem::path& data) {
-    const std::string path = (data / kLockFileName).string();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        struct stat status{};
-        if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid()) {
-            return file;
-        }
-        const int error = file >= 0 ? EEXIST : errno;
-        if (file >= 0) {
-            close(file);
-        }
-        if (attempt > 0 || (file < 0 && error != ELOOP && error != EACCES && error != EISDIR)) {
-            errno = error;
-            return -1;
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);  // which follows no link
+    engine::files::WriteResult opened;
+    const engine::files::OwnFile file =
+        engine::files::openOwn(data.string(), kLockFileName, "a+b", &opened, engine::files::Access::OwnerOnly);
+    const int descriptor = file ? fcntl(fileno(file.get()), F_DUPFD_CLOEXEC, 0) : -1;
+    if (!file) {
+        errno = opened.error;
     }
-    return -1;
+    return descriptor;
 }
 
 /// Whether no one but this user (and root) can remove a name from the folder, so that a lock held by a file in it

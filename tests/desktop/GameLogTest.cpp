@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
@@ -22,7 +23,24 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/TempFolder.h"
+
+namespace {
+
+/// The error that every rename of the process fails with while it is set, as on a failing disk.
+std::atomic<int> renameError = 0;
+
+}  // namespace
+
+/// Stands in for the system's own, to fail a rename at will.
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (const int error = renameError.load()) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, 0));
+}
 
 namespace {
 
@@ -65,6 +83,73 @@ TEST(GameLogTest, TheLogFileFollowsNoLinkAndStopsAtItsLimit) {
     EXPECT_THAT(kept, HasSubstr("The log is full"));
     EXPECT_THAT(kept, Not(HasSubstr("line 4 of")));
     EXPECT_LT(kept.size(), 200u);
+}
+
+/// Keeps the log in the folder's "data" in a process of its own, as a new run does, with one line; whether it could.
+bool runOnce(const rig::TempFolder& folder, const std::string& line) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string error;
+        if (!GameLog::keepIn(folder.path("data"), "velora.log", error)) {
+            std::_Exit(2);
+        }
+        GameLog::write(line, LogLevel::kInfo);
+        GameLog::flush();
+        std::_Exit(0);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The log of the run before is kept as velora.log.1. Where it cannot be moved there, the run's lines go after it,
+// never over it.
+TEST(GameLogTest, TheLogOfTheRunBeforeIsNeverEmptied) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    ASSERT_TRUE(runOnce(folder, "the first run"));
+    ASSERT_TRUE(runOnce(folder, "the second run"));
+    EXPECT_THAT(folder.read("data/velora.log.1"), HasSubstr("the first run"));
+    EXPECT_THAT(folder.read("data/velora.log"), Not(HasSubstr("the first run")));
+
+    renameError = EIO;
+    ASSERT_TRUE(runOnce(folder, "the third run"));
+    renameError = 0;
+    const std::string kept = folder.read("data/velora.log");
+    EXPECT_THAT(kept, HasSubstr("the second run"));
+    EXPECT_THAT(kept, HasSubstr("the third run"));
+    EXPECT_LT(kept.find("the second run"), kept.find("the third run"));
+    EXPECT_THAT(folder.read("data/velora.log.1"), HasSubstr("the first run"));
+
+    // One that others could read is shut to them before the run's lines go after the last's.
+    std::filesystem::permissions(folder.path("data/velora.log"), std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    renameError = EIO;
+    ASSERT_TRUE(runOnce(folder, "the fourth run"));
+    renameError = 0;
+    EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("the second run"));
+    EXPECT_EQ(std::filesystem::status(folder.path("data/velora.log")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Another user's folder at velora.log.1 cannot be removed from a data folder of the player's, but it can be moved
+// aside: the log of the run before takes its place.
+TEST(GameLogTest, AnotherUsersFolderWhereTheLogOfTheRunBeforeGoesIsMovedAside) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "only root can give a folder to another user and act as this one";
+    }
+    const rig::TempFolder folder;
+    folder.write("data/velora.log.1/inside", "root's");
+    std::filesystem::permissions(folder.path("data/velora.log.1"), std::filesystem::perms::owner_all);
+    for (const char* path : {"", "data"}) {
+        std::filesystem::permissions(folder.path(path), std::filesystem::perms::all);
+    }
+    ASSERT_EQ(::chown(folder.path("data").c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    for (const char* line : {"the first run", "the second run"}) {
+        EXPECT_EQ(rig::asAnotherUser([&] { return runOnce(folder, line) ? 0 : 1; }), 0) << line;
+    }
+    EXPECT_THAT(folder.read("data/velora.log.1"), HasSubstr("the first run"));
+    EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("the second run"));
+    EXPECT_EQ(folder.read("data/velora.log.1.old.1/inside"), "root's");
 }
 
 /// Keeps the log in the folder's "data", takes the standard output, and gives lines both ways, as a game does before
@@ -277,6 +362,29 @@ TEST(GameLogTest, AStopThatComesWhileTheLinesAreKeptWaitsForThem) {
             std::_Exit(7);
         },
         expectThePrintedLinesIn);
+}
+
+// Two different signals back to back on the thread that keeps the lines, the second while the first's are kept: the
+// first ends the process, whichever comes first and whichever the kernel would hand over first once the handler ends.
+TEST(GameLogTest, TheFirstOfTwoSignalsEndsTheProcess) {
+    for (const auto& [first, second] : {std::pair{SIGINT, SIGQUIT}, {SIGTERM, SIGINT}, {SIGHUP, SIGABRT}}) {
+        SCOPED_TRACE(std::string(strsignal(first)) + " then " + strsignal(second));
+        expectEndedByWithLines(
+            first,
+            [first, second](const rig::TempFolder& folder) {
+                printPastAHeldReader(folder);
+                const pid_t keeper = static_cast<pid_t>(::syscall(SYS_gettid));
+                // The crash waits a moment for the reader that is held, and the second comes meanwhile.
+                std::thread([keeper, second] {
+                    const timespec later{0, 50'000'000};
+                    nanosleep(&later, nullptr);
+                    ::syscall(SYS_tgkill, ::getpid(), keeper, second);
+                }).detach();
+                ::raise(first);
+                std::_Exit(7);
+            },
+            expectThePrintedLinesIn);
+    }
 }
 
 /// Makes the next getppid() a seccomp trap.

@@ -3,8 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -92,9 +97,17 @@ int errorOr(bool done) {
 }
 
 /// Syncs what a folder lists, so that a name made, renamed or removed in it outlives a power cut. A file system that
-/// cannot sync a folder at all says EINVAL, and has nothing to keep.
+/// cannot sync a folder at all says EINVAL, and has nothing to keep; a root that this user may not read is held only
+/// as a place (see `openRoot`), which the kernel syncs for no one (EBADF).
 int syncFolder(int folder) {
-    return fsync(folder) == 0 || errno == EINVAL ? 0 : errno;
+    return fsync(folder) == 0 || errno == EINVAL || errno == EBADF ? 0 : errno;
+}
+
+/// Opens the root of a path, as the host gave it. One that this user may enter and write but not list is held as a
+/// place alone, which is all that the changes made inside it need.
+int openRoot(const std::string& root) {
+    const int folder = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return folder >= 0 || errno != EACCES ? folder : ::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 std::optional<struct stat> statAt(int folder, const std::string& name) {
@@ -162,6 +175,66 @@ bool isMountedAt(int folder, const FolderId& id, const FolderId& holder) {
 #endif
 }
 
+#if defined(SYS_openat2) && defined(RESOLVE_NO_XDEV)
+/// Whether the kernel resolves a name for us under the rules of `openBeneath`; cleared once it says that it cannot.
+std::atomic<bool> kernelResolves = true;
+#endif
+
+/// Whether the open entry lies on the same mount as the open folder that holds it: a mount's own id where the kernel
+/// gives one, else its device and the mark of a mount's top.
+bool isOnSameMount(int folder, int entry) {
+#ifdef STATX_MNT_ID
+    struct statx above{};
+    struct statx below{};
+    if (statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_MNT_ID, &above) == 0 &&
+        statx(entry, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_MNT_ID, &below) == 0 &&
+        (above.stx_mask & below.stx_mask & STATX_MNT_ID) != 0) {
+        return above.stx_mnt_id == below.stx_mnt_id;
+    }
+#endif
+    struct stat holder{};
+    struct stat status{};
+    if (fstat(folder, &holder) != 0 || fstat(entry, &status) != 0) {
+        return false;
+    }
+    return !isMountedAt(entry, FolderId{status.st_dev, status.st_ino}, FolderId{holder.st_dev, holder.st_ino});
+}
+
+/// Whether a path is resolved for a change, which crosses no mount, or only to read, which may: what a file system
+/// mounted inside holds may be read, as the rest is, but never changed.
+enum class Reach { Change, Read };
+
+/// Opens the entry `name` of the open folder `folder`, one name and no more, as `openat` does, except that it follows
+/// no link and, for a change, crosses no mount: a link there fails with ELOOP, and a file system mounted there, or a
+/// folder or file bound there from elsewhere, with EXDEV. The kernel resolves it so where it can; elsewhere the entry
+/// is opened without following a link and its mount is compared with the folder's. Every change that the data
+/// folder's routines make goes through an entry opened so, or through a name of a folder opened so.
+int openBeneath(int folder, const std::string& name, int flags, mode_t mode = 0, Reach reach = Reach::Change) {
+    flags |= O_NOFOLLOW | O_CLOEXEC;
+    const mode_t made = (flags & O_CREAT) ? mode : 0;  // the kernel refuses a mode without O_CREAT
+#if defined(SYS_openat2) && defined(RESOLVE_NO_XDEV)
+    if (kernelResolves.load()) {
+        open_how how{};
+        how.flags = static_cast<uint64_t>(flags);
+        how.mode = made;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | (reach == Reach::Change ? RESOLVE_NO_XDEV : 0);
+        const long opened = syscall(SYS_openat2, folder, name.c_str(), &how, sizeof how);
+        if (opened >= 0 || (errno != ENOSYS && errno != EPERM)) {
+            return static_cast<int>(opened);
+        }
+        // A kernel before openat2, or a filter that keeps it from the process.
+        kernelResolves = false;
+    }
+#endif
+    const int opened = openat(folder, name.c_str(), flags, made);
+    if (opened < 0 || reach == Reach::Read || isOnSameMount(folder, opened)) {
+        return opened;
+    }
+    ::close(opened);
+    errno = EXDEV;
+    return -1;
+}
+
 /// The names in the folder that `folder` holds, "." and ".." left out, listed through that very folder, not one
 /// opened again by its name. Null when it cannot be listed.
 std::optional<std::vector<std::string>> namesIn(int folder) {
@@ -205,20 +278,18 @@ struct Level {
 /// all that it holds, and ends the walk (EXDEV) as any failure does, since what it holds is not the data folder's.
 int walkTree(int folder, const std::string& name, bool removing, EntryAction act) {
     const std::optional<FolderId> holder = idOf(folder);
-    Descriptor current(openat(folder, name.c_str(), kFolderFlags));
+    Descriptor current(openBeneath(folder, name, kFolderFlags));
     if (!holder || current.get() < 0) {
+        if (errno == EXDEV) {
+            log("%s is another file system mounted in the data folder, and is left with all that it holds",
+                name.c_str());
+        }
         return errno;
     }
     std::vector<Level> levels;
     int error = 0;
     const auto enter = [&](std::string levelName) {
         const std::optional<FolderId> id = idOf(current.get());
-        // The folder that holds the tree is where the walk starts from, whatever is mounted there.
-        if (id && *id != *holder && isMountedAt(current.get(), *id, *holder)) {
-            log("%s is another file system mounted in the data folder, and is left with all that it holds",
-                levelName.c_str());
-            return EXDEV;
-        }
         const std::optional<std::vector<std::string>> names = id ? namesIn(current.get()) : std::nullopt;
         if (!names) {
             return errno ? errno : EIO;
@@ -245,9 +316,13 @@ int walkTree(int folder, const std::string& name, bool removing, EntryAction act
         if (Level& level = levels.back(); !level.folders.empty()) {
             std::string inner = std::move(level.folders.back());
             level.folders.pop_back();
-            Descriptor next(openat(current.get(), inner.c_str(), kFolderFlags));
+            Descriptor next(openBeneath(current.get(), inner, kFolderFlags));
             if (next.get() < 0) {
                 failed = errno == ENOENT ? 0 : errno;
+                if (failed == EXDEV) {
+                    log("%s is another file system mounted in the data folder, and is left with all that it holds",
+                        inner.c_str());
+                }
             } else {
                 std::swap(current, next);
                 failed = enter(std::move(inner));
@@ -318,8 +393,8 @@ std::optional<std::vector<std::string>> namesOf(const std::string& relative) {
 
 /// Opens the folder `name` of `folder`. With `make`, a folder is made there first unless one stands there already,
 /// removing what else does.
-Descriptor enter(int folder, const std::string& name, bool make, int& error) {
-    Descriptor inner(openat(folder, name.c_str(), kFolderFlags));
+Descriptor enter(int folder, const std::string& name, bool make, int& error, Reach reach = Reach::Change) {
+    Descriptor inner(openBeneath(folder, name, kFolderFlags, 0, reach));
     if (inner.get() < 0 && make && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)) {
         if (errno != ENOENT) {
             log("%s is in the way of a folder", name.c_str());
@@ -330,7 +405,7 @@ Descriptor enter(int folder, const std::string& name, bool make, int& error) {
         } else if (!error && errno != EEXIST) {
             error = errno;
         }
-        inner.reset(error ? -1 : openat(folder, name.c_str(), kFolderFlags));
+        inner.reset(error ? -1 : openBeneath(folder, name, kFolderFlags));
     }
     if (!error && inner.get() < 0) {
         error = errno;
@@ -340,7 +415,7 @@ Descriptor enter(int folder, const std::string& name, bool make, int& error) {
 
 /// Finds, or with `make` makes, the folders of a path, and stops at its last name. A path that does not lead to a real
 /// folder without `make` gives ENOENT.
-Place placeOf(const std::string& root, const std::string& relative, bool make) {
+Place placeOf(const std::string& root, const std::string& relative, bool make, Reach reach = Reach::Change) {
     Place place;
     const std::optional<std::vector<std::string>> names = namesOf(relative);
     if (!names) {
@@ -350,19 +425,47 @@ Place placeOf(const std::string& root, const std::string& relative, bool make) {
     if (make) {
         std::filesystem::create_directories(root, ignored);
     }
-    place.folder.reset(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    place.folder.reset(openRoot(root));
     if (place.folder.get() < 0) {
         place.error = errno;
         return place;
     }
     for (size_t index = 0; index + 1 < names->size() && !place.error; ++index) {
-        place.folder = enter(place.folder.get(), (*names)[index], make, place.error);
+        place.folder = enter(place.folder.get(), (*names)[index], make, place.error, reach);
     }
     place.name = names->back();
     return place;
 }
 
-/// Removes what stands at the name unless it is a plain file, and one that can be trusted when `trusted`.
+/// How many names a thing set aside may be tried under before the game gives up on it.
+constexpr int kMostSetAside = 1000;
+
+/// Renames the entry `name` of `folder` to the first of `NAME.old.1`, `NAME.old.2`... that is free, replacing nothing
+/// that stands under any of them, even one made there meanwhile.
+int setAside(int folder, const std::string& name) {
+    for (int number = 1; number <= kMostSetAside; ++number) {
+        const std::string aside = name + ".old." + std::to_string(number);
+        if (renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            log("%s is another user's and cannot be removed: it is set aside as %s", name.c_str(), aside.c_str());
+            return syncFolder(folder);
+        }
+        if (errno != EEXIST) {
+            return errno;
+        }
+    }
+    return EEXIST;
+}
+
+/// Whether what stands at the name is a folder of another user's that this one cannot empty, in a folder of this
+/// user's own: it cannot be removed, but the folder that holds it is the player's, so it can be moved out of the way.
+bool isTheirsInOurs(const Place& place, const struct stat& status) {
+    struct stat holder{};
+    return S_ISDIR(status.st_mode) && status.st_uid != geteuid() && fstat(place.folder.get(), &holder) == 0 &&
+           holder.st_uid == geteuid() && keepsOwners(place.folder.get());
+}
+
+/// Removes what stands at the name unless it is a plain file, and one that can be trusted when `trusted`. A folder
+/// of another user's that cannot be removed is set aside instead, so that it does not keep the file from being made.
 int clearFor(const Place& place, bool keepFile, bool trusted) {
     const std::optional<struct stat> status = statAt(place.folder.get(), place.name);
     const bool kept = status && keepFile && S_ISREG(status->st_mode) &&
@@ -371,7 +474,11 @@ int clearFor(const Place& place, bool keepFile, bool trusted) {
         return !status && errno != ENOENT ? errno : 0;
     }
     log("%s is in the way of a file of its own, or is not this user's alone, and is made afresh", place.name.c_str());
-    return removeAt(place.folder.get(), place.name);
+    const int error = removeAt(place.folder.get(), place.name);
+    if ((error == EACCES || error == EPERM) && isTheirsInOurs(place, *status)) {
+        return setAside(place.folder.get(), place.name);
+    }
+    return error;
 }
 
 int writeAll(int fd, std::string_view bytes) {
@@ -403,9 +510,8 @@ std::optional<int> flagsOf(const std::string& mode) {
 
 /// Opens the name of a place with the flags of open, following no link and waiting on nothing: a FIFO or a device
 /// opens at once, and is then told from a file by its type.
-Descriptor openAt(const Place& place, int flags, int& error, mode_t made = kFileMode) {
-    const int how = flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    Descriptor file(openat(place.folder.get(), place.name.c_str(), how, made));
+Descriptor openAt(const Place& place, int flags, int& error, mode_t made = kFileMode, Reach reach = Reach::Change) {
+    Descriptor file(openBeneath(place.folder.get(), place.name, flags | O_NONBLOCK, made, reach));
     error = errorOr(file.get() >= 0);
     if (error) {
         return file;
@@ -431,7 +537,7 @@ int removeDraft(int folder, const std::string& name, const struct stat& status) 
 
 /// Whether anything stands at the path, or in the way of it where a folder belongs.
 bool standsThere(const std::string& root, const std::string& relative) {
-    const Place place = placeOf(root, relative, false);
+    const Place place = placeOf(root, relative, false, Reach::Read);
     if (place.error) {
         return place.error == ENOTDIR || place.error == ELOOP;
     }
@@ -462,8 +568,7 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     int error = removeAt(folder, draft);
     error = error ? error : clearFor(place, true, false);
     const mode_t mode = access == Access::OwnerOnly ? kOwnerOnlyMode : kFileMode;
-    Descriptor file(error ? -1
-                          : openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    Descriptor file(error ? -1 : openBeneath(folder, draft, O_WRONLY | O_CREAT | O_EXCL, mode));
     if (!error && file.get() < 0) {
         error = errno;
     }
@@ -508,8 +613,7 @@ bool keepsOwners(int folder) {
     // start does not sweep.
     const std::string name =
         ".owners." + std::to_string(getpid()) + "." + std::to_string(probes++) + std::string(kDraftSuffix);
-    Descriptor probe(
-        openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyMode));
+    Descriptor probe(openBeneath(folder, name, O_WRONLY | O_CREAT | O_EXCL, kOwnerOnlyMode));
     if (probe.get() < 0) {
         // A folder that takes no file now (full, or read-only) is asked again later. Till then it is judged by its
         // type, so that a full card does not have the game's folder and its files made afresh at the next start.
@@ -534,13 +638,14 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
                 Access access) {
     const std::optional<int> flags = flagsOf(mode);
     const bool changes = flags && (*flags & (O_WRONLY | O_RDWR));
-    const Place place = flags ? placeOf(root, relative, changes) : refused(EINVAL);
+    const Reach reach = changes ? Reach::Change : Reach::Read;
+    const Place place = flags ? placeOf(root, relative, changes, reach) : refused(EINVAL);
     int error = place.error;
     // What cannot be trusted is made afresh.
     error = error || !changes ? error : clearFor(place, true, true);
     Descriptor file;
     if (!error) {
-        file = openAt(place, *flags, error, access == Access::OwnerOnly ? kOwnerOnlyMode : kFileMode);
+        file = openAt(place, *flags, error, access == Access::OwnerOnly ? kOwnerOnlyMode : kFileMode, reach);
     }
     struct stat status{};
     if (!error && fstat(file.get(), &status) != 0) {
@@ -637,6 +742,14 @@ WriteResult removeTree(const std::string& root, const std::string& relative) {
         return S_ISREG(entry.st_mode) ? unlinkEntry(folder, name, entry) : ELOOP;
     };
     return {walkTree(place.folder.get(), place.name, true, removeFile)};
+}
+
+WriteResult removeEmptyFolder(const std::string& root, const std::string& relative) {
+    const Place place = placeOf(root, relative, false);
+    if (place.error) {
+        return {place.error};
+    }
+    return {errorOr(unlinkat(place.folder.get(), place.name.c_str(), AT_REMOVEDIR) == 0)};
 }
 
 WriteResult clearUnlessFile(const std::string& root, const std::string& relative) {

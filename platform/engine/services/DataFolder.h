@@ -10,10 +10,14 @@
 /// How the game changes files in a folder of its own data, so that nothing a user or another program left there can
 /// make it write, truncate or remove anything outside, or keep it from writing for good.
 ///
-/// Every path is `relative` to a `root` folder: ".." is refused, and the folders along the path are opened one by one
-/// without following a link, so that a link anywhere on the way can never lead a change out of the root. Whatever
-/// stands where a folder belongs (a file, a link, a FIFO...) is removed and a folder made in its place. The root itself
-/// is the host's choice and is taken as it is. Any thread.
+/// This is the one door through which the game opens to write, writes, renames, removes and makes anything under a
+/// data folder. Every path is `relative` to a `root` folder: ".." is refused, and the path is resolved from the root's
+/// own descriptor one name at a time, following no link and crossing no mount, its last name as well: a link anywhere
+/// on the way can never lead a change out of the root, and a file system mounted inside, or a folder or file bound
+/// there from elsewhere, is never changed through (EXDEV), whatever it holds. Whatever stands where a folder belongs
+/// (a file, a link, a FIFO...) is removed and a folder made in its place; a folder of another user's that stands where
+/// the game keeps a file, and cannot be removed, is renamed aside as `NAME.old.N`, replacing nothing. The root itself
+/// is the host's choice and is taken as it is, a file system mounted there too. Any thread.
 namespace engine::files {
 
 /// How a change went: the `errno` of the step that failed, or 0.
@@ -121,6 +125,8 @@ WriteResult removeTree(const std::string& root, const std::string& relative);
 WriteResult clearPath(const std::string& root, const std::string& relative);
 /// The same, except that a plain file is kept.
 WriteResult clearUnlessFile(const std::string& root, const std::string& relative);
+/// Removes the folder at the path if it is empty (ENOTEMPTY if not, ENOTDIR if it is no folder).
+WriteResult removeEmptyFolder(const std::string& root, const std::string& relative);
 /// Makes the folder and those above it, clearing whatever else stands in their place; each folder made is synced into
 /// the one that holds it.
 WriteResult makeFolders(const std::string& root, const std::string& relative);

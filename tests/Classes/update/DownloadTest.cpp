@@ -1,3 +1,4 @@
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,6 +102,28 @@ TEST_F(DownloadTest, ANewListRemovesWhatItDoesNotNameAndCountsWhatIsThere) {
     ResourceData::getInstnce()->setISDownLoadAll(false);
     EXPECT_FALSE(plan(base.lines() + extra.lines())->isNeedDownloadRes());
     EXPECT_TRUE(data.has(stored(extra.path + ".zip")));
+}
+
+// A folder of the user's bound where the downloads are kept, at the texture folder or at a part's, holds what the new
+// list does not name: the tidying goes past it, and everything in it is the user's still.
+TEST_F(DownloadTest, ANewListLeavesAFolderBoundAmongTheDownloadsWithAllThatItHolds) {
+    if (!rig::ReadOnlyFolder::isPossible()) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    const rig::TempFolder elsewhere;
+    for (const char* at : {"updates_etc", "updates_etc/all", "updates_etc/030"}) {
+        SCOPED_TRACE(at);
+        std::filesystem::remove_all(data.path("tarvo3"));
+        DownLoadResources::destroyInstance();
+        elsewhere.write("photo.jpg", "the user's");
+        elsewhere.write("album/old.mpq", "the user's");
+        std::filesystem::create_directories(data.path(stored(at)));
+        ASSERT_EQ(mount(elsewhere.path("").c_str(), data.path(stored(at)).c_str(), nullptr, MS_BIND, nullptr), 0);
+        plan(base.lines() + extra.lines());
+        umount2(data.path(stored(at)).c_str(), MNT_DETACH);
+        EXPECT_EQ(elsewhere.read("photo.jpg"), "the user's");
+        EXPECT_EQ(elsewhere.read("album/old.mpq"), "the user's");
+    }
 }
 
 // The zip that unpacking removed is not looked for again at every start, which filled the log with failures.

@@ -2,15 +2,23 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <sys/resource.h>
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <vector>
 
 #include "tests/support/engine/Disk.h"
@@ -491,6 +499,161 @@ TEST_F(DataFolderTest, ARemovalLeavesAFileSystemMountedInsideWithAllThatItHolds)
     }
     EXPECT_TRUE(removeDrafts(root)) << "a sweep of drafts leaves it too, and is no failure";
     umount2(data.path("tree/other/bound").c_str(), MNT_DETACH);
+}
+
+/// Every change of the door that a path through `through` could make, each expected to fail and change nothing there.
+void expectNoChangeThrough(const std::string& root, const std::string& through) {
+    const std::string bait = through + "/bait.pak";
+    const struct Change {
+        const char* name;
+        std::function<WriteResult()> change;
+    } changes[] = {
+        {"clearPath of a file", [&] { return clearPath(root, bait); }},
+        {"clearPath of the mount", [&] { return clearPath(root, through); }},
+        {"clearUnlessFile of the mount", [&] { return clearUnlessFile(root, through); }},
+        {"removeTree of the mount", [&] { return removeTree(root, through); }},
+        {"removeEmptyFolder", [&] { return removeEmptyFolder(root, through + "/empty"); }},
+        {"writeWhole", [&] { return writeWhole(root, bait, "the game's"); }},
+        {"makeFolders", [&] { return makeFolders(root, through + "/made/deeper"); }},
+        {"moveWithin from it", [&] { return moveWithin(root, bait, "moved.pak"); }},
+        {"moveWithin onto it", [&] { return moveWithin(root, "mine.pak", bait); }},
+        {"openOwn to add",
+         [&] {
+             WriteResult opened;
+             return openOwn(root, bait, "ab", &opened) ? WriteResult{} : opened;
+         }},
+        {"openOwn to make",
+         [&] {
+             WriteResult opened;
+             return openOwn(root, through + "/new.pak", "wb", &opened) ? WriteResult{} : opened;
+         }},
+    };
+    for (const Change& change : changes) {
+        std::ofstream(root + "/mine.pak") << "the game's";
+        const WriteResult result = change.change();
+        EXPECT_FALSE(result) << change.name << " through " << through;
+    }
+    EXPECT_EQ(readWhole(root, bait).bytes, "the user's") << "what is mounted is read as it stands";
+}
+
+/// Makes openat2 fail as on a kernel that lacks it, for the rest of the process.
+bool refuseOpenat2() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The user's files outside the data folder, shown inside it by a folder bound where the game keeps its downloads, or
+// a disk of their own mounted there, or a file bound over one of the game's: no change goes through any of them,
+// whichever routine makes it and whatever path leads there, the kernel resolving the path or, where it cannot, the
+// walk of its own.
+TEST_F(DataFolderTest, NoChangeGoesThroughAMountInsideTheDataFolder) {
+    const std::string downloads = "tarvo3/res/updates_etc";
+    fs::create_directories(data.path(downloads + "/all"));
+    const rig::SmallDisk disk(data.path(downloads + "/all"), 1 << 20);
+    if (!disk.isMounted()) {
+        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    }
+    data.write(downloads + "/all/bait.pak", "the user's");
+    data.write(downloads + "/all/empty/.keep", "");
+    fs::remove(data.path(downloads + "/all/empty/.keep"));
+    const rig::TempFolder elsewhere;
+    elsewhere.write("bait.pak", "the user's");
+    elsewhere.write("empty/.keep", "");
+    fs::remove(elsewhere.path("empty/.keep"));
+    elsewhere.write("settings.txt", "the user's");
+    fs::create_directories(data.path(downloads + "/030"));
+    ASSERT_EQ(mount(elsewhere.path("").c_str(), data.path(downloads + "/030").c_str(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(mount(elsewhere.path("").c_str(), data.path(downloads).c_str(), nullptr, MS_BIND, nullptr), 0);
+    data.write("tarvo3/settings.txt", "");
+    ASSERT_EQ(mount(elsewhere.path("settings.txt").c_str(), data.path("tarvo3/settings.txt").c_str(), nullptr, MS_BIND,
+                    nullptr),
+              0);
+    const auto expectNothingChanged = [&] {
+        expectNoChangeThrough(root, downloads);
+        EXPECT_FALSE(writeWhole(root, "tarvo3/settings.txt", "the game's"));
+        EXPECT_FALSE(openOwn(root, "tarvo3/settings.txt", "ab"));
+        EXPECT_FALSE(clearPath(root, "tarvo3/settings.txt"));
+        EXPECT_EQ(elsewhere.read("settings.txt"), "the user's");
+        EXPECT_EQ(elsewhere.read("bait.pak"), "the user's");
+        EXPECT_TRUE(elsewhere.has("empty"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path("")), fs::directory_iterator()), 3);
+    };
+    expectNothingChanged();
+    umount2(data.path(downloads).c_str(), MNT_DETACH);
+    for (const std::string& below : {downloads + "/all", downloads + "/030"}) {
+        expectNoChangeThrough(root, below);
+    }
+    EXPECT_EQ(data.read(downloads + "/all/bait.pak"), "the user's");
+    EXPECT_TRUE(data.has(downloads + "/all/empty"));
+    EXPECT_TRUE(removeDrafts(root)) << "a sweep of drafts passes them by, and is no failure";
+
+    // The same where the kernel cannot resolve a path beneath a folder, in a process of its own.
+    constexpr int kNoFilter = 77;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!refuseOpenat2()) {
+            std::_Exit(kNoFilter);
+        }
+        for (const std::string& below : {downloads + "/all", downloads + "/030"}) {
+            expectNoChangeThrough(root, below);
+        }
+        EXPECT_FALSE(writeWhole(root, "tarvo3/settings.txt", "the game's"));
+        EXPECT_FALSE(openOwn(root, "tarvo3/settings.txt", "ab"));
+        EXPECT_TRUE(writeWhole(root, "tarvo3/res/own.txt", "the game's")) << "the rest is written as ever";
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter) {
+        GTEST_SKIP() << "no seccomp filter here to play a kernel without openat2 (an emulator's, say)";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(data.read("tarvo3/res/own.txt"), "the game's");
+    EXPECT_EQ(elsewhere.read("settings.txt"), "the user's");
+    EXPECT_EQ(elsewhere.read("bait.pak"), "the user's");
+    EXPECT_EQ(data.read(downloads + "/all/bait.pak"), "the user's");
+    umount2(data.path("tarvo3/settings.txt").c_str(), MNT_DETACH);
+    umount2(data.path(downloads + "/030").c_str(), MNT_DETACH);
+}
+
+// A folder of another user's that cannot be listed, where the game keeps a file in a data folder of the player's
+// that anyone may write: it cannot be removed, so it is renamed aside, under the first number that is free, and the
+// file is made afresh, at this start and the next.
+TEST_F(DataFolderTest, AnotherUsersFolderWhereAFileBelongsIsSetAside) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "only root can give a folder to another user and act as this one";
+    }
+    fs::permissions(root, fs::perms::all);
+    ASSERT_EQ(chown(root.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    data.write("settings.txt/inside", "root's");
+    fs::permissions(data.path("settings.txt"), fs::perms::owner_all);
+    data.write("settings.txt.old.1", "kept");  // a name already taken is not replaced
+    // The player is the other user here; the folder is root's.
+    EXPECT_EQ(rig::asAnotherUser([&] {
+                  int failed = writeWhole(root, "settings.txt", "saved") ? 0 : 1;
+                  failed |= readWhole(root, "settings.txt").bytes == "saved" ? 0 : 2;
+                  return failed;
+              }),
+              0);
+    EXPECT_EQ(data.read("settings.txt.old.1"), "kept");
+    EXPECT_EQ(data.read("settings.txt.old.2/inside"), "root's");
+    expectOwnFile("settings.txt", "saved");
+
+    // Where the data folder is not the player's, nothing of another's is moved.
+    ASSERT_EQ(chown(root.c_str(), 0, 0), 0);
+    fs::remove(data.path("settings.txt"));
+    data.write("velora.log/inside", "root's");
+    fs::permissions(data.path("velora.log"), fs::perms::owner_all);
+    EXPECT_EQ(rig::asAnotherUser([&] { return writeWhole(root, "velora.log", "mine").error; }), EACCES);
+    EXPECT_EQ(data.read("velora.log/inside"), "root's");
+    EXPECT_FALSE(data.has("velora.log.old.1"));
 }
 
 // A phone's card through FUSE gives every file one owner and mode 0777, and cannot be given others: there the game's

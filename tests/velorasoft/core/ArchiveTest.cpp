@@ -127,20 +127,24 @@ TEST_F(Archives, AZipThatCannotBeStoredWholeFails) {
     EXPECT_FALSE(isSaved("out/bad"));
     EXPECT_FALSE(unzip(wrongChecksum.substr(0, wrongChecksum.size() / 2)));
 
-    // Where the test may not mount a disk of its own, the full disk's row is left out.
-    const bool full = putFullDisk("out/full");
-    for (const auto& [name, error] : {std::pair{"../../escaped", "error 1"},
-                                      {"../../escaped/", "error 1"},
-                                      {"good/under a file", "error 1"},
-                                      {"full/entry", "error 2"}}) {
-        if (!full && std::string_view(name).starts_with("full/")) {
-            continue;
-        }
+    for (const char* name : {"../../escaped", "../../escaped/", "good/under a file"}) {
         heard.clear();
         EXPECT_FALSE(unzip(archiveOf(kStoredZip, {{name, "x"}}))) << name;
-        EXPECT_THAT(heard, testing::Contains(error)) << name;
+        EXPECT_THAT(heard, testing::Contains("error 1")) << name;
     }
     EXPECT_FALSE(disk.has("escaped"));
+
+    // The writable root on a disk that is full, once the archive is open. Where the test may not mount a disk of its
+    // own, this is left out.
+    put("in.zip", archiveOf(kStoredZip, {{"entry", "x"}}));
+    zip.setUnzipListener(this);
+    ASSERT_TRUE(zip.openZipArchive("in.zip"));
+    if (!putFullDisk("")) {
+        return;
+    }
+    heard.clear();
+    EXPECT_FALSE(zip.unzipAllFileFromZipArchive("out/"));
+    EXPECT_THAT(heard, testing::Contains("error 2"));
 }
 
 // Neither a damaged archive nor a full disk: the player is told another thing.
@@ -148,10 +152,12 @@ TEST_F(Archives, AnEntryThatAReadOnlyStoreRefusesIsToldApart) {
     if (!rig::ReadOnlyFolder::isPossible()) {
         GTEST_SKIP() << "no mount of our own here";
     }
-    const std::string zip = archiveOf(kStoredZip, {{"entry", "x"}, {"folder/", ""}});
+    put("in.zip", archiveOf(kStoredZip, {{"entry", "x"}, {"folder/", ""}}));
     put("out/.keep", "");
-    const rig::ReadOnlyFolder readOnly(disk.path("root/out"));
-    EXPECT_FALSE(unzip(zip));
+    const rig::ReadOnlyFolder readOnly(disk.path("root"));
+    zip.setUnzipListener(this);
+    ASSERT_TRUE(zip.openZipArchive("in.zip"));
+    EXPECT_FALSE(zip.unzipAllFileFromZipArchive("out/"));
     EXPECT_THAT(heard, testing::Contains("error 3"));
 }
 

@@ -130,10 +130,10 @@ TEST_F(Http, ADownloadThatCannotBeStoredFails) {
     EXPECT_FALSE(peer.hasCaller());
     EXPECT_FALSE(disk.has("escaped"));
 
-    if (!putFullDisk("full")) {
+    if (!putFullDisk("")) {
         GTEST_SKIP() << "no mount of our own here, so no full disk";
     }
-    send(download("full/file"));
+    send(download("file"));
     peer.reply("content");
     EXPECT_FALSE(outcome()->isSucceed());
 }

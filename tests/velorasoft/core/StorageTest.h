@@ -25,7 +25,9 @@ protected:
     }
     std::string saved(const std::string& name) const { return disk.read("root/" + name); }
     bool isSaved(const std::string& name) const { return disk.has("root/" + name); }
-    /// A folder in which every write fails for want of space. False where the test may not mount a disk.
+    /// A folder in which every write fails for want of space: the root itself with "", as the game's own data folder
+    /// on a full disk, since a change in a disk mounted further inside is refused whatever its room. False where the
+    /// test may not mount a disk.
     bool putFullDisk(const std::string& folder) {
         std::filesystem::create_directories(disk.path("root/" + folder));
         fullDisk = std::make_unique<rig::SmallDisk>(disk.path("root/" + folder), kPage);

@@ -391,7 +391,7 @@ bool FileControl::removeFile(const std::string& relative) {
     // Under a link to a folder, what is there is not the root's, and stays. A folder goes only when it is empty.
     const bool removed =
         !fullPath.empty() && isInsideRoot(fullPath) && standsAt(fullPath) &&
-        (typeOf(fullPath) == fs::file_type::directory ? rmdir(fullPath.c_str()) == 0 : clearPath(relative).ok()) &&
+        (typeOf(fullPath) == fs::file_type::directory ? removeDir(relative) : clearPath(relative).ok()) &&
         !standsAt(fullPath);
     engine::log(removed ? "Remove file success(path = %s)" : "Remove file fail (path = %s)", fullPath.c_str());
     return removed;
@@ -399,7 +399,7 @@ bool FileControl::removeFile(const std::string& relative) {
 
 bool FileControl::removeDir(const std::string& relative) {
     const std::string fullPath = checkedWritePath(relative);
-    return !fullPath.empty() && isInsideRoot(fullPath) && rmdir(fullPath.c_str()) == 0;
+    return !fullPath.empty() && engine::files::removeEmptyFolder(getDataFolder(), converted(relative)).ok();
 }
 
 bool FileControl::removeDirRecursion(const std::string& path) {

@@ -16,6 +16,9 @@ StorageFault storageFaultOf(int error) {
         case EACCES:
         case EPERM:
         case EIO:
+        // A file system mounted in the data folder, which the game never changes through, nor removes.
+        case EXDEV:
+        case EBUSY:
             return StorageFault::NotWritable;
         default:
             return StorageFault::None;
