@@ -151,20 +151,27 @@ void PFShowDialog::update(float seconds) {
     for (int typed = 0; state_ == kTyping && typed < kCharactersPerFrame; ++typed) {
         typeCharacter();
     }
-    if (lingering_) {
-        const PFTouchNode* touch = awaited_;
-        if (!touch || !touch->getStoryEvent() || touch->getStoryEvent()->getActionFinish()) {
+    if (!waitedFor_ && panel_) {
+        // The first touch step that waits while the words show is the one they ask for; once it is answered they go,
+        // also before their time.
+        if (!asked_) {
+            awaited_ = pendingTouch();
+            asked_ = awaited_ != nullptr;
+        } else if (const PFTouchNode* touch = awaited_;
+                   !touch || !touch->getStoryEvent() || touch->getStoryEvent()->getActionFinish()) {
             close();
+            return;
         }
+    }
+    if (lingering_) {
         return;
     }
     time_ -= seconds;
     if (time_ >= 0) {
         return;
     }
-    if (PFTouchNode* touch = waitedFor_ || !panel_ ? nullptr : pendingTouch()) {
+    if (asked_) {
         // The script goes on, and the words stay for as long as what they ask has not been done.
-        awaited_ = touch;
         lingering_ = true;
         if (PlayerHelpEvent* event = getStoryEvent()) {
             event->setEventFinish();
@@ -189,6 +196,7 @@ PFTouchNode* PFShowDialog::pendingTouch() const {
 
 void PFShowDialog::close() {
     lingering_ = false;
+    asked_ = false;
     setEnable(false, kLayerPriority, true);
     if (ui::UIComponent* panel = panel_) {
         panel->setVisible(false);

@@ -12,7 +12,7 @@ class TextShow;
 /// A speaker's panel that slides up over the bottom third of the screen and types its words, two characters a frame,
 /// while the voice plays. It hides after the voice's time and half a second, and stays on the guide layer. Words that
 /// the script does not wait for, and that a touch step of the guide follows, ask the player for that touch: the script
-/// goes on after their time as before, but they stay on screen until the touch has been made.
+/// goes on after their time as before, but they stay on screen until the touch has been made, and go with it.
 class PFShowDialog : public PlayerHelpFactory {
 public:
     enum State { kNotShown = 0, kSliding = 1, kTyping = 2, kComplete = 3 };
@@ -45,6 +45,8 @@ private:
     size_t typedLength_ = 0;
     engine::Weak<TextShow> textNode_;
     bool waitedFor_ = false;
+    /// Whether a touch step is what the words ask for; it may have gone since.
+    bool asked_ = false;
     /// Set once the time is up while the words wait for the player's touch.
     bool lingering_ = false;
     engine::Weak<PFTouchNode> awaited_;
