@@ -19,6 +19,8 @@ from sample.server.service import FolderInUse, FolderUnwritable, WorldUnreadable
 
 _ROOT = Path(__file__).resolve().parent.parent
 """The project's root, where the server is started from."""
+_SERVER_PID = "VELORA_SAMPLE_SERVER"
+"""Names the server's process to the game, for a replay's `server freeze` and `server thaw`."""
 _SERVER_FOLDER = "sample-server"
 """Where in the data folder the server keeps its world and the package that it makes for the game."""
 _LOG = "velora.log"
@@ -353,7 +355,8 @@ async def _play_on(build, options, data, scratch, server_folder, root=None, run=
             data,
             *options,
             stderr=asyncio.subprocess.PIPE,
-            env=sandbox(home) if strict else None,
+            # A replay may freeze the server and let it go on, as one that stops answering for a while.
+            env={**(sandbox(home) if strict else os.environ), _SERVER_PID: str(server.process.pid)},
             preexec_fn=_ending_with(os.getpid()),
         )
         log = []
