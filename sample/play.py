@@ -7,6 +7,7 @@ import fcntl
 import json
 import os
 import re
+import shlex
 import signal
 import sys
 import tempfile
@@ -16,6 +17,10 @@ from sample.files import Folder
 from sample.server.realm import LARGEST_WORLD, WORLD, realm
 from sample.server.service import FolderInUse, FolderUnwritable, WorldUnreadable
 
+_ROOT = Path(__file__).resolve().parent.parent
+"""The project's root, where the server is started from."""
+_SERVER_PID = "VELORA_SAMPLE_SERVER"
+"""Names the server's process to the game, for a replay's `server freeze` and `server thaw`."""
 _SERVER_FOLDER = "sample-server"
 """Where in the data folder the server keeps its world and the package that it makes for the game."""
 _LOG = "velora.log"
@@ -263,8 +268,8 @@ class Server:
                 *("-m", "sample.server", content, folder, "--report", str(writing)),
                 *(["--quiet"] if quiet else []),
                 *(["--root", root] if root else []),
-                cwd=Path(__file__).resolve().parent.parent,
-                env={**os.environ, "PYTHONPATH": str(Path(__file__).resolve().parent.parent)},
+                cwd=_ROOT,
+                env={**os.environ, "PYTHONPATH": str(_ROOT)},
                 stdin=asyncio.subprocess.DEVNULL,
                 stdout=asyncio.subprocess.DEVNULL,
                 pass_fds=(writing,),
@@ -318,10 +323,29 @@ class Server:
         return running
 
 
+def _how_it_ended(status):
+    return f"{signal.Signals(-status).name} ended it" if status < 0 else f"it ended with the status {status}"
+
+
+async def _tell_when_gone(server, content, folder):
+    """Says in one line, once the server has ended while the game plays, that the game cannot reach it, that the
+    launcher does not start it again, and how to start it by hand (docs/sample-server.md); the game then reconnects."""
+    status = await server.process.wait()
+    again = shlex.join([sys.executable, "-m", "sample.server", str(content), str(folder)])
+    print(
+        f"The sample server has stopped ({_how_it_ended(status)}) and ./run does not start it again, so the game "
+        f"cannot reach it: to play on, start it with `cd {shlex.quote(str(_ROOT))} && {again}` and choose Reconnect "
+        "in the game.",
+        file=sys.stderr,
+        flush=True,
+    )
+
+
 async def _play_on(build, options, data, scratch, server_folder, root=None, run=None):
     strict = "--strict" in options
     home = scratch / "home"
     server = await Server.start(build / "sample", server_folder, "--replay" in options, root)
+    watch = asyncio.create_task(_tell_when_gone(server, build / "sample", server_folder))
     try:
         game = await asyncio.create_subprocess_exec(
             build / "bin/velora",
@@ -331,7 +355,8 @@ async def _play_on(build, options, data, scratch, server_folder, root=None, run=
             data,
             *options,
             stderr=asyncio.subprocess.PIPE,
-            env=sandbox(home) if strict else None,
+            # A replay may freeze the server and let it go on, as one that stops answering for a while.
+            env={**(sandbox(home) if strict else os.environ), _SERVER_PID: str(server.process.pid)},
             preexec_fn=_ending_with(os.getpid()),
         )
         log = []
@@ -339,10 +364,12 @@ async def _play_on(build, options, data, scratch, server_folder, root=None, run=
             await copy_lines(game.stderr, log)
             status = await game.wait()
         finally:
+            watch.cancel()  # the end of the game's run, which stops the server, is no news
             if game.returncode is None:
                 game.terminate()
                 await game.wait()
     finally:
+        watch.cancel()
         if await server.stop() and run is not None:
             run.server_stopped = True
     # What the server complained of and kept secret is its own, as it told them at its end.

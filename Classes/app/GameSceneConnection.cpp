@@ -123,6 +123,8 @@ void GameScene::createExitToLoginUI(const std::string& text) {
     PopUpUI* dialog = PopUpUI::createPopUpUI(kReconnect, kGiveUp, text, this);
     dialog->setOkIcon(kReconnectIcon);
     dialog->setCancelIcon(kGiveUpIcon);
+    // Giving up ends the game; only the button says that.
+    dialog->setBackKeepsOpen(true);
     interruptWith(dialog);
 }
 

@@ -1,5 +1,7 @@
 #include "desktop/replay/Replay.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -126,6 +128,7 @@ void Replay::perform(const Step& step) {
         {"foreground", &Replay::foreground},
         {"lose-context", &Replay::loseContext},
         {"size", &Replay::size},
+        {"server", &Replay::server},
         {"screenshot", &Replay::screenshot},
         {"layout", &Replay::layout},
         {"wander", &Replay::wander},
@@ -407,6 +410,23 @@ void Replay::size(const Step& step) {
         throw Failure("the window did not take that size");
     }
     engine::host::surfaceResized(window_.width(), window_.height());
+}
+
+void Replay::server(const Step& step) {
+    // The launcher names the sample server that it started; a replay may only freeze it and let it go on, as a server
+    // that stops answering and starts again.
+    const char* named = std::getenv("VELORA_SAMPLE_SERVER");
+    const int pid = named ? std::atoi(named) : 0;
+    const std::string& what = word(step, 0);
+    if (what != "freeze" && what != "thaw") {
+        throw Failure("the server can be frozen and thawed");
+    }
+    if (pid <= 0) {
+        throw Failure("no sample server was started for this run");
+    }
+    if (kill(pid, what == "freeze" ? SIGSTOP : SIGCONT) != 0) {
+        throw Failure("the sample server cannot be reached");
+    }
 }
 
 void Replay::screenshot(const Step& step) {

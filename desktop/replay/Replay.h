@@ -61,6 +61,8 @@ private:
     void foreground(const Step& step);
     void loseContext(const Step& step);
     void size(const Step& step);
+    /// `freeze` or `thaw`: the sample server that the launcher started stops answering, or goes on.
+    void server(const Step& step);
     void screenshot(const Step& step);
     /// Fails where a text leaves its box or the screen, lies on another, or wraps onto a line that begins with a space.
     void layout(const Step& step);

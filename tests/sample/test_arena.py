@@ -1,14 +1,16 @@
-"""The sample server's duels: a new player's first queue, the opponent on the court and the grade that follows."""
+"""The sample server's duels: a new player's first queue, the opponent on the court, and the grade and place on the
+ladder that follow the score."""
 
 import struct
 import unittest
 from unittest import mock
 
 from sample.server.features import arena
+from sample.server.features.duelling import Duelling
 from sample.server.hooks import emit
 from sample.server.player import Player
 from sample.server.realm import Role, realm
-from sample.server.wire import Wire
+from sample.server.wire import Request, Wire
 from in_game import Writer, request
 
 
@@ -79,6 +81,67 @@ class DuelTest(unittest.TestCase):
         self.later = [second]
         self.run_later()
         self.assertEqual(len(self.sent(0x5C31)), 1)
+
+    def ladder(self):
+        """The places and names of the standings, the player's place, the grade and the line to the next grade."""
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x5C29, Wire()))
+        (body,) = self.sent(0xD05A)
+        reader = Request.of(0, body)
+
+        def row():
+            rank, _picture, _extra, name = reader.u32(), reader.u32(), reader.str(), reader.str()
+            reader.bytes(1 + 2 + 1)
+            _score, is_self = reader.u32(), reader.u8()
+            return rank, name, is_self
+
+        rows = [row()]
+        self.assertEqual(reader.u8(), 1)
+        rows += [row() for _ in range(reader.u8())]
+        _next, _next_name, _picture, grade, line = reader.u32(), reader.str(), reader.u32(), reader.str(), reader.str()
+        (own,) = [rank for rank, _name, is_self in rows if is_self]
+        return [(rank, name) for rank, name, _ in rows], own, grade, line
+
+    def win(self):
+        self.queue()
+        self.run_later()
+        (result,) = self.sent(0xD099)
+        return result
+
+    def test_the_line_names_the_points_left_and_the_grade_and_place_follow_the_score(self):
+        duelling = self.player.role[Duelling]
+        # (score before, the grade and line after one win, the player's place then)
+        cases = [
+            (1180, "Platinum", "296 more to Diamond", 5),
+            (1100, "Gold", "76 more to Platinum", 6),
+            (1420, "Platinum", "56 more to Diamond", 3),
+            (1490, "Diamond", "286 more to Master", 2),
+            (2390, "Legend", "Legend, the highest grade", 1),
+        ]
+        for before, grade, line, place in cases:
+            with self.subTest(before=before):
+                duelling.score, duelling.grade = before, 2
+                self.writer.frames.clear()
+                self.win()
+                standings, own, shown_grade, shown_line = self.ladder()
+                self.assertEqual((shown_grade, shown_line, own), (grade, line, place))
+                self.assertEqual([rank for rank, _name in standings], list(range(1, 8)))
+                self.assertIn((place, "Dee"), standings)
+
+    def test_a_new_duellist_is_told_how_far_the_next_grade_is(self):
+        standings, own, grade, line = self.ladder()
+        self.assertEqual((grade, line, own), ("Gold", "20 more to Platinum", 5))
+        self.assertEqual(standings[0], (1, "Edda"))
+
+    def test_a_win_that_keeps_the_grade_is_no_rise(self):
+        self.player.role[Duelling].score = 1000
+        result = self.win()
+        # After the score, the points won, the new grade's picture and name, the old grade's: the rise.
+        reader = Request.of(0, result)
+        self.assertEqual((reader.u32(), reader.u32(), reader.u32(), reader.str()), (1024, 24, 202, "Gold"))
+        reader.u32(), reader.str()
+        self.assertEqual(reader.u8(), 0)
+        self.assertEqual(self.grade_on_the_sheet(), "Gold")
 
     def test_the_hero_sheet_names_the_grade_that_the_duel_won(self):
         self.assertEqual(self.grade_on_the_sheet(), "Gold")

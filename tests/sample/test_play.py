@@ -2,6 +2,8 @@
 
 import fcntl
 import os
+import re
+import shlex
 import shutil
 import signal
 import stat
@@ -230,10 +232,18 @@ class LauncherTest(unittest.TestCase):
         os.kill(server, signal.SIGCONT)
         os.kill(server, signal.SIGKILL)
         _until(lambda: not _running(server), "the server to end")
-        # As docs/sample-server.md starts it, on the folder of ./run's world, which the killed server let go.
+        # The launcher says so, and how to start it again: as docs/sample-server.md does, on the folder of ./run's
+        # world, which the killed server let go.
+        told = launcher.lines.next("the launcher's word of its server")
+        self.assertTrue(
+            told.startswith("The sample server has stopped (SIGKILL ended it) and ./run does not start it ")
+        )
+        self.assertTrue(told.endswith("choose Reconnect in the game.\n"), told)
+        folder, command = re.fullmatch(r"cd (\S+) && (.+)", re.search(r"`(.+)`", told)[1]).groups()
+        self.assertEqual(shlex.split(command)[-2:], [str(self.build / "sample"), str(self.data / "sample-server")])
         again = subprocess.Popen(
-            [sys.executable, "-m", "sample.server", self.build / "sample", self.data / "sample-server"],
-            cwd=_ROOT,
+            shlex.split(command),
+            cwd=shlex.split(folder)[0],
             env={**os.environ, "PYTHONPATH": str(_ROOT)},
             stdout=subprocess.PIPE,
             stderr=subprocess.PIPE,

@@ -225,7 +225,7 @@ bool PopUpUI::answerBack() {
     if (!cancel_.isOffered()) {
         return false;
     }
-    if (!isClosed_) {
+    if (!isClosed_ && !backKeepsOpen_) {
         answer(kCancel);
     }
     return true;

@@ -105,12 +105,15 @@ public:
     /// While set, the buttons do nothing.
     void setIsClosed(bool closed);
     bool getIsClosed() const { return isClosed_; }
+    /// For a question whose cancel loses what the player has, such as the game itself: the back key, pressed by
+    /// reflex when a box appears, then leaves the question open instead of answering it.
+    void setBackKeepsOpen(bool keeps) { backKeepsOpen_ = keeps; }
     int getId() const { return id_; }
 
     void createUI() override;
     void doClose() override;
     bool equal(const engine::Node* other) const override;
-    /// The cancel button's answer, when the dialog offers one.
+    /// The cancel button's answer, when the dialog offers one and the back key may give it.
     bool answerBack() override;
     void update(float seconds) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
@@ -173,6 +176,7 @@ private:
     bool showAnim_ = false;
     bool isClosed_ = false;
     bool leaving_ = false;
+    bool backKeepsOpen_ = false;
 };
 
 }  // namespace velora

@@ -62,6 +62,14 @@ void warn(const std::string& text) {
     }
 }
 
+void warnNoAnswer() {
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->tellNoAnswer();
+    } else {
+        warn(kTimedOut);
+    }
+}
+
 TopMessage* TopMessage::create() {
     RunSession::drop(RunStore::overlay);
     return getInstance();
@@ -128,6 +136,7 @@ void TopMessage::update(float seconds) {
 }
 
 void TopMessage::setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut) {
+    noAnswerTold_ = false;
     waits_.push_back({timeOut, type, listener, showError, showSpinner});
     if (waitTimer_ <= 0 && !runOut_) {
         nextNetWaitting();
@@ -206,7 +215,15 @@ void TopMessage::onWaitTimedOut() {
     }
     nextNetWaitting();
     if (waits_.empty()) {
-        setWarning(kTimedOut.text(), kRed, kWarningFadeSeconds);
+        tellNoAnswer();
+    }
+}
+
+void TopMessage::tellNoAnswer() {
+    const std::string text = kTimedOut.text();
+    if (!noAnswerTold_ || getWarning() != text) {
+        setWarning(text, kRed, kWarningFadeSeconds);
+        noAnswerTold_ = true;
     }
 }
 

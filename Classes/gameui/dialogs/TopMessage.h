@@ -48,6 +48,9 @@ public:
     /// For every HTTP reply, by its data type.
     void checkHTTPProtocal(int dataType);
     void closeNetWaiting();
+    /// Says that the server does not answer, once for the waits that ran out since the last question was asked: the
+    /// window that asked, learning of it after the overlay, does not say it again.
+    void tellNoAnswer();
     /// For the data pump, after each pass: the wait whose time ran out since the last one ends now, unless a reply that
     /// had come meanwhile ended it as answered. Where no pump runs it ends a second after its time.
     void endRunOutWait();
@@ -150,6 +153,8 @@ private:
     float waitTimer_ = 0;
     /// The front wait's time is up, and it ends with the data pump's next pass.
     bool runOut_ = false;
+    /// The run-out of the waits since the last question was asked has been told.
+    bool noAnswerTold_ = false;
     float runOutFor_ = 0;
     ui::UIComponent* spinnerCover_ = nullptr;
     SceneBuilderBaseLayer* spinnerLayer_ = nullptr;

@@ -11,5 +11,8 @@ void warn(const std::string& text);
 inline void warn(TextId entry) {
     warn(entry.text());
 }
+/// Tells the player that the server did not answer what they waited for. The overlay says so when a wait runs out, and
+/// a window or the world that learns of it says it through here: what the overlay has told already is not told again.
+void warnNoAnswer();
 
 }  // namespace velora

@@ -19,7 +19,6 @@ namespace {
 
 constexpr Sound kSlideIn{50};
 constexpr Sound kSlideOut{51};
-constexpr TextId kNoAnswer{TextTable::LoadingRes, 16};
 constexpr const char* kOpeningTimer = "opening";
 /// A window that asks once its appear animation is over does so in that animation's last frame or the one after.
 constexpr int kOpeningFramesPastAppear = 2;
@@ -135,7 +134,7 @@ void MenuController::closeUnanswered() {
     // A reply that comes while it leaves must not build it after all. The player hears why it went, also when the
     // spinner had been closed early by something else.
     NewSendHandler::removeNetMsgListener(this);
-    warn(kNoAnswer);
+    warnNoAnswer();
     setClosed();
 }
 

@@ -51,8 +51,6 @@ bool isHeard(uint16_t type) {
     return std::ranges::find(kHeardTypes, type) != std::end(kHeardTypes);
 }
 
-constexpr TextId kNoAnswer{TextTable::LoadingRes, 16};
-
 /// Hands what its requests hear to the world of the moment.
 class WorldAsker : public NetMsgListener {
 public:
@@ -65,7 +63,7 @@ public:
     void onUnanswered(NormalNetMsg* request) override {
         // A wait that a change of map closed tells nobody when it is given up: the player asked, and hears of it.
         if (!NewSendHandler::isToldByWait(request) && !NewSendHandler::isDroppedForReconnect(request)) {
-            warn(kNoAnswer);
+            warnNoAnswer();
         }
         if (GameWorld* world = GameWorld::current()) {
             world->onUnanswered(request);

@@ -3,7 +3,6 @@
 from sample.content.kit import *
 
 FORCED_GUIDE, TASK_GUIDE = 1, 50001
-LESSONS_TASK = 5
 
 ini("res://system.ini", "Switch", {"NewPlayerHelper": "true"})
 texts(40, {300: "Skip the guide? It will not come back until you log in again."})
@@ -53,13 +52,14 @@ file(
     ),
 )
 
-# The task tracker shows where a task leads.
+# The task tracker shows where a task leads: its first row, which holds the main task, the one that takes a newcomer on.
+# The words stay until the row is touched.
 file(
     f"helplua/help{TASK_GUIDE}.lua",
     GUIDE.format(
-        body=f"""    local task = api:getUI(4, -1):getItem("{LESSONS_TASK}", -1)
+        body="""    local task = api:getUI(4, -1):getItem("0", -1)
     local mask = task:setBlackScreen(0, 0, 8, 8)
-    api:showDialog2("The tracker lists your tasks. Touch one to walk to it.", -1, 2, "Guide", "", 2)
+    api:showDialog("The tracker lists your tasks, the main one first: it leads you on. Touch it to walk there.", -1, 2, "Guide", "", 2)
     task:waitTouch(0)
     coroutine.yield()
     mask:removeNode()

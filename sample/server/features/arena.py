@@ -8,7 +8,7 @@ import time
 
 from sample.server.features.chat import WORLD, tell
 from sample.server.features.friends import ANN
-from sample.server.features.duelling import FIRST_GRADE, GRADES, Duelling, grade_name
+from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
 from sample.server.kit import *
 from sample.server.stage import Hero, Stage
@@ -19,8 +19,19 @@ OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
 
 ARENA, BATTLEFIELD = 2, 3
 """Map types."""
-RIVALS = (("Brannoc", 11, 0), ("Ysolde", 1, 1), ("Tamsin", 21, 1), ("Garrick", 11, 0), ("Corwin", 21, 0))
-"""Names, professions and sexes."""
+LADDER = (
+    ("Edda", 1, 1, 2400),
+    ("Brannoc", 11, 0, 1500),
+    ("Ysolde", 1, 1, 1440),
+    ("Tamsin", 21, 1, 1380),
+    ("Garrick", 11, 0, 1160),
+    ("Corwin", 21, 0, 1100),
+)
+"""The others who duel: names, professions, sexes and scores."""
+RIVALS = tuple(entry[:3] for entry in LADDER[1:])
+"""Names, professions and sexes of those below the first."""
+WON = 24
+"""The points of a duel won."""
 TIERS = (53, 52, 51, 48, 47, 46, 74)
 AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER = 45, 6, 3
 OPPONENT = Role(3001, "", 0, "Brannoc", profession=11, sex=0, level=44)
@@ -38,23 +49,32 @@ class Support:
     given: bool = False
 
 
-def _rank_row(rank, name, profession, sex, score, grade, is_self=False):
-    body = Wire().u32(rank, FIRST_GRADE + grade).str("", name).u8(sex).u16(40 + rank)
+def _rank_row(rank, name, profession, sex, score, is_self=False):
+    body = Wire().u32(rank, FIRST_GRADE + grade_for(score)).str("", name).u8(sex).u16(40 + rank)
     return body.u8(profession).u32(score).u8(is_self)
+
+
+def standings(role):
+    """Everyone on the ladder by score, the player below those who reached the same score first."""
+    others = [(name, profession, sex, score, False) for name, profession, sex, score in LADDER]
+    entries = sorted([*others, (role.name, role.profession, role.sex, role[Duelling].score, True)], key=_above)
+    return [_rank_row(rank, *entry) for rank, entry in enumerate(entries, 1)]
+
+
+def _above(entry):
+    *_, score, is_self = entry
+    return -score, is_self
 
 
 @handles(0x5C29, reply=0xD05A)
 def overview(player, _request):
-    duelling, role = player.role[Duelling], player.role
-    top = _rank_row(1, "Edda", 1, 1, 2400, 6)
-    rows = [_rank_row(number + 2, *rival, 1500 - 60 * number, 5 - number // 2) for number, rival in enumerate(RIVALS)]
-    rows.insert(3, _rank_row(5, role.name, role.profession, role.sex, duelling.score, duelling.grade, True))
-    rows[4:] = [_rank_row(number + 6, *rival, 1160 - 60 * number, 2) for number, rival in enumerate(RIVALS[3:])]
+    top, *rows = standings(player.role)
     body = Wire().add(top).u8(1).list8(rows)
-    grade, next_grade = duelling.grade, min(duelling.grade + 1, len(GRADES) - 1)
+    score = player.role[Duelling].score
+    line, next_grade = still_to_go(score)
     body.u32(FIRST_GRADE + next_grade).str(grade_name(next_grade))
-    body.u32(FIRST_GRADE + grade).str(grade_name(grade))
-    return body.str(f"120 more to {grade_name(next_grade)}").str("Sunday at midnight").u8(1)
+    body.u32(FIRST_GRADE + grade_for(score)).str(grade_name(grade_for(score)))
+    return body.str(line).str("Sunday at midnight").u8(1)
 
 
 @handles(0x5C19, reply=0x5C20)
@@ -83,7 +103,7 @@ def _match(player, queue):
     if not duelling.queued or duelling.queues != queue:
         return
     duelling.queued = False
-    title = f"{grade_name(duelling.grade)} duellist"
+    title = f"{grade_name(grade_for(duelling.score))} duellist"
     me = _fighter(role.id, role.name, role.level, role.profession, role.sex, 211, title, 48210)
     them = OPPONENT
     player.send(
@@ -110,12 +130,12 @@ def _fight(player):
 
 def _result(player):
     duelling = player.role[Duelling]
-    before = duelling.grade
-    duelling.score, duelling.grade = duelling.score + 24, min(before + 1, len(GRADES) - 1)
-    body = Wire().u32(duelling.score, 24, FIRST_GRADE + duelling.grade).str(grade_name(duelling.grade))
-    player.send(
-        0xD099, body.u32(FIRST_GRADE + before).str(grade_name(before)).u8(1).str(OPPONENT.name).u32(OPPONENT.id)
-    )
+    before = grade_for(duelling.score)
+    add_score(duelling, WON)
+    after = grade_for(duelling.score)
+    body = Wire().u32(duelling.score, WON, FIRST_GRADE + after).str(grade_name(after))
+    body.u32(FIRST_GRADE + before).str(grade_name(before)).u8(after != before)
+    player.send(0xD099, body.str(OPPONENT.name).u32(OPPONENT.id))
 
 
 @handles(0x5C2B)

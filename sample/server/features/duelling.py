@@ -3,6 +3,8 @@
 from sample.server.kit import *
 
 GRADES = ("Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Legend")
+FLOORS = (0, 800, 1000, 1200, 1500, 1800, 2100)
+"""The score from which each grade is held."""
 FIRST_GRADE = 200
 """The grades' pictures are frames of the atlas from here on."""
 
@@ -11,6 +13,8 @@ FIRST_GRADE = 200
 class Duelling:
     score: int = 1180
     grade: int = 2
+    """The grade of the score, kept beside it as worlds have always kept it; one that ran ahead of the score before
+    grades followed it is not believed."""
     queues: int = 0
     queued: bool = False
 
@@ -19,7 +23,25 @@ def grade_name(grade):
     return GRADES[grade]
 
 
+def grade_for(score):
+    """The highest grade whose floor the score has reached."""
+    return max(grade for grade, floor in enumerate(FLOORS) if score >= floor)
+
+
+def still_to_go(score):
+    """The line that tells the player how far the next grade is, and the next grade; the highest has none beyond."""
+    grade = grade_for(score)
+    if grade == len(GRADES) - 1:
+        return f"{grade_name(grade)}, the highest grade", grade
+    return f"{FLOORS[grade + 1] - score} more to {grade_name(grade + 1)}", grade + 1
+
+
+def add_score(duelling, points):
+    duelling.score = max(0, duelling.score + points)
+    duelling.grade = grade_for(duelling.score)
+
+
 def grade_of(role):
     """The grade's picture and name."""
-    grade = role[Duelling].grade
+    grade = grade_for(role[Duelling].score)
     return FIRST_GRADE + grade, grade_name(grade)

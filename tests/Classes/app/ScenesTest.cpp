@@ -35,6 +35,7 @@
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/WorldTest.h"
@@ -101,6 +102,23 @@ TEST_F(ScenesTest, ARefusedReconnectionAsksAgainAndGivingUpLeavesTheGame) {
     EXPECT_TRUE(sees("\"The connection could not be restored.\""));
     tap(kCancel);
     EXPECT_EQ(controller().getGameSceneIndex(), GAMESTATE_LOGIN);
+}
+
+TEST_F(ScenesTest, TheBackKeyDoesNotGiveUpTheGameThatTheServerDoesNotAnswer) {
+    controller().getSocketController()->setCloseResult(1);
+    settle();
+    ASSERT_TRUE(sees("\"does not answer\""));
+
+    // Pressed by reflex, and again: the question stays, and either answer is still there.
+    for (int press = 0; press < 2; ++press) {
+        engine::host::keyPressed(engine::Key::Back);
+        settle();
+    }
+    EXPECT_EQ(controller().getGameSceneIndex(), GAMESTATE_GAME);
+    EXPECT_TRUE(sees("\"does not answer\""));
+    EXPECT_EQ(count("PopUpUI"), 1u);
+    tap(kOk);
+    server.expectConnection();
 }
 
 TEST_F(ScenesTest, EachKindOfLossHasItsText) {

@@ -202,6 +202,29 @@ TEST_F(DialogTest, OnlyTheFrontWaitIsAnsweredAndOnlyTheLastComplains) {
     EXPECT_FALSE(overlay.getIsNetWaitting());
 }
 
+TEST_F(DialogTest, AWaitThatRunsOutIsToldOnceWhoeverLearnsOfItAndTheNextQuestionsRunOutAnew) {
+    const std::string noAnswer = TextId{TextTable::LoadingRes, 16}.text();
+    overlay.setNetWaiting(0x7A01, true, this, 0);
+    pass(10.1f);
+    DataProcess().processAllData(0);
+    EXPECT_EQ(warning(), noAnswer);
+    // The window that asked learns of it later, and the line keeps its time.
+    pass(3);
+    warnNoAnswer();
+    pass(4.2f);
+    EXPECT_EQ(warning(), "");
+
+    overlay.setNetWaiting(0x7A01, true, this, 1);
+    pass(1.1f);
+    DataProcess().processAllData(0);
+    pass(1);
+    overlay.setNetWaiting(0x7A03, true, this, 1);
+    pass(1.1f);
+    DataProcess().processAllData(0);
+    pass(5.5f);
+    EXPECT_EQ(warning(), noAnswer) << "the second question was told of its own";
+}
+
 TEST_F(DialogTest, AFailureIsSilentWithoutTheFlagOrAReason) {
     overlay.setNetWaiting(0x7A01, false, nullptr, 0);
     overlay.setNetWaiting(0x7A03, true, nullptr, 0);

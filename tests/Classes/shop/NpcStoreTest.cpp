@@ -1,3 +1,4 @@
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/player/records/UserData.h"
@@ -170,6 +171,17 @@ TEST_F(NpcStoreTest, AStoreOpenedAfterOneClosedUnansweredShowsItsOwnGoods) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getItemsNumByTempId(200), 1);
     EXPECT_EQ(shown->getItemsNumByTempId(100), 0);
+}
+
+TEST_F(NpcStoreTest, AnItemWhoseDetailNeverComesIsToldOnceAfterTheWait) {
+    openStore(kPacksackFromNpcStore, 2, 0);
+    tap("dgk/ItemShow[0]");
+    server.expect(0x260B);
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+    pass(12);
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    EXPECT_EQ(count("ItemDetail"), 0u);
 }
 
 TEST_F(NpcStoreTest, ASaleReplacesTheBuyBackTabAndBraveMoneyFollowsItsPush) {

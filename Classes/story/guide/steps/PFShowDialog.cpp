@@ -4,6 +4,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/story/guide/records/PlayerHelpEvents.h"
+#include "Classes/story/guide/steps/PFTouchNode.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/sprites/Sprite.h"
@@ -70,7 +71,8 @@ void PFShowDialog::initFactory() {
     time_ = dialog->getSoundTime() + kExtraSeconds;
     dialogText_ = dialog->getDialogStr();
     soundName_ = dialog->getSoundName();
-    setEnable(dialog->getIsNeedWait(), kLayerPriority, true);
+    waitedFor_ = dialog->getIsNeedWait();
+    setEnable(waitedFor_, kLayerPriority, true);
     if (dialogText_.empty()) {
         playTalkSound();
     } else {
@@ -149,15 +151,58 @@ void PFShowDialog::update(float seconds) {
     for (int typed = 0; state_ == kTyping && typed < kCharactersPerFrame; ++typed) {
         typeCharacter();
     }
-    time_ -= seconds;
-    if (time_ < 0) {
-        setEnable(false, kLayerPriority, true);
-        if (ui::UIComponent* panel = panel_) {
-            panel->setVisible(false);
+    if (!waitedFor_ && panel_) {
+        // The first touch step that waits while the words show is the one they ask for; once it is answered they go,
+        // also before their time.
+        if (!asked_) {
+            awaited_ = pendingTouch();
+            asked_ = awaited_ != nullptr;
+        } else if (const PFTouchNode* touch = awaited_;
+                   !touch || !touch->getStoryEvent() || touch->getStoryEvent()->getActionFinish()) {
+            close();
+            return;
         }
-        SoundController::getInstance()->setBGVolume(kFullMusicVolume);
-        setFinish();
     }
+    if (lingering_) {
+        return;
+    }
+    time_ -= seconds;
+    if (time_ >= 0) {
+        return;
+    }
+    if (asked_) {
+        // The script goes on, and the words stay for as long as what they ask has not been done.
+        lingering_ = true;
+        if (PlayerHelpEvent* event = getStoryEvent()) {
+            event->setEventFinish();
+        }
+        return;
+    }
+    close();
+}
+
+PFTouchNode* PFShowDialog::pendingTouch() const {
+    if (!getParent()) {
+        return nullptr;
+    }
+    for (engine::Node* sibling : getParent()->getChildren()) {
+        auto* touch = dynamic_cast<PFTouchNode*>(sibling);
+        if (touch && touch->getStoryEvent() && !touch->getStoryEvent()->getActionFinish()) {
+            return touch;
+        }
+    }
+    return nullptr;
+}
+
+void PFShowDialog::close() {
+    lingering_ = false;
+    asked_ = false;
+    setEnable(false, kLayerPriority, true);
+    if (ui::UIComponent* panel = panel_) {
+        panel->setVisible(false);
+    }
+    SoundController::getInstance()->setBGVolume(kFullMusicVolume);
+    setFinish();
 }
 
 }  // namespace velora

@@ -6,10 +6,13 @@
 
 namespace velora {
 
+class PFTouchNode;
 class TextShow;
 
 /// A speaker's panel that slides up over the bottom third of the screen and types its words, two characters a frame,
-/// while the voice plays. It hides after the voice's time and half a second, and stays on the guide layer.
+/// while the voice plays. It hides after the voice's time and half a second, and stays on the guide layer. Words that
+/// the script does not wait for, and that a touch step of the guide follows, ask the player for that touch: the script
+/// goes on after their time as before, but they stay on screen until the touch has been made, and go with it.
 class PFShowDialog : public PlayerHelpFactory {
 public:
     enum State { kNotShown = 0, kSliding = 1, kTyping = 2, kComplete = 3 };
@@ -30,6 +33,9 @@ private:
     void moveFinishCall();
     void typeCharacter();
     void playTalkSound();
+    /// A touch step on the same guide layer that has not been answered yet, or null.
+    PFTouchNode* pendingTouch() const;
+    void close();
 
     float time_ = 0;
     std::string dialogText_;
@@ -38,6 +44,12 @@ private:
     engine::Weak<ui::UIComponent> panel_;
     size_t typedLength_ = 0;
     engine::Weak<TextShow> textNode_;
+    bool waitedFor_ = false;
+    /// Whether a touch step is what the words ask for; it may have gone since.
+    bool asked_ = false;
+    /// Set once the time is up while the words wait for the player's touch.
+    bool lingering_ = false;
+    engine::Weak<PFTouchNode> awaited_;
 };
 
 }  // namespace velora

@@ -187,6 +187,56 @@ TEST_F(GuideTest, ADialogTypesItsWordsAndLetsAWaitingScriptGoOnWhenItsTimeIsUp) 
     EXPECT_EQ(rig::runLua("return talked"), "true");
 }
 
+/// Words that ask for a touch of the portrait, with the number of touches made so far in `touched`.
+constexpr const char* kAskedTouch = R"(
+    local item = api:getHeroIcon():getItem("nk2", -1)
+    api:showDialog("Your portrait opens the main menu. Touch it.", -1, 2, "Guide", "", 2)
+    item:waitTouch(0)
+    coroutine.yield()
+    touched = 1
+    api:wait(1000))";
+
+TEST_F(GuideTest, WordsThatAskForATouchStayUntilTheTouch) {
+    script(1, kAskedTouch);
+    record().setPlayerHelpExecutor(1, kPushedGuide);
+    pass(1);
+    const engine::Weak<PFShowDialog> asking = step<PFShowDialog>(kHelpShowDialog);
+    ASSERT_TRUE(asking && asking->getPanel());
+
+    // Long after the voice's time the player has not touched yet, and can still read what to do.
+    pass(20);
+    EXPECT_TRUE(asking->getPanel()->isVisible());
+    EXPECT_TRUE(sees("\"Touch it.\""));
+    EXPECT_EQ(rig::runLua("return touched"), "nil");
+    tap("TouchHeroIcon/nk2");
+    pass(0.5f);
+    EXPECT_EQ(rig::runLua("return touched"), "1");
+    EXPECT_FALSE(asking->getPanel()->isVisible());
+}
+
+TEST_F(GuideTest, WordsThatAskForATouchGoWithATouchMadeBeforeTheirTime) {
+    script(1, kAskedTouch);
+    record().setPlayerHelpExecutor(1, kPushedGuide);
+    pass(1);
+    const engine::Weak<PFShowDialog> asking = step<PFShowDialog>(kHelpShowDialog);
+    ASSERT_TRUE(asking && asking->getPanel());
+    tap("TouchHeroIcon/nk2");
+    pass(0.2f);
+    EXPECT_EQ(rig::runLua("return touched"), "1");
+    EXPECT_FALSE(asking->getPanel()->isVisible());
+}
+
+TEST_F(GuideTest, WordsThatNoTouchFollowsGoWithTheirTime) {
+    script(5, R"(
+        api:showDialog("The road east is dangerous.", 0, 1, "Guide", "", 1)
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(5, kPushedGuide);
+    pass(1);
+    EXPECT_TRUE(sees("\"dangerous\""));
+    pass(1);
+    EXPECT_FALSE(sees("\"dangerous\""));
+}
+
 TEST_F(GuideTest, EventsThatFinishAtOnceLetTheScriptQueueMoreInTheSamePass) {
     tap("TouchHeroIcon/nk2");
     pass(2);
