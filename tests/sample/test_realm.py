@@ -248,6 +248,21 @@ def _deadline(seconds, what):
         signal.signal(signal.SIGALRM, earlier)
 
 
+_BOUND = 'mount --make-rprivate / && mount --bind "$1" "$2" || exit 77; shift 2; exec "$@"'
+"""Runs a command in a mount namespace of its own, in which the folder $1 is bound at $2: the mount goes with it."""
+
+
+def _no_mounts():
+    """Why nothing can be mounted in a namespace of a test's own here, or None."""
+    if os.geteuid() != 0 or not shutil.which("unshare"):
+        return "mounting needs root and unshare"
+    with tempfile.TemporaryDirectory() as scratch:
+        probe = subprocess.run(
+            ["unshare", "-m", "sh", "-c", _BOUND + "; true", "sh", scratch, scratch, "true"], capture_output=True
+        )
+    return f"no mount namespace here ({probe.stderr.decode().strip()})" if probe.returncode else None
+
+
 def _listing(folder):
     return {path: (path.lstat().st_size, path.lstat().st_mtime_ns) for path in folder.rglob("*")}
 
@@ -278,7 +293,8 @@ class Server:
         return realm[Accounts]
 
     def http_port(self):
-        text = tables.unsecured((self.folder / "package" / "system.ini").read_bytes()).decode()
+        package = Path(re.search(r"--package (.*) --data", self.first)[1])  # the one that it serves, as it says
+        text = tables.unsecured((package / "system.ini").read_bytes()).decode()
         return int(re.search(r"(?m)^port=(\d+)$", text)[1])
 
     def ports(self):
@@ -453,6 +469,46 @@ class KilledServerTest(unittest.TestCase):
         )
         self.assertEqual(world.read_bytes(), b'{"unread": true}')
         self.assertEqual(sorted(path.name for path in self.folder.iterdir()), [WORLD])
+
+    def test_what_is_mounted_in_the_folder_keeps_all_that_it_holds_and_the_server_serves_beside_it(self):
+        # The server starts twice on each, since what a mount point does to a start it does at every start.
+        if reason := _no_mounts():
+            self.skipTest(reason)
+        (self.content / "package" / "txt").mkdir()
+        (self.content / "package" / "txt" / "names.txt").write_bytes(b"names")
+        # Where it is mounted, whether another user made what is mounted, and where the world is then kept.
+        cases = {
+            "realm.json.new": (False, WORLD),
+            WORLD: (False, "realm.json.2"),
+            "package/txt": (False, WORLD),
+            "package": (True, WORLD),
+        }
+        base = self.folder
+        for at, (theirs, world) in cases.items():
+            with self.subTest(at):
+                self.folder = base / at.replace("/", "-")
+                outside = self.folder.parent / f"{self.folder.name}.outside"
+                (outside / "inside").mkdir(parents=True)
+                for bait in (outside / "bait", outside / "inside" / "bait"):
+                    bait.write_bytes(b"the user's own")
+                if theirs:
+                    for path in (outside, outside / "inside"):
+                        os.chown(path, 65534, -1)
+                (self.folder / at).mkdir(parents=True)
+                mount = ["unshare", "-m", "sh", "-c", _BOUND, "sh", str(outside), str(self.folder / at)]
+                said = f"server: {self.folder / at} is a mount point, which is left as it is with all that it holds"
+                for _ in range(2):
+                    server = self.start(wrapper=mount)
+                    self.assertIn("Serving.", server.first)
+                    self.assertIn("<status>1</status>", server.post(_GUEST))
+                    told = server.stop()
+                    self.assertEqual(sorted(path.name for path in outside.rglob("*")), ["bait", "bait", "inside"])
+                    self.assertEqual({path.read_bytes() for path in outside.rglob("bait")}, {b"the user's own"})
+                    mounts = [line for line in told.splitlines() if "mount point" in line]
+                    self.assertEqual(len(mounts), 1, told)
+                    self.assertTrue(mounts[0].startswith(said), told)
+                world = record.decode((self.folder / world).read_bytes(), Saved)
+                self.assertEqual(len(world[Accounts]), 2, "a start lost the world of the one before")
 
     def test_every_folder_made_and_every_rename_is_synced_into_its_folder(self):
         strace = shutil.which("strace")
