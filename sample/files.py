@@ -82,6 +82,12 @@ def _where(descriptor):
     return os.fstat(descriptor).st_dev, _mount_of(descriptor)
 
 
+def channel(descriptor):
+    """A text stream onto a descriptor that whoever started the program handed it, as a launcher's pipe: no file of the
+    data folder."""
+    return os.fdopen(descriptor, "w")
+
+
 def sync_folder(descriptor):
     """Syncs what a folder lists. A file system that cannot sync a folder at all says EINVAL, and has nothing to
     keep."""

@@ -1,5 +1,6 @@
 """How the sample's programs read the data folder: what counts as missing, and what is a failure."""
 
+import errno
 import os
 import shutil
 import subprocess
@@ -7,6 +8,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 from lines import _ROOT, python
 from sample.files import Folder
@@ -169,6 +171,23 @@ try:
 except OSError as error:
     print(type(error).__name__)
 """
+
+
+class ModesTest(unittest.TestCase):
+    def test_a_secret_is_written_without_its_mode_where_the_file_system_keeps_none(self):
+        # FUSE's FAT driver says ENOSYS, a FAT card in the kernel EPERM, others EOPNOTSUPP; any other failure is one.
+        cases = {"ENOSYS": True, "EPERM": True, "EOPNOTSUPP": True, "EIO": False}
+        for name, written in cases.items():
+            code = getattr(errno, name)
+            with self.subTest(name), tempfile.TemporaryDirectory() as scratch:
+                with Folder.open(scratch, say=lambda text: None) as folder:
+                    with mock.patch("os.fchmod", side_effect=OSError(code, os.strerror(code))):
+                        if written:
+                            folder.write("secret", b"key", secret=True)
+                        else:
+                            self.assertRaises(OSError, folder.write, "secret", b"key", secret=True)
+                    self.assertEqual(folder.read("secret"), b"key" if written else None)
+                    self.assertEqual(folder.names(), ["secret"] if written else [], "a draft was left")
 
 
 class PackageTest(unittest.TestCase):

@@ -26,6 +26,7 @@ from lines import Lines, python
 from sample.content.formats import tables
 from sample.looks import Profession
 from sample.server.features.accounts import Account, Accounts
+from sample import files
 from sample.files import Folder
 from sample.server import hooks, record
 from sample.server.player import Player
@@ -111,6 +112,28 @@ class RealmTest(unittest.TestCase):
             self.assertFalse((folder / "realm.pickle").exists())
             self.assertEqual(len(told), 1, told)
             self.assertIn("is set aside as realm.pickle.old", told[0])
+
+    def test_what_is_made_at_the_name_that_a_world_is_set_aside_to_meanwhile_is_never_replaced(self):
+        # Made just after the name was seen free, as a racing program would; with the kernel's rename that replaces
+        # nothing, and without it.
+        for name, renames in {"renameat2": getattr(files, "_renameat2", None), "a link and an unlink": None}.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as scratch, Folder.open(scratch) as folder:
+                (Path(scratch) / WORLD).write_bytes(b"no world")
+                seen = folder.exists
+
+                def exists(entry):
+                    free = seen(entry)
+                    if entry == WORLD + ".old":
+                        (Path(scratch) / entry).write_bytes(b"made meanwhile")
+                    return free
+
+                with mock.patch.object(folder, "exists", exists), mock.patch.object(
+                    files, "_renameat2", renames, create=True
+                ):
+                    _, told = _loaded(folder)
+                self.assertEqual((Path(scratch) / "realm.json.old").read_bytes(), b"made meanwhile")
+                self.assertEqual((Path(scratch) / "realm.json.old.2").read_bytes(), b"no world")
+                self.assertIn("it is set aside as realm.json.old.2", told[0])
 
     def test_a_world_that_names_what_is_not_the_servers_own_data_runs_nothing_and_is_set_aside(self):
         worlds = {
@@ -271,10 +294,11 @@ class Server:
     """The server by itself in a process of its own, as docs/sample-server.md starts it; `largest_file` limits the size
     of what it writes, as a full disk does."""
 
-    def __init__(self, content, folder, largest_file=None, user=None, wrapper=()):
+    def __init__(self, content, folder, largest_file=None, user=None, wrapper=(), root=None):
         self.folder = folder
+        above = ["--root", str(root)] if root else []
         self.process = subprocess.Popen(
-            [*wrapper, sys.executable, "-m", "sample.server", "--quiet", str(content), str(folder)],
+            [*wrapper, sys.executable, "-m", "sample.server", "--quiet", *above, str(content), str(folder)],
             cwd=_ROOT,
             env={**os.environ, "PYTHONPATH": str(_ROOT)},
             stdout=subprocess.PIPE,
@@ -329,8 +353,8 @@ class KilledServerTest(unittest.TestCase):
         settings = "[net]\nport=0\nportB=0\nurlB=\nmodulus=\n"
         (self.content / "package" / "system.ini").write_bytes(tables.secured(settings.encode()))
 
-    def start(self, largest_file=None, user=None, wrapper=()):
-        server = Server(self.content, self.folder, largest_file, user, wrapper)
+    def start(self, largest_file=None, user=None, wrapper=(), root=None):
+        server = Server(self.content, self.folder, largest_file, user, wrapper, root)
         self.addCleanup(lambda: server.process.poll() is None and server.stop())
         return server
 
@@ -509,6 +533,35 @@ class KilledServerTest(unittest.TestCase):
                     self.assertTrue(mounts[0].startswith(said), told)
                 world = record.decode((self.folder / world).read_bytes(), Saved)
                 self.assertEqual(len(world[Accounts]), 2, "a start lost the world of the one before")
+
+    def test_a_folder_of_another_users_that_cannot_be_listed_is_set_aside_and_what_belongs_there_made(self):
+        # In a data folder that the player owns and all may write, as a phone's card gives; the server is the player.
+        if os.geteuid() != 0:
+            self.skipTest("another user's folder and a server as the player need root")
+        player, other = 4242, 65534
+        self.folder.parent.chmod(0o755)
+        for at in ("sample-server", WORLD):
+            with self.subTest(at):
+                data = self.folder.parent / f"data-{at}"
+                self.folder = data / "sample-server"
+                theirs = self.folder / WORLD if at == WORLD else self.folder
+                aside = theirs.with_name(theirs.name + ".old")
+                theirs.mkdir(parents=True)
+                (theirs / "bait").write_bytes(b"theirs")
+                for path in (data, self.folder):
+                    os.chown(path, player, -1)
+                    path.chmod(0o777)
+                os.chown(theirs, other, -1)
+                os.chown(theirs / "bait", other, -1)
+                theirs.chmod(0o700)
+                server = self.start(user=player, root=data)
+                self.assertIn("Serving.", server.first)
+                self.assertIn("<status>1</status>", server.post(_GUEST))
+                told = server.stop()
+                self.assertEqual((aside / "bait").read_bytes(), b"theirs")
+                self.assertEqual((aside.stat().st_uid, self.folder.stat().st_uid), (other, player))
+                self.assertEqual(len(record.decode((self.folder / WORLD).read_bytes(), Saved)[Accounts]), 1)
+                self.assertIn(f"server: {theirs} is another user's and cannot be removed: it is set aside as", told)
 
     def test_every_folder_made_and_every_rename_is_synced_into_its_folder(self):
         strace = shutil.which("strace")
