@@ -102,8 +102,10 @@ class Folder:
     """A folder of the data, opened once. Raises OSError with the reason for what cannot be done; reads tell a file
     that is not there, or not one to be read, by giving None, and any other failure by raising."""
 
-    def __init__(self, descriptor, path, say=_say):
+    def __init__(self, descriptor, path, say=_say, mounted=False):
         self.descriptor, self.path, self.say = descriptor, Path(path), say
+        self.mounted = mounted
+        """Whether it was reached across a mount: then it is only read, and whatever would change it raises Mounted."""
         self._mount = None
         self._told = set()
         """The mount points that have been said, each once."""
@@ -187,6 +189,7 @@ class Folder:
     def set_aside(self, name):
         """Renames what stands at the name to the first of `name.old`, `name.old.2`, ... at which nothing stands, never
         replacing what another made there meanwhile, and syncs the folder. Gives the new name."""
+        self._changing()
         number = 1
         while True:
             aside = name + SET_ASIDE if number == 1 else f"{name}{SET_ASIDE}.{number}"
@@ -242,12 +245,15 @@ class Folder:
                 self.say(removed)
 
     def folder(self, name, make=True):
-        """The folder `name` of this one, entered without following a link or crossing into another mount (Mounted,
-        whatever `make` says). With `make`, what else stands there is removed and a folder made, synced into this one;
-        so is a folder of another user's, who could change what it lists at any moment (set aside where it cannot be
-        listed), and one of this user's loses the write of the group and others."""
+        """The folder `name` of this one, entered without following a link. Without `make`, it may lie on another mount,
+        and is then only read. With `make`, one that lies on another mount is Mounted; what else stands there is
+        removed and a folder made, synced into this one; so is a folder of another user's, who could change what it
+        lists at any moment (set aside where it cannot be listed), and one of this user's loses the write of the group
+        and others."""
+        if make:
+            self._changing()
         try:
-            inner = self._enter(name)
+            inner = self._enter(name, reading=not make)
         except OSError as error:
             if not make or error.errno not in (*_GONE, *_NOT_LISTED):
                 raise
@@ -274,12 +280,19 @@ class Folder:
             sync_folder(self.descriptor)
         return self._enter(name)
 
-    def _enter(self, name):
+    def _enter(self, name, reading=False):
+        """The folder `name`, opened; one that lies on another mount is Mounted, unless it is only `reading`."""
         descriptor = os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor)
-        if _where(descriptor) != self._here():
+        mounted = self.mounted or _where(descriptor) != self._here()
+        if mounted and not reading:
             os.close(descriptor)
             raise Mounted(self.path / name)
-        return Folder(descriptor, self.path / name, self.say)
+        return Folder(descriptor, self.path / name, self.say, mounted)
+
+    def _changing(self):
+        """Raises Mounted for a folder that was reached across a mount, which nothing changes."""
+        if self.mounted:
+            raise Mounted(self.path)
 
     def _own(self):
         """Whether the folder is this user's; if so, the group and others can no longer write it."""
@@ -296,6 +309,8 @@ class Folder:
         whatever its type, and there a plain file of one link is used as it stands. Asked once for each file system;
         one that takes no file now is taken to keep owners, the stricter rule."""
         device = os.fstat(self.descriptor).st_dev
+        if self.mounted:
+            return _OWNERS_KEPT.get(device, True)  # no probe is made where nothing is changed
         if device not in _OWNERS_KEPT:
             probe = f".owners.{os.getpid()}{DRAFT}"
             try:
@@ -373,6 +388,7 @@ class Folder:
         folder that cannot be listed. Something mounted at the name is left as it is, and Mounted raised; where it
         is mounted at the draft's name, the draft is made beside it. The draft is gone whether the write succeeds or
         fails."""
+        self._changing()
         if self.is_mount(name):
             raise Mounted(self.path / name)
         draft = self._draft(name)
@@ -432,6 +448,7 @@ class Folder:
 
     def link(self, name, target):
         """A symbolic link named `name` to `target`, made in this folder."""
+        self._changing()
         os.symlink(target, name, dir_fd=self.descriptor)
 
     def link_target(self, name):
@@ -444,6 +461,7 @@ class Folder:
         deep, through one descriptor at a time. Nothing there is no failure. What is mounted at the name or anywhere
         below it is neither entered nor removed: the rest goes, and Mounted is raised for the first such mount point,
         with the folders that hold it."""
+        self._changing()
         status = self._stat(name)
         if status is None:
             return
@@ -535,6 +553,7 @@ class Folder:
         without following a link): the plain files and links whose names end as a draft's. A folder so named is kept
         with what it holds, and so is whatever is mounted, and a folder mounted among `folders` is not entered; each
         mount point is said once. The caller keeps out any other writer."""
+        self._changing()
         for name in self.names():
             status = self._stat(name)
             if status and name.endswith(DRAFT) and (stat.S_ISREG(status.st_mode) or stat.S_ISLNK(status.st_mode)):
@@ -546,15 +565,15 @@ class Folder:
         for name in folders:
             try:
                 inner = self.folder(name, make=False)
-            except Mounted as error:
-                self.tell(error)
-                continue
             except OSError as error:
                 if error.errno in _GONE:
                     continue  # not a folder: nothing of ours was drafted there
                 raise
             with inner:
-                inner.remove_drafts()
+                if inner.mounted:
+                    self.tell(Mounted(inner.path))
+                else:
+                    inner.remove_drafts()
 
     def lock(self):
         """Takes this process's lock on the folder itself, which holds while the folder stays open: False when another

@@ -9,7 +9,9 @@ from dataclasses import dataclass, field
 from typing import Annotated
 
 from sample.files import Folder, TooLarge
+from sample.looks import Profession, Sex
 from sample.server import record
+from sample.server.record import U8, U16, within
 from sample.world import MAPS
 
 
@@ -57,21 +59,26 @@ class WorldUnsaved(Exception):
         super().__init__(f"The server cannot save that ({self.reason}).")
 
 
+ProfessionId = Annotated[int, within(set(Profession))]
+SexId = Annotated[int, within(set(Sex))]
+"""What a role's profession and sex may be: what its figure is dressed by."""
+
+
 @dataclass(eq=False)
 class Role(Keeper):
     id: int
     account: str
     server: int
     name: str
-    profession: int
-    sex: int
-    level: int = 45
+    profession: ProfessionId
+    sex: SexId
+    level: U8 = 45
     experience: int = 0
     gold: int = 2_000_000
     diamonds: int = 50_000
-    vip: int = 3
-    map_id: Annotated[int, record.within(MAPS)] = 1
-    position: tuple[int, int] = None
+    vip: U8 = 3
+    map_id: Annotated[int, within(MAPS)] = 1
+    position: tuple[U16, U16] = None
     """In pixels; None is the map's own starting point."""
 
 

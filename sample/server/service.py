@@ -12,6 +12,7 @@ from sample.server import hooks
 from sample.server.http import serve_http
 from sample.server.player import serve_player
 from sample.server.realm import WorldUnsaved, realm, say
+from sample.server.record import U16
 from sample.server.rsa import KeyPair
 
 HOST = "127.0.0.1"
@@ -61,8 +62,8 @@ class Ports:
     """Where the server listened last, so that a server started again on the same folder takes the same ports, and a
     game that is still running finds it when it reconnects. 0 is none yet."""
 
-    http: int = 0
-    game: int = 0
+    http: U16 = 0
+    game: U16 = 0
 
 
 def _entered(folder, root):
