@@ -228,11 +228,16 @@ class Folder:
         os.rename(name, new_name, src_dir_fd=self.descriptor, dst_dir_fd=self.descriptor)
 
     def _clear(self, name, removed, made):
-        """Removes what stands at the name, saying `removed` if it is not None; a folder of another user's that cannot be
-        listed, and so cannot be removed, is set aside instead and said, with what is `made` in its place. Mounted where
-        something is mounted there."""
+        """Removes what stands at the name, saying `removed` if it is not None. A folder of another user's that cannot
+        be listed, and so cannot be removed, is set aside instead and said, with what is `made` in its place; so is a
+        folder that holds a mount point, once all else in it is gone. Mounted where something is mounted at the name."""
         try:
             self.remove(name)
+        except Mounted as error:
+            if error.filename == str(self.path / name):
+                raise
+            aside = self.set_aside(name)
+            self.say(f"{error}: the folder that holds it is set aside as {self.path / aside}, and {made}")
         except PermissionError as error:
             if error.errno not in _NOT_LISTED:
                 raise

@@ -89,14 +89,14 @@ class WriteTest(unittest.TestCase):
                 self.assertEqual((theirs.stat().st_uid, list(theirs.iterdir())), (0, []))
                 self.assertEqual(said, [f"{theirs} is a folder of another user's, and is made afresh"])
 
-    def test_a_mount_below_a_folder_in_the_way_keeps_its_files_and_the_rest_goes(self):
+    def test_a_mount_below_a_folder_in_the_way_keeps_its_files_the_rest_goes_and_the_folder_is_set_aside(self):
         if os.geteuid() != 0 or not shutil.which("unshare"):
             self.skipTest("mounting needs root and unshare")
         with tempfile.TemporaryDirectory() as scratch:
             child = _unshared(_IN_TMPFS, scratch, sys.executable, _MOUNTED_BELOW)
             if child.returncode == 77:
                 self.skipTest(f"no mount namespace here ({child.stderr.strip()})")
-            self.assertEqual(child.stdout, "Mounted\nkept\nwritten beside\n", child.stderr)
+            self.assertEqual(child.stdout, "Mounted\nkept\nwritten, the mount set aside\n", child.stderr)
 
 
 _IN_TMPFS = (
@@ -120,8 +120,9 @@ with Folder.open(folder, say=lambda text: None) as opened:
     if os.listdir(deep) == ["tmpfs"] and open(os.path.join(deep, "tmpfs", "bait")).read() == "bait\\n":
         print("kept")
     opened.write("draft", b"new")
-    if open(os.path.join(folder, "draft"), "rb").read() == b"new" and os.path.isdir(os.path.join(deep, "tmpfs")):
-        print("written beside")
+    aside = os.path.join(folder, "draft.new.old", "deep", "tmpfs", "bait")
+    if open(os.path.join(folder, "draft"), "rb").read() == b"new" and open(aside).read() == "bait\\n":
+        print("written, the mount set aside")
 """
 
 _DEEP = """
