@@ -53,7 +53,7 @@ class Guild:
     id: int
     name: str
     icon: int
-    level: int = 1
+    level: U8 = 1
     experience: int = 0
     money: int = 0
     bulletin: str = ""
@@ -110,7 +110,7 @@ class Workshop:
 
 @dataclass
 class Contributions:
-    made: int = 0
+    made: U8 = 0
 
 
 @dataclass
