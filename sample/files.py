@@ -206,12 +206,8 @@ class Folder:
     def _rename_apart(self, name, new_name):
         """Renames without replacing: FileExistsError where anything stands at the new name."""
         if _renameat2 is not None:
-            if (
-                _renameat2(
-                    self.descriptor, os.fsencode(name), self.descriptor, os.fsencode(new_name), _RENAME_NOREPLACE
-                )
-                == 0
-            ):
+            names = os.fsencode(name), os.fsencode(new_name)
+            if _renameat2(self.descriptor, names[0], self.descriptor, names[1], _RENAME_NOREPLACE) == 0:
                 return
             code = ctypes.get_errno()
             if code not in (errno.ENOSYS, errno.EINVAL):
