@@ -4,8 +4,15 @@ of it, read what is not the user's own, wait on a FIFO, or leave a half-written 
 
 A `Folder` is held by its descriptor. The folder it starts from is the caller's choice and is taken as it stands; the
 folders under it are entered one by one without following a link, and whatever stands where one belongs (a file, a
-link, a FIFO) is removed and a folder made in its place. Every folder made is synced into the one that holds it."""
+link, a FIFO) is removed and a folder made in its place. Every folder made is synced into the one that holds it.
 
+Every write, rename, link and removal of the sample's programs in their data folder goes through this module. None of
+them crosses into another mount: a folder or file mounted below the one that was opened (a bind mount, a tmpfs) is never
+entered, written, replaced or removed, and keeps all that it holds. What cannot be removed because it is another user's
+and cannot be listed is set aside beside itself instead, under a name that nothing stands at, as a world that cannot be
+read is."""
+
+import ctypes
 import errno
 import fcntl
 import os
@@ -24,6 +31,26 @@ _GONE = (errno.ENOENT, errno.ENOTDIR, errno.ELOOP)
 """What opening a path that leads to nothing of the folder's says."""
 _OWNERS_KEPT = {}
 """Whether each file system that was asked keeps owners, by its device."""
+_NO_MODES = (errno.ENOSYS, errno.EPERM, errno.EOPNOTSUPP)
+"""What setting a file's mode says on a file system that keeps none, as a memory card's through FUSE."""
+_NOT_LISTED = (errno.EACCES, errno.EPERM)
+"""What entering a folder of another user's that is closed to this one says."""
+SET_ASIDE = ".old"
+"""What the name of something set aside gets; the next one set aside beside it gets a number after that, so that none
+is ever replaced."""
+_RENAME_NOREPLACE = 1
+_LIBC = ctypes.CDLL(None, use_errno=True)
+_renameat2 = getattr(_LIBC, "renameat2", None)
+
+
+class Mounted(OSError):
+    """Something else is mounted at the name: it is neither entered nor removed nor replaced."""
+
+    def __init__(self, path):
+        super().__init__(errno.EBUSY, "a mount point, which is left as it is with all that it holds", str(path))
+
+    def __str__(self):
+        return f"{self.filename} is {self.strerror}"
 
 
 class TooLarge(OSError):
@@ -36,6 +63,29 @@ class TooLarge(OSError):
 
 def _say(text):
     print(text, file=sys.stderr, flush=True)
+
+
+def _mount_of(descriptor):
+    """The mount that a descriptor lies on, as the kernel numbers them; None where /proc does not tell."""
+    try:
+        with open(f"/proc/self/fdinfo/{descriptor}", "rb") as info:
+            for line in info:
+                if line.startswith(b"mnt_id:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def _where(descriptor):
+    """The device and the mount of what a descriptor holds, which two things on one mount share."""
+    return os.fstat(descriptor).st_dev, _mount_of(descriptor)
+
+
+def channel(descriptor):
+    """A text stream onto a descriptor that whoever started the program handed it, as a launcher's pipe: no file of the
+    data folder."""
+    return os.fdopen(descriptor, "w")
 
 
 def sync_folder(descriptor):
@@ -52,8 +102,13 @@ class Folder:
     """A folder of the data, opened once. Raises OSError with the reason for what cannot be done; reads tell a file
     that is not there, or not one to be read, by giving None, and any other failure by raising."""
 
-    def __init__(self, descriptor, path, say=_say):
+    def __init__(self, descriptor, path, say=_say, mounted=False):
         self.descriptor, self.path, self.say = descriptor, Path(path), say
+        self.mounted = mounted
+        """Whether it was reached across a mount: then it is only read, and whatever would change it raises Mounted."""
+        self._mount = None
+        self._told = set()
+        """The mount points that have been said, each once."""
 
     @classmethod
     def open(cls, path, make=True, say=_say):
@@ -95,31 +150,150 @@ class Folder:
     def exists(self, name):
         return self._stat(name) is not None
 
-    def folder(self, name, make=True):
-        """The folder `name` of this one, entered without following a link. With `make`, what else stands there is
-        removed and a folder made, synced into this one; so is a folder of another user's, who could change what it
-        lists at any moment, and one of this user's loses the write of the group and others."""
+    def _here(self):
+        if self._mount is None:
+            self._mount = _where(self.descriptor)
+        return self._mount
+
+    def is_mount(self, name):
+        """Whether what stands at the name lies on another mount than this folder: something mounted there."""
         try:
-            inner = Folder(os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor), self.path / name, self.say)
-        except OSError as error:
-            if not make or error.errno not in _GONE:
+            descriptor = os.open(name, os.O_PATH | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=self.descriptor)
+        except FileNotFoundError:
+            return False
+        try:
+            return _where(descriptor) != self._here()
+        finally:
+            os.close(descriptor)
+
+    def tell(self, error):
+        """Says a mount point that is left as it is, once for each."""
+        if error.filename not in self._told:
+            self._told.add(error.filename)
+            self.say(str(error))
+
+    def usable(self, name):
+        """The name, or where something is mounted there, the first of `name.2`, `name.3`, ... at which nothing is, said
+        once: what the caller keeps there then goes beside the mount point."""
+        if not self.is_mount(name):
+            return name
+        number = 2
+        while self.is_mount(f"{name}.{number}"):
+            number += 1
+        error = Mounted(self.path / name)
+        if error.filename not in self._told:
+            self._told.add(error.filename)
+            self.say(f"{error}: what belongs there is kept as {name}.{number}")
+        return f"{name}.{number}"
+
+    def set_aside(self, name):
+        """Renames what stands at the name to the first of `name.old`, `name.old.2`, ... at which nothing stands, never
+        replacing what another made there meanwhile, and syncs the folder. Gives the new name."""
+        self._changing()
+        number = 1
+        while True:
+            aside = name + SET_ASIDE if number == 1 else f"{name}{SET_ASIDE}.{number}"
+            if not self.exists(aside):
+                try:
+                    self._rename_apart(name, aside)
+                except FileExistsError:
+                    pass  # made meanwhile: the next number
+                else:
+                    sync_folder(self.descriptor)
+                    return aside
+            number += 1
+
+    def _rename_apart(self, name, new_name):
+        """Renames without replacing: FileExistsError where anything stands at the new name."""
+        if _renameat2 is not None:
+            names = os.fsencode(name), os.fsencode(new_name)
+            if _renameat2(self.descriptor, names[0], self.descriptor, names[1], _RENAME_NOREPLACE) == 0:
+                return
+            code = ctypes.get_errno()
+            if code not in (errno.ENOSYS, errno.EINVAL):
+                raise OSError(code, os.strerror(code), str(self.path / name), None, str(self.path / new_name))
+        # A kernel or file system without it: a second link, which cannot replace either, and then the first goes. A
+        # folder takes no second link, and is renamed once its new name was seen free.
+        status = self._stat(name)
+        if status is not None and not stat.S_ISDIR(status.st_mode):
+            os.link(name, new_name, src_dir_fd=self.descriptor, dst_dir_fd=self.descriptor, follow_symlinks=False)
+            os.unlink(name, dir_fd=self.descriptor)
+            return
+        if self.exists(new_name):
+            raise FileExistsError(errno.EEXIST, os.strerror(errno.EEXIST), str(self.path / new_name))
+        os.rename(name, new_name, src_dir_fd=self.descriptor, dst_dir_fd=self.descriptor)
+
+    def _clear(self, name, removed, made):
+        """Removes what stands at the name, saying `removed` if it is not None. A folder of another user's that cannot
+        be listed, and so cannot be removed, is set aside instead and said, with what is `made` in its place; so is a
+        folder that holds a mount point, once all else in it is gone. Mounted where something is mounted at the name."""
+        try:
+            self.remove(name)
+        except Mounted as error:
+            if error.filename == str(self.path / name):
                 raise
-            if error.errno != errno.ENOENT:
+            aside = self.set_aside(name)
+            self.say(f"{error}: the folder that holds it is set aside as {self.path / aside}, and {made}")
+        except PermissionError as error:
+            if error.errno not in _NOT_LISTED:
+                raise
+            aside = self.set_aside(name)
+            self.say(
+                f"{self.path / name} is another user's and cannot be removed: it is set aside as {aside}, and {made}"
+            )
+        else:
+            if removed is not None:
+                self.say(removed)
+
+    def folder(self, name, make=True):
+        """The folder `name` of this one, entered without following a link. Without `make`, it may lie on another mount,
+        and is then only read. With `make`, one that lies on another mount is Mounted; what else stands there is
+        removed and a folder made, synced into this one; so is a folder of another user's, who could change what it
+        lists at any moment (set aside where it cannot be listed), and one of this user's loses the write of the group
+        and others."""
+        if make:
+            self._changing()
+        try:
+            inner = self._enter(name, reading=not make)
+        except OSError as error:
+            if not make or error.errno not in (*_GONE, *_NOT_LISTED):
+                raise
+            if error.errno in _NOT_LISTED:
+                status = self._stat(name)
+                if status is None or status.st_uid == os.geteuid():
+                    raise
+                self._clear(name, None, "a folder is made")
+            elif error.errno != errno.ENOENT:
                 self.say(f"{self.path / name} is in the way of a folder, and is removed")
                 self.remove(name)
         else:
             if not make or inner._own():
                 return inner
             inner.close()
-            self.say(f"{self.path / name} is a folder of another user's, and is made afresh")
-            self.remove(name)
+            self._clear(
+                name, f"{self.path / name} is a folder of another user's, and is made afresh", "a folder is made"
+            )
         try:
             os.mkdir(name, _FOLDER_MODE, dir_fd=self.descriptor)
         except FileExistsError:
             pass  # made meanwhile
         else:
             sync_folder(self.descriptor)
-        return Folder(os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor), self.path / name, self.say)
+        return self._enter(name)
+
+    def _enter(self, name, reading=False):
+        """The folder `name`, opened; one that lies on another mount is Mounted, unless it is only `reading`."""
+        descriptor = os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor)
+        mounted = self.mounted or _where(descriptor) != self._here()
+        if mounted and not reading:
+            os.close(descriptor)
+            raise Mounted(self.path / name)
+        return Folder(descriptor, self.path / name, self.say, mounted)
+
+    def _changing(self):
+        """Raises Mounted for a folder that was reached across a mount, which nothing changes."""
+        if self.mounted:
+            raise Mounted(self.path)
 
     def _own(self):
         """Whether the folder is this user's; if so, the group and others can no longer write it."""
@@ -136,6 +310,8 @@ class Folder:
         whatever its type, and there a plain file of one link is used as it stands. Asked once for each file system;
         one that takes no file now is taken to keep owners, the stricter rule."""
         device = os.fstat(self.descriptor).st_dev
+        if self.mounted:
+            return _OWNERS_KEPT.get(device, True)  # no probe is made where nothing is changed
         if device not in _OWNERS_KEPT:
             probe = f".owners.{os.getpid()}{DRAFT}"
             try:
@@ -207,20 +383,19 @@ class Folder:
 
     def write(self, name, data, secret=False):
         """Puts `data` whole at the name: into a draft beside it, made afresh and never through a link, its mode set
-        on its descriptor (readable by this user alone for a `secret`), synced, renamed over the file, and the folder
-        synced, so that a kill or a power cut leaves the old file or the new. Whatever stands at the name and is not a
-        plain file is removed first. The draft is gone whether the write succeeds or fails."""
-        draft = name + DRAFT
-        # A draft that a kill left behind may be anything, a link among others; what none of our writes leaves (a
-        # folder, a FIFO, a socket) is said as it goes.
-        status = self._stat(draft)
-        if status and not (stat.S_ISREG(status.st_mode) or stat.S_ISLNK(status.st_mode)):
-            self.say(f"{self.path / draft} is in the way of a draft, and is removed with what it holds")
-        self.remove(draft)
+        on its descriptor (readable by this user alone for a `secret`, where the file system keeps modes), synced,
+        renamed over the file, and the folder synced, so that a kill or a power cut leaves the old file or the new.
+        Whatever stands at the name and is not a plain file is removed first, or set aside where it is another user's
+        folder that cannot be listed. Something mounted at the name is left as it is, and Mounted raised; where it
+        is mounted at the draft's name, the draft is made beside it. The draft is gone whether the write succeeds or
+        fails."""
+        self._changing()
+        if self.is_mount(name):
+            raise Mounted(self.path / name)
+        draft = self._draft(name)
         status = self._stat(name)
         if status and not stat.S_ISREG(status.st_mode):
-            self.say(f"{self.path / name} is in the way of a file, and is removed")
-            self.remove(name)
+            self._clear(name, f"{self.path / name} is in the way of a file, and is removed", "the file is made")
         mode = _SECRET_MODE if secret else _FILE_MODE
         descriptor = os.open(
             draft, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW | os.O_CLOEXEC, mode, dir_fd=self.descriptor
@@ -228,7 +403,11 @@ class Folder:
         try:
             try:
                 if secret:
-                    os.fchmod(descriptor, mode)
+                    try:
+                        os.fchmod(descriptor, mode)
+                    except OSError as error:
+                        if error.errno not in _NO_MODES:
+                            raise
                 view = memoryview(data)
                 while view:
                     view = view[os.write(descriptor, view) :]
@@ -246,8 +425,31 @@ class Folder:
                 pass
             raise
 
+    def _draft(self, name):
+        """A free name for the draft of the file `name`, cleared of what a kill left there. A draft that a kill left
+        behind may be anything, a link among others; what none of our writes leaves (a folder, a FIFO, a socket) is
+        said as it goes. Where something is mounted at the draft's name, the draft is made as `name.2.new`, or the first
+        such name that is free of mounts, and the mount point is said once."""
+        number = 1
+        while True:
+            draft = name + DRAFT if number == 1 else f"{name}.{number}{DRAFT}"
+            status = self._stat(draft)
+            if (
+                status
+                and not (stat.S_ISREG(status.st_mode) or stat.S_ISLNK(status.st_mode))
+                and not self.is_mount(draft)
+            ):
+                self.say(f"{self.path / draft} is in the way of a draft, and is removed with what it holds")
+            try:
+                self._clear(draft, None, "the draft is made")
+                return draft
+            except Mounted as error:
+                self.tell(error)
+                number += 1
+
     def link(self, name, target):
         """A symbolic link named `name` to `target`, made in this folder."""
+        self._changing()
         os.symlink(target, name, dir_fd=self.descriptor)
 
     def link_target(self, name):
@@ -257,10 +459,15 @@ class Folder:
 
     def remove(self, name):
         """Removes whatever stands at the name: a file, a link (not followed) or a folder with all that it holds, however
-        deep, through one descriptor at a time. Nothing there is no failure."""
+        deep, through one descriptor at a time. Nothing there is no failure. What is mounted at the name or anywhere
+        below it is neither entered nor removed: the rest goes, and Mounted is raised for the first such mount point,
+        with the folders that hold it."""
+        self._changing()
         status = self._stat(name)
         if status is None:
             return
+        if self.is_mount(name):
+            raise Mounted(self.path / name)
         if not stat.S_ISDIR(status.st_mode):
             try:
                 os.unlink(name, dir_fd=self.descriptor)
@@ -273,14 +480,21 @@ class Folder:
             if error.errno in _GONE:
                 return self.remove(name)  # replaced meanwhile
             raise
-        # The way back up, by name: each folder entered, and the status of the one that holds it, which is checked
-        # on the way up so that a folder moved meanwhile never has another's entries removed.
-        above = [(name, os.fstat(self.descriptor))]
+        if _where(current) != self._here():
+            os.close(current)
+            raise Mounted(self.path / name)  # mounted meanwhile
+        # The way back up, by name: each folder entered, the status of the one that holds it, which is checked on the
+        # way up so that a folder moved meanwhile never has another's entries removed, and the names in it that are
+        # kept, being mounts or holding one.
+        above = [(name, os.fstat(self.descriptor), set())]
+        mounted = None
         try:
             while True:
-                inner = None
+                inner, kept = None, above[-1][2]
                 with os.scandir(current) as entries:
                     for entry in entries:
+                        if entry.name in kept:
+                            continue
                         if entry.is_dir(follow_symlinks=False):
                             inner = entry.name
                             break
@@ -288,6 +502,11 @@ class Folder:
                             os.unlink(entry.name, dir_fd=current)
                         except FileNotFoundError:
                             pass
+                        except OSError as error:
+                            if error.errno != errno.EBUSY:
+                                raise
+                            kept.add(entry.name)  # a file mounted there
+                            mounted = mounted or self._below(above, entry.name)
                 if inner is not None:
                     try:
                         below = os.open(inner, _FOLDER_FLAGS, dir_fd=current)
@@ -295,11 +514,16 @@ class Folder:
                         if error.errno in _GONE:
                             continue  # replaced meanwhile: looked at again
                         raise
-                    above.append((inner, os.fstat(current)))
+                    if _where(below) != _where(current):
+                        os.close(below)
+                        kept.add(inner)
+                        mounted = mounted or self._below(above, inner)
+                        continue
+                    above.append((inner, os.fstat(current), set()))
                     os.close(current)
                     current = below
                     continue
-                emptied, holder = above.pop()
+                emptied, holder, kept = above.pop()
                 parent = self.descriptor
                 if above:
                     parent = os.open("..", _FOLDER_FLAGS, dir_fd=current)
@@ -307,28 +531,36 @@ class Folder:
                     current = parent
                     if not os.path.samestat(os.fstat(parent), holder):
                         raise OSError(errno.ENOENT, "moved while it was being removed", str(self.path / name))
-                try:
-                    os.rmdir(emptied, dir_fd=parent)
-                except FileNotFoundError:
-                    pass
+                if kept and above:
+                    above[-1][2].add(emptied)
+                elif not kept:
+                    try:
+                        os.rmdir(emptied, dir_fd=parent)
+                    except FileNotFoundError:
+                        pass
                 if not above:
+                    if mounted is not None:
+                        raise Mounted(mounted)
                     return
         finally:
             os.close(current)
 
-    def move(self, name, new_name):
-        """Renames an entry of this folder, replacing what stands at the new name unless that is a folder, and syncs the
-        folder."""
-        os.rename(name, new_name, src_dir_fd=self.descriptor, dst_dir_fd=self.descriptor)
-        sync_folder(self.descriptor)
+    def _below(self, above, name):
+        """The path of an entry of the folder that a removal has entered last."""
+        return self.path.joinpath(*(entered for entered, _, _ in above), name)
 
     def remove_drafts(self, folders=()):
         """Removes the drafts that a stop left in this folder, and in those of its `folders` that are folders (entered
         without following a link): the plain files and links whose names end as a draft's. A folder so named is kept
-        with what it holds. The caller keeps out any other writer."""
+        with what it holds, and so is whatever is mounted, and a folder mounted among `folders` is not entered; each
+        mount point is said once. The caller keeps out any other writer."""
+        self._changing()
         for name in self.names():
             status = self._stat(name)
             if status and name.endswith(DRAFT) and (stat.S_ISREG(status.st_mode) or stat.S_ISLNK(status.st_mode)):
+                if self.is_mount(name):
+                    self.tell(Mounted(self.path / name))
+                    continue
                 self.say(f"removed the draft {self.path / name} that a stop left")
                 os.unlink(name, dir_fd=self.descriptor)
         for name in folders:
@@ -339,7 +571,10 @@ class Folder:
                     continue  # not a folder: nothing of ours was drafted there
                 raise
             with inner:
-                inner.remove_drafts()
+                if inner.mounted:
+                    self.tell(Mounted(inner.path))
+                else:
+                    inner.remove_drafts()
 
     def lock(self):
         """Takes this process's lock on the folder itself, which holds while the folder stays open: False when another

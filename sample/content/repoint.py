@@ -4,6 +4,7 @@ import errno
 import re
 
 from sample.content.formats import tables
+from sample.files import Mounted
 
 SETTINGS = "system.ini"
 
@@ -17,7 +18,8 @@ def repoint(package, target, port, modulus):
     own. On a folder that takes no links, as a memory card's, the files are copied instead, so that the server still
     plays on the folder where its world is kept. What is already as it should be stays as it is, so that a server
     started again on its ports changes nothing under a game that is still running. Whatever else stands there is
-    removed without following it: a link that leads elsewhere goes, never what it leads to."""
+    removed without following it: a link that leads elsewhere goes, never what it leads to; what is mounted there is
+    left as it is, and said."""
     entries = {entry.name: entry for entry in package.resolve().iterdir() if entry.name != SETTINGS}
     linked = _takes_links(target)
     if not linked:
@@ -31,7 +33,11 @@ def repoint(package, target, port, modulus):
             continue
         if not linked and entry and _is_copy(entry, target, stale):
             continue
-        target.remove(stale)
+        try:
+            target.remove(stale)
+        except Mounted as error:
+            target.tell(error)  # the game reads what is mounted there
+            continue
         changed = True
     for name, entry in entries.items():
         if not target.exists(name):

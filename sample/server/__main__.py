@@ -10,6 +10,7 @@ import signal
 import sys
 from pathlib import Path
 
+from sample.files import channel
 from sample.server.realm import realm
 from sample.server.service import FolderError, FolderInUse, WorldUnreadable, serving
 
@@ -61,7 +62,7 @@ parser.add_argument(
 )
 options = parser.parse_args()
 ctypes.CDLL(None).prctl(_PR_SET_NAME, NAME)
-report = os.fdopen(options.report, "w") if options.report is not None else None
+report = channel(options.report) if options.report is not None else None
 try:
     with contextlib.suppress(KeyboardInterrupt):
         asyncio.run(main(options.content, options.state, options.quiet, options.root, report))

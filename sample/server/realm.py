@@ -9,7 +9,9 @@ from dataclasses import dataclass, field
 from typing import Annotated
 
 from sample.files import Folder, TooLarge
+from sample.looks import Profession, Sex
 from sample.server import record
+from sample.server.record import U8, U16, within
 from sample.world import MAPS
 
 
@@ -29,9 +31,6 @@ WORLD = "realm.json"
 """The file of a server's folder that holds its world."""
 PICKLED_WORLD = "realm.pickle"
 """Where an earlier server kept its world in a form whose reading could run code: it is never read."""
-SET_ASIDE = ".old"
-"""What the name of a world that cannot be read gets, once it is set aside; the next one set aside beside it gets a
-number after that, so that none is ever removed."""
 LARGEST_WORLD = 64 << 20
 """Bytes. A world of thousands of roles, each with a full bag, takes a small part of it: a larger file is no world of
 this server's, and is set aside unread, rather than read whole and written again at every change."""
@@ -60,21 +59,26 @@ class WorldUnsaved(Exception):
         super().__init__(f"The server cannot save that ({self.reason}).")
 
 
+ProfessionId = Annotated[int, within(set(Profession))]
+SexId = Annotated[int, within(set(Sex))]
+"""What a role's profession and sex may be: what its figure is dressed by."""
+
+
 @dataclass(eq=False)
 class Role(Keeper):
     id: int
     account: str
     server: int
     name: str
-    profession: int
-    sex: int
-    level: int = 45
+    profession: ProfessionId
+    sex: SexId
+    level: U8 = 45
     experience: int = 0
     gold: int = 2_000_000
     diamonds: int = 50_000
-    vip: int = 3
-    map_id: Annotated[int, record.within(MAPS)] = 1
-    position: tuple[int, int] = None
+    vip: U8 = 3
+    map_id: Annotated[int, within(MAPS)] = 1
+    position: tuple[U16, U16] = None
     """In pixels; None is the map's own starting point."""
 
 
@@ -100,6 +104,8 @@ class Realm:
         """The world as it was last written, and why the last write failed."""
         self._opened = None
         """The folder that `load` opened itself, given as a path."""
+        self.world = WORLD
+        """The name of the world's file in the folder: beside `WORLD` where something is mounted there."""
         self._waiting = []
         """What is to go out once the world has been written."""
         self.secrets, self.passwords = set(), set()
@@ -146,26 +152,23 @@ class Realm:
             folder = self._opened = Folder.open(folder, say=say)
         self.folder = folder
         self.saved, self._kept, self._failing = Saved(), None, None
-        if folder.exists(PICKLED_WORLD):
+        if folder.exists(PICKLED_WORLD) and not folder.is_mount(PICKLED_WORLD):
             self._set_aside(PICKLED_WORLD, "is of a form that is no longer read, since reading it could run code")
+        self.world = world = folder.usable(WORLD)
         try:
-            data = folder.read(WORLD, most=LARGEST_WORLD)
+            data = folder.read(world, most=LARGEST_WORLD)
         except TooLarge as error:
-            return self._set_aside(WORLD, f"is larger than any world ({error.size >> 20} MB), and is not read")
+            return self._set_aside(world, f"is larger than any world ({error.size >> 20} MB), and is not read")
         if data is not None:
             try:
                 self.saved, self._kept = record.decode(data, Saved), data
             except record.Unreadable as error:
-                self._set_aside(WORLD, f"cannot be read ({error})")
+                self._set_aside(world, f"cannot be read ({error})")
 
     def _set_aside(self, name, why):
-        """Moves the world out of the way, to the first name beside it that nothing stands at: every world set aside
-        is kept."""
-        aside, number = name + SET_ASIDE, 1
-        while self.folder.exists(aside):
-            number += 1
-            aside = f"{name}{SET_ASIDE}.{number}"
-        self.folder.move(name, aside)
+        """Moves the world out of the way, to the first name beside it that nothing stands at, never replacing what
+        another made there meanwhile: every world set aside is kept."""
+        aside = self.folder.set_aside(name)
         say(f"the saved world {self.folder.path / name} {why}; it is set aside as {aside}")
 
     def commit(self, always=False, tell=True):
@@ -178,12 +181,12 @@ class Realm:
         if data == self._kept and not always:
             return
         try:
-            self.folder.write(WORLD, data, secret=True)
+            self.folder.write(self.world, data, secret=True)
         except OSError as error:
             failure = WorldUnsaved(error)
             if tell and self._failing != failure.reason:
                 say(
-                    f"the world cannot be written to {self.folder.path / WORLD} ({failure.reason}): changes are refused until it can"
+                    f"the world cannot be written to {self.folder.path / self.world} ({failure.reason}): changes are refused until it can"
                 )
             self._failing = failure.reason if tell else None
             if self._kept is not None:
@@ -196,7 +199,7 @@ class Realm:
                     refusal(str(failure))
             raise failure from None
         if self._failing:
-            say(f"the world can be written again to {self.folder.path / WORLD}")
+            say(f"the world can be written again to {self.folder.path / self.world}")
         self._kept, self._failing = data, None
 
     def once_saved(self, action, refusal=None):

@@ -8,9 +8,10 @@ new one is added here before a world holds it. An object that is reached twice i
 what the features share stays shared.
 
 Reading also checks each field that a class declares against its type (`gold: int`, `roles: dict[int, Role]`,
-`position: tuple[int, int] = None`) and range, once, as each object is made: a whole number is one that the wire's
-numbers carry, a fractional one is finite, and `Annotated[int, within(MAPS)]` names what a field may hold, in place of
-the wire's range. A class built on a dict, a list or a set declares its items as its base (`class Worn(dict[int,
+`position: tuple[U16, U16] = None`) and range, once, as each object is made: a whole number is one that the wire's
+32-bit numbers carry, one that is sent in a narrower field declares it (`level: U8`), a text is one that the wire's
+texts carry, a fractional one is finite, and `Annotated[int, within(MAPS)]` names what a field may hold, in place of
+the wire's range. The widths are the wire's own (`sample.server.wire`), so a value that cannot be sent is not loaded. A class built on a dict, a list or a set declares its items as its base (`class Worn(dict[int,
 Item])`). A field that the world lacks takes the class's default, or the empty dict, list or set that a new object
 has; one that has neither makes the world unreadable. A world whose objects hold anything else is unreadable, as one
 that is not JSON is, since the features' code would only fail on it later, in a handler, with the player waiting."""
@@ -23,6 +24,9 @@ import math
 import sys
 import types
 import typing
+from typing import Annotated
+
+from sample.server.wire import carried, sendable, unsigned
 
 _ATOMS = (type(None), bool, int, float, str)
 _OWN_MODULES = "sample."
@@ -47,9 +51,9 @@ class Unreadable(ValueError):
     """The bytes are not a world that this server can read."""
 
 
-SMALLEST, LARGEST = -(2**31), 2**32 - 1
-"""The whole numbers that a world's fields may hold unless their class declares others: what the wire's numbers carry,
-so that telling a client of any of them cannot fail."""
+SMALLEST, LARGEST = carried(4)[0], carried(4)[-1]
+"""The whole numbers that a world's fields may hold unless their class declares others: what the wire's 32-bit numbers
+carry, so that telling a client of any of them cannot fail."""
 
 
 class ByClass(dict):
@@ -69,17 +73,24 @@ class within:
         return f"within({self})"
 
     def __str__(self):
-        return str(self.values) if isinstance(self.values, range) else f"one of {sorted(self.values)[:8]}"
+        if isinstance(self.values, range):
+            return f"from {self.values.start} to {self.values.stop - 1}"
+        return f"one of {sorted(self.values)[:8]}"
+
+
+U8, U16 = (Annotated[int, within(unsigned(width))] for width in (1, 2))
+"""A whole number that the server sends in an unsigned field of one byte, or of two: a field of the world declares
+the narrowest of the wire's fields that it is sent in, so that a world that the wire could not tell is not read."""
 
 
 def _conforms(value, hint):
-    """Whether `value` is of the type `hint`, within its range; what this cannot check (a text, Any) passes."""
+    """Whether `value` is of the type `hint`, within its range; what this cannot check (Any) passes."""
     origin, arguments = typing.get_origin(hint), typing.get_args(hint)
     if origin is typing.Annotated:
         checks = [check for check in arguments[1:] if callable(check)]
         if arguments[0] is int and any(isinstance(check, within) for check in checks):
             # The range that it names is the field's, however wide: a key's modulus, say.
-            return type(value) is int and all(check(value) for check in checks)
+            return isinstance(value, int) and type(value) is not bool and all(check(value) for check in checks)
         return _conforms(value, arguments[0]) and all(check(value) for check in checks)
     if origin in (typing.Union, types.UnionType):
         return any(_conforms(value, option) for option in arguments)
@@ -89,6 +100,8 @@ def _conforms(value, hint):
         return type(value) is bool
     if hint is int:
         return isinstance(value, int) and not isinstance(value, bool) and SMALLEST <= value <= LARGEST
+    if hint is str:
+        return isinstance(value, str) and sendable(value)
     if hint is float:
         try:
             return type(value) in (int, float) and math.isfinite(value)

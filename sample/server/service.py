@@ -12,11 +12,13 @@ from sample.server import hooks
 from sample.server.http import serve_http
 from sample.server.player import serve_player
 from sample.server.realm import WorldUnsaved, realm, say
+from sample.server.record import U16
 from sample.server.rsa import KeyPair
 
 HOST = "127.0.0.1"
 PACKAGE = "package"
-"""The folder of the server's folder that holds the package that it makes for the game."""
+"""The folder of the server's folder that holds the package that it makes for the game; beside it where something is
+mounted there."""
 _SECONDS_BETWEEN_SAVES = 30
 
 
@@ -60,8 +62,8 @@ class Ports:
     """Where the server listened last, so that a server started again on the same folder takes the same ports, and a
     game that is still running finds it when it reconnects. 0 is none yet."""
 
-    http: int = 0
-    game: int = 0
+    http: U16 = 0
+    game: U16 = 0
 
 
 def _entered(folder, root):
@@ -94,7 +96,7 @@ def _claim(folder, root=None):
         raise FolderInUse(folder) from None
     try:
         # What a stop left half-written is this server's own: no other program's sweep is counted on.
-        claimed.remove_drafts(folders=[PACKAGE])
+        claimed.remove_drafts(folders=[claimed.usable(PACKAGE)])
     except OSError as error:
         claimed.close()
         raise FolderUnwritable(folder, error) from None
@@ -156,7 +158,8 @@ async def serving(content, folder, quiet=False, root=None):
         realm.http_port, realm.game_port = (listener.sockets[0].getsockname()[1] for listener in listeners)
         ports.http, ports.game = realm.http_port, realm.game_port
         try:
-            with claimed.folder(PACKAGE) as package:
+            package_name = claimed.usable(PACKAGE)
+            with claimed.folder(package_name) as package:
                 repoint(content / "package", package, realm.http_port, realm[KeyPair].modulus)
             realm.commit(always=True, tell=False)
         except (OSError, WorldUnsaved) as error:
@@ -169,7 +172,7 @@ async def serving(content, folder, quiet=False, root=None):
             asyncio.create_task(_repeat(*timer)) for timer in [*hooks.timers, (_SECONDS_BETWEEN_SAVES, realm.commit)]
         ]
         try:
-            yield claimed.path / PACKAGE
+            yield claimed.path / package_name
         finally:
             for timer in timers:
                 timer.cancel()

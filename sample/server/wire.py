@@ -4,6 +4,27 @@ import enum
 import struct
 
 _STRING_END = b"\x45"
+TEXT_BYTES = 0xFFFF
+"""The most bytes that a text's 16-bit length counts."""
+
+
+def carried(width):
+    """The whole numbers that a field of `width` bytes carries: those that its bytes hold unsigned, and those that they
+    hold signed, which a negative number is written as."""
+    return range(-(1 << 8 * width - 1), 1 << 8 * width)
+
+
+def unsigned(width):
+    """The whole numbers that an unsigned field of `width` bytes carries: a count, a level, a slot, a port."""
+    return range(1 << 8 * width)
+
+
+def sendable(text):
+    """Whether a text can be written as one: it encodes, and its bytes fit their 16-bit length."""
+    try:
+        return len(text.encode()) <= TEXT_BYTES
+    except UnicodeEncodeError:
+        return False  # a lone surrogate, which JSON can hold
 
 
 class Refused(Exception):

@@ -1,5 +1,6 @@
 """How the sample's programs read the data folder: what counts as missing, and what is a failure."""
 
+import errno
 import os
 import shutil
 import subprocess
@@ -7,6 +8,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 from lines import _ROOT, python
 from sample.files import Folder
@@ -87,6 +89,41 @@ class WriteTest(unittest.TestCase):
                 self.assertEqual((theirs.stat().st_uid, list(theirs.iterdir())), (0, []))
                 self.assertEqual(said, [f"{theirs} is a folder of another user's, and is made afresh"])
 
+    def test_a_mount_below_a_folder_in_the_way_keeps_its_files_the_rest_goes_and_the_folder_is_set_aside(self):
+        if os.geteuid() != 0 or not shutil.which("unshare"):
+            self.skipTest("mounting needs root and unshare")
+        with tempfile.TemporaryDirectory() as scratch:
+            child = _unshared(_IN_TMPFS, scratch, sys.executable, _MOUNTED_BELOW)
+            if child.returncode == 77:
+                self.skipTest(f"no mount namespace here ({child.stderr.strip()})")
+            self.assertEqual(child.stdout, "Mounted\nkept\nwritten, the mount set aside\n", child.stderr)
+
+
+_IN_TMPFS = (
+    'mkdir -p "$1/folder/draft.new/deep/tmpfs" && mount --make-rprivate / && '
+    'mount -t tmpfs none "$1/folder/draft.new/deep/tmpfs" || exit 77; echo bait > "$1/folder/draft.new/deep/tmpfs/bait"; '
+    'exec "$2" -c "$3" "$1"'
+)
+"""A tmpfs deep in a folder where a draft belongs, in a mount namespace of its own."""
+
+_MOUNTED_BELOW = """
+import os, sys
+from sample.files import Folder, Mounted
+folder = os.path.join(sys.argv[1], "folder")
+open(os.path.join(folder, "draft.new", "deep", "beside"), "w").close()
+with Folder.open(folder, say=lambda text: None) as opened:
+    try:
+        opened.remove("draft.new")
+    except Mounted as error:
+        print(type(error).__name__)
+    deep = os.path.join(folder, "draft.new", "deep")
+    if os.listdir(deep) == ["tmpfs"] and open(os.path.join(deep, "tmpfs", "bait")).read() == "bait\\n":
+        print("kept")
+    opened.write("draft", b"new")
+    aside = os.path.join(folder, "draft.new.old", "deep", "tmpfs", "bait")
+    if open(os.path.join(folder, "draft"), "rb").read() == b"new" and open(aside).read() == "bait\\n":
+        print("written, the mount set aside")
+"""
 
 _DEEP = """
 import os, resource, sys
@@ -107,6 +144,18 @@ print("written")
 """
 
 
+def _unshared(script, *arguments):
+    """Runs a shell script in a mount namespace of its own, which takes what it mounts with it whatever happens."""
+    return subprocess.run(
+        ["unshare", "-m", "sh", "-c", script, "sh", *arguments],
+        cwd=_ROOT,
+        env={**os.environ, "PYTHONPATH": str(_ROOT)},
+        capture_output=True,
+        text=True,
+        timeout=120,
+    )
+
+
 def _written(path, mode):
     path.write_bytes(b"kept")
     path.chmod(mode)
@@ -123,6 +172,23 @@ try:
 except OSError as error:
     print(type(error).__name__)
 """
+
+
+class ModesTest(unittest.TestCase):
+    def test_a_secret_is_written_without_its_mode_where_the_file_system_keeps_none(self):
+        # FUSE's FAT driver says ENOSYS, a FAT card in the kernel EPERM, others EOPNOTSUPP; any other failure is one.
+        cases = {"ENOSYS": True, "EPERM": True, "EOPNOTSUPP": True, "EIO": False}
+        for name, written in cases.items():
+            code = getattr(errno, name)
+            with self.subTest(name), tempfile.TemporaryDirectory() as scratch:
+                with Folder.open(scratch, say=lambda text: None) as folder:
+                    with mock.patch("os.fchmod", side_effect=OSError(code, os.strerror(code))):
+                        if written:
+                            folder.write("secret", b"key", secret=True)
+                        else:
+                            self.assertRaises(OSError, folder.write, "secret", b"key", secret=True)
+                    self.assertEqual(folder.read("secret"), b"key" if written else None)
+                    self.assertEqual(folder.names(), ["secret"] if written else [], "a draft was left")
 
 
 class PackageTest(unittest.TestCase):
@@ -145,14 +211,7 @@ class PackageTest(unittest.TestCase):
                 'mount.exfat-fuse -o umask=0 "$device" "$2" >/dev/null 2>&1 || exit 77; '
                 '"$3" -c "$4" "$2" "$5"; status=$?; umount "$2"; losetup -d "$device"; exit $status'
             )
-            child = subprocess.run(
-                ["unshare", "-m", "sh", "-c", mounted, "sh", image, card, sys.executable, _ON_CARD, scratch],
-                cwd=_ROOT,
-                env={**os.environ, "PYTHONPATH": str(_ROOT)},
-                capture_output=True,
-                text=True,
-                timeout=120,
-            )
+            child = _unshared(mounted, image, card, sys.executable, _ON_CARD, scratch)
             if child.returncode == 77:
                 self.skipTest("no loop device or FUSE mount here for a card")
             self.assertEqual(child.stdout, "copied\nkept\n", child.stderr)

@@ -26,6 +26,7 @@ from lines import Lines, python
 from sample.content.formats import tables
 from sample.looks import Profession
 from sample.server.features.accounts import Account, Accounts
+from sample import files
 from sample.files import Folder
 from sample.server import hooks, record
 from sample.server.player import Player
@@ -111,6 +112,28 @@ class RealmTest(unittest.TestCase):
             self.assertFalse((folder / "realm.pickle").exists())
             self.assertEqual(len(told), 1, told)
             self.assertIn("is set aside as realm.pickle.old", told[0])
+
+    def test_what_is_made_at_the_name_that_a_world_is_set_aside_to_meanwhile_is_never_replaced(self):
+        # Made just after the name was seen free, as a racing program would; with the kernel's rename that replaces
+        # nothing, and without it.
+        for name, renames in {"renameat2": getattr(files, "_renameat2", None), "a link and an unlink": None}.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as scratch, Folder.open(scratch) as folder:
+                (Path(scratch) / WORLD).write_bytes(b"no world")
+                seen = folder.exists
+
+                def exists(entry):
+                    free = seen(entry)
+                    if entry == WORLD + ".old":
+                        (Path(scratch) / entry).write_bytes(b"made meanwhile")
+                    return free
+
+                with mock.patch.object(folder, "exists", exists), mock.patch.object(
+                    files, "_renameat2", renames, create=True
+                ):
+                    _, told = _loaded(folder)
+                self.assertEqual((Path(scratch) / "realm.json.old").read_bytes(), b"made meanwhile")
+                self.assertEqual((Path(scratch) / "realm.json.old.2").read_bytes(), b"no world")
+                self.assertIn("it is set aside as realm.json.old.2", told[0])
 
     def test_a_world_that_names_what_is_not_the_servers_own_data_runs_nothing_and_is_set_aside(self):
         worlds = {
@@ -248,6 +271,21 @@ def _deadline(seconds, what):
         signal.signal(signal.SIGALRM, earlier)
 
 
+_BOUND = 'mount --make-rprivate / && mount --bind "$1" "$2" || exit 77; shift 2; exec "$@"'
+"""Runs a command in a mount namespace of its own, in which the folder $1 is bound at $2: the mount goes with it."""
+
+
+def _no_mounts():
+    """Why nothing can be mounted in a namespace of a test's own here, or None."""
+    if os.geteuid() != 0 or not shutil.which("unshare"):
+        return "mounting needs root and unshare"
+    with tempfile.TemporaryDirectory() as scratch:
+        probe = subprocess.run(
+            ["unshare", "-m", "sh", "-c", _BOUND + "; true", "sh", scratch, scratch, "true"], capture_output=True
+        )
+    return f"no mount namespace here ({probe.stderr.decode().strip()})" if probe.returncode else None
+
+
 def _listing(folder):
     return {path: (path.lstat().st_size, path.lstat().st_mtime_ns) for path in folder.rglob("*")}
 
@@ -256,10 +294,11 @@ class Server:
     """The server by itself in a process of its own, as docs/sample-server.md starts it; `largest_file` limits the size
     of what it writes, as a full disk does."""
 
-    def __init__(self, content, folder, largest_file=None, user=None, wrapper=()):
+    def __init__(self, content, folder, largest_file=None, user=None, wrapper=(), root=None):
         self.folder = folder
+        above = ["--root", str(root)] if root else []
         self.process = subprocess.Popen(
-            [*wrapper, sys.executable, "-m", "sample.server", "--quiet", str(content), str(folder)],
+            [*wrapper, sys.executable, "-m", "sample.server", "--quiet", *above, str(content), str(folder)],
             cwd=_ROOT,
             env={**os.environ, "PYTHONPATH": str(_ROOT)},
             stdout=subprocess.PIPE,
@@ -278,7 +317,8 @@ class Server:
         return realm[Accounts]
 
     def http_port(self):
-        text = tables.unsecured((self.folder / "package" / "system.ini").read_bytes()).decode()
+        package = Path(re.search(r"--package (.*) --data", self.first)[1])  # the one that it serves, as it says
+        text = tables.unsecured((package / "system.ini").read_bytes()).decode()
         return int(re.search(r"(?m)^port=(\d+)$", text)[1])
 
     def ports(self):
@@ -313,8 +353,8 @@ class KilledServerTest(unittest.TestCase):
         settings = "[net]\nport=0\nportB=0\nurlB=\nmodulus=\n"
         (self.content / "package" / "system.ini").write_bytes(tables.secured(settings.encode()))
 
-    def start(self, largest_file=None, user=None, wrapper=()):
-        server = Server(self.content, self.folder, largest_file, user, wrapper)
+    def start(self, largest_file=None, user=None, wrapper=(), root=None):
+        server = Server(self.content, self.folder, largest_file, user, wrapper, root)
         self.addCleanup(lambda: server.process.poll() is None and server.stop())
         return server
 
@@ -453,6 +493,75 @@ class KilledServerTest(unittest.TestCase):
         )
         self.assertEqual(world.read_bytes(), b'{"unread": true}')
         self.assertEqual(sorted(path.name for path in self.folder.iterdir()), [WORLD])
+
+    def test_what_is_mounted_in_the_folder_keeps_all_that_it_holds_and_the_server_serves_beside_it(self):
+        # The server starts twice on each, since what a mount point does to a start it does at every start.
+        if reason := _no_mounts():
+            self.skipTest(reason)
+        (self.content / "package" / "txt").mkdir()
+        (self.content / "package" / "txt" / "names.txt").write_bytes(b"names")
+        # Where it is mounted, whether another user made what is mounted, and where the world is then kept.
+        cases = {
+            "realm.json.new": (False, WORLD),
+            WORLD: (False, "realm.json.2"),
+            "package/txt": (False, WORLD),
+            "package": (True, WORLD),
+        }
+        base = self.folder
+        for at, (theirs, world) in cases.items():
+            with self.subTest(at):
+                self.folder = base / at.replace("/", "-")
+                outside = self.folder.parent / f"{self.folder.name}.outside"
+                (outside / "inside").mkdir(parents=True)
+                for bait in (outside / "bait", outside / "inside" / "bait"):
+                    bait.write_bytes(b"the user's own")
+                if theirs:
+                    for path in (outside, outside / "inside"):
+                        os.chown(path, 65534, -1)
+                (self.folder / at).mkdir(parents=True)
+                mount = ["unshare", "-m", "sh", "-c", _BOUND, "sh", str(outside), str(self.folder / at)]
+                said = f"server: {self.folder / at} is a mount point, which is left as it is with all that it holds"
+                for _ in range(2):
+                    server = self.start(wrapper=mount)
+                    self.assertIn("Serving.", server.first)
+                    self.assertIn("<status>1</status>", server.post(_GUEST))
+                    told = server.stop()
+                    self.assertEqual(sorted(path.name for path in outside.rglob("*")), ["bait", "bait", "inside"])
+                    self.assertEqual({path.read_bytes() for path in outside.rglob("bait")}, {b"the user's own"})
+                    mounts = [line for line in told.splitlines() if "mount point" in line]
+                    self.assertEqual(len(mounts), 1, told)
+                    self.assertTrue(mounts[0].startswith(said), told)
+                world = record.decode((self.folder / world).read_bytes(), Saved)
+                self.assertEqual(len(world[Accounts]), 2, "a start lost the world of the one before")
+
+    def test_a_folder_of_another_users_that_cannot_be_listed_is_set_aside_and_what_belongs_there_made(self):
+        # In a data folder that the player owns and all may write, as a phone's card gives; the server is the player.
+        if os.geteuid() != 0:
+            self.skipTest("another user's folder and a server as the player need root")
+        player, other = 4242, 65534
+        self.folder.parent.chmod(0o755)
+        for at in ("sample-server", WORLD):
+            with self.subTest(at):
+                data = self.folder.parent / f"data-{at}"
+                self.folder = data / "sample-server"
+                theirs = self.folder / WORLD if at == WORLD else self.folder
+                aside = theirs.with_name(theirs.name + ".old")
+                theirs.mkdir(parents=True)
+                (theirs / "bait").write_bytes(b"theirs")
+                for path in (data, self.folder):
+                    os.chown(path, player, -1)
+                    path.chmod(0o777)
+                os.chown(theirs, other, -1)
+                os.chown(theirs / "bait", other, -1)
+                theirs.chmod(0o700)
+                server = self.start(user=player, root=data)
+                self.assertIn("Serving.", server.first)
+                self.assertIn("<status>1</status>", server.post(_GUEST))
+                told = server.stop()
+                self.assertEqual((aside / "bait").read_bytes(), b"theirs")
+                self.assertEqual((aside.stat().st_uid, self.folder.stat().st_uid), (other, player))
+                self.assertEqual(len(record.decode((self.folder / WORLD).read_bytes(), Saved)[Accounts]), 1)
+                self.assertIn(f"server: {theirs} is another user's and cannot be removed: it is set aside as", told)
 
     def test_every_folder_made_and_every_rename_is_synced_into_its_folder(self):
         strace = shutil.which("strace")

@@ -64,6 +64,10 @@ def _visit(tree):
     return _kept(_role(tree), "sample.server.features.rewards:Visit")
 
 
+def _ports(tree):
+    return _kept(tree, "sample.server.service:Ports")
+
+
 def _account(tree):
     return _kept(tree, "sample.server.features.accounts:Accounts")["items"][0][1]
 
@@ -123,6 +127,22 @@ _TYPES = {
     "an item that lacks its id": _without(_item, "id"),
     "a role that is a number": lambda tree: tree["fields"]["roles"]["dict"][0].__setitem__(1, 7) or tree,
 }
+_UNSENDABLE = {
+    # What the wire's fields cannot carry, or what the server cannot tell the client of.
+    "a level of 2^31": _set(_role, "level", 2**31),
+    "a level of 256, past its byte": _set(_role, "level", 256),
+    "a profession of 2^31": _set(_role, "profession", 2**31),
+    "a profession of none": _set(_role, "profession", 2),
+    "a sex of -1": _set(_role, "sex", -1),
+    "a name of 10 MB": _set(_role, "name", "n" * (10 << 20)),
+    "a name that does not encode": _set(_role, "name", "\ud800"),
+    "a position past 16 bits": _set(_role, "position", {"tuple": [65536, 896]}),
+    "an item's slot of 2^31": _set(_item, "slot", 2**31),
+    "a slot of the bag's of 2^31": lambda tree: _bag(tree)["fields"]["items"]["dict"][0].__setitem__(0, 2**31)
+    or tree,
+    "a port of -1": _set(_ports, "http", -1),
+    "a port of 2^31": _set(_ports, "game", 2**31),
+}
 
 
 def _bytes(tree):
@@ -171,7 +191,7 @@ class WorldFieldsTest(unittest.TestCase):
         self.assertEqual((role.gold, role[Bag].items[0].gems, realm[Accounts]), (2_000_000, {}, {}))
 
     def test_a_world_whose_fields_do_not_hold_what_their_classes_declare_is_set_aside_and_a_new_one_served(self):
-        for name, change in {**_SHAPES, **_TYPES}.items():
+        for name, change in {**_SHAPES, **_TYPES, **_UNSENDABLE}.items():
             with self.subTest(name):
                 for aside in self.folder.glob(WORLD + ".old*"):
                     aside.unlink()

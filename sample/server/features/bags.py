@@ -49,10 +49,10 @@ def kind(number, *arguments, **more):
 @dataclass(eq=False)
 class Item:
     template: Annotated[int, within(KINDS)]
-    count: int = 1
-    slot: int = 0
-    strength: int = 0
-    stars: int = 0
+    count: U16 = 1
+    slot: U16 = 0
+    strength: U8 = 0
+    stars: U8 = 0
     is_new: bool = False
     gems: dict = field(default_factory=dict)
     """The number of the kind of gem in each filled socket."""
@@ -142,8 +142,8 @@ class Container:
     """Items by slot."""
 
     SIZE, CHANGED = 64, None
-    items: dict[int, Item]
-    unlocked: int
+    items: dict[U16, Item]
+    unlocked: U16
 
     def __init__(self):
         self.items, self.unlocked = {}, 44

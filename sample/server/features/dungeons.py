@@ -30,8 +30,8 @@ FALLEN = (0xA0000000BB8, "Wren", MercenaryLook.HUNTRESS, 0, 1500)
 @dataclass
 class Delving:
     mop_up_ends: dict = field(default_factory=dict)
-    tickets: int = TICKETS
-    top_ups: int = TOP_UPS
+    tickets: U16 = TICKETS
+    top_ups: U16 = TOP_UPS
     claimed: set = field(default_factory=set)
 
 

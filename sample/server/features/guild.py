@@ -10,6 +10,7 @@ from sample.server.features.bags import Bag, Item, kind
 from sample.server.features.role import Standing
 from sample.server.features.maps import go_back
 from sample.server.kit import *
+from sample.server.realm import ProfessionId, SexId
 from sample.server.stage import Npc, Stage
 from sample.world import RUINED_COURT
 
@@ -38,10 +39,10 @@ ANSWER_SECONDS = 2
 class Member:
     id: int
     name: str
-    level: int
-    profession: int
-    sex: int
-    rank: int = MEMBER
+    level: U8
+    profession: ProfessionId
+    sex: SexId
+    rank: Annotated[int, within(RIGHTS)] = MEMBER
     online: bool = True
     location: str = "Emberwatch"
     contribution: int = 0
@@ -52,7 +53,7 @@ class Guild:
     id: int
     name: str
     icon: int
-    level: int = 1
+    level: U8 = 1
     experience: int = 0
     money: int = 0
     bulletin: str = ""
@@ -109,7 +110,7 @@ class Workshop:
 
 @dataclass
 class Contributions:
-    made: int = 0
+    made: U8 = 0
 
 
 @dataclass

@@ -98,8 +98,8 @@ class SmeltLevel:
 @dataclass
 class Mercenary:
     template: int
-    state: int = FREE
-    mode: int = 4
+    state: U8 = FREE
+    mode: U8 = 4
     steps: int = 0
     worn: dict = field(default_factory=dict)
     """Pieces by slot, from 1."""

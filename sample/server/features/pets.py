@@ -33,12 +33,12 @@ ACTIVE, PASSIVE = 0, 1
 class Card:
     id: int
     name: str
-    model: int
-    quality: int
-    stars: int = 0
-    level: int = 1
-    level_cap: int = 40
-    element: int = 1
+    model: U16
+    quality: U8
+    stars: U8 = 0
+    level: U8 = 1
+    level_cap: U8 = 40
+    element: U8 = 1
     modifier: int = 0
     exp_card: bool = False
     power: int = 0
@@ -124,7 +124,7 @@ def _starting_cards():
 class Pets:
     cards: list = field(default_factory=_starting_cards)
     next_id: int = 100
-    free_draws: int = FREE_DRAWS
+    free_draws: U8 = FREE_DRAWS
     kind2_free_at: float = 0
     draws: int = 0
 

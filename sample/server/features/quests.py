@@ -76,7 +76,7 @@ class Journal:
 class Board:
     first: int = 0
     handed_in: list = field(default_factory=list)
-    done: int = 0
+    done: U16 = 0
     free_at: float = field(default_factory=lambda: time.time() + REFRESH_SECONDS)
 
     @property

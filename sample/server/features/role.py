@@ -21,11 +21,11 @@ class Standing:
 
     guild_id: int = 0
     guild_name: str = ""
-    guild_rank: int = 0
-    guild_rights: int = 0
+    guild_rank: U8 = 0
+    guild_rights: U8 = 0
     guild_rank_name: str = ""
-    mount: int = 0
-    mount_offset: int = 0
+    mount: U16 = 0
+    mount_offset: U16 = 0
     stamina: int = MOST_STAMINA
     title: int = 0
     notices: int = 32

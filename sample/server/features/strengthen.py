@@ -358,7 +358,7 @@ ALCHEMY_GOLD = 10_000
 
 @dataclass
 class Alchemy:
-    uses: int = 0
+    uses: U8 = 0
 
     @property
     def price(self):

@@ -39,7 +39,7 @@ class Trade:
     loot: int = 0
     searches: int = 0
     seen: list = field(default_factory=list)
-    cargo: int = 0
+    cargo: U8 = 0
     left_at: float = 0
     arrives_at: float = 0
 

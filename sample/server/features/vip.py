@@ -15,7 +15,7 @@ GIFT_CODES = {"SPRING-2026": ((POTION, 20), (FANG, 5))}
 class Vip:
     points: int = 0
     claimed: set = field(default_factory=set)
-    wrong_codes: int = 0
+    wrong_codes: U8 = 0
     redeemed: set = field(default_factory=set)
 
 
