@@ -276,12 +276,7 @@ TEST_F(NewSendHandlerTest, EveryWayARequestGoesUnansweredTellsItsOwnListenerOnce
     TopMessage::getInstance();  // for the waits
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"its wait runs out", runOutWait},
-        {"it ages out",
-         [] {
-             for (int pass = 0; pass < 18; ++pass) {
-                 NewSendHandler::checkNetMsgTimeout(20);
-             }
-         }},
+        {"it ages out", [] { rig::leaveUnanswered(rig::Unanswered::agesOut); }},
         {"its id is cleaned", [] { NewSendHandler::cleanNetMsg(0x7A01); }},
         {"all are cleaned", [] { NewSendHandler::cleanAllNetMsg(); }},
     };
@@ -310,12 +305,7 @@ TEST_F(NewSendHandlerTest, AListenerDestroyedWhileOthersAreToldThatNoReplyComesI
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"a reconnect", [] { NewSendHandler::cleanAllNetMsg(); }},
         {"its id is cleaned", [] { NewSendHandler::cleanNetMsg(0x7A01); }},
-        {"they age out",
-         [] {
-             for (int pass = 0; pass < 18; ++pass) {
-                 NewSendHandler::checkNetMsgTimeout(20);
-             }
-         }},
+        {"they age out", [] { rig::leaveUnanswered(rig::Unanswered::agesOut); }},
     };
     for (const auto& [way, lose] : ways) {
         std::unique_ptr<Waiter> page = std::make_unique<Waiter>();
