@@ -191,7 +191,8 @@ private:
     /// Takes the sending that the reply answers out of the pending table; null when it answers none.
     std::unique_ptr<Sending> takeSending(NetPackage* package);
     /// When the oldest fitting sending's reply may be a younger one's (it is taken to be answered, or its asker went):
-    /// the sending that takes the reply, and whether its listeners hear it.
+    /// the sending that takes the reply. A place that takes a reply which may answer another question loses its own
+    /// listeners first.
     Sending* settleUnsurePlace(Sending& oldest, const std::vector<Sending*>& later);
     void deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own, uint64_t ticket = 0);
     void tellListeners(NormalNetMsg* message, OwnListeners& own);
