@@ -164,6 +164,9 @@ void MainController::onSceneChanged() {
 void MainController::backToLoginScene(int page) {
     // The chat first, then the banner, and with them every other store of this login, the waiting guides among them.
     LoginSession::end();
+    // The login's link ends with it, also where the next login keeps the connection (the role list): what it asked is
+    // answered by nothing that the next one reads, and whoever still waits for it hears so.
+    NewSendHandler::cleanAllNetMsg();
     socketController_->setCanGetPackege(false);
     state_ = GAMESTATE_LOGIN;
     clearFlag_ = true;

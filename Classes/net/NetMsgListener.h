@@ -13,10 +13,10 @@ public:
     /// Also called for failed replies. To keep the message after the call, store it in an `engine::Ref`.
     virtual void onReceived(NormalNetMsg* message) = 0;
     /// Once for a sending of a request of which this is one of its own listeners, when no reply is to be expected any
-    /// more: the wait for it ran out or was closed ten seconds before, it has waited six minutes, or the requests under
-    /// way were cleared for a reconnect. Unless the request's owner keeps it (its auto release is off), the listener is
-    /// then off that sending, so that a reply that still comes never reaches it after it was told so; the request
-    /// itself and the listeners of the id still get it.
+    /// more: the wait for it ran out or was closed ten seconds before, it has waited six minutes, or the link that it
+    /// was written on ended (a reconnect, a logout, a new connection). Unless the request's owner keeps it (its auto
+    /// release is off), the listener is then off that sending, so that a reply that still comes never reaches it after
+    /// it was told so; the request itself and the listeners of the id still get it.
     virtual void onUnanswered(NormalNetMsg* /*request*/) {}
     /// Each time a request that expects a reply is sent with this as its listener, once it has left, and when this is
     /// added to the own listeners of one that waits for its reply.

@@ -75,6 +75,7 @@ void NetPackage::clear() {
     priority_ = 0;
     flag_ = 0;
     result_ = 0;
+    link_ = 0;
     overrun_ = false;
 }
 
@@ -142,6 +143,7 @@ void NetPackage::initWithPackage(const NetPackage* source) {
     flag_ = source->getFlag();
     priority_ = source->getPriority();
     version_ = source->getVersion();
+    link_ = source->getLink();
 }
 
 uint32_t NetPackage::getRemaining() const {

@@ -183,6 +183,9 @@ public:
     void setFlag(uint8_t flag) { flag_ = flag; }
     uint8_t getResult() const { return result_; }
     void setResult(uint8_t result) { result_ = result; }
+    /// For a received package, the link that it was read from (`SocketController::getLink`); 0 for one made here.
+    uint32_t getLink() const { return link_; }
+    void setLink(uint32_t link) { link_ = link; }
 
 private:
     friend class PackagePool;
@@ -208,6 +211,7 @@ private:
     uint8_t priority_ = 0;
     uint8_t flag_ = 0;
     uint8_t result_ = 0;
+    uint32_t link_ = 0;
     bool overrun_ = false;
     PackagePool* pool_ = nullptr;
     NetPackage* nextSpare_ = nullptr;

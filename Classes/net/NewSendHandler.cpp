@@ -25,7 +25,7 @@ class NewSendHandler::WaitRunOut : public WaitingListener, public engine::Watcha
 public:
     WaitRunOut(uint64_t ticket, bool showFailure) : ticket(ticket), showFailure(showFailure) {}
 
-    void overTimeResult(int) override { giveUp(ticket, true); }
+    void overTimeResult(int) override { giveUp(ticket, Loss::waitRanOut); }
 
     uint64_t ticket;
     bool showFailure;
@@ -33,36 +33,33 @@ public:
     float unheld = 0;
 };
 
-/// One sending of a request that waits for its reply.
-struct NewSendHandler::Pending {
-    Pending(NormalNetMsg* message, uint64_t ticket)
-        : message(message), ticket(ticket), type(message->getResponseType()), asksAbout(message->asksAbout()) {}
+/// One sending of a request that waits for its reply. Its state (`SendingState`) changes only in `advanceSending`.
+struct NewSendHandler::Sending {
+    Sending(NormalNetMsg* message, uint64_t ticket, uint32_t link, std::vector<uint8_t> asked)
+        : message(message),
+          ticket(ticket),
+          link(link),
+          type(message->getResponseType()),
+          asksAbout(message->asksAbout()),
+          asked(std::move(asked)) {}
 
     /// Null once its owner destroyed the message before its reply came: the sending keeps its place in the order, so
     /// that its reply is taken for no other, until it comes or ages out.
     NormalNetMsg* message;
     uint64_t ticket;
+    /// The link that it was written on: only a reply read from that link answers it.
+    uint32_t link;
     uint16_t type;
     std::optional<uint64_t> asksAbout;
     /// The body that it sent: two sendings with the same body asked the same question.
     std::vector<uint8_t> asked;
+    SendingState state = SendingState::asked;
     /// Once the message is sent again before this reply came: the listeners that this sending had. Until then its
     /// listeners are the message's own.
     std::unique_ptr<OwnListeners> earlierListeners;
-    int waitedSeconds = 0;
-    /// Its listeners were told that no reply is to be expected.
-    bool givenUp = false;
     /// Once nobody waits for it any more (its listeners told that no reply comes or gone, its message destroyed): the
     /// ticket of the next sending. A sending of its type with that ticket or a later one was asked after it was left.
     uint64_t leftBefore = 0;
-    /// A reply of its type came while it waited, and went to an older sending that had been left before this one was
-    /// asked. Should no other reply come for it within a wait's time, that one was its own, and the server dropped the
-    /// older request.
-    bool replyTaken = false;
-    /// Its reply is taken to have come, as the older one that took a reply of its type may have been dropped: should it
-    /// still come, it is late. Its place stands only between replies and the sendings that asked something else.
-    bool assumedAnswered = false;
-    float secondsUnderWay = 0;
     /// A later sending of its type had its reply: as the server answers in order, its own is lost.
     bool passedBy = false;
     /// When a reply taken to be an older sending's was passed on to this one, which asked the same: the ticket of that
@@ -70,9 +67,15 @@ struct NewSendHandler::Pending {
     uint64_t answersTicket = 0;
     /// The player's question, which outlives the window that asked it: see `outliveAsker`.
     bool outlivesAsker = false;
+    int waitedSeconds = 0;
+    float secondsUnderWay = 0;
     std::unique_ptr<WaitRunOut> wait;
 
     OwnListeners& listeners() const { return earlierListeners ? *earlierListeners : message->listeners_; }
+    /// Whether its asker still waits for it: its message lives and nobody told its listeners that no reply comes.
+    bool waits() const { return message != nullptr && !isSettled(state); }
+    /// Whether its asker went before it was told anything: its window closed, or its message was destroyed.
+    bool abandoned() const { return leftBefore != 0 && !isSettled(state); }
 };
 
 NewSendHandler::NewSendHandler() = default;
@@ -83,7 +86,7 @@ NewSendHandler* NewSendHandler::getInstance() {
 
 NewSendHandler::~NewSendHandler() {
     // Whoever listens may be going too.
-    dropPending([](const Pending&) { return true; }, false);
+    dropPending([](const Sending&) { return true; }, false, Loss::quiet);
 }
 
 void NewSendHandler::noteListened(NormalNetMsg* message) {
@@ -98,15 +101,16 @@ void NewSendHandler::forget(NormalNetMsg* message) {
             request->wait.reset();
             request->message = nullptr;
             request->earlierListeners = std::make_unique<OwnListeners>();
-            request->givenUp = true;
             self->noteLeft(*request);
         }
     }
-    std::erase_if(self->dropping_, [&](const Pending* request) { return request->message == message; });
+    std::erase_if(self->dropping_, [&](const Sending* request) { return request->message == message; });
     getInstance()->listened_.erase(message);
 }
 
 bool NewSendHandler::send(NormalNetMsg* message) {
+    // Stamped before it leaves: a request written while no link stands is cleared from the queue by the next one.
+    const uint32_t link = currentLink();
     auto package = NetPackage::packWithAutoSize();
     message->write(package.get());
     std::vector<uint8_t> asked;
@@ -129,12 +133,11 @@ bool NewSendHandler::send(NormalNetMsg* message) {
             message->listeners_.forEach([&](NetMsgListener* listener) { earlier->earlierListeners->add(listener); });
         }
     }
-    pending_.push_back(std::make_unique<Pending>(message, nextTicket_++));
-    pending_.back()->asked = std::move(asked);
+    pending_.push_back(std::make_unique<Sending>(message, nextTicket_++, link, std::move(asked)));
     return true;
 }
 
-NewSendHandler::Pending* NewSendHandler::find(uint64_t ticket) const {
+NewSendHandler::Sending* NewSendHandler::find(uint64_t ticket) const {
     const auto found = std::ranges::find(pending_, ticket, [](const auto& request) { return request->ticket; });
     return found == pending_.end() ? nullptr : found->get();
 }
@@ -158,7 +161,7 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
     }
 }
 
-void NewSendHandler::openWait(TopMessage& overlay, Pending& request, bool showFailure) {
+void NewSendHandler::openWait(TopMessage& overlay, Sending& request, bool showFailure) {
     // Each wait has a listener of its own: the overlay tells only the type, and a wait that was closed early must not
     // stand for another sending of that type.
     if (!request.wait) {
@@ -168,7 +171,7 @@ void NewSendHandler::openWait(TopMessage& overlay, Pending& request, bool showFa
     overlay.setNetWaiting(request.message, showFailure, request.wait.get(), 0);
 }
 
-void NewSendHandler::keepWaiting(uint16_t type, Pending* answered) {
+void NewSendHandler::keepWaiting(uint16_t type, Sending* answered) {
     // The overlay ends its front wait on any reply of the type. When that wait is for another sending, which is still
     // under way, that one stays waited for: in the place of the answered one's wait if the overlay holds it, or afresh.
     TopMessage* overlay = TopMessage::existing();
@@ -181,7 +184,7 @@ void NewSendHandler::keepWaiting(uint16_t type, Pending* answered) {
     if (front == pending_.end() || front->get() == answered || (*front)->type != type) {
         return;
     }
-    Pending& other = **front;
+    Sending& other = **front;
     if (answered != nullptr && answered->wait && overlay->holds(answered->wait.get())) {
         std::swap(answered->wait, other.wait);
         answered->wait->ticket = answered->ticket;
@@ -194,32 +197,34 @@ void NewSendHandler::keepWaiting(uint16_t type, Pending* answered) {
     }
 }
 
-void NewSendHandler::giveUp(uint64_t ticket, bool toldByWait) {
+bool NewSendHandler::advanceSending(Sending& request, SendingEvent event) {
+    const SendingState before = request.state;
+    request.state = advance(before, event);
+    return !isSettled(before) && isSettled(request.state) && request.state != SendingState::answered;
+}
+
+void NewSendHandler::giveUp(uint64_t ticket, Loss loss) {
     NewSendHandler* self = getInstance();
-    if (Pending* request = self->find(ticket)) {
-        self->tellUnanswered(*request, false, toldByWait);
-    }
-    // A reply came while it waited, and an older sending took it: that one may have been its own.
-    if (Pending* request = self->find(ticket); request && request->replyTaken) {
-        request->assumedAnswered = true;
+    if (Sending* request = self->find(ticket); request && advanceSending(*request, SendingEvent::gaveUp)) {
+        self->tellUnanswered(*request, loss);
     }
 }
 
-void NewSendHandler::noteLeft(Pending& request) const {
+void NewSendHandler::noteLeft(Sending& request) const {
     if (request.leftBefore == 0) {
         request.leftBefore = nextTicket_;
     }
 }
 
-void NewSendHandler::tellUnanswered(Pending& request, bool forReconnect, bool toldByWait) {
-    if (std::exchange(request.givenUp, true)) {
-        return;
-    }
+void NewSendHandler::tellUnanswered(Sending& request, Loss loss) {
     noteLeft(request);
+    NormalNetMsg* message = request.message;
+    if (message == nullptr) {
+        return;  // its owner went, and its listeners with it
+    }
     // The listeners leave a sending that the dispatcher owns before they are told, so that none hears of a reply after
     // it was told that none would come; a request that its owner keeps waits for as long as it takes, and its listeners
     // stay. A listener told may drop the request or send the message again, so only the message is touched after.
-    NormalNetMsg* message = request.message;
     const engine::Ref<NormalNetMsg> keepAlive(message);
     OwnListeners told;
     request.listeners().forEach([&](NetMsgListener* listener) { told.add(listener); });
@@ -227,8 +232,7 @@ void NewSendHandler::tellUnanswered(Pending& request, bool forReconnect, bool to
         request.listeners().clear();
     }
     // So that a listener that goes in the meantime is not told.
-    delivering_.push_back(
-        {message, &told, request.waitedSeconds > kLongestWaitSeconds, forReconnect, toldByWait, request.ticket});
+    delivering_.push_back({message, &told, loss, request.ticket});
     told.forEach([&](NetMsgListener* listener) {
         told.remove(listener);
         listener->onUnanswered(message);
@@ -244,7 +248,7 @@ std::vector<NewSendHandler::OwnListeners*> NewSendHandler::ownListenersUnderWay(
             lists.push_back(&request->listeners());
         }
     }
-    for (const Pending* request : dropping_) {
+    for (const Sending* request : dropping_) {
         if (everyId || request->type == responseId) {
             lists.push_back(&request->listeners());
         }
@@ -292,7 +296,7 @@ void NewSendHandler::removeNetMsgListener(NormalNetMsg* message, NetMsgListener*
                 request->listeners().remove(listener);
             }
         }
-        for (const Pending* request : self->dropping_) {
+        for (const Sending* request : self->dropping_) {
             if (request->message == message) {
                 request->listeners().remove(listener);
             }
@@ -351,14 +355,14 @@ void NewSendHandler::leaveSendings(const std::function<void()>& remove) {
     }
     remove();
     for (const uint64_t ticket : heard) {
-        if (Pending* request = find(ticket); request && request->listeners().empty()) {
+        if (Sending* request = find(ticket); request && request->listeners().empty()) {
             endWait(*request);
             noteLeft(*request);
         }
     }
 }
 
-void NewSendHandler::endWait(const Pending& request) {
+void NewSendHandler::endWait(const Sending& request) {
     if (TopMessage* overlay = TopMessage::existing(); overlay && request.wait) {
         overlay->dropWaits(request.wait.get());
     }
@@ -372,35 +376,43 @@ uint64_t NewSendHandler::sendingMark() {
     return getInstance()->nextTicket_;
 }
 
-bool NewSendHandler::answersSendingAfter(const NormalNetMsg* message, uint64_t mark) {
+const NewSendHandler::Delivery* NewSendHandler::findDelivery(const NormalNetMsg* message) {
     const auto& delivering = getInstance()->delivering_;
-    const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), message, &Delivery::message);
-    return told != delivering.rend() && (told->ticket == 0 || told->ticket >= mark);
+    const auto found = std::ranges::find(delivering.rbegin(), delivering.rend(), message, &Delivery::message);
+    return found == delivering.rend() ? nullptr : &*found;
+}
+
+bool NewSendHandler::answersSendingAfter(const NormalNetMsg* message, uint64_t mark) {
+    const Delivery* delivery = findDelivery(message);
+    return delivery != nullptr && (delivery->ticket == 0 || delivery->ticket >= mark);
 }
 
 bool NewSendHandler::isAgedOut(const NormalNetMsg* request) {
-    const auto& delivering = getInstance()->delivering_;
-    const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), request, &Delivery::message);
-    return told != delivering.rend() && told->agedOut;
+    const Delivery* delivery = findDelivery(request);
+    return delivery != nullptr && delivery->loss == Loss::agedOut;
 }
 
 bool NewSendHandler::isToldByWait(const NormalNetMsg* request) {
-    const auto& delivering = getInstance()->delivering_;
-    const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), request, &Delivery::message);
-    return told != delivering.rend() && told->toldByWait;
+    const Delivery* delivery = findDelivery(request);
+    return delivery != nullptr && delivery->loss == Loss::waitRanOut;
 }
 
 bool NewSendHandler::isDroppedForReconnect(const NormalNetMsg* request) {
-    const auto& delivering = getInstance()->delivering_;
-    const auto told = std::ranges::find(delivering.rbegin(), delivering.rend(), request, &Delivery::message);
-    return told != delivering.rend() && told->forReconnect;
+    const Delivery* delivery = findDelivery(request);
+    return delivery != nullptr && delivery->loss == Loss::linkEnded;
+}
+
+uint32_t NewSendHandler::currentLink() {
+    const SocketController* link = SocketController::getCurrent();
+    return link != nullptr ? link->getLink() : 0;
 }
 
 bool NewSendHandler::isUnderWay(uint16_t requestType) {
-    return std::ranges::any_of(getInstance()->pending_, [requestType](const std::unique_ptr<Pending>& request) {
+    const uint32_t link = currentLink();
+    return std::ranges::any_of(getInstance()->pending_, [&](const std::unique_ptr<Sending>& request) {
         // A sending whose message its owner destroyed keeps its place in the order but asks nothing any more.
-        return request->message != nullptr && !request->assumedAnswered &&
-               request->message->getRequestType() == requestType;
+        return request->message != nullptr && request->state != SendingState::takenToBeAnswered &&
+               request->link == link && request->message->getRequestType() == requestType;
     });
 }
 
@@ -476,11 +488,12 @@ NormalNetMsg* NewSendHandler::checkNTType(uint16_t type) {
 
 void NewSendHandler::checkPackages(NetPackage* package, float) {
     NewSendHandler* self = getInstance();
+    self->endOtherLinks();
     const uint16_t type = package->getType();
     self->packageListeners_[type].forEach(
         [&](NetPackageListener* listener) { listener->onReceived(NetPackage::packWithPackage(package).get()); });
 
-    std::unique_ptr<Pending> request = self->takePending(package);
+    std::unique_ptr<Sending> request = self->takeSending(package);
     if (request && request->message == nullptr) {
         // The reply of a sending whose message is gone: it answers nobody under way, as a stale one does.
         request.reset();
@@ -508,13 +521,19 @@ void NewSendHandler::checkPackages(NetPackage* package, float) {
     }
 }
 
-std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage* package) {
+std::unique_ptr<NewSendHandler::Sending> NewSendHandler::takeSending(NetPackage* package) {
+    const uint16_t type = package->getType();
+    const bool succeeded = package->getResult() == 0;
+    // Only the sendings of its type that were written on the link that it was read from can be what it answers.
+    const auto ofReply = [&](const Sending& request) {
+        return request.type == type && request.link == package->getLink();
+    };
     // A reply that names what it answers fits only a sending that asked about that. A failed one names nothing.
-    const auto fits = [&](const Pending& request) {
-        if (request.type != package->getType()) {
+    const auto fits = [&](const Sending& request) {
+        if (!ofReply(request)) {
             return false;
         }
-        if (!request.asksAbout || package->getResult() != 0) {
+        if (!request.asksAbout || !succeeded) {
             return true;
         }
         if (request.message == nullptr) {
@@ -523,66 +542,74 @@ std::unique_ptr<NewSendHandler::Pending> NewSendHandler::takePending(NetPackage*
         const std::optional<uint64_t> named = request.message->answersAbout(*NetPackage::packWithPackage(package));
         return !named || named == request.asksAbout;
     };
+    const auto byName = [&](const Sending& request) { return request.asksAbout && succeeded; };
     // One link answers in the order asked: a reply that names nothing is the oldest sending's of its type that the
     // server has not answered yet, whether its asker waits, gave up or left. One that a younger sending's named reply
     // passed by has had its reply lost. A reply that names what it answers goes to the oldest that asked about that.
-    const auto byName = [&](const Pending& request) { return request.asksAbout && package->getResult() == 0; };
-    auto chosen = std::ranges::find_if(
-        pending_, [&](const auto& request) { return fits(*request) && (byName(*request) || !request->passedBy); });
+    const auto reaches = [&](const Sending& request) {
+        return fits(request) && (byName(request) || !request.passedBy);
+    };
+    const auto chosen = std::ranges::find_if(pending_, [&](const auto& request) { return reaches(*request); });
     if (chosen == pending_.end()) {
-        const bool asked =
-            std::ranges::any_of(pending_, [&](const auto& request) { return request->type == package->getType(); });
-        if (asked) {
-            engine::log("A reply %#x names what no request under way asks about", package->getType());
+        if (std::ranges::any_of(pending_, [&](const auto& request) { return ofReply(*request); })) {
+            engine::log("A reply %#x names what no request under way asks about", type);
         }
         return nullptr;
     }
-    for (auto older = pending_.begin(); older != chosen; ++older) {
-        if ((*older)->type == package->getType()) {
-            (*older)->passedBy = true;
+    Sending& oldest = **chosen;
+    std::vector<Sending*> later;
+    for (auto request = pending_.begin(); request != pending_.end(); ++request) {
+        if (request < chosen && ofReply(**request)) {
+            (*request)->passedBy = true;
+        } else if (request > chosen && reaches(**request)) {
+            later.push_back(request->get());
         }
     }
-    // Sendings whose replies are taken to have come stand first: the reply is the oldest one's if it was only late, or
-    // else the next waiting sending's. When that one asked what they all asked, the reply answers its question either
-    // way, and it has it; the oldest of them then stands for its place, should its own reply still come. A reply that
-    // may answer another question reaches no window.
-    if (chosen != pending_.end() && (*chosen)->assumedAnswered && !byName(**chosen)) {
-        const Pending& oldest = **chosen;
-        auto next = chosen + 1;
-        bool sameQuestion = true;
-        for (; next != pending_.end(); ++next) {
-            if (!fits(**next) || (*next)->passedBy) {
-                continue;
-            }
-            if (!(*next)->assumedAnswered) {
-                break;
-            }
-            sameQuestion = sameQuestion && (*next)->asked == oldest.asked;
-        }
-        if (next != pending_.end() && sameQuestion && !(*next)->givenUp && (*next)->asked == oldest.asked) {
-            (*chosen)->waitedSeconds = (*next)->waitedSeconds;
-            (*next)->answersTicket = oldest.ticket;
-            chosen = next;
-        } else if (next != pending_.end()) {
-            // Not even the listeners of a message that its owner keeps hear it.
-            (*chosen)->earlierListeners = std::make_unique<OwnListeners>();
-        }
+    Sending* taker = &oldest;
+    if (oldest.abandoned() || (!byName(oldest) && oldest.state == SendingState::takenToBeAnswered)) {
+        taker = settleUnsurePlace(oldest, later);
     }
-    // Taken by the oldest sending of its type, which nobody waits for any more: that is right on a slow link, but if
-    // the server dropped that request, the reply is the next one's that was asked after it was left and still waits.
-    // That one learns which when its wait runs out.
-    if (const Pending& taker = **chosen; taker.leftBefore != 0 && !byName(taker)) {
-        const auto next = std::find_if(chosen + 1, pending_.end(), [&](const auto& request) {
-            return request->type == taker.type && request->ticket >= taker.leftBefore && !request->givenUp &&
-                   !request->replyTaken && !request->assumedAnswered;
+    // Taken by a sending that nobody waits for any more: that is right on a slow link, but if the server dropped that
+    // request, the reply is the next one's that was asked after it was left and still waits. That one learns which
+    // when its wait runs out.
+    if (taker->leftBefore != 0 && !byName(*taker)) {
+        const auto next = std::ranges::find_if(later, [&](const Sending* request) {
+            return request->ticket > taker->ticket && request->ticket >= taker->leftBefore &&
+                   request->state == SendingState::asked && request->message != nullptr;
         });
-        if (next != pending_.end()) {
-            (*next)->replyTaken = true;
+        if (next != later.end()) {
+            advanceSending(**next, SendingEvent::olderTookReply);
         }
     }
-    std::unique_ptr<Pending> request = std::move(*chosen);
-    pending_.erase(chosen);
+    advanceSending(*taker, SendingEvent::replied);
+    const auto taken = std::ranges::find(pending_, taker, &std::unique_ptr<Sending>::get);
+    std::unique_ptr<Sending> request = std::move(*taken);
+    pending_.erase(taken);
     return request;
+}
+
+NewSendHandler::Sending* NewSendHandler::settleUnsurePlace(Sending& oldest, const std::vector<Sending*>& later) {
+    // The reply is the oldest place's if it was only late, or else that of a younger one: of a place after it that is
+    // taken to be answered too, or of the first sending after those. When all of them asked the same question, byte for
+    // byte, the reply answers it either way, and the first that still waits has it (a window opened again after the
+    // first asker went, or after a place was taken to be answered); the oldest then stands for its place, should its
+    // own reply still come. A reply that may answer another question reaches no window.
+    const auto standing = std::ranges::find_if(
+        later, [](const Sending* request) { return request->state != SendingState::takenToBeAnswered; });
+    Sending* next = standing == later.end() ? nullptr : *standing;
+    const bool sameQuestion = std::all_of(later.begin(), standing + (next != nullptr ? 1 : 0),
+                                          [&](const Sending* request) { return request->asked == oldest.asked; });
+    if (next != nullptr && next->waits() && sameQuestion) {
+        advanceSending(oldest, SendingEvent::standsForYounger);
+        oldest.waitedSeconds = next->waitedSeconds;
+        next->answersTicket = oldest.ticket;
+        return next;
+    }
+    if (oldest.state == SendingState::takenToBeAnswered && (next != nullptr || !sameQuestion)) {
+        // Not even the listeners of a message that its owner keeps hear it.
+        oldest.earlierListeners = std::make_unique<OwnListeners>();
+    }
+    return &oldest;
 }
 
 void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
@@ -594,7 +621,7 @@ void NewSendHandler::processNetMsg(NormalNetMsg* message, NetPackage* package) {
 
 void NewSendHandler::deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own, uint64_t ticket) {
     // The caller keeps the message alive: its owner may let go of it in a listener.
-    delivering_.push_back({message, &own, false, false, false, ticket});
+    delivering_.push_back({message, &own, std::nullopt, ticket});
     ++message->answers_;
     message->complete_ = true;
     message->result_ = package->getResult();
@@ -642,6 +669,7 @@ void NewSendHandler::doCallBack(NormalNetMsg* message) {
 
 void NewSendHandler::checkNetMsgTimeout(float frameTime) {
     NewSendHandler* self = getInstance();
+    self->endOtherLinks();
     self->countClosedWaits(frameTime);
     self->sinceAgeing_ += frameTime;
     if (self->sinceAgeing_ >= kAgeingStepSeconds) {
@@ -659,12 +687,12 @@ void NewSendHandler::countClosedWaits(float seconds) {
         request->secondsUnderWay += seconds;
         WaitRunOut* wait = request->wait.get();
         // One whose reply an older sending may have taken, and that no wait stands for: the same time tells.
-        if (request->replyTaken && !request->assumedAnswered && (wait == nullptr || request->givenUp) &&
+        if (request->state == SendingState::askedReplyMayBeTaken && wait == nullptr &&
             request->secondsUnderWay >= kWaitSeconds) {
             lost.push_back(request->ticket);
             continue;
         }
-        if (wait == nullptr || request->givenUp || (overlay != nullptr && overlay->holds(wait))) {
+        if (wait == nullptr || isSettled(request->state) || (overlay != nullptr && overlay->holds(wait))) {
             continue;
         }
         wait->unheld += seconds;
@@ -673,15 +701,20 @@ void NewSendHandler::countClosedWaits(float seconds) {
         }
     }
     for (const uint64_t ticket : lost) {
-        giveUp(ticket);
+        giveUp(ticket, Loss::quiet);
     }
 }
 
 void NewSendHandler::countNetMsgTimeout(float seconds) {
+    // A place whose reply is taken to have come ages, kept or not: no reply is waited for so long.
+    const auto ages = [](const Sending& request) {
+        return request.message == nullptr || request.state == SendingState::takenToBeAnswered ||
+               request.message->needCountTime_;
+    };
     // One that its owner keeps stays, and its reply is still taken if it comes, but nobody should wait for it any more.
     std::vector<uint64_t> kept;
     for (const auto& request : pending_) {
-        if (request->message == nullptr || request->assumedAnswered || request->message->needCountTime_) {
+        if (ages(*request)) {
             request->waitedSeconds += static_cast<int>(seconds);
             if (request->message && !request->message->autoRelease_ && request->waitedSeconds > kLongestWaitSeconds) {
                 kept.push_back(request->ticket);
@@ -689,36 +722,52 @@ void NewSendHandler::countNetMsgTimeout(float seconds) {
         }
     }
     for (const uint64_t ticket : kept) {
-        giveUp(ticket);
+        giveUp(ticket, Loss::agedOut);
     }
-    // A place whose reply is taken to have come goes too, kept or not: no reply is waited for so long.
-    dropPending([](const Pending& request) {
-        return (request.message == nullptr || request.assumedAnswered ||
-                (request.message->needCountTime_ && request.message->autoRelease_)) &&
-               request.waitedSeconds > kLongestWaitSeconds;
-    });
+    dropPending(
+        [&](const Sending& request) {
+            const bool owned = request.message == nullptr || request.message->autoRelease_ ||
+                               request.state == SendingState::takenToBeAnswered;
+            return ages(request) && owned && request.waitedSeconds > kLongestWaitSeconds;
+        },
+        true, Loss::agedOut);
 }
 
 void NewSendHandler::cleanNetMsg(uint16_t responseId) {
-    getInstance()->dropPending([&](const Pending& request) { return request.type == responseId; });
+    getInstance()->dropPending([&](const Sending& request) { return request.type == responseId; }, true, Loss::quiet);
 }
 
 void NewSendHandler::cleanAllNetMsg() {
-    getInstance()->dropPending([](const Pending&) { return true; }, true, true);
+    // The link ends here: what is asked from now on is written on a new one, and whatever was asked before goes.
+    if (SocketController* link = SocketController::getCurrent()) {
+        link->beginLink();
+        getInstance()->endOtherLinks();
+    } else {
+        getInstance()->dropPending([](const Sending&) { return true; }, true, Loss::linkEnded);
+    }
 }
 
-void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matches, bool tell, bool forReconnect) {
+void NewSendHandler::endOtherLinks() {
+    const uint32_t link = currentLink();
+    if (std::ranges::any_of(pending_, [&](const auto& request) { return request->link != link; })) {
+        dropPending([&](const Sending& request) { return request.link != link; }, true, Loss::linkEnded);
+    }
+}
+
+void NewSendHandler::dropPending(const std::function<bool(const Sending&)>& matches, bool tell, Loss loss) {
     // Watched, because telling or releasing one may destroy another, or a message sent twice.
     struct Dropped {
-        std::unique_ptr<Pending> request;
+        std::unique_ptr<Sending> request;
         engine::Weak<NormalNetMsg> message;
         bool owned;
+        bool unsettled;
     };
     std::vector<Dropped> dropped;
     for (auto& request : pending_) {
         if (matches(*request)) {
             NormalNetMsg* message = request->message;
-            dropped.push_back({std::move(request), message, message != nullptr && message->autoRelease_});
+            const bool unsettled = advanceSending(*request, SendingEvent::dropped);
+            dropped.push_back({std::move(request), message, message != nullptr && message->autoRelease_, unsettled});
         }
     }
     std::erase(pending_, nullptr);
@@ -729,8 +778,8 @@ void NewSendHandler::dropPending(const std::function<bool(const Pending&)>& matc
         endWait(*entry.request);
     }
     for (Dropped& entry : dropped) {
-        if (tell && entry.message != nullptr) {
-            tellUnanswered(*entry.request, forReconnect);
+        if (tell && entry.unsettled && entry.message != nullptr) {
+            tellUnanswered(*entry.request, loss);
         }
         std::erase(dropping_, entry.request.get());
     }

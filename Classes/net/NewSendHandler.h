@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/net/NormalNetMsg.h"
+#include "Classes/net/SendingState.h"
 
 namespace velora {
 
@@ -26,7 +27,9 @@ using SEL_NetMessageNotify = void (engine::Object::*)(NormalNetMsg*);
 /// sending that nobody waited for any more took the reply, the next one asked after it was left, should its wait run
 /// out, is taken to be answered but keeps its place: the next reply goes on to a younger sending only if that one asked
 /// the same question byte for byte, and otherwise to no window, so that a late reply never answers another question.
-/// See docs/protocol.md.
+/// The same question asked again after its asker went before its wait ran out has the next reply likewise. A sending
+/// belongs to the link that it was written on, and only a reply read from that link answers it; when the link ends, so
+/// does the sending. Each sending's state is a `SendingState`. See docs/protocol.md.
 class NewSendHandler {
 public:
     /// Makes the single instance, unless it exists. Every other operation does so too.
@@ -110,13 +113,17 @@ public:
     /// is dropped, unless its owner keeps it, and either way its listeners hear `onUnanswered`.
     static void checkNetMsgTimeout(float frameTime);
     void countNetMsgTimeout(float seconds);
-    /// Drops the requests that wait for an id, or all of them for a reconnect; their listeners hear `onUnanswered`.
+    /// Drops the requests that wait for an id; their listeners hear `onUnanswered`.
     static void cleanNetMsg(uint16_t responseId);
+    /// Ends the link: a reconnect, a logout, a change of server or role. Every request under way is dropped, and its
+    /// listeners hear `onUnanswered` once; nothing read from now on answers them. A new connection ends its link too:
+    /// the requests written on the last one are dropped in the same way when the dispatcher next runs.
     static void cleanAllNetMsg();
     /// While the listeners of a sending hear `onUnanswered`: whether it has waited six minutes, rather than lost its
     /// wait or been dropped.
     static bool isAgedOut(const NormalNetMsg* request);
-    /// The same: whether all were dropped for a reconnect, so that what is asked again waits for the game's new link.
+    /// The same: whether its link ended (a reconnect, a logout, a new connection), so that what is asked again waits
+    /// for the game's new link.
     static bool isDroppedForReconnect(const NormalNetMsg* request);
     /// Whether a sending of that request still waits for its reply, or for the six minutes after which none comes.
     static bool isUnderWay(uint16_t requestType);
@@ -136,8 +143,9 @@ private:
     friend class NormalNetMsg;
 
     class WaitRunOut;
-    struct Pending;
+    struct Sending;
     using OwnListeners = engine::ListenerList<NetMsgListener*>;
+    using Sendings = std::vector<std::unique_ptr<Sending>>;
 
     struct tNetNotifyCallBack {
         engine::Weak<engine::Object> target;
@@ -145,16 +153,24 @@ private:
         bool removeAfterCall;
     };
 
-    /// A message that is being delivered, and the own listeners that hear it.
+    /// Why the listeners of a sending hear that no reply is to be expected.
+    enum class Loss : uint8_t {
+        /// The overlay's wait ran out, and the overlay has told the player.
+        waitRanOut,
+        /// Nobody has told the player: a wait closed early by something else, a place taken to be answered, a clean-up.
+        quiet,
+        /// It has waited six minutes.
+        agedOut,
+        /// The link that it was written on ended: a reconnect, a logout, a new connection.
+        linkEnded,
+    };
+
+    /// A message that is being delivered, or whose listeners hear that no reply comes, and the own listeners that hear.
     struct Delivery {
         NormalNetMsg* message;
         OwnListeners* listeners;
-        /// For news that no reply comes: the sending has waited six minutes.
-        bool agedOut;
-        /// For that news too: all sendings were dropped for a reconnect.
-        bool forReconnect;
-        /// For that news too: the overlay's wait ran out, and the overlay has told the player.
-        bool toldByWait;
+        /// For news that no reply comes: why.
+        std::optional<Loss> loss;
         /// The sending whose answer it holds (an older place of the same question, when passed on), or 0 for a message
         /// that came unasked.
         uint64_t ticket;
@@ -164,41 +180,55 @@ private:
 
     static void noteListened(NormalNetMsg* message);
     static void forget(NormalNetMsg* message);
+    /// The delivery or news under way for the message, the latest if several are; null when there is none.
+    static const Delivery* findDelivery(const NormalNetMsg* message);
+    /// The link that requests are written on now.
+    static uint32_t currentLink();
 
     /// Whether the message now waits for a reply.
     bool send(NormalNetMsg* message);
-    Pending* find(uint64_t ticket) const;
+    Sending* find(uint64_t ticket) const;
     /// Takes the sending that the reply answers out of the pending table; null when it answers none.
-    std::unique_ptr<Pending> takePending(NetPackage* package);
+    std::unique_ptr<Sending> takeSending(NetPackage* package);
+    /// When the oldest fitting sending's reply may be a younger one's (it is taken to be answered, or its asker went):
+    /// the sending that takes the reply. A place that takes a reply which may answer another question loses its own
+    /// listeners first.
+    Sending* settleUnsurePlace(Sending& oldest, const std::vector<Sending*>& later);
     void deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own, uint64_t ticket = 0);
     void tellListeners(NormalNetMsg* message, OwnListeners& own);
+    /// Moves the sending on: the one place where its state changes. Tells whether its own listeners are to hear now
+    /// that no reply is to be expected: once, on the event that settles it unanswered.
+    static bool advanceSending(Sending& request, SendingEvent event);
     /// Takes the matching sendings out of the pending table, tells their listeners unless the dispatcher itself is
     /// going, and releases the messages that the dispatcher owns.
-    void dropPending(const std::function<bool(const Pending&)>& matches, bool tell = true, bool forReconnect = false);
+    void dropPending(const std::function<bool(const Sending&)>& matches, bool tell, Loss loss);
+    /// The one way in which a link's sendings end: those written on another link than the current one are dropped, and
+    /// their listeners hear `onUnanswered`, once.
+    void endOtherLinks();
     /// Opens the overlay's wait for the sending, which gives it up should it run out.
-    void openWait(TopMessage& overlay, Pending& request, bool showFailure);
+    void openWait(TopMessage& overlay, Sending& request, bool showFailure);
     /// Before a reply of `type` is delivered to `answered`, or to no sending: see that it does not end the wait of
     /// another sending.
-    void keepWaiting(uint16_t type, Pending* answered);
+    void keepWaiting(uint16_t type, Sending* answered);
     /// Runs `remove`, which takes a listener off sendings, and ends the wait of each sending that it left without one.
     void leaveSendings(const std::function<void()>& remove);
     /// Ends the overlay's wait for the sending, if it has one, without a word.
-    void endWait(const Pending& request);
+    void endWait(const Sending& request);
     /// Gives up the sendings whose wait the overlay closed before their reply, ten seconds after.
     void countClosedWaits(float seconds);
-    /// Tells the sending's own listeners, once, that no reply is to be expected, and takes them off it unless the
+    /// Gives the sending up: its own listeners hear, once, that no reply is to be expected, and leave it unless the
     /// message's owner keeps it.
-    static void giveUp(uint64_t ticket, bool toldByWait = false);
+    static void giveUp(uint64_t ticket, Loss loss);
     /// Nobody waits for the sending any more: later sendings of its type were asked after it was left.
-    void noteLeft(Pending& request) const;
-    void tellUnanswered(Pending& request, bool forReconnect = false, bool toldByWait = false);
+    void noteLeft(Sending& request) const;
+    void tellUnanswered(Sending& request, Loss loss);
     /// Every list of own listeners that a reply may still reach.
     std::vector<OwnListeners*> ownListenersUnderWay(uint16_t responseId, bool everyId) const;
 
-    std::vector<std::unique_ptr<Pending>> pending_;  ///< in sending order
+    Sendings pending_;  ///< in sending order
     std::vector<Delivery> delivering_;
     /// Sendings taken out of the pending table whose listeners are still to be told.
-    std::vector<Pending*> dropping_;
+    std::vector<Sending*> dropping_;
     /// Every live message that has had a listener of its own, so that a dying listener can leave them all.
     std::unordered_set<NormalNetMsg*> listened_;
     std::map<uint16_t, engine::ListenerList<NetMsgListener*>> listeners_;

@@ -21,6 +21,9 @@ constexpr uint32_t kMaxOutstandingPings = 2;
 /// current again.
 std::vector<SocketController*> liveControllers;
 
+/// The last link number handed out, by any controller.
+std::atomic<uint32_t> lastLink = 0;
+
 void sendPreamble(vl::NetWork& connection, uint32_t serverId) {
     std::array<uint8_t, 6> preamble{};
     vl::ConvertU32ToBytes(serverId, &preamble[2]);
@@ -29,7 +32,7 @@ void sendPreamble(vl::NetWork& connection, uint32_t serverId) {
 
 }  // namespace
 
-SocketController::SocketController() : pool_(PackagePool::create()) {
+SocketController::SocketController() : pool_(PackagePool::create()), link_(++lastLink) {
     liveControllers.push_back(this);
 }
 
@@ -55,6 +58,9 @@ void SocketController::send(uint16_t type, std::unique_ptr<NetPackage> package) 
 
 void SocketController::connect(const std::string& host, uint16_t port, uint32_t serverId) {
     closeCurrentConnect();
+    // What was sent before is cleared from the queue below, and what was asked on the last connection is not answered
+    // on this one.
+    beginLink();
     serverId_ = serverId;
     // Cleared before the threads start, or a quick failure would be erased.
     connectFailed_ = false;
@@ -79,6 +85,10 @@ void SocketController::closeCurrentConnect() {
     const std::scoped_lock lock(outgoingMutex_);
     connected_ = false;
     closing = std::move(connection_);
+}
+
+void SocketController::beginLink() {
+    link_ = ++lastLink;
 }
 
 void SocketController::fileHead(uint16_t type, std::unique_ptr<NetPackage> package) {
@@ -238,6 +248,7 @@ void SocketController::recivedSuccess(vl::NetWork* connection) {
     for (const engine::Ref<vl::NetMemNode>& node : arrivedNodes_) {
         std::unique_ptr<NetPackage> package = pool_->take();
         package->initWithMemNode(node);
+        package->setLink(link_);
         if (package->getType() == kPong) {
             const std::scoped_lock lock(pingMutex_);
             if (outstandingPings_ > 0) {

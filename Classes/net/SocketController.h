@@ -52,6 +52,13 @@ public:
     /// Ends the connection and its threads. The queues stay as they are.
     void closeCurrentConnect();
 
+    /// The link that requests are written on now, and that each package received from now on is stamped with. Every
+    /// `connect` starts a new one, and so does `beginLink`. No two links of a run, of any controller, share a number.
+    uint32_t getLink() const { return link_; }
+    /// Starts a new link on the same connection: a logout that keeps it for the next login. What was asked before is
+    /// answered by nothing read from now on.
+    void beginLink();
+
     /// Fills in the request head, keeping the package's result byte, and sends the package.
     void fileHead(uint16_t type, std::unique_ptr<NetPackage> package);
     /// Sends the package now, or as soon as the connection is up.
@@ -117,6 +124,7 @@ private:
     std::atomic<int> closeResult_ = kNothingToReport;
     std::atomic<uint32_t> roleId_ = 0;
     std::atomic<uint32_t> receivedCount_ = 0;
+    std::atomic<uint32_t> link_;
     uint32_t serverId_ = 0;
     uint32_t pingTime_ = 0;
     bool canGetPackage_ = true;

@@ -256,9 +256,7 @@ TEST_F(WindowTest, AKeptRequestAnsweredWhileOpeningDoesNotCloseTheWindowWhenItIs
 TEST_F(WindowTest, AWindowWhoseOnlyQuestionWasAskedQuietlyClosesAndSaysSoWhenItAgesOut) {
     const engine::Weak<QuietlyAskingWindow> window = open(QuietlyAskingWindow::create());
     server.expect(0x7A00);
-    for (int pass = 0; pass < 18; ++pass) {
-        NewSendHandler::checkNetMsgTimeout(20);
-    }
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
     settle();
     EXPECT_FALSE(window);
     EXPECT_EQ(warning(), "The server does not answer. Please try again.");

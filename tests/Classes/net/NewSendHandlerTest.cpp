@@ -276,12 +276,7 @@ TEST_F(NewSendHandlerTest, EveryWayARequestGoesUnansweredTellsItsOwnListenerOnce
     TopMessage::getInstance();  // for the waits
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"its wait runs out", runOutWait},
-        {"it ages out",
-         [] {
-             for (int pass = 0; pass < 18; ++pass) {
-                 NewSendHandler::checkNetMsgTimeout(20);
-             }
-         }},
+        {"it ages out", [] { rig::leaveUnanswered(rig::Unanswered::agesOut); }},
         {"its id is cleaned", [] { NewSendHandler::cleanNetMsg(0x7A01); }},
         {"all are cleaned", [] { NewSendHandler::cleanAllNetMsg(); }},
     };
@@ -310,12 +305,7 @@ TEST_F(NewSendHandlerTest, AListenerDestroyedWhileOthersAreToldThatNoReplyComesI
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"a reconnect", [] { NewSendHandler::cleanAllNetMsg(); }},
         {"its id is cleaned", [] { NewSendHandler::cleanNetMsg(0x7A01); }},
-        {"they age out",
-         [] {
-             for (int pass = 0; pass < 18; ++pass) {
-                 NewSendHandler::checkNetMsgTimeout(20);
-             }
-         }},
+        {"they age out", [] { rig::leaveUnanswered(rig::Unanswered::agesOut); }},
     };
     for (const auto& [way, lose] : ways) {
         std::unique_ptr<Waiter> page = std::make_unique<Waiter>();
@@ -761,7 +751,9 @@ TEST_F(NewSendHandlerTest, AListenerThatLeavesAMessageHearsNoneOfItsSendingsAndE
     server.reply(0x7A01, Wire().u8(1));
     server.reply(0x7A01, Wire().u8(2));
     EXPECT_THAT(first.values, testing::IsEmpty());
-    EXPECT_THAT(second.values, ElementsAre(2)) << "the first sending kept its place";
+    // The first sending kept its place, which stands for the second's: the same question, byte for byte, has the first
+    // answer that comes, whether the server dropped the first or not.
+    EXPECT_THAT(second.values, ElementsAre(1));
 
     // Nor is it told that no reply comes, when another who hears that first makes it leave.
     Teller remover;
@@ -888,6 +880,119 @@ TEST_F(NewSendHandlerTest, AQuestionLeftWithThePlayerIsToldWhenItsAskerHasGone) 
     server.reply(0x7A01, Wire().u8(1));
     EXPECT_FALSE(overlay.hasWaits());
     EXPECT_EQ(overlay.getWarning(), "-");
+}
+
+// A sending belongs to the link that it was written on. However that link ends, no reply read after answers it, not
+// even one given up that kept its place, and its listeners hear once that none comes; the same asked again on the new
+// link has the first reply. One answered in time hears its reply and nothing more.
+TEST_F(NewSendHandlerTest, ARequestOfAnEndedLinkTakesNoReplyOfTheNext) {
+    TopMessage::getInstance();
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a logout that keeps the connection", [&] { connection.beginLink(); }},
+        {"a new connection", [&] { server.connectClient(); }},
+        {"a reconnect", [] { NewSendHandler::cleanAllNetMsg(); }},
+    };
+    for (const auto& [way, end] : ends) {
+        Waiter answered;
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &answered, true, true);
+        server.reply(0x7A01, Wire().u8(1));
+        Waiter givenUp;
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &givenUp, true, true);
+        runOutWait();
+        Waiter waiting;
+        const auto kept = engine::makeRef<EchoNetMsg>();
+        kept->setAutoRelease(false);
+        NewSendHandler::sendNetMsg(kept, &waiting);
+        server.takeRequests();
+
+        end();
+        Waiter next;
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &next, true, true);
+        server.expect(0x7A00, Wire().u8(42));
+        server.reply(0x7A01, Wire().u8(7));
+        EXPECT_THAT(next.values, ElementsAre(7)) << way;
+        EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting()) << way;
+        EXPECT_THAT(answered.values, ElementsAre(1)) << way;
+        EXPECT_THAT(givenUp.values, testing::IsEmpty()) << way;
+        EXPECT_THAT(waiting.values, testing::IsEmpty()) << way;
+        NewSendHandler::cleanNetMsg(0x7A01);
+        EXPECT_EQ(answered.unanswered, 0) << way;
+        EXPECT_EQ(givenUp.unanswered, 1) << way;
+        EXPECT_EQ(waiting.unanswered, 1) << way << ": told when its link ended, and only then";
+        EXPECT_EQ(next.unanswered, 0) << way;
+    }
+}
+
+// A place taken to be answered, of a message that its owner keeps, hears a reply only where it can answer nothing but
+// its own question: when the only later sending of its type is taken to be answered too and asked something else, the
+// reply may be that one's, and reaches no window.
+TEST_F(NewSendHandlerTest, AKeptPlaceTakenToBeAnsweredHearsNoReplyThatMayAnswerAnotherQuestion) {
+    TopMessage::getInstance();
+    for (const bool sameQuestion : {false, true}) {
+        Waiter dropped[2];
+        for (Waiter& left : dropped) {
+            NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, 1), &left, true, true);
+            runOutWait();
+        }
+        Waiter keptAsker;
+        const auto kept = engine::makeRef<EchoNetMsg>(0x7A01, 5);
+        kept->setAutoRelease(false);
+        NewSendHandler::sendNetMsg(kept, &keptAsker, true, true);
+        server.reply(0x7A01, Wire().u8(1));  // the first dropped place's, or the kept one's
+        Waiter other;
+        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, sameQuestion ? 5 : 6), &other, true, true);
+        server.reply(0x7A01, Wire().u8(2));  // the second's, or the other's
+        runOutWait();
+        runOutWait();
+        ASSERT_EQ(keptAsker.unanswered, 1) << sameQuestion;
+        ASSERT_EQ(other.unanswered, 1) << sameQuestion;
+
+        server.reply(0x7A01, Wire().u8(3));
+        EXPECT_EQ(keptAsker.values, sameQuestion ? std::vector{3} : std::vector<int>{}) << sameQuestion;
+        EXPECT_THAT(other.values, testing::IsEmpty()) << sameQuestion;
+        NewSendHandler::cleanAllNetMsg();
+    }
+}
+
+// A window closed before its reply and opened again asks the same question, byte for byte: the first reply that comes
+// answers it, whether the server dropped the first question or only answers late, and also when the first one's
+// message is gone. One that asks something else waits for its own reply, and loses it to the closed window's place
+// if the server dropped that.
+TEST_F(NewSendHandlerTest, AQuestionAskedAgainAfterItsAskerWentHasTheFirstReplyThatComes) {
+    TopMessage::getInstance();
+    const struct {
+        const char* way;
+        uint8_t question;
+        bool destroyed;
+        bool dropped;
+        std::vector<int> shown;
+    } cases[] = {
+        {"the same question, the first dropped", 1, false, true, {10}},
+        {"the same question, the first late", 1, false, false, {10}},
+        {"the same question, the first's message gone", 1, true, true, {10}},
+        {"another question, the first dropped", 2, false, true, {}},
+        {"another question, the first late", 2, false, false, {11}},
+    };
+    for (const auto& [way, question, destroyed, dropped, shown] : cases) {
+        Waiter closed;
+        auto first = engine::makeRef<EchoNetMsg>(0x7A01, 1);
+        first->setAutoRelease(!destroyed);
+        NewSendHandler::sendNetMsg(first, &closed, true, true);
+        NewSendHandler::removeNetMsgListener(&closed);
+        first.reset();
+        Waiter reopened;
+        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A01, question), &reopened, true, true);
+        server.reply(0x7A01, Wire().u8(10));
+        if (!dropped) {
+            server.reply(0x7A01, Wire().u8(11));
+        }
+        runOutWait();
+        NewSendHandler::checkNetMsgTimeout(0.5f);
+        EXPECT_EQ(reopened.values, shown) << way;
+        EXPECT_EQ(reopened.unanswered, shown.empty() ? 1 : 0) << way;
+        EXPECT_THAT(closed.values, testing::IsEmpty()) << way;
+        NewSendHandler::cleanAllNetMsg();
+    }
 }
 
 // The overlay counts its waits down in every frame, while the game scene hands over what came three times a second: a

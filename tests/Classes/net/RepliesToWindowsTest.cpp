@@ -1,6 +1,9 @@
+#include "Classes/app/MainController.h"
+#include "Classes/arena/ArenaUI.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/update/download/DownLoadResources.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -32,6 +35,39 @@ protected:
     static std::string shownItem(const ItemDetail* detail) {
         const PropItemDetailCommonData* shown = detail->getDetailData()->getDetailData();
         return detail->getSurface() && shown ? shown->name : std::string();
+    }
+
+    engine::Weak<ArenaUI> openArena() {
+        const engine::Weak<ArenaUI> arena = open(ArenaUI::create());
+        server.expect(0x5C29);
+        return arena;
+    }
+
+    /// The arena's standings, with nobody in first place and the player's own row.
+    void answerArena() {
+        const Wire row = Wire().u32(2).u32(200).str("").str("Ann").u8(0).u16(30).u8(1).u32(900).u8(1);
+        server.reply(0xD05A, Wire()
+                                 .add(Wire().u32(1).u32(200).str("").str("").u8(0).u16(30).u8(1).u32(900).u8(0))
+                                 .u8(1)
+                                 .u8(1)
+                                 .add(row)
+                                 .u32(201)
+                                 .str("Platinum")
+                                 .u32(200)
+                                 .str("Gold")
+                                 .str("120 more")
+                                 .str("Sunday")
+                                 .u8(1));
+        settle();
+    }
+
+    /// Once the wait's time has passed, the arena still stands and shows its standings, and nothing said that the
+    /// server does not answer.
+    void expectArenaShownAfterTheWait(const engine::Weak<ArenaUI>& arena) {
+        pass(kPastTheWait);
+        settle();
+        EXPECT_TRUE(arena && arena->getSurface());
+        EXPECT_NE(warning(), kNoAnswer);
     }
 
     engine::Weak<UnderCityAddedStrength> openTopUp() {
@@ -98,6 +134,62 @@ TEST_F(RepliesToWindowsTest, TheStaminaTopUpOpenedAgainAfterAnUnansweredRequestB
             settle();
         }
     }
+}
+
+// A window closed before its reply and opened again asks the same question: the reply that comes shows in the window
+// opened again, whether the server dropped the first question or answers both. The named detail of one item likewise.
+TEST_F(RepliesToWindowsTest, AWindowOpenedAgainAfterItsFirstQuestionWentUnansweredShowsTheReply) {
+    for (const bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "the server answers both" : "the server dropped the first");
+        openArena()->setClosedNoAppear();
+        settle();
+        const engine::Weak<ArenaUI> arena = openArena();
+        answerArena();
+        if (slow) {
+            answerArena();
+        }
+        expectArenaShownAfterTheWait(arena);
+        if (arena) {
+            arena->setClosedNoAppear();
+        }
+
+        openDetail(100)->setClosedNoAppear();
+        settle();
+        const engine::Weak<ItemDetail> detail = openDetail(100);
+        answerDetail(100, "Potion");
+        if (slow) {
+            answerDetail(100, "Potion");
+        }
+        pass(kPastTheWait);
+        settle();
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(shownItem(detail), "Potion");
+        EXPECT_NE(warning(), kNoAnswer);
+        detail->setClosedNoAppear();
+        settle();
+    }
+}
+
+// The requests of a login end with it: one that went unanswered before the player gave up the lost link takes no reply
+// of the next login's, and the next login's arena has its answer.
+TEST_F(RepliesToWindowsTest, TheArenaOfTheNextLoginHasItsAnswerThoughTheLastOnesWentUnanswered) {
+    DownLoadResources::choices().forceHDResFlag = true;  // the art that the sample's update chose: nothing to download
+    openArena();
+    pass(kPastTheWait);
+    settle();
+    ASSERT_EQ(warning(), kNoAnswer);
+    server.hangUp();
+    settle();
+    tap("but2");  // the player gives the lost link up
+    ASSERT_EQ(MainController::getInstance()->getGameSceneIndex(), GAMESTATE_LOGIN);
+    ASSERT_TRUE(passUntil([] { return !GameScene::getInstance(); }));
+    pass(1);
+    faults.take();
+    server.connectClient();
+    enterWorld();
+    const engine::Weak<ArenaUI> arena = openArena();
+    answerArena();
+    expectArenaShownAfterTheWait(arena);
 }
 
 }  // namespace

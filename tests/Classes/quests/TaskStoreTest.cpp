@@ -127,12 +127,10 @@ TEST_F(TaskStoreTest, AGiveUpThatIsRefusedOrLostPutsTheTasksGuideBack) {
         if (way == "refused") {
             server.refuse(0x2705, "Not now");
         } else if (way == "lost") {
-            for (int second = 0; second < 360; ++second) {
-                NewSendHandler::checkNetMsgTimeout(1);
-            }
+            rig::leaveUnanswered(rig::Unanswered::agesOut);
         } else {
             server.reply(0x2705, Wire().u32(5));
-            NewSendHandler::checkNetMsgTimeout(360);
+            rig::leaveUnanswered(rig::Unanswered::agesOut);
         }
         EXPECT_EQ(waits(), way != "granted");
         EXPECT_EQ(help.getTaskHelpMark(5).registered, way != "granted");

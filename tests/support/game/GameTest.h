@@ -4,6 +4,7 @@
 #include "tests/support/framework/ScreenTest.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/ScriptedServer.h"
+#include "tests/support/game/Unanswered.h"
 
 namespace rig {
 

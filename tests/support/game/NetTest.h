@@ -8,6 +8,7 @@
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/ScriptedServer.h"
 #include "tests/support/game/SharedState.h"
+#include "tests/support/game/Unanswered.h"
 
 namespace rig {
 
