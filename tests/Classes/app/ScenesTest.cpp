@@ -238,11 +238,25 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     EXPECT_FALSE(listens(typeid(TaskDataWrap)));
     EXPECT_EQ(MainController::userData, record);
     EXPECT_EQ(LoginSession::existing<TaskDataWrap>(LoginStore::tasks), nullptr);
+    settle();  // what follows is asked by the next login
     EXPECT_FALSE(WorldMapWrap::isAutoPathing());
     EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());  // the next login's first map opens no window by itself
     EXPECT_FALSE(TaskPopMenuManager::instance()->isWaitToPop());  // nor the last player's quest
     EXPECT_EQ(UtilExt::getFunctionLimitInfo(), nullptr);          // nor its features, until the server names the next's
-    settle();
+}
+
+// Until the login scene replaces it, the game of a login that has ended runs no more: neither its world nor its pad
+// nor its scene's leaving makes again what the login held, for the next login to find.
+TEST_F(ScenesTest, TheGameOfAnEndedLoginStopsAndMakesNothingOfItAgain) {
+    constexpr LoginStore kRemade[] = {LoginStore::helpTrigger, LoginStore::waitingTasks, LoginStore::okButtonStatus,
+                                      LoginStore::mapStory,    LoginStore::worldAsker,   LoginStore::numberEffects,
+                                      LoginStore::giftClaims};
+    pass(1);
+    controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_TRUE(passUntil([] { return LoginSession::isOpen(); })) << "the login scene has not entered";
+    for (const LoginStore slot : kRemade) {
+        EXPECT_EQ(LoginSession::existing<void>(slot), nullptr) << static_cast<int>(slot);
+    }
 }
 
 // The control that takes the map's touches lasts the run, but the marker of a tap belongs to the map it was shown on.
@@ -297,6 +311,7 @@ TEST_F(ScenesTest, TheNextLoginFindsNoneOfWhatPagesAndControlsKept) {
         EXPECT_TRUE(value.holds()) << value.name;
     }
     controller().backToLoginScene(MainController::kRolePage);
+    settle();  // asked by the next login
     for (const Kept& value : kept) {
         EXPECT_FALSE(value.holds()) << value.name;
     }
