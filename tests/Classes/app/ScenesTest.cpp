@@ -37,6 +37,8 @@
 #include "platform/engine/scene/Director.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/ItemWire.h"
+#include "tests/support/game/RoleWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/graphics/node/VLNode.h"
 
@@ -329,17 +331,40 @@ TEST_F(ScenesTest, ANewRoleWaitsForTheEndOfTheOpening) {
     EXPECT_FALSE(MainController::userData->getshowGuo());
 }
 
-TEST_F(ScenesTest, APurchaseThatTheLostLinkCutOffIsToldOnceTheGameIsBackAndOnlyThen) {
-    constexpr const char* kCutOff = "The link was lost: your purchase did not go through, and nothing was taken.";
-    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
-    server.expect(0x4E06);
-    reconnectUntilEntering();
-    EXPECT_NE(warning(), kCutOff) << "not while the game is still away";
-    server.reply(0x2007);
-    settle();
-    EXPECT_EQ(warning(), kCutOff);
-    server.takeRequests();
-    pass(7);  // the warning fades
+// A purchase under way when the link goes may have been carried out: once the game is back, the purse of the role's
+// record and the bag that is asked for again tell which, and the player hears only that.
+TEST_F(ScenesTest, APurchaseThatTheLostLinkCutOffIsToldAsTheServerThenHoldsIt) {
+    constexpr const char* kNotMade = "The link was lost: your purchase did not go through, and nothing was taken.";
+    constexpr const char* kMade =
+        "The link was lost during your purchase: it went through, and what you bought is in "
+        "your bag.";
+    struct Case {
+        const char* name;
+        int spent;
+        std::vector<rig::WireItem> bag;
+        const char* told;
+    };
+    const Case cases[] = {{"nothing changed", 0, {}, kNotMade},
+                          {"diamonds spent", 10, {}, kMade},
+                          {"an item more in the bag", 0, {{.pos = 0}}, kMade}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto diamonds = static_cast<uint32_t>(MainController::userData->getDiamond());
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
+        server.expect(0x4E06);
+        reconnectUntilEntering();
+        server.reply(0x2007);
+        settle();
+        EXPECT_NE(warning(), kNotMade) << "not before the server has stated the purse and the bag";
+        EXPECT_NE(warning(), kMade);
+        server.push(0x2101, rig::WireRole{.diamonds = diamonds - each.spent}.wire());
+        server.expectAmongOthers(0x2500);
+        server.reply(0x2501, rig::fullBag(40, 40, each.bag));
+        settle();
+        EXPECT_EQ(warning(), each.told);
+        server.takeRequests();
+        pass(7);  // the warning fades
+    }
 
     // A purchase that was answered, and a reconnect with none under way, say nothing.
     NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
@@ -347,7 +372,12 @@ TEST_F(ScenesTest, APurchaseThatTheLostLinkCutOffIsToldOnceTheGameIsBackAndOnlyT
     server.reply(0x4E07);
     settle();
     reconnect();
-    EXPECT_NE(warning(), kCutOff);
+    server.push(0x2101, rig::WireRole{}.wire());
+    server.expectAmongOthers(0x2500);
+    server.reply(0x2501, rig::fullBag(40, 40, {{.pos = 0}}));
+    settle();
+    EXPECT_NE(warning(), kMade);
+    EXPECT_NE(warning(), kNotMade);
 }
 
 TEST_F(ScenesTest, TheLogoSceneStepsThroughOneSeriesOfPictures) {
