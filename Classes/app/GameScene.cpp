@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
 #include "Classes/app/config/ConfigParameter.h"
 #include "Classes/app/config/PublicConst.h"
@@ -325,7 +326,10 @@ void GameScene::onExit() {
     if (record().isPlayerHelpMode()) {
         record().setPlayerHelpOver(false);
     }
-    PlayerHelpTrigger::getInstance()->clearLvUpHelp();
+    // The login may have ended before the scene leaves: its trigger is not to be made again for the next.
+    if (auto* help = LoginSession::existing<PlayerHelpTrigger>(LoginStore::helpTrigger)) {
+        help->clearLvUpHelp();
+    }
     unschedule(&GameScene::pingServer);
     MainController::getInstance()->setClearFlag(false);
     Scene::onExit();

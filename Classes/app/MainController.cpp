@@ -45,6 +45,14 @@ constexpr const char* kMessageBoxLayout = "res://ui_messageBox.gui.xml";
 constexpr int kUiMegabytes = 30;
 constexpr int kUiReleasePercent = 80;
 
+/// Holds the timers and actions of a whole tree; a node that enters another scene runs again.
+void stopTree(engine::Node& node) {
+    node.pauseTimersAndActions();
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        stopTree(*child);
+    }
+}
+
 /// Null for a state that has no scene.
 engine::Scene* createScene(GAMESTATE state) {
     switch (state) {
@@ -162,6 +170,11 @@ void MainController::onSceneChanged() {
 }
 
 void MainController::backToLoginScene(int page) {
+    // The game stops first: until the login scene replaces it, its world and windows would go on asking for the stores
+    // of the login that ends, and hand what they made to the next.
+    if (engine::Scene* game = Director::instance().getRunningScene()) {
+        stopTree(*game);
+    }
     // The chat first, then the banner, and with them every other store of this login, the waiting guides among them.
     LoginSession::end();
     // The login's link ends with it, also where the next login keeps the connection (the role list): what it asked is

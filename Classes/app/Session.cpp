@@ -1,6 +1,7 @@
 #include "Classes/app/Session.h"
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "platform/engine/base/Log.h"
@@ -16,6 +17,19 @@ struct Held {
     void* store = nullptr;
     std::function<void(void*)> end;
 };
+
+/// Whether the session of that kind is open; the library's own, whoever asks.
+template <class Slot>
+bool& openFlag() {
+    static bool open = true;
+    return open;
+}
+
+template <class Slot>
+std::function<void(int, const std::string&)>& closedAskReport() {
+    static auto& report = *new std::function<void(int, const std::string&)>;
+    return report;
+}
 
 template <class Slot>
 std::array<Held<Slot>, static_cast<size_t>(Slot::count)>& slots() {
@@ -64,6 +78,41 @@ void Session<Slot>::endBefore(Slot last) {
         }
     }
     engine::logWarning("The stores of a session make each other again as they end; some are left.");
+}
+
+template <class Slot>
+void Session<Slot>::end() {
+    endBefore(Slot::count);
+    // A run's end is the process's: only a login is followed by another, which the ended one must leave alone.
+    if constexpr (std::is_same_v<Slot, LoginStore>) {
+        openFlag<Slot>() = false;
+    }
+}
+
+template <class Slot>
+void Session<Slot>::open() {
+    openFlag<Slot>() = true;
+}
+
+template <class Slot>
+bool Session<Slot>::isOpen() {
+    return openFlag<Slot>();
+}
+
+template <class Slot>
+void Session<Slot>::onAskedWhileClosed(std::function<void(int slot, const std::string& caller)> report) {
+    closedAskReport<Slot>() = std::move(report);
+}
+
+template <class Slot>
+void Session<Slot>::askedWhileClosed(Slot slot, const std::source_location& caller) {
+    const int number = static_cast<int>(slot);
+    if (const auto& report = closedAskReport<Slot>()) {
+        report(number, caller.function_name());
+    } else {
+        engine::logError("Store %d of a session that has ended was asked for again, by %s (%s:%u).", number,
+                         caller.function_name(), caller.file_name(), static_cast<unsigned>(caller.line()));
+    }
 }
 
 template class Session<LoginStore>;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <source_location>
+#include <string>
 #include <type_traits>
 
 #include "platform/engine/base/Object.h"
@@ -9,8 +11,9 @@
 namespace velora {
 
 /// What one login holds, in the order in which a logout ends it: the stores of what the server told this player, the
-/// panels kept from map to map and the caches of this player's data. `MainController::backToLoginScene` ends them all,
-/// and each is made again when next asked for, for the next login.
+/// panels kept from map to map and the caches of this player's data. `MainController::backToLoginScene` stops the game
+/// and ends them all, and each is made again when first asked for by the next login, once the login scene has entered.
+/// Nothing of the ended login may ask for one in between: what it made would be the next player's.
 enum class LoginStore {
     chat,
     rollingNotice,
@@ -55,6 +58,17 @@ enum class LoginStore {
     voiceClips,
     /// The helper picked last in a friend picker, whom the end of a dungeon offers to invite (`UnderCityAddFriend`).
     dungeonHelper,
+    /// The arena's queue requests under way, whose acceptance is shown or taken back however late it comes.
+    arenaQueue,
+    /// The timed gift's claims under way, whose refusal or loss draws the gift again on the HUD shown then.
+    giftClaims,
+    /// The shortcut slots that live, which a reply may name (`FastProtect`).
+    fastSlots,
+    /// The floating numbers that have played and wait to be shown again (`NumEffectShowManager`).
+    numberEffects,
+    /// The listener of the requests that the world sends for the player, which outlives a change of map
+    /// (`GameWorld::asker`); it goes last, after every store that may still send through it as it ends.
+    worldAsker,
     count,
 };
 
@@ -116,10 +130,15 @@ public:
     /// The store in `slot`; when the session holds none, `make` makes one with `new` (an engine object with the one
     /// reference that the session then holds), and `start`, if given, runs once it is held, for a store whose start
     /// asks for itself. The session ends it with `end`: by default it releases an engine object and deletes any other.
+    /// Asked for while the session is closed, it is made all the same, and the one who asked is reported.
     template <class Store>
-    static Store* hold(Slot slot, Store* (*make)(), void (*start)(Store*) = nullptr, void (*end)(Store*) = nullptr) {
+    static Store* hold(Slot slot, Store* (*make)(), void (*start)(Store*) = nullptr, void (*end)(Store*) = nullptr,
+                       std::source_location caller = std::source_location::current()) {
         if (void* held = find(slot)) {
             return static_cast<Store*>(held);
+        }
+        if (!isOpen()) {
+            askedWhileClosed(slot, caller);
         }
         Store* made = make();
         put(slot, made, [end](void* store) { (end ? end : &endOf<Store>)(static_cast<Store*>(store)); });
@@ -138,9 +157,15 @@ public:
     /// Ends the store in `slot` now, if the session holds one; it is made again when next asked for.
     static void drop(Slot slot);
 
-    /// Ends every store, in the order of `Slot`. A store that the ending of another asks for again is ended too; one
-    /// whose own end puts a new one in its place keeps that.
-    static void end() { endBefore(Slot::count); }
+    /// Ends every store, in the order of `Slot`, and closes a login's session until `open`. A store that the ending of
+    /// another asks for again is ended too; one whose own end puts a new one in its place keeps that.
+    static void end();
+    /// The next session begins: its stores may be made. A session is open from the start of the run.
+    static void open();
+    static bool isOpen();
+    /// Who hears of a store asked for while the session is closed, with the slot's number and the function that asked;
+    /// by default the log. A test makes it a fault. Null puts the log back.
+    static void onAskedWhileClosed(std::function<void(int slot, const std::string& caller)> report);
 
     /// Ends the stores that come before `slot` in its order, as `end` does, and leaves the rest.
     static void endBefore(Slot slot);
@@ -158,6 +183,7 @@ private:
 
     static void* find(Slot slot);
     static void put(Slot slot, void* store, std::function<void(void*)> end);
+    static void askedWhileClosed(Slot slot, const std::source_location& caller);
 };
 
 using LoginSession = Session<LoginStore>;

@@ -132,10 +132,53 @@ constexpr float kLongestWait = 7200;
 
 }  // namespace
 
+ArenaQueueWindow::ArenaQueueWindow()
+    : queueLost_([](NormalNetMsg* request) { QueueAcceptances::instance().lost(request); }) {}
+
 void ArenaQueueWindow::queueUp(NormalNetMsg* request) {
     waitTimedOut_ = false;
     waitElapsed_ = 0;
     this->request(request);
+    queueLost_.watch(request);
+    QueueAcceptances::instance().sent(request, *this);
+}
+
+QueueAcceptances& QueueAcceptances::instance() {
+    return *LoginSession::hold<QueueAcceptances>(LoginStore::arenaQueue, [] { return new QueueAcceptances; });
+}
+
+void QueueAcceptances::sent(NormalNetMsg* request, ArenaQueueWindow& window) {
+    std::erase_if(asked_, [](const Asked& asked) { return !asked.request; });  // answered, or dropped with its link
+    asked_.push_back({request, &window, engine::Ref<NormalNetMsg>::adopt(window.quitRequest())});
+    // Heard by its id, which reaches it also once its window has gone or been told that no reply came.
+    if (heard_.insert(request->getResponseType()).second) {
+        NewSendHandler::addNetMsgListener(request->getResponseType(), this);
+    }
+}
+
+void QueueAcceptances::lost(NormalNetMsg* request) {
+    for (Asked& asked : asked_) {
+        asked.lost = asked.lost || asked.request == request;
+    }
+}
+
+void QueueAcceptances::onReceived(NormalNetMsg* reply) {
+    const auto found = std::ranges::find_if(asked_, [&](const Asked& asked) { return asked.request == reply; });
+    if (found == asked_.end()) {
+        return;
+    }
+    const Asked asked = *found;
+    asked_.erase(found);
+    if (!reply->succeeded()) {
+        return;  // not queued: nothing to show or to take back
+    }
+    if (ArenaQueueWindow* window = asked.window.get()) {
+        if (asked.lost) {
+            window->onReceived(reply);  // it no longer hears the reply itself
+        }
+    } else {
+        NewSendHandler::sendNetMsg(asked.leave);
+    }
 }
 
 void ArenaQueueWindow::showWaiting(uint32_t averageWait, uint32_t remaining, int okIcon) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Classes/app/Session.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/PopUpUI2.h"
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 
 namespace engine {
 class Node;
@@ -63,6 +66,8 @@ engine::Ref<Panel>& keptPanel(LoginStore slot) {
 /// waited against the expected wait; the player may cancel, and when the server gives up a notice says so.
 class ArenaQueueWindow : public MenuController, public PopUpContentChange, public PopUpTimeOverListener {
 public:
+    ArenaQueueWindow();
+
     bool popUpContentChange(float seconds, int id, std::string& content, std::string& okText) override;
     void timeOver(int id) override;
     /// The waiting dialog's OK button and its close button cancel.
@@ -85,7 +90,39 @@ protected:
     bool waitTimedOut_ = false;
 
 private:
+    friend class QueueAcceptances;
     static constexpr int kTimeOverIcon = 48;
+
+    /// Hears a queue request go unanswered, so that its acceptance is shown should it come late.
+    UnansweredWatch queueLost_;
+};
+
+/// The queue requests under way, of the login: a queue has no undo, so the server's acceptance is never dropped. One
+/// that comes after the player was told that none came is shown by the window that asked, the waiting dialog with
+/// its leave, and one whose window has gone is taken back by leaving the queue.
+class QueueAcceptances : public NetMsgListener {
+public:
+    static QueueAcceptances& instance();
+
+    /// `request` has just been sent by `window`.
+    void sent(NormalNetMsg* request, ArenaQueueWindow& window);
+    /// No reply is expected any more by the window that sent it.
+    void lost(NormalNetMsg* request);
+
+    void onReceived(NormalNetMsg* reply) override;
+
+private:
+    struct Asked {
+        engine::Weak<NormalNetMsg> request;
+        engine::Weak<ArenaQueueWindow> window;
+        /// What leaves the queue, made as it was asked, for the window may have gone when the acceptance comes.
+        engine::Ref<NormalNetMsg> leave;
+        /// The window was told that no reply came, and hears it no more.
+        bool lost = false;
+    };
+
+    std::vector<Asked> asked_;
+    std::set<uint16_t> heard_;
 };
 
 }  // namespace velora

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/config/ConfigParameter.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/GlobalConfig.h"
@@ -107,6 +108,8 @@ engine::Node* LoginScene::addPageLayer(int zOrder) {
 
 void LoginScene::onEnter() {
     Layer::onEnter();
+    // The scene of the login that ended has gone: what is asked for from now on is the next login's.
+    LoginSession::open();
     HomePage::releaseGameResources();
     PublicConst::getInstance()->resLimitedLevel = 0;
     PublicConst::getInstance()->freshTotalMemory();

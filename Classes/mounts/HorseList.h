@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/mounts/HorseController.h"
+#include "Classes/mounts/records/HorseMessages.h"
 #include "Classes/net/requests/UnansweredWatch.h"
 
 namespace ui {
@@ -40,6 +42,11 @@ private:
     /// The mount chosen before the server has changed it: should that be refused or go unanswered, the list marks the
     /// one in use again, which a touch can then change once more.
     AskedChoice<int> chosen_{[this] { pressMountInUse(); }, true};
+    /// A change whose reply is lost may have been made: the mounts are asked again as soon as the link stands, and
+    /// the screens show the one that the server holds.
+    AskAgainWhenLinked mountsAgain_{
+        [] { HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true); }};
+    UnansweredWatch changeLost_{[this](NormalNetMsg* request) { mountsAgain_.lost(request); }};
 };
 
 }  // namespace velora

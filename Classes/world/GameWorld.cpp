@@ -74,7 +74,9 @@ GameWorld::~GameWorld() {
         topLayer->removeQueMessageListener(this);
     }
     SNStoryManager::clearMsg();
-    NumEffectShowManager::getInstance()->clearList();
+    if (NumEffectShowManager* pool = NumEffectShowManager::existing()) {
+        pool->clearList();
+    }
 }
 
 bool GameWorld::init() {

@@ -7,7 +7,7 @@
 namespace desktop {
 
 /// While it lives, collects the faults that the game itself survives: script errors, missing texts, message boxes
-/// about missing resources, and replies that were read past their end.
+/// about missing resources, replies that were read past their end, and stores of a login asked for after it ended.
 class FaultWatch {
 public:
     FaultWatch();

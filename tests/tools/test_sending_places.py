@@ -50,10 +50,10 @@ _SCRIPT = 'NetHandler:invoke(0x7A20, "lantern", function(package) end)\n'
 
 _ROWS = """# Requests that go unanswered
 
-| Sending place | Request | Class | How it is put right |
-|---|---|---|---|
-| `LanternUI::init` | the lanterns | window | |
-| `LanternUI` `lightLantern`, `onTouch` | lighting, leaving | own | |
+| Sending place | Request | Class | How it is put right | Asked again on a loss |
+|---|---|---|---|---|
+| `LanternUI::init` | the lanterns | window | | |
+| `LanternUI` `lightLantern`, `onTouch` | lighting, leaving | own | | |
 """
 
 
@@ -106,8 +106,29 @@ class SendingPlacesTest(unittest.TestCase):
             self.check(loose)[1],
         )
 
-        complete = _ROWS + "| `lantern_ok`, `lantern_no` | answers | own | |\n| `Lanterns.lua` | a package | own | |\n"
+        complete = (
+            _ROWS + "| `lantern_ok`, `lantern_no` | answers | own | | |\n| `Lanterns.lua` | a package | own | | |\n"
+        )
         self.assertEqual(self.check(complete), (0, ["6 sending places; without a row: 0"]))
+
+    def test_a_put_right_row_fails_until_it_says_what_it_asks_again_on_a_loss(self):
+        named = _ROWS + "| `lantern_ok`, `lantern_no` | answers | own | | |\n| `Lanterns.lua` | a package | own | | |\n"
+        for unsaid in ("| the oil shown less | |", "| the oil shown less |"):
+            rows = named.replace("| lighting, leaving | own | | |", "| lighting, leaving | put right " + unsaid)
+            self.assertEqual(
+                self.check(rows),
+                (
+                    1,
+                    [
+                        "the put-right row `LanternUI` `lightLantern`, `onTouch` does not say what it asks again on a "
+                        "loss",
+                        "6 sending places; without a row: 0",
+                    ],
+                ),
+                unsaid,
+            )
+        said = named.replace("| lighting, leaving | own | | |", "| lighting, leaving | put right | the oil | the oil |")
+        self.assertEqual(self.check(said), (0, ["6 sending places; without a row: 0"]))
 
     def test_every_sending_place_of_the_game_has_its_row(self):
         said = io.StringIO()

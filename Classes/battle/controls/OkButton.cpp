@@ -205,7 +205,10 @@ void OkButton::updateSkillContent(bool show) {
 
 void OkButton::switchButtonById(uint8_t status, std::string& picture) {
     if (status < std::size(kStatusPictures)) {
-        sm_uButtonStatus = status;
+        // The pad of a login that has ended, whose hero leaves the scene with it, writes nothing for the next login.
+        if (LoginSession::isOpen()) {
+            sm_uButtonStatus = status;
+        }
         changeSkillMode(status == kAttack ? kSkillFace : kOkFace);
         picture = hud::artPath(kStatusPictures[status]);
     }

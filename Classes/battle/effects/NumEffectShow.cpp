@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/battle/DamagedData.h"
 #include "Classes/player/hero/User.h"
@@ -94,7 +95,9 @@ bool NumEffectShow::setNumEffect(const DamagedData& record) {
 
 void NumEffectShow::finishShow() {
     if (getParent()) {
-        NumEffectShowManager::getInstance()->pushNode(this);
+        if (NumEffectShowManager* pool = NumEffectShowManager::existing()) {
+            pool->pushNode(this);
+        }
         removeFromParent();
     }
 }
@@ -171,8 +174,11 @@ void NumEffectShow::showBonus(const DamagedData& record) {
 }
 
 NumEffectShowManager* NumEffectShowManager::getInstance() {
-    static auto* const instance = engine::Object::forTheProcess([] { return new NumEffectShowManager; });
-    return instance;
+    return LoginSession::hold<NumEffectShowManager>(LoginStore::numberEffects, [] { return new NumEffectShowManager; });
+}
+
+NumEffectShowManager* NumEffectShowManager::existing() {
+    return LoginSession::existing<NumEffectShowManager>(LoginStore::numberEffects);
 }
 
 NumEffectShow* NumEffectShowManager::getNode(const DamagedData& record) {

@@ -29,10 +29,13 @@ private:
     void play(Node* piece, engine::Point position, engine::Action* action, int zOrder = 0);
 };
 
-/// Recycles the floating numbers, of which a fight makes many a second.
+/// Recycles the floating numbers, of which a fight makes many a second. Held by the login, whose end lets go of the
+/// numbers and their pictures.
 class NumEffectShowManager {
 public:
     static NumEffectShowManager* getInstance();
+    /// Null while the login holds none: after it ended, a number that has played is not kept.
+    static NumEffectShowManager* existing();
 
     /// Autoreleased; null for a kind of record that is not shown.
     NumEffectShow* getNode(const DamagedData& record);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Classes/app/Session.h"
 #include "Classes/net/NetPackage.h"
 #include "platform/engine/base/Log.h"
 #include "ui/resources/UIResourcesManage.h"
@@ -13,10 +14,11 @@ namespace {
 constexpr uint8_t kUnusedEntry = 3;
 constexpr uint32_t kUnusedEntrySize = 3;
 
-/// Never destroyed, since a slot may go at any point of the exit.
-std::set<const Fast*>& liveSlots() {
-    static auto* const slots = new std::set<const Fast*>;
-    return *slots;
+using LiveSlots = std::set<const Fast*>;
+
+/// Of the login's; a slot that goes after its login ended has left already.
+LiveSlots* liveSlots() {
+    return LoginSession::existing<LiveSlots>(LoginStore::fastSlots);
 }
 
 engine::Sprite* createIcon(const char* folder, int number) {
@@ -176,19 +178,22 @@ void ItemFast::updateCD(float remaining) {
 }
 
 bool FastProtect::checkFastExist(const Fast* fast) {
-    return liveSlots().contains(fast);
+    const LiveSlots* slots = liveSlots();
+    return slots && slots->contains(fast);
 }
 
 void FastProtect::add(const Fast* fast) {
-    liveSlots().insert(fast);
+    LoginSession::hold<LiveSlots>(LoginStore::fastSlots, [] { return new LiveSlots; })->insert(fast);
 }
 
 void FastProtect::remove(const Fast* fast) {
-    liveSlots().erase(fast);
+    if (LiveSlots* slots = liveSlots()) {
+        slots->erase(fast);
+    }
 }
 
 void FastProtect::purge() {
-    liveSlots().clear();
+    LoginSession::drop(LoginStore::fastSlots);
 }
 
 }  // namespace velora

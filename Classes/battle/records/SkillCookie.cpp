@@ -413,6 +413,10 @@ void SkillCookie::onReceived(NormalNetMsg* message) {
     // The server's statement of the points, whoever asked.
     if (message->succeeded() && (message->as<NetMsgGetSkillPoint>() || message->as<SkillLearnInfoNetMsg>())) {
         pointsStated(*message);
+        bookRestated(*message);
+        return;
+    }
+    if (message->as<NetMsgSkillCookieData>() && bookRestated(*message)) {
         return;
     }
     if (message->dispatchTo(this, &SkillCookie::onReceivedSkillLvuped, &SkillCookie::onReceivedRuneOP,
@@ -435,9 +439,14 @@ void SkillCookie::pointsStated(const NormalNetMsg& statement) {
 }
 
 void SkillCookie::onUnanswered(NormalNetMsg* request) {
-    // What it showed at once is put back by `lvups_`, as the rune changes' by `runeChanges_`.
+    // What it showed at once is put back by `lvups_`, as the rune changes' by `runeChanges_`: what the server last
+    // stated, until it says what it holds now.
     if (request->as<NetMsgSkillLvup>()) {
         lvupReady_ = true;
+        bookAgain_.lost(request);
+    } else if ((request == bookAsked_.book || request == bookAsked_.points) &&
+               NewSendHandler::isDroppedForReconnect(request)) {
+        bookAgain_.lost(request);  // asked again on the new link; one that aged out is not asked for ever
     } else if (const auto* change = request->as<NetMsgSkillRuneOP>()) {
         // Which runes the server holds active is not known here: the runes are asked for anew when next looked at,
         // and meanwhile another change may be made. The skill shows again the rune that it showed before.
@@ -480,6 +489,34 @@ void SkillCookie::undoLvup(uint32_t skillId, const LvupShown& shown) {
     if (levelStands) {
         postSkill(skillId);
     }
+}
+
+void SkillCookie::askBookAgain() {
+    auto* book = new NetMsgSkillCookieData;
+    auto* points = new NetMsgGetSkillPoint;
+    bookAsked_ = {.book = book, .points = points, .bookCame = false, .pointsCame = std::nullopt};
+    NewSendHandler::sendNetMsg(book, this);
+    NewSendHandler::sendNetMsg(points, this);
+}
+
+bool SkillCookie::bookRestated(NormalNetMsg& reply) {
+    if (auto* book = reply.as<NetMsgSkillCookieData>(); book && reply.succeeded() && bookAsked_.book == &reply) {
+        onReceivedAllCookie(*book);
+        bookAsked_.bookCame = true;
+    } else if (const auto* points = reply.as<NetMsgGetSkillPoint>(); points && bookAsked_.points == &reply) {
+        bookAsked_.pointsCame.emplace(points->availablePoints, points->usedPoints);
+    } else {
+        return false;
+    }
+    if (bookAsked_.bookCame && bookAsked_.pointsCame) {
+        const auto [available, used] = *bookAsked_.pointsCame;
+        bookAsked_ = {};
+        player().setCurSkillPoint(available);
+        player().setUsedSkillPoint(used);
+        // As after a reset: the whole book and the points as the server holds them.
+        NotificationResetSkillList::create(available, used, skillList_)->post();
+    }
+    return true;
 }
 
 void SkillCookie::skillsRestated() {

@@ -146,6 +146,20 @@ private:
     void skillsRestated();
     void undoLvup(uint32_t skillId, const LvupShown& shown);
     void undoRuneChange(uint32_t skillId, const RuneChange& change);
+
+    /// A level-up that went unanswered may have been made by the server: the book and the points are asked anew, as
+    /// soon as the link stands, and shown as the server holds them once both have come.
+    void askBookAgain();
+    /// A reply to that asking; true if it was one.
+    bool bookRestated(NormalNetMsg& reply);
+    struct BookAsked {
+        engine::Weak<NormalNetMsg> book;
+        engine::Weak<NormalNetMsg> points;
+        bool bookCame = false;
+        std::optional<std::pair<uint32_t, uint32_t>> pointsCame;
+    };
+    BookAsked bookAsked_;
+    AskAgainWhenLinked bookAgain_{[this] { askBookAgain(); }};
 };
 
 }  // namespace velora

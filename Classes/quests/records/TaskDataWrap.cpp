@@ -166,6 +166,12 @@ void TaskDataWrap::restoreTaskHelp(uint32_t id, const PlayerHelpTrigger::TaskHel
     }
 }
 
+void TaskDataWrap::onUnanswered(NormalNetMsg* request) {
+    if (request->as<NetMsgGiveUpTask>()) {
+        listAgain_.lost(request);
+    }
+}
+
 void TaskDataWrap::onReceived(NormalNetMsg* message) {
     if (const auto* request = message->as<TaskDetailRequest>()) {
         deliverDetail(request->getDetail());

@@ -98,6 +98,8 @@ public:
     /// There is one, so the latest screen wins.
     void setDetailUpdateListener(TaskDetailUpdateListener* listener) { detailListener_ = listener; }
     void onReceived(NormalNetMsg* message) override;
+    /// A give-up whose reply is lost may have been made: the list is asked again, and shows whether the task stands.
+    void onUnanswered(NormalNetMsg* request) override;
     void overTimeResult(int responseId) override;
 
     // Dialogs that pop up by themselves
@@ -147,6 +149,7 @@ private:
     /// A give-up drops the task's guide as it is sent; a refusal or a loss puts it back.
     RestoredOnFailure<uint32_t, PlayerHelpTrigger::TaskHelpMark> giveUps_{
         [this](uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before) { restoreTaskHelp(id, before); }};
+    AskAgainWhenLinked listAgain_{[this] { reqTaskList(); }};
 };
 
 }  // namespace velora

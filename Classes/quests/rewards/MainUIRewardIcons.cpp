@@ -1,6 +1,7 @@
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/Session.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/hud/HudNotifications.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -41,15 +42,19 @@ enum GiftState : uint8_t { kWaiting = 0, kClaimable = 1, kNoGift = 2 };
 
 constexpr TextId kClaimNow{TextTable::Common, 501};
 
+using GiftClaims = RestoredOnFailure<GiftState, bool>;
+
 /// The timed gift's glow, taken off as the gift is claimed. A refusal or a loss puts it back on the HUD shown by then,
-/// after a change of map too, as the gift still stands in the record. Never destroyed: a claim may outlive every HUD.
-RestoredOnFailure<GiftState, bool>& claims() {
-    static auto* const claims = new RestoredOnFailure<GiftState, bool>([](GiftState, bool) {
-        if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
-            icons->showTimeGiftIcon();
-        }
+/// after a change of map too, as the gift still stands in the record. Held by the login: a claim may outlive every HUD,
+/// but not the player who made it.
+GiftClaims& claims() {
+    return *LoginSession::hold<GiftClaims>(LoginStore::giftClaims, [] {
+        return new GiftClaims([](GiftState, bool) {
+            if (MainUIRewardIcons* icons = hudPart(&MainUI::getRewardIcons)) {
+                icons->showTimeGiftIcon();
+            }
+        });
     });
-    return *claims;
 }
 constexpr TextId kComingSoon{TextTable::Common, 504};
 constexpr TextId kComesAtLevel{TextTable::Common, 803};

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/battle/panels/UserDeathUI.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -78,9 +79,8 @@ std::span<const uint16_t> GameWorld::heardTypes() {
 }
 
 NetMsgListener* GameWorld::asker() {
-    // Never destroyed: a request may outlive every world, and the dispatcher may outlive the game.
-    static auto* const asker = new WorldAsker;
-    return asker;
+    // Held by the login: a request may outlive every world, but not the login that asked it.
+    return LoginSession::hold<WorldAsker>(LoginStore::worldAsker, [] { return new WorldAsker; });
 }
 
 void GameWorld::ask(NormalNetMsg* request) {

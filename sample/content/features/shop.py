@@ -13,6 +13,7 @@ texts(
         11: "Ends in {0%s}",
         12: "That offer can no longer be bought.",
         13: "The link was lost: your purchase did not go through, and nothing was taken.",
+        14: "The link was lost during your purchase: it went through, and what you bought is in your bag.",
     },
 )
 

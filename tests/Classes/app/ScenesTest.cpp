@@ -38,6 +38,8 @@
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/ItemWire.h"
+#include "tests/support/game/RoleWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/graphics/node/VLNode.h"
 
@@ -256,11 +258,25 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
     EXPECT_FALSE(listens(typeid(TaskDataWrap)));
     EXPECT_EQ(MainController::userData, record);
     EXPECT_EQ(LoginSession::existing<TaskDataWrap>(LoginStore::tasks), nullptr);
+    settle();  // what follows is asked by the next login
     EXPECT_FALSE(WorldMapWrap::isAutoPathing());
     EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());  // the next login's first map opens no window by itself
     EXPECT_FALSE(TaskPopMenuManager::instance()->isWaitToPop());  // nor the last player's quest
     EXPECT_EQ(UtilExt::getFunctionLimitInfo(), nullptr);          // nor its features, until the server names the next's
-    settle();
+}
+
+// Until the login scene replaces it, the game of a login that has ended runs no more: neither its world nor its pad
+// nor its scene's leaving makes again what the login held, for the next login to find.
+TEST_F(ScenesTest, TheGameOfAnEndedLoginStopsAndMakesNothingOfItAgain) {
+    constexpr LoginStore kRemade[] = {LoginStore::helpTrigger, LoginStore::waitingTasks, LoginStore::okButtonStatus,
+                                      LoginStore::mapStory,    LoginStore::worldAsker,   LoginStore::numberEffects,
+                                      LoginStore::giftClaims};
+    pass(1);
+    controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_TRUE(passUntil([] { return LoginSession::isOpen(); })) << "the login scene has not entered";
+    for (const LoginStore slot : kRemade) {
+        EXPECT_EQ(LoginSession::existing<void>(slot), nullptr) << static_cast<int>(slot);
+    }
 }
 
 // The control that takes the map's touches lasts the run, but the marker of a tap belongs to the map it was shown on.
@@ -315,6 +331,7 @@ TEST_F(ScenesTest, TheNextLoginFindsNoneOfWhatPagesAndControlsKept) {
         EXPECT_TRUE(value.holds()) << value.name;
     }
     controller().backToLoginScene(MainController::kRolePage);
+    settle();  // asked by the next login
     for (const Kept& value : kept) {
         EXPECT_FALSE(value.holds()) << value.name;
     }
@@ -332,17 +349,40 @@ TEST_F(ScenesTest, ANewRoleWaitsForTheEndOfTheOpening) {
     EXPECT_FALSE(MainController::userData->getshowGuo());
 }
 
-TEST_F(ScenesTest, APurchaseThatTheLostLinkCutOffIsToldOnceTheGameIsBackAndOnlyThen) {
-    constexpr const char* kCutOff = "The link was lost: your purchase did not go through, and nothing was taken.";
-    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
-    server.expect(0x4E06);
-    reconnectUntilEntering();
-    EXPECT_NE(warning(), kCutOff) << "not while the game is still away";
-    server.reply(0x2007);
-    settle();
-    EXPECT_EQ(warning(), kCutOff);
-    server.takeRequests();
-    pass(7);  // the warning fades
+// A purchase under way when the link goes may have been carried out: once the game is back, the purse of the role's
+// record and the bag that is asked for again tell which, and the player hears only that.
+TEST_F(ScenesTest, APurchaseThatTheLostLinkCutOffIsToldAsTheServerThenHoldsIt) {
+    constexpr const char* kNotMade = "The link was lost: your purchase did not go through, and nothing was taken.";
+    constexpr const char* kMade =
+        "The link was lost during your purchase: it went through, and what you bought is in "
+        "your bag.";
+    struct Case {
+        const char* name;
+        int spent;
+        std::vector<rig::WireItem> bag;
+        const char* told;
+    };
+    const Case cases[] = {{"nothing changed", 0, {}, kNotMade},
+                          {"diamonds spent", 10, {}, kMade},
+                          {"an item more in the bag", 0, {{.pos = 0}}, kMade}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto diamonds = static_cast<uint32_t>(MainController::userData->getDiamond());
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
+        server.expect(0x4E06);
+        reconnectUntilEntering();
+        server.reply(0x2007);
+        settle();
+        EXPECT_NE(warning(), kNotMade) << "not before the server has stated the purse and the bag";
+        EXPECT_NE(warning(), kMade);
+        server.push(0x2101, rig::WireRole{.diamonds = diamonds - each.spent}.wire());
+        server.expectAmongOthers(0x2500);
+        server.reply(0x2501, rig::fullBag(40, 40, each.bag));
+        settle();
+        EXPECT_EQ(warning(), each.told);
+        server.takeRequests();
+        pass(7);  // the warning fades
+    }
 
     // A purchase that was answered, and a reconnect with none under way, say nothing.
     NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
@@ -350,7 +390,12 @@ TEST_F(ScenesTest, APurchaseThatTheLostLinkCutOffIsToldOnceTheGameIsBackAndOnlyT
     server.reply(0x4E07);
     settle();
     reconnect();
-    EXPECT_NE(warning(), kCutOff);
+    server.push(0x2101, rig::WireRole{}.wire());
+    server.expectAmongOthers(0x2500);
+    server.reply(0x2501, rig::fullBag(40, 40, {{.pos = 0}}));
+    settle();
+    EXPECT_NE(warning(), kMade);
+    EXPECT_NE(warning(), kNotMade);
 }
 
 TEST_F(ScenesTest, TheLogoSceneStepsThroughOneSeriesOfPictures) {

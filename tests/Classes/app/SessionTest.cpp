@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
@@ -52,8 +53,41 @@ TEST(SessionTest, ALoginEndsItsStoresInTheOrderThatItNamesAndMakesThemAgainWhenA
     LoginSession::end();
     EXPECT_EQ(ended, "chat cookies ");
     EXPECT_EQ(LoginSession::existing<Probe>(LoginStore::chat), nullptr);
+    LoginSession::open();
     EXPECT_EQ(hold(LoginStore::chat, [] { return new Probe("next"); })->name, "next");
     LoginSession::end();
+    LoginSession::open();
+}
+
+// Between a login's end and the next login's start, whatever asks for a store of the login is what is left of the one
+// that ended: it is made all the same, and the one who asked is named, once for the store made.
+TEST(SessionTest, AStoreAskedForAfterItsLoginEndedNamesWhoAskedUntilTheNextLoginOpens) {
+    std::vector<std::string> reports;
+    LoginSession::onAskedWhileClosed(
+        [&](int slot, const std::string& caller) { reports.push_back(std::to_string(slot) + " " + caller); });
+    LoginSession::end();
+    EXPECT_FALSE(LoginSession::isOpen());
+    EXPECT_EQ(hold(LoginStore::chat, [] { return new Probe("late"); })->name, "late");
+    hold(LoginStore::chat, [] { return new Probe("again"); });  // found, not made
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0], testing::StartsWith("0 "));
+    EXPECT_THAT(reports[0], testing::HasSubstr("hold("));
+    EXPECT_EQ(LoginSession::existing<Probe>(LoginStore::cookies), nullptr);  // looking makes nothing, and is quiet
+    EXPECT_EQ(reports.size(), 1u);
+
+    LoginSession::end();
+    LoginSession::open();
+    hold(LoginStore::chat, [] { return new Probe("next"); });
+    EXPECT_EQ(reports.size(), 1u);
+    LoginSession::onAskedWhileClosed(nullptr);
+    LoginSession::end();
+    LoginSession::open();
+}
+
+// The run's end is the process's: nothing follows it that its stores could be kept for.
+TEST(SessionTest, TheRunsSessionStaysOpenAfterItsEnd) {
+    RunSession::end();
+    EXPECT_TRUE(RunSession::isOpen());
 }
 
 TEST(SessionTest, AStoreThatAnotherAsksForAsItEndsIsEndedTooAndOneThatRenewsItselfKeepsItsSuccessor) {

@@ -120,6 +120,51 @@ TEST_F(ArenaWindowsTest, AQueueThatRunsOutSendsNoQuitEvenWhenItsNoticeIsClosed) 
     server.expectNothing();
 }
 
+// A queue has no undo: an acceptance that comes after the player was told that none came is shown, the waiting dialog
+// with its leave, by the window still open; once the window has gone, with or without a loss, it is taken back.
+TEST_F(ArenaWindowsTest, ALateAcceptanceOfTheQueueIsShownOrTakenBackNeverDropped) {
+    openArena(ranked(1));
+    tap("fh1");
+    server.expect(0x5C19, Wire().u64(0).u8(0));
+    pass(10.5f);
+    settle();
+    ASSERT_EQ(warning(), "The server does not answer. Please try again.");
+    server.reply(0x5C20, Wire().u32(30).u32(100));
+    settle();
+    EXPECT_TRUE(sees("PopUpUI2"));
+    EXPECT_TRUE(rig::player().getIsQueueMode());
+    tap("PopUpUI2/but1");
+    server.expect(0x5C21, Wire().u8(4));
+}
+
+TEST_F(ArenaWindowsTest, AnAcceptanceAfterItsWindowHasGoneLeavesTheQueue) {
+    // Lost and then closed by the player, or closed while the spinner covers it (by a change of map).
+    for (const bool lost : {true, false}) {
+        ArenaUI* arena = openArena(ranked(1));
+        tap("fh1");
+        server.expect(0x5C19, Wire().u64(0).u8(0));
+        if (lost) {
+            pass(10.5f);
+            settle();
+        }
+        arena->setClosed();
+        settle();
+        server.reply(0x5C20, Wire().u32(30).u32(100));
+        settle();
+        server.expect(0x5C21, Wire().u8(4));
+        EXPECT_FALSE(sees("PopUpUI2")) << lost;
+    }
+    // A refusal queued nobody: there is nothing to take back.
+    ArenaUI* arena = openArena(ranked(1));
+    tap("fh1");
+    server.expect(0x5C19, Wire().u64(0).u8(0));
+    arena->setClosed();
+    settle();
+    server.refuse(0x5C20, "The arena is closed.");
+    settle();
+    server.expectNothing();
+}
+
 // The server's expected wait is 32 bits without a sign: beyond what an int holds it shows as the longest the clock
 // shows, where held at the largest int the minutes wrapped to "78:07".
 TEST_F(ArenaWindowsTest, TheLongestExpectedWaitShowsAsTheLongestOnTheClock) {

@@ -102,10 +102,50 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredGivesLevelAndPointBackAndLetsTheNe
         }
         EXPECT_EQ(rig::player().getCurSkillPoint(), 3u);
         EXPECT_EQ(text("j1/sz"), "1");
+        // The book and the points asked again: the server did not make it.
         server.takeRequests();
+        server.reply(0x330B, book());
+        server.reply(0x3319, Wire().u16(3).u16(1));
+        settle();
+        EXPECT_EQ(text("j1/sz"), "1");
         tap("jnsj");
         server.expect(0x3304, Wire().u32(11));
         server.reply(0x3305, Wire().u32(11).u16(1).str("").u16(3).u16(1).str("No"), 1);  // as it was, for the next
+        gameScene().removeAllUIComponent();
+        settle();
+        server.takeRequests();
+    }
+}
+
+// A level-up whose reply is lost may have been made. What it showed at once goes back to what the server stated last,
+// the book and the points are asked again as soon as the link stands (after a reconnect, once the game is entered
+// again), and the book then shows what the server holds, here the level that the lost level-up reached.
+TEST_F(SkillWindowTest, ALevelUpWhoseReplyIsLostShowsWhatTheServerThenHolds) {
+    for (const bool reconnecting : {false, true}) {
+        SCOPED_TRACE(reconnecting ? "a reconnect" : "six minutes");
+        server.push(0x330B, book());  // at level 1 again
+        openBook();
+        tapAndWait("j1/jnq");
+        tap("jnsj");
+        server.expect(0x3304, Wire().u32(11));
+        if (reconnecting) {
+            reconnectUntilEntering();
+            server.expectNothing();  // not before the game is entered on the new link
+            server.reply(0x2007);
+            settle();
+        } else {
+            pass(380);
+        }
+        server.expect(0x330A);
+        server.expect(0x3318);
+        ASSERT_EQ(text("j1/sz"), "1");  // as the server last stated
+        server.reply(0x330B, book(2));
+        server.reply(0x3319, Wire().u16(2).u16(2));
+        settle();
+        EXPECT_EQ(text("j1/sz"), "2");
+        EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2);
+        EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
+        EXPECT_EQ(rig::player().getUsedSkillPoint(), 2u);
         gameScene().removeAllUIComponent();
         settle();
         server.takeRequests();
@@ -130,6 +170,12 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingThatALaterBookStated)
         server.push(0x330B, book(each.level));
         settle();
         pass(380);
+        // The level-up may have been made: the book and the points are asked again, and the server says the same.
+        server.expect(0x330A);
+        server.expect(0x3318);
+        server.reply(0x330B, book(each.level));
+        server.reply(0x3319, Wire().u16(static_cast<uint16_t>(each.points)).u16(each.level == 1 ? 1 : 2));
+        settle();
         EXPECT_EQ(cache().getSkillDataById(11)->getLv(), each.level);
         EXPECT_EQ(cache().getSkillDetailById(11)->level, each.level);
         EXPECT_EQ(rig::player().getCurSkillPoint(), each.points);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/HorseDeblockingDetail.h"
@@ -180,6 +182,29 @@ TEST_P(MountChoiceTest, AMountChosenWithoutAnAnswerCanBeChosenAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RefusedOrLost, MountChoiceTest, testing::Bool());
+
+// A change whose wait ran out may have been made: the mounts are asked again at once, and the page shows the one that
+// the server then holds.
+TEST_F(MountScreensTest, AMountChangeWhoseReplyIsLostShowsTheMountThatTheServerHolds) {
+    openPage();
+    open(HorseList::create());
+    tap("HorseList/nk[2]");
+    server.expect(0x6003, Wire().u32(3));
+    pass(10.5f);
+    settle();
+    server.expect(0x6001);
+    server.reply(
+        0x6002, wire::mountData({wire::skin(1, "Beetle", 2, false, true), wire::skin(2, "Fire Beetle", 3, false, false),
+                                 wire::skin(3, "Frost Beetle", 4, true, true)}));
+    settle();
+    const auto inUse = [](uint32_t id) {
+        const auto& skins = store().getAllData().skins;
+        return std::ranges::any_of(
+            skins, [&](const auto& entry) { return entry.second.skinId == id && entry.second.isInUse(); });
+    };
+    EXPECT_TRUE(inUse(3));
+    EXPECT_FALSE(inUse(1));
+}
 
 TEST_F(MountScreensTest, ThePreviewComparesTheSelectedMountWithItsAdditionsAsSent) {
     HorseUI* page = openPage();

@@ -134,6 +134,13 @@ TEST_F(TaskStoreTest, AGiveUpThatIsRefusedOrLostPutsTheTasksGuideBack) {
         }
         EXPECT_EQ(waits(), way != "granted");
         EXPECT_EQ(help.getTaskHelpMark(5).registered, way != "granted");
+        if (way == "lost") {
+            // It may have been given up all the same: the list is asked again, and holds what the server did.
+            server.expect(0x271A);
+            server.reply(0x271B, rig::taskList({}));
+            EXPECT_EQ(store.getTaskById(5), nullptr);
+        }
+        server.expectNothing();
     }
 }
 

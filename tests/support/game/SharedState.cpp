@@ -41,6 +41,9 @@ void putBackTheGame() {
     failOnListenersLeftBehind();
     // The dispatcher lets go of its requests without a word: whoever listened belonged to the test that ended.
     velora::RunSession::end();
+    // The next test is the next login of a new run.
+    velora::LoginSession::open();
+    velora::RunSession::open();
 }
 
 const Afresh game(Layer::game, &putBackTheGame);
