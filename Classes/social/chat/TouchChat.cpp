@@ -245,7 +245,7 @@ void TouchChat::onReceived(NormalNetMsg* message) {
     }
     progress_->clearText();
     if (temple->getTotalNum() != 0) {
-        progress_->setXMLText(
+        progress_->setUntrustedText(
             kTempleProgress.format(temple->getTotalNum(), temple->getTempleName(), temple->getCurNum()));
     }
 }
