@@ -5,8 +5,8 @@
 
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/social/chat/TouchChat.h"
-#include "Classes/social/records/ChatMarkup.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/text/TextLayerLine.h"
 
@@ -58,11 +58,8 @@ void ArenaChatStrip::newMessage(ChatData* line) {
     }
     const int colour = ChatManager::getLineColor(*line);
     const std::string markup = ChatManager::getContentString(body, colour, kFontSize);
-    // What players write is not trusted to be markup of ours: it could name any file as a picture or font, or ask for
-    // letters of any size. Only the server's own system lines are taken as they stand.
-    const auto build = channel == kChannelSystem ? TextShow::xmlToAtext : chat_markup::buildUntrusted;
     // Built once, and cut before it is laid out: a line may be as long as a frame.
-    const std::unique_ptr<vl::AttributedString> whole = build(markup);
+    const std::unique_ptr<vl::AttributedString> whole = buildUntrustedMarkup(markup);
     const int lineLength = whole ? whole->length() : 0;
     const float room = canvas_->getContentSize().height;
     const int most = std::min(lineLength, mostShown(text_->getLayer()->getWidth(), room));

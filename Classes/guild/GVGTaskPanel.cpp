@@ -5,6 +5,7 @@
 #include "Classes/arena/PvpAchieve.h"
 #include "Classes/gameui/hud/HudKit.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
@@ -89,7 +90,7 @@ void GVGTaskPanel::writeRowText(engine::Node* node, const std::string& descripti
     }
     const std::string line =
         current == maximum ? kFinished.format(description) : kInProgress.format(description, current, maximum);
-    auto parsed = TextShow::xmlToAtext(ChatManager::getContentString(line, static_cast<int>(color), kFontSize));
+    auto parsed = buildUntrustedMarkup(ChatManager::getContentString(line, static_cast<int>(color), kFontSize));
     text->getLayer()->removeLine(0);
     if (parsed) {
         text->addText(std::move(parsed), vl::TextAnchor::Left, nullptr, false);

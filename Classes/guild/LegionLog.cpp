@@ -1,6 +1,7 @@
 #include "Classes/guild/LegionLog.h"
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/social/records/ChatManager.h"
 #include "ui/Layout.h"
@@ -81,7 +82,7 @@ void LegionLog::initListItem(int rows) {
         const LegionLogItemData& entry = legionLogData_[count - 1 - index];
         const std::string line = vl::stringFormat(kRowMarkup, entry.logDateStr, entry.logContentStr);
         TextShow* text = TextShow::node(width, 0, vl::COLOR_BLACK);
-        text->addText(TextShow::xmlToAtext(ChatManager::getContentString(line, kWhite, kFontSize)),
+        text->addText(buildUntrustedMarkup(ChatManager::getContentString(line, kWhite, kFontSize)),
                       vl::TextAnchor::Left, nullptr, false);
         text->setLineContent();
         text->setAnchorPoint({0, 1});

@@ -120,7 +120,7 @@ void ItemObtain::showItem(int icon, int count, const std::string& name, int qual
 void ItemObtain::showTitle(const std::string& name) const {
     if (ui::UEPLabel* label = getUELabel(kCaption)) {
         TextShow* text = TextShow::node(label->getWidth(), 8);
-        text->setXMLText("<f color = \"ffffffff\" size = 24>" + name + "</f>", vl::TextAnchor::Center);
+        text->setUntrustedText("<f color = \"ffffffff\" size = 24>" + name + "</f>", vl::TextAnchor::Center);
         label->addChild(text, 0, kTitleTag);
     }
 }

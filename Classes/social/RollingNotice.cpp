@@ -117,7 +117,7 @@ int RollingNotice::layOut(const std::string& text) {
     text_->clearText();
     vl::TextLayer& layer = *text_->getLayer();
     layer.setLineSpace(kLineSpace);
-    text_->setXMLText(ChatManager::getContentString(text, kTextColor, kFontSize));
+    text_->setUntrustedText(ChatManager::getContentString(text, kTextColor, kFontSize));
     if (layer.getLineCount() == 1) {
         layer.setAnchor(vl::TextAnchor::Center);
     }

@@ -138,7 +138,8 @@ void GameWorld::removeSp(Unit* unit) {
 
 void GameWorld::spRemove(uint64_t unitId) {
     Unit* unit = getSpFromId(unitId);
-    if (!unit) {
+    // The hero is the first unit for as long as the world stands: a server that says it left the view is wrong.
+    if (!unit || unit == user) {
         return;
     }
     if (const auto* player = dynamic_cast<Player*>(unit); player && EntityId::isType(unitId, EntityId::kPlayer)) {

@@ -1,12 +1,12 @@
 // The rich-text markup and the chat's, as they are laid out in a text component, chosen by the first byte: a text of
-// the server (a system line of the chat, a notice, a window's text) or a line that another player wrote.
+// the game's own (a window's text) or a line that the server or another player wrote.
 
 #include <cstdint>
 #include <string>
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/social/records/ChatManager.h"
-#include "Classes/social/records/ChatMarkup.h"
 #include "fuzz/support/Fuzz.h"
 #include "platform/engine/base/Object.h"
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         const std::string line =
             velora::ChatManager::getContentString(velora::ChatManager::parseContent(text), kColour, kLetters);
-        shown->addText(velora::chat_markup::buildUntrusted(line), vl::TextAnchor::Left, nullptr, false);
+        shown->addText(velora::buildUntrustedMarkup(line), vl::TextAnchor::Left, nullptr, false);
     }
     shown->setLineContent();
     shown->getString();

@@ -1,6 +1,8 @@
 #include "velorasoft/text/AttributedString.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/core/text/StringConvert.h"
@@ -22,6 +24,29 @@ TextAttribute readMarkupAttribute(const XMLNode& element) {
     own.image = element.getAttribute("img");
     own.underline = element.getAttributeAsBool("u");
     return own;
+}
+
+/// The characters between the tags, with the entities that the game writes read back.
+std::string textBetweenTags(std::string_view markup) {
+    constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string text;
+    for (size_t at = 0; at < markup.size();) {
+        if (markup[at] == '<') {
+            const size_t close = markup.find('>', at);
+            at = close == std::string_view::npos ? markup.size() : close + 1;
+            continue;
+        }
+        const auto* entity = std::ranges::find_if(
+            kEntities, [&](const auto& known) { return markup.substr(at).starts_with(known.first); });
+        if (entity != std::end(kEntities)) {
+            text += entity->second;
+            at += entity->first.size();
+        } else {
+            text += markup[at++];
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -58,6 +83,10 @@ std::unique_ptr<AttributedString> AttributedString::createFromXML(const XMLNode*
 }
 
 std::unique_ptr<AttributedString> AttributedString::createFromMarkup(const std::string& markup) {
+    if (XMLNode::nestsDeeperThan(markup, XMLNode::kDeepestNesting)) {
+        return std::make_unique<AttributedString>(StringConvert::utf8ToWS(textBetweenTags(markup)),
+                                                  TextAttribute(COLOR_WHITE, kMarkupTextSize, kMarkupFace));
+    }
     const auto root = XMLNode::parseFromText(markup);
     return root ? createFromXML(root.get()) : nullptr;
 }

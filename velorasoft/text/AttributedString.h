@@ -24,7 +24,8 @@ public:
 
     /// Builds the text of a parsed markup element (docs/formats/layouts.md).
     static std::unique_ptr<AttributedString> createFromXML(const XMLNode* element);
-    /// Parses and builds markup; null when it holds no element.
+    /// Parses and builds markup; null when it holds no element. Markup nested deeper than a document may be is shown as
+    /// the plain text between its tags.
     static std::unique_ptr<AttributedString> createFromMarkup(const std::string& markup);
     /// `text` as it stands between the tags of the markup: a player's name or a guild's that holds the markup's own
     /// characters is drawn as typed, not read as tags.

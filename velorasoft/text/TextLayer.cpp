@@ -281,9 +281,15 @@ void TextLayer::resetLines() {
 
 void TextLayer::restUnderline() {
     underlines_.clear();
-    for (int i = 0; i < text_.length(); ++i) {
-        if (const TextAttribute& attribute = text_.getAttributes()[i]; attribute.underline) {
-            underlines_.push_back({getCharRect(i), attribute.color});
+    // Along each line, each character's place taken from the one before: looking each up alone read the lines and the
+    // line again for every underlined character.
+    for (const auto& line : lines_) {
+        float x = line->getAnchoredX(width_, anchor_);
+        for (int i = line->getStart(); i <= line->getEnd() && i < text_.length(); ++i) {
+            if (const TextAttribute& attribute = text_.getAttributes()[i]; attribute.underline) {
+                underlines_.push_back({charRectInLine(*line, i, x), attribute.color});
+            }
+            x += glyphWidth(i);
         }
     }
 }
@@ -295,13 +301,17 @@ Rectangle2D TextLayer::getCharRect(int index) const {
         return {0, 0, 0, 0};
     }
     const TextLayerLine& line = **found;
-    if (!getCharImage(index)) {
-        const bool lineFeed = text_.toWString()[index] == kLineFeed;
-        return lineFeed ? Rectangle2D(0, line.getY() + line.getH(), 1, line.getH()) : Rectangle2D(0, 0, 0, 0);
-    }
     float x = line.getAnchoredX(width_, anchor_);
     for (int i = line.getStart(); i < index; ++i) {
         x += glyphWidth(i);
+    }
+    return charRectInLine(line, index, x);
+}
+
+Rectangle2D TextLayer::charRectInLine(const TextLayerLine& line, int index, float x) const {
+    if (!getCharImage(index)) {
+        const bool lineFeed = text_.toWString()[index] == kLineFeed;
+        return lineFeed ? Rectangle2D(0, line.getY() + line.getH(), 1, line.getH()) : Rectangle2D(0, 0, 0, 0);
     }
     return {x, line.getY(), glyphWidth(index), line.getH()};
 }

@@ -108,6 +108,8 @@ private:
     float glyphWidth(int index) const;
     float glyphHeight(int index) const;
     bool nextWordOverflows(int index, float lineWidth, float maxWidth) const;
+    /// The place of the character at `index` of `line`, which starts at `x`.
+    Rectangle2D charRectInLine(const TextLayerLine& line, int index, float x) const;
 
     AttributedString text_;
     std::vector<std::unique_ptr<engine::Image>> charImages_;

@@ -153,7 +153,7 @@ std::string PopUpUI::contentMarkup() const {
 
 TextShow* PopUpUI::createContent(int width) {
     TextShow* text = TextShow::node(width);
-    text->setXMLText(contentMarkup(), vl::TextAnchor::Center);
+    text->setUntrustedText(contentMarkup(), vl::TextAnchor::Center);
     return text;
 }
 

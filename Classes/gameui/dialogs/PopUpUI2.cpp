@@ -83,7 +83,7 @@ void PopUpUI2::showMarkup(const std::string& markup) {
     // Laying text out renders every glyph, and a clock changes in few of the frames in which it is written.
     if (contentText_ && std::exchange(shownMarkup_, markup) != markup) {
         contentText_->clearText();
-        contentText_->setXMLText(markup, vl::TextAnchor::Center);
+        contentText_->setUntrustedText(markup, vl::TextAnchor::Center);
     }
 }
 

@@ -48,7 +48,7 @@ constexpr vl::Color kBannerBackground{0, 0, 0, 200 / 255.0f};
 
 void writeLine(TextShow& line, const std::string& text, int color, vl::TextAnchor anchor) {
     line.clearText();
-    line.setXMLText(
+    line.setUntrustedText(
         vl::stringFormat("<a color=ff{0%s} size=22>{1%s}</a>", engine::format("%06x", color & 0xffffff), text), anchor);
 }
 

@@ -102,28 +102,40 @@ TEXT_LINK moduleParse(const Header& header, int defaultColor) {
     return span;
 }
 
-/// The position of the ">" that closes the "<" with which the text starts.
-size_t findClosing(string_view text) {
-    int depth = 0;
+/// For each "<" the position of the ">" that closes it by counting, found for the whole text in one pass: finding it
+/// anew at every "<" read the rest of the text each time, which an unclosed text of a frame's length made minutes.
+std::vector<size_t> findClosings(string_view text) {
+    std::vector<size_t> closing(text.size(), kNone);
+    std::vector<size_t> open;
     for (size_t i = 0; i < text.size(); ++i) {
-        depth += text[i] == '<' ? 1 : text[i] == '>' ? -1 : 0;
-        if (depth == 0) {
-            return i;
+        if (text[i] == '<') {
+            open.push_back(i);
+        } else if (text[i] == '>' && !open.empty()) {
+            closing[open.back()] = i;
+            open.pop_back();
         }
     }
-    return kNone;
+    return closing;
 }
 
 class SpanParser {
 public:
-    explicit SpanParser(int defaultColor) : defaultColor_(defaultColor) {}
+    SpanParser(string_view text, int defaultColor)
+        : text_(text), closings_(findClosings(text)), defaultColor_(defaultColor) {}
 
-    std::vector<TEXT_LINK> parse(string_view text) && {
-        parseBody(text, {.color = defaultColor_}, 0);
+    std::vector<TEXT_LINK> parse() && {
+        parseBody(text_, {.color = defaultColor_}, 0);
         return std::move(runs_);
     }
 
 private:
+    /// Where in `body` the ">" that closes its first character stands, if that is a "<" closed inside it.
+    size_t findClosing(string_view body) const {
+        const size_t start = static_cast<size_t>(body.data() - text_.data());
+        const size_t closing = closings_[start];
+        return closing < start + body.size() ? closing - start : kNone;
+    }
+
     void parseBody(string_view body, const TEXT_LINK& span, int depth) {
         std::string pending;
         while (!body.empty()) {
@@ -159,6 +171,8 @@ private:
         }
     }
 
+    string_view text_;
+    std::vector<size_t> closings_;
     int defaultColor_;
     std::vector<TEXT_LINK> runs_;
 };
@@ -170,7 +184,7 @@ std::string TEXT_LINK::getLink() const {
 }
 
 std::vector<TEXT_LINK> parseSpans(string_view text, int defaultColor) {
-    return SpanParser(defaultColor).parse(text);
+    return SpanParser(text, defaultColor).parse();
 }
 
 int defaultSpanColor(int number) {

@@ -1,5 +1,6 @@
 #include "Classes/gameui/text/TextShow.h"
 
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "platform/engine/base/KeepAlive.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/text/StringConvert.h"
@@ -64,6 +65,10 @@ void TextShow::addText(std::unique_ptr<vl::AttributedString> text, vl::TextAncho
 
 void TextShow::setXMLText(const std::string& xml, vl::TextAnchor anchor) {
     addAttributedString(xmlToAtext(xml).get(), anchor);
+}
+
+void TextShow::setUntrustedText(const std::string& markup, vl::TextAnchor anchor) {
+    addAttributedString(buildUntrustedMarkup(markup).get(), anchor);
 }
 
 void TextShow::addXMLNode(const vl::XMLNode* element, vl::TextAnchor anchor) {

@@ -45,6 +45,8 @@ public:
                  bool replaceLink);
     /// Null, and XML that does not parse, add nothing.
     void setXMLText(const std::string& xml, vl::TextAnchor anchor = vl::TextAnchor::Left);
+    /// Markup that the server or another player wrote, as `buildUntrustedMarkup` makes it safe to show.
+    void setUntrustedText(const std::string& markup, vl::TextAnchor anchor = vl::TextAnchor::Left);
     void addXMLNode(const vl::XMLNode* element, vl::TextAnchor anchor);
     void addAttributedString(const vl::AttributedString* text, vl::TextAnchor anchor);
     /// Starts a new layer, with the border given at creation. The size stays until the next text.
@@ -53,6 +55,7 @@ public:
     /// For plain text that is added afterwards.
     void setFont(int size, const std::string& face);
     float getFontSize() const { return fontSize_; }
+    const std::string& getFontFace() const { return fontFace_; }
     void setBorder(int width, const vl::Color& color);
     /// Until the next `clearText`.
     vl::TextLayer* getLayer() const { return layer_.get(); }

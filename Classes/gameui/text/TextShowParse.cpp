@@ -6,6 +6,7 @@
 #include "platform/engine/text/Label.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/text/StringUtil.h"
+#include "velorasoft/text/AttributedString.h"
 #include "velorasoft/text/TextLayer.h"
 
 namespace velora {
@@ -32,9 +33,15 @@ TextShowParse* TextShowParse::node(int width, int borderWidth, const vl::Color& 
 
 void TextShowParse::parseTxt(const std::string& text, int defaultColor) {
     const std::vector<TEXT_LINK> runs = parseSpans(text, defaultColor);
+    // The runs are laid out together, once: one at a time laid out the whole text again for each, and a text of a
+    // frame's length has tens of thousands of them. What passes the most that one addition shows is not built.
+    vl::AttributedString shown;
     for (const TEXT_LINK& run : runs) {
         if (run.kind != TEXT_LINK::kText) {
             icons_.push_back(run);
+            continue;
+        }
+        if (shown.length() >= kMostAdded) {
             continue;
         }
         vl::TextAttribute style;
@@ -43,7 +50,13 @@ void TextShowParse::parseTxt(const std::string& text, int defaultColor) {
         if (!style.link.empty()) {
             links_.push_back(style.link);
         }
-        addText(&run == &runs.back() ? checkEnd(run.text) : run.text, run.color, vl::TextAnchor::Left, &style);
+        const auto piece = getAttributedString(&run == &runs.back() ? checkEnd(run.text) : run.text, run.color,
+                                               getFontSize(), getFontFace());
+        piece->addAttribute(style, true);
+        shown.append(*piece);
+    }
+    if (shown.length() > 0) {
+        addAttributedString(&shown, vl::TextAnchor::Left);
     }
     // The held-back icons, for tracing a text that shows fewer of them than it should.
     engine::log("-------");

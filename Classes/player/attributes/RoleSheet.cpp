@@ -95,7 +95,7 @@ void showElementIcon(const ui::NamedComponents& page, const std::string& box, in
 
 void showTitle(TextShow& text, const std::string& title, int fontSize, vl::TextAnchor anchor) {
     text.clearText();
-    text.setXMLText(vl::stringFormat("<f size = {0%d}>", fontSize) + title + "</f>", anchor);
+    text.setUntrustedText(vl::stringFormat("<f size = {0%d}>", fontSize) + title + "</f>", anchor);
 }
 
 void letTouchesThrough(const ui::UESurfaceNode& page) {

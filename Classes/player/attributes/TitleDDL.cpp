@@ -34,7 +34,7 @@ void fillLabel(ui::UEPLabel& label, const TitleDDLItem& item) {
         vl::stringFormat("<f color = {0%s} size = {1%d}>", isCurrent(item) ? "ffffff00" : "ffffffff",
                          static_cast<int>(label.getLabel()->getFontSize()));
     text->clearText();
-    text->setXMLText(style + item.getTitle() + "</f>", vl::TextAnchor::Center);
+    text->setUntrustedText(style + item.getTitle() + "</f>", vl::TextAnchor::Center);
 }
 
 }  // namespace

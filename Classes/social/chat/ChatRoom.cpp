@@ -2,6 +2,7 @@
 
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/social/records/ChatMarkup.h"
@@ -319,7 +320,7 @@ void ChatRoom::parseChatString() {
     if (text_.find('/') != std::string::npos) {
         const std::string markup =
             replaceFaces(text_, face, [](const std::string& run) { return "<a>" + run + "</a>"; });
-        preview_->addAttributedString(buildUntrusted(inColor(color, markup)).get(), vl::TextAnchor::Left);
+        preview_->addAttributedString(buildUntrustedMarkup(inColor(color, markup)).get(), vl::TextAnchor::Left);
     } else if (!text_.empty()) {
         preview_->addText(text_, color);
     }

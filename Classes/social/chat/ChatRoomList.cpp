@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/ItemDetail.h"
@@ -238,15 +239,16 @@ TextShow* ChatRoom::createLineText(const ChatData& line, int size) {
     const bool system = channelOf(line) == kChannelSystem;
     const vl::TextAttribute speaker = ChatManager::createMessageInfo(&line, size);
     TextShow* text = TextShow::node(list_->getWidth() - kTextMargin, system ? 1 : 0);
-    const auto build = system ? TextShow::xmlToAtext : chat_markup::buildUntrusted;
-    text->addText(build(headerOf(line, size)), vl::TextAnchor::Left, &speaker, false);
+    text->addText(buildUntrustedMarkup(headerOf(line, size)), vl::TextAnchor::Left, &speaker, false);
     if (system) {
         const std::string content = vl::stringReplace(line.getContent(), "%roleid%", speaker.link, 1);
-        text->setXMLText(ChatManager::getContentString(content, kSystemContentColor, size));
+        text->addAttributedString(
+            buildUntrustedMarkup(ChatManager::getContentString(content, kSystemContentColor, size)).get(),
+            vl::TextAnchor::Left);
     } else if (!line.isVoice()) {
         const std::string content =
             ChatManager::getContentString(line.getContent(), ChatManager::getLineColor(line), size);
-        text->addText(build(content), vl::TextAnchor::Left, &speaker, false);
+        text->addText(buildUntrustedMarkup(content), vl::TextAnchor::Left, &speaker, false);
     }
     text->setTouch(this);
     text->setLineContent();

@@ -1,9 +1,9 @@
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/chat/ChatRoom.h"
-#include "Classes/social/records/ChatMarkup.h"
 #include "Classes/social/voice/ChatRecordingUI.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
@@ -160,7 +160,7 @@ ui::UIComponent* ChatRoom::createRecordingRow() const {
     const float width = list_->getContentSize().width;
     TextShow* text = TextShow::node(list_->getWidth());
     header = ChatManager::getContentString(header, kChatChannels[channel_].color, kFontSize);
-    text->addText(chat_markup::buildUntrusted(header), vl::TextAnchor::Left, &speaker, false);
+    text->addText(buildUntrustedMarkup(header), vl::TextAnchor::Left, &speaker, false);
     text->setLineContent();
     text->setAnchorPoint({1, 0.5});
     text->setPosition(width, kRowHeight / 2);

@@ -4,13 +4,13 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/contests/RaidMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
-#include "Classes/social/records/ChatMarkup.h"
 #include "ui/controls/UIButtonControl.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/math/Bounded.h"
@@ -172,9 +172,8 @@ void TouchChat::newMessage(ChatData* line) {
     }
     const int color = ChatManager::getLineColor(*line);
     const std::string markup = ChatManager::getContentString(content, color, kFontSize);
-    const auto build = channel == kChannelSystem ? TextShow::xmlToAtext : chat_markup::buildUntrusted;
     // Built once: a line may be as long as a frame, and its markup costs as much to read as its length.
-    const std::unique_ptr<vl::AttributedString> whole = build(markup);
+    const std::unique_ptr<vl::AttributedString> whole = buildUntrustedMarkup(markup);
     const int wholeLength = whole ? whole->length() : 0;
     const vl::TextAttribute link = ChatManager::createMessageInfo(line, kFontSize);
     // Cut first, and laid out a little at a time, so that a line of any length costs what can show: the lines that
@@ -246,7 +245,7 @@ void TouchChat::onReceived(NormalNetMsg* message) {
     }
     progress_->clearText();
     if (temple->getTotalNum() != 0) {
-        progress_->setXMLText(
+        progress_->setUntrustedText(
             kTempleProgress.format(temple->getTotalNum(), temple->getTempleName(), temple->getCurNum()));
     }
 }

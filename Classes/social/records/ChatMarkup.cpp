@@ -1,26 +1,12 @@
 #include "Classes/social/records/ChatMarkup.h"
 
-#include <algorithm>
-
 #include "Classes/app/config/PublicConst.h"
-#include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringFormat.h"
-#include "velorasoft/text/AttributedString.h"
 
 namespace velora::chat_markup {
 namespace {
 
 constexpr size_t kCodeLength = 3;
-constexpr float kLargestLetters = 32;
-constexpr const char* kUsualFace = "song";
-
-bool staysInPacks(const std::string& path) {
-    return !path.starts_with('/') && path.find("..") == std::string::npos && path.find("://") == std::string::npos;
-}
-
-bool isPicture(const std::string& path) {
-    return (path.ends_with(".png") || path.ends_with(".jpg")) && staysInPacks(path) && vl::existData(path);
-}
 
 }  // namespace
 
@@ -74,37 +60,6 @@ std::string linkValue(const std::string& link, std::string_view key) {
         }
     }
     return {};
-}
-
-std::unique_ptr<vl::AttributedString> buildUntrusted(const std::string& markup) {
-    auto text = vl::AttributedString::createFromMarkup(markup);
-    // A line may be as long as a frame, most often in one style: only a style that must change is copied, and a
-    // picture is looked for once while the same one repeats.
-    std::string lastImage;
-    bool lastIsPicture = false;
-    for (uint16_t index = 0; text && index < text->length(); ++index) {
-        const vl::TextAttribute& style = text->getAttributes()[index];
-        if (!style.image.empty() && style.image != lastImage) {
-            lastIsPicture = isPicture(style.image);
-            lastImage = style.image;
-        }
-        const bool dropImage = !style.image.empty() && !lastIsPicture;
-        const bool faceOutside = !staysInPacks(style.face);
-        const float size = std::clamp(style.size, 1.0f, kLargestLetters);
-        if (!dropImage && !faceOutside && size == style.size) {
-            continue;
-        }
-        vl::TextAttribute fixed = style;
-        if (dropImage) {
-            fixed.image.clear();
-        }
-        if (faceOutside) {
-            fixed.face = kUsualFace;
-        }
-        fixed.size = size;
-        text->setAttribute(index, 1, fixed);
-    }
-    return text;
 }
 
 }  // namespace velora::chat_markup

@@ -2,13 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-
-namespace vl {
-class AttributedString;
-}
 
 /// The pieces of markup that the chat's writers and readers share; docs/chat.md shows them together.
 namespace velora::chat_markup {
@@ -33,9 +28,5 @@ std::string colorText(int rgb);
 std::string roleLink(const std::string& name, int32_t roleId, int sameServer);
 /// The value of a key such as "r=", up to the next "|". A key counts only at the start of a field, not inside a name.
 std::string linkValue(const std::string& link, std::string_view key);
-
-/// Builds markup that another player wrote: without pictures that are missing, files outside the packs, and outsize
-/// letters. Null when it holds no element.
-std::unique_ptr<vl::AttributedString> buildUntrusted(const std::string& markup);
 
 }  // namespace velora::chat_markup

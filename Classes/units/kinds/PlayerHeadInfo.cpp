@@ -150,7 +150,7 @@ float Player::showLine(int tag, int zOrder, const std::string& markup, bool visi
     if (markup.empty()) {
         return top;
     }
-    line->setXMLText(markup, vl::TextAnchor::Center);
+    line->setUntrustedText(markup, vl::TextAnchor::Center);
     return visible ? top - line->getContentSize().height * decorations::textScale() : top;
 }
 

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Classes/gameui/text/TextShowParse.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"
@@ -70,6 +72,37 @@ TEST_F(TextTest, TheIconsHeldBackFromTheTextAreLogged) {
     }
     lines.erase(lines.begin(), std::ranges::find(lines, "-------"));
     EXPECT_THAT(lines, ElementsAre("-------", "0:g color=16 id=0 icon=0 type=0 value=50", "1:"));
+}
+
+// An invitation whose name was 65,000 characters of spans kept its dialog busy for minutes: each "<" looked for its ">"
+// through the rest of the text, and each run laid the whole text out again.
+TEST_F(TextTest, AFramesLengthOfSpansCostsInProportionToItsLength) {
+    const auto repeated = [](std::string_view piece, size_t size) {
+        std::string text;
+        while (text.size() + piece.size() <= size) {
+            text += piece;
+        }
+        return text;
+    };
+    const auto cost = [](const std::string& text) {
+        const auto start = std::chrono::steady_clock::now();
+        TextShowParse* label = TextShowParse::node(400);
+        label->parseTxt(text, 0xffffff);
+        EXPECT_LE(label->getLayer()->getTextLength(), TextShow::kMostAdded);
+        return std::chrono::steady_clock::now() - start;
+    };
+    for (const char* piece : {"<a>", "<a", "<", "<underline=t|a>"}) {
+        auto small = cost(repeated(piece, 6'500));
+        for (int again = 0; again < 2; ++again) {
+            small = std::min(small, cost(repeated(piece, 6'500)));
+        }
+        // Ten times the text: a cost that grows with its square is a hundred times as long.
+        EXPECT_LT(cost(repeated(piece, 65'000)), small * 40) << piece;
+    }
+
+    desktop::StandIns::instance().startRecording();
+    TextShowParse::node(400)->parseTxt(repeated("<a>", 65'000), 0xffffff);
+    EXPECT_EQ(desktop::StandIns::instance().calls("createTextBitmapWithBG").size(), 1u) << "each run drew its glyphs";
 }
 
 TEST_F(TextTest, AppendsParagraphsAndGrows) {

@@ -1,5 +1,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/chat/TouchChat.h"
@@ -44,7 +45,7 @@ TEST_F(ChatTest, ReceivedContentBecomesDisplayMarkup) {
 
 TEST_F(ChatTest, AnotherPlayersMarkupNamesNoFilesAndStaysSmall) {
     for (const std::string image : {"../a.png", "res://fire.png", "/etc/a.png", "face/none.png", "newtxt/item.ini"}) {
-        const auto text = chat_markup::buildUntrusted("<a size='999' face='../f' img='" + image + "'>x</a>");
+        const auto text = buildUntrustedMarkup("<a size='999' face='../f' img='" + image + "'>x</a>");
         const vl::TextAttribute& style = text->getAttributes().at(0);
         EXPECT_EQ(style.image, "");
         EXPECT_EQ(style.face, "song");
@@ -53,6 +54,19 @@ TEST_F(ChatTest, AnotherPlayersMarkupNamesNoFilesAndStaysSmall) {
     openChat();
     hear(1, "<a size='99' img='newtxt/item.ini'>x</a>");  // a message box would fail the test
     EXPECT_TRUE(sees("ChatRoom/\"Bob\""));
+}
+
+// 30 KB of nested elements, well inside a frame, overflowed the stack of every client that showed the line.
+TEST_F(ChatTest, ALineNestedTenThousandDeepShowsAsPlainText) {
+    std::string line;
+    for (int level = 0; level < 10'000; ++level) {
+        line += "<a>";
+    }
+    line += "hello";
+    openChat();
+    hear(1, line);
+    EXPECT_THAT(text("ChatRoom"), testing::HasSubstr("hello"));
+    EXPECT_THAT(text("TouchChat"), testing::HasSubstr("hello"));
 }
 
 TEST_F(ChatTest, AFullListTakesFromTheNewLinesChannelOrElseFromOneOverItsQuota) {

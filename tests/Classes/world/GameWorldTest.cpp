@@ -119,6 +119,17 @@ TEST_F(GameWorldTest, AUnitNeedsItsTemplateLoadsInItsTurnAndLeaves) {
     EXPECT_EQ(first, nullptr);
 }
 
+TEST_F(GameWorldTest, TheHeroDoesNotLeaveItsOwnView) {
+    spawn({.id = kGoblin, .tile = {21, 26}, .name = "Goblin"});
+    server.push(0x9007, Wire().u64(kHeroId));
+    frames();
+    EXPECT_THAT(idsInView(), ElementsAre(kHeroId, kGoblin));
+    EXPECT_NE(hero().getParent(), nullptr) << "taken off the map";
+    server.push(0x9007, Wire().u64(kGoblin));
+    frames();
+    EXPECT_THAT(idsInView(), ElementsAre(kHeroId));
+}
+
 TEST_F(GameWorldTest, EachSortIsOneBubblePass) {
     const uint16_t lastColumns[] = {25, 22, 19};
     for (uint16_t i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/notices/FeeMessages.h"
 #include "Classes/net/notices/SettingsMessages.h"
@@ -16,6 +17,8 @@
 #include "ui/components/UEPToggleButton.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
+#include "velorasoft/core/text/StringConvert.h"
+#include "velorasoft/text/TextLayer.h"
 
 namespace velora {
 namespace {
@@ -323,6 +326,59 @@ TEST_F(WorldHooksTest, AGuildAlertGoesToTheGuildsChatToADialogOrToBoth) {
             settle();
         }
     }
+}
+
+/// Words in 10,000 nested elements, 30 KB: the parser and the tree recursed once a level and overflowed the stack.
+std::string nestedTenThousandDeep(const std::string& words) {
+    std::string markup;
+    for (int level = 0; level < 10'000; ++level) {
+        markup += "<a>";
+    }
+    return markup + words;
+}
+
+std::string headLine(const Unit& unit, int tag) {
+    const auto* line = unit.getChildByTag<TextShow>(tag);
+    return line ? vl::StringConvert::wsToUTF8(line->getLayer()->getText().toWString()) : "";
+}
+
+TEST_F(WorldHooksTest, ATipABroadcastAGuildAlertAndATitleNestedTenThousandDeepShowAsPlainText) {
+    server.push(0x4408, Wire().u8(0).u16(0).str(nestedTenThousandDeep("Beware")));
+    settle();
+    EXPECT_EQ(warning(), "Beware");
+
+    server.push(0x6C12, Wire().str(nestedTenThousandDeep("Hear ye")));
+    frames();
+    EXPECT_TRUE(sees("RollingNotice/\"Hear ye\""));
+
+    const size_t lines = ChatManager::getInstance()->getMessage().size();
+    server.push(0x3826, Wire().str(nestedTenThousandDeep("Rally")).u8(2));
+    settle();
+    EXPECT_EQ(ChatManager::getInstance()->getMessage().size(), lines + 1);
+    EXPECT_TRUE(sees("PopUpUI/\"Rally\""));
+    tap("but1");
+    settle();
+
+    const auto* bob = spawn<Player>({.id = entity(3, 9), .tile = {17, 28}, .name = "Bob"});
+    ASSERT_NE(bob, nullptr);
+    server.push(0x6405, Wire().u32(9).str(nestedTenThousandDeep("Slayer")));
+    frames();
+    EXPECT_THAT(headLine(*bob, Unit::kTitleTag), testing::StartsWith("Slayer"));
+}
+
+// A title's markup is the server's own, and asked for letters of any size: the alphabet at 3,000 took 2.5 s and 45 MB.
+TEST_F(WorldHooksTest, ATitlesLettersAreNoLargerThanAChatLines) {
+    const auto* bob = spawn<Player>({.id = entity(3, 9), .tile = {17, 28}, .name = "Bob"});
+    ASSERT_NE(bob, nullptr);
+    desktop::StandIns::instance().startRecording();
+    server.push(0x6405, Wire().u32(9).str("<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"));
+    frames();
+    EXPECT_THAT(headLine(*bob, Unit::kTitleTag), testing::StartsWith("ABC"));
+    int largest = 0;
+    for (const auto& call : desktop::StandIns::instance().calls("createTextBitmapWithBG")) {
+        largest = std::max(largest, std::get<int32_t>(call.arguments[2]));
+    }
+    EXPECT_EQ(largest, 32);
 }
 
 TEST_F(WorldHooksTest, TheGuideArrowsHideAfterTwoSecondsOutsideDungeonsOnly) {

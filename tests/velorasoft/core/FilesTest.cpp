@@ -646,6 +646,46 @@ TEST_F(Documents, MalformedXmlGivesWhatCameBeforeTheError) {
     EXPECT_EQ(XMLNode::parseFromText("<a><b>1</b><c></a>")->findChild("b")->getValueAsInt(), 1);
 }
 
+TEST_F(Documents, ElementsNestedDeeperThanADocumentMayBeAreRefusedAsTheParserMeetsThem) {
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) {
+            text += "<a>";
+        }
+        for (int level = 0; level < depth; ++level) {
+            text += "</a>";
+        }
+        return text;
+    };
+    EXPECT_NE(XMLNode::parseFromText(nested(XMLNode::kDeepestNesting)), nullptr);
+    EXPECT_EQ(XMLNode::parseFromText(nested(XMLNode::kDeepestNesting + 1)), nullptr);
+    EXPECT_EQ(XMLNode::parseFromText(nested(10'000)), nullptr) << "overflowed the stack";
+    std::string unclosed;
+    for (int level = 0; level < 15'000; ++level) {
+        unclosed += "<a>";
+    }
+    EXPECT_EQ(XMLNode::parseFromText(unclosed), nullptr);
+
+    // Deeper than two levels, where what the parser reads whole hides brackets that count for nothing.
+    const std::pair<const char*, bool> texts[] = {
+        {"<a><b/><b /><b></b></a>", false},
+        {"<a><b><c/></b></a>", true},
+        {"<a x='<b><c>' y=\"/>\">t</a>", false},
+        {"<a><!-- <b><c> --></a>", false},
+        {"<a><![CDATA[<b><c>]]></a>", false},
+        {"<?xml version='1.0 <b><c>'?><a/>", false},
+        {"<a>1 < 2 > 0 <3 <b> </b></a>", false},
+        {"<a x='</a></a>'><b><c/></b></a>", true},
+        {"<a><?xml version='</a></a>'?><b><c/></b></a>", true},
+        {"<a><?xml other='x><b><c/></b></a>", true},
+        {"<a><? x='><b><c/></b>'?></a>", true},
+        {"<a><!x '><b><c/></b>'></a>", true},
+    };
+    for (const auto& [text, deeper] : texts) {
+        EXPECT_EQ(XMLNode::nestsDeeperThan(text, 2), deeper) << text;
+    }
+}
+
 // The door of a feature's own files says what each read found, and names the place of each file: the game's folder on
 // the card when there is one, whatever the location in use, or else the place's own writable directory.
 TEST_F(Files, TheDoorOfAFeaturesOwnFilesSaysWhatAReadFoundAndWhereTheFileIs) {

@@ -48,6 +48,21 @@ TEST(Markup, AnEscapedTextIsShownAsItStandsWithTheStyleAroundIt) {
     }
 }
 
+TEST(Markup, MarkupNestedDeeperThanADocumentMayBeShowsAsTheTextBetweenItsTags) {
+    std::string markup = "<f color='ff0000'>a &lt;b&gt; &amp; c";
+    for (int level = 0; level < 10'000; ++level) {
+        markup += "<a>";
+    }
+    markup += "deep";
+    for (int level = 0; level < 10'000; ++level) {
+        markup += "</a>";
+    }
+    const auto text = AttributedString::createFromMarkup(markup + "</f>");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toString(), "a <b> & cdeep");
+    EXPECT_EQ(text->getAttributes()[0].color, COLOR_WHITE);
+}
+
 TEST(AttributedString, RangesAndLengthsStayInside) {
     AttributedString text(U"abc");
     EXPECT_EQ(text.getAttributes()[0].size, 12);

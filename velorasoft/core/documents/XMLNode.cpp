@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -24,10 +25,158 @@ std::unique_ptr<XMLNode> parseInternal(const TiXmlElement& element) {
     return node;
 }
 
+bool isNameStart(char c) {
+    // As the parser has it: any byte from 127 up counts as a letter, whatever the encoding.
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte == '_' || byte >= 127;
+}
+
+bool isNameCharacter(char c) {
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool startsWithFolded(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::ranges::equal(text.substr(0, prefix.size()), prefix,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+constexpr size_t kNone = std::string_view::npos;
+
+/// Walks a text as the XML parser reads it, one construct at a time, and keeps the depth of the elements open. A
+/// region that the parser takes whole (a comment, a quoted value, a declaration's settings) is stepped over as it steps
+/// over it, so that brackets inside it count for nothing here either. Where the parser would stop at an error, what
+/// follows is still counted: a depth past the error can only be too high, which refuses a text that is broken anyway.
+class NestingScan {
+public:
+    explicit NestingScan(std::string_view text) : text_(text) {}
+
+    bool exceeds(int limit) {
+        while (at_ < text_.size()) {
+            if (text_[at_] != '<') {
+                ++at_;
+                continue;
+            }
+            const std::string_view rest = text_.substr(at_);
+            if (startsWithFolded(rest, "<?xml")) {
+                skipDeclaration();
+            } else if (rest.starts_with("<!--")) {
+                skipPast("-->");
+            } else if (rest.starts_with("<![CDATA[")) {
+                skipPast("]]>");
+            } else if (rest.starts_with("</")) {
+                depth_ = std::max(depth_ - 1, 0);
+                skipPast(">");
+            } else if (rest.size() > 1 && isNameStart(rest[1])) {
+                if (++depth_ > limit) {
+                    return true;
+                }
+                if (skipTag()) {
+                    --depth_;
+                }
+            } else {
+                skipPast(">");  // what the parser keeps as unknown, up to the first ">"
+            }
+        }
+        return false;
+    }
+
+private:
+    void skipPast(std::string_view end) {
+        const size_t found = text_.find(end, at_ + 1);
+        at_ = found == kNone ? text_.size() : found + end.size();
+    }
+
+    void skipQuoted() {
+        const size_t close = text_.find(text_[at_], at_ + 1);
+        at_ = close == kNone ? text_.size() : close + 1;
+    }
+
+    /// Past an element's start tag; true when it closes itself. Inside a tag a quote can only open a value, which the
+    /// parser reads to the same quote: anything else there is an error, after which nothing counts.
+    bool skipTag() {
+        for (++at_; at_ < text_.size();) {
+            const char c = text_[at_];
+            if (c == '"' || c == '\'') {
+                skipQuoted();
+            } else if (c == '>') {
+                ++at_;
+                return at_ >= 2 && text_[at_ - 2] == '/';
+            } else {
+                ++at_;
+            }
+        }
+        return false;
+    }
+
+    /// The parser reads the settings "version", "encoding" and "standalone" with their quoted values, and steps over
+    /// any other word to a space or a ">".
+    void skipDeclaration() {
+        at_ += std::string_view("<?xml").size();
+        while (at_ < text_.size() && text_[at_] != '>') {
+            while (at_ < text_.size() && isSpace(text_[at_])) {
+                ++at_;
+            }
+            const std::string_view rest = text_.substr(at_);
+            if (startsWithFolded(rest, "version") || startsWithFolded(rest, "encoding") ||
+                startsWithFolded(rest, "standalone")) {
+                if (!skipSetting()) {
+                    at_ = text_.size();  // the parser gives up here
+                    return;
+                }
+            } else {
+                while (at_ < text_.size() && text_[at_] != '>' && !isSpace(text_[at_])) {
+                    ++at_;
+                }
+            }
+        }
+        at_ = std::min(at_ + 1, text_.size());
+    }
+
+    /// A name, "=" and a value, quoted or up to a space, "/" or ">". False where the parser finds an error.
+    bool skipSetting() {
+        while (at_ < text_.size() && isNameCharacter(text_[at_])) {
+            ++at_;
+        }
+        while (at_ < text_.size() && isSpace(text_[at_])) {
+            ++at_;
+        }
+        if (at_ >= text_.size() || text_[at_] != '=') {
+            return false;
+        }
+        for (++at_; at_ < text_.size() && isSpace(text_[at_]);) {
+            ++at_;
+        }
+        if (at_ < text_.size() && (text_[at_] == '"' || text_[at_] == '\'')) {
+            skipQuoted();
+            return true;
+        }
+        while (at_ < text_.size() && !isSpace(text_[at_]) && text_[at_] != '/' && text_[at_] != '>') {
+            if (text_[at_] == '"' || text_[at_] == '\'') {
+                return false;
+            }
+            ++at_;
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+    int depth_ = 0;
+};
+
 }  // namespace
 
+bool XMLNode::nestsDeeperThan(std::string_view text, int depth) {
+    return NestingScan(text).exceeds(depth);
+}
+
 std::unique_ptr<XMLNode> XMLNode::parseFromBuffer(const char* text) {
-    if (!text) {
+    if (!text || nestsDeeperThan(text, kDeepestNesting)) {
         return nullptr;
     }
     // The parser steps over a whole UTF-8 sequence on seeing its lead byte, so a text that is cut in the middle of

@@ -16,11 +16,19 @@ public:
     using Children = std::vector<std::unique_ptr<XMLNode>>;
     using Attributes = std::map<std::string, std::string, std::less<>>;
 
-    /// Null when there is no root element. Malformed text gives whatever was built before the error.
+    /// More levels of elements than any document of the game holds. The parser and the tree recurse once a level, and
+    /// a text from the server or another player may nest as deep as its frame allows, which a phone's stack does not.
+    static constexpr int kDeepestNesting = 64;
+
+    /// Null when there is no root element, or when elements nest deeper than `kDeepestNesting`. Malformed text gives
+    /// whatever was built before the error.
     static std::unique_ptr<XMLNode> parseFromBuffer(const char* text);
     static std::unique_ptr<XMLNode> parseFromText(const std::string& text);
     /// `path` is a data path (DataLoader.h).
     static std::unique_ptr<XMLNode> parseFromFile(const std::string& path);
+    /// Whether the parser would meet elements nested deeper than `depth` before its first error, found in one pass and
+    /// without recursion.
+    static bool nestsDeeperThan(std::string_view text, int depth);
 
     explicit XMLNode(std::string name) : name_(std::move(name)) {}
     XMLNode(const XMLNode&) = delete;
