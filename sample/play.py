@@ -198,10 +198,11 @@ async def play(build, options, data, scratch, run=None):
 def copy_world(folder, apart):
     """Copies the world of the server's `folder` into `apart`, if it is a plain file of this user's alone: the folder is
     entered without following a link, and a world that another user could have put there, or that a link stands for,
-    is never read."""
+    is never read. Where something is mounted at the world's name, the world is the one that the server keeps beside
+    it."""
     try:
         with Folder.open(folder.parent, make=False) as above, above.folder(folder.name, make=False) as server:
-            world = server.read(WORLD, most=LARGEST_WORLD)
+            world = server.read(server.usable(WORLD), most=LARGEST_WORLD)
     except OSError as error:
         # The copy is played on and dropped; the world where it was kept is left as it is.
         print(

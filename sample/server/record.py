@@ -11,9 +11,10 @@ Reading also checks each field that a class declares against its type (`gold: in
 `position: tuple[U16, U16] = None`) and range, once, as each object is made: a whole number is one that the wire's
 32-bit numbers carry, one that is sent in a narrower field declares it (`level: U8`), a text is one that the wire's
 texts carry, a fractional one is finite, and `Annotated[int, within(MAPS)]` names what a field may hold, in place of
-the wire's range. The widths are the wire's own (`sample.server.wire`), so a value that cannot be sent is not loaded. A class built on a dict, a list or a set declares its items as its base (`class Worn(dict[int,
-Item])`). A field that the world lacks takes the class's default, or the empty dict, list or set that a new object
-has; one that has neither makes the world unreadable. A world whose objects hold anything else is unreadable, as one
+the wire's range. The widths are the wire's own (`sample.server.wire`), so a value that cannot be sent is not loaded.
+A class built on a dict, a list or a set declares its items as its base (`class Worn(dict[int, Item])`). A field that
+the world lacks takes the class's default, or the empty dict, list or set that a new object has; one that has neither
+makes the world unreadable. A world whose objects hold anything else is unreadable, as one
 that is not JSON is, since the features' code would only fail on it later, in a handler, with the player waiting."""
 
 import dataclasses

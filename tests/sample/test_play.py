@@ -152,6 +152,43 @@ class CopyWorldTest(unittest.TestCase):
                     self.assertEqual((apart / WORLD).read_bytes(), b"world")
                     self.assertEqual((apart / WORLD).stat().st_mode & 0o777, 0o600)
 
+    def test_where_something_is_mounted_at_the_world_the_world_kept_beside_it_is_copied(self):
+        if os.geteuid() != 0 or not shutil.which("unshare"):
+            self.skipTest("mounting needs root and unshare")
+        with tempfile.TemporaryDirectory() as scratch:
+            folder, apart, outside = Path(scratch) / "sample-server", Path(scratch) / "apart", Path(scratch) / "outside"
+            for made in (folder / WORLD, apart, outside):
+                made.mkdir(parents=True)
+            (outside / "bait").write_bytes(b"the user's own")
+            (folder / "realm.json.2").write_bytes(b"world")
+            (folder / "realm.json.2").chmod(0o600)
+            copied = subprocess.run(
+                ["unshare", "-m", "sh", "-c", _BOUND, "sh", outside, folder / WORLD, sys.executable, "-c", _COPY],
+                cwd=_ROOT,
+                env={**os.environ, "PYTHONPATH": str(_ROOT)},
+                input=f"{folder}\n{apart}\n",
+                capture_output=True,
+                text=True,
+                timeout=60,
+            )
+            if copied.returncode == 77:
+                self.skipTest(f"no mount namespace here ({copied.stderr.strip()})")
+            self.assertEqual(copied.returncode, 0, copied.stderr)
+            self.assertEqual([path.name for path in apart.iterdir()], [WORLD])
+            self.assertEqual((apart / WORLD).read_bytes(), b"world")
+            self.assertEqual((outside / "bait").read_bytes(), b"the user's own")
+
+
+_BOUND = 'mount --make-rprivate / && mount --bind "$1" "$2" || exit 77; shift 2; exec "$@"'
+"""Runs a command in a mount namespace of its own, in which the folder $1 is bound at $2: the mount goes with it."""
+_COPY = """
+import sys
+from pathlib import Path
+from sample.play import copy_world
+folder, apart = (Path(line) for line in sys.stdin.read().split())
+copy_world(folder, apart)
+"""
+
 
 class LauncherTest(unittest.TestCase):
     """The launcher that `./run` ends in, on a build whose game is a stand-in."""

@@ -12,6 +12,8 @@ from unittest import mock
 
 from sample.server.features.accounts import Account, Accounts
 from sample.server.features.bags import Bag, Item, Worn
+from sample.server.features.guild import Guilds
+from sample.server.features.pets import Pets
 from sample.server.features.rewards import Visit
 from sample.server.realm import WORLD, Realm, Role
 from sample.server.rsa import KeyPair
@@ -23,8 +25,8 @@ _LARGER_THAN_ANY_FRACTION = "1" + "0" * 400
 
 
 def _saved_world(folder):
-    """The bytes of a world with one role, a potion in its bag, a sword worn, its account, its key and its ports
-    kept, as a server writes them."""
+    """The bytes of a world with one role, a potion in its bag, a sword worn, its pet cards, its account, its key, the
+    guilds and its ports kept, as a server writes them."""
     realm = Realm()
     with contextlib.redirect_stderr(io.StringIO()):
         realm.load(folder)
@@ -32,6 +34,8 @@ def _saved_world(folder):
     role[Bag].items[0] = Item(1001, 3, id=5000)
     role[Worn][1] = Item(1701, slot=1, id=5001)
     role[Visit].since = 1_700_000_000.5
+    role[Pets]
+    realm[Guilds]
     realm[Accounts]["ann"] = Account("a password")
     realm[KeyPair]
     realm[Ports].game = 4000
@@ -62,6 +66,14 @@ def _item(tree):
 
 def _visit(tree):
     return _kept(_role(tree), "sample.server.features.rewards:Visit")
+
+
+def _card(tree):
+    return _kept(_role(tree), "sample.server.features.pets:Pets")["fields"]["cards"]["list"][0]
+
+
+def _guild(tree):
+    return _kept(tree, "sample.server.features.guild:Guilds")["fields"]["by_id"]["dict"][0][1]
 
 
 def _ports(tree):
@@ -141,6 +153,10 @@ _UNSENDABLE = {
     "a slot of the bag's of 2^31": lambda tree: _bag(tree)["fields"]["items"]["dict"][0].__setitem__(0, 2**31)
     or tree,
     "a port of -1": _set(_ports, "http", -1),
+    "a pet card's modifier past its byte": _set(_card, "modifier", 156),
+    "a pet card's modifier below its byte": _set(_card, "modifier", -101),
+    "a guild's emblem of 0, sent as -1": _set(_guild, "icon", 0),
+    "a guild's emblem past its byte": _set(_guild, "icon", 257),
     "a port of 2^31": _set(_ports, "game", 2**31),
 }
 
@@ -178,6 +194,18 @@ class WorldFieldsTest(unittest.TestCase):
         self.assertEqual(
             (role.gold, role.position, role[Bag].items[0].count, realm[Ports].game), (2_000_000, (352, 896), 3, 4000)
         )
+
+    def test_a_field_at_either_end_of_what_its_wire_field_carries_is_read(self):
+        for modifier, emblem in ((-100, 1), (155, 6)):
+            with self.subTest(modifier=modifier, emblem=emblem):
+                tree = json.loads(self.saved)
+                _set(_card, "modifier", modifier)(tree)
+                _set(_guild, "icon", emblem)(tree)
+                self.put(_bytes(tree))
+                realm, told = _loaded(self.folder)
+                self.assertEqual(told, [])
+                self.assertEqual(realm.roles[_ROLE][Pets].cards[0].modifier, modifier)
+                self.assertEqual(realm[Guilds].by_id[7001].icon, emblem)
 
     def test_a_field_that_the_world_lacks_takes_what_a_new_object_has(self):
         tree = json.loads(self.saved)

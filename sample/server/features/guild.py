@@ -52,7 +52,8 @@ class Member:
 class Guild:
     id: int
     name: str
-    icon: int
+    icon: Annotated[int, within(range(1, EMBLEMS + 1))]
+    """The emblem, from 1; the client is sent the one before it, as the number of its picture."""
     level: U8 = 1
     experience: int = 0
     money: int = 0

@@ -7,6 +7,7 @@ from sample.server.features.bags import Bag, kind
 from sample.server.kit import *
 from sample.server.stage import FRIENDLY, NATURAL_SIZE, SHADOW, Unit
 from sample.server.stage import PET as PET_UNIT
+from sample.server.wire import unsigned
 from sample.world import TILE, WALK_SPEED
 
 SOUL = kind(6601, "Beast Soul", "ruby", quality=2)
@@ -27,6 +28,8 @@ SKILLS = {
 }
 """Name, description, icon, and values A to D."""
 ACTIVE, PASSIVE = 0, 1
+MODIFIER_ZERO = 100
+"""A card's modifier goes in one unsigned byte, this added: the byte holds -100 to 155."""
 
 
 @dataclass
@@ -39,7 +42,7 @@ class Card:
     level: U8 = 1
     level_cap: U8 = 40
     element: U8 = 1
-    modifier: int = 0
+    modifier: Annotated[int, within(range(-MODIFIER_ZERO, unsigned(1).stop - MODIFIER_ZERO))] = 0
     exp_card: bool = False
     power: int = 0
     experience: int = 0
@@ -69,7 +72,7 @@ class Card:
     def wire(self, kind=PET):
         body = Wire().u8(kind).u64(self.id).u32(self.template).str(self.name).u16(self.model)
         body.u8(self.level, self.level_cap, self.quality, self.stars).u32(self.strength())
-        body.u8(self.element, self.exp_card, self.locked, self.on_altar, self.modifier + 100)
+        body.u8(self.element, self.exp_card, self.locked, self.on_altar, self.modifier + MODIFIER_ZERO)
         return body.u16(1)
 
     def listed(self):
