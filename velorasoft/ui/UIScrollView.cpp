@@ -382,8 +382,10 @@ void UIScrollView::drawAfter() {
 }
 
 void UIScrollView::drawSlider(Graphics2D* g) {
-    // The bars fade out: the alpha is set back afterwards, which a pushed colour would not do and would cost the
-    // context's stack an allocation in every frame that the bars show.
+    // The bars fade out, and their frames set colours of their own: the context's colour and alpha are set back
+    // afterwards. They are kept here rather than on the context's stack, which would cost an allocation in every frame
+    // that the bars show.
+    const Color colour = g->getColor();
     const float alpha = g->setAlpha(fadeCounter_ < fadeFrames_ ? 1 - fadeCounter_ / fadeFrames_ : 1);
     const Rectangle2D& bounds = getLocalBounds();
     for (const auto& [axis, frame] : {std::pair(kX, horizontalBar_.get()), std::pair(kY, verticalBar_.get())}) {
@@ -400,6 +402,7 @@ void UIScrollView::drawSlider(Graphics2D* g) {
         bar.*axis.length = (to - from) * view_.*axis.length;
         frame->render(g, bar.x, bar.y, bar.width, bar.height);
     }
+    g->setColor(colour);
     g->setAlpha(alpha);
     ++fadeCounter_;
 }

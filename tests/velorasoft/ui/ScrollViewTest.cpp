@@ -1,5 +1,6 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "tests/velorasoft/ui/StageTest.h"
+#include "velorasoft/graphics/draw/Graphics2D.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace {
@@ -240,6 +241,24 @@ TEST_F(ScrollViewTest, TheBarShowsThePlaceAndThenGoes) {
     EXPECT_EQ(shot.at(395, 239), 0xFFFFFFu);
     frames(29);
     EXPECT_EQ(screenshot().at(395, 220), 0x0000FFu);
+}
+
+/// A view whose bars are drawn on a context that its caller keeps.
+struct BarsOnAContext : UIScrollView {
+    BarsOnAContext() : UIScrollView(300, 200) {}
+    using UIScrollView::drawSlider;
+};
+
+TEST_F(ScrollViewTest, TheBarsLeaveTheContextsColourAndAlphaAsTheyFoundThem) {
+    BarsOnAContext* bars = add(engine::make<BarsOnAContext>());
+    bars->addComponent(box({0, 0, 900, 900}));
+    vl::Graphics2D g;
+    g.setColor(vl::COLOR_RED);
+    g.setAlpha(0.5f);
+    // Fully opaque while the bars first show, in their own white and grey.
+    bars->drawSlider(&g);
+    EXPECT_EQ(g.getColor(), vl::COLOR_RED);
+    EXPECT_EQ(g.getAlpha(), 0.5f);
 }
 
 }  // namespace
