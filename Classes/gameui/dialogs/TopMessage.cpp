@@ -1,5 +1,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 
+#include <utility>
+
 #include "Classes/app/Session.h"
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
@@ -8,6 +10,7 @@
 #include "Classes/net/NormalNetMsg.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/services/NotificationCenter.h"
 #include "ui/components/UEPCanvas.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "velorasoft/core/net/NetMemNode.h"
@@ -107,6 +110,17 @@ TopMessage::TopMessage() : thisSize_(UEEditDecode::getRealUsedScreenSize()) {
 
     warning_ = addLine();
     boss_ = addLine();
+    engine::NotificationCenter::instance().addObserver(this, &TopMessage::followScreen, engine::kEventScreenResized);
+}
+
+void TopMessage::followScreen(engine::Object*) {
+    // The cover catches every touch of a wait on the whole screen as it is now, with the animation in its middle.
+    const engine::Size before = std::exchange(thisSize_, UEEditDecode::getRealUsedScreenSize());
+    spinnerCover_->setContentSize(thisSize_);
+    spinnerCover_->setPosition(UEEditDecode::getRealZeroPositon());
+    spinnerLayer_->setContentSize(thisSize_);
+    spinnerLayer_->setPosition(spinnerLayer_->getPosition() +
+                               engine::Point(thisSize_.width - before.width, thisSize_.height - before.height) / 2);
 }
 
 void TopMessage::onEnter() {

@@ -112,6 +112,9 @@ public:
     void update(float seconds) override;
 
 private:
+    /// Spreads the cover of the waits over a screen of a new size; the lines shown from then on stand in its middle.
+    void followScreen(engine::Object*);
+
     struct tDTWaittingInfo {
         float timeOut;
         int type;

@@ -5,6 +5,8 @@
 #include "Classes/battle/controls/RightPad.h"
 #include "Classes/battle/controls/TouchWheel.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/ChargeUI.h"
 #include "Classes/gameui/hud/EffectManage.h"
 #include "Classes/gameui/hud/HudKit.h"
@@ -281,6 +283,25 @@ TEST_F(HudTest, OnANewScreenSizeTheControlsAndTheWindowInFrontStandAtItsEdgesAnd
     server.refuse(0x3501, "Not now");
     settle();
     EXPECT_TRUE(sees("ChildMenuUI"));
+}
+
+TEST_F(HudTest, AWaitOnAWidenedScreenCatchesTheTouchesAtItsNewEdgesAndCentresItsWords) {
+    engine::host::surfaceResized(1280, 720);
+    frames(2);
+    const engine::Rect screen = ui::seenScreen();
+    ASSERT_LT(centre("TouchHeroIcon/nk2").x, 0) << "the portrait lies beyond the screen the game started on";
+    TopMessage& overlay = *TopMessage::getInstance();
+    overlay.setNetWaiting(0x7A01, true, nullptr, 0);
+    frames();
+    ASSERT_TRUE(overlay.getIsNetWaitting());
+    tapAt(centre("TouchHeroIcon/nk2"));
+    pass(1.5f);
+    EXPECT_FALSE(sees("MainMenuUI")) << "the portrait took a touch through the wait";
+
+    overlay.closeNetWaiting();
+    warn("Not now");
+    frames();
+    EXPECT_NEAR(centre("\"Not now\"").x, screen.getMidX(), 2);
 }
 
 TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndComesBackWhenTheWindowHasGone) {

@@ -175,6 +175,19 @@ TEST_F(TaskScreensTest, DialogsWaitForWindowsAndAFailedDetailFreesTheQueue) {
     EXPECT_FALSE(TaskPopMenuManager::instance()->isWaitToPop());
 }
 
+TEST_F(TaskScreensTest, ATouchOnAPopUpsBodyStaysWithIt) {
+    give({{.id = 1, .state = 0}});
+    TaskPopMenuManager::instance()->push(1);
+    pass(0.5f);
+    answer(0x270F, 0x2710, detail(1, 0));
+    ASSERT_TRUE(sees("TaskMenu_MainUIPop"));
+    const engine::Point standing = hero().getPosition();
+    tapAt(centre("rwmc"));
+    pass(1);
+    EXPECT_EQ(hero().getPosition(), standing) << "the touch on the pop-up walked the hero";
+    EXPECT_TRUE(sees("TaskMenu_MainUIPop"));
+}
+
 TEST_F(TaskScreensTest, AnAutomaticTaskWithARefusedStoryIsHandedInUnseen) {
     give({{.id = 1, .state = 0, .completeStory = "../escape"}});
     quests::tasks().getTaskById(1)->flags = 2;

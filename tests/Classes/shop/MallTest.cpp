@@ -124,6 +124,24 @@ TEST_F(MallTest, OpensOnceTheAreasAreKnownAndPlacesAPageAtOnceAndTheRestLater) {
     EXPECT_FALSE(mall->checkArea(ShopMainUI::kTryOnArea));
 }
 
+TEST_F(MallTest, APageIsReadAcrossEachLineAndTheDiamondsAreGroupedAsInTheBag) {
+    rig::player().setDiamond(2'000'200);
+    openMall(plainOffers(4));
+    EXPECT_EQ(text("sz1"), "2,000,200");
+    rig::player().setDiamond(50'000);
+    EXPECT_EQ(text("sz1"), "50,000");
+
+    // Four offers stand three on the first line and one below it, at the start of the second.
+    const float column = grid()->getContentSize().width / 3;
+    const engine::Node* first = grid()->getComponentByTag(1);
+    const float line = first->getContentSize().height;
+    for (int tag = 1; tag <= 4; ++tag) {
+        const engine::Node* cell = grid()->getComponentByTag(tag);
+        EXPECT_FLOAT_EQ(cell->getPositionX(), static_cast<float>((tag - 1) % 3) * column - 2) << tag;
+        EXPECT_FLOAT_EQ(cell->getPositionY(), tag == 4 ? line : 0) << tag;
+    }
+}
+
 TEST_F(MallTest, TheLimitedAreaCountsDownAndRefusesWhatIsGone) {
     ShopMainUI* mall = openMall({});
     tap("bq3");
