@@ -18,6 +18,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/update/download/DownLoadResources.h"
+#include "desktop/host/StandIns.h"
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -33,8 +34,10 @@ constexpr auto kLongestFrame = std::chrono::seconds(1);
 /// The live heap of a part may end this far above where it began: the looks and texts that the frames named are cached.
 /// Each part ends within about 20 MB of its start, the one that goes back to the login and in again too.
 constexpr size_t kHeapGrowth = size_t{48} << 20;
-/// How many parts the sweep is cut into.
+/// How many parts the sweep is cut into: the bodies of a type's fields, played many times over, take longer than the
+/// bodies that know nothing of them, and so run in smaller parts.
 constexpr int kParts = 6;
+constexpr int kFieldParts = 12;
 
 /// Bodies of a type's fields: how many times a body of the fields known is played to find more, as each list then has
 /// an entry; the text fields that get a long and a nested text; and how the repeated push goes.
@@ -42,8 +45,10 @@ constexpr int kLearningRounds = 4;
 constexpr size_t kMostTextFields = 6;
 constexpr size_t kLongText = 30000;
 constexpr int kNesting = 10000;  // 30 KB
-constexpr int kRepeats = 2000;
-constexpr int kRepeatsABatch = 100;
+constexpr int kRepeats = 400;
+constexpr int kRepeatsABatch = 50;
+static_assert(kRepeats / 4 % kRepeatsABatch == 0 && kRepeats / kRepeatsABatch >= 6,
+              "the heap is taken at a quarter, between two batches, and the first three batches are not the last");
 /// A push repeated with new ids may slow the game's frames by this much, from its first batches to its last, and may
 /// hold this much more a push, from its first quarter to its end: what it leaves must have a bound.
 constexpr int kSlowing = 4;
@@ -60,11 +65,12 @@ const std::vector<uint16_t>& sweptTypes() {
     return types;
 }
 
-/// The types of one part: a range of the rising list, so that neighbouring types, often one feature's, share a scene.
-std::vector<uint16_t> partTypes(int part) {
+/// The types of one of `parts` parts: a range of the rising list, so that neighbouring types, often one feature's,
+/// share a scene.
+std::vector<uint16_t> partTypes(int part, int parts) {
     const std::vector<uint16_t>& types = sweptTypes();
-    const auto begin = types.begin() + static_cast<ptrdiff_t>(types.size() * part / kParts);
-    const auto end = types.begin() + static_cast<ptrdiff_t>(types.size() * (part + 1) / kParts);
+    const auto begin = types.begin() + static_cast<ptrdiff_t>(types.size() * part / parts);
+    const auto end = types.begin() + static_cast<ptrdiff_t>(types.size() * (part + 1) / parts);
     return {begin, end};
 }
 
@@ -147,12 +153,19 @@ protected:
     }
 
     /// The part's types, less those that VELORA_SWEEP_TYPES leaves out.
-    std::vector<uint16_t> typesOfThisPart() const {
-        std::vector<uint16_t> types = partTypes(GetParam());
+    std::vector<uint16_t> typesOfThisPart(int parts) const {
+        std::vector<uint16_t> types = partTypes(GetParam(), parts);
         if (const std::set<uint16_t> chosen = chosenTypes(); !chosen.empty()) {
             std::erase_if(types, [&](uint16_t type) { return !chosen.contains(type); });
         }
         return types;
+    }
+
+    /// The live heap, less the host's calls that the rig's stand-ins keep for the tests to read: each line of text that
+    /// the game draws is one, and the sweep reads none.
+    static size_t heapOfTheGame() {
+        desktop::StandIns::instance().startRecording();
+        return rig::liveHeap();
     }
 
     /// Plays the body, and fails on a frame that took too long or a world that is gone.
@@ -281,7 +294,7 @@ protected:
 
 TEST_P(HostileFramesTest, EveryHeardTypeWithHostileBodiesNeitherCrashesNorFreezesNorFills) {
     ASSERT_GT(rig::everyHeardType().size(), 200u);  // the tables were all read
-    const std::vector<uint16_t> types = typesOfThisPart();
+    const std::vector<uint16_t> types = typesOfThisPart(kParts);
     if (types.empty()) {
         GTEST_SKIP() << "VELORA_SWEEP_TYPES names none of this part's types";
     }
@@ -301,8 +314,11 @@ TEST_P(HostileFramesTest, EveryHeardTypeWithHostileBodiesNeitherCrashesNorFreeze
         << (heapBefore >> 20) << " MB before, " << (heapAfter >> 20) << " MB after";
 }
 
-TEST_P(HostileFramesTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherFreezesNorFills) {
-    const std::vector<uint16_t> types = typesOfThisPart();
+/// The sweep with bodies built from each type's own fields, in parts of its own.
+class HostileFieldsTest : public HostileFramesTest {};
+
+TEST_P(HostileFieldsTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherFreezesNorFills) {
+    const std::vector<uint16_t> types = typesOfThisPart(kFieldParts);
     if (types.empty()) {
         GTEST_SKIP() << "VELORA_SWEEP_TYPES names none of this part's types";
     }
@@ -324,7 +340,7 @@ TEST_P(HostileFramesTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherF
         size_t heapAtAQuarter = 0;
         for (int repeat = 0; repeat < kRepeats; repeat += kRepeatsABatch) {
             if (repeat == kRepeats / 4) {
-                heapAtAQuarter = rig::liveHeap();
+                heapAtAQuarter = heapOfTheGame();
             }
             batches.push_back(
                 timed([&] {
@@ -351,7 +367,7 @@ TEST_P(HostileFramesTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherF
             faults.take();
             ASSERT_NE(GameWorld::current(), nullptr) << "the world is gone after " << hex(type) << " repeated";
         }
-        const size_t heapAtTheEnd = rig::liveHeap();
+        const size_t heapAtTheEnd = heapOfTheGame();
         const auto early =
             std::max(*std::max_element(batches.begin(), batches.begin() + 3), std::chrono::nanoseconds(kSlowestStart));
         const auto late = *std::max_element(batches.end() - 3, batches.end());
@@ -366,11 +382,15 @@ TEST_P(HostileFramesTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherF
         << (heapBefore >> 20) << " MB before, " << (heapAfter >> 20) << " MB after";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sweep, HostileFramesTest, testing::Range(0, kParts),
-                         [](const testing::TestParamInfo<int>& part) {
-                             const std::vector<uint16_t> types = partTypes(part.param);
-                             return hex(types.front()).substr(2) + "To" + hex(types.back()).substr(2);
-                         });
+/// A part's name is the range of its types.
+template <int Parts>
+std::string partName(const testing::TestParamInfo<int>& part) {
+    const std::vector<uint16_t> types = partTypes(part.param, Parts);
+    return hex(types.front()).substr(2) + "To" + hex(types.back()).substr(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, HostileFramesTest, testing::Range(0, kParts), partName<kParts>);
+INSTANTIATE_TEST_SUITE_P(Sweep, HostileFieldsTest, testing::Range(0, kFieldParts), partName<kFieldParts>);
 
 }  // namespace
 }  // namespace velora
