@@ -47,10 +47,15 @@ constexpr size_t kLongText = 30000;
 constexpr int kNesting = 10000;  // 30 KB
 constexpr int kRepeats = 400;
 constexpr int kRepeatsABatch = 50;
-static_assert(kRepeats / 4 % kRepeatsABatch == 0 && kRepeats / kRepeatsABatch >= 6,
-              "the heap is taken at a quarter, between two batches, and the first three batches are not the last");
+/// The heap is weighed after the first quarter of the pushes, halfway through the rest and at the end.
+constexpr int kFirstWeighing = kRepeats / 4;
+constexpr int kSecondWeighing = (kRepeats + kFirstWeighing) / 2;
+static_assert(kFirstWeighing % kRepeatsABatch == 0 && kSecondWeighing % kRepeatsABatch == 0 &&
+                  kRepeats / kRepeatsABatch >= 6,
+              "the heap is weighed between two batches, and the first three batches are not the last three");
 /// A push repeated with new ids may slow the game's frames by this much, from its first batches to its last, and may
-/// hold this much more a push, from its first quarter to its end: what it leaves must have a bound.
+/// hold this much more a push in both halves of what follows its first quarter: what it leaves must have a bound. A
+/// growth in one half alone is a thing done once, such as a guide's black screen that the pushes started.
 constexpr int kSlowing = 4;
 constexpr auto kSlowestStart = std::chrono::milliseconds(20);
 constexpr size_t kHeldAPush = 2048;
@@ -337,10 +342,13 @@ TEST_P(HostileFieldsTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherF
 
         // The plain body again and again, each time with new numbers where ids may stand and new names.
         std::vector<std::chrono::nanoseconds> batches;
-        size_t heapAtAQuarter = 0;
+        size_t heapAtFirst = 0;
+        size_t heapAtSecond = 0;
         for (int repeat = 0; repeat < kRepeats; repeat += kRepeatsABatch) {
-            if (repeat == kRepeats / 4) {
-                heapAtAQuarter = heapOfTheGame();
+            if (repeat == kFirstWeighing) {
+                heapAtFirst = heapOfTheGame();
+            } else if (repeat == kSecondWeighing) {
+                heapAtSecond = heapOfTheGame();
             }
             batches.push_back(
                 timed([&] {
@@ -373,9 +381,14 @@ TEST_P(HostileFieldsTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherF
         const auto late = *std::max_element(batches.end() - 3, batches.end());
         EXPECT_LE(late, early * kSlowing) << hex(type) << " repeated: batches of " << milliseconds(early)
                                           << " ms at first, " << milliseconds(late) << " ms at last";
-        EXPECT_LE(heapAtTheEnd, heapAtAQuarter + kHeldAPush * kRepeats * 3 / 4)
-            << hex(type) << " repeated holds " << (heapAtTheEnd - heapAtAQuarter) / (kRepeats * 3 / 4)
-            << " bytes a push";
+        // What each half held a push, 0 where the heap fell.
+        const auto heldAPush = [](size_t from, size_t to, int pushes) {
+            return (to > from ? to - from : 0) / static_cast<size_t>(pushes);
+        };
+        const size_t firstHalf = heldAPush(heapAtFirst, heapAtSecond, kSecondWeighing - kFirstWeighing);
+        const size_t secondHalf = heldAPush(heapAtSecond, heapAtTheEnd, kRepeats - kSecondWeighing);
+        EXPECT_LE(std::min(firstHalf, secondHalf), kHeldAPush)
+            << hex(type) << " repeated holds " << firstHalf << " bytes a push, then " << secondHalf;
     }
     const size_t heapAfter = rig::liveHeap();
     EXPECT_LT(heapAfter, heapBefore + kHeapGrowth)
