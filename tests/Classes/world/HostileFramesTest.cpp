@@ -331,9 +331,16 @@ TEST_P(HostileFieldsTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherF
     play(0x9904, {});
     const size_t heapBefore = rig::liveHeap();
     for (const uint16_t type : types) {
-        rig::FieldRecorder recorder(type);
-        const std::vector<rig::ReadField> fields = learnFields(recorder, type);
-        for (const rig::HostileBody& body : bodiesOfFields(recorder, type, fields)) {
+        std::vector<rig::ReadField> fields;
+        std::vector<rig::HostileBody> bodies;
+        {
+            // The recorder keeps each field that it hears of until it is asked, and so hears only while the fields are
+            // learnt: the bodies played and pushed after would be weighed with the heap.
+            rig::FieldRecorder recorder(type);
+            fields = learnFields(recorder, type);
+            bodies = bodiesOfFields(recorder, type, fields);
+        }
+        for (const rig::HostileBody& body : bodies) {
             ASSERT_NO_FATAL_FAILURE(playChecked(type, body));
         }
         if (type == kChangeOfMap) {
