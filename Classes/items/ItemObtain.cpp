@@ -55,6 +55,9 @@ constexpr TextId kFirstAttribute{TextTable::Attribute, 10};
 
 std::vector<ItemObtain*> liveItems;
 std::array<bool, kRows> takenRows{};
+/// The title and achievement notices on screen, oldest first. They show in one place, each new one over the others:
+/// beyond as many as the item rows, the oldest goes at once, so that a run of them holds no window for each.
+std::vector<ItemObtain*> liveHeadlines;
 
 }  // namespace
 
@@ -192,6 +195,13 @@ bool ItemObtain::joinStack() {
     if (isItem()) {
         row_ = getPosCount();
         height = 220 + static_cast<float>(row_ - 1) * (body()->getContentSize().height - kRowOverlap);
+    } else {
+        liveHeadlines.push_back(this);
+        if (liveHeadlines.size() > kRows) {
+            ItemObtain* oldest = liveHeadlines.front();
+            oldest->leaveStack();
+            oldest->exitDialogue();
+        }
     }
     getSurface()->setPosition(placeAt(height));
     getSurface()->runAction(act::call([this] { delayProcessItem(); }));
@@ -210,6 +220,7 @@ void ItemObtain::removeItem() {
 
 void ItemObtain::leaveStack() {
     std::erase(liveItems, this);
+    std::erase(liveHeadlines, this);
     if (const int row = std::exchange(row_, 0); row != 0) {
         takenRows[row - 1] = false;
     }

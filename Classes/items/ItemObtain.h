@@ -11,7 +11,8 @@ namespace velora {
 /// Strength, skill, speed and endurance.
 using OBTAIN_ATTRIBUTE_DATA = std::array<uint32_t, 4>;
 
-/// The passing notice of a gain. Those of items stack in up to five rows; those of diamonds and runes slide by.
+/// The passing notice of a gain. Those of items stack in up to five rows; of titles and achievements the newest five
+/// show; those of diamonds and runes slide by.
 class ItemObtain : public MenuController,
                    public ui::ActionListener,
                    public ItemDetailFunctionSource,

@@ -25,6 +25,12 @@ constexpr Sound kRobberyLost{45};
 constexpr TextId kNoFriend{TextTable::Trade, 14};
 constexpr TextId kEscort{TextTable::Trade, 29};
 
+/// The result of a robbery that is showing, if any.
+engine::Weak<TradeRobResult>& showingResult() {
+    static engine::Weak<TradeRobResult> result;
+    return result;
+}
+
 void drawEscorts(vl_uiedit::UEComponent& area, const std::vector<CaravanMinderData>& escorts) {
     float y = area.getContentSize().height / 4 - 5;
     for (const CaravanMinderData& escort : escorts) {
@@ -129,7 +135,14 @@ void TradeRobUI::updateFriendHelpButton(const std::string& name) const {
 
 TradeRobResult* TradeRobResult::createTradeRobResultUI(const TradeRobResultNetMsg* result) {
     namespace act = engine::act;
+    // A robbery ends once: a later result takes the place of one still showing, which then asks nothing of the server,
+    // rather than each playing its effect on top of the others.
+    if (TradeRobResult* earlier = showingResult().get()) {
+        earlier->stopAllActions();
+        earlier->setClosed();
+    }
     auto* window = engine::make<TradeRobResult>();
+    showingResult() = window;
     window->money_ = vl::clampTo<int32_t>(result->getMoney());
     window->runAction(act::sequence(act::delay(kResultPause), act::call([window] { window->doWinEffect(); })));
     return window;
@@ -148,7 +161,9 @@ void TradeRobResult::doWinEffect() {
 
 void TradeRobResult::PlayEffectFinish(PlayEffectData*) {
     setEnable(false);
-    robExit();
+    if (showingResult().get() == this) {
+        robExit();
+    }
     setClosed();
 }
 

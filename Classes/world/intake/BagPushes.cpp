@@ -79,8 +79,9 @@ bool announce(const Obtained& what) {
     return true;
 }
 
-/// Shows the notices of one push in turn, each window made only as its turn comes: a push of thousands of runes holds
-/// their names until then, not thousands of windows, each drawn in every frame.
+/// Shows the notices of the pushes in turn, each window made only as its turn comes: a push of thousands of runes holds
+/// their names until then, not thousands of windows, each drawn in every frame. The pushes share one queue, so that
+/// pushes in a row wait behind each other rather than each showing a window of its own at once.
 class NoticesInTurn : public engine::Node {
 public:
     static void show(std::deque<Obtained> notices) {
@@ -92,13 +93,30 @@ public:
         if (notices.size() > kMostInTurn) {
             notices.resize(kMostInTurn);
         }
-        auto* queue = engine::create<NoticesInTurn>();
+        NoticesInTurn* queue = showing();
+        if (queue && queue->getParent() == scene) {
+            // Beyond two minutes the oldest waiting make room for the newest.
+            queue->notices_.insert(queue->notices_.end(), std::make_move_iterator(notices.begin()),
+                                   std::make_move_iterator(notices.end()));
+            while (queue->notices_.size() > kMostInTurn) {
+                queue->notices_.pop_front();
+            }
+            return;
+        }
+        queue = engine::create<NoticesInTurn>();
         queue->notices_ = std::move(notices);
         scene->addChild(queue);
+        showing() = queue;
         queue->next();
     }
 
 private:
+    /// The queue that is showing its notices, if any.
+    static engine::Weak<NoticesInTurn>& showing() {
+        static engine::Weak<NoticesInTurn> queue;
+        return queue;
+    }
+
     void next() {
         while (!notices_.empty()) {
             const Obtained what = std::move(notices_.front());
@@ -108,6 +126,8 @@ private:
                 return;
             }
         }
+        // The notices of a later push start a queue of their own.
+        showing() = nullptr;
         runAction(act::removeSelf());
     }
 

@@ -200,6 +200,22 @@ TEST_F(ItemDetailTest, NoticesTakeFiveRowsAndReuseThem) {
     EXPECT_EQ(ItemObtain::creat(8, 0, 0, "", 0, 0), nullptr);
 }
 
+TEST_F(ItemDetailTest, OfTitlesAndAchievementsInARunTheNewestFiveShowAndTheOlderGoAtOnce) {
+    std::vector<engine::Weak<ItemObtain>> notices;
+    for (int gained = 0; gained < 8; ++gained) {
+        const auto type = gained % 2 == 0 ? ItemObtain::kTitle : ItemObtain::kAchievement;
+        ItemObtain* notice = ItemObtain::creat(type, 0, 0, "T" + std::to_string(gained), 0, 0);
+        ASSERT_NE(notice, nullptr);
+        scene()->addChild(notice);
+        notices.emplace_back(notice);
+    }
+    pass(0.1f);
+    for (size_t at = 0; at < notices.size(); ++at) {
+        EXPECT_EQ(static_cast<bool>(notices[at]), at >= 3) << "notice " << at;
+    }
+    EXPECT_NE(open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0)), nullptr);  // the rows are apart
+}
+
 TEST_F(ItemDetailTest, AClosingNoticeVanishesAtOnceAndGoesInTheNextStep) {
     const engine::Weak<ItemObtain> notice = open(ItemObtain::creat(ItemObtain::kItem, 1, 2, "Potion", 2, 0));
     notice->update(0);

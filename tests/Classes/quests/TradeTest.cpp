@@ -180,6 +180,17 @@ TEST_F(TradeTest, AnEscortNameHoldingTheMarkupsCharactersIsShownAsTyped) {
 
 class RobberyTest : public rig::WorldTest {};
 
+TEST_F(RobberyTest, ALaterResultTakesThePlaceOfOneShowingAndOnlyItAsksToLeave) {
+    for (uint32_t money : {5u, 7u, 9u}) {
+        server.push(0x6A05, Wire().u8(1).u32(money).u8(0).u32(0));
+    }
+    settle();
+    EXPECT_EQ(count("TradeRobResult"), 1u);
+    pass(10);
+    EXPECT_EQ(count("TradeRobResult"), 0u);
+    EXPECT_EQ(server.takeRequests().size(), 1u);
+}
+
 TEST_F(RobberyTest, ASecondCountdownReplacesTheFirstAndTheResultRemovesIt) {
     server.push(0x6A0B, Wire().u32(90));
     server.push(0x6A0B, Wire().u32(30));
