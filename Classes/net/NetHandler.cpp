@@ -35,6 +35,9 @@ void NetHandler::invoke(uint16_t requestType, uint16_t responseType, std::unique
     if (const auto entry = handlers_.find(responseType); entry != handlers_.end()) {
         NetCallback* answer = entry->second.back().get();
         answer->setWaitLeft(kLongestWait);
+        if (socketController_ != nullptr) {
+            answer->setLink(socketController_->getLink());
+        }
         if (wait > 0) {
             // Counted in frames, as the overlay counts a spinner's wait; the timer ends with the handler.
             engine::Scheduler::instance().schedule(
@@ -57,12 +60,16 @@ bool NetHandler::checkPackages(NetPackage* package) {
         giveUp([](const NetCallback& callback) { return callback.isOnce(); });
         return false;
     }
+    endOtherLinks();
     const uint16_t type = package->getType();
     const auto entry = handlers_.find(type);
     if (entry == handlers_.end()) {
         return false;
     }
     const std::shared_ptr<NetCallback> callback = entry->second.front();
+    if (callback->isAnswer() && package->getLink() != 0 && package->getLink() != callback->getLink()) {
+        return false;  // read from a link that has ended: it answers nothing asked since
+    }
     ScriptBridge::getInstance()->invoke(callback->getLuaHandler(), package->getResult(), package);
     if (callback->isOnce()) {
         remove(type, callback);
@@ -71,6 +78,7 @@ bool NetHandler::checkPackages(NetPackage* package) {
 }
 
 void NetHandler::age(float seconds) {
+    endOtherLinks();
     for (auto& [type, queue] : handlers_) {
         for (const std::shared_ptr<NetCallback>& callback : queue) {
             if (const std::optional<float> left = callback->getWaitLeft()) {
@@ -79,6 +87,14 @@ void NetHandler::age(float seconds) {
         }
     }
     giveUp([](const NetCallback& callback) { return callback.getWaitLeft() == 0.0f; });
+}
+
+void NetHandler::endOtherLinks() {
+    if (socketController_ == nullptr) {
+        return;
+    }
+    const uint32_t link = socketController_->getLink();
+    giveUp([link](const NetCallback& callback) { return callback.isAnswer() && callback.getLink() != link; });
 }
 
 void NetHandler::giveUpAll() {

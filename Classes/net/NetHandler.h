@@ -32,18 +32,23 @@ public:
     /// Seconds of the pump's until its request has waited as long as any, for an answer.
     std::optional<float> getWaitLeft() const { return waitLeft_; }
     void setWaitLeft(float seconds) { waitLeft_ = seconds; }
+    /// For an answer: the link that its request was written on, whose end gives it up.
+    uint32_t getLink() const { return link_; }
+    void setLink(uint32_t link) { link_ = link; }
 
 private:
     int handler_;
     bool consume_;
     bool once_;
     std::optional<float> waitLeft_;
+    uint32_t link_ = 0;
 };
 
 /// The dispatcher for scripts, which write and read packages themselves. It is offered each package before
 /// `NewSendHandler`. Handlers are called as `handler(result, package)`; the handler of a request that `invoke` sent is
 /// called as `handler(kUnanswered)`, with no package, once no reply is to be expected, as the requests of the game's
-/// own messages are given up: its wait ran out, it has waited six minutes, or the link was lost. Main thread only.
+/// own messages are given up: its wait ran out, it has waited six minutes, or the link that it was written on was lost
+/// or ended (a reconnect, a logout, a new connection). Main thread only.
 class NetHandler {
 public:
     /// The result with which a request's handler hears that its reply will not come.
@@ -77,6 +82,8 @@ private:
     /// Takes the handlers that `givesUp` picks out of their queues, and only then tells those that wait for a reply,
     /// so that one may ask again from its call.
     void giveUp(const std::function<bool(const NetCallback&)>& givesUp);
+    /// Gives up the requests written on another link than the one that stands now: no reply read from it is theirs.
+    void endOtherLinks();
 
     /// No queue is empty. Shared, so that a handler outlives its own call whatever the script does in it.
     std::map<uint16_t, std::deque<std::shared_ptr<NetCallback>>> handlers_;

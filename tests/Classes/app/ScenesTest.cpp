@@ -10,6 +10,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
+#include "Classes/arena/ArenaUI.h"
 #include "Classes/battle/controls/OkButton.h"
 #include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
@@ -22,6 +23,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/notices/SettingsMessages.h"
+#include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
@@ -277,6 +279,28 @@ TEST_F(ScenesTest, TheGameOfAnEndedLoginStopsAndMakesNothingOfItAgain) {
     for (const LoginStore slot : kRemade) {
         EXPECT_EQ(LoginSession::existing<void>(slot), nullptr) << static_cast<int>(slot);
     }
+}
+
+// The requests that a login leaves under way end with it, on the way back to the role list as on any other, and
+// whoever still hears that no reply comes (a window of the stopped game, a store) asks nothing of the ended login.
+TEST_F(ScenesTest, TheRequestsOfAnEndedLoginEndWithItAndAskNothingOfIt) {
+    open(ArenaUI::create());
+    server.expect(0x5C29);
+    GameWorld::ask(new ShopBuyNetMsg(1, 1));  // heard by the world's asker
+    server.expect(0x4E06);
+    const auto kept = engine::makeRef<ShopBuyNetMsg>(2, 1);  // kept by its owner, which hears its loss
+    kept->setAutoRelease(false);
+    int lost = 0;
+    UnansweredWatch watch([&](NormalNetMsg*) { ++lost; });
+    NewSendHandler::sendNetMsg(kept, &watch);
+    server.expect(0x4E06);
+    controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_EQ(lost, 1);
+    for (const uint16_t request : {0x5C29, 0x4E06}) {
+        EXPECT_FALSE(NewSendHandler::isUnderWay(request)) << request;
+    }
+    EXPECT_TRUE(passUntil([] { return LoginSession::isOpen(); })) << "the login scene has not entered";
+    EXPECT_THAT(faults.take(), testing::IsEmpty()) << "a store of the ended login was made again";
 }
 
 // The control that takes the map's touches lasts the run, but the marker of a tap belongs to the map it was shown on.

@@ -121,6 +121,48 @@ TEST_F(NetHandlerTest, AnInvokedHandlerHearsOnceThatItsReplyWillNotCome) {
     EXPECT_EQ(heard(), "cut-1 lasting0:6 ");
 }
 
+// A script's request belongs to the link that it was written on, as the game's own do: once that link ends (a logout
+// that keeps the connection for the role list, a new connection), its handler hears that no reply comes, and the
+// next login's reply of its type is the next login's request's. One answered in time is not told again.
+TEST_F(NetHandlerTest, AScriptsRequestOfAnEndedLinkTakesNoReplyOfTheNext) {
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a logout that keeps the connection", [&] { connection.beginLink(); }},
+        {"a new connection", [&] { server.connectClient(); }},
+    };
+    for (const auto& [way, end] : ends) {
+        run(R"(
+            heard = ""
+            function told(name)
+                return function(result, package)
+                    heard = heard .. name .. result .. (package and ":" .. package:popU16() or "") .. " "
+                end
+            end
+            net:invoke(1, MAIL, NetPackage:packWithAutoSize(), told("answered"))
+            net:invoke(2, MAIL, NetPackage:packWithAutoSize(), told("old")))");
+        server.expect(1);
+        server.expect(2);
+        server.reply(kMail, Wire().u16(1));
+        end();
+        run(R"(net:invoke(3, MAIL, NetPackage:packWithAutoSize(), told("next")))");
+        server.expect(3);
+        server.reply(kMail, Wire().u16(7));
+        EXPECT_EQ(heard(), "answered0:1 old-1 next0:7 ") << way;
+    }
+
+    // A reply read before the logout and handed over after it answers nothing of the next login's.
+    run(R"(
+        heard = ""
+        net:invoke(1, MAIL, NetPackage:packWithAutoSize(), told("old")))");
+    server.expect(1);
+    server.sendRaw(rig::serverFrame(kMail, Wire().u16(1)), 1);
+    connection.beginLink();
+    run(R"(net:invoke(2, MAIL, NetPackage:packWithAutoSize(), told("next")))");
+    server.expect(2);
+    rig::pumpPackages();
+    server.reply(kMail, Wire().u16(2));
+    EXPECT_EQ(heard(), "old-1 next0:2 ");
+}
+
 TEST_F(NetHandlerTest, AHandlerWaitingWhenTheLinkIsLostHearsItsReplyWillNotCome) {
     run(R"(net:invoke(1, MAIL, NetPackage:packWithAutoSize(), function(result, package)
         heard = heard .. "lost" .. result .. tostring(package) .. " "

@@ -8,8 +8,7 @@ enum class Unanswered {
     /// keeps its place, should its reply still come.
     waitsRunOut,
     /// Six minutes pass besides, in the dispatcher's twenty-second steps: the request is dropped, with or without a
-    /// wait,
-    /// unless its owner keeps it.
+    /// wait, unless its owner keeps it.
     agesOut,
 };
 
