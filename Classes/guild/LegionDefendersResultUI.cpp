@@ -104,8 +104,8 @@ void LegionDefendersResultUI::buildContent() {
         holder->removeChildByTag(kSentenceTag);
         TextShow* line = TextShow::node(static_cast<int>(holder->getContentSize().width), 8, vl::COLOR_BLACK);
         line->setFont(kSentenceFontSize, "song");
-        line->setXMLText(vl::stringFormat("<f size=\"{0%d}\">{1%s}</f>", kSentenceFontSize, sentence),
-                         vl::TextAnchor::Center);
+        line->setUntrustedText(vl::stringFormat("<f size=\"{0%d}\">{1%s}</f>", kSentenceFontSize, sentence),
+                               vl::TextAnchor::Center);
         line->setAnchorPoint({0.5f, 0.5f});
         line->setPosition(holder->getContentSize().center());
         holder->addChild(line, 0, kSentenceTag);

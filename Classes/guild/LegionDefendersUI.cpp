@@ -48,7 +48,7 @@ void showMarkup(ui::UEPLabel* label, const std::string& markup, bool centred) {
     }
     label->removeAllChildren();
     TextShow* shown = TextShow::node(static_cast<int>(label->getContentSize().width), 0, vl::COLOR_BLACK);
-    shown->setXMLText("<f>" + markup + "</f>", centred ? vl::TextAnchor::Center : vl::TextAnchor::Left);
+    shown->setUntrustedText("<f>" + markup + "</f>", centred ? vl::TextAnchor::Center : vl::TextAnchor::Left);
     const engine::Size size = label->getContentSize();
     shown->setAnchorPoint(centred ? engine::Point(0.5f, 0.5f) : engine::Point(0, 0.5f));
     shown->setPosition(centred ? size.center() : engine::Point(0, size.height / 2));

@@ -239,7 +239,7 @@ void LegionStrongholdResult::updateShow() {
     if (vl_uiedit::UEComponent* holder = getUENode("xsm1")) {
         holder->removeAllChildren();
         TextShow* line = TextShow::node(static_cast<int>(holder->getContentSize().width), 0, vl::COLOR_BLACK);
-        line->setXMLText("<f>" + sentence + "</f>", vl::TextAnchor::Left);
+        line->setUntrustedText("<f>" + sentence + "</f>", vl::TextAnchor::Left);
         holder->addChild(line);
     }
     if (vl_uiedit::UEComponent* flag = getUENode("jth")) {

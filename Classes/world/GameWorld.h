@@ -126,8 +126,10 @@ public:
     static constexpr size_t kMostUnitsInView = 256;
 
     void addUser();
-    /// Beyond the most units in view, the farthest from the hero leaves it.
+    /// Beyond the most units in view, the farthest from the hero leaves it, but never one that `keptInFullView`.
     void addSp(Unit* unit, bool unused, bool inView, int container) override;
+    /// The hero, what it fights and what fights it, its own mercenaries and pet, and its team mates.
+    bool keptInFullView(const Unit* unit) const;
     void addToAllSprite(Unit* unit);
     void removeSp(Unit* unit) override;
     void spRemove(uint64_t unitId);

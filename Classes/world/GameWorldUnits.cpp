@@ -10,6 +10,8 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "Classes/units/kinds/MercenaryUnit.h"
+#include "Classes/units/kinds/Pet.h"
+#include "Classes/units/kinds/Player.h"
 #include "Classes/units/motion/Tiles.h"
 #include "Classes/units/single/SingleUser.h"
 #include "Classes/world/GameWorld.h"
@@ -103,9 +105,32 @@ void GameWorld::addSp(Unit* unit, bool, bool inView, int container) {
     if (allSprite_.size() > kMostUnitsInView) {
         // The list is sorted only a pass a frame, so the farthest is looked for.
         const auto farthest = std::ranges::max_element(
-            allSprite_, {}, [this](const Unit* other) { return other == user ? -1.0f : other->getDistance(); });
-        spRemove((*farthest)->getUnitId());
+            allSprite_, {}, [this](const Unit* other) { return keptInFullView(other) ? -1.0f : other->getDistance(); });
+        if (!keptInFullView(*farthest)) {
+            spRemove((*farthest)->getUnitId());
+        }
     }
+}
+
+bool GameWorld::keptInFullView(const Unit* unit) const {
+    if (unit == user) {
+        return true;
+    }
+    if (!user) {
+        return false;
+    }
+    // What the hero fights, and what fights it.
+    if (unit == user->getAim() || std::ranges::count(user->getAimYouList(), unit) != 0) {
+        return true;
+    }
+    if (const auto* mercenary = dynamic_cast<const MercenaryUnit*>(unit)) {
+        return mercenary->getMasterId() == user->getRoleId();
+    }
+    if (const auto* pet = dynamic_cast<const Pet*>(unit)) {
+        return pet->isMine();
+    }
+    const auto* player = dynamic_cast<const Player*>(unit);
+    return player && player->getTeamMate();
 }
 
 void GameWorld::addToAllSprite(Unit* unit) {

@@ -186,7 +186,7 @@ void MercenaryTradeUI::showTerms() const {
 void MercenaryTradeUI::initItemShow() {
     if (TextShow* intro = mercenary::emptyTextIn(getUENode("mssk1"))) {
         intro->getLayer()->setLineSpace(kIntroLineSpace);
-        intro->setXMLText("<f size = 24 color = ffffffff>" + selected_->getIntro() + "</f>");
+        intro->setUntrustedText("<f size = 24 color = ffffffff>" + selected_->getIntro() + "</f>");
     }
     if (selected_->getIsEmployed()) {
         for (const char* name : {"wp", "an", "an2", "gyxx"}) {

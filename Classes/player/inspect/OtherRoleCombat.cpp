@@ -33,7 +33,7 @@ void getTextShow(const std::string& markup, ui::UEPLabel* label) {
         return;
     }
     TextShow* text = TextShow::node(label->getWidth(), 1);
-    text->setXMLText(markup);
+    text->setUntrustedText(markup);
     text->setAnchorPoint({0.5f, 0.5f});
     text->setPosition({label->getContentSize().width / 2, label->getContentSize().height / 2});
     label->removeAllChildren();

@@ -119,7 +119,7 @@ void TaskDetailUIHandler::handleTaskDetailDesc(const TaskDetail* detail, ui::UEP
     const std::string& words =
         detail->type() == TaskDetail::kAccepted ? detail->progressDescription : detail->acceptDescription;
     TextShow* text = TextShowParse::node(canvas->getWidth());
-    text->setXMLText(R"(<f size=24 color="ffffffff">)" + words + "</f>", anchor);
+    text->setUntrustedText(R"(<f size=24 color="ffffffff">)" + words + "</f>", anchor);
     canvas->addChild(text);
     canvas->setSize(text->getWidth(), text->getHeigh());
 }
@@ -138,7 +138,8 @@ void TaskDetailUIHandler::handleTaskDetailTarget(const TaskDetail* detail, ui::U
         const engine::Label* style = label->getLabel();
         const int size = style ? static_cast<int>(style->getFontSize()) : kPlainFontSize;
         const int color = style ? ccColorToint(style->getColor()) : kWhite;
-        text->setXMLText(engine::format(R"(<f size=%d color="%X">)", size, color) + target->text + "</f>", anchor);
+        text->setUntrustedText(engine::format(R"(<f size=%d color="%X">)", size, color) + target->text + "</f>",
+                               anchor);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/quests/tasks/TaskMenu_MainUIList.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/units/kinds/Npc.h"
+#include "desktop/host/StandIns.h"
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
@@ -23,8 +24,8 @@ using rig::Wire;
 using rig::WireTask;
 
 /// The detail of an accepted task, which rewards that many items.
-Wire detail(uint32_t id, uint8_t state = 1, int items = 0) {
-    Wire body = Wire().u32(id).str("Wolves").u8(state).str("They howl").u8(1).str("Slay them").u8(0).u8(0).str("");
+Wire detail(uint32_t id, uint8_t state = 1, int items = 0, const std::string& words = "They howl") {
+    Wire body = Wire().u32(id).str("Wolves").u8(state).str(words).u8(1).str("Slay them").u8(0).u8(0).str("");
     body.u32(30).u32(100).u32(0).u32(0).u32(0).u32(0).u8(items);
     for (int item = 0; item < items; ++item) {
         body.u64(1001).u16(64).u8(0).str("Potion").u16(1).u8(0).u8(0);
@@ -106,6 +107,22 @@ TEST_F(TaskScreensTest, AFullFrameOfTasksBuildsOnlyTheRowsInViewAndScrollingShow
         EXPECT_THAT(shown.getText("ms1"), testing::HasSubstr(quests::tasks().getAllTasks().at(row)->name));
         EXPECT_EQ(shown.getUENode("hd")->getTag(), row);
     }
+}
+
+// A task's words come from the server: letters of a size of thousands took megabytes and seconds to draw.
+TEST_F(TaskScreensTest, ATasksWordsKeepTheirLettersSmall) {
+    give({{.id = 1}});
+    open(TaskMenu_DetialList::create());
+    desktop::StandIns::instance().startRecording();
+    answer(0x270F, 0x2710, detail(1, 1, 0, "<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"));
+    int largest = 0;
+    bool drawn = false;
+    for (const auto& call : desktop::StandIns::instance().calls("createTextBitmapWithBG")) {
+        drawn = drawn || std::get<std::string>(call.arguments[0]) == "Z";
+        largest = std::max(largest, std::get<int32_t>(call.arguments[2]));
+    }
+    EXPECT_TRUE(drawn);
+    EXPECT_LE(largest, 32);
 }
 
 TEST_F(TaskScreensTest, OutsideTheCityOnlyADungeonTaskOffersTheWayBack) {

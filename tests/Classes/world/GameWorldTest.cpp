@@ -507,6 +507,12 @@ TEST_F(GameWorldTest, AUnitShowsItsNewestStatesUpToTheMostAndTheViewItsNearestUn
     EXPECT_NE(hero().getStateFromUID(kFirstState + 999), nullptr);
     EXPECT_EQ(hero().getStateFromUID(kFirstState + 999 - UnitSprite::kMostStates), nullptr);
 
+    // What the hero fights and its team mate stand farther than any of the grid below, and stay all the same.
+    auto* goblin = spawn<Monster>({.id = kGoblin, .tile = {45, 28}});
+    hero().setAim(goblin);
+    auto* bob = spawn<Player>({.id = kBob, .tile = {45, 30}});
+    bob->setTeamMate(true);
+
     // A grid of monsters around the hero's tile (15, 28), more than the view keeps.
     const size_t monsters = GameWorld::kMostUnitsInView + 50;
     std::vector<WireUnit> units;
@@ -524,6 +530,8 @@ TEST_F(GameWorldTest, AUnitShowsItsNewestStatesUpToTheMostAndTheViewItsNearestUn
     const std::vector<uint64_t> kept = idsInView();
     ASSERT_EQ(kept.size(), GameWorld::kMostUnitsInView);
     EXPECT_EQ(kept.front(), kHeroId);
+    EXPECT_EQ(world().getSpFromId(kGoblin), goblin);
+    EXPECT_EQ(world().getSpFromId(kBob), bob);
     const auto distance = [](const WireUnit& unit) { return std::hypot(unit.tile.x - 15.0, unit.tile.y - 28.0); };
     double farthestKept = 0;
     double nearestDropped = 1e9;
