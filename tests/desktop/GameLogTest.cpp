@@ -149,7 +149,7 @@ TEST(GameLogTest, AnotherUsersFolderWhereTheLogOfTheRunBeforeGoesIsMovedAside) {
     }
     EXPECT_THAT(folder.read("data/velora.log.1"), HasSubstr("the first run"));
     EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("the second run"));
-    EXPECT_EQ(folder.read("data/velora.log.1.old.1/inside"), "root's");
+    EXPECT_EQ(folder.read("data/velora.log.1.old/inside"), "root's");
 }
 
 /// Keeps the log in the folder's "data", takes the standard output, and gives lines both ways, as a game does before

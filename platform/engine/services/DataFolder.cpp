@@ -440,11 +440,11 @@ Place placeOf(const std::string& root, const std::string& relative, bool make, R
 /// How many names a thing set aside may be tried under before the game gives up on it.
 constexpr int kMostSetAside = 1000;
 
-/// Renames the entry `name` of `folder` to the first of `NAME.old.1`, `NAME.old.2`... that is free, replacing nothing
-/// that stands under any of them, even one made there meanwhile.
+/// Renames the entry `name` of `folder` to the first of `NAME.old`, `NAME.old.2`... that is free, as the sample server
+/// names what it sets aside, replacing nothing that stands under any of them, even one made there meanwhile.
 int setAside(int folder, const std::string& name) {
     for (int number = 1; number <= kMostSetAside; ++number) {
-        const std::string aside = name + ".old." + std::to_string(number);
+        const std::string aside = name + ".old" + (number == 1 ? std::string() : "." + std::to_string(number));
         if (renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) == 0) {
             log("%s is another user's and cannot be removed: it is set aside as %s", name.c_str(), aside.c_str());
             return syncFolder(folder);

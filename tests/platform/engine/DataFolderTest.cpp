@@ -634,7 +634,7 @@ TEST_F(DataFolderTest, AnotherUsersFolderWhereAFileBelongsIsSetAside) {
     ASSERT_EQ(chown(root.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
     data.write("settings.txt/inside", "root's");
     fs::permissions(data.path("settings.txt"), fs::perms::owner_all);
-    data.write("settings.txt.old.1", "kept");  // a name already taken is not replaced
+    data.write("settings.txt.old", "kept");  // a name already taken is not replaced
     // The player is the other user here; the folder is root's.
     EXPECT_EQ(rig::asAnotherUser([&] {
                   int failed = writeWhole(root, "settings.txt", "saved") ? 0 : 1;
@@ -642,7 +642,7 @@ TEST_F(DataFolderTest, AnotherUsersFolderWhereAFileBelongsIsSetAside) {
                   return failed;
               }),
               0);
-    EXPECT_EQ(data.read("settings.txt.old.1"), "kept");
+    EXPECT_EQ(data.read("settings.txt.old"), "kept");
     EXPECT_EQ(data.read("settings.txt.old.2/inside"), "root's");
     expectOwnFile("settings.txt", "saved");
 
@@ -653,7 +653,7 @@ TEST_F(DataFolderTest, AnotherUsersFolderWhereAFileBelongsIsSetAside) {
     fs::permissions(data.path("velora.log"), fs::perms::owner_all);
     EXPECT_EQ(rig::asAnotherUser([&] { return writeWhole(root, "velora.log", "mine").error; }), EACCES);
     EXPECT_EQ(data.read("velora.log/inside"), "root's");
-    EXPECT_FALSE(data.has("velora.log.old.1"));
+    EXPECT_FALSE(data.has("velora.log.old"));
 }
 
 // A phone's card through FUSE gives every file one owner and mode 0777, and cannot be given others: there the game's
