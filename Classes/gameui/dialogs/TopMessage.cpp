@@ -6,6 +6,7 @@
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "platform/engine/actions/Actions.h"
@@ -147,6 +148,11 @@ void TopMessage::update(float seconds) {
     xmlWarning_.update(seconds);
     info_.update(seconds);
     placeWarning();
+    // The warning in rich text stands at the line's height, and gives way to the buttons of the window in front too.
+    if (xmlWarning_.text && xmlWarning_.text->isVisible()) {
+        xmlWarning_.text->setPosition(centreAt(static_cast<float>(drawWarningY_)));
+        moveClearOf(*xmlWarning_.text, *xmlWarning_.text, buttonsOfOpenWindows(this));
+    }
 }
 
 void TopMessage::setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut) {
@@ -372,6 +378,14 @@ void TopMessage::placeWarning() {
         }
     }
     warning_.canvas->setPosition(centreAt(y));
+    // Below the banners, it must not hide the buttons of the window in front either, which the player is about to tap.
+    std::vector<engine::Rect> taken = buttonsOfOpenWindows(this);
+    for (const engine::Weak<engine::Node>& kept : clearOf_) {
+        if (const engine::Node* banner = kept.get(); banner && banner->isRunning() && banner->isVisible()) {
+            taken.push_back(screenBoxOf(*banner));
+        }
+    }
+    moveClearOf(*warning_.canvas, *warning_.canvas, taken);
 }
 
 std::string TopMessage::getWarning() const {
