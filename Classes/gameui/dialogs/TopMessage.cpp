@@ -148,10 +148,14 @@ void TopMessage::update(float seconds) {
     xmlWarning_.update(seconds);
     info_.update(seconds);
     placeWarning();
-    // The warning in rich text stands at the line's height, and gives way to the buttons of the window in front too.
-    if (xmlWarning_.text && xmlWarning_.text->isVisible()) {
-        xmlWarning_.text->setPosition(centreAt(static_cast<float>(drawWarningY_)));
-        moveClearOf(*xmlWarning_.text, *xmlWarning_.text, buttonsOfOpenWindows(this));
+    // The warning in rich text stands at the line's height and the banner in the middle of the screen; both give way
+    // to the buttons of the window in front too.
+    for (auto [banner, y] :
+         {std::pair{&xmlWarning_, static_cast<float>(drawWarningY_)}, std::pair{&info_, thisSize_.height / 2}}) {
+        if (banner->text && banner->text->isVisible()) {
+            banner->text->setPosition(centreAt(y));
+            moveClearOf(*banner->text, *banner->text, buttonsOfOpenWindows(this));
+        }
     }
 }
 
