@@ -10,6 +10,7 @@
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/CloseChild.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/RoleBag.h"
@@ -203,9 +204,26 @@ bool ItemObtain::joinStack() {
             oldest->exitDialogue();
         }
     }
+    stackHeight_ = height;
     getSurface()->setPosition(placeAt(height));
     getSurface()->runAction(act::call([this] { delayProcessItem(); }));
     return true;
+}
+
+void ItemObtain::onEnter() {
+    MenuController::onEnter();
+    if (stackHeight_) {
+        keepClear();
+        schedule(&ItemObtain::keepClear);
+    }
+}
+
+void ItemObtain::keepClear() {
+    // Over a window, such as a task's whose Hand in the player is about to touch in the middle of a fight, or a
+    // question that opens while the notice shows, a notice of the stack gives way to the window's buttons, and comes
+    // back to its row once they are gone.
+    getSurface()->setPosition(placeAt(*stackHeight_));
+    moveClearOf(*getSurface(), *body(), buttonsOfOpenWindows(this));
 }
 
 void ItemObtain::delayProcessItem() {

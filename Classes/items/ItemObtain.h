@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/ItemDetailFunctionSource.h"
@@ -50,6 +51,7 @@ public:
     void setAttribute(const OBTAIN_ATTRIBUTE_DATA& gains) const;
     virtual void setClosedEvent() { setClosed(); }
 
+    void onEnter() override;
     void update(float) override { exitDialogue(); }
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent*) override;
@@ -72,6 +74,7 @@ private:
     engine::Point placeAt(float height) const;
 
     bool joinStack();
+    void keepClear();
     void delayProcessItem();
     void removeItem();
     void leaveStack();
@@ -88,6 +91,8 @@ private:
     uint8_t equipType_ = 0;
     /// False while the item's detail is on its way.
     bool canClose_ = true;
+    /// How far above the screen's lower edge its row of the stack has its top; none for a notice that slides by.
+    std::optional<float> stackHeight_;
 };
 
 }  // namespace velora

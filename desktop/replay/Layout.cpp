@@ -10,6 +10,7 @@
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/items/ItemObtain.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/units/Unit.h"
@@ -104,12 +105,22 @@ bool isOverlay(const Node* node) {
 }
 
 /// A text that tells the player something over whatever is on screen: the overlay's lines and banners, the notice
-/// banner at the top or the banner that greets the player on a map. Two of them must never lie on each other, since
-/// each is read once as it passes.
+/// banner at the top, the banner that greets the player on a map or the notice of a gain, such as loot. Two of them
+/// must never lie on each other, since each is read once as it passes.
 bool isNotice(const Node* node) {
     for (; node; node = node->getParent()) {
         if (dynamic_cast<const velora::TopMessage*>(node) || dynamic_cast<const velora::RollingNotice*>(node) ||
-            dynamic_cast<const velora::PassMapPrompt*>(node)) {
+            dynamic_cast<const velora::PassMapPrompt*>(node) || dynamic_cast<const velora::ItemObtain*>(node)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The notice of a gain, such as loot. Such notices are stacked by their own rule, their frames overlapping a little.
+bool isGain(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const velora::ItemObtain*>(node)) {
             return true;
         }
     }
@@ -181,6 +192,11 @@ private:
             }
             if (component->getLayerRect() && !isEmpty(boundsOf(*node))) {
                 covers_.push_back({boundsOf(*node), node, windowOf(node), placeOf(node), order_, isOverlay(node)});
+            }
+            // A button that a view has scrolled away, whole or in part, is not there to tap.
+            if (const Rect shown = clip ? common(boundsOf(*node), *clip) : boundsOf(*node);
+                dynamic_cast<const vl_uiedit::UEButton*>(node) && component->isEnable() && !isEmpty(shown)) {
+                buttons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
             }
         }
         // Numbers that float up out of a fight are gone within a second, over whatever stands there.
@@ -397,9 +413,11 @@ private:
 
     /// A point of a text is hidden by a window that is drawn after it and is not its own; one in the world is hidden by
     /// the HUD too, which is drawn over the world as the camera moves, but for what stands over the hero or his aim.
-    bool isHidden(const Shown& text, Point point) const {
+    /// Without `byNotices`, a passing notice hides nothing: that is the notice lying on the text.
+    bool isHidden(const Shown& text, Point point, bool byNotices = true) const {
         return std::ranges::any_of(covers_, [&](const Cover& cover) {
-            if (cover.overlay || cover.order <= text.order || !cover.area.containsPoint(point)) {
+            if (cover.overlay || cover.order <= text.order || !cover.area.containsPoint(point) ||
+                (!byNotices && isNotice(cover.node))) {
                 return false;
             }
             if (text.place == Place::World && cover.place == Place::Hud) {
@@ -409,14 +427,34 @@ private:
                    (cover.place == Place::Window || cover.place == Place::Top);
         });
     }
-    /// Hidden too is a text that a picture drawn after it covers whole, as a button laid over another one. Without
-    /// `byNotices`, the backing of a passing notice hides nothing: that is the notice lying on the text.
+    /// Hidden too is a text that a picture drawn after it covers whole, as a button laid over another one.
     bool isHidden(const Shown& text, bool byNotices = true) const {
-        return isHidden(text, text.ink.center()) || std::ranges::any_of(covers_, [&](const Cover& cover) {
+        return isHidden(text, text.ink.center(), byNotices) || std::ranges::any_of(covers_, [&](const Cover& cover) {
                    return cover.order > text.order && !isWithin(text.node, cover.node) &&
                           within(text.ink, cover.area) && !(text.watched && cover.place == Place::Hud) &&
                           (byNotices || !isNotice(cover.node));
                });
+    }
+
+    /// A picture of the text's own component that is drawn after the text and covers a part of it, as an arrow beside a
+    /// title that runs on under it. A backdrop is drawn before its texts, and a picture that covers a text whole is
+    /// laid over it on purpose, as a button over another one: neither counts.
+    void compareWithTheirOwnPictures() {
+        for (const Shown& text : shown_) {
+            const Node* box = boxOf(*text.node);
+            const Node* component = box ? box->getParent() : nullptr;
+            if (text.overlay || text.place == Place::World || !component || isHidden(text)) {
+                continue;
+            }
+            for (const Cover& cover : covers_) {
+                if (cover.overlay || cover.order <= text.order || !isWithin(cover.node, component) ||
+                    isWithin(text.node, cover.node) || !overlaps(text.ink, cover.area) ||
+                    within(text.ink, cover.area) || isHidden(text, common(text.ink, cover.area).center())) {
+                    continue;
+                }
+                fault("\"" + text.text + "\" runs under " + nameOfPicture(*cover.node));
+            }
+        }
     }
 
     /// The world lies under the HUD: a text of the world drawn over one of its pictures is drawn in the wrong order,
@@ -444,6 +482,12 @@ private:
         return component && !component->getName().empty() ? "\"" + component->getName() + "\"" : "picture";
     }
 
+    static std::string nameOfPicture(const Node& node) {
+        const auto* component = dynamic_cast<const vl_uiedit::UEComponent*>(&node);
+        return component && !component->getName().empty() ? "the picture \"" + component->getName() + "\""
+                                                          : "a picture";
+    }
+
     /// Which pairs of texts are compared: what stands in the world moves with the camera under the HUD, where it must
     /// not meet the HUD's texts, and under the windows, which hide it; the overlay's warning is compared by its
     /// backing.
@@ -457,27 +501,6 @@ private:
         return true;
     }
 
-    /// The overlay's warning lies on a backing of its own over whatever is there, but must not hide the buttons and
-    /// tabs of a window, which the player is about to tap.
-    void compareWithTheWarnings() {
-        for (const Cover& backing : covers_) {
-            if (!backing.overlay) {
-                continue;
-            }
-            const auto warning = std::ranges::find_if(
-                shown_, [&](const Shown& text) { return text.overlay && isWithin(text.node, backing.node); });
-            if (warning == shown_.end()) {
-                continue;
-            }
-            for (const Shown& text : shown_) {
-                if (text.caption && !text.overlay && (text.place == Place::Window || text.place == Place::Top) &&
-                    overlaps(text.ink, backing.area) && !isHidden(text)) {
-                    fault("\"" + warning->text + "\" lies on \"" + text.text + "\"");
-                }
-            }
-        }
-    }
-
     /// Where a notice lies on the screen: its backing, where it has one, which hides what lies beneath.
     std::pair<Rect, const Node*> areaOf(const Shown& text) const {
         std::pair<Rect, const Node*> area{text.ink, text.node};
@@ -489,6 +512,44 @@ private:
         return area;
     }
 
+    /// The overlay's warning and the notice of a gain pass over a window on a frame of their own, but must not hide the
+    /// window's buttons and tabs, which the player is about to tap, such as the Hand in of a task in the middle of a
+    /// fight. The banners at the top and of a map stand apart from the windows' buttons on a wide, clear backing.
+    void compareTheNoticesWithTheButtons() {
+        for (const Shown& notice : shown_) {
+            if (!isOverlay(notice.node) && !isGain(notice.node)) {
+                continue;
+            }
+            const auto [area, backing] = areaOf(notice);
+            for (const Shown& text : shown_) {
+                if (text.caption && !isNotice(text.node) && text.order < notice.order &&
+                    (text.place == Place::Window || text.place == Place::Top) && overlaps(text.ink, area) &&
+                    !isHidden(text, false)) {
+                    fault("\"" + notice.text + "\" lies on \"" + text.text + "\"");
+                }
+            }
+            // A button whose face is a picture, such as a task's Hand in, is named by its component.
+            for (const Cover& button : buttons_) {
+                const bool captioned = std::ranges::any_of(
+                    shown_, [&](const Shown& text) { return text.caption && isWithin(text.node, button.node); });
+                if (!captioned && !isNotice(button.node) && button.order < notice.order &&
+                    (button.place == Place::Window || button.place == Place::Top) && overlaps(button.area, area) &&
+                    !isCoveredByAWindow(button)) {
+                    fault("\"" + notice.text + "\" lies on the button " + nameOfCover(*button.node));
+                }
+            }
+        }
+    }
+
+    /// Whether a window but a passing notice, drawn after the button, lies over its middle.
+    bool isCoveredByAWindow(const Cover& button) const {
+        return std::ranges::any_of(covers_, [&](const Cover& cover) {
+            return !cover.overlay && cover.order > button.order && !isNotice(cover.node) && cover.window &&
+                   cover.window != button.window && (cover.place == Place::Window || cover.place == Place::Top) &&
+                   cover.area.containsPoint(button.area.center());
+        });
+    }
+
     /// Two notices that show at once must both be read: neither lies on the other, nor on its backing.
     void compareTheNotices() {
         for (size_t i = 0; i < shown_.size(); ++i) {
@@ -496,7 +557,7 @@ private:
                 const Shown& first = shown_[i];
                 const Shown& second = shown_[j];
                 if (!isNotice(first.node) || !isNotice(second.node) || isWithin(first.node, second.node) ||
-                    isWithin(second.node, first.node)) {
+                    isWithin(second.node, first.node) || (isGain(first.node) && isGain(second.node))) {
                     continue;
                 }
                 const auto [a, backing] = areaOf(first);
@@ -549,7 +610,8 @@ private:
 
     void compare() {
         compareWithTheHud();
-        compareWithTheWarnings();
+        compareWithTheirOwnPictures();
+        compareTheNoticesWithTheButtons();
         compareTheNotices();
         compareTheNoticesWithTheTitles();
         std::vector<const Shown*> visible;
@@ -584,6 +646,8 @@ private:
     size_t order_ = 0;
     std::vector<Shown> shown_;
     std::vector<Cover> covers_;
+    /// The buttons that take a touch, whose face may be a picture with no text of its own.
+    std::vector<Cover> buttons_;
     std::vector<std::string> faults_;
 };
 

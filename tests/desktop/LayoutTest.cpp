@@ -6,6 +6,7 @@
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/items/ItemDetail.h"
+#include "Classes/items/ItemObtain.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
@@ -16,6 +17,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
 namespace desktop {
@@ -71,6 +73,35 @@ TEST_F(LayoutTest, ATextThatRunsOutOfItsBoxOrOntoAnotherOrOffTheScreenIsNamed) {
     EXPECT_THAT(layoutFaults(),
                 UnorderedElementsAre("\"Crimson Robe\" leaves its box", "\"On the way...\" lies on \"Goblin Meadow\"",
                                      "\"Players may fight\" leaves the screen"));
+}
+
+TEST_F(LayoutTest, ATextThatRunsUnderAPictureOfItsOwnComponentIsNamedButNotOneOnItsBackdrop) {
+    // A row of the tracker: a backdrop drawn before its title, the title, and an arrow drawn after it at its end.
+    vl_uiedit::UEComponent* row = box({100, 300}, {240, 56});
+    auto picture = [&](const std::string& name, engine::Point at, engine::Size size) {
+        auto* part = engine::make<vl_uiedit::UEComponent>();
+        part->changeName(name);
+        part->setContentSize(size);
+        part->setPosition(at);
+        part->setLayerRect(vl::UILayerRect::createWithColor(vl::COLOR_RED, vl::COLOR_RED));
+        row->addChild(part);
+        return part;
+    };
+    picture("rwk", {0, 0}, {240, 56});
+    auto* title = engine::make<vl_uiedit::UEComponent>();
+    title->setContentSize({150, 24});
+    title->setPosition({8, 28});
+    row->addChild(title);
+    text(title, "First Steps", {0, 2});
+    picture("hd", {196, 8}, {40, 40});
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+
+    // A longer title runs on past its box under the arrow.
+    text(title, "[Main] The elder greets every newcomer", {0, -24});
+    const std::vector<std::string> faults = layoutFaults();
+    EXPECT_THAT(faults, Contains("\"[Main] The elder greets every newcomer\" runs under the picture \"hd\""));
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("\"rwk\""))));
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("\"First Steps\" runs under"))));
 }
 
 /// The game scene itself: the world, the HUD over it, the windows and the overlay.
@@ -138,6 +169,25 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningLeavesTheTabsOfAFullWindowReadable
     velora::TopMessage::getInstance()->setWarning("You need a weapon.", 0xFF0000, 3);
     EXPECT_EQ(warning(), "You need a weapon.");
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"You need a weapon.\""))));
+}
+
+TEST_F(LayoutInTheGameTest, TheOverlaysWarningAndANoticeOfLootGiveWayToTheButtonsOfTheWindowBeneath) {
+    open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    // The line laid where the window's tabs are.
+    const engine::Point tab = centre("ChildMenuUI/tab2");
+    overlay.setDrawWarningY(
+        static_cast<int>(overlay.convertToNodeSpace(tab).y - ui::UEEditDecode::getRealZeroPositon().y));
+    overlay.setWarning("The server does not answer. Please try again.", 0xFF0000, 3);
+    // A notice of loot raised onto the same tabs.
+    velora::ItemObtain* loot = velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 1, "Goblin Fang", 1, 0);
+    ASSERT_NE(loot, nullptr);
+    open(loot);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    const std::vector<std::string> faults = layoutFaults();
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("\"The server does not answer. Please try again.\" lies on"))));
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("\"Goblin Fang\" lies on"))));
 }
 
 TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNoticeAtTheTopAndNoticesOnEachOtherAreNamed) {

@@ -6,6 +6,7 @@
 #include "Classes/app/StorageNotice.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "platform/engine/actions/Actions.h"
@@ -147,6 +148,15 @@ void TopMessage::update(float seconds) {
     xmlWarning_.update(seconds);
     info_.update(seconds);
     placeWarning();
+    // The warning in rich text stands at the line's height and the banner in the middle of the screen; both give way
+    // to the buttons of the window in front too.
+    for (auto [banner, y] :
+         {std::pair{&xmlWarning_, static_cast<float>(drawWarningY_)}, std::pair{&info_, thisSize_.height / 2}}) {
+        if (banner->text && banner->text->isVisible()) {
+            banner->text->setPosition(centreAt(y));
+            moveClearOf(*banner->text, *banner->text, buttonsOfOpenWindows(this));
+        }
+    }
 }
 
 void TopMessage::setNetWaiting(int type, bool showSpinner, bool showError, WaitingListener* listener, float timeOut) {
@@ -372,6 +382,14 @@ void TopMessage::placeWarning() {
         }
     }
     warning_.canvas->setPosition(centreAt(y));
+    // Below the banners, it must not hide the buttons of the window in front either, which the player is about to tap.
+    std::vector<engine::Rect> taken = buttonsOfOpenWindows(this);
+    for (const engine::Weak<engine::Node>& kept : clearOf_) {
+        if (const engine::Node* banner = kept.get(); banner && banner->isRunning() && banner->isVisible()) {
+            taken.push_back(screenBoxOf(*banner));
+        }
+    }
+    moveClearOf(*warning_.canvas, *warning_.canvas, taken);
 }
 
 std::string TopMessage::getWarning() const {

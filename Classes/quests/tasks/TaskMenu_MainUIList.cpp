@@ -9,6 +9,7 @@
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/net/world/MapMessages.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
@@ -35,6 +36,10 @@ namespace {
 
 constexpr const char* kRow = "rwk";
 constexpr const char* kGoButton = "hd";
+constexpr const char* kTitle = "ms1";
+constexpr const char* kEllipsis = "\u2026";
+/// Between the end of a title and the go button.
+constexpr float kTitleGap = 2;
 constexpr const char* kLeaveAction = "goUnderCity";
 constexpr int kRowsForGuides = 3;
 constexpr float kTileSize = 32;
@@ -99,6 +104,31 @@ void drawProgress(engine::Node& area, const TaskData& task) {
         }
     } else {
         addLine(area, accepted ? TaskDetailUIHandler::stateOf(task) : kOffered.text(), {}, color);
+    }
+}
+
+/// A long title is cut short with an ellipsis where the row's go button begins, rather than running on under its arrow.
+void fitTitle(const ui::Descendants& row) {
+    ui::UEPLabel* title = row.getUELabel(kTitle);
+    const engine::Node* button = row.getUEButton(kGoButton);
+    engine::Label* label = title ? title->getLabel() : nullptr;
+    if (!label || !button) {
+        return;
+    }
+    const float room = screenBoxOf(*button).getMinX() - kTitleGap - screenBoxOf(*label).getMinX();
+    std::string text = label->getString();
+    while (!text.empty() && screenBoxOf(*label).size.width > room) {
+        // One letter less, whole: a letter of several bytes goes with all of them.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+            text.pop_back();
+        }
+        if (!text.empty()) {
+            text.pop_back();
+        }
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        title->setText(text + kEllipsis);
     }
 }
 
@@ -218,8 +248,9 @@ void TaskMenu_MainUIList::fillRow(engine::Node& node, int index) const {
     const TaskData& task = *shown;
     const ui::Descendants row(&node);
     const bool forecast = task.kind == TaskData::kForecast;
-    row.setText("ms1", forecast ? task.name : TaskDetailUIHandler::titleOf(task),
+    row.setText(kTitle, forecast ? task.name : TaskDetailUIHandler::titleOf(task),
                 forecast || task.kind == TaskData::kMain ? vl::COLOR_ORANGE : vl::COLOR_WHITE);
+    fitTitle(row);
     if (auto* area = quests::emptied(row, "ms2")) {
         area->setEnable(false);
         drawProgress(*area, task);

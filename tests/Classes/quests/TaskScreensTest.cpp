@@ -1,5 +1,6 @@
 
 #include <gtest/gtest.h>
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
@@ -10,10 +11,12 @@
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/units/kinds/Npc.h"
 #include "desktop/host/StandIns.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPButton.h"
+#include "ui/components/UEPComponents.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -77,6 +80,20 @@ TEST_F(TaskScreensTest, TheTrackerFollowsTheListAndShowsGuidesOnlyItsFirstThreeR
     EXPECT_EQ(count("rwk"), 1u);
     give({});
     EXPECT_FALSE(sees("rwk"));
+}
+
+TEST_F(TaskScreensTest, ALongTitleInTheTrackerEndsShortOfItsGoButton) {
+    give({{.id = 1, .sortOrder = 1, .name = "Wolves"},
+          {.id = 2, .sortOrder = 2, .name = "The Long Road Through the Whispering Marsh"}});
+    EXPECT_TRUE(text("rwk[0]/ms1").ends_with("Wolves")) << text("rwk[0]/ms1");
+    const std::string cut = text("rwk[1]/ms1");
+    EXPECT_NE(cut.find("The Long Ro"), std::string::npos) << cut;
+    EXPECT_TRUE(cut.ends_with("\u2026")) << cut;
+    for (const std::string row : {"rwk[0]", "rwk[1]"}) {
+        const engine::Label* title = node<ui::UEPLabel>(row + "/ms1")->getLabel();
+        ASSERT_NE(title, nullptr);
+        EXPECT_LE(screenBoxOf(*title).getMaxX(), screenBoxOf(*node(row + "/hd")).getMinX()) << row;
+    }
 }
 
 TEST_F(TaskScreensTest, AFullFrameOfTasksBuildsOnlyTheRowsInViewAndScrollingShowsTheirTasks) {

@@ -1,0 +1,112 @@
+#include "Classes/gameui/windows/KeepClear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/menus/GameMenu.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Node.h"
+#include "velorasoft/uiedit/UEButton.h"
+
+namespace velora {
+namespace {
+
+/// Between a notice and what it gives way to.
+constexpr float kGap = 4;
+
+bool isShown(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void collectButtons(const engine::Node& node, const engine::Node* except, std::vector<engine::Rect>& buttons) {
+    if (!node.isVisible() || &node == except) {
+        return;
+    }
+    if (const auto* button = dynamic_cast<const vl_uiedit::UEButton*>(&node);
+        button && button->isEnable() && node.getContentSize().width > 0 && node.getContentSize().height > 0) {
+        buttons.push_back(screenBoxOf(node));
+    }
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        collectButtons(*child, except, buttons);
+    }
+}
+
+/// How many of `taken` a box from `bottom` up, as wide as `box`, lies on.
+size_t countCovered(const engine::Rect& box, float bottom, const std::vector<engine::Rect>& taken) {
+    const engine::Rect moved{box.getMinX(), bottom, box.size.width, box.size.height};
+    return static_cast<size_t>(std::ranges::count_if(taken, [&](const engine::Rect& rect) {
+        return moved.getMinX() < rect.getMaxX() && rect.getMinX() < moved.getMaxX() &&
+               moved.getMinY() < rect.getMaxY() && rect.getMinY() < moved.getMaxY();
+    }));
+}
+
+}  // namespace
+
+engine::Rect screenBoxOf(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool first = true;
+    for (const engine::Point corner : {engine::Point(0, 0), engine::Point(size.width, 0), engine::Point(0, size.height),
+                                       engine::Point(size.width, size.height)}) {
+        const engine::Point at = node.convertToWorldSpace(corner);
+        left = first ? at.x : std::min(left, at.x);
+        right = first ? at.x : std::max(right, at.x);
+        bottom = first ? at.y : std::min(bottom, at.y);
+        top = first ? at.y : std::max(top, at.y);
+        first = false;
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+std::vector<engine::Rect> buttonsOfOpenWindows(const engine::Node* except) {
+    std::vector<engine::Rect> buttons;
+    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
+                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (layer && isShown(layer)) {
+            collectButtons(*layer, except, buttons);
+        }
+    }
+    return buttons;
+}
+
+void moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken) {
+    const engine::Rect box = screenBoxOf(shown);
+    const engine::Rect screen = engine::Director::instance().getScreenRect();
+    const float start = box.getMinY();
+    size_t fewest = countCovered(box, start, taken);
+    if (fewest == 0) {
+        return;
+    }
+    // The nearest place beside one of the boxes that it gives way to, just above it or just below it, that lies on
+    // none of them; on a screen full of buttons, the one that lies on the fewest.
+    std::optional<float> best;
+    for (const engine::Rect& rect : taken) {
+        for (const float bottom : {rect.getMaxY() + kGap, rect.getMinY() - kGap - box.size.height}) {
+            if (bottom < screen.getMinY() || bottom + box.size.height > screen.getMaxY()) {
+                continue;
+            }
+            const size_t covered = countCovered(box, bottom, taken);
+            if (covered < fewest || (best && covered == fewest && std::abs(bottom - start) < std::abs(*best - start))) {
+                fewest = covered;
+                best = bottom;
+            }
+        }
+    }
+    engine::Node* parent = node.getParent();
+    if (!best || !parent) {
+        return;
+    }
+    const engine::Point origin = parent->convertToNodeSpace(node.convertToWorldSpace({0, 0}));
+    const engine::Point moved =
+        parent->convertToNodeSpace(node.convertToWorldSpace({0, 0}) + engine::Point(0, *best - start));
+    node.setPosition(node.getPosition() + (moved - origin));
+}
+
+}  // namespace velora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace velora {
+
+/// Where the node's own box lies on the screen, in GL points.
+engine::Rect screenBoxOf(const engine::Node& node);
+
+/// The buttons of the open windows and dialogs that take a touch, on the screen, but for those inside `except`: what a
+/// passing notice must leave to be seen and tapped.
+std::vector<engine::Rect> buttonsOfOpenWindows(const engine::Node* except);
+
+/// Moves the node up or down, as little as it can, so that the box of `shown`, itself or a part of it, lies on none of
+/// `taken` and stays on the screen; where no such place is, to the place that lies on the fewest.
+void moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken);
+
+}  // namespace velora
