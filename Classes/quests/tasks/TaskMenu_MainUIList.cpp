@@ -1,6 +1,7 @@
 #include "Classes/quests/tasks/TaskMenu_MainUIList.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
@@ -108,6 +109,8 @@ void drawProgress(engine::Node& area, const TaskData& task) {
 }
 
 /// A long title is cut short with an ellipsis where the row's go button begins, rather than running on under its arrow.
+/// The cut is searched for by halves, since the server names the task and each trial lays the label out whole: a cut
+/// one letter at a time would cost the square of a long name.
 void fitTitle(const ui::Descendants& row) {
     ui::UEPLabel* title = row.getUELabel(kTitle);
     const engine::Node* button = row.getUEButton(kGoButton);
@@ -116,20 +119,33 @@ void fitTitle(const ui::Descendants& row) {
         return;
     }
     const float room = screenBoxOf(*button).getMinX() - kTitleGap - screenBoxOf(*label).getMinX();
-    std::string text = label->getString();
-    while (!text.empty() && screenBoxOf(*label).size.width > room) {
-        // One letter less, whole: a letter of several bytes goes with all of them.
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
-            text.pop_back();
+    if (screenBoxOf(*label).size.width <= room) {
+        return;
+    }
+    const std::string whole = label->getString();
+    // Where each letter begins: a letter of several bytes is kept or cut whole.
+    std::vector<size_t> letters;
+    for (size_t at = 0; at < whole.size(); ++at) {
+        if ((static_cast<unsigned char>(whole[at]) & 0xC0) != 0x80) {
+            letters.push_back(at);
         }
-        if (!text.empty()) {
-            text.pop_back();
-        }
+    }
+    const auto cutAt = [&](size_t kept) {
+        std::string text = whole.substr(0, kept < letters.size() ? letters[kept] : whole.size());
         while (!text.empty() && text.back() == ' ') {
             text.pop_back();
         }
         title->setText(text + kEllipsis);
+        return screenBoxOf(*label).size.width <= room;
+    };
+    // The most letters that fit with the ellipsis, none at the least.
+    size_t fits = 0;
+    size_t tooMany = letters.size();
+    while (fits + 1 < tooMany) {
+        const size_t middle = fits + (tooMany - fits) / 2;
+        (cutAt(middle) ? fits : tooMany) = middle;
     }
+    cutAt(fits);
 }
 
 void pointArrowsAt(engine::Point target) {
