@@ -188,9 +188,11 @@ bool isOnSameMount(int folder, int entry) {
     struct statx below{};
     if (statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_MNT_ID, &above) == 0 &&
         statx(entry, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_MNT_ID, &below) == 0 &&
-        (above.stx_mask & below.stx_mask & STATX_MNT_ID) != 0) {
+        (above.stx_mask & below.stx_mask & STATX_MNT_ID) != 0 && above.stx_mnt_id != 0 && below.stx_mnt_id != 0) {
         return above.stx_mnt_id == below.stx_mnt_id;
     }
+    // No mount has the id 0: a layer that says it gives the id and leaves it empty, as an emulator of the phone's
+    // processor may, gives none, and the device and the mark of a mount's top decide.
 #endif
     struct stat holder{};
     struct stat status{};
