@@ -160,7 +160,7 @@ public:
     /// Ends every store, in the order of `Slot`, and closes a login's session until `open`. A store that the ending of
     /// another asks for again is ended too; one whose own end puts a new one in its place keeps that.
     static void end();
-    /// The next session begins: its stores may be made. A session is open from the start of the run.
+    /// The next login's stores may be made from now on. The run's stores may be made from the run's start.
     static void open();
     static bool isOpen();
     /// Who hears of a store asked for while the session is closed, with the slot's number and the function that asked;
