@@ -24,6 +24,11 @@ std::function<void(const NetPackage&)>& overrunHandler() {
     return handler;
 }
 
+std::function<void(const NetPackage&, NetPackage::Field, uint32_t)>& fieldObserver() {
+    static std::function<void(const NetPackage&, NetPackage::Field, uint32_t)> observer;
+    return observer;
+}
+
 void placeCursors(vl::NetMemNode& copy, vl::NetMemNode& source, NetPackage::CopyMode mode) {
     const auto headLength = static_cast<uint32_t>(source.getHeadLength());
     switch (mode) {
@@ -76,6 +81,8 @@ void NetPackage::clear() {
     flag_ = 0;
     result_ = 0;
     overrun_ = false;
+    countNext_ = false;
+    quiet_ = 0;
 }
 
 std::unique_ptr<NetPackage> NetPackage::packWithAutoSize() {
@@ -115,6 +122,16 @@ uint16_t NetPackage::getPackHeadLength(const uint8_t* bytes) {
 
 void NetPackage::setOverrunHandler(std::function<void(const NetPackage&)> handler) {
     overrunHandler() = std::move(handler);
+}
+
+void NetPackage::setFieldObserver(std::function<void(const NetPackage&, Field, uint32_t)> observer) {
+    fieldObserver() = std::move(observer);
+}
+
+void NetPackage::noteField(Field field, uint32_t width) const {
+    if (quiet_ == 0 && fieldObserver()) {
+        fieldObserver()(*this, field, width);
+    }
 }
 
 void NetPackage::setMemNode(vl::NetMemNode* node) {
@@ -168,6 +185,7 @@ void NetPackage::reportOverrun() {
 }
 
 void NetPackage::popBytes(uint8_t* destination, uint32_t count) {
+    noteField(Field::Bytes, count);
     const uint32_t present = cutCount(count, 1);
     if (present > 0) {
         node_->popBytes(destination, present);
@@ -182,8 +200,11 @@ void NetPackage::skip(uint32_t count) {
 }
 
 uint64_t NetPackage::popInteger(uint32_t width) {
+    noteField(std::exchange(countNext_, false) ? Field::Count : Field::Integer, width);
     std::array<uint8_t, sizeof(uint64_t)> bytes{};
+    ++quiet_;
     popBytes(bytes.data(), width);
+    --quiet_;
     return vl::ConvertBytesToU64(bytes.data());
 }
 
@@ -208,10 +229,13 @@ std::string NetPackage::popU64Str() {
 }
 
 std::string NetPackage::popString() {
+    noteField(Field::String, 0);
+    ++quiet_;
     const uint16_t length = popCount<uint16_t>();
     std::string text(length, '\0');
     popBytes(reinterpret_cast<uint8_t*>(text.data()), length);
     skip(sizeof kStringEnd);
+    --quiet_;
     return text;
 }
 

@@ -54,6 +54,12 @@ public:
     /// Called, on the reading thread, with each package that is read past its end. Pass null to remove it.
     static void setOverrunHandler(std::function<void(const NetPackage&)> handler);
 
+    /// What a reader takes from a body: a number of `width` bytes, a count of that width, a string, or `width` bytes.
+    enum class Field : uint8_t { Integer, Count, String, Bytes };
+    /// Called, on the reading thread, with each field that a reader takes from a package, the string's own length
+    /// aside; the tests build bodies from what each type's reader takes. Pass null to remove it.
+    static void setFieldObserver(std::function<void(const NetPackage&, Field, uint32_t width)> observer);
+
     NetPackage() = default;
     NetPackage(const NetPackage&) = delete;
     NetPackage& operator=(const NetPackage&) = delete;
@@ -85,6 +91,7 @@ public:
     /// hold. A negative count is 0. Every loop or allocation that the server sizes starts here.
     template <std::integral Count>
     Count popCount(uint32_t entrySize = 1) {
+        countNext_ = true;
         const auto count = pop<Count>();
         return count > 0 ? static_cast<Count>(cutCount(static_cast<uint64_t>(count), entrySize)) : 0;
     }
@@ -199,6 +206,7 @@ private:
     /// The least of `count` and the entries that are left to read; reports a count that does not fit.
     uint32_t cutCount(uint64_t count, uint32_t entrySize);
     void reportOverrun();
+    void noteField(Field field, uint32_t width) const;
 
     engine::Ref<vl::NetMemNode> node_;
     uint32_t id_ = 0;
@@ -209,6 +217,10 @@ private:
     uint8_t flag_ = 0;
     uint8_t result_ = 0;
     bool overrun_ = false;
+    /// The next integer is a count.
+    bool countNext_ = false;
+    /// Inside a read that reports its own field.
+    uint8_t quiet_ = 0;
     PackagePool* pool_ = nullptr;
     NetPackage* nextSpare_ = nullptr;
 };

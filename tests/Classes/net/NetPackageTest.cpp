@@ -68,6 +68,25 @@ TEST(NetPackage, ReadingPastTheEndGivesZerosAndIsReportedOnce) {
     NetPackage::setOverrunHandler(nullptr);
 }
 
+TEST(NetPackage, TheFieldsThatAReaderTakesAreToldInTheirOrderTheStringsOwnLengthAside) {
+    using Field = NetPackage::Field;
+    const auto package = rig::receivedPackage(0x77, Wire().u8(1).u16(1).str("ab").u64(5).zeros(3));
+    std::vector<std::pair<Field, uint32_t>> told;
+    NetPackage::setFieldObserver(
+        [&](const NetPackage&, Field field, uint32_t width) { told.emplace_back(field, width); });
+    package->popAnByte();
+    std::vector<std::string> names;
+    package->popList<uint16_t>(names);
+    package->popU64();
+    uint8_t bytes[3];
+    package->popBytes(bytes, 3);
+    package->popU32();  // past the end, still a field
+    NetPackage::setFieldObserver(nullptr);
+    EXPECT_THAT(told, testing::ElementsAre(std::pair{Field::Integer, 1u}, std::pair{Field::Count, 2u},
+                                           std::pair{Field::String, 0u}, std::pair{Field::Integer, 8u},
+                                           std::pair{Field::Bytes, 3u}, std::pair{Field::Integer, 4u}));
+}
+
 TEST(NetPackage, CountsAreCutToWhatTheBodyHolds) {
     EXPECT_EQ(rig::receivedPackage(1, Wire().u32(2).zeros(2))->popCount<uint32_t>(), 2u);
     EXPECT_EQ(rig::receivedPackage(1, Wire().u32(0xFFFFFFFF).zeros(9))->popCount<uint32_t>(4), 2u);
