@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "Classes/net/PushedMessages.h"
@@ -74,6 +76,91 @@ size_t liveHeap() {
 #else
     return mallinfo2().uordblks;
 #endif
+}
+
+struct FieldRecorder::Record {
+    uint16_t type;
+    std::mutex mutex;
+    std::map<const velora::NetPackage*, std::vector<ReadField>> fields;
+};
+
+FieldRecorder::FieldRecorder(uint16_t type) : record_(std::make_shared<Record>()) {
+    record_->type = type;
+    velora::NetPackage::setFieldObserver(
+        [record = record_](const velora::NetPackage& package, velora::NetPackage::Field kind, uint32_t width) {
+            const std::scoped_lock lock(record->mutex);
+            if (package.getType() != record->type) {
+                return;
+            }
+            record->fields[&package].push_back({kind, width});
+        });
+}
+
+FieldRecorder::~FieldRecorder() {
+    velora::NetPackage::setFieldObserver(nullptr);
+}
+
+std::vector<ReadField> FieldRecorder::take() {
+    const std::scoped_lock lock(record_->mutex);
+    std::vector<ReadField> longest;
+    for (auto& [package, fields] : std::exchange(record_->fields, {})) {
+        if (fields.size() > longest.size()) {
+            longest = std::move(fields);
+        }
+    }
+    return longest;
+}
+
+Wire bodyOf(const std::vector<ReadField>& fields, const FieldValue& value) {
+    Wire body;
+    for (size_t index = 0; index < fields.size(); ++index) {
+        value(body, index, fields[index]);
+    }
+    return body;
+}
+
+void number(Wire& body, uint32_t width, uint64_t value) {
+    switch (width) {
+        case 1:
+            body.u8(value);
+            break;
+        case 2:
+            body.u16(value);
+            break;
+        case 4:
+            body.u32(value);
+            break;
+        case 8:
+            body.u64(value);
+            break;
+        default:
+            body.zeros(width);
+    }
+}
+
+void plainValue(Wire& body, size_t, const ReadField& field) {
+    using Field = velora::NetPackage::Field;
+    switch (field.kind) {
+        case Field::Integer:
+        case Field::Count:
+            number(body, field.width, 1);
+            break;
+        case Field::String:
+            body.str("Ab");
+            break;
+        case Field::Bytes:
+            body.zeros(field.width);
+            break;
+    }
+}
+
+std::string nestedText(int depth) {
+    std::string text;
+    text.reserve(static_cast<size_t>(depth) * 3 + 1);
+    for (int level = 0; level < depth; ++level) {
+        text += "<a>";
+    }
+    return text + "x";
 }
 
 }  // namespace rig

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/net/NetPackage.h"
 #include "tests/support/game/Wire.h"
 
 namespace rig {
@@ -33,5 +36,46 @@ std::vector<uint16_t> everyHeardType();
 
 /// The bytes that the program holds allocated now.
 size_t liveHeap();
+
+/// One field that a type's reader took from a body.
+struct ReadField {
+    velora::NetPackage::Field kind;
+    uint32_t width;
+
+    bool operator==(const ReadField&) const = default;
+};
+
+/// Records, while it lives, the fields that the readers take from the bodies of one type. The package that a message
+/// reads may be a copy of the one received, and a handler may glance at the received one first: of the packages read
+/// since the last `take`, the one read furthest counts.
+class FieldRecorder {
+public:
+    explicit FieldRecorder(uint16_t type);
+    ~FieldRecorder();
+    FieldRecorder(const FieldRecorder&) = delete;
+    FieldRecorder& operator=(const FieldRecorder&) = delete;
+
+    /// The fields in the order in which they were taken, and forgets them.
+    std::vector<ReadField> take();
+
+private:
+    struct Record;
+    std::shared_ptr<Record> record_;
+};
+
+/// Writes the value of the field at `index` of a body.
+using FieldValue = std::function<void(Wire& body, size_t index, const ReadField& field)>;
+
+/// A body of those fields, in their order, each written by `value`.
+Wire bodyOf(const std::vector<ReadField>& fields, const FieldValue& value);
+
+/// A number of that width, in the protocol's order.
+void number(Wire& body, uint32_t width, uint64_t value);
+
+/// Values that most checks let through: 1 for numbers and counts, "Ab" for strings, zeros for bytes.
+void plainValue(Wire& body, size_t index, const ReadField& field);
+
+/// A text that opens `depth` links, each inside the one before, and one letter; none is closed.
+std::string nestedText(int depth);
 
 }  // namespace rig
