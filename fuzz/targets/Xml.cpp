@@ -15,7 +15,10 @@
 namespace {
 
 /// Every value and attribute in each of its readings, as the game's readers take them.
-void readAll(const vl::XMLNode& node) {
+void readAll(const vl::XMLNode& node, int depth) {
+    if (depth > vl::XMLNode::kDeepestNesting) {
+        std::abort();  // deeper than any text may be read, as the parser and the tree recurse once a level
+    }
     node.getValueAsInt();
     node.getValueAsFloat();
     node.getValueAsBool();
@@ -31,7 +34,7 @@ void readAll(const vl::XMLNode& node) {
         if (child->getParent() != &node || !node.findChild(child->getName())) {
             std::abort();  // a tree that its readers would lose their way in
         }
-        readAll(*child);
+        readAll(*child, depth + 1);
     }
 }
 
@@ -40,7 +43,7 @@ void readAll(const vl::XMLNode& node) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(fuzz::text(data, size));
     if (const auto root = vl::XMLNode::parseFromText(text)) {
-        readAll(*root);
+        readAll(*root, 1);
         root->toString();
     }
     // The update service's reply, whose content is rich text.

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <map>
+
 #include "platform/engine/sprites/ColorLayer.h"
 #include "tests/support/framework/ScreenTest.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/lists/UIScrollCacheList.h"
 #include "ui/lists/UIScrollList.h"
 #include "ui/scroll/UIScrollViewExt.h"
+#include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
 namespace {
@@ -224,6 +229,57 @@ TEST_F(ListTest, ACarouselMagnifiesWhatEntersItsPageArea) {
     }
     EXPECT_EQ(card->boundingBox(), engine::Rect(250, 0, 100, 100));
     EXPECT_EQ(view->getUsedLocalBounds().width, 150);
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of 50 in a view of 200: four in view, and a fifth as one leaves and the next comes in.
+TEST_F(ListTest, RecycledRowsShowTheEntriesInViewOfAListThatGrowsAndShrinks) {
+    auto* view = hang(engine::make<vl::UIScrollView>(300, 200));
+    view->setEnableScrollH(false);
+    std::map<const engine::Node*, int> filledFor;
+    ui::RecycledRows rows(
+        view, {0, 0},
+        [](int tag) {
+            engine::Node* row = engine::Node::create();
+            row->setContentSize({300, 50});
+            row->setTag(tag);
+            return row;
+        },
+        [&](engine::Node& row, int index) { filledFor[&row] = index; });
+    const auto shown = [&] {
+        std::vector<int> entries;
+        for (const auto& row : view->getComponents()) {
+            EXPECT_EQ(filledFor.at(row.get()), row->getTag()) << "filled for another entry";
+            EXPECT_EQ(row->getPositionY(), row->getTag() * 50.0f);
+            entries.push_back(row->getTag());
+        }
+        std::ranges::sort(entries);
+        return entries;
+    };
+
+    rows.setCount(0);
+    EXPECT_THAT(shown(), ElementsAre());
+    rows.setCount(2'000);
+    EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3, 4));  // the last at the view's edge
+    EXPECT_EQ(view->getLocalBounds().height, 100'000);
+    view->lookAt(0, 1'400 * 50 + 25, false);
+    EXPECT_THAT(shown(), ElementsAre(1'400, 1'401, 1'402, 1'403, 1'404));
+    EXPECT_EQ(rows.rowAt(1'402)->getTag(), 1'402);
+    EXPECT_EQ(rows.rowAt(3), nullptr);
+
+    // Shorter under a view that stood past its new end: the view comes back to its last entries.
+    rows.setCount(10);
+    EXPECT_THAT(shown(), ElementsAre(6, 7, 8, 9));
+    EXPECT_EQ(view->getViewPortRect().y, 300);
+    rows.setCount(3);
+    EXPECT_THAT(shown(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(view->getViewPortRect().y, 0);
+    rows.setCount(0);
+    EXPECT_THAT(shown(), ElementsAre());
+    EXPECT_LE(rows.getMadeRows(), 5);
 }
 
 }  // namespace

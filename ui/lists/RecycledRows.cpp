@@ -43,6 +43,14 @@ void RecycledRows::setCount(int count) {
         }
     }
     setBounds();
+    if (view_) {
+        // A view that stood past the end of a list that has since grown shorter comes back to its last entries.
+        const vl::Rectangle2D port = view_->getViewPortRect();
+        const vl::Rectangle2D& bounds = view_->getLocalBounds();
+        if (port.y + port.height > bounds.y + bounds.height) {
+            view_->lookAt(port.x, std::max(bounds.y + bounds.height - port.height, bounds.y), false);
+        }
+    }
     place();
 }
 

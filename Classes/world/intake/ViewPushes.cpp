@@ -114,7 +114,13 @@ private:
         }
     }
 
-    void onPlayerEnters(PlayerEnterViewNetMsg& message) { world_.addPlayer(&message); }
+    void onPlayerEnters(PlayerEnterViewNetMsg& message) {
+        // The hero stands in view under its own id for as long as the world does: another player under that id would
+        // never leave, since a unit leaves the view by its id.
+        if (!world_.user || message.getUnitId() != world_.user->getUnitId()) {
+            world_.addPlayer(&message);
+        }
+    }
     void onUnitLeaves(UnitOutViewNetMsg& message) { world_.spRemove(message.getUnitId()); }
     void onMercenaryCreated(MercenaryCreateNetMsg& message) { world_.createMercenary(&message); }
     void onMercenaryRemoved(MercenaryRemoveNetMsg& message) { world_.spRemove(message.getUnitId()); }

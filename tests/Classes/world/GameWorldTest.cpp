@@ -130,6 +130,18 @@ TEST_F(GameWorldTest, TheHeroDoesNotLeaveItsOwnView) {
     EXPECT_THAT(idsInView(), ElementsAre(kHeroId));
 }
 
+// Each would have stood beside the hero for good, past the most units in view: a unit leaves the view by its id, which
+// finds the hero.
+TEST_F(GameWorldTest, NoOtherPlayerEntersTheViewUnderTheHerosId) {
+    for (const uint16_t column : {16, 17, 18}) {
+        spawn({.id = kHeroId, .tile = {column, 28}, .name = "Impostor"});
+    }
+    spawn({.id = kBob, .tile = {19, 28}, .name = "Bob"});
+    EXPECT_THAT(idsInView(), ElementsAre(kHeroId, kBob));
+    EXPECT_EQ(world().getSpFromId(kHeroId), &hero());
+    EXPECT_EQ(hero().getUnitName(), "Ann");
+}
+
 TEST_F(GameWorldTest, EachSortIsOneBubblePass) {
     const uint16_t lastColumns[] = {25, 22, 19};
     for (uint16_t i = 0; i < 3; ++i) {

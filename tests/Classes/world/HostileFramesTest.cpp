@@ -17,6 +17,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/player/EntityId.h"
 #include "Classes/update/download/DownLoadResources.h"
 #include "desktop/host/StandIns.h"
 #include "tests/support/game/HostileFrames.h"
@@ -59,6 +60,21 @@ static_assert(kFirstWeighing % kRepeatsABatch == 0 && kSecondWeighing % kRepeats
 constexpr int kSlowing = 4;
 constexpr auto kSlowestStart = std::chrono::milliseconds(20);
 constexpr size_t kHeldAPush = 2048;
+
+/// What the ids of eight bytes in a body name: units of a kind, counted up where ids are new, as an id's top byte says
+/// what it names and often which fields follow it; or the hero, whom states, skills and blows name. A type whose
+/// readers take no such id is played with the first alone.
+struct Naming {
+    const char* name;
+    uint8_t kind;
+    bool hero;
+};
+constexpr Naming kNamings[] = {
+    {"", EntityId::kNpc, false},
+    {" naming monsters", EntityId::kMonster, false},
+    {" naming players", EntityId::kPlayer, false},
+    {" naming the hero", EntityId::kPlayer, true},
+};
 
 /// The change of map leaves the game scene for the loading scene, and one to a map whose scene the package lacks, as a
 /// hostile body names, leads back to the login (WorldHooksTest): the sweep then takes the hero into the world again.
@@ -138,8 +154,30 @@ std::string hex(uint16_t type) {
     return text;
 }
 
+bool takesIds(const std::vector<rig::ReadField>& fields) {
+    return std::ranges::any_of(fields, [](const rig::ReadField& field) {
+        return field.kind == NetPackage::Field::Integer && field.width == 8;
+    });
+}
+
 class HostileFramesTest : public rig::WorldTest, public testing::WithParamInterface<int> {
 protected:
+    /// A number where an id may stand: one of eight bytes names what `naming` says.
+    static uint64_t idOf(uint32_t width, const Naming& naming, uint64_t number) {
+        if (width != 8) {
+            return number;
+        }
+        return naming.hero ? hero().getUnitId() : EntityId::createFromType(naming.kind) | number;
+    }
+
+    /// Plain values, with ids of eight bytes that name what `naming` says.
+    static rig::FieldValue plainNaming(const Naming& naming) {
+        return [&naming](Wire& body, size_t index, const rig::ReadField& field) {
+            field.kind == NetPackage::Field::Integer ? rig::number(body, field.width, idOf(field.width, naming, 1))
+                                                     : rig::plainValue(body, index, field);
+        };
+    }
+
     /// Sends the frame and lets time pass after it; the longest that handling it and drawing, or a step of the game
     /// after it, took.
     Taken play(uint16_t type, const Wire& body) {
@@ -205,10 +243,10 @@ protected:
 
     /// The fields that the type's readers take: those of an empty body, then of bodies of the fields known, with one
     /// entry in each list, until no more come.
-    std::vector<rig::ReadField> learnFields(rig::FieldRecorder& recorder, uint16_t type) {
+    std::vector<rig::ReadField> learnFields(rig::FieldRecorder& recorder, uint16_t type, const rig::FieldValue& plain) {
         std::vector<rig::ReadField> fields = readsOf(recorder, type, {});
         for (int round = 0; round < kLearningRounds; ++round) {
-            std::vector<rig::ReadField> more = readsOf(recorder, type, rig::bodyOf(fields, rig::plainValue));
+            std::vector<rig::ReadField> more = readsOf(recorder, type, rig::bodyOf(fields, plain));
             if (more == fields) {
                 break;
             }
@@ -217,38 +255,60 @@ protected:
         return fields;
     }
 
-    /// The bodies of a type's fields: plain values; its first list filled to the largest frame; and in each text field
-    /// a long text and a nested one.
+    /// The bodies of a type's fields: plain values; its first list filled to the largest frame; and with the first
+    /// naming, in each of its first text fields a long text and a nested one, and beyond those both in every text field
+    /// at once, which share the frame.
     std::vector<rig::HostileBody> bodiesOfFields(rig::FieldRecorder& recorder, uint16_t type,
-                                                 const std::vector<rig::ReadField>& fields) {
+                                                 const std::vector<rig::ReadField>& fields, const Naming& naming) {
         using Field = NetPackage::Field;
-        std::vector<rig::HostileBody> bodies{{"plain values", rig::bodyOf(fields, rig::plainValue)}};
+        const rig::FieldValue plain = plainNaming(naming);
+        std::vector<rig::HostileBody> bodies{{"plain values", rig::bodyOf(fields, plain)}};
         const auto first = std::ranges::find(fields, Field::Count, &rig::ReadField::kind);
         if (first != fields.end()) {
             const auto count = static_cast<size_t>(first - fields.begin());
             const auto twice =
                 readsOf(recorder, type, rig::bodyOf(fields, [&](Wire& body, size_t index, auto& field) {
-                            index == count ? rig::number(body, field.width, 2) : rig::plainValue(body, index, field);
+                            index == count ? rig::number(body, field.width, 2) : plain(body, index, field);
                         }));
             if (twice.size() > fields.size()) {
-                bodies.push_back({"its first list full", fullList(fields, count, twice.size() - fields.size())});
+                bodies.push_back(
+                    {"its first list full", fullList(fields, count, twice.size() - fields.size(), naming)});
             }
         }
+        if (&naming != &kNamings[0]) {
+            return bodies;  // what the texts hold does not hang on what the ids name
+        }
+        const auto longText = [](size_t size) {
+            std::string text;
+            while (text.size() + 5 <= size) {
+                text += "word ";
+            }
+            return text;
+        };
         size_t texts = 0;
         for (size_t at = 0; at < fields.size() && texts < kMostTextFields; ++at) {
             if (fields[at].kind != Field::String) {
                 continue;
             }
             ++texts;
-            std::string longText;
-            while (longText.size() < kLongText) {
-                longText += "word ";
-            }
-            for (const auto& [name, text] :
-                 {std::pair{"a long text", longText}, std::pair{"a nested text", rig::nestedText(kNesting)}}) {
+            for (const auto& [name, text] : {std::pair{"a long text", longText(kLongText)},
+                                             std::pair{"a nested text", rig::nestedText(kNesting)}}) {
                 bodies.push_back({std::string(name) + " in text field " + std::to_string(texts),
                                   rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
-                                      index == at ? void(body.str(text)) : rig::plainValue(body, index, field);
+                                      index == at ? void(body.str(text)) : plain(body, index, field);
+                                  })});
+            }
+        }
+        const auto allTexts = static_cast<size_t>(std::ranges::count(fields, Field::String, &rig::ReadField::kind));
+        if (allTexts > kMostTextFields) {
+            const size_t share =
+                (rig::kLargestBody - std::min(rig::bodyOf(fields, plain).size(), rig::kLargestBody)) / allTexts;
+            for (const auto& [name, text] :
+                 {std::pair{"a long text", longText(share)},
+                  std::pair{"a nested text", rig::nestedText(static_cast<int>(share / 3))}}) {
+                bodies.push_back({std::string(name) + " in every text field",
+                                  rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
+                                      field.kind == Field::String ? void(body.str(text)) : plain(body, index, field);
                                   })});
             }
         }
@@ -256,27 +316,29 @@ protected:
     }
 
     /// The fields with the list whose count stands at `count` and whose entry has `entry` fields filled with as many
-    /// entries as the largest frame holds, numbers that can be ids counting up.
-    static Wire fullList(const std::vector<rig::ReadField>& fields, size_t count, size_t entry) {
+    /// entries as the largest frame holds, numbers that can be ids counting up, those of eight bytes naming what
+    /// `naming` says.
+    static Wire fullList(const std::vector<rig::ReadField>& fields, size_t count, size_t entry, const Naming& naming) {
+        const rig::FieldValue plain = plainNaming(naming);
         const auto entryAt = fields.begin() + static_cast<ptrdiff_t>(count) + 1;
         const std::vector<rig::ReadField> entryFields(entryAt, entryAt + static_cast<ptrdiff_t>(entry));
         const std::vector<rig::ReadField> after(entryAt + static_cast<ptrdiff_t>(entry), fields.end());
         const std::vector<rig::ReadField> before(fields.begin(), fields.begin() + static_cast<ptrdiff_t>(count));
-        const size_t fixed = rig::bodyOf(before, rig::plainValue).size() + rig::bodyOf(after, rig::plainValue).size() +
-                             fields[count].width;
-        const size_t entrySize = std::max<size_t>(rig::bodyOf(entryFields, rig::plainValue).size(), 1);
+        const size_t fixed = rig::bodyOf(before, plain).size() + rig::bodyOf(after, plain).size() + fields[count].width;
+        const size_t entrySize = std::max<size_t>(rig::bodyOf(entryFields, plain).size(), 1);
         const uint64_t widest = fields[count].width >= 8 ? UINT64_MAX : (uint64_t{1} << (8 * fields[count].width)) - 1;
         const uint64_t entries =
             std::min<uint64_t>((rig::kLargestBody - std::min(fixed, rig::kLargestBody)) / entrySize, widest);
-        Wire body = rig::bodyOf(before, rig::plainValue);
+        Wire body = rig::bodyOf(before, plain);
         rig::number(body, fields[count].width, entries);
         for (uint64_t made = 0; made < entries; ++made) {
             body.add(rig::bodyOf(entryFields, [&](Wire& wire, size_t index, const rig::ReadField& field) {
-                field.kind == NetPackage::Field::Integer&& field.width >= 4 ? rig::number(wire, field.width, made + 1)
-                                                                            : rig::plainValue(wire, index, field);
+                field.kind == NetPackage::Field::Integer&& field.width >= 4
+                    ? rig::number(wire, field.width, idOf(field.width, naming, made + 1))
+                    : plain(wire, index, field);
             }));
         }
-        return body.add(rig::bodyOf(after, rig::plainValue));
+        return body.add(rig::bodyOf(after, plain));
     }
 
     /// After a change of map: the new map's world, or, for a map whose scene is missing, the login, which has hung up,
@@ -320,31 +382,32 @@ TEST_P(HostileFramesTest, EveryHeardTypeWithHostileBodiesNeitherCrashesNorFreeze
 }
 
 /// The sweep with bodies built from each type's own fields, in parts of its own.
-class HostileFieldsTest : public HostileFramesTest {};
-
-TEST_P(HostileFieldsTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherFreezesNorFills) {
-    const std::vector<uint16_t> types = typesOfThisPart(kFieldParts);
-    if (types.empty()) {
-        GTEST_SKIP() << "VELORA_SWEEP_TYPES names none of this part's types";
-    }
-    DownLoadResources::choices().forceHDResFlag = true;
-    play(0x9904, {});
-    const size_t heapBefore = rig::liveHeap();
-    for (const uint16_t type : types) {
+class HostileFieldsTest : public HostileFramesTest {
+protected:
+    /// Plays a type's bodies of its fields, with ids that name what `naming` says, and pushes the plain body again and
+    /// again. Whether its readers take ids, so that other namings may be played.
+    bool sweepFieldsOf(uint16_t type, const Naming& naming) {
         std::vector<rig::ReadField> fields;
         std::vector<rig::HostileBody> bodies;
         {
             // The recorder keeps each field that it hears of until it is asked, and so hears only while the fields are
             // learnt: the bodies played and pushed after would be weighed with the heap.
             rig::FieldRecorder recorder(type);
-            fields = learnFields(recorder, type);
-            bodies = bodiesOfFields(recorder, type, fields);
+            fields = learnFields(recorder, type, plainNaming(naming));
+            if (&naming != &kNamings[0] && !takesIds(fields)) {
+                return false;
+            }
+            bodies = bodiesOfFields(recorder, type, fields, naming);
         }
-        for (const rig::HostileBody& body : bodies) {
-            ASSERT_NO_FATAL_FAILURE(playChecked(type, body));
+        for (rig::HostileBody& body : bodies) {
+            body.name += naming.name;
+            playChecked(type, body);
+            if (HasFatalFailure()) {
+                return false;
+            }
         }
         if (type == kChangeOfMap) {
-            continue;  // each of its pushes goes through the loading scene
+            return false;  // each of its pushes goes through the loading scene
         }
 
         // The plain body again and again, each time with new numbers where ids may stand and new names.
@@ -360,16 +423,17 @@ TEST_P(HostileFieldsTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherF
             batches.push_back(
                 timed([&] {
                     for (int pushed = repeat; pushed < repeat + kRepeatsABatch; ++pushed) {
-                        server.push(type,
-                                    rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
-                                        if (field.kind == NetPackage::Field::Integer && field.width >= 4) {
-                                            rig::number(body, field.width, 1000 + static_cast<uint64_t>(pushed));
-                                        } else if (field.kind == NetPackage::Field::String) {
-                                            body.str("N" + std::to_string(pushed));
-                                        } else {
-                                            rig::plainValue(body, index, field);
-                                        }
-                                    }));
+                        server.push(
+                            type, rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
+                                if (field.kind == NetPackage::Field::Integer && field.width >= 4) {
+                                    rig::number(body, field.width,
+                                                idOf(field.width, naming, 1000 + static_cast<uint64_t>(pushed)));
+                                } else if (field.kind == NetPackage::Field::String) {
+                                    body.str("N" + std::to_string(pushed));
+                                } else {
+                                    rig::plainValue(body, index, field);
+                                }
+                            }));
                     }
                     step(kFrameSeconds, true);
                     if (repeat + kRepeatsABatch >= kRepeats) {
@@ -380,22 +444,48 @@ TEST_P(HostileFieldsTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherF
                 }).run);
             server.takeRequests();
             faults.take();
-            ASSERT_NE(GameWorld::current(), nullptr) << "the world is gone after " << hex(type) << " repeated";
+            if (!GameWorld::current()) {
+                ADD_FAILURE() << "the world is gone after " << hex(type) << " repeated" << naming.name;
+                return false;
+            }
         }
         const size_t heapAtTheEnd = heapOfTheGame();
         const auto early =
             std::max(*std::max_element(batches.begin(), batches.begin() + 3), std::chrono::nanoseconds(kSlowestStart));
         const auto late = *std::max_element(batches.end() - 3, batches.end());
-        EXPECT_LE(late, early * kSlowing) << hex(type) << " repeated: batches of " << milliseconds(early)
-                                          << " ms at first, " << milliseconds(late) << " ms at last";
+        EXPECT_LE(late, early * kSlowing)
+            << hex(type) << " repeated" << naming.name << ": batches of " << milliseconds(early) << " ms at first, "
+            << milliseconds(late) << " ms at last";
         // What each half held a push, 0 where the heap fell.
         const auto heldAPush = [](size_t from, size_t to, int pushes) {
             return (to > from ? to - from : 0) / static_cast<size_t>(pushes);
         };
         const size_t firstHalf = heldAPush(heapAtFirst, heapAtSecond, kSecondWeighing - kFirstWeighing);
         const size_t secondHalf = heldAPush(heapAtSecond, heapAtTheEnd, kRepeats - kSecondWeighing);
-        EXPECT_LE(std::min(firstHalf, secondHalf), kHeldAPush)
-            << hex(type) << " repeated holds " << firstHalf << " bytes a push, then " << secondHalf;
+        EXPECT_LE(std::min(firstHalf, secondHalf), kHeldAPush) << hex(type) << " repeated" << naming.name << " holds "
+                                                               << firstHalf << " bytes a push, then " << secondHalf;
+        return takesIds(fields);
+    }
+};
+
+TEST_P(HostileFieldsTest, EveryHeardTypeWithBodiesOfItsFieldsAndRepeatedNeitherFreezesNorFills) {
+    const std::vector<uint16_t> types = typesOfThisPart(kFieldParts);
+    if (types.empty()) {
+        GTEST_SKIP() << "VELORA_SWEEP_TYPES names none of this part's types";
+    }
+    DownLoadResources::choices().forceHDResFlag = true;
+    play(0x9904, {});
+    const size_t heapBefore = rig::liveHeap();
+    for (const uint16_t type : types) {
+        for (const Naming& naming : kNamings) {
+            const bool takesIds = sweepFieldsOf(type, naming);
+            if (HasFatalFailure() || !GameWorld::current()) {
+                return;
+            }
+            if (!takesIds) {
+                break;
+            }
+        }
     }
     const size_t heapAfter = rig::liveHeap();
     EXPECT_LT(heapAfter, heapBefore + kHeapGrowth)

@@ -686,6 +686,44 @@ TEST_F(Documents, ElementsNestedDeeperThanADocumentMayBeAreRefusedAsTheParserMee
     }
 }
 
+// The parser reads a character reference on to the next ";", and in a text that it takes for UTF-8 it reads a lead
+// byte's whole sequence, whatever bytes follow: a closing tag inside either closes nothing.
+TEST_F(Documents, WhatTheParserReadsAsOneCharacterHidesNoClosingTagFromTheDepth) {
+    const auto repeated = [](std::string_view head, std::string_view level, int depth) {
+        std::string text(head);
+        for (int index = 0; index < depth; ++index) {
+            text += level;
+        }
+        return text;
+    };
+    const std::pair<std::string_view, std::string_view> hidingLevels[] = {
+        {"", "<a>&#</&#;"},
+        {"", "<a>&#x</a>&#x;"},
+        {"", "<a x='&#'/>'#;'>"},
+        {"<?xml version='1.0'?>", "<a>\xE0</"},
+        {"\xEF\xBB\xBF", "<a x='\xE0' '>"},
+        {"<?xml encoding='UTF&#45;8'?>", "<a>\xE0</"},
+    };
+    for (const auto& [head, level] : hidingLevels) {
+        EXPECT_TRUE(XMLNode::nestsDeeperThan(repeated(head, level, 3), 2)) << head << level;
+        EXPECT_EQ(XMLNode::parseFromText(repeated(head, level, 10'000)), nullptr) << "ten thousand levels deep";
+    }
+
+    // Where the parser reads bytes one at a time, or a reference ends where it should, the closing tags count.
+    const std::pair<const char*, bool> texts[] = {
+        {"<a>&#1;<b>&#x41;</b><b>&amp;</b></a>", false},
+        {"<a>&#</a><b><c/></b>", false},
+        {"<a>\xE0</a><b><c/></b>", false},
+        {"<?xml encoding='gbk'?><a>\xE0</a><b><c/></b>", false},
+        {"<?xml encoding='gbk'?><?xml?><a>\xE0</a><b><c/></b>", false},
+        {"<a>\xC3\xA9</a><b>\xE4\xB8\xAD</b><b><c/></b>", false},
+        {"<?xml?><a>\xE4\xB8\xAD</a><b><c/></b>", false},
+    };
+    for (const auto& [text, deeper] : texts) {
+        EXPECT_EQ(XMLNode::nestsDeeperThan(text, 2), deeper) << text;
+    }
+}
+
 // The door of a feature's own files says what each read found, and names the place of each file: the game's folder on
 // the card when there is one, whatever the location in use, or else the place's own writable directory.
 TEST_F(Files, TheDoorOfAFeaturesOwnFilesSaysWhatAReadFoundAndWhereTheFileIs) {
