@@ -135,6 +135,9 @@ void RowList::fill(int count, Fill fill, View view) {
     fill_ = std::move(fill);
     count_ = std::max(count, 0);
     const vl::Rectangle2D port = view_->getViewPortRect();
+    if (footer_) {
+        rows_->setTail(footer_->getContentSize().height);
+    }
     rows_->setCount(count_);
     placeFooter();
     // A view kept in place that a shorter list leaves beyond its end, with no row in view, comes back to the end.
@@ -149,9 +152,7 @@ void RowList::placeFooter() {
     if (!footer_ || count_ == 0 || rows_->getMadeRows() == 0) {
         return;
     }
-    const float rowsHeight = rows_->getRowHeight() * static_cast<float>(count_);
-    footer_->setPosition(0, rowsHeight);
-    view_->setMaxBounds({0, 0, 0, rowsHeight + footer_->getContentSize().height});
+    footer_->setPosition(0, rows_->getRowHeight() * static_cast<float>(count_));
 }
 
 void RowList::refill(int index, const Fill& fill) const {
