@@ -134,17 +134,13 @@ void RowList::fill(int count, Fill fill, View view) {
     }
     fill_ = std::move(fill);
     count_ = std::max(count, 0);
-    const vl::Rectangle2D port = view_->getViewPortRect();
     if (footer_) {
         rows_->setTail(footer_->getContentSize().height);
     }
     rows_->setCount(count_);
     placeFooter();
-    // A view kept in place that a shorter list leaves beyond its end, with no row in view, comes back to the end.
     if (view == View::ToTop) {
         view_->lookAt(0, 0, false);
-    } else if (!view_->getMoving() && view_->getEdgeOfBottom() < 0) {
-        view_->lookAt(port.x, port.y, false);
     }
 }
 
