@@ -5,6 +5,7 @@
 #include "Classes/world/MapType.h"
 #include "ui/Layout.h"
 #include "ui/components/UEPComponents.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
@@ -54,7 +55,23 @@ RowList::RowList(ui::UESurfaceNode* surface, const std::string& pane, std::strin
             }
         }
     }
+    rows_ = std::make_unique<ui::RecycledRows>(
+        view_, engine::Point(0, 0),
+        [this](int tag) -> engine::Node* {
+            vl_uiedit::UEComponent* copy = ui::UEEditDecode::getInstance()->copyWithSurface(surface_, template_, tag);
+            if (copy) {
+                tagAll(copy, tag);
+            }
+            return copy;
+        },
+        [this](engine::Node& row, int index) {
+            if (fill_) {
+                fill_(ui::Descendants(&row), index);
+            }
+        });
 }
+
+RowList::~RowList() = default;
 
 void RowList::cache(engine::Node* owner, uint16_t count, uint16_t startPage, uint16_t totalPage,
                     ui::PageRequest* request, ui::PageChanged* changed) {
@@ -74,11 +91,11 @@ void RowList::cache(engine::Node* owner, uint16_t count, uint16_t startPage, uin
 }
 
 engine::Node* RowList::row(int index) const {
-    return view_ ? view_->getComponentByTag(index) : nullptr;
+    return rows_ ? rows_->rowAt(index) : nullptr;
 }
 
-int RowList::rowCount() const {
-    return view_ ? view_->getComponentCount() : 0;
+int RowList::madeRows() const {
+    return rows_ ? rows_->getMadeRows() : 0;
 }
 
 void RowList::setFooter(const std::string& name) {
@@ -89,19 +106,21 @@ void RowList::setFooter(const std::string& name) {
     }
 }
 
-void RowList::fillSelectable(int count, const std::function<void(int index)>& update) {
-    fill(count, [&update](const ui::NamedComponents& row, int index) {
+void RowList::fillSelectable(int count, std::function<void(int index)> update) {
+    fill(count, [this, update = std::move(update)](const ui::NamedComponents& row, int index) {
         row.setEnabled("nk", false);
         row.setEnabled("an", true);
+        // A row shown before for another entry may hold that entry's check.
+        row.setChecked("an", index == chosen_);
         update(index);
     });
 }
 
-bool RowList::choose(int& chosen, vl::UICompoment* button) const {
-    if (engine::Node* previous = row(chosen)) {
+bool RowList::choose(int& chosen, vl::UICompoment* button) {
+    if (engine::Node* previous = row(chosen_)) {
         ui::Descendants(previous).setChecked("an", false);
     }
-    chosen = button->getTag();
+    chosen = chosen_ = button->getTag();
     auto* toggle = dynamic_cast<ui::UEPToggleButton*>(button);
     if (toggle) {
         toggle->setChecked(true);
@@ -109,39 +128,27 @@ bool RowList::choose(int& chosen, vl::UICompoment* button) const {
     return toggle != nullptr;
 }
 
-void RowList::fill(int count, const Fill& fill, View view) {
-    if (!view_) {
+void RowList::fill(int count, Fill fill, View view) {
+    if (!rows_) {
         return;
     }
-    const int rows = std::max(count, rowCount());
-    for (int index = 0; index < rows; ++index) {
-        engine::Node* existing = row(index);
-        if (index >= count) {
-            if (existing) {
-                view_->removeComponentByTag(index);
-            }
-            continue;
-        }
-        auto* copy = dynamic_cast<vl_uiedit::UEComponent*>(existing);
-        if (!copy) {
-            copy = ui::UEEditDecode::getInstance()->copyWithSurface(surface_, template_, index);
-            if (!copy) {
-                return;
-            }
-            copy->setVisible(true);
-            view_->addComponent(copy);
-        }
-        tagAll(copy, index);
-        copy->setPosition(0, static_cast<float>(index * copy->getHeigh()));
-        fill(ui::Descendants(copy), index);
+    fill_ = std::move(fill);
+    count_ = std::max(count, 0);
+    if (footer_) {
+        rows_->setTail(footer_->getContentSize().height);
     }
-    if (const auto* first = dynamic_cast<vl_uiedit::UEComponent*>(row(0)); first && footer_) {
-        footer_->setPosition(first->getPositionX(), static_cast<float>(first->getHeigh() * count));
-    }
-    view_->resetBounds();
+    rows_->setCount(count_);
+    placeFooter();
     if (view == View::ToTop) {
         view_->lookAt(0, 0, false);
     }
+}
+
+void RowList::placeFooter() {
+    if (!footer_ || count_ == 0 || rows_->getMadeRows() == 0) {
+        return;
+    }
+    footer_->setPosition(0, rows_->getRowHeight() * static_cast<float>(count_));
 }
 
 void RowList::refill(int index, const Fill& fill) const {
@@ -151,23 +158,15 @@ void RowList::refill(int index, const Fill& fill) const {
 }
 
 void RowList::remove(int index) {
-    engine::Node* removed = row(index);
-    if (!removed) {
+    if (!rows_ || index < 0 || index >= count_) {
         return;
     }
-    const auto* component = dynamic_cast<vl_uiedit::UEComponent*>(removed);
-    const float height = component ? static_cast<float>(component->getHeigh()) : 0;
-    view_->removeComponentByTag(index);
-    for (int tag = index + 1; tag <= rowCount(); ++tag) {
-        if (engine::Node* below = row(tag)) {
-            tagAll(below, tag - 1);
-            below->setPositionY(below->getPositionY() - height);
-        }
+    if (chosen_ == index) {
+        chosen_ = -1;
+    } else if (chosen_ > index) {
+        --chosen_;
     }
-    if (footer_) {
-        footer_->setPositionY(footer_->getPositionY() - height);
-    }
-    view_->resetBounds();
+    fill(count_ - 1, fill_, View::Kept);
 }
 
 void setUpNameField(const ui::UEPTextInput* field, vl::IMEListener* listener, float fontSize) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Classes/app/config/TextId.h"
@@ -12,6 +13,7 @@ class Node;
 }
 namespace ui {
 class NamedComponents;
+class RecycledRows;
 class UEPTextInput;
 class UESurfaceNode;
 }  // namespace ui
@@ -50,13 +52,18 @@ bool isOnGuildMap();
 /// layout's. Nothing without a field.
 void setUpNameField(const ui::UEPTextInput* field, vl::IMEListener* listener, float fontSize = 0);
 
-/// A window's list: copies of a template in a scroll pane, each found again by its tag, which is its index.
+/// A window's list: copies of a template in a scroll pane, each found again by its tag, which is its index. Only the
+/// entries in view have a row: a row that scrolls out is filled again for the entry that comes in, so that a list of
+/// thousands costs what a screen of rows costs.
 class RowList {
 public:
     using Fill = std::function<void(const ui::NamedComponents& row, int index)>;
 
     /// Takes the template out of the pane, if it lies there, so that only copies remain.
     RowList(ui::UESurfaceNode* surface, const std::string& pane, std::string templateName);
+    ~RowList();
+    RowList(const RowList&) = delete;
+    RowList& operator=(const RowList&) = delete;
 
     bool exists() const { return view_ != nullptr; }
     /// Whether `cache` has put a cached list over the rows.
@@ -66,45 +73,56 @@ public:
     void cache(engine::Node* owner, uint16_t count, uint16_t startPage = 0, uint16_t totalPage = 1,
                ui::PageRequest* request = nullptr, ui::PageChanged* changed = nullptr);
     vl::UIScrollView* view() const { return view_; }
-    /// The copy with that tag, or null.
+    /// The row of that entry while it is in view, else null.
     engine::Node* row(int index) const;
-    int rowCount() const;
+    /// The entries of the list, shown or not.
+    int rowCount() const { return count_; }
+    /// How many rows were ever copied from the template.
+    int madeRows() const;
 
     /// A node that lies below the last row, such as a button that closes the list. It takes a tag that no row has.
     void setFooter(const std::string& name);
     /// Whether a new fill moves the view back to the first row.
     enum class View { ToTop, Kept };
-    /// Reuses the rows that there are, adds those that are missing and removes the others.
-    void fill(int count, const Fill& fill, View view = View::ToTop);
-    /// The same for rows whose button "an" lies under a canvas "nk" that lets its touches through.
-    void fillSelectable(int count, const std::function<void(int index)>& update);
+    /// Shows `count` entries; `fill` fills the row of each entry that is in view, now and whenever it scrolls in.
+    void fill(int count, Fill fill, View view = View::ToTop);
+    /// The same for rows whose button "an" lies under a canvas "nk" that lets its touches through. The chosen row's
+    /// button is checked, the others' not.
+    void fillSelectable(int count, std::function<void(int index)> update);
     /// Caches a page of rows for an owner that asks for the pages and hears when they change, then fills them as
     /// selectable rows. False when the window has no list.
     template <class Owner>
     bool showPage(Owner* owner, uint16_t count, uint16_t startPage, uint16_t totalPage,
-                  const std::function<void(int index)>& update) {
+                  std::function<void(int index)> update) {
         if (!exists()) {
             return false;
         }
         cache(owner, count, startPage, totalPage, owner, owner);
-        fillSelectable(count, update);
+        fillSelectable(count, std::move(update));
         return true;
     }
     /// Moves the choice to the row of a touched button "an": the chosen row's button is unchecked, and the touched one
-    /// checked when it is a toggle. Whether it was one.
-    bool choose(int& chosen, vl::UICompoment* button) const;
-    /// Fills one row again.
+    /// checked when it is a toggle. Whether it was one. The choice stays with its entry as the list scrolls.
+    bool choose(int& chosen, vl::UICompoment* button);
+    /// Fills one row again, if it is in view.
     void refill(int index, const Fill& fill) const;
-    /// Removes a row. Those below move up, and take the tags of their new places.
+    /// Removes an entry's row. The entries below move up, and take the tags of their new places.
     void remove(int index);
 
 private:
+    void placeFooter();
+
     ui::UESurfaceNode* surface_;
     engine::Node* pane_ = nullptr;
     engine::Node* footer_ = nullptr;
     vl::UIScrollView* view_ = nullptr;
     engine::Weak<ui::UIScrollCacheList> cache_;
     std::string template_;
+    std::unique_ptr<ui::RecycledRows> rows_;
+    Fill fill_;
+    int count_ = 0;
+    /// The entry whose button "an" is checked, or -1.
+    int chosen_ = -1;
 };
 
 /// Gives a node and everything below it the tag.

@@ -6,9 +6,11 @@
 #include "Classes/gameui/util/UIUtils.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/GotoUI.h"
+#include "Classes/guild/GuildKit.h"
 #include "Classes/net/NewSendHandler.h"
 #include "platform/engine/base/Clock.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -24,6 +26,9 @@ constexpr const char* kAttackWaiting = "titleshow2";
 constexpr const char* kDefend = "titleshow1";
 constexpr const char* kDefendWaiting = "titleshow3";
 constexpr const char* kCountdown = "djs";
+constexpr const char* kRowToggle = "an";
+/// The template lies in the pane where the first row goes, hidden, with a tag that no row has.
+constexpr int kTemplateTag = -1;
 constexpr int kColourArguments[] = {194, 160};
 
 constexpr TextId kOwnStatus{TextTable::LegionDefenders, 1};
@@ -101,6 +106,8 @@ void LegionDefendersUI::onReceived(NormalNetMsg* message) {
     }
 }
 
+LegionDefendersUI::LegionDefendersUI() : SelectItemBaseUI(false) {}
+
 bool LegionDefendersUI::initList(const std::string& paneName, const std::string& rowName) {
     ui::UEPFileNode* first = getUEFileNode(rowName);
     auto* pane = getUEScrollPan(paneName);
@@ -108,27 +115,43 @@ bool LegionDefendersUI::initList(const std::string& paneName, const std::string&
         return false;
     }
     pane->setVisible(true);
-    vl::UIScrollView* view = pane->getUIScrollView();
-    const std::vector<SelectItemData*> entries = getVItemList();
-    // The template lies in the pane with the tag 0, and is the first row.
-    first->setTag(0);
-    first->setVisible(!entries.empty());
-    for (int index = 0; index < std::ssize(entries); ++index) {
-        auto* row = view->getComponentByTag<ui::UEPFileNode>(index);
-        if (!row) {
-            row = static_cast<ui::UEPFileNode*>(copyTemplate(rowName, index));
-            row->setVisible(true);
-            row->setPosition(0, static_cast<float>(index) * first->getContentSize().height);
-            view->addComponent(row);
-        }
-        const ui::Descendants parts(row);
-        parts.setEnabled("nk", false);
-        parts.setEnabled("an", true);
-        createSelectItem(row, entries[index]);
-    }
-    view->resetBounds();
+    entries_ = getVItemList();
+    first->setVisible(false);
+    first->setTag(kTemplateTag);
+    // Only the entries in view have a row: a full frame of guilds would otherwise build thousands.
+    rows_ = std::make_unique<ui::RecycledRows>(
+        pane->getUIScrollView(), first->getPosition(), [this, rowName](int tag) { return makeRow(rowName, tag); },
+        [this](engine::Node& row, int index) { fillRow(row, index); });
+    rows_->setCount(static_cast<int>(entries_.size()));
     runUIAppear();
     return true;
+}
+
+engine::Node* LegionDefendersUI::makeRow(const std::string& rowName, int tag) {
+    auto* row = dynamic_cast<ui::UEPFileNode*>(copyTemplate(rowName, tag));
+    if (!row) {
+        return nullptr;
+    }
+    guild::tagAll(row, tag);
+    // The rows' toggles are one group, so that checking one unchecks the others in view.
+    if (auto* toggle = ui::Descendants(row).getUEToggleButton(kRowToggle)) {
+        toggles_.push_back(toggle);
+        ui::UEPToggleButton::mutexCheckedState(toggles_, this, &LegionDefendersUI::changeSelect);
+    }
+    return row;
+}
+
+void LegionDefendersUI::fillRow(engine::Node& row, int index) {
+    auto* node = dynamic_cast<ui::UEPFileNode*>(&row);
+    if (!node || index < 0 || index >= std::ssize(entries_)) {
+        return;
+    }
+    const ui::Descendants parts(node);
+    parts.setEnabled("nk", false);
+    parts.setEnabled(kRowToggle, true);
+    createSelectItem(node, entries_[index]);
+    // A row shown before for another entry may hold that entry's check.
+    parts.setChecked(kRowToggle, index == chosen_);
 }
 
 void LegionDefendersUI::createSelectItem(ui::UEPFileNode* row, SelectItemData* entry) {
@@ -168,26 +191,30 @@ void LegionDefendersUI::createSelectItem(ui::UEPFileNode* row, SelectItemData* e
                                   getBattleNum(record->getDefPopNum(), record->getDefTotalNum()));
     }
     showMarkup(parts.getUELabel("4"), count, false);
-    if (auto* toggle = parts.getUEToggleButton("an")) {
-        toggles_.push_back(toggle);
-    }
 }
 
 void LegionDefendersUI::runUIAppear() {
-    ui::UEPToggleButton::mutexCheckedState(toggles_, this, &LegionDefendersUI::changeSelect);
-    if (!toggles_.empty()) {
-        toggles_.front()->setSelected(true);
-        changeSelect(toggles_.front());
+    if (entries_.empty()) {
+        return;
     }
+    if (engine::Node* row = rows_ ? rows_->rowAt(0) : nullptr) {
+        ui::Descendants(row).setChecked(kRowToggle, true);
+    }
+    choose(0);
 }
 
 void LegionDefendersUI::changeSelect(ui::UEPToggleButton* toggle) {
-    const std::vector<SelectItemData*> entries = getVItemList();
-    const int index = toggle ? toggle->getTag() : -1;
-    if (index < 0 || index >= std::ssize(entries)) {
+    if (toggle) {
+        choose(toggle->getTag());
+    }
+}
+
+void LegionDefendersUI::choose(int index) {
+    if (index < 0 || index >= std::ssize(entries_)) {
         return;
     }
-    selected_ = dynamic_cast<LegionBattleData*>(entries[index]);
+    chosen_ = index;
+    selected_ = dynamic_cast<LegionBattleData*>(entries_[index]);
     if (!selected_) {
         return;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes/guild/records/LegionBattleMessages.h"
 #include "Classes/items/SelectItemBaseUI.h"
 
 namespace ui {
+class RecycledRows;
 class UEPToggleButton;
-}
+}  // namespace ui
 
 namespace velora {
 
@@ -16,7 +19,7 @@ class LegionDefendersUI : public SelectItemBaseUI {
 public:
     static LegionDefendersUI* create();
 
-    LegionDefendersUI() : SelectItemBaseUI(false) {}
+    LegionDefendersUI();
     ~LegionDefendersUI() override;
 
     bool init() override;
@@ -35,12 +38,20 @@ protected:
     void runUIAppear() override;
 
 private:
+    engine::Node* makeRow(const std::string& rowName, int tag);
+    void fillRow(engine::Node& row, int index);
     void changeSelect(ui::UEPToggleButton* toggle);
+    void choose(int index);
     void updateButton(const LegionBattleData& record);
     float secondsLeft() const;
 
     engine::Ref<LegionBattleListNetMsg> listMessage_;
+    /// Those of the list's reply, which stays the same while the window is open.
+    std::vector<SelectItemData*> entries_;
+    std::unique_ptr<ui::RecycledRows> rows_;
+    /// The toggles of the rows ever made, which live as long as `rows_`.
     std::vector<ui::UEPToggleButton*> toggles_;
+    int chosen_ = -1;
     engine::Ref<LegionBattleData> selected_;
     float remaining_ = 0;
     uint64_t timeFix_ = 0;

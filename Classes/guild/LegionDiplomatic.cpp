@@ -1,5 +1,7 @@
 #include "Classes/guild/LegionDiplomatic.h"
 
+#include <algorithm>
+
 #include "Classes/app/NotificationMsg.h"
 #include "Classes/gameui/DropDownListItem.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
@@ -123,12 +125,13 @@ void LegionDiplomatic::onReceived(NormalNetMsg* message) {
             return;
         }
         listData_.clear();
+        // Before the rows are filled, which count from the list's times.
+        elapsed_ = 0;
         if (auto* list = message->as<LegionDiplomaticInfoNetMsg>()) {
             onList(*list);
         } else {
             warn(kNotADiplomacyList);
         }
-        elapsed_ = 0;
     } else if (message->succeeded()) {
         message->dispatchTo(this, &LegionDiplomatic::onInvitations, &LegionDiplomatic::onHandled);
     }
@@ -180,7 +183,9 @@ void LegionDiplomatic::updateListItem(int index) {
         return;
     }
     const LegionDiplomaticListItemData& guild = listData_[index];
-    rows_->refill(index, [&guild](const ui::NamedComponents& row, int) {
+    // A row that scrolls in shows the time left now, as the rows in view that the tick has counted down.
+    const float left = std::max(static_cast<float>(guild.time) - elapsed_, 0.0f);
+    rows_->refill(index, [&guild, left](const ui::NamedComponents& row, int) {
         row.setPicture("tuanhui", guild::smallEmblem(guild.icon));
         row.setText("1", guild.name);
         row.setText("2", kLevel.format(int{guild.level}));
@@ -192,7 +197,7 @@ void LegionDiplomatic::updateListItem(int index) {
         }
         std::string time;
         if (counts(guild.status)) {
-            time = kTimeLeft.format(UIUtils::formatTimeWithSeccons(static_cast<float>(guild.time)));
+            time = kTimeLeft.format(UIUtils::formatTimeWithSeccons(left));
         } else if (guild.status == kPostWar && guild::hasRight(guild::kDiplomacyRight)) {
             time = kAfterWar.text();
         } else if (guild.status == kAskedAlliance) {
@@ -214,6 +219,7 @@ void LegionDiplomatic::refreshListItemTime(float elapsed) {
             setText("tz1", UIUtils::formatTimeWithSeccons(left));
         } else if (left < -1) {
             refreshLegionList(false, false);
+            return;
         }
     }
     if (!getSurface() || !rows_->exists()) {
@@ -221,17 +227,20 @@ void LegionDiplomatic::refreshListItemTime(float elapsed) {
     }
     for (int index = 0; index < std::ssize(listData_); ++index) {
         const LegionDiplomaticListItemData& guild = listData_[index];
-        if (!counts(guild.status) || guild.time == 0 || !rows_->row(index)) {
+        if (!counts(guild.status) || guild.time == 0) {
             continue;
         }
+        // Only the rows in view are written; a time that ran out asks for the list wherever its row lies.
         const float left = static_cast<float>(guild.time) - elapsed_;
-        if (left >= 0) {
+        if (left >= 0 && rows_->row(index)) {
             const std::string time = kTimeLeft.format(UIUtils::formatTimeWithSeccons(left));
             if (!time.empty()) {
                 rows_->refill(index, [&time](const ui::NamedComponents& row, int) { row.setText("4", time); });
             }
         } else if (left < -1) {
+            // One request brings every time anew: a list of many that ran out together asks once.
             refreshLegionList(false, false);
+            return;
         }
     }
 }

@@ -145,6 +145,8 @@ void LegionFortress::colourCost(const ui::NamedComponents& row, const char* name
 }
 
 void LegionFortress::updateTime(float elapsed) {
+    // One list brings every fortress anew: those that finish together ask once.
+    bool asked = false;
     for (int index = 0; index < std::ssize(listData_); ++index) {
         LegionFortressData& fortress = listData_[index];
         if (fortress.status != kBeingRaised || fortress.time <= 0) {
@@ -152,7 +154,10 @@ void LegionFortress::updateTime(float elapsed) {
         }
         float left = fortress.time - elapsed;
         if (left <= 0) {
-            requestQuietly(new LegionFortressInfoNetMsg(openerId_));
+            if (!asked) {
+                requestQuietly(new LegionFortressInfoNetMsg(openerId_));
+                asked = true;
+            }
             left = 0;
         }
         fortress.time = left;

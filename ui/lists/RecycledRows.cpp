@@ -80,7 +80,7 @@ void RecycledRows::handBackAll() {
 
 void RecycledRows::setBounds() {
     if (view_) {
-        const float height = count_ > 0 ? firstPlace_.y + static_cast<float>(count_) * rowHeight_ : 0;
+        const float height = count_ > 0 ? firstPlace_.y + static_cast<float>(count_) * rowHeight_ + tail_ : 0;
         view_->setMaxBounds({0, 0, 0, height});
     }
 }

@@ -28,6 +28,8 @@ public:
     /// Shows `count` entries, all filled anew.
     void setCount(int count);
     int getCount() const { return count_; }
+    /// Room kept below the last row, for a node that follows the rows. Taken at the next `setCount`.
+    void setTail(float height) { tail_ = height; }
     /// Fills the shown rows again, for entries that changed.
     void refill();
     /// Null unless the entry is in view.
@@ -54,6 +56,7 @@ private:
     int made_ = 0;
     bool placing_ = false;
     float rowHeight_ = 0;
+    float tail_ = 0;
     std::map<int, engine::Weak<engine::Node>> shown_;
     /// Kept while out of the content.
     std::vector<engine::Ref<engine::Node>> spare_;

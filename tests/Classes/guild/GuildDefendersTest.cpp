@@ -1,7 +1,10 @@
 #include "Classes/guild/LegionDefendersUI.h"
 #include "platform/engine/base/Clock.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/HostileFrames.h"
 #include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -77,6 +80,42 @@ TEST_F(GuildDefendersTest, ARowChosenAgainCountsTheSecondsSinceTheListCame) {
     EXPECT_TRUE(sees("LegionDefendersUI/titleshow2"));
     EXPECT_FALSE(sees("LegionDefendersUI/titleshow"));
     EXPECT_TRUE(sees("LegionDefendersUI/djs"));
+}
+
+TEST_F(GuildDefendersTest, AFullFrameOfGuildsBuildsAScreenOfRowsAndTheChoiceFollowsItsGuild) {
+    std::vector<Wire> guilds;
+    for (size_t size = 2 + 8; size + battleGuild(0, "G0000", 1, 1, 20).size() <= rig::kLargestBody;
+         size += guilds.back().size()) {
+        char name[8];
+        std::snprintf(name, sizeof name, "G%04zu", guilds.size());
+        guilds.push_back(battleGuild(1000 + guilds.size(), name, 1, 1, 20));
+    }
+    ASSERT_GT(guilds.size(), 1500u);
+    LegionDefendersUI* window = openBattles(guilds, 0, 0);
+    ASSERT_TRUE(window);
+    vl::UIScrollView* view = node<ui::UEPScrollPan>("LegionDefendersUI/nrk")->getUIScrollView();
+    const int atTop = view->getComponentCount();
+    EXPECT_LT(atTop, 30);
+    const float rowHeight = view->getComponentByTag(0)->getContentSize().height;
+    const auto scrollTo = [&](int entry) {
+        view->lookAt(0, static_cast<float>(entry) * rowHeight, false);
+        settle();
+        EXPECT_LE(view->getComponentCount(), atTop + 1);
+        return ui::Descendants(view->getComponentByTag(entry));
+    };
+
+    EXPECT_EQ(scrollTo(1400).getText("1"), "G1400");
+    tap("\"G1401\"");
+    frames();
+    EXPECT_EQ(window->getSelected()->getLegionID(), 2401u);
+    EXPECT_TRUE(ui::Descendants(view->getComponentByTag(1401)).isChecked("an"));
+    EXPECT_FALSE(ui::Descendants(view->getComponentByTag(1400)).isChecked("an"));
+    const int last = static_cast<int>(guilds.size()) - 1;
+    const ui::Descendants lastRow = scrollTo(last);
+    EXPECT_EQ(lastRow.getText("1"), "G" + std::to_string(last));
+    EXPECT_FALSE(lastRow.isChecked("an"));
+    EXPECT_FALSE(scrollTo(0).isChecked("an"));
+    EXPECT_TRUE(scrollTo(1401).isChecked("an"));
 }
 
 TEST_F(GuildDefendersTest, AFailedListClosesTheWindow) {

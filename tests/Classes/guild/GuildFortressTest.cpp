@@ -63,26 +63,38 @@ protected:
 TEST_F(GuildFortressTest, EachStatusShowsItsLineButtonsAndExperience) {
     openFortresses({fort(0, 0), fort(1, 1, 40), fort(2, 2, 0, 0, "Held by the council"), fort(0, 3, 8, 30000),
                     fort(1, 4), fort(2, 0, 8, 5000, "Ready", 0)});
-    EXPECT_EQ(texts("LegionFortress/t4"),
-              (std::vector<std::string>{"Hall", "Workshop", "Treasury", "Hall", "Workshop", "Treasury"}));
+    // Four rows are in view.
+    EXPECT_EQ(texts("LegionFortress/t4"), (std::vector<std::string>{"Hall", "Workshop", "Treasury", "Hall"}));
     EXPECT_EQ(text("LegionFortress/yhg1[0]"), "Raising takes 8s");
     EXPECT_EQ(colour("LegionFortress/yhg1[0]"), kWhite);
     EXPECT_THAT(text("LegionFortress/yhg1[1]"), testing::MatchesRegex("Being raised: (40|39)s left"));
     EXPECT_EQ(colour("LegionFortress/yhg1[1]"), kGreen);
     EXPECT_EQ(text("LegionFortress/yhg1[2]"), "Held by the council");
     EXPECT_EQ(colour("LegionFortress/yhg1[2]"), kRed);
-    EXPECT_EQ(text("LegionFortress/yhg1[4]"), "Fully raised");
-    EXPECT_EQ(text("LegionFortress/yhg1[5]"), "Ready");
-    EXPECT_EQ(colour("LegionFortress/yhg1[5]"), kWhite);
-
-    EXPECT_EQ(count("LegionFortress/fh"), 2u);  // the two that may be raised
+    EXPECT_EQ(count("LegionFortress/fh"), 1u);
     EXPECT_EQ(count("LegionFortress/an1"), 1u);
     EXPECT_EQ(text("LegionFortress/hfs1"), "30000");
     EXPECT_EQ(colour("LegionFortress/hfs1"), kRed);  // more than the treasury holds
     EXPECT_NE(colour("LegionFortress/hfs[0]"), kRed);
-    EXPECT_EQ(count("LegionFortress/nk1"), 4u);  // not for the full one, nor without experience
+    EXPECT_EQ(count("LegionFortress/nk1"), 4u);
     EXPECT_EQ(text("LegionFortress/exp1[0]"), "400/1000");
     EXPECT_EQ(text("LegionFortress/sz"), "25000");
+
+    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("LegionFortress/xkk")->getUIScrollView();
+    view->lookAt(0, 1000, false);
+    settle();
+    const ui::Descendants full(view->getComponentByTag(4));
+    const ui::Descendants ready(view->getComponentByTag(5));
+    ASSERT_NE(full.getUENode("yhg1"), nullptr);
+    ASSERT_NE(ready.getUENode("yhg1"), nullptr);
+    EXPECT_EQ(full.getText("yhg1"), "Fully raised");
+    EXPECT_EQ(ready.getText("yhg1"), "Ready");
+    EXPECT_EQ(dynamic_cast<ui::UEPLabel*>(ready.getUENode("yhg1"))->getLabel()->getColor(), kWhite);
+    // Neither the full one nor the one without experience shows it; both may be raised again.
+    EXPECT_FALSE(full.getUENode("nk1")->isVisible());
+    EXPECT_FALSE(ready.getUENode("nk1")->isVisible());
+    EXPECT_FALSE(full.getUENode("an")->isVisible());
+    EXPECT_TRUE(ready.getUENode("an")->isVisible());
 }
 
 TEST_F(GuildFortressTest, EqualMoneyIsEnough) {
