@@ -18,6 +18,7 @@
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/login/account/AccountData.h"
+#include "Classes/login/flow/LoginMessages.h"
 #include "Classes/login/pages/UI_Queue.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NewSendHandler.h"
@@ -302,6 +303,35 @@ TEST_F(ScenesTest, TheRequestsOfAnEndedLoginEndWithItAndAskNothingOfIt) {
     }
     EXPECT_TRUE(passUntil([] { return LoginSession::isOpen(); })) << "the login scene has not entered";
     EXPECT_THAT(faults.take(), testing::IsEmpty()) << "a store of the ended login was made again";
+}
+
+// Replies name no request: one to the login that ends, on its way or read and not yet handed out, would reach the next
+// login on the same connection and be taken for its own answer. A return to the role list ends the connection with the
+// login's link, nothing read of it is handed out, and the next login selects its server and asks for its roles on a
+// new connection, where only its own answer is read.
+TEST_F(ScenesTest, BackAtTheRoleListTheNextLoginReadsNoAnswerToTheLastOnes) {
+    const auto roles = [](uint32_t id, std::string_view name) {
+        return Wire().u16(1).u32(id).u8(1).u8(0).u16(12).str(name).str("Town").u8(0).str("").u32(77);
+    };
+    NewSendHandler::sendNetMsg(new NetMsgRoleList("ann", 11));  // asked by the login that ends
+    server.expect(0x2002);
+    server.sendRaw(rig::serverFrame(0x2003, roles(7, "Gone")), 1);  // its answer, read but not handed out yet
+    controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_FALSE(controller().getSocketController()->getIsConnected());
+    // The role page asks as its scene has entered.
+    ASSERT_TRUE(passUntil([] { return controller().getSocketController()->getNetWork() != nullptr; }));
+
+    server.expectConnection();
+    server.expect(0x1048);
+    server.reply(0x1049, Wire().str("").str("code").zeros(12).str("127.0.0.1").u16(server.port()));  // stay here
+    server.expect(0x200E);
+    server.reply(0x200F);
+    server.expect(0x2002);
+    server.reply(0x2003, roles(8, "Kept"));
+    settle();
+    const std::vector<UserRoleInfo>& shown = controller().getAccountData()->getRoles();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, "Kept");
 }
 
 // The control that takes the map's touches lasts the run, but the marker of a tap belongs to the map it was shown on.
