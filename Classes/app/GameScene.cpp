@@ -31,6 +31,7 @@
 #include "Classes/player/hero/User.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
+#include "Classes/shop/PurchaseOutcome.h"
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/social/voice/VoiceRequest.h"
@@ -147,6 +148,7 @@ void GameScene::onEnterTransitionDidFinish() {
 }
 
 void GameScene::buildLayers() {
+    PurchaseOutcome::instance();  // from now on it hears how each purchase of the login ends
     gameWorld_ = GameWorld::initGameWorld();
     gameLayer_->addChild(gameWorld_, kWorldDepth);
     mainMenuShown_ = 0;

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "Classes/app/DataProcess.h"
 #include "Classes/app/GameFunInterface.h"
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/login/sdk/SdkBridges.h"
-#include "Classes/net/requests/UnansweredWatch.h"
 #include "platform/engine/scene/Scene.h"
 #include "velorasoft/ui/UIListeners.h"
 
@@ -152,27 +150,6 @@ private:
     uint8_t mainMenuShown_ = 0;
     /// The server has put the player out; later failures to connect are not reported.
     bool putOut_ = false;
-    /// What the player's purse and bag held, to tell whether a purchase went through.
-    struct Holdings {
-        int64_t money = 0;
-        int64_t diamonds = 0;
-        int64_t items = 0;
-        bool operator==(const Holdings&) const = default;
-    };
-    static Holdings holdings();
-    /// The bag has come anew after a reconnect cut a purchase off, and with the role's record the purse: the player
-    /// hears what the server did.
-    void tellPurchaseOutcome();
-
-    /// A purchase was under way when the link went: what the player held then, until the server's bag and purse tell
-    /// whether the server carried it out.
-    std::optional<Holdings> purchaseDoubt_;
-    UnansweredWatch bagAnew_{[](NormalNetMsg*) {},  // the next reconnect asks for the bag again
-                             [this](NormalNetMsg* reply) {
-                                 if (reply->succeeded()) {
-                                     tellPurchaseOutcome();
-                                 }
-                             }};
 };
 
 /// Opens a window in the game scene, if there is one of each: `openWindow(LanternUI::create());`.

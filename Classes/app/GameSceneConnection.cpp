@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <utility>
-
 #include "Classes/app/ExitGameNetMsg.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -12,10 +9,6 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/hud/MainUI.h"
-#include "Classes/guild/records/LegionShopBuyNetMsg.h"
-#include "Classes/items/records/ItemActionMessages.h"
-#include "Classes/items/records/Pack.h"
-#include "Classes/items/records/PropItemData.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/net/NetHandler.h"
 #include "Classes/net/NewSendHandler.h"
@@ -24,7 +17,6 @@
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
-#include "Classes/shop/records/MallMessages.h"
 #include "Classes/story/StoryExecutor.h"
 #include "Classes/world/GameWorld.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -39,8 +31,6 @@ constexpr TextId kReconnectFailed{TextTable::Warning, 229};
 constexpr TextId kPutOut{TextTable::Common, 301};
 constexpr TextId kLinkClosed{TextTable::Common, 303};
 constexpr TextId kAccountInUse{TextTable::Common, 304};
-constexpr TextId kPurchaseNotMade{TextTable::Shop, 13};
-constexpr TextId kPurchaseMade{TextTable::Shop, 14};
 
 constexpr const char* kReconnect = "reconnect";
 constexpr const char* kGiveUp = "netclose";
@@ -56,10 +46,6 @@ constexpr uint16_t kGameEntered = 0x2007;
 /// No reply has this type, so the wait lasts through all the steps.
 constexpr int kReconnectWait = 1000;
 
-/// What costs the player: a purchase whose reply the lost link cut off is told of once the server has stated the purse
-/// and the bag again.
-constexpr uint16_t kPurchases[] = {NpcBuyRequest::kRequest, ShopBuyNetMsg::kRequest, ShopBuyTryOnNetMsg::kRequest,
-                                   LegionShopBuyNetMsg::kRequest};
 constexpr float kReconnectSeconds = 20;
 
 MainController& controller() {
@@ -198,10 +184,6 @@ void GameScene::fastConnect() {
 }
 
 void GameScene::reconnectDataReset() {
-    // The first cut-off holds what the player had before any of the purchases under way.
-    if (!purchaseDoubt_ && std::ranges::any_of(kPurchases, &NewSendHandler::isUnderWay)) {
-        purchaseDoubt_ = holdings();
-    }
     NewSendHandler::cleanAllNetMsg();
     NetHandler::instance()->giveUpAll();
 }
@@ -210,36 +192,10 @@ void GameScene::reconnectedDataInit() {
     if (RightPad* pad = hudPart(&MainUI::getRightPad)) {
         pad->initFastButton();
     }
-    auto* bag = new EquipBagPackNetMsg;
-    NewSendHandler::sendNetMsg(bag);
-    if (purchaseDoubt_) {
-        bagAnew_.watch(bag);
-    }
+    NewSendHandler::sendNetMsg(new EquipBagPackNetMsg);
     NewSendHandler::sendNetMsg(new FashionBagPackNetMsg);
     NewSendHandler::sendNetMsg(new RoleEquipNetMsg);
     TaskPopMenuManager::instance()->setIsPoped(0);
-}
-
-GameScene::Holdings GameScene::holdings() {
-    const UserData& record = *MainController::userData;
-    Holdings held{.money = record.getMoney(), .diamonds = record.getDiamond()};
-    if (const Pack* bag = record.getPacksack()) {
-        for (const auto& [slot, entry] : bag->getItems()) {
-            held.items += entry->getPropItem()->num;
-        }
-    }
-    return held;
-}
-
-void GameScene::tellPurchaseOutcome() {
-    if (!purchaseDoubt_) {
-        return;
-    }
-    const Holdings before = *std::exchange(purchaseDoubt_, std::nullopt);
-    const Holdings now = holdings();
-    // Only the server's purse and bag tell: paid for, or more in the bag, and it went through.
-    const bool made = now.money < before.money || now.diamonds < before.diamonds || now.items > before.items;
-    warn(made ? kPurchaseMade : kPurchaseNotMade);
 }
 
 void GameScene::processPacket(NetPackage* package) {

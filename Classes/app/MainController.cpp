@@ -177,8 +177,10 @@ void MainController::backToLoginScene(int page) {
     }
     // The chat first, then the banner, and with them every other store of this login, the waiting guides among them.
     LoginSession::end();
-    // The login's link ends with it, also where the next login keeps the connection (the role list): what it asked is
-    // answered by nothing that the next one reads, and whoever still waits for it hears so.
+    // The login's link and connection end with it, also on the way back to the role list: since replies name no
+    // request, one still on its way would be read by the next login as its own. What it asked is answered by nothing
+    // that the next one reads, whoever still waits for it hears so, and the next login connects anew.
+    closeConnect();
     NewSendHandler::cleanAllNetMsg();
     socketController_->setCanGetPackege(false);
     state_ = GAMESTATE_LOGIN;

@@ -62,6 +62,8 @@ enum class LoginStore {
     arenaQueue,
     /// The timed gift's claims under way, whose refusal or loss draws the gift again on the HUD shown then.
     giftClaims,
+    /// The purchases whose reply was lost, told once the server has stated the purse and the bag again.
+    purchaseOutcome,
     /// The shortcut slots that live, which a reply may name (`FastProtect`).
     fastSlots,
     /// The floating numbers that have played and wait to be shown again (`NumEffectShowManager`).

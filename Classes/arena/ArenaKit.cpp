@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "Classes/app/MainController.h"
 #include "Classes/arena/records/ArenaRecords.h"
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
+#include "Classes/net/NetPackage.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
@@ -128,19 +132,22 @@ constexpr TextId kTimeOverAction = arena::text(10);
 constexpr TextId kTimeOverNotice = arena::text(13);
 constexpr TextId kWaitedAndExpected = arena::text(17);
 constexpr TextId kUnknownWait = arena::text(18);
+constexpr TextId kQueueTakenBack = arena::text(20);
 constexpr float kLongestWait = 7200;
 
 }  // namespace
 
-ArenaQueueWindow::ArenaQueueWindow()
-    : queueLost_([](NormalNetMsg* request) { QueueAcceptances::instance().lost(request); }) {}
+ArenaQueueWindow::ArenaQueueWindow() = default;
 
 void ArenaQueueWindow::queueUp(NormalNetMsg* request) {
     waitTimedOut_ = false;
     waitElapsed_ = 0;
     this->request(request);
-    queueLost_.watch(request);
     QueueAcceptances::instance().sent(request, *this);
+}
+
+QueueAcceptances::QueueAcceptances() : watch_([this](NormalNetMsg* request) { lost(request); }) {
+    NewSendHandler::addPackageListener(SendHandler::kGameEntered, this);
 }
 
 QueueAcceptances& QueueAcceptances::instance() {
@@ -150,6 +157,7 @@ QueueAcceptances& QueueAcceptances::instance() {
 void QueueAcceptances::sent(NormalNetMsg* request, ArenaQueueWindow& window) {
     std::erase_if(asked_, [](const Asked& asked) { return !asked.request; });  // answered, or dropped with its link
     asked_.push_back({request, &window, engine::Ref<NormalNetMsg>::adopt(window.quitRequest())});
+    watch_.watch(request);
     // Heard by its id, which reaches it also once its window has gone or been told that no reply came.
     if (heard_.insert(request->getResponseType()).second) {
         NewSendHandler::addNetMsgListener(request->getResponseType(), this);
@@ -159,7 +167,24 @@ void QueueAcceptances::sent(NormalNetMsg* request, ArenaQueueWindow& window) {
 void QueueAcceptances::lost(NormalNetMsg* request) {
     for (Asked& asked : asked_) {
         asked.lost = asked.lost || asked.request == request;
+        if (asked.request == request && NewSendHandler::isDroppedForReconnect(request)) {
+            cutOff_ = asked.leave;  // no reply of its link can come any more
+        }
     }
+}
+
+void QueueAcceptances::onReceived(NetPackage* entered) {
+    UserData& record = *MainController::userData;
+    engine::Ref<NormalNetMsg> leave = std::exchange(cutOff_, nullptr);
+    if (!leave && record.getIsQueueMode()) {
+        leave = queued_;
+    }
+    if (entered->getResult() != 0 || !leave) {
+        return;
+    }
+    NewSendHandler::sendNetMsg(leave);
+    record.setIsQueueMode(false);
+    warn(kQueueTakenBack);
 }
 
 void QueueAcceptances::onReceived(NormalNetMsg* reply) {
@@ -173,6 +198,7 @@ void QueueAcceptances::onReceived(NormalNetMsg* reply) {
         return;  // not queued: nothing to show or to take back
     }
     if (ArenaQueueWindow* window = asked.window.get()) {
+        queued_ = asked.leave;
         if (asked.lost) {
             window->onReceived(reply);  // it no longer hears the reply itself
         }

@@ -92,24 +92,26 @@ protected:
 private:
     friend class QueueAcceptances;
     static constexpr int kTimeOverIcon = 48;
-
-    /// Hears a queue request go unanswered, so that its acceptance is shown should it come late.
-    UnansweredWatch queueLost_;
 };
 
-/// The queue requests under way, of the login: a queue has no undo, so the server's acceptance is never dropped. One
-/// that comes after the player was told that none came is shown by the window that asked, the waiting dialog with
-/// its leave, and one whose window has gone is taken back by leaving the queue.
-class QueueAcceptances : public NetMsgListener {
+/// The queue requests of the login: a queue has no undo, so the server's acceptance is never dropped. One that comes
+/// after the player was told that none came is shown by the window that asked, the waiting dialog with its leave, and
+/// one whose window has gone is taken back by leaving the queue.
+///
+/// A link that ends while a queue request is under way or the player waits in the queue leaves the client not knowing
+/// whether the server still holds the player there, and nothing can ask it. The queue is then taken back: once the game
+/// is entered on the new link, the leave goes out on it and the player is told, so that no fight comes that the player
+/// does not know of; one tap queues again.
+class QueueAcceptances : public NetMsgListener, public NetPackageListener {
 public:
     static QueueAcceptances& instance();
 
     /// `request` has just been sent by `window`.
     void sent(NormalNetMsg* request, ArenaQueueWindow& window);
-    /// No reply is expected any more by the window that sent it.
-    void lost(NormalNetMsg* request);
 
     void onReceived(NormalNetMsg* reply) override;
+    /// The game is entered again.
+    void onReceived(NetPackage* entered) override;
 
 private:
     struct Asked {
@@ -121,8 +123,18 @@ private:
         bool lost = false;
     };
 
+    QueueAcceptances();
+    /// No reply is expected any more by the window that sent it.
+    void lost(NormalNetMsg* request);
+
     std::vector<Asked> asked_;
     std::set<uint16_t> heard_;
+    /// Hears each queue request go unanswered, whether its window still lives or not.
+    UnansweredWatch watch_;
+    /// The leave of the queue that the server accepted last, which the player may still wait in.
+    engine::Ref<NormalNetMsg> queued_;
+    /// The leave of a queue request that its link's end cut off: the server may have accepted it.
+    engine::Ref<NormalNetMsg> cutOff_;
 };
 
 }  // namespace velora

@@ -143,7 +143,15 @@ NewSendHandler::Sending* NewSendHandler::find(uint64_t ticket) const {
 }
 
 void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
-    getInstance()->send(message);
+    if (NewSendHandler* self = getInstance(); self->send(message)) {
+        self->addJoiners(message);
+    }
+}
+
+void NewSendHandler::addJoiners(NormalNetMsg* message) {
+    if (const auto joiners = joiners_.find(message->getRequestType()); joiners != joiners_.end()) {
+        joiners->second.forEach([&](NetMsgListener* listener) { message->addListener(listener); });
+    }
 }
 
 void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener, bool wait, bool showFailure) {
@@ -153,6 +161,7 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message, NetMsgListener* listener,
     }
     message->removeAlllisteners();
     message->addListener(listener);
+    self->addJoiners(message);
     if (listener != nullptr) {
         listener->onAsked(message);
     }
@@ -319,10 +328,18 @@ void NewSendHandler::removeNetMsgListener(uint16_t responseId, NetMsgListener* l
     });
 }
 
+void NewSendHandler::joinEverySending(uint16_t requestType, NetMsgListener* listener) {
+    if (listener != nullptr) {
+        getInstance()->joiners_[requestType].addUnique(listener);
+    }
+}
+
 void NewSendHandler::removeNetMsgListener(NetMsgListener* listener) {
     NewSendHandler* self = getInstance();
-    for (auto& [responseId, listeners] : self->listeners_) {
-        listeners.remove(listener);
+    for (auto* byId : {&self->listeners_, &self->joiners_}) {
+        for (auto& [id, listeners] : *byId) {
+            listeners.remove(listener);
+        }
     }
     self->leaveSendings([&] {
         for (NormalNetMsg* message : self->listened_) {
@@ -342,6 +359,7 @@ void NewSendHandler::removeAllNetMsgListener() {
         }
     });
     self->listeners_.clear();
+    self->joiners_.clear();
 }
 
 void NewSendHandler::leaveSendings(const std::function<void()>& remove) {
@@ -438,8 +456,10 @@ std::vector<std::type_index> NewSendHandler::listenerTypes() {
         return {};
     }
     std::vector<std::type_index> types;
-    for (const auto& [responseId, listeners] : instance->listeners_) {
-        listeners.forEach([&](NetMsgListener* listener) { types.emplace_back(typeid(*listener)); });
+    for (const auto* byId : {&instance->listeners_, &instance->joiners_}) {
+        for (const auto& [id, listeners] : *byId) {
+            listeners.forEach([&](NetMsgListener* listener) { types.emplace_back(typeid(*listener)); });
+        }
     }
     for (const auto& [type, listeners] : instance->packageListeners_) {
         listeners.forEach([&](NetPackageListener* listener) { types.emplace_back(typeid(*listener)); });

@@ -72,6 +72,9 @@ public:
     }
     /// Also takes the listener off the requests that are under way for that id.
     static void removeNetMsgListener(uint16_t responseId, NetMsgListener* listener);
+    /// Makes the listener one of the own listeners of every sending of the request from now on, whoever sends it and
+    /// with whatever listener: a store that is to hear how each one ends, its loss among them.
+    static void joinEverySending(uint16_t requestType, NetMsgListener* listener);
     /// Takes the listener off every id and every message.
     static void removeNetMsgListener(NetMsgListener* listener);
     /// Package listeners and callbacks stay.
@@ -187,6 +190,8 @@ private:
 
     /// Whether the message now waits for a reply.
     bool send(NormalNetMsg* message);
+    /// Adds those who join every sending of its request to the own listeners of the one just made.
+    void addJoiners(NormalNetMsg* message);
     Sending* find(uint64_t ticket) const;
     /// Takes the sending that the reply answers out of the pending table; null when it answers none.
     std::unique_ptr<Sending> takeSending(NetPackage* package);
@@ -232,6 +237,8 @@ private:
     /// Every live message that has had a listener of its own, so that a dying listener can leave them all.
     std::unordered_set<NormalNetMsg*> listened_;
     std::map<uint16_t, engine::ListenerList<NetMsgListener*>> listeners_;
+    /// By request id: who joins each sending of it (`joinEverySending`).
+    std::map<uint16_t, engine::ListenerList<NetMsgListener*>> joiners_;
     std::map<uint16_t, engine::ListenerList<NetPackageListener*>> packageListeners_;
     std::map<uint16_t, engine::ListenerList<tNetNotifyCallBack>> callBacks_;
     float sinceAgeing_ = 0;

@@ -152,6 +152,10 @@ std::unique_ptr<NetPackage> SocketController::getPackage() {
         const std::scoped_lock lock(receivedMutex_);
         taken_.swap(received_);
     }
+    // Read on a link that has ended: it answers nothing, and tells the next login nothing.
+    while (nextTaken_ < taken_.size() && taken_[nextTaken_]->getLink() != link_) {
+        taken_[nextTaken_++].reset();
+    }
     if (nextTaken_ < taken_.size()) {
         if (!canGetPackage_) {
             return nullptr;

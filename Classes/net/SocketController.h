@@ -55,8 +55,10 @@ public:
     /// The link that requests are written on now, and that each package received from now on is stamped with. Every
     /// `connect` starts a new one, and so does `beginLink`. No two links of a run, of any controller, share a number.
     uint32_t getLink() const { return link_; }
-    /// Starts a new link on the same connection: a logout that keeps it for the next login. What was asked before is
-    /// answered by nothing read from now on.
+    /// Starts a new link. What was asked before is answered by nothing read from now on, and what was read of the last
+    /// link and not handed out yet is never handed out. Replies name no request, so one still on its way when a new
+    /// link begins on the same connection would be read as the new link's: a logout therefore ends the connection, and
+    /// the next login opens a new one.
     void beginLink();
 
     /// Fills in the request head, keeping the package's result byte, and sends the package.
@@ -67,8 +69,8 @@ public:
     /// Sends a ping; after three unanswered ones, gives up the link with `kTimedOut`.
     void sendPing();
 
-    /// The next received package; null when there is none or delivery is paused. What arrived before a failure is
-    /// still handed out, and the failed connection goes once all of it has been taken.
+    /// The next received package of the current link; null when there is none or delivery is paused. What arrived
+    /// before a failure is still handed out, and the failed connection goes once all of it has been taken.
     std::unique_ptr<NetPackage> getPackage();
     /// Copies of the queued packages of a type, which stay queued. Works while delivery is paused.
     PackageQueue getPackByType(uint16_t type);

@@ -115,6 +115,13 @@ void LoginNetMsgHandler::reqSelectServer() {
 }
 
 void LoginNetMsgHandler::reqRoles() {
+    // Back to the role list after a logout, which ended the connection with its link, the server is selected and the
+    // client validated on a new one first; the validation then asks for the roles.
+    const SocketController* socket = MainController::getInstance()->getSocketController();
+    if (!socket->getIsConnected() && !socket->getNetWork()) {
+        reqSelectServer();
+        return;
+    }
     sendNormalNetMsg(new NetMsgRoleList(accountData().getAccountForValidate(), currentServer().getLogicSvrID()));
 }
 

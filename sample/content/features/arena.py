@@ -21,6 +21,7 @@ texts(
         13: '<font size="22">No opponent could be found. Try again later.</font>',
         14: ["You beat", "You lost to"],
         16: '<font size="20" color="FFA99C86">Nobody holds first place yet.</font>',
+        20: "The link was lost, and with it your place in the queue. Queue again when you wish.",
         23: '<font size="24">The match begins in {0%s}</font>',
         100: "Nobody yet",
         103: "Score {0%d}",

@@ -12,8 +12,8 @@ texts(
         10: "{0%d} left",
         11: "Ends in {0%s}",
         12: "That offer can no longer be bought.",
-        13: "The link was lost: your purchase did not go through, and nothing was taken.",
-        14: "The link was lost during your purchase: it went through, and what you bought is in your bag.",
+        13: "Your purchase did not go through, and nothing was taken.",
+        14: "Your purchase went through: what you bought is in your bag.",
     },
 )
 

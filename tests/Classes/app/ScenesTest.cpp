@@ -18,6 +18,7 @@
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/login/account/AccountData.h"
+#include "Classes/login/flow/LoginMessages.h"
 #include "Classes/login/pages/UI_Queue.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NewSendHandler.h"
@@ -42,6 +43,7 @@
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/RoleWire.h"
+#include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/graphics/node/VLNode.h"
 
@@ -303,6 +305,35 @@ TEST_F(ScenesTest, TheRequestsOfAnEndedLoginEndWithItAndAskNothingOfIt) {
     EXPECT_THAT(faults.take(), testing::IsEmpty()) << "a store of the ended login was made again";
 }
 
+// Replies name no request: one to the login that ends, on its way or read and not yet handed out, would reach the next
+// login on the same connection and be taken for its own answer. A return to the role list ends the connection with the
+// login's link, nothing read of it is handed out, and the next login selects its server and asks for its roles on a
+// new connection, where only its own answer is read.
+TEST_F(ScenesTest, BackAtTheRoleListTheNextLoginReadsNoAnswerToTheLastOnes) {
+    const auto roles = [](uint32_t id, std::string_view name) {
+        return Wire().u16(1).u32(id).u8(1).u8(0).u16(12).str(name).str("Town").u8(0).str("").u32(77);
+    };
+    NewSendHandler::sendNetMsg(new NetMsgRoleList("ann", 11));  // asked by the login that ends
+    server.expect(0x2002);
+    server.sendRaw(rig::serverFrame(0x2003, roles(7, "Gone")), 1);  // its answer, read but not handed out yet
+    controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_FALSE(controller().getSocketController()->getIsConnected());
+    // The role page asks as its scene has entered.
+    ASSERT_TRUE(passUntil([] { return controller().getSocketController()->getNetWork() != nullptr; }));
+
+    server.expectConnection();
+    server.expect(0x1048);
+    server.reply(0x1049, Wire().str("").str("code").zeros(12).str("127.0.0.1").u16(server.port()));  // stay here
+    server.expect(0x200E);
+    server.reply(0x200F);
+    server.expect(0x2002);
+    server.reply(0x2003, roles(8, "Kept"));
+    settle();
+    const std::vector<UserRoleInfo>& shown = controller().getAccountData()->getRoles();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, "Kept");
+}
+
 // The control that takes the map's touches lasts the run, but the marker of a tap belongs to the map it was shown on.
 TEST_F(ScenesTest, TheNextLoginShowsNoMarkerOfTheLastOnesTap) {
     tapMap(rig::Tile{22, 30}.centre());
@@ -373,33 +404,46 @@ TEST_F(ScenesTest, ANewRoleWaitsForTheEndOfTheOpening) {
     EXPECT_FALSE(MainController::userData->getshowGuo());
 }
 
-// A purchase under way when the link goes may have been carried out: once the game is back, the purse of the role's
-// record and the bag that is asked for again tell which, and the player hears only that.
-TEST_F(ScenesTest, APurchaseThatTheLostLinkCutOffIsToldAsTheServerThenHoldsIt) {
-    constexpr const char* kNotMade = "The link was lost: your purchase did not go through, and nothing was taken.";
-    constexpr const char* kMade =
-        "The link was lost during your purchase: it went through, and what you bought is in "
-        "your bag.";
+// A purchase whose reply was lost may have been carried out: its wait ran out on a link that stands, or the link went.
+// Once the server has stated the purse and the bag again (the bag asked for anew, with the purse pushed before it or
+// the role's record of the new link), the player hears which, and only that.
+TEST_F(ScenesTest, APurchaseWhoseReplyWasLostIsToldAsTheServerThenHoldsIt) {
+    constexpr const char* kNotMade = "Your purchase did not go through, and nothing was taken.";
+    constexpr const char* kMade = "Your purchase went through: what you bought is in your bag.";
     struct Case {
         const char* name;
-        int spent;
+        bool linkLost;
+        uint32_t spent;
         std::vector<rig::WireItem> bag;
         const char* told;
     };
-    const Case cases[] = {{"nothing changed", 0, {}, kNotMade},
-                          {"diamonds spent", 10, {}, kMade},
-                          {"an item more in the bag", 0, {{.pos = 0}}, kMade}};
+    // Those of the link that stands first: their places stand until the link ends.
+    const Case cases[] = {{"no answer, nothing changed", false, 0, {}, kNotMade},
+                          {"no answer, diamonds spent", false, 10, {}, kMade},
+                          {"no answer, an item more in the bag", false, 0, {{.pos = 0}}, kMade},
+                          {"the link lost, nothing changed", true, 0, {}, kNotMade},
+                          {"the link lost, diamonds spent", true, 10, {}, kMade},
+                          {"the link lost, an item more in the bag", true, 0, {{.pos = 0}}, kMade}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const auto diamonds = static_cast<uint32_t>(MainController::userData->getDiamond());
-        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1), nullptr, true, true);  // as the mall's form sends it
         server.expect(0x4E06);
-        reconnectUntilEntering();
-        server.reply(0x2007);
+        if (each.linkLost) {
+            reconnectUntilEntering();
+            server.reply(0x2007);
+            settle();
+            server.push(0x2101, rig::WireRole{.diamonds = diamonds - each.spent}.wire());
+        } else {
+            rig::leaveUnanswered();
+            settle();
+            if (each.spent != 0) {  // the server carried it out after all
+                server.push(0x350C, Wire().u8(2).u32(-int64_t{each.spent}).u32(diamonds - each.spent).str(""));
+            }
+        }
         settle();
-        EXPECT_NE(warning(), kNotMade) << "not before the server has stated the purse and the bag";
+        EXPECT_NE(warning(), kNotMade) << "not before the server has stated the bag";
         EXPECT_NE(warning(), kMade);
-        server.push(0x2101, rig::WireRole{.diamonds = diamonds - each.spent}.wire());
         server.expectAmongOthers(0x2500);
         server.reply(0x2501, rig::fullBag(40, 40, each.bag));
         settle();
@@ -409,7 +453,7 @@ TEST_F(ScenesTest, APurchaseThatTheLostLinkCutOffIsToldAsTheServerThenHoldsIt) {
     }
 
     // A purchase that was answered, and a reconnect with none under way, say nothing.
-    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1));
+    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1), nullptr, true, true);
     server.expect(0x4E06);
     server.reply(0x4E07);
     settle();

@@ -1,9 +1,11 @@
 #include "Classes/app/GameScene.h"
+#include "Classes/arena/ArenaUI.h"
 #include "Classes/arena/BattlefieldFight.h"
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/arena/BraveHallsLoadingScene.h"
 #include "Classes/arena/FightVerSusFlashLayer.h"
 #include "Classes/arena/records/ArenaRecords.h"
+#include "Classes/player/records/UserData.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/MapType.h"
 #include "platform/engine/scene/Director.h"
@@ -18,6 +20,12 @@ using rig::Wire;
 
 Wire fighter(const char* name, uint16_t profession) {
     return Wire().u32(7).str(name).u16(30).u16(profession).u8(0).u32(210).str("Brave").u32(4200);
+}
+
+/// The arena's overview with the player outside the standings and the queue open.
+Wire openArena() {
+    const Wire nobody = Wire().u32(1).u32(200).str("").str("").u8(0).u16(30).u8(1).u32(900).u8(0);
+    return Wire().add(nobody).u8(0).u8(0).u8(3).str("Sunday").u8(1);
 }
 
 rig::WireMap duelMap(uint8_t mapType) {
@@ -87,6 +95,46 @@ TEST_F(DuelTest, WithoutAnAnnouncementAnArenaLoadsAsAnyMapAndABattlefieldGetsIts
     EXPECT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
     EXPECT_TRUE(BattlefieldFight::getInstance());
     EXPECT_FALSE(BraveHallsInfo::getInstance());
+}
+
+// Nothing can ask the server whether the player still waits in a queue that a lost link cut off, asked or accepted: the
+// queue is taken back on the new link, once the game is entered, so that no fight comes that the player does not know
+// of, and the player is told. A queue that was left or answered in time before is left alone.
+TEST_F(DuelTest, AQueueThatTheLostLinkCutOffIsLeftOnTheNewLink) {
+    constexpr const char* kTakenBack =
+        "The link was lost, and with it your place in the queue. Queue again when you wish.";
+    enum class Queue { asked, accepted, left };
+    const std::pair<const char*, Queue> cases[] = {
+        {"asked", Queue::asked}, {"accepted", Queue::accepted}, {"left in time", Queue::left}};
+    for (const auto& [name, queue] : cases) {
+        SCOPED_TRACE(name);
+        open(ArenaUI::create());
+        server.expect(0x5C29);
+        server.reply(0xD05A, openArena());
+        settle();
+        tap("fh1");
+        server.expect(0x5C19);
+        if (queue != Queue::asked) {
+            server.reply(0x5C20, Wire().u32(30).u32(600));
+            settle();
+            ASSERT_TRUE(rig::player().getIsQueueMode());
+        }
+        if (queue == Queue::left) {
+            tap("PopUpUI2/but1");
+            server.expect(0x5C21, Wire().u8(4));
+        }
+        reconnectUntilEntering();
+        server.reply(0x2007);
+        settle();
+        const std::vector<rig::ClientFrame> sent = server.takeRequests();
+        const bool leaves =
+            std::ranges::any_of(sent, [](const rig::ClientFrame& frame) { return frame.type == 0x5C21; });
+        EXPECT_EQ(leaves, queue != Queue::left);
+        EXPECT_EQ(warning() == kTakenBack, queue != Queue::left);
+        EXPECT_FALSE(rig::player().getIsQueueMode());
+        node<ArenaUI>("ArenaUI")->setClosedNoAppear();
+        pass(7);  // the warning fades
+    }
 }
 
 }  // namespace
