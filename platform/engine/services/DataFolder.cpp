@@ -662,6 +662,13 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     return {error};
 }
 
+std::string keptPath(const std::string& root, const std::string& relative) {
+    const Place place = filePlaceOf(root, relative, false, Reach::Read);
+    const size_t last = relative.find_last_of('/');
+    const std::string folder = last == std::string::npos ? std::string() : relative.substr(0, last + 1);
+    return place.error || folder + place.name == relative ? relative : folder + place.name;
+}
+
 bool kernelResolvesNames() {
 #if defined(SYS_openat2) && defined(RESOLVE_NO_XDEV)
     return kernelResolves.load();

@@ -84,6 +84,11 @@ using OwnFile = std::unique_ptr<FILE, FileCloser>;
 /// card has nothing of the game's made afresh; what is no folder is taken to keep owners, the stricter rule.
 bool keepsOwners(int folder);
 
+/// The path, as `relative` is written, at which the game keeps its file `relative` of the root: the same, or where
+/// something is mounted at its last name, the name beside it that `readWhole` and `openOwn` read. For a path that is
+/// handed to another program, the host's player of a clip say, which should open the file that the game wrote.
+std::string keptPath(const std::string& root, const std::string& relative);
+
 /// Whether the kernel resolves each name under the door's rules in one call (openat2), rather than the door's own walk,
 /// which stands in only where the kernel, or a filter put before the process, refuses that call itself: a file that
 /// cannot be opened for its own reasons (EPERM for an immutable one) changes nothing. For the log and the tests.

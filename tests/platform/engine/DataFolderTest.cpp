@@ -771,6 +771,8 @@ TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
     expectOwnFile("settings.txt.2", "second");
     EXPECT_EQ(data.read("velora.log.3"), "firstsecond") << "beside the first name that nothing is mounted at";
     EXPECT_EQ(readWhole(root, "velora.log").bytes, "firstsecond");
+    EXPECT_EQ(keptPath(root, "/velora.log"), "/velora.log.3") << "a path handed to the host leads there too";
+    EXPECT_EQ(keptPath(root, "tarvo3/userLogin.dat"), "tarvo3/userLogin.dat");
     EXPECT_TRUE(fs::is_empty(data.path("settings.txt")));
     EXPECT_EQ(elsewhere.read("log.txt"), "the user's");
     EXPECT_EQ(elsewhere.read("draft.txt"), "the user's");
