@@ -413,6 +413,10 @@ std::set<std::string> toldMounts;
 /// mounted at, so that the file is kept beside the mount point, as the sample server keeps its world, rather than
 /// failing at every start. What is mounted keeps all that it holds, and is said once.
 std::string besideMounts(int folder, const std::string& name, std::string_view suffix = {}) {
+    if (suffix.empty() && name.size() > kDraftSuffix.size() && name.ends_with(kDraftSuffix)) {
+        // A draft beside a mount point keeps the draft's mark at its end, so that a start sweeps it as any other.
+        return besideMounts(folder, name.substr(0, name.size() - kDraftSuffix.size()), kDraftSuffix);
+    }
     std::string beside = name + std::string(suffix);
     for (int number = 2; isMountPoint(folder, beside) && number <= kMostSetAside; ++number) {
         beside = name + "." + std::to_string(number) + std::string(suffix);
@@ -663,10 +667,14 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
 }
 
 std::string keptPath(const std::string& root, const std::string& relative) {
-    const Place place = filePlaceOf(root, relative, false, Reach::Read);
-    const size_t last = relative.find_last_of('/');
-    const std::string folder = last == std::string::npos ? std::string() : relative.substr(0, last + 1);
-    return place.error || folder + place.name == relative ? relative : folder + place.name;
+    const std::optional<std::vector<std::string>> names = namesOf(relative);
+    const Place place = names ? filePlaceOf(root, relative, false, Reach::Read) : refused(EINVAL);
+    if (place.error || place.name == names->back()) {
+        return relative;
+    }
+    // Only the last name is kept under another, as it is written: a separator after it stays.
+    const size_t last = relative.rfind(names->back());
+    return relative.substr(0, last) + place.name + relative.substr(last + names->back().size());
 }
 
 bool kernelResolvesNames() {

@@ -773,11 +773,18 @@ TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
     EXPECT_EQ(readWhole(root, "velora.log").bytes, "firstsecond");
     EXPECT_EQ(keptPath(root, "/velora.log"), "/velora.log.3") << "a path handed to the host leads there too";
     EXPECT_EQ(keptPath(root, "tarvo3/userLogin.dat"), "tarvo3/userLogin.dat");
+    EXPECT_EQ(keptPath(root, "/tarvo3/"), "/tarvo3/");
+    EXPECT_EQ(keptPath(root, "/velora.log/."), "/velora.log.3/.");
     EXPECT_TRUE(fs::is_empty(data.path("settings.txt")));
     EXPECT_EQ(elsewhere.read("log.txt"), "the user's");
     EXPECT_EQ(elsewhere.read("draft.txt"), "the user's");
-    EXPECT_FALSE(data.has("tarvo3/userLogin.dat.2" + std::string(kDraftSuffix))) << "the draft beside is gone";
+    const std::string besideDraft = "tarvo3/userLogin.dat.2" + std::string(kDraftSuffix);
+    EXPECT_FALSE(data.has(besideDraft)) << "the draft beside is gone";
+    // One opened by its draft's own name, as a writer that renames its draft into place opens it, lies there too.
+    ASSERT_TRUE(openOwn(root, "tarvo3/userLogin.dat" + std::string(kDraftSuffix), "wb"));
+    EXPECT_TRUE(data.has(besideDraft));
     EXPECT_TRUE(removeDrafts(root));
+    EXPECT_FALSE(data.has(besideDraft)) << "a start sweeps it as any draft";
     EXPECT_EQ(elsewhere.read("draft.txt"), "the user's");
     for (const char* name : {"velora.log.2", "velora.log", "tarvo3/userLogin.dat.game-draft"}) {
         umount2(data.path(name).c_str(), MNT_DETACH);
