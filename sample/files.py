@@ -40,7 +40,23 @@ SET_ASIDE = ".old"
 is ever replaced."""
 _RENAME_NOREPLACE = 1
 _LIBC = ctypes.CDLL(None, use_errno=True)
-_renameat2 = getattr(_LIBC, "renameat2", None)
+_RENAMEAT2_CALLS = {"x86_64": 316, "aarch64": 276}
+"""The kernel's number for renameat2, for a C library too old to have it by name."""
+
+
+def _kernel_renameat2():
+    """The kernel's rename that can refuse to replace: the C library's, or its own call where the library has none by
+    name, on the processors whose number is known; None where there is neither."""
+    named = getattr(_LIBC, "renameat2", None)
+    if named is not None:
+        return named
+    number = _RENAMEAT2_CALLS.get(os.uname().machine)
+    if number is None:
+        return None
+    return lambda *arguments: _LIBC.syscall(number, *arguments)
+
+
+_renameat2 = _kernel_renameat2()
 
 
 class Mounted(OSError):
@@ -212,16 +228,35 @@ class Folder:
             code = ctypes.get_errno()
             if code not in (errno.ENOSYS, errno.EINVAL):
                 raise OSError(code, os.strerror(code), str(self.path / name), None, str(self.path / new_name))
-        # A kernel or file system without it: a second link, which cannot replace either, and then the first goes. A
-        # folder takes no second link, and is renamed once its new name was seen free.
+        # A kernel or file system without it: a second link, which cannot replace either, and then the first goes.
         status = self._stat(name)
         if status is not None and not stat.S_ISDIR(status.st_mode):
             os.link(name, new_name, src_dir_fd=self.descriptor, dst_dir_fd=self.descriptor, follow_symlinks=False)
             os.unlink(name, dir_fd=self.descriptor)
             return
-        if self.exists(new_name):
-            raise FileExistsError(errno.EEXIST, os.strerror(errno.EEXIST), str(self.path / new_name))
-        os.rename(name, new_name, src_dir_fd=self.descriptor, dst_dir_fd=self.descriptor)
+        self._rename_folder_apart(name, new_name)
+
+    def _rename_folder_apart(self, name, new_name):
+        """Renames a folder without replacing anything, where the kernel cannot be asked to. A folder takes no second
+        link, but a rename puts a folder in place of another only where that one is empty: an empty folder is made at
+        the new name first, which mkdir does only where nothing stands, and the rename puts the folder in its place.
+        Whatever another makes there meanwhile, a file or a folder that holds anything, fails the rename and is kept;
+        at worst an empty folder of theirs is taken for the one made, and nothing that it held is lost."""
+        taken = FileExistsError(errno.EEXIST, os.strerror(errno.EEXIST), str(self.path / new_name))
+        os.mkdir(new_name, _FOLDER_MODE, dir_fd=self.descriptor)
+        made = self._stat(new_name)
+        try:
+            os.rename(name, new_name, src_dir_fd=self.descriptor, dst_dir_fd=self.descriptor)
+        except OSError as error:
+            now = self._stat(new_name)
+            if made is not None and now is not None and os.path.samestat(made, now):
+                try:
+                    os.rmdir(new_name, dir_fd=self.descriptor)
+                except OSError:
+                    pass  # filled meanwhile: it is no longer the one made, and is kept
+            if error.errno in (errno.ENOTEMPTY, errno.EEXIST, errno.ENOTDIR, errno.EISDIR):
+                raise taken from error
+            raise
 
     def _clear(self, name, removed, made):
         """Removes what stands at the name, saying `removed` if it is not None. A folder of another user's that cannot

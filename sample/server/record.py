@@ -10,8 +10,10 @@ what the features share stays shared.
 Reading also checks each field that a class declares against its type (`gold: int`, `roles: dict[int, Role]`,
 `position: tuple[U16, U16] = None`) and range, once, as each object is made: a whole number is one that the wire's
 32-bit numbers carry, one that is sent in a narrower field declares it (`level: U8`), a text is one that the wire's
-texts carry, a fractional one is finite, and `Annotated[int, within(MAPS)]` names what a field may hold, in place of
-the wire's range. The widths are the wire's own (`sample.server.wire`), so a value that cannot be sent is not loaded.
+texts carry, a fractional one is finite, a moment of the server's clock is a `MOMENT`, no farther from now than four
+bytes tell, and `Annotated[int, within(MAPS)]` names what a field may hold, in place of the wire's range. The widths
+are the wire's own (`sample.server.wire`), so a value that cannot be sent is not loaded; tests/sample/test_widths.py
+sees which field each number that goes out comes from, and fails on one declared wider than the field it is sent in.
 A class built on a dict, a list or a set declares its items as its base (`class Worn(dict[int, Item])`). A field that
 the world lacks takes the class's default, or the empty dict, list or set that a new object has; one that has neither
 makes the world unreadable. A world whose objects hold anything else is unreadable, as one
@@ -68,6 +70,8 @@ class within:
     values: object
 
     def __call__(self, value):
+        if isinstance(self.values, range) and type(value) is float:
+            return self.values.start <= value <= self.values.stop - 1  # a fraction lies between the whole numbers
         return value in self.values
 
     def __repr__(self):
@@ -82,6 +86,11 @@ class within:
 U8, U16 = (Annotated[int, within(unsigned(width))] for width in (1, 2))
 """A whole number that the server sends in an unsigned field of one byte, or of two: a field of the world declares
 the narrowest of the wire's fields that it is sent in, so that a world that the wire could not tell is not read."""
+
+
+MOMENT = Annotated[float, within(unsigned(4))]
+"""A moment, in seconds since 1970, whose distance from now the server sends in a field of four bytes: a wait, a time
+spent. Any moment until 2106 is one, and no wait or time from now that is told of one can overflow its field."""
 
 
 def _conforms(value, hint):

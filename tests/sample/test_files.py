@@ -11,6 +11,7 @@ from pathlib import Path
 from unittest import mock
 
 from lines import _ROOT, python
+from sample import files
 from sample.files import Folder
 
 _OTHER_USER = 65534
@@ -88,6 +89,34 @@ class WriteTest(unittest.TestCase):
             if os.geteuid() == 0:
                 self.assertEqual((theirs.stat().st_uid, list(theirs.iterdir())), (0, []))
                 self.assertEqual(said, [f"{theirs} is a folder of another user's, and is made afresh"])
+
+    def test_a_folder_set_aside_without_the_kernels_rename_replaces_nothing_made_meanwhile(self):
+        # Made at the name that the folder is set aside to just before the rename, as a racing program would: a file,
+        # or a folder that holds one. Without the kernel's rename that replaces nothing, as on an older kernel.
+        real_rename = os.rename
+        for made in ("a file", "a folder"):
+            with self.subTest(made), tempfile.TemporaryDirectory() as scratch:
+                (Path(scratch) / "sample-server").mkdir()
+                (Path(scratch) / "sample-server" / "realm.json").write_bytes(b"the world")
+                aside = Path(scratch) / "sample-server.old"
+
+                def rename(source, target, **where):
+                    if target == "sample-server.old":
+                        shutil.rmtree(aside, ignore_errors=True)
+                        if made == "a file":
+                            aside.write_bytes(b"made meanwhile")
+                        else:
+                            aside.mkdir()
+                            (aside / "theirs").write_bytes(b"made meanwhile")
+                    return real_rename(source, target, **where)
+
+                with Folder.open(scratch, say=lambda text: None) as folder:
+                    with mock.patch.object(files, "_renameat2", None), mock.patch("os.rename", rename):
+                        self.assertEqual(folder.set_aside("sample-server"), "sample-server.old.2")
+                kept = aside.read_bytes() if made == "a file" else (aside / "theirs").read_bytes()
+                self.assertEqual(kept, b"made meanwhile")
+                self.assertEqual((Path(scratch) / "sample-server.old.2" / "realm.json").read_bytes(), b"the world")
+                self.assertFalse((Path(scratch) / "sample-server").exists())
 
     def test_a_mount_below_a_folder_in_the_way_keeps_its_files_the_rest_goes_and_the_folder_is_set_aside(self):
         if os.geteuid() != 0 or not shutil.which("unshare"):

@@ -158,6 +158,14 @@ _UNSENDABLE = {
     "a guild's emblem of 0, sent as -1": _set(_guild, "icon", 0),
     "a guild's emblem past its byte": _set(_guild, "icon", 257),
     "a port of 2^31": _set(_ports, "game", 2**31),
+    # Just past each width that a field declares: a byte and two bytes above, four bytes for a plain number, and a
+    # moment whose distance from now four bytes tell.
+    "a level of 65536, past its two bytes": _set(_role, "level", 65536),
+    "gold of 2^32, past its four bytes": _set(_role, "gold", 2**32),
+    "gold of -2^31 - 1, below its four bytes": _set(_role, "gold", -(2**31) - 1),
+    "an item's id of 2^32": _set(_item, "id", 2**32),
+    "a visit since 2^32 seconds": _set(_visit, "since", float(2**32)),
+    "a visit since before 1970": _set(_visit, "since", -0.5),
 }
 
 
@@ -196,16 +204,20 @@ class WorldFieldsTest(unittest.TestCase):
         )
 
     def test_a_field_at_either_end_of_what_its_wire_field_carries_is_read(self):
-        for modifier, emblem in ((-100, 1), (155, 6)):
-            with self.subTest(modifier=modifier, emblem=emblem):
+        for modifier, emblem, gold, since in ((-100, 1, -(2**31), 0.0), (155, 6, 2**32 - 1, 2**32 - 1.0)):
+            with self.subTest(modifier=modifier, emblem=emblem, gold=gold, since=since):
                 tree = json.loads(self.saved)
                 _set(_card, "modifier", modifier)(tree)
                 _set(_guild, "icon", emblem)(tree)
+                _set(_role, "gold", gold)(tree)
+                _set(_visit, "since", since)(tree)
                 self.put(_bytes(tree))
                 realm, told = _loaded(self.folder)
                 self.assertEqual(told, [])
-                self.assertEqual(realm.roles[_ROLE][Pets].cards[0].modifier, modifier)
+                role = realm.roles[_ROLE]
+                self.assertEqual(role[Pets].cards[0].modifier, modifier)
                 self.assertEqual(realm[Guilds].by_id[7001].icon, emblem)
+                self.assertEqual((role.gold, role[Visit].since), (gold, since))
 
     def test_a_field_that_the_world_lacks_takes_what_a_new_object_has(self):
         tree = json.loads(self.saved)

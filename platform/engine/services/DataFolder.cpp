@@ -19,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,8 @@ constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr mode_t kOthersMode = 0077;
 /// The bits that let anyone but the owner change a file.
 constexpr mode_t kOthersWriteMode = 0022;
+/// How many names a thing set aside, or kept beside a mount point, may be tried under before the game gives up on it.
+constexpr int kMostSetAside = 1000;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 /// To climb back to a folder already entered, which is then checked to be the one that was left.
 constexpr int kParentFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
@@ -180,6 +183,25 @@ bool isMountedAt(int folder, const FolderId& id, const FolderId& holder) {
 std::atomic<bool> kernelResolves = true;
 #endif
 
+#if defined(SYS_openat2) && defined(RESOLVE_NO_XDEV)
+/// Whether openat2 is refused as a call, by a kernel without it or a filter that keeps it from the process, rather
+/// than for a file's own reasons: EPERM says both, for an immutable file or a filter's rule alike, so the folder itself
+/// is opened again as a place, which nothing about a file can refuse. Keeps the errno of the call that failed.
+bool refusesOpenat2(int folder) {
+    const int failed = errno;
+    open_how how{};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_XDEV;
+    const long opened = syscall(SYS_openat2, folder, ".", &how, sizeof how);
+    const bool refused = opened < 0 && (errno == ENOSYS || errno == EPERM);
+    if (opened >= 0) {
+        ::close(static_cast<int>(opened));
+    }
+    errno = failed;
+    return refused;
+}
+#endif
+
 /// Whether the open entry lies on the same mount as the open folder that holds it: a mount's own id where the kernel
 /// gives one, else its device and the mark of a mount's top.
 bool isOnSameMount(int folder, int entry) {
@@ -221,10 +243,11 @@ int openBeneath(int folder, const std::string& name, int flags, mode_t mode = 0,
         how.mode = made;
         how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | (reach == Reach::Change ? RESOLVE_NO_XDEV : 0);
         const long opened = syscall(SYS_openat2, folder, name.c_str(), &how, sizeof how);
-        if (opened >= 0 || (errno != ENOSYS && errno != EPERM)) {
+        if (opened >= 0 || (errno != ENOSYS && errno != EPERM) || !refusesOpenat2(folder)) {
             return static_cast<int>(opened);
         }
         // A kernel before openat2, or a filter that keeps it from the process.
+        log("The kernel does not resolve names beneath a folder here: the data folder's names are walked one by one");
         kernelResolves = false;
     }
 #endif
@@ -375,6 +398,63 @@ int removeAt(int folder, const std::string& name) {
     return error == ENOENT ? 0 : error;
 }
 
+/// Whether a file system is mounted at the entry `name` of `folder`, or a file or folder bound there from elsewhere.
+bool isMountPoint(int folder, const std::string& name) {
+    const Descriptor entry(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    return entry.get() >= 0 && !isOnSameMount(folder, entry.get());
+}
+
+/// The mount points that have been said, each once in a run.
+std::mutex toldMutex;
+std::set<std::string> toldMounts;
+
+/// The name under which the game keeps its file `name` of `folder`, with `suffix` after it: that name, or where
+/// something is mounted there, which no change may go through, the first of `NAME.2`, `NAME.3`... that nothing is
+/// mounted at, so that the file is kept beside the mount point, as the sample server keeps its world, rather than
+/// failing at every start. What is mounted keeps all that it holds, and is said once.
+std::string besideMounts(int folder, const std::string& name, std::string_view suffix = {}) {
+    if (suffix.empty() && name.size() > kDraftSuffix.size() && name.ends_with(kDraftSuffix)) {
+        // A draft beside a mount point keeps the draft's mark at its end, so that a start sweeps it as any other.
+        return besideMounts(folder, name.substr(0, name.size() - kDraftSuffix.size()), kDraftSuffix);
+    }
+    std::string beside = name + std::string(suffix);
+    for (int number = 2; isMountPoint(folder, beside) && number <= kMostSetAside; ++number) {
+        beside = name + "." + std::to_string(number) + std::string(suffix);
+    }
+    if (beside != name + std::string(suffix)) {
+        const std::lock_guard lock(toldMutex);
+        if (toldMounts.insert(name + std::string(suffix)).second) {
+            log("%s%s is a mount point, which is left with all that it holds: the game keeps its file as %s",
+                name.c_str(), std::string(suffix).c_str(), beside.c_str());
+        }
+    }
+    return beside;
+}
+
+/// Renames the entry `name` of `folder` to the first of `NAME.old`, `NAME.old.2`... that is free, as the sample server
+/// names what it sets aside, replacing nothing that stands under any of them, even one made there meanwhile.
+int setAside(int folder, const std::string& name) {
+    for (int number = 1; number <= kMostSetAside; ++number) {
+        const std::string aside = name + ".old" + (number == 1 ? std::string() : "." + std::to_string(number));
+        if (renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            log("%s is another user's and cannot be removed: it is set aside as %s", name.c_str(), aside.c_str());
+            return syncFolder(folder);
+        }
+        if (errno != EEXIST) {
+            return errno;
+        }
+    }
+    return EEXIST;
+}
+
+/// Whether what stands at the name is a folder of another user's that this one cannot empty, in a folder of this
+/// user's own: it cannot be removed, but the folder that holds it is the player's, so it can be moved out of the way.
+bool isTheirsInOurs(int folder, const struct stat& status) {
+    struct stat holder{};
+    return S_ISDIR(status.st_mode) && status.st_uid != geteuid() && fstat(folder, &holder) == 0 &&
+           holder.st_uid == geteuid() && keepsOwners(folder);
+}
+
 /// The names of a path, or nothing for one that is empty or has a "..".
 std::optional<std::vector<std::string>> namesOf(const std::string& relative) {
     std::vector<std::string> names;
@@ -397,7 +477,15 @@ std::optional<std::vector<std::string>> namesOf(const std::string& relative) {
 /// removing what else does.
 Descriptor enter(int folder, const std::string& name, bool make, int& error, Reach reach = Reach::Change) {
     Descriptor inner(openBeneath(folder, name, kFolderFlags, 0, reach));
-    if (inner.get() < 0 && make && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)) {
+    const bool shut = inner.get() < 0 && (errno == EACCES || errno == EPERM);
+    if (shut && make) {
+        // A folder of another user's that this one may not list: it can be neither entered nor emptied, but where the
+        // folder that holds it is the player's it is moved out of the way, and the game's own folder made afresh.
+        const std::optional<struct stat> status = statAt(folder, name);
+        error = status && isTheirsInOurs(folder, *status) ? setAside(folder, name) : EACCES;
+        errno = error ? error : ENOENT;
+    }
+    if (inner.get() < 0 && make && !error && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)) {
         if (errno != ENOENT) {
             log("%s is in the way of a folder", name.c_str());
             error = removeAt(folder, name);
@@ -439,31 +527,18 @@ Place placeOf(const std::string& root, const std::string& relative, bool make, R
     return place;
 }
 
-/// How many names a thing set aside may be tried under before the game gives up on it.
-constexpr int kMostSetAside = 1000;
-
-/// Renames the entry `name` of `folder` to the first of `NAME.old`, `NAME.old.2`... that is free, as the sample server
-/// names what it sets aside, replacing nothing that stands under any of them, even one made there meanwhile.
-int setAside(int folder, const std::string& name) {
-    for (int number = 1; number <= kMostSetAside; ++number) {
-        const std::string aside = name + ".old" + (number == 1 ? std::string() : "." + std::to_string(number));
-        if (renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            log("%s is another user's and cannot be removed: it is set aside as %s", name.c_str(), aside.c_str());
-            return syncFolder(folder);
-        }
-        if (errno != EEXIST) {
-            return errno;
-        }
+/// `placeOf` for a file that the game keeps: its last name is the one beside a mount point (see `besideMounts`). A
+/// read takes what is mounted there as it stands until the game has kept a file of its own beside it.
+Place filePlaceOf(const std::string& root, const std::string& relative, bool make, Reach reach = Reach::Change) {
+    Place place = placeOf(root, relative, make, reach);
+    if (place.error) {
+        return place;
     }
-    return EEXIST;
-}
-
-/// Whether what stands at the name is a folder of another user's that this one cannot empty, in a folder of this
-/// user's own: it cannot be removed, but the folder that holds it is the player's, so it can be moved out of the way.
-bool isTheirsInOurs(const Place& place, const struct stat& status) {
-    struct stat holder{};
-    return S_ISDIR(status.st_mode) && status.st_uid != geteuid() && fstat(place.folder.get(), &holder) == 0 &&
-           holder.st_uid == geteuid() && keepsOwners(place.folder.get());
+    std::string beside = besideMounts(place.folder.get(), place.name);
+    if (reach == Reach::Change || statAt(place.folder.get(), beside)) {
+        place.name = std::move(beside);
+    }
+    return place;
 }
 
 /// Removes what stands at the name unless it is a plain file, and one that can be trusted when `trusted`. A folder
@@ -477,7 +552,7 @@ int clearFor(const Place& place, bool keepFile, bool trusted) {
     }
     log("%s is in the way of a file of its own, or is not this user's alone, and is made afresh", place.name.c_str());
     const int error = removeAt(place.folder.get(), place.name);
-    if ((error == EACCES || error == EPERM) && isTheirsInOurs(place, *status)) {
+    if ((error == EACCES || error == EPERM) && isTheirsInOurs(place.folder.get(), *status)) {
         return setAside(place.folder.get(), place.name);
     }
     return error;
@@ -533,13 +608,16 @@ int removeDraft(int folder, const std::string& name, const struct stat& status) 
     if (!(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) || !name.ends_with(kDraftSuffix)) {
         return 0;
     }
+    if (isMountPoint(folder, name)) {
+        return 0;  // a file bound there from elsewhere, which is left as it is: the game drafts beside it
+    }
     log("Removed the draft %s that a stop left", name.c_str());
     return unlinkEntry(folder, name, status);
 }
 
 /// Whether anything stands at the path, or in the way of it where a folder belongs.
 bool standsThere(const std::string& root, const std::string& relative) {
-    const Place place = placeOf(root, relative, false, Reach::Read);
+    const Place place = filePlaceOf(root, relative, false, Reach::Read);
     if (place.error) {
         return place.error == ENOTDIR || place.error == ELOOP;
     }
@@ -558,14 +636,14 @@ WriteResult clearing(const std::string& root, const std::string& relative, bool 
 }  // namespace
 
 WriteResult writeWhole(const std::string& root, const std::string& relative, std::string_view bytes, Access access) {
-    const Place place = placeOf(root, relative, true);
+    const Place place = filePlaceOf(root, relative, true);
     if (place.error) {
         log("Cannot write %s: %s", relative.c_str(), std::strerror(place.error));
         return {place.error};
     }
     const int folder = place.folder.get();
-    const std::string draft = place.name + std::string(kDraftSuffix);
     const std::lock_guard lock(draftMutex);
+    const std::string draft = besideMounts(folder, place.name, kDraftSuffix);
     // A draft that a kill left behind may be anything, a link among others.
     int error = removeAt(folder, draft);
     error = error ? error : clearFor(place, true, false);
@@ -586,6 +664,25 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
         log("Cannot write %s: %s", relative.c_str(), std::strerror(error));
     }
     return {error};
+}
+
+std::string keptPath(const std::string& root, const std::string& relative) {
+    const std::optional<std::vector<std::string>> names = namesOf(relative);
+    const Place place = names ? filePlaceOf(root, relative, false, Reach::Read) : refused(EINVAL);
+    if (place.error || place.name == names->back()) {
+        return relative;
+    }
+    // Only the last name is kept under another, as it is written: a separator after it stays.
+    const size_t last = relative.rfind(names->back());
+    return relative.substr(0, last) + place.name + relative.substr(last + names->back().size());
+}
+
+bool kernelResolvesNames() {
+#if defined(SYS_openat2) && defined(RESOLVE_NO_XDEV)
+    return kernelResolves.load();
+#else
+    return false;
+#endif
 }
 
 void setOwnersKept(std::optional<bool> kept) {
@@ -641,7 +738,7 @@ OwnFile openOwn(const std::string& root, const std::string& relative, const std:
     const std::optional<int> flags = flagsOf(mode);
     const bool changes = flags && (*flags & (O_WRONLY | O_RDWR));
     const Reach reach = changes ? Reach::Change : Reach::Read;
-    const Place place = flags ? placeOf(root, relative, changes, reach) : refused(EINVAL);
+    const Place place = flags ? filePlaceOf(root, relative, changes, reach) : refused(EINVAL);
     int error = place.error;
     // What cannot be trusted is made afresh.
     error = error || !changes ? error : clearFor(place, true, true);
@@ -778,8 +875,8 @@ WriteResult removeDrafts(const std::string& root) {
 }
 
 WriteResult moveWithin(const std::string& root, const std::string& from, const std::string& to) {
-    const Place source = placeOf(root, from, false);
-    const Place target = source.error ? refused(source.error) : placeOf(root, to, true);
+    const Place source = filePlaceOf(root, from, false);
+    const Place target = source.error ? refused(source.error) : filePlaceOf(root, to, true);
     int error = target.error ? target.error : clearFor(target, true, false);
     if (!error && renameat(source.folder.get(), source.name.c_str(), target.folder.get(), target.name.c_str()) != 0) {
         error = errno;

@@ -16,8 +16,12 @@
 /// on the way can never lead a change out of the root, and a file system mounted inside, or a folder or file bound
 /// there from elsewhere, is never changed through (EXDEV), whatever it holds. Whatever stands where a folder belongs
 /// (a file, a link, a FIFO...) is removed and a folder made in its place; a folder of another user's that stands where
-/// the game keeps a file, and cannot be removed, is renamed aside as `NAME.old.N`, replacing nothing. The root itself
-/// is the host's choice and is taken as it is, a file system mounted there too. Any thread.
+/// the game keeps a file or a folder, and cannot be listed or removed, is renamed aside as `NAME.old.N`, replacing
+/// nothing, and the file or folder made afresh. Where something is mounted at the very name of a file that the game
+/// keeps (a file bound over it, a tmpfs), the file is kept beside it instead, as the first of `NAME.2`, `NAME.3`...
+/// that nothing is mounted at, by every routine that reads, writes or moves a file: the mount is left with all that it
+/// holds and never blocks the file for good. The removals leave a mount at their path as they leave any (EXDEV). The
+/// root itself is the host's choice and is taken as it is, a file system mounted there too. Any thread.
 namespace engine::files {
 
 /// How a change went: the `errno` of the step that failed, or 0.
@@ -58,7 +62,8 @@ inline constexpr size_t kSmallFileLimit = 16 * 1024 * 1024;
 
 /// Puts `bytes` whole at the path. Whatever stands there and is not a plain file of this user's alone is removed first,
 /// a folder with all that it holds, and a link without following it. The bytes go to a draft beside the file, named as
-/// the file with `kDraftSuffix` after it, which is then renamed over it: a kill or a failure leaves the old file or the
+/// the file with `kDraftSuffix` after it (or, where something is mounted at that name, as `NAME.2` with the suffix
+/// after it, and so on), which is then renamed over it: a kill or a failure leaves the old file or the
 /// new, never a part of one, and a file with other links is replaced, not written through. Once renamed, the folder is
 /// synced, so that the file outlives a power cut. The draft is gone whether the write succeeds or fails. A file for the
 /// `OwnerOnly` is readable by no other user from the moment it is made.
@@ -78,6 +83,16 @@ using OwnFile = std::unique_ptr<FILE, FileCloser>;
 /// no file now (full, or read-only) is judged by its type until it can be asked, a card's keeping none, so that a full
 /// card has nothing of the game's made afresh; what is no folder is taken to keep owners, the stricter rule.
 bool keepsOwners(int folder);
+
+/// The path, as `relative` is written, at which the game keeps its file `relative` of the root: the same, or where
+/// something is mounted at its last name, the name beside it that `readWhole` and `openOwn` read. For a path that is
+/// handed to another program, the host's player of a clip say, which should open the file that the game wrote.
+std::string keptPath(const std::string& root, const std::string& relative);
+
+/// Whether the kernel resolves each name under the door's rules in one call (openat2), rather than the door's own walk,
+/// which stands in only where the kernel, or a filter put before the process, refuses that call itself: a file that
+/// cannot be opened for its own reasons (EPERM for an immutable one) changes nothing. For the log and the tests.
+bool kernelResolvesNames();
 
 /// Has `keepsOwners` answer `kept` for every file system, or, with nothing, ask each one again. The one way to play a
 /// memory card where none can be mounted, as in a test. Any thread.

@@ -66,7 +66,7 @@ class Guild:
     """By the other guild's id: its status and when that ends (0 for never)."""
     alliance_requests: list = field(default_factory=list)
     """The ids of the guilds that ask this one for an alliance."""
-    free_war_at: float = 0
+    free_war_at: MOMENT = 0
     strongholds: dict = field(default_factory=dict)
     """The stronghold phase: "applied" (a stronghold id), "fight_at" and "held" (stronghold ids)."""
     fortresses: dict = field(default_factory=dict)
@@ -106,7 +106,7 @@ class Guilds:
 class Workshop:
     refreshes: int = 0
     bought: set = field(default_factory=set)
-    renews_at: float = 0
+    renews_at: MOMENT = 0
 
 
 @dataclass

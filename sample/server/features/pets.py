@@ -128,7 +128,7 @@ class Pets:
     cards: list = field(default_factory=_starting_cards)
     next_id: int = 100
     free_draws: U8 = FREE_DRAWS
-    kind2_free_at: float = 0
+    kind2_free_at: MOMENT = 0
     draws: int = 0
 
     def card(self, card_id):

@@ -77,7 +77,7 @@ class Board:
     first: int = 0
     handed_in: list = field(default_factory=list)
     done: U16 = 0
-    free_at: float = field(default_factory=lambda: time.time() + REFRESH_SECONDS)
+    free_at: MOMENT = field(default_factory=lambda: time.time() + REFRESH_SECONDS)
 
     @property
     def wait(self):

@@ -53,11 +53,11 @@ class Gifts:
 
 @dataclass
 class Visit:
-    since: float = field(default_factory=time.time)
+    since: MOMENT = field(default_factory=time.time)
 
     @property
     def seconds(self):
-        return int(time.time() - self.since)
+        return max(0, int(time.time() - self.since))  # a visit that a world dates later than now began just now
 
 
 def _item(what, count):

@@ -40,8 +40,8 @@ class Trade:
     searches: int = 0
     seen: list = field(default_factory=list)
     cargo: U8 = 0
-    left_at: float = 0
-    arrives_at: float = 0
+    left_at: MOMENT = 0
+    arrives_at: MOMENT = 0
 
     @property
     def state(self):

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/filter.h>
+#include <linux/fs.h>
 #include <linux/seccomp.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/support/engine/Disk.h"
@@ -84,6 +87,17 @@ protected:
         EXPECT_EQ(fs::hard_link_count(data.path(name)), 1u) << name;
         EXPECT_EQ(data.read(name), bytes) << name;
         EXPECT_FALSE(fs::exists(fs::symlink_status(data.path(name + std::string(kDraftSuffix))))) << name;
+    }
+
+    /// Where the data folder is not the player's, a folder of another user's at `name` is not moved, and a write of
+    /// `written` there fails.
+    void expectNothingOfAnothersMoved(const std::string& name, const std::string& written) const {
+        ASSERT_EQ(chown(root.c_str(), 0, 0), 0);
+        data.write(name + "/inside", "root's");
+        fs::permissions(data.path(name), fs::perms::owner_all);
+        EXPECT_EQ(rig::asAnotherUser([&] { return writeWhole(root, written, "mine").error; }), EACCES);
+        EXPECT_EQ(data.read(name + "/inside"), "root's");
+        EXPECT_FALSE(data.has(name + ".old"));
     }
 
     rig::TempFolder outside;
@@ -469,11 +483,12 @@ TEST_F(DataFolderTest, ARemovalLeavesAFileSystemMountedInsideWithAllThatItHolds)
     const struct Removal {
         const char* name;
         WriteResult (*remove)(const std::string&, const std::string&);
+        bool keptBeside;  // a file written at a mount point's name is kept beside it
     } removals[] = {
-        {"removeTree", removeTree},
-        {"clearPath", clearPath},
+        {"removeTree", removeTree, false},
+        {"clearPath", clearPath, false},
         {"a write in its place",
-         [](const std::string& at, const std::string& path) { return writeWhole(at, path, "x"); }},
+         [](const std::string& at, const std::string& path) { return writeWhole(at, path, "x"); }, true},
     };
     data.write("tree/deep/file", "the game's");
     fs::create_directories(data.path("tree/deep/card"));
@@ -491,8 +506,10 @@ TEST_F(DataFolderTest, ARemovalLeavesAFileSystemMountedInsideWithAllThatItHolds)
         EXPECT_EQ(removal.remove(root, "tree").error, EXDEV) << removal.name;
         EXPECT_EQ(data.read("tree/deep/card/photo.jpg"), "the user's") << removal.name;
         EXPECT_EQ(elsewhere.read("notes.txt"), "the user's") << removal.name;
-        for (const char* top : {"tree/deep/card", "tree/other/bound"}) {
-            EXPECT_EQ(removal.remove(root, top).error, EXDEV) << removal.name << ", at the top of " << top;
+        for (const std::string top : {"tree/deep/card", "tree/other/bound"}) {
+            EXPECT_EQ(removal.remove(root, top).error, removal.keptBeside ? 0 : EXDEV)
+                << removal.name << ", at the top of " << top;
+            EXPECT_EQ(data.has(top + ".2"), removal.keptBeside) << removal.name << ", at the top of " << top;
         }
         EXPECT_EQ(data.read("tree/deep/card/photo.jpg"), "the user's") << removal.name << ", at its top";
         EXPECT_EQ(elsewhere.read("notes.txt"), "the user's") << removal.name << ", at its top";
@@ -536,16 +553,37 @@ void expectNoChangeThrough(const std::string& root, const std::string& through) 
     EXPECT_EQ(readWhole(root, bait).bytes, "the user's") << "what is mounted is read as it stands";
 }
 
-/// Makes openat2 fail as on a kernel that lacks it, for the rest of the process.
-bool refuseOpenat2() {
+/// Makes openat2 fail as on a kernel that lacks it (ENOSYS), or with a filter that refuses it (EPERM), for the rest of
+/// the process.
+bool refuseOpenat2(int error = ENOSYS) {
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(error)),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+/// Runs `body` in a process of its own where openat2 fails with `error`: nothing when no filter can be put there, else
+/// whether the body's expectations held.
+std::optional<bool> withoutOpenat2(int error, const std::function<void()>& body) {
+    constexpr int kNoFilter = 77;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!refuseOpenat2(error)) {
+            std::_Exit(kNoFilter);
+        }
+        body();
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter)) {
+        return std::nullopt;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The user's files outside the data folder, shown inside it by a folder bound where the game keeps its downloads, or
@@ -576,8 +614,8 @@ TEST_F(DataFolderTest, NoChangeGoesThroughAMountInsideTheDataFolder) {
               0);
     const auto expectNothingChanged = [&] {
         expectNoChangeThrough(root, downloads);
-        EXPECT_FALSE(writeWhole(root, "tarvo3/settings.txt", "the game's"));
-        EXPECT_FALSE(openOwn(root, "tarvo3/settings.txt", "ab"));
+        EXPECT_TRUE(writeWhole(root, "tarvo3/settings.txt", "the game's")) << "kept beside the mount point";
+        EXPECT_TRUE(openOwn(root, "tarvo3/settings.txt", "ab"));
         EXPECT_FALSE(clearPath(root, "tarvo3/settings.txt"));
         EXPECT_EQ(elsewhere.read("settings.txt"), "the user's");
         EXPECT_EQ(elsewhere.read("bait.pak"), "the user's");
@@ -585,6 +623,7 @@ TEST_F(DataFolderTest, NoChangeGoesThroughAMountInsideTheDataFolder) {
         EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path("")), fs::directory_iterator()), 3);
     };
     expectNothingChanged();
+    EXPECT_EQ(readWhole(root, "tarvo3/settings.txt").bytes, "the game's");
     umount2(data.path(downloads).c_str(), MNT_DETACH);
     for (const std::string& below : {downloads + "/all", downloads + "/030"}) {
         expectNoChangeThrough(root, below);
@@ -594,27 +633,18 @@ TEST_F(DataFolderTest, NoChangeGoesThroughAMountInsideTheDataFolder) {
     EXPECT_TRUE(removeDrafts(root)) << "a sweep of drafts passes them by, and is no failure";
 
     // The same where the kernel cannot resolve a path beneath a folder, in a process of its own.
-    constexpr int kNoFilter = 77;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (!refuseOpenat2()) {
-            std::_Exit(kNoFilter);
-        }
+    const std::optional<bool> walked = withoutOpenat2(ENOSYS, [&] {
         for (const std::string& below : {downloads + "/all", downloads + "/030"}) {
             expectNoChangeThrough(root, below);
         }
-        EXPECT_FALSE(writeWhole(root, "tarvo3/settings.txt", "the game's"));
-        EXPECT_FALSE(openOwn(root, "tarvo3/settings.txt", "ab"));
+        EXPECT_TRUE(writeWhole(root, "tarvo3/settings.txt", "the walk's"));
+        EXPECT_TRUE(readWhole(root, "tarvo3/settings.txt").bytes == "the walk's");
         EXPECT_TRUE(writeWhole(root, "tarvo3/res/own.txt", "the game's")) << "the rest is written as ever";
-        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter) {
+    });
+    if (!walked) {
         GTEST_SKIP() << "no seccomp filter here to play a kernel without openat2 (an emulator's, say)";
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(*walked);
     EXPECT_EQ(data.read("tarvo3/res/own.txt"), "the game's");
     EXPECT_EQ(elsewhere.read("settings.txt"), "the user's");
     EXPECT_EQ(elsewhere.read("bait.pak"), "the user's");
@@ -646,14 +676,8 @@ TEST_F(DataFolderTest, AnotherUsersFolderWhereAFileBelongsIsSetAside) {
     EXPECT_EQ(data.read("settings.txt.old.2/inside"), "root's");
     expectOwnFile("settings.txt", "saved");
 
-    // Where the data folder is not the player's, nothing of another's is moved.
-    ASSERT_EQ(chown(root.c_str(), 0, 0), 0);
     fs::remove(data.path("settings.txt"));
-    data.write("velora.log/inside", "root's");
-    fs::permissions(data.path("velora.log"), fs::perms::owner_all);
-    EXPECT_EQ(rig::asAnotherUser([&] { return writeWhole(root, "velora.log", "mine").error; }), EACCES);
-    EXPECT_EQ(data.read("velora.log/inside"), "root's");
-    EXPECT_FALSE(data.has("velora.log.old"));
+    expectNothingOfAnothersMoved("velora.log", "velora.log");
 }
 
 // A phone's card through FUSE gives every file one owner and mode 0777, and cannot be given others: there the game's
@@ -712,6 +736,130 @@ TEST_F(DataFolderTest, AnotherUsersFileThatThisOneMayNotOpenIsMadeAfresh) {
     struct stat status{};
     ASSERT_EQ(stat(data.path("tarvo3/userLogin.dat").c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, rig::kOtherUser);
+}
+
+// Something mounted at the very name of a file that the game keeps, a file bound over it from elsewhere or a tmpfs,
+// or at its draft's name: the file is kept beside it, read back from there at the next start, and what is mounted keeps
+// all that it holds, rather than the game failing to write its data at every start.
+TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
+    fs::create_directories(data.path("settings.txt"));
+    const rig::SmallDisk disk(data.path("settings.txt"), 1 << 20);
+    if (!disk.isMounted()) {
+        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    }
+    const rig::TempFolder elsewhere;
+    elsewhere.write("log.txt", "the user's");
+    elsewhere.write("draft.txt", "the user's");
+    const auto bind = [&](const std::string& from, const std::string& at) {
+        data.write(at, "");
+        return mount(elsewhere.path(from).c_str(), data.path(at).c_str(), nullptr, MS_BIND, nullptr) == 0;
+    };
+    ASSERT_TRUE(bind("log.txt", "velora.log"));
+    ASSERT_TRUE(bind("log.txt", "velora.log.2"));
+    ASSERT_TRUE(bind("draft.txt", "tarvo3/userLogin.dat" + std::string(kDraftSuffix)));
+
+    for (const char* saved : {"first", "second"}) {  // a start, and the next
+        ASSERT_TRUE(writeWhole(root, "settings.txt", saved, Access::OwnerOnly));
+        EXPECT_EQ(readWhole(root, "settings.txt", Access::OwnerOnly).bytes, saved);
+        ASSERT_TRUE(writeWhole(root, "tarvo3/userLogin.dat", saved));
+        EXPECT_EQ(readWhole(root, "tarvo3/userLogin.dat").bytes, saved);
+        WriteResult opened;
+        const OwnFile log = openOwn(root, "velora.log", "ab", &opened);
+        ASSERT_TRUE(log) << std::strerror(opened.error);
+        std::fputs(saved, log.get());
+    }
+    expectOwnFile("settings.txt.2", "second");
+    EXPECT_EQ(data.read("velora.log.3"), "firstsecond") << "beside the first name that nothing is mounted at";
+    EXPECT_EQ(readWhole(root, "velora.log").bytes, "firstsecond");
+    EXPECT_EQ(keptPath(root, "/velora.log"), "/velora.log.3") << "a path handed to the host leads there too";
+    EXPECT_EQ(keptPath(root, "tarvo3/userLogin.dat"), "tarvo3/userLogin.dat");
+    EXPECT_EQ(keptPath(root, "/tarvo3/"), "/tarvo3/");
+    EXPECT_EQ(keptPath(root, "/velora.log/."), "/velora.log.3/.");
+    EXPECT_TRUE(fs::is_empty(data.path("settings.txt")));
+    EXPECT_EQ(elsewhere.read("log.txt"), "the user's");
+    EXPECT_EQ(elsewhere.read("draft.txt"), "the user's");
+    const std::string besideDraft = "tarvo3/userLogin.dat.2" + std::string(kDraftSuffix);
+    EXPECT_FALSE(data.has(besideDraft)) << "the draft beside is gone";
+    // One opened by its draft's own name, as a writer that renames its draft into place opens it, lies there too.
+    ASSERT_TRUE(openOwn(root, "tarvo3/userLogin.dat" + std::string(kDraftSuffix), "wb"));
+    EXPECT_TRUE(data.has(besideDraft));
+    EXPECT_TRUE(removeDrafts(root));
+    EXPECT_FALSE(data.has(besideDraft)) << "a start sweeps it as any draft";
+    EXPECT_EQ(elsewhere.read("draft.txt"), "the user's");
+    for (const char* name : {"velora.log.2", "velora.log", "tarvo3/userLogin.dat.game-draft"}) {
+        umount2(data.path(name).c_str(), MNT_DETACH);
+    }
+}
+
+// A folder of another user's that cannot be listed, where the game keeps a folder (its update folders, the sample
+// server's) in a data folder of the player's that anyone may write: it cannot be entered or removed, so it is renamed
+// aside under the first number that is free, and the folder is made afresh with what the game puts in it.
+TEST_F(DataFolderTest, AnotherUsersFolderWhereAFolderBelongsIsSetAside) {
+    if (!rig::canActAsAnotherUser()) {
+        GTEST_SKIP() << "only root can give a folder to another user and act as this one";
+    }
+    fs::permissions(root, fs::perms::all);
+    ASSERT_EQ(chown(root.c_str(), rig::kOtherUser, rig::kOtherUser), 0);
+    data.write("tarvo3/inside", "root's");
+    data.write("sample-server/inside", "root's");
+    data.write("tarvo3.old", "kept");
+    for (const char* folder : {"tarvo3", "sample-server"}) {
+        fs::permissions(data.path(folder), fs::perms::owner_all);
+    }
+    // The player is the other user here; the folders are root's.
+    EXPECT_EQ(rig::asAnotherUser([&] {
+                  int failed = writeWhole(root, "tarvo3/res/updates_etc/all/list.txt", "fetched") ? 0 : 1;
+                  failed |= makeFolders(root, "sample-server") ? 0 : 2;
+                  failed |= writeWhole(root, "sample-server/realm.json", "world") ? 0 : 4;
+                  return failed;
+              }),
+              0);
+    EXPECT_EQ(data.read("tarvo3.old"), "kept");
+    EXPECT_EQ(data.read("tarvo3.old.2/inside"), "root's");
+    EXPECT_EQ(data.read("sample-server.old/inside"), "root's");
+    expectOwnFile("tarvo3/res/updates_etc/all/list.txt", "fetched");
+    expectOwnFile("sample-server/realm.json", "world");
+    struct stat status{};
+    ASSERT_EQ(stat(data.path("tarvo3").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, rig::kOtherUser);
+
+    expectNothingOfAnothersMoved("cache", "cache/clip.amr");
+}
+
+// A file that cannot be opened for its own reasons, as an immutable one, says EPERM as a filter that refuses openat2
+// does: only the filter's refusal of the call itself leaves the kernel's resolution for the walk.
+TEST_F(DataFolderTest, OnlyARefusalOfTheCallItselfLeavesTheKernelsResolution) {
+    if (!kernelResolvesNames()) {
+        GTEST_SKIP() << "the kernel here does not resolve names beneath a folder";
+    }
+    data.write("velora.log", "kept");
+    const int file = ::open(data.path("velora.log").c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    const bool immutable = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0 &&
+                           (flags |= FS_IMMUTABLE_FL, ioctl(file, FS_IOC_SETFLAGS, &flags) == 0);
+    if (!immutable) {
+        ::close(file);
+        GTEST_SKIP() << "no right to make a file immutable here";
+    }
+    WriteResult opened;
+    EXPECT_FALSE(openOwn(root, "velora.log", "ab", &opened));
+    EXPECT_EQ(opened.error, EPERM);
+    EXPECT_TRUE(kernelResolvesNames()) << "an immutable file is no kernel without openat2";
+    flags &= ~FS_IMMUTABLE_FL;
+    ioctl(file, FS_IOC_SETFLAGS, &flags);
+    ::close(file);
+    EXPECT_TRUE(writeWhole(root, "settings.txt", "saved"));
+    EXPECT_TRUE(kernelResolvesNames());
+
+    const std::optional<bool> walked = withoutOpenat2(EPERM, [&] {
+        EXPECT_TRUE(writeWhole(root, "settings.txt", "the walk's"));
+        EXPECT_FALSE(kernelResolvesNames()) << "a filter's EPERM is a refusal of the call";
+    });
+    if (!walked) {
+        GTEST_SKIP() << "no seccomp filter here to play a filter that refuses openat2";
+    }
+    EXPECT_TRUE(*walked);
+    EXPECT_EQ(data.read("settings.txt"), "the walk's");
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ std::string folderOf(Place place) {
 
 std::string pathOf(Place place, const std::string& path) {
     const std::string converted = FileControl::convertedPath(path);
-    return FileControl::checkedWritePath(path).empty() ? "" : folderOf(place) + converted;
+    // Where the game keeps the file beside something mounted at its name, the path leads there.
+    const std::string folder = folderOf(place);
+    return FileControl::checkedWritePath(path).empty() ? "" : folder + files::keptPath(folder, converted);
 }
 
 bool exists(Place place, const std::string& path) {
