@@ -83,7 +83,8 @@ public:
     /// Moves the spinner.
     void setShowPosition(int x, int y);
 
-    /// The one line of warning, which replaces the previous one, stays for five seconds and then fades.
+    /// The one line of warning, which replaces the previous one, stays for five seconds and then fades. It moves up or
+    /// down, as little as it can, off the buttons and texts of the windows in front.
     void setWarning(const std::string& text, int color, int fadeSeconds) { setNewWarning(text, color, fadeSeconds); }
     void setNewWarning(const std::string& text, int color, int fadeSeconds);
     /// What that line shows now.

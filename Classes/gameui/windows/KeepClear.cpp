@@ -8,6 +8,7 @@
 #include "Classes/gameui/menus/GameMenu.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/text/TextHolder.h"
 #include "velorasoft/uiedit/UEButton.h"
 
 namespace velora {
@@ -25,17 +26,38 @@ bool isShown(const engine::Node* node) {
     return true;
 }
 
-void collectButtons(const engine::Node& node, const engine::Node* except, std::vector<engine::Rect>& buttons) {
+bool hasArea(const engine::Node& node) {
+    return node.getContentSize().width > 0 && node.getContentSize().height > 0;
+}
+
+/// With `texts`, the boxes of the texts that show too, the captions of the buttons among them.
+void collectButtons(const engine::Node& node, const engine::Node* except, bool texts,
+                    std::vector<engine::Rect>& taken) {
     if (!node.isVisible() || &node == except) {
         return;
     }
     if (const auto* button = dynamic_cast<const vl_uiedit::UEButton*>(&node);
-        button && button->isEnable() && node.getContentSize().width > 0 && node.getContentSize().height > 0) {
-        buttons.push_back(screenBoxOf(node));
+        button && button->isEnable() && hasArea(node)) {
+        taken.push_back(screenBoxOf(node));
+    }
+    if (const auto* text = dynamic_cast<const engine::TextHolder*>(&node);
+        texts && text && !text->getShownText().empty() && hasArea(node)) {
+        taken.push_back(screenBoxOf(node));
     }
     for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-        collectButtons(*child, except, buttons);
+        collectButtons(*child, except, texts, taken);
     }
+}
+
+std::vector<engine::Rect> collectFromOpenWindows(const engine::Node* except, bool texts) {
+    std::vector<engine::Rect> taken;
+    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
+                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (layer && isShown(layer)) {
+            collectButtons(*layer, except, texts, taken);
+        }
+    }
+    return taken;
 }
 
 /// How many of `taken` a box from `bottom` up, as wide as `box`, lies on.
@@ -66,14 +88,11 @@ engine::Rect screenBoxOf(const engine::Node& node) {
 }
 
 std::vector<engine::Rect> buttonsOfOpenWindows(const engine::Node* except) {
-    std::vector<engine::Rect> buttons;
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
-        if (layer && isShown(layer)) {
-            collectButtons(*layer, except, buttons);
-        }
-    }
-    return buttons;
+    return collectFromOpenWindows(except, false);
+}
+
+std::vector<engine::Rect> buttonsAndTextsOfOpenWindows(const engine::Node* except) {
+    return collectFromOpenWindows(except, true);
 }
 
 void moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken) {
