@@ -344,6 +344,8 @@ void TopMessage::keepWarningClearOf(engine::Node* banner) {
     if (banner && std::ranges::none_of(clearOf_, [&](const auto& kept) { return kept.get() == banner; })) {
         clearOf_.emplace_back(banner);
     }
+    // A banner that has just moved is given way to at once, and not a frame late.
+    placeWarning();
 }
 
 void TopMessage::placeWarning() {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <typeinfo>
 
 #include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
@@ -30,10 +32,15 @@ bool hasArea(const engine::Node& node) {
     return node.getContentSize().width > 0 && node.getContentSize().height > 0;
 }
 
-/// With `texts`, the boxes of the texts that show too, the captions of the buttons among them.
+/// With `texts`, the boxes of the texts that show too, the captions of the buttons among them. Those of the overlay's
+/// lines, which give way themselves, and of the other notices of the kind of `except`, which are stacked by their own
+/// rule, are left out.
 void collectButtons(const engine::Node& node, const engine::Node* except, bool texts,
                     std::vector<engine::Rect>& taken) {
     if (!node.isVisible() || &node == except) {
+        return;
+    }
+    if (texts && (dynamic_cast<const TopMessage*>(&node) || (except && typeid(node) == typeid(*except)))) {
         return;
     }
     if (const auto* button = dynamic_cast<const vl_uiedit::UEButton*>(&node);
