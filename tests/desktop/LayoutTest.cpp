@@ -209,6 +209,23 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningLeavesTheTextsOfTheWindowBeneathRe
     EXPECT_THAT(layoutFaults(), Contains("\"The server does not answer. Please try again.\" lies on \"Crimson Robe\""));
 }
 
+// A notice of loot over a task's window leaves its reward readable, as it leaves its Hand in to be tapped.
+TEST_F(LayoutInTheGameTest, ANoticeOfLootLeavesTheTextsOfTheWindowBeneathReadable) {
+    velora::ChildMenuUI* window =
+        open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    velora::ItemObtain* loot = velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 1, "Goblin Fang", 1, 0);
+    ASSERT_NE(loot, nullptr);
+    open(loot);
+    (void)passUntil([] { return false; }, 0.1f);
+    engine::Label* reward = textAt(window, "Reward 30", centre("\"Goblin Fang\""));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees("\"Goblin Fang\""));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Goblin Fang\" lies on"))));
+
+    reward->setPosition(window->convertToNodeSpace(centre("\"Goblin Fang\"")));
+    EXPECT_THAT(layoutFaults(), Contains("\"Goblin Fang\" lies on \"Reward 30\""));
+}
+
 TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNoticeAtTheTopAndNoticesOnEachOtherAreNamed) {
     velora::TopMessage& overlay = *velora::TopMessage::getInstance();
     // The overlay's banner in rich text shows at the height of its line of warning.
