@@ -220,10 +220,14 @@ void ItemObtain::onEnter() {
 
 void ItemObtain::keepClear() {
     // Over a window, such as a task's whose Hand in the player is about to touch in the middle of a fight, or a
-    // question that opens while the notice shows, a notice of the stack gives way to the window's buttons, and comes
-    // back to its row once they are gone.
+    // question that opens while the notice shows, a notice of the stack gives way to the window's buttons and to what
+    // it says, such as the task's reward, and comes back to its row once they are gone.
     getSurface()->setPosition(placeAt(*stackHeight_));
-    moveClearOf(*getSurface(), *body(), buttonsOfOpenWindows(this));
+    moveClearOf(*getSurface(), *body(), buttonsAndTextsOfOpenWindows(this));
+    // The overlay's warning, which gives way to the windows' texts too, gives way to the notice where it now stands.
+    if (TopMessage* overlay = TopMessage::existing()) {
+        overlay->keepWarningClearOf(body());
+    }
 }
 
 void ItemObtain::delayProcessItem() {

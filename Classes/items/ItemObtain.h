@@ -36,6 +36,7 @@ public:
     /// `onTouched` hears of a touch on the notice's body.
     static ItemObtain* creat(int type, int icon, int count, const std::string& name, int quality, float delay,
                              ui::Callback<engine::Node> onTouched = nullptr);
+    bool passesOverWindows() const override { return true; }
     /// The notices of one type of item that are on screen. Hidden ones are closed.
     static int getItemCount(int type);
 

@@ -514,7 +514,9 @@ private:
 
     /// The overlay's warning and the notice of a gain pass over a window on a frame of their own, but must not hide the
     /// window's buttons and tabs, which the player is about to tap, such as the Hand in of a task in the middle of a
-    /// fight. The banners at the top and of a map stand apart from the windows' buttons on a wide, clear backing.
+    /// fight, nor what the window says, such as the task's reward or the names in a row of goods: the player who reads
+    /// the notice reads the window after it. The banners at the top and of a map stand apart from the windows' buttons
+    /// on a wide, clear backing.
     void compareTheNoticesWithTheButtons() {
         for (const Shown& notice : shown_) {
             if (!isOverlay(notice.node) && !isGain(notice.node)) {
@@ -522,7 +524,7 @@ private:
             }
             const auto [area, backing] = areaOf(notice);
             for (const Shown& text : shown_) {
-                if (text.caption && !isNotice(text.node) && text.order < notice.order &&
+                if (!isNotice(text.node) && text.order < notice.order &&
                     (text.place == Place::Window || text.place == Place::Top) && overlaps(text.ink, area) &&
                     !isHidden(text, false)) {
                     fault("\"" + notice.text + "\" lies on \"" + text.text + "\"");

@@ -190,6 +190,42 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningAndANoticeOfLootGiveWayToTheButton
     EXPECT_THAT(faults, Not(Contains(HasSubstr("\"Goblin Fang\" lies on"))));
 }
 
+// What a window says is read after the warning that passes over it, as the names of the goods in a row of the mall: the
+// warning leaves them readable, and a warning that lies on one all the same is named.
+TEST_F(LayoutInTheGameTest, TheOverlaysWarningLeavesTheTextsOfTheWindowBeneathReadable) {
+    velora::ChildMenuUI* window =
+        open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    velora::TopMessage& overlay = *velora::TopMessage::getInstance();
+    const engine::Point where = engine::Director::instance().getScreenRect().center();
+    engine::Label* name = textAt(window, "Crimson Robe", where);
+    overlay.setDrawWarningY(
+        static_cast<int>(overlay.convertToNodeSpace(where).y - ui::UEEditDecode::getRealZeroPositon().y));
+    overlay.setWarning("The server does not answer. Please try again.", 0xFF0000, 3);
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"The server does not answer. Please try again.\" lies on"))));
+
+    name->setPosition(window->convertToNodeSpace(centre("\"The server does not answer.\"")));
+    EXPECT_THAT(layoutFaults(), Contains("\"The server does not answer. Please try again.\" lies on \"Crimson Robe\""));
+}
+
+// A notice of loot over a task's window leaves its reward readable, as it leaves its Hand in to be tapped.
+TEST_F(LayoutInTheGameTest, ANoticeOfLootLeavesTheTextsOfTheWindowBeneathReadable) {
+    velora::ChildMenuUI* window =
+        open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
+    velora::ItemObtain* loot = velora::ItemObtain::creat(velora::ItemObtain::kItem, 1, 1, "Goblin Fang", 1, 0);
+    ASSERT_NE(loot, nullptr);
+    open(loot);
+    (void)passUntil([] { return false; }, 0.1f);
+    engine::Label* reward = textAt(window, "Reward 30", centre("\"Goblin Fang\""));
+    (void)passUntil([] { return false; }, 0.1f);
+    ASSERT_TRUE(sees("\"Goblin Fang\""));
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Goblin Fang\" lies on"))));
+
+    reward->setPosition(window->convertToNodeSpace(centre("\"Goblin Fang\"")));
+    EXPECT_THAT(layoutFaults(), Contains("\"Goblin Fang\" lies on \"Reward 30\""));
+}
+
 TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNoticeAtTheTopAndNoticesOnEachOtherAreNamed) {
     velora::TopMessage& overlay = *velora::TopMessage::getInstance();
     // The overlay's banner in rich text shows at the height of its line of warning.
@@ -209,12 +245,18 @@ TEST_F(LayoutInTheGameTest, TheOverlaysWarningGivesWayToTheNoticeAtTheTopAndNoti
     EXPECT_EQ(warning(), "There is no such player.");
 }
 
-TEST_F(LayoutInTheGameTest, ANoticeOnAWindowsTitleIsNamedAndTheWarningGivesWayToTheBannerOfAMap) {
+TEST_F(LayoutInTheGameTest, TheWarningGivesWayToAWindowsTitleOneOnItIsNamedAndItGivesWayToTheBannerOfAMap) {
     velora::TopMessage& overlay = *velora::TopMessage::getInstance();
     open(velora::ChildMenuUI::createChildMenuUI(velora::ChildMenuUI::kRoleFrame, velora::ChildMenuUI::kBag));
-    // Laid on the title plate at the window's top, the line hides what the window is.
+    // Laid on the title plate at the window's top, the line gives way to what the window is; moved back onto it, it
+    // hides it.
     overlay.setDrawWarningY(10);
     overlay.setWarning("You need a weapon.", 0xFF0000, 3);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on the title \"Hero\""))));
+    engine::Node* line = node("\"You need a weapon.\"")->getParent();
+    const auto inLine = [&](engine::Point screen) { return line->getParent()->convertToNodeSpace(screen); };
+    line->setPosition(line->getPosition() + inLine(centre("ChildMenuUI/\"Hero\"")) -
+                      inLine(centre("\"You need a weapon.\"")));
     const std::vector<std::string> onTheTitle = layoutFaults();
     EXPECT_THAT(onTheTitle, Contains("\"You need a weapon.\" lies on the title \"Hero\""));
     EXPECT_THAT(onTheTitle, Not(Contains(HasSubstr("lies on the title \"You need a weapon.\""))));

@@ -39,7 +39,7 @@ void RecycledRows::setCount(int count) {
         if (engine::Node* row = make_(0)) {
             ++made_;
             rowHeight_ = row->getContentSize().height;
-            spare_.emplace_back(row);
+            spare_.push_back({row, std::nullopt});
         }
     }
     setBounds();
@@ -55,26 +55,35 @@ void RecycledRows::setCount(int count) {
 }
 
 void RecycledRows::refill() {
-    for (const auto& [index, row] : shown_) {
-        if (row) {
-            fill_(*row, index);
+    for (auto& [index, shown] : shown_) {
+        if (shown.row) {
+            fill(*shown.row, index);
         }
     }
 }
 
 engine::Node* RecycledRows::rowAt(int index) const {
     const auto found = shown_.find(index);
-    return found == shown_.end() ? nullptr : found->second.get();
+    return found == shown_.end() ? nullptr : found->second.row.get();
+}
+
+void RecycledRows::fill(engine::Node& row, int index) {
+    shown_[index].entry = entryAt(index);
+    fill_(row, index);
+}
+
+void RecycledRows::handBack(const Shown& shown) {
+    if (shown.row) {
+        spare_.push_back({shown.row.get(), shown.entry});
+        if (view_) {
+            view_->removeComponent(shown.row, false);
+        }
+    }
 }
 
 void RecycledRows::handBackAll() {
-    for (const auto& [index, row] : std::exchange(shown_, {})) {
-        if (row) {
-            spare_.emplace_back(row.get());
-            if (view_) {
-                view_->removeComponent(row, false);
-            }
-        }
+    for (const auto& [index, shown] : std::exchange(shown_, {})) {
+        handBack(shown);
     }
 }
 
@@ -85,14 +94,23 @@ void RecycledRows::setBounds() {
     }
 }
 
-engine::Ref<engine::Node> RecycledRows::takeRow(int index) {
-    if (spare_.empty()) {
+engine::Ref<engine::Node> RecycledRows::takeRow(int index, const std::set<int64_t>& asked) {
+    const int64_t entry = entryAt(index);
+    auto chosen = std::ranges::find(spare_, std::optional(entry), &Spare::entry);
+    if (chosen == spare_.end()) {
+        chosen = std::ranges::find_if(
+            spare_, [&](const Spare& spare) { return !spare.entry || !asked.contains(*spare.entry); });
+    }
+    if (chosen == spare_.end() && !spare_.empty()) {
+        chosen = std::prev(spare_.end());
+    }
+    if (chosen == spare_.end()) {
         engine::Ref<engine::Node> row = make_(index);
         made_ += row ? 1 : 0;
         return row;
     }
-    engine::Ref<engine::Node> row = std::move(spare_.back());
-    spare_.pop_back();
+    engine::Ref<engine::Node> row = std::move(chosen->row);
+    spare_.erase(chosen);
     retag(*row, row->getTag(), index);
     return row;
 }
@@ -112,30 +130,33 @@ void RecycledRows::place() {
     const int last = std::min(lineAt(port.y + port.height), count_ - 1);
 
     for (auto entry = shown_.begin(); entry != shown_.end();) {
-        const auto& [index, row] = *entry;
-        if (row && index >= first && index <= last) {
+        const auto& [index, shown] = *entry;
+        if (shown.row && index >= first && index <= last) {
             ++entry;
             continue;
         }
-        if (row) {
-            spare_.emplace_back(row.get());
-            view_->removeComponent(row, false);
-        }
+        handBack(shown);
         entry = shown_.erase(entry);
+    }
+    std::set<int64_t> asked;
+    for (int index = first; index <= last; ++index) {
+        if (!rowAt(index)) {
+            asked.insert(entryAt(index));
+        }
     }
     for (int index = first; index <= last && view_; ++index) {
         if (rowAt(index)) {
             continue;
         }
-        const engine::Ref<engine::Node> row = takeRow(index);
+        const engine::Ref<engine::Node> row = takeRow(index, asked);
         if (!row) {
             break;
         }
         row->setPosition(firstPlace_ + engine::Point(0, static_cast<float>(index) * rowHeight_));
         row->setVisible(true);
         view_->addComponent(row);
-        shown_[index] = row;
-        fill_(*row, index);
+        shown_[index].row = row;
+        fill(*row, index);
     }
     placing_ = false;
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/engine/base/Ref.h"
@@ -14,6 +16,10 @@ namespace ui {
 /// a shown row with `getComponentByTag` and a touched one by its tag. A row that scrolls out of view is taken out of
 /// the content and filled again for the next entry that comes in.
 ///
+/// When the entries change, a row that is still in view goes on showing its entry, at the entry's new index: a row
+/// that something points at, as a guide does, keeps showing what it was pointed at for. Which entry a row shows is its
+/// index, unless the window names its entries.
+///
 /// It follows the view's movements as the view's delegate, so the view must have no other.
 class RecycledRows : public vl::UIScrollViewDelegate, public engine::Watchable {
 public:
@@ -21,9 +27,14 @@ public:
     using Make = std::function<engine::Node*(int tag)>;
     /// Fills a row for an entry. It is called each time the row comes into view, for the entry it shows then.
     using Fill = std::function<void(engine::Node& row, int index)>;
+    /// What stands at an index, such as the id of its record, alike for the same entry whatever its index.
+    using Identify = std::function<int64_t(int index)>;
 
     RecycledRows(vl::UIScrollView* view, engine::Point firstPlace, Make make, Fill fill);
     ~RecycledRows() override;
+
+    /// Names the entries, so that a row follows its entry when the entries move.
+    void identifyEntries(Identify identify) { identify_ = std::move(identify); }
 
     /// Shows `count` entries, all filled anew.
     void setCount(int count);
@@ -42,24 +53,37 @@ public:
     void scrollViewMoving(vl::UIScrollView*) override { place(); }
 
 private:
+    struct Shown {
+        engine::Weak<engine::Node> row;
+        int64_t entry = 0;
+    };
+    /// Kept while out of the content, with the entry that it showed last.
+    struct Spare {
+        engine::Ref<engine::Node> row;
+        std::optional<int64_t> entry;
+    };
+
+    int64_t entryAt(int index) const { return identify_ ? identify_(index) : index; }
+    void handBack(const Shown& shown);
     void handBackAll();
     void place();
-    /// A spare row, or a new one.
-    engine::Ref<engine::Node> takeRow(int index);
+    /// The spare row that showed the entry, or else one that no entry in view asks for, or else a new one.
+    engine::Ref<engine::Node> takeRow(int index, const std::set<int64_t>& asked);
+    void fill(engine::Node& row, int index);
     void setBounds();
 
     engine::Weak<vl::UIScrollView> view_;
     engine::Point firstPlace_;
     Make make_;
     Fill fill_;
+    Identify identify_;
     int count_ = 0;
     int made_ = 0;
     bool placing_ = false;
     float rowHeight_ = 0;
     float tail_ = 0;
-    std::map<int, engine::Weak<engine::Node>> shown_;
-    /// Kept while out of the content.
-    std::vector<engine::Ref<engine::Node>> spare_;
+    std::map<int, Shown> shown_;
+    std::vector<Spare> spare_;
 };
 
 }  // namespace ui

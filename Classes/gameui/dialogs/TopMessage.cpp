@@ -149,12 +149,12 @@ void TopMessage::update(float seconds) {
     info_.update(seconds);
     placeWarning();
     // The warning in rich text stands at the line's height and the banner in the middle of the screen; both give way
-    // to the buttons of the window in front too.
+    // to the buttons and texts of the window in front too.
     for (auto [banner, y] :
          {std::pair{&xmlWarning_, static_cast<float>(drawWarningY_)}, std::pair{&info_, thisSize_.height / 2}}) {
         if (banner->text && banner->text->isVisible()) {
             banner->text->setPosition(centreAt(y));
-            moveClearOf(*banner->text, *banner->text, buttonsOfOpenWindows(this));
+            moveClearOf(*banner->text, *banner->text, buttonsAndTextsOfOpenWindows(this));
         }
     }
 }
@@ -344,6 +344,8 @@ void TopMessage::keepWarningClearOf(engine::Node* banner) {
     if (banner && std::ranges::none_of(clearOf_, [&](const auto& kept) { return kept.get() == banner; })) {
         clearOf_.emplace_back(banner);
     }
+    // A banner that has just moved is given way to at once, and not a frame late.
+    placeWarning();
 }
 
 void TopMessage::placeWarning() {
@@ -382,8 +384,9 @@ void TopMessage::placeWarning() {
         }
     }
     warning_.canvas->setPosition(centreAt(y));
-    // Below the banners, it must not hide the buttons of the window in front either, which the player is about to tap.
-    std::vector<engine::Rect> taken = buttonsOfOpenWindows(this);
+    // Below the banners, it must not hide the buttons of the window in front either, which the player is about to tap,
+    // nor what the window says, such as the names of the goods in a row of the mall.
+    std::vector<engine::Rect> taken = buttonsAndTextsOfOpenWindows(this);
     for (const engine::Weak<engine::Node>& kept : clearOf_) {
         if (const engine::Node* banner = kept.get(); banner && banner->isRunning() && banner->isVisible()) {
             taken.push_back(screenBoxOf(*banner));

@@ -83,7 +83,8 @@ public:
     /// Moves the spinner.
     void setShowPosition(int x, int y);
 
-    /// The one line of warning, which replaces the previous one, stays for five seconds and then fades.
+    /// The one line of warning, which replaces the previous one, stays for five seconds and then fades. It moves up or
+    /// down, as little as it can, off the buttons and texts of the windows in front.
     void setWarning(const std::string& text, int color, int fadeSeconds) { setNewWarning(text, color, fadeSeconds); }
     void setNewWarning(const std::string& text, int color, int fadeSeconds);
     /// What that line shows now.
@@ -104,7 +105,7 @@ public:
     void setDrawWarningY(int y) { drawWarningY_ = y; }
     /// The line of warning gives way to this banner, such as the one of notices at the top of the screen or the one
     /// that greets the player on a map: while a banner shows where the line would lie, the line lies just below it.
-    /// Banners that are gone are forgotten.
+    /// Banners that are gone are forgotten. A banner that moves tells so again, and the line gives way at once.
     void keepWarningClearOf(engine::Node* banner);
     void setThisSize(const engine::Size& size) { thisSize_ = size; }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/sprites/ProgressTimer.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
+#include "ui/components/UEPComponents.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/controls/UIComponent.h"
 #include "ui/resources/UIResourcesManage.h"
@@ -120,8 +121,35 @@ float percentOf(int64_t value, int64_t maximum) {
     return maximum > 0 ? static_cast<float>(value) * 100 / static_cast<float>(maximum) : 0;
 }
 
+namespace {
+
+/// The pure red of a low share, small and over the dark track of a bar that is nearly empty, could not be read: a
+/// lighter red, still plainly red, can.
+constexpr vl::Color kLowShare{1, 0.47f, 0.42f, 1};
+/// A figure is outlined, so that it stands out over a bar's fill as well as over its track.
+constexpr int kFigureOutline = 1;
+constexpr uint32_t kFigureOutlineColour = 0xFF000000;
+
+void outlineOnce(const ui::NamedComponents& layout, const std::string& name) {
+    const ui::UEPLabel* figure = layout.getUELabel(name);
+    engine::Label* label = figure ? figure->getLabel() : nullptr;
+    if (!label || label->isBordered()) {
+        return;
+    }
+    engine::TextStyle style = label->getStyle();
+    style.borderWidth = kFigureOutline;
+    style.borderColor = kFigureOutlineColour;
+    // An outlined label has its colours in its texture, which a tint left from the plain one would darken.
+    label->Sprite::setColor(engine::Color3B::fromRGB(0xFFFFFF));
+    label->initWithString(label->getString(), style);
+}
+
+}  // namespace
+
 void showHitPoints(const ui::NamedComponents& layout, const std::string& label, int32_t hp, int32_t maximum) {
-    layout.setText(label, vl::stringFormat("{0%d}/{1%d}", hp, maximum), UtilExt::getHpValueViewTextColor(hp, maximum));
+    const vl::Color share = UtilExt::getHpValueViewTextColor(hp, maximum);
+    outlineOnce(layout, label);
+    layout.setText(label, vl::stringFormat("{0%d}/{1%d}", hp, maximum), share == vl::COLOR_RED ? kLowShare : share);
 }
 
 void showElement(const ui::NamedComponents& layout, uint8_t element) {

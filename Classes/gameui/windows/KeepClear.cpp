@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <typeinfo>
 
+#include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/menus/GameMenu.h"
+#include "Classes/gameui/windows/MenuController.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/text/TextHolder.h"
 #include "velorasoft/uiedit/UEButton.h"
 
 namespace velora {
@@ -25,17 +30,94 @@ bool isShown(const engine::Node* node) {
     return true;
 }
 
-void collectButtons(const engine::Node& node, const engine::Node* except, std::vector<engine::Rect>& buttons) {
-    if (!node.isVisible() || &node == except) {
+bool hasArea(const engine::Node& node) {
+    return node.getContentSize().width > 0 && node.getContentSize().height > 0;
+}
+
+/// The overlay's lines give way themselves, and the other notices of the kind of `except` are stacked by their own
+/// rule.
+bool passesOver(const engine::Node& node, const engine::Node* except) {
+    return dynamic_cast<const TopMessage*>(&node) || &node == except || (except && typeid(node) == typeid(*except));
+}
+
+/// A question that shows among the node's descendants, the one drawn last: it lies over what the window says.
+const engine::Node* lastQuestionIn(const engine::Node& node) {
+    const auto& children = node.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isVisible()) {
+            continue;
+        }
+        if (const engine::Node* question = lastQuestionIn(**child)) {
+            return question;
+        }
+        if (dynamic_cast<const PopUpUIBase*>(child->get())) {
+            return child->get();
+        }
+    }
+    return nullptr;
+}
+
+/// With `texts`, the boxes of the texts that show too, the captions of the buttons among them.
+void collectButtons(const engine::Node& node, const engine::Node* except, bool texts,
+                    std::vector<engine::Rect>& taken) {
+    if (!node.isVisible() || passesOver(node, except)) {
         return;
     }
     if (const auto* button = dynamic_cast<const vl_uiedit::UEButton*>(&node);
-        button && button->isEnable() && node.getContentSize().width > 0 && node.getContentSize().height > 0) {
-        buttons.push_back(screenBoxOf(node));
+        button && button->isEnable() && hasArea(node)) {
+        taken.push_back(screenBoxOf(node));
+    }
+    if (const auto* text = dynamic_cast<const engine::TextHolder*>(&node);
+        texts && text && !text->getShownText().empty() && hasArea(node)) {
+        taken.push_back(screenBoxOf(node));
     }
     for (const engine::Ref<engine::Node>& child : node.getChildren()) {
-        collectButtons(*child, except, buttons);
+        collectButtons(*child, except, texts, taken);
     }
+}
+
+/// The question of the top layer that shows last, or else the window that shows last, or the question that it shows:
+/// the one that the player reads, whose texts lie over those of the windows behind it.
+const engine::Node* windowInFront(const engine::Node* except) {
+    const auto last = [&](const engine::Node* layer, bool questionsOnly) -> const engine::Node* {
+        if (!layer || !isShown(layer)) {
+            return nullptr;
+        }
+        const auto& children = layer->getChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            const engine::Node& window = **child;
+            const auto* form = dynamic_cast<const MenuController*>(&window);
+            const bool question = dynamic_cast<const PopUpUIBase*>(&window) || form;
+            if (window.isVisible() && !passesOver(window, except) && !(form && form->passesOverWindows()) &&
+                (question || !questionsOnly)) {
+                return &window;
+            }
+        }
+        return nullptr;
+    };
+    if (const engine::Node* question = last(TopLayer::existing(), true)) {
+        return question;
+    }
+    const engine::Node* window = last(GameMenu::getGameMenu(), false);
+    const engine::Node* question = window ? lastQuestionIn(*window) : nullptr;
+    return question ? question : window;
+}
+
+/// The buttons of every window that shows and, with `texts`, the texts of the window in front.
+std::vector<engine::Rect> collectFromOpenWindows(const engine::Node* except, bool texts) {
+    std::vector<engine::Rect> taken;
+    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
+                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
+        if (layer && isShown(layer)) {
+            collectButtons(*layer, except, false, taken);
+        }
+    }
+    if (const engine::Node* front = texts ? windowInFront(except) : nullptr) {
+        std::vector<engine::Rect> shown;
+        collectButtons(*front, except, true, shown);
+        taken.insert(taken.end(), shown.begin(), shown.end());
+    }
+    return taken;
 }
 
 /// How many of `taken` a box from `bottom` up, as wide as `box`, lies on.
@@ -66,14 +148,11 @@ engine::Rect screenBoxOf(const engine::Node& node) {
 }
 
 std::vector<engine::Rect> buttonsOfOpenWindows(const engine::Node* except) {
-    std::vector<engine::Rect> buttons;
-    for (const engine::Node* layer : {static_cast<const engine::Node*>(GameMenu::getGameMenu()),
-                                      static_cast<const engine::Node*>(TopLayer::existing())}) {
-        if (layer && isShown(layer)) {
-            collectButtons(*layer, except, buttons);
-        }
-    }
-    return buttons;
+    return collectFromOpenWindows(except, false);
+}
+
+std::vector<engine::Rect> buttonsAndTextsOfOpenWindows(const engine::Node* except) {
+    return collectFromOpenWindows(except, true);
 }
 
 void moveClearOf(engine::Node& node, const engine::Node& shown, const std::vector<engine::Rect>& taken) {

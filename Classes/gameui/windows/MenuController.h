@@ -43,6 +43,9 @@ public:
     /// A window with a layout of its own is laid out again by itself on a screen of a new size, and so are the pages
     /// that it holds; one without, such as a layer that holds windows, is left to its owner.
     bool followsScreenAlone() const { return surface_ != nullptr; }
+    /// A notice that passes over the windows, such as that of a gain, is read as it passes, and gives way to the window
+    /// in front rather than being one.
+    virtual bool passesOverWindows() const { return false; }
     UIAppear* getUIAppear() const { return appear_; }
     vl_uiedit::UEComponent* getUENode(const std::string& name) const override;
     using NamedComponents::setText;

@@ -201,6 +201,11 @@ bool TaskMenu_MainUIList::initSelf(int listHeight) {
         scrollView_, rowTemplate_->getPosition(),
         [this](int tag) { return ui::UEEditDecode::getInstance()->copyWithSurface(surface_, kRow, tag); },
         [this](engine::Node& row, int index) { fillRow(row, index); });
+    // A row keeps its task when the tasks move, so that the guide's spotlight on a task's button stays on that task.
+    rows_->identifyEntries([this](int index) {
+        const TaskData* task = index < std::ssize(shown_) ? shown_[index].get() : nullptr;
+        return task ? int64_t{task->kind} << 32 | task->id : -1 - int64_t{index};
+    });
     surface_->setTouchListener(this);
     observeNotifications(this, &TaskMenu_MainUIList::onNotificated);
     return true;
@@ -221,16 +226,17 @@ void TaskMenu_MainUIList::scrollToTop() {
 }
 
 engine::Node* TaskMenu_MainUIList::getTaskNodeById(const std::string& taskId) const {
+    // The row that shows the task now, which is the row drawn for it: the store may have sorted its tasks anew since.
     int index = 0;
     if (quests::numberIn(taskId) != 0) {
-        const std::vector<TaskData*> tasks = quests::tasks().getAllTasks();
-        const auto found = std::ranges::find(tasks, taskNamed(taskId));
-        index = found != tasks.end() ? static_cast<int>(found - tasks.begin()) : kRowsForGuides;
+        const TaskData* task = taskNamed(taskId);
+        const auto found = std::ranges::find_if(shown_, [&](const auto& shown) { return task && shown.get() == task; });
+        index = found != shown_.end() ? static_cast<int>(found - shown_.begin()) : kRowsForGuides;
     }
     if (index >= kRowsForGuides) {
         return nullptr;
     }
-    engine::Node* button = ui::Descendants(scrollView_->getComponentByTag(index)).getUEButton(kGoButton);
+    engine::Node* button = ui::Descendants(rows_->rowAt(index)).getUEButton(kGoButton);
     return button && button->isVisible() ? button : nullptr;
 }
 

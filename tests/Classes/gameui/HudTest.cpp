@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "Classes/app/MainController.h"
@@ -20,6 +22,7 @@
 #include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/widgets/Progress.h"
+#include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -32,11 +35,13 @@
 #include "Classes/world/MapType.h"
 #include "Classes/world/navigation/TouchSmallMap.h"
 #include "desktop/game/Windows.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/services/Settings.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/components/UEPComponents.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/uiedit/UEComponent.h"
@@ -65,6 +70,51 @@ TEST_F(HudTest, TheFramesFollowTheHeroAndItsTarget) {
 
     world().spRemove(goblin->getUnitId());
     frames();
+    EXPECT_FALSE(sees("MonsterTargetUI"));
+}
+
+// Under a fifth of its health the target's figure is red, drawn over the dark track of a bar that is nearly empty: it
+// stays red, and stands out from the track by at least the contrast that a text needs to be read (4.5 to 1).
+TEST_F(HudTest, ALowTargetsFigureIsARedThatCanBeReadOverItsEmptyBarAndTheFrameGoesWhenItDies) {
+    const uint64_t id = entity(1, 6);
+    auto* antlion = spawn<Monster>({.id = id, .tile = {17, 28}, .name = "Antlion", .hp = 2000});
+    tapUnit(antlion);
+    server.push(0x9107, Wire().u64(id).u32(0), 0);
+    frames(2);
+    ASSERT_EQ(text("MonsterTargetUI/xue3"), "0/2000");
+    saveScreenshot("hud-target-dead");
+
+    const engine::Rect box = screenBoxOf(*node<ui::UEPLabel>("MonsterTargetUI/xue3")->getLabel());
+    const desktop::Screenshot shot = screenshot();
+    const auto at = [&](float x, float y) {
+        const engine::Point view = engine::Director::instance().convertToUI({x + 0.5f, y + 0.5f});
+        return shot.at(static_cast<int>(view.x), static_cast<int>(view.y));
+    };
+    const auto luminance = [](uint32_t rgb) {
+        const auto linear = [](uint32_t byte) {
+            const double share = (byte & 0xFF) / 255.0;
+            return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
+    };
+    uint32_t brightest = 0;
+    for (float y = box.getMinY(); y < box.getMaxY(); ++y) {
+        for (float x = box.getMinX(); x < box.getMaxX(); ++x) {
+            brightest = luminance(at(x, y)) > luminance(brightest) ? at(x, y) : brightest;
+        }
+    }
+    const uint32_t track = at(box.getMinX() - 4, box.getMidY());
+    const double contrast = (luminance(brightest) + 0.05) / (luminance(track) + 0.05);
+    EXPECT_GE(contrast, 4.5) << std::hex << brightest << " on " << track;
+    const uint32_t red = brightest >> 16 & 0xFF;
+    EXPECT_GE(red, 2 * std::max(brightest >> 8 & 0xFF, brightest & 0xFF)) << std::hex << brightest;
+
+    server.push(0x9903, Wire().u64(id));
+    frames(2);
+    EXPECT_FALSE(sees("MonsterTargetUI"));
+    // Its body lies there a while, and the attack takes it for a target no more.
+    tap("OkButton");
+    frames(2);
     EXPECT_FALSE(sees("MonsterTargetUI"));
 }
 

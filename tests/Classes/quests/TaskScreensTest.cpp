@@ -1,5 +1,8 @@
 
 #include <gtest/gtest.h>
+
+#include <array>
+
 #include "Classes/gameui/windows/KeepClear.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/QuestKit.h"
@@ -80,6 +83,31 @@ TEST_F(TaskScreensTest, TheTrackerFollowsTheListAndShowsGuidesOnlyItsFirstThreeR
     EXPECT_EQ(count("rwk"), 1u);
     give({});
     EXPECT_FALSE(sees("rwk"));
+}
+
+// The guide keeps the button that it was given and spotlights it until it is touched, while the server's lists come and
+// sort the tasks anew: the button stays its task's, and a touch on it pursues that task.
+TEST_F(TaskScreensTest, TheButtonGivenToTheGuideStaysItsTasksWhateverTheRowsShow) {
+    const auto tasks = [](std::array<uint8_t, 3> orders) {
+        return std::vector<WireTask>{{.id = 1, .sortOrder = orders[0], .name = "Wolves"},
+                                     {.id = 2, .sortOrder = orders[1], .name = "Ore for Brandt"},
+                                     {.id = 3, .sortOrder = orders[2], .name = "Bones"}};
+    };
+    give(tasks({1, 2, 3}));
+    TaskFrame* frame = TaskFrame::getInstance();
+    const engine::Weak<engine::Node> wolves = frame->getPlayerHelpNode("1");
+    ASSERT_NE(wolves, nullptr);
+    const auto shows = [&](const engine::Node* button) { return ui::Descendants(button->getParent()).getText("ms1"); };
+    ASSERT_THAT(shows(wolves), testing::HasSubstr("Wolves"));
+
+    for (const auto& orders : {std::array<uint8_t, 3>{1, 2, 3}, {3, 1, 2}, {2, 3, 1}}) {
+        give(tasks(orders));
+        ASSERT_NE(wolves, nullptr);
+        EXPECT_THAT(shows(wolves), testing::HasSubstr("Wolves")) << int{orders[0]};
+        EXPECT_EQ(frame->getPlayerHelpNode("1"), wolves.get()) << int{orders[0]};
+        EXPECT_THAT(shows(frame->getPlayerHelpNode("2")), testing::HasSubstr("Ore for Brandt")) << int{orders[0]};
+        EXPECT_EQ(wolves->getTag(), orders[0] - 1);
+    }
 }
 
 TEST_F(TaskScreensTest, ALongTitleInTheTrackerEndsShortOfItsGoButton) {

@@ -1,6 +1,7 @@
 #include "Classes/story/guide/steps/PFBlackScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Classes/story/guide/records/PlayerHelpEvents.h"
 #include "Classes/units/Unit.h"
@@ -42,11 +43,34 @@ void PFBlackScreen::initFactory() {
         return;
     }
     offsetRect_ = event->getOffsetRect();
-    engine::Point p = item->convertToWorldSpace({0, 0});
-    if (dynamic_cast<Unit*>(item)) {
+    shade(*item);
+    setFinish();
+    if (!dynamic_cast<Unit*>(item)) {
+        item_ = item;
+        scheduleUpdate();  // the step is done, and the shade stays until it is removed
+    }
+}
+
+void PFBlackScreen::update(float /*seconds*/) {
+    engine::Node* item = item_;
+    if (!item || !item->getParent()) {
+        return;
+    }
+    const engine::Point now = item->convertToWorldSpace({0, 0});
+    if (std::abs(now.x - cutAt_.x) >= 1 || std::abs(now.y - cutAt_.y) >= 1) {
+        shade(*item);
+    }
+}
+
+void PFBlackScreen::shade(engine::Node& item) {
+    engine::Point p = item.convertToWorldSpace({0, 0});
+    cutAt_ = p;
+    if (dynamic_cast<Unit*>(&item)) {
         // A unit's rectangle stands on its feet.
-        p.y += event->getRect().height;
-        p.x -= event->getRect().width * 0.5f;
+        const auto* event = eventAs<PHEBlackScreen>();
+        const PlayerHelpRect rect = event ? event->getRect() : PlayerHelpRect{};
+        p.y += rect.height;
+        p.x -= rect.width * 0.5f;
     }
     image_ = std::make_unique<engine::Image>();
     const int width = getWidth();
@@ -60,8 +84,8 @@ void PFBlackScreen::initFactory() {
     p.x = std::max(p.x, 0.0f);
     p.y = std::max(static_cast<float>(height) - p.y, 0.0f);  // rows count from the top
 
-    auto holeWidth = static_cast<uint16_t>(item->getContentSize().width + offsetRect_.width);
-    auto holeHeight = static_cast<uint16_t>(item->getContentSize().height + offsetRect_.height);
+    auto holeWidth = static_cast<uint16_t>(item.getContentSize().width + offsetRect_.width);
+    auto holeHeight = static_cast<uint16_t>(item.getContentSize().height + offsetRect_.height);
     const auto x = static_cast<uint16_t>(p.x);
     const auto y = static_cast<uint16_t>(p.y);
     if (x + holeWidth > width) {
@@ -75,7 +99,6 @@ void PFBlackScreen::initFactory() {
     texture_ = std::make_unique<vl::VLTexture2D>(engine::Texture::getDefaultAlphaPixelFormat(), true, GL_CLAMP_TO_EDGE);
     texture_->initWithImageData(image_.get());
     texture_->setContentListener(this);
-    setFinish();
 }
 
 bool PFBlackScreen::onContentReload(vl::VLTexture2D* texture) {

@@ -12,7 +12,8 @@ class Image;
 
 namespace velora {
 
-/// Darkens the whole screen but for a clear hole round the item that the player is to touch.
+/// Darkens the whole screen but for a clear hole round the item that the player is to touch. The hole follows an item
+/// of a window that moves, such as a row of a list whose entries are sorted anew; a unit's hole stays where it was.
 class PFBlackScreen : public PlayerHelpFactory, public vl::VLTexture2DListener {
 public:
     static PFBlackScreen* createPFBlackScreen() { return engine::make<PFBlackScreen>(); }
@@ -21,6 +22,7 @@ public:
 
     void draw() override;
     void initFactory() override;
+    void update(float seconds) override;
     /// Fills the texture again after the GL context was lost.
     bool onContentReload(vl::VLTexture2D* texture) override;
 
@@ -28,6 +30,12 @@ public:
     const engine::Image* getImage() const { return image_.get(); }
 
 private:
+    /// Shades the screen with the hole where the item is now.
+    void shade(engine::Node& item);
+
+    engine::Weak<engine::Node> item_;
+    /// Where the hole was cut, in the world.
+    engine::Point cutAt_;
     std::unique_ptr<vl::VLTexture2D> texture_;
     std::unique_ptr<engine::Image> image_;
     PlayerHelpRect offsetRect_;

@@ -12,6 +12,7 @@
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/TaskData.h"
+#include "Classes/quests/tasks/TaskFrame.h"
 #include "Classes/story/guide/PlayerHelpExecutor.h"
 #include "Classes/story/guide/PlayerHelpScriptExecutor.h"
 #include "Classes/story/guide/records/PlayerHelpEvent.h"
@@ -605,6 +606,49 @@ TEST_F(GuideTest, AScriptMovesAndHidesWhatItFoundAndWaitsForATask) {
     EXPECT_EQ(rig::runLua("return done"), "nil");
 
     server.push(0x271B, rig::taskList({rig::WireTask{.id = 7, .state = 0}}));
+    pass(1);
+    EXPECT_EQ(rig::runLua("return done"), "true");
+}
+
+// A lesson names a task of the tracker: when a list from the server sorts the tasks anew while it waits, its spotlight
+// moves to the row of that task, whose touch ends it.
+TEST_F(GuideTest, ATaskLessonsSpotlightFollowsItsTaskToAnotherRow) {
+    const auto tasks = [](uint8_t mainOrder) {
+        return rig::taskList({rig::WireTask{.id = 1, .sortOrder = 2, .name = "Ore for Brandt"},
+                              rig::WireTask{.id = 5, .sortOrder = mainOrder, .name = "First Steps"}});
+    };
+    server.push(0x271B, tasks(3));
+    script(21, R"(
+        local task = api:getUI(4, -1):getItem("5", -1)
+        local mask = task:setBlackScreen(0, 0, 0, 0)
+        task:waitTouch(0)
+        coroutine.yield()
+        mask:removeNode()
+        done = true
+        api:wait(1000))");
+    record().setPlayerHelpExecutor(21, kPushedGuide);
+    pass(1);
+    const PFBlackScreen* mask = step<PFBlackScreen>(kHelpBlackScreen);
+    ASSERT_TRUE(mask && mask->getImage());
+    const auto shade = [&](engine::Point point) {
+        return mask->getImage()->getPixel(static_cast<int>(point.x), 640 - static_cast<int>(point.y));
+    };
+    const auto middleOf = [](const engine::Node* button) {
+        return button->convertToWorldSpace(button->getContentSize().center());
+    };
+    const engine::Point second = middleOf(TaskFrame::getInstance()->getPlayerHelpNode("5"));
+    EXPECT_EQ(shade(second), 0u);
+
+    server.push(0x271B, tasks(1));
+    pass(0.5f);
+    const engine::Node* button = TaskFrame::getInstance()->getPlayerHelpNode("5");
+    ASSERT_NE(button, nullptr);
+    const engine::Point first = middleOf(button);
+    ASSERT_GT(first.y, second.y + 10);
+    EXPECT_EQ(shade(first), 0u);
+    EXPECT_EQ(shade(second), 127u);
+
+    tapAt(first);
     pass(1);
     EXPECT_EQ(rig::runLua("return done"), "true");
 }
