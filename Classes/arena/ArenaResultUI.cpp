@@ -162,7 +162,8 @@ void ArenaResultUI::showScore() {
     }
     const bool gained = scoreValue_ >= 0;
     TextShow* line = TextShow::node(static_cast<int>(holder->getContentSize().width));
-    line->setXMLText(kScoreLine.format(battleScore_, gained ? kGain : kLoss, gained ? "+" : "", scoreValue_));
+    line->setXMLText(
+        GameMarkup(kScoreLine.format(battleScore_, gained ? kGain : kLoss, gained ? "+" : "", scoreValue_)));
     line->setAnchorPoint({0.5f, 0.5f});
     line->setPosition(holder->getContentSize().center());
     holder->addChild(line);

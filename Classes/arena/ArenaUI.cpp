@@ -110,7 +110,7 @@ void ArenaUI::drawTopOneInfo() {
     }
     TextShow* placeholder =
         TextShow::node(static_cast<int>(picture->getContentSize().width), kPlaceholderBorder, vl::COLOR_BLACK);
-    placeholder->setXMLText(kNobodyFirst.text());
+    placeholder->setXMLText(GameMarkup(kNobodyFirst.text()));
     placeholder->setAnchorPoint({0, 0.5f});
     placeholder->setPosition(frame->getPositionX() + picture->getContentSize().width + 10,
                              frame->getPositionY() + frame->getContentSize().height / 2 + 2);

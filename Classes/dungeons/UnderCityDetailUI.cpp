@@ -151,12 +151,12 @@ bool UnderCityPowerFeeUI::createUI(NormalNetMsg* reply) {
 
     if (vl::UICompoment* content = getUENode("neikuang")) {
         TextShow* question = TextShow::node(content->getWidth());
-        question->setXMLText(kFeeQuestion.format(dungeon::diamonds(fee)));
+        question->setXMLText(GameMarkup(kFeeQuestion.format(dungeon::diamonds(fee))));
         content->addChild(question);
     }
     if (ui::UEPButton* button = getUEButton("but1")) {
         TextShow* price = TextShow::node(button->getWidth());
-        price->setXMLText("<f>" + dungeon::diamonds(fee) + "</f>", vl::TextAnchor::Center);
+        price->setXMLText(GameMarkup("<f>" + dungeon::diamonds(fee) + "</f>"), vl::TextAnchor::Center);
         price->setAnchorPoint({0, 1});
         price->setPosition(0, button->getContentSize().height / 2);
         button->addChild(price);

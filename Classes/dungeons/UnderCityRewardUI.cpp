@@ -194,10 +194,10 @@ void UnderCityRewardUI::showPrice() const {
     if (turn_ >= reward().getVipCardNum()) {
         text->addText(kNeedsVip.format(reward().getneedVip()), 0xFF0000, vl::TextAnchor::Center);
     } else if (const uint8_t price = reward().getCardType()[turn_]; price == kFree) {
-        text->setXMLText(kFreeTurn.text(), vl::TextAnchor::Center);
+        text->setXMLText(GameMarkup(kFreeTurn.text()), vl::TextAnchor::Center);
     } else {
         const std::string icon = price == kGold ? UtilExt::getMoneyIconForText() : UtilExt::getDiamondIconForText();
-        text->setXMLText(kPaidTurn.format(icon, reward().getCardFee()[turn_]), vl::TextAnchor::Center);
+        text->setXMLText(GameMarkup(kPaidTurn.format(icon, reward().getCardFee()[turn_])), vl::TextAnchor::Center);
     }
     text->setAnchorPoint({0.5f, 1});
     text->setPosition(box->getContentSize().width / 2, box->getContentSize().height);

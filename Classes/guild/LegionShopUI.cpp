@@ -296,7 +296,7 @@ void LegionShopUI::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button,
             : "";
     TextShow* text = TextShow::node(button->getWidth(), 0, vl::COLOR_BLACK);
     text->setFont(kBuyFontSize, "song");
-    text->setXMLText(markup, vl::TextAnchor::Center);
+    text->setXMLText(GameMarkup(markup), vl::TextAnchor::Center);
     text->setPosition(0, button->getHeigh() * 0.5f);
     text->setAnchorPoint({0, 1});
     button->addChild(text);

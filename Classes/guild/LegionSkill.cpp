@@ -127,7 +127,7 @@ void LegionSkill::updateSkillDetail(int index) {
         description->setTag(kDescriptionTag);
         frame->addComponent(description);
         engine::log("LegionSkill::updateSkillDetail..:%s", skill.desc.c_str());
-        description->setXMLText(skill.desc, vl::TextAnchor::Left);
+        description->setUntrustedText(skill.desc, vl::TextAnchor::Left);
     }
     const std::string cost = number(skill.cost);
     const bool firstPanel = skill.status == LegionSkillData::kRaisable;

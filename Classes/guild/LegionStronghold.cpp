@@ -397,7 +397,7 @@ void LegionStronghold::updateShowManageOwn() {
             if (vl_uiedit::UEComponent* holder = row.getUENode("mszx")) {
                 holder->removeAllChildren();
                 TextShow* words = TextShow::node(static_cast<int>(holder->getContentSize().width), 0, vl::COLOR_BLACK);
-                words->setXMLText(kHoldsNone.text());
+                words->setXMLText(GameMarkup(kHoldsNone.text()));
                 words->setPosition(0, 0);
                 holder->addChild(words);
                 holder->setContentSize(words->getContentSize());

@@ -42,7 +42,7 @@ void ExtendPackSize::fillDataToUI(AddSizeFeeCommon* reply) {
     setText("but2", kDecline);
     if (vl::UICompoment* content = getUENode("neikuang")) {
         TextShow* text = TextShow::node(content->getWidth());
-        text->setXMLText("<f>" + reply->getFeeText() + "</f>", vl::TextAnchor::Center);
+        text->setUntrustedText("<f>" + reply->getFeeText() + "</f>", vl::TextAnchor::Center);
         text->setPosition(0, content->getContentSize().height / 2);
         content->addChild(text);
     }

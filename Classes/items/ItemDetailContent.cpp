@@ -84,7 +84,7 @@ vl::UICompoment* ItemDetail::createSimpleItem(float) {
     const engine::Size cellSize = cell->getContentSize();
     Section column(sectionWidth() - cellSize.width - kTitleGap);
     TextShow* name = TextShow::node(static_cast<int>(column.width()));
-    name->setXMLText(inQualityColor(markup, Section::kFontSize, detail.quality));
+    name->setUntrustedText(inQualityColor(markup, Section::kFontSize, detail.quality));
     column.add(name);
     column.addLabelAtRight(kindName(), detail.itemType == kHighlightedType ? Section::kYellow : Section::kWhite);
     column.skip(-Section::kLineGap);
@@ -181,7 +181,7 @@ vl::UICompoment* ItemDetail::createEquipPower(uint32_t power, tECompareType type
     }
     Section section(sectionWidth() - Section::kNarrowing);
     TextShow* line = TextShow::node(static_cast<int>(section.width()));
-    line->setXMLText(markup);
+    line->setXMLText(GameMarkup(markup));
     section.add(line);
     return section.finish();
 }

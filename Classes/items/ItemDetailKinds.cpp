@@ -186,7 +186,7 @@ void ItemDetail::showMercenaryTitle(const MercenaryEquipDetail& piece) {
     if (ui::UEPLabel* label = getUELabel("kh2")) {
         TextShow* name = TextShow::node(label->getWidth());
         const auto fontSize = static_cast<int>(label->getLabel()->getFontSize());
-        name->setXMLText(inQualityColor(stringFormat("<f>{0%s}</f>", detail.name), fontSize, detail.quality));
+        name->setUntrustedText(inQualityColor(stringFormat("<f>{0%s}</f>", detail.name), fontSize, detail.quality));
         label->removeChildByTag(kNameTag);
         label->addChild(name, 0, kNameTag);
     }
@@ -226,7 +226,7 @@ void ItemDetail::showSmeltEffects(const MercenaryEquipDetail& piece) {
     }
     TextShow* text = TextShow::node(pane->getWidth(), 8);
     text->getLayer()->setLineSpace(2);
-    text->setXMLText("<f>" + body + "</f>");
+    text->setUntrustedText("<f>" + body + "</f>");
     text->setTag(kEffectTextTag);
 
     vl::UIScrollView& view = *pane->getUIScrollView();

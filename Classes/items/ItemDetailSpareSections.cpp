@@ -37,7 +37,7 @@ void addIngredient(Section& section, ItemShow* cell, const std::string& markup, 
     const engine::Size size = cell->getContentSize();
     Section texts(section.width() - size.width);
     TextShow* name = TextShow::node(static_cast<int>(texts.width()));
-    name->setXMLText(markup);
+    name->setUntrustedText(markup);
     texts.add(name);
     texts.addLabelAtRight(count, Section::metOrNot(enough));
     section.put(texts.finish(), size.width);

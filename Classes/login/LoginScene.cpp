@@ -11,6 +11,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/account/HttpServiceController.h"
 #include "Classes/login/account/ResultParsers.h"
@@ -65,7 +66,7 @@ void showMaintenanceNotice(const HttpResponsetPacket* serverState) {
     }
     LoginNotice* notice = LoginNotice::show();
     if (notice && reply.has("content")) {
-        notice->setTextConent(vl::AttributedString::createFromXML(reply.find("content")));
+        notice->setTextConent(buildUntrustedMarkup(reply.find("content")));
     }
 }
 

@@ -118,7 +118,7 @@ TextShow* emptyTextIn(engine::Node* holder, int tag, int border, int widthFactor
 
 void showMarkup(engine::Node* holder, const std::string& markup, vl::TextAnchor anchor) {
     if (TextShow* shown = emptyTextIn(holder); shown && !markup.empty()) {
-        shown->setXMLText(markup, anchor);
+        shown->setUntrustedText(markup, anchor);
     }
 }
 
@@ -129,7 +129,7 @@ void showScrolledMarkup(ui::UEPScrollPan* pane, int tag, int border, const std::
     }
     view->removeComponentByTag(tag);
     TextShow* shown = TextShow::node(static_cast<int>(pane->getContentSize().width), border);
-    shown->setXMLText(markup);
+    shown->setUntrustedText(markup);
     shown->setTag(tag);
     view->addComponent(shown);
     view->lookAt(0, 0, true);

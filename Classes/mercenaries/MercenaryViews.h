@@ -66,8 +66,9 @@ void showStars(const ui::NamedComponents& panel, int quality);
 
 /// The holder's rich text, emptied; it is made when there is none. Null without a holder.
 TextShow* emptyTextIn(engine::Node* holder, int tag = kTextTag, int border = kTextBorder, int widthFactor = 1);
+/// Markup that may hold the server's names and descriptions, through the door of such.
 void showMarkup(engine::Node* holder, const std::string& markup, vl::TextAnchor anchor = vl::TextAnchor::Left);
-/// Replaces the rich text of a scroll pane, and scrolls to its top.
+/// Replaces the rich text of a scroll pane, and scrolls to its top. The markup is the server's, as `showMarkup`'s.
 void showScrolledMarkup(ui::UEPScrollPan* pane, int tag, int border, const std::string& markup);
 std::string inQualityColor(const std::string& name, int fontSize, int quality);
 

@@ -176,8 +176,8 @@ void HorseDeblockingDetail::drawSlots(const _HORSE_DEBLOCKING_DETAIL& detail) {
                 textNodeIn(holder, kSealedSlotTag + static_cast<int>(index), static_cast<int>(0.8f * size.width));
             node->setPosition(size.width / 2, size.height / 2);
             node->clearText();
-            node->setXMLText("<f size=\"16\"><f>" + kSealedNeeds.format(slot.needValue) + "</f><br/><f>" +
-                                 kSlotNumber.format(slot.pos) + "</f><br/></f>",
+            node->setXMLText(GameMarkup("<f size=\"16\"><f>" + kSealedNeeds.format(slot.needValue) + "</f><br/><f>" +
+                                        kSlotNumber.format(slot.pos) + "</f><br/></f>"),
                              vl::TextAnchor::Center);
         }
         setShown(slotName("fha", slot.pos), false);
@@ -189,7 +189,7 @@ void HorseDeblockingDetail::drawSlots(const _HORSE_DEBLOCKING_DETAIL& detail) {
         TextShow* node = textNodeIn(holder, kDescriptionTag, static_cast<int>(size.width));
         node->setPosition(0.5f * size.width, 0.45f * size.height);
         node->clearText();
-        node->setXMLText(description, vl::TextAnchor::Left);
+        node->setXMLText(GameMarkup(description), vl::TextAnchor::Left);
         if (vl::TextLayer* layer = node->getLayer()) {
             layer->setLineSpace(10);
         }

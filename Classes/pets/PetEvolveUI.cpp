@@ -218,7 +218,7 @@ void PetEvolveUI::autoRemoveUpAnima(float) {
 }
 
 void PetEvolveUI::canvasSetString(vl_uiedit::UEComponent* component, const std::string& markup) {
-    pets::showMarkup(component, markup);
+    pets::showMarkup(component, GameMarkup(markup));
 }
 
 }  // namespace velora

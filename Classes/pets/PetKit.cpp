@@ -53,7 +53,7 @@ TextShow* textIn(engine::Node* holder, int tag) {
     return shown;
 }
 
-void showMarkup(engine::Node* holder, const std::string& markup) {
+void showMarkup(engine::Node* holder, const GameMarkup& markup) {
     if (TextShow* shown = textIn(holder, kMarkupTag)) {
         holder->setVisible(true);
         shown->setXMLText(markup);

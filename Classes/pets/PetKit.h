@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace engine {
@@ -32,8 +33,8 @@ void warnWith(const std::string& key);
 /// The holder's rich text under `tag`, emptied; it is made, as wide as the holder, when there is none. Null without a
 /// holder.
 TextShow* textIn(engine::Node* holder, int tag);
-/// Shows markup in a component, which is shown too.
-void showMarkup(engine::Node* holder, const std::string& markup);
+/// Shows the game's markup in a component, which is shown too.
+void showMarkup(engine::Node* holder, const GameMarkup& markup);
 
 /// The pet's avatar on the stand of a box that `SceneBuilderBaseLayer::addStandTo` prepared, turned by drags. It
 /// replaces what stood there.

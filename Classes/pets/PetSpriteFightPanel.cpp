@@ -85,7 +85,7 @@ void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
         if (TextShow* bonus = pets::textIn(bonusArea, kBonusTag)) {
             for (const auto& [value, key] : {std::pair(detail.bonus1, "19"), std::pair(detail.bonus2, "20")}) {
                 if (value != 0) {
-                    bonus->setXMLText(pets::text("desc", key, element, value, element, value / 10.0));
+                    bonus->setXMLText(GameMarkup(pets::text("desc", key, element, value, element, value / 10.0)));
                 }
             }
         }

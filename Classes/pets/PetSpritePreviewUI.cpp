@@ -533,7 +533,7 @@ void PetSpritePreviewUI::onResult(NormalNetMsg* reply) {
 }
 
 void PetSpritePreviewUI::canvasSetString(vl_uiedit::UEComponent* component, const std::string& markup) {
-    pets::showMarkup(component, markup);
+    pets::showMarkup(component, GameMarkup(markup));
 }
 
 }  // namespace velora

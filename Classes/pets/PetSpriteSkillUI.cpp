@@ -145,7 +145,7 @@ void PetSpriteSkillUI::fillSkillDetail(const PetCardSkillDetailInfo& detail) {
     }
     if (engine::Node* box = getUENode("ms1")) {
         box->removeAllChildren();
-        pets::textIn(box, kDescriptionTag)->setXMLText(detail.description);
+        pets::textIn(box, kDescriptionTag)->setUntrustedText(detail.description);
     }
 }
 

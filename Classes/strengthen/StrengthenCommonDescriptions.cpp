@@ -125,7 +125,7 @@ ui::UIComponent* StrengthenCommon::createSimpleItemDesc(ItemDetailTempNetMsg* me
 
     ui::UIComponent* texts = ui::UIComponent::create(vl::toExtent(width - left), vl::toExtent(height));
     TextShow* title = TextShow::node(static_cast<int>(width - left));
-    title->setXMLText(titleMarkup(detail));
+    title->setUntrustedText(titleMarkup(detail));
     title->setAnchorPoint({0, 0});
     title->setPosition(kMargin, 0);
     texts->addChild(title);

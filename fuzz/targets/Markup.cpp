@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AutoreleasePool pool;
     velora::TextShow* shown = velora::TextShow::node(kWidth);
     if (data[0] % 2 == 0) {
-        shown->setXMLText(text);
+        shown->setXMLText(velora::GameMarkup(text));
     } else {
         const std::string line =
             velora::ChatManager::getContentString(velora::ChatManager::parseContent(text), kColour, kLetters);

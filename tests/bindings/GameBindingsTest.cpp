@@ -1,14 +1,18 @@
 #include <lua.hpp>
 
+#include <set>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/script/ScriptModules.h"
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/player/records/UserData.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/script/LuaClass.h"
 #include "platform/engine/script/LuaEngine.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/NetTest.h"
 
 namespace {
@@ -97,6 +101,17 @@ TEST_F(GameFilesBindingsTest, AScriptSetsTheWarningIconsAndReadsWhatASceneFileNa
                         return table.concat(buttons, " "), layer.m_Nodelist.portrait ~= nil)"),
               "TapButtonClose=1 TapButtonSlot1=3 TapButtonSlot2=4 TapButtonSlot3=5 TapButtonSpare=2 true");
     EXPECT_THAT(runLua("layer.m_Nodelist = {}"), HasSubstr("cannot be set"));
+}
+
+// A script's text may hold what a frame brought: what it lays out as markup is kept to a chat line's letters.
+TEST_F(GameFilesBindingsTest, AScriptsMarkupShowsNoLargerThanAChatLine) {
+    ASSERT_EQ(runLua(R"(local shown = TextShow:node(400)
+                        shown:setXMLText('<f size="20">Hi:<f size="3000">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f></f>')
+                        engine.Director:instance():getRunningScene():addChild(shown, 0, 7310))"),
+              "");
+    const engine::Node* shown = engine::Director::instance().getRunningScene()->getChildByTag(7310);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(rig::letterSizes(*shown), (std::set<float>{20, 32}));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void SkillButton::updateFastCanLearn(int index) {
     lockBackdrop()->setVisible(locked);
 
     TextShow* hint = TextShow::node(static_cast<int>(container_->getContentSize().width), 8, vl::COLOR_BLACK);
-    hint->setXMLText(locked ? kOpensAtLevel.format(learnLevel) : kCanLearn.text(), vl::TextAnchor{1});
+    hint->setXMLText(GameMarkup(locked ? kOpensAtLevel.format(learnLevel) : kCanLearn.text()), vl::TextAnchor{1});
     hint->setScaleY(-1);
     hud::addCentred(container_, hint, 0, kHintTag);
     hint->setPositionY(hint->getPositionY() - 10);

@@ -348,7 +348,7 @@ void SkillMenu_DetailList::onNewRefreshDetail(const SkillDetailData& detail, con
         markup += figuresOf(detail);
     }
     TextShow* text = TextShow::node(view->getWidth());
-    text->setXMLText("<f>" + markup + kEffect.text() + detail.description + "</f>");
+    text->setUntrustedText("<f>" + markup + kEffect.text() + detail.description + "</f>");
     text->setTag(kDetailTextTag);
     view->removeComponentByTag(kDetailTextTag);
     view->addComponent(text);

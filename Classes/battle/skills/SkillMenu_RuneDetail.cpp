@@ -27,7 +27,7 @@ void showDescription(ui::UEPCanvas* canvas, const std::string& description) {
         return;
     }
     TextShow* text = TextShow::node(canvas->getWidth());
-    text->setXMLText("<f size = 24>" + description + "</f>");
+    text->setUntrustedText("<f size = 24>" + description + "</f>");
     if (text->getContentSize().height > canvas->getContentSize().height) {
         canvas->setContentSize(text->getContentSize());
     }
@@ -44,7 +44,7 @@ void showCaption(ui::UEPLabel* label, const std::string& markup) {
     label->removeAllChildren();
     if (!markup.empty()) {
         TextShow* text = TextShow::node(label->getWidth(), 8);
-        text->setXMLText(markup, vl::TextAnchor::Center);
+        text->setUntrustedText(markup, vl::TextAnchor::Center);
         label->addChild(text);
     }
 }

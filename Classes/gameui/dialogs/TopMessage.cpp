@@ -426,7 +426,7 @@ void TopMessage::setXMLWarning(const std::string& xml) {
     }
     xmlWarning_.text->clearText();
     xmlWarning_.text->setFont(20, kFont);
-    xmlWarning_.text->setXMLText(xml, vl::TextAnchor::Center);
+    xmlWarning_.text->setUntrustedText(xml, vl::TextAnchor::Center);
     xmlWarning_.open();
 }
 

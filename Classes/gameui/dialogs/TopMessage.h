@@ -91,7 +91,7 @@ public:
     std::string getWarning() const;
     void setBossWarning(const std::string& text, int color, float seconds);
 
-    /// A warning in rich text, for three seconds.
+    /// A warning in rich text, for three seconds. Its markup may be the server's: it goes through the door of such.
     void setXMLWarning(const std::string& xml);
     /// Closes the rich-text warning if it shows this text, or with an empty text whatever it shows.
     void closeWarning(const std::string& text);

@@ -63,8 +63,8 @@ void TextShow::addText(std::unique_ptr<vl::AttributedString> text, vl::TextAncho
     addAttributedString(text.get(), anchor);
 }
 
-void TextShow::setXMLText(const std::string& xml, vl::TextAnchor anchor) {
-    addAttributedString(xmlToAtext(xml).get(), anchor);
+void TextShow::setXMLText(const GameMarkup& markup, vl::TextAnchor anchor) {
+    addAttributedString(vl::AttributedString::createFromMarkup(markup.text()).get(), anchor);
 }
 
 void TextShow::setUntrustedText(const std::string& markup, vl::TextAnchor anchor) {
@@ -72,9 +72,7 @@ void TextShow::setUntrustedText(const std::string& markup, vl::TextAnchor anchor
 }
 
 void TextShow::addXMLNode(const vl::XMLNode* element, vl::TextAnchor anchor) {
-    if (element) {
-        addAttributedString(vl::AttributedString::createFromXML(element).get(), anchor);
-    }
+    addAttributedString(buildUntrustedMarkup(element).get(), anchor);
 }
 
 void TextShow::addAttributedString(const vl::AttributedString* text, vl::TextAnchor anchor) {
@@ -106,7 +104,7 @@ void TextShow::setBorder(int width, const vl::Color& color) {
 }
 
 std::unique_ptr<vl::AttributedString> TextShow::xmlToAtext(const std::string& xml) {
-    return vl::AttributedString::createFromMarkup(xml);
+    return buildUntrustedMarkup(xml);
 }
 
 std::unique_ptr<vl::AttributedString> TextShow::getAttributedString(const std::string& text, int color, float size,

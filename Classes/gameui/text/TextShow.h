@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/gameui/text/GameMarkup.h"
 #include "Classes/gameui/text/TextLinkListener.h"
 #include "platform/engine/text/TextHolder.h"
 #include "ui/controls/UIComponent.h"
@@ -43,10 +44,12 @@ public:
     /// Without `replaceLink`, the attribute's link is appended to those of the characters.
     void addText(std::unique_ptr<vl::AttributedString> text, vl::TextAnchor anchor, const vl::TextAttribute* attribute,
                  bool replaceLink);
-    /// Null, and XML that does not parse, add nothing.
-    void setXMLText(const std::string& xml, vl::TextAnchor anchor = vl::TextAnchor::Left);
-    /// Markup that the server or another player wrote, as `buildUntrustedMarkup` makes it safe to show.
+    /// The game's own markup, as it stands. XML that does not parse adds nothing.
+    void setXMLText(const GameMarkup& markup, vl::TextAnchor anchor = vl::TextAnchor::Left);
+    /// Markup that the server or another player wrote, or that holds a piece of theirs, as `buildUntrustedMarkup`
+    /// makes it safe to show. XML that does not parse adds nothing.
     void setUntrustedText(const std::string& markup, vl::TextAnchor anchor = vl::TextAnchor::Left);
+    /// An element read from a document, through the same door. Null adds nothing.
     void addXMLNode(const vl::XMLNode* element, vl::TextAnchor anchor);
     void addAttributedString(const vl::AttributedString* text, vl::TextAnchor anchor);
     /// Starts a new layer, with the border given at creation. The size stays until the next text.
@@ -60,7 +63,7 @@ public:
     /// Until the next `clearText`.
     vl::TextLayer* getLayer() const { return layer_.get(); }
 
-    /// Null when the XML does not parse.
+    /// Markup from anywhere, as `buildUntrustedMarkup` makes it. Null when the XML does not parse.
     static std::unique_ptr<vl::AttributedString> xmlToAtext(const std::string& xml);
     static std::unique_ptr<vl::AttributedString> getAttributedString(const std::string& text, int color, float size,
                                                                      const std::string& face);

@@ -21,10 +21,7 @@ bool isPicture(const std::string& path) {
     return (path.ends_with(".png") || path.ends_with(".jpg")) && staysInPacks(path) && vl::existData(path);
 }
 
-}  // namespace
-
-std::unique_ptr<vl::AttributedString> buildUntrustedMarkup(const std::string& markup) {
-    auto text = vl::AttributedString::createFromMarkup(markup);
+std::unique_ptr<vl::AttributedString> madeSafe(std::unique_ptr<vl::AttributedString> text) {
     // A line may be as long as a frame, most often in one style: only a style that must change is copied, and a
     // picture is looked for once while the same one repeats.
     std::string lastImage;
@@ -52,6 +49,16 @@ std::unique_ptr<vl::AttributedString> buildUntrustedMarkup(const std::string& ma
         text->setAttribute(index, 1, fixed);
     }
     return text;
+}
+
+}  // namespace
+
+std::unique_ptr<vl::AttributedString> buildUntrustedMarkup(const std::string& markup) {
+    return madeSafe(vl::AttributedString::createFromMarkup(markup));
+}
+
+std::unique_ptr<vl::AttributedString> buildUntrustedMarkup(const vl::XMLNode* element) {
+    return element ? madeSafe(vl::AttributedString::createFromXML(element)) : nullptr;
 }
 
 }  // namespace velora

@@ -74,7 +74,7 @@ bool UserAgreementUI::init() {
     setShown(kAgreementPlaceholder, false);
     if (const auto* pane = find<vl_uiedit::UEScrollPan>(kAgreementPane)) {
         TextShow* terms = TextShow::node(pane->getWidth());
-        terms->setXMLText(kAgreement.text());
+        terms->setXMLText(GameMarkup(kAgreement.text()));
         terms->setTag(kAgreementTag);
         vl::UIScrollView* view = pane->getUIScrollView();
         view->removeComponentByTag(kAgreementTag);

@@ -92,7 +92,7 @@ void MercenarySmeltMainUI::initItemName() const {
     if (ui::UEPLabel* label = getUELabel("xha2")) {
         const int fontSize = static_cast<int>(label->getLabel()->getFontSize());
         mercenary::emptyTextIn(label, kNameTag, 0)
-            ->setXMLText(mercenary::inQualityColor(item().name, fontSize, item().quality));
+            ->setUntrustedText(mercenary::inQualityColor(item().name, fontSize, item().quality));
     }
 }
 
@@ -175,10 +175,10 @@ void MercenarySmeltMainUI::updatePreviewLvAndPower(const SmeltItemDetail* previe
         // Both levels are the server's: a preview below the piece's level, past the end of its table, is a loss,
         // not a difference wrapped to some four billion.
         const int change = vl::clampTo<int>(int64_t{preview->getLevel()} - int64_t{level});
-        text->setXMLText(
-            kLevelPreview.format(std::to_string(level) + "  ", std::to_string(preview->getLevel()) + "  ", change));
+        text->setXMLText(GameMarkup(
+            kLevelPreview.format(std::to_string(level) + "  ", std::to_string(preview->getLevel()) + "  ", change)));
     } else if (text) {
-        text->setXMLText(vl::stringFormat("<f color = \"ffffff\" size = 22>{0%d}</f>", level));
+        text->setXMLText(GameMarkup(vl::stringFormat("<f color = \"ffffff\" size = 22>{0%d}</f>", level)));
     }
 }
 

@@ -100,7 +100,7 @@ void MercenaryAttributeUI::setAttackMode() const {
     }
     if (mode && description) {
         description->getLayer()->setLineSpace(kModeLineSpace);
-        description->setXMLText(mode->description.text(), vl::TextAnchor{1});
+        description->setXMLText(GameMarkup(mode->description.text()), vl::TextAnchor{1});
     }
 }
 

@@ -37,7 +37,8 @@ void showRank(const ui::NamedComponents& panel, const MercenaryTrainedAttr& rank
 
 void drawNextAttribute(engine::Node* label, int value, int gain) {
     if (TextShow* text = mercenary::emptyTextIn(label)) {
-        text->setXMLText(gain > 0 ? vl::stringFormat(kGainMarkup, value, gain) : vl::stringFormat(kValueMarkup, value));
+        text->setXMLText(
+            GameMarkup(gain > 0 ? vl::stringFormat(kGainMarkup, value, gain) : vl::stringFormat(kValueMarkup, value)));
         text->setAnchorPoint({0, 0.5f});
         text->setPosition({0, label->getContentSize().height / 2});
     }

@@ -174,7 +174,7 @@ int AttributeDetailUI::createTextByXml(vl::UIScrollView* view, const std::string
     const std::string style = vl::stringFormat("<f color = \"{0%s}\" size = 22>", highlight ? "ffffff00" : "ffffffff");
     const auto cell = [&](const std::string& markup) {
         TextShow* text = TextShow::node(static_cast<int>(view->getContentSize().width));
-        text->setXMLText(style + markup + "</f>");
+        text->setXMLText(GameMarkup(style + markup + "</f>"));
         return text;
     };
     return addRow(view, cell(name), cell(value), y);

@@ -42,7 +42,7 @@ void drawClaimed(const ui::NamedComponents& row, const std::string& rewardText) 
         row.setShown("ch", true);
         holder->setVisible(true);
         TextShow* text = TextShow::node(holder->getWidth());
-        text->setXMLText("<f size = 22>" + rewardText + "</f>", vl::TextAnchor::Center);
+        text->setUntrustedText("<f size = 22>" + rewardText + "</f>", vl::TextAnchor::Center);
         holder->addChild(text);
     }
     if (auto *description = row.getUENode(kDescription), *mark = row.getUENode(kClaimedMark); description && mark) {

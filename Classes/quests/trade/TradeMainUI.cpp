@@ -169,9 +169,10 @@ void TradeMainUI::setTaskNum() const {
 void TradeMainUI::setDomainInfo() const {
     if (auto* area = quests::emptied(*this, "xts")) {
         TextShow* line = TextShow::node(area->getWidth());
-        line->setXMLText(data_->getDomainCount() == 0
-                             ? kNoDomain.format(kDomainFont)
-                             : kDomainBonus.format(kDomainFont, data_->getDomainCount(), data_->getDomainAddition()));
+        line->setXMLText(
+            GameMarkup(data_->getDomainCount() == 0
+                           ? kNoDomain.format(kDomainFont)
+                           : kDomainBonus.format(kDomainFont, data_->getDomainCount(), data_->getDomainAddition())));
         line->setAnchorPoint({0, 0.5f});
         line->setPosition({0, area->getContentSize().height / 2});
         area->addChild(line);
@@ -254,7 +255,7 @@ float TradeMainUI::createTextShow(vl::UIScrollView& log, const std::string& left
                                   float leftRise) {
     const auto add = [&log](const std::string& markup, vl::TextAnchor anchor, float top) {
         TextShow* text = TextShow::node(log.getWidth());
-        text->setXMLText(markup, anchor);
+        text->setUntrustedText(markup, anchor);
         text->setPosition({0, top});
         log.addComponent(text);
     };

@@ -35,8 +35,8 @@ void drawEscorts(vl_uiedit::UEComponent& area, const std::vector<CaravanMinderDa
     float y = area.getContentSize().height / 4 - 5;
     for (const CaravanMinderData& escort : escorts) {
         TextShow* line = TextShow::node(area.getWidth());
-        line->setXMLText(
-            kEscort.format(vl::AttributedString::escapeMarkup(escort.getName()), escort.getLv(), escort.getGS()));
+        line->setXMLText(GameMarkup(
+            kEscort.format(vl::AttributedString::escapeMarkup(escort.getName()), escort.getLv(), escort.getGS())));
         line->setAnchorPoint({0, 0.5f});
         line->setPosition({0, y});
         area.addChild(line);

@@ -351,8 +351,8 @@ void ShopMainUI::askInForm(engine::Node& form, ItemDetailTempNetMsg* detail) con
     question->setFont(kQuestionFontSize, "song");
     const std::string asked = ItemDetaiFuction::purchaseQuestion(*data, count, UtilExt::getDiamondIconForText(),
                                                                  data->shopParam->getCurrentPrice());
-    question->setXMLText(vl::stringFormat("<f size = {0%d}>{1%s}</f>", kQuestionFontSize, asked),
-                         vl::TextAnchor::Center);
+    question->setUntrustedText(vl::stringFormat("<f size = {0%d}>{1%s}</f>", kQuestionFontSize, asked),
+                               vl::TextAnchor::Center);
     question->setAnchorPoint({0.5f, 0.5f});
     question->setPosition(place->getContentSize().center());
     place->addChild(question);

@@ -189,7 +189,7 @@ void RechargeOfficial::initCardItem(const PurchaseCardInfo& card, const ui::Name
     if (ui::UEPLabel* label = copy.getUELabel("ms3")) {
         const float width = label->getContentSize().width;
         TextShow* description = TextShow::node(static_cast<int>(width), 1);
-        description->setXMLText(card.getDesc(), vl::TextAnchor::Center);
+        description->setUntrustedText(card.getDesc(), vl::TextAnchor::Center);
         description->setPositionX(width / 2);
         description->setAnchorPoint({0.5f, 0});
         label->addChild(description);

@@ -128,7 +128,7 @@ void VipMainPage::fillData(const VipMainInfoNetMsg& info) {
             *note, [&] { return TextShow::node(static_cast<int>(note->getContentSize().width), 0); });
         text->clearText();
         const bool top = UtilExt::checkUserVipMax();
-        text->setXMLText(top ? viptext::entry("4") : vl::stringFormat(viptext::entry("3"), gift.m_nVipLv),
+        text->setXMLText(GameMarkup(top ? viptext::entry("4") : vl::stringFormat(viptext::entry("3"), gift.m_nVipLv)),
                          vl::TextAnchor::Center);
     }
 

@@ -197,8 +197,8 @@ void MercenaryUnit::showNamePlate() {
     TextShow* plate = decorations::addRichLine(this, kNameTag, decorations::kTextZOrder);
     plate->setScale(plate->getScale() / kScale);
     plate->setPosition(0, getPictureTop() - kNameGap);
-    plate->setXMLText(vl::stringFormat(kNameMarkup, MercenaryList::getMercenaryColorString(getLevel()),
-                                       vl::AttributedString::escapeMarkup(getUnitName())),
+    plate->setXMLText(GameMarkup(vl::stringFormat(kNameMarkup, MercenaryList::getMercenaryColorString(getLevel()),
+                                                  vl::AttributedString::escapeMarkup(getUnitName()))),
                       vl::TextAnchor::Center);
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/app/config/ConfigParameter.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/app/media/VideoPlay.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/login/account/HttpServiceController.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/net/NetPackage.h"
@@ -175,7 +176,7 @@ ServerStateInfo UpdateScene::parserServerState(const std::string& body) {
         .starttime = child("starttime")->getValue(),
         .endtime = child("endtime")->getValue(),
         .bbsurl = child("bbsurl")->getValue(),
-        .content = content ? vl::AttributedString::createFromXML(content) : nullptr,
+        .content = buildUntrustedMarkup(content),
         .message = child("message")->getValue(),
     };
 }

@@ -1,8 +1,12 @@
+#include <set>
+#include <string_view>
+
 #include "Classes/battle/records/SkillCookie.h"
 #include "Classes/battle/skills/SkillMenu_DetailList.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/WorldNotifications.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -12,10 +16,13 @@ using rig::Wire;
 using testing::HasSubstr;
 
 /// At level 1 of 2, with a cool-down of 2.5 s and three runes: active, idle, and locked until level 30.
-Wire bookEntry(uint32_t id, uint8_t type, uint16_t level = 1) {
-    Wire body = Wire().u32(id).str("Skill" + std::to_string(id)).u16(1).u8(type).u16(level).str("<f>Old</f>");
+/// The server's texts are the skill's description and the first rune's name and description.
+Wire bookEntry(uint32_t id, uint8_t type, uint16_t level = 1, const std::string& words = "") {
+    Wire body = Wire().u32(id).str("Skill" + std::to_string(id)).u16(1).u8(type).u16(level);
+    body.str(words.empty() ? "<f>Old</f>" : words);
     body.u16(0).u16(25).zeros(8).u16(2).u16(1).u16(1).u32(0).u16(0).u16(2).u16(5).u32(0).u16(1).u16(3);
-    body.u32(1).u8(2).u16(1).u16(1).str("Ember").str("Hot").u32(2).u8(1).u16(2).u16(1).str("Sun").str("Bright");
+    body.u32(1).u8(2).u16(1).u16(1).str(words.empty() ? "Ember" : words).str(words.empty() ? "Hot" : words);
+    body.u32(2).u8(1).u16(2).u16(1).str("Sun").str("Bright");
     return body.u32(3).u8(3).u16(3).u16(30).str("Frost").str("Cold").str("");
 }
 
@@ -236,6 +243,24 @@ TEST_F(SkillWindowTest, TheThresholdCountsUsedPointsAndTheSelectedSkillTogglesIt
     EXPECT_EQ(panel->getPositionX(), 960);
     tapAndWait("j1/jnq");
     EXPECT_EQ(panel->getPositionX(), inside);
+}
+
+// A skill's description and a rune's name and description are the server's: the alphabet at 3,000 took 45 MB.
+TEST_F(SkillWindowTest, TheServersDescriptionsAndRuneNamesShowNoLargerThanAChatLineBesideTheBooksOwnStyle) {
+    const std::string outsize = "<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>";
+    server.push(0x330B, Wire().u16(1).add(bookEntry(11, 1, 1, outsize)));
+    openBook();
+    tapAndWait("j1/jnq");
+    for (const char* window : {"SkillMenu_DetailList", "SkillMenu_RuneDetail"}) {
+        if (std::string_view(window) == "SkillMenu_RuneDetail") {
+            tapAndWait("fw1/bt1");
+            server.expect(0x330E, Wire().u32(11));
+        }
+        const std::set<float> sizes = rig::letterSizes(*node(window));
+        EXPECT_EQ(*sizes.rbegin(), 32) << window;
+        EXPECT_TRUE(sizes.contains(24)) << window << ": the book's own markup";
+        EXPECT_THAT(text(window), HasSubstr("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) << window;
+    }
 }
 
 TEST_F(SkillWindowTest, ARuneIsSwitchedAtOnceAndCorrectedByARefusal) {

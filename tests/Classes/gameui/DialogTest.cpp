@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/app/DataProcess.h"
 #include "Classes/gameui/dialogs/PopUpNodeWithLink.h"
 #include "Classes/gameui/dialogs/PopUpUI2.h"
@@ -7,6 +9,7 @@
 #include "desktop/host/Device.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/LetterSizes.h"
 
 namespace velora {
 namespace {
@@ -242,6 +245,13 @@ TEST_F(DialogTest, AWarningReplacesTheLastStaysFiveSecondsAndFades) {
     EXPECT_EQ(warning(), "Second");
     pass(0.4f);
     EXPECT_EQ(warning(), "");
+}
+
+// A dungeon's warning of how it opens is the server's markup: the alphabet at 3,000 took 45 MB.
+TEST_F(DialogTest, ARichWarningShowsNoLargerThanAChatLine) {
+    overlay.setXMLWarning("<f size=\"20\">Opens after:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f></f>");
+    EXPECT_EQ(rig::letterSizes(overlay), (std::set<float>{20, 32}));
+    EXPECT_TRUE(sees("\"Opens after:ABCDEFGHIJKLMNOPQRSTUVWXYZ\""));
 }
 
 TEST_F(DialogTest, BannersOpenBeforeTheyCloseAndLastThreeSeconds) {

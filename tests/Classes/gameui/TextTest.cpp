@@ -110,7 +110,7 @@ TEST_F(TextTest, AppendsParagraphsAndGrows) {
     label->setText("one", 0x00ff00);
     const float oneLine = label->getContentSize().height;
     label->setText("two\n", 0);
-    label->setXMLText("no markup");
+    label->setXMLText(GameMarkup("no markup"));
     EXPECT_EQ(label->getString(), "one\ntwo\n");
     EXPECT_EQ(label->getContentSize(), engine::Size(200, 2 * oneLine));
     EXPECT_EQ(label->getLayer()->getText().getAttributes()[0].color, vl::COLOR_GREEN);

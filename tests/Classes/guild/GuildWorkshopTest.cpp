@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/guild/GVGTaskPanel.h"
 #include "Classes/guild/GuildKit.h"
 #include "Classes/guild/LegionLog.h"
@@ -7,6 +9,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/LetterSizes.h"
 #include "ui/components/UEPCanvas.h"
 
 namespace velora {
@@ -14,7 +17,7 @@ namespace {
 
 using rig::Wire;
 
-Wire skill(uint32_t id, uint8_t level, uint8_t status) {
+Wire skill(uint32_t id, uint8_t level, uint8_t status, const std::string& description = "Sharp") {
     return Wire()
         .u32(id)
         .u32(1)
@@ -22,7 +25,7 @@ Wire skill(uint32_t id, uint8_t level, uint8_t status) {
         .u8(level)
         .u8(0)
         .u8(0)
-        .str("Sharp")
+        .str(description)
         .u32(100)
         .u8(status);
 }
@@ -57,6 +60,14 @@ protected:
         return shop;
     }
 };
+
+// The description is the server's markup: the alphabet at 3,000 took 45 MB.
+TEST_F(GuildWorkshopTest, ASkillsDescriptionShowsNoLargerThanAChatLine) {
+    openSkills(skill(1, 4, 0, "<f size=\"24\">Sharp:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f></f>"), 1);
+    tap("LegionSkill/jnq[0]");
+    EXPECT_EQ(rig::letterSizes(*node("LegionSkill/kg1")), (std::set<float>{24, 32}));
+    EXPECT_THAT(text("LegionSkill/kg1"), testing::HasSubstr("Sharp:ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+}
 
 TEST_F(GuildWorkshopTest, ASkillRisesOnlyOnceChosenAndATooLowGuildIsTold) {
     LegionSkill* window = openSkills(skill(1, 4, 3).add(skill(2, 1, 0)), 2);

@@ -8,6 +8,7 @@
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/RoleWire.h"
 #include "ui/Layout.h"
@@ -219,8 +220,10 @@ TEST_F(BagWindowTest, TheWarehouseFeeWindowBuysForItsKeeperAndCloses) {
 
     const engine::Weak<engine::Node> window = open(ExtendPackSize::create(question(5), nullptr));
     server.expect(0x290D, Wire().u64(5).u32(44));
-    server.reply(0x290E, Wire().str("Open 1 more for 2 diamonds?"));
-    EXPECT_THAT(text("ExtendPackSize"), testing::HasSubstr("Open 1 more for 2 diamonds?"));
+    // The question is the server's markup: the alphabet at 3,000 took 45 MB.
+    server.reply(0x290E, Wire().str("Open 1 more for 2 diamonds?<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"));
+    EXPECT_THAT(text("ExtendPackSize"), testing::HasSubstr("Open 1 more for 2 diamonds?ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_EQ(*rig::letterSizes(*window).rbegin(), 32);
     tap("but1");
     server.expect(0x290F, Wire().u64(5).u32(0));
     settle();

@@ -1,9 +1,13 @@
 #include "Classes/items/ItemDetail.h"
 
+#include <functional>
+#include <set>
+
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/ItemShow.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/LetterSizes.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -38,6 +42,37 @@ protected:
     engine::Ref<PropItemDetailCommonData> detail = engine::makeRef<PropItemDetailCommonData>();
     Buttons buttons;
 };
+
+/// A name whose letters the server asks for at a size of thousands: each glyph is a picture, and the alphabet took
+/// 45 MB. What precedes them takes the size of the detail's own markup around the name.
+constexpr const char* kOutsize = "Potion:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>";
+
+// An item's name and a mercenary's piece's name and effects are the server's; the detail's own markup around them
+// keeps its size.
+TEST_F(ItemDetailTest, TheServersNamesAndEffectsShowNoLargerThanAChatLineBesideTheDetailsOwnStyle) {
+    const std::pair<const char*, std::function<void(PropItemDetailCommonData&)>> cases[] = {
+        {"a name", [](PropItemDetailCommonData& item) { item.name = kOutsize; }},
+        {"a mercenary's piece",
+         [](PropItemDetailCommonData& item) {
+             item.itemType = kItemMercenaryEquipment;
+             item.name = kOutsize;
+             item.mercenaryEquip = std::make_unique<MercenaryEquipDetail>();
+             item.mercenaryEquip->setMaxExp(100);
+             item.mercenaryEquip->setItemEffectContent(std::string(kOutsize) + " +{0%s}");
+             item.mercenaryEquip->setItemEffectValue("2");
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        detail = engine::makeRef<PropItemDetailCommonData>();
+        make(*detail);
+        const ItemDetail* window = openDetail();
+        const std::set<float> sizes = rig::letterSizes(*window);
+        ASSERT_FALSE(sizes.empty()) << what;
+        EXPECT_EQ(*sizes.rbegin(), 32) << what;
+        EXPECT_TRUE(sizes.contains(22)) << what;
+        EXPECT_THAT(text("ItemDetail"), HasSubstr("Potion:ABCDEFGHIJKLMNOPQRSTUVWXYZ")) << what;
+    }
+}
 
 TEST_F(ItemDetailTest, AttributesAreListedRangeFirstAndThenByValue) {
     detail->itemType = kItemEquipment;

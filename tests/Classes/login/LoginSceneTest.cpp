@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Director.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/game/LetterSizes.h"
 #include "velorasoft/core/files/FileControl.h"
 
 namespace velora {
@@ -509,6 +510,16 @@ TEST_F(LoginSceneTest, ARefusedServerLeadsToANewSceneThatStillHearsTheService) {
     answer(29, "<status>1</status><srvstate>1</srvstate><content>Back at noon</content>");
     EXPECT_FALSE(account.getIsLogined());
     EXPECT_TRUE(sees("LoginNotice/\"Back at noon\""));
+}
+
+// The notice is the service's markup: the alphabet at 3,000 took 45 MB.
+TEST_F(LoginSceneTest, AMaintenanceNoticeShowsNoLargerThanAChatLine) {
+    start(
+        "<status>1</status><srvstate>1</srvstate><content><f size=\"20\">Back:<f "
+        "size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+        "</f></f></content>");
+    EXPECT_TRUE(sees("LoginNotice/\"Back:ABCDEFGHIJKLMNOPQRSTUVWXYZ\""));
+    EXPECT_EQ(*rig::letterSizes(*node("LoginNotice")).rbegin(), 32);
 }
 
 TEST_F(LoginSceneTest, RolesArePagedThroughAndDeletedByTheirExactName) {

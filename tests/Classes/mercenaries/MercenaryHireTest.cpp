@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/app/MainController.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemData.h"
@@ -5,6 +7,7 @@
 #include "Classes/mercenaries/trade/MercenaryTrade.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "ui/Layout.h"
 
@@ -26,10 +29,11 @@ protected:
         MainController::userData->setPacksack(bag);
     }
 
-    MercenaryTradeUI* openTrader() {
+    /// The tokens are named by the server.
+    MercenaryTradeUI* openTrader(const std::string& token = "Token") {
         open(MercenaryTrade::create(kTrader));
         server.expect(0x5800, Wire().u64(kTrader));
-        const Wire need = Wire().u32(2).u32(kToken).u32(1).u32(1).str("Token");
+        const Wire need = Wire().u32(2).u32(kToken).u32(1).u32(1).str(token);
         server.reply(0x5801, Wire()
                                  .u32(1)
                                  .add(WireMercenary{.id = 9, .headId = kLook}.wire())
@@ -108,6 +112,15 @@ TEST_F(MercenaryHireTest, EachCandidateRowShowsItsPriceAndWhatThePlayerLacks) {
     EXPECT_EQ(text("MercenaryTradeEmployUI/1[2]/dwk1"), "VIP 3");
     EXPECT_EQ(text("MercenaryTradeEmployUI/1[3]/mms"), "Needs level 99");
     EXPECT_FALSE(sees("MercenaryTradeEmployUI/1[3]/mq"));
+}
+
+// The item that a hire needs is named by the server, in markup: the alphabet at 3,000 took 45 MB.
+TEST_F(MercenaryHireTest, TheItemThatAHireNeedsShowsNoLargerThanAChatLineBesideTheRowsOwnStyle) {
+    openTrader("Token:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>");
+    const std::set<float> sizes = rig::letterSizes(*node("MercenaryTradeEmployUI/1[0]/mms"));
+    EXPECT_EQ(*sizes.rbegin(), 32);
+    EXPECT_TRUE(sizes.contains(22)) << "the row's own markup";
+    EXPECT_THAT(text("MercenaryTradeEmployUI/1[0]/mms"), testing::HasSubstr("Token:ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
 TEST_F(MercenaryHireTest, ADismissalRemovesOnlyAMercenaryThatTheTraderTakesBack) {

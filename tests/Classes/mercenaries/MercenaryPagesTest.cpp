@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -10,6 +12,7 @@
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
@@ -31,7 +34,8 @@ Wire combatValues(uint32_t hp = 500) {
 }
 
 /// A skill detail reply of an active skill that is ready every 4.5 s and cast in 2.5 s, at no cost.
-Wire skillDetail(uint64_t mercenary, uint32_t skill, const std::string& name, uint32_t needQuality = 1) {
+Wire skillDetail(uint64_t mercenary, uint32_t skill, const std::string& name, uint32_t needQuality = 1,
+                 const std::string& description = "<f>Hits hard.</f>") {
     return Wire()
         .u64(mercenary)
         .u32(skill)
@@ -39,7 +43,7 @@ Wire skillDetail(uint64_t mercenary, uint32_t skill, const std::string& name, ui
         .u8(1)
         .u16(1)
         .str(name)
-        .str("<f>Hits hard.</f>")
+        .str(description)
         .str("")
         .u16(0)
         .u16(45)
@@ -171,6 +175,17 @@ TEST_F(MercenaryPagesTest, ALongStripScrollsAndARemovalHandsTheNextMercenaryOn) 
     node<MercenaryAttributeUI>("MercenaryAttributeUI")->delSelectByIndex(2);
     server.expect(0x6E10, Wire().u64(4));
     EXPECT_EQ(count("txbq"), 5u);
+}
+
+// A skill's description is the server's markup: the alphabet at 3,000 took 45 MB.
+TEST_F(MercenaryPagesTest, ASkillsDescriptionShowsNoLargerThanAChatLine) {
+    enlist({{.id = 1, .headId = kHead}});
+    openWindow(MercenaryMainUI::kSkills);
+    server.expect(0x6E22, Wire().u8(1).u64(1).u32(7));
+    server.reply(0x6E23, skillDetail(1, 7, "Cleave", 1,
+                                     "<f size=\"20\">Hits:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f></f>"));
+    EXPECT_EQ(rig::letterSizes(*node("ms1")), (std::set<float>{20, 32}));
+    EXPECT_EQ(text("ms1"), "Hits:ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
 
 TEST_F(MercenaryPagesTest, OnlyTheReplyForTheSkillChosenLastIsShown) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/app/MainController.h"
 #include "Classes/items/PacksackDataSource.h"
 #include "Classes/items/records/Pack.h"
@@ -8,6 +10,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
 #include "ui/Layout.h"
 
@@ -54,9 +57,10 @@ protected:
     }
 
     /// The first window asks for the piece's table, which then stays cached.
-    MercenarySmeltMainUI* openSmelting(uint32_t level = 1, bool first = true) {
+    MercenarySmeltMainUI* openSmelting(uint32_t level = 1, bool first = true, const std::string& name = "Gauntlet",
+                                       const std::string& effect = kEffect) {
         const auto detail = engine::makeRef<PropItemDetailCommonData>();
-        detail->name = "Gauntlet";
+        detail->name = name;
         detail->icon = 1;
         detail->mercenaryEquip = std::make_unique<MercenaryEquipDetail>();
         MercenaryEquipDetail& piece = *detail->mercenaryEquip;
@@ -64,7 +68,7 @@ protected:
         piece.setCurLv(level);
         piece.setCurExp(30);
         piece.setMaxExp(100);
-        piece.setItemEffectContent(kEffect);
+        piece.setItemEffectContent(effect);
         piece.setItemEffectValue("2|4");
         const auto target = engine::makeRef<ItemDetailTempNetMsg>();
         target->uId = kPiece;
@@ -119,6 +123,16 @@ TEST_F(SmeltTableTest, ATableWhoseRequestGoesUnansweredIsAskedForAgainByTheNextI
     frames();
     tables.reqItemListNetMsg(8);
     server.expectNothing();
+}
+
+// The piece's name and the format of its effects are the server's: the alphabet at 3,000 took 45 MB.
+TEST_F(MercenarySmeltTest, ThePiecesNameAndEffectsShowNoLargerThanAChatLineBesideTheWindowsOwnStyle) {
+    const std::string outsize = "<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>";
+    const MercenarySmeltMainUI* window = openSmelting(1, true, outsize, outsize + " +{0%s}, +{1%s}");
+    const std::set<float> sizes = rig::letterSizes(*window);
+    EXPECT_EQ(*sizes.rbegin(), 32);
+    EXPECT_TRUE(sizes.contains(22)) << "the level, in the window's own markup";
+    EXPECT_THAT(text("MercenarySmeltMainUI"), testing::HasSubstr("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
 TEST_F(MercenarySmeltTest, AMarkLeftByAnEarlierWindowIsNotSmeltedUncounted) {

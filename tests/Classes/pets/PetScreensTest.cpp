@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/pets/PetCardSelect.h"
 #include "Classes/pets/PetEvolveUI.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/text/Label.h"
 #include "tests/Classes/pets/PetWire.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -223,6 +226,23 @@ TEST_F(PetTest, TheSkillScreenAsksForEverySkillInOrderAndRaisesTheSelectedOne) {
     server.expect(0x661E, Wire().u64(1).u32(63));
     server.reply(0x661F);
     server.expect(0x661C, Wire().u64(1).u32(63));
+}
+
+// A skill's description is the server's markup: the alphabet at 3,000 took 45 MB.
+TEST_F(PetTest, ASkillsDescriptionShowsNoLargerThanAChatLine) {
+    const Wire skills = Wire().u8(1).u32(61).u16(18).u8(0).u8(2);
+    open(PetSpriteSkillUI::create(rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber).add(skills), 1)));
+    server.expect(0x661C, Wire().u64(1).u32(61));
+    server.reply(0x661D, Wire()
+                             .str("Thick Hide")
+                             .str("<f size=\"24\">Takes:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f></f>")
+                             .u16(4)
+                             .u16(0)
+                             .u16(35)
+                             .u16(0)
+                             .u32(0));
+    EXPECT_EQ(rig::letterSizes(*node("PetSpriteSkillUI/ms1")), (std::set<float>{24, 32}));
+    EXPECT_EQ(text("PetSpriteSkillUI/ms1"), "Takes:ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
 
 TEST_F(PetTest, AChatLinkOpensNothingForARefusedDetailAndCanBeFollowedAgain) {

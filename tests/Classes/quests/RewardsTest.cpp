@@ -1,5 +1,7 @@
 
 #include <gtest/gtest.h>
+
+#include <set>
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -16,6 +18,7 @@
 #include "Classes/quests/rewards/NewFunction.h"
 #include "Classes/quests/rewards/OnlineRewardMainUI.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
@@ -25,7 +28,7 @@ namespace velora {
 namespace {
 
 using rig::Wire;
-Wire achievement(uint32_t id, const std::string& name, uint8_t state);
+Wire achievement(uint32_t id, const std::string& name, uint8_t state, const std::string& reward = "");
 
 class RewardsTest : public rig::GameTest {
 protected:
@@ -64,7 +67,7 @@ protected:
     }
 };
 
-Wire achievement(uint32_t id, const std::string& name, uint8_t state) {
+Wire achievement(uint32_t id, const std::string& name, uint8_t state, const std::string& reward) {
     return Wire()
         .u32(id)
         .u32(1001)
@@ -80,7 +83,7 @@ Wire achievement(uint32_t id, const std::string& name, uint8_t state) {
         .u8(state)
         .u16(1)
         .u16(1)
-        .str("");
+        .str(reward);
 }
 
 /// On Tuesdays and Wednesdays.
@@ -115,6 +118,14 @@ TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
     EXPECT_EQ(quests::record().getAchieveNum(), 2);
     EXPECT_EQ(text("txt4"), "10/50");
     EXPECT_FALSE(sees("jb"));
+}
+
+// What a claimed achievement gave is the server's markup: the alphabet at 3,000 took 45 MB.
+TEST_F(RewardsTest, AClaimedRewardShowsNoLargerThanAChatLineBesideTheListsOwnStyle) {
+    openAchievements(0, Wire().u32(6).u8(1).u32(0).u16(1).add(
+                            achievement(3, "Ripe", 2, "Gold:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>")));
+    EXPECT_EQ(rig::letterSizes(*node("ch1")), (std::set<float>{22, 32}));
+    EXPECT_EQ(text("ch1"), "Gold:ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
 
 TEST_F(RewardsTest, AClaimLowersAnAchievementCountOfNoneToNoneAndNotBelow) {

@@ -1,5 +1,7 @@
 
 #include <gtest/gtest.h>
+
+#include <set>
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/UserData.h"
@@ -10,6 +12,7 @@
 #include "Classes/quests/trade/TradeRobUI.h"
 #include "Classes/quests/trade/TradeTransportDetailUI.h"
 #include "platform/engine/text/Label.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/WorldTest.h"
@@ -26,9 +29,9 @@ Wire head(uint8_t state) {
     return Wire().u32(3).u32(3).u32(0).u32(0).u32(0).u8(state);
 }
 
-Wire caravan(uint8_t state, uint32_t secondsLeft) {
+Wire caravan(uint8_t state, uint32_t secondsLeft, const std::string& robber = "Hanna") {
     Wire body = head(state).u32(secondsLeft).u32(700).u32(800).u32(5);
-    return body.u16(1).str("Hanna").u32(100).str("09:10").u32(0).str("09:00").str("10:00").str("Fish").u8(4);
+    return body.u16(1).str(robber).u32(100).str("09:10").u32(0).str("09:00").str("10:00").str("Fish").u8(4);
 }
 
 TEST(TradeMessagesTest, RequestsPutTheirFieldsInTheServersOrder) {
@@ -52,6 +55,13 @@ TEST_F(TradeTest, WithoutOffersThereIsNoRowAndWithoutRobberiesOnlyAWarning) {
     EXPECT_FALSE(sees("bt1"));
     tap("fh1");
     EXPECT_EQ(warning(), "You have robbed enough for today.");
+}
+
+// A robber names himself: the alphabet at 3,000 took 45 MB.
+TEST_F(TradeTest, ARobbersNameInTheLogShowsNoLargerThanAChatLineBesideTheLogsOwnStyle) {
+    show(caravan(1, 2, "<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"));
+    EXPECT_EQ(rig::letterSizes(*node("nk1")), (std::set<float>{20, 32}));
+    EXPECT_THAT(text("nk1"), testing::HasSubstr("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
 TEST_F(TradeTest, ACaravanCountsDownArrivesAndIsCollectedOnce) {

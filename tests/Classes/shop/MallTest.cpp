@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <set>
 
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemDetail.h"
@@ -14,6 +15,7 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
@@ -298,8 +300,8 @@ TEST_F(MallTest, AReplyForAnEarlierTabIsKeptButNotDrawnUnderALaterOne) {
 
 // Trying on
 
-Wire detail(std::vector<std::pair<uint8_t, uint16_t>> looks, uint32_t price) {
-    Wire body = rig::WireItem{.name = "Robe"}.detailHead().zeros(9).u8(4).u32(price).u32(price).u16(looks.size());
+Wire detail(std::vector<std::pair<uint8_t, uint16_t>> looks, uint32_t price, const std::string& name = "Robe") {
+    Wire body = rig::WireItem{.name = name}.detailHead().zeros(9).u8(4).u32(price).u32(price).u16(looks.size());
     for (const auto& [slot, look] : looks) {
         body.u8(slot).u16(look).u16(4).u32(0);
     }
@@ -342,6 +344,21 @@ TEST_F(MallTest, TheDetailBehindTheScriptFormClosesAfterAPurchaseUnlessThePlayer
         settle();
         EXPECT_FALSE(sees("ItemDetail"));
     }
+}
+
+// The item's name is the server's markup: the alphabet at 3,000 took 45 MB.
+TEST_F(MallTest, TheQuestionShowsTheItemsNameNoLargerThanAChatLineBesideItsOwnStyle) {
+    ShopMainUI* mall = openMall(plainOffers(2));
+    rig::runLua("ShopMainUI:getInstance():bindButton('but1', nil)");
+    mall->seleteNormalItem(0);
+    server.expect(0x4E04, Wire().u16(1).u32(100));
+    server.reply(0x4E05, detail({}, 8, "<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"));
+    settle();
+    tap("ItemDetail/but1");
+    const std::set<float> sizes = rig::letterSizes(*node("VLForm/wz"));
+    EXPECT_EQ(*sizes.rbegin(), 32);
+    EXPECT_TRUE(sizes.contains(24)) << "the question's own markup";
+    EXPECT_THAT(text("VLForm/wz"), testing::HasSubstr("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
 TEST_F(MallTest, AnOfferOfMoreThanAnIntHoldsShowsAndAsksToBuyTheMost) {

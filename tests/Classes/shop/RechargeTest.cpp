@@ -1,3 +1,4 @@
+#include <set>
 #include <tuple>
 
 #include "Classes/gameui/hud/MainUI.h"
@@ -8,6 +9,7 @@
 #include "Classes/shop/records/NpcStoreMessages.h"
 #include "desktop/host/StandIns.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -17,11 +19,11 @@ using rig::Wire;
 
 class RechargeTest : public rig::GameTest {
 protected:
-    void listCards(uint32_t count) {
+    void listCards(uint32_t count, const std::string& description = "<f>Card</f>") {
         server.expect(0x4CC0);
         Wire body = Wire().u8(0).u32(count);
         for (uint32_t id = 0; id < count; ++id) {
-            body.u32(id).u32(2).u8(2).u32(6).u32(60).str("<f>Card</f>").str("");
+            body.u32(id).u32(2).u8(2).u32(6).u32(60).str(description).str("");
         }
         server.reply(0x4CC1, body);
         settle();
@@ -44,6 +46,17 @@ TEST_F(RechargeTest, ACreditReloadsTheCardsAndASeventhOffersTheSecondPage) {
     server.push(0x4A06, Wire().str("Paid").u32(60));
     listCards(7);
     EXPECT_TRUE(sees("jt2"));
+}
+
+// A card's description is the server's markup: the alphabet at 3,000 took 45 MB.
+TEST_F(RechargeTest, ACardsDescriptionShowsNoLargerThanAChatLine) {
+    rig::player();
+    const auto* window = open(RechargeOfficial::create(0));
+    listCards(1, "<f size=\"24\">Card:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f></f>");
+    const std::set<float> sizes = rig::letterSizes(*window);
+    EXPECT_EQ(*sizes.rbegin(), 32);
+    EXPECT_TRUE(sizes.contains(24));
+    EXPECT_TRUE(sees("\"Card:ABCDEFGHIJKLMNOPQRSTUVWXYZ\""));
 }
 
 TEST_F(RechargeTest, OnlyAWebAddressIsOpenedForPayment) {

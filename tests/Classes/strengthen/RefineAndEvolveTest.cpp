@@ -1,8 +1,11 @@
+#include <set>
+
 #include "Classes/mercenaries/records/MercenaryEquipMessages.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/strengthen/StrengthenCommon.h"
 #include "Classes/strengthen/StrengthenComposeUI.h"
 #include "tests/Classes/strengthen/SmithyTest.h"
+#include "tests/support/game/LetterSizes.h"
 #include "ui/Layout.h"
 
 namespace velora {
@@ -44,6 +47,17 @@ TEST_F(RefineTest, AnAttemptIsPaidAtOnceAndItsResultRedraws) {
     tap("jinghuabtn");  // 2000 coins are left
     EXPECT_TRUE(wasOffered("coins"));
     server.expectNothing();
+}
+
+// A piece's name is the server's markup: the alphabet at 3,000 took 45 MB.
+TEST_F(RefineTest, APiecesNameShowsNoLargerThanAChatLineBesideTheTitlesOwnStyle) {
+    openSmithy(Tab::kRefineTab,
+               {WirePiece{.level = 2, .name = "Sword:<f size=\"3000\">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f>"}}, plenty);
+    answerTable();
+    const std::set<float> sizes = rig::letterSizes(*node("k1"));
+    EXPECT_EQ(*sizes.rbegin(), 32);
+    EXPECT_TRUE(sizes.contains(22)) << "the title's own markup";
+    EXPECT_THAT(text("k1"), HasSubstr("Sword:ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
 TEST_F(RefineTest, AFailureKeepsTheLevelAndMakesTheDetailStale) {

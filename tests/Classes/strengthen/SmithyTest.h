@@ -26,8 +26,9 @@ struct WirePiece {
     std::string magic{};
     /// The health that each refine level gave, sent when the piece is refined.
     std::vector<uint32_t> refineBonuses{};
+    std::string name = "Sword";
 
-    WireItem item() const { return {.pos = part, .uId = id, .name = "Sword", .itemType = 1, .equipPos = part}; }
+    WireItem item() const { return {.pos = part, .uId = id, .name = name, .itemType = 1, .equipPos = part}; }
 
     Wire detail() const {
         Wire body = item().detailHead().u8(2).u8(part).u8(0).zeros(8).u8(1).u32(106).u32(health).u8(level);
