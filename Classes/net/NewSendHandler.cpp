@@ -7,6 +7,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/PushedMessages.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/net/NetMemNode.h"
 
@@ -231,6 +232,8 @@ void NewSendHandler::tellUnanswered(Sending& request, Loss loss) {
     if (message == nullptr) {
         return;  // its owner went, and its listeners with it
     }
+    // What the request may have changed is asked again, whoever still listens: the server may have done it.
+    AskedAgainOnLoss::lost(*message);
     // The listeners leave a sending that the dispatcher owns before they are told, so that none hears of a reply after
     // it was told that none would come; a request that its owner keeps waits for as long as it takes, and its listeners
     // stay. A listener told may drop the request or send the message again, so only the message is touched after.
