@@ -65,6 +65,7 @@ const ChangedStores kChanging[] = {
     {LegionLeaveNetMsg::kRequest,                {guild}},
     {LegionSummonReqNetMsg::kRequest,            {guild}},
     {LegionInspireCostNetMsg::kRequest,          {guild, bag}},
+    {LegionBulletinNetMsg::kRequest,             {guild}},
     // The mounts' training, advance, unlocking, re-roll and looks.
     {HorseTrainedNetMsg::kRequest,               {mounts, bag}},
     {HorseUpgradeHandleNetMsg::kRequest,         {mounts, bag}},
@@ -111,15 +112,20 @@ const ChangedStores kChanging[] = {
     {OnlineRewardGetNetMsg::kRequest,            {bag}},
     {GetRewardNetMsg::kRequest,                  {bag}},
     {VipGiftGetNetMsg::kRequest,                 {bag, vip}},
+    // A quest accepted or handed in.
+    {NetMsgAcceptTask::kRequest,                 {quests}},
+    {NetMsgFinishTask::kRequest,                 {quests, bag}},
     // Escorts and robberies: the quest list holds the escort, the bag what it gave.
     {TradeTaskNetMsg::kRequest,                  {quests}},
     {TradeTaskAwardNetMsg::kRequest,             {bag, quests}},
     {TradeTaskFinishNetMsg::kRequest,            {bag, quests}},
     {TradeRobNetMsg::kRequest,                   {bag}},
-    // Dungeons: stamina bought, a mop-up and its end.
+    // Dungeons: stamina bought, a mop-up and its end, an entry paid for in stamina, a reward card turned.
     {GetPowrNetMsg::kRequest,                    {stamina}},
     {UnderCityMopUpNetMsg::kRequest,             {stamina, bag}},
     {UnderCityFinishMopUpNetMsg::kRequest,       {bag}},
+    {UnderCityEnterNetMsg::kRequest,             {stamina}},
+    {UnderCityCardNetMsg::kRequest,              {bag}},
     // The manor: a harvest, an exploration started or claimed, a plot opened or raised.
     {NetMsgTEChildUICollect::kRequest,           {bag}},
     {NetMsgTEStartExplore::kRequest,             {bag}},
