@@ -232,8 +232,6 @@ void NewSendHandler::tellUnanswered(Sending& request, Loss loss) {
     if (message == nullptr) {
         return;  // its owner went, and its listeners with it
     }
-    // What the request may have changed is asked again, whoever still listens: the server may have done it.
-    AskedAgainOnLoss::lost(*message);
     // The listeners leave a sending that the dispatcher owns before they are told, so that none hears of a reply after
     // it was told that none would come; a request that its owner keeps waits for as long as it takes, and its listeners
     // stay. A listener told may drop the request or send the message again, so only the message is touched after.
@@ -249,6 +247,8 @@ void NewSendHandler::tellUnanswered(Sending& request, Loss loss) {
         told.remove(listener);
         listener->onUnanswered(message);
     });
+    // What the request may have changed is asked again, whoever still listens: the server may have done it.
+    AskedAgainOnLoss::lost(*message);
     delivering_.pop_back();
 }
 

@@ -66,12 +66,11 @@ const ChangedStores kChanging[] = {
     {LegionSummonReqNetMsg::kRequest,            {guild}},
     {LegionInspireCostNetMsg::kRequest,          {guild, bag}},
     {LegionBulletinNetMsg::kRequest,             {guild}},
-    // The mounts' training, advance, unlocking, re-roll and looks.
+    // The mounts' training, advance, unlocking and re-roll; a change of mount asks the mounts again itself.
     {HorseTrainedNetMsg::kRequest,               {mounts, bag}},
     {HorseUpgradeHandleNetMsg::kRequest,         {mounts, bag}},
     {HorseDeblockingReqHandleNetMsg::kRequest,   {mounts, bag}},
     {HorseXiLianReqHandleNetMsg::kRequest,       {mounts, bag}},
-    {HorseChangeSkinNetMsg::kRequest,            {mounts}},
     // Strengthening: what it takes from the bag and what it makes of the piece, in the bag or worn.
     {StrengGemComposeNetMsg::kRequest,           {bag}},
     {StrengGemFastComposeNetMsg::kRequest,       {bag}},

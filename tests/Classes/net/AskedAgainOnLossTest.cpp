@@ -187,10 +187,17 @@ TEST_F(AskedAgainOnLossTest, TheBagAskedAgainShowsWhatTheServerHolds) {
 // A reconnect drops what was under way: the stores are asked on the new link, once the game is entered, and once only
 // for several requests lost together.
 TEST_F(AskedAgainOnLossTest, AReconnectAsksTheStoresOnceTheGameIsEnteredAgain) {
+    // The link's end is told before a new one stands: what is asked then would go out on the old link.
+    send(kinds[5]);
+    NewSendHandler::cleanAllNetMsg();
+    settle();
+    EXPECT_THAT(asked(), IsEmpty());
+    EXPECT_TRUE(AskedAgainOnLoss::existing()->doubted().contains(HeldStore::bag));
+
     send(kinds[0]);
     send(kinds[3]);
     reconnectUntilEntering();
-    EXPECT_EQ(asker.lost, 2);
+    EXPECT_EQ(asker.lost, 3);
     server.takeRequests();
     EXPECT_FALSE(AskedAgainOnLoss::existing()->doubted().empty());
     server.reply(0x2007);
