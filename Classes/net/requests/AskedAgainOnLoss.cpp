@@ -140,10 +140,6 @@ AskedAgainOnLoss* door() {
 
 }  // namespace
 
-std::span<const ChangedStores> changingRequests() {
-    return kChanging;
-}
-
 std::span<const HeldStore> storesChangedBy(uint16_t requestType) {
     const auto* row = std::ranges::find(kChanging, requestType, &ChangedStores::request);
     if (row == std::end(kChanging)) {
@@ -176,10 +172,8 @@ void AskedAgainOnLoss::askAgain() {
 }
 
 void AskedAgainOnLoss::ask(HeldStore store) {
-    // Each store's reply is heard by its own id, whoever holds it; the door only waits for it to come.
     auto send = [this](NormalNetMsg* message) {
-        awaited_.insert(message->getResponseType());
-        NewSendHandler::addNetMsgListener(message->getResponseType(), this);
+        awaitReply(message->getResponseType());
         NewSendHandler::sendNetMsg(message);
     };
     switch (store) {
@@ -200,10 +194,8 @@ void AskedAgainOnLoss::ask(HeldStore store) {
         case mounts:
             // The mounts are asked for whenever the feature opens; while it is open, its hub stores them.
             if (HorseController::hasInstance()) {
-                auto* mountList = new HorseDataNetMsg;
-                awaited_.insert(mountList->getResponseType());
-                NewSendHandler::addNetMsgListener(mountList->getResponseType(), this);
-                HorseController::getInstance()->getHorseMsg()->sendHorseData(mountList, false);
+                awaitReply(HorseDataNetMsg::kResponse);
+                HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, false);
             }
             break;
         case guild:
@@ -216,11 +208,16 @@ void AskedAgainOnLoss::ask(HeldStore store) {
             send(new VipMainInfoNetMsg);
             break;
         case quests:
-            awaited_.insert(NetMsgTaskList::kResponse);
-            NewSendHandler::addNetMsgListener(NetMsgTaskList::kResponse, this);
+            awaitReply(NetMsgTaskList::kResponse);
             MainController::userData->getTaskData()->reqTaskList();
             break;
     }
+}
+
+void AskedAgainOnLoss::awaitReply(uint16_t reply) {
+    // Each store's reply is heard by its own id, whoever holds it; the door only waits for it to come.
+    awaited_.insert(reply);
+    NewSendHandler::addNetMsgListener(reply, this);
 }
 
 void AskedAgainOnLoss::onReceived(NormalNetMsg* message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <span>
 
@@ -40,8 +41,6 @@ struct ChangedStores {
 /// The table of the requests that change the player's state, by request id, and the stores that each may change; the
 /// stores of a request that is not in it, and of one that changes nothing, are none.
 std::span<const HeldStore> storesChangedBy(uint16_t requestType);
-/// Every row of that table.
-std::span<const ChangedStores> changingRequests();
 
 /// The door that every sending passes as it is settled unanswered (a wait that ran out, six minutes, the end of its
 /// link): a refusal is the server's word, but a loss leaves the client not knowing what the server did. The stores that
@@ -60,14 +59,14 @@ public:
 
     /// The stores to be asked again, that have not been yet: they wait for the link.
     const std::set<HeldStore>& doubted() const { return doubted_; }
-    /// Whether stores asked again have not all answered yet.
-    bool awaits() const { return !awaited_.empty(); }
 
     void onReceived(NormalNetMsg* message) override;
 
 private:
     void askAgain();
     void ask(HeldStore store);
+    /// Waits for a store's reply.
+    void awaitReply(uint16_t reply);
 
     std::set<HeldStore> doubted_;
     /// The reply ids of the stores asked again whose replies have not come.
