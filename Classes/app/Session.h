@@ -64,6 +64,8 @@ enum class LoginStore {
     giftClaims,
     /// The purchases whose reply was lost, told once the server has stated the purse and the bag again.
     purchaseOutcome,
+    /// The stores asked again after a request that may have changed them went unanswered (`AskedAgainOnLoss`).
+    lossAsking,
     /// The shortcut slots that live, which a reply may name (`FastProtect`).
     fastSlots,
     /// The floating numbers that have played and wait to be shown again (`NumEffectShowManager`).

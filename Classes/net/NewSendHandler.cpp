@@ -7,6 +7,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/PushedMessages.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/net/NetMemNode.h"
 
@@ -246,6 +247,8 @@ void NewSendHandler::tellUnanswered(Sending& request, Loss loss) {
         told.remove(listener);
         listener->onUnanswered(message);
     });
+    // What the request may have changed is asked again, whoever still listens: the server may have done it.
+    AskedAgainOnLoss::lost(*message);
     delivering_.pop_back();
 }
 

@@ -58,9 +58,12 @@ _ROWS = """# Requests that go unanswered
 
 
 class SendingPlacesTest(unittest.TestCase):
-    def check(self, rows):
+    def check(self, rows, door=None, fill=False):
         with tempfile.TemporaryDirectory() as scratch:
             root = Path(scratch)
+            if door is not None:
+                (root / "Classes" / "net" / "requests").mkdir(parents=True)
+                (root / "Classes" / "net" / "requests" / "AskedAgainOnLoss.cpp").write_text(door)
             (root / "Classes" / "lanterns").mkdir(parents=True)
             (root / "Classes" / "lanterns" / "LanternUI.cpp").write_text(_WINDOW)
             (root / "sample" / "content" / "lua").mkdir(parents=True)
@@ -69,7 +72,11 @@ class SendingPlacesTest(unittest.TestCase):
             (root / "docs" / "unanswered.md").write_text(rows)
             said = io.StringIO()
             with redirect_stdout(said):
+                if fill:
+                    sending_places.main(["--fill", "--in", str(root)])
                 status = sending_places.main(["--check", "--in", str(root)])
+            if fill:
+                return (root / "docs" / "unanswered.md").read_text()
             return status, said.getvalue().splitlines()
 
     def test_each_way_of_sending_is_a_place_named_by_its_function_its_key_or_its_script(self):
@@ -129,6 +136,37 @@ class SendingPlacesTest(unittest.TestCase):
             )
         said = named.replace("| lighting, leaving | own | | |", "| lighting, leaving | put right | the oil | the oil |")
         self.assertEqual(self.check(said), (0, ["6 sending places; without a row: 0"]))
+
+    def test_a_state_changing_place_fails_until_the_doors_table_has_its_request(self):
+        named = _ROWS + "| `lantern_ok`, `lantern_no` | answers | own | | |\n| `Lanterns.lua` | a package | own | | |\n"
+        rows = named.replace("| lighting, leaving | own | | |", "| lighting, leaving | changes state | | the oil |")
+        door = "const ChangedStores kChanging[] = {\n    {LanternLightNetMsg::kRequest, {bag, guild}},\n};\n"
+        # A table without the lighting fails both places of the row.
+        status, said = self.check(rows, door.replace("LanternLight", "LanternOil"))
+        self.assertEqual(status, 1)
+        for place in ("lightLantern", "onTouch"):
+            self.assertIn(
+                f"the state-changing place LanternUI::{place} in Classes/lanterns/LanternUI.cpp sends no request of "
+                "the door's table",
+                said,
+            )
+        # The place that sends the lighting passes once the table has it; the leaving is no change of state.
+        status, said = self.check(rows, door)
+        self.assertIn("the state-changing place LanternUI::onTouch", " ".join(said))
+        self.assertNotIn("LanternUI::lightLantern", " ".join(said))
+        lighting = rows.replace(
+            "`LanternUI` `lightLantern`, `onTouch` | lighting, leaving", "`LanternUI::lightLantern` | lighting"
+        )
+        lighting += "| `LanternUI::onTouch` | leaving | own | | |\n"
+        self.assertEqual(self.check(lighting, door), (0, ["6 sending places; without a row: 0"]))
+        # An empty last cell fails, and the fill writes it from the table.
+        unsaid = lighting.replace("| changes state | | the oil |", "| changes state | | |")
+        self.assertIn("does not say what it asks again on a loss", " ".join(self.check(unsaid, door)[1]))
+        self.assertIn(
+            "| `LanternUI::lightLantern` | lighting | changes state | | by the door (`AskedAgainOnLoss`), as soon as the "
+            "link stands: the bag, the guild's record |",
+            self.check(unsaid, door, fill=True),
+        )
 
     def test_every_sending_place_of_the_game_has_its_row(self):
         said = io.StringIO()

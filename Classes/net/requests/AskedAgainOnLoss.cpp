@@ -1,0 +1,234 @@
+#include "Classes/net/requests/AskedAgainOnLoss.h"
+
+#include <algorithm>
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
+#include "Classes/app/config/TextId.h"
+#include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/gameui/dialogs/Warning.h"
+#include "Classes/guild/records/LegionDefenderMessages.h"
+#include "Classes/guild/records/LegionFortressMessages.h"
+#include "Classes/guild/records/LegionInfoMessages.h"
+#include "Classes/guild/records/LegionJoinMessages.h"
+#include "Classes/guild/records/LegionMemberMessages.h"
+#include "Classes/guild/records/LegionSearchMessages.h"
+#include "Classes/guild/records/LegionSkillMessages.h"
+#include "Classes/guild/records/StrongholdMessages.h"
+#include "Classes/items/records/ItemActionMessages.h"
+#include "Classes/mercenaries/records/MercenaryCareMessages.h"
+#include "Classes/mercenaries/records/MercenaryDetailMessages.h"
+#include "Classes/mercenaries/records/MercenaryEquipMessages.h"
+#include "Classes/mercenaries/records/MercenaryRosterMessages.h"
+#include "Classes/mercenaries/records/MercenaryTradeMessages.h"
+#include "Classes/mounts/HorseController.h"
+#include "Classes/mounts/records/HorseMessages.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/bags/BagContentMessages.h"
+#include "Classes/net/bags/BagOperationMessages.h"
+#include "Classes/net/role/EquipStateMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/AchievementMessages.h"
+#include "Classes/quests/records/AwardMessages.h"
+#include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/quests/records/TaskMessages.h"
+#include "Classes/quests/records/TradeMessages.h"
+#include "Classes/shop/records/VipMessages.h"
+#include "Classes/shop/records/VipStandingMessages.h"
+#include "Classes/strengthen/records/AlchemistMessages.h"
+#include "Classes/strengthen/records/GemMessages.h"
+#include "Classes/strengthen/records/RefineMessages.h"
+#include "Classes/strengthen/records/StarAndMagicMessages.h"
+#include "Classes/territory/records/TerritoryMessages.h"
+
+namespace velora {
+namespace {
+
+using enum HeldStore;
+
+/// Once the stores asked again have come.
+constexpr TextId kShownAsHeld{TextTable::Warning, 230};
+
+// clang-format off
+const ChangedStores kChanging[] = {
+    // The guild's actions: its record, and the bag for what they cost or give.
+    {LegionSkillLevelUpNetMsg::kRequest,         {guild, bag}},
+    {LegionCreateNetMsg::kRequest,               {guild, bag}},
+    {LegionContributeNetMsg::kRequest,           {guild, bag}},
+    {LegionFortressLevelUpNetMsg::kRequest,      {guild}},
+    {LegionStrongholdApplyNetMsg::kRequest,      {guild}},
+    {LegionStrongholdGiveupNetMsg::kRequest,     {guild}},
+    {LegionApproveNetMsg::kRequest,              {guild}},
+    {LegionRankChangeNetMsg::kRequest,           {guild}},
+    {LegionMemberRemoveNetMsg::kRequest,         {guild}},
+    {LegionTransferNetMsg::kRequest,             {guild}},
+    {LegionLeaveNetMsg::kRequest,                {guild}},
+    {LegionSummonReqNetMsg::kRequest,            {guild}},
+    {LegionInspireCostNetMsg::kRequest,          {guild, bag}},
+    {LegionBulletinNetMsg::kRequest,             {guild}},
+    // The mounts' training, advance, unlocking and re-roll; a change of mount asks the mounts again itself.
+    {HorseTrainedNetMsg::kRequest,               {mounts, bag}},
+    {HorseUpgradeHandleNetMsg::kRequest,         {mounts, bag}},
+    {HorseDeblockingReqHandleNetMsg::kRequest,   {mounts, bag}},
+    {HorseXiLianReqHandleNetMsg::kRequest,       {mounts, bag}},
+    // Strengthening: what it takes from the bag and what it makes of the piece, in the bag or worn.
+    {StrengGemComposeNetMsg::kRequest,           {bag}},
+    {StrengGemFastComposeNetMsg::kRequest,       {bag}},
+    {StrengRefineEntryNetMsg::kRequest,          {bag, worn}},
+    {StrengRefineQuickEntryNetMsg::kRequest,     {bag, worn}},
+    {StrengEvolveEntryNetMsg::kRequest,          {bag, worn}},
+    {StrengStarLvUpEntryNetMsg::kRequest,        {bag, worn}},
+    {StrengMagicLvUpEntryNetMsg::kRequest,       {bag, worn}},
+    {StrengEquipMountNetMsg::kRequest,           {bag, worn}},
+    {StrengGemUnMountNetMsg::kRequest,           {bag, worn}},
+    {AlchemistRefineRequest::kRequest,           {bag}},
+    // An item used, equipped, thrown away, stored or locked; room bought in the bag or the warehouse.
+    {ItemUseNetMsg::kRequest,                    {bag, worn}},
+    {ItemUseAllNetMsg::kRequest,                 {bag}},
+    {ItemDiscardNetMsg::kRequest,                {bag}},
+    {ToEquipNetMsg::kRequest,                    {bag, worn}},
+    {ToFashionNetMsg::kRequest,                  {bag, worn}},
+    {ToUnEquipNetMsg::kRequest,                  {bag, worn}},
+    {StorePackTakeInNetMsg::kRequest,            {bag, warehouse}},
+    {StorePackTakeOutNetMsg::kRequest,           {bag, warehouse}},
+    {PacksackAddSizeNetMsg::kRequest,            {bag}},
+    {StorePackAddSizeNetMsg::kRequest,           {warehouse}},
+    {MercenaryToEquip::kRequest,                 {bag, mercenaries}},
+    {MercenaryUnEquip::kRequest,                 {bag, mercenaries}},
+    {MercenaryItemLockAndUnlockNetMsg::kRequest, {mercenaries}},
+    // The mercenaries' actions.
+    {MercenaryReleaseNetMsg::kRequest,           {mercenaries}},
+    {MercenaryActioModeNetMsg::kRequest,         {mercenaries}},
+    {MercenaryReliveNetMsg::kRequest,            {mercenaries, bag}},
+    {MercenaryReliveNetMsgInHero::kRequest,      {mercenaries, bag}},
+    {MercenarySmeltNetMessage::kRequest,         {mercenaries, bag}},
+    {MercenaryBusyFinishNetMsg::kRequest,        {mercenaries}},
+    {MercenaryEmployTradeRequest::kRequest,      {mercenaries, bag}},
+    {MercenaryTradeDissmissRequest::kRequest,    {mercenaries}},
+    {MercenaryTrainedNetMsg::kRequest,           {mercenaries, bag}},
+    // Claims: what they give lands in the bag.
+    {DailyAwardGetMsg::kRequest,                 {bag}},
+    {OnlineRewardGetNetMsg::kRequest,            {bag}},
+    {GetRewardNetMsg::kRequest,                  {bag}},
+    {VipGiftGetNetMsg::kRequest,                 {bag, vip}},
+    // A quest accepted or handed in.
+    {NetMsgAcceptTask::kRequest,                 {quests}},
+    {NetMsgFinishTask::kRequest,                 {quests, bag}},
+    // Escorts and robberies: the quest list holds the escort, the bag what it gave.
+    {TradeTaskNetMsg::kRequest,                  {quests}},
+    {TradeTaskAwardNetMsg::kRequest,             {bag, quests}},
+    {TradeTaskFinishNetMsg::kRequest,            {bag, quests}},
+    {TradeRobNetMsg::kRequest,                   {bag}},
+    // Dungeons: stamina bought, a mop-up and its end, an entry paid for in stamina, a reward card turned.
+    {GetPowrNetMsg::kRequest,                    {stamina}},
+    {UnderCityMopUpNetMsg::kRequest,             {stamina, bag}},
+    {UnderCityFinishMopUpNetMsg::kRequest,       {bag}},
+    {UnderCityEnterNetMsg::kRequest,             {stamina}},
+    {UnderCityCardNetMsg::kRequest,              {bag}},
+    // The manor: a harvest, an exploration started or claimed, a plot opened or raised.
+    {NetMsgTEChildUICollect::kRequest,           {bag}},
+    {NetMsgTEStartExplore::kRequest,             {bag}},
+    {NetMsgTEClaimExploreAward::kRequest,        {bag}},
+    {TerritoryOpenNetMsg::kRequest,              {bag}},
+    {TerritoryUpNetMsg::kRequest,                {bag}},
+};
+// clang-format on
+
+AskedAgainOnLoss* door() {
+    return LoginSession::hold<AskedAgainOnLoss>(LoginStore::lossAsking, [] { return new AskedAgainOnLoss; });
+}
+
+}  // namespace
+
+std::span<const HeldStore> storesChangedBy(uint16_t requestType) {
+    const auto* row = std::ranges::find(kChanging, requestType, &ChangedStores::request);
+    if (row == std::end(kChanging)) {
+        return {};
+    }
+    return {row->stores.begin(), row->stores.size()};
+}
+
+AskedAgainOnLoss::AskedAgainOnLoss() = default;
+AskedAgainOnLoss::~AskedAgainOnLoss() = default;
+
+AskedAgainOnLoss* AskedAgainOnLoss::existing() {
+    return LoginSession::existing<AskedAgainOnLoss>(LoginStore::lossAsking);
+}
+
+void AskedAgainOnLoss::lost(const NormalNetMsg& request) {
+    const std::span<const HeldStore> stores = storesChangedBy(request.getRequestType());
+    if (stores.empty() || !LoginSession::isOpen()) {
+        return;
+    }
+    AskedAgainOnLoss* self = door();
+    self->doubted_.insert(stores.begin(), stores.end());
+    self->again_.lost(&request);
+}
+
+void AskedAgainOnLoss::askAgain() {
+    for (const HeldStore store : std::exchange(doubted_, {})) {
+        ask(store);
+    }
+}
+
+void AskedAgainOnLoss::ask(HeldStore store) {
+    auto send = [this](NormalNetMsg* message) {
+        awaitReply(message->getResponseType());
+        NewSendHandler::sendNetMsg(message);
+    };
+    switch (store) {
+        case bag:
+            send(new EquipBagPackNetMsg);
+            send(new FashionBagPackNetMsg);
+            break;
+        case worn:
+            send(new RoleEquipNetMsg);
+            break;
+        case warehouse:
+            send(new StorePackNetMsg);
+            break;
+        case mercenaries:
+            send(new MercenaryListNetMsg);
+            send(new MercenaryBagPackNetMsg);
+            break;
+        case mounts:
+            // The mounts are asked for whenever the feature opens; while it is open, its hub stores them.
+            if (HorseController::hasInstance()) {
+                awaitReply(HorseDataNetMsg::kResponse);
+                HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, false);
+            }
+            break;
+        case guild:
+            send(new LegionInfoNetMsg);
+            break;
+        case stamina:
+            send(new UnderCityPowerNetMsg);
+            break;
+        case vip:
+            send(new VipMainInfoNetMsg);
+            break;
+        case quests:
+            awaitReply(NetMsgTaskList::kResponse);
+            MainController::userData->getTaskData()->reqTaskList();
+            break;
+    }
+}
+
+void AskedAgainOnLoss::awaitReply(uint16_t reply) {
+    // Each store's reply is heard by its own id, whoever holds it; the door only waits for it to come.
+    awaited_.insert(reply);
+    NewSendHandler::addNetMsgListener(reply, this);
+}
+
+void AskedAgainOnLoss::onReceived(NormalNetMsg* message) {
+    const uint16_t type = message->getResponseType();
+    if (awaited_.erase(type) == 0) {
+        return;
+    }
+    NewSendHandler::removeNetMsgListener(type, this);
+    if (awaited_.empty() && doubted_.empty()) {
+        warn(kShownAsHeld);
+    }
+}
+
+}  // namespace velora

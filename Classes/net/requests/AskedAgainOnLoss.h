@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <set>
+#include <span>
+
+#include "Classes/net/NetMsgListener.h"
+#include "Classes/net/requests/UnansweredWatch.h"
+
+namespace velora {
+
+/// A store of what the server holds for the player, which a request may change and which can be asked for anew.
+enum class HeldStore : uint8_t {
+    /// The bag and the fashion bag.
+    bag,
+    /// What the hero wears.
+    worn,
+    /// The warehouse.
+    warehouse,
+    /// The mercenaries and their bag.
+    mercenaries,
+    /// The mounts, through the mounts' hub while the mount feature is open.
+    mounts,
+    /// The guild's record.
+    guild,
+    /// The dungeons' stamina.
+    stamina,
+    /// The VIP standing and its gifts.
+    vip,
+    /// The quest list.
+    quests,
+};
+
+/// What a request may change: the stores that the server may have changed when its reply did not come.
+struct ChangedStores {
+    uint16_t request;
+    std::initializer_list<HeldStore> stores;
+};
+
+/// The table of the requests that change the player's state, by request id, and the stores that each may change; the
+/// stores of a request that is not in it, and of one that changes nothing, are none.
+std::span<const HeldStore> storesChangedBy(uint16_t requestType);
+
+/// The door that every sending passes as it is settled unanswered (a wait that ran out, six minutes, the end of its
+/// link): a refusal is the server's word, but a loss leaves the client not knowing what the server did. The stores that
+/// the request may have changed are asked again, at once or once the game is entered on the new link, and once they
+/// have all come the player is told that what is shown is what the server holds. Held by the login. Main thread only.
+class AskedAgainOnLoss : public NetMsgListener {
+public:
+    /// From the dispatcher, once for each sending settled unanswered. Nothing is held for a request of no row, nor
+    /// while no login is open.
+    static void lost(const NormalNetMsg& request);
+    /// The door of the login, if one holds it.
+    static AskedAgainOnLoss* existing();
+
+    AskedAgainOnLoss();
+    ~AskedAgainOnLoss() override;
+
+    /// The stores to be asked again, that have not been yet: they wait for the link.
+    const std::set<HeldStore>& doubted() const { return doubted_; }
+
+    void onReceived(NormalNetMsg* message) override;
+
+private:
+    void askAgain();
+    void ask(HeldStore store);
+    /// Waits for a store's reply.
+    void awaitReply(uint16_t reply);
+
+    std::set<HeldStore> doubted_;
+    /// The reply ids of the stores asked again whose replies have not come.
+    std::set<uint16_t> awaited_;
+    AskAgainWhenLinked again_{[this] { askAgain(); }};
+};
+
+}  // namespace velora

@@ -1,0 +1,216 @@
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Classes/app/MainController.h"
+#include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/guild/records/LegionSkillMessages.h"
+#include "Classes/items/records/ItemActionMessages.h"
+#include "Classes/items/records/Pack.h"
+#include "Classes/mounts/HorseController.h"
+#include "Classes/mounts/records/HorseMessages.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/bags/BagOperationMessages.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/AwardMessages.h"
+#include "Classes/strengthen/records/GemMessages.h"
+#include "tests/support/game/ItemWire.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+constexpr const char* kShownAsHeld = "No answer came in time: what is shown now is what the server holds.";
+
+/// What each store asked again is answered with: an empty record of its kind.
+Wire heldBy(uint16_t asked) {
+    switch (asked) {
+        case 0x2500:
+        case 0x6800:
+            return rig::fullBag(40, 40, {});
+        case 0x2800:
+            return rig::itemList({});
+        case 0x3824:
+            return Wire()
+                .u64(7001)
+                .str("Ravens")
+                .u8(1)
+                .u8(3)
+                .u32(1200)
+                .u32(3000)
+                .u16(4)
+                .u16(30)
+                .u32(500)
+                .u8(0)
+                .str("Leader")
+                .u32(150)
+                .u8(0)
+                .u8(3)
+                .str("");
+        case 0x6001:
+            return Wire().u32(0).u32(920).u8(0).u32(22).u32(24).u32(20).u32(26).u32(0).u8(0);
+        case 0x4323:
+            return Wire().u32(40).u32(100).u32(60).u32(5);
+        default:
+            return {};
+    }
+}
+
+/// One who asks, as a window does: it hears a refusal or a loss.
+struct Asker : NetMsgListener {
+    void onReceived(NormalNetMsg* message) override { refused += !message->succeeded(); }
+    void onUnanswered(NormalNetMsg*) override { ++lost; }
+    int refused = 0;
+    int lost = 0;
+};
+
+/// A request of each kind of store, as its window sends it, and what the client asks again when its reply is lost.
+struct Kind {
+    const char* name;
+    std::function<NormalNetMsg*()> make;
+    std::vector<uint16_t> askedAgain;
+    /// The body of its refusal.
+    Wire refusal = Wire().str("Not now");
+};
+
+class AskedAgainOnLossTest : public rig::WorldTest {
+protected:
+    const std::vector<Kind> kinds{
+        {"a guild skill raised", [] { return new LegionSkillLevelUpNetMsg(3); }, {0x3824, 0x2500, 0x6800}},
+        {"a mount advanced", [] { return new HorseUpgradeHandleNetMsg; }, {0x6001, 0x2500, 0x6800}},
+        {"a gem composed", [] { return new StrengGemComposeNetMsg(5); }, {0x2500, 0x6800}},
+        {"an item used",
+         [] { return new ItemUseNetMsg(1, 0, 1); },
+         {0x2500, 0x6800, 0x2800},
+         Wire().u32(0).u16(0).str("Not now")},
+        {"an item equipped", [] { return new ToEquipNetMsg(0, 1); }, {0x2500, 0x6800, 0x2800}},
+        {"bag room bought", [] { return new PacksackAddSizeNetMsg; }, {0x2500, 0x6800}},
+        {"a daily award claimed", [] { return new DailyAwardGetMsg; }, {0x2500, 0x6800}},
+        {"dungeon stamina bought", [] { return new GetPowrNetMsg(1); }, {0x4323}},
+    };
+
+    AskedAgainOnLossTest() {
+        HorseController::getInstance();  // the mount feature is open: its hub holds the mounts
+        server.takeRequests();
+    }
+
+    /// Sends the kind's request with a wait, as its window does, and takes it from the server.
+    NormalNetMsg* send(const Kind& kind) {
+        NormalNetMsg* request = kind.make();
+        const uint16_t type = request->getRequestType();
+        NewSendHandler::sendNetMsg(request, &asker, true, true);
+        server.expect(type);
+        return request;
+    }
+
+    /// The types of the requests sent since.
+    std::vector<uint16_t> asked() {
+        std::vector<uint16_t> types;
+        for (const rig::ClientFrame& frame : server.takeRequests()) {
+            types.push_back(frame.type);
+        }
+        return types;
+    }
+
+    void answer(const std::vector<uint16_t>& stores) {
+        for (const uint16_t store : stores) {
+            server.reply(store == 0x3824 ? 0xD068 : store + 1, heldBy(store));
+        }
+        settle();
+        server.takeRequests();  // the details of what the bags hold
+    }
+
+    Asker asker;
+};
+
+// A loss is not a refusal: the server may have done what was asked, so each store that the request may have changed is
+// asked again, and once all have come the player is told that what is shown is what the server holds.
+TEST_F(AskedAgainOnLossTest, ALostReplyAsksAgainWhatTheRequestMayHaveChanged) {
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        send(kind);
+        rig::leaveUnanswered();
+        EXPECT_EQ(asker.lost, 1);
+        EXPECT_THAT(asked(), UnorderedElementsAreArray(kind.askedAgain));
+        EXPECT_NE(warning(), kShownAsHeld) << "not before the stores have come";
+        answer(kind.askedAgain);
+        EXPECT_EQ(warning(), kShownAsHeld);
+        asker.lost = 0;
+        pass(7);  // the warning fades
+    }
+}
+
+// A refusal is the server's word and an answer in time is the server's too: neither asks anything again.
+TEST_F(AskedAgainOnLossTest, ARefusalOrAnAnswerInTimeAsksNothingAgain) {
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        NormalNetMsg* request = send(kind);
+        server.reply(request->getResponseType(), kind.refusal, 1);
+        settle();
+        EXPECT_EQ(asker.refused, 1);
+        EXPECT_THAT(asked(), IsEmpty());
+        asker.refused = 0;
+        pass(7);
+    }
+    NewSendHandler::sendNetMsg(new DailyAwardGetMsg, &asker, true, true);
+    server.expect(0x5314);
+    server.reply(0x5315);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    EXPECT_THAT(asked(), IsEmpty());
+    EXPECT_NE(warning(), kShownAsHeld);
+}
+
+// The bag asked again shows what the server holds: the item that a claim cut off by a lost link gave is in it.
+TEST_F(AskedAgainOnLossTest, TheBagAskedAgainShowsWhatTheServerHolds) {
+    send(kinds[6]);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    server.expect(0x2500);
+    server.reply(0x2501, rig::fullBag(40, 40, {{.pos = 4, .uId = 90, .name = "Elixir"}}));
+    server.expect(0x6800);
+    EXPECT_NE(warning(), kShownAsHeld);
+    server.reply(0x6801, rig::fullBag(40, 40, {}));
+    settle();
+    const Pack* bag = MainController::userData->getPacksack();
+    ASSERT_NE(bag, nullptr);
+    ASSERT_TRUE(bag->getItems().contains(4));
+    EXPECT_EQ(bag->getItems().at(4)->getPropItem()->name, "Elixir");
+    EXPECT_EQ(warning(), kShownAsHeld);
+}
+
+// A reconnect drops what was under way: the stores are asked on the new link, once the game is entered, and once only
+// for several requests lost together.
+TEST_F(AskedAgainOnLossTest, AReconnectAsksTheStoresOnceTheGameIsEnteredAgain) {
+    // The link's end is told before a new one stands: what is asked then would go out on the old link.
+    send(kinds[5]);
+    NewSendHandler::cleanAllNetMsg();
+    settle();
+    EXPECT_THAT(asked(), IsEmpty());
+    EXPECT_TRUE(AskedAgainOnLoss::existing()->doubted().contains(HeldStore::bag));
+
+    send(kinds[0]);
+    send(kinds[3]);
+    reconnectUntilEntering();
+    EXPECT_EQ(asker.lost, 3);
+    server.takeRequests();
+    EXPECT_FALSE(AskedAgainOnLoss::existing()->doubted().empty());
+    server.reply(0x2007);
+    settle();
+    std::vector<uint16_t> again = asked();
+    std::erase_if(again,
+                  [](uint16_t type) { return !std::set<uint16_t>{0x3824, 0x2500, 0x6800, 0x2800}.contains(type); });
+    EXPECT_EQ(std::ranges::count(again, uint16_t{0x3824}), 1);
+    EXPECT_GE(std::ranges::count(again, uint16_t{0x2800}), 1);
+    EXPECT_TRUE(AskedAgainOnLoss::existing()->doubted().empty());
+    answer(again);
+    EXPECT_EQ(warning(), kShownAsHeld);
+}
+
+}  // namespace
+}  // namespace velora
