@@ -38,7 +38,7 @@ constexpr size_t kHeapGrowth = size_t{48} << 20;
 /// How many parts the sweep is cut into: the bodies of a type's fields, played many times over, take longer than the
 /// bodies that know nothing of them, and so run in smaller parts.
 constexpr int kParts = 6;
-constexpr int kFieldParts = 12;
+constexpr int kFieldParts = 48;
 
 /// Bodies of a type's fields: how many times a body of the fields known is played to find more, as each list then has
 /// an entry; the text fields that get a long and a nested text; and how the repeated push goes.
@@ -46,13 +46,16 @@ constexpr int kLearningRounds = 4;
 constexpr size_t kMostTextFields = 6;
 constexpr size_t kLongText = 30000;
 constexpr int kNesting = 10000;  // 30 KB
-constexpr int kRepeats = 400;
-constexpr int kRepeatsABatch = 50;
+constexpr int kRepeats = 2000;
+constexpr int kRepeatsABatch = 250;
+/// Within a batch the game takes a step without drawing after this many pushes, as it would between frames: what they
+/// leave to the next step (nodes to take off, timers to end) would otherwise pile up and be searched at every push.
+constexpr int kRepeatsAStep = 50;
 /// The heap is weighed after the first quarter of the pushes, halfway through the rest and at the end.
 constexpr int kFirstWeighing = kRepeats / 4;
 constexpr int kSecondWeighing = (kRepeats + kFirstWeighing) / 2;
 static_assert(kFirstWeighing % kRepeatsABatch == 0 && kSecondWeighing % kRepeatsABatch == 0 &&
-                  kRepeats / kRepeatsABatch >= 6,
+                  kRepeatsABatch % kRepeatsAStep == 0 && kRepeats / kRepeatsABatch >= 6,
               "the heap is weighed between two batches, and the first three batches are not the last three");
 /// A push repeated with new ids may slow the game's frames by this much, from its first batches to its last, and may
 /// hold this much more a push in both halves of what follows its first quarter: what it leaves must have a bound. A
@@ -75,6 +78,21 @@ constexpr Naming kNamings[] = {
     {" naming players", EntityId::kPlayer, false},
     {" naming the hero", EntityId::kPlayer, true},
 };
+
+/// The templates that the entries of a type name for units of a kind: a unit enters the view only under a template
+/// that came before it, and each part runs in a process of its own, so the sweep sends them first.
+struct Templates {
+    uint16_t entries;
+    uint8_t kind;
+    uint16_t templates;
+};
+constexpr Templates kTemplates[] = {
+    {0x9006, EntityId::kNpc, 0x9002},
+    {0x9006, EntityId::kMonster, 0x9003},
+    {0x900F, EntityId::kPlayer, 0x900E},
+};
+/// Where the numbers of the repeated pushes begin, ids and templates alike.
+constexpr uint64_t kFirstRepeatedId = 1000;
 
 /// The change of map leaves the game scene for the loading scene, and one to a map whose scene the package lacks, as a
 /// hostile body names, leads back to the login (WorldHooksTest): the sweep then takes the hero into the world again.
@@ -255,7 +273,7 @@ protected:
         return fields;
     }
 
-    /// The bodies of a type's fields: plain values; its first list filled to the largest frame; and with the first
+    /// The bodies of a type's fields: plain values; each of its lists filled to the largest frame; and with the first
     /// naming, in each of its first text fields a long text and a nested one, and beyond those both in every text field
     /// at once, which share the frame.
     std::vector<rig::HostileBody> bodiesOfFields(rig::FieldRecorder& recorder, uint16_t type,
@@ -263,16 +281,19 @@ protected:
         using Field = NetPackage::Field;
         const rig::FieldValue plain = plainNaming(naming);
         std::vector<rig::HostileBody> bodies{{"plain values", rig::bodyOf(fields, plain)}};
-        const auto first = std::ranges::find(fields, Field::Count, &rig::ReadField::kind);
-        if (first != fields.end()) {
-            const auto count = static_cast<size_t>(first - fields.begin());
+        // A count is a list's when two entries take more fields than one: the fields of one entry. A list inside an
+        // entry of another is filled in the one entry that the outer list then has.
+        for (size_t count = 0, lists = 0; count < fields.size(); ++count) {
+            if (fields[count].kind != Field::Count) {
+                continue;
+            }
             const auto twice =
                 readsOf(recorder, type, rig::bodyOf(fields, [&](Wire& body, size_t index, auto& field) {
                             index == count ? rig::number(body, field.width, 2) : plain(body, index, field);
                         }));
             if (twice.size() > fields.size()) {
-                bodies.push_back(
-                    {"its first list full", fullList(fields, count, twice.size() - fields.size(), naming)});
+                bodies.push_back({"its list " + std::to_string(++lists) + " full",
+                                  fullList(fields, count, twice.size() - fields.size(), naming)});
             }
         }
         if (&naming != &kNamings[0]) {
@@ -387,6 +408,7 @@ protected:
     /// Plays a type's bodies of its fields, with ids that name what `naming` says, and pushes the plain body again and
     /// again. Whether its readers take ids, so that other namings may be played.
     bool sweepFieldsOf(uint16_t type, const Naming& naming) {
+        sendTemplatesFor(type, naming);
         std::vector<rig::ReadField> fields;
         std::vector<rig::HostileBody> bodies;
         {
@@ -423,17 +445,20 @@ protected:
             batches.push_back(
                 timed([&] {
                     for (int pushed = repeat; pushed < repeat + kRepeatsABatch; ++pushed) {
-                        server.push(
-                            type, rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
-                                if (field.kind == NetPackage::Field::Integer && field.width >= 4) {
-                                    rig::number(body, field.width,
-                                                idOf(field.width, naming, 1000 + static_cast<uint64_t>(pushed)));
-                                } else if (field.kind == NetPackage::Field::String) {
-                                    body.str("N" + std::to_string(pushed));
-                                } else {
-                                    rig::plainValue(body, index, field);
-                                }
-                            }));
+                        server.push(type,
+                                    rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
+                                        if (field.kind == NetPackage::Field::Integer && field.width >= 4) {
+                                            rig::number(body, field.width,
+                                                        idOf(field.width, naming, kFirstRepeatedId + pushed));
+                                        } else if (field.kind == NetPackage::Field::String) {
+                                            body.str("N" + std::to_string(pushed));
+                                        } else {
+                                            rig::plainValue(body, index, field);
+                                        }
+                                    }));
+                        if ((pushed + 1) % kRepeatsAStep == 0 && pushed + 1 < repeat + kRepeatsABatch) {
+                            step(kFrameSeconds, false);
+                        }
                     }
                     step(kFrameSeconds, true);
                     if (repeat + kRepeatsABatch >= kRepeats) {
@@ -450,6 +475,11 @@ protected:
             }
         }
         const size_t heapAtTheEnd = heapOfTheGame();
+        if (const Templates* templates = templatesFor(type, naming)) {
+            // The units came into view, up to the most that the view keeps, and the latest of them are there.
+            EXPECT_NE(GameWorld::current()->getSpFromId(idOf(8, naming, kFirstRepeatedId + kRepeats - 1)), nullptr)
+                << hex(type) << " repeated" << naming.name << " after the templates of " << hex(templates->templates);
+        }
         const auto early =
             std::max(*std::max_element(batches.begin(), batches.begin() + 3), std::chrono::nanoseconds(kSlowestStart));
         const auto late = *std::max_element(batches.end() - 3, batches.end());
@@ -465,6 +495,45 @@ protected:
         EXPECT_LE(std::min(firstHalf, secondHalf), kHeldAPush) << hex(type) << " repeated" << naming.name << " holds "
                                                                << firstHalf << " bytes a push, then " << secondHalf;
         return takesIds(fields);
+    }
+
+    static const Templates* templatesFor(uint16_t type, const Naming& naming) {
+        const auto found = std::ranges::find_if(kTemplates, [&](const Templates& templates) {
+            return templates.entries == type && templates.kind == naming.kind && !naming.hero;
+        });
+        return found == std::end(kTemplates) ? nullptr : found;
+    }
+
+    /// For a type whose entries of units of that naming need a template, sends the templates that its bodies name: the
+    /// first, which plain values and a list's first entry name, and those of the repeated pushes. Each template's
+    /// numbers are its key, the first field that it reads.
+    void sendTemplatesFor(uint16_t type, const Naming& naming) {
+        const Templates* templates = templatesFor(type, naming);
+        if (!templates) {
+            return;
+        }
+        std::vector<rig::ReadField> fields;
+        {
+            rig::FieldRecorder recorder(templates->templates);
+            fields = learnFields(recorder, templates->templates, plainNaming(naming));
+        }
+        const auto send = [&](uint64_t key) {
+            server.push(templates->templates,
+                        rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
+                            field.kind == NetPackage::Field::Integer&& field.width >= 4
+                                ? rig::number(body, field.width, idOf(field.width, naming, key))
+                                : rig::plainValue(body, index, field);
+                        }));
+        };
+        send(1);
+        for (int pushed = 0; pushed < kRepeats; ++pushed) {
+            send(kFirstRepeatedId + pushed);
+            if ((pushed + 1) % kRepeatsAStep == 0) {
+                step(kFrameSeconds, (pushed + 1) % kRepeatsABatch == 0);
+            }
+        }
+        server.takeRequests();
+        faults.take();
     }
 };
 
