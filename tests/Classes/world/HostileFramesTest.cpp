@@ -46,16 +46,27 @@ constexpr int kLearningRounds = 4;
 constexpr size_t kMostTextFields = 6;
 constexpr size_t kLongText = 30000;
 constexpr int kNesting = 10000;  // 30 KB
-constexpr int kRepeats = 2000;
-constexpr int kRepeatsABatch = 250;
-/// Within a batch the game takes a step without drawing after this many pushes, as it would between frames: what they
-/// leave to the next step (nodes to take off, timers to end) would otherwise pile up and be searched at every push.
-constexpr int kRepeatsAStep = 50;
-/// The heap is weighed after the first quarter of the pushes, halfway through the rest and at the end.
-constexpr int kFirstWeighing = kRepeats / 4;
-constexpr int kSecondWeighing = (kRepeats + kFirstWeighing) / 2;
-static_assert(kFirstWeighing % kRepeatsABatch == 0 && kSecondWeighing % kRepeatsABatch == 0 &&
-                  kRepeatsABatch % kRepeatsAStep == 0 && kRepeats / kRepeatsABatch >= 6,
+/// How a push is repeated: how often, in batches of how many, each timed and ended by a drawn frame, and with a step
+/// of the game without drawing after every so many pushes within a batch, as it would take between frames: what they
+/// leave to the next step (nodes to take off, timers to end) would otherwise pile up and be searched at every push. The
+/// heap is weighed after the first quarter of the pushes, halfway through the rest and at the end.
+struct Repeats {
+    int pushes;
+    int aBatch;
+    int aStep;
+
+    constexpr int firstWeighing() const { return pushes / 4; }
+    constexpr int secondWeighing() const { return (pushes + firstWeighing()) / 2; }
+    constexpr bool fits() const {
+        return firstWeighing() % aBatch == 0 && secondWeighing() % aBatch == 0 && aBatch % aStep == 0 &&
+               pushes / aBatch >= 6;
+    }
+};
+/// With the first naming thousands of times; with the others, whose units and their caps need no more than the most
+/// units that the view keeps, fewer: the role's record, whose ids are the hero's, rebuilds the scene at every push.
+constexpr Repeats kRepeats{2000, 250, 50};
+constexpr Repeats kRepeatsNaming{400, 50, 10};
+static_assert(kRepeats.fits() && kRepeatsNaming.fits(),
               "the heap is weighed between two batches, and the first three batches are not the last three");
 /// A push repeated with new ids may slow the game's frames by this much, from its first batches to its last, and may
 /// hold this much more a push in both halves of what follows its first quarter: what it leaves must have a bound. A
@@ -436,15 +447,16 @@ protected:
         std::vector<std::chrono::nanoseconds> batches;
         size_t heapAtFirst = 0;
         size_t heapAtSecond = 0;
-        for (int repeat = 0; repeat < kRepeats; repeat += kRepeatsABatch) {
-            if (repeat == kFirstWeighing) {
+        const Repeats& repeats = repeatsOf(naming);
+        for (int repeat = 0; repeat < repeats.pushes; repeat += repeats.aBatch) {
+            if (repeat == repeats.firstWeighing()) {
                 heapAtFirst = heapOfTheGame();
-            } else if (repeat == kSecondWeighing) {
+            } else if (repeat == repeats.secondWeighing()) {
                 heapAtSecond = heapOfTheGame();
             }
             batches.push_back(
                 timed([&] {
-                    for (int pushed = repeat; pushed < repeat + kRepeatsABatch; ++pushed) {
+                    for (int pushed = repeat; pushed < repeat + repeats.aBatch; ++pushed) {
                         server.push(type,
                                     rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
                                         if (field.kind == NetPackage::Field::Integer && field.width >= 4) {
@@ -456,12 +468,12 @@ protected:
                                             rig::plainValue(body, index, field);
                                         }
                                     }));
-                        if ((pushed + 1) % kRepeatsAStep == 0 && pushed + 1 < repeat + kRepeatsABatch) {
+                        if ((pushed + 1) % repeats.aStep == 0 && pushed + 1 < repeat + repeats.aBatch) {
                             step(kFrameSeconds, false);
                         }
                     }
                     step(kFrameSeconds, true);
-                    if (repeat + kRepeatsABatch >= kRepeats) {
+                    if (repeat + repeats.aBatch >= repeats.pushes) {
                         // What the pushes left to do comes due in the last batch, not in the next type's first frame.
                         step(5, false);
                         step(kFrameSeconds, true);
@@ -477,7 +489,8 @@ protected:
         const size_t heapAtTheEnd = heapOfTheGame();
         if (const Templates* templates = templatesFor(type, naming)) {
             // The units came into view, up to the most that the view keeps, and the latest of them are there.
-            EXPECT_NE(GameWorld::current()->getSpFromId(idOf(8, naming, kFirstRepeatedId + kRepeats - 1)), nullptr)
+            EXPECT_NE(GameWorld::current()->getSpFromId(idOf(8, naming, kFirstRepeatedId + repeats.pushes - 1)),
+                      nullptr)
                 << hex(type) << " repeated" << naming.name << " after the templates of " << hex(templates->templates);
         }
         const auto early =
@@ -490,11 +503,16 @@ protected:
         const auto heldAPush = [](size_t from, size_t to, int pushes) {
             return (to > from ? to - from : 0) / static_cast<size_t>(pushes);
         };
-        const size_t firstHalf = heldAPush(heapAtFirst, heapAtSecond, kSecondWeighing - kFirstWeighing);
-        const size_t secondHalf = heldAPush(heapAtSecond, heapAtTheEnd, kRepeats - kSecondWeighing);
+        const size_t firstHalf =
+            heldAPush(heapAtFirst, heapAtSecond, repeats.secondWeighing() - repeats.firstWeighing());
+        const size_t secondHalf = heldAPush(heapAtSecond, heapAtTheEnd, repeats.pushes - repeats.secondWeighing());
         EXPECT_LE(std::min(firstHalf, secondHalf), kHeldAPush) << hex(type) << " repeated" << naming.name << " holds "
                                                                << firstHalf << " bytes a push, then " << secondHalf;
         return takesIds(fields);
+    }
+
+    static const Repeats& repeatsOf(const Naming& naming) {
+        return &naming == &kNamings[0] ? kRepeats : kRepeatsNaming;
     }
 
     static const Templates* templatesFor(uint16_t type, const Naming& naming) {
@@ -526,10 +544,11 @@ protected:
                         }));
         };
         send(1);
-        for (int pushed = 0; pushed < kRepeats; ++pushed) {
+        const Repeats& repeats = repeatsOf(naming);
+        for (int pushed = 0; pushed < repeats.pushes; ++pushed) {
             send(kFirstRepeatedId + pushed);
-            if ((pushed + 1) % kRepeatsAStep == 0) {
-                step(kFrameSeconds, (pushed + 1) % kRepeatsABatch == 0);
+            if ((pushed + 1) % repeats.aStep == 0) {
+                step(kFrameSeconds, (pushed + 1) % repeats.aBatch == 0);
             }
         }
         server.takeRequests();
