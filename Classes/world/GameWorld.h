@@ -319,6 +319,9 @@ public:
     SkillDisplay* getSkillDisplayConfig(int skillId);
     void initNormalSkill();
     void removeSkillButtonUpdate() {}
+    /// The drops shown at once at most: more than the kills of one blow leave. A drop beyond them takes the oldest off
+    /// the map, as drops that come faster than their coins fly to the hero would each be drawn in every frame.
+    static constexpr size_t kMostAwardsShown = 32;
     void addAwardEffect(Unit* unit, int gold, int exp);
     void doAwardEffectLogic(float seconds);
     void addAbsorbSoulEffect(uint64_t unitId);

@@ -266,6 +266,9 @@ void GameWorld::initNormalSkill() {
 
 void GameWorld::addAwardEffect(Unit* unit, int gold, int exp) {
     if (auto awards = AwardList::createAwardList(unit->getPosition(), gold, exp)) {
+        if (awardEffects_.size() >= kMostAwardsShown) {
+            awardEffects_.erase(awardEffects_.begin());
+        }
         awardEffects_.push_back(std::move(awards));
     }
 }

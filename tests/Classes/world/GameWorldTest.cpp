@@ -771,6 +771,16 @@ TEST_F(GameWorldTest, FiguresBeyondWhatAUnitHoldsAreHeldAtItsMost) {
     EXPECT_EQ(count("AwardMoney"), 100u);
 }
 
+TEST_F(GameWorldTest, DropsThatComeFasterThanTheirCoinsFlyLeaveOnlyTheLatestOnTheMap) {
+    // A gold drop of 1 is one coin, which waits on the map until the drop's coins have all landed.
+    for (size_t drop = 0; drop < 5 * GameWorld::kMostAwardsShown; ++drop) {
+        server.push(0x3520, Wire().u64(kHeroId).u8(1).u32(1));
+    }
+    EXPECT_EQ(count("AwardMoney"), GameWorld::kMostAwardsShown);
+    pass(30);
+    EXPECT_EQ(count("AwardMoney"), 0u);
+}
+
 TEST_F(GameWorldTest, TheDungeonClockGoesOnFromTheLongestRaidTimeWithoutWrapping) {
     travel({.mapType = kMapTypeUndercity});
     server.push(0x38C1, Wire().u32(UINT32_MAX));

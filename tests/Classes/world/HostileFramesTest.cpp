@@ -38,7 +38,7 @@ constexpr size_t kHeapGrowth = size_t{48} << 20;
 /// How many parts the sweep is cut into: the bodies of a type's fields, played many times over, take longer than the
 /// bodies that know nothing of them, and so run in smaller parts.
 constexpr int kParts = 6;
-constexpr int kFieldParts = 12;
+constexpr int kFieldParts = 48;
 
 /// Bodies of a type's fields: how many times a body of the fields known is played to find more, as each list then has
 /// an entry; the text fields that get a long and a nested text; and how the repeated push goes.
@@ -46,13 +46,27 @@ constexpr int kLearningRounds = 4;
 constexpr size_t kMostTextFields = 6;
 constexpr size_t kLongText = 30000;
 constexpr int kNesting = 10000;  // 30 KB
-constexpr int kRepeats = 400;
-constexpr int kRepeatsABatch = 50;
-/// The heap is weighed after the first quarter of the pushes, halfway through the rest and at the end.
-constexpr int kFirstWeighing = kRepeats / 4;
-constexpr int kSecondWeighing = (kRepeats + kFirstWeighing) / 2;
-static_assert(kFirstWeighing % kRepeatsABatch == 0 && kSecondWeighing % kRepeatsABatch == 0 &&
-                  kRepeats / kRepeatsABatch >= 6,
+/// How a push is repeated: how often, in batches of how many, each timed and ended by a drawn frame, and with a step
+/// of the game without drawing after every so many pushes within a batch, as it would take between frames: what they
+/// leave to the next step (nodes to take off, timers to end) would otherwise pile up and be searched at every push. The
+/// heap is weighed after the first quarter of the pushes, halfway through the rest and at the end.
+struct Repeats {
+    int pushes;
+    int aBatch;
+    int aStep;
+
+    constexpr int firstWeighing() const { return pushes / 4; }
+    constexpr int secondWeighing() const { return (pushes + firstWeighing()) / 2; }
+    constexpr bool fits() const {
+        return firstWeighing() % aBatch == 0 && secondWeighing() % aBatch == 0 && aBatch % aStep == 0 &&
+               pushes / aBatch >= 6;
+    }
+};
+/// With the first naming thousands of times; with the others, whose units and their caps need no more than the most
+/// units that the view keeps, fewer: the role's record, whose ids are the hero's, rebuilds the scene at every push.
+constexpr Repeats kRepeats{2000, 250, 50};
+constexpr Repeats kRepeatsNaming{400, 50, 10};
+static_assert(kRepeats.fits() && kRepeatsNaming.fits(),
               "the heap is weighed between two batches, and the first three batches are not the last three");
 /// A push repeated with new ids may slow the game's frames by this much, from its first batches to its last, and may
 /// hold this much more a push in both halves of what follows its first quarter: what it leaves must have a bound. A
@@ -75,6 +89,21 @@ constexpr Naming kNamings[] = {
     {" naming players", EntityId::kPlayer, false},
     {" naming the hero", EntityId::kPlayer, true},
 };
+
+/// The templates that the entries of a type name for units of a kind: a unit enters the view only under a template
+/// that came before it, and each part runs in a process of its own, so the sweep sends them first.
+struct Templates {
+    uint16_t entries;
+    uint8_t kind;
+    uint16_t templates;
+};
+constexpr Templates kTemplates[] = {
+    {0x9006, EntityId::kNpc, 0x9002},
+    {0x9006, EntityId::kMonster, 0x9003},
+    {0x900F, EntityId::kPlayer, 0x900E},
+};
+/// Where the numbers of the repeated pushes begin, ids and templates alike.
+constexpr uint64_t kFirstRepeatedId = 1000;
 
 /// The change of map leaves the game scene for the loading scene, and one to a map whose scene the package lacks, as a
 /// hostile body names, leads back to the login (WorldHooksTest): the sweep then takes the hero into the world again.
@@ -255,7 +284,7 @@ protected:
         return fields;
     }
 
-    /// The bodies of a type's fields: plain values; its first list filled to the largest frame; and with the first
+    /// The bodies of a type's fields: plain values; each of its lists filled to the largest frame; and with the first
     /// naming, in each of its first text fields a long text and a nested one, and beyond those both in every text field
     /// at once, which share the frame.
     std::vector<rig::HostileBody> bodiesOfFields(rig::FieldRecorder& recorder, uint16_t type,
@@ -263,16 +292,19 @@ protected:
         using Field = NetPackage::Field;
         const rig::FieldValue plain = plainNaming(naming);
         std::vector<rig::HostileBody> bodies{{"plain values", rig::bodyOf(fields, plain)}};
-        const auto first = std::ranges::find(fields, Field::Count, &rig::ReadField::kind);
-        if (first != fields.end()) {
-            const auto count = static_cast<size_t>(first - fields.begin());
+        // A count is a list's when two entries take more fields than one: the fields of one entry. A list inside an
+        // entry of another is filled in the one entry that the outer list then has.
+        for (size_t count = 0, lists = 0; count < fields.size(); ++count) {
+            if (fields[count].kind != Field::Count) {
+                continue;
+            }
             const auto twice =
                 readsOf(recorder, type, rig::bodyOf(fields, [&](Wire& body, size_t index, auto& field) {
                             index == count ? rig::number(body, field.width, 2) : plain(body, index, field);
                         }));
             if (twice.size() > fields.size()) {
-                bodies.push_back(
-                    {"its first list full", fullList(fields, count, twice.size() - fields.size(), naming)});
+                bodies.push_back({"its list " + std::to_string(++lists) + " full",
+                                  fullList(fields, count, twice.size() - fields.size(), naming)});
             }
         }
         if (&naming != &kNamings[0]) {
@@ -387,6 +419,7 @@ protected:
     /// Plays a type's bodies of its fields, with ids that name what `naming` says, and pushes the plain body again and
     /// again. Whether its readers take ids, so that other namings may be played.
     bool sweepFieldsOf(uint16_t type, const Naming& naming) {
+        sendTemplatesFor(type, naming);
         std::vector<rig::ReadField> fields;
         std::vector<rig::HostileBody> bodies;
         {
@@ -414,29 +447,33 @@ protected:
         std::vector<std::chrono::nanoseconds> batches;
         size_t heapAtFirst = 0;
         size_t heapAtSecond = 0;
-        for (int repeat = 0; repeat < kRepeats; repeat += kRepeatsABatch) {
-            if (repeat == kFirstWeighing) {
+        const Repeats& repeats = repeatsOf(naming);
+        for (int repeat = 0; repeat < repeats.pushes; repeat += repeats.aBatch) {
+            if (repeat == repeats.firstWeighing()) {
                 heapAtFirst = heapOfTheGame();
-            } else if (repeat == kSecondWeighing) {
+            } else if (repeat == repeats.secondWeighing()) {
                 heapAtSecond = heapOfTheGame();
             }
             batches.push_back(
                 timed([&] {
-                    for (int pushed = repeat; pushed < repeat + kRepeatsABatch; ++pushed) {
-                        server.push(
-                            type, rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
-                                if (field.kind == NetPackage::Field::Integer && field.width >= 4) {
-                                    rig::number(body, field.width,
-                                                idOf(field.width, naming, 1000 + static_cast<uint64_t>(pushed)));
-                                } else if (field.kind == NetPackage::Field::String) {
-                                    body.str("N" + std::to_string(pushed));
-                                } else {
-                                    rig::plainValue(body, index, field);
-                                }
-                            }));
+                    for (int pushed = repeat; pushed < repeat + repeats.aBatch; ++pushed) {
+                        server.push(type,
+                                    rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
+                                        if (field.kind == NetPackage::Field::Integer && field.width >= 4) {
+                                            rig::number(body, field.width,
+                                                        idOf(field.width, naming, kFirstRepeatedId + pushed));
+                                        } else if (field.kind == NetPackage::Field::String) {
+                                            body.str("N" + std::to_string(pushed));
+                                        } else {
+                                            rig::plainValue(body, index, field);
+                                        }
+                                    }));
+                        if ((pushed + 1) % repeats.aStep == 0 && pushed + 1 < repeat + repeats.aBatch) {
+                            step(kFrameSeconds, false);
+                        }
                     }
                     step(kFrameSeconds, true);
-                    if (repeat + kRepeatsABatch >= kRepeats) {
+                    if (repeat + repeats.aBatch >= repeats.pushes) {
                         // What the pushes left to do comes due in the last batch, not in the next type's first frame.
                         step(5, false);
                         step(kFrameSeconds, true);
@@ -450,6 +487,12 @@ protected:
             }
         }
         const size_t heapAtTheEnd = heapOfTheGame();
+        if (const Templates* templates = templatesFor(type, naming)) {
+            // The units came into view, up to the most that the view keeps, and the latest of them are there.
+            EXPECT_NE(GameWorld::current()->getSpFromId(idOf(8, naming, kFirstRepeatedId + repeats.pushes - 1)),
+                      nullptr)
+                << hex(type) << " repeated" << naming.name << " after the templates of " << hex(templates->templates);
+        }
         const auto early =
             std::max(*std::max_element(batches.begin(), batches.begin() + 3), std::chrono::nanoseconds(kSlowestStart));
         const auto late = *std::max_element(batches.end() - 3, batches.end());
@@ -460,11 +503,56 @@ protected:
         const auto heldAPush = [](size_t from, size_t to, int pushes) {
             return (to > from ? to - from : 0) / static_cast<size_t>(pushes);
         };
-        const size_t firstHalf = heldAPush(heapAtFirst, heapAtSecond, kSecondWeighing - kFirstWeighing);
-        const size_t secondHalf = heldAPush(heapAtSecond, heapAtTheEnd, kRepeats - kSecondWeighing);
+        const size_t firstHalf =
+            heldAPush(heapAtFirst, heapAtSecond, repeats.secondWeighing() - repeats.firstWeighing());
+        const size_t secondHalf = heldAPush(heapAtSecond, heapAtTheEnd, repeats.pushes - repeats.secondWeighing());
         EXPECT_LE(std::min(firstHalf, secondHalf), kHeldAPush) << hex(type) << " repeated" << naming.name << " holds "
                                                                << firstHalf << " bytes a push, then " << secondHalf;
         return takesIds(fields);
+    }
+
+    static const Repeats& repeatsOf(const Naming& naming) {
+        return &naming == &kNamings[0] ? kRepeats : kRepeatsNaming;
+    }
+
+    static const Templates* templatesFor(uint16_t type, const Naming& naming) {
+        const auto found = std::ranges::find_if(kTemplates, [&](const Templates& templates) {
+            return templates.entries == type && templates.kind == naming.kind && !naming.hero;
+        });
+        return found == std::end(kTemplates) ? nullptr : found;
+    }
+
+    /// For a type whose entries of units of that naming need a template, sends the templates that its bodies name: the
+    /// first, which plain values and a list's first entry name, and those of the repeated pushes. Each template's
+    /// numbers are its key, the first field that it reads.
+    void sendTemplatesFor(uint16_t type, const Naming& naming) {
+        const Templates* templates = templatesFor(type, naming);
+        if (!templates) {
+            return;
+        }
+        std::vector<rig::ReadField> fields;
+        {
+            rig::FieldRecorder recorder(templates->templates);
+            fields = learnFields(recorder, templates->templates, plainNaming(naming));
+        }
+        const auto send = [&](uint64_t key) {
+            server.push(templates->templates,
+                        rig::bodyOf(fields, [&](Wire& body, size_t index, const rig::ReadField& field) {
+                            field.kind == NetPackage::Field::Integer&& field.width >= 4
+                                ? rig::number(body, field.width, idOf(field.width, naming, key))
+                                : rig::plainValue(body, index, field);
+                        }));
+        };
+        send(1);
+        const Repeats& repeats = repeatsOf(naming);
+        for (int pushed = 0; pushed < repeats.pushes; ++pushed) {
+            send(kFirstRepeatedId + pushed);
+            if ((pushed + 1) % repeats.aStep == 0) {
+                step(kFrameSeconds, (pushed + 1) % repeats.aBatch == 0);
+            }
+        }
+        server.takeRequests();
+        faults.take();
     }
 };
 
