@@ -286,7 +286,7 @@ class Server:
         server.transport = transport
         told = await server._told()
         if "package" in told:
-            server.package = Path(told["package"])
+            server.package, server.port = Path(told["package"]), told.get("game")
             return server
         await server.stop()
         if "refused" not in told:
@@ -328,18 +328,57 @@ def _how_it_ended(status):
     return f"{signal.Signals(-status).name} ended it" if status < 0 else f"it ended with the status {status}"
 
 
+_WATCH_SECONDS = 0.5
+"""How often the launcher looks, once its server has gone, whether a server listens on the game's port again."""
+_LISTEN = "0A"
+"""The state of a listening socket in the kernel's tables of TCP sockets."""
+
+
+def listening(port, tables=("/proc/net/tcp", "/proc/net/tcp6")):
+    """Whether a socket of this machine listens on the TCP `port`, as the kernel's tables show: a server there is one
+    that the game can reach. Nothing connects to it, since a server takes a connection for a player's."""
+    for table in tables:
+        try:
+            lines = Path(table).read_text().splitlines()[1:]
+        except OSError:
+            continue  # a machine without IPv6
+        for line in lines:
+            fields = line.split()
+            if len(fields) > 3 and fields[3] == _LISTEN and int(fields[1].rpartition(":")[2], 16) == port:
+                return True
+    return False
+
+
+async def _until_listening(port, serves):
+    while listening(port) != serves:
+        await asyncio.sleep(_WATCH_SECONDS)
+
+
+def _say(line):
+    print(line, file=sys.stderr, flush=True)
+
+
 async def _tell_when_gone(server, content, folder):
     """Says in one line, once the server has ended while the game plays, that the game cannot reach it, that the
-    launcher does not start it again, and how to start it by hand (docs/sample-server.md); the game then reconnects."""
+    launcher does not start it again, and how to start it by hand (docs/sample-server.md). Then says in one line each
+    time that a server serves the game's port again, however it was started, and each time that it stops."""
     status = await server.process.wait()
-    again = shlex.join([sys.executable, "-m", "sample.server", str(content), str(folder)])
-    print(
+    command = shlex.join([sys.executable, "-m", "sample.server", str(content), str(folder)])
+    again = f"`cd {shlex.quote(str(_ROOT))} && {command}`"
+    _say(
         f"The sample server has stopped ({_how_it_ended(status)}) and ./run does not start it again, so the game "
-        f"cannot reach it: to play on, start it with `cd {shlex.quote(str(_ROOT))} && {again}` and choose Reconnect "
-        "in the game.",
-        file=sys.stderr,
-        flush=True,
+        f"cannot reach it: to play on, start it with {again} and choose Reconnect in the game."
     )
+    if not server.port:
+        return
+    while True:
+        await _until_listening(server.port, True)
+        _say("A sample server serves the game again: choose Reconnect in the game if it asks.")
+        await _until_listening(server.port, False)
+        _say(
+            f"The sample server has stopped again, so the game cannot reach it: to play on, start it with {again} and "
+            "choose Reconnect in the game."
+        )
 
 
 async def _play_on(build, options, data, scratch, server_folder, root=None, run=None):

@@ -29,7 +29,7 @@ std::string clockText(float seconds) {
 }
 
 std::string diamonds(uint32_t amount) {
-    return vl::stringFormat("{0%s}<f>{1%d}</f>", UtilExt::getDiamondIconForText(), amount);
+    return vl::stringFormat("{0%s}<f>{1%s}</f>", UtilExt::getDiamondIconForText(), Money{amount}.text());
 }
 
 void setFrame(const ui::NamedComponents& layout, const std::string& name, const char* imageSet, int index) {

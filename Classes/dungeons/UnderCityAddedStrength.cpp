@@ -81,7 +81,7 @@ void UnderCityAddedStrength::onStamina(const UnderCityPowerFeeNetMsg& reply) {
 
 void UnderCityAddedStrength::updataUI(const UnderCityPowerFeeNetMsg& reply) {
     setGauge("exp2", static_cast<float>(stamina_), static_cast<float>(maximum_));
-    setText("tlsl1", reply.getneedDiamonds());
+    setText("tlsl1", Money{reply.getneedDiamonds()});
     setText("tx2", reply.getaddNum());
     setText("sj2", vl::stringFormat("{0%d}/{1%d}", stamina_, maximum_));
     setText("tx4", vl::stringFormat("{0%d}/{1%d}", reply.getSurplusNum(), reply.getSurplusNumMax()));

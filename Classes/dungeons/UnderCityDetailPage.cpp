@@ -135,7 +135,7 @@ uint32_t UnderCityMainUI::getMopUpFee() const {
 
 void UnderCityMainUI::updateMopUpTxtInDetail() const {
     setText("sjkk1", kMopUpLeft.format(dungeon::clockText(detail_->getMopUpTime())));
-    setText("tlsl1", getMopUpFee());
+    setText("tlsl1", Money{getMopUpFee()});
 }
 
 void UnderCityMainUI::updateTicketInfo() const {

@@ -94,10 +94,10 @@ void UnderCityResultUI::showValues() const {
     setText("zdlj1", MainController::userData->getMaxCombo());
     setText("tgsj1", UtilExt::secondToString(vl::clampTo<int>(result.getTotalTime()), kTimeUnitSecond,
                                              kTimeLanguageChinese, kTimeUnitDay));
-    setText("jl6", result.getGold());
+    setText("jl6", Money{result.getGold()});
     setText("jl5", result.getExp());
     setShown("jl2", result.getIsFirstTime());
-    setText("jl4", result.getIsFirstTime() ? std::to_string(result.getDiamond()) : "");
+    setText("jl4", result.getIsFirstTime() ? Money{result.getDiamond()}.text() : "");
 }
 
 void UnderCityResultUI::appearDone(UIAppear*) {

@@ -197,7 +197,8 @@ void UnderCityRewardUI::showPrice() const {
         text->setXMLText(GameMarkup(kFreeTurn.text()), vl::TextAnchor::Center);
     } else {
         const std::string icon = price == kGold ? UtilExt::getMoneyIconForText() : UtilExt::getDiamondIconForText();
-        text->setXMLText(GameMarkup(kPaidTurn.format(icon, reward().getCardFee()[turn_])), vl::TextAnchor::Center);
+        text->setXMLText(GameMarkup(kPaidTurn.format(icon, Money{reward().getCardFee()[turn_]})),
+                         vl::TextAnchor::Center);
     }
     text->setAnchorPoint({0.5f, 1});
     text->setPosition(box->getContentSize().width / 2, box->getContentSize().height);

@@ -23,10 +23,6 @@ constexpr int kSuccessEffect = 4;
 constexpr TextId kRaiseVip = guild::text(61);
 constexpr TextId kNoneLeft = guild::text(65);
 
-std::string number(uint32_t value) {
-    return vl::stringFormat("{0%d}", value);
-}
-
 }  // namespace
 
 LegionContribute* LegionContribute::create(LegionInfo* panel) {
@@ -80,15 +76,15 @@ void LegionContribute::initUIWithData(const LegionContributeData& data) {
         hud::record().setCornerInfo(kCornerTypeLegionContribution, 0, true);
     }
     setText("tx2", vl::stringFormat("{0%d}/{1%d}", data.ctbMax - std::min(data.ctbCur, data.ctbMax), int{data.ctbMax}));
-    setText("tlsl", number(data.ctbMoney));
-    setText("jyz", number(data.addMoneyM));
-    setText("gxz", number(data.addContribuM));
-    setText("tlsl1", number(data.ctbDiamond));
-    setText("jyz1", number(data.addMoneyD));
-    setText("gxz1", number(data.addContribuD));
+    setText("tlsl", Money{data.ctbMoney});
+    setText("jyz", Money{data.addMoneyM});
+    setText("gxz", Money{data.addContribuM});
+    setText("tlsl1", Money{data.ctbDiamond});
+    setText("jyz1", Money{data.addMoneyD});
+    setText("gxz1", Money{data.addContribuD});
     // The purse is signed, as the server sends it: a negative one reads as such, not as some four billion.
-    setText("sz", vl::stringFormat("{0%d}", hud::record().getMoney()));
-    setText("sz1", vl::stringFormat("{0%d}", hud::record().getDiamond()));
+    setText("sz", Money{hud::record().getMoney()});
+    setText("sz1", Money{hud::record().getDiamond()});
 }
 
 void LegionContribute::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {

@@ -81,7 +81,7 @@ void LegionCreate::onInfo(LegionCreateInfoNetMsg& info) {
 }
 
 void LegionCreate::initUIWithData(uint8_t iconNum, uint32_t diamond) {
-    setText("hfs", vl::stringFormat("{0%d}", diamond));
+    setText("hfs", Money{diamond});
     const auto* pane = find<vl_uiedit::UEScrollPan>(kEmblems);
     if (!pane) {
         return;
@@ -158,7 +158,7 @@ void LegionCreate::doCreateLegion() {
         dialog->enqueue();
         return;
     }
-    confirm(kPriceQuestion.format(price_), kCreateOk, "create_no");
+    confirm(kPriceQuestion.format(Money{price_}), kCreateOk, "create_no");
 }
 
 void LegionCreate::messageAction(ui::UIComponent*, ui::ActionEvent* event) {

@@ -95,7 +95,7 @@ void LegionDefendersResultUI::buildContent() {
         setText("xs1", kFirstHeading + result.getModeType());
         sentence =
             attackerFirst ? kAttackerFirst.format(attacker, defender) : kDefenderFirst.format(defender, attacker);
-        setText("xs3", vl::stringFormat("{0%d}", result.getMoney()));
+        setText("xs3", Money{result.getMoney()});
     } else {
         // As the server words it: the defender's name in both places.
         sentence = kOtherOutcome.format(defender, defender);
@@ -113,7 +113,7 @@ void LegionDefendersResultUI::buildContent() {
     for (const char* name : {"close", "t6", kRow}) {
         setShown(name, false);
     }
-    setText("xp3", vl::stringFormat("{0%d}", result.getContribution()));
+    setText("xp3", Money{result.getContribution()});
     setText("xp4", result.getRewardContri() == 0
                        ? ""
                        : kRankReward.format(hud::record().getLegionRankName(), result.getRewardContri()));

@@ -339,7 +339,7 @@ void LegionDiplomatic::functionMenuCallBack(FunctionMenu*, int entry, int) {
             if (item1Num_ < 1) {
                 send(*guild, LegionDiplomaticHandleNetMsg::kStopWar, 0);
             } else if (stopWarItemNum_ < 1) {
-                ask(kStopWarForPrice.format(stopWarPrice_, guild->name), kStopWarOk, "war_stop_no", *guild);
+                ask(kStopWarForPrice.format(Money{stopWarPrice_}, guild->name), kStopWarOk, "war_stop_no", *guild);
             } else {
                 ask(kStopWarWithItem.format(qualityColor(item1Quality_), item1Name_, guild->name), kStopWarOk,
                     "war_stop_no", *guild);
@@ -357,7 +357,7 @@ void LegionDiplomatic::legionWarApply(const LegionDiplomaticListItemData& guild)
     } else if (item2Num_ < 1) {
         warn(kTooEarlyForWar);
     } else if (declareWarItemNum_ < 1) {
-        ask(kDeclareWarForPrice.format(declareWarPrice_, guild.name), kWarWithItemOk, kWarNo, guild);
+        ask(kDeclareWarForPrice.format(Money{declareWarPrice_}, guild.name), kWarWithItemOk, kWarNo, guild);
     } else {
         ask(kDeclareWarWithItem.format(qualityColor(item2Quality_), item2Name_, guild.name), kWarWithItemOk, kWarNo,
             guild);

@@ -81,7 +81,7 @@ void LegionFortress::initList() {
     rows_->fill(
         count, [this](const ui::NamedComponents&, int index) { updateListItem(index, false); },
         guild::RowList::View::Kept);
-    setText("sz", vl::stringFormat("{0%d}", legionMoney_));
+    setText("sz", Money{legionMoney_});
 }
 
 void LegionFortress::updateListItem(int index, bool timeOnly) {
@@ -116,7 +116,7 @@ void LegionFortress::updateListItem(int index, bool timeOnly) {
         }
         row.setShown("an", fortress.status == kMayRaise);
         row.setShown("an1", fortress.status == kNotYet);
-        const std::string cost = vl::stringFormat("{0%d}", fortress.money);
+        const Money cost{fortress.money};
         const bool shortOfMoney = legionInfo_.money < fortress.money;
         if (fortress.status == kMayRaise) {
             row.setText("hfs", cost);

@@ -23,7 +23,7 @@ constexpr int kNoticeMargin = 10;
 constexpr int kNoticeFontSize = 18;
 constexpr int kMostNoticeCharacters = 80;
 
-// The formatter writes a figure without a sign whole, so 3,000,000,000 gold reads as such.
+// The formatter writes a figure without a sign whole, not as a negative one.
 std::string number(uint32_t value) {
     return vl::stringFormat("{0%d}", value);
 }
@@ -92,9 +92,9 @@ void LegionInfo::initUIWithData(const LegionInfoData& data) {
     setText("exp1", pair(data.expCur, data.expMax));
     setGauge("exp", static_cast<float>(data.expCur), static_cast<float>(data.expMax));
     setText("b1", pair(data.memberCur, data.memberMax));
-    setText("b2", number(data.money));
+    setText("b2", Money{data.money});
     setText("d1", data.rankName);
-    setText("d2", number(data.contribu));
+    setText("d2", Money{data.contribu});
     setText("d4", pair(data.ctbMax - std::min(data.ctbCur, data.ctbMax), data.ctbMax));
     if (noticeInput_) {
         noticeInput_->setString(data.bulletin);

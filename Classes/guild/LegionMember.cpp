@@ -104,7 +104,7 @@ void LegionMember::updateListItem(int index) {
         row.setText("5", member.location, color);
         row.setText("6", member.rankName, color);
         row.setText("7", kContributionCaption.text(), color);
-        row.setText("8", vl::stringFormat("{0%d}", member.contribu), color);
+        row.setText("8", Money{member.contribu}, color);
     });
 }
 

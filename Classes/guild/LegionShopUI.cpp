@@ -159,7 +159,7 @@ void LegionShopUI::resetData(LegionShopListNetMsg* list) {
     shown_ = list;
     setText("rolelevel1", int{list->getShopLv()});
     remaining_ = list->getShopRefreshTime();
-    setText("hfs1", list->getNeedContribution());
+    setText("hfs1", Money{list->getNeedContribution()});
     updateContribution(vl::clampTo<int>(list->getContribution()));
     for (int slot = 0; slot < kCards; ++slot) {
         updateItemData(slot);
@@ -186,7 +186,7 @@ void LegionShopUI::createItem(engine::Node* card, const LegionShopItem* item) {
     cells.setShown("sk", item->hasBought);
     cells.setEnabled(kCardButton, !item->hasBought);
     cells.setText("tx1", item->itemName);
-    cells.setText(kPrice, item->price);
+    cells.setText(kPrice, Money{item->price});
 
     vl_uiedit::UEComponent* currency = cells.getUENode(kCurrency);
     vl_uiedit::UEComponent* button = cells.getUENode(kCardButton);
@@ -292,7 +292,7 @@ void LegionShopUI::btnWillCreate(tEItemDetaiBtnType type, ui::UEPButton* button,
         detail && detail->getDetailData() ? detail->getDetailData()->corpsShopInfo.get() : nullptr;
     const std::string markup =
         type == kItemBtnGuildBuy && price
-            ? vl::stringFormat(kBuyMarkup, currencyMarkup(price->getCostType()), price->getCostPrice())
+            ? vl::stringFormat(kBuyMarkup, currencyMarkup(price->getCostType()), Money{price->getCostPrice()}.text())
             : "";
     TextShow* text = TextShow::node(button->getWidth(), 0, vl::COLOR_BLACK);
     text->setFont(kBuyFontSize, "song");
@@ -319,19 +319,19 @@ void LegionShopUI::onBought(LegionShopBuyNetMsg& reply) {
 
 void LegionShopUI::updateMoney(int32_t money) {
     if (getSurface()) {
-        setText("sz", vl::intToString(money));
+        setText("sz", Money{money});
     }
 }
 
 void LegionShopUI::updateDiamond(int32_t diamond) {
     if (getSurface()) {
-        setText("sz0", vl::intToString(diamond));
+        setText("sz0", Money{diamond});
     }
 }
 
 void LegionShopUI::updateContribution(int contribution) {
     if (getSurface()) {
-        setText("sz3", vl::intToString(contribution));
+        setText("sz3", Money{contribution});
     }
 }
 

@@ -94,7 +94,7 @@ void LegionSkill::initList() {
 }
 
 void LegionSkill::updateContribute() {
-    setText("sz", number(contribution_));
+    setText("sz", Money{contribution_});
 }
 
 void LegionSkill::updateListItem(int index) {
@@ -129,7 +129,7 @@ void LegionSkill::updateSkillDetail(int index) {
         engine::log("LegionSkill::updateSkillDetail..:%s", skill.desc.c_str());
         description->setUntrustedText(skill.desc, vl::TextAnchor::Left);
     }
-    const std::string cost = number(skill.cost);
+    const Money cost{skill.cost};
     const bool firstPanel = skill.status == LegionSkillData::kRaisable;
     const bool secondPanel = !firstPanel && skill.status != LegionSkillData::kHighest;
     setShown("ksnk", firstPanel);

@@ -257,7 +257,7 @@ void LegionStronghold::addOneReadyTaskToScroll(int index) {
         row.setText("hsms1", kApplied.text());
     }
     if (open) {
-        row.setText("hfs1", number(stronghold.applyCost),
+        row.setText("hfs1", Money{stronghold.applyCost},
                     stronghold.applyCost > ready.guildFunds ? vl::COLOR_RED : vl::COLOR_WHITE);
     }
     row.setShown("djsk", false);

@@ -63,7 +63,7 @@ std::string costText(const std::string& currencyIcon, const std::string& amount)
 std::string ItemDetaiFuction::purchaseQuestion(const PropItemDetailCommonData& detail, int64_t count,
                                                const std::string& currencyIcon, uint32_t price) {
     const std::string name = coloredName(detail);
-    const std::string cost = costText(currencyIcon, std::to_string(price));
+    const std::string cost = costText(currencyIcon, Money{price}.text());
     return count < 2 ? kBuyOneQuestion.format(name, cost) : kBuySeveralQuestion.format(count, name, cost);
 }
 

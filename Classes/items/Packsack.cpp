@@ -325,13 +325,13 @@ void Packsack::updateItem(tEPackCMDTppe command, PropItemData* item, tEPackBagTy
 
 void Packsack::updateMoney(int32_t money) {
     if (surface_) {
-        surface_->setText(nameOf(PACKSACK_UE_MONEY, 0), UtilExt::groupDigits(money));
+        surface_->setText(nameOf(PACKSACK_UE_MONEY, 0), Money{money});
     }
 }
 
 void Packsack::updateDiamond(int32_t diamond) {
     if (surface_) {
-        surface_->setText(nameOf(PACKSACK_UE_DIAMOND, 0), UtilExt::groupDigits(diamond));
+        surface_->setText(nameOf(PACKSACK_UE_DIAMOND, 0), Money{diamond});
     }
 }
 

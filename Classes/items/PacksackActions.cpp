@@ -62,8 +62,8 @@ engine::Label* uprightLabel(const std::string& text, float size, engine::Point a
 void showPrice(ui::UEPButton& button, uint32_t price) {
     TextShow* line = TextShow::node(button.getWidth());
     line->setFont(20, "song");
-    line->setXMLText(
-        GameMarkup(vl::stringFormat("<f size = 22>{0%s}<f>{1%d}</f></f>", UtilExt::getMoneyIconForText(), price)));
+    line->setXMLText(GameMarkup(
+        vl::stringFormat("<f size = 22>{0%s}<f>{1%s}</f></f>", UtilExt::getMoneyIconForText(), Money{price}.text())));
     line->setAnchorPoint({0, 1});
     line->setPosition(0, button.getContentSize().height / 2);
     button.removeChildByTag(kPriceTag);
@@ -74,7 +74,7 @@ void showPrice(ui::UEPButton& button, uint32_t price) {
 void showPoints(ui::UEPButton& button, uint32_t price) {
     ui::UIComponent* coin = atlas::picture(itemart::kGameSet, kPointsFrame);
     const engine::Size size = coin->getContentSize();
-    auto* label = uprightLabel(std::to_string(price), 22, {0, 0.5f}, {size.width + 5, size.height / 2});
+    auto* label = uprightLabel(Money{price}.text(), 22, {0, 0.5f}, {size.width + 5, size.height / 2});
     coin->addChild(label);
     coin->setPosition((button.getContentSize().width - size.width - label->getContentSize().width) / 2, 10);
     button.removeChildByTag(kPriceTag);

@@ -74,7 +74,7 @@ void TradeNumInput::updataPrice() {
         number_ = std::clamp(vl::stringToInt(field_->getString()), 1, maximum_);
         field_->setString(std::to_string(number_));
     }
-    setText("sjr2", uint64_t{unitPrice_} * number_);
+    setText("sjr2", Money{int64_t{unitPrice_} * number_});
 }
 
 void TradeNumInput::checkNum() {

@@ -21,8 +21,8 @@ bool MercenaryRebornFromMainUI::init(uint32_t price, uint64_t mercenaryId, int32
     if (!loadLayout(kOfferLayout)) {
         return false;
     }
-    setText("hfs", price);
-    setText("tx2", price);
+    setText("hfs", Money{price});
+    setText("tx2", Money{price});
     observeNotifications(this, &MercenaryRebornFromMainUI::updateTime);
     growFromTouch();
     return true;

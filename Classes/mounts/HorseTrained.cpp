@@ -99,7 +99,7 @@ void HorseTrained::drawUeLabel(const std::string& name, int64_t value, int64_t s
 }
 
 void HorseTrained::drawRoleMoney() {
-    drawUeLabel("sz", MainController::userData->getDiamond(), 0, vl::COLOR_WHITE);
+    setText("sz", Money{MainController::userData->getDiamond()}, vl::COLOR_WHITE);
 }
 
 void HorseTrained::drawUseMoney(const _HORSE_DATA& data) {
@@ -293,7 +293,7 @@ void HorseTrained::onTouchFromUEComp(const std::string& name, vl::UICompoment*) 
     } else if (name == "fh") {
         send(HorseTrainedNetMsg::kHigh, false);
     } else if (name == "fh2") {
-        confirm(kHighTrainingQuestion.format(diamondCost_), kUseDiamonds, "cancel");
+        confirm(kHighTrainingQuestion.format(Money{diamondCost_}), kUseDiamonds, "cancel");
     } else if (name == "fh3") {
         warn(kHighTrainingWarning);
     } else if (name == "jh") {

@@ -46,7 +46,7 @@ void HorseUI::train(uint8_t kind) {
 
 void HorseUI::confirmHighTraining() {
     const _HORSE_DATA data = store().getAllData();
-    confirm(kHighTrainingQuestion.format(data.traAtt.highNeedDiamond), kUseDiamonds, "cancel");
+    confirm(kHighTrainingQuestion.format(Money{data.traAtt.highNeedDiamond}), kUseDiamonds, "cancel");
 }
 
 void HorseUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) {
@@ -90,7 +90,7 @@ void HorseUI::updateTrainedUI(bool playSound) {
         SoundController::getInstance()->playOggEffectEffectByIndex(kTrainingSound);
     }
     const _HORSE_DATA data = store().getAllData();
-    setText("sz", vl::stringFormat("{0%d}", MainController::userData->getDiamond()));
+    setText("sz", Money{MainController::userData->getDiamond()});
     setText("sz0", vl::stringFormat("{0%d}", data.traAtt.commonMetalCount));
     setText("sq1", vl::stringFormat("{0%d}", data.traAtt.highMetalCount));
 

@@ -148,7 +148,7 @@ void PetSpriteMeltUI::updateSeletedUI(bool quick) {
         setShown(viewName, filled);
         setShown(placeholder, !filled);
     }
-    setText("jbs", costTotal_);
+    setText("jbs", Money{costTotal_});
     setText("jpsl", yieldTotal_);
 }
 

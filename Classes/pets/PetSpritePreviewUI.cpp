@@ -345,7 +345,7 @@ void PetSpritePreviewUI::childRemoved(ui::VLFormBase* form) {
         }
     }
     if (isUpgrade()) {
-        setText("hfs", cost);
+        setText("hfs", Money{cost});
         pets::manager().upgradePreview(detail_->card.cardId, experience, this);
     }
 }
@@ -388,7 +388,7 @@ void PetSpritePreviewUI::quickSelect() {
         }
         showSlot(slot, card);
     }
-    setText("hfs", cost);
+    setText("hfs", Money{cost});
     pets::manager().upgradePreview(detail_->card.cardId, experience, this);
 }
 

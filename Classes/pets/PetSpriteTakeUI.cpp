@@ -120,11 +120,11 @@ void PetSpriteTakeUI::onExit() {
 }
 
 void PetSpriteTakeUI::updateMoney(int32_t money) {
-    setText("sz", money);
+    setText("sz", Money{money});
 }
 
 void PetSpriteTakeUI::updateDiamond(int32_t diamond) {
-    setText("sz1", diamond);
+    setText("sz1", Money{diamond});
 }
 
 engine::Node* PetSpriteTakeUI::getPlayerHelpNode(const std::string& name) {
@@ -181,13 +181,13 @@ void PetSpriteTakeUI::fillTakeInfomation(NormalNetMsg* reply) {
     setShown("kpc3", info->kind2Mark != 1);
     setShown("kpc5", info->kind2Mark == 1);
     setText("mfts2", stringFormat("{0%d}/{1%d}", info->freeCount, info->freeTotal));
-    setText("hfs2", info->priceTen[0]);
+    setText("hfs2", Money{info->priceTen[0]});
     for (const auto& [price, label, button] :
          {std::tuple(info->priceOne[0], "hfs1", "hfh1"), std::tuple(info->priceOne[1], "hfs3", "hfh3")}) {
-        setText(label, price == 0 ? pets::text("desc", "40") : std::to_string(price));
+        setText(label, price == 0 ? pets::text("desc", "40") : Money{price}.text());
         setShown(button, price == 0);
     }
-    setText("hfs4", info->priceTen[1]);
+    setText("hfs4", Money{info->priceTen[1]});
 }
 
 std::string PetSpriteTakeUI::secondToString(int seconds) {

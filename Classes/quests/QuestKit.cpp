@@ -25,6 +25,10 @@ std::string fraction(int64_t part, int64_t whole) {
     return std::to_string(part) + "/" + std::to_string(whole);
 }
 
+std::string fraction(Money part, Money whole) {
+    return part.text() + "/" + whole.text();
+}
+
 int numberIn(const std::string& name) {
     int number = 0;
     return vl::stringToInt(name, number) ? number : -1;

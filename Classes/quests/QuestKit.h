@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/app/config/Money.h"
 #include "Classes/net/NewSendHandler.h"
 #include "platform/engine/base/Ref.h"
 
@@ -36,6 +37,7 @@ TaskDataWrap& tasks();
 
 /// "3/5".
 std::string fraction(int64_t part, int64_t whole);
+std::string fraction(Money part, Money whole);
 /// The number by which a guide names a task or a row; -1 for any other text.
 int numberIn(const std::string& name);
 

@@ -120,7 +120,7 @@ void AlchemistUI::initData() {
     } else {
         setShown(kPriceSign, true);
         setShown(kPaidButton, true);
-        setText(kPriceLabel, price_);
+        setText(kPriceLabel, Money{price_});
     }
     step_ = Step::Ready;
 }
@@ -154,13 +154,13 @@ const char* AlchemistUI::resultPanel() const {
 void AlchemistUI::updateStep(float) {
     unschedule(&AlchemistUI::updateStep);
     if (isCritical()) {
-        setText(kCriticalGain, gain_);
+        setText(kCriticalGain, Money{gain_});
         for (const auto& [multiplier, image] : kMultiplierImages) {
             setShown(image, multiplier == multiplier_);
         }
     } else {
         setText("g1", kResult.text() + (paid_ ? kPaidSuffix.text() : std::string()));
-        setText(kNormalGain, gain_);
+        setText(kNormalGain, Money{gain_});
     }
     ui::UEPCanvas* panel = getUECanvas(resultPanel());
     if (!panel) {

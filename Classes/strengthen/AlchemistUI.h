@@ -27,8 +27,8 @@ public:
     void appearDone(UIAppear* appear) override;
     void onReceived(NormalNetMsg* message) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
-    void updateMoney(int32_t money) override { setText("sz", money); }
-    void updateDiamond(int32_t diamond) override { setText("sz0", diamond); }
+    void updateMoney(int32_t money) override { setText("sz", Money{money}); }
+    void updateDiamond(int32_t diamond) override { setText("sz0", Money{diamond}); }
 
 private:
     enum class Step { AwaitingState, Ready, Coins, Result, Fading };

@@ -212,7 +212,7 @@ void StrengthenCommon::updateGS(int score) {
 }
 
 void StrengthenCommon::updateMoney(int32_t money) {
-    setText(kMoneyLabel, money);
+    setText(kMoneyLabel, Money{money});
 }
 
 void StrengthenCommon::updateStrengthCornerInfo(tStrengType type) {

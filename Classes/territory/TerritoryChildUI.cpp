@@ -115,7 +115,7 @@ void TerritoryChildUI::fillUI(NetMsgTEChildUI& detail) {
     detail.setIsInited(true);
     showProfit(detail.items);
     setText("dj1", detail.level);
-    setText("hfs", detail.fastCost);
+    setText("hfs", Money{detail.fastCost});
     remaining_ = static_cast<float>(detail.seconds);
     remaining_ > 0 ? scheduleTimeUp(remaining_) : reqCollect();
 }

@@ -108,7 +108,7 @@ void TerritoryExploring::drawLockedSlot(const ui::NamedComponents& row, const ST
     }
     row.setShown("xcz2", isTooEarly);
     row.setShown("rolelevel", isTooEarly);
-    row.setText("hfs1", slot.openCost);
+    row.setText("hfs1", Money{slot.openCost});
 }
 
 void TerritoryExploring::refreshExploreNode(const ui::NamedComponents& row, const Slot& slot) {
@@ -133,7 +133,7 @@ void TerritoryExploring::refreshExploreNode(const ui::NamedComponents& row, cons
     if (isExploring) {
         row.setText("ms2", kExploring.text(), vl::COLOR_GREEN);
         row.setText("ms4", getTime(slot.seconds));
-        row.setText("hfs", slot.finishCost);
+        row.setText("hfs", Money{slot.finishCost});
     } else if (slot.state == Slot::kFinished) {
         row.setText("ms2", kReturned.text(), vl::COLOR_YELLOW);
     } else {
@@ -211,7 +211,7 @@ void TerritoryExploring::actOnSlot(const std::string& button, const Slot& slot) 
 void TerritoryExploring::offerToOpenSlot() {
     if (const size_t index = currentRow_ - list_->levels.size(); index < list_->lockedLevels.size()) {
         const STerritoryExploreLevelLocked& slot = list_->lockedLevels[index];
-        confirm(kOpenQuestion.format(UtilExt::getDiamondIconForText(), slot.openCost), kOpenAction, "cancel")
+        confirm(kOpenQuestion.format(UtilExt::getDiamondIconForText(), Money{slot.openCost}), kOpenAction, "cancel")
             ->setOKActionData(std::make_unique<uint8_t>(slot.levelId));
     }
 }
@@ -317,7 +317,7 @@ void ExploringSelectTime::refreshNode(const ui::NamedComponents& row, const STer
     const std::string hours =
         UtilExt::secondToString(vl::clampTo<int>(duration.seconds), kTimeUnitHour, kTimeLanguageChinese, kTimeUnitDay);
     row.setText("ms", kDuration.format(hours), vl::COLOR_YELLOW);
-    row.setText("hfs", duration.cost);
+    row.setText("hfs", Money{duration.cost});
 }
 
 void ExploringSelectTime::onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) {

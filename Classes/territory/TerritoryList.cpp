@@ -93,8 +93,8 @@ bool TerritoryList::init() {
 }
 
 void TerritoryList::drawPurse() const {
-    setText("sz", MainController::userData->getMoney());
-    setText("sz1", MainController::userData->getDiamond());
+    setText("sz", Money{MainController::userData->getMoney()});
+    setText("sz1", Money{MainController::userData->getDiamond()});
 }
 
 void TerritoryList::setListData(const std::vector<Building>& buildings) {
@@ -171,14 +171,14 @@ void TerritoryList::drawUpgradeControls(const ui::NamedComponents& row, const Bu
     } else if (building.upgradeSeconds != 0) {
         row.setShown(kHintButton, false);
         showPanels(false, true);
-        row.setText("hfs", building.fastCost);
+        row.setText("hfs", Money{building.fastCost});
         row.setText("t2", duration(building.upgradeSeconds));
     } else {
         const bool reached = isLevelReached(building);
         row.setShown(kHintButton, !reached);
         showPanels(reached && !anyUpgrading_, false);
         if (reached) {
-            row.setText("hfs2", building.upgradeCost);
+            row.setText("hfs2", Money{building.upgradeCost});
         }
     }
 }
@@ -254,7 +254,7 @@ void TerritoryList::offerToFinish(int position) {
         // The server's answer tells the player what is missing.
         finishChosenUpgrade();
     } else {
-        confirm(kFinishQuestion.format(UtilExt::getDiamondIconForText(), fee), kFinishAction, "cancel");
+        confirm(kFinishQuestion.format(UtilExt::getDiamondIconForText(), Money{fee}), kFinishAction, "cancel");
     }
 }
 

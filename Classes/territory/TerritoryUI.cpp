@@ -126,8 +126,8 @@ void TerritoryUI::initAllData(const _TERRITORY_UI& manor) {
     terrData_ = manor;
     drawLevel();
     refreshAcceptHelpList();
-    setText("sz", MainController::userData->getMoney());
-    setText("sz1", MainController::userData->getDiamond());
+    setText("sz", Money{MainController::userData->getMoney()});
+    setText("sz1", Money{MainController::userData->getDiamond()});
     isShowTimeBox();
     drawTime();
     schedule(&TerritoryUI::update, 1);

@@ -39,7 +39,7 @@ async def main(content, state, quiet, root, report):
     state, root = Path(os.path.abspath(state)), root and Path(os.path.abspath(root))
     async with serving(content.resolve(), state, quiet, root) as package:
         print(f"Serving. Start each client as: {program} --package {package} --data A_FOLDER_OF_ITS_OWN", flush=True)
-        _report(report, package=str(package))
+        _report(report, package=str(package), game=realm.game_port)
         await stopped.wait()
 
 

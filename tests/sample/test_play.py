@@ -16,7 +16,7 @@ from pathlib import Path
 
 from lines import Lines, python
 from sample.content.formats import tables
-from sample.play import _whole_log, copy_world, leaks
+from sample.play import _whole_log, copy_world, leaks, listening
 from sample.server.realm import WORLD, realm
 
 _ROOT = Path(__file__).resolve().parents[2]
@@ -190,6 +190,24 @@ copy_world(folder, apart)
 """
 
 
+class ListeningTest(unittest.TestCase):
+    """How the launcher sees that a server serves again, from the kernel's table of TCP sockets."""
+
+    def test_only_a_listening_socket_on_the_port_counts(self):
+        header = "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
+        rows = {
+            "listening": "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000 0 1\n",
+            "connected": "   1: 0100007F:1F91 0100007F:D2C4 01 00000000:00000000 00:00000000 00000000  1000 0 2\n",
+        }
+        with tempfile.TemporaryDirectory() as folder:
+            table = Path(folder) / "tcp"
+            table.write_text(header + "".join(rows.values()))
+            missing = Path(folder) / "tcp6"
+            for port, listens in ((0x1F90, True), (0x1F91, False), (0x1F92, False)):
+                with self.subTest(port=port):
+                    self.assertEqual(listening(port, (str(missing), str(table))), listens)
+
+
 class LauncherTest(unittest.TestCase):
     """The launcher that `./run` ends in, on a build whose game is a stand-in."""
 
@@ -278,6 +296,29 @@ class LauncherTest(unittest.TestCase):
         self.assertTrue(told.endswith("choose Reconnect in the game.\n"), told)
         folder, command = re.fullmatch(r"cd (\S+) && (.+)", re.search(r"`(.+)`", told)[1]).groups()
         self.assertEqual(shlex.split(command)[-2:], [str(self.build / "sample"), str(self.data / "sample-server")])
+        serves_again = "A sample server serves the game again: choose Reconnect in the game if it asks.\n"
+        again = self.start_by_hand(command, folder)
+        self.assertEqual(launcher.lines.next("the launcher's word that a server serves again"), serves_again)
+        self.assertIsNone(launcher.poll(), "the launcher ended with its server")
+        self.assertFalse(self.ended.exists(), "the game ended with its server")
+        # The one started by hand goes too, and a third comes: each is told once.
+        again.terminate()
+        again.wait(timeout=30)
+        told = launcher.lines.next("the launcher's word that the server has gone again")
+        self.assertEqual(
+            told,
+            f"The sample server has stopped again, so the game cannot reach it: to play on, start it with `cd {folder} "
+            f"&& {command}` and choose Reconnect in the game.\n",
+        )
+        again = self.start_by_hand(command, folder)
+        self.assertEqual(launcher.lines.next("the launcher's word that a server serves again"), serves_again)
+        # The launcher stops the game; the server that was started by hand is not its own, and serves on.
+        self.assertEqual(self.stop(launcher, signal.SIGINT), (128 + signal.SIGINT, True))
+        self.assertEqual(launcher.said, "The game stopped: Ctrl+C ended it.\n")
+        self.assertIsNone(again.poll())
+
+    def start_by_hand(self, command, folder):
+        """The server that the launcher's words start, once it serves."""
         again = subprocess.Popen(
             shlex.split(command),
             cwd=shlex.split(folder)[0],
@@ -288,12 +329,7 @@ class LauncherTest(unittest.TestCase):
         )
         self.addCleanup(lambda: again.poll() is None and (again.terminate(), again.wait()))
         self.assertTrue(Lines(again.stdout, "the server started again").next("its first line").startswith("Serving."))
-        self.assertIsNone(launcher.poll(), "the launcher ended with its server")
-        self.assertFalse(self.ended.exists(), "the game ended with its server")
-        # The launcher stops the game; the server that was started by hand is not its own, and serves on.
-        self.assertEqual(self.stop(launcher, signal.SIGINT), (128 + signal.SIGINT, True))
-        self.assertEqual(launcher.said, "The game stopped: Ctrl+C ended it.\n")
-        self.assertIsNone(again.poll())
+        return again
 
     def test_a_launcher_that_is_killed_takes_its_game_and_its_server_with_it(self):
         launcher, _ = self.launch()

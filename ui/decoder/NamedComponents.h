@@ -67,6 +67,14 @@ public:
     /// Of a label, gauge, check box, button, toggle button, text box or text input.
     void setText(const std::string& name, const std::string& text) const;
     void setText(const std::string& name, std::integral auto number) const { setText(name, std::to_string(number)); }
+    /// Of what the game shows as a text of its own, such as an amount of money, whose digits it groups.
+    template <class Shown>
+        requires requires(const Shown& shown) {
+            { shown.text() } -> std::convertible_to<std::string>;
+        }
+    void setText(const std::string& name, const Shown& shown) const {
+        setText(name, std::string(shown.text()));
+    }
     /// The colour goes first: a bordered label draws its text again on each, and the new text may be long.
     template <class Text>
     void setText(const std::string& name, const Text& text, const vl::Color& color) const {

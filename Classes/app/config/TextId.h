@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <string>
 
+#include "Classes/app/config/Money.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora {
@@ -71,15 +74,31 @@ struct TextId {
     /// A missing entry gives a text that names the table and the id. GL thread only.
     const std::string& text() const;
 
-    /// The text with its placeholders ("{0%s}", "{1%d}") filled in.
+    /// The text with its placeholders ("{0%s}", "{1%d}") filled in. An amount of `Money` fills a number's placeholder
+    /// with its grouped digits.
     template <typename... Arguments>
     std::string format(const Arguments&... arguments) const {
-        return vl::stringFormat(text(), arguments...);
+        if constexpr ((std::same_as<Arguments, Money> || ...)) {
+            const std::array<bool, sizeof...(Arguments)> money{std::same_as<Arguments, Money>...};
+            return vl::stringFormat(withMoneyAsText(text(), money), shown(arguments)...);
+        } else {
+            return vl::stringFormat(text(), arguments...);
+        }
     }
 
     /// For a run of entries: `(kFirstRankName + rank).text()`.
     constexpr TextId operator+(int offset) const { return {table, id + offset}; }
     bool operator==(const TextId&) const = default;
+
+private:
+    template <typename Argument>
+    static decltype(auto) shown(const Argument& argument) {
+        if constexpr (std::same_as<Argument, Money>) {
+            return argument.text();
+        } else {
+            return (argument);
+        }
+    }
 };
 
 }  // namespace velora

@@ -146,7 +146,7 @@ void UserDeathUI::initUIWithData() {
                                               : vl::stringFormat("item/{0%d}.png", data_.getIcon()),
                          100);
     }
-    setText(kPrice, data_.getCost());
+    setText(kPrice, Money{data_.getCost()});
     if (data_.getTime() == 0 && data_.getMap().empty() && !isOn({kMapTypeLegionRaid})) {
         setText(kCountdown, "");
     } else {

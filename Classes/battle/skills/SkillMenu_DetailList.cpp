@@ -163,7 +163,7 @@ void SkillMenu_DetailList::onPoints(NetMsgGetSkillPoint& reply) {
 }
 
 void SkillMenu_DetailList::onResetPrice(NetMsgGetResetSkillPoint& reply) {
-    confirm(kResetQuestion.format(reply.resetCost), kResetAction, "cancel");
+    confirm(kResetQuestion.format(Money{reply.resetCost}), kResetAction, "cancel");
 }
 
 void SkillMenu_DetailList::messageAction(ui::UIComponent*, ui::ActionEvent* event) {

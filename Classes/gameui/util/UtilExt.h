@@ -90,8 +90,6 @@ public:
     /// From a million on in tens of thousands.
     static std::string numToString(uint32_t number);
     static std::string getU64toStr(uint64_t number) { return std::to_string(number); }
-    /// An amount of money, its digits grouped by threes: "2,000,200".
-    static std::string groupDigits(int64_t number);
     /// The characters of a UTF-8 text.
     static int getStringNum(const std::string& text);
     /// What stands between the key and the next "|".

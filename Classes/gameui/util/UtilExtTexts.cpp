@@ -77,19 +77,6 @@ std::string UtilExt::numToString(uint32_t number) {
                                      : std::to_string(number);
 }
 
-std::string UtilExt::groupDigits(int64_t number) {
-    const std::string digits = std::to_string(number);
-    const size_t first = number < 0 ? 1 : 0;  // the sign stands outside the groups
-    std::string grouped = digits.substr(0, first);
-    for (size_t at = first; at < digits.size(); ++at) {
-        if (at > first && (digits.size() - at) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[at];
-    }
-    return grouped;
-}
-
 int UtilExt::getStringNum(const std::string& text) {
     const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
     return static_cast<int>(std::ranges::count_if(std::string_view(text.c_str()), startsCharacter));

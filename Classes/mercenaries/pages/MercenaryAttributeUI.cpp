@@ -132,7 +132,7 @@ void MercenaryAttributeUI::resetDieOrAlive() {
 
 void MercenaryAttributeUI::resetReliveButton() const {
     if (isDead()) {
-        setText("hfs", base().getReliveDiamond());
+        setText("hfs", Money{base().getReliveDiamond()});
     }
 }
 
@@ -203,8 +203,8 @@ void MercenaryAttributeUI::onTouchFromUEComp(const std::string& name, vl::UIComp
     } else if (name == "sxxq" && values_) {
         addComponent(MercenaryAttributeDetailUI::createAttributeDetailUI(sheet::touchedPoint(*touched), values_));
     } else if (name == "fh") {
-        const std::string price =
-            vl::stringFormat("{0%s}<f>{1%d}</f>", UtilExt::getDiamondIconForText(), base().getReliveDiamond());
+        const std::string price = vl::stringFormat("{0%s}<f>{1%s}</f>", UtilExt::getDiamondIconForText(),
+                                                   Money{base().getReliveDiamond()}.text());
         confirm(kReviveQuestion.format(price), kReviveAction, "cancel");
     }
     for (const AttackMode& mode : kAttackModes) {

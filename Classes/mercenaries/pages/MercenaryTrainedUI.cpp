@@ -71,7 +71,7 @@ void MercenaryTrainedUI::resetMercenaryData(MercenaryData* data) {
 }
 
 void MercenaryTrainedUI::updateDiamond() const {
-    setText("sz1", MainController::userData->getDiamond());
+    setText("sz1", Money{MainController::userData->getDiamond()});
 }
 
 void MercenaryTrainedUI::showMercenaryInfo(GaugeMove move) {
@@ -83,7 +83,7 @@ void MercenaryTrainedUI::showMercenaryInfo(GaugeMove move) {
     updateDiamond();
     setText("szs", vl::stringFormat("{0%d}/{1%d}", entry->progress, entry->maxProgress));
     moveGauge(*entry, move);
-    setText("hfs", entry->cost, list_->heldAmount < entry->cost ? vl::COLOR_RED : vl::COLOR_WHITE);
+    setText("hfs", Money{entry->cost}, list_->heldAmount < entry->cost ? vl::COLOR_RED : vl::COLOR_WHITE);
     for (const char* name : {"an", "jt", "szs", kGauge, "2"}) {
         setShown(name, entry->state == 0);
     }

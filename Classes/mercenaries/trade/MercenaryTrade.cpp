@@ -180,7 +180,7 @@ void MercenaryTradeUI::showTerms() const {
     }
     const bool inDiamonds = selected_->getNeedDiamond() != 0;
     mercenary::setCurrencyIcon(getUEImageBox("fhan"), inDiamonds);
-    setText("hfs", inDiamonds ? selected_->getNeedDiamond() : selected_->getNeedMoney());
+    setText("hfs", Money{inDiamonds ? selected_->getNeedDiamond() : selected_->getNeedMoney()});
 }
 
 void MercenaryTradeUI::initItemShow() {
@@ -226,10 +226,11 @@ void MercenaryTradeUI::offerToHire() {
     if (!missingItem_.empty()) {
         warn(kItemMissing.format(missingItem_));
     } else if (selected_->getNeedDiamond() != 0) {
-        confirm(kHireQuestion.format(UtilExt::getDiamondIconForText(), selected_->getNeedDiamond()), kHireAction,
+        confirm(kHireQuestion.format(UtilExt::getDiamondIconForText(), Money{selected_->getNeedDiamond()}), kHireAction,
                 "back");
     } else {
-        confirm(kHireQuestion.format(UtilExt::getMoneyIconForText(), selected_->getNeedMoney()), kHireAction, "back");
+        confirm(kHireQuestion.format(UtilExt::getMoneyIconForText(), Money{selected_->getNeedMoney()}), kHireAction,
+                "back");
     }
 }
 

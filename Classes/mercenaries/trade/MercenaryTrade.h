@@ -45,8 +45,8 @@ public:
     bool ShowDismissMercenary();
 
     void mercenarySelected(MercenaryData* entry) override;
-    void updateMoney(int32_t money) override { setText("sz", money); }
-    void updateDiamond(int32_t diamond) override { setText("sz0", diamond); }
+    void updateMoney(int32_t money) override { setText("sz", Money{money}); }
+    void updateDiamond(int32_t diamond) override { setText("sz0", Money{diamond}); }
     void itemAction(ui::UIComponent*, ui::ActionEvent* event) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) override;
     void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;
@@ -83,8 +83,8 @@ public:
 
     void resetMercenaryData(MercenaryData*) override {}
     void changeRoleSelect(engine::Node* button) override;
-    void updateMoney(int32_t money) override { setText("sz", money); }
-    void updateDiamond(int32_t diamond) override { setText("sz0", diamond); }
+    void updateMoney(int32_t money) override { setText("sz", Money{money}); }
+    void updateDiamond(int32_t diamond) override { setText("sz0", Money{diamond}); }
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) override;
     void messageAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void onReceived(NormalNetMsg* message) override;

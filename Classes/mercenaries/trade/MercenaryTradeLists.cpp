@@ -16,7 +16,7 @@ constexpr int kItemFontSize = 22;
 
 void showPrice(const ui::NamedComponents& row, const MercenaryTradeMember& candidate) {
     const bool inDiamonds = candidate.getNeedDiamond() != 0;
-    row.setText("je", inDiamonds ? candidate.getNeedDiamond() : candidate.getNeedMoney());
+    row.setText("je", Money{inDiamonds ? candidate.getNeedDiamond() : candidate.getNeedMoney()});
     row.setShown("hb", !inDiamonds);
     row.setShown("hb1", inDiamonds);
 }

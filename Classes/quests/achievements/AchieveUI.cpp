@@ -118,7 +118,7 @@ void AchieveUI::onClaimed(GetRewardNetMsg& reply) {
 
 void AchieveUI::drawCount() const {
     setText("txt2", quests::fraction(finished_, total_));
-    setText("txt4", quests::fraction(diamonds_, maxDiamonds_));
+    setText("txt4", quests::fraction(Money{diamonds_}, Money{maxDiamonds_}));
 }
 
 void AchieveUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {

@@ -189,7 +189,7 @@ void SubRewardList::drawItem(const ui::NamedComponents& row, const SubReward& ac
     row.setShown(kItemSlot, owed && !inDiamonds);
     row.setShown("zs", owed && inDiamonds);
     row.setShown("sz1", owed && inDiamonds);
-    row.setText("sz1", achievement.diamond);
+    row.setText("sz1", Money{achievement.diamond});
     if (auto* slot = row.getUENode(kItemSlot); slot && slot->isVisible()) {
         ItemShow* cell = ItemShow::createItemShow(-1, false, slot->getContentSize());
         cell->updateItem(achievement.iconId, achievement.count, achievement.quality);

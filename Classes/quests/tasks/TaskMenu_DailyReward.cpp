@@ -133,7 +133,7 @@ void TaskMenu_DailyReward::drawRowButtons(const ui::NamedComponents& row, const 
     row.setShown(kHandInButton, detail.isComplete());
     row.setShown("an", underWay && vip);
     row.setShown("an2", underWay && !vip);
-    row.setText("hfs1", detail.fastCompleteCost);
+    row.setText("hfs1", Money{detail.fastCompleteCost});
     row.setText("hfs2", kVipNeeded.format(store_.getVipLimit()));
 }
 
@@ -148,7 +148,7 @@ void TaskMenu_DailyReward::update(float seconds) {
 
 void TaskMenu_DailyReward::updateRefreshBtn() const {
     const bool costs = store_.getRefreshTime() > 0;
-    setText("hfs", store_.getRefreshCost());
+    setText("hfs", Money{store_.getRefreshCost()});
     for (const char* name : {kPaidRefresh, "sysj", "sysj1"}) {
         setShown(name, !isDayUsedUp() && costs);
     }

@@ -154,7 +154,7 @@ void TradeMainUI::updateRobInfo() const {
     const bool mayRob = left > 0;
     setText("myts2", quests::fraction(left, data_->getMaxRobCount()));
     quests::addCentredPicture(quests::emptied(*this, "fhan"), UtilExt::getMoneyIconForPic());
-    setText("hfs", data_->getRobMoney());
+    setText("hfs", Money{data_->getRobMoney()});
     UtilExt::setTextInfoByPic(getUENode(mayRob ? kRobButton : kNoRobButton), mayRob ? kRobCaption : kNoRobCaption,
                               quests::kCaptions);
     setShown(kRobButton, mayRob);
@@ -198,7 +198,7 @@ void TradeMainUI::createTradeTaskList() const {
 void TradeMainUI::createTradeTaskData(const ui::NamedComponents& row, const TradeTaskData& task) {
     row.setText("mz", task.getTitleName());
     row.setText("sj", kTravelTime.format(TradeTransportDetailUI::travelTimeOf(task)));
-    row.setText("wcbc3", task.getAwardMoney());
+    row.setText("wcbc3", Money{task.getAwardMoney()});
     row.setShown("new", task.getIsNew());
 }
 
@@ -233,8 +233,8 @@ void TradeMainUI::createTradeCurTast() const {
     underWay ? drawTimeLeft() : setText(kStateLabel, kArrived.text(), vl::COLOR_YELLOW);
     setShown(kCollectButton, !underWay);
     setShown("an3", underWay);
-    setText("hfs3", data_->getDiamondNeed());
-    setText("wcbc", quests::fraction(data_->getLeftCoin(), data_->getTotleCoin()));
+    setText("hfs3", Money{data_->getDiamondNeed()});
+    setText("wcbc", quests::fraction(Money{data_->getLeftCoin()}, Money{data_->getTotleCoin()}));
     setShown(kSeparator, false);
 
     vl::UIScrollView* log = quests::scrollView(*this, kLog);
@@ -273,8 +273,8 @@ float TradeMainUI::createRobInfo(vl::UIScrollView& log, const RobInfoData& robbe
         return createTextShow(log, kRobberBeaten.format(kLogFont, robbery.getName()), time, y);
     }
     return createTextShow(
-        log, kRobbed.format(kLogFont, robbery.getName(), UtilExt::getMoneyIconForText(), robbery.getLostMoney()), time,
-        y, kCoinRise);
+        log, kRobbed.format(kLogFont, robbery.getName(), UtilExt::getMoneyIconForText(), Money{robbery.getLostMoney()}),
+        time, y, kCoinRise);
 }
 
 void TradeMainUI::addSummary(vl::UIScrollView& log, float y) const {
@@ -291,8 +291,8 @@ void TradeMainUI::addSummary(vl::UIScrollView& log, float y) const {
     y = createTextShow(log, kCameIn.format(kLogFont), "", y);
     // More left than set out with is nothing lost, not a loss of nearly 2^32.
     const uint32_t lost = data_->getTotleCoin() - std::min(data_->getLeftCoin(), data_->getTotleCoin());
-    y = createTextShow(log, kLostInAll.format(kLogFont, coin, lost), "", y);
-    createTextShow(log, kEarned.format(kLogFont, coin, data_->getLeftCoin()), "", y);
+    y = createTextShow(log, kLostInAll.format(kLogFont, coin, Money{lost}), "", y);
+    createTextShow(log, kEarned.format(kLogFont, coin, Money{data_->getLeftCoin()}), "", y);
     log.lookAt(0, log.getLocalBounds().height, false);
 }
 

@@ -103,7 +103,7 @@ void TradeRobUI::createUI(const RobTradeCaravanNetMsg& caravan) {
         return;
     }
     setText("xbtmz", caravan.getCaravanName());
-    setText("sz", caravan.getRobMoney());
+    setText("sz", Money{caravan.getRobMoney()});
     if (auto* area = quests::emptied(*this, "nnk")) {
         drawEscorts(*area, caravan.getMinderList());
     }

@@ -38,7 +38,7 @@ bool TradeTransportDetailUI::createUI(const TradeTaskData& task, engine::Point o
     setText("tx1", task.getTitleName());
     setText("hsts", kErrand.format(task.getTitleName()));
     setText("yshs1", travelTimeOf(task));
-    setText("wcbc", task.getAwardMoney());
+    setText("wcbc", Money{task.getAwardMoney()});
     updateFriendHelpButton("");
     updateMercenaryHelpButton("");
     return true;

@@ -362,7 +362,7 @@ void ShopMainUI::askInForm(engine::Node& form, ItemDetailTempNetMsg* detail) con
 
 void ShopMainUI::updateDiamond(int32_t diamonds) {
     if (getSurface()) {
-        setText("sz1", UtilExt::groupDigits(diamonds));  // as the bag shows them
+        setText("sz1", Money{diamonds});  // as the bag shows them
     }
     updateVipInfo();
 }

@@ -109,12 +109,12 @@ void ShopMainUI::createLeftAreaItem(const ShopItem& offer, ui::UEPFileNode* cell
         }
         icon->updateItem(offer.getIcon(), vl::clampTo<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
     }
-    parts.setText("tx3", offer.getOriginalPrice());
+    parts.setText("tx3", Money{offer.getOriginalPrice()});
     const bool discount = offer.getPrice() < offer.getOriginalPrice();
     if (discount) {
-        parts.setText("tx2", offer.getPrice());
+        parts.setText("tx2", Money{offer.getPrice()});
     } else {
-        parts.setText("tx4", offer.getOriginalPrice());
+        parts.setText("tx4", Money{offer.getOriginalPrice()});
     }
     for (const char* name : {"xian", "zs1", "zs2", "tx2", "tx3"}) {
         parts.setShown(name, discount);
@@ -279,12 +279,12 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
         icon->updateItem(offer.getIcon(), vl::clampTo<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
         holder->addChild(icon, kIconTag, kIconTag);
     }
-    parts.setText("tx2", offer.getOriginalPrice());
+    parts.setText("tx2", Money{offer.getOriginalPrice()});
     parts.setText("tx1", offer.getName(), qualityColour(offer.getQuality()));
     if (shownArea() != kLimitedArea) {
         return;
     }
-    parts.setText("tx3", offer.getPrice());
+    parts.setText("tx3", Money{offer.getPrice()});
     const bool discount = offer.getPrice() < offer.getOriginalPrice();
     for (const char* name : {"xian", "zs1", "tx2"}) {
         parts.setShown(name, discount);

@@ -72,7 +72,7 @@ void ShopMainUI::resetTryOn() {
 }
 
 void ShopMainUI::updateTryOnPrice() const {
-    setText("tlsl1", tryOn_ ? tryOn_->getTotalPrice() : 0);
+    setText("tlsl1", Money{tryOn_ ? tryOn_->getTotalPrice() : 0});
 }
 
 void ShopMainUI::openTryOnUI() {
@@ -113,8 +113,8 @@ void ShopMainUI::buyTryOnQuery() {
         showVipLvInfo(level);
         return;
     }
-    const std::string price =
-        vl::stringFormat("<f>{0%s}<f>{1%d}</f></f>", UtilExt::getDiamondIconForText(), tryOn_->getTotalPrice());
+    const std::string price = vl::stringFormat("<f>{0%s}<f>{1%s}</f></f>", UtilExt::getDiamondIconForText(),
+                                               Money{tryOn_->getTotalPrice()}.text());
     PopUpUI* question = PopUpUI::createPopUpUI(kBuyAction, kBack, kBuyQuestion.format(price), this, 0);
     question->createUI();
     layOutPurchase(question);
@@ -217,7 +217,7 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const TryOnData& data) const 
         icon->updateItem(data.getIconId(), vl::clampTo<int>(data.getNum()), static_cast<int8_t>(data.getQuality()));
         holder->addChild(icon, kIconTag, kIconTag);
     }
-    parts.setText("tx3", data.getPrice());
+    parts.setText("tx3", Money{data.getPrice()});
     parts.setShown("xian", false);
     parts.setShown("zs1", false);
     parts.setShown("zs2", true);

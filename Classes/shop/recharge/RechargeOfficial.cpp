@@ -164,7 +164,7 @@ void RechargeOfficial::initCardlList() {
             button->setUEUserTag(static_cast<int>(index));
         }
         initCardItem(card, parts);
-        card.setItemName(monthly ? kMonthlyCardName.text() : kDiamondCardName.format(card.getDiamond()));
+        card.setItemName(monthly ? kMonthlyCardName.text() : kDiamondCardName.format(Money{card.getDiamond()}));
         if (const size_t page = index / kCardsOnPage; page < sheets.size()) {
             copy->setVisible(true);
             copy->setPosition(placeOnPage(index, copy->getContentSize()));

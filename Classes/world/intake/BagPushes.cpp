@@ -267,7 +267,7 @@ private:
     void onGold(GoldCoinGetNetMsg& gold) {
         announce({.id = gold.iconId,
                   .count = vl::clampTo<uint32_t>(gold.amount),
-                  .name = kGoldObtained.format(gold.amount),
+                  .name = kGoldObtained.format(Money{vl::clampTo<int64_t>(gold.amount)}),
                   .quality = gold.quality,
                   .templateId = gold.templateId});
     }

@@ -334,12 +334,13 @@ def shop_card():
 
 @layout("juntuan/ui_juntuangongfang.gui.xml")
 def workshop():
+    # Room for grouped figures: "2,000,000" gold, "50,000" diamonds.
     figures = row(
-        stat("Gold", "sz"),
-        stat("Diamonds", "sz0"),
-        stat("Contribution", "sz3"),
-        stat("Level", "rolelevel1"),
-        stat("Needed", "hfs1"),
+        stat("Gold", "sz", w=100),
+        stat("Diamonds", "sz0", w=80),
+        stat("Contribution", "sz3", w=70),
+        stat("Level", "rolelevel1", w=30),
+        stat("Needed", "hfs1", w=60),
         gap=16,
     )
     renewal = row(stat("New goods in", "ms2", "0:00:00"), button("fh1", "Refresh now"), gap=16, align="centre")

@@ -72,15 +72,6 @@ TEST_F(UtilTest, TextsAndNumbers) {
     EXPECT_EQ(UtilExt::numToString(999'999), "999999");
     EXPECT_EQ(UtilExt::numToString(1'004'999), "1000k");
     EXPECT_EQ(UtilExt::numToString(1'005'000), "1010k");
-    for (const auto& [amount, shown] :
-         std::initializer_list<std::pair<int64_t, const char*>>{{0, "0"},
-                                                                {999, "999"},
-                                                                {1'000, "1,000"},
-                                                                {2'000'200, "2,000,200"},
-                                                                {-45'000, "-45,000"},
-                                                                {INT64_MIN, "-9,223,372,036,854,775,808"}}) {
-        EXPECT_EQ(UtilExt::groupDigits(amount), shown);
-    }
     EXPECT_EQ(UtilExt::getStringNum("aé龙"), 3);
     EXPECT_EQ(UtilExt::keyGetString("a=1|b=2|", "b="), "2");
     EXPECT_EQ(UtilExt::keyGetString("a=1|b=2", "b="), "");

@@ -73,12 +73,12 @@ TEST_F(GuildFortressTest, EachStatusShowsItsLineButtonsAndExperience) {
     EXPECT_EQ(colour("LegionFortress/yhg1[2]"), kRed);
     EXPECT_EQ(count("LegionFortress/fh"), 1u);
     EXPECT_EQ(count("LegionFortress/an1"), 1u);
-    EXPECT_EQ(text("LegionFortress/hfs1"), "30000");
+    EXPECT_EQ(text("LegionFortress/hfs1"), "30,000");
     EXPECT_EQ(colour("LegionFortress/hfs1"), kRed);  // more than the treasury holds
     EXPECT_NE(colour("LegionFortress/hfs[0]"), kRed);
     EXPECT_EQ(count("LegionFortress/nk1"), 4u);
     EXPECT_EQ(text("LegionFortress/exp1[0]"), "400/1000");
-    EXPECT_EQ(text("LegionFortress/sz"), "25000");
+    EXPECT_EQ(text("LegionFortress/sz"), "25,000");
 
     vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("LegionFortress/xkk")->getUIScrollView();
     view->lookAt(0, 1000, false);

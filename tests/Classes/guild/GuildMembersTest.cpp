@@ -61,7 +61,7 @@ protected:
 // A contribution of 2^31 or more is written as given, not as the negative int that its bits make.
 TEST_F(GuildMembersTest, AContributionBeyondWhatAnIntHoldsIsWrittenAsGiven) {
     openMembers(0, 0x89, 3'000'000'000);
-    EXPECT_EQ(texts("LegionMember/8").front(), "3000000000");
+    EXPECT_EQ(texts("LegionMember/8").front(), "3,000,000,000");
 }
 
 TEST_F(GuildMembersTest, TheMenuOffersWhatTheRankAndRightsAllow) {

@@ -272,8 +272,8 @@ TEST_F(GuildTest, TheInformationWritesFiguresBeyondWhatAnIntHoldsAsGiven) {
     server.reply(0xD068, body.u32(0x80000000).u8(3).str("Member").u32(4'000'000'000).u8(0).u8(3).str(""));
     settle();
     EXPECT_EQ(text("LegionInfo/exp1"), "3000000000/4294967295");
-    EXPECT_EQ(text("LegionInfo/b2"), "2147483648");
-    EXPECT_EQ(text("LegionInfo/d2"), "4000000000");
+    EXPECT_EQ(text("LegionInfo/b2"), "2,147,483,648");
+    EXPECT_EQ(text("LegionInfo/d2"), "4,000,000,000");
 }
 
 TEST_F(GuildTest, ANoticeIsSentWhenTheKeyboardClosesOnAChangeAndARefusalPutsItBack) {
@@ -297,17 +297,19 @@ TEST_F(GuildTest, ANoticeIsSentWhenTheKeyboardClosesOnAChangeAndARefusalPutsItBa
 }
 
 // The purse is signed on the wire and in the record: a negative one is written as such, not as its bits unsigned.
-TEST_F(GuildTest, TheContributionPanelWritesThePurseAsTheRecordHoldsIt) {
+// What a contribution costs and gives is grouped as the purse is.
+TEST_F(GuildTest, TheContributionPanelWritesThePurseAsTheRecordHoldsItGrouped) {
     auto* frame = openGuild();
     auto* panel = dynamic_cast<LegionInfo*>(frame->getChildByTag(511));
     rig::player().setMoney(-1);
     rig::player().setDiamond(INT32_MAX);
     panel->addComponent(LegionContribute::create(panel));
     server.expect(0x382A);
-    server.reply(0x382B, Wire().u8(2).u8(3).u32(100).u32(5).u32(50).u32(10).u32(8).u32(80));
+    server.reply(0x382B, Wire().u8(2).u8(3).u32(10'000).u32(5).u32(50).u32(10).u32(8).u32(80));
     settle();
+    EXPECT_EQ(text("LegionContribute/tlsl"), "10,000");
     EXPECT_EQ(text("LegionContribute/sz"), "-1");
-    EXPECT_EQ(text("LegionContribute/sz1"), "2147483647");
+    EXPECT_EQ(text("LegionContribute/sz1"), "2,147,483,647");
 }
 
 TEST_F(GuildTest, ContributingAsksForMoreWhenNoneIsLeftAndTheClosingRefreshesOnce) {

@@ -109,6 +109,20 @@ TEST_F(GuildWorkshopTest, ARenewalBeyondWhatAnIntHoldsShowsAsTheLongest) {
     server.expectNothing();
 }
 
+TEST_F(GuildWorkshopTest, TheShopShowsThePurseTheContributionAndThePricesGrouped) {
+    rig::player().setMoney(2'000'200);
+    rig::player().setDiamond(12'000);
+    open(LegionShopUI::create(77));
+    server.expect(0x387B);
+    server.reply(0x387C, Wire().u8(2).u32(600).u32(1'500).u32(40'000).u16(1).add(ware(0, "Potion")));
+    settle();
+    EXPECT_EQ(text("LegionShopUI/sz"), "2,000,200");
+    EXPECT_EQ(text("LegionShopUI/sz0"), "12,000");
+    EXPECT_EQ(text("LegionShopUI/hfs1"), "1,500");
+    EXPECT_EQ(text("LegionShopUI/sz3"), "40,000");
+    EXPECT_EQ(text("LegionShopUI/tx2"), "2,000");
+}
+
 TEST_F(GuildWorkshopTest, TheCountdownRunsOutIntoOneRenewal) {
     LegionShopUI* shop = openShop(3725);
     EXPECT_EQ(text("LegionShopUI/ms2"), "1:02:04");
@@ -155,13 +169,13 @@ TEST_F(GuildWorkshopTest, AContributionBeyondWhatAnIntHoldsShowsTheMostThatTheWi
     server.expect(0x387B);
     server.reply(0x387C, Wire().u8(2).u32(600).u32(3'000'000'000).u32(0x80000000).u16(1).add(ware(0, "Potion")));
     settle();
-    EXPECT_EQ(text("LegionShopUI/hfs1"), "3000000000");
-    EXPECT_EQ(text("LegionShopUI/sz3"), "2147483647");
+    EXPECT_EQ(text("LegionShopUI/hfs1"), "3,000,000,000");
+    EXPECT_EQ(text("LegionShopUI/sz3"), "2,147,483,647");
 
     NewSendHandler::sendNetMsg(new LegionShopBuyNetMsg(0, 0));
     server.expect(0x387F, Wire().u16(0).u64(0));
     server.reply(0x3880, Wire().u16(0).u32(UINT32_MAX));
-    EXPECT_EQ(text("LegionShopUI/sz3"), "2147483647");
+    EXPECT_EQ(text("LegionShopUI/sz3"), "2,147,483,647");
 }
 
 TEST_F(GuildWorkshopTest, AFailedRenewalKeepsTheOffer) {

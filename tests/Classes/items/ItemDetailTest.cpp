@@ -167,7 +167,7 @@ TEST_F(ItemDetailTest, ASaleToAnNpcAsksHowManyAndThenWhether) {
     tap("but1");
     settle();
     tap("bt1");
-    EXPECT_EQ(text("sjr2"), "20000000000");
+    EXPECT_EQ(text("sjr2"), "20,000,000,000");
     tap("an1");
     settle();
     server.expectNothing();

@@ -34,7 +34,7 @@ TEST_F(TradeNumInputTest, WithoutAMaximumAllIsTheLargestNumberAndClosingIsTold) 
     settle();
     tap("bt1");
     EXPECT_EQ(text("nr"), "999999999");
-    EXPECT_EQ(text("sjr2"), "6999999993");
+    EXPECT_EQ(text("sjr2"), "6,999,999,993");
     tap("close");
     settle();
     EXPECT_EQ(seller.closings, 1);

@@ -73,8 +73,12 @@ TEST_F(MercenaryHireTest, AMissingItemStopsTheHireBeforeAnyQuestion) {
 
 TEST_F(MercenaryHireTest, TheHiredMercenaryJoinsTheRosterUnderItsOwnId) {
     carryTokens(2);
+    rig::player().setMoney(2'000'200);
     openTrader();
+    EXPECT_EQ(text("sz"), "2,000,200");
+    EXPECT_EQ(text("MercenaryTradeUI/hfs"), "9,000");
     tap("MercenaryTradeUI/fh");
+    EXPECT_THAT(text("PopUpUI"), testing::HasSubstr("9,000"));
     tap("PopUpUI/but1");
     server.expect(0x5802, Wire().u64(kTrader).u32(40));
     server.reply(0x5803, WireMercenary{.id = 9, .headId = kLook}.wire());
@@ -93,7 +97,7 @@ TEST_F(MercenaryHireTest, EachCandidateRowShowsItsPriceAndWhatThePlayerLacks) {
         bool withItem;
         uint8_t hired;
     } candidates[] = {
-        {0, 100, 0, 0, false, 1}, {20, 5000, 0, 0, false, 0}, {0, 100, 3, 0, false, 0}, {0, 100, 0, 99, true, 0}};
+        {0, 100, 0, 0, false, 1}, {2000, 5000, 0, 0, false, 0}, {0, 100, 3, 0, false, 0}, {0, 100, 0, 99, true, 0}};
     Wire list = Wire().u32(std::size(candidates));
     for (uint64_t id = 1; const auto& c : candidates) {
         list.add(WireMercenary{.id = id++, .headId = kLook}.wire()).u32(c.diamonds).u32(c.gold).u32(c.vip).u32(c.level);
@@ -106,7 +110,7 @@ TEST_F(MercenaryHireTest, EachCandidateRowShowsItsPriceAndWhatThePlayerLacks) {
 
     EXPECT_TRUE(sees("MercenaryTradeEmployUI/1[0]/dwk2"));
     EXPECT_FALSE(sees("MercenaryTradeEmployUI/1[0]/mq"));
-    EXPECT_EQ(text("MercenaryTradeEmployUI/1[1]/je"), "20");
+    EXPECT_EQ(text("MercenaryTradeEmployUI/1[1]/je"), "2,000");
     EXPECT_TRUE(sees("MercenaryTradeEmployUI/1[1]/hb1"));
     EXPECT_FALSE(sees("MercenaryTradeEmployUI/1[1]/hb"));
     EXPECT_EQ(text("MercenaryTradeEmployUI/1[2]/dwk1"), "VIP 3");

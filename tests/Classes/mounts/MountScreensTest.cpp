@@ -223,7 +223,9 @@ TEST_F(MountScreensTest, ThePreviewComparesTheSelectedMountWithItsAdditionsAsSen
 }
 
 TEST_F(MountScreensTest, HighTrainingForDiamondsAsksFirst) {
+    rig::player().setDiamond(1'234'567);
     openPage();
+    EXPECT_EQ(text("sz"), "1,234,567");
     tap("fh2");
     frames();
     tap("but2");
@@ -519,7 +521,9 @@ TEST_F(MountSealTest, AScreenClosedBeforeItsReplyLeavesNoSpinnerBehind) {
 }
 
 TEST_F(MountScreensTest, TheTrainingWindowCountsUpToAResultWhateverTheNumberOfRows) {
+    rig::player().setDiamond(1'234'567);
     HorseTrained* window = open(HorseTrained::create());
+    EXPECT_EQ(window->getText("sz"), "1,234,567");
     _HORSE_DATA data;
     data.traAtt.attCount = 2;
     data.traAtt.attIds = {0, 1};

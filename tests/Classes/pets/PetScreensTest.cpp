@@ -322,7 +322,7 @@ TEST_F(PetTest, MeltTotalsBeyondWhatAnIntHoldsAreHeldAtItsMost) {
     EXPECT_EQ(text("PetMeltSelectUI/jl4"), "2147483647");
     tap("PetMeltSelectUI/titleshow");
     EXPECT_EQ(melting->getYieldTotal(), INT32_MAX);
-    EXPECT_EQ(text("PetSpriteMeltUI/jbs"), "2147483647");
+    EXPECT_EQ(text("PetSpriteMeltUI/jbs"), "2,147,483,647");
 }
 
 class PetFeedTest : public PetTest {
@@ -372,7 +372,7 @@ TEST_F(PetFeedTest, ChosenExperienceAndCostBeyondWhat32BitsHoldAreTheMost) {
     PetSpritePreviewUI* screen = openFeeding(UINT32_MAX, {0x80000000, 0x80000000, 400}, 0x80000000);
     EXPECT_EQ(screen->getSelected().size(), 2u);
     server.expect(0x6614, Wire().u64(1).u32(UINT32_MAX));
-    EXPECT_EQ(text("PetSpritePreviewUI/hfs"), "4294967295");
+    EXPECT_EQ(text("PetSpritePreviewUI/hfs"), "4,294,967,295");
 }
 
 // The picker's choice adds up beyond 32 bits when it is confirmed: the preview asks for the most that 32 bits hold and
@@ -386,7 +386,7 @@ TEST_F(PetFeedTest, APickedChoiceBeyondWhat32BitsHoldAsksForTheMost) {
     node<PetCardSelectCard>("PetCardSelectCard")->quickSelect();
     tap("PetCardSelectCard/titleshow");
     server.expect(0x6614, Wire().u64(1).u32(UINT32_MAX));
-    EXPECT_EQ(text("PetSpritePreviewUI/hfs"), "4294967295");
+    EXPECT_EQ(text("PetSpritePreviewUI/hfs"), "4,294,967,295");
 }
 
 TEST_F(PetFeedTest, ARefusedUpgradeRefusesQuickSelectButLeavesTheUpgradeButtonWorking) {

@@ -88,7 +88,7 @@ TEST_F(TradeTest, AnArrivedCaravansLogLosesWhatItSetOutWithLessWhatIsLeftAndNeve
     const std::tuple<uint32_t, uint32_t, const char*> cases[] = {
         {700, 800, "100"},
         {900, 800, "0"},
-        {0, UINT32_MAX, "4294967295"},
+        {0, UINT32_MAX, "4,294,967,295"},
         {UINT32_MAX, 0, "0"},
     };
     for (const auto& [left, total, lost] : cases) {

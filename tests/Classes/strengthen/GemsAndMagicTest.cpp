@@ -404,7 +404,7 @@ TEST_F(EnchantTest, TheSameScrollIsRefusedAndADearOneLeadsToCoins) {
     tap("bt[0]");
     server.expect(0x2B6B, named(sword).u32(802));
     server.reply(0x2B6C, Wire().u32(3'000'000'000u).u8(0));
-    EXPECT_EQ(text("tlsl1"), "3000000000") << "a price past the tag's signed range";
+    EXPECT_EQ(text("tlsl1"), "3,000,000,000") << "a price past the tag's signed range";
     tap("jnsj");
     EXPECT_TRUE(wasOffered("coins"));
     server.expectNothing();
@@ -439,6 +439,21 @@ TEST_F(AlchemyTest, TheWindowCanBeLeftAfterAFailedQuery) {
     tap("close");
     settle();
     EXPECT_FALSE(sees("AlchemistUI"));
+}
+
+TEST_F(AlchemyTest, ThePurseThePriceAndTheGainShowTheirDigitsGrouped) {
+    rig::player().setMoney(2'000'200);
+    rig::player().setDiamond(12'000);
+    EXPECT_EQ(text("sz"), "2,000,200");
+    EXPECT_EQ(text("sz0"), "12,000");
+    server.reply(0x6F01, Wire().u8(1).u8(2).u32(1'500).u32(0));
+    EXPECT_EQ(text("hfs"), "1,500");
+    tap("fh");
+    server.expect(0x6F02);
+    server.reply(0x6F03, Wire().u8(2).u8(2).u32(1'500).u32(25'000).u32(0));
+    pass(2.5f);
+    pass(1);
+    EXPECT_EQ(text("g2"), "25,000");
 }
 
 TEST_F(AlchemyTest, AResultFollowsTheCoinsAndGoesByItselfOrAtATouch) {

@@ -531,6 +531,16 @@ TEST_F(TerritoryListTest, AnUpgradeCountsDownInItsOwnRowWhateverTheOrderOfTheLis
     server.expectNothing();
 }
 
+TEST_F(TerritoryListTest, TheManorAndItsBuildingsShowThePursesDigitsGrouped) {
+    rig::player().setMoney(2'000'200);
+    rig::player().setDiamond(1'234'567);
+    openBuildings({{kTerritoryFarm}});
+    for (const char* window : {"TerritoryUI", "TerritoryList"}) {
+        EXPECT_EQ(text(std::string(window) + "/sz"), "2,000,200") << window;
+        EXPECT_EQ(text(std::string(window) + "/sz1"), "1,234,567") << window;
+    }
+}
+
 TEST_F(TerritoryListTest, FinishingNowIsConfirmedOnlyWhenTheDiamondsSuffice) {
     openBuildings({{kTerritoryFarm, 0, 100}});
     rig::player().setDiamond(9);

@@ -220,7 +220,7 @@ TEST_F(WorldHooksTest, ARewardOfMoreThanAnIntHoldsIsAnnouncedAsTheMost) {
 TEST_F(WorldHooksTest, GoldBeyondWhatACountHoldsIsAnnouncedWithTheMost) {
     server.push(0x2518, Wire().u32(78).u16(1).u8(0).u64(0x1'0000'0005));
     settle();
-    EXPECT_EQ(text("ItemObtain"), "2147483647 4294967301 gold");
+    EXPECT_EQ(text("ItemObtain"), "2147483647 4,294,967,301 gold");
 }
 
 // A reward's name as long as its frame: its notice drew the name whole, then drew it again for its colour.

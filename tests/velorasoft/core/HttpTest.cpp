@@ -1,4 +1,7 @@
+#include "desktop/host/GameLog.h"
+#include "platform/engine/base/Log.h"
 #include "tests/support/engine/Eventually.h"
+#include "tests/support/engine/TempFolder.h"
 #include "tests/support/framework/HttpPeer.h"
 #include "tests/velorasoft/core/StorageTest.h"
 #include "velorasoft/core/net/NHttpClient.h"
@@ -204,6 +207,32 @@ TEST_F(Http, AStopOrAStallEndsOnlyTheRunningTransfer) {
     client->setNoFlowTimeout(1);
     send(request(Type::Get));
     EXPECT_FALSE(outcome()->isSucceed());
+}
+
+// The caller tells the player what a failed transfer means; why it failed goes to the log for a developer, in words of
+// its own where libcurl would only say that a callback aborted it, and stays off the player's terminal.
+TEST_F(Http, AFailureIsLoggedWithItsReasonAndNotShownOnTheTerminal) {
+    const rig::TempFolder logs;
+    std::string error;
+    ASSERT_TRUE(desktop::GameLog::keepIn(logs.path(), "log", error)) << error;
+    testing::internal::CaptureStderr();
+    client->setNoFlowTimeout(1);
+    send(request(Type::Get));
+    EXPECT_FALSE(outcome()->isSucceed());
+    send(request(Type::Get));
+    peer.announce(100);
+    client->stopCurrentRequest();
+    EXPECT_FALSE(outcome()->isSucceed());
+    engine::logWarning("what goes wrong for the player");
+    desktop::GameLog::flush();
+    const std::string terminal = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(terminal, HasSubstr("what goes wrong for the player"));
+    EXPECT_THAT(terminal, testing::Not(HasSubstr("Http request")));
+    const std::string log = logs.read("log");
+    EXPECT_THAT(log, HasSubstr("Http request failed: nothing came for 1 s: http://127.0.0.1/page\n"));
+    EXPECT_THAT(log, HasSubstr("Http request failed: the client stopped it: http://127.0.0.1/page\n"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("Callback aborted")));
 }
 
 TEST_F(Http, DestroyingTheClientTellsNobody) {

@@ -94,9 +94,31 @@ bool HttpTransfer::perform() {
     const CURLcode result = curl_easy_perform(handle_);
     readResponseCode();
     if (result != CURLE_OK) {
-        engine::logWarning("Http request failed: %s", errorText_);
+        // The caller tells the player what a failed transfer means to them, if anything; why it failed is a
+        // developer's to read in the log, and stays off the player's terminal.
+        engine::log("Http request failed: %s: %s", failureOf(result).c_str(), request_.getUrl().c_str());
     }
     return result == CURLE_OK && carriesContent(response_.getResponseCode()) && restartIfRangeIgnored();
+}
+
+bool HttpTransfer::abortsByClient() {
+    if (!client_.checkAbort()) {
+        return false;
+    }
+    aborted_ = Abort::kByClient;
+    return true;
+}
+
+std::string HttpTransfer::failureOf(int result) const {
+    switch (aborted_) {
+        case Abort::kByClient:
+            return "the client stopped it";
+        case Abort::kNoFlow:
+            return engine::format("nothing came for %d s", client_.noFlowTimeout_.load());
+        case Abort::kNone:
+            break;
+    }
+    return errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(static_cast<CURLcode>(result));
 }
 
 bool HttpTransfer::setCommonOptions() {
@@ -159,7 +181,7 @@ bool HttpTransfer::restartIfRangeIgnored() {
 }
 
 bool HttpTransfer::WriteData(const char* data, size_t size) {
-    if (client_.checkAbort()) {
+    if (abortsByClient()) {
         return false;
     }
     response_.setRecvdSize(response_.getRecvdSize() + static_cast<int64_t>(size));
@@ -171,7 +193,7 @@ bool HttpTransfer::WriteData(const char* data, size_t size) {
 }
 
 bool HttpTransfer::WriteHeadData(const char* data, size_t size) {
-    if (client_.checkAbort()) {
+    if (abortsByClient()) {
         return false;
     }
     response_.setHeadSize(response_.getHeadSize() + static_cast<int64_t>(size));
@@ -185,7 +207,7 @@ bool HttpTransfer::WriteHeadData(const char* data, size_t size) {
 }
 
 bool HttpTransfer::progressSchedule(int64_t total, int64_t now) {
-    if (client_.checkAbort()) {
+    if (abortsByClient()) {
         return false;
     }
     const auto time = std::chrono::steady_clock::now();
@@ -194,6 +216,7 @@ bool HttpTransfer::progressSchedule(int64_t total, int64_t now) {
     } else if (!stallStart_) {
         stallStart_ = time;
     } else if (time - *stallStart_ >= std::chrono::seconds(client_.noFlowTimeout_)) {
+        aborted_ = Abort::kNoFlow;
         return false;
     }
     curl_off_t speed = 0;

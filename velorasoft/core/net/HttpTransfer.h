@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct curl_httppost;
 
@@ -24,7 +25,13 @@ public:
     void run();
 
 private:
+    /// Why the transfer was cut short from this side, if it was: libcurl only says that a callback ended it.
+    enum class Abort { kNone, kByClient, kNoFlow };
+
     bool perform();
+    /// Whether the client stops or quits, which ends the transfer.
+    bool abortsByClient();
+    std::string failureOf(int result) const;
     bool setCommonOptions();
     bool setTypeOptions();
     bool setForm();
@@ -43,6 +50,7 @@ private:
     char errorText_[256]{};
     int64_t lastReceived_ = 0;
     std::optional<std::chrono::steady_clock::time_point> stallStart_;
+    Abort aborted_ = Abort::kNone;
 };
 
 }  // namespace vl

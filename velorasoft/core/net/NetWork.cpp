@@ -265,7 +265,8 @@ bool NetWork::connectToHost() {
 }
 
 void NetWork::connectFailed() {
-    engine::logWarning("Connect to host fail.Address:%s History: %d", hostName_.c_str(), connectHistory_.load());
+    // The game tells the player once it gives up; each try is a developer's to follow in the log.
+    engine::log("Connect to host fail.Address:%s History: %d", hostName_.c_str(), connectHistory_.load());
     const auto now = std::chrono::steady_clock::now();
     if (event_ == tENetEvent::Connect) {
         firstFailure_ = now;
