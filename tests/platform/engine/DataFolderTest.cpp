@@ -829,6 +829,8 @@ TEST_F(DataFolderTest, AnotherUsersFolderWhereAFolderBelongsIsSetAside) {
 // A file that cannot be opened for its own reasons, as an immutable one, says EPERM as a filter that refuses openat2
 // does: only the filter's refusal of the call itself leaves the kernel's resolution for the walk.
 TEST_F(DataFolderTest, OnlyARefusalOfTheCallItselfLeavesTheKernelsResolution) {
+    // The door learns whether the kernel resolves names at its first change, as under an emulator that lacks openat2.
+    ASSERT_TRUE(writeWhole(root, "settings.txt", "first"));
     if (!kernelResolvesNames()) {
         GTEST_SKIP() << "the kernel here does not resolve names beneath a folder";
     }
