@@ -53,11 +53,11 @@ TASKS = {
         Task(4, MAIN, "The Road Is Safe", "Tell the captain.", "Visit", "Captain Hale", flags=AUTOMATIC),
         Task(5, SIDE, "First Steps", "Ask the elder what to do next.", "Visit", "Elder Maren", guide=50001),
         Task(10, SIDE, "Ore for Brandt", "The forge is hungry.", "Gather", "Iron Ore", 2, (FANG,)),
-        Task(20, BOUNTY, "A Round of Town", "", "Visit", "Elder Maren", 1, (POTION,)),
-        Task(21, BOUNTY, "Goblin Ears", "", "Slay", "Goblin", 5, (FANG,)),
-        Task(22, BOUNTY, "Pest Control", "", "Slay", "Antlion", 2),
-        Task(23, BOUNTY, "Old Bones", "", "Slay", "Skeleton", 3, (POTION,)),
-        Task(24, BOUNTY, "Herbs", "", "Gather", "Kingsleaf", 4),
+        Task(20, BOUNTY, "A Round of Town", "The elder asks how the town fares.", "Visit", "Elder Maren", 1, (POTION,)),
+        Task(21, BOUNTY, "Goblin Ears", "Drive the goblins off the road.", "Slay", "Goblin", 5, (FANG,)),
+        Task(22, BOUNTY, "Pest Control", "Antlions dig under the paths.", "Slay", "Antlion", 2),
+        Task(23, BOUNTY, "Old Bones", "The dead walk at night.", "Slay", "Skeleton", 3, (POTION,)),
+        Task(24, BOUNTY, "Herbs", "The healer needs more.", "Gather", "Kingsleaf", 4),
     )
 }
 BOUNTIES = [task.id for task in TASKS.values() if task.kind == BOUNTY]
