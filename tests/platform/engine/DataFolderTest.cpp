@@ -616,14 +616,15 @@ TEST_F(DataFolderTest, NoChangeGoesThroughAMountInsideTheDataFolder) {
         expectNoChangeThrough(root, downloads);
         EXPECT_TRUE(writeWhole(root, "tarvo3/settings.txt", "the game's")) << "kept beside the mount point";
         EXPECT_TRUE(openOwn(root, "tarvo3/settings.txt", "ab"));
+        EXPECT_EQ(readWhole(root, "tarvo3/settings.txt").bytes, "the game's");
         EXPECT_FALSE(clearPath(root, "tarvo3/settings.txt"));
+        EXPECT_EQ(readWhole(root, "tarvo3/settings.txt").bytes, "the user's") << "the copy beside is cleared";
         EXPECT_EQ(elsewhere.read("settings.txt"), "the user's");
         EXPECT_EQ(elsewhere.read("bait.pak"), "the user's");
         EXPECT_TRUE(elsewhere.has("empty"));
         EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path("")), fs::directory_iterator()), 3);
     };
     expectNothingChanged();
-    EXPECT_EQ(readWhole(root, "tarvo3/settings.txt").bytes, "the game's");
     umount2(data.path(downloads).c_str(), MNT_DETACH);
     for (const std::string& below : {downloads + "/all", downloads + "/030"}) {
         expectNoChangeThrough(root, below);
@@ -786,6 +787,13 @@ TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
     EXPECT_TRUE(removeDrafts(root));
     EXPECT_FALSE(data.has(besideDraft)) << "a start sweeps it as any draft";
     EXPECT_EQ(elsewhere.read("draft.txt"), "the user's");
+    // A file that the game clears is gone from beside the mount point too, and never read back from there.
+    EXPECT_TRUE(clearUnlessFile(root, "velora.log"));
+    EXPECT_TRUE(data.has("velora.log.3")) << "a plain file is kept";
+    EXPECT_FALSE(clearPath(root, "velora.log")) << "what is mounted stays";
+    EXPECT_FALSE(data.has("velora.log.3"));
+    EXPECT_EQ(readWhole(root, "velora.log").bytes, "the user's");
+    EXPECT_EQ(elsewhere.read("log.txt"), "the user's");
     for (const char* name : {"velora.log.2", "velora.log", "tarvo3/userLogin.dat.game-draft"}) {
         umount2(data.path(name).c_str(), MNT_DETACH);
     }
