@@ -758,6 +758,9 @@ TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
     ASSERT_TRUE(bind("log.txt", "velora.log"));
     ASSERT_TRUE(bind("log.txt", "velora.log.2"));
     ASSERT_TRUE(bind("draft.txt", "tarvo3/userLogin.dat" + std::string(kDraftSuffix)));
+    // The name beside is the door's as any other: a link placed there is neither read through nor written through.
+    fs::create_symlink(elsewhere.path("log.txt"), data.path("settings.txt.2"));
+    EXPECT_FALSE(readWhole(root, "settings.txt").bytes);
 
     for (const char* saved : {"first", "second"}) {  // a start, and the next
         ASSERT_TRUE(writeWhole(root, "settings.txt", saved, Access::OwnerOnly));
