@@ -41,19 +41,23 @@ is ever replaced."""
 _RENAME_NOREPLACE = 1
 _LIBC = ctypes.CDLL(None, use_errno=True)
 _RENAMEAT2_CALLS = {"x86_64": 316, "aarch64": 276}
-"""The kernel's number for renameat2, for a C library too old to have it by name."""
+"""The kernel's number for renameat2, for a C library too old to have it by name: a 64-bit program's, on the processors
+whose number is known. A 32-bit program on such a kernel, which names the same processor, numbers its calls otherwise,
+and asks none."""
 
 
-def _kernel_renameat2():
+def _kernel_renameat2(library=_LIBC):
     """The kernel's rename that can refuse to replace: the C library's, or its own call where the library has none by
     name, on the processors whose number is known; None where there is neither."""
-    named = getattr(_LIBC, "renameat2", None)
+    named = getattr(library, "renameat2", None)
     if named is not None:
         return named
-    number = _RENAMEAT2_CALLS.get(os.uname().machine)
+    number = _RENAMEAT2_CALLS.get(os.uname().machine) if sys.maxsize > 2**32 else None
     if number is None:
         return None
-    return lambda *arguments: _LIBC.syscall(number, *arguments)
+    # The call takes each number as the processor's whole word.
+    words = lambda arguments: (ctypes.c_long(value) if isinstance(value, int) else value for value in arguments)
+    return lambda *arguments: library.syscall(ctypes.c_long(number), *words(arguments))
 
 
 _renameat2 = _kernel_renameat2()

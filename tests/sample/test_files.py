@@ -118,6 +118,35 @@ class WriteTest(unittest.TestCase):
                 self.assertEqual((Path(scratch) / "sample-server.old.2" / "realm.json").read_bytes(), b"the world")
                 self.assertFalse((Path(scratch) / "sample-server").exists())
 
+    def test_the_kernels_own_rename_is_asked_only_by_a_program_whose_numbers_are_known(self):
+        library = mock.Mock(spec=["syscall"], syscall=files._LIBC.syscall)  # a C library without renameat2 by name
+        with tempfile.TemporaryDirectory() as scratch:
+            for name in "taken", "new", "moved":
+                if name != "moved":
+                    (Path(scratch) / name).write_bytes(name.encode())
+            descriptor = os.open(scratch, os.O_RDONLY | os.O_DIRECTORY)
+            try:
+                for machine, maxsize, known in (
+                    (os.uname().machine, sys.maxsize, os.uname().machine in files._RENAMEAT2_CALLS),
+                    ("x86_64", 2**31 - 1, False),  # a 32-bit program on a 64-bit kernel
+                    ("aarch64", 2**31 - 1, False),
+                    ("riscv64", 2**63 - 1, False),
+                ):
+                    with self.subTest(machine=machine, maxsize=maxsize):
+                        uname = mock.Mock(return_value=mock.Mock(machine=machine))
+                        with mock.patch("os.uname", uname), mock.patch.object(files.sys, "maxsize", maxsize):
+                            renames = files._kernel_renameat2(library)
+                        self.assertEqual(renames is not None, known)
+                        if renames is None:
+                            continue
+                        self.assertEqual(renames(descriptor, b"new", descriptor, b"taken", 1), -1)
+                        self.assertEqual(files.ctypes.get_errno(), errno.EEXIST)
+                        self.assertEqual((Path(scratch) / "taken").read_bytes(), b"taken")
+                        self.assertEqual(renames(descriptor, b"new", descriptor, b"moved", 1), 0)
+                        self.assertEqual((Path(scratch) / "moved").read_bytes(), b"new")
+            finally:
+                os.close(descriptor)
+
     def test_a_mount_below_a_folder_in_the_way_keeps_its_files_the_rest_goes_and_the_folder_is_set_aside(self):
         if os.geteuid() != 0 or not shutil.which("unshare"):
             self.skipTest("mounting needs root and unshare")

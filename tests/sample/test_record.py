@@ -15,6 +15,7 @@ from sample.server.features.bags import Bag, Item, Worn
 from sample.server.features.guild import Guilds
 from sample.server.features.pets import Pets
 from sample.server.features.rewards import Visit
+from sample.server.features.shop import Mall
 from sample.server.realm import WORLD, Realm, Role
 from sample.server.rsa import KeyPair
 from sample.server.service import Ports
@@ -34,6 +35,8 @@ def _saved_world(folder):
     role[Bag].items[0] = Item(1001, 3, id=5000)
     role[Worn][1] = Item(1701, slot=1, id=5001)
     role[Visit].since = 1_700_000_000.5
+    role[Mall].bought[101] = 2
+    role[Mall].opened[101] = 1_700_000_000.5
     role[Pets]
     realm[Guilds]
     realm[Accounts]["ann"] = Account("a password")
@@ -66,6 +69,10 @@ def _item(tree):
 
 def _visit(tree):
     return _kept(_role(tree), "sample.server.features.rewards:Visit")
+
+
+def _mall(tree):
+    return _kept(_role(tree), "sample.server.features.shop:Mall")
 
 
 def _card(tree):
@@ -137,6 +144,8 @@ _TYPES = {
     "a role that lacks its name": _without(_role, "name"),
     "a bag that lacks its items": _without(_bag, "items"),
     "an item that lacks its id": _without(_item, "id"),
+    "a mall's count bought a text": _set(_mall, "bought", {"dict": [[101, "2"]]}),
+    "a mall's first sight of an offer a text": _set(_mall, "opened", {"dict": [[101, "yesterday"]]}),
     "a role that is a number": lambda tree: tree["fields"]["roles"]["dict"][0].__setitem__(1, 7) or tree,
 }
 _UNSENDABLE = {
@@ -166,6 +175,8 @@ _UNSENDABLE = {
     "an item's id of 2^32": _set(_item, "id", 2**32),
     "a visit since 2^32 seconds": _set(_visit, "since", float(2**32)),
     "a visit since before 1970": _set(_visit, "since", -0.5),
+    "a mall's first sight of an offer 2^32 seconds on": _set(_mall, "opened", {"dict": [[101, float(2**32)]]}),
+    "a mall's offer of a pack past two bytes": _set(_mall, "bought", {"dict": [[65536, 2]]}),
 }
 
 

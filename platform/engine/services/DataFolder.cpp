@@ -625,12 +625,17 @@ bool standsThere(const std::string& root, const std::string& relative) {
 }
 
 WriteResult clearing(const std::string& root, const std::string& relative, bool keepFile) {
-    const Place place = placeOf(root, relative, false);
+    Place place = placeOf(root, relative, false);
     if (place.error) {
         // A path that leads nowhere inside the root has nothing of it to clear.
         return {place.error == ENOENT || place.error == ENOTDIR || place.error == ELOOP ? 0 : place.error};
     }
-    return {clearFor(place, keepFile, false)};
+    // The file kept beside a mount point at the name is the one that the game reads, and goes with it: a cleared file
+    // is never read back from there. The mount is then left as any (EXDEV).
+    const std::string name = std::exchange(place.name, besideMounts(place.folder.get(), place.name));
+    const int error = place.name == name ? 0 : clearFor(place, keepFile, false);
+    place.name = name;
+    return {error ? error : clearFor(place, keepFile, false)};
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ WriteResult removeTree(const std::string& root, const std::string& relative);
 /// Removes whatever stands at the path: a file, a folder with all that it holds within its file system, or a link,
 /// which is not followed. A folder is emptied through a descriptor of its own, one at a time however deep the tree.
 /// Succeeds when nothing is left there, and so when nothing was; a path whose folders are not all real folders holds
-/// nothing of the root's.
+/// nothing of the root's. Where something is mounted at the path, the file that the game keeps beside it goes, and the
+/// mount is left (EXDEV, or EBUSY for a file bound there).
 WriteResult clearPath(const std::string& root, const std::string& relative);
 /// The same, except that a plain file is kept.
 WriteResult clearUnlessFile(const std::string& root, const std::string& relative);

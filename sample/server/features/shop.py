@@ -74,9 +74,9 @@ OFFERS = {
 
 @dataclass
 class Mall:
-    bought: dict = field(default_factory=dict)
+    bought: dict[U16, int] = field(default_factory=dict)
     """How many of each limited offer the role has bought, by pack id."""
-    opened: dict = field(default_factory=dict)
+    opened: dict[U16, MOMENT] = field(default_factory=dict)
     """When the role first saw each timed offer."""
 
 

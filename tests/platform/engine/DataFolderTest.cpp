@@ -616,14 +616,15 @@ TEST_F(DataFolderTest, NoChangeGoesThroughAMountInsideTheDataFolder) {
         expectNoChangeThrough(root, downloads);
         EXPECT_TRUE(writeWhole(root, "tarvo3/settings.txt", "the game's")) << "kept beside the mount point";
         EXPECT_TRUE(openOwn(root, "tarvo3/settings.txt", "ab"));
+        EXPECT_EQ(readWhole(root, "tarvo3/settings.txt").bytes, "the game's");
         EXPECT_FALSE(clearPath(root, "tarvo3/settings.txt"));
+        EXPECT_EQ(readWhole(root, "tarvo3/settings.txt").bytes, "the user's") << "the copy beside is cleared";
         EXPECT_EQ(elsewhere.read("settings.txt"), "the user's");
         EXPECT_EQ(elsewhere.read("bait.pak"), "the user's");
         EXPECT_TRUE(elsewhere.has("empty"));
         EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path("")), fs::directory_iterator()), 3);
     };
     expectNothingChanged();
-    EXPECT_EQ(readWhole(root, "tarvo3/settings.txt").bytes, "the game's");
     umount2(data.path(downloads).c_str(), MNT_DETACH);
     for (const std::string& below : {downloads + "/all", downloads + "/030"}) {
         expectNoChangeThrough(root, below);
@@ -757,6 +758,9 @@ TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
     ASSERT_TRUE(bind("log.txt", "velora.log"));
     ASSERT_TRUE(bind("log.txt", "velora.log.2"));
     ASSERT_TRUE(bind("draft.txt", "tarvo3/userLogin.dat" + std::string(kDraftSuffix)));
+    // The name beside is the door's as any other: a link placed there is neither read through nor written through.
+    fs::create_symlink(elsewhere.path("log.txt"), data.path("settings.txt.2"));
+    EXPECT_FALSE(readWhole(root, "settings.txt").bytes);
 
     for (const char* saved : {"first", "second"}) {  // a start, and the next
         ASSERT_TRUE(writeWhole(root, "settings.txt", saved, Access::OwnerOnly));
@@ -786,6 +790,13 @@ TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
     EXPECT_TRUE(removeDrafts(root));
     EXPECT_FALSE(data.has(besideDraft)) << "a start sweeps it as any draft";
     EXPECT_EQ(elsewhere.read("draft.txt"), "the user's");
+    // A file that the game clears is gone from beside the mount point too, and never read back from there.
+    EXPECT_TRUE(clearUnlessFile(root, "velora.log"));
+    EXPECT_TRUE(data.has("velora.log.3")) << "a plain file is kept";
+    EXPECT_FALSE(clearPath(root, "velora.log")) << "what is mounted stays";
+    EXPECT_FALSE(data.has("velora.log.3"));
+    EXPECT_EQ(readWhole(root, "velora.log").bytes, "the user's");
+    EXPECT_EQ(elsewhere.read("log.txt"), "the user's");
     for (const char* name : {"velora.log.2", "velora.log", "tarvo3/userLogin.dat.game-draft"}) {
         umount2(data.path(name).c_str(), MNT_DETACH);
     }
