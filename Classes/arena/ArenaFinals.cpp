@@ -12,6 +12,7 @@
 #include "Classes/player/inspect/ViewOtherRoleMainMenu.h"
 #include "Classes/shop/npcstore/NpcTrade.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 
 namespace velora {
 namespace {
@@ -27,7 +28,6 @@ constexpr const char* kLastStageView = "js3";
 constexpr const char* kPick = "btn";
 constexpr const char* kToList = "jsxs";
 constexpr const char* kLastStageTab = "d5";
-constexpr int kFirstRowTag = 1000;
 constexpr int kFirstPickTag = 5000;
 constexpr int kBracketStages = 4;
 constexpr int kLastStage = 5;
@@ -227,46 +227,41 @@ void ArenaFinals::createPlayerList() {
     if (!list || !pattern) {
         return;
     }
-    list->removeAllComponent(true);
-    rowHeight_ = static_cast<int>(pattern->getContentSize().height);
-    pattern->setVisible(false);
-    float y = 0;
-    const auto& rows = finalMsg_->rows;
-    for (size_t index = 1; index < rows.size(); ++index) {
-        const int row = static_cast<int>(index);
-        vl_uiedit::UEComponent* copy = copyTemplate(kRow, row + kFirstRowTag);
-        if (!copy) {
-            break;
-        }
-        copy->setVisible(true);
-        copy->setPosition(pattern->getPositionX(), y);
-        y += pattern->getContentSize().height;
-        _FinalList& entry = *rows[index];
-        const ui::Descendants cells(copy);
-        cells.setText("1", entry.rank);
-        arena::showTier(cells, entry.tierId);
-        if (entry.isSelf == 1) {
-            cells.setShown("ziji", true);
-        }
-        cells.setText("2", entry.name);
-        cells.setText("3", kLevel.format(entry.level));
-        cells.setText("4", ArenaData::getPro(entry.profession));
-        cells.setText("xhsl", entry.flowers);
-        cells.setText("jdsl", entry.eggs);
-        if (vl_uiedit::UEComponent* pick = cells.getUEToggleButton(kPick)) {
-            cells.setChecked(kPick, row == selectedRow_);
-            pick->setUserData(&entry);
-            pick->setTag(row + kFirstPickTag);
-        }
-        list->addComponent(copy);
+    if (!rows_) {
+        list->removeAllComponent(true);
+        rows_ = arena::listRows(*this, list, *pattern, kRow, 0,
+                                [this](const ui::NamedComponents& cells, int row) { fillRow(cells, row); });
     }
-    list->resetBounds();
+    rowHeight_ = static_cast<int>(pattern->getContentSize().height);
     list->lookAt(0, 0, false);
+    rows_->setCount(static_cast<int>(std::max<std::ptrdiff_t>(std::ssize(finalMsg_->rows) - 1, 0)));
+}
+
+void ArenaFinals::fillRow(const ui::NamedComponents& cells, int index) const {
+    const auto& rows = finalMsg_->rows;
+    const int row = index + 1;
+    if (row >= std::ssize(rows)) {
+        return;
+    }
+    _FinalList& entry = *rows[row];
+    cells.setText("1", entry.rank);
+    arena::showTier(cells, entry.tierId);
+    // A row shown before for the player may be filled for another.
+    cells.setShown("ziji", entry.isSelf == 1);
+    cells.setText("2", entry.name);
+    cells.setText("3", kLevel.format(entry.level));
+    cells.setText("4", ArenaData::getPro(entry.profession));
+    cells.setText("xhsl", entry.flowers);
+    cells.setText("jdsl", entry.eggs);
+    if (vl_uiedit::UEComponent* pick = cells.getUEToggleButton(kPick)) {
+        cells.setChecked(kPick, row == selectedRow_);
+        pick->setUserData(&entry);
+        pick->setTag(row + kFirstPickTag);
+    }
 }
 
 void ArenaFinals::updatePlsyerList() {
-    const vl::UIScrollView* list = arena::scrollView(*this, kList);
-    if (engine::Node* row = list ? list->getComponentByTag(selectedRow_ + kFirstRowTag) : nullptr) {
+    if (engine::Node* row = rows_ ? rows_->rowAt(selectedRow_ - 1) : nullptr) {
         ui::Descendants(row).setChecked(kPick, false);
     }
 }

@@ -8,6 +8,10 @@
 #include "Classes/arena/records/ArenaMessages.h"
 #include "velorasoft/ui/UIScrollView.h"
 
+namespace ui {
+class RecycledRows;
+}
+
 namespace velora {
 
 class ArenaFinalsFour;
@@ -48,6 +52,9 @@ public:
 
 private:
     engine::Ref<engine::Node> rowTemplate_;
+    /// The finalists after the champion's record, which is never drawn.
+    std::unique_ptr<ui::RecycledRows> rows_;
+    void fillRow(const ui::NamedComponents& cells, int row) const;
     void onOverview(ArenaFinalUINetMsg& reply);
     void onQueued(PVPFinalRequestToQueueUp&) { showWaiting(0, countdown_, kWaitingIcon); }
     NormalNetMsg* quitRequest() const override { return new PVPFinalRequestToQuitQueueUp; }

@@ -18,6 +18,7 @@
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -67,6 +68,18 @@ engine::Node* rowTemplate(const ui::NamedComponents& layout, engine::Ref<engine:
         kept = layout.getUEFileNode(name);
     }
     return kept.get();
+}
+
+std::unique_ptr<ui::RecycledRows> listRows(const MenuController& window, vl::UIScrollView* list, engine::Node& pattern,
+                                           const std::string& row, float top,
+                                           std::function<void(const ui::NamedComponents& row, int index)> fill) {
+    pattern.setVisible(false);
+    return std::make_unique<ui::RecycledRows>(
+        list, engine::Point(pattern.getPositionX(), top),
+        [&window, row](int tag) -> engine::Node* {
+            return ui::UEEditDecode::getInstance()->copyWithSurface(window.getSurface(), row, tag);
+        },
+        [fill = std::move(fill)](engine::Node& copy, int index) { fill(ui::Descendants(&copy), index); });
 }
 
 void showGrade(const ui::NamedComponents& layout, const std::string& box, uint32_t frame) {

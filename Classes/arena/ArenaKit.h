@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@ class Node;
 }
 namespace vl {
 class UIScrollView;
+}
+namespace ui {
+class RecycledRows;
 }
 
 namespace velora {
@@ -41,6 +46,11 @@ vl::UIScrollView* scrollView(const ui::NamedComponents& layout, const std::strin
 /// The row template of a list, which `kept` holds from the first call on. Emptying the list takes the template out
 /// with the rows when it lies inside; without `kept` a later reply would find no template and leave the old rows.
 engine::Node* rowTemplate(const ui::NamedComponents& layout, engine::Ref<engine::Node>& kept, const std::string& name);
+/// The rows of a list copied from its template, built only for the entries in view; the first lies at the template's
+/// left and at `top`. The template is hidden.
+std::unique_ptr<ui::RecycledRows> listRows(const MenuController& window, vl::UIScrollView* list, engine::Node& pattern,
+                                           const std::string& row, float top,
+                                           std::function<void(const ui::NamedComponents& row, int index)> fill);
 /// Replaces what a box shows by a frame of the atlas's "game_1".
 void showGrade(const ui::NamedComponents& layout, const std::string& box, uint32_t frame);
 /// Lights the one grade mark "dw1" to "dw7" that belongs to the grade.

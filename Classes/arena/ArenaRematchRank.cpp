@@ -3,6 +3,7 @@
 #include "Classes/arena/ArenaKit.h"
 #include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 
 namespace velora {
 namespace {
@@ -22,6 +23,8 @@ ArenaRematchRank::ArenaRematchRank() {
     NewSendHandler::listenTo<ArenaRematchRankNetMsg>(this);
 }
 
+ArenaRematchRank::~ArenaRematchRank() = default;
+
 bool ArenaRematchRank::init() {
     request(new ArenaRematchRankNetMsg);
     return true;
@@ -36,7 +39,7 @@ void ArenaRematchRank::onReceived(NormalNetMsg* message) {
     }
 }
 
-void ArenaRematchRank::createUI(const ArenaRematchRankNetMsg& ranks) {
+void ArenaRematchRank::createUI(ArenaRematchRankNetMsg& ranks) {
     if (!getSurface() && !loadLayout(kLayout)) {
         return;
     }
@@ -45,43 +48,42 @@ void ArenaRematchRank::createUI(const ArenaRematchRankNetMsg& ranks) {
     if (!list || !pattern) {
         return;
     }
-    list->removeAllComponent(true);
-    list->setDelegate(this);
-    pattern->setVisible(false);
-    const auto& records = ranks.records;
-    float y = 0;
-    for (size_t row = 0; row < records.size(); ++row) {
-        const _FinalRankList& record = records[records.size() - 1 - row];
-        vl_uiedit::UEComponent* copy = copyTemplate(kRow, static_cast<int>(row));
-        if (!copy) {
-            break;
-        }
-        copy->setPosition(pattern->getPositionX(), y);
-        copy->setVisible(true);
-        y += pattern->getContentSize().height;
-        const ui::Descendants cells(copy);
-        cells.setText("js", kSeason.format(record.number));
-        cells.setText("sj", kFigures.format(record.value1, record.value2, record.value3));
-        for (int slot = 1; slot <= kPlacedSlots; ++slot) {
-            cells.setShown("d" + std::to_string(slot), false);
-        }
-        for (size_t place = 0; place < record.placed.size(); ++place) {
-            vl_uiedit::UEComponent* holder = cells.getUEFileNode("d" + std::to_string(place + 1));
-            if (!holder) {
-                continue;
-            }
-            holder->setVisible(true);
-            const ui::Descendants placed(holder);
-            placed.setText("1", (kFirstPlace + static_cast<int>(place)).text());
-            placed.setText("2", record.placed[place].name);
-            placed.setText("4", ArenaData::getPro(static_cast<uint8_t>(record.placed[place].profession)));
-        }
-        list->addComponent(copy);
+    ranks_ = &ranks;
+    if (!rows_) {
+        list->removeAllComponent(true);
+        rows_ = arena::listRows(*this, list, *pattern, kRow, 0,
+                                [this](const ui::NamedComponents& cells, int row) { fillRow(cells, row); });
+        rows_->setMoved([this](vl::UIScrollView* view) { updateArrowState(view); });
     }
-    list->resetBounds();
     list->lookAt(0, 0, false);
-    if (records.empty()) {
+    rows_->setCount(static_cast<int>(ranks.records.size()));
+    if (ranks.records.empty()) {
         setShown("kong", true);
+    }
+}
+
+void ArenaRematchRank::fillRow(const ui::NamedComponents& cells, int row) const {
+    const auto& records = ranks_->records;
+    if (row >= std::ssize(records)) {
+        return;
+    }
+    // The latest season comes last.
+    const _FinalRankList& record = records[records.size() - 1 - static_cast<size_t>(row)];
+    cells.setText("js", kSeason.format(record.number));
+    cells.setText("sj", kFigures.format(record.value1, record.value2, record.value3));
+    for (int slot = 1; slot <= kPlacedSlots; ++slot) {
+        cells.setShown("d" + std::to_string(slot), false);
+    }
+    for (size_t place = 0; place < record.placed.size(); ++place) {
+        vl_uiedit::UEComponent* holder = cells.getUEFileNode("d" + std::to_string(place + 1));
+        if (!holder) {
+            continue;
+        }
+        holder->setVisible(true);
+        const ui::Descendants placed(holder);
+        placed.setText("1", (kFirstPlace + static_cast<int>(place)).text());
+        placed.setText("2", record.placed[place].name);
+        placed.setText("4", ArenaData::getPro(static_cast<uint8_t>(record.placed[place].profession)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/arena/ArenaKit.h"
 #include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -98,22 +99,17 @@ void ArenaRematchSupport::UpdateUI() {
     if (!list || !pattern) {
         return;
     }
-    list->removeAllComponent(true);
-    list->setEnableElasticity(reply.getLines().size() > kLinesWithoutElasticity);
-    pattern->setVisible(false);
-    const float height = pattern->getContentSize().height;
-    for (size_t index = 0; index < reply.getLines().size(); ++index) {
-        vl_uiedit::UEComponent* copy = copyTemplate(kRow, static_cast<int>(index));
-        if (!copy) {
-            break;
-        }
-        copy->setPosition(pattern->getPositionX(), height * static_cast<float>(index));
-        copy->setVisible(true);
-        ui::Descendants(copy).setText("nr", reply.getLines()[index]);
-        list->addComponent(copy);
+    if (!rows_) {
+        list->removeAllComponent(true);
+        rows_ = arena::listRows(*this, list, *pattern, kRow, 0, [this](const ui::NamedComponents& row, int index) {
+            if (index < std::ssize(reply_->getLines())) {
+                row.setText("nr", reply_->getLines()[index]);
+            }
+        });
     }
-    list->resetBounds();
+    list->setEnableElasticity(reply.getLines().size() > kLinesWithoutElasticity);
     list->lookAt(0, 0, false);
+    rows_->setCount(static_cast<int>(reply.getLines().size()));
 }
 
 void ArenaRematchSupport::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {

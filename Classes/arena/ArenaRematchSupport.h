@@ -5,6 +5,10 @@
 #include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/gameui/windows/MenuController.h"
 
+namespace ui {
+class RecycledRows;
+}
+
 namespace velora {
 
 /// A finalist's support: the finalist, the flowers and eggs given, and the two ways of giving more.
@@ -28,6 +32,8 @@ public:
 
 private:
     engine::Ref<engine::Node> rowTemplate_;
+    /// The lines of support.
+    std::unique_ptr<ui::RecycledRows> rows_;
     void support(uint8_t kind);
     void UpdateUI();
 

@@ -5,6 +5,7 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -123,31 +124,25 @@ void ArenaRematchUI::UpdatePlayerList() {
     if (!list || !pattern) {
         return;
     }
-    list->removeAllComponent(true);
-    pattern->setVisible(false);
-    rowHeight_ = static_cast<int>(pattern->getContentSize().height);
-    float y = 0;
-    const std::vector<_RematchList>& rows = rematchMsg_->rows;
-    for (size_t index = 1; index < rows.size(); ++index) {
-        vl_uiedit::UEComponent* copy = copyTemplate(kRow, static_cast<int>(index));
-        if (!copy) {
-            break;
-        }
-        copy->setPosition(pattern->getPositionX(), y);
-        copy->setVisible(true);
-        y += pattern->getContentSize().height;
-        const _RematchList& entry = rows[index];
-        const ui::Descendants row(copy);
-        row.setText("wz1", entry.rank);
-        arena::showTier(row, entry.tierId);
-        row.setText("wz3", entry.name);
-        row.setText("wz4", kLevel.format(entry.level));
-        row.setText("wz5", ArenaData::getPro(entry.profession));
-        row.setText("wz6", kScore.format(entry.score));
-        list->addComponent(copy);
+    if (!rows_) {
+        list->removeAllComponent(true);
+        rows_ = arena::listRows(*this, list, *pattern, kRow, 0, [this](const ui::NamedComponents& row, int index) {
+            const std::vector<_RematchList>& entries = rematchMsg_->rows;
+            if (index + 1 >= std::ssize(entries)) {
+                return;
+            }
+            const _RematchList& entry = entries[index + 1];
+            row.setText("wz1", entry.rank);
+            arena::showTier(row, entry.tierId);
+            row.setText("wz3", entry.name);
+            row.setText("wz4", kLevel.format(entry.level));
+            row.setText("wz5", ArenaData::getPro(entry.profession));
+            row.setText("wz6", kScore.format(entry.score));
+        });
     }
-    list->resetBounds();
+    rowHeight_ = static_cast<int>(pattern->getContentSize().height);
     list->lookAt(0, 0, false);
+    rows_->setCount(static_cast<int>(std::max<std::ptrdiff_t>(std::ssize(rematchMsg_->rows) - 1, 0)));
 }
 
 void ArenaRematchUI::updateTime(float) {

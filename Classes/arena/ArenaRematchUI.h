@@ -4,6 +4,10 @@
 #include "Classes/arena/ArenaKit.h"
 #include "Classes/arena/records/ArenaMessages.h"
 
+namespace ui {
+class RecycledRows;
+}
+
 namespace velora {
 
 /// The rematch, the tournament's qualifying stage: its notice and state, the player's rank, the qualifiers, a line of
@@ -27,6 +31,8 @@ public:
 
 private:
     engine::Ref<engine::Node> rowTemplate_;
+    /// The qualifiers after the first record, which is never drawn.
+    std::unique_ptr<ui::RecycledRows> rows_;
     void onOverview(ArenaRematchUINetMsg& reply);
     void onQueued(PVPRemateRequestToQueueUp& reply) {
         showWaiting(reply.getAverageWaitTime(), reply.getRemainTime(), kWaitingIcon);

@@ -6,7 +6,9 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/player/records/UserData.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UELabel.h"
 
 namespace velora {
 namespace {
@@ -18,7 +20,6 @@ constexpr const char* kRow = "1";
 constexpr const char* kQueueButton = "fh1";
 constexpr const char* kBody = "totalcontainers";
 constexpr int kPlaceholderTag = 998;
-constexpr int kFirstRowTag = 100;
 constexpr float kListTop = 5;
 constexpr int kPlaceholderBorder = 8;
 
@@ -79,6 +80,7 @@ void ArenaUI::onReceived(NormalNetMsg* message) {
 }
 
 void ArenaUI::onOverview(ArenaNetMessage& overview) {
+    overview_ = &overview;
     setArenaData(overview.getArenaData());
     init();
     arenaData_ = nullptr;
@@ -147,34 +149,40 @@ void ArenaUI::drawSelfInfo() {
 
 void ArenaUI::createList() {
     vl::UIScrollView* list = arena::scrollView(*this, kList);
-    const engine::Node* pattern = getUENode(kRow);
+    engine::Node* pattern = getUENode(kRow);
     if (arenaData_->getRankList().empty() || !list || !pattern) {
         return;
     }
-    const float height = pattern->getContentSize().height;
-    int index = 0;
-    for (const auto& entry : arenaData_->getRankList()) {
-        vl_uiedit::UEComponent* row = copyTemplate(kRow, kFirstRowTag + index);
-        if (!row) {
+    rowColors_.clear();
+    for (const char* label : kRowLabels) {
+        const auto* found = ui::Descendants(pattern).find<vl_uiedit::UELabel>(label);
+        const engine::Label* text = found ? found->getLabel() : nullptr;
+        rowColors_.push_back(text ? vl::Color::fromARGB(0xFF000000 | text->getColor().toRGB()) : vl::COLOR_WHITE);
+    }
+    // Each reply lays the window out anew, with a new list, which may hold the template.
+    const engine::Ref<engine::Node> kept(pattern);
+    for (const auto& component : list->getComponents()) {
+        if (component.get() == pattern) {
+            list->removeComponent(pattern, false);
             break;
         }
-        row->setPosition(pattern->getPositionX(), height * static_cast<float>(index) + kListTop);
-        row->setVisible(true);
-        createListItem(ui::Descendants(row), *entry);
-        list->addComponent(row);
-        ++index;
     }
+    rows_ = arena::listRows(*this, list, *pattern, kRow, kListTop, [this](const ui::NamedComponents& row, int index) {
+        const auto& ranks = overview_->getArenaData()->getRankList();
+        if (index < std::ssize(ranks)) {
+            createListItem(row, *ranks[index]);
+        }
+    });
+    rows_->setCount(static_cast<int>(arenaData_->getRankList().size()));
     setShown(kList, true);
-    setShown(kRow, false);
 }
 
-void ArenaUI::createListItem(const ui::NamedComponents& row, const _RankList& entry) {
+void ArenaUI::createListItem(const ui::NamedComponents& row, const _RankList& entry) const {
     row.setText("wz1", kRank.format(entry.rank));
     fillPerson(row, entry, {"wz3", "wz4", "wz5", "wz6", "wz8"});
-    if (entry.isSelf == 1) {
-        for (const char* label : kRowLabels) {
-            row.setTextColor(label, vl::COLOR_YELLOW);
-        }
+    // A row shown before for the player may be filled for another.
+    for (size_t label = 0; label < std::size(kRowLabels) && label < rowColors_.size(); ++label) {
+        row.setTextColor(kRowLabels[label], entry.isSelf == 1 ? vl::COLOR_YELLOW : rowColors_[label]);
     }
     arena::showGrade(row, "wz2", entry.rankPicId);
 }

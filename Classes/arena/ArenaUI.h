@@ -3,6 +3,10 @@
 #include "Classes/arena/ArenaKit.h"
 #include "Classes/arena/records/ArenaMessages.h"
 
+namespace ui {
+class RecycledRows;
+}
+
 namespace velora {
 
 /// The arena's first stage: the first-placed player, the player's standing and the rows around it, the rules, and
@@ -30,10 +34,15 @@ private:
     void drawTopOneInfo();
     void drawSelfInfo();
     void createList();
-    static void createListItem(const ui::NamedComponents& row, const _RankList& entry);
+    void createListItem(const ui::NamedComponents& row, const _RankList& entry) const;
 
     /// Belongs to the reply, and is read only while it is handled.
     ArenaData* arenaData_ = nullptr;
+    /// The last reply, whose ranks the list shows.
+    engine::Ref<ArenaNetMessage> overview_;
+    std::unique_ptr<ui::RecycledRows> rows_;
+    /// The colours of the row template's labels, for rows that are not the player's.
+    std::vector<vl::Color> rowColors_;
 };
 
 /// The arena's rules.

@@ -20,7 +20,8 @@ namespace ui {
 /// that something points at, as a guide does, keeps showing what it was pointed at for. Which entry a row shows is its
 /// index, unless the window names its entries.
 ///
-/// It follows the view's movements as the view's delegate, so the view must have no other.
+/// It follows the view's movements as the view's delegate, so the view must have no other; a window that also follows
+/// them, to show its arrows say, hears of each through `setMoved`.
 class RecycledRows : public vl::UIScrollViewDelegate, public engine::Watchable {
 public:
     /// Gives a new row, tagged with `tag` and not yet in a view, or null when none can be made.
@@ -50,7 +51,16 @@ public:
     /// The height of one row, known once the first is made.
     float getRowHeight() const { return rowHeight_; }
 
-    void scrollViewMoving(vl::UIScrollView*) override { place(); }
+    /// Called after the rows are placed whenever the view starts, goes on or stops moving.
+    using Moved = std::function<void(vl::UIScrollView* view)>;
+    void setMoved(Moved moved) { moved_ = std::move(moved); }
+
+    void scrollViewMoveStart(vl::UIScrollView* view) override { tellMoved(view); }
+    void scrollViewMoving(vl::UIScrollView* view) override {
+        place();
+        tellMoved(view);
+    }
+    void scrollViewMoveComplete(vl::UIScrollView* view) override { tellMoved(view); }
 
 private:
     struct Shown {
@@ -71,12 +81,18 @@ private:
     engine::Ref<engine::Node> takeRow(int index, const std::set<int64_t>& asked);
     void fill(engine::Node& row, int index);
     void setBounds();
+    void tellMoved(vl::UIScrollView* view) const {
+        if (moved_) {
+            moved_(view);
+        }
+    }
 
     engine::Weak<vl::UIScrollView> view_;
     engine::Point firstPlace_;
     Make make_;
     Fill fill_;
     Identify identify_;
+    Moved moved_;
     int count_ = 0;
     int made_ = 0;
     bool placing_ = false;

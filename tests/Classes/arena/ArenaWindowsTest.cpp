@@ -13,9 +13,11 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
 #include "velorasoft/graphics/values/Color.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UELabel.h"
 
 namespace velora {
 namespace {
@@ -26,7 +28,7 @@ Wire rankRow(uint32_t rank, const char* name, uint8_t isSelf) {
     return Wire().u32(rank).u32(200).str("").str(name).u8(0).u16(30).u8(1).u32(900).u8(isSelf);
 }
 
-class ArenaWindowsTest : public rig::GameTest {
+class ArenaWindowsTest : public rig::RowListTest {
 protected:
     ArenaUI* openArena(const Wire& body) {
         ArenaUI* arena = open(ArenaUI::create());
@@ -44,9 +46,9 @@ protected:
         settle();
     }
 
-    static Wire ranked(uint8_t rows, uint8_t open = 1) {
-        Wire body = Wire().add(rankRow(1, "", 0)).u8(1).u8(rows);
-        for (uint8_t row = 0; row < rows; ++row) {
+    static Wire ranked(int rows, uint8_t open = 1) {
+        Wire body = Wire().add(rankRow(1, "", 0)).u8(1).u8(static_cast<uint8_t>(rows));
+        for (int row = 0; row < rows; ++row) {
             body.add(rankRow(row + 2, "Ann", row == 1));
         }
         return body.u32(201).str("Platinum").u32(200).str("Gold").str("120 more").str("Sunday").u8(open);
@@ -71,16 +73,37 @@ TEST(ArenaClock, MinutesWrapAfterTwoHours) {
 TEST_F(ArenaWindowsTest, RanksStackFromTheTopAndAnEmptyFirstPlaceShowsOnePlaceholder) {
     ArenaUI* arena = openArena(ranked(3));
     const vl::UIScrollView* list = arena::scrollView(*arena, "hdk");
-    const float height = arena->getUENode("1")->getContentSize().height;
+    ASSERT_TRUE(list->getComponentByTag(0));
+    const float height = list->getComponentByTag(0)->getContentSize().height;
     for (int row = 0; row < 3; ++row) {
-        ASSERT_TRUE(list->getComponentByTag(100 + row));
-        EXPECT_EQ(list->getComponentByTag(100 + row)->getPositionY(), height * static_cast<float>(row) + 5);
+        ASSERT_TRUE(list->getComponentByTag(row));
+        EXPECT_EQ(list->getComponentByTag(row)->getPositionY(), height * static_cast<float>(row) + 5);
     }
     EXPECT_FALSE(sees("zqk"));
     engine::Node* body = arena->getUECanvas("totalcontainers");
     ASSERT_TRUE(body->getChildByTag(998));
     arena->setArenaData(nullptr);
     EXPECT_FALSE(arena->init());
+}
+
+// The player's own row alone is yellow, also once its row is reused for another.
+TEST_F(ArenaWindowsTest, AFullListOfStandingsBuildsAScreenOfRowsAndOnlyTheOwnRowIsYellow) {
+    ArenaUI* arena = openArena(ranked(255));
+    const rig::Pane list = pane(arena::scrollView(*arena, "hdk"));
+    expectAScreenOfRows(list);
+    const auto colorOf = [](const ui::Descendants& row) {
+        const auto* label = row.find<vl_uiedit::UELabel>("wz3");
+        return label && label->getLabel() ? label->getLabel()->getColor().toRGB() : 0u;
+    };
+    const uint32_t yellow = vl::COLOR_YELLOW.toARGB() & 0xFFFFFF;
+    EXPECT_EQ(colorOf(ui::Descendants(list.view->getComponentByTag(1))), yellow);
+    EXPECT_NE(colorOf(ui::Descendants(list.view->getComponentByTag(0))), yellow);
+    EXPECT_EQ(scrollTo(list, 254).getText("wz1"), arena::text(1).format(256));
+    for (int entry = 254 - list.atTop + 2; entry <= 254; ++entry) {
+        EXPECT_NE(colorOf(ui::Descendants(list.view->getComponentByTag(entry))), yellow) << entry;
+    }
+    EXPECT_EQ(colorOf(scrollTo(list, 1)), yellow);
+    EXPECT_NE(colorOf(ui::Descendants(list.view->getComponentByTag(2))), yellow);
 }
 
 TEST_F(ArenaWindowsTest, OutsideTheStandingsTheFightsLeftAndTheOwnRowShow) {

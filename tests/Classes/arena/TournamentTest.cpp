@@ -9,6 +9,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/player/records/UserData.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -16,6 +17,9 @@
 namespace velora {
 namespace {
 
+using rig::FullFrame;
+using rig::fullFrame;
+using rig::Pane;
 using rig::Wire;
 
 Wire playerRow(uint32_t roleId, uint32_t rank, uint8_t isSelf) {
@@ -66,8 +70,39 @@ Wire finals(uint8_t stage, uint8_t phase, uint32_t seconds, std::initializer_lis
     return body;
 }
 
-class TournamentTest : public rig::GameTest {
+/// A qualifier's or finalist's name, after its rank.
+std::string nameOf(int rank) {
+    return "S1.P" + std::to_string(rank);
+}
+
+/// The support shown for the finalist "S1.P2", before its state and lines.
+Wire supportOfP2() {
+    return Wire().u32(2).u8(1).u8(0).str("S1.P2").u32(1).str("S1").u32(5).u32(6).u32(0).u32(0);
+}
+
+class TournamentTest : public rig::RowListTest {
 protected:
+    /// A full frame of finalists after the champion, the player's own at `own`.
+    ArenaFinals* openFullFinals(int& count, int own) {
+        ArenaFinals* window = open(ArenaFinals::create());
+        server.expect(0x5C3E);
+        const auto finalist = [own](int index) {
+            return Wire()
+                .add(playerRow(static_cast<uint32_t>(100 + index), static_cast<uint32_t>(index), index == own + 1))
+                .u8(0)
+                .u32(3)
+                .u32(4)
+                .u8(0)
+                .u8(0);
+        };
+        const Wire head = Wire().str("Notice").u32(60).u32(8).u8(0).u8(0).str("Second");
+        const FullFrame rows = fullFrame(head.size() + 4, finalist);
+        count = rows.count - 1;
+        server.reply(0x5C3F, Wire(head).u32(rows.count).add(rows.entries));
+        settle();
+        return window;
+    }
+
     ArenaRematchUI* openRematch(const Wire& body) {
         ArenaRematchUI* window = open(ArenaRematchUI::create());
         server.expect(0x5C3C);
@@ -194,7 +229,7 @@ TEST_F(TournamentTest, ARefreshOfTheFinalsRedrawsTheirList) {
     server.reply(0x5C3F, finals(0, 0, 60, {finalist(1, 0, {}), finalist(5, 0, {})}));
     settle();
     EXPECT_EQ(list->getComponentCount(), 1);
-    EXPECT_EQ(ui::Descendants(list->getComponentByTag(1001)).getText("2"), "S1.P5");
+    EXPECT_EQ(ui::Descendants(list->getComponentByTag(0)).getText("2"), "S1.P5");
 }
 
 TEST_F(TournamentTest, TheRematchQueueLeavesWithCodeOne) {
@@ -280,10 +315,10 @@ TEST_F(TournamentTest, APickMovesButCannotBeUndone) {
     tap("btn[0]");
     EXPECT_EQ(window->getSelectedEntry()->roleId, 2u);
     tap("btn[0]");
-    EXPECT_TRUE(ui::Descendants(arena::scrollView(*window, "hdk")->getComponentByTag(1001)).isChecked("btn"));
+    EXPECT_TRUE(ui::Descendants(arena::scrollView(*window, "hdk")->getComponentByTag(0)).isChecked("btn"));
     tap("btn[1]");
     EXPECT_EQ(window->getSelectedEntry()->roleId, 3u);
-    EXPECT_FALSE(ui::Descendants(arena::scrollView(*window, "hdk")->getComponentByTag(1001)).isChecked("btn"));
+    EXPECT_FALSE(ui::Descendants(arena::scrollView(*window, "hdk")->getComponentByTag(0)).isChecked("btn"));
 }
 
 TEST_F(TournamentTest, AStageGroupsItsMatchesAndFindsThePlayersOwn) {
@@ -366,7 +401,7 @@ TEST_F(TournamentTest, TheFirstSupportIsConfirmedAndRefreshesTheFinals) {
     entry->roleId = 2;
     open(ArenaRematchSupport::create(entry));
     server.expect(0x5C4C, Wire().u8(0).u32(2));
-    const Wire support = Wire().u32(2).u8(1).u8(0).str("S1.P2").u32(1).str("S1").u32(5).u32(6).u32(0).u32(0);
+    const Wire support = supportOfP2();
     server.reply(0x5C4D, Wire(support).u8(2).u8(0));
     settle();
     EXPECT_EQ(text("ArenaRematchSupport/id"), "P2");
@@ -388,7 +423,7 @@ TEST_F(TournamentTest, EachSupportReplyRedrawsItsLinesAndOnlyALongListIsElastic)
     entry->roleId = 2;
     ArenaRematchSupport* window = open(ArenaRematchSupport::create(entry));
     server.expect(0x5C4C, Wire().u8(0).u32(2));
-    const Wire support = Wire().u32(2).u8(1).u8(0).str("S1.P2").u32(1).str("S1").u32(5).u32(6).u32(0).u32(0);
+    const Wire support = supportOfP2();
     const auto reply = [&](std::initializer_list<const char*> lines) {
         Wire body = Wire(support).u8(1).u8(lines.size());
         for (const char* line : lines) {
@@ -411,6 +446,102 @@ TEST_F(TournamentTest, EachSupportReplyRedrawsItsLinesAndOnlyALongListIsElastic)
     EXPECT_FALSE(list->isEnableElasticity());
     EXPECT_EQ(ui::Descendants(list->getComponentByTag(0)).getText("nr"), "g");
     EXPECT_GT(list->getComponentByTag(1)->getPositionY(), list->getComponentByTag(0)->getPositionY());
+}
+
+TEST_F(TournamentTest, AFullFrameOfQualifiersBuildsAScreenOfRowsAndFindingOneselfShowsTheOwnRow) {
+    ArenaRematchUI* window = open(ArenaRematchUI::create());
+    server.expect(0x5C3C);
+    constexpr int kOwn = 1200;
+    const auto qualifier = [](int index) {
+        return Wire()
+            .add(playerRow(static_cast<uint32_t>(100 + index), static_cast<uint32_t>(index), index == kOwn))
+            .u32(50);
+    };
+    const Wire head = Wire().str("Notice").u32(600).u8(1);
+    const FullFrame rows = fullFrame(head.size() + 4, qualifier);
+    ASSERT_GT(rows.count, kOwn + 100);
+    server.reply(0x5C3D, Wire(head).u32(rows.count).add(rows.entries));
+    settle();
+    const Pane list = pane(arena::scrollView(*window, "hdk"));
+    expectAScreenOfRows(list);
+    // The first record is never drawn: the list's first row is the second.
+    EXPECT_EQ(ui::Descendants(list.view->getComponentByTag(0)).getText("wz3"), nameOf(1));
+    const int last = rows.count - 2;
+    EXPECT_EQ(scrollTo(list, last).getText("wz3"), nameOf(last + 1));
+    EXPECT_EQ(scrollTo(list, 700).getText("wz3"), nameOf(701));
+
+    tap("cck");
+    settle();
+    EXPECT_LE(list.view->getComponentCount(), list.atTop + 1);
+    ASSERT_TRUE(list.view->getComponentByTag(kOwn - 1));
+    EXPECT_EQ(ui::Descendants(list.view->getComponentByTag(kOwn - 1)).getText("wz3"), nameOf(kOwn));
+}
+
+TEST_F(TournamentTest, AFullFrameOfFinalistsBuildsAScreenOfRowsAndAPickFarDownFollowsItsFinalist) {
+    int count = 0;
+    ArenaFinals* window = openFullFinals(count, 40);
+    ASSERT_GT(count, 1000);
+    const Pane list = pane(arena::scrollView(*window, "hdk"));
+    expectAScreenOfRows(list);
+    const auto ownMark = [](const ui::Descendants& row) {
+        return row.getUENode("ziji") && row.getUENode("ziji")->isVisible();
+    };
+    EXPECT_TRUE(ownMark(scrollTo(list, 40)));
+    EXPECT_FALSE(ownMark(scrollTo(list, count - 1)));
+    EXPECT_EQ(scrollTo(list, count - 1).getText("2"), nameOf(count));
+
+    scrollTo(list, 900);
+    tapIn(list, 900, "btn");
+    ASSERT_TRUE(window->getSelectedEntry());
+    EXPECT_EQ(window->getSelectedEntry()->roleId, 100u + 901);
+    EXPECT_TRUE(ui::Descendants(list.view->getComponentByTag(900)).isChecked("btn"));
+    // The rows reused at the top show no pick; the picked one keeps its pick when it comes back.
+    EXPECT_FALSE(scrollTo(list, 0).isChecked("btn"));
+    EXPECT_TRUE(scrollTo(list, 900).isChecked("btn"));
+    EXPECT_FALSE(ui::Descendants(list.view->getComponentByTag(901)).isChecked("btn"));
+
+    // Another pick far away moves it there.
+    scrollTo(list, count - 1);
+    tapIn(list, count - 1, "btn");
+    EXPECT_EQ(window->getSelectedEntry()->roleId, 100u + static_cast<uint32_t>(count));
+    EXPECT_FALSE(scrollTo(list, 900).isChecked("btn"));
+}
+
+TEST_F(TournamentTest, FullListsOfSeasonsAndOfSupportBuildAScreenOfRows) {
+    // The past seasons, the first at the top; the arrows follow the list.
+    ArenaRematchRank* seasons = open(ArenaRematchRank::create());
+    server.expect(0x5C4A);
+    Wire records = Wire().u8(255);
+    for (int season = 0; season < 255; ++season) {
+        records.u32(1).u32(2).u32(3).u8(1).u8(0).str("Ann").u8(1);
+    }
+    server.reply(0x5C4B, records);
+    settle();
+    const Pane past = pane(arena::scrollView(*seasons, "nrk"));
+    expectAScreenOfRows(past);
+    EXPECT_EQ(scrollTo(past, 254).getText("js"), "Season 255");
+    EXPECT_EQ(scrollTo(past, 100).getText("js"), "Season 101");
+    past.view->lookAt(0, past.rowHeight * 255, false);
+    settle();
+    EXPECT_FALSE(seasons->getUENode("jt2") && seasons->getUENode("jt2")->isVisible());
+    EXPECT_TRUE(seasons->getUENode("jt1") && seasons->getUENode("jt1")->isVisible());
+    tap("ArenaRematchRank/close");
+    settle();
+
+    // The lines of support for a finalist.
+    auto entry = std::make_shared<_FinalList>();
+    entry->roleId = 2;
+    ArenaRematchSupport* support = open(ArenaRematchSupport::create(entry));
+    server.expect(0x5C4C, Wire().u8(0).u32(2));
+    Wire body = supportOfP2().u8(1).u8(255);
+    for (int line = 0; line < 255; ++line) {
+        body.str("line " + std::to_string(line));
+    }
+    server.reply(0x5C4D, body);
+    settle();
+    const Pane lines = pane(arena::scrollView(*support, "hdk"));
+    expectAScreenOfRows(lines);
+    EXPECT_EQ(scrollTo(lines, 254).getText("nr"), "line 254");
 }
 
 }  // namespace

@@ -10,9 +10,8 @@
 #include "Classes/login/account/AccountData.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/friends/FunctionMenu.h"
-#include "desktop/probe/Probe.h"
 #include "tests/support/game/GameTest.h"
-#include "tests/support/game/HostileFrames.h"
+#include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
@@ -29,22 +28,9 @@ std::string name(char letter, int index) {
     return text;
 }
 
-/// As many entries as fit in the largest frame beside `besides` bytes of other fields.
-struct FullFrame {
-    Wire entries;
-    int count = 0;
-};
-
-template <class Entry>
-FullFrame fullFrame(size_t besides, Entry entry) {
-    FullFrame frame;
-    for (Wire next = entry(0); besides + frame.entries.size() + next.size() <= rig::kLargestBody;
-         next = entry(frame.count)) {
-        frame.entries.add(next);
-        ++frame.count;
-    }
-    return frame;
-}
+using rig::FullFrame;
+using rig::fullFrame;
+using rig::Pane;
 
 Wire member(int index) {
     const auto id = static_cast<uint32_t>(1000 + index);
@@ -65,43 +51,10 @@ Wire diplomacyTerms() {
     return terms.u16(0).u16(50).u16(0).u16(30);
 }
 
-/// A scroll pane's view, the height of its rows and how many rows it held at the top of the list.
-struct Pane {
-    vl::UIScrollView* view = nullptr;
-    float rowHeight = 0;
-    int atTop = 0;
-};
-
-class GuildListsTest : public rig::GameTest {
+class GuildListsTest : public rig::RowListTest {
 protected:
     Pane pane(const std::string& target) {
-        vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>(target)->getUIScrollView();
-        const engine::Node* first = view->getComponentByTag(0);
-        return {view, first ? first->getContentSize().height : 0, view->getComponentCount()};
-    }
-
-    /// Brings the entry to the top of the view and gives its row, checking that no more rows were built for it.
-    ui::Descendants scrollTo(const Pane& list, int entry) {
-        list.view->lookAt(0, static_cast<float>(entry) * list.rowHeight, false);
-        settle();
-        EXPECT_LE(list.view->getComponentCount(), list.atTop + 1) << entry;
-        return ui::Descendants(list.view->getComponentByTag(entry));
-    }
-
-    /// Taps a component of an entry's row, which must be in view.
-    void tapIn(const Pane& list, int entry, const std::string& component) {
-        const vl_uiedit::UEComponent* target =
-            ui::Descendants(list.view->getComponentByTag(entry)).getUENode(component);
-        ASSERT_NE(target, nullptr) << entry;
-        tapAt(desktop::probe::centreOf(target));
-        settle();
-    }
-
-    /// A frame of thousands built a screen of rows.
-    static void expectAScreenOfRows(const Pane& list) {
-        EXPECT_GT(list.rowHeight, 0);
-        EXPECT_GT(list.atTop, 1);
-        EXPECT_LT(list.atTop, 30);
+        return RowListTest::pane(node<vl_uiedit::UEScrollPan>(target)->getUIScrollView());
     }
 
     /// Taps the entry's name where it was scrolled to, and gives the name of the action menu that opened.
