@@ -116,7 +116,7 @@ void LegionDefendersResultUI::buildContent() {
     setText("xp3", Money{result.getContribution()});
     setText("xp4", result.getRewardContri() == 0
                        ? ""
-                       : kRankReward.format(hud::record().getLegionRankName(), result.getRewardContri()));
+                       : kRankReward.format(hud::record().getLegionRankName(), Money{result.getRewardContri()}));
     stage_ = kRevealing;
     revealTargets();
 }

@@ -466,7 +466,7 @@ void LegionStronghold::addOneManageTaskToScroll(int index, bool own) {
         showHolder(row, other.holderName, other.holderEmblem);
     }
     row.setText("tx1", stronghold.name);
-    row.setText("tx2", kFirstInfo.format(stronghold.infoValue1));
+    row.setText("tx2", kFirstInfo.format(Money{stronghold.infoValue1}));
     row.setText("tx3", stronghold.name);
     row.setText("tx4", kSecondInfo.format(stronghold.infoValue2));
     row.setText("tx5", kThirdInfo.text());

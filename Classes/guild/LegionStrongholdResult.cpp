@@ -85,7 +85,7 @@ void LegionStrongholdResultBase::build() {
 }
 
 void LegionStrongholdResultBase::showReward(uint32_t reward) {
-    setText("xp5", reward == 0 ? "" : kRankReward.format(hud::record().getLegionRankName(), reward));
+    setText("xp5", reward == 0 ? "" : kRankReward.format(hud::record().getLegionRankName(), Money{reward}));
 }
 
 void LegionStrongholdResultBase::refreshRank(const LegionStrongholdResultRankData& rank) {

@@ -98,7 +98,7 @@ void SlicedDownloadUI::refreshContent(const SlicedDownloadUINetMsg& reply) {
     setShown(kClaimHint, hasClaim);
     setShown(kClaimButton, hasClaim);
     const bool listed = claimIndex_ >= 0 && claimIndex_ < count;
-    setText(kClaimSummary, listed ? kSummaryText.format(details[claimIndex_].rewardValue) : "");
+    setText(kClaimSummary, listed ? kSummaryText.format(Money{details[claimIndex_].rewardValue}) : "");
 }
 
 void SlicedDownloadUI::addCard(const SlicedDownloadDetail& detail, int index, engine::Point position) {
@@ -119,7 +119,7 @@ void SlicedDownloadUI::addCard(const SlicedDownloadDetail& detail, int index, en
     card.setShown(kNotClaimableMark, !detail.claimable);
     card.setText(kCardNumber, detail.entryNumber);
     for (const char* name : {"tx2", "tx4"}) {
-        card.setText(name, kRewardText.format(detail.rewardValue));
+        card.setText(name, kRewardText.format(Money{detail.rewardValue}));
     }
     for (const auto& [name, shown] : {std::pair("tx2", true), {"tx3", true}, {"tx4", false}, {"tx5", false}}) {
         card.setShown(name, shown);

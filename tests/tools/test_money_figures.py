@@ -30,6 +30,7 @@ void LanternUI::updateMoney(int32_t money) {
     setText("t1", vl::stringFormat("<f size = {0%d}>{1%d}</f>", kPriceFontSize, oil));
     // setText("sz", money); in a comment shows nothing
     setText("lv", vl::stringFormat("{0%d}", level));
+    confirm(kRankReward.format(rank, result.getRewardContri()), "ok");  // 5: a contribution, shortened
 }
 
 }  // namespace velora
@@ -39,7 +40,9 @@ void LanternUI::updateMoney(int32_t money) {
 class MoneyFiguresTest(unittest.TestCase):
     def test_a_figure_of_money_is_found_where_it_does_not_go_through_the_door(self):
         found = [(line, call) for line, call, _, _ in money_figures.places(_WINDOW)]
-        self.assertEqual(found, [(5, "setText"), (7, "row.setText"), (12, "std::to_string"), (13, "format")])
+        self.assertEqual(
+            found, [(5, "setText"), (7, "row.setText"), (12, "std::to_string"), (13, "format"), (18, "format")]
+        )
 
     def test_a_place_that_is_named_with_its_reason_passes_and_any_other_fails(self):
         with tempfile.TemporaryDirectory() as root:

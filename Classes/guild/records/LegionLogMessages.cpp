@@ -41,7 +41,7 @@ std::string describe(uint8_t type, NetPackage* package) {
             const std::string name = nameFrom(package);
             const int number = ordinal(package->popAnByte());
             const uint32_t value = package->popU32();
-            return text(206 - kind).format(number, name, value);
+            return text(206 - kind).format(number, name, Money{value});
         }
         case 6: {
             const int kind = package->popAnByte();

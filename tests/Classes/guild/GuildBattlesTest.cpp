@@ -198,13 +198,13 @@ TEST_F(GuildResultsTest, ARewardBeyondWhatAnIntHoldsIsWrittenAsGiven) {
     Wire fortress = Wire().u8(0).u8(0).str("Embers").str("Owls").u32(500).u32(40).u16(260).u8(1).u16(1);
     server.push(0x38B5, fortress.add(target("Gate 1", 3, 1)).u32(3'000'000'000));
     EXPECT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/xp4"); }));
-    EXPECT_EQ(text("LegionDefendersResultUI/xp4"), "As Leader you also earn 3000000000 contribution.");
+    EXPECT_EQ(text("LegionDefendersResultUI/xp4"), "As Leader you also earn 3,000,000,000 contribution.");
 
     server.push(
         0x3899,
         Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(0).add(rankList(1, 3)).u32(UINT32_MAX));
     EXPECT_TRUE(passUntil([] { return sees("LegionStrongholdResult/xp5"); }));
-    EXPECT_EQ(text("LegionStrongholdResult/xp5"), "As Leader you also earn 4294967295 contribution.");
+    EXPECT_EQ(text("LegionStrongholdResult/xp5"), "As Leader you also earn 4,294,967,295 contribution.");
 }
 
 TEST_F(GuildResultsTest, AStrongholdResultRunsItsStagesAndLeavesOnTheServersWord) {

@@ -98,12 +98,14 @@ TEST_F(GuildStrongholdTest, AFightCountdownRunsAndItsEndAsksForTheStateAgain) {
 
 TEST_F(GuildStrongholdTest, TheHeldListOffersGivingUpByRightAndReloadsItsLayoutBetweenPhases) {
     rig::player().setLegionRight(0x400);
-    Wire manage = Wire().u8(3).u32(2).u16(1).u32(31).u32(1).str("Old Mill").u16(2).u32(600).u32(80).u32(200);
+    Wire manage = Wire().u8(3).u32(2).u16(1).u32(31).u32(1).str("Old Mill").u16(2).u32(1600).u32(80).u32(200);
     manage.u16(1).u32(32).u32(2).str("Crag Keep").u16(3).u32(900).u32(120).u32(300).str("").u8(0).u8(0);
     LegionStronghold* window = openWith(manage);
     EXPECT_EQ(text("LegionStronghold/zl3"), "Strongholds held: 1 of 2");
     EXPECT_EQ(count("LegionStronghold/bt"), 1u);  // never on another's stronghold
     EXPECT_EQ(texts("LegionStronghold/fbmz"), (std::vector<std::string>{"Old Mill", "Crag Keep"}));
+    EXPECT_EQ(texts("LegionStronghold/tx2"),
+              (std::vector<std::string>{"Yields 1,600 gold a day", "Yields 900 gold a day"}));
     tap("LegionStronghold/bt");
     frames(2);
     tap("but1");

@@ -141,7 +141,7 @@ using SlicedDownloadUITest = rig::GameTest;
 Wire rewards(std::initializer_list<bool> claimable) {
     Wire body = Wire().u16(claimable.size());
     for (uint32_t number = 1; const bool can : claimable) {
-        body.u8(can).u32(70 + number).u32(0).u32(10 * number).u32(0).u32(100 * number);
+        body.u8(can).u32(70 + number).u32(0).u32(10 * number).u32(0).u32(1000 * number);
         ++number;
     }
     return body;
@@ -154,7 +154,8 @@ TEST_F(SlicedDownloadUITest, TheClaimableRewardIsClaimedAndAShorterReplyForgetsI
     saveScreenshot("update-rewards");
     EXPECT_THAT(texts("tx1"), testing::UnorderedElementsAre("10", "20", "30", "40"));
     EXPECT_EQ(count("lq"), 3u);
-    EXPECT_EQ(text("ljzx"), "400 diamonds are waiting for you.");
+    EXPECT_EQ(text("ljzx"), "4,000 diamonds are waiting for you.");
+    EXPECT_THAT(texts("tx2"), testing::Contains("1,000 diamonds"));
     tap("getbt1");
     server.expect(0x5333, Wire().u32(74));
     server.reply(0x5334);
