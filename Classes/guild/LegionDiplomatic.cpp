@@ -317,8 +317,13 @@ void LegionDiplomatic::ask(const std::string& question, const std::string& ok, c
     confirm(question, ok, cancel)->setOKActionData(std::make_shared<LegionDiplomaticListItemData>(guild));
 }
 
-void LegionDiplomatic::functionMenuCallBack(FunctionMenu*, int entry, int) {
+void LegionDiplomatic::functionMenuCallBack(FunctionMenu* menu, int entry, int) {
+    // The menu names its guild: a refresh since it opened may have put another in the chosen row.
     const LegionDiplomaticListItemData* guild = selectedGuild();
+    if (menu) {
+        const auto found = std::ranges::find(listData_, menu->getUnitId(), &LegionDiplomaticListItemData::id);
+        guild = found == listData_.end() ? nullptr : &*found;
+    }
     if (!guild) {
         return;
     }
