@@ -234,6 +234,13 @@ TEST_F(GuildDiplomacyTest, AMenuActsOnItsGuildThroughARefresh) {
     refresh({guild(9, "Owls", 0), guild(4, "Wolves", 0)});
     choose("Declare war");
     server.expect(0x3878, handle(6, 9, 0));
+
+    // The check's answer names its guild too.
+    refresh({guild(9, "Owls", 0), guild(4, "Wolves", 0), guild(1, "Ravens", 0)});
+    server.reply(0x3879, Wire().u64(9).u8(0));
+    frames(2);
+    tap("but1");
+    server.expect(0x3878, handle(1, 9, 0));
 }
 
 TEST_F(GuildDiplomacyTest, ACountdownStopsAtZeroAndRefreshesOnceASecondLater) {
