@@ -317,8 +317,14 @@ void LegionDiplomatic::ask(const std::string& question, const std::string& ok, c
     confirm(question, ok, cancel)->setOKActionData(std::make_shared<LegionDiplomaticListItemData>(guild));
 }
 
-void LegionDiplomatic::functionMenuCallBack(FunctionMenu*, int entry, int) {
-    const LegionDiplomaticListItemData* guild = selectedGuild();
+const LegionDiplomaticListItemData* LegionDiplomatic::listedGuild(uint64_t id) const {
+    const auto found = std::ranges::find(listData_, id, &LegionDiplomaticListItemData::id);
+    return found == listData_.end() ? nullptr : &*found;
+}
+
+void LegionDiplomatic::functionMenuCallBack(FunctionMenu* menu, int entry, int) {
+    // The menu names its guild: a refresh since it opened may have put another in the chosen row.
+    const LegionDiplomaticListItemData* guild = menu ? listedGuild(menu->getUnitId()) : selectedGuild();
     if (!guild) {
         return;
     }
@@ -394,7 +400,8 @@ void LegionDiplomatic::onInvitations(LegionDiplomaticInviteListNetMsg& list) {
 
 void LegionDiplomatic::onHandled(LegionDiplomaticHandleNetMsg& reply) {
     if (reply.getHandleType() == LegionDiplomaticHandleNetMsg::kCheckWar) {
-        const LegionDiplomaticListItemData* guild = selectedGuild();
+        // By the guild that the answer names, which a refresh since the question may have moved to another row.
+        const LegionDiplomaticListItemData* guild = listedGuild(reply.getLegionId());
         if (!guild) {
             return;
         }

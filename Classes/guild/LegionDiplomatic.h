@@ -58,6 +58,8 @@ private:
              const LegionDiplomaticListItemData& guild);
     void send(const LegionDiplomaticListItemData& guild, uint8_t handleType, uint8_t paid);
     const LegionDiplomaticListItemData* selectedGuild() const;
+    /// The listed guild with that id, or null.
+    const LegionDiplomaticListItemData* listedGuild(uint64_t id) const;
 
     std::vector<LegionDiplomaticListItemData> listData_;
     std::vector<LegionCooprationApplyListData> invitedListData_;

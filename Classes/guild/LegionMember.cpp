@@ -185,8 +185,10 @@ void LegionMember::ask(const std::string& question, const std::string& ok, const
     confirm(question, ok, cancel)->setOKActionData(std::make_shared<uint32_t>(roleId));
 }
 
-void LegionMember::functionMenuCallBack(FunctionMenu*, int entry, int) {
-    const LegionMemberData* member = selectedMember();
+void LegionMember::functionMenuCallBack(FunctionMenu* menu, int entry, int) {
+    // The menu names its member: a list that came since it opened may have put another in the chosen row.
+    const int index = menu ? getDataIndexById(static_cast<uint32_t>(menu->getId())) : selected_;
+    const LegionMemberData* member = index >= 0 && index < std::ssize(listData_) ? &listData_[index] : nullptr;
     if (!member) {
         return;
     }

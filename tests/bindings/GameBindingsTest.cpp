@@ -14,6 +14,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/NetTest.h"
+#include "velorasoft/text/TextEditing.h"
 
 namespace {
 
@@ -112,6 +113,37 @@ TEST_F(GameFilesBindingsTest, AScriptsMarkupShowsNoLargerThanAChatLine) {
     const engine::Node* shown = engine::Director::instance().getRunningScene()->getChildByTag(7310);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(rig::letterSizes(*shown), (std::set<float>{20, 32}));
+}
+
+// The same for the framework's rich texts, each way a script lays out markup in them.
+TEST_F(GameFilesBindingsTest, AScriptsMarkupInARichTextShowsNoLargerThanAChatLine) {
+    ASSERT_EQ(runLua(R"(require "VeloraCom"
+                        local markup = '<f size="20">Hi:<f size="3000">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f></f>'
+                        local scene = engine.Director:instance():getRunningScene()
+                        local made = SimpleTextLayer:node()
+                        made:appendText(AttributedString:createFromMarkup(markup))
+                        scene:addChild(made, 0, 7311)
+                        local appended = SimpleTextLayer:node()
+                        appended:appendXMLText(markup)
+                        scene:addChild(appended, 0, 7312)
+                        local boxed = SimpleTextBox:node(400, 100)
+                        boxed:appendXMLText(markup)
+                        scene:addChild(boxed, 0, 7313)
+                        local started = SimpleTextLayer:node()
+                        started:initWithXMLText(markup)
+                        scene:addChild(started, 0, 7314))"),
+              "");
+    for (const int tag : {7311, 7312, 7313, 7314}) {
+        SCOPED_TRACE(tag);
+        const auto* shown =
+            dynamic_cast<const vl::RichTextHolder*>(engine::Director::instance().getRunningScene()->getChildByTag(tag));
+        ASSERT_NE(shown, nullptr);
+        std::set<float> sizes;
+        for (const vl::TextAttribute& style : shown->getTextLayer()->getText().getAttributes()) {
+            sizes.insert(style.size);
+        }
+        EXPECT_EQ(sizes, (std::set<float>{20, 32}));
+    }
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ void LanternUI::showLog(const std::string& line) {
     log_->setXMLText(GameMarkup{line});
 }
 
+void LanternUI::showBanner(const std::string& line) {
+    const GameMarkup banner(line);
+    banner_->setXMLText(banner);
+}
+
 }  // namespace velora
 """
 
@@ -58,13 +63,18 @@ class MarkupDoorsTest(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertEqual(
             [line.split(" lays out")[0] for line in said[:-1]],
-            [f"LanternUI::showNotice in {_FILE}", f"LanternUI::showLog in {_FILE}"],
+            [
+                f"LanternUI::showNotice in {_FILE}",
+                f"LanternUI::showLog in {_FILE}",
+                f"LanternUI::showBanner in {_FILE}",
+            ],
         )
-        self.assertEqual(said[-1], "3 places lay out markup past the door; not named: 2")
+        self.assertEqual(said[-1], "4 places lay out markup past the door; not named: 3")
 
         named = {(_FILE, place): "the lanterns' own" for place in ("showPrice", "LanternUI::showNotice")}
         named[(_FILE, "LanternUI::showLog")] = "the lanterns' own"
-        self.assertEqual(self.check(named), (0, ["3 places lay out markup past the door; not named: 0"]))
+        named[(_FILE, "LanternUI::showBanner")] = "the lanterns' own"
+        self.assertEqual(self.check(named), (0, ["4 places lay out markup past the door; not named: 0"]))
 
         stale = {**named, (_FILE, "LanternUI::showOwner"): "the owner's name"}
         self.assertEqual(
@@ -73,7 +83,7 @@ class MarkupDoorsTest(unittest.TestCase):
                 1,
                 [
                     f"LanternUI::showOwner in {_FILE} is named in tools/markup-doors but lays out no markup",
-                    "3 places lay out markup past the door; not named: 0",
+                    "4 places lay out markup past the door; not named: 0",
                 ],
             ),
         )

@@ -78,6 +78,7 @@ public:
     int getId() const { return id_; }
     void setId(int id) { id_ = id; }
     /// Of the guild; the second form takes decimal text.
+    uint64_t getUnitId() const { return unitId_; }
     void setUnitId(uint64_t id) { unitId_ = id; }
     void setId64(const std::string& id);
     const std::string& getName() const { return name_; }

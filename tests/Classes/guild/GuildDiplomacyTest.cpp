@@ -214,6 +214,35 @@ TEST_F(GuildDiplomacyTest, ADialogKeepsItsGuildThroughARefresh) {
     server.expect(0x3878, handle(1, 1, 0));
 }
 
+// A countdown's refresh may come while a guild's menu is open and put another guild in its row: the menu still acts on
+// its own guild, and on none once the list no longer holds it.
+TEST_F(GuildDiplomacyTest, AMenuActsOnItsGuildThroughARefresh) {
+    LegionDiplomatic* window = openDiplomacy(list({guild(1, "Ravens", 0), guild(5, "Stags", 0)}));
+    ASSERT_TRUE(window);
+    const auto refresh = [&](const std::vector<Wire>& guilds) {
+        window->refreshLegionList(false, false);
+        server.expect(0x3876);
+        server.reply(0xD06F, list(guilds));
+        settle();
+    };
+    select(1);  // Stags
+    refresh({guild(1, "Ravens", 0), guild(9, "Owls", 0)});
+    choose("Declare war");
+    server.expectNothing();
+
+    select(1);  // Owls
+    refresh({guild(9, "Owls", 0), guild(4, "Wolves", 0)});
+    choose("Declare war");
+    server.expect(0x3878, handle(6, 9, 0));
+
+    // The check's answer names its guild too.
+    refresh({guild(9, "Owls", 0), guild(4, "Wolves", 0), guild(1, "Ravens", 0)});
+    server.reply(0x3879, Wire().u64(9).u8(0));
+    frames(2);
+    tap("but1");
+    server.expect(0x3878, handle(1, 9, 0));
+}
+
 TEST_F(GuildDiplomacyTest, ACountdownStopsAtZeroAndRefreshesOnceASecondLater) {
     ASSERT_TRUE(openDiplomacy(list({guild(2, "Owls", 1, 2)})));
     std::string shown = text("LegionDiplomatic/4");

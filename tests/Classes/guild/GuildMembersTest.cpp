@@ -5,6 +5,7 @@
 #include "Classes/guild/LegionMemberInvite.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/social/friends/FunctionMenu.h"
 #include "tests/support/game/GameTest.h"
 
 namespace velora {
@@ -85,6 +86,35 @@ TEST_F(GuildMembersTest, PromotingAsksOnlyForTheOfficersPostsAndDemotingNever) {
     server.expect(0x380E, Wire().u32(4).u8(1));  // from rank 3, no question
     list->functionMenuCallBack(nullptr, kFunctionLegionRankDown, 0);
     server.expect(0x380E, Wire().u32(4).u8(0));
+}
+
+// A new list that comes while a member's menu is open puts somebody else in his row: the menu still acts on him, and
+// on nobody once he has left the list.
+TEST_F(GuildMembersTest, AMenuActsOnItsMemberAfterANewListMovesHim) {
+    LegionMember* list = openMembers();
+    ASSERT_TRUE(list);
+    tap("LegionMember/an[3]");  // Dunstan
+    frames();
+    FunctionMenu* menu = nullptr;
+    for (const auto& child : list->getChildren()) {
+        menu = menu ? menu : dynamic_cast<FunctionMenu*>(child.get());
+    }
+    ASSERT_TRUE(menu);
+    const auto refresh = [&](const Wire& third, const Wire& fourth) {
+        list->refreshMemberList(false);  // as an answered application does
+        server.expect(0x380A);
+        Wire body = Wire().u32(0).u16(1).u16(1).u16(4);
+        body.add(member(1, "Corvin", 0, true)).add(member(kOwnId, "Ann", 2, false));
+        server.reply(0xD06D, body.add(third).add(fourth));
+        settle();
+    };
+    refresh(member(4, "Dunstan", 3, true), member(9, "Bram", 3, true));
+    list->functionMenuCallBack(menu, kFunctionLegionRankDown, 0);
+    server.expect(0x380E, Wire().u32(4).u8(0));
+
+    refresh(member(3, "Mira", 3, false), member(9, "Bram", 3, true));
+    list->functionMenuCallBack(menu, kFunctionLegionRankDown, 0);
+    server.expectNothing();
 }
 
 TEST_F(GuildMembersTest, ARankChangeOfThePlayerChangesHisButtonsAtOnce) {

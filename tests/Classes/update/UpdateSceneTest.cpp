@@ -2,12 +2,15 @@
 
 #include <jni.h>
 
+#include <set>
+
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/login/sdk/ThirdSdkMgr.h"
 #include "Classes/update/SlicedDownloadUI.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "tests/Classes/update/UpdateTest.h"
 #include "tests/support/engine/LuaScript.h"
+#include "velorasoft/text/AttributedString.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
 extern "C" {
@@ -49,6 +52,19 @@ TEST_F(UpdateSceneTest, ALaterStartFetchesOnlyTheListAndAppliesTheSwitches) {
     EXPECT_EQ(PublicConst::getInstance()->getDemoStoryState(), 3);
     EXPECT_EQ(PublicConst::getInstance()->getShowIad(), 7u);
     EXPECT_EQ(Java_com_tarvo2_tools_DownLoadResources_getDownLoadState(nullptr, nullptr), 1);
+}
+
+// The service's notice is its own markup: its letters are kept to a chat line's, its own smaller size kept.
+TEST_F(UpdateSceneTest, TheNoticeOfTheServiceShowsNoLargerThanAChatLine) {
+    const ServerStateInfo state = UpdateScene::parserServerState(
+        R"(<state><status>1</status><content><f size="20">Hi:<f size="3000">ABCDEFGHIJKLMNOPQRSTUVWXYZ</f></f></content></state>)");
+    EXPECT_EQ(state.status, 1);
+    ASSERT_TRUE(state.content);
+    std::set<float> sizes;
+    for (const vl::TextAttribute& style : state.content->getAttributes()) {
+        sizes.insert(style.size);
+    }
+    EXPECT_EQ(sizes, (std::set<float>{20, 32}));
 }
 
 TEST_F(UpdateSceneTest, ARequiredClientKeepsItsBoxOpen) {
