@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Classes/app/MainController.h"
+#include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/arena/records/ArenaRecords.h"
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/gameui/text/TextShow.h"
@@ -14,6 +15,7 @@
 #include "Classes/items/ItemArt.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "platform/engine/sprites/Sprite.h"
@@ -148,6 +150,12 @@ constexpr TextId kUnknownWait = arena::text(18);
 constexpr TextId kQueueTakenBack = arena::text(20);
 constexpr float kLongestWait = 7200;
 
+/// The link that requests are written on now.
+uint32_t currentLink() {
+    const SocketController* socket = SocketController::getCurrent();
+    return socket != nullptr ? socket->getLink() : 0;
+}
+
 }  // namespace
 
 ArenaQueueWindow::ArenaQueueWindow() = default;
@@ -161,6 +169,7 @@ void ArenaQueueWindow::queueUp(NormalNetMsg* request) {
 
 QueueAcceptances::QueueAcceptances() : watch_([this](NormalNetMsg* request) { lost(request); }) {
     NewSendHandler::addPackageListener(SendHandler::kGameEntered, this);
+    NewSendHandler::addNetMsgListener(PVPNotifyEnterFlashInfo::kResponse, this);
 }
 
 QueueAcceptances& QueueAcceptances::instance() {
@@ -168,8 +177,10 @@ QueueAcceptances& QueueAcceptances::instance() {
 }
 
 void QueueAcceptances::sent(NormalNetMsg* request, ArenaQueueWindow& window) {
-    std::erase_if(asked_, [](const Asked& asked) { return !asked.request; });  // answered, or dropped with its link
-    asked_.push_back({request, &window, engine::Ref<NormalNetMsg>::adopt(window.quitRequest())});
+    // Dropped unanswered on this link; one of an earlier link is taken back once the game is entered on this one.
+    const uint32_t link = currentLink();
+    std::erase_if(asked_, [&](const Asked& asked) { return !asked.request && asked.link == link; });
+    asked_.push_back({request, &window, engine::Ref<NormalNetMsg>::adopt(window.quitRequest()), link});
     watch_.watch(request);
     // Heard by its id, which reaches it also once its window has gone or been told that no reply came.
     if (heard_.insert(request->getResponseType()).second) {
@@ -180,19 +191,29 @@ void QueueAcceptances::sent(NormalNetMsg* request, ArenaQueueWindow& window) {
 void QueueAcceptances::lost(NormalNetMsg* request) {
     for (Asked& asked : asked_) {
         asked.lost = asked.lost || asked.request == request;
-        if (asked.request == request && NewSendHandler::isDroppedForReconnect(request)) {
-            cutOff_ = asked.leave;  // no reply of its link can come any more
-        }
     }
 }
 
 void QueueAcceptances::onReceived(NetPackage* entered) {
+    if (entered->getResult() != 0) {
+        return;
+    }
+    // A request of an earlier link still here was never answered, whether it was given up before its link ended or
+    // dropped with it: the server may hold the player in that queue.
+    const uint32_t link = currentLink();
+    engine::Ref<NormalNetMsg> leave;
+    std::erase_if(asked_, [&](const Asked& asked) {
+        if (asked.link == link) {
+            return false;
+        }
+        leave = asked.leave;
+        return true;
+    });
     UserData& record = *MainController::userData;
-    engine::Ref<NormalNetMsg> leave = std::exchange(cutOff_, nullptr);
     if (!leave && record.getIsQueueMode()) {
         leave = queued_;
     }
-    if (entered->getResult() != 0 || !leave) {
+    if (!leave) {
         return;
     }
     NewSendHandler::sendNetMsg(leave);
@@ -201,6 +222,10 @@ void QueueAcceptances::onReceived(NetPackage* entered) {
 }
 
 void QueueAcceptances::onReceived(NormalNetMsg* reply) {
+    if (reply->getResponseType() == PVPNotifyEnterFlashInfo::kResponse) {
+        queued_ = nullptr;  // matched: the player fights, and waits in no queue any more
+        return;
+    }
     const auto found = std::ranges::find_if(asked_, [&](const Asked& asked) { return asked.request == reply; });
     if (found == asked_.end()) {
         return;

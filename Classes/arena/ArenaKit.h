@@ -129,6 +129,8 @@ private:
         engine::Weak<ArenaQueueWindow> window;
         /// What leaves the queue, made as it was asked, for the window may have gone when the acceptance comes.
         engine::Ref<NormalNetMsg> leave;
+        /// The link that it was written on.
+        uint32_t link = 0;
         /// The window was told that no reply came, and hears it no more.
         bool lost = false;
     };
@@ -141,10 +143,8 @@ private:
     std::set<uint16_t> heard_;
     /// Hears each queue request go unanswered, whether its window still lives or not.
     UnansweredWatch watch_;
-    /// The leave of the queue that the server accepted last, which the player may still wait in.
+    /// The leave of the queue that the server accepted last, which the player may still wait in until matched.
     engine::Ref<NormalNetMsg> queued_;
-    /// The leave of a queue request that its link's end cut off: the server may have accepted it.
-    engine::Ref<NormalNetMsg> cutOff_;
 };
 
 }  // namespace velora

@@ -334,6 +334,17 @@ TEST_F(ScenesTest, BackAtTheRoleListTheNextLoginReadsNoAnswerToTheLastOnes) {
     EXPECT_EQ(shown[0].name, "Kept");
 }
 
+// On the home page no new connection is made until the player logs in, and delivery resumes as its scene enters: what
+// was read of the ended login's link and not handed out yet reaches nothing there.
+TEST_F(ScenesTest, BackAtTheHomePageNothingReadOfTheEndedLinkIsHandedOut) {
+    const Wire roles = Wire().u16(1).u32(7).u8(1).u8(0).u16(12).str("Gone").str("Town").u8(0).str("").u32(77);
+    server.sendRaw(rig::serverFrame(0x2003, roles), 1);
+    controller().backToLoginScene(MainController::kHomePage);
+    ASSERT_TRUE(passUntil([] { return LoginSession::isOpen(); })) << "the login scene has not entered";
+    pass(1);
+    EXPECT_THAT(controller().getAccountData()->getRoles(), testing::IsEmpty());
+}
+
 // The control that takes the map's touches lasts the run, but the marker of a tap belongs to the map it was shown on.
 TEST_F(ScenesTest, TheNextLoginShowsNoMarkerOfTheLastOnesTap) {
     tapMap(rig::Tile{22, 30}.centre());

@@ -10,6 +10,7 @@
 #include "Classes/world/MapType.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
+#include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 
@@ -97,15 +98,19 @@ TEST_F(DuelTest, WithoutAnAnnouncementAnArenaLoadsAsAnyMapAndABattlefieldGetsIts
     EXPECT_FALSE(BraveHallsInfo::getInstance());
 }
 
-// Nothing can ask the server whether the player still waits in a queue that a lost link cut off, asked or accepted: the
-// queue is taken back on the new link, once the game is entered, so that no fight comes that the player does not know
-// of, and the player is told. A queue that was left or answered in time before is left alone.
+// Nothing can ask the server whether the player still waits in a queue that a lost link cut off, asked (its wait run
+// out before the link went, or not) or accepted: the queue is taken back on the new link, once the game is entered, so
+// that no fight comes that the player does not know of, and the player is told. A queue that was left in time, or
+// whose fight was announced, is left alone.
 TEST_F(DuelTest, AQueueThatTheLostLinkCutOffIsLeftOnTheNewLink) {
     constexpr const char* kTakenBack =
         "The link was lost, and with it your place in the queue. Queue again when you wish.";
-    enum class Queue { asked, accepted, left };
-    const std::pair<const char*, Queue> cases[] = {
-        {"asked", Queue::asked}, {"accepted", Queue::accepted}, {"left in time", Queue::left}};
+    enum class Queue { asked, givenUp, accepted, matched, left };
+    const std::pair<const char*, Queue> cases[] = {{"asked", Queue::asked},
+                                                   {"asked, its wait run out", Queue::givenUp},
+                                                   {"accepted", Queue::accepted},
+                                                   {"matched", Queue::matched},
+                                                   {"left in time", Queue::left}};
     for (const auto& [name, queue] : cases) {
         SCOPED_TRACE(name);
         open(ArenaUI::create());
@@ -114,7 +119,10 @@ TEST_F(DuelTest, AQueueThatTheLostLinkCutOffIsLeftOnTheNewLink) {
         settle();
         tap("fh1");
         server.expect(0x5C19);
-        if (queue != Queue::asked) {
+        if (queue == Queue::givenUp) {
+            rig::leaveUnanswered();
+            settle();
+        } else if (queue != Queue::asked) {
             server.reply(0x5C20, Wire().u32(30).u32(600));
             settle();
             ASSERT_TRUE(rig::player().getIsQueueMode());
@@ -122,6 +130,9 @@ TEST_F(DuelTest, AQueueThatTheLostLinkCutOffIsLeftOnTheNewLink) {
         if (queue == Queue::left) {
             tap("PopUpUI2/but1");
             server.expect(0x5C21, Wire().u8(4));
+        } else if (queue == Queue::matched) {
+            server.push(0x5C31, fighter("Ann", 1).add(fighter("Bo", 11)));
+            frames(2);
         }
         reconnectUntilEntering();
         server.reply(0x2007);
@@ -129,9 +140,13 @@ TEST_F(DuelTest, AQueueThatTheLostLinkCutOffIsLeftOnTheNewLink) {
         const std::vector<rig::ClientFrame> sent = server.takeRequests();
         const bool leaves =
             std::ranges::any_of(sent, [](const rig::ClientFrame& frame) { return frame.type == 0x5C21; });
-        EXPECT_EQ(leaves, queue != Queue::left);
-        EXPECT_EQ(warning() == kTakenBack, queue != Queue::left);
-        EXPECT_FALSE(rig::player().getIsQueueMode());
+        const bool takenBack = queue != Queue::left && queue != Queue::matched;
+        EXPECT_EQ(leaves, takenBack);
+        EXPECT_EQ(warning() == kTakenBack, takenBack);
+        if (queue != Queue::matched) {
+            EXPECT_FALSE(rig::player().getIsQueueMode());
+        }
+        rig::player().setIsQueueMode(false);  // the fight's result clears it
         node<ArenaUI>("ArenaUI")->setClosedNoAppear();
         pass(7);  // the warning fades
     }
