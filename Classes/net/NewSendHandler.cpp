@@ -77,6 +77,11 @@ struct NewSendHandler::Sending {
     bool waits() const { return message != nullptr && !isSettled(state); }
     /// Whether its asker went before it was told anything: its window closed, or its message was destroyed.
     bool abandoned() const { return leftBefore != 0 && !isSettled(state); }
+    /// Whether it ages out: a place whose reply is taken to have come does, kept or not, as no reply is waited for so
+    /// long.
+    bool ages() const {
+        return message == nullptr || state == SendingState::takenToBeAnswered || message->needCountTime_;
+    }
 };
 
 NewSendHandler::NewSendHandler() = default;
@@ -134,13 +139,36 @@ bool NewSendHandler::send(NormalNetMsg* message) {
             message->listeners_.forEach([&](NetMsgListener* listener) { earlier->earlierListeners->add(listener); });
         }
     }
+    if (pending_.size() >= kMostHeld) {
+        // Those told of the loss may let go of the message, or send again.
+        const engine::Ref<NormalNetMsg> keepAlive(message);
+        dropOldest();
+    }
     pending_.push_back(std::make_unique<Sending>(message, nextTicket_++, link, std::move(asked)));
     return true;
 }
 
 NewSendHandler::Sending* NewSendHandler::find(uint64_t ticket) const {
-    const auto found = std::ranges::find(pending_, ticket, [](const auto& request) { return request->ticket; });
-    return found == pending_.end() ? nullptr : found->get();
+    // The table is in the order of sending, and tickets grow with it.
+    const auto found =
+        std::ranges::lower_bound(pending_, ticket, {}, [](const auto& request) { return request->ticket; });
+    return found == pending_.end() || (*found)->ticket != ticket ? nullptr : found->get();
+}
+
+void NewSendHandler::dropOldest() {
+    // A server that never answers would otherwise make the order grow with every request, and every package scan it.
+    // The oldest is settled unanswered as any lost sending is; its place is only counted from now on, in front of every
+    // sending held, so that a reply that still comes for it is taken for none of them.
+    Sending& oldest = *pending_.front();
+    if (!oldest.passedBy) {
+        DroppedPlaces& places = droppedPlaces_[{oldest.link, oldest.type}];
+        ++places.count;
+        places.leftBefore = nextTicket_;
+        places.ages = places.ages && oldest.ages();
+        places.waitedSeconds = oldest.waitedSeconds;
+    }
+    const uint64_t ticket = oldest.ticket;
+    dropPending([&](const Sending& request) { return request.ticket == ticket; }, true, Loss::quiet);
 }
 
 void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
@@ -437,6 +465,19 @@ bool NewSendHandler::isUnderWay(uint16_t requestType) {
     });
 }
 
+NormalNetMsg* NewSendHandler::latestUnderWay(uint16_t requestType) {
+    const uint32_t link = currentLink();
+    const auto& pending = getInstance()->pending_;
+    const auto latest = std::ranges::find_if(pending.rbegin(), pending.rend(), [&](const auto& request) {
+        return request->waits() && request->link == link && request->message->getRequestType() == requestType;
+    });
+    return latest == pending.rend() ? nullptr : (*latest)->message;
+}
+
+size_t NewSendHandler::heldSendings() {
+    return getInstance()->pending_.size();
+}
+
 void NewSendHandler::addPackageListener(uint16_t type, NetPackageListener* listener) {
     if (listener != nullptr) {
         getInstance()->packageListeners_[type].addUnique(listener);
@@ -573,6 +614,19 @@ std::unique_ptr<NewSendHandler::Sending> NewSendHandler::takeSending(NetPackage*
         return fits(request) && (byName(request) || !request.passedBy);
     };
     const auto chosen = std::ranges::find_if(pending_, [&](const auto& request) { return reaches(*request); });
+    // The places dropped to keep the table's bound are older than every sending held: a reply that goes to the oldest
+    // of its type is theirs, and one that a sending held has by name passes them by.
+    if (const auto dropped = droppedPlaces_.find({package->getLink(), type}); dropped != droppedPlaces_.end()) {
+        if (chosen != pending_.end() && byName(**chosen)) {
+            droppedPlaces_.erase(dropped);
+        } else {
+            takenByDroppedPlace(dropped->second, ofReply);
+            if (--dropped->second.count == 0) {
+                droppedPlaces_.erase(dropped);
+            }
+            return nullptr;
+        }
+    }
     if (chosen == pending_.end()) {
         if (std::ranges::any_of(pending_, [&](const auto& request) { return ofReply(*request); })) {
             engine::log("A reply %#x names what no request under way asks about", type);
@@ -609,6 +663,19 @@ std::unique_ptr<NewSendHandler::Sending> NewSendHandler::takeSending(NetPackage*
     std::unique_ptr<Sending> request = std::move(*taken);
     pending_.erase(taken);
     return request;
+}
+
+void NewSendHandler::takenByDroppedPlace(const DroppedPlaces& places,
+                                         const std::function<bool(const Sending&)>& ofReply) {
+    // Nobody waits for a dropped place: should the server have dropped that request, the reply is the next sending's
+    // that was asked after it was left, which learns which when its wait runs out, as for any place left.
+    const auto next = std::ranges::find_if(pending_, [&](const auto& request) {
+        return ofReply(*request) && request->ticket >= places.leftBefore && request->state == SendingState::asked &&
+               request->message != nullptr;
+    });
+    if (next != pending_.end()) {
+        advanceSending(**next, SendingEvent::olderTookReply);
+    }
 }
 
 NewSendHandler::Sending* NewSendHandler::settleUnsurePlace(Sending& oldest, const std::vector<Sending*>& later) {
@@ -729,11 +796,15 @@ void NewSendHandler::countClosedWaits(float seconds) {
 }
 
 void NewSendHandler::countNetMsgTimeout(float seconds) {
-    // A place whose reply is taken to have come ages, kept or not: no reply is waited for so long.
-    const auto ages = [](const Sending& request) {
-        return request.message == nullptr || request.state == SendingState::takenToBeAnswered ||
-               request.message->needCountTime_;
-    };
+    const auto ages = [](const Sending& request) { return request.ages(); };
+    for (auto& [key, places] : droppedPlaces_) {
+        if (places.ages) {
+            places.waitedSeconds += static_cast<int>(seconds);
+        }
+    }
+    std::erase_if(droppedPlaces_, [](const auto& entry) {
+        return entry.second.ages && entry.second.waitedSeconds > kLongestWaitSeconds;
+    });
     // One that its owner keeps stays, and its reply is still taken if it comes, but nobody should wait for it any more.
     std::vector<uint64_t> kept;
     for (const auto& request : pending_) {
@@ -757,6 +828,7 @@ void NewSendHandler::countNetMsgTimeout(float seconds) {
 }
 
 void NewSendHandler::cleanNetMsg(uint16_t responseId) {
+    std::erase_if(getInstance()->droppedPlaces_, [&](const auto& entry) { return entry.first.second == responseId; });
     getInstance()->dropPending([&](const Sending& request) { return request.type == responseId; }, true, Loss::quiet);
 }
 
@@ -766,12 +838,14 @@ void NewSendHandler::cleanAllNetMsg() {
         link->beginLink();
         getInstance()->endOtherLinks();
     } else {
+        getInstance()->droppedPlaces_.clear();
         getInstance()->dropPending([](const Sending&) { return true; }, true, Loss::linkEnded);
     }
 }
 
 void NewSendHandler::endOtherLinks() {
     const uint32_t link = currentLink();
+    std::erase_if(droppedPlaces_, [&](const auto& entry) { return entry.first.first != link; });
     if (std::ranges::any_of(pending_, [&](const auto& request) { return request->link != link; })) {
         dropPending([&](const Sending& request) { return request.link != link; }, true, Loss::linkEnded);
     }

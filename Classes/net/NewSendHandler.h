@@ -130,6 +130,13 @@ public:
     static bool isDroppedForReconnect(const NormalNetMsg* request);
     /// Whether a sending of that request still waits for its reply, or for the six minutes after which none comes.
     static bool isUnderWay(uint16_t requestType);
+    /// The message of the latest sending of that request on the current link that still waits for its reply; null when
+    /// none does. An asker that would ask the same again joins it rather than pile up sendings.
+    static NormalNetMsg* latestUnderWay(uint16_t requestType);
+    /// How many sendings hold a place in the order: never more than the dispatcher keeps (`kMostHeld`).
+    static size_t heldSendings();
+    /// The most sendings that hold a place at once. No session comes near it; beyond it the oldest is dropped.
+    static constexpr size_t kMostHeld = 256;
     /// The same: whether the overlay's wait for it ran out, which tells the player itself; otherwise nobody has told
     /// the player yet (a wait closed early by something else, six minutes, a reconnect).
     static bool isToldByWait(const NormalNetMsg* request);
@@ -149,6 +156,17 @@ private:
     struct Sending;
     using OwnListeners = engine::ListenerList<NetMsgListener*>;
     using Sendings = std::vector<std::unique_ptr<Sending>>;
+
+    /// Sendings dropped to keep `kMostHeld`, which are all older than every sending held, counted by link and type:
+    /// their replies may still come, and each is taken for none of the sendings held.
+    struct DroppedPlaces {
+        uint32_t count = 0;
+        /// The ticket after the latest dropped: a sending with it or a later one was asked after they were left.
+        uint64_t leftBefore = 0;
+        /// Whether they age out, and the seconds that the youngest of them has waited.
+        bool ages = true;
+        int waitedSeconds = 0;
+    };
 
     struct tNetNotifyCallBack {
         engine::Weak<engine::Object> target;
@@ -198,6 +216,8 @@ private:
     /// When the oldest fitting sending's reply may be a younger one's (it is taken to be answered, or its asker went):
     /// the sending that takes the reply. A place that takes a reply which may answer another question loses its own
     /// listeners first.
+    /// A reply of their type was taken by the places dropped to keep the bound.
+    void takenByDroppedPlace(const DroppedPlaces& places, const std::function<bool(const Sending&)>& ofReply);
     Sending* settleUnsurePlace(Sending& oldest, const std::vector<Sending*>& later);
     void deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own, uint64_t ticket = 0);
     void tellListeners(NormalNetMsg* message, OwnListeners& own);
@@ -230,7 +250,11 @@ private:
     /// Every list of own listeners that a reply may still reach.
     std::vector<OwnListeners*> ownListenersUnderWay(uint16_t responseId, bool everyId) const;
 
-    Sendings pending_;  ///< in sending order
+    /// Drops the oldest sending held, so that a server that never answers makes the order grow no further.
+    void dropOldest();
+
+    Sendings pending_;  ///< in sending order, so by ticket
+    std::map<std::pair<uint32_t, uint16_t>, DroppedPlaces> droppedPlaces_;
     std::vector<Delivery> delivering_;
     /// Sendings taken out of the pending table whose listeners are still to be told.
     std::vector<Sending*> dropping_;

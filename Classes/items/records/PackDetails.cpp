@@ -119,9 +119,18 @@ void Pack::searchItemDetail(ItemDataAndItemDetail* entry) {
 }
 
 void Pack::requestItemDetailCache() {
-    if (NormalNetMsg* request = newCacheRequest(packType_)) {
-        NewSendHandler::sendNetMsg(request, this);
+    const auto request = engine::Ref<NormalNetMsg>::adopt(newCacheRequest(packType_));
+    if (!request) {
+        return;
     }
+    // A pack that the server pushes again while the details of the last are asked for hears that answer, rather than
+    // ask the same once more for every push.
+    if (NormalNetMsg* asked = NewSendHandler::latestUnderWay(request->getRequestType())) {
+        NewSendHandler::addNetMsgListener(asked, this);
+        return;
+    }
+    request->retain();
+    NewSendHandler::sendNetMsg(request.get(), this);
 }
 
 void Pack::onReceived(NormalNetMsg* message) {

@@ -123,6 +123,10 @@ void TaskDataWrap::addTasksTaskForecast() {
 }
 
 void TaskDataWrap::reqTaskList() {
+    // The list asked for and not answered yet comes to this store: asking again before it would only pile up requests.
+    if (NewSendHandler::latestUnderWay(NetMsgTaskList::kRequest) != nullptr) {
+        return;
+    }
     NewSendHandler::sendNetMsg(new NetMsgTaskList, this);
 }
 

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "Classes/items/records/Pack.h"
+#include "Classes/net/NewSendHandler.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/NetTest.h"
 
@@ -143,6 +144,27 @@ TEST_F(PackTest, ADetailRequestOutlivesItsReplyAndCanBeSentAgain) {
         window.messages.clear();
         EXPECT_EQ(detailAt(3)->name, name);
     }
+}
+
+// A bag pushed again and again while the details of the last are asked for: each new pack hears the answer under way
+// rather than ask once more, so that a server that pushes and never answers piles up no requests.
+TEST_F(PackTest, ANewPackJoinsTheDetailsAlreadyAskedForItsKindOfBag) {
+    bag->requestItemDetailCache();
+    server.expect(0x2515, Wire());
+    std::vector<engine::Ref<Pack>> pushed;
+    for (int push = 0; push < 300; ++push) {
+        pushed.push_back(pack(Type::Bag, {potion}));
+        pushed.back()->requestItemDetailCache();
+    }
+    EXPECT_EQ(NewSendHandler::heldSendings(), 1u);
+    server.expectNothing();
+    server.reply(0x2516, Wire().u16(1).u16(3).add(potion.plainDetail()));
+    EXPECT_NE(detailAt(3), nullptr);
+    EXPECT_NE(pushed.back()->getItemAndDetail(3)->getDetailData(), nullptr);
+
+    // Answered, the next pack asks anew.
+    pack(Type::Bag, {potion})->requestItemDetailCache();
+    server.expect(0x2515, Wire());
 }
 
 TEST_F(PackTest, EachKindOfBagAsksInItsOwnWay) {

@@ -426,6 +426,66 @@ TEST_F(NewSendHandlerTest, ADroppedRequestCostsOneReplyHoweverOftenThePlayerAsks
     }
 }
 
+// A server that never answers: the dispatcher holds no more than its bound, the oldest beyond it hear once that no
+// reply comes, and the replies that the server still sends in order reach the places that they answer: those of the
+// dropped go to nobody held, and the next reaches the oldest sending held.
+TEST_F(NewSendHandlerTest, AServerThatNeverAnswersLeavesOnlyTheBoundUnderWayAndItsRepliesKeepTheirOrder) {
+    constexpr size_t kDropped = 40;
+    std::vector<std::unique_ptr<Waiter>> askers;
+    for (size_t asked = 0; asked < NewSendHandler::kMostHeld + kDropped; ++asked) {
+        askers.push_back(std::make_unique<Waiter>());
+        NewSendHandler::sendNetMsg(new EchoNetMsg, askers.back().get(), false, false);
+        ASSERT_LE(NewSendHandler::heldSendings(), NewSendHandler::kMostHeld);
+    }
+    EXPECT_EQ(NewSendHandler::heldSendings(), NewSendHandler::kMostHeld);
+    for (size_t asked = 0; asked < askers.size(); ++asked) {
+        EXPECT_EQ(askers[asked].get()->unanswered, asked < kDropped ? 1 : 0) << asked;
+    }
+
+    // The dropped places' replies, the last of them a refusal, which names nothing too.
+    for (size_t reply = 0; reply + 1 < kDropped; ++reply) {
+        server.reply(0x7A01, Wire().u8(1));
+    }
+    server.refuse(0x7A01, "Late");
+    server.reply(0x7A01, Wire().u8(50));
+    server.reply(0x7A01, Wire().u8(51));
+    for (size_t asked = 0; asked < kDropped; ++asked) {
+        EXPECT_THAT(askers[asked]->values, testing::IsEmpty()) << asked;
+        EXPECT_EQ(askers[asked]->unanswered, 1) << asked;
+    }
+    EXPECT_THAT(askers[kDropped]->values, ElementsAre(50));
+    EXPECT_THAT(askers[kDropped + 1]->values, ElementsAre(51));
+    EXPECT_THAT(askers[kDropped + 2]->values, testing::IsEmpty());
+    EXPECT_EQ(NewSendHandler::heldSendings(), NewSendHandler::kMostHeld - 2);
+}
+
+// Places dropped by the bound are passed by when a sending held has its reply by name, and age out as any place does: a
+// later reply then reaches the sending held.
+TEST_F(NewSendHandlerTest, PlacesDroppedByTheBoundAgeOutLikeAnyOther) {
+    std::vector<std::unique_ptr<Waiter>> askers;
+    for (size_t asked = 0; asked < NewSendHandler::kMostHeld + 1; ++asked) {
+        askers.push_back(std::make_unique<Waiter>());
+        NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A05), askers.back().get(), false, false);
+    }
+    NewSendHandler::cleanNetMsg(0x7A05);  // its held sendings go, but not the link
+    auto& asker = askers.emplace_back(std::make_unique<Waiter>());
+    NewSendHandler::sendNetMsg(new EchoNetMsg(0x7A05), asker.get(), false, false);
+    server.reply(0x7A05, Wire().u8(9));
+    EXPECT_THAT(asker->values, ElementsAre(9)) << "cleaning a type away forgets its dropped places too";
+
+    for (size_t asked = 0; asked < NewSendHandler::kMostHeld + 1; ++asked) {
+        NewSendHandler::sendNetMsg(new EchoNetMsg, askers[asked].get(), false, false);
+    }
+    for (int step = 0; step < 19; ++step) {
+        NewSendHandler::checkNetMsgTimeout(20);
+    }
+    Waiter fresh;
+    NewSendHandler::sendNetMsg(new EchoNetMsg, &fresh, false, false);
+    server.reply(0x7A01, Wire().u8(7));
+    EXPECT_THAT(fresh.values, ElementsAre(7));
+    EXPECT_EQ(NewSendHandler::heldSendings(), 0u);
+}
+
 // Every reply late, in order: each still reaches its own request, also one asked after an earlier one was given up.
 TEST_F(NewSendHandlerTest, OnALinkWhereEveryReplyIsLateEachRequestKeepsItsOwnReply) {
     TopMessage::getInstance();

@@ -81,6 +81,23 @@ TEST_F(TaskStoreTest, TheListIsSortedAndSurvivesAFailedReply) {
     MainController::refreshUserData();  // the tracker outlives its store
 }
 
+// Every bag pushed while no task is known asks for the list: while one asking is under way, no other is sent, and once
+// it is answered or lost the list is asked again.
+TEST_F(TaskStoreTest, TheListIsNotAskedAgainWhileItsAskingIsUnderWay) {
+    for (int push = 0; push < 300; ++push) {
+        store.reqTaskList();
+    }
+    server.expect(0x271A);
+    EXPECT_EQ(NewSendHandler::heldSendings(), 1u);
+    server.expectNothing();
+    server.reply(0x271B, rig::taskList({}));
+    store.reqTaskList();
+    server.expect(0x271A);
+    NewSendHandler::cleanAllNetMsg();
+    store.reqTaskList();
+    server.expect(0x271A);
+}
+
 TEST_F(TaskStoreTest, ChangesKeepThePlayedStoriesAndTheWalkFollowsItsTask) {
     const WireTask done{.id = 1, .state = 0, .completeStory = "end"};
     server.push(0x271B, rig::taskList({done, {.id = 2}}));
