@@ -172,9 +172,11 @@ void AskedAgainOnLoss::askAgain() {
 }
 
 void AskedAgainOnLoss::ask(HeldStore store) {
-    auto send = [this](NormalNetMsg* message) {
+    auto send = [this, store](NormalNetMsg* message) {
         awaitReply(message->getResponseType());
         NewSendHandler::sendNetMsg(message);
+        underWay_[message] = store;
+        watch_.watch(message);
     };
     switch (store) {
         case bag:
@@ -218,6 +220,21 @@ void AskedAgainOnLoss::awaitReply(uint16_t reply) {
     // Each store's reply is heard by its own id, whoever holds it; the door only waits for it to come.
     awaited_.insert(reply);
     NewSendHandler::addNetMsgListener(reply, this);
+}
+
+void AskedAgainOnLoss::lostAgain(NormalNetMsg* request) {
+    const auto found = underWay_.find(request);
+    if (found == underWay_.end()) {
+        return;
+    }
+    const HeldStore store = found->second;
+    underWay_.erase(found);
+    // Its reply is waited for no more, or it would hold the player's word back for good: the store is asked anew.
+    if (awaited_.erase(request->getResponseType()) != 0) {
+        NewSendHandler::removeNetMsgListener(request->getResponseType(), this);
+    }
+    doubted_.insert(store);
+    again_.lost(request);
 }
 
 void AskedAgainOnLoss::onReceived(NormalNetMsg* message) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <span>
 
@@ -67,10 +68,16 @@ private:
     void ask(HeldStore store);
     /// Waits for a store's reply.
     void awaitReply(uint16_t reply);
+    /// A store's request asked again went unanswered itself: the store is doubted again, and asked once linked.
+    void lostAgain(NormalNetMsg* request);
 
     std::set<HeldStore> doubted_;
     /// The reply ids of the stores asked again whose replies have not come.
     std::set<uint16_t> awaited_;
+    /// The requests that the door sent itself and whose replies have not come, with the store that each asks for.
+    std::map<NormalNetMsg*, HeldStore> underWay_;
+    UnansweredWatch watch_{[this](NormalNetMsg* request) { lostAgain(request); },
+                           [this](NormalNetMsg* reply) { underWay_.erase(reply); }};
     AskAgainWhenLinked again_{[this] { askAgain(); }};
 };
 

@@ -27,7 +27,8 @@ using rig::Wire;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
-constexpr const char* kShownAsHeld = "No answer came in time: what is shown now is what the server holds.";
+constexpr const char* kShownAsHeld =
+    "No answer came in time: your bags and records were asked of the server again and now show what it holds.";
 
 /// What each store asked again is answered with: an empty record of its kind.
 Wire heldBy(uint16_t asked) {
@@ -208,6 +209,29 @@ TEST_F(AskedAgainOnLossTest, AReconnectAsksTheStoresOnceTheGameIsEnteredAgain) {
     EXPECT_EQ(std::ranges::count(again, uint16_t{0x3824}), 1);
     EXPECT_GE(std::ranges::count(again, uint16_t{0x2800}), 1);
     EXPECT_TRUE(AskedAgainOnLoss::existing()->doubted().empty());
+    answer(again);
+    EXPECT_EQ(warning(), kShownAsHeld);
+}
+
+// A store asked again whose own reply is lost with its link is asked again on the next one: what has not come holds the
+// player's word back only until it does.
+TEST_F(AskedAgainOnLossTest, AStoreAskedAgainAndLostIsAskedOnTheNextLink) {
+    const std::set<uint16_t> stores{0x3824, 0x2500, 0x6800};
+    const auto storesAsked = [&] {
+        std::vector<uint16_t> again = asked();
+        std::erase_if(again, [&](uint16_t type) { return !stores.contains(type); });
+        return again;
+    };
+    send(kinds[0]);
+    rig::leaveUnanswered();
+    EXPECT_THAT(storesAsked(), UnorderedElementsAreArray(kinds[0].askedAgain));
+    reconnectUntilEntering();
+    server.takeRequests();
+    EXPECT_TRUE(AskedAgainOnLoss::existing()->doubted().contains(HeldStore::guild));
+    server.reply(0x2007);
+    settle();
+    const std::vector<uint16_t> again = storesAsked();
+    EXPECT_EQ(std::ranges::count(again, uint16_t{0x3824}), 1);
     answer(again);
     EXPECT_EQ(warning(), kShownAsHeld);
 }
