@@ -30,6 +30,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/AchievementMessages.h"
 #include "Classes/quests/records/AwardMessages.h"
+#include "Classes/quests/records/DailyTaskMessages.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/records/TaskMessages.h"
 #include "Classes/quests/records/TradeMessages.h"
@@ -114,6 +115,8 @@ const ChangedStores kChanging[] = {
     // A quest accepted or handed in.
     {NetMsgAcceptTask::kRequest,                 {quests}},
     {NetMsgFinishTask::kRequest,                 {quests, bag}},
+    // A bounty handed in, or paid to be done: its reward lands in the bag.
+    {NetMsgDailyTaskFastCompleteConfirm::kRequest, {bag}},
     // Escorts and robberies: the quest list holds the escort, the bag what it gave.
     {TradeTaskNetMsg::kRequest,                  {quests}},
     {TradeTaskAwardNetMsg::kRequest,             {bag, quests}},

@@ -16,6 +16,7 @@
 #include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/AwardMessages.h"
+#include "Classes/quests/records/DailyTaskMessages.h"
 #include "Classes/strengthen/records/GemMessages.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/WorldTest.h"
@@ -95,6 +96,7 @@ protected:
         {"bag room bought", [] { return new PacksackAddSizeNetMsg; }, {0x2500, 0x6800}},
         {"a daily award claimed", [] { return new DailyAwardGetMsg; }, {0x2500, 0x6800}},
         {"dungeon stamina bought", [] { return new GetPowrNetMsg(1); }, {0x4323}},
+        {"a bounty paid to be done", [] { return new NetMsgDailyTaskFastCompleteConfirm(1, 1); }, {0x2500, 0x6800}},
     };
 
     AskedAgainOnLossTest() {
