@@ -176,10 +176,8 @@ void AskedAgainOnLoss::askAgain() {
 
 void AskedAgainOnLoss::ask(HeldStore store) {
     auto send = [this, store](NormalNetMsg* message) {
-        awaitReply(message->getResponseType());
         NewSendHandler::sendNetMsg(message);
-        underWay_[message] = store;
-        watch_.watch(message);
+        awaitOwn(message, store);
     };
     switch (store) {
         case bag:
@@ -199,8 +197,9 @@ void AskedAgainOnLoss::ask(HeldStore store) {
         case mounts:
             // The mounts are asked for whenever the feature opens; while it is open, its hub stores them.
             if (HorseController::hasInstance()) {
-                awaitReply(HorseDataNetMsg::kResponse);
-                HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, false);
+                auto* mounts = new HorseDataNetMsg;
+                HorseController::getInstance()->getHorseMsg()->sendHorseData(mounts, false);
+                awaitOwn(mounts, store);
             }
             break;
         case guild:
@@ -213,6 +212,7 @@ void AskedAgainOnLoss::ask(HeldStore store) {
             send(new VipMainInfoNetMsg);
             break;
         case quests:
+            // The quest list asks again itself for a list that went unanswered.
             awaitReply(NetMsgTaskList::kResponse);
             MainController::userData->getTaskData()->reqTaskList();
             break;
@@ -220,9 +220,14 @@ void AskedAgainOnLoss::ask(HeldStore store) {
 }
 
 void AskedAgainOnLoss::awaitReply(uint16_t reply) {
-    // Each store's reply is heard by its own id, whoever holds it; the door only waits for it to come.
+    // The quest list's reply is heard by its id, whoever asked: its store asks again itself for one that was lost.
     awaited_.insert(reply);
     NewSendHandler::addNetMsgListener(reply, this);
+}
+
+void AskedAgainOnLoss::awaitOwn(NormalNetMsg* request, HeldStore store) {
+    underWay_[request] = store;
+    watch_.watch(request);
 }
 
 void AskedAgainOnLoss::lostAgain(NormalNetMsg* request) {
@@ -230,13 +235,9 @@ void AskedAgainOnLoss::lostAgain(NormalNetMsg* request) {
     if (found == underWay_.end()) {
         return;
     }
-    const HeldStore store = found->second;
-    underWay_.erase(found);
     // Its reply is waited for no more, or it would hold the player's word back for good: the store is asked anew.
-    if (awaited_.erase(request->getResponseType()) != 0) {
-        NewSendHandler::removeNetMsgListener(request->getResponseType(), this);
-    }
-    doubted_.insert(store);
+    doubted_.insert(found->second);
+    underWay_.erase(found);
     again_.lost(request);
 }
 
@@ -246,7 +247,11 @@ void AskedAgainOnLoss::onReceived(NormalNetMsg* message) {
         return;
     }
     NewSendHandler::removeNetMsgListener(type, this);
-    if (awaited_.empty() && doubted_.empty()) {
+    tellOnceAllCame();
+}
+
+void AskedAgainOnLoss::tellOnceAllCame() {
+    if (awaited_.empty() && underWay_.empty() && doubted_.empty()) {
         warn(kShownAsHeld);
     }
 }

@@ -12,6 +12,7 @@
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/records/HorseMessages.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/bags/BagOperationMessages.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/player/records/UserData.h"
@@ -185,6 +186,25 @@ TEST_F(AskedAgainOnLossTest, TheBagAskedAgainShowsWhatTheServerHolds) {
     ASSERT_TRUE(bag->getItems().contains(4));
     EXPECT_EQ(bag->getItems().at(4)->getPropItem()->name, "Elixir");
     EXPECT_EQ(warning(), kShownAsHeld);
+}
+
+// A bag asked for before the claim and answered first says what the server held before it: the player is told only once
+// the bag asked again has come.
+TEST_F(AskedAgainOnLossTest, AnOlderRequestOfAStoreAnsweredFirstIsNotWhatItIsAskedAgain) {
+    NewSendHandler::sendNetMsg(new EquipBagPackNetMsg);
+    server.expect(0x2500);
+    send(kinds[6]);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    server.expect(0x2500);
+    server.expect(0x6800);
+    server.reply(0x2501, rig::fullBag(40, 40, {}));
+    server.reply(0x6801, rig::fullBag(40, 40, {}));
+    settle();
+    EXPECT_NE(warning(), kShownAsHeld) << "the bag asked again has not come";
+    server.reply(0x2501, rig::fullBag(40, 40, {{.pos = 4, .uId = 90, .name = "Elixir"}}));
+    settle();
+    EXPECT_EQ(warning(), kShownAsHeld);
+    EXPECT_TRUE(MainController::userData->getPacksack()->getItems().contains(4));
 }
 
 // A reconnect drops what was under way: the stores are asked on the new link, once the game is entered, and once only
