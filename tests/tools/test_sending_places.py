@@ -94,6 +94,11 @@ class SendingPlacesTest(unittest.TestCase):
         )
         self.assertEqual(sending_places.places_in_code(header), ["LanternBook::onOpened"])
 
+    def test_what_sends_through_the_mounts_hub_is_a_place(self):
+        hub = "void HorseUI::train(uint8_t kind) {\n    hub().sendHorseData(new HorseTrainedNetMsg(kind), false);\n}\n"
+        self.assertEqual(sending_places.places_in_code(hub), ["HorseUI::train"])
+        self.assertIn("HorseTrainedNetMsg", sending_places.sent_classes(hub)["HorseUI::train"])
+
     def test_a_place_without_a_row_fails_until_a_row_names_it(self):
         status, said = self.check(_ROWS)
         self.assertEqual(status, 1)

@@ -444,6 +444,8 @@ void SkillCookie::onUnanswered(NormalNetMsg* request) {
     if (request->as<NetMsgSkillLvup>()) {
         lvupReady_ = true;
         bookAgain_.lost(request);
+    } else if (request->as<NetMsgResetSkillPoint>()) {
+        bookAgain_.lost(request);  // a reset may have been made too: the book and the points say what it left
     } else if ((request == bookAsked_.book || request == bookAsked_.points) &&
                NewSendHandler::isDroppedForReconnect(request)) {
         bookAgain_.lost(request);  // asked again on the new link; one that aged out is not asked for ever

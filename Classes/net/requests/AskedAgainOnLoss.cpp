@@ -30,6 +30,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/AchievementMessages.h"
 #include "Classes/quests/records/AwardMessages.h"
+#include "Classes/quests/records/DailyTaskMessages.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/records/TaskMessages.h"
 #include "Classes/quests/records/TradeMessages.h"
@@ -114,6 +115,8 @@ const ChangedStores kChanging[] = {
     // A quest accepted or handed in.
     {NetMsgAcceptTask::kRequest,                 {quests}},
     {NetMsgFinishTask::kRequest,                 {quests, bag}},
+    // A bounty handed in, or paid to be done: its reward lands in the bag.
+    {NetMsgDailyTaskFastCompleteConfirm::kRequest, {bag}},
     // Escorts and robberies: the quest list holds the escort, the bag what it gave.
     {TradeTaskNetMsg::kRequest,                  {quests}},
     {TradeTaskAwardNetMsg::kRequest,             {bag, quests}},
@@ -172,9 +175,9 @@ void AskedAgainOnLoss::askAgain() {
 }
 
 void AskedAgainOnLoss::ask(HeldStore store) {
-    auto send = [this](NormalNetMsg* message) {
-        awaitReply(message->getResponseType());
+    auto send = [this, store](NormalNetMsg* message) {
         NewSendHandler::sendNetMsg(message);
+        awaitOwn(message, store);
     };
     switch (store) {
         case bag:
@@ -194,8 +197,9 @@ void AskedAgainOnLoss::ask(HeldStore store) {
         case mounts:
             // The mounts are asked for whenever the feature opens; while it is open, its hub stores them.
             if (HorseController::hasInstance()) {
-                awaitReply(HorseDataNetMsg::kResponse);
-                HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, false);
+                auto* mounts = new HorseDataNetMsg;
+                HorseController::getInstance()->getHorseMsg()->sendHorseData(mounts, false);
+                awaitOwn(mounts, store);
             }
             break;
         case guild:
@@ -208,6 +212,7 @@ void AskedAgainOnLoss::ask(HeldStore store) {
             send(new VipMainInfoNetMsg);
             break;
         case quests:
+            // The quest list asks again itself for a list that went unanswered.
             awaitReply(NetMsgTaskList::kResponse);
             MainController::userData->getTaskData()->reqTaskList();
             break;
@@ -215,9 +220,25 @@ void AskedAgainOnLoss::ask(HeldStore store) {
 }
 
 void AskedAgainOnLoss::awaitReply(uint16_t reply) {
-    // Each store's reply is heard by its own id, whoever holds it; the door only waits for it to come.
+    // The quest list's reply is heard by its id, whoever asked: its store asks again itself for one that was lost.
     awaited_.insert(reply);
     NewSendHandler::addNetMsgListener(reply, this);
+}
+
+void AskedAgainOnLoss::awaitOwn(NormalNetMsg* request, HeldStore store) {
+    underWay_[request] = store;
+    watch_.watch(request);
+}
+
+void AskedAgainOnLoss::lostAgain(NormalNetMsg* request) {
+    const auto found = underWay_.find(request);
+    if (found == underWay_.end()) {
+        return;
+    }
+    // Its reply is waited for no more, or it would hold the player's word back for good: the store is asked anew.
+    doubted_.insert(found->second);
+    underWay_.erase(found);
+    again_.lost(request);
 }
 
 void AskedAgainOnLoss::onReceived(NormalNetMsg* message) {
@@ -226,7 +247,11 @@ void AskedAgainOnLoss::onReceived(NormalNetMsg* message) {
         return;
     }
     NewSendHandler::removeNetMsgListener(type, this);
-    if (awaited_.empty() && doubted_.empty()) {
+    tellOnceAllCame();
+}
+
+void AskedAgainOnLoss::tellOnceAllCame() {
+    if (awaited_.empty() && underWay_.empty() && doubted_.empty()) {
         warn(kShownAsHeld);
     }
 }

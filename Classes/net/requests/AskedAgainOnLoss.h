@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <span>
 
@@ -65,12 +66,27 @@ public:
 private:
     void askAgain();
     void ask(HeldStore store);
-    /// Waits for a store's reply.
+    /// Waits for a store's reply by its id, for a store that its own hub asks for.
     void awaitReply(uint16_t reply);
+    /// Sends a store's request and waits for its own reply: an older sending of its type, answered first, says what
+    /// the server held before the request that was lost.
+    void awaitOwn(NormalNetMsg* request, HeldStore store);
+    /// Tells the player once every store asked again has come.
+    void tellOnceAllCame();
+    /// A store's request asked again went unanswered itself: the store is doubted again, and asked once linked.
+    void lostAgain(NormalNetMsg* request);
 
     std::set<HeldStore> doubted_;
-    /// The reply ids of the stores asked again whose replies have not come.
+    /// The reply ids of the stores asked again through their hubs whose replies have not come.
     std::set<uint16_t> awaited_;
+    /// The requests that the door sent itself and whose replies have not come, with the store that each asks for.
+    std::map<NormalNetMsg*, HeldStore> underWay_;
+    UnansweredWatch watch_{[this](NormalNetMsg* request) { lostAgain(request); },
+                           [this](NormalNetMsg* reply) {
+                               if (underWay_.erase(reply) != 0) {
+                                   tellOnceAllCame();
+                               }
+                           }};
     AskAgainWhenLinked again_{[this] { askAgain(); }};
 };
 

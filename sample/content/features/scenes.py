@@ -69,7 +69,7 @@ texts(
         195: "The connection was interrupted.",
         219: "The server does not answer.",
         229: "The connection could not be restored.",
-        230: "No answer came in time: what is shown now is what the server holds.",
+        230: "No answer came in time: your bags and records were asked of the server again and now show what it holds.",
     },
 )
 texts(20, {651: "{0%d} seconds left", 676: "Time: "})

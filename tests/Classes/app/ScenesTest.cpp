@@ -24,8 +24,10 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/notices/SettingsMessages.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/quests/records/AwardMessages.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/tasks/TaskPopMenuManager.h"
 #include "Classes/shop/records/MallMessages.h"
@@ -296,13 +298,20 @@ TEST_F(ScenesTest, TheRequestsOfAnEndedLoginEndWithItAndAskNothingOfIt) {
     UnansweredWatch watch([&](NormalNetMsg*) { ++lost; });
     NewSendHandler::sendNetMsg(kept, &watch);
     server.expect(0x4E06);
+    // A claim may change the bag: lost on a link that goes on, it would have the bag asked again.
+    NewSendHandler::sendNetMsg(new DailyAwardGetMsg, &watch);
+    server.expect(0x5314);
     controller().backToLoginScene(MainController::kRolePage);
-    EXPECT_EQ(lost, 1);
-    for (const uint16_t request : {0x5C29, 0x4E06}) {
+    EXPECT_EQ(lost, 2);
+    for (const uint16_t request : {0x5C29, 0x4E06, 0x5314}) {
         EXPECT_FALSE(NewSendHandler::isUnderWay(request)) << request;
     }
     EXPECT_TRUE(passUntil([] { return LoginSession::isOpen(); })) << "the login scene has not entered";
     EXPECT_THAT(faults.take(), testing::IsEmpty()) << "a store of the ended login was made again";
+    EXPECT_EQ(AskedAgainOnLoss::existing(), nullptr) << "the next login asks again for nothing that the last one lost";
+    for (const rig::ClientFrame& frame : server.takeRequests()) {
+        EXPECT_NE(frame.type, 0x2500) << "the bag asked again";
+    }
 }
 
 // Replies name no request: one to the login that ends, on its way or read and not yet handed out, would reach the next

@@ -353,6 +353,28 @@ TEST_F(SkillWindowTest, AResetAsksFirstAndForgetsThePendingLevels) {
     EXPECT_EQ(text("dn4"), "4");
 }
 
+// A reset whose reply is lost with its link may have been made: the book and the points are asked again on the new
+// link, and the book shows what the server then holds.
+TEST_F(SkillWindowTest, AResetWhoseReplyIsLostShowsWhatTheServerThenHolds) {
+    server.push(0x330B, book(2));
+    openBook(1, 3);
+    ASSERT_EQ(text("j1/sz"), "2");
+    SkillCookie::request(new NetMsgResetSkillPoint);
+    server.expect(0x331C);
+    reconnectUntilEntering();
+    server.takeRequests();
+    server.reply(0x2007);
+    settle();
+    server.expect(0x330A);
+    server.expect(0x3318);
+    server.reply(0x330B, book());
+    server.reply(0x3319, Wire().u16(4).u16(0));
+    settle();
+    EXPECT_EQ(text("j1/sz"), "1");
+    EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 1);
+    EXPECT_EQ(rig::player().getCurSkillPoint(), 4u);
+}
+
 TEST_F(SkillWindowTest, ANormalAttackIsDescribedByTheServerAndChosenAtOnce) {
     openBook();
     tap("button1");

@@ -12,10 +12,12 @@
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/records/HorseMessages.h"
 #include "Classes/net/NewSendHandler.h"
+#include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/bags/BagOperationMessages.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/AwardMessages.h"
+#include "Classes/quests/records/DailyTaskMessages.h"
 #include "Classes/strengthen/records/GemMessages.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/WorldTest.h"
@@ -27,7 +29,8 @@ using rig::Wire;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
-constexpr const char* kShownAsHeld = "No answer came in time: what is shown now is what the server holds.";
+constexpr const char* kShownAsHeld =
+    "No answer came in time: your bags and records were asked of the server again and now show what it holds.";
 
 /// What each store asked again is answered with: an empty record of its kind.
 Wire heldBy(uint16_t asked) {
@@ -94,6 +97,7 @@ protected:
         {"bag room bought", [] { return new PacksackAddSizeNetMsg; }, {0x2500, 0x6800}},
         {"a daily award claimed", [] { return new DailyAwardGetMsg; }, {0x2500, 0x6800}},
         {"dungeon stamina bought", [] { return new GetPowrNetMsg(1); }, {0x4323}},
+        {"a bounty paid to be done", [] { return new NetMsgDailyTaskFastCompleteConfirm(1, 1); }, {0x2500, 0x6800}},
     };
 
     AskedAgainOnLossTest() {
@@ -184,6 +188,25 @@ TEST_F(AskedAgainOnLossTest, TheBagAskedAgainShowsWhatTheServerHolds) {
     EXPECT_EQ(warning(), kShownAsHeld);
 }
 
+// A bag asked for before the claim and answered first says what the server held before it: the player is told only once
+// the bag asked again has come.
+TEST_F(AskedAgainOnLossTest, AnOlderRequestOfAStoreAnsweredFirstIsNotWhatItIsAskedAgain) {
+    NewSendHandler::sendNetMsg(new EquipBagPackNetMsg);
+    server.expect(0x2500);
+    send(kinds[6]);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    server.expect(0x2500);
+    server.expect(0x6800);
+    server.reply(0x2501, rig::fullBag(40, 40, {}));
+    server.reply(0x6801, rig::fullBag(40, 40, {}));
+    settle();
+    EXPECT_NE(warning(), kShownAsHeld) << "the bag asked again has not come";
+    server.reply(0x2501, rig::fullBag(40, 40, {{.pos = 4, .uId = 90, .name = "Elixir"}}));
+    settle();
+    EXPECT_EQ(warning(), kShownAsHeld);
+    EXPECT_TRUE(MainController::userData->getPacksack()->getItems().contains(4));
+}
+
 // A reconnect drops what was under way: the stores are asked on the new link, once the game is entered, and once only
 // for several requests lost together.
 TEST_F(AskedAgainOnLossTest, AReconnectAsksTheStoresOnceTheGameIsEnteredAgain) {
@@ -208,6 +231,29 @@ TEST_F(AskedAgainOnLossTest, AReconnectAsksTheStoresOnceTheGameIsEnteredAgain) {
     EXPECT_EQ(std::ranges::count(again, uint16_t{0x3824}), 1);
     EXPECT_GE(std::ranges::count(again, uint16_t{0x2800}), 1);
     EXPECT_TRUE(AskedAgainOnLoss::existing()->doubted().empty());
+    answer(again);
+    EXPECT_EQ(warning(), kShownAsHeld);
+}
+
+// A store asked again whose own reply is lost with its link is asked again on the next one: what has not come holds the
+// player's word back only until it does.
+TEST_F(AskedAgainOnLossTest, AStoreAskedAgainAndLostIsAskedOnTheNextLink) {
+    const std::set<uint16_t> stores{0x3824, 0x2500, 0x6800};
+    const auto storesAsked = [&] {
+        std::vector<uint16_t> again = asked();
+        std::erase_if(again, [&](uint16_t type) { return !stores.contains(type); });
+        return again;
+    };
+    send(kinds[0]);
+    rig::leaveUnanswered();
+    EXPECT_THAT(storesAsked(), UnorderedElementsAreArray(kinds[0].askedAgain));
+    reconnectUntilEntering();
+    server.takeRequests();
+    EXPECT_TRUE(AskedAgainOnLoss::existing()->doubted().contains(HeldStore::guild));
+    server.reply(0x2007);
+    settle();
+    const std::vector<uint16_t> again = storesAsked();
+    EXPECT_EQ(std::ranges::count(again, uint16_t{0x3824}), 1);
     answer(again);
     EXPECT_EQ(warning(), kShownAsHeld);
 }
