@@ -1,6 +1,7 @@
 #include "Classes/items/SelectItemBaseUI.h"
 
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringNumber.h"
 
@@ -8,8 +9,13 @@ namespace velora {
 namespace {
 
 constexpr int kReturnButtonTag = 999;
+constexpr int kTemplateTag = -1;
 
 }  // namespace
+
+SelectItemBaseUI::SelectItemBaseUI(bool returnButtonInList) : returnButtonInList_(returnButtonInList) {}
+
+SelectItemBaseUI::~SelectItemBaseUI() = default;
 
 bool SelectItemBaseUI::createUI(const std::string& layout, const std::string&, const std::string& paneName,
                                 const std::string& rowName) {
@@ -27,7 +33,7 @@ vl::UIScrollView* SelectItemBaseUI::getScrollView() const {
 }
 
 ui::UEPFileNode* SelectItemBaseUI::getRow(int index) const {
-    return pane_ ? getScrollView()->getComponentByTag<ui::UEPFileNode>(index) : nullptr;
+    return rows_ ? dynamic_cast<ui::UEPFileNode*>(rows_->rowAt(index)) : nullptr;
 }
 
 bool SelectItemBaseUI::initList(const std::string& paneName, const std::string& rowName) {
@@ -36,28 +42,41 @@ bool SelectItemBaseUI::initList(const std::string& paneName, const std::string& 
     if (!first || !pane_) {
         return false;
     }
-    const std::vector<SelectItemData*> entries = getVItemList();
-    const engine::Point pitch(0, first->getContentSize().height);
-    engine::Point next = first->getPosition();
-    first->setTag(0);
-    first->setVisible(!entries.empty());
-    for (int index = 0; index < std::ssize(entries); ++index, next = next + pitch) {
-        auto* row = index == 0 ? first : static_cast<ui::UEPFileNode*>(copyTemplate(rowName, index));
-        if (index > 0) {
-            row->setPosition(next);
-            getScrollView()->addComponent(row);
-        }
-        createSelectItem(row, entries[index]);
-    }
-
+    vl::UIScrollView* view = getScrollView();
+    template_ = first;
+    // The template stays hidden where it lies, under a tag that no row has.
+    first->setVisible(false);
+    first->setTag(kTemplateTag);
+    rows_ = std::make_unique<ui::RecycledRows>(
+        view, first->getPosition(),
+        [this, rowName](int tag) -> engine::Node* {
+            auto* row = dynamic_cast<ui::UEPFileNode*>(copyTemplate(rowName, tag));
+            if (row) {
+                rowMade(*row);
+            }
+            return row;
+        },
+        [this](engine::Node& row, int index) {
+            if (auto* shown = dynamic_cast<ui::UEPFileNode*>(&row); shown && index < std::ssize(entries_)) {
+                createSelectItem(shown, entries_[index]);
+            }
+        });
     if (ui::UEPButton* back = getUEButton(getReturnBtnName())) {
         back->setTag(kReturnButtonTag);
-        back->setPosition(next);
         back->setVisible(returnButtonInList_);
     }
-    getScrollView()->resetBounds();
+    showEntries();
     runUIAppear();
     return true;
+}
+
+void SelectItemBaseUI::showEntries() {
+    entries_ = getVItemList();
+    rows_->setCount(static_cast<int>(entries_.size()));
+    if (ui::UEPButton* back = getUEButton(getReturnBtnName())) {
+        const float pitch = template_->getContentSize().height;
+        back->setPosition(template_->getPosition() + engine::Point(0, pitch * static_cast<float>(entries_.size())));
+    }
 }
 
 void SelectItemBaseUI::runUIAppear() {
@@ -65,18 +84,13 @@ void SelectItemBaseUI::runUIAppear() {
 }
 
 void SelectItemBaseUI::refreshALL() {
-    const std::vector<SelectItemData*> entries = getVItemList();
-    for (int index = 0; index < std::ssize(entries); ++index) {
-        if (ui::UEPFileNode* row = getRow(index)) {
-            createSelectItem(row, entries[index]);
-        }
+    if (rows_) {
+        showEntries();
     }
 }
 
-void SelectItemBaseUI::removeSelectItem(engine::Node* row, bool cleanup) {
-    if (pane_) {
-        getScrollView()->removeComponent(row, cleanup);
-    }
+void SelectItemBaseUI::removeSelectItem(engine::Node*, bool) {
+    refreshALL();
 }
 
 void SelectItemBaseUI::setFixBtnPosition(int dx, int dy) {

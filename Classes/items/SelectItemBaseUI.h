@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Classes/gameui/SelectItemList.h"
@@ -8,15 +9,20 @@
 namespace vl {
 class UIScrollView;
 }
+namespace ui {
+class RecycledRows;
+}
 
 namespace velora {
 
 /// The base of the windows in which one entry of a list is picked. The subclass gives the list and fills the rows;
-/// row i, and all in it, has the tag i.
+/// row i, and all in it, has the tag i. Only the entries in view have a row, filled again for each entry that scrolls
+/// in, so that a fill must set all that it may change.
 class SelectItemBaseUI : public MenuController {
 public:
     /// Whether the return button follows the last row; otherwise it is hidden.
-    explicit SelectItemBaseUI(bool returnButtonInList) : returnButtonInList_(returnButtonInList) {}
+    explicit SelectItemBaseUI(bool returnButtonInList);
+    ~SelectItemBaseUI() override;
 
     /// False when the layout, the pane or the row is missing.
     virtual bool createUI(const std::string& layout, const std::string& unusedFrame, const std::string& paneName,
@@ -26,8 +32,9 @@ public:
     virtual std::vector<SelectItemData*> getVItemList();
     virtual void createSelectItem(ui::UEPFileNode* row, SelectItemData* entry) = 0;
 
-    /// Fills the rows that there are again.
+    /// Reads the list again and fills the rows in view.
     virtual void refreshALL();
+    /// Shows the list as it is now, once the entry of that row has left it.
     virtual void removeSelectItem(engine::Node* row, bool cleanup);
     virtual std::string getReturnBtnName() { return "fha"; }
     virtual void setFixBtnPosition(int dx, int dy);
@@ -41,11 +48,23 @@ protected:
     virtual void runUIAppear();
     /// Null before `initList`.
     vl::UIScrollView* getScrollView() const;
+    /// Null unless the entry is in view.
     ui::UEPFileNode* getRow(int index) const;
+    /// The entries that the rows show, as read at `initList` and `refreshALL`.
+    const std::vector<SelectItemData*>& getShownEntries() const { return entries_; }
+    /// The row as the layout has it; null before `initList`.
+    const ui::UEPFileNode* getRowTemplate() const { return template_.get(); }
+    /// Called once for each row made, before it is first filled.
+    virtual void rowMade(ui::UEPFileNode&) {}
 
 private:
+    void showEntries();
+
     engine::Weak<ui::UEPScrollPan> pane_;
     bool returnButtonInList_;
+    engine::Ref<ui::UEPFileNode> template_;
+    std::vector<SelectItemData*> entries_;
+    std::unique_ptr<ui::RecycledRows> rows_;
 };
 
 }  // namespace velora

@@ -7,7 +7,7 @@
 #include "Classes/territory/TerritoryUI.h"
 #include "Classes/territory/records/TerritoryMessages.h"
 #include "ui/Layout.h"
-#include "ui/decoder/UEEditDecode.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -19,6 +19,7 @@ constexpr const char* kStatusLabel = "7";
 constexpr const char* kHelpButton = "an";
 constexpr const char* kHelpAnyway = "no_benefit";
 constexpr int kStatusTag = 777;
+constexpr int kTemplateTag = -1;
 
 enum HelpState : uint8_t { kCanHelp = 1, kHelped = 4, kRefused = 6, kLastHelpState = 7 };
 
@@ -45,6 +46,10 @@ bool TerritoryHelpFriend::init() {
         return false;
     }
     setShown(kRow, false);
+    // The template stays hidden where it lies, under a tag that no row has.
+    if (vl_uiedit::UEComponent* pattern = getUENode(kRow)) {
+        pattern->setTag(kTemplateTag);
+    }
     return true;
 }
 
@@ -62,19 +67,43 @@ void TerritoryHelpFriend::refreshContent(const NetMsgTEHelpFriendList* list) {
     friends_ = list->friends;
     drawCounter();
 
-    rows->removeAllComponent();
-    std::vector<ui::UEPToggleButton*> buttons;
-    for (int index = 0; index < std::ssize(friends_); ++index) {
-        if (auto* row = copyTemplate(kRow, index)) {
-            row->setPositionY(row->getContentSize().height * static_cast<float>(index));
-            rows->addComponent(row);
-            drawFriend(ui::Descendants(row), friends_[index]);
-            buttons.push_back(ui::Descendants(row).find<ui::UEPToggleButton>(kHelpButton));
-        }
+    if (!rows_) {
+        const vl_uiedit::UEComponent* pattern = getUENode(kRow);
+        rows_ = std::make_unique<ui::RecycledRows>(
+            rows, engine::Point(pattern ? pattern->getPositionX() : 0, 0),
+            [this](int tag) -> engine::Node* {
+                engine::Node* row = copyTemplate(kRow, tag);
+                if (auto* toggle = row ? ui::Descendants(row).find<ui::UEPToggleButton>(kHelpButton) : nullptr) {
+                    toggles_.emplace_back(toggle);
+                    std::vector<ui::UEPToggleButton*> group;
+                    for (const auto& member : toggles_) {
+                        if (member) {
+                            group.push_back(member.get());
+                        }
+                    }
+                    ui::UEPToggleButton::mutexCheckedState(group);
+                }
+                return row;
+            },
+            [this](engine::Node& row, int index) {
+                if (index < std::ssize(friends_)) {
+                    const ui::Descendants shown(&row);
+                    drawFriend(shown, friends_[index]);
+                    if (helped_.contains(friends_[index].roleId)) {
+                        drawHelpState(shown, kHelped);
+                    }
+                    shown.setChecked(kHelpButton, index == chosen_);
+                }
+            });
     }
-    ui::UEPToggleButton::mutexCheckedState(buttons);
-    rows->resetBounds();
+    helped_.clear();
+    chosen_ = -1;
+    rows_->setCount(static_cast<int>(friends_.size()));
 }
+
+TerritoryHelpFriend::TerritoryHelpFriend() = default;
+
+TerritoryHelpFriend::~TerritoryHelpFriend() = default;
 
 void TerritoryHelpFriend::drawFriend(const ui::NamedComponents& row, const STerritoryHelpFriend& entry) {
     row.setText("1", entry.name);
@@ -93,10 +122,12 @@ void TerritoryHelpFriend::onTouchFromUEComp(const std::string& name, vl::UICompo
     if (name == "close") {
         setClosed();
     } else if (const size_t index = touched->getTag(); name == kHelpButton && index < friends_.size()) {
+        // The toggles are one group: the one touched is the one checked, wherever the list scrolls.
+        chosen_ = static_cast<int>(index);
         if (friends_[index].helpState == kRefused) {
             warn(kHelpRefused);
         } else if (friends_[index].helpState == kCanHelp) {
-            offerHelp({friends_[index].roleId, ui::UEEditDecode::getParentFileNode(touched)});
+            offerHelp({friends_[index].roleId});
         }
     }
 }
@@ -123,7 +154,15 @@ void TerritoryHelpFriend::sendHelp(const Help& help) {
     if (helpCount_ < helpMax_) {
         ++helpCount_;
         drawCounter();
-        drawHelpState(ui::Descendants(help.row), kHelped);
+        // The friend is shown as helped from now on, in whichever row shows it; the list may have been sent anew
+        // or scrolled since the help was offered.
+        helped_.insert(help.roleId);
+        for (int index = 0; index < std::ssize(friends_); ++index) {
+            engine::Node* row = friends_[index].roleId == help.roleId && rows_ ? rows_->rowAt(index) : nullptr;
+            if (row) {
+                drawHelpState(ui::Descendants(row), kHelped);
+            }
+        }
     }
 }
 

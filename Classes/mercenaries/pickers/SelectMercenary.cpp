@@ -68,6 +68,33 @@ void SelectMercenary::createSelectItem(ui::UEPFileNode* row, SelectItemData* ent
     if (const MercenaryBaseInfo* base = fillRow(*row, entry)) {
         mercenary::showState(*row, "mz", *base, vl::COLOR_RED);
     }
+    showChoice(*row);
+}
+
+void SelectMercenary::rowMade(ui::UEPFileNode& row) {
+    if (ui::UEPToggleButton* toggle = row.getUEToggleButton(kRowButton)) {
+        toggles_.emplace_back(toggle);
+        if (grouped_) {
+            groupToggles();
+        }
+    }
+}
+
+void SelectMercenary::groupToggles() {
+    grouped_ = true;
+    std::vector<ui::UEPToggleButton*> group;
+    for (const auto& member : toggles_) {
+        if (member) {
+            group.push_back(member.get());
+        }
+    }
+    ui::UEPToggleButton::mutexCheckedState(group);
+}
+
+void SelectMercenary::showChoice(const ui::UEPFileNode& row) const {
+    if (ui::UEPToggleButton* toggle = row.getUEToggleButton(kRowButton)) {
+        toggle->setChecked(row.getTag() == chosen_);
+    }
 }
 
 void SelectMercenary::report(MercenaryData* entry) const {
@@ -100,24 +127,29 @@ void SelectMercenary::selectItem(uint32_t index) {
 
 void SelectMercenary::removeSelectItemCallBack(uint32_t index) {
     sheet::letTouchesThrough(*getSurface());
-    std::vector<ui::UEPToggleButton*> buttons;
-    for (int row = 0; getRow(row); ++row) {
-        if (ui::UEPToggleButton* button = getRow(row)->getUEToggleButton(kRowButton)) {
-            buttons.push_back(button);
-        }
+    refreshALL();
+    const ui::UEPFileNode* pattern = getRowTemplate();
+    const size_t count = getShownEntries().size();
+    if (!pattern || !pattern->getUEToggleButton(kRowButton) || count == 0) {
+        return;
     }
-    ui::UEPToggleButton::mutexCheckedState(buttons);
-    if (!buttons.empty()) {
-        index = std::min<uint32_t>(index, buttons.size() - 1);
-        buttons[index]->setSelected(true);
-        selectItem(index);
+    groupToggles();
+    index = std::min<uint32_t>(index, static_cast<uint32_t>(count - 1));
+    chosen_ = static_cast<int>(index);
+    if (const ui::UEPFileNode* row = getRow(chosen_)) {
+        showChoice(*row);
     }
+    selectItem(index);
 }
 
 void SelectMercenary::onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) {
     if (name == kBackdrop || name == getReturnBtnName()) {
         finishWith(nullptr);
     } else if (name == kRowButton) {
+        // Until the toggles are one group, a tap on a checked toggle clears it, and the tap still picks the row.
+        if (const auto* toggle = dynamic_cast<ui::UEPToggleButton*>(touched)) {
+            chosen_ = toggle->getIsChecked() ? toggle->getTag() : (chosen_ == toggle->getTag() ? -1 : chosen_);
+        }
         selectItem(touched->getTag());
     }
 }

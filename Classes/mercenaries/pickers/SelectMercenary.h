@@ -45,10 +45,23 @@ protected:
     void finishWith(MercenaryData* entry);
     virtual void onCalledBack(MercenaryData* entry);
 
+    void rowMade(ui::UEPFileNode& row) override;
+    /// Checks the row's toggle, where it has one, for the chosen entry alone.
+    void showChoice(const ui::UEPFileNode& row) const;
+
     engine::Weak<SelectMercenaryListener> listener_;
 
 private:
     bool checkStates_ = true;
+    /// The entry whose toggle is checked, where the rows have toggles; it stays with its entry as the list scrolls.
+    int chosen_ = -1;
+    /// Makes the toggles of all rows made one radio group, and those of the rows made later join it.
+    void groupToggles();
+
+    /// The toggles of all rows made; one group once `removeSelectItemCallBack` has run, as before that a tap on the
+    /// checked toggle must still reach the picker (a pop-up that was cancelled leaves its row checked).
+    std::vector<engine::Weak<ui::UEPToggleButton>> toggles_;
+    bool grouped_ = false;
 };
 
 /// The picker without the battle mercenary.

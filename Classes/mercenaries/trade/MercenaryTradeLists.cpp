@@ -1,9 +1,11 @@
 #include "Classes/mercenaries/trade/MercenaryTradeLists.h"
 
 #include "Classes/mercenaries/MercenaryViews.h"
+#include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringNumber.h"
+#include "velorasoft/uiedit/UELabel.h"
 
 namespace velora {
 
@@ -66,10 +68,15 @@ void MercenaryTradeEmployUI::createSelectItem(ui::UEPFileNode* row, SelectItemDa
     const MercenaryBaseInfo& base = *candidate->getBaseInfo();
     row->setText("mz1", mercenary::kLevelText.format(base.getLevel()));
     row->setText("mz2", base.getName());
-    if (candidate->getIsEmployed()) {
-        const vl::Color grey(0.44f, 0.44f, 0.44f, 1);
-        row->setTextColor("mz1", grey);
-        row->setTextColor("mz2", grey);
+    // A row shown before for a hired candidate is grey.
+    const vl::Color grey(0.44f, 0.44f, 0.44f, 1);
+    for (const char* name : {"mz1", "mz2"}) {
+        const auto* original = getRowTemplate() ? getRowTemplate()->find<vl_uiedit::UELabel>(name) : nullptr;
+        const engine::Label* label = original ? original->getLabel() : nullptr;
+        if (candidate->getIsEmployed() || label) {
+            row->setTextColor(
+                name, candidate->getIsEmployed() ? grey : vl::Color::fromARGB(0xFF000000 | label->getColor().toRGB()));
+        }
     }
     showPrice(*row, *candidate);
     showRequirements(*row, *candidate);

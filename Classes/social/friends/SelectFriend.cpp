@@ -12,6 +12,7 @@
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
 #include "ui/resources/UIResourcesManage.h"
+#include "velorasoft/uiedit/UELabel.h"
 
 namespace velora {
 namespace {
@@ -48,13 +49,17 @@ Picker* openPicker(SelectFriendListener* listener) {
     return picker;
 }
 
+constexpr int kPortraitTag = 77;
+
 void addPortrait(ui::UEPButton& button, const SelectFriendData& person) {
     button.setEnable(true);
     button.setTag(static_cast<int>(person.getId()));
+    // A row shown before for another friend holds that friend's portrait.
+    button.removeChildByTag(kPortraitTag);
     if (auto* portrait = ui::UIResourcesManage::create(UtilExt::getRoleIcon(person.getPro(), person.getGen()))) {
         portrait->setScaleY(-1);
         portrait->setPosition(button.getContentSize().width / 2, button.getContentSize().height / 2);
-        button.addChild(portrait);
+        button.addChild(portrait, 0, kPortraitTag);
     }
 }
 
@@ -106,13 +111,19 @@ void SelectFriend::createSelectItem(ui::UEPFileNode* row, SelectItemData* entry)
     if (!row || !person) {
         return;
     }
-    if (person->getId() == 0) {
-        row->setShown(kPortrait, false);
-        row->setShown(kLevelLabel, false);
-        if (ui::UEPButton* button = row->getUEButton(kRowButton)) {
-            button->getLabel()->setFontSize(kNobodyFontSize);
-            button->setText(nobody_.text());
-        }
+    // A row is filled again for whichever entry scrolls in: what one entry changes, the others set back.
+    const ui::UEPFileNode* pattern = getRowTemplate();
+    const bool nobody = person->getId() == 0;
+    row->setShown(kPortrait, !nobody);
+    row->setShown(kLevelLabel, !nobody);
+    ui::UEPButton* button = row->getUEButton(kRowButton);
+    const ui::UEPButton* original = pattern ? pattern->getUEButton(kRowButton) : nullptr;
+    if (button && button->getLabel()) {
+        const engine::Label* label = original ? original->getLabel() : nullptr;
+        button->getLabel()->setFontSize(nobody || !label ? kNobodyFontSize : label->getFontSize());
+        button->setText(nobody || !original ? nobody_.text() : original->getText());
+    }
+    if (nobody) {
         return;
     }
     if (ui::UEPButton* portrait = row->getUEButton(kPortrait)) {
@@ -123,6 +134,11 @@ void SelectFriend::createSelectItem(ui::UEPFileNode* row, SelectItemData* entry)
     row->setText("mz", person->getName());
     if (person->getHelpState() != 0) {
         row->setText("mz2", kBusy.text(), vl::COLOR_RED);
+    } else if (const auto* busy = pattern ? pattern->find<vl_uiedit::UELabel>("mz2") : nullptr) {
+        row->setText("mz2", busy->getText());
+        if (const engine::Label* label = busy->getLabel()) {
+            row->setTextColor("mz2", vl::Color::fromARGB(0xFF000000 | label->getColor().toRGB()));
+        }
     }
 }
 

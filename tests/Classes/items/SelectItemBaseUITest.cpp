@@ -24,6 +24,7 @@ public:
     }
 
     ui::UEPFileNode* row(int index) const { return getRow(index); }
+    const ui::UEPFileNode* pattern() const { return getRowTemplate(); }
     engine::Point back() const { return getUEButton("fha")->getPosition(); }
     bool backShown() const { return getUEButton("fha")->isVisible(); }
 
@@ -54,7 +55,7 @@ protected:
     /// Where the layout puts the row template and how tall it is.
     std::pair<engine::Point, float> templateRow() {
         Picker* empty = open(Picker::create(nullptr));
-        const ui::UEPFileNode* row = empty->row(0);
+        const ui::UEPFileNode* row = empty->pattern();
         const std::pair place(row->getPosition(), row->getContentSize().height);
         empty->setClosed();
         settle();
@@ -90,12 +91,13 @@ TEST_F(SelectItemBaseUITest, RowsFollowTheTemplateOneHeightApartWithTheReturnBut
     picker->setFixBtnPosition(0, 10);
     EXPECT_EQ(picker->back(), origin + engine::Point(0, height * 3 + 10));
 
-    // Rows are refilled, neither added nor removed.
-    add(list);
+    // The list is read again: the new entry gets a row, and the return button moves below it.
+    entries.push_back(add(list));
     picker->filled.clear();
     picker->refreshALL();
-    EXPECT_EQ(picker->filled,
-              (std::vector<std::pair<int, SelectItemData*>>{{0, entries[0]}, {1, entries[1]}, {2, entries[2]}}));
+    EXPECT_EQ(picker->filled, (std::vector<std::pair<int, SelectItemData*>>{
+                                  {0, entries[0]}, {1, entries[1]}, {2, entries[2]}, {3, entries[3]}}));
+    EXPECT_EQ(picker->back(), origin + engine::Point(0, height * 4));
 }
 
 TEST_F(SelectItemBaseUITest, WithoutEntriesTheTemplateHidesAndTheReturnButtonTakesItsPlace) {
@@ -104,9 +106,10 @@ TEST_F(SelectItemBaseUITest, WithoutEntriesTheTemplateHidesAndTheReturnButtonTak
     for (SelectItemList* shown : {&list, static_cast<SelectItemList*>(nullptr)}) {
         Picker* picker = open(Picker::create(shown));
         EXPECT_TRUE(picker->filled.empty());
-        EXPECT_FALSE(picker->row(0)->isVisible());
+        EXPECT_EQ(picker->row(0), nullptr);
+        EXPECT_FALSE(picker->pattern()->isVisible());
         EXPECT_EQ(picker->back(), origin);
-        EXPECT_EQ(picker->getPlayerHelpNode("0"), picker->row(0)->getUEButton("nk"));
+        EXPECT_EQ(picker->getPlayerHelpNode("0"), nullptr);  // a guide points at no hidden row
         picker->setClosed();
         settle();
     }

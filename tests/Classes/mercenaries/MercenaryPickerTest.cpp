@@ -1,11 +1,16 @@
+#include <cstdio>
+
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/RowLists.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
 
+using rig::Wire;
 using rig::WireMercenary;
 
 constexpr uint32_t kLook = 3001;  // one that the sample has a model for
@@ -72,6 +77,73 @@ TEST_F(MercenaryPickerTest, ThePlainPickerAsksBeforeTakingTheBattleMercenary) {
     tapRow("SelectMercenary", 3);
     tap("PopUpUI/but1");
     EXPECT_EQ(picks.picked, std::vector<uint64_t>{4});
+}
+
+/// A roster as full as a frame holds, all resting but `inBattle`; the names are "M" and four digits.
+class FullRosterPickerTest : public rig::RowListTest {
+protected:
+    static std::string nameOf(int index) {
+        char text[8];
+        std::snprintf(text, sizeof text, "M%04d", index);
+        return text;
+    }
+
+    int pushFullRoster(int inBattle) {
+        MercenaryList::getInstance();
+        // What follows the entries in `rig::roster`.
+        const Wire tail = Wire().u16(1).u16(0).u16(200).u32(0).u32(1).u16(10).u16(20);
+        const rig::FullFrame roster = rig::fullFrame(2 + tail.size(), [&](int index) {
+            return WireMercenary{.id = static_cast<uint64_t>(index + 1),
+                                 .name = nameOf(index),
+                                 .headId = kLook,
+                                 .state = index == inBattle}
+                .wire();
+        });
+        server.push(0x6E01, Wire().u16(roster.count).add(roster.entries).add(tail));
+        settle();
+        return roster.count;
+    }
+
+    rig::Pane openPicker(bool checkStates) {
+        open(SelectMercenary::createSelectMercenaryUI(&picks, checkStates));
+        return pane(node<vl_uiedit::UEScrollPan>("SelectMercenary/xznk")->getUIScrollView());
+    }
+
+    Picks picks;
+};
+
+TEST_F(FullRosterPickerTest, AFullRosterBuildsAScreenOfRowsThatShowTheEntriesScrolledToAndATapFarDownPicksItsEntry) {
+    const int count = pushFullRoster(-1);
+    ASSERT_GT(count, 100);
+    const rig::Pane rows = openPicker(false);
+    expectAScreenOfRows(rows);
+    for (const int entry : {count - 1, count / 2, 0}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_EQ(row.getText("mz1"), nameOf(entry));
+        ASSERT_NE(row.getUENode("nk"), nullptr) << entry;
+        EXPECT_EQ(row.getUENode("nk")->getTag(), entry);
+    }
+    scrollTo(rows, count - 2);
+    tapIn(rows, count - 2, "nk");
+    EXPECT_EQ(picks.picked, std::vector<uint64_t>{static_cast<uint64_t>(count - 1)});
+}
+
+TEST_F(FullRosterPickerTest, TheRowOfACancelledPickStaysCheckedWithItsEntryAndATapOnItAsksAgain) {
+    const int count = pushFullRoster(150);
+    ASSERT_GT(count, 151);
+    const rig::Pane rows = openPicker(true);
+    scrollTo(rows, 150);
+    tapIn(rows, 150, "nk");
+    tap("PopUpUI/but2");
+    EXPECT_TRUE(ui::Descendants(rows.view->getComponentByTag(150)).isChecked("nk"));
+
+    EXPECT_FALSE(scrollTo(rows, 0).isChecked("nk"));
+    EXPECT_FALSE(scrollTo(rows, count - 1).isChecked("nk"));
+    EXPECT_TRUE(scrollTo(rows, 150).isChecked("nk"));
+
+    tapIn(rows, 150, "nk");
+    tap("PopUpUI/but1");
+    EXPECT_EQ(picks.picked, std::vector<uint64_t>{151});
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/social/friends/FunctionMenu.h"
 #include "Classes/social/friends/NearPlayerUI.h"
@@ -6,8 +8,10 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/HostileFrames.h"
+#include "tests/support/game/RowLists.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -227,6 +231,67 @@ TEST_F(FriendsTest, TheOtherPickersHintAtAnEmptyListCloseOnAFailureAndRememberTh
     tap("\"Dora\"");
     EXPECT_EQ(heard, "none<Dora>");
     EXPECT_EQ(UnderCityAddFriend::GetInstance()->getFriendName(), "Dora");
+}
+
+/// The caravan's friend picker with as many friends as a frame holds, every odd one busy; names are "F" and four
+/// digits.
+class FullFriendPickerTest : public rig::RowListTest, public SelectFriendListener {
+public:
+    void friendSelected(SelectFriendData* data) override { heard += data ? "<" + data->getName() + ">" : "none"; }
+
+protected:
+    static std::string nameOf(int index) {
+        char text[8];
+        std::snprintf(text, sizeof text, "F%04d", index);
+        return text;
+    }
+
+    int openFullPicker() {
+        TradeSelectFriendUI* picker = open(TradeSelectFriendUI::createTradeSelectFriendUI(this));
+        picker->eventTradeSelectFriend +=
+            [this](int chosen, int, const std::string&) { heard += std::to_string(chosen); };
+        server.expectAmongOthers(0x6A11);
+        const rig::FullFrame friends = rig::fullFrame(2, [](int index) {
+            return rig::Wire()
+                .u32(static_cast<uint32_t>(100 + index))
+                .str(nameOf(index))
+                .u8(1)
+                .u16(20)
+                .u8(0)
+                .u8(index % 2);
+        });
+        server.reply(0xD080, rig::Wire().u16(friends.count).add(friends.entries));
+        settle();
+        return friends.count;
+    }
+
+    std::string heard;
+};
+
+TEST_F(FullFriendPickerTest, AFullListBuildsAScreenOfRowsEachShownForItsOwnEntryAndATapFarDownPicksIt) {
+    const int count = openFullPicker();
+    ASSERT_GT(count, 1000);
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("xznk")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    const std::string freeStatus = scrollTo(rows, 0).getText("mz2");
+    const std::string busyStatus = scrollTo(rows, 1).getText("mz2");
+    EXPECT_NE(freeStatus, busyStatus);
+    const std::string pickLabel = scrollTo(rows, 0).getText("nk");
+
+    // The last row offers no escort; a friend's row shown after it has its own label again.
+    EXPECT_EQ(scrollTo(rows, count).getText("nk"), "No escort");
+    for (const int entry : {count - 1, count - 2, count / 2 + 1, 2}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_EQ(row.getText("mz"), nameOf(entry)) << entry;
+        EXPECT_EQ(row.getText("mz2"), entry % 2 ? busyStatus : freeStatus) << entry;
+        EXPECT_EQ(row.getText("nk"), pickLabel) << entry;
+        ASSERT_NE(row.getUENode("nk"), nullptr) << entry;
+        EXPECT_EQ(row.getUENode("nk")->getTag(), entry);
+    }
+
+    scrollTo(rows, count - 2);
+    tapIn(rows, count - 2, "nk");
+    EXPECT_EQ(heard, "<" + nameOf(count - 2) + ">1");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <limits>
 
 #include "Classes/gameui/util/UtilExt.h"
@@ -16,9 +17,11 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/RoleWire.h"
+#include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -29,7 +32,7 @@ Wire herbs() {
     return Wire().u16(1).u32(2803).u32(4).str("Sweet Herb").u8(0).u16(1);
 }
 
-class TerritoryTest : public rig::GameTest {
+class TerritoryTest : public rig::RowListTest {
 protected:
     /// The farm produces for that long, the pond is closed, and Tamsin offers help.
     void openManor(uint32_t farmSeconds, uint32_t buildingSeconds = 0) {
@@ -114,6 +117,52 @@ TEST_F(TerritoryTest, HelpingAFriendCountsTheHelpAndMarksTheRowWhileHelpsAreLeft
 
     tap("TerritoryHelpFriend/an[0]");
     expectAnnHelped("1/5", 4);
+}
+
+TEST_F(TerritoryTest, AFullListOfFriendsBuildsAScreenOfRowsAndAHelpFarDownMarksItsFriendWhereverTheListScrolls) {
+    openManor(60);
+    tap("bt1");
+    server.expect(0xD046);
+    const auto nameOf = [](int index) {
+        char text[8];
+        std::snprintf(text, sizeof text, "F%04d", index);
+        return std::string(text);
+    };
+    const rig::FullFrame friends = rig::fullFrame(6, [&](int index) {
+        return Wire()
+            .u32(static_cast<uint32_t>(100 + index))
+            .str(nameOf(index))
+            .u8(1)
+            .u16(30)
+            .u8(1)
+            .u32(0)
+            .str("")
+            .u8(1)
+            .u8(2)
+            .str("");
+    });
+    server.reply(0xD047, Wire().u16(0).u16(5).u16(friends.count).add(friends.entries));
+    settle();
+    ASSERT_GT(friends.count, 1000);
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("TerritoryHelpFriend/nrk")->getUIScrollView());
+    expectAScreenOfRows(rows);
+
+    const int far = friends.count - 3;
+    EXPECT_EQ(scrollTo(rows, far).getText("1"), nameOf(far));
+    tapIn(rows, far, "an");
+    server.expect(0x6325, Wire().u8(1).u32(static_cast<uint32_t>(100 + far)));
+    EXPECT_EQ(text("TerritoryHelpFriend/txz3"), "4/5");
+
+    const std::string canHelp = (territoryText(1100) + 1).text();
+    const std::string helped = (territoryText(1100) + 4).text();
+    for (const int entry : {0, friends.count / 2, far, far + 1}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_EQ(row.getText("1"), nameOf(entry)) << entry;
+        EXPECT_EQ(row.getText("7"), entry == far ? helped : canHelp) << entry;
+        EXPECT_EQ(row.isChecked("an"), entry == far) << entry;
+        ASSERT_NE(row.getUENode("an"), nullptr) << entry;
+        EXPECT_EQ(row.getUENode("an")->getTag(), entry);
+    }
 }
 
 TEST_F(TerritoryTest, AHelpWithNoneLeftStillGoesOutButLeavesTheCountAndTheRow) {
