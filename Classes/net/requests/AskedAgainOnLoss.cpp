@@ -212,17 +212,11 @@ void AskedAgainOnLoss::ask(HeldStore store) {
             send(new VipMainInfoNetMsg);
             break;
         case quests:
-            // The quest list asks again itself for a list that went unanswered.
-            awaitReply(NetMsgTaskList::kResponse);
-            MainController::userData->getTaskData()->reqTaskList();
+            // Asked afresh, even while an older asking of the list is under way: that one's reply may say what the
+            // server held before the request that was lost.
+            awaitOwn(MainController::userData->getTaskData()->reqTaskListAfresh(), store);
             break;
     }
-}
-
-void AskedAgainOnLoss::awaitReply(uint16_t reply) {
-    // The quest list's reply is heard by its id, whoever asked: its store asks again itself for one that was lost.
-    awaited_.insert(reply);
-    NewSendHandler::addNetMsgListener(reply, this);
 }
 
 void AskedAgainOnLoss::awaitOwn(NormalNetMsg* request, HeldStore store) {
@@ -241,17 +235,8 @@ void AskedAgainOnLoss::lostAgain(NormalNetMsg* request) {
     again_.lost(request);
 }
 
-void AskedAgainOnLoss::onReceived(NormalNetMsg* message) {
-    const uint16_t type = message->getResponseType();
-    if (awaited_.erase(type) == 0) {
-        return;
-    }
-    NewSendHandler::removeNetMsgListener(type, this);
-    tellOnceAllCame();
-}
-
 void AskedAgainOnLoss::tellOnceAllCame() {
-    if (awaited_.empty() && underWay_.empty() && doubted_.empty()) {
+    if (underWay_.empty() && doubted_.empty()) {
         warn(kShownAsHeld);
     }
 }

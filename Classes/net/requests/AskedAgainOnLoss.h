@@ -47,7 +47,7 @@ std::span<const HeldStore> storesChangedBy(uint16_t requestType);
 /// link): a refusal is the server's word, but a loss leaves the client not knowing what the server did. The stores that
 /// the request may have changed are asked again, at once or once the game is entered on the new link, and once they
 /// have all come the player is told that what is shown is what the server holds. Held by the login. Main thread only.
-class AskedAgainOnLoss : public NetMsgListener {
+class AskedAgainOnLoss {
 public:
     /// From the dispatcher, once for each sending settled unanswered. Nothing is held for a request of no row, nor
     /// while no login is open.
@@ -56,18 +56,14 @@ public:
     static AskedAgainOnLoss* existing();
 
     AskedAgainOnLoss();
-    ~AskedAgainOnLoss() override;
+    ~AskedAgainOnLoss();
 
     /// The stores to be asked again, that have not been yet: they wait for the link.
     const std::set<HeldStore>& doubted() const { return doubted_; }
 
-    void onReceived(NormalNetMsg* message) override;
-
 private:
     void askAgain();
     void ask(HeldStore store);
-    /// Waits for a store's reply by its id, for a store that its own hub asks for.
-    void awaitReply(uint16_t reply);
     /// Sends a store's request and waits for its own reply: an older sending of its type, answered first, says what
     /// the server held before the request that was lost.
     void awaitOwn(NormalNetMsg* request, HeldStore store);
@@ -77,8 +73,6 @@ private:
     void lostAgain(NormalNetMsg* request);
 
     std::set<HeldStore> doubted_;
-    /// The reply ids of the stores asked again through their hubs whose replies have not come.
-    std::set<uint16_t> awaited_;
     /// The requests that the door sent itself and whose replies have not come, with the store that each asks for.
     std::map<NormalNetMsg*, HeldStore> underWay_;
     UnansweredWatch watch_{[this](NormalNetMsg* request) { lostAgain(request); },

@@ -127,7 +127,13 @@ void TaskDataWrap::reqTaskList() {
     if (NewSendHandler::latestUnderWay(NetMsgTaskList::kRequest) != nullptr) {
         return;
     }
-    NewSendHandler::sendNetMsg(new NetMsgTaskList, this);
+    reqTaskListAfresh();
+}
+
+NormalNetMsg* TaskDataWrap::reqTaskListAfresh() {
+    auto* request = new NetMsgTaskList;
+    NewSendHandler::sendNetMsg(request, this);
+    return request;
 }
 
 void TaskDataWrap::reqTaskDetailById(uint32_t id) {

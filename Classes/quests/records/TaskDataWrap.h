@@ -90,6 +90,9 @@ public:
     // Requests
 
     void reqTaskList();
+    /// Asks for the list even while an older asking is under way, whose reply may say what the server held before a
+    /// request whose reply was lost; returns the request.
+    NormalNetMsg* reqTaskListAfresh();
     /// Sends nothing for a task that is not in the list.
     void reqTaskDetailById(uint32_t id);
     void reqAcceptTaskById(uint32_t id);

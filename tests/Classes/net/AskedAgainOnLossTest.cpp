@@ -18,8 +18,11 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/AwardMessages.h"
 #include "Classes/quests/records/DailyTaskMessages.h"
+#include "Classes/quests/records/TaskDataWrap.h"
+#include "Classes/quests/records/TaskMessages.h"
 #include "Classes/strengthen/records/GemMessages.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 
 namespace velora {
@@ -205,6 +208,23 @@ TEST_F(AskedAgainOnLossTest, AnOlderRequestOfAStoreAnsweredFirstIsNotWhatItIsAsk
     settle();
     EXPECT_EQ(warning(), kShownAsHeld);
     EXPECT_TRUE(MainController::userData->getPacksack()->getItems().contains(4));
+}
+
+// The quest list asked for before a quest's acceptance and answered first says what the server held before it: the
+// list is asked again all the same, and the player is told only once its own reply has come.
+TEST_F(AskedAgainOnLossTest, AnOlderQuestListUnderWayIsNotWhatALostAcceptanceAsksAgain) {
+    MainController::userData->getTaskData()->reqTaskList();
+    server.expect(0x271A);
+    NewSendHandler::sendNetMsg(new NetMsgAcceptTask(7), &asker, true, true);
+    server.expect(0x2702);
+    rig::leaveUnanswered();
+    server.expect(0x271A);
+    server.reply(0x271B, rig::taskList({}));
+    settle();
+    EXPECT_NE(warning(), kShownAsHeld) << "the list asked again has not come";
+    server.reply(0x271B, rig::taskList({rig::WireTask{.id = 7}}));
+    settle();
+    EXPECT_EQ(warning(), kShownAsHeld);
 }
 
 // A reconnect drops what was under way: the stores are asked on the new link, once the game is entered, and once only
