@@ -179,7 +179,10 @@ void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
 
 void NewSendHandler::addJoiners(NormalNetMsg* message) {
     if (const auto joiners = joiners_.find(message->getRequestType()); joiners != joiners_.end()) {
-        joiners->second.forEach([&](NetMsgListener* listener) { message->addListener(listener); });
+        joiners->second.forEach([&](NetMsgListener* listener) {
+            message->addListener(listener);
+            listener->onAsked(message);
+        });
     }
 }
 

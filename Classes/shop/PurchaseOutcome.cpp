@@ -20,6 +20,9 @@ namespace {
 
 constexpr TextId kNotMade{TextTable::Shop, 13};
 constexpr TextId kMade{TextTable::Shop, 14};
+constexpr TextId kNoneMade{TextTable::Shop, 16};
+constexpr TextId kSomeMade{TextTable::Shop, 17};
+constexpr TextId kNotKnown{TextTable::Shop, 18};
 
 /// What costs the player: the mall's offer and what is tried on, the NPC store's goods, the guild shop's.
 constexpr uint16_t kPurchases[] = {ShopBuyNetMsg::kRequest, ShopBuyTryOnNetMsg::kRequest, NpcBuyRequest::kRequest,
@@ -30,7 +33,7 @@ constexpr uint16_t kPurchases[] = {ShopBuyNetMsg::kRequest, ShopBuyTryOnNetMsg::
 PurchaseOutcome::PurchaseOutcome()
     : bagWatch_(
           [this](NormalNetMsg* bag) {
-              if (before_ && bag == bag_.get()) {
+              if (lost_ > 0 && bag == bag_.get()) {
                   askAgain_.lost(bag);  // its link went: asked on the next
               }
           },
@@ -56,11 +59,33 @@ PurchaseOutcome::Holdings PurchaseOutcome::holdings() {
     return held;
 }
 
-void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
-    if (!before_) {
+void PurchaseOutcome::onAsked(NormalNetMsg* purchase) {
+    if (underWay_.empty() && lost_ == 0) {
         before_ = holdings();
     }
+    underWay_.insert(purchase);
+}
+
+void PurchaseOutcome::onReceived(NormalNetMsg* reply) {
+    if (underWay_.contains(reply)) {
+        settled(reply);
+    }
+}
+
+void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
+    if (!underWay_.contains(purchase)) {
+        return;
+    }
+    ++lost_;
+    settled(purchase);
     askAgain_.lost(purchase);
+}
+
+void PurchaseOutcome::settled(NormalNetMsg* purchase) {
+    underWay_.erase(purchase);
+    if (underWay_.empty() && lost_ == 0) {
+        before_.reset();
+    }
 }
 
 void PurchaseOutcome::askForTheBag() {
@@ -72,14 +97,25 @@ void PurchaseOutcome::askForTheBag() {
 
 void PurchaseOutcome::onBag(NormalNetMsg* bag) {
     // An older bag holds what the server had before a later purchase was lost, and a refused one tells nothing.
-    if (bag != bag_.get() || !bag->succeeded() || !before_) {
+    if (bag != bag_.get() || lost_ == 0 || !before_) {
         return;
     }
-    const Holdings before = *std::exchange(before_, std::nullopt);
+    const int lost = std::exchange(lost_, 0);
+    const Holdings before = *before_;
     const Holdings now = holdings();
+    // Those still under way are compared from here on.
+    before_ = underWay_.empty() ? std::nullopt : std::optional{now};
+    if (!bag->succeeded()) {
+        warn(kNotKnown);
+        return;
+    }
     // Paid for, or more in the bag: the server carried it out.
     const bool made = now.money < before.money || now.diamonds < before.diamonds || now.items > before.items;
-    warn(made ? kMade : kNotMade);
+    if (lost == 1) {
+        warn(made ? kMade : kNotMade);
+    } else {
+        warn(made ? kSomeMade : kNoneMade);
+    }
 }
 
 }  // namespace velora

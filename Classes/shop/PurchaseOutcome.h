@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/requests/UnansweredWatch.h"
@@ -14,8 +15,10 @@ namespace velora {
 /// the purse and the bag again. As soon as the link stands (at once, or once the game is entered on a new link) the bag
 /// is asked for again; the server answers that after the purchase, and states the purse before it: by the pushes of the
 /// purse that carrying a purchase out makes, or by the role's record that entering the game on a new link brings. The
-/// purchase went through if the purse is then lighter or the bag fuller than when its reply was lost, and otherwise
-/// not. Held by the login, so that a purchase is never told to the next. Main thread only.
+/// purchase went through if the purse is then lighter or the bag fuller than when it was sent (a push of the purse may
+/// come before its wait runs out), and otherwise not; several lost before the bag came are told in one line that holds
+/// for all of them. A bag that is refused tells nothing of them: the player hears that it is not known. Held by the
+/// login, so that a purchase is never told to the next. Main thread only.
 class PurchaseOutcome : public NetMsgListener {
 public:
     /// What the player's purse and bag hold.
@@ -31,8 +34,10 @@ public:
     static PurchaseOutcome& instance();
     static Holdings holdings();
 
-    void onReceived(NormalNetMsg* /*reply*/) override {}
-    /// The purchase's reply is not to be expected: the first loss holds what the player had before any of them.
+    /// A purchase has been sent: the first of those under way holds what the player had before any of them.
+    void onAsked(NormalNetMsg* purchase) override;
+    void onReceived(NormalNetMsg* reply) override;
+    /// The purchase's reply is not to be expected.
     void onUnanswered(NormalNetMsg* purchase) override;
 
 private:
@@ -40,8 +45,13 @@ private:
 
     void askForTheBag();
     void onBag(NormalNetMsg* bag);
+    void settled(NormalNetMsg* purchase);
 
+    /// What the player held when the first purchase still under way or lost was sent.
     std::optional<Holdings> before_;
+    /// The purchases whose reply may come, and those whose reply was lost and that are not told yet.
+    std::set<const NormalNetMsg*> underWay_;
+    int lost_ = 0;
     /// The bag asked for last: only its reply holds every purchase that was lost before it was asked.
     engine::Weak<NormalNetMsg> bag_;
     UnansweredWatch bagWatch_;

@@ -27,6 +27,7 @@ constexpr const char* kSpinnerFile = "res://ccb/loading.ccbi";
 constexpr const char* kLinePicture = "res://big_picture/beijing.png";
 constexpr const char* kFont = "fonts/123.ttf";
 constexpr TextId kTimedOut{TextTable::LoadingRes, 16};
+constexpr TextId kPurchaseNotAnswered{TextTable::Shop, 15};
 
 constexpr float kDefaultTimeOut = 10;
 /// How long a wait whose time has run out waits for the data pump to hand over a reply that may have come, where no
@@ -174,6 +175,7 @@ void TopMessage::setNetWaiting(int type, bool showError, WaitingListener* listen
 void TopMessage::setNetWaiting(const NormalNetMsg* request, bool showSpinner, bool showError, WaitingListener* listener,
                                float timeOut) {
     setNetWaiting(request->getResponseType(), showSpinner, showError, listener, timeOut);
+    waits_.back().purchase = request->isPurchase();
 }
 
 void TopMessage::setNetWaiting(const NormalNetMsg* request, bool showError, WaitingListener* listener, float timeOut) {
@@ -228,8 +230,10 @@ void TopMessage::endRunOutWait() {
 void TopMessage::onWaitTimedOut() {
     waitTimer_ = 0;
     runOut_ = false;
+    bool purchase = false;
     if (!waits_.empty()) {
         const tDTWaittingInfo expired = waits_.front();
+        purchase = expired.purchase;
         if (expired.listener) {
             expired.listener->overTimeResult(expired.type);
         }
@@ -239,8 +243,13 @@ void TopMessage::onWaitTimedOut() {
     }
     nextNetWaitting();
     if (waits_.empty()) {
-        tellNoAnswer();
+        purchase ? tellPurchaseNotAnswered() : tellNoAnswer();
     }
+}
+
+void TopMessage::tellPurchaseNotAnswered() {
+    setWarning(kPurchaseNotAnswered.text(), kRed, kWarningFadeSeconds);
+    noAnswerTold_ = false;
 }
 
 void TopMessage::tellNoAnswer() {

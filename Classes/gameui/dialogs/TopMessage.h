@@ -51,6 +51,8 @@ public:
     /// Says that the server does not answer, once for the waits that ran out since the last question was asked: the
     /// window that asked, learning of it after the overlay, does not say it again.
     void tellNoAnswer();
+    /// For a purchase, whose reply may yet show that it was carried out: the player is not asked to try again.
+    void tellPurchaseNotAnswered();
     /// For the data pump, after each pass: the wait whose time ran out since the last one ends now, unless a reply that
     /// had come meanwhile ended it as answered. Where no pump runs it ends a second after its time.
     void endRunOutWait();
@@ -122,6 +124,8 @@ private:
         engine::Weak<WaitingListener> listener;
         bool showError;
         bool showSpinner;
+        /// A purchase's: its time running out leaves it unknown whether it was carried out.
+        bool purchase = false;
     };
 
     /// A text on a frame, which is made once and shown again and again.

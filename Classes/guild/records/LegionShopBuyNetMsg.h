@@ -14,6 +14,7 @@ public:
 
     LegionShopBuyNetMsg(uint16_t itemIndex, uint64_t id)
         : NormalNetMsg(kRequest, kResponse), id_(id), itemIndex_(itemIndex) {}
+    bool isPurchase() const override { return true; }
 
     void write(NetPackage* package) override {
         package->pushU16(itemIndex_);

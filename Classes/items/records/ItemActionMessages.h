@@ -116,6 +116,7 @@ public:
     static constexpr uint16_t kResponse = 0x2603;
 
     NpcBuyRequest() : NormalNetMsg(kRequest, kResponse) {}
+    bool isPurchase() const override { return true; }
     void write(NetPackage* package) override;
 
     uint64_t storeId = 0;

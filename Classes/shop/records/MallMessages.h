@@ -91,6 +91,7 @@ public:
     static constexpr uint16_t kResponse = 0x4E07;
 
     ShopBuyNetMsg(int16_t packId, uint16_t count) : NormalNetMsg(kRequest, kResponse), packId_(packId), count_(count) {}
+    bool isPurchase() const override { return true; }
 
     void write(NetPackage* package) override;
 
@@ -107,6 +108,7 @@ public:
 
     explicit ShopBuyTryOnNetMsg(std::vector<int16_t> packIds)
         : NormalNetMsg(kRequest, kResponse), packIds_(std::move(packIds)) {}
+    bool isPurchase() const override { return true; }
 
     void write(NetPackage* package) override;
 

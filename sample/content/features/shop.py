@@ -14,6 +14,10 @@ texts(
         12: "That offer can no longer be bought.",
         13: "Your purchase did not go through, and nothing was taken.",
         14: "Your purchase went through: what you bought is in your bag.",
+        15: "The server has not answered your purchase yet: you will be told whether it went through.",
+        16: "Your purchases did not go through, and nothing was taken.",
+        17: "Your purchases went through, at least one of them: see your bag.",
+        18: "Whether your purchase went through is not known yet: see your bag and purse.",
     },
 )
 
