@@ -12,6 +12,7 @@
 #include "Classes/shop/mall/ShopMainUI.h"
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -29,6 +30,8 @@ constexpr uint32_t kGiveUpRight = 0x400;
 constexpr uint32_t kShopFunction = 800;
 constexpr uint8_t kNeedsDiamonds = 84;
 constexpr size_t kGuildSlots = 3;
+/// The template row keeps a tag that no row takes.
+constexpr int kTemplateTag = -1;
 
 constexpr TextId kApplied = guild::text(149);
 constexpr TextId kNobodyHolds = guild::text(150);
@@ -71,6 +74,8 @@ LegionStronghold* LegionStronghold::create() {
                                static_cast<bool (LegionStronghold::*)()>(&LegionStronghold::init));
 }
 
+LegionStronghold::~LegionStronghold() = default;
+
 bool LegionStronghold::init() {
     requestData();
     return true;
@@ -90,22 +95,79 @@ bool LegionStronghold::init(const LegionStrongholdNetMsg& reply) {
         (data_->state == LegionStrongholdNetData::kManage || state == LegionStrongholdNetData::kManage);
     data_ = reply.m_data;
     if (!getSurface() || changesLayout) {
+        rows_.reset();
+        scrollView_ = nullptr;
         if (ui::UESurfaceNode* old = getSurface()) {
             old->setClose(true);
             old->removeFromParent();
             ownHeader_ = nullptr;
-            otherHeader_ = nullptr;
-            rowCount_ = 0;
-            otherRowCount_ = 0;
-            otherRowsEnd_ = 0;
         }
         if (!loadLayout(state == LegionStrongholdNetData::kManage ? kManageLayout : kPhaseLayout)) {
             return false;
         }
+        setUpRows();
         growFromTouch();
     }
     updateShow();
     return true;
+}
+
+void LegionStronghold::setUpRows() {
+    const auto* pane = getUEScrollPan(kPane);
+    scrollView_ = pane ? pane->getUIScrollView() : nullptr;
+    vl_uiedit::UEComponent* first = getUENode(kRow);
+    if (!scrollView_ || !first) {
+        return;
+    }
+    first->setVisible(false);
+    first->setTag(kTemplateTag);
+    rows_ = std::make_unique<ui::RecycledRows>(
+        scrollView_, first->getPosition(),
+        [this](int tag, int kind) -> engine::Node* {
+            vl_uiedit::UEComponent* row = copyTemplate(kind == kOthersHeaderRow ? kHeader : kRow, tag);
+            if (row) {
+                guild::tagAll(row, tag);
+            }
+            return row;
+        },
+        [this](engine::Node& row, int index) { fillRow(row, index); }, [this](int index) { return kindOf(index); });
+}
+
+int LegionStronghold::ownRows() const {
+    return data_ && data_->manage ? std::max(static_cast<int>(data_->manage->own.size()), 1) : 0;
+}
+
+int LegionStronghold::kindOf(int index) const {
+    if (!data_ || !data_->manage) {
+        return kStrongholdRow;
+    }
+    const int own = ownRows();
+    if (index < own) {
+        return data_->manage->own.empty() ? kHoldsNoneRow : kStrongholdRow;
+    }
+    return index == own ? kOthersHeaderRow : kOtherRow;
+}
+
+void LegionStronghold::fillRow(engine::Node& row, int index) {
+    if (!data_) {
+        return;
+    }
+    if (data_->ready) {
+        addOneReadyTaskToScroll(row, index);
+    } else if (data_->fight) {
+        addOneFightTaskToScroll(row, index);
+    } else if (data_->manage) {
+        switch (kindOf(index)) {
+            case kHoldsNoneRow:
+                return showHoldsNone(row);
+            case kOthersHeaderRow:
+                return updateShowManageOther(row);
+            case kOtherRow:
+                return addOneManageTaskToScroll(row, index - ownRows() - 1, false);
+            default:
+                return addOneManageTaskToScroll(row, index, true);
+        }
+    }
 }
 
 void LegionStronghold::updateShow() {
@@ -124,41 +186,6 @@ void LegionStronghold::updateShow() {
     }
 }
 
-ui::UEPFileNode* LegionStronghold::rowAt(int index, float extraGap) {
-    if (!scrollView_) {
-        return nullptr;
-    }
-    auto* row = scrollView_->getComponentByTag<ui::UEPFileNode>(index);
-    if (!row && index > 0) {
-        const auto* above = scrollView_->getComponentByTag<ui::UEPFileNode>(index - 1);
-        row = static_cast<ui::UEPFileNode*>(copyTemplate(kRow, index));
-        if (!row) {
-            return nullptr;
-        }
-        if (above) {
-            row->setPosition(above->getPositionX(),
-                             above->getPositionY() + static_cast<float>(above->getHeigh()) + extraGap);
-        }
-        scrollView_->addComponent(row);
-    }
-    if (row) {
-        row->setVisible(true);
-        guild::tagAll(row, index);
-    }
-    return row;
-}
-
-void LegionStronghold::hideRowsFrom(int first, int end, bool remove) {
-    for (int tag = first; scrollView_ && tag < end; ++tag) {
-        if (engine::Node* row = scrollView_->getComponentByTag(tag)) {
-            row->setVisible(false);
-            if (remove && tag > 0) {
-                scrollView_->removeComponent(row, true);
-            }
-        }
-    }
-}
-
 void LegionStronghold::fitScrolling(bool byRows) {
     if (!scrollView_) {
         return;
@@ -167,7 +194,8 @@ void LegionStronghold::fitScrolling(bool byRows) {
     if (byRows) {
         const auto* first = getUENode(kRow);
         const float rowHeight = first ? first->getContentSize().height : 0;
-        scrolls = rowHeight > 0 && static_cast<float>(rowCount_) > scrollView_->getContentSize().height / rowHeight;
+        scrolls = rowHeight > 0 && rows_ &&
+                  static_cast<float>(rows_->getCount()) > scrollView_->getContentSize().height / rowHeight;
     } else {
         scrolls = scrollView_->getLocalBounds().height > scrollView_->getContentSize().height;
     }
@@ -210,32 +238,21 @@ void LegionStronghold::updateShowReady() {
     const LegionStrongholdReady& ready = *data_->ready;
     setText("jds1", pair(ready.firstCount, ready.firstLimit));
     setText("jds3", pair(ready.secondCount, ready.secondLimit));
-    fillPhaseRows(ready.strongholds.size(), [this](int index) { addOneReadyTaskToScroll(index); });
+    fillPhaseRows(ready.strongholds.size());
 }
 
-void LegionStronghold::fillPhaseRows(size_t count, const std::function<void(int)>& fill) {
-    const auto* pane = getUEScrollPan(kPane);
-    scrollView_ = pane ? pane->getUIScrollView() : nullptr;
-    if (vl_uiedit::UEComponent* first = getUENode(kRow)) {
-        first->setVisible(false);
-        first->setTag(0);
+void LegionStronghold::fillPhaseRows(size_t count) {
+    if (!rows_) {
+        return;
     }
-    for (size_t index = 0; index < count; ++index) {
-        fill(static_cast<int>(index));
-    }
-    hideRowsFrom(static_cast<int>(count), static_cast<int>(rowCount_), false);
-    rowCount_ = static_cast<uint32_t>(count);
+    rows_->setCount(static_cast<int>(count));
     fitScrolling(true);
 }
 
-void LegionStronghold::addOneReadyTaskToScroll(int index) {
+void LegionStronghold::addOneReadyTaskToScroll(engine::Node& node, int index) {
     const LegionStrongholdReady& ready = *data_->ready;
-    ui::UEPFileNode* node = rowAt(index);
-    if (!node) {
-        return;
-    }
     const StrongholdReadyList& stronghold = ready.strongholds[index];
-    const ui::Descendants row(node);
+    const ui::Descendants row(&node);
     row.setPicture("fnk", picture(stronghold.pictureId));
     row.setText("fbmz", stronghold.name);
     row.setText("dj1", number(stronghold.level));
@@ -267,14 +284,18 @@ void LegionStronghold::updateShowFight() {
     const LegionStrongholdFight& fight = *data_->fight;
     setShown("jds2", false);
     setText("jds1", pair(fight.firstCount, fight.firstLimit));
-    fillPhaseRows(fight.strongholds.size(), [this](int index) { addOneFightTaskToScroll(index); });
+    // A stronghold counting down out of view still counts, and asks for the state when it reaches its battle.
+    if (std::ranges::any_of(fight.strongholds, [](const StrongholdFightList& one) { return one.countdown > 0; })) {
+        schedule(&LegionStronghold::showFightCountDownTimer, 1);
+    }
+    fillPhaseRows(fight.strongholds.size());
     if (scrollView_) {
         scrollView_->lookAt(0, 0, false);
     }
 }
 
-void LegionStronghold::showFightCountDown(ui::UEPFileNode* node, const StrongholdFightList& stronghold) {
-    const ui::Descendants row(node);
+void LegionStronghold::showFightCountDown(engine::Node& node, const StrongholdFightList& stronghold) {
+    const ui::Descendants row(&node);
     const bool counting = stronghold.countdown > 0;
     row.setShown("djsk", counting);
     row.setShown("nk4", !counting);
@@ -290,14 +311,10 @@ std::string LegionStronghold::showCountDown(uint32_t seconds) {
     return vl::stringFormat("{0%02d}:{1%02d}:{2%02d}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-void LegionStronghold::addOneFightTaskToScroll(int index) {
-    ui::UEPFileNode* node = rowAt(index);
-    if (!node) {
-        return;
-    }
+void LegionStronghold::addOneFightTaskToScroll(engine::Node& node, int index) {
     const StrongholdFightList& stronghold = data_->fight->strongholds[index];
     showFightCountDown(node, stronghold);
-    const ui::Descendants row(node);
+    const ui::Descendants row(&node);
     row.setPicture("fnk", picture(stronghold.pictureId));
     row.setText("fbmz", stronghold.name);
     row.setText("dj1", number(stronghold.level));
@@ -313,13 +330,16 @@ void LegionStronghold::addOneFightTaskToScroll(int index) {
         const bool held = !stronghold.holderName.empty();
         row.setShown("ttx", held);
         row.setShown("bc1", held);
+        // A row shown before for another stronghold may hold that one's holder and outcome.
+        row.setText("bc", stronghold.holderName);
         if (held) {
             setEmblem(row, "ttx", guild::largeEmblem(stronghold.holderEmblem));
-            row.setText("bc", stronghold.holderName);
             if (stronghold.outcome == 1) {
                 row.setText("bc1", kLost.text(), vl::COLOR_RED);
             } else if (stronghold.outcome == 2) {
                 row.setText("bc1", kWon.text(), vl::COLOR_YELLOW);
+            } else {
+                row.setText("bc1", "");
             }
         }
         return;
@@ -344,12 +364,13 @@ void LegionStronghold::showFightCountDownTimer(float) {
     bool ended = false;
     std::vector<StrongholdFightList>& strongholds = data_->fight->strongholds;
     for (int index = 0; index < std::ssize(strongholds); ++index) {
-        auto* node = scrollView_ ? scrollView_->getComponentByTag<ui::UEPFileNode>(index) : nullptr;
-        if (!node || strongholds[index].countdown == 0) {
+        if (strongholds[index].countdown == 0) {
             continue;
         }
         const uint32_t left = --strongholds[index].countdown;
-        ui::Descendants(node).setText("djs", showCountDown(left));
+        if (engine::Node* node = rows_ ? rows_->rowAt(index) : nullptr) {
+            ui::Descendants(node).setText("djs", showCountDown(left));
+        }
         ended = ended || left == 0;
     }
     if (ended) {
@@ -358,110 +379,62 @@ void LegionStronghold::showFightCountDownTimer(float) {
 }
 
 void LegionStronghold::updateShowManage() {
-    const auto* pane = getUEScrollPan(kPane);
-    scrollView_ = pane ? pane->getUIScrollView() : nullptr;
+    const LegionStrongholdManage& manage = *data_->manage;
     updateShowManageOwn();
-    updateShowManageOther();
-    if (scrollView_) {
-        fitScrolling(false);
-        scrollView_->lookAt(0, 0, false);
+    if (!rows_) {
+        return;
     }
+    // The guild's own rows, then the header of the others and their rows, when there are others.
+    const int others = static_cast<int>(manage.others.size());
+    rows_->setCount(ownRows() + (others > 0 ? 1 + others : 0));
+    fitScrolling(false);
+    scrollView_->lookAt(0, 0, false);
 }
 
 void LegionStronghold::updateShowManageOwn() {
     const LegionStrongholdManage& manage = *data_->manage;
-    vl_uiedit::UEComponent* first = getUENode(kRow);
-    if (first) {
-        first->setVisible(false);
-        first->setTag(0);
-    }
     if (!ownHeader_) {
         ownHeader_ = getUEFileNode(kHeader);
         if (ownHeader_) {
             ui::Descendants(ownHeader_.get()).setShown("zl2", false);
         }
     }
-    const auto count = static_cast<uint32_t>(manage.own.size());
     if (ownHeader_) {
         const ui::Descendants header(ownHeader_.get());
         header.setShown("zl3", true);
-        header.setText("zl3", kOwnCaption.format(static_cast<int>(count), manage.captionValue));
+        header.setText("zl3", kOwnCaption.format(static_cast<int>(manage.own.size()), manage.captionValue));
     }
-    uint32_t used = count;
-    if (count == 0) {
-        used = 1;
-        if (first) {
-            const ui::Descendants row(first);
-            row.setShown("xk", false);
-            row.setShown("mszx", true);
-            if (vl_uiedit::UEComponent* holder = row.getUENode("mszx")) {
-                holder->removeAllChildren();
-                TextShow* words = TextShow::node(static_cast<int>(holder->getContentSize().width), 0, vl::COLOR_BLACK);
-                words->setXMLText(GameMarkup(kHoldsNone.text()));
-                words->setPosition(0, 0);
-                holder->addChild(words);
-                holder->setContentSize(words->getContentSize());
-            }
-            first->setVisible(true);
-        }
-    } else {
-        for (uint32_t index = 0; index < count; ++index) {
-            addOneManageTaskToScroll(static_cast<int>(index), true);
-        }
-    }
-    hideRowsFrom(static_cast<int>(used), static_cast<int>(rowCount_), true);
-    rowCount_ = used;
 }
 
-void LegionStronghold::updateShowManageOther() {
-    const LegionStrongholdManage& manage = *data_->manage;
-    const auto count = static_cast<uint32_t>(manage.others.size());
-    const int base = manage.own.empty() ? 1 : static_cast<int>(manage.own.size());
-    if (!scrollView_) {
-        return;
+void LegionStronghold::showHoldsNone(engine::Node& node) const {
+    const ui::Descendants row(&node);
+    row.setShown("xk", false);
+    row.setShown("mszx", true);
+    if (vl_uiedit::UEComponent* holder = row.getUENode("mszx")) {
+        holder->removeAllChildren();
+        TextShow* words = TextShow::node(static_cast<int>(holder->getContentSize().width), 0, vl::COLOR_BLACK);
+        words->setXMLText(GameMarkup(kHoldsNone.text()));
+        words->setPosition(0, 0);
+        holder->addChild(words);
+        holder->setContentSize(words->getContentSize());
     }
-    const auto* last = scrollView_->getComponentByTag<ui::UEPFileNode>(static_cast<int>(rowCount_) - 1);
-    if (!otherHeader_) {
-        otherHeader_ = static_cast<ui::UEPFileNode*>(copyTemplate(kHeader, 0));
-        if (otherHeader_) {
-            const ui::Descendants header(otherHeader_.get());
-            for (const char* name : {"zl1", "zl3", "bt1"}) {
-                header.setShown(name, false);
-            }
-            scrollView_->addComponent(otherHeader_.get());
-        }
-    }
-    if (!otherHeader_) {
-        return;
-    }
-    if (last) {
-        otherHeader_->setPosition(last->getPositionX(), last->getPositionY() + static_cast<float>(last->getHeigh()));
-    }
-    otherHeader_->setVisible(count > 0);
-    for (uint32_t index = 0; index < count; ++index) {
-        addOneManageTaskToScroll(base + static_cast<int>(index), false);
-    }
-    // When the player's own list got shorter, the other rows start earlier: their old last rows lie beyond the count.
-    const int end = std::max(base + static_cast<int>(otherRowCount_), otherRowsEnd_);
-    hideRowsFrom(base + static_cast<int>(count), end, true);
-    otherRowCount_ = count;
-    otherRowsEnd_ = base + static_cast<int>(count);
 }
 
-void LegionStronghold::addOneManageTaskToScroll(int index, bool own) {
-    const LegionStrongholdManage& manage = *data_->manage;
-    const int base = manage.own.empty() ? 1 : static_cast<int>(manage.own.size());
-    const bool firstOther = !own && index == base;
-    ui::UEPFileNode* node = rowAt(index, firstOther && otherHeader_ ? otherHeader_->getContentSize().height : 0.0f);
-    if (!node) {
-        return;
+void LegionStronghold::updateShowManageOther(engine::Node& header) const {
+    const ui::Descendants parts(&header);
+    for (const char* name : {"zl1", "zl3", "bt1"}) {
+        parts.setShown(name, false);
     }
-    const LegionStrongholdManageList& stronghold = own ? manage.own[index] : manage.others[index - base];
-    const ui::Descendants row(node);
+}
+
+void LegionStronghold::addOneManageTaskToScroll(engine::Node& node, int index, bool own) {
+    const LegionStrongholdManage& manage = *data_->manage;
+    const LegionStrongholdManageList& stronghold = own ? manage.own[index] : manage.others[index];
+    const ui::Descendants row(&node);
     row.setText("fbmz", stronghold.name);
     row.setShown("dj", !own);
     if (!own) {
-        const auto& other = manage.others[index - base];
+        const auto& other = manage.others[index];
         row.setText("dj1", number(other.level));
         showHolder(row, other.holderName, other.holderEmblem);
     }

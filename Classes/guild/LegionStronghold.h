@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/guild/records/StrongholdMessages.h"
 
 namespace ui {
+class RecycledRows;
 class UEPFileNode;
 class UEPLabel;
 }  // namespace ui
@@ -21,6 +22,7 @@ namespace velora {
 class LegionStronghold : public MenuController {
 public:
     static LegionStronghold* create();
+    ~LegionStronghold() override;
 
     bool init() override;
     /// Takes a state reply, with a new layout when the phase calls for it, and redraws. False without a layout.
@@ -38,32 +40,38 @@ public:
     void onReceived(NormalNetMsg* message) override;
 
 private:
-    /// Fills the rows of the application or the battle phase, and hides those left over.
-    void fillPhaseRows(size_t count, const std::function<void(int index)>& fill);
+    /// The kinds of row in the scroll pane: the phases' rows and the guild's own are one kind.
+    enum RowKind { kStrongholdRow, kHoldsNoneRow, kOthersHeaderRow, kOtherRow };
+
+    /// Takes the scroll pane of a new layout, whose row "1" stays there hidden as the template of the rows.
+    void setUpRows();
+    /// In the held list the guild's own rows, or the note that it holds none, come first; then, when there are others,
+    /// their header and their rows. A row's tag is its place in that list, so an own row's is its stronghold's index.
+    int kindOf(int index) const;
+    void fillRow(engine::Node& row, int index);
+    /// Shows the rows of the application or the battle phase.
+    void fillPhaseRows(size_t count);
     void updateShowReady();
-    void addOneReadyTaskToScroll(int index);
+    void addOneReadyTaskToScroll(engine::Node& node, int index);
     void updateShowFight();
-    void addOneFightTaskToScroll(int index);
-    void showFightCountDown(ui::UEPFileNode* row, const StrongholdFightList& stronghold);
+    void addOneFightTaskToScroll(engine::Node& node, int index);
+    void showFightCountDown(engine::Node& node, const StrongholdFightList& stronghold);
     void updateShowManage();
     void updateShowManageOwn();
-    void updateShowManageOther();
-    void addOneManageTaskToScroll(int index, bool own);
-    /// The row with that tag, made from "1" below the one before it if it is missing.
-    ui::UEPFileNode* rowAt(int index, float extraGap = 0);
-    void hideRowsFrom(int first, int end, bool remove);
+    void updateShowManageOther(engine::Node& header) const;
+    void showHoldsNone(engine::Node& node) const;
+    void addOneManageTaskToScroll(engine::Node& node, int index, bool own);
+    /// The rows that the guild's own strongholds take: one for the note that it holds none.
+    int ownRows() const;
     void fitScrolling(bool byRows);
     void showHolder(const ui::NamedComponents& row, const std::string& holderName, uint8_t holderEmblem) const;
     void showGuildSlots(const ui::NamedComponents& row, const std::vector<StrongholdReadyData>& guilds) const;
 
     std::optional<LegionStrongholdNetData> data_;
     engine::Weak<ui::UEPFileNode> ownHeader_;
-    engine::Weak<ui::UEPFileNode> otherHeader_;
     vl::UIScrollView* scrollView_ = nullptr;
-    uint32_t rowCount_ = 0;
-    uint32_t otherRowCount_ = 0;
-    /// The tag after the last row of other strongholds, as last drawn.
-    int otherRowsEnd_ = 0;
+    /// Only the strongholds in view have a row, so that a full frame of them builds a screen of rows.
+    std::unique_ptr<ui::RecycledRows> rows_;
     int selectedIndex_ = 0;
 };
 

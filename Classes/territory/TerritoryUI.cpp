@@ -16,6 +16,7 @@
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -100,6 +101,8 @@ TerritoryUI::TerritoryUI() {
     engine::NotificationCenter::instance().addObserver(this, &TerritoryUI::reqNetData, engine::kEventComeToForeground);
 }
 
+TerritoryUI::~TerritoryUI() = default;
+
 bool TerritoryUI::init() {
     setTag(kFunctionIndex);
     if (!openAtTouch(kLayout)) {
@@ -146,19 +149,22 @@ void TerritoryUI::drawLevel() {
 
 void TerritoryUI::refreshAcceptHelpList() {
     setText("td7", vl::stringFormat("{0%d}/{1%d}", terrData_.helpCount, terrData_.helpMax));
-    vl::UIScrollView* list = scrollView("td3");
-    if (!list) {
-        return;
-    }
-    list->removeAllComponent();
-    for (int index = 0; index < std::ssize(terrData_.acceptHelps); ++index) {
-        if (auto* entry = copyTemplate(kHelpEntry, index)) {
-            entry->setPosition(0, entry->getContentSize().height * static_cast<float>(index));
-            list->addComponent(entry);
-            ui::Descendants(entry).setText("td5", terrData_.acceptHelps[index].name);
+    if (!helpRows_) {
+        vl::UIScrollView* list = scrollView("td3");
+        if (!list) {
+            return;
         }
+        // The template lies in the list; the rows are its copies, each tagged with the entry it shows.
+        list->removeAllComponent();
+        helpRows_ = std::make_unique<ui::RecycledRows>(
+            list, engine::Point(0, 0), [this](int tag) -> engine::Node* { return copyTemplate(kHelpEntry, tag); },
+            [this](engine::Node& row, int index) {
+                if (index < std::ssize(terrData_.acceptHelps)) {
+                    ui::Descendants(&row).setText("td5", terrData_.acceptHelps[index].name);
+                }
+            });
     }
-    list->resetBounds();
+    helpRows_->setCount(static_cast<int>(terrData_.acceptHelps.size()));
 }
 
 void TerritoryUI::isShowTimeBox() {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes/territory/TerritoryMessage.h"
 #include "Classes/territory/TerritoryWindow.h"
 #include "Classes/territory/records/TerritoryRecords.h"
+
+namespace ui {
+class RecycledRows;
+}
 
 namespace velora {
 
@@ -17,6 +23,7 @@ public:
     static TerritoryUI* getInstance();
 
     TerritoryUI();
+    ~TerritoryUI() override;
     bool init() override;
     void update(float) override { drawTime(); }
     void childRemoved(ui::VLFormBase*) override { sendRequest(); }
@@ -67,6 +74,8 @@ private:
     _TERRITORY_UI terrData_;
     TerritoryMessage hub_{*this};
     engine::Weak<TerritoryList> buildingList_;
+    /// Only the friends in view who offer help have a row, so that a full frame of them builds a screen of rows.
+    std::unique_ptr<ui::RecycledRows> helpRows_;
     /// Set while the manor's own countdown runs, so that its end asks once.
     bool canRequest_ = false;
     int delayedChild_ = 0;

@@ -283,3 +283,70 @@ TEST_F(ListTest, RecycledRowsShowTheEntriesInViewOfAListThatGrowsAndShrinks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Headers of 30 before each ten entries of 50, in a view of 200.
+TEST_F(ListTest, RecycledRowsOfKindsLieByTheirHeightsAndAreReusedOnlyForTheirKind) {
+    auto* view = hang(engine::make<vl::UIScrollView>(300, 200));
+    view->setEnableScrollH(false);
+    int every = 11;
+    int kindsAsked = 0;
+    std::map<const engine::Node*, int> filledFor;
+    ui::RecycledRows rows(
+        view, {0, 10},
+        [](int tag, int kind) {
+            engine::Node* row = engine::Node::create();
+            row->setContentSize({300, kind == 1 ? 30.0f : 50.0f});
+            row->setTag(tag);
+            return row;
+        },
+        [&](engine::Node& row, int index) { filledFor[&row] = index; },
+        [&](int index) {
+            ++kindsAsked;
+            return index % every == 0 ? 1 : 0;
+        });
+    // Where an entry's row starts: the headers above it and the entries above it.
+    const auto top = [&](int index) {
+        const int headers = (index + every - 1) / every;
+        return 10.0f + static_cast<float>(headers) * 30 + static_cast<float>(index - headers) * 50;
+    };
+    const auto shown = [&] {
+        std::vector<int> entries;
+        for (const auto& row : view->getComponents()) {
+            const int index = row->getTag();
+            EXPECT_EQ(filledFor.at(row.get()), index) << "filled for another entry";
+            EXPECT_EQ(row->getPositionY(), top(index)) << index;
+            EXPECT_EQ(row->getContentSize().height, index % every == 0 ? 30 : 50) << "a row of another kind";
+            entries.push_back(index);
+        }
+        std::ranges::sort(entries);
+        return entries;
+    };
+
+    rows.setCount(2'200);
+    EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(view->getLocalBounds().height, top(2'200));
+    EXPECT_EQ(rows.placeOf(1'100).y, top(1'100));
+
+    // Scrolling asks the kind only of the entries that come in, not of every entry above them.
+    kindsAsked = 0;
+    view->lookAt(0, top(1'100) - 20, false);
+    EXPECT_THAT(shown(), ElementsAre(1'099, 1'100, 1'101, 1'102, 1'103, 1'104));
+    view->lookAt(0, top(2'199) - 150, false);
+    EXPECT_THAT(shown(), ElementsAre(2'196, 2'197, 2'198, 2'199));
+    EXPECT_LT(kindsAsked, 40);
+    EXPECT_LE(rows.getMadeRows(), 8);
+
+    // The same entries in other kinds: a row that showed an entry as a header shows no entry now.
+    every = 4;
+    rows.setCount(12);
+    EXPECT_THAT(shown(), ElementsAre(7, 8, 9, 10, 11));
+    EXPECT_EQ(view->getViewPortRect().y, top(12) - 200);
+    view->lookAt(0, 0, false);
+    EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3, 4));
+    rows.setCount(0);
+    EXPECT_THAT(shown(), ElementsAre());
+}
+
+}  // namespace

@@ -19,7 +19,11 @@ void retag(engine::Node& node, int from, int to) {
 }  // namespace
 
 RecycledRows::RecycledRows(vl::UIScrollView* view, engine::Point firstPlace, Make make, Fill fill)
-    : view_(view), firstPlace_(firstPlace), make_(std::move(make)), fill_(std::move(fill)) {
+    : RecycledRows(
+          view, firstPlace, [make = std::move(make)](int tag, int) { return make(tag); }, std::move(fill), nullptr) {}
+
+RecycledRows::RecycledRows(vl::UIScrollView* view, engine::Point firstPlace, MakeKind make, Fill fill, Kind kind)
+    : view_(view), firstPlace_(firstPlace), make_(std::move(make)), fill_(std::move(fill)), kind_(std::move(kind)) {
     if (view) {
         view->setDelegate(this);
     }
@@ -34,9 +38,11 @@ RecycledRows::~RecycledRows() {
 void RecycledRows::setCount(int count) {
     handBackAll();
     count_ = std::max(count, 0);
-    if (count_ > 0 && made_ == 0) {
+    if (kind_) {
+        measureKinds();
+    } else if (count_ > 0 && made_ == 0) {
         // The first row is made at once, since its height decides how many are in view.
-        if (engine::Node* row = make_(0)) {
+        if (engine::Node* row = make_(0, 0)) {
             ++made_;
             rowHeight_ = row->getContentSize().height;
             spare_.push_back({row, std::nullopt});
@@ -52,6 +58,54 @@ void RecycledRows::setCount(int count) {
         }
     }
     place();
+}
+
+void RecycledRows::measureKinds() {
+    tops_.assign(1, 0);
+    tops_.reserve(static_cast<size_t>(count_) + 1);
+    for (int index = 0; index < count_; ++index) {
+        const int kind = kind_(index);
+        auto height = kindHeights_.find(kind);
+        if (height == kindHeights_.end()) {
+            engine::Node* row = make_(index, kind);
+            height = kindHeights_.emplace(kind, row ? row->getContentSize().height : 0).first;
+            if (row) {
+                if (made_++ == 0) {
+                    rowHeight_ = height->second;
+                }
+                spare_.push_back({row, std::nullopt, kind});
+            }
+        }
+        // A row of no height would let any number of entries into view: it is taken as one pixel high.
+        tops_.push_back(tops_.back() + std::max(height->second, 1.0f));
+    }
+}
+
+engine::Point RecycledRows::placeOf(int index) const {
+    if (kind_) {
+        if (tops_.empty()) {
+            return firstPlace_;
+        }
+        const auto line = static_cast<size_t>(std::clamp<ptrdiff_t>(index, 0, std::ssize(tops_) - 1));
+        return firstPlace_ + engine::Point(0, tops_[line]);
+    }
+    return firstPlace_ + engine::Point(0, static_cast<float>(index) * rowHeight_);
+}
+
+std::pair<int, int> RecycledRows::inView(const vl::Rectangle2D& port) const {
+    if (kind_) {
+        // The entry whose row holds a line is the last to start at or above it.
+        const auto lineAt = [&](float y) {
+            return static_cast<int>(std::ranges::upper_bound(tops_, y - firstPlace_.y) - tops_.begin()) - 1;
+        };
+        return {std::max(lineAt(port.y), 0), std::min(lineAt(port.y + port.height), count_ - 1)};
+    }
+    // A row of no height would stand for every entry at once: it is taken as one pixel high.
+    const float height = std::max(rowHeight_, 1.0f);
+    const auto lineAt = [&](float y) {
+        return static_cast<int>(std::clamp(std::floor((y - firstPlace_.y) / height), -1.0f, float(count_)));
+    };
+    return {std::max(lineAt(port.y), 0), std::min(lineAt(port.y + port.height), count_ - 1)};
 }
 
 void RecycledRows::refill() {
@@ -74,7 +128,7 @@ void RecycledRows::fill(engine::Node& row, int index) {
 
 void RecycledRows::handBack(const Shown& shown) {
     if (shown.row) {
-        spare_.push_back({shown.row.get(), shown.entry});
+        spare_.push_back({shown.row.get(), shown.entry, shown.kind});
         if (view_) {
             view_->removeComponent(shown.row, false);
         }
@@ -89,23 +143,27 @@ void RecycledRows::handBackAll() {
 
 void RecycledRows::setBounds() {
     if (view_) {
-        const float height = count_ > 0 ? firstPlace_.y + static_cast<float>(count_) * rowHeight_ + tail_ : 0;
+        const float height = count_ > 0 ? placeOf(count_).y + tail_ : 0;
         view_->setMaxBounds({0, 0, 0, height});
     }
 }
 
-engine::Ref<engine::Node> RecycledRows::takeRow(int index, const std::set<int64_t>& asked) {
+engine::Ref<engine::Node> RecycledRows::takeRow(int index, int kind, const std::set<int64_t>& asked) {
     const int64_t entry = entryAt(index);
-    auto chosen = std::ranges::find(spare_, std::optional(entry), &Spare::entry);
+    const auto ofKind = [&](const auto& also) {
+        return std::ranges::find_if(spare_, [&](const Spare& spare) { return spare.kind == kind && also(spare); });
+    };
+    auto chosen = ofKind([&](const Spare& spare) { return spare.entry == entry; });
     if (chosen == spare_.end()) {
-        chosen = std::ranges::find_if(
-            spare_, [&](const Spare& spare) { return !spare.entry || !asked.contains(*spare.entry); });
-    }
-    if (chosen == spare_.end() && !spare_.empty()) {
-        chosen = std::prev(spare_.end());
+        chosen = ofKind([&](const Spare& spare) { return !spare.entry || !asked.contains(*spare.entry); });
     }
     if (chosen == spare_.end()) {
-        engine::Ref<engine::Node> row = make_(index);
+        const auto last = std::ranges::find_if(spare_.rbegin(), spare_.rend(),
+                                               [&](const Spare& spare) { return spare.kind == kind; });
+        chosen = last == spare_.rend() ? spare_.end() : std::prev(last.base());
+    }
+    if (chosen == spare_.end()) {
+        engine::Ref<engine::Node> row = make_(index, kind);
         made_ += row ? 1 : 0;
         return row;
     }
@@ -120,14 +178,7 @@ void RecycledRows::place() {
         return;
     }
     placing_ = true;
-    // A row of no height would stand for every entry at once: it is taken as one pixel high.
-    const float height = std::max(rowHeight_, 1.0f);
-    const vl::Rectangle2D port = view_->getViewPortRect();
-    const auto lineAt = [&](float y) {
-        return static_cast<int>(std::clamp(std::floor((y - firstPlace_.y) / height), -1.0f, float(count_)));
-    };
-    const int first = std::max(lineAt(port.y), 0);
-    const int last = std::min(lineAt(port.y + port.height), count_ - 1);
+    const auto [first, last] = inView(view_->getViewPortRect());
 
     for (auto entry = shown_.begin(); entry != shown_.end();) {
         const auto& [index, shown] = *entry;
@@ -148,14 +199,16 @@ void RecycledRows::place() {
         if (rowAt(index)) {
             continue;
         }
-        const engine::Ref<engine::Node> row = takeRow(index, asked);
+        const int kind = kindAt(index);
+        const engine::Ref<engine::Node> row = takeRow(index, kind, asked);
         if (!row) {
-            break;
+            continue;
         }
-        row->setPosition(firstPlace_ + engine::Point(0, static_cast<float>(index) * rowHeight_));
+        row->setPosition(placeOf(index));
         row->setVisible(true);
         view_->addComponent(row);
         shown_[index].row = row;
+        shown_[index].kind = kind;
         fill(*row, index);
     }
     placing_ = false;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/base/Ref.h"
@@ -20,6 +21,9 @@ namespace ui {
 /// that something points at, as a guide does, keeps showing what it was pointed at for. Which entry a row shows is its
 /// index, unless the window names its entries.
 ///
+/// Rows need not be alike: a list of headers among its entries names the kind of row that each entry takes. A row is
+/// made for its kind, reused only for entries of that kind, and every row of a kind is as high as the first one made.
+///
 /// It follows the view's movements as the view's delegate, so the view must have no other; a window that also follows
 /// them, to show its arrows say, hears of each through `setMoved`.
 class RecycledRows : public vl::UIScrollViewDelegate, public engine::Watchable {
@@ -30,8 +34,15 @@ public:
     using Fill = std::function<void(engine::Node& row, int index)>;
     /// What stands at an index, such as the id of its record, alike for the same entry whatever its index.
     using Identify = std::function<int64_t(int index)>;
+    /// The kind of row that shows the entry at an index.
+    using Kind = std::function<int(int index)>;
+    /// Gives a new row of a kind, tagged with `tag` and not yet in a view, or null when none can be made.
+    using MakeKind = std::function<engine::Node*(int tag, int kind)>;
 
+    /// Rows all of one kind.
     RecycledRows(vl::UIScrollView* view, engine::Point firstPlace, Make make, Fill fill);
+    /// Rows of the kinds that `kind` names, asked again for every entry at each `setCount`.
+    RecycledRows(vl::UIScrollView* view, engine::Point firstPlace, MakeKind make, Fill fill, Kind kind);
     ~RecycledRows() override;
 
     /// Names the entries, so that a row follows its entry when the entries move.
@@ -46,10 +57,12 @@ public:
     void refill();
     /// Null unless the entry is in view.
     engine::Node* rowAt(int index) const;
-    /// How many rows were ever made: the rows in view at most, and one more.
+    /// How many rows were ever made: the rows in view at most, and one more of each kind.
     int getMadeRows() const { return made_; }
-    /// The height of one row, known once the first is made.
+    /// The height of one row, known once the first is made; with kinds, that of the first kind made.
     float getRowHeight() const { return rowHeight_; }
+    /// Where the entry's row stands, or would stand, in the view's content.
+    engine::Point placeOf(int index) const;
 
     /// Called after the rows are placed whenever the view starts, goes on or stops moving.
     using Moved = std::function<void(vl::UIScrollView* view)>;
@@ -66,19 +79,26 @@ private:
     struct Shown {
         engine::Weak<engine::Node> row;
         int64_t entry = 0;
+        int kind = 0;
     };
     /// Kept while out of the content, with the entry that it showed last.
     struct Spare {
         engine::Ref<engine::Node> row;
         std::optional<int64_t> entry;
+        int kind = 0;
     };
 
     int64_t entryAt(int index) const { return identify_ ? identify_(index) : index; }
+    int kindAt(int index) const { return kind_ ? kind_(index) : 0; }
+    /// Makes the first row of each kind that the entries take, for its height, and finds where each row starts.
+    void measureKinds();
+    /// The first and the last entry whose rows reach into the view.
+    std::pair<int, int> inView(const vl::Rectangle2D& port) const;
     void handBack(const Shown& shown);
     void handBackAll();
     void place();
-    /// The spare row that showed the entry, or else one that no entry in view asks for, or else a new one.
-    engine::Ref<engine::Node> takeRow(int index, const std::set<int64_t>& asked);
+    /// The spare row of the kind that showed the entry, or else one that no entry in view asks for, or else a new one.
+    engine::Ref<engine::Node> takeRow(int index, int kind, const std::set<int64_t>& asked);
     void fill(engine::Node& row, int index);
     void setBounds();
     void tellMoved(vl::UIScrollView* view) const {
@@ -89,9 +109,10 @@ private:
 
     engine::Weak<vl::UIScrollView> view_;
     engine::Point firstPlace_;
-    Make make_;
+    MakeKind make_;
     Fill fill_;
     Identify identify_;
+    Kind kind_;
     Moved moved_;
     int count_ = 0;
     int made_ = 0;
@@ -100,6 +121,10 @@ private:
     float tail_ = 0;
     std::map<int, Shown> shown_;
     std::vector<Spare> spare_;
+    /// With kinds: the height of each kind made so far, and where each row starts below the first place, with the
+    /// end of the last row after them.
+    std::map<int, float> kindHeights_;
+    std::vector<float> tops_;
 };
 
 }  // namespace ui

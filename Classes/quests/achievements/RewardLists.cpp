@@ -17,9 +17,14 @@
 namespace velora {
 namespace {
 
-constexpr int kFirstRowTag = 100;
 constexpr float kTopMargin = 5;
-constexpr int kDescriptionTag = 4095;
+constexpr int kTemplateTag = -1;
+// What a row's fill adds to it, found again when the row is filled for another entry. The rows' own components carry
+// their entries' indices, which are never negative.
+constexpr int kDescriptionTag = -2;
+constexpr int kRewardTextTag = -3;
+constexpr int kIconTag = -4;
+constexpr int kItemTag = -5;
 constexpr const char* kCategoryToggle = "bt";
 constexpr const char* kClaimArea = "nk";
 constexpr const char* kItemSlot = "wpk";
@@ -31,6 +36,7 @@ void flash(ui::UEPLabel* prompt) {
     namespace act = engine::act;
     if (prompt && prompt->getLabel()) {
         prompt->setEnableTransForm(true);
+        prompt->getLabel()->stopAllActions();
         prompt->getLabel()->runAction(act::repeatForever(
             act::sequence(act::fadeOut(0.6f), act::delay(0.15f), act::fadeIn(0.6f), act::delay(0.15f))));
     }
@@ -38,12 +44,17 @@ void flash(ui::UEPLabel* prompt) {
 
 void drawClaimed(const ui::NamedComponents& row, const std::string& rewardText) {
     row.setShown("ywc", true);
+    row.setShown("ch", false);
+    row.setShown("ch1", false);
+    if (auto* holder = row.getUENode("ch1")) {
+        holder->removeChildByTag(kRewardTextTag);
+    }
     if (auto* holder = row.getUENode("ch1"); holder && row.getUENode("ch") && !rewardText.empty()) {
         row.setShown("ch", true);
         holder->setVisible(true);
         TextShow* text = TextShow::node(holder->getWidth());
         text->setUntrustedText("<f size = 22>" + rewardText + "</f>", vl::TextAnchor::Center);
-        holder->addChild(text);
+        holder->addChild(text, 0, kRewardTextTag);
     }
     if (auto *description = row.getUENode(kDescription), *mark = row.getUENode(kClaimedMark); description && mark) {
         description->setAnchorPoint({0, 0.5f});
@@ -56,21 +67,22 @@ void drawClaimed(const ui::NamedComponents& row, const std::string& rewardText) 
 RewardList::RewardList(AchieveUI& window, vl::UIScrollView& view, const char* rowTemplate)
     : window_(window), view_(view), rowTemplate_(rowTemplate) {
     view_.setVisible(false);
+    vl_uiedit::UEComponent* pattern = window_.getUENode(rowTemplate_);
+    if (pattern) {
+        // The template may lie in the list: it takes a tag that no row has.
+        pattern->setTag(kTemplateTag);
+    }
+    rows_ = std::make_unique<ui::RecycledRows>(
+        &view_, engine::Point(pattern ? pattern->getPositionX() : 0, kTopMargin),
+        [this](int tag, int) -> engine::Node* {
+            return ui::UEEditDecode::getInstance()->copyWithSurface(window_.getSurface(), rowTemplate_, tag);
+        },
+        [this](engine::Node& row, int index) { fillRow(ui::Descendants(&row), static_cast<size_t>(index)); },
+        [this](int index) { return kindOf(static_cast<size_t>(index)); });
 }
 
 void RewardList::placeRows(size_t count) {
-    while (rowCount_ > 0) {
-        view_.removeComponentByTag(kFirstRowTag + --rowCount_);
-    }
-    for (; rowCount_ < static_cast<int>(count); ++rowCount_) {
-        auto* copy = ui::UEEditDecode::getInstance()->copyWithSurface(window_.getSurface(), rowTemplate_,
-                                                                      kFirstRowTag + rowCount_);
-        if (!copy) {
-            break;
-        }
-        copy->setPositionY(copy->getContentSize().height * static_cast<float>(rowCount_) + kTopMargin);
-        view_.addComponent(copy);
-    }
+    rows_->setCount(static_cast<int>(count));
     if (count > 0) {
         view_.setVisible(true);
         window_.setShown(rowTemplate_, false);
@@ -78,12 +90,18 @@ void RewardList::placeRows(size_t count) {
     view_.resetBounds();
 }
 
-ui::Descendants RewardList::row(size_t index) const {
-    return ui::Descendants(view_.getComponentByTag(kFirstRowTag + static_cast<int>(index)));
+void RewardList::refillRows() const {
+    rows_->refill();
 }
 
-size_t RewardList::rowOf(const vl::UICompoment* touched) {
-    return static_cast<size_t>(touched->getTag() - kFirstRowTag);
+size_t RewardList::rowOf(const vl::UICompoment* touched) const {
+    const engine::Node* row = touched ? rows_->rowAt(touched->getTag()) : nullptr;
+    for (const engine::Node* node = touched; row && node; node = node->getParent()) {
+        if (node == row) {
+            return static_cast<size_t>(touched->getTag());
+        }
+    }
+    return SIZE_MAX;
 }
 
 MainReward* MainRewardList::findCategory(uint32_t typeId) {
@@ -103,19 +121,21 @@ void MainRewardList::createList() {
         window_.setMainTypeID(static_cast<int>(categories_.front().typeId));
     }
     placeRows(categories_.size());
-    for (size_t index = 0; index < categories_.size(); ++index) {
-        drawIcon(row(index), categories_[index]);
-        row(index).setEnabled(kCategoryToggle, true);
-    }
-    updateList();
     window_.reqSubReward(window_.getMainTypeID());
 }
 
 void MainRewardList::updateList() const {
-    for (size_t index = 0; index < categories_.size(); ++index) {
-        drawTitle(row(index), categories_[index]);
-        row(index).setChecked(kCategoryToggle, isSelected(categories_[index]));
+    refillRows();
+}
+
+void MainRewardList::fillRow(const ui::NamedComponents& row, size_t index) {
+    if (index >= categories_.size()) {
+        return;
     }
+    drawIcon(row, categories_[index]);
+    row.setEnabled(kCategoryToggle, true);
+    drawTitle(row, categories_[index]);
+    row.setChecked(kCategoryToggle, isSelected(categories_[index]));
 }
 
 void MainRewardList::drawTitle(const ui::NamedComponents& row, const MainReward& category) {
@@ -128,8 +148,14 @@ void MainRewardList::drawTitle(const ui::NamedComponents& row, const MainReward&
 }
 
 void MainRewardList::drawIcon(const ui::NamedComponents& row, const MainReward& category) {
-    quests::addCentredPicture(row.getUENode("txx"),
-                              "ui_edit/res/big_picture/cj/cj_" + std::to_string(category.iconId) + ".png");
+    engine::Node* holder = row.getUENode("txx");
+    if (holder) {
+        holder->removeChildByTag(kIconTag);
+    }
+    if (engine::Sprite* icon = quests::addCentredPicture(
+            holder, "ui_edit/res/big_picture/cj/cj_" + std::to_string(category.iconId) + ".png")) {
+        icon->setTag(kIconTag);
+    }
 }
 
 void MainRewardList::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
@@ -146,17 +172,26 @@ void SubRewardList::createList(bool scrollToTop) {
         view_.lookAt(0, 0, false);
     }
     placeRows(achievements_.size());
-    for (size_t index = 0; index < achievements_.size(); ++index) {
-        drawTitle(row(index), achievements_[index]);
-        drawProg(row(index), achievements_[index]);
-        drawItem(row(index), achievements_[index]);
+}
+
+void SubRewardList::fillRow(const ui::NamedComponents& row, size_t index) {
+    if (index >= achievements_.size()) {
+        return;
     }
+    drawTitle(row, achievements_[index]);
+    drawProg(row, achievements_[index]);
+    drawItem(row, achievements_[index]);
+}
+
+int SubRewardList::kindOf(size_t index) const {
+    return index < achievements_.size() ? achievements_[index].state : 0;
 }
 
 void SubRewardList::drawTitle(const ui::NamedComponents& row, const SubReward& achievement) {
     row.setText("tesy1", achievement.name);
     row.setText("tesy2", quests::fraction(achievement.nameNum, achievement.nameMax));
     if (auto* holder = row.getUENode(kDescription)) {
+        holder->removeChildByTag(kDescriptionTag);
         TextShow* text = TextShow::node(holder->getWidth());
         text->setFont(22, "song");
         text->setText(achievement.desc, 0xFFFFFF, vl::TextAnchor::Center);
@@ -190,9 +225,14 @@ void SubRewardList::drawItem(const ui::NamedComponents& row, const SubReward& ac
     row.setShown("zs", owed && inDiamonds);
     row.setShown("sz1", owed && inDiamonds);
     row.setText("sz1", Money{achievement.diamond});
-    if (auto* slot = row.getUENode(kItemSlot); slot && slot->isVisible()) {
+    auto* slot = row.getUENode(kItemSlot);
+    if (slot) {
+        slot->removeChildByTag(kItemTag);
+    }
+    if (slot && slot->isVisible()) {
         ItemShow* cell = ItemShow::createItemShow(-1, false, slot->getContentSize());
         cell->updateItem(achievement.iconId, achievement.count, achievement.quality);
+        cell->setTag(kItemTag);
         quests::addCentred(slot, cell);
     }
 }

@@ -1,6 +1,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/arena/records/ArenaMessages.h"
@@ -20,9 +21,12 @@
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 #include "ui/components/UEPToggleButton.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -30,7 +34,7 @@ namespace {
 using rig::Wire;
 Wire achievement(uint32_t id, const std::string& name, uint8_t state, const std::string& reward = "");
 
-class RewardsTest : public rig::GameTest {
+class RewardsTest : public rig::RowListTest {
 protected:
     /// Opens the achievements with the player's count at `count`, on category 6 and its list.
     void openAchievements(int32_t count, const Wire& list) {
@@ -118,6 +122,48 @@ TEST_F(RewardsTest, AchievementsAreSortedAndAClaimLowersTheBadgeOnce) {
     EXPECT_EQ(quests::record().getAchieveNum(), 2);
     EXPECT_EQ(text("txt4"), "10/50");
     EXPECT_FALSE(sees("jb"));
+}
+
+TEST_F(RewardsTest, AFullFrameOfAchievementsBuildsAScreenOfRowsAndAClaimFarDownNamesItsAchievement) {
+    const auto nameOf = [](int index) {
+        char text[8];
+        std::snprintf(text, sizeof text, "A%04d", index);
+        return std::string(text);
+    };
+    // Claimable, then unfinished, then claimed: the order in which the list shows them.
+    const auto stateOf = [](int index) -> uint8_t { return index < 500 ? 1 : index < 1000 ? 0 : 2; };
+    const rig::FullFrame list = rig::fullFrame(
+        11, [&](int index) { return achievement(static_cast<uint32_t>(1 + index), nameOf(index), stateOf(index)); });
+    ASSERT_GT(list.count, 1200);
+    openAchievements(500, Wire().u32(6).u8(1).u32(0).u16(list.count).add(list.entries));
+    const rig::Pane rows = pane(node<ui::UEPScrollPan>("xk3")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    for (const int entry : {list.count - 1, 750, 0, 1100, 499}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_EQ(row.getText("tesy1"), nameOf(entry)) << entry;
+        EXPECT_EQ(row.getText("exp1"), stateOf(entry) == 0 ? "1/2" : "") << entry;
+    }
+    scrollTo(rows, 450);
+    tapIn(rows, 451, "nk");
+    server.expect(0x5304, Wire().u32(6).u32(452));
+}
+
+TEST_F(RewardsTest, AFullFrameOfCategoriesBuildsAScreenOfRowsAndOneTappedFarDownIsAskedFor) {
+    const rig::FullFrame categories = rig::fullFrame(
+        18, [](int index) { return Wire().u32(static_cast<uint32_t>(10 + index)).u32(1).u8(index % 2); });
+    ASSERT_GT(categories.count, 5000);
+    open(AchieveUI::create(0, 0));
+    server.expect(0x5300);
+    server.reply(0x5301, Wire().u32(2).u32(9).u16(categories.count).add(categories.entries).u32(0).u32(50));
+    server.expect(0x5302, Wire().u32(10));
+    server.reply(0x5303, Wire().u32(10).u8(0).u32(0).u16(1).add(achievement(3, "Ripe", 1)));
+    settle();
+    const rig::Pane rows = pane(node<ui::UEPScrollPan>("xk1")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    const int far = categories.count - 2;
+    scrollTo(rows, far);
+    tapIn(rows, far, "bt");
+    server.expect(0x5302, Wire().u32(static_cast<uint32_t>(10 + far)));
 }
 
 // What a claimed achievement gave is the server's markup: the alphabet at 3,000 took 45 MB.

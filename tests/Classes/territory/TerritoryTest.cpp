@@ -34,14 +34,20 @@ Wire herbs() {
 
 class TerritoryTest : public rig::RowListTest {
 protected:
-    /// The farm produces for that long, the pond is closed, and Tamsin offers help.
-    void openManor(uint32_t farmSeconds, uint32_t buildingSeconds = 0) {
+    /// The farm produces for that long, the pond is closed, and Tamsin offers help, or else those offering it.
+    void openManor(uint32_t farmSeconds, uint32_t buildingSeconds = 0, const rig::FullFrame* offers = nullptr) {
         open(TerritoryUI::create());
         server.expect(0x6320);
         Wire body = Wire().u8(buildingSeconds ? 2 : 1).u32(buildingSeconds).u8(2);
         body.u8(kTerritoryFarm).u8(farmSeconds == 0).u32(farmSeconds).u16(3).u32(0);
         body.u8(kTerritoryFishing).u8(2).u32(0).u16(1).u32(60);
-        server.reply(0xD074, body.u16(1).u16(5).u16(1).u32(9001).str("Tamsin"));
+        body.u16(1).u16(5);
+        if (offers) {
+            body.u16(offers->count).add(offers->entries);
+        } else {
+            body.u16(1).u32(9001).str("Tamsin");
+        }
+        server.reply(0xD074, body);
         settle();
     }
 
@@ -101,6 +107,26 @@ TEST_F(TerritoryTest, HelpThatWouldSpeedNothingUpIsConfirmedFirst) {
     server.expectNothing();
     tap("but1");
     server.expect(0x6325, Wire().u8(2).u32(9001));
+}
+
+TEST_F(TerritoryTest, AFullListOfHelpOfferedBuildsAScreenOfRowsAndATapFarDownTakesThatFriendsHelp) {
+    const auto nameOf = [](int index) {
+        char text[8];
+        std::snprintf(text, sizeof text, "T%04d", index);
+        return std::string(text);
+    };
+    const rig::FullFrame offers = rig::fullFrame(
+        40, [&](int index) { return Wire().u32(static_cast<uint32_t>(5000 + index)).str(nameOf(index)); });
+    ASSERT_GT(offers.count, 3000);
+    openManor(60, 0, &offers);
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("td3")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    const int far = offers.count - 2;
+    for (const int entry : {far, offers.count / 2, 0, far}) {
+        EXPECT_EQ(scrollTo(rows, entry).getText("td5"), nameOf(entry)) << entry;
+    }
+    tapAt(desktop::probe::centreOf(rows.view->getComponentByTag(far)));
+    server.expect(0x6325, Wire().u8(2).u32(static_cast<uint32_t>(5000 + far)));
 }
 
 TEST_F(TerritoryTest, HelpingAFriendCountsTheHelpAndMarksTheRowWhileHelpsAreLeft) {
