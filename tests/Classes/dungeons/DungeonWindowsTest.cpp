@@ -513,6 +513,28 @@ TEST_F(DungeonWindowsTest, AStrategyFillsTwoFindsAndThreeCompanionsARowAndOpensA
     server.expectNothing();
 }
 
+// A guide of a full frame of finds, or of companions, shows the first ones at once: the grids build every cell they
+// show.
+TEST_F(DungeonWindowsTest, AStrategyOfAFullFrameShowsItsFirstFindsAndCompanionsAtOnce) {
+    for (const bool finds : {true, false}) {
+        SCOPED_TRACE(finds ? "finds" : "companions");
+        // A find takes 16 bytes, a companion 24, beside 12 of the guide's own.
+        const int most = static_cast<int>(rig::kLargestBody - 12) / (finds ? 16 : 24);
+        UnderCityStrategyUI* window = open(UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 1, {100, 100}));
+        server.expect(0x4306, Wire().u32(7).u8(1));
+        server.reply(0x4307, finds ? guide(0, 0, most, 0) : guide(0, 0, 0, most));
+        settle();
+        EXPECT_GT(count(finds ? "k1" : "a1"), 0u);
+        EXPECT_LE(count(finds ? "k1" : "a1"), 61u);
+        if (finds) {
+            tap("k1[1]");
+            server.expect(0x2B56, Wire().u32(501));
+        }
+        window->removeFromParent();
+        settle();
+    }
+}
+
 TEST_F(DungeonWindowsTest, AStrategyWithAnElementLengthensTheFindsByItsSection) {
     UnderCityStrategyUI* window = open(UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 0, {100, 100}));
     server.expect(0x4306, Wire().u32(7).u8(0));
