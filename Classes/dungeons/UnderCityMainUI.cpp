@@ -17,6 +17,7 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringNumber.h"
 
@@ -28,6 +29,11 @@ constexpr const char* kEntry = "1";
 constexpr const char* kEntryButton = "fnk";
 constexpr const char* kListBackground = "left_bg";
 constexpr float kRowGap = 25;
+constexpr int kEntriesALine = 2;
+/// Of the picture on an entry's button; no entry has it.
+constexpr int kPictureTag = -1;
+/// Of a place in the last line that no entry fills.
+constexpr int kNoEntry = -2;
 constexpr float kBookMemoryLevel = 90;
 
 struct Difficulty {
@@ -182,6 +188,7 @@ bool UnderCityMainUI::buildBook(uint8_t quality) {
                                            getUEToggleButton("hnd3"));
     updateLabelButton(quality);
     setShown("right_kuang", false);
+    setUpLines();
 
     if ((restingBook_ = addBookEffect(1))) {
         restingBook_->setAnimateWithIndex(1);
@@ -265,7 +272,59 @@ vl::UIScrollView* UnderCityMainUI::entryList() const {
 }
 
 engine::Node* UnderCityMainUI::entryNode(int index) const {
-    return entryList() ? entryList()->getComponentByTag(index) : nullptr;
+    engine::Node* line = lines_ && index >= 0 ? lines_->rowAt(index / kEntriesALine) : nullptr;
+    return line ? line->getChildByTag(index) : nullptr;
+}
+
+void UnderCityMainUI::setUpLines() {
+    vl::UIScrollView* view = entryList();
+    if (!view) {
+        return;
+    }
+    noUnlockText_ = ui::Descendants(getUENode(kEntry)).getText("tswz");
+    // The template may lie in the list, which holds only the lines.
+    view->removeAllComponent();
+    lines_ = std::make_unique<ui::RecycledRows>(
+        view, engine::Point(), [this](int line) { return makeLine(line); },
+        [this](engine::Node& line, int index) { fillLine(line, index); });
+}
+
+engine::Node* UnderCityMainUI::makeLine(int line) const {
+    const vl::UIScrollView* view = entryList();
+    engine::Node* row = view ? engine::Node::create() : nullptr;
+    for (int column = 0; row && column < kEntriesALine; ++column) {
+        engine::Node* entry = copyTemplate(kEntry, line * kEntriesALine + column);
+        if (!entry) {
+            return nullptr;
+        }
+        const engine::Size size = entry->getContentSize();
+        const float gap = (view->getContentSize().width - kEntriesALine * size.width) / kEntriesALine;
+        entry->setPosition(gap / 2 + static_cast<float>(column) * (size.width + gap), 0);
+        entry->setVisible(true);
+        row->addChild(entry);
+        row->setContentSize({view->getContentSize().width, size.height + kRowGap});
+    }
+    if (row) {
+        row->setTag(line);
+    }
+    return row;
+}
+
+void UnderCityMainUI::fillLine(engine::Node& line, int index) const {
+    const std::span entries = shownEntries();
+    const auto& places = line.getChildren();
+    for (int column = 0; column < std::ssize(places); ++column) {
+        engine::Node& place = *places[static_cast<size_t>(column)];
+        const int entry = index * kEntriesALine + column;
+        const bool filled = entry < std::ssize(entries);
+        // A line shown before for other entries carries their tags.
+        ui::retag(place, place.getTag(), filled ? entry : kNoEntry);
+        place.setVisible(filled);
+        if (filled) {
+            setListItemData(&place, entries[static_cast<size_t>(entry)]);
+            updateMopUpTxt(&place, entries[static_cast<size_t>(entry)]);
+        }
+    }
 }
 
 engine::Node* UnderCityMainUI::getPlayerHelpNode(const std::string& name) {
@@ -277,47 +336,39 @@ void UnderCityMainUI::createListUI() {
     updateButton();
     updatePageTxt();
     vl::UIScrollView* view = entryList();
-    if (!view || !getCurrentList()) {
+    if (!view || !lines_ || !getCurrentList()) {
         return;
     }
     shownQuality_ = getCurrentQuality();
     for (uint8_t index = 0; index <= kHardest; ++index) {
         setShown(kDifficulties[index].mark, index == getCurrentQuality());
     }
-    view->removeAllComponent();
-    view->lookAt(0, 0, false);
     setShown(kEntry, false);
     if (chapter_ < getCurrentList()->getMaxNum()) {
         setPicture("title", vl::stringFormat("big_picture/fb_map/fbzs_{0%d}.png", chapter_ + 1));
     } else {
         setText("title", "");
     }
-
-    const std::span entries = shownEntries();
-    for (int index = 0; index < std::ssize(entries); ++index) {
-        if (engine::Node* entry = copyTemplate(kEntry, index)) {
-            const engine::Size size = entry->getContentSize();
-            const float gap = (view->getContentSize().width - 2 * size.width) / 2;
-            const auto [row, column] = std::div(index, 2);
-            entry->setPosition(gap / 2 + static_cast<float>(column) * (size.width + gap),
-                               static_cast<float>(row) * (size.height + kRowGap));
-            entry->setVisible(true);
-            setListItemData(entry, entries[index]);
-            view->addComponent(entry);
-        }
-    }
-    updateMopUpTxtInList();
+    // Emptied first, so that the rows are filled once, at the top of the list.
+    lines_->setCount(0);
+    view->lookAt(0, 0, false);
+    const auto count = static_cast<int>(shownEntries().size());
+    lines_->setCount((count + kEntriesALine - 1) / kEntriesALine);
 }
 
 void UnderCityMainUI::setListItemData(engine::Node* entry, const UnderCityChapterItemData& item) const {
     const ui::Descendants names(entry);
-    hud::showPicture(names.getUENode(kEntryButton), vl::stringFormat("dungeon/{0%d}.png", item.getIcon()), -1);
-    names.setText("fbmz", item.getName());
-    if (!item.getUnLock()) {
-        names.setText("tswz", getUnlockInfo(item, getCurrentQuality(), true));
+    // The entry may have been shown for another, whose picture, unlock text and grade it still holds.
+    if (engine::Node* button = names.getUENode(kEntryButton)) {
+        button->removeChildByTag(kPictureTag);
+        hud::showPicture(button, vl::stringFormat("dungeon/{0%d}.png", item.getIcon()), kPictureTag);
     }
+    names.setText("fbmz", item.getName());
+    names.setText("tswz", item.getUnLock() ? noUnlockText_ : getUnlockInfo(item, getCurrentQuality(), true));
     if (const int grade = item.getScoreStage(); grade > 0) {
         dungeon::setFrame(names, "nd", itemart::kCaptionSet, grade == 1 ? 2 : 41 + grade);
+    } else if (vl::UICompoment* box = names.getUENode("nd")) {
+        box->setLayerRect(nullptr);
     }
 }
 
@@ -329,16 +380,22 @@ std::string UnderCityMainUI::getUnlockInfo(const UnderCityChapterItemData& item,
                                               : "";
 }
 
+void UnderCityMainUI::updateMopUpTxt(engine::Node* entry, const UnderCityChapterItemData& item) {
+    const ui::Descendants names(entry);
+    const bool running = item.getUnLock() && item.getMopUpTime() > 0;
+    for (const char* label : {"sdz", "sy", "sysj"}) {
+        names.setShown(label, running);
+    }
+    if (running) {
+        names.setText("sysj", dungeon::clockText(item.getMopUpTime()));
+    }
+}
+
 void UnderCityMainUI::updateMopUpTxtInList() const {
     const std::span entries = shownEntries();
     for (int index = 0; index < std::ssize(entries); ++index) {
-        const ui::Descendants names(entryNode(index));
-        const bool running = entries[index].getUnLock() && entries[index].getMopUpTime() > 0;
-        for (const char* label : {"sdz", "sy", "sysj"}) {
-            names.setShown(label, running);
-        }
-        if (running) {
-            names.setText("sysj", dungeon::clockText(entries[index].getMopUpTime()));
+        if (engine::Node* entry = entryNode(index)) {
+            updateMopUpTxt(entry, entries[index]);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "Classes/dungeons/records/UnderCityMessages.h"
@@ -11,8 +12,9 @@ namespace engine {
 class Sprite;
 }
 namespace ui {
+class RecycledRows;
 class SimpleAnimat;
-}
+}  // namespace ui
 namespace vl {
 class UIScrollView;
 }
@@ -74,11 +76,17 @@ private:
     /// Empty outside the current list's chapters.
     std::span<UnderCityChapterItemData> shownEntries() const;
     vl::UIScrollView* entryList() const;
+    /// Null unless the entry is in view.
     engine::Node* entryNode(int index) const;
+    /// Lays out the rows of the list, each holding a line of entries.
+    void setUpLines();
+    engine::Node* makeLine(int line) const;
+    void fillLine(engine::Node& line, int index) const;
     void createListUI();
     /// The difficulty asked for went unanswered: its tab goes back to the one whose dungeons are listed.
     void backToShownQuality();
     void setListItemData(engine::Node* entry, const UnderCityChapterItemData& item) const;
+    static void updateMopUpTxt(engine::Node* entry, const UnderCityChapterItemData& item);
     void updateMopUpTxtInList() const;
     void sectionDetail(int index);
     void updateButton() const;
@@ -115,6 +123,9 @@ private:
     engine::Ref<UnderCityDetailNetMsg> detail_;
     engine::Ref<UnderCityPowerNetMsg> power_ = engine::makeRef<UnderCityPowerNetMsg>();
     std::optional<Bookmark> bookmark_;
+    std::unique_ptr<ui::RecycledRows> lines_;
+    /// What an entry's unlock text shows where it has none, as the template has it.
+    std::string noUnlockText_;
     engine::Weak<ui::SimpleAnimat> restingBook_;
     engine::Weak<engine::Sprite> flash_;
     int chapter_ = 0;

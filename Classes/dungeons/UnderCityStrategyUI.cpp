@@ -1,5 +1,8 @@
 #include "Classes/dungeons/UnderCityStrategyUI.h"
 
+#include <algorithm>
+#include <span>
+
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/dungeons/DungeonKit.h"
 #include "Classes/gameui/hud/HudKit.h"
@@ -19,6 +22,9 @@ constexpr const char* kAward = "1";
 constexpr const char* kMember = "a1";
 constexpr TextId kElement = dungeon::text(628);
 constexpr TextId kBonus = dungeon::text(629);
+/// Of the finds and of the companions, far more than a stage has in play. The guide's two grids grow to hold all they
+/// show inside the outer pane, so each cell is built; a full frame of either took seconds.
+constexpr size_t kMostShown = 60;
 
 engine::Point cellOffset(const engine::Node& cell, int index, int columns) {
     const auto [row, column] = std::div(index, columns);
@@ -128,7 +134,7 @@ void UnderCityStrategyUI::showAwards(const UnderCiytStrategyNetMsg& guide, float
         return;
     }
     model->setVisible(false);
-    const auto& awards = guide.getAwardList();
+    const std::span awards(guide.getAwardList().data(), std::min(guide.getAwardList().size(), kMostShown));
     for (int index = 0; index < std::ssize(awards); ++index) {
         auto* cell = static_cast<ui::UEPFileNode*>(copyTemplate(kAward, index));
         cell->setVisible(true);
@@ -144,7 +150,7 @@ void UnderCityStrategyUI::showAwards(const UnderCiytStrategyNetMsg& guide, float
 
 void UnderCityStrategyUI::showMembers(const UnderCiytStrategyNetMsg& guide) {
     setShown(kMember, false);
-    const auto& members = guide.getMemeryList();
+    const std::span members(guide.getMemeryList().data(), std::min(guide.getMemeryList().size(), kMostShown));
     for (int index = 0; getUEFileNode(kMember) && index < std::ssize(members); ++index) {
         auto* cell = static_cast<ui::UEPFileNode*>(copyTemplate(kMember, index));
         cell->setVisible(true);

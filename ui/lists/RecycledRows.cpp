@@ -4,9 +4,8 @@
 #include <cmath>
 
 namespace ui {
-namespace {
 
-/// A copied row tags every component in it; a row shown for another entry takes the new index in the same places.
+// A copied row tags every component in it; a row shown for another entry takes the new index in the same places.
 void retag(engine::Node& node, int from, int to) {
     if (node.getTag() == from) {
         node.setTag(to);
@@ -15,8 +14,6 @@ void retag(engine::Node& node, int from, int to) {
         retag(*child, from, to);
     }
 }
-
-}  // namespace
 
 RecycledRows::RecycledRows(vl::UIScrollView* view, engine::Point firstPlace, Make make, Fill fill)
     : RecycledRows(

@@ -12,6 +12,10 @@
 
 namespace ui {
 
+/// Gives each node of a tree that carries the tag `from` the tag `to`, as a row copied for one entry is shown for
+/// another; nodes of other tags, such as a picture added to a row, keep theirs.
+void retag(engine::Node& node, int from, int to);
+
 /// Shows a list of any length in a scroll view with only the rows that can be seen. The rows lie one below the other
 /// from a first place; each is tagged, children included, with the index of the entry it shows, so that a window finds
 /// a shown row with `getComponentByTag` and a touched one by its tag. A row that scrolls out of view is taken out of

@@ -1,6 +1,7 @@
 #include "Classes/gameui/windows/MenuController.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/services/NotificationCenter.h"
 #include "ui/decoder/ScreenFollow.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
@@ -244,25 +246,32 @@ vl_uiedit::UEComponent* MenuController::copyTemplate(const std::string& name, in
     return ui::UEEditDecode::getInstance()->copyWithSurface(surface_, name, tag);
 }
 
-void MenuController::fillList(const std::string& paneName, const std::string& templateName, size_t count,
-                              const std::function<void(const ui::NamedComponents&, int)>& fill) const {
+MenuController::FilledList::FilledList() = default;
+MenuController::FilledList::~FilledList() = default;
+
+ui::RecycledRows* MenuController::fillList(const std::string& paneName, const std::string& templateName, size_t count,
+                                           FillRow fill, engine::Point firstPlace) {
     const auto* pane = find<vl_uiedit::UEScrollPan>(paneName);
     if (!pane) {
-        return;
+        return nullptr;
     }
-    vl::UIScrollView* view = pane->getUIScrollView();
-    view->removeAllComponent();
-    for (int index = 0; index < static_cast<int>(count); ++index) {
-        vl_uiedit::UEComponent* row = copyTemplate(templateName, index);
-        if (!row) {
-            break;
-        }
-        row->setVisible(true);
-        row->setPositionY(static_cast<float>(index * row->getHeigh()));
-        view->addComponent(row);
-        fill(ui::Descendants(row), index);
+    FilledList& list = lists_[paneName];
+    list.fill = std::move(fill);
+    if (!list.rows) {
+        vl::UIScrollView* view = pane->getUIScrollView();
+        // The template may lie in the pane, and what the pane held before gives way to the list.
+        view->removeAllComponent();
+        list.rows = std::make_unique<ui::RecycledRows>(
+            view, firstPlace,
+            [this, templateName](int tag) -> engine::Node* { return copyTemplate(templateName, tag); },
+            [&list](engine::Node& row, int index) {
+                if (list.fill) {
+                    list.fill(ui::Descendants(&row), index);
+                }
+            });
     }
-    view->resetBounds();
+    list.rows->setCount(static_cast<int>(std::min<size_t>(count, INT_MAX)));
+    return list.rows.get();
 }
 
 }  // namespace velora

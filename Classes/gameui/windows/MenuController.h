@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,10 @@
 #include "ui/decoder/NamedComponents.h"
 #include "ui/forms/UIAppear.h"
 #include "ui/forms/VLFormBase.h"
+
+namespace ui {
+class RecycledRows;
+}
 
 namespace velora {
 
@@ -112,9 +118,14 @@ protected:
     /// A new copy of a named element of the layout, for a list; null if there is none. It is not added anywhere. Its
     /// components report touches under their own names and carry the tag.
     vl_uiedit::UEComponent* copyTemplate(const std::string& name, int tag) const;
-    /// Replaces the content of a scroll pane by `count` copies of a template, one below the other and tagged from 0.
-    void fillList(const std::string& paneName, const std::string& templateName, size_t count,
-                  const std::function<void(const ui::NamedComponents& row, int index)>& fill) const;
+    /// Fills a row of a list with its entry, each time the row comes into view.
+    using FillRow = std::function<void(const ui::NamedComponents& row, int index)>;
+    /// Replaces the content of a scroll pane by a list of `count` copies of a template, one below the other from
+    /// `firstPlace`, each tagged with its entry's index. Only the entries in view have a row: one that scrolls out is
+    /// filled again by `fill` for the entry that scrolls in, so that `fill` is kept, and a list of thousands costs a
+    /// screen of rows. The rows of the pane, or null without it.
+    ui::RecycledRows* fillList(const std::string& paneName, const std::string& templateName, size_t count, FillRow fill,
+                               engine::Point firstPlace = {});
 
 private:
     /// Closes the window for want of a reply.
@@ -137,6 +148,17 @@ private:
         bool answered() const { return !request || request->getAnswerCount() != answers; }
     };
 
+    /// The lists of `fillList`, by pane.
+    struct FilledList {
+        FilledList();
+        ~FilledList();
+        FilledList(const FilledList&) = delete;
+        FilledList& operator=(const FilledList&) = delete;
+
+        std::unique_ptr<ui::RecycledRows> rows;
+        FillRow fill;
+    };
+    std::map<std::string, FilledList> lists_;
     /// The requests asked while opening, answered or not; a message sent again later leaves the list.
     std::vector<Asked> askedOpening_;
     int framesPastAppear_ = 0;

@@ -1,6 +1,7 @@
 #include "Classes/world/navigation/WorldMapDetailUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
@@ -19,11 +20,13 @@
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/controls/UIContainer.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UELabel.h"
 
 namespace velora {
 namespace {
@@ -51,12 +54,17 @@ constexpr int kWindowTag = 3000;
 constexpr float kRowMargin = 10;
 constexpr float kIconIndent = 76;
 constexpr float kMarkerSize = 32;
+/// Far more than a map holds in play, of NPCs, foes and exits: a marker and its name cost a few milliseconds each, and
+/// the list beside the picture still shows every entry.
+constexpr int kMostMarkers = 128;
 constexpr int kHeroMarkerOrder = 10;
 constexpr Sound kMapTapped{13};
 
 /// Keys of the configuration's texts.
 constexpr uint32_t kLevelFormat = 1;
 constexpr uint32_t kExitFormat = 100;
+
+constexpr engine::Color3B kFoeColour = engine::Color3B::fromRGB(0xFF0000);
 
 constexpr int kFoeFrame = 105;
 constexpr int kPlainNpcFrame = 107;
@@ -185,37 +193,49 @@ void WorldMapDetailUI::updateTitleBar() {
 }
 
 void WorldMapDetailUI::showList() {
-    std::vector<ui::UEPToggleButton*> toggles;
-    fillList(kList, kRow, shownDetail_.elements.size(), [&](const ui::NamedComponents& row, int index) {
-        fillRow(row, shownDetail_.elements[index]);
-        if (ui::UEPToggleButton* toggle = row.getUEToggleButton(kRowToggle)) {
-            toggle->setTag(index);
-            toggles.push_back(toggle);
-        }
-    });
-    for (engine::Node* row : listView_->getComponents()) {
-        row->setPositionX(kRowMargin);
+    chosen_ = -1;
+    rows_ = fillList(kList, kRow, shownDetail_.elements.size(),
+                     [this](const ui::NamedComponents& row, int index) { fillRow(row, index); }, {kRowMargin, 0});
+    if (rows_) {
+        listView_->lookAt(0, 0, true);
     }
-    ui::UEPToggleButton::mutexCheckedState(toggles);
-    listView_->resetBounds();
-    listView_->lookAt(0, 0, true);
 }
 
-void WorldMapDetailUI::fillRow(const ui::NamedComponents& row, const Element& element) const {
+void WorldMapDetailUI::fillRow(const ui::NamedComponents& row, int index) {
+    auto* name = row.find<vl_uiedit::UELabel>(kRowName);
+    auto* title = row.find<vl_uiedit::UELabel>(kRowTitle);
+    ui::UEPImageBox* icon = row.getUEImageBox(kRowIcon);
+    const auto colourOf = [](const vl_uiedit::UELabel* label) {
+        return label && label->getLabel() ? label->getLabel()->getColor() : engine::Color3B{};
+    };
+    if (!rowLook_) {
+        // The first row is a fresh copy of the template.
+        rowLook_ = RowLook{icon ? std::trunc(icon->getPositionX()) : 0, colourOf(name), colourOf(title)};
+    }
+    if (ui::UEPToggleButton* toggle = row.getUEToggleButton(kRowToggle)) {
+        // As in a radio group: a tap on the chosen row does nothing.
+        toggle->setSelectedTouchInvalid(true);
+        toggle->setChecked(index == chosen_ && chosenChecked_);
+    }
+
+    const Element& element = shownDetail_.elements[static_cast<size_t>(index)];
+    const bool isFoe = element.kind == Element::kFoe;
     const bool isExit = element.kind == Element::kExit;
+    // Colours go before texts, which a bordered label draws again on each.
+    for (const auto& [label, colour] : {std::pair(name, rowLook_->name), std::pair(title, rowLook_->title)}) {
+        if (label && label->getLabel()) {
+            label->getLabel()->setColor(isFoe ? kFoeColour : colour);
+        }
+    }
     const std::string format = isExit ? WorldMapWrap::getSetting("text", kExitFormat).value_or("") : "";
     row.setText(kRowName, format.empty() ? element.name : vl::stringFormat(format, element.name));
-    if (element.kind == Element::kFoe) {
-        row.setTextColor(kRowName, vl::COLOR_RED);
-    }
-    if (ui::UEPImageBox* icon = row.getUEImageBox(kRowIcon)) {
+    if (icon) {
         icon->setLayerRect(nullptr);
         if (const int frame = listFrame(element)) {
             showFrame(*icon, frame);
         }
-        if (isExit || element.kind == Element::kNpc) {
-            icon->setPositionX(icon->getPositionX() + kIconIndent);
-        }
+        const bool indented = isExit || element.kind == Element::kNpc;
+        icon->setPositionX(rowLook_->iconX + (indented ? kIconIndent : 0));
     }
     drawElemTitle(row, element);
 }
@@ -227,7 +247,6 @@ void WorldMapDetailUI::drawElemTitle(const ui::NamedComponents& row, const Eleme
     }
     const std::string format = WorldMapWrap::getSetting("text", kLevelFormat).value_or("Lv.{0%d}");
     row.setText(kRowTitle, vl::stringFormat(format, int{element.level}));
-    row.setTextColor(kRowTitle, vl::COLOR_RED);
 }
 
 void WorldMapDetailUI::showPicture() {
@@ -256,18 +275,19 @@ void WorldMapDetailUI::showPicture() {
     const engine::Size size = mapPicture_->getContentSize();
     route->setSize(static_cast<uint16_t>(size.width), static_cast<uint16_t>(size.height));
     mapPicture_->addChild(route, 0);
-    for (unsigned index = 0; index < shownDetail_.elements.size(); ++index) {
-        addMarker(shownDetail_.elements[index], index);
+    int markers = 0;
+    for (unsigned index = 0; index < shownDetail_.elements.size() && markers < kMostMarkers; ++index) {
+        markers += addMarker(shownDetail_.elements[index], index) ? 1 : 0;
     }
     if (isLocalMap()) {
         lookAtHero();
     }
 }
 
-void WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
+bool WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
     const int frame = markerFrame(element);
     if (frame == 0) {
-        return;
+        return false;
     }
     ui::UIContainer* marker = ui::UIContainer::containerWithSize(kMarkerSize, kMarkerSize);
     marker->setMoveType(ui::kUIContainerTouchClick);
@@ -284,6 +304,7 @@ void WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
     marker->setEventActionByTag(index, this, kMarkerAction);
     marker->setPosition(convertPos(tiles::cornerOf({element.tileX, element.tileY})));
     mapPicture_->addChild(marker, 1);
+    return true;
 }
 
 Point WorldMapDetailUI::convertPos(Point position) const {
@@ -317,8 +338,12 @@ void WorldMapDetailUI::onTouchFromUEComp(const std::string& name, vl::UICompomen
         WorldMapWrap::setNeedAutoOpen(false);
         setClosed();
     } else if (name == kRowToggle) {
-        checkedToggle_ = dynamic_cast<ui::UEPToggleButton*>(component);
-        runTo(static_cast<size_t>(component->getTag()));
+        if (chosen_ != component->getTag()) {
+            setCurrCheckedBtnState(false);
+        }
+        chosen_ = component->getTag();
+        chosenChecked_ = true;
+        runTo(static_cast<size_t>(chosen_));
     } else if (name == kOverviewButton) {
         if (WorldMapBigMapUI* overview = WorldMapBigMapUI::create(static_cast<int>(curMapId_))) {
             addComponent(overview, false);
@@ -343,8 +368,14 @@ void WorldMapDetailUI::runTo(size_t index) {
 }
 
 void WorldMapDetailUI::setCurrCheckedBtnState(bool checked) {
-    if (checkedToggle_ && checkedToggle_->getIsChecked() != checked) {
-        checkedToggle_->setChecked(checked);
+    if (chosen_ < 0) {
+        return;
+    }
+    chosenChecked_ = checked;
+    engine::Node* row = rows_ ? rows_->rowAt(chosen_) : nullptr;
+    if (ui::UEPToggleButton* toggle = row ? ui::Descendants(row).getUEToggleButton(kRowToggle) : nullptr;
+        toggle && toggle->getIsChecked() != checked) {
+        toggle->setChecked(checked);
     }
 }
 

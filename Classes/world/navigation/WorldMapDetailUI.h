@@ -5,9 +5,13 @@
 
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/world/navigation/WorldMapMessages.h"
+#include "platform/engine/base/Color.h"
 
 namespace engine {
 class Sprite;
+}
+namespace ui {
+class RecycledRows;
 }
 namespace vl {
 class UIScrollView;
@@ -47,10 +51,11 @@ private:
     void refreshAfterRemovePreUI();
     void updateTitleBar();
     void showList();
-    void fillRow(const ui::NamedComponents& row, const WorldMapElementData& element) const;
+    void fillRow(const ui::NamedComponents& row, int index);
     static void drawElemTitle(const ui::NamedComponents& row, const WorldMapElementData& element);
     void showPicture();
-    void addMarker(const WorldMapElementData& element, unsigned index);
+    /// Whether the element has a marker.
+    bool addMarker(const WorldMapElementData& element, unsigned index);
     void lookAtHero();
     void runTo(size_t index);
 
@@ -59,11 +64,23 @@ private:
     /// A copy, to which rows and markers refer by index.
     WorldMapDetailData shownDetail_;
 
+    /// What a row shows before it is filled, taken from the first: a row filled again for another entry goes back to
+    /// it.
+    struct RowLook {
+        float iconX = 0;
+        engine::Color3B name;
+        engine::Color3B title;
+    };
+
     vl::UIScrollView* listView_ = nullptr;
     vl::UIScrollView* mapView_ = nullptr;
+    ui::RecycledRows* rows_ = nullptr;
+    std::optional<RowLook> rowLook_;
     engine::Weak<engine::Sprite> mapPicture_;
     engine::Weak<engine::Node> playerMarker_;
-    engine::Weak<ui::UEPToggleButton> checkedToggle_;
+    /// The entry whose row the player chose last, or -1, and whether its toggle is checked.
+    int chosen_ = -1;
+    bool chosenChecked_ = false;
 };
 
 /// Lies over the map's picture. It draws what is left of the hero's run, and starts one to where it is touched.

@@ -15,8 +15,10 @@
 #include "platform/engine/services/NotificationCenter.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -511,6 +513,28 @@ TEST_F(DungeonWindowsTest, AStrategyFillsTwoFindsAndThreeCompanionsARowAndOpensA
     server.expectNothing();
 }
 
+// A guide of a full frame of finds, or of companions, shows the first ones at once: the grids build every cell they
+// show.
+TEST_F(DungeonWindowsTest, AStrategyOfAFullFrameShowsItsFirstFindsAndCompanionsAtOnce) {
+    for (const bool finds : {true, false}) {
+        SCOPED_TRACE(finds ? "finds" : "companions");
+        // A find takes 16 bytes, a companion 24, beside 12 of the guide's own.
+        const int most = static_cast<int>(rig::kLargestBody - 12) / (finds ? 16 : 24);
+        UnderCityStrategyUI* window = open(UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 1, {100, 100}));
+        server.expect(0x4306, Wire().u32(7).u8(1));
+        server.reply(0x4307, finds ? guide(0, 0, most, 0) : guide(0, 0, 0, most));
+        settle();
+        EXPECT_GT(count(finds ? "k1" : "a1"), 0u);
+        EXPECT_LE(count(finds ? "k1" : "a1"), 61u);
+        if (finds) {
+            tap("k1[1]");
+            server.expect(0x2B56, Wire().u32(501));
+        }
+        window->removeFromParent();
+        settle();
+    }
+}
+
 TEST_F(DungeonWindowsTest, AStrategyWithAnElementLengthensTheFindsByItsSection) {
     UnderCityStrategyUI* window = open(UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 0, {100, 100}));
     server.expect(0x4306, Wire().u32(7).u8(0));
@@ -585,6 +609,83 @@ TEST_F(DungeonResultTest, TheCompanionsPanelShowsTwoOfThreeHeadsAndOffersToReviv
     EXPECT_EQ(text("hfs"), "12");
     tap("fh");
     server.expect(0x437A, Wire().u64(12));
+}
+
+/// A chapter of as many dungeons as its count can say, two a line.
+class DungeonListTest : public rig::RowListTest {
+protected:
+    static constexpr int kEntries = 255;
+
+    static std::string entryName(int index) {
+        char text[8];
+        std::snprintf(text, sizeof text, "D%04d", index);
+        return text;
+    }
+
+    /// Every seventh from the fourth opens at level 99; every tenth is being mopped up; the grades go round from none
+    /// to the third.
+    UnderCityMainUI* openFullChapter() {
+        UnderCityMainUI* book = open(UnderCityMainUI::createUnderCityMainUI());
+        server.expect(0x4300, Wire().u8(0));
+        server.expect(0x4323);
+        Wire body = Wire().u8(1).str("").u8(kEntries);
+        for (int index = 0; index < kEntries; ++index) {
+            body.u32(static_cast<uint32_t>(100 + index)).str(entryName(index)).u32(1).u8(0);
+            body.u32(index % 10 == 0 ? 600 : 0).u8(locked(index)).u8(locked(index) ? 99 : 0).str("");
+            body.u8(static_cast<uint8_t>(index % 4));
+        }
+        server.reply(0x4301, body);
+        server.reply(0x4324, Wire().u32(20).u32(20).u32(0).u32(0));
+        settle();
+        return book;
+    }
+
+    static bool locked(int index) { return index % 7 == 3; }
+
+    rig::Pane lines() { return pane(node<vl_uiedit::UEScrollPan>("xnk")->getUIScrollView()); }
+
+    /// The entry's place in its line, which must be in view.
+    static ui::Descendants entryIn(const rig::Pane& lines, int entry) {
+        engine::Node* line = lines.view->getComponentByTag(entry / 2);
+        return ui::Descendants(line ? line->getChildByTag(entry) : nullptr);
+    }
+};
+
+// The dungeons of a full chapter stand two a line, and only the lines in view are built: each shows its own entries as
+// the list scrolls, and a tap far down opens the dungeon shown there.
+TEST_F(DungeonListTest, AFullChapterBuildsAScreenOfLinesAndATapFarDownOpensItsDungeon) {
+    UnderCityMainUI* book = openFullChapter();
+    const rig::Pane rows = lines();
+    expectAScreenOfRows(rows);
+    EXPECT_NE(book->getPlayerHelpNode("1"), nullptr);
+    EXPECT_EQ(book->getPlayerHelpNode("1"), entryIn(rows, 1).getUENode("fnk"));
+    EXPECT_EQ(book->getPlayerHelpNode("254"), nullptr);
+    const size_t pieces = entryIn(rows, 0).getUENode("fnk")->getChildrenCount();
+
+    for (const int line : {kEntries / 2, 70, 20, 0}) {
+        scrollTo(rows, line);
+        for (const int entry : {2 * line, 2 * line + 1}) {
+            SCOPED_TRACE(entry);
+            const ui::Descendants shown = entryIn(rows, entry);
+            if (entry >= kEntries) {
+                EXPECT_EQ(shown.getUENode("fnk"), nullptr);
+                continue;
+            }
+            ASSERT_NE(shown.getUENode("fnk"), nullptr);
+            EXPECT_EQ(shown.getText("fbmz"), entryName(entry));
+            EXPECT_EQ(shown.getText("tswz"), locked(entry) ? "Level 99" : "");
+            EXPECT_EQ(shown.getUENode("nd")->getLayerRect() != nullptr, entry % 4 != 0);
+            EXPECT_EQ(shown.getUENode("sysj")->isVisible(), entry % 10 == 0 && !locked(entry));
+            EXPECT_EQ(shown.getUENode("fnk")->getTag(), entry);
+            EXPECT_EQ(shown.getUENode("fnk")->getChildrenCount(), pieces);
+        }
+    }
+
+    scrollTo(rows, 100);
+    const engine::Node* far = entryIn(rows, 201).getUENode("fnk");
+    ASSERT_NE(far, nullptr);
+    tapAt(desktop::probe::centreOf(far));
+    server.expect(0x4302, Wire().u32(301).u8(0));
 }
 
 }  // namespace

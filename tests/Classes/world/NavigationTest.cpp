@@ -9,8 +9,11 @@
 #include "Classes/world/navigation/WorldMapMessages.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "tests/support/engine/LuaScript.h"
+#include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPComponents.h"
+#include "velorasoft/uiedit/UELabel.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -19,9 +22,41 @@ using rig::Wire;
 
 constexpr const char* kMapButton = "TouchSmallMap/ss";
 
-class NavigationTest : public rig::WorldTest {
+class NavigationTest : public rig::RowListsIn<rig::WorldTest> {
 protected:
     NavigationTest() { CookiePool::instance()->pushAllCookies(); }
+
+    /// Opens the hero's map with a full frame of entries, which are given their kinds in turn: an NPC with the first
+    /// function, a foe of a level below 100 and an entry that is only listed, each on a tile of its own and named for
+    /// its index. The count of entries.
+    int openFullMap() {
+        tap(kMapButton);
+        server.expect(0x3B00, Wire().u32(2));
+        server.expect(0xD09B);
+        const rig::FullFrame entries = rig::fullFrame(8, [](int index) {
+            const auto kind = static_cast<uint8_t>(index % 3);
+            return Wire()
+                .u32(static_cast<uint32_t>(5000 + index))
+                .u8(kind)
+                .u32(kind == 0 ? 0x80000000 : 0)
+                .u16(static_cast<uint16_t>(index % 100))
+                .str(entryName(index))
+                .u8(index % 64)
+                .u8(index / 64 % 48)
+                .str("");
+        });
+        server.reply(0x3B01, Wire().u16(entries.count).add(entries.entries).u16(0).u16(64).u16(48));
+        settle();
+        return entries.count;
+    }
+
+    static std::string entryName(int index) {
+        char text[8];
+        std::snprintf(text, sizeof text, "E%04d", index);
+        return text;
+    }
+
+    rig::Pane list() { return pane(node<vl_uiedit::UEScrollPan>("WorldMapDetailUI/kuang1")->getUIScrollView()); }
 
     /// It has a peddler, a goblin and an exit, on 64 x 48 tiles.
     void openMap() {
@@ -349,6 +384,63 @@ TEST_F(NavigationTest, ASkillWithAFireOfItsOwnIsHandedBackBeforeTheMapZoomsOut) 
         EXPECT_EQ(caster.told, skill.get()) << fire;
         pass(1);
     }
+}
+
+// A map's detail may carry thousands of entries: the list builds a screen of rows, which show each entry as it scrolls
+// in with the look of its kind, and a tap far down sends the hero to the entry shown there. The picture marks no more
+// than a map holds in play.
+TEST_F(NavigationTest, AFullFrameOfEntriesBuildsAScreenOfRowsAndATapFarDownRunsToItsEntry) {
+    const int count = openFullMap();
+    ASSERT_GT(count, 2000);
+    const rig::Pane rows = list();
+    expectAScreenOfRows(rows);
+    EXPECT_LT(node("WorldMapPath")->getParent()->getChildrenCount(), 200);
+
+    const auto colour = [](const ui::Descendants& row, const char* label) {
+        return row.find<vl_uiedit::UELabel>(label)->getLabel()->getColor();
+    };
+    const auto iconX = [](const ui::Descendants& row) { return row.getUEImageBox("tb")->getPositionX(); };
+    const ui::Descendants top = scrollTo(rows, 0);
+    const engine::Color3B layoutColour = colour(ui::Descendants(rows.view->getComponentByTag(2)), "name");
+    const float iconBase = iconX(ui::Descendants(rows.view->getComponentByTag(2)));
+    EXPECT_NE(layoutColour, engine::Color3B(255, 0, 0));
+    EXPECT_EQ(iconX(top), iconBase + 76);
+
+    for (const int first : {count - 3, 1500, 700, 0}) {
+        scrollTo(rows, first);
+        for (int entry = first; entry < first + 3; ++entry) {
+            SCOPED_TRACE(entry);
+            const ui::Descendants row(rows.view->getComponentByTag(entry));
+            ASSERT_NE(row.getUENode("name"), nullptr);
+            EXPECT_EQ(row.getText("name"), entryName(entry));
+            EXPECT_EQ(row.getUENode("xuanzhong")->getTag(), entry);
+            const bool isFoe = entry % 3 == 1;
+            EXPECT_EQ(row.getText("title"), isFoe ? "Lv." + std::to_string(entry % 100) : "");
+            EXPECT_EQ(colour(row, "name"), isFoe ? engine::Color3B(255, 0, 0) : layoutColour);
+            EXPECT_EQ(iconX(row), entry % 3 == 0 ? iconBase + 76 : iconBase);
+        }
+    }
+
+    const int far = 1501;  // a foe on tile (29, 23)
+    scrollTo(rows, far - 1);
+    tapIn(rows, far, "xuanzhong");
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(far % 64).u16(far / 64 % 48));
+    server.reply(0x9301, {}, 1);
+    EXPECT_TRUE(ui::Descendants(rows.view->getComponentByTag(far)).isChecked("xuanzhong"));
+    tapIn(rows, far, "xuanzhong");
+    server.expectNothing();
+
+    // The choice stays with its entry as the list scrolls, and a run to a point of the map takes it back.
+    EXPECT_FALSE(scrollTo(rows, 0).isChecked("xuanzhong"));
+    EXPECT_TRUE(scrollTo(rows, far).isChecked("xuanzhong"));
+    scrollTo(rows, 0);
+    const engine::Node* picture = node("WorldMapPath");
+    tapAt(picture->convertToWorldSpace({picture->getContentSize().width / 2, picture->getContentSize().height / 2}));
+    server.expect(0x9300);
+    server.reply(0x9301, {}, 1);
+    EXPECT_FALSE(scrollTo(rows, far).isChecked("xuanzhong"));
+    tapIn(rows, far, "xuanzhong");
+    server.expect(0x9300, Wire().u16(2).u8(1).u16(far % 64).u16(far / 64 % 48));
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ struct Pane {
     int atTop = 0;
 };
 
-/// Windows whose lists show only the rows in view, each tagged with its entry.
-class RowListTest : public GameTest {
+/// Windows whose lists show only the rows in view, each tagged with its entry; in the plain game or in the world.
+template <class Game>
+class RowListsIn : public Game {
 protected:
     static Pane pane(vl::UIScrollView* view) {
         const engine::Node* first = view ? view->getComponentByTag(0) : nullptr;
@@ -45,7 +46,7 @@ protected:
     /// Brings the entry to the top of the view and gives its row, checking that no more rows were built for it.
     ui::Descendants scrollTo(const Pane& list, int entry) {
         list.view->lookAt(0, static_cast<float>(entry) * list.rowHeight, false);
-        settle();
+        this->settle();
         EXPECT_LE(list.view->getComponentCount(), list.atTop + 1) << entry;
         return ui::Descendants(list.view->getComponentByTag(entry));
     }
@@ -55,8 +56,8 @@ protected:
         const vl_uiedit::UEComponent* target =
             ui::Descendants(list.view->getComponentByTag(entry)).getUENode(component);
         ASSERT_NE(target, nullptr) << entry;
-        tapAt(desktop::probe::centreOf(target));
-        settle();
+        this->tapAt(desktop::probe::centreOf(target));
+        this->settle();
     }
 
     /// A frame of hundreds or thousands built a screen of rows.
@@ -67,5 +68,7 @@ protected:
         EXPECT_LT(list.atTop, 30);
     }
 };
+
+class RowListTest : public RowListsIn<GameTest> {};
 
 }  // namespace rig
