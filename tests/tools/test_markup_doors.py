@@ -46,37 +46,93 @@ void LanternUI::showBanner(const std::string& line) {
 
 _FILE = "Classes/lanterns/LanternUI.cpp"
 
+_BINDING = """
+$#include "Classes/lanterns/LanternUI.h"
+
+${
+// A text of the script's laid out as it stands.
+static bool showRaw(vl::RichTextHolder* holder, const std::string& markup) {
+    return holder->initWithXMLText(markup);
+}
+
+static std::unique_ptr<vl::AttributedString> untrustedMarkup(const std::string& markup) {
+    return velora::buildUntrustedMarkup(markup);
+}
+$}
+
+namespace vl {
+
+enum class TextAnchor { Left, Center, Right };
+
+class AttributedString {
+    static tolua_outside std::unique_ptr<AttributedString> untrustedMarkup @ createFromMarkup(std::string markup);
+    static std::unique_ptr<AttributedString> createFromXML(XMLNode* element);
+    int length();
+};
+
+class SimpleTextLayer : public VLNode {
+    tolua_outside bool showRaw @ initWithXMLText(std::string markup);
+    SimpleTextLayer* appendXMLText(std::string markup);
+    SimpleTextLayer* appendText(std::string text);
+};
+
+}
+
+namespace velora {
+
+class LanternUI : public UIBase {
+    void showOwner(std::string name);
+    void showLog(std::string line);
+    static GameMarkup banner(std::string line);
+};
+
+}
+"""
+
+_BOUND = "bindings/game/Lanterns.pkg"
+
+# Every place of the window's, named.
+_NAMED = {
+    (_FILE, place): "the lanterns' own"
+    for place in ("showPrice", "LanternUI::showNotice", "LanternUI::showLog", "LanternUI::showBanner")
+}
+
 
 class MarkupDoorsTest(unittest.TestCase):
-    def check(self, trusted):
+    def check(self, trusted, binding=None):
         with tempfile.TemporaryDirectory() as scratch:
             root = Path(scratch)
             (root / "Classes" / "lanterns").mkdir(parents=True)
             (root / _FILE).write_text(_WINDOW)
+            if binding:
+                (root / _BOUND).parent.mkdir(parents=True)
+                (root / _BOUND).write_text(binding)
             said = io.StringIO()
             with redirect_stdout(said):
                 status = markup_doors.main(["--check", "--in", str(root)], trusted)
             return status, said.getvalue().splitlines()
 
-    def test_markup_past_the_door_fails_until_its_place_is_named_and_a_name_without_a_place_fails(self):
-        status, said = self.check({(_FILE, "showPrice"): "numbers"})
+    def assertUnnamed(self, trusted, binding, places, summary):
+        """That the check fails on those places, named as `Class::function in file`, and sums up so."""
+        status, said = self.check(trusted, binding)
         self.assertEqual(status, 1)
-        self.assertEqual(
-            [line.split(" lays out")[0] for line in said[:-1]],
+        self.assertEqual([line.split(" lays out")[0] for line in said[:-1]], places)
+        self.assertEqual(said[-1], summary)
+
+    def test_markup_past_the_door_fails_until_its_place_is_named_and_a_name_without_a_place_fails(self):
+        self.assertUnnamed(
+            {(_FILE, "showPrice"): "numbers"},
+            None,
             [
                 f"LanternUI::showNotice in {_FILE}",
                 f"LanternUI::showLog in {_FILE}",
                 f"LanternUI::showBanner in {_FILE}",
             ],
+            "4 places lay out markup past the door; not named: 3",
         )
-        self.assertEqual(said[-1], "4 places lay out markup past the door; not named: 3")
+        self.assertEqual(self.check(_NAMED), (0, ["4 places lay out markup past the door; not named: 0"]))
 
-        named = {(_FILE, place): "the lanterns' own" for place in ("showPrice", "LanternUI::showNotice")}
-        named[(_FILE, "LanternUI::showLog")] = "the lanterns' own"
-        named[(_FILE, "LanternUI::showBanner")] = "the lanterns' own"
-        self.assertEqual(self.check(named), (0, ["4 places lay out markup past the door; not named: 0"]))
-
-        stale = {**named, (_FILE, "LanternUI::showOwner"): "the owner's name"}
+        stale = {**_NAMED, (_FILE, "LanternUI::showOwner"): "the owner's name"}
         self.assertEqual(
             self.check(stale),
             (
@@ -86,6 +142,32 @@ class MarkupDoorsTest(unittest.TestCase):
                     "4 places lay out markup past the door; not named: 0",
                 ],
             ),
+        )
+
+    def test_a_binding_that_gives_scripts_a_layout_past_the_door_fails_and_one_through_the_door_does_not(self):
+        self.assertUnnamed(
+            _NAMED,
+            _BINDING,
+            [
+                f"showRaw in {_BOUND}",
+                f"AttributedString::createFromXML in {_BOUND}",
+                f"SimpleTextLayer::appendXMLText in {_BOUND}",
+                f"LanternUI::showLog in {_BOUND}",
+                f"LanternUI::banner in {_BOUND}",
+            ],
+            "9 places lay out markup past the door; not named: 5",
+        )
+
+        through_the_door = _BINDING.replace("return holder->initWithXMLText(markup);", "return false;")
+        for line in (
+            "    static std::unique_ptr<AttributedString> createFromXML(XMLNode* element);\n",
+            "    SimpleTextLayer* appendXMLText(std::string markup);\n",
+            "    void showLog(std::string line);\n",
+            "    static GameMarkup banner(std::string line);\n",
+        ):
+            through_the_door = through_the_door.replace(line, "")
+        self.assertEqual(
+            self.check(_NAMED, through_the_door), (0, ["4 places lay out markup past the door; not named: 0"])
         )
 
     def test_every_place_of_the_game_that_lays_out_markup_past_the_door_is_named(self):

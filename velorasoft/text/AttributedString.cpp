@@ -101,6 +101,10 @@ std::string AttributedString::escapeMarkup(std::string_view text) {
             escaped += "&lt;";
         } else if (character == '>') {
             escaped += "&gt;";
+        } else if (character == '"') {
+            escaped += "&quot;";
+        } else if (character == '\'') {
+            escaped += "&apos;";
         } else {
             escaped += character;
         }

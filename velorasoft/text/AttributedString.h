@@ -27,8 +27,8 @@ public:
     /// Parses and builds markup; null when it holds no element. Markup nested deeper than a document may be is shown as
     /// the plain text between its tags.
     static std::unique_ptr<AttributedString> createFromMarkup(const std::string& markup);
-    /// `text` as it stands between the tags of the markup: a player's name or a guild's that holds the markup's own
-    /// characters is drawn as typed, not read as tags.
+    /// `text` as it stands in the markup, between its tags or inside an attribute's quotes: a player's name or a
+    /// guild's that holds the markup's own characters is drawn as typed, not read as tags or as more attributes.
     static std::string escapeMarkup(std::string_view text);
 
     void append(const AttributedString& other);

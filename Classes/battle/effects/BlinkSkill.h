@@ -6,7 +6,8 @@
 
 namespace velora {
 
-/// A plain animation in the world: a glow, a ring, a marker. It plays once and removes itself, unless told otherwise.
+/// A plain animation in the world: a glow, a ring, a marker. It plays once and removes itself, unless told otherwise;
+/// one whose art is not in the packs removes itself at once, as one that was shown to its end.
 class BlinkSkill : public Unit {
 public:
     static BlinkSkill* initBlinkSKill(int16_t direction) { return engine::make<BlinkSkill>(direction); }
@@ -30,6 +31,8 @@ private:
     int16_t direction_;
     bool isBuff_ = false;
     bool holdsEnd_ = false;
+    /// Its art was asked for and is not in the packs: loading is done at once, so it would never be.
+    bool lacksArt_ = false;
 };
 
 /// A numbered effect that loops until it is removed.

@@ -62,11 +62,9 @@ struct Repeats {
                pushes / aBatch >= 6;
     }
 };
-/// With the first naming thousands of times; with the others, whose units and their caps need no more than the most
-/// units that the view keeps, fewer: the role's record, whose ids are the hero's, rebuilds the scene at every push.
+/// Thousands of times with every naming of the ids, well past the most units that the view keeps.
 constexpr Repeats kRepeats{2000, 250, 50};
-constexpr Repeats kRepeatsNaming{400, 50, 10};
-static_assert(kRepeats.fits() && kRepeatsNaming.fits(),
+static_assert(kRepeats.fits(),
               "the heap is weighed between two batches, and the first three batches are not the last three");
 /// A push repeated with new ids may slow the game's frames by this much, from its first batches to its last, and may
 /// hold this much more a push in both halves of what follows its first quarter: what it leaves must have a bound. A
@@ -447,7 +445,7 @@ protected:
         std::vector<std::chrono::nanoseconds> batches;
         size_t heapAtFirst = 0;
         size_t heapAtSecond = 0;
-        const Repeats& repeats = repeatsOf(naming);
+        const Repeats& repeats = kRepeats;
         for (int repeat = 0; repeat < repeats.pushes; repeat += repeats.aBatch) {
             if (repeat == repeats.firstWeighing()) {
                 heapAtFirst = heapOfTheGame();
@@ -511,10 +509,6 @@ protected:
         return takesIds(fields);
     }
 
-    static const Repeats& repeatsOf(const Naming& naming) {
-        return &naming == &kNamings[0] ? kRepeats : kRepeatsNaming;
-    }
-
     static const Templates* templatesFor(uint16_t type, const Naming& naming) {
         const auto found = std::ranges::find_if(kTemplates, [&](const Templates& templates) {
             return templates.entries == type && templates.kind == naming.kind && !naming.hero;
@@ -544,7 +538,7 @@ protected:
                         }));
         };
         send(1);
-        const Repeats& repeats = repeatsOf(naming);
+        const Repeats& repeats = kRepeats;
         for (int pushed = 0; pushed < repeats.pushes; ++pushed) {
             send(kFirstRepeatedId + pushed);
             if ((pushed + 1) % repeats.aStep == 0) {

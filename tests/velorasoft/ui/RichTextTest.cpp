@@ -36,7 +36,7 @@ TEST(Markup, StylesAreInheritedExceptForTheUnderline) {
 
 TEST(Markup, AnEscapedTextIsShownAsItStandsWithTheStyleAroundIt) {
     for (const std::string typed : {"<f color='ff0000'>Red</f>", "Ann & Bo", "</f><f img='x.png'/>", "&lt;", "a > b",
-                                    "<![CDATA[x]]>", "<!-- x -->", "plain"}) {
+                                    "<![CDATA[x]]>", "<!-- x -->", "O'Neil \"Bo\"", "plain"}) {
         const auto text =
             AttributedString::createFromMarkup("<f color='ff00ff00'>" + AttributedString::escapeMarkup(typed) + "</f>");
         ASSERT_NE(text, nullptr) << typed;
@@ -44,6 +44,23 @@ TEST(Markup, AnEscapedTextIsShownAsItStandsWithTheStyleAroundIt) {
         for (const TextAttribute& style : text->getAttributes()) {
             EXPECT_EQ(style.color, COLOR_GREEN) << typed;
             EXPECT_EQ(style.image, "") << typed;
+        }
+    }
+}
+
+TEST(Markup, AnEscapedTextInAnAttributeStaysItsValueAndAddsNoOther) {
+    for (const std::string quote : {"'", "\""}) {
+        for (const std::string& typed : {"x" + quote + " color=" + quote + "ffff0000",
+                                         quote + " img=" + quote + "y.png", std::string("O'Neil \"Bo\" & <Co>")}) {
+            const auto text = AttributedString::createFromMarkup(
+                "<f color='ff00ff00' link=" + quote + AttributedString::escapeMarkup(typed) + quote + ">Ann</f>");
+            ASSERT_NE(text, nullptr) << typed;
+            EXPECT_EQ(text->toString(), "Ann") << typed;
+            for (const TextAttribute& style : text->getAttributes()) {
+                EXPECT_EQ(style.link, typed);
+                EXPECT_EQ(style.color, COLOR_GREEN) << typed;
+                EXPECT_EQ(style.image, "") << typed;
+            }
         }
     }
 }

@@ -191,6 +191,19 @@ TEST_F(FieldEffectsTest, AProjectileHomesFromEitherSideAndShowsItsHit) {
     }
 }
 
+TEST_F(FieldEffectsTest, AHitWhoseArtThePacksLackLeavesTheMapAsOneThatPlayedToItsEnd) {
+    // The plain hit's art is in the packs; a server may name any other kind, whose art none has.
+    for (const uint32_t kind : {0u, 1000u, 123'456u}) {
+        SCOPED_TRACE(kind);
+        for (int hit = 0; hit < 50; ++hit) {
+            hero().setPhysicEffect(kind);
+        }
+        EXPECT_EQ(count("BlinkSkill"), 50u);
+        EXPECT_TRUE(passUntil([] { return !sees("BlinkSkill"); }, 2));
+        faults.take();  // the missing art is told
+    }
+}
+
 TEST_F(FieldEffectsTest, CoinsLandBeforeAnyFliesToTheHero) {
     Monster* goblin = spawn<Monster>({.id = rig::entity(1, 1), .tile = {24, 28}});
     goblin->toDeath();
