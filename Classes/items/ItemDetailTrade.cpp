@@ -11,6 +11,7 @@
 #include "Classes/items/records/ItemActionMessages.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/shop/PurchaseOutcome.h"
 #include "Classes/shop/mall/ShopMainUI.h"
 #include "Classes/shop/recharge/RechargeNode.h"
 #include "Classes/shop/records/MallMessages.h"
@@ -33,6 +34,24 @@ enum SaleMode : uint8_t { kToNpc = 0, kFromBag = 1 };
 
 uint32_t affordable(uint32_t owned, uint32_t price) {
     return price == 0 ? 0 : owned / price;
+}
+
+NpcBuyRequest* npcPurchase(ItemDetailTempNetMsg* message, uint64_t goodsId, uint16_t count) {
+    const auto* offer = dynamic_cast<NpcStoreItemSaleNetMsg*>(message);
+    auto* purchase = new NpcBuyRequest;
+    purchase->storeId = message->getDetailData()->ownerId;
+    purchase->itemId = goodsId;
+    purchase->num = count;
+    purchase->shopFlag = offer ? offer->getShopFlag() : 0;
+    return purchase;
+}
+
+/// What buying the item brings into the bag, for the player to be told what became of a purchase whose reply is lost.
+PurchaseOutcome::Effect goodsOf(const ItemDetailTempNetMsg& message) {
+    const PropItemDetailCommonData& detail = *message.getDetailData();
+    PurchaseOutcome::Effect effect;
+    effect.goods[detail.tempId] = std::max<int64_t>(1, detail.num);
+    return effect;
 }
 
 }  // namespace
@@ -98,7 +117,10 @@ void ItemDetaiFuction::shopTryOff(ItemDetailTempNetMsg* message) {
 
 void ItemDetaiFuction::LegionShopBuy(ItemDetailTempNetMsg* message, uint64_t id) {
     if (const auto* offer = dynamic_cast<ItemDetailLegionShopNetMsg*>(message)) {
-        requestUnheard(new LegionShopBuyNetMsg(offer->getItemIndex(), id));
+        const engine::Ref<LegionShopBuyNetMsg> purchase(new LegionShopBuyNetMsg(offer->getItemIndex(), id));
+        requestUnheard(purchase.get());
+        // What it costs, of the contribution or the purse, is not looked at: the goods tell.
+        PurchaseOutcome::expect(*purchase, goodsOf(*message));
         close();
     }
 }
@@ -115,17 +137,16 @@ void ItemDetaiFuction::npcTradeSaleQuery(ItemDetailTempNetMsg* message, const st
 }
 
 void ItemDetaiFuction::npcTradebuyItem(ItemDetailTempNetMsg* message, uint64_t goodsId) {
-    npcExchangebuyItem(message, goodsId, std::max<uint16_t>(1, message->getDetailData()->num));
+    const engine::Ref<NpcBuyRequest> purchase(
+        npcPurchase(message, goodsId, std::max<uint16_t>(1, message->getDetailData()->num)));
+    requestUnheard(purchase.get());
+    // The price, in coins or in brave money, is not looked at: the goods tell.
+    PurchaseOutcome::expect(*purchase, goodsOf(*message));
 }
 
 void ItemDetaiFuction::npcExchangebuyItem(ItemDetailTempNetMsg* message, uint64_t goodsId, uint16_t count) {
-    const auto* offer = dynamic_cast<NpcStoreItemSaleNetMsg*>(message);
-    auto* purchase = new NpcBuyRequest;
-    purchase->storeId = message->getDetailData()->ownerId;
-    purchase->itemId = goodsId;
-    purchase->num = count;
-    purchase->shopFlag = offer ? offer->getShopFlag() : 0;
-    requestUnheard(purchase);
+    // What an exchange gives for the items that it takes is not known here: a lost one is told as such.
+    requestUnheard(npcPurchase(message, goodsId, count));
 }
 
 void ItemDetaiFuction::npcTradeSellItem(ItemDetailTempNetMsg*, uint64_t itemId, uint64_t npcId, uint16_t count) {

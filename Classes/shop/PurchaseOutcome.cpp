@@ -1,5 +1,7 @@
 #include "Classes/shop/PurchaseOutcome.h"
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
 #include "Classes/app/MainController.h"
@@ -18,22 +20,181 @@
 namespace velora {
 namespace {
 
+using Holdings = PurchaseOutcome::Holdings;
+using Effect = PurchaseOutcome::Effect;
+
 constexpr TextId kNotMade{TextTable::Shop, 13};
 constexpr TextId kMade{TextTable::Shop, 14};
 constexpr TextId kNoneMade{TextTable::Shop, 16};
 constexpr TextId kSomeMade{TextTable::Shop, 17};
 constexpr TextId kNotKnown{TextTable::Shop, 18};
+constexpr TextId kNoneKnown{TextTable::Shop, 19};
 
 /// What costs the player: the mall's offer and what is tried on, the NPC store's goods, the guild shop's.
 constexpr uint16_t kPurchases[] = {ShopBuyNetMsg::kRequest, ShopBuyTryOnNetMsg::kRequest, NpcBuyRequest::kRequest,
                                    LegionShopBuyNetMsg::kRequest};
+
+/// The most purchases lost together whose every combination is weighed against what changed.
+constexpr size_t kMostWeighed = 12;
+
+enum class Word : uint8_t { notMade, made, notKnown };
+
+int64_t countOf(const std::map<uint32_t, int64_t>& goods, uint32_t templateId) {
+    const auto found = goods.find(templateId);
+    return found == goods.end() ? 0 : found->second;
+}
+
+/// One figure of the purse or the bag: a currency, or how many items of one template the bag holds.
+struct Figure {
+    enum Kind : uint8_t { money, diamonds, goods } kind;
+    uint32_t templateId = 0;
+
+    int64_t of(const Holdings& held) const {
+        switch (kind) {
+            case money:
+                return held.money;
+            case diamonds:
+                return held.diamonds;
+            case goods:
+                break;
+        }
+        return countOf(held.goods, templateId);
+    }
+
+    /// What a purchase carried out changes of it, where that is known: a purchase brings no goods but its own.
+    std::optional<int64_t> of(const Effect& effect) const {
+        switch (kind) {
+            case money:
+                return effect.money;
+            case diamonds:
+                return effect.diamonds;
+            case goods:
+                break;
+        }
+        return countOf(effect.goods, templateId);
+    }
+};
+
+using Effects = std::vector<std::optional<Effect>>;
+
+bool allKnown(const Effects& effects) {
+    return std::ranges::all_of(effects, [](const std::optional<Effect>& effect) { return effect.has_value(); });
+}
+
+/// The figures that the lost purchases change: a currency only where every purchase weighed or set aside names what it
+/// takes of it, since one that does not may have taken some too.
+std::vector<Figure> figuresChangedBy(const Effects& lost, const Effects& answered) {
+    std::vector<Figure> figures;
+    for (const Figure::Kind currency : {Figure::money, Figure::diamonds}) {
+        const Figure figure{currency};
+        const auto names = [&](const std::optional<Effect>& effect) { return figure.of(*effect).has_value(); };
+        if (std::ranges::any_of(lost, names) && std::ranges::all_of(lost, names) &&
+            std::ranges::all_of(answered, names)) {
+            figures.push_back(figure);
+        }
+    }
+    std::set<uint32_t> templates;
+    for (const std::optional<Effect>& effect : lost) {
+        for (const auto& [templateId, count] : effect->goods) {
+            templates.insert(templateId);
+        }
+    }
+    for (const uint32_t templateId : templates) {
+        figures.push_back({Figure::goods, templateId});
+    }
+    return figures;
+}
+
+/// Every figure of the purse and the bag, for purchases of which one buys what is not known.
+std::vector<Figure> everyFigure(const Holdings& before, const Holdings& now, const Effects& answered) {
+    std::set<uint32_t> templates;
+    const auto add = [&](const std::map<uint32_t, int64_t>& goods) {
+        for (const auto& [templateId, count] : goods) {
+            templates.insert(templateId);
+        }
+    };
+    add(before.goods);
+    add(now.goods);
+    for (const std::optional<Effect>& effect : answered) {
+        add(effect->goods);
+    }
+    std::vector<Figure> figures{{Figure::money}, {Figure::diamonds}};
+    for (const uint32_t templateId : templates) {
+        figures.push_back({Figure::goods, templateId});
+    }
+    return figures;
+}
+
+/// What became of the purchases lost since `before`, from what the server now holds: only what they would change is
+/// looked at, and what those answered in time meanwhile changed is set aside.
+Word judge(const Holdings& before, const Holdings& now, const Effects& answered, const Effects& lost) {
+    if (!allKnown(answered)) {
+        return Word::notKnown;  // what it changed cannot be told apart from what the lost ones did
+    }
+    const bool known = allKnown(lost);
+    const std::vector<Figure> figures = known ? figuresChangedBy(lost, answered) : everyFigure(before, now, answered);
+    // What changed of each figure that nothing set aside accounts for.
+    std::vector<int64_t> unexplained;
+    for (const Figure& figure : figures) {
+        int64_t change = figure.of(now) - figure.of(before);
+        for (const std::optional<Effect>& effect : answered) {
+            const std::optional<int64_t> part = figure.of(*effect);
+            if (!part) {
+                return Word::notKnown;  // what it took of a currency that is weighed is not known
+            }
+            change -= *part;
+        }
+        unexplained.push_back(change);
+    }
+    const bool noneMade = std::ranges::all_of(unexplained, [](int64_t change) { return change == 0; });
+    if (!known) {
+        // Nothing is known of what one of them buys: only a purse and bag that nothing changed tell that none went
+        // through, since carrying a purchase out takes its price or brings its goods.
+        return noneMade ? Word::notMade : Word::notKnown;
+    }
+    if (figures.empty() || lost.size() > kMostWeighed) {
+        return Word::notKnown;
+    }
+    // Some of them made: exactly the goods and prices of those, no more and no less.
+    bool someMade = false;
+    for (uint32_t made = 1; made < (1u << lost.size()) && !someMade; ++made) {
+        someMade = true;
+        for (size_t at = 0; at < figures.size() && someMade; ++at) {
+            int64_t change = 0;
+            for (size_t purchase = 0; purchase < lost.size(); ++purchase) {
+                if ((made >> purchase) & 1u) {
+                    change += figures[at].of(*lost[purchase]).value_or(0);
+                }
+            }
+            someMade = change == unexplained[at];
+        }
+    }
+    if (someMade == noneMade) {
+        return Word::notKnown;
+    }
+    return someMade ? Word::made : Word::notMade;
+}
+
+void tell(Word word, size_t lost) {
+    switch (word) {
+        case Word::made:
+            warn(lost == 1 ? kMade : kSomeMade);
+            break;
+        case Word::notMade:
+            warn(lost == 1 ? kNotMade : kNoneMade);
+            break;
+        case Word::notKnown:
+            warn(lost == 1 ? kNotKnown : kNoneKnown);
+            break;
+    }
+}
 
 }  // namespace
 
 PurchaseOutcome::PurchaseOutcome()
     : bagWatch_(
           [this](NormalNetMsg* bag) {
-              if (lost_ > 0 && bag == bag_.get()) {
+              if (!lost_.empty() && bag == bag_.get()) {
                   askAgain_.lost(bag);  // its link went: asked on the next
               }
           },
@@ -42,6 +203,7 @@ PurchaseOutcome::PurchaseOutcome()
     for (const uint16_t purchase : kPurchases) {
         NewSendHandler::joinEverySending(purchase, this);
     }
+    NewSendHandler::addNetMsgListener(ShopAreaDteailNetMsg::kResponse, this);
 }
 
 PurchaseOutcome& PurchaseOutcome::instance() {
@@ -50,41 +212,100 @@ PurchaseOutcome& PurchaseOutcome::instance() {
 
 PurchaseOutcome::Holdings PurchaseOutcome::holdings() {
     const UserData& record = *MainController::userData;
-    Holdings held{.money = record.getMoney(), .diamonds = record.getDiamond()};
+    Holdings held{.money = record.getMoney(), .diamonds = record.getDiamond(), .goods = {}};
     if (const Pack* bag = record.getPacksack()) {
         for (const auto& [slot, entry] : bag->getItems()) {
-            held.items += entry->getPropItem()->num;
+            const PropItemData& item = *entry->getPropItem();
+            held.goods[item.tempId] += item.num;
         }
     }
     return held;
 }
 
-void PurchaseOutcome::onAsked(NormalNetMsg* purchase) {
-    if (underWay_.empty() && lost_ == 0) {
-        before_ = holdings();
+void PurchaseOutcome::expect(const NormalNetMsg& purchase, Effect effect) {
+    auto* self = LoginSession::existing<PurchaseOutcome>(LoginStore::purchaseOutcome);
+    if (self == nullptr) {
+        return;
     }
-    underWay_.insert(purchase);
+    if (const auto found = self->underWay_.find(&purchase); found != self->underWay_.end()) {
+        found->second = std::move(effect);
+    }
+}
+
+void PurchaseOutcome::learnOffers(ShopAreaDteailNetMsg& area) {
+    for (const ShopItem& offer : area.getShopItemList()) {
+        offers_[static_cast<int16_t>(offer.getPackId())] = {offer.getItemTempId(), offer.getNum(), offer.getPrice()};
+    }
+}
+
+std::optional<PurchaseOutcome::Effect> PurchaseOutcome::effectOf(const NormalNetMsg& purchase) const {
+    // The mall takes only diamonds, and the count of its offers is what comes into the bag: the coins are not looked
+    // at.
+    const auto fromOffers = [this](const std::vector<int16_t>& packIds, int64_t times) -> std::optional<Effect> {
+        Effect effect;
+        effect.diamonds = 0;
+        for (const int16_t packId : packIds) {
+            const auto offer = offers_.find(packId);
+            if (offer == offers_.end()) {
+                return std::nullopt;
+            }
+            *effect.diamonds -= offer->second.price * times;
+            effect.goods[offer->second.templateId] += offer->second.count * times;
+        }
+        return effect;
+    };
+    switch (purchase.getRequestType()) {
+        case ShopBuyNetMsg::kRequest: {
+            const auto& buy = static_cast<const ShopBuyNetMsg&>(purchase);
+            return fromOffers({buy.getPackId()}, buy.getCount());
+        }
+        case ShopBuyTryOnNetMsg::kRequest:
+            return fromOffers(static_cast<const ShopBuyTryOnNetMsg&>(purchase).getPackIds(), 1);
+        default:
+            return std::nullopt;
+    }
+}
+
+void PurchaseOutcome::onAsked(NormalNetMsg* purchase) {
+    if (underWay_.empty() && lost_.empty()) {
+        before_ = holdings();
+        answered_.clear();
+    }
+    underWay_[purchase] = effectOf(*purchase);
 }
 
 void PurchaseOutcome::onReceived(NormalNetMsg* reply) {
-    if (underWay_.contains(reply)) {
-        settled(reply);
+    if (reply->getResponseType() == ShopAreaDteailNetMsg::kResponse) {
+        if (reply->succeeded()) {
+            learnOffers(static_cast<ShopAreaDteailNetMsg&>(*reply));
+        }
+        return;
     }
+    const auto purchase = underWay_.find(reply);
+    if (purchase == underWay_.end()) {
+        return;
+    }
+    if (reply->succeeded()) {  // a refusal changed nothing
+        answered_.push_back(std::move(purchase->second));
+    }
+    underWay_.erase(purchase);
+    settleIfNoneInDoubt();
 }
 
 void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
-    if (!underWay_.contains(purchase)) {
+    const auto found = underWay_.find(purchase);
+    if (found == underWay_.end()) {
         return;
     }
-    ++lost_;
-    settled(purchase);
+    lost_.push_back(std::move(found->second));
+    underWay_.erase(found);
     askAgain_.lost(purchase);
 }
 
-void PurchaseOutcome::settled(NormalNetMsg* purchase) {
-    underWay_.erase(purchase);
-    if (underWay_.empty() && lost_ == 0) {
+void PurchaseOutcome::settleIfNoneInDoubt() {
+    if (underWay_.empty() && lost_.empty()) {
         before_.reset();
+        answered_.clear();
     }
 }
 
@@ -97,25 +318,17 @@ void PurchaseOutcome::askForTheBag() {
 
 void PurchaseOutcome::onBag(NormalNetMsg* bag) {
     // An older bag holds what the server had before a later purchase was lost, and a refused one tells nothing.
-    if (bag != bag_.get() || lost_ == 0 || !before_) {
+    if (bag != bag_.get() || lost_.empty() || !before_) {
         return;
     }
-    const int lost = std::exchange(lost_, 0);
-    const Holdings before = *before_;
+    const Effects lost = std::exchange(lost_, {});
     const Holdings now = holdings();
-    // Those still under way are compared from here on.
+    const Word word = bag->succeeded() ? judge(*before_, now, answered_, lost) : Word::notKnown;
+    // Those still under way were sent after the bag was asked for, which the server answered before them: they are
+    // weighed from here on.
     before_ = underWay_.empty() ? std::nullopt : std::optional{now};
-    if (!bag->succeeded()) {
-        warn(kNotKnown);
-        return;
-    }
-    // Paid for, or more in the bag: the server carried it out.
-    const bool made = now.money < before.money || now.diamonds < before.diamonds || now.items > before.items;
-    if (lost == 1) {
-        warn(made ? kMade : kNotMade);
-    } else {
-        warn(made ? kSomeMade : kNoneMade);
-    }
+    answered_.clear();
+    tell(word, lost.size());
 }
 
 }  // namespace velora

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <set>
+#include <vector>
 
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/requests/UnansweredWatch.h"
@@ -10,29 +11,46 @@
 
 namespace velora {
 
+class ShopAreaDteailNetMsg;
+
 /// Tells the player what became of a purchase whose reply did not come: its wait ran out on a link that stands, or the
 /// link went. The server may have carried it out and taken the price, so nothing is told until the server has stated
 /// the purse and the bag again. As soon as the link stands (at once, or once the game is entered on a new link) the bag
 /// is asked for again; the server answers that after the purchase, and states the purse before it: by the pushes of the
-/// purse that carrying a purchase out makes, or by the role's record that entering the game on a new link brings. The
-/// purchase went through if the purse is then lighter or the bag fuller than when it was sent (a push of the purse may
-/// come before its wait runs out), and otherwise not; several lost before the bag came are told in one line that holds
-/// for all of them. A bag that is refused tells nothing of them: the player hears that it is not known. Held by the
-/// login, so that a purchase is never told to the next. Main thread only.
+/// purse that carrying a purchase out makes, or by the role's record that entering the game on a new link brings.
+///
+/// What changed since the purchase was sent is then looked at only where the purchase itself would change it: its
+/// price and its goods, by kind. Loot, a reward or a sale of other things counts for nothing, and what the purchases
+/// answered in time meanwhile bought is set aside. The purchase went through if exactly its goods came and exactly its
+/// price went, did not if neither changed, and anything else, or a purchase whose goods are not known, leaves it not
+/// known: the player is told to see the bag and purse. Several lost before the bag came are told in one line that holds
+/// for all of them. Held by the login, so that a purchase is never told to the next. Main thread only.
 class PurchaseOutcome : public NetMsgListener {
 public:
-    /// What the player's purse and bag hold.
+    /// What the player's purse and bag hold: the bag by the template of its items.
     struct Holdings {
         int64_t money = 0;
         int64_t diamonds = 0;
-        int64_t items = 0;
+        std::map<uint32_t, int64_t> goods;
         bool operator==(const Holdings&) const = default;
+    };
+
+    /// What a purchase changes once the server has carried it out: the price as a change of the purse (negative), and
+    /// the goods that come into the bag, by template. A currency that is not known is left empty and is not looked at.
+    struct Effect {
+        std::optional<int64_t> money;
+        std::optional<int64_t> diamonds;
+        std::map<uint32_t, int64_t> goods;
     };
 
     /// Made as the game is entered: from then on it joins every purchase sent, whatever it buys, from whom, and
     /// whoever sends it (a window, the item detail, a script).
     static PurchaseOutcome& instance();
     static Holdings holdings();
+    /// For the place that sends a purchase whose message does not name its goods (the NPC store's, the guild shop's),
+    /// just after sending it; nothing for one that is not under way. The mall's offers are known from the areas that
+    /// the server listed.
+    static void expect(const NormalNetMsg& purchase, Effect effect);
 
     /// A purchase has been sent: the first of those under way holds what the player had before any of them.
     void onAsked(NormalNetMsg* purchase) override;
@@ -41,17 +59,29 @@ public:
     void onUnanswered(NormalNetMsg* purchase) override;
 
 private:
+    /// An offer of the mall, by what one purchase of it brings and costs.
+    struct Offer {
+        uint32_t templateId = 0;
+        int64_t count = 0;
+        int64_t price = 0;
+    };
+
     PurchaseOutcome();
 
+    void learnOffers(ShopAreaDteailNetMsg& area);
+    std::optional<Effect> effectOf(const NormalNetMsg& purchase) const;
+    void settleIfNoneInDoubt();
     void askForTheBag();
     void onBag(NormalNetMsg* bag);
-    void settled(NormalNetMsg* purchase);
 
+    std::map<int16_t, Offer> offers_;
     /// What the player held when the first purchase still under way or lost was sent.
     std::optional<Holdings> before_;
-    /// The purchases whose reply may come, and those whose reply was lost and that are not told yet.
-    std::set<const NormalNetMsg*> underWay_;
-    int lost_ = 0;
+    /// The purchases whose reply may come, with what each changes (empty where that is not known).
+    std::map<const NormalNetMsg*, std::optional<Effect>> underWay_;
+    /// What those answered in time since then changed, and those whose reply was lost that are not told yet.
+    std::vector<std::optional<Effect>> answered_;
+    std::vector<std::optional<Effect>> lost_;
     /// The bag asked for last: only its reply holds every purchase that was lost before it was asked.
     engine::Weak<NormalNetMsg> bag_;
     UnansweredWatch bagWatch_;

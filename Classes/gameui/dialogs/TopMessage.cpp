@@ -230,10 +230,9 @@ void TopMessage::endRunOutWait() {
 void TopMessage::onWaitTimedOut() {
     waitTimer_ = 0;
     runOut_ = false;
-    bool purchase = false;
     if (!waits_.empty()) {
         const tDTWaittingInfo expired = waits_.front();
-        purchase = expired.purchase;
+        purchaseRunOut_ = purchaseRunOut_ || expired.purchase;
         if (expired.listener) {
             expired.listener->overTimeResult(expired.type);
         }
@@ -241,6 +240,8 @@ void TopMessage::onWaitTimedOut() {
             waits_.pop_front();
         }
     }
+    // Told once the last wait has run out: a purchase among them is not to be sent again, whatever ran out after it.
+    const bool purchase = purchaseRunOut_;
     nextNetWaitting();
     if (waits_.empty()) {
         purchase ? tellPurchaseNotAnswered() : tellNoAnswer();
@@ -264,6 +265,7 @@ void TopMessage::closeNetWaiting() {
     waits_.clear();
     waitTimer_ = 0;
     runOut_ = false;
+    purchaseRunOut_ = false;
     spinnerCover_->setVisible(false);
 }
 

@@ -163,6 +163,8 @@ private:
     bool runOut_ = false;
     /// The run-out of the waits since the last question was asked has been told.
     bool noAnswerTold_ = false;
+    /// A purchase's wait has run out while others still waited.
+    bool purchaseRunOut_ = false;
     float runOutFor_ = 0;
     ui::UIComponent* spinnerCover_ = nullptr;
     SceneBuilderBaseLayer* spinnerLayer_ = nullptr;

@@ -95,6 +95,9 @@ public:
 
     void write(NetPackage* package) override;
 
+    int16_t getPackId() const { return packId_; }
+    uint16_t getCount() const { return count_; }
+
 private:
     int16_t packId_ = 0;
     uint16_t count_ = 0;
@@ -111,6 +114,8 @@ public:
     bool isPurchase() const override { return true; }
 
     void write(NetPackage* package) override;
+
+    const std::vector<int16_t>& getPackIds() const { return packIds_; }
 
 private:
     std::vector<int16_t> packIds_;

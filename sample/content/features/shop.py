@@ -18,6 +18,7 @@ texts(
         16: "Your purchases did not go through, and nothing was taken.",
         17: "Your purchases went through, at least one of them: see your bag.",
         18: "Whether your purchase went through is not known yet: see your bag and purse.",
+        19: "Whether your purchases went through is not known yet: see your bag and purse.",
     },
 )
 

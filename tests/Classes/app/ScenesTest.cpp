@@ -23,7 +23,6 @@
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
-#include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/net/requests/UnansweredWatch.h"
@@ -44,9 +43,7 @@
 #include "platform/engine/scene/HostEntry.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
-#include "tests/support/game/ItemWire.h"
 #include "tests/support/game/RoleWire.h"
-#include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/graphics/node/VLNode.h"
 
@@ -423,164 +420,6 @@ TEST_F(ScenesTest, ANewRoleWaitsForTheEndOfTheOpening) {
     pass(1.5f);
     EXPECT_EQ(controller().getGameSceneIndex(), GAMESTATE_GAME);
     EXPECT_FALSE(MainController::userData->getshowGuo());
-}
-
-// A purchase whose reply was lost may have been carried out: its wait ran out on a link that stands, or the link went.
-// Once the server has stated the purse and the bag again (the bag asked for anew, with the purse pushed before it or
-// the role's record of the new link), the player hears which, and only that.
-TEST_F(ScenesTest, APurchaseWhoseReplyWasLostIsToldAsTheServerThenHoldsIt) {
-    constexpr const char* kNotMade = "Your purchase did not go through, and nothing was taken.";
-    constexpr const char* kMade = "Your purchase went through: what you bought is in your bag.";
-    struct Case {
-        const char* name;
-        bool linkLost;
-        uint32_t spent;
-        std::vector<rig::WireItem> bag;
-        const char* told;
-    };
-    // Those of the link that stands first: their places stand until the link ends.
-    const Case cases[] = {{"no answer, nothing changed", false, 0, {}, kNotMade},
-                          {"no answer, diamonds spent", false, 10, {}, kMade},
-                          {"no answer, an item more in the bag", false, 0, {{.pos = 0}}, kMade},
-                          {"the link lost, nothing changed", true, 0, {}, kNotMade},
-                          {"the link lost, diamonds spent", true, 10, {}, kMade},
-                          {"the link lost, an item more in the bag", true, 0, {{.pos = 0}}, kMade}};
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        const auto diamonds = static_cast<uint32_t>(MainController::userData->getDiamond());
-        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1), nullptr, true, true);  // as the mall's form sends it
-        server.expect(0x4E06);
-        if (each.linkLost) {
-            reconnectUntilEntering();
-            server.reply(0x2007);
-            settle();
-            server.push(0x2101, rig::WireRole{.diamonds = diamonds - each.spent}.wire());
-        } else {
-            rig::leaveUnanswered();
-            settle();
-            if (each.spent != 0) {  // the server carried it out after all
-                server.push(0x350C, Wire().u8(2).u32(-int64_t{each.spent}).u32(diamonds - each.spent).str(""));
-            }
-        }
-        settle();
-        EXPECT_NE(warning(), kNotMade) << "not before the server has stated the bag";
-        EXPECT_NE(warning(), kMade);
-        server.expectAmongOthers(0x2500);
-        server.reply(0x2501, rig::fullBag(40, 40, each.bag));
-        settle();
-        EXPECT_EQ(warning(), each.told);
-        server.takeRequests();
-        pass(7);  // the warning fades
-    }
-
-    // A purchase that was answered, and a reconnect with none under way, say nothing.
-    NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1), nullptr, true, true);
-    server.expect(0x4E06);
-    server.reply(0x4E07);
-    settle();
-    reconnect();
-    server.push(0x2101, rig::WireRole{}.wire());
-    server.expectAmongOthers(0x2500);
-    server.reply(0x2501, rig::fullBag(40, 40, {{.pos = 0}}));
-    settle();
-    EXPECT_NE(warning(), kMade);
-    EXPECT_NE(warning(), kNotMade);
-}
-
-// What a lost purchase leaves unknown is not guessed: its wait running out asks for no second purchase, the figures
-// are those of its sending though the purse was pushed before its wait ran out, a refused bag tells that the outcome
-// is not known and leaves nothing stale for the next, and two lost purchases are told in one line true of both.
-TEST_F(ScenesTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
-    constexpr const char* kNotMade = "Your purchase did not go through, and nothing was taken.";
-    constexpr const char* kMade = "Your purchase went through: what you bought is in your bag.";
-    constexpr const char* kNotAnswered =
-        "The server has not answered your purchase yet: you will be told whether it went through.";
-    constexpr const char* kNotKnown = "Whether your purchase went through is not known yet: see your bag and purse.";
-    const auto diamonds = [] { return static_cast<uint32_t>(MainController::userData->getDiamond()); };
-    const auto buy = [&] {
-        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(1, 1), nullptr, true, true);  // as the mall's form sends it
-        server.expect(0x4E06);
-    };
-    const auto spend = [&](uint32_t spent) {
-        server.push(0x350C, Wire().u8(2).u32(-int64_t{spent}).u32(diamonds() - spent).str(""));
-        settle();
-    };
-    const auto bagComes = [&](const std::vector<rig::WireItem>& bag) {
-        server.expectAmongOthers(0x2500);
-        server.reply(0x2501, rig::fullBag(40, 40, bag));
-        settle();
-    };
-    const auto fade = [&] {
-        server.takeRequests();
-        pass(7);
-    };
-
-    // The wait runs out: the player is not asked to buy again.
-    buy();
-    rig::leaveUnanswered();
-    settle();
-    EXPECT_EQ(warning(), kNotAnswered);
-    bagComes({});
-    EXPECT_EQ(warning(), kNotMade);
-    fade();
-
-    // The purse is pushed before the wait runs out, the reply never comes: it went through.
-    buy();
-    spend(10);
-    rig::leaveUnanswered();
-    settle();
-    bagComes({});
-    EXPECT_EQ(warning(), kMade);
-    fade();
-
-    // The server carries it out but refuses the bag: not known, and the next lost purchase is compared afresh.
-    buy();
-    rig::leaveUnanswered();
-    settle();
-    spend(10);
-    server.expectAmongOthers(0x2500);
-    server.refuse(0x2501, "busy");
-    settle();
-    EXPECT_EQ(warning(), kNotKnown);
-    fade();
-    buy();
-    rig::leaveUnanswered();
-    settle();
-    bagComes({});
-    EXPECT_EQ(warning(), kNotMade);
-    fade();
-
-    // Two lost before the bag comes: one line for both.
-    struct Case {
-        const char* name;
-        uint32_t spent;
-        const char* told;
-    };
-    for (const Case& each : {Case{"neither", 0, "Your purchases did not go through, and nothing was taken."},
-                             Case{"one", 10, "Your purchases went through, at least one of them: see your bag."}}) {
-        SCOPED_TRACE(each.name);
-        buy();
-        buy();
-        rig::leaveUnanswered();
-        settle();
-        if (each.spent != 0) {
-            spend(each.spent);
-        }
-        server.expectAmongOthers(0x2500);
-        server.takeRequests();  // the bag asked at the first loss, and again at the second
-        server.reply(0x2501, rig::fullBag(40, 40, {}));
-        server.reply(0x2501, rig::fullBag(40, 40, {}));
-        settle();
-        EXPECT_EQ(warning(), each.told);
-        fade();
-    }
-
-    // Other requests keep the overlay's own word.
-    NewSendHandler::sendNetMsg(new EquipBagPackNetMsg, nullptr, true, true);
-    server.expect(0x2500);
-    rig::leaveUnanswered();
-    settle();
-    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
 }
 
 TEST_F(ScenesTest, TheLogoSceneStepsThroughOneSeriesOfPictures) {

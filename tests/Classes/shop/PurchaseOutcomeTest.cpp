@@ -1,0 +1,384 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "Classes/app/MainController.h"
+#include "Classes/items/ItemDetaiFuction.h"
+#include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/items/records/PropItemDetailCommonData.h"
+#include "Classes/net/NewSendHandler.h"
+#include "Classes/net/bags/BagContentMessages.h"
+#include "Classes/player/records/UserData.h"
+#include "Classes/shop/records/MallMessages.h"
+#include "tests/support/game/ItemWire.h"
+#include "tests/support/game/RoleWire.h"
+#include "tests/support/game/Unanswered.h"
+#include "tests/support/game/WorldTest.h"
+
+namespace velora {
+namespace {
+
+using rig::Wire;
+
+constexpr const char* kNotMade = "Your purchase did not go through, and nothing was taken.";
+constexpr const char* kMade = "Your purchase went through: what you bought is in your bag.";
+constexpr const char* kNoneMade = "Your purchases did not go through, and nothing was taken.";
+constexpr const char* kSomeMade = "Your purchases went through, at least one of them: see your bag.";
+constexpr const char* kNotKnown = "Whether your purchase went through is not known yet: see your bag and purse.";
+constexpr const char* kNotAnswered =
+    "The server has not answered your purchase yet: you will be told whether it went through.";
+
+/// An offer of the mall: one purchase of it brings one item of its template for its price in diamonds.
+struct Offer {
+    uint16_t pack;
+    uint32_t tempId;
+    uint32_t price;
+};
+constexpr Offer kElixir{1, 500, 10};
+constexpr Offer kEther{2, 600, 20};
+constexpr uint32_t kFang = 700;
+
+Wire mallArea(std::initializer_list<Offer> offers) {
+    Wire body = Wire().u16(0).u16(offers.size());
+    for (const Offer& offer : offers) {
+        body.u32(offer.tempId).u16(offer.pack).str("Elixir").u8(1).u32(offer.price).u32(offer.price).u8(0).u8(0);
+        body.u16(1).u32(1).u16(0).u32(0).u32(0).u8(0).u32(0).u32(0).u32(0);
+    }
+    return body;
+}
+
+/// The mall's offers have been listed, as the mall lists them when it opens, and the bag is known to be empty.
+class PurchaseOutcomeTest : public rig::WorldTest {
+protected:
+    PurchaseOutcomeTest() {
+        NewSendHandler::sendNetMsg(new ShopAreaDteailNetMsg(0, 0));
+        server.expect(0x4E02);
+        server.reply(0x4E03, mallArea({kElixir, kEther}));
+        showBag();
+        server.takeRequests();  // what the game asks by itself meanwhile
+    }
+
+    static uint32_t diamonds() { return static_cast<uint32_t>(MainController::userData->getDiamond()); }
+
+    /// As the mall's scripted form and the item detail send it.
+    void buy(const Offer& offer) {
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(offer.pack, 1), nullptr, true, true);
+        server.expect(0x4E06);
+    }
+
+    /// The server takes diamonds, and pushes the purse.
+    void spend(uint32_t spent) {
+        server.push(0x350C, Wire().u8(2).u32(-int64_t{spent}).u32(diamonds() - spent).str(""));
+        settle();
+    }
+
+    /// The server puts an item into the bag; the client sees it at once only when it is pushed.
+    void give(uint32_t tempId, bool pushed = false, uint16_t num = 1) {
+        const rig::WireItem item{
+            .pos = static_cast<uint16_t>(bag_.size()), .tempId = tempId, .uId = 900 + bag_.size(), .num = num};
+        bag_.push_back(item);
+        if (pushed) {
+            server.push(0x2504, Wire().u8(0).u8(0).add(rig::itemList({item})));
+            settle();
+        }
+    }
+
+    /// The server carries out a purchase of the offer, and its pushes are lost or come after the bag.
+    void carryOut(const Offer& offer) {
+        spend(offer.price);
+        give(offer.tempId);
+    }
+
+    /// The bag that the door asked for again comes, as the server holds it.
+    void bagComes() {
+        server.expectAmongOthers(0x2500);
+        server.reply(0x2501, rig::fullBag(40, 40, bag_));
+        settle();
+    }
+
+    /// The player opens the bag, which is asked for and comes.
+    void showBag() {
+        NewSendHandler::sendNetMsg(new EquipBagPackNetMsg);
+        server.expect(0x2500);
+        server.reply(0x2501, rig::fullBag(40, 40, bag_));
+        settle();
+    }
+
+    void fade() {
+        server.takeRequests();
+        pass(7);
+    }
+
+    std::vector<rig::WireItem> bag_;
+};
+
+// A purchase whose reply was lost may have been carried out: its wait ran out on a link that stands, or the link went.
+// Once the server has stated the purse and the bag again (the bag asked for anew, with the purse pushed before it or
+// the role's record of the new link), the player hears which, and only that: its price and its goods must both tell.
+TEST_F(PurchaseOutcomeTest, APurchaseWhoseReplyWasLostIsToldAsTheServerThenHoldsIt) {
+    struct Case {
+        const char* name;
+        bool linkLost;
+        uint32_t spent;
+        bool goods;
+        const char* told;
+    };
+    // Those of the link that stands first: their places stand until the link ends.
+    const Case cases[] = {{"no answer, nothing changed", false, 0, false, kNotMade},
+                          {"no answer, its price taken and its goods in the bag", false, 10, true, kMade},
+                          {"no answer, as many diamonds gone but not its goods", false, 10, false, kNotKnown},
+                          {"the link lost, nothing changed", true, 0, false, kNotMade},
+                          {"the link lost, its price taken and its goods in the bag", true, 10, true, kMade},
+                          {"the link lost, its goods in the bag but no price taken", true, 0, true, kNotKnown}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const uint32_t before = diamonds();
+        buy(kElixir);
+        if (each.goods) {
+            give(kElixir.tempId);
+        }
+        if (each.linkLost) {
+            reconnectUntilEntering();
+            server.reply(0x2007);
+            settle();
+            server.push(0x2101, rig::WireRole{.diamonds = before - each.spent}.wire());
+        } else {
+            rig::leaveUnanswered();
+            settle();
+            if (each.spent != 0) {  // the server carried it out after all
+                spend(each.spent);
+            }
+        }
+        settle();
+        EXPECT_NE(warning(), kNotMade) << "not before the server has stated the bag";
+        EXPECT_NE(warning(), kMade);
+        bagComes();
+        EXPECT_EQ(warning(), each.told);
+        fade();
+    }
+
+    // A purchase that was refused, one that was answered, and a reconnect with none under way, say nothing more.
+    buy(kElixir);
+    server.refuse(0x4E07, "Not enough diamonds");
+    settle();
+    EXPECT_EQ(warning(), "Not enough diamonds");
+    buy(kElixir);
+    server.reply(0x4E07);
+    settle();
+    reconnect();
+    server.push(0x2101, rig::WireRole{.diamonds = diamonds()}.wire());
+    give(kElixir.tempId);
+    bagComes();
+    EXPECT_NE(warning(), kMade);
+    EXPECT_NE(warning(), kNotMade);
+}
+
+// What a lost purchase leaves unknown is not guessed: its wait running out asks for no second purchase, the figures
+// are those of its sending though the purse was pushed before its wait ran out, a refused bag tells that the outcome
+// is not known and leaves nothing stale for the next, two lost purchases are told in one line true of both, and one
+// whose goods are not known is told only that nothing changed, or that it is not known.
+TEST_F(PurchaseOutcomeTest, ALostPurchaseIsToldOnlyWhatIsKnown) {
+    // The wait runs out: the player is not asked to buy again, also when another wait runs out after it.
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another ? "another wait after it" : "its wait alone");
+        buy(kElixir);
+        if (another) {
+            NewSendHandler::sendNetMsg(new EquipBagPackNetMsg, nullptr, true, true);
+            server.expect(0x2500);
+        }
+        rig::leaveUnanswered();
+        settle();
+        EXPECT_EQ(warning(), kNotAnswered);
+        if (another) {  // the first bag that comes is the answer to the older question
+            server.reply(0x2501, rig::fullBag(40, 40, bag_));
+        }
+        bagComes();
+        EXPECT_EQ(warning(), kNotMade);
+        fade();
+    }
+
+    // The purse is pushed before the wait runs out, the reply never comes: it went through.
+    buy(kElixir);
+    carryOut(kElixir);
+    rig::leaveUnanswered();
+    settle();
+    bagComes();
+    EXPECT_EQ(warning(), kMade);
+    fade();
+
+    // The server carries it out but refuses the bag: not known, and the next lost purchase is compared afresh once
+    // the bag is known again.
+    buy(kElixir);
+    rig::leaveUnanswered();
+    settle();
+    carryOut(kElixir);
+    server.expectAmongOthers(0x2500);
+    server.refuse(0x2501, "busy");
+    settle();
+    EXPECT_EQ(warning(), kNotKnown);
+    fade();
+    showBag();
+    buy(kElixir);
+    rig::leaveUnanswered();
+    settle();
+    bagComes();
+    EXPECT_EQ(warning(), kNotMade);
+    fade();
+
+    // Two lost before the bag comes: one line for both.
+    struct Case {
+        const char* name;
+        bool oneMade;
+        const char* told;
+    };
+    for (const Case& each : {Case{"neither", false, kNoneMade}, Case{"one", true, kSomeMade}}) {
+        SCOPED_TRACE(each.name);
+        buy(kElixir);
+        buy(kElixir);
+        rig::leaveUnanswered();
+        settle();
+        if (each.oneMade) {
+            carryOut(kElixir);
+        }
+        server.expectAmongOthers(0x2500);
+        server.takeRequests();  // the bag asked at the first loss, and again at the second
+        server.reply(0x2501, rig::fullBag(40, 40, bag_));
+        server.reply(0x2501, rig::fullBag(40, 40, bag_));
+        settle();
+        EXPECT_EQ(warning(), each.told);
+        fade();
+    }
+
+    // An offer that the mall has not listed: its goods are not known, so only a bag and purse that nothing changed
+    // tell.
+    for (const bool looted : {false, true}) {
+        SCOPED_TRACE(looted ? "something came meanwhile" : "nothing changed");
+        NewSendHandler::sendNetMsg(new ShopBuyNetMsg(9, 1), nullptr, true, true);
+        server.expect(0x4E06);
+        if (looted) {
+            give(kFang, true);
+        }
+        rig::leaveUnanswered();
+        settle();
+        bagComes();
+        EXPECT_EQ(warning(), looted ? kNotKnown : kNotMade);
+        fade();
+    }
+
+    // Other requests keep the overlay's own word.
+    NewSendHandler::sendNetMsg(new EquipBagPackNetMsg, nullptr, true, true);
+    server.expect(0x2500);
+    rig::leaveUnanswered();
+    settle();
+    EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+}
+
+// What else changed while a purchase waited is told apart from it: loot of other goods and coins, and what another
+// purchase answered in time meanwhile bought and cost, neither of which makes the lost one seem carried out.
+TEST_F(PurchaseOutcomeTest, WhatElseChangedWhileAPurchaseWaitedIsSetAside) {
+    struct Case {
+        const char* name;
+        bool otherAnswered;
+        bool made;
+        const char* told;
+    };
+    const Case cases[] = {{"loot meanwhile, not carried out", false, false, kNotMade},
+                          {"loot meanwhile, carried out", false, true, kMade},
+                          {"another purchase answered meanwhile, not carried out", true, false, kNotMade},
+                          {"another purchase answered meanwhile, carried out", true, true, kMade}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.otherAnswered) {
+            buy(kEther);  // sent first, so that the first reply of the type is its own
+            buy(kElixir);
+            spend(kEther.price);
+            give(kEther.tempId, true);
+            server.reply(0x4E07);
+            settle();
+        } else {
+            buy(kElixir);
+            give(kFang, true, 3);
+            server.push(0x350C, Wire().u8(4).u32(50).u32(MainController::userData->getMoney() + 50).str(""));
+            settle();
+        }
+        rig::leaveUnanswered();
+        settle();
+        if (each.made) {
+            carryOut(kElixir);
+        }
+        bagComes();
+        EXPECT_EQ(warning(), each.told);
+        // The server's late reply ends the purchase's place, which the next case's answer would otherwise take.
+        each.made ? server.reply(0x4E07) : server.refuse(0x4E07, "Not enough diamonds");
+        fade();
+    }
+
+    // Loot of the very goods bought cannot be told apart from them.
+    buy(kElixir);
+    give(kElixir.tempId, true);
+    rig::leaveUnanswered();
+    settle();
+    bagComes();
+    EXPECT_EQ(warning(), kNotKnown);
+}
+
+// Every place of purchase is heard, and each is told from its own goods: what is tried on, the NPC store's goods and
+// the guild shop's, whose price is not looked at; an exchange, whose goods are not known, is told only that nothing
+// changed, or that it is not known.
+TEST_F(PurchaseOutcomeTest, EveryPlaceOfPurchaseIsToldFromItsOwnGoods) {
+    const auto detailed = [](ItemDetailTempNetMsg& offer, uint32_t tempId, uint16_t num) {
+        const auto detail = engine::makeRef<PropItemDetailCommonData>();
+        detail->tempId = tempId;
+        detail->num = num;
+        offer.setDetailCommonData(detail.get());
+    };
+    const auto trade = engine::makeRef<ItemDetaiFuction>(nullptr);
+    const auto npcOffer = engine::makeRef<NpcStoreItemSaleNetMsg>(33, kFang, 0, 0, 0);
+    detailed(*npcOffer, kFang, 2);
+    const auto guildOffer = engine::makeRef<ItemDetailLegionShopNetMsg>(3);
+    detailed(*guildOffer, 800, 1);
+    struct Place {
+        const char* name;
+        std::function<void()> send;
+        uint16_t request;
+        std::function<void()> carryOut;
+        const char* toldIfMade;
+    };
+    const Place places[] = {
+        {"what is tried on, as the mall's try-on buys it",
+         [] { NewSendHandler::sendNetMsg(new ShopBuyTryOnNetMsg({kElixir.pack, kEther.pack}), nullptr, true, true); },
+         0x4E0A,
+         [&] {
+             spend(kElixir.price + kEther.price);
+             give(kElixir.tempId);
+             give(kEther.tempId);
+         },
+         kMade},
+        {"the NPC store's goods", [&] { trade->npcTradebuyItem(npcOffer.get(), kFang); }, 0x2602,
+         [&] { give(kFang, false, 2); }, kMade},
+        {"the guild shop's", [&] { trade->LegionShopBuy(guildOffer.get(), 0); }, 0x387F, [&] { give(800); }, kMade},
+        {"an exchange", [&] { trade->npcExchangebuyItem(npcOffer.get(), 901, 3); }, 0x2602,
+         [&] { give(kFang, false, 3); }, kNotKnown},
+    };
+    for (const Place& place : places) {
+        for (const bool made : {false, true}) {
+            SCOPED_TRACE(std::string(place.name) + (made ? ", carried out" : ", not carried out"));
+            place.send();
+            server.expect(place.request);
+            rig::leaveUnanswered();
+            settle();
+            if (made) {
+                place.carryOut();
+            }
+            bagComes();
+            EXPECT_EQ(warning(), made ? place.toldIfMade : kNotMade);
+            fade();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velora
