@@ -58,12 +58,17 @@ bool SelectItemBaseUI::initList(const std::string& paneName, const std::string& 
         },
         [this](engine::Node& row, int index) {
             if (auto* shown = dynamic_cast<ui::UEPFileNode*>(&row); shown && index < std::ssize(entries_)) {
-                createSelectItem(shown, entries_[index]);
+                createSelectItem(shown, entries_[index].get());
+                rowShown(*shown, index);
             }
         });
     if (ui::UEPButton* back = getUEButton(getReturnBtnName())) {
         back->setTag(kReturnButtonTag);
         back->setVisible(returnButtonInList_);
+        // The list scrolls as far as the button below its last row, which confirms a mop-up's choice.
+        if (returnButtonInList_) {
+            rows_->setTail(back->getContentSize().height);
+        }
     }
     showEntries();
     runUIAppear();
@@ -71,7 +76,8 @@ bool SelectItemBaseUI::initList(const std::string& paneName, const std::string& 
 }
 
 void SelectItemBaseUI::showEntries() {
-    entries_ = getVItemList();
+    const std::vector<SelectItemData*> entries = getVItemList();
+    entries_.assign(entries.begin(), entries.end());
     rows_->setCount(static_cast<int>(entries_.size()));
     if (ui::UEPButton* back = getUEButton(getReturnBtnName())) {
         const float pitch = template_->getContentSize().height;
@@ -86,6 +92,12 @@ void SelectItemBaseUI::runUIAppear() {
 void SelectItemBaseUI::refreshALL() {
     if (rows_) {
         showEntries();
+    }
+}
+
+void SelectItemBaseUI::refillRows() {
+    if (rows_) {
+        rows_->refill();
     }
 }
 

@@ -50,12 +50,18 @@ protected:
     vl::UIScrollView* getScrollView() const;
     /// Null unless the entry is in view.
     ui::UEPFileNode* getRow(int index) const;
-    /// The entries that the rows show, as read at `initList` and `refreshALL`.
-    const std::vector<SelectItemData*>& getShownEntries() const { return entries_; }
+    /// The entries that the rows show, as read at `initList` and `refreshALL`. They are held, since the list may be
+    /// replaced meanwhile (a roster sent anew), and the rows go on showing them as they scroll.
+    const std::vector<engine::Ref<SelectItemData>>& getShownEntries() const { return entries_; }
     /// The row as the layout has it; null before `initList`.
     const ui::UEPFileNode* getRowTemplate() const { return template_.get(); }
     /// Called once for each row made, before it is first filled.
     virtual void rowMade(ui::UEPFileNode&) {}
+    /// Called after each fill of a row, with the index of the entry it shows: for what stays with an entry, not a
+    /// row, such as a check.
+    virtual void rowShown(ui::UEPFileNode&, int /*index*/) {}
+    /// Fills the rows in view again, for the entries as read last.
+    void refillRows();
 
 private:
     void showEntries();
@@ -63,7 +69,7 @@ private:
     engine::Weak<ui::UEPScrollPan> pane_;
     bool returnButtonInList_;
     engine::Ref<ui::UEPFileNode> template_;
-    std::vector<SelectItemData*> entries_;
+    std::vector<engine::Ref<SelectItemData>> entries_;
     std::unique_ptr<ui::RecycledRows> rows_;
 };
 

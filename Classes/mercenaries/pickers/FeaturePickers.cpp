@@ -1,5 +1,7 @@
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 
+#include <algorithm>
+
 #include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/mercenaries/MercenaryViews.h"
 #include "ui/Layout.h"
@@ -75,17 +77,25 @@ std::string UnderCitySelectMercenaryUI::selectItemII(uint32_t index) {
     return entry ? entry->getBaseInfo()->getU64IDstr() : std::string();
 }
 
-void UnderCitySelectMercenaryUI::toggle(ui::UEPToggleButton* button, const std::string& id) {
-    const bool wasChosen = std::erase_if(choices_, [&](const Choice& choice) { return choice.button == button; }) > 0;
-    button->setChecked(!wasChosen);
-    if (wasChosen) {
-        return;
+void UnderCitySelectMercenaryUI::toggle(const std::string& id) {
+    if (std::erase(party_, id) == 0) {
+        if (party_.size() == kMopUpParty) {
+            party_.erase(party_.begin());
+        }
+        party_.push_back(id);
     }
-    if (choices_.size() == kMopUpParty) {
-        choices_.front().button->setChecked(false);
-        choices_.erase(choices_.begin());
+    // The row of a choice that gave way may show it, and the row touched shows its own.
+    refillRows();
+}
+
+void UnderCitySelectMercenaryUI::rowShown(ui::UEPFileNode& row, int index) {
+    const auto* entry = index < std::ssize(getShownEntries())
+                            ? dynamic_cast<const MercenaryData*>(getShownEntries()[index].get())
+                            : nullptr;
+    const MercenaryBaseInfo* base = entry ? entry->getBaseInfo() : nullptr;
+    if (ui::UEPToggleButton* button = row.getUEToggleButton(kRowButton)) {
+        button->setChecked(base && std::ranges::find(party_, base->getU64IDstr()) != party_.end());
     }
-    choices_.push_back({id, button});
 }
 
 void UnderCitySelectMercenaryUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) {
@@ -96,8 +106,8 @@ void UnderCitySelectMercenaryUI::onTouchFromUEComp(const std::string& name, vl::
         setClosed();
     } else if (name == kRowButton) {
         const std::string id = selectItemII(touched->getTag());
-        if (auto* button = dynamic_cast<ui::UEPToggleButton*>(touched); button && !id.empty()) {
-            toggle(button, id);
+        if (dynamic_cast<ui::UEPToggleButton*>(touched) && !id.empty()) {
+            toggle(id);
         }
     }
 }

@@ -45,16 +45,17 @@ public:
     /// The two ids, of which either may be empty.
     delegates::CMultiDelegate2<std::string, std::string> eventUndercitySelectMercenary;
 
+protected:
+    /// A row is checked for a chosen mercenary, whichever row shows it as the list scrolls.
+    void rowShown(ui::UEPFileNode& row, int index) override;
+
 private:
-    struct Choice {
-        std::string id;
-        ui::UEPToggleButton* button;
-    };
+    /// Chooses the mercenary, or lets it go when it is chosen already.
+    void toggle(const std::string& id);
+    std::string chosenId(size_t slot) const { return slot < party_.size() ? party_[slot] : std::string(); }
 
-    void toggle(ui::UEPToggleButton* button, const std::string& id);
-    std::string chosenId(size_t slot) const { return slot < choices_.size() ? choices_[slot].id : std::string(); }
-
-    std::vector<Choice> choices_;
+    /// The ids of the mercenaries chosen, the oldest first; the rows that show them are checked.
+    std::vector<std::string> party_;
 };
 
 /// Picks a mercenary that is not out exploring yet.

@@ -68,7 +68,10 @@ void SelectMercenary::createSelectItem(ui::UEPFileNode* row, SelectItemData* ent
     if (const MercenaryBaseInfo* base = fillRow(*row, entry)) {
         mercenary::showState(*row, "mz", *base, vl::COLOR_RED);
     }
-    showChoice(*row);
+}
+
+void SelectMercenary::rowShown(ui::UEPFileNode& row, int) {
+    showChoice(row);
 }
 
 void SelectMercenary::rowMade(ui::UEPFileNode& row) {
@@ -127,19 +130,19 @@ void SelectMercenary::selectItem(uint32_t index) {
 
 void SelectMercenary::removeSelectItemCallBack(uint32_t index) {
     sheet::letTouchesThrough(*getSurface());
-    refreshALL();
+    // The rows are counted as they stood: after an entry was taken out, the pick stays at its place, and reports what
+    // the list now holds there, if anything.
+    const auto rows = static_cast<uint32_t>(getShownEntries().size());
     const ui::UEPFileNode* pattern = getRowTemplate();
-    const size_t count = getShownEntries().size();
-    if (!pattern || !pattern->getUEToggleButton(kRowButton) || count == 0) {
-        return;
+    const bool toggles = pattern && pattern->getUEToggleButton(kRowButton);
+    if (toggles) {
+        groupToggles();
+        chosen_ = rows != 0 ? static_cast<int>(std::min(index, rows - 1)) : -1;
     }
-    groupToggles();
-    index = std::min<uint32_t>(index, static_cast<uint32_t>(count - 1));
-    chosen_ = static_cast<int>(index);
-    if (const ui::UEPFileNode* row = getRow(chosen_)) {
-        showChoice(*row);
+    refreshALL();
+    if (toggles && rows != 0) {
+        selectItem(static_cast<uint32_t>(chosen_));
     }
-    selectItem(index);
 }
 
 void SelectMercenary::onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) {

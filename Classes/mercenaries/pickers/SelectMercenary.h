@@ -46,6 +46,8 @@ protected:
     virtual void onCalledBack(MercenaryData* entry);
 
     void rowMade(ui::UEPFileNode& row) override;
+    /// Every picker's rows show the chosen entry's check, whoever fills them.
+    void rowShown(ui::UEPFileNode& row, int index) override;
     /// Checks the row's toggle, where it has one, for the chosen entry alone.
     void showChoice(const ui::UEPFileNode& row) const;
 

@@ -152,7 +152,8 @@ private:
     /// A give-up drops the task's guide as it is sent; a refusal or a loss puts it back.
     RestoredOnFailure<uint32_t, PlayerHelpTrigger::TaskHelpMark> giveUps_{
         [this](uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before) { restoreTaskHelp(id, before); }};
-    AskAgainWhenLinked listAgain_{[this] { reqTaskList(); }};
+    /// Asked afresh: a list asked before the give-up and not answered yet says what the server held before it.
+    AskAgainWhenLinked listAgain_{[this] { reqTaskListAfresh(); }};
 };
 
 }  // namespace velora

@@ -49,7 +49,8 @@ Picker* openPicker(SelectFriendListener* listener) {
     return picker;
 }
 
-constexpr int kPortraitTag = 77;
+/// Not an index: a row shown for another entry takes the new index in every node tagged with its last one.
+constexpr int kPortraitTag = -2;
 
 void addPortrait(ui::UEPButton& button, const SelectFriendData& person) {
     button.setEnable(true);

@@ -9,7 +9,9 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -150,6 +152,60 @@ TEST_F(MercenaryHireTest, ADismissalRemovesOnlyAMercenaryThatTheTraderTakesBack)
     server.reply(0x5807);
     EXPECT_EQ(MercenaryList::getInstance()->getMercenaryDataByID(2), nullptr);
     EXPECT_EQ(text("MercenaryTradeDisMissUI/ybmz"), "Bran");
+}
+
+/// A trader whose candidates fill a frame; each costs its index, less than a thousand, plus one in gold.
+class FullTraderTest : public rig::RowListTest {
+protected:
+    static uint32_t priceOf(int index) { return static_cast<uint32_t>(index % 900 + 1); }
+
+    int openFullTrader() {
+        MercenaryList::getInstance();
+        open(MercenaryTrade::create(kTrader));
+        server.expect(0x5800, Wire().u64(kTrader));
+        const rig::FullFrame candidates = rig::fullFrame(4, [](int index) {
+            return Wire()
+                .add(WireMercenary{.id = static_cast<uint64_t>(index + 1), .headId = kLook}.wire())
+                .u32(0)
+                .u32(priceOf(index))
+                .u32(0)
+                .u32(0)
+                .u32(0)
+                .u8(0)
+                .str("");
+        });
+        server.reply(0x5801, Wire().u32(candidates.count).add(candidates.entries));
+        settle();
+        return candidates.count;
+    }
+
+    /// The entries in view from `entry` on whose rows are checked.
+    static std::vector<int> checkedFrom(const rig::Pane& rows, int entry) {
+        std::vector<int> checked;
+        for (int shown = entry; shown <= entry + rows.atTop; ++shown) {
+            if (ui::Descendants(rows.view->getComponentByTag(shown)).isChecked("nk")) {
+                checked.push_back(shown);
+            }
+        }
+        return checked;
+    }
+};
+
+// The candidates' toggles are one group, and the check stayed with the row: scrolled away, it showed on another
+// candidate, whose tap the group then ignored as a tap on the checked one.
+TEST_F(FullTraderTest, TheChosenCandidatesCheckStaysWithItAsTheListScrollsAndAFarTapChoosesItsCandidate) {
+    const int count = openFullTrader();
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("MercenaryTradeEmployUI/xznk")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    EXPECT_EQ(checkedFrom(rows, 0), std::vector<int>{0});
+    const int far = count - rows.atTop - 1;
+    scrollTo(rows, far);
+    EXPECT_EQ(checkedFrom(rows, far), std::vector<int>{});
+    tapIn(rows, far, "nk");
+    EXPECT_EQ(checkedFrom(rows, far), std::vector<int>{far});
+    EXPECT_EQ(text("MercenaryTradeUI/hfs"), std::to_string(priceOf(far)));
+    scrollTo(rows, 0);
+    EXPECT_EQ(checkedFrom(rows, 0), std::vector<int>{});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mercenaries/trade/MercenaryTradeLists.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/RowLists.h"
@@ -79,6 +80,18 @@ TEST_F(MercenaryPickerTest, ThePlainPickerAsksBeforeTakingTheBattleMercenary) {
     EXPECT_EQ(picks.picked, std::vector<uint64_t>{4});
 }
 
+// An entry taken out of the dismiss list leaves the pick at its place: the last one taken out leaves nothing there to
+// report, rather than the entry above it, which the player did not choose.
+TEST_F(MercenaryPickerTest, TheDismissListPicksWhatNowStandsWhereTheEntryTakenOutStood) {
+    auto* list =
+        open(MercenaryTradeDismissUIList::createMercenaryTradeDismissUIList(&picks, MercenaryList::getInstance()));
+    list->removeSelectItemByIndex(3);
+    list->removeSelectItemByIndex(0);
+    EXPECT_EQ(picks.picked, (std::vector<uint64_t>{1, 0, 2}));
+    EXPECT_EQ(list->getVItemList().size(), 2u);
+    EXPECT_EQ(text("MercenaryTradeDismissUIList/1[0]/mz1"), "M2");
+}
+
 /// A roster as full as a frame holds, all resting but `inBattle`; the names are "M" and four digits.
 class FullRosterPickerTest : public rig::RowListTest {
 protected:
@@ -144,6 +157,51 @@ TEST_F(FullRosterPickerTest, TheRowOfACancelledPickStaysCheckedWithItsEntryAndAT
     tapIn(rows, 150, "nk");
     tap("PopUpUI/but1");
     EXPECT_EQ(picks.picked, std::vector<uint64_t>{151});
+}
+
+// The rows filled from the entries as read when the picker opened: a roster sent anew freed them, and the next row to
+// scroll in was filled from freed memory.
+TEST_F(FullRosterPickerTest, ARosterSentAnewWhileThePickerIsOpenLeavesTheRowsShowingTheRosterAsRead) {
+    const int count = pushFullRoster(-1);
+    const rig::Pane rows = openPicker(false);
+    server.push(0x6E01, rig::roster({{.id = 1, .name = "Alone", .headId = kLook}}));
+    settle();
+    EXPECT_EQ(scrollTo(rows, count - 1).getText("mz1"), nameOf(count - 1));
+    EXPECT_EQ(scrollTo(rows, 0).getText("mz1"), nameOf(0));
+
+    node<SelectMercenary>("SelectMercenary")->refreshALL();
+    EXPECT_EQ(scrollTo(rows, 0).getText("mz1"), "Alone");
+}
+
+// The mop-up's checks stayed with the rows: a row scrolled away took its check to the mercenary it showed next, and a
+// tap on that one let the first choice go.
+TEST_F(FullRosterPickerTest, TheMopUpsChecksStayWithTheirMercenariesAsTheListScrolls) {
+    const int count = pushFullRoster(-1);
+    auto* picker = open(UnderCitySelectMercenaryUI::createUnderCitySelectMercenaryUI(&picks));
+    std::vector<std::pair<std::string, std::string>> confirmed;
+    picker->eventUndercitySelectMercenary +=
+        [&](std::string first, std::string second) { confirmed.emplace_back(first, second); };
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("UnderCitySelectMercenaryUI/xznk")->getUIScrollView());
+    tapIn(rows, 0, "nk");
+    EXPECT_TRUE(scrollTo(rows, 0).isChecked("nk"));
+    for (const int entry : {count / 2, count - 1}) {
+        EXPECT_FALSE(scrollTo(rows, entry).isChecked("nk")) << entry;
+    }
+    tapIn(rows, count - 1, "nk");
+    EXPECT_TRUE(scrollTo(rows, count - 1).isChecked("nk"));
+    EXPECT_TRUE(scrollTo(rows, 0).isChecked("nk"));
+    EXPECT_FALSE(scrollTo(rows, 1).isChecked("nk"));
+
+    // A third gives the oldest's place, wherever its row is.
+    scrollTo(rows, count / 2);
+    tapIn(rows, count / 2, "nk");
+    EXPECT_FALSE(scrollTo(rows, 0).isChecked("nk"));
+    // The confirmation follows the last row, within reach.
+    scrollTo(rows, count - 1);
+    tap("UnderCitySelectMercenaryUI/fha");
+    EXPECT_EQ(
+        confirmed,
+        (std::vector<std::pair<std::string, std::string>>{{std::to_string(count), std::to_string(count / 2 + 1)}}));
 }
 
 }  // namespace

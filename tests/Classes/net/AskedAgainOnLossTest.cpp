@@ -227,6 +227,25 @@ TEST_F(AskedAgainOnLossTest, AnOlderQuestListUnderWayIsNotWhatALostAcceptanceAsk
     EXPECT_EQ(warning(), kShownAsHeld);
 }
 
+// The same for a quest given up: its loss joined the older asking of the list and asked nothing, and the list went on
+// showing the quest that the server may have given up.
+TEST_F(AskedAgainOnLossTest, AnOlderQuestListUnderWayIsNotWhatALostGiveUpAsksAgain) {
+    TaskDataWrap& quests = *MainController::userData->getTaskData();
+    server.push(0x271B, rig::taskList({rig::WireTask{.id = 5}}));
+    quests.reqTaskList();
+    server.expect(0x271A);
+    quests.reqGiveUpTaskById(5);
+    server.expect(0x2704, Wire().u32(5));
+    rig::leaveUnanswered();
+    server.expect(0x271A);
+    server.reply(0x271B, rig::taskList({rig::WireTask{.id = 5}}));
+    settle();
+    EXPECT_NE(quests.getTaskById(5), nullptr);
+    server.reply(0x271B, rig::taskList({}));
+    settle();
+    EXPECT_EQ(quests.getTaskById(5), nullptr);
+}
+
 // A reconnect drops what was under way: the stores are asked on the new link, once the game is entered, and once only
 // for several requests lost together.
 TEST_F(AskedAgainOnLossTest, AReconnectAsksTheStoresOnceTheGameIsEnteredAgain) {

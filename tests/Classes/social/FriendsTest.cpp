@@ -294,5 +294,23 @@ TEST_F(FullFriendPickerTest, AFullListBuildsAScreenOfRowsEachShownForItsOwnEntry
     EXPECT_EQ(heard, "<" + nameOf(count - 2) + ">1");
 }
 
+// A portrait was kept under the tag 77, which the row that showed the 78th friend gave up for its next index as it
+// scrolled: that row then held two portraits, the last friend's under the new.
+TEST_F(FullFriendPickerTest, ARowScrolledOnHoldsTheNewFriendsPortraitAlone) {
+    const int count = openFullPicker();
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("xznk")->getUIScrollView());
+    const int fresh = scrollTo(rows, 0).getUENode("tx")->getChildrenCount();
+    for (const int entry : {77, 77 - rows.atTop + 1, count / 2}) {
+        scrollTo(rows, entry);
+    }
+    int shown = 0;
+    for (int entry = count / 2; rows.view->getComponentByTag(entry); ++entry, ++shown) {
+        const vl_uiedit::UEComponent* portrait = ui::Descendants(rows.view->getComponentByTag(entry)).getUENode("tx");
+        ASSERT_NE(portrait, nullptr) << entry;
+        EXPECT_EQ(portrait->getChildrenCount(), fresh) << entry;
+    }
+    EXPECT_GT(shown, 1);
+}
+
 }  // namespace
 }  // namespace velora
