@@ -3,6 +3,7 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/strengthen/AlchemistUI.h"
 #include "Classes/strengthen/StrengthenMagicSuit.h"
+#include "platform/engine/text/Label.h"
 #include "tests/Classes/strengthen/SmithyTest.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
@@ -412,6 +413,49 @@ TEST_F(EnchantTest, TheSameScrollIsRefusedAndADearOneLeadsToCoins) {
     tap("jnsj");
     EXPECT_TRUE(wasOffered("coins"));
     server.expectNothing();
+}
+
+using EnchantRowsTest = rig::RowListsIn<EnchantTest>;
+
+TEST_F(EnchantRowsTest, AFullFrameOfScrollsBuildsAScreenOfRowsAndATapFarDownPicksThatScroll) {
+    openWith("fman2", {stack(0, 801, 1, 4, 8)});
+    server.expect(0x2B6D);
+    server.reply(0x2B6E, Wire().u32(4).u32(8));
+    tap("xc4");
+    const auto nameOf = [](int index) { return "P" + std::to_string(10'000 + index); };
+    const rig::FullFrame scrolls =
+        rig::fullFrame(4, [&](int index) { return listed(static_cast<uint32_t>(5'000 + index), nameOf(index)); });
+    ASSERT_GT(scrolls.count, 2'000);
+    server.expect(0x2B71, named(sword).u8(2));
+    server.reply(0x2B72, Wire().u32(static_cast<uint32_t>(scrolls.count)).add(scrolls.entries));
+    settle();
+    rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("hd")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    const engine::Node* second = rows.view->getComponentByTag(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPositionY(), rows.view->getComponentByTag(0)->getPositionY() + rows.rowHeight + 10);
+    rows.rowHeight += 10;
+
+    const auto nameIn = [](const ui::Descendants& row) {
+        for (const auto& child : row.getUENode("nk1")->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                return label->getString();
+            }
+        }
+        return std::string();
+    };
+    const ui::Descendants top(rows.view->getComponentByTag(0));
+    const auto cells = top.getUENode("tx")->getChildrenCount();
+    const auto texts = top.getUENode("nk1")->getChildrenCount();
+    const int far = scrolls.count - 2;
+    for (const int entry : {far, scrolls.count / 2, 0, far}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_EQ(nameIn(row), nameOf(entry)) << entry;
+        EXPECT_EQ(row.getUENode("tx")->getChildrenCount(), cells) << entry << ": a reused row's cell is replaced";
+        EXPECT_EQ(row.getUENode("nk1")->getChildrenCount(), texts) << entry;
+    }
+    tapIn(rows, far, "bt");
+    server.expect(0x2B6B, named(sword).u32(static_cast<uint32_t>(5'000 + far)));
 }
 
 TEST_F(EnchantTest, SuitsAreListedByIdAndACompleteOneShowsItsBonus) {
