@@ -8,6 +8,7 @@
 #include "Classes/strengthen/StrengthenMagic.h"
 #include "Classes/strengthen/StrengthenShared.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 
 namespace velora {
@@ -29,6 +30,9 @@ vl::UICompoment* cleared(const ui::NamedComponents& row, const char* name) {
 }
 
 }  // namespace
+
+EnchantWindow::EnchantWindow() = default;
+EnchantWindow::~EnchantWindow() = default;
 
 bool EnchantWindow::open(const std::string& layout, ItemDataAndItemDetail* entry, uint64_t roleId) {
     if (!entry || !entry->getDetailData() || !MenuController::init() || !loadLayout(layout)) {
@@ -61,6 +65,7 @@ bool EnchantWindow::ownsAny(uint32_t type, uint32_t subType, int shortageId) {
 void EnchantWindow::requestList(StrengMagicItemBagNetMsg::Kind kind,
                                 const std::function<void(engine::Node&)>& placePanel) {
     if (!list_) {
+        rows_.reset();
         list_ = streng::createPopUpSurface(kListLayout, this, *this);
         if (engine::Node* panel = list_ ? list_->getUENode("nk") : nullptr) {
             placePanel(*panel);
@@ -70,38 +75,50 @@ void EnchantWindow::requestList(StrengMagicItemBagNetMsg::Kind kind,
 }
 
 void EnchantWindow::showList(const std::vector<StrengItemInfo>& items, const Describe& describe) {
-    const ui::UEPScrollPan* pane = list_ ? list_->getUEScrollPan("hd") : nullptr;
-    engine::Node* first = pane ? list_->getUENode(kRow) : nullptr;
-    if (!first) {
+    if (!list_) {
         return;
     }
-    vl::UIScrollView* view = pane->getUIScrollView();
-    view->setChildrenVisible(false);
-    float y = first->getPositionY();
-    for (int index = 0; index < std::ssize(items); ++index) {
-        engine::Node* node = index == 0 ? first : view->getComponentByTag<ui::UEPFileNode>(index);
-        if (!node) {
-            node = list_->getMyEdit()->copyWithSurface(list_, kRow, index);
-            node->setPositionY(y);
-            view->addComponent(node);
+    if (!rows_) {
+        const ui::UEPScrollPan* pane = list_->getUEScrollPan("hd");
+        const engine::Node* first = pane ? list_->getUENode(kRow) : nullptr;
+        if (!first) {
+            return;
         }
-        node->setVisible(true);
-        y += node->getContentSize().height + kRowGap;
+        // The layout's row is where the first item goes; every row shown is a copy of it, tagged with its entry.
+        vl::UIScrollView* view = pane->getUIScrollView();
+        const engine::Point firstPlace = first->getPosition();
+        view->removeAllComponent();
+        rows_ = std::make_unique<ui::RecycledRows>(
+            view, firstPlace,
+            [this](int tag) -> engine::Node* {
+                return list_ ? list_->getMyEdit()->copyWithSurface(list_, kRow, tag) : nullptr;
+            },
+            [this](engine::Node& row, int index) {
+                if (index < std::ssize(listed_)) {
+                    drawListed(ui::Descendants(&row), listed_[index]);
+                }
+            });
+        rows_->setGap(kRowGap);
+    }
+    listed_ = items;
+    describe_ = describe;
+    rows_->setCount(static_cast<int>(listed_.size()));
+    list_->setVisible(true);
+}
 
-        const StrengItemInfo& item = items[index];
-        const ui::Descendants row(node);
-        streng::addCell(cleared(row, "tx"), item.icon, item.quality);
-        if (vl::UICompoment* textArea = cleared(row, "nk1")) {
-            engine::Node* name = UtilExt::createLabelWithStringAndQuality(item.name, kNameSize, item.quality);
-            textArea->addChild(name);
-            describe(item, row, *textArea, *name);
-        }
-        if (engine::Node* button = row.getUENode(kPickButton)) {
-            button->setTag(static_cast<int>(item.templateId));
+void EnchantWindow::drawListed(const ui::NamedComponents& row, const StrengItemInfo& item) const {
+    // What an earlier fill added to the row goes first.
+    streng::addCell(cleared(row, "tx"), item.icon, item.quality);
+    if (vl::UICompoment* textArea = cleared(row, "nk1")) {
+        engine::Node* name = UtilExt::createLabelWithStringAndQuality(item.name, kNameSize, item.quality);
+        textArea->addChild(name);
+        if (describe_) {
+            describe_(item, row, *textArea, *name);
         }
     }
-    view->resetBounds();
-    list_->setVisible(true);
+    if (engine::Node* button = row.getUENode(kPickButton)) {
+        button->setTag(static_cast<int>(item.templateId));
+    }
 }
 
 void EnchantWindow::showPicked(const std::string& slot, bool picked) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
@@ -9,12 +10,19 @@
 #include "Classes/strengthen/StrengthenCommonPackDec.h"
 #include "Classes/strengthen/records/StarAndMagicMessages.h"
 
+namespace ui {
+class RecycledRows;
+}
+
 namespace velora {
 
 /// The base of the two windows that the enchant tab opens. Each works on one piece, and has a pop-up list from which
 /// the player picks an item to use on it.
 class EnchantWindow : public MenuController, public ui::ActionListener, public PacksackDelegate {
 public:
+    EnchantWindow();
+    ~EnchantWindow() override;
+
     /// Opens the list, if the player has anything for it.
     virtual void createLittlePack() = 0;
 
@@ -36,7 +44,8 @@ protected:
     bool ownsAny(uint32_t type, uint32_t subType, int shortageId);
     /// Asks the server for the list's items. `placePanel` is called when the list is first made.
     void requestList(StrengMagicItemBagNetMsg::Kind kind, const std::function<void(engine::Node& panel)>& placePanel);
-    /// Shows the list, with a cell and a name for each item. `describe` adds the rest to the row's text area.
+    /// Shows the list, with a cell and a name for each item. `describe` adds the rest to the row's text area, each
+    /// time the row comes into view.
     using Describe = std::function<void(const StrengItemInfo& item, const ui::NamedComponents& row,
                                         vl::UICompoment& textArea, engine::Node& name)>;
     void showList(const std::vector<StrengItemInfo>& items, const Describe& describe);
@@ -49,8 +58,15 @@ protected:
     StrengRequestComPart piece_;
 
 private:
+    void drawListed(const ui::NamedComponents& row, const StrengItemInfo& item) const;
+
     StrengthenCommonPackDec detailSource_{this};
     engine::Weak<ui::UESurfaceNode> list_;
+    /// What the list shows, and only the items in view have a row, so that a full frame of them builds a screen of
+    /// rows.
+    std::vector<StrengItemInfo> listed_;
+    Describe describe_;
+    std::unique_ptr<ui::RecycledRows> rows_;
 };
 
 }  // namespace velora

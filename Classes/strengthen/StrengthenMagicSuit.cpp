@@ -1,7 +1,10 @@
 #include "Classes/strengthen/StrengthenMagicSuit.h"
 
+#include <algorithm>
 #include "Classes/app/script/LuaCodeExecutor.h"
+
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 
 namespace velora {
@@ -10,8 +13,13 @@ namespace {
 constexpr const char* kLayout = "qianghua/ui_zhuangbei_fumo2.gui.xml";
 constexpr const char* kRow = "1";
 constexpr const char* kDescriptionButton = "ms4";
+/// Between one suit's row and the next.
+constexpr float kRowGap = 1;
 
 }  // namespace
+
+StrengthenMagicSuit::StrengthenMagicSuit() = default;
+StrengthenMagicSuit::~StrengthenMagicSuit() = default;
 
 bool StrengthenMagicSuit::init() {
     if (!MenuController::init() || !loadLayout(kLayout)) {
@@ -24,27 +32,39 @@ bool StrengthenMagicSuit::init() {
 
 void StrengthenMagicSuit::onReceived(NormalNetMsg* message) {
     if (const auto* reply = message->as<StrengMagicSuitNetMsg>(); reply && reply->succeeded()) {
-        suits_ = reply->getSuits();
+        suits_.clear();
+        for (const auto& [id, suit] : reply->getSuits()) {
+            suits_.push_back(suit);
+        }
         fillDatas();
     }
 }
 
-void StrengthenMagicSuit::fillDatas() const {
-    const ui::UEPScrollPan* pane = getUEScrollPan("gdk");
-    engine::Node* row = getUENode(kRow);
-    if (!pane || !row) {
-        return;
-    }
-    for (const auto& [id, suit] : suits_) {
-        if (id != suits_.begin()->first) {
-            const float y = row->getPositionY() + row->getContentSize().height + 1;
-            row = copyTemplate(kRow, static_cast<int>(id));
-            row->setPositionY(y);
-            pane->getUIScrollView()->addComponent(row);
+void StrengthenMagicSuit::fillDatas() {
+    if (!rows_) {
+        if (suits_.empty()) {
+            // The layout's own row stays as it is laid out.
+            return;
         }
-        createSuitItem(ui::Descendants(row), suit);
+        const ui::UEPScrollPan* pane = getUEScrollPan("gdk");
+        engine::Node* first = getUENode(kRow);
+        if (!pane || !first) {
+            return;
+        }
+        // The layout's row is where the first suit goes; every row shown is a copy of it, tagged with its entry.
+        vl::UIScrollView* view = pane->getUIScrollView();
+        const engine::Point firstPlace = first->getPosition();
+        view->removeAllComponent();
+        rows_ = std::make_unique<ui::RecycledRows>(
+            view, firstPlace, [this](int tag) -> engine::Node* { return copyTemplate(kRow, tag); },
+            [this](engine::Node& row, int index) {
+                if (index < std::ssize(suits_)) {
+                    createSuitItem(ui::Descendants(&row), suits_[index]);
+                }
+            });
+        rows_->setGap(kRowGap);
     }
-    pane->getUIScrollView()->resetBounds();
+    rows_->setCount(static_cast<int>(suits_.size()));
 }
 
 void StrengthenMagicSuit::createSuitItem(const ui::NamedComponents& row, const SuitData& suit) {
@@ -66,8 +86,12 @@ void StrengthenMagicSuit::createSuitItem(const ui::NamedComponents& row, const S
 void StrengthenMagicSuit::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
     if (name == "close") {
         setClosed();
-    } else if (const auto suit = suits_.find(component->getTag()); name == kDescriptionButton && suit != suits_.end()) {
-        LuaCodeExecutor::runFunction("legionAndJudianInfo.showUIFormWithText", suit->second.description);
+    } else if (name == kDescriptionButton) {
+        const auto id = static_cast<uint32_t>(component->getTag());
+        const auto suit = std::ranges::lower_bound(suits_, id, {}, &SuitData::suitId);
+        if (suit != suits_.end() && suit->suitId == id) {
+            LuaCodeExecutor::runFunction("legionAndJudianInfo.showUIFormWithText", suit->description);
+        }
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
-#include <map>
+#include <memory>
+#include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/strengthen/records/StarAndMagicMessages.h"
+
+namespace ui {
+class RecycledRows;
+}
 
 namespace velora {
 
@@ -11,16 +16,21 @@ namespace velora {
 class StrengthenMagicSuit : public MenuController {
 public:
     static StrengthenMagicSuit* create() { return engine::create<StrengthenMagicSuit>(); }
+    StrengthenMagicSuit();
+    ~StrengthenMagicSuit() override;
 
     bool init() override;
     void onReceived(NormalNetMsg* message) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
 
 private:
-    void fillDatas() const;
+    void fillDatas();
     static void createSuitItem(const ui::NamedComponents& row, const SuitData& suit);
 
-    std::map<uint32_t, SuitData> suits_;
+    /// In ascending id order, as the reply has them.
+    std::vector<SuitData> suits_;
+    /// Only the suits in view have a row, so that a full frame of them builds a screen of rows.
+    std::unique_ptr<ui::RecycledRows> rows_;
 };
 
 }  // namespace velora

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/engine/sprites/ColorLayer.h"
 #include "tests/support/framework/ScreenTest.h"
@@ -285,6 +286,44 @@ TEST_F(ListTest, RecycledRowsShowTheEntriesInViewOfAListThatGrowsAndShrinks) {
 }  // namespace
 
 namespace {
+
+// Rows of 50 with 10 between them, from 5 down, in a view of 200, of one kind or through the kinds' path.
+TEST_F(ListTest, RecycledRowsKeepTheirGapWhereverTheyAreShown) {
+    for (const bool kinds : {false, true}) {
+        auto* view = hang(engine::make<vl::UIScrollView>(300, 200));
+        view->setEnableScrollH(false);
+        const auto make = [](int tag, int) {
+            engine::Node* row = engine::Node::create();
+            row->setContentSize({300, 50});
+            row->setTag(tag);
+            return row;
+        };
+        const auto fill = [](engine::Node&, int) {};
+        std::optional<ui::RecycledRows> rows;
+        if (kinds) {
+            rows.emplace(view, Point(0, 5), make, fill, [](int) { return 0; });
+        } else {
+            rows.emplace(view, Point(0, 5), [&](int tag) { return make(tag, 0); }, fill);
+        }
+        rows->setGap(10);
+        rows->setCount(1'000);
+        const auto shown = [&] {
+            std::vector<int> entries;
+            for (const auto& row : view->getComponents()) {
+                EXPECT_EQ(row->getPositionY(), 5 + row->getTag() * 60.0f) << kinds;
+                entries.push_back(row->getTag());
+            }
+            std::ranges::sort(entries);
+            return entries;
+        };
+        EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3)) << kinds;
+        EXPECT_EQ(view->getLocalBounds().height, 5 + 1'000 * 60 - 10) << "no gap after the last row";
+        EXPECT_EQ(rows->placeOf(700).y, 5 + 700 * 60);
+        // From inside the gap below entry 500.
+        view->lookAt(0, 5 + 500 * 60 + 55, false);
+        EXPECT_THAT(shown(), ElementsAre(500, 501, 502, 503, 504)) << kinds;
+    }
+}
 
 // Headers of 30 before each ten entries of 50, in a view of 200.
 TEST_F(ListTest, RecycledRowsOfKindsLieByTheirHeightsAndAreReusedOnlyForTheirKind) {

@@ -74,7 +74,7 @@ void RecycledRows::measureKinds() {
             }
         }
         // A row of no height would let any number of entries into view: it is taken as one pixel high.
-        tops_.push_back(tops_.back() + std::max(height->second, 1.0f));
+        tops_.push_back(tops_.back() + std::max(height->second, 1.0f) + gap_);
     }
 }
 
@@ -86,7 +86,7 @@ engine::Point RecycledRows::placeOf(int index) const {
         const auto line = static_cast<size_t>(std::clamp<ptrdiff_t>(index, 0, std::ssize(tops_) - 1));
         return firstPlace_ + engine::Point(0, tops_[line]);
     }
-    return firstPlace_ + engine::Point(0, static_cast<float>(index) * rowHeight_);
+    return firstPlace_ + engine::Point(0, static_cast<float>(index) * (rowHeight_ + gap_));
 }
 
 std::pair<int, int> RecycledRows::inView(const vl::Rectangle2D& port) const {
@@ -98,7 +98,7 @@ std::pair<int, int> RecycledRows::inView(const vl::Rectangle2D& port) const {
         return {std::max(lineAt(port.y), 0), std::min(lineAt(port.y + port.height), count_ - 1)};
     }
     // A row of no height would stand for every entry at once: it is taken as one pixel high.
-    const float height = std::max(rowHeight_, 1.0f);
+    const float height = std::max(rowHeight_ + gap_, 1.0f);
     const auto lineAt = [&](float y) {
         return static_cast<int>(std::clamp(std::floor((y - firstPlace_.y) / height), -1.0f, float(count_)));
     };
@@ -140,7 +140,8 @@ void RecycledRows::handBackAll() {
 
 void RecycledRows::setBounds() {
     if (view_) {
-        const float height = count_ > 0 ? placeOf(count_).y + tail_ : 0;
+        // No gap follows the last row.
+        const float height = count_ > 0 ? placeOf(count_).y - gap_ + tail_ : 0;
         view_->setMaxBounds({0, 0, 0, height});
     }
 }

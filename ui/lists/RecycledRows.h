@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -57,6 +58,8 @@ public:
     int getCount() const { return count_; }
     /// Room kept below the last row, for a node that follows the rows. Taken at the next `setCount`.
     void setTail(float height) { tail_ = height; }
+    /// Room left between one row and the next. Taken at the next `setCount`.
+    void setGap(float gap) { gap_ = std::max(gap, 0.0f); }
     /// Fills the shown rows again, for entries that changed.
     void refill();
     /// Null unless the entry is in view.
@@ -123,6 +126,7 @@ private:
     bool placing_ = false;
     float rowHeight_ = 0;
     float tail_ = 0;
+    float gap_ = 0;
     std::map<int, Shown> shown_;
     std::vector<Spare> spare_;
     /// With kinds: the height of each kind made so far, and where each row starts below the first place, with the

@@ -133,7 +133,10 @@ bool DailyAwardDetailUI::init(const DailyAwardDetailMsg* tier) {
         title->setImage(atlas::kPath, quests::kCaptions, getDayCount(tier->tierId));
     }
     setShown(kSlot, false);
-    const std::vector<engine::Point> places = getItemPositon(tier->items.size());
+    // The row is laid out for five slots, in a canvas as wide as they are and with nothing to scroll: the cells of a
+    // tier of more items would lie outside the window, where nobody sees or touches them, and a full frame of them
+    // took seconds to build. Only those that the row holds are built.
+    const std::vector<engine::Point> places = getItemPositon(std::min(tier->items.size(), kSlotsInRow));
     for (int index = 0; index < std::ssize(places); ++index) {
         vl_uiedit::UEComponent* slot = copyTemplate(kSlot, index);
         slot->setPosition(places[index]);

@@ -12,6 +12,7 @@
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
 #include "Classes/shop/records/VipStandingMessages.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -46,14 +47,17 @@ void addStar(engine::Node& stars, int index) {
     stars.addChild(star, 0, index);
 }
 
+/// The stars that a row has are shown again, in their order, whatever task the row showed before: a row taken for
+/// another entry has its tags changed, the stars' too.
 void showStars(engine::Node& stars, int count) {
-    stars.setChildrenVisible(false);
-    for (int index = 0; index < count; ++index) {
-        if (engine::Node* star = stars.getChildByTag(index)) {
-            star->setVisible(true);
-        } else {
-            addStar(stars, index);
-        }
+    const int made = static_cast<int>(stars.getChildren().size());
+    for (int index = 0; index < made; ++index) {
+        engine::Node& star = *stars.getChildren()[index];
+        star.setTag(index);
+        star.setVisible(index < count);
+    }
+    for (int index = made; index < count; ++index) {
+        addStar(stars, index);
     }
 }
 
@@ -87,6 +91,22 @@ bool TaskMenu_DailyReward::initSelf() {
     for (const char* name : {kRow, kPaidRefresh, kFreeRefresh, "rw", "sysj", "sysj1"}) {
         setShown(name, false);
     }
+    // The rows are copies of the hidden template, at its x, one below the other from the top of the list.
+    const engine::Node* rowTemplate = getUENode(kRow);
+    const engine::Point firstPlace(rowTemplate ? rowTemplate->getPositionX() : 0, 0);
+    list_->removeAllComponent();
+    rows_ = std::make_unique<ui::RecycledRows>(
+        list_, firstPlace, [this](int tag) -> engine::Node* { return copyTemplate(kRow, tag); },
+        [this](engine::Node& row, int index) {
+            if (const auto& details = store_.getDetails(); index < std::ssize(details)) {
+                drawRow(ui::Descendants(&row), details[index]);
+            }
+        });
+    // A row goes on showing its task when the board is drawn again, so that the guide's button stays with it.
+    rows_->identifyEntries([this](int index) {
+        const auto& details = store_.getDetails();
+        return index < std::ssize(details) ? static_cast<int64_t>(details[index].taskId) : -1 - int64_t{index};
+    });
     store_.reqDetails(this);
     scheduleUpdate();
     return true;
@@ -94,11 +114,7 @@ bool TaskMenu_DailyReward::initSelf() {
 
 void TaskMenu_DailyReward::refreshUI() {
     const auto& details = store_.getDetails();
-    for (int index = 0; index < std::ssize(details); ++index) {
-        drawRow(ui::Descendants(quests::showRow(getSurface(), *list_, kRow, index)), details[index]);
-    }
-    quests::hideRowsFrom(*list_, details.size());
-    list_->resetBounds();
+    rows_->setCount(static_cast<int>(details.size()));
     if (!details.empty()) {
         needQuery_ = std::ranges::count_if(details, &TaskDetail_DailyReward::isCommitted) <= kMostHandedInToAsk;
     }
@@ -165,7 +181,8 @@ bool TaskMenu_DailyReward::canRefresh() const {
 
 engine::Node* TaskMenu_DailyReward::getPlayerHelpNode(const std::string& name) {
     const int index = quests::numberIn(name);
-    return index == -1 ? nullptr : ui::Descendants(list_->getComponentByTag(index)).getUEButton(kAcceptButton);
+    engine::Node* row = index == -1 ? nullptr : rows_->rowAt(index);
+    return row ? ui::Descendants(row).getUEButton(kAcceptButton) : nullptr;
 }
 
 void TaskMenu_DailyReward::onTaskDataUpdated(const std::vector<TaskData*>& tasks) {

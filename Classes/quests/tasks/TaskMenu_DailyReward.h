@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/quests/records/DailyRewardTaskWrap.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 
 namespace vl {
 class UIScrollView;
+}
+namespace ui {
+class RecycledRows;
 }
 
 namespace velora {
@@ -44,6 +49,8 @@ private:
     DailyRewardTaskWrap store_;
     engine::Weak<TaskDataWrap> tasks_;
     vl::UIScrollView* list_ = nullptr;
+    /// Only the tasks in view have a row, so that a full frame of them builds a screen of rows.
+    std::unique_ptr<ui::RecycledRows> rows_;
     /// Whether a refresh asks the player first.
     bool needQuery_ = true;
     bool refreshed_ = false;

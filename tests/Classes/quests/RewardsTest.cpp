@@ -323,6 +323,27 @@ TEST_F(RewardsTest, AFailedClaimOfTheDailyGiftAsksForItsStateAgain) {
     EXPECT_FALSE(sees("bt1"));
 }
 
+// The tier's row holds five cells and nothing scrolls it: a full frame of items builds those five, each its own item.
+TEST_F(RewardsTest, AFullFrameOfATiersItemsBuildsTheCellsItsRowHolds) {
+    open(DailyAwardUI::create());
+    server.expect(0x5312);
+    server.reply(0x5313, Wire().u16(3).u8(0).u32(0).u16(0).u16(1).u32(2).str("").u32(0));
+    tap("lht1");
+    server.expect(0x5321, Wire().u32(2));
+    const rig::FullFrame items = rig::fullFrame(
+        2,
+        [](int index) {
+            return Wire().u32(static_cast<uint32_t>(7'000 + index)).u32(64).u8(0).u32(100 + index).u8(0).str("");
+        },
+        0xFFFF);
+    ASSERT_GT(items.count, 3'000);
+    server.reply(0x5322, Wire().u16(static_cast<uint16_t>(items.count)).add(items.entries));
+    settle();
+    EXPECT_THAT(texts("DailyAwardDetailUI/ItemShow"), testing::ElementsAre("100", "101", "102", "103", "104"));
+    tap("DailyAwardDetailUI/ItemShow[4]");
+    server.expect(0x2B56, Wire().u32(7'004));
+}
+
 // A count of 2^31 or more, negative as an int, would show no count at all, as if one item were given.
 TEST_F(RewardsTest, AnAwardOfMoreItemsThanAnIntHoldsShowsTheMostThatACellShows) {
     open(DailyAwardUI::create());

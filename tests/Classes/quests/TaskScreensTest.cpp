@@ -16,12 +16,14 @@
 #include "desktop/host/StandIns.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/HostileFrames.h"
+#include "tests/support/game/RowLists.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPButton.h"
 #include "ui/components/UEPComponents.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -30,8 +32,9 @@ using rig::Wire;
 using rig::WireTask;
 
 /// The detail of an accepted task, which rewards that many items.
-Wire detail(uint32_t id, uint8_t state = 1, int items = 0, const std::string& words = "They howl") {
-    Wire body = Wire().u32(id).str("Wolves").u8(state).str(words).u8(1).str("Slay them").u8(0).u8(0).str("");
+Wire detail(uint32_t id, uint8_t state = 1, int items = 0, const std::string& words = "They howl",
+            const std::string& name = "Wolves") {
+    Wire body = Wire().u32(id).str(name).u8(state).str(words).u8(1).str("Slay them").u8(0).u8(0).str("");
     body.u32(30).u32(100).u32(0).u32(0).u32(0).u32(0).u8(items);
     for (int item = 0; item < items; ++item) {
         body.u64(1001).u16(64).u8(0).str("Potion").u16(1).u8(0).u8(0);
@@ -51,10 +54,8 @@ Wire board(uint16_t completed, uint32_t seconds, const std::vector<Wire>& bounti
     return body;
 }
 
-class TaskScreensTest : public rig::WorldTest {
+class TaskScreensTest : public rig::RowListsIn<rig::WorldTest> {
 protected:
-    using WorldTest::WorldTest;
-
     void push(uint16_t type, const Wire& body) {
         server.push(type, body);
         pass(0.5f);
@@ -336,6 +337,53 @@ TEST_F(TaskScreensTest, TheBoardKeepsTheLimitCountsDownAndDropsSurplusRows) {
     EXPECT_TRUE(sees("rwwc"));
     EXPECT_EQ(text("rw1"), "5/5");
     EXPECT_TRUE(sees("freeRefresh1"));
+}
+
+// A board's stars and reward cell are its row's own, however often the row is taken for another task.
+TEST_F(TaskScreensTest, AFullBoardBuildsAScreenOfRowsAndATapFarDownTakesThatBounty) {
+    const auto nameOf = [](int index) { return "B" + std::to_string(10'000 + index); };
+    const auto starsOf = [](int index) { return static_cast<uint8_t>(index % 4); };
+    const rig::FullFrame bounties = rig::fullFrame(
+        16,
+        [&](int index) {
+            return detail(static_cast<uint32_t>(40'000 + index), 1, 1, "They howl", nameOf(index))
+                .u8(2)
+                .u8(starsOf(index))
+                .u8(0)
+                .u32(5);
+        },
+        0xFFFF);
+    ASSERT_GT(bounties.count, 300);
+    TaskMenu_DailyReward* window = open(TaskMenu_DailyReward::create());
+    answer(0x2740, 0x2741,
+           Wire().u16(0).u16(5).u16(0).u32(4).u32(10).u16(static_cast<uint16_t>(bounties.count)).add(bounties.entries));
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("gdk")->getUIScrollView());
+    expectAScreenOfRows(rows);
+
+    const int far = bounties.count - 2;
+    for (const int entry : {far, bounties.count / 2, 3, 0, far}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_THAT(row.getText("rwm"), testing::EndsWith(nameOf(entry))) << entry;
+        int shown = 0;
+        for (const auto& star : row.getUENode("stars")->getChildren()) {
+            shown += star->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, starsOf(entry) + 1) << entry;
+        EXPECT_EQ(row.getUENode("wpk")->getChildrenCount(), 1) << entry << ": one reward cell, not one a fill";
+    }
+    // Back and forth: a row's stars are reused, not added again each time it is taken for another task.
+    for (int turn = 0; turn < 8; ++turn) {
+        scrollTo(rows, turn % 2 ? far : turn);
+    }
+    for (const auto& row : rows.view->getComponents()) {
+        EXPECT_LE(ui::Descendants(row.get()).getUENode("stars")->getChildrenCount(), 4) << row->getTag();
+    }
+    scrollTo(rows, far);
+    EXPECT_EQ(window->getPlayerHelpNode(std::to_string(far)),
+              ui::Descendants(rows.view->getComponentByTag(far)).getUEButton("rewn"))
+        << "the guide finds the button of a row in view";
+    tapIn(rows, far, "rewn");
+    server.expect(0x2743, Wire().u32(static_cast<uint32_t>(40'000 + far)));
 }
 
 }  // namespace

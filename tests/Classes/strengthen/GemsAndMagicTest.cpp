@@ -3,7 +3,12 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/strengthen/AlchemistUI.h"
 #include "Classes/strengthen/StrengthenMagicSuit.h"
+#include "platform/engine/text/Label.h"
 #include "tests/Classes/strengthen/SmithyTest.h"
+#include "tests/support/engine/LuaScript.h"
+#include "tests/support/framework/MountedFiles.h"
+#include "tests/support/game/RowLists.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -410,6 +415,49 @@ TEST_F(EnchantTest, TheSameScrollIsRefusedAndADearOneLeadsToCoins) {
     server.expectNothing();
 }
 
+using EnchantRowsTest = rig::RowListsIn<EnchantTest>;
+
+TEST_F(EnchantRowsTest, AFullFrameOfScrollsBuildsAScreenOfRowsAndATapFarDownPicksThatScroll) {
+    openWith("fman2", {stack(0, 801, 1, 4, 8)});
+    server.expect(0x2B6D);
+    server.reply(0x2B6E, Wire().u32(4).u32(8));
+    tap("xc4");
+    const auto nameOf = [](int index) { return "P" + std::to_string(10'000 + index); };
+    const rig::FullFrame scrolls =
+        rig::fullFrame(4, [&](int index) { return listed(static_cast<uint32_t>(5'000 + index), nameOf(index)); });
+    ASSERT_GT(scrolls.count, 2'000);
+    server.expect(0x2B71, named(sword).u8(2));
+    server.reply(0x2B72, Wire().u32(static_cast<uint32_t>(scrolls.count)).add(scrolls.entries));
+    settle();
+    rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("hd")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    const engine::Node* second = rows.view->getComponentByTag(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPositionY(), rows.view->getComponentByTag(0)->getPositionY() + rows.rowHeight + 10);
+    rows.rowHeight += 10;
+
+    const auto nameIn = [](const ui::Descendants& row) {
+        for (const auto& child : row.getUENode("nk1")->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                return label->getString();
+            }
+        }
+        return std::string();
+    };
+    const ui::Descendants top(rows.view->getComponentByTag(0));
+    const auto cells = top.getUENode("tx")->getChildrenCount();
+    const auto texts = top.getUENode("nk1")->getChildrenCount();
+    const int far = scrolls.count - 2;
+    for (const int entry : {far, scrolls.count / 2, 0, far}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_EQ(nameIn(row), nameOf(entry)) << entry;
+        EXPECT_EQ(row.getUENode("tx")->getChildrenCount(), cells) << entry << ": a reused row's cell is replaced";
+        EXPECT_EQ(row.getUENode("nk1")->getChildrenCount(), texts) << entry;
+    }
+    tapIn(rows, far, "bt");
+    server.expect(0x2B6B, named(sword).u32(static_cast<uint32_t>(5'000 + far)));
+}
+
 TEST_F(EnchantTest, SuitsAreListedByIdAndACompleteOneShowsItsBonus) {
     open(StrengthenMagicSuit::create());
     const auto suit = [](uint32_t id, uint32_t worn, const char* name) {
@@ -418,6 +466,51 @@ TEST_F(EnchantTest, SuitsAreListedByIdAndACompleteOneShowsItsBonus) {
     server.reply(0x2B70, Wire().u32(2).add(suit(9, 3, "Wolf")).add(suit(4, 1, "Bear")));
     EXPECT_THAT(texts("ms1"), testing::ElementsAre("Bear", "Wolf"));
     EXPECT_THAT(texts("ms6"), testing::ElementsAre("(50"));
+}
+
+using SuitRowsTest = rig::RowListTest;
+
+TEST_F(SuitRowsTest, AFullFrameOfSuitsBuildsAScreenOfRowsAndATapFarDownDescribesThatSuit) {
+    rig::mountFiles({{"luacode/legionAndJudianInfo.lua",
+                      "legionAndJudianInfo = {showUIFormWithText = function(text) shown = text end}"}});
+    const auto nameOf = [](int index) { return "S" + std::to_string(10'000 + index); };
+    // Every third suit is complete; the ids are sent backwards, and the list goes by id.
+    const rig::FullFrame suits = rig::fullFrame(4, [&](int index) {
+        return Wire()
+            .u32(static_cast<uint32_t>(90'000 - index))
+            .u32(index % 3 == 0 ? 3 : 1)
+            .u32(3)
+            .u32(static_cast<uint32_t>(index))
+            .str(nameOf(index))
+            .str("D" + std::to_string(index));
+    });
+    ASSERT_GT(suits.count, 2'000);
+    open(StrengthenMagicSuit::create());
+    server.reply(0x2B70, Wire().u32(static_cast<uint32_t>(suits.count)).add(suits.entries));
+    settle();
+    rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("gdk")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    const engine::Node* first = rows.view->getComponentByTag(0);
+    const engine::Node* second = rows.view->getComponentByTag(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPositionY(), first->getPositionY() + rows.rowHeight + 1) << "a pixel between rows";
+    rows.rowHeight += 1;
+
+    // Entry 0 has the smallest id, which is the last one sent.
+    const auto sent = [&](int entry) { return suits.count - 1 - entry; };
+    const int far = suits.count - 2;
+    for (const int entry : {far, suits.count / 2, 0, far}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_EQ(row.getText("ms1"), nameOf(sent(entry))) << entry;
+        const bool complete = sent(entry) % 3 == 0;
+        EXPECT_EQ(row.getUENode("nk2")->isVisible(), complete) << entry;
+        EXPECT_EQ(row.getUENode("ms3")->isVisible(), !complete) << entry << ": a reused row shows the suit's own state";
+        if (complete) {
+            EXPECT_EQ(row.getText("ms6"), "(" + std::to_string(sent(entry))) << entry;
+        }
+    }
+    tapIn(rows, far, "ms4");
+    EXPECT_EQ(rig::runLua("return shown"), "D" + std::to_string(sent(far)));
 }
 
 class AlchemyTest : public rig::GameTest {
