@@ -7,6 +7,8 @@
 #include "Classes/mounts/records/HorseMessages.h"
 #include "platform/engine/base/Log.h"
 #include "ui/Layout.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -31,22 +33,6 @@ vl::UIScrollView* listOf(const MenuController& window) {
     return pane ? pane->getUIScrollView() : nullptr;
 }
 
-/// The list's entry of an index. The hidden template stays among the list's components and may carry the same tag.
-ui::UEPFileNode* entryAt(const MenuController& window, int index) {
-    vl::UIScrollView* list = listOf(window);
-    if (!list) {
-        return nullptr;
-    }
-    const ui::UEPFileNode* model = window.getUEFileNode(kEntry);
-    for (const engine::Ref<engine::Node>& component : list->getComponents()) {
-        auto* entry = dynamic_cast<ui::UEPFileNode*>(component.get());
-        if (entry && entry != model && entry->getTag() == index) {
-            return entry;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 HorseList* HorseList::create() {
@@ -57,6 +43,8 @@ HorseList::HorseList() {
     setTag(kTag);
     setIsWaitInit(true);
 }
+
+HorseList::~HorseList() = default;
 
 bool HorseList::init() {
     if (!loadLayout(kLayout)) {
@@ -75,57 +63,86 @@ void HorseList::appearDone(UIAppear* appear) {
 
 void HorseList::createListItem() {
     vl::UIScrollView* list = listOf(*this);
-    const _HORSE_DATA data = HorseController::getInstance()->getHorseData()->getAllData();
-    const int count = static_cast<int>(data.skins.size());
-    std::string previousName;
-    int index = 0;
-    engine::Node* last = nullptr;
-    for (const auto& [key, skin] : data.skins) {
-        auto* entry = dynamic_cast<ui::UEPFileNode*>(copyTemplate(kEntry, index));
-        if (!entry) {
-            break;
+    skins_.clear();
+    selectedIndex_ = -1;
+    for (const auto& [key, skin] : HorseController::getInstance()->getHorseData()->getAllData().skins) {
+        if (skin.isInUse()) {
+            selectedIndex_ = static_cast<int>(skins_.size());
         }
-        entry->setPosition(entry->getPositionX(),
-                           entry->getContentSize().height * static_cast<float>(index) + kTopMargin);
-        setListItemData(entry, skin, previousName, index);
-        if (list) {
-            list->addComponent(entry);
-        }
-        previousName = skin.name;
-        last = entry;
-        ++index;
+        skins_.push_back(skin);
     }
-    if (vl_uiedit::UEComponent* back = getUENode("fha"); back && last) {
-        back->setPosition(last->getPositionX(), last->getContentSize().height * static_cast<float>(count) + kTopMargin);
-        if (list) {
-            list->resetBounds();
+    // A list built again takes its old entries out, and hands the view to its new rows once the old ones let it go.
+    if (rows_) {
+        rows_->setCount(0);
+        rows_.reset();
+    }
+    ui::UEPFileNode* model = getUEFileNode(kEntry);
+    model_ = model;
+    if (list && model) {
+        // The entries are copies of the template, which stays out of the list, hidden.
+        model->setVisible(false);
+        if (model->getParent()) {
+            list->removeComponent(model, false);
+        }
+        rows_ = std::make_unique<ui::RecycledRows>(
+            list, engine::Point(model->getPositionX(), kTopMargin),
+            [this](int tag) { return ui::UEEditDecode::getInstance()->copyWithSurface(getSurface(), kEntry, tag); },
+            [this](engine::Node& row, int index) {
+                if (auto* entry = dynamic_cast<ui::UEPFileNode*>(&row)) {
+                    setListItemData(entry, skins_[index], index > 0 ? skins_[index - 1].name : "", index);
+                }
+            });
+        vl_uiedit::UEComponent* back = getUENode("fha");
+        if (back) {
+            rows_->setTail(back->getContentSize().height);
+        }
+        rows_->setCount(static_cast<int>(skins_.size()));
+        if (back && rows_->getMadeRows() > 0) {
+            back->setPosition(model->getPositionX(),
+                              rows_->getRowHeight() * static_cast<float>(skins_.size()) + kTopMargin);
         }
     }
     setShown(kEntry, false);
     engine::log("HorseList init finish ............");
 }
 
+ui::UEPFileNode* HorseList::getEntry(int index) const {
+    return rows_ ? dynamic_cast<ui::UEPFileNode*>(rows_->rowAt(index)) : nullptr;
+}
+
+void HorseList::showPressed() const {
+    if (const vl::UIScrollView* list = listOf(*this)) {
+        for (const engine::Ref<engine::Node>& component : list->getComponents()) {
+            auto* entry = dynamic_cast<ui::UEPFileNode*>(component.get());
+            if (ui::UEPButton* button = entry ? entry->getUEButton(kEntryButton) : nullptr) {
+                button->setTouchPressed(entry->getTag() == selectedIndex_);
+            }
+        }
+    }
+}
+
 void HorseList::setListItemData(ui::UEPFileNode* entry, const _HORSE_SKIN& skin, const std::string& previousName,
                                 int index) {
+    // An entry shown before for another mount has that one's colour and text where the layout's should show.
+    const ui::Descendants layout(model_.get());
     entry->setText("mz", skin.name);
     if (const auto colour = qualityColour(skin.quality)) {
         entry->setTextColor("mz", *colour);
+    } else if (const auto* name = entry->getUELabel("mz"), *designed = layout.getUELabel("mz");
+               name && designed && name->getLabel() && designed->getLabel()) {
+        name->getLabel()->setColor(designed->getLabel()->getColor());
     }
     drawIcon(entry->getUECanvas("tx"), skin);
     entry->setText("sx1", kOwnedValue.format(skin.listValue));
     entry->setShown("sx1", skin.isOwned());
     entry->setShown("sx2", !skin.isOwned());
     entry->setShown("ss", !skin.isOwned());
+    // The entry in use starts selected; an entry shown again as the list scrolls keeps what the player chose since.
     if (ui::UEPButton* button = entry->getUEButton(kEntryButton)) {
-        button->setTouchPressed(skin.isInUse());
-        if (skin.isInUse()) {
-            pressed_ = button;
-            selectedIndex_ = index;
-        }
+        button->setTouchPressed(index == selectedIndex_);
     }
-    if (!skin.isOwned() && !previousName.empty()) {
-        entry->setText("sx2", kComesAfter.format(previousName));
-    }
+    entry->setText("sx2",
+                   !skin.isOwned() && !previousName.empty() ? kComesAfter.format(previousName) : layout.getText("sx2"));
 }
 
 void HorseList::drawIcon(ui::UEPCanvas* canvas, const _HORSE_SKIN& skin) {
@@ -168,34 +185,24 @@ void HorseList::onTouchFromUEComp(const std::string& name, vl::UICompoment* comp
                               true);
         }
     }
-    if (pressed_ && pressed_ != button) {
-        pressed_->setTouchPressed(false);
-    }
-    pressed_ = button;
+    showPressed();
 }
 
 void HorseList::pressMountInUse() {
-    if (pressed_) {
-        pressed_->setTouchPressed(false);
-    }
-    pressed_ = nullptr;
     selectedIndex_ = -1;
     int index = 0;
     for (const auto& [key, skin] : HorseController::getInstance()->getHorseData()->getAllData().skins) {
-        ui::UEPFileNode* entry = entryAt(*this, index);
-        ui::UEPButton* button = entry ? entry->getUEButton(kEntryButton) : nullptr;
-        if (button && skin.isInUse()) {
-            button->setTouchPressed(true);
-            pressed_ = button;
+        if (skin.isInUse() && index < static_cast<int>(skins_.size())) {
             selectedIndex_ = index;
         }
         ++index;
     }
+    showPressed();
 }
 
 engine::Node* HorseList::getPlayerHelpNode(const std::string& name) {
     const int index = vl::stringToInt(name);
-    ui::UEPFileNode* entry = index == -1 ? nullptr : entryAt(*this, index);
+    ui::UEPFileNode* entry = index == -1 ? nullptr : getEntry(index);
     return entry ? entry->getUEButton(kEntryButton) : nullptr;
 }
 

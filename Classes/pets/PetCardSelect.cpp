@@ -9,6 +9,7 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/math/Bounded.h"
@@ -35,7 +36,29 @@ engine::Node* highlightOf(ui::UEPFileNode* view) {
     return body ? body->getChildByTag(kHighlightTag) : nullptr;
 }
 
+/// Shows the mark and the highlight of a card that is chosen, and hides them on one that is not.
+void showMark(ui::UEPFileNode* view, bool marked) {
+    const ui::Descendants parts(view);
+    parts.setShown(kMark, marked);
+    engine::Node* highlight = highlightOf(view);
+    ui::UEPCanvas* body = parts.getUECanvas(kCardBody);
+    if (!highlight && marked && body) {
+        highlight = ui::UIResourcesManage::create(kHighlightPicture);
+        if (highlight) {
+            highlight->setScaleY(-1);
+            highlight->setPosition(body->getContentSize().width / 2, body->getContentSize().height / 2);
+            body->addChild(highlight, 1, kHighlightTag);
+        }
+    }
+    if (highlight) {
+        highlight->setVisible(marked);
+    }
+}
+
 }  // namespace
+
+PetSelectScreen::PetSelectScreen() = default;
+PetSelectScreen::~PetSelectScreen() = default;
 
 bool PetSelectScreen::initScreen(const std::vector<PetCardInfo*>& cards, int limit) {
     if (!loadLayout(kLayout)) {
@@ -47,6 +70,29 @@ bool PetSelectScreen::initScreen(const std::vector<PetCardInfo*>& cards, int lim
         scroll_ = pane->getUIScrollView();
         scroll_->setMoveComplete(this, &PetSelectScreen::onScrolled);
     }
+    if (ui::UEPFileNode* original = getUEFileNode(kTemplate); original && scroll_) {
+        // The cards are copies of the template, which stays out of the list, hidden; the list may have held it alone.
+        const engine::Point firstPlace = original->getPosition();
+        original->setVisible(false);
+        if (original->getParent()) {
+            scroll_->removeComponent(original, false);
+        }
+        rows_ = std::make_unique<ui::RecycledRows>(
+            scroll_, firstPlace,
+            [this](int tag) -> engine::Node* {
+                auto* copy = dynamic_cast<ui::UEPFileNode*>(
+                    ui::UEEditDecode::getInstance()->copyWithSurface(getSurface(), kTemplate, tag));
+                if (copy) {
+                    copy->changeName(kCopyName);
+                }
+                return copy;
+            },
+            [this](engine::Node& row, int index) {
+                if (auto* view = dynamic_cast<ui::UEPFileNode*>(&row)) {
+                    fillCard(*view, index);
+                }
+            });
+    }
     if (ui::UEPToggleButton* tab = getUEToggleButton(kFirstTab); tab && tab->getParent()) {
         ui::UEPToggleButton::mutexCheckedState(tab->getParent()->getChildren(), this, &PetSelectScreen::updatePage);
         tab->setChecked(true);
@@ -56,19 +102,16 @@ bool PetSelectScreen::initScreen(const std::vector<PetCardInfo*>& cards, int lim
     return true;
 }
 
-ui::UEPFileNode* PetSelectScreen::viewOf(const PetCardInfo* card) const {
-    const auto found = views_.find(card);
-    return found != views_.end() ? found->second.get() : nullptr;
+ui::UEPFileNode* PetSelectScreen::getCardView(int index) const {
+    return rows_ ? dynamic_cast<ui::UEPFileNode*>(rows_->rowAt(index)) : nullptr;
 }
 
 void PetSelectScreen::fillCards(const std::vector<PetCardInfo*>& cards) {
-    views_.clear();
     cleanAllSelect();
     picked_ = ownerChoice();
     cards_ = cards;
     vl::UIScrollView* scroll = scroll_;
-    ui::UEPFileNode* first = getUEFileNode(kTemplate);
-    if (!scroll || !first) {
+    if (!scroll || !rows_) {
         return;
     }
     scroll->setViewPortAlignPage(true);
@@ -76,54 +119,33 @@ void PetSelectScreen::fillCards(const std::vector<PetCardInfo*>& cards) {
     if (ui::UEPToggleButton* tab = getUEToggleButton(kFirstTab); tab && tab->getParent()) {
         tab->getParent()->forEachChild([](engine::Node* child) { child->setVisible(false); });
     }
-    const engine::Point origin = first->getPosition();
-    const float pageWidth = scroll->getViewPortRect().width;
-    const float cardWidth = first->getContentSize().width;
+    rows_->setPages(kCardsPerPage, scroll->getViewPortRect().width);
+    rows_->setCount(vl::clampTo<int>(cards_.size()));
     bool anyCounted = false;
-    for (size_t index = 0; index < cards.size(); ++index) {
-        const int tag = static_cast<int>(index);
-        ui::UEPFileNode* view = index == 0 ? first : scroll->getComponentByTag<ui::UEPFileNode>(tag);
-        if (index == 0) {
-            first->setTag(0);
-        } else if (!view) {
-            view = dynamic_cast<ui::UEPFileNode*>(
-                ui::UEEditDecode::getInstance()->copyWithSurface(getSurface(), kTemplate, tag));
-            if (!view) {
-                break;
-            }
-            view->changeName(kCopyName);
-            view->setPosition(origin.x + static_cast<float>(tag / kCardsPerPage) * pageWidth +
-                                  static_cast<float>(tag % kCardsPerPage) * cardWidth,
-                              origin.y);
-            scroll->addComponent(view);
-        }
-        PetCardInfo* card = cards[index];
-        const ui::Descendants parts(view);
-        view->setVisible(true);
-        if (ui::UEPCanvas* body = parts.getUECanvas(kCardBody)) {
-            body->setEnableChildren(false);
-        }
-        views_[card] = view;
+    for (PetCardInfo* card : cards_) {
         anyCounted = anyCounted || counts(card);
-        fillView(view, card);
-        if (engine::Node* mark = parts.getUENode(kMark); mark && mark->getParent()) {
-            mark->getParent()->reorderChild(mark, kMarkZ);
-            mark->setVisible(false);
-        }
-        view->setUserData(card);
-        if (engine::Node* highlight = highlightOf(view)) {
-            highlight->setVisible(false);
-        }
-        if (std::ranges::count(picked_, card) > 0) {
-            cardTouchSelect(view, true);
+        if (!marked_.contains(card) && std::ranges::count(picked_, card) > 0) {
+            toggle(card, true);
         }
     }
-    // Views left from a longer list, counted before the first goes, would otherwise show the old list's cards.
-    for (int tag = static_cast<int>(cards.size()), count = scroll->getComponentCount(); tag < count; ++tag) {
-        scroll->removeComponentByTag(tag, true);
-    }
-    scroll->resetBounds();
     showTotalsArea(anyCounted);
+}
+
+void PetSelectScreen::fillCard(ui::UEPFileNode& view, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= cards_.size()) {
+        return;
+    }
+    PetCardInfo* card = cards_[index];
+    const ui::Descendants parts(&view);
+    if (ui::UEPCanvas* body = parts.getUECanvas(kCardBody)) {
+        body->setEnableChildren(false);
+    }
+    fillView(&view, card);
+    if (engine::Node* mark = parts.getUENode(kMark); mark && mark->getParent()) {
+        mark->getParent()->reorderChild(mark, kMarkZ);
+    }
+    view.setUserData(card);
+    showMark(&view, marked_.contains(card));
 }
 
 void PetSelectScreen::showTotalsArea(bool anyCounted) {
@@ -141,18 +163,23 @@ void PetSelectScreen::showChosenCount() const {
     setText("xzka", pets::text("desc", "8", static_cast<int>(picked_.size())));
 }
 
+void PetSelectScreen::showMarks() const {
+    if (const vl::UIScrollView* scroll = scroll_) {
+        for (const engine::Ref<engine::Node>& component : scroll->getComponents()) {
+            if (auto* view = dynamic_cast<ui::UEPFileNode*>(component.get())) {
+                const auto* card = static_cast<const PetCardInfo*>(view->getUserData());
+                showMark(view, card && marked_.contains(card));
+            }
+        }
+    }
+}
+
 void PetSelectScreen::cleanAllSelect() {
     firstTotal_ = 0;
     secondTotal_ = 0;
     writeTotals();
-    for (const PetCardInfo* card : picked_) {
-        if (ui::UEPFileNode* view = viewOf(card)) {
-            ui::Descendants(view).setShown(kMark, false);
-            if (engine::Node* highlight = highlightOf(view)) {
-                highlight->setVisible(false);
-            }
-        }
-    }
+    marked_.clear();
+    showMarks();
     picked_.clear();
     setText("xzka", "");
     setShown(kNothingChosen, true);
@@ -160,17 +187,14 @@ void PetSelectScreen::cleanAllSelect() {
 }
 
 void PetSelectScreen::cardTouchSelect(ui::UEPFileNode* view, bool byPlayer) {
-    auto* card = view ? static_cast<PetCardInfo*>(view->getUserData()) : nullptr;
-    if (!card) {
-        return;
+    if (auto* card = view ? static_cast<PetCardInfo*>(view->getUserData()) : nullptr) {
+        toggle(card, byPlayer);
     }
-    const ui::Descendants parts(view);
-    engine::Node* mark = parts.getUENode(kMark);
-    if (mark && mark->isVisible()) {
-        mark->setVisible(false);
-        if (engine::Node* highlight = highlightOf(view)) {
-            highlight->setVisible(false);
-        }
+}
+
+void PetSelectScreen::toggle(PetCardInfo* card, bool byPlayer) {
+    if (marked_.contains(card)) {
+        marked_.erase(card);
         if (counts(card)) {
             firstTotal_ -= firstValue(card);
             secondTotal_ -= secondValue(card);
@@ -189,24 +213,9 @@ void PetSelectScreen::cardTouchSelect(ui::UEPFileNode* view, bool byPlayer) {
         if (std::ranges::count(picked_, card) == 0) {
             picked_.push_back(card);
         }
-        if (mark) {
-            mark->setVisible(true);
-        }
-        if (ui::UEPCanvas* body = parts.getUECanvas(kCardBody)) {
-            engine::Node* highlight = body->getChildByTag(kHighlightTag);
-            if (!highlight) {
-                highlight = ui::UIResourcesManage::create(kHighlightPicture);
-                if (highlight) {
-                    highlight->setScaleY(-1);
-                    highlight->setPosition(body->getContentSize().width / 2, body->getContentSize().height / 2);
-                    body->addChild(highlight, 1, kHighlightTag);
-                }
-            }
-            if (highlight) {
-                highlight->setVisible(true);
-            }
-        }
+        marked_.insert(card);
     }
+    showMarks();
     showChosenCount();
 }
 
@@ -244,11 +253,10 @@ void PetSelectScreen::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UECompone
 
 void PetSelectScreen::quickSelect() {
     std::vector<PetCardInfo*> cards = cards_;
-    std::erase_if(cards, [this](const PetCardInfo* card) { return !viewOf(card); });
     cleanAllSelect();
     sortForQuickSelect(cards);
     for (size_t index = 0; index < cards.size() && static_cast<int>(index) < limit_; ++index) {
-        cardTouchSelect(viewOf(cards[index]), false);
+        toggle(cards[index], false);
     }
 }
 
@@ -266,23 +274,17 @@ void PetSelectScreen::updateLeftRightFlag() {
 void PetSelectScreen::rebind(const std::vector<PetCardInfo*>& cards) {
     firstTotal_ = 0;
     secondTotal_ = 0;
-    vl::UIScrollView* scroll = scroll_;
-    if (!scroll) {
+    if (!rows_) {
         return;
     }
-    cards_ = cards;
-    views_.clear();
-    for (size_t index = 0; index < cards.size(); ++index) {
-        auto* view =
-            index == 0 ? getUEFileNode(kTemplate) : scroll->getComponentByTag<ui::UEPFileNode>(static_cast<int>(index));
-        if (!view) {
-            continue;
-        }
-        ui::Descendants(view).setShown(kMark, false);
-        view->setUserData(cards[index]);
-        views_[cards[index]] = view;
-        if (std::ranges::count(picked_, cards[index]) > 0) {
-            cardTouchSelect(view, false);
+    // Bound to the cards for which the picker had views: those of the list it showed.
+    const size_t bound = std::min(cards.size(), static_cast<size_t>(rows_->getCount()));
+    cards_.assign(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(bound));
+    marked_.clear();
+    rows_->setCount(static_cast<int>(bound));
+    for (PetCardInfo* card : cards_) {
+        if (!marked_.contains(card) && std::ranges::count(picked_, card) > 0) {
+            toggle(card, false);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
@@ -9,6 +10,9 @@
 
 namespace vl {
 class UIScrollView;
+}
+namespace ui {
+class RecycledRows;
 }
 
 namespace velora {
@@ -19,8 +23,15 @@ struct PetMeltInfo;
 /// What the two card pickers share: pages of five cards from a list that the owner keeps, of which the player picks up
 /// to a limit. The pick is a copy until it is confirmed, when it goes into the owner's vector and the owner hears of it
 /// through `childRemoved`; closing forgets it. The owner shows and refills the same picker the next time.
+///
+/// Only the cards of the pages in view are built, and filled again for the cards that are swiped in; each is tagged
+/// with its card's place in the list. A card is marked, and counted in the totals, for as long as it is chosen, whether
+/// in view or not.
 class PetSelectScreen : public MenuController {
 public:
+    PetSelectScreen();
+    ~PetSelectScreen() override;
+
     bool initScreen(const std::vector<PetCardInfo*>& cards, int limit);
     void onTouchFromUEComp(ui::UESurfaceNode* surface, vl_uiedit::UEComponent* component) override;
 
@@ -29,6 +40,8 @@ public:
     void cleanAllSelect();
     /// `byPlayer` shows the refusal of a cap.
     void cardTouchSelect(ui::UEPFileNode* view, bool byPlayer);
+    /// The view of the card at that place in the list, while it is in view.
+    ui::UEPFileNode* getCardView(int index) const;
     void quickSelect();
     void updateLeftRightFlag();
     void updatePage() { updateLeftRightFlag(); }
@@ -57,7 +70,11 @@ protected:
 
 private:
     void onScrolled(vl::UIScrollView*) { updateLeftRightFlag(); }
-    ui::UEPFileNode* viewOf(const PetCardInfo* card) const;
+    void fillCard(ui::UEPFileNode& view, int index);
+    /// Chooses the card, or unchooses it when it is marked.
+    void toggle(PetCardInfo* card, bool byPlayer);
+    /// Shows on the cards in view which of them are marked.
+    void showMarks() const;
     void writeTotals() const;
     void showChosenCount() const;
 
@@ -65,9 +82,11 @@ private:
     int64_t firstTotal_ = 0;
     int64_t secondTotal_ = 0;
     std::vector<PetCardInfo*> picked_;
+    /// The chosen cards that are counted: one of the owner's choice that a cap refused stays chosen, unmarked.
+    std::set<const PetCardInfo*> marked_;
     std::vector<PetCardInfo*> cards_;
-    std::map<const PetCardInfo*, engine::Weak<ui::UEPFileNode>> views_;
     engine::Weak<vl::UIScrollView> scroll_;
+    std::unique_ptr<ui::RecycledRows> rows_;
 };
 
 /// Picks the cards to melt, for the melting screen.

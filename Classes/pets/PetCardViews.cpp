@@ -85,8 +85,10 @@ void PetSpriteMange::fillCard(ui::UEPFileNode* node, PetCardInfo* card, bool lar
     const ui::Descendants view(node);
     view.setShown("gss", card->locked == 1 && !card->isItem());
     view.setShown("zt1", card->onAltar == 1 && !card->isItem());
+    // A view filled before for another card, as a list's views are when it scrolls, shows nothing of that one.
     if (card->isPetCard()) {
         writeName(view, "mz", card->name, card->getQualityColor());
+        view.setShown("mz", true);
         view.setText("mz1", "");
         view.setText("dj", stringFormat(kLevelFormat, card->level, card->levelCap));
         view.setShown("dj", true);
@@ -94,16 +96,17 @@ void PetSpriteMange::fillCard(ui::UEPFileNode* node, PetCardInfo* card, bool lar
         view.setText("zdl1", card->power);
         if (number != 0) {
             view.setText("jl5", number);
-        } else {
-            view.setShown("jl5", false);
         }
+        view.setShown("jl5", number != 0);
         if (large) {
             updatePetAvatar(node, card->modelId);
             view.setShown("txk", false);
         } else {
             showPetIcon(view, card->modelId, static_cast<int8_t>(card->quality));
+            view.setShown("txk", true);
         }
         showStars(view, card->stars, card->quality);
+        view.setShown("sx", true);
         fillElementImg(card->element, view.getUENode("sx"));
         view.setShown("jl6", false);
         view.setShown("shk", true);
@@ -114,6 +117,8 @@ void PetSpriteMange::fillCard(ui::UEPFileNode* node, PetCardInfo* card, bool lar
         for (const char* name : {"dj", "zdl1", "shk", "zdl"}) {
             view.setShown(name, false);
         }
+        view.setShown("sx", false);
+        view.setShown("mz", true);
         const bool hasSecondName = view.getUELabel("mz1") != nullptr;
         if (card->isItem()) {
             view.setShown("jl5", false);

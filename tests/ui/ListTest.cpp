@@ -236,20 +236,23 @@ TEST_F(ListTest, ACarouselMagnifiesWhatEntersItsPageArea) {
 
 namespace {
 
+/// Makes plain rows of a size, tagged.
+ui::RecycledRows::Make rowsOf(Size size) {
+    return [size](int tag) {
+        engine::Node* row = engine::Node::create();
+        row->setContentSize(size);
+        row->setTag(tag);
+        return row;
+    };
+}
+
 // Rows of 50 in a view of 200: four in view, and a fifth as one leaves and the next comes in.
 TEST_F(ListTest, RecycledRowsShowTheEntriesInViewOfAListThatGrowsAndShrinks) {
     auto* view = hang(engine::make<vl::UIScrollView>(300, 200));
     view->setEnableScrollH(false);
     std::map<const engine::Node*, int> filledFor;
-    ui::RecycledRows rows(
-        view, {0, 0},
-        [](int tag) {
-            engine::Node* row = engine::Node::create();
-            row->setContentSize({300, 50});
-            row->setTag(tag);
-            return row;
-        },
-        [&](engine::Node& row, int index) { filledFor[&row] = index; });
+    ui::RecycledRows rows(view, {0, 0}, rowsOf(Size(300, 50)),
+                          [&](engine::Node& row, int index) { filledFor[&row] = index; });
     const auto shown = [&] {
         std::vector<int> entries;
         for (const auto& row : view->getComponents()) {
@@ -281,6 +284,49 @@ TEST_F(ListTest, RecycledRowsShowTheEntriesInViewOfAListThatGrowsAndShrinks) {
     rows.setCount(0);
     EXPECT_THAT(shown(), ElementsAre());
     EXPECT_LE(rows.getMadeRows(), 5);
+}
+
+TEST_F(ListTest, RecycledRowsInPagesShowTheCardsOfThePagesInViewAndComeBackToTheLastPage) {
+    auto* view = hang(engine::make<vl::UIScrollView>(300, 100));
+    view->setEnableScrollV(false);
+    view->setViewPortAlignPage(true);
+    std::map<const engine::Node*, int> filledFor;
+    ui::RecycledRows rows(view, {25, 10}, rowsOf(Size(50, 80)),
+                          [&](engine::Node& row, int index) { filledFor[&row] = index; });
+    rows.setPages(5, 300);
+    const auto shown = [&] {
+        std::vector<int> entries;
+        for (const auto& row : view->getComponents()) {
+            const int entry = row->getTag();
+            EXPECT_EQ(filledFor.at(row.get()), entry) << "filled for another entry";
+            EXPECT_EQ(row->getPosition(), Point(25 + (entry / 5) * 300 + (entry % 5) * 50, 10)) << entry;
+            entries.push_back(entry);
+        }
+        std::ranges::sort(entries);
+        return entries;
+    };
+
+    rows.setCount(12);
+    EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(view->getLocalBounds().width, 3 * 300);
+    EXPECT_EQ(view->getMaxPageNum(vl::UIScrollView::kAxisX), 3);
+    view->lookAt(150, 0, false);  // half way through a swipe
+    EXPECT_THAT(shown(), ElementsAre(2, 3, 4, 5, 6, 7));
+    view->lookAt(600, 0, false);
+    EXPECT_EQ(view->getPageIndex(vl::UIScrollView::kAxisX), 2);
+    EXPECT_THAT(shown(), ElementsAre(10, 11));
+    EXPECT_EQ(rows.rowAt(11)->getTag(), 11);
+    EXPECT_EQ(rows.rowAt(4), nullptr);
+
+    // Shorter under a view that stood past its last page: the view comes back to the page of the last card.
+    rows.setCount(7);
+    EXPECT_EQ(view->getViewPortRect().x, 300);
+    EXPECT_THAT(shown(), ElementsAre(5, 6));
+    rows.setCount(3);
+    EXPECT_EQ(view->getViewPortRect().x, 0);
+    EXPECT_THAT(shown(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(view->getMaxPageNum(vl::UIScrollView::kAxisX), 1);
+    EXPECT_LE(rows.getMadeRows(), 7);
 }
 
 }  // namespace

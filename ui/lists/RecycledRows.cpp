@@ -42,6 +42,7 @@ void RecycledRows::setCount(int count) {
         if (engine::Node* row = make_(0, 0)) {
             ++made_;
             rowHeight_ = row->getContentSize().height;
+            rowWidth_ = row->getContentSize().width;
             spare_.push_back({row, std::nullopt});
         }
     }
@@ -50,11 +51,21 @@ void RecycledRows::setCount(int count) {
         // A view that stood past the end of a list that has since grown shorter comes back to its last entries.
         const vl::Rectangle2D port = view_->getViewPortRect();
         const vl::Rectangle2D& bounds = view_->getLocalBounds();
-        if (port.y + port.height > bounds.y + bounds.height) {
+        if (perPage_ > 0) {
+            const float lastPage = static_cast<float>(std::max(count_ - 1, 0) / perPage_) * pageStride();
+            if (port.x > lastPage) {
+                view_->lookAt(lastPage, port.y, false);
+            }
+        } else if (port.y + port.height > bounds.y + bounds.height) {
             view_->lookAt(port.x, std::max(bounds.y + bounds.height - port.height, bounds.y), false);
         }
     }
     place();
+}
+
+void RecycledRows::setPages(int perPage, float pageWidth) {
+    perPage_ = std::max(perPage, 0);
+    pageWidth_ = pageWidth;
 }
 
 void RecycledRows::measureKinds() {
@@ -79,6 +90,11 @@ void RecycledRows::measureKinds() {
 }
 
 engine::Point RecycledRows::placeOf(int index) const {
+    if (perPage_ > 0) {
+        return firstPlace_ + engine::Point(static_cast<float>(index / perPage_) * pageStride() +
+                                               static_cast<float>(index % perPage_) * cellWidth(),
+                                           0);
+    }
     if (kind_) {
         if (tops_.empty()) {
             return firstPlace_;
@@ -90,6 +106,25 @@ engine::Point RecycledRows::placeOf(int index) const {
 }
 
 std::pair<int, int> RecycledRows::inView(const vl::Rectangle2D& port) const {
+    if (perPage_ > 0) {
+        const float width = cellWidth();
+        const float page = pageStride();
+        const float perPage = static_cast<float>(perPage_);
+        // The entry at x, or in the room at a page's end the last of that page (`lastInRoom`) or the next page's first.
+        const auto entryAt = [&](float x, bool lastInRoom) {
+            const float pages = std::floor((x - firstPlace_.x) / page);
+            const float within = x - firstPlace_.x - pages * page;
+            const float cell = std::min(std::floor(within / width), lastInRoom ? perPage - 1 : perPage);
+            return static_cast<int>(std::clamp(pages * perPage + cell, -1.0f, static_cast<float>(count_)));
+        };
+        int last = std::min(entryAt(port.x + port.width, true), count_ - 1);
+        // One that starts at the view's edge is not in view, as the first of the next page is when the view stands on
+        // a page.
+        if (last >= 0 && placeOf(last).x >= port.x + port.width) {
+            --last;
+        }
+        return {std::max(entryAt(port.x, false), 0), last};
+    }
     if (kind_) {
         // The entry whose row holds a line is the last to start at or above it.
         const auto lineAt = [&](float y) {
@@ -139,7 +174,15 @@ void RecycledRows::handBackAll() {
 }
 
 void RecycledRows::setBounds() {
-    if (view_) {
+    if (!view_) {
+        return;
+    }
+    if (perPage_ > 0) {
+        // Whole pages, so that the view can stand on the last, which its rows may leave part empty.
+        const float pages = static_cast<float>(count_ / perPage_ + (count_ % perPage_ != 0 ? 1 : 0));
+        const float width = count_ > 0 ? pages * pageStride() + tail_ : 0;
+        view_->setMaxBounds({0, 0, width, 0});
+    } else {
         // No gap follows the last row.
         const float height = count_ > 0 ? placeOf(count_).y - gap_ + tail_ : 0;
         view_->setMaxBounds({0, 0, 0, height});

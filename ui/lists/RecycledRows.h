@@ -18,9 +18,9 @@ namespace ui {
 void retag(engine::Node& node, int from, int to);
 
 /// Shows a list of any length in a scroll view with only the rows that can be seen. The rows lie one below the other
-/// from a first place; each is tagged, children included, with the index of the entry it shows, so that a window finds
-/// a shown row with `getComponentByTag` and a touched one by its tag. A row that scrolls out of view is taken out of
-/// the content and filled again for the next entry that comes in.
+/// from a first place, or side by side in pages (`setPages`); each is tagged, children included, with the index of the
+/// entry it shows, so that a window finds a shown row with `getComponentByTag` and a touched one by its tag. A row that
+/// scrolls out of view is taken out of the content and filled again for the next entry that comes in.
 ///
 /// When the entries change, a row that is still in view goes on showing its entry, at the entry's new index: a row
 /// that something points at, as a guide does, keeps showing what it was pointed at for. Which entry a row shows is its
@@ -60,6 +60,10 @@ public:
     void setTail(float height) { tail_ = height; }
     /// Room left between one row and the next. Taken at the next `setCount`.
     void setGap(float gap) { gap_ = std::max(gap, 0.0f); }
+    /// Lays the rows out from left to right instead, `perPage` side by side as wide as the first row, in pages
+    /// `pageWidth` apart, as a paged view shows cards. For rows of one kind; taken at the next `setCount`, and the room
+    /// of `setTail` then follows the last page to the right.
+    void setPages(int perPage, float pageWidth);
     /// Fills the shown rows again, for entries that changed.
     void refill();
     /// Null unless the entry is in view.
@@ -80,7 +84,11 @@ public:
         place();
         tellMoved(view);
     }
-    void scrollViewMoveComplete(vl::UIScrollView* view) override { tellMoved(view); }
+    /// A view sent to a page at once is placed only here.
+    void scrollViewMoveComplete(vl::UIScrollView* view) override {
+        place();
+        tellMoved(view);
+    }
 
 private:
     struct Shown {
@@ -97,6 +105,9 @@ private:
 
     int64_t entryAt(int index) const { return identify_ ? identify_(index) : index; }
     int kindAt(int index) const { return kind_ ? kind_(index) : 0; }
+    /// Rows of no width, and pages narrower than their rows, are taken as wide enough for their rows to lie apart.
+    float cellWidth() const { return std::max(rowWidth_, 1.0f); }
+    float pageStride() const { return std::max(pageWidth_, cellWidth() * static_cast<float>(perPage_)); }
     /// Makes the first row of each kind that the entries take, for its height, and finds where each row starts.
     void measureKinds();
     /// The first and the last entry whose rows reach into the view.
@@ -125,8 +136,12 @@ private:
     int made_ = 0;
     bool placing_ = false;
     float rowHeight_ = 0;
+    float rowWidth_ = 0;
     float tail_ = 0;
     float gap_ = 0;
+    /// 0 while the rows lie one below the other.
+    int perPage_ = 0;
+    float pageWidth_ = 0;
     std::map<int, Shown> shown_;
     std::vector<Spare> spare_;
     /// With kinds: the height of each kind made so far, and where each row starts below the first place, with the

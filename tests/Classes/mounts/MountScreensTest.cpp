@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/mounts/HorseController.h"
@@ -12,9 +13,12 @@
 #include "Classes/mounts/records/HorseMessages.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
+#include "desktop/probe/Probe.h"
 #include "tests/Classes/mounts/MountWire.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -156,6 +160,79 @@ TEST_F(MountScreensTest, TheListChoosesAnOwnedMountAndNamesWhatComesBeforeOneNot
     server.expect(0x6003, Wire().u32(3));
     server.reply(0x6004);
     server.expect(0x6001);
+}
+
+// As many mounts as the data carries, "M" and three digits but for one without a name, every odd one and a run from the
+// 225th not owned, and the 200th in use: the list builds a screen of entries, each showing its own mount as it scrolls,
+// and the one chosen far down stays pressed.
+TEST_F(MountScreensTest, AFullListOfMountsBuildsAScreenOfEntriesAndAChoiceFarDownStaysWithItsEntry) {
+    const auto nameOf = [](int index) {
+        char name[8];
+        std::snprintf(name, sizeof name, "M%03d", index);
+        return std::string(name);
+    };
+    std::vector<Wire> skins;
+    for (int index = 0; index < 255; ++index) {
+        const std::string name = index == 230 ? "" : nameOf(index);
+        const bool owned = index % 2 == 0 && (index < 225 || index > 235);
+        skins.push_back(wire::skin(index + 1, name.c_str(), 1 + index % 7, index == 200, owned));
+    }
+    open(HorseController::getInstance()->createHorseUI());
+    server.expect(0x6001);
+    server.reply(0x6002, wire::mountData(skins));
+    server.expect(0x6005);
+    server.reply(0x6006, wire::trained({22, 24, 20, 26}, 30));
+    settle();
+    auto* list = open(HorseList::create());
+    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("HorseList/xznk")->getUIScrollView();
+    EXPECT_LT(view->getComponentCount(), 12);
+    const auto entry = [&](int index) {
+        engine::Node* button = list->getPlayerHelpNode(std::to_string(index));
+        return ui::Descendants(button ? ui::UEEditDecode::getParentFileNode(button) : nullptr);
+    };
+    const auto pressed = [&](int index) {
+        const auto* button = dynamic_cast<ui::UEPButton*>(list->getPlayerHelpNode(std::to_string(index)));
+        return button && button->isTouchPressed();
+    };
+    ASSERT_NE(entry(0).getUENode("nk"), nullptr);
+    const float height = ui::UEEditDecode::getParentFileNode(list->getPlayerHelpNode("0"))->getContentSize().height;
+    const auto scrollTo = [&](int index) {
+        view->lookAt(0, 5 + static_cast<float>(index) * height, false);
+        settle();
+        EXPECT_LT(view->getComponentCount(), 12) << index;
+    };
+    EXPECT_FALSE(pressed(0));
+
+    scrollTo(200);
+    EXPECT_EQ(entry(200).getText("mz"), "M200");
+    EXPECT_TRUE(pressed(200));
+    EXPECT_EQ(entry(201).getText("sx2"), TextId(TextTable::Horse, 12).format(std::string("M200")));
+    EXPECT_FALSE(pressed(202));
+    tapAt(desktop::probe::centreOf(list->getPlayerHelpNode("202")));
+    server.expect(0x6003, Wire().u32(203));
+    server.reply(0x6004);
+    server.expect(0x6001);
+    EXPECT_TRUE(pressed(202));
+    EXPECT_FALSE(pressed(200));
+
+    scrollTo(0);
+    EXPECT_EQ(entry(0).getText("mz"), "M000");
+    EXPECT_FALSE(pressed(0));
+    EXPECT_EQ(entry(1).getText("sx2"), TextId(TextTable::Horse, 12).format(std::string("M000")));
+    scrollTo(200);
+    EXPECT_TRUE(pressed(202));
+    EXPECT_FALSE(pressed(200));
+    EXPECT_EQ(entry(203).getText("mz"), "M203");
+    // Entries of mounts not owned scroll out and come back for one after a mount without a name: the layout's text.
+    scrollTo(225);
+    scrollTo(227);
+    EXPECT_EQ(entry(229).getText("sx2"), TextId(TextTable::Horse, 12).format(std::string("M228")));
+    EXPECT_EQ(entry(231).getText("sx2"), "Not owned");
+    scrollTo(250);
+    EXPECT_EQ(entry(254).getText("mz"), "M254");
+    const ui::UEPFileNode* lastEntry = ui::UEEditDecode::getParentFileNode(list->getPlayerHelpNode("254"));
+    ASSERT_NE(lastEntry, nullptr);
+    EXPECT_EQ(node("HorseList/fha")->getPositionY(), lastEntry->getPositionY() + lastEntry->getContentSize().height);
 }
 
 /// Whether the server refuses the change, or no reply comes.

@@ -13,12 +13,16 @@ inline Wire skin(uint32_t id, const char* name, uint8_t quality, bool inUse, boo
     return Wire().u32(id).u32(0).str(name).u32(4800 + id).u32(id).u32(4).u8(quality).u8(inUse).u32(10).u8(owned);
 }
 
-inline Wire mountData(std::initializer_list<Wire> skins, uint32_t power = 920) {
+inline Wire mountData(const std::vector<Wire>& skins, uint32_t power = 920) {
     Wire body = Wire().u32(0).u32(power).u8(0).u32(22).u32(24).u32(20).u32(26).u32(skins.size());
     for (const Wire& entry : skins) {
         body.add(entry);
     }
     return body.u8(0);
+}
+
+inline Wire mountData(std::initializer_list<Wire> skins, uint32_t power = 920) {
+    return mountData(std::vector<Wire>(skins), power);
 }
 
 /// The four trained rows of ids 0 to 3.

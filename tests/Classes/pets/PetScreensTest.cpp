@@ -3,6 +3,7 @@
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/pets/PetCardSelect.h"
 #include "Classes/pets/PetEvolveUI.h"
+#include "Classes/pets/PetKit.h"
 #include "Classes/pets/PetSpriteFightUI.h"
 #include "Classes/pets/PetSpriteMange.h"
 #include "Classes/pets/PetSpriteMeltUI.h"
@@ -15,6 +16,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
 #include "ui/scroll/UEPScrollPan.h"
@@ -77,6 +79,25 @@ protected:
         }
         server.reply(0x663F, body.u32(2903).u16(12).u8(3));
         return melting;
+    }
+
+    /// Turns the picker to the page and gives what each of its five places shows in `label`, "-" for one without a
+    /// card.
+    std::vector<std::string> page(PetSelectScreen* picker, int page, const char* label = "jl5") {
+        picker->setPageIndex(page);
+        frames(2);
+        std::vector<std::string> shown;
+        for (int index = page * 5; index < page * 5 + 5; ++index) {
+            ui::UEPFileNode* card = picker->getCardView(index);
+            shown.push_back(card && card->isVisible() ? ui::Descendants(card).getText(label) : "-");
+        }
+        return shown;
+    }
+
+    static bool marked(const PetSelectScreen* picker, int index) {
+        ui::UEPFileNode* card = picker->getCardView(index);
+        const vl_uiedit::UEComponent* mark = card ? ui::Descendants(card).getUENode("bsa") : nullptr;
+        return mark && mark->isVisible();
     }
 };
 
@@ -294,7 +315,10 @@ TEST_F(PetTest, TheMeltPickerTakesAtMostFiveAndHandsItsChoiceBack) {
     EXPECT_FALSE(sees("PetMeltSelectUI/tp2"));
     picker->quickSelect();
     EXPECT_EQ(picker->getPicked().size(), 5u);
-    picker->cardTouchSelect(picker->getUEFileNode("1"), true);
+    frames();
+    picker->setPageIndex(0);
+    frames();
+    picker->cardTouchSelect(picker->getCardView(0), true);
     EXPECT_EQ(picker->getPicked().size(), 4u);
     tap("PetMeltSelectUI/titleshow");
     EXPECT_EQ(melting->getSelection().size(), 4u);
@@ -304,6 +328,40 @@ TEST_F(PetTest, TheMeltPickerTakesAtMostFiveAndHandsItsChoiceBack) {
     const std::vector<PetMeltInfo*> shorter(melting->getSelection().begin(), melting->getSelection().begin() + 3);
     picker->fillUIData(shorter);
     EXPECT_EQ(picker->getUEScrollPan("k")->getUIScrollView()->getComponentCount(), 3);
+}
+
+// As many cards to melt as the frame holds, each yielding its place in the list plus one: five are chosen from the
+// first page, a card far on is refused while five are, and taken once one is given back.
+TEST_F(PetTest, AFullFrameOfCardsToMeltBuildsAPageOfCardsAndTheLimitHoldsFarOn) {
+    auto* melting = open(dynamic_cast<PetSpriteMeltUI*>(pets().getPetUI(PetSpriteMange::kMelting)));
+    server.expect(0x663E);
+    const rig::FullFrame cards = rig::fullFrame(11, [](int index) {
+        return PetCardWire{.id = static_cast<uint64_t>(10 + index)}.wire().u32(index + 1).u32(1);
+    });
+    ASSERT_GT(cards.count, 1000);
+    server.reply(0x663F, Wire().u32(cards.count).add(cards.entries).u32(2903).u16(12).u8(3));
+    tap("PetSpriteMeltUI/ts1");
+    frames();
+    auto* picker = node<PetMeltSelectUI>("PetMeltSelectUI");
+    EXPECT_EQ(picker->getUEScrollPan("k")->getUIScrollView()->getComponentCount(), 5);
+    picker->quickSelect();
+    const int far = cards.count - 2;
+    EXPECT_EQ(page(picker, far / 5)[far % 5], std::to_string(far + 1));
+    const auto tapCard = [&](int index) {
+        tapAt(desktop::probe::centreOf(ui::Descendants(picker->getCardView(index)).getUENode("totalcontainers")));
+    };
+    tapCard(far);
+    EXPECT_EQ(warning(), pets::text("warning", "3", 5));
+    EXPECT_FALSE(marked(picker, far));
+    EXPECT_EQ(page(picker, 0), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    tapCard(4);
+    EXPECT_FALSE(marked(picker, 4));
+    page(picker, far / 5);
+    tapCard(far);
+    EXPECT_TRUE(marked(picker, far));
+    EXPECT_LE(picker->getUEScrollPan("k")->getUIScrollView()->getComponentCount(), 10);
+    tap("PetMeltSelectUI/titleshow");
+    EXPECT_EQ(melting->getYieldTotal(), 1 + 2 + 3 + 4 + far + 1);
 }
 
 // A card's melt yield and cost are 32 bits without a sign, the pickers' figures and the page's totals ints: a sum
@@ -329,22 +387,95 @@ class PetFeedTest : public PetTest {
 protected:
     /// Materials worth these amounts of experience, each at this cost.
     PetSpritePreviewUI* openFeeding(uint32_t cap, std::initializer_list<uint32_t> experience, uint32_t cost = 10) {
+        Wire materials;
+        uint64_t id = 20;
+        for (const uint32_t value : experience) {
+            materials.add(PetCardWire{.id = id++, .quality = 1}.wire().u32(value).u32(cost));
+        }
+        return openFeeding(cap, static_cast<uint16_t>(experience.size()), materials);
+    }
+
+    PetSpritePreviewUI* openFeeding(uint32_t cap, uint16_t count, const Wire& materials) {
         const auto detail = rig::decode<PetCardDetailNetMsg>(rig::petDetail(kEmber, 30, 100, cap).u8(0), 1);
         detail_ = detail;
         auto* screen = open(PetSpritePreviewUI::create(&detail->getDetail(), PetSpritePreviewUI::kUpgrade, nullptr));
         tap("PetSpritePreviewUI/ksxz");
         server.expect(0x6612, Wire().u64(1));
-        Wire materials = Wire().u16(experience.size());
-        uint64_t id = 20;
-        for (const uint32_t value : experience) {
-            materials.add(PetCardWire{.id = id++, .quality = 1}.wire().u32(value).u32(cost));
-        }
-        server.reply(0x6613, materials);
+        server.reply(0x6613, Wire().u16(count).add(materials));
         return screen;
     }
 
     engine::Ref<PetCardDetailNetMsg> detail_;
 };
+
+// As many materials as the frame holds, each worth its place in the list plus one: the picker builds the cards of the
+// pages in view, and a card chosen far on stays chosen, and marked, on its own card as the pages turn.
+TEST_F(PetFeedTest, AFullFrameOfMaterialsBuildsAPageOfCardsAndAChoiceFarOnStaysWithItsCard) {
+    const rig::FullFrame materials = rig::fullFrame(2, [](int index) {
+        return PetCardWire{.id = static_cast<uint64_t>(100 + index), .quality = 1}.wire().u32(index + 1).u32(10);
+    });
+    ASSERT_GT(materials.count, 1000);
+    openFeeding(0, static_cast<uint16_t>(materials.count), materials.entries);
+    server.expect(0x6614, Wire().u64(1).u32(0));
+    server.reply(0x6615, Wire().u64(1).u8(0).u32(0).u32(0).u32(0).u32(0));
+    tap("PetSpritePreviewUI/ts1");
+    frames();
+    auto* picker = node<PetCardSelectCard>("PetCardSelectCard");
+    vl::UIScrollView* view = picker->getUEScrollPan("k")->getUIScrollView();
+    EXPECT_EQ(view->getComponentCount(), 5);
+    const int pages = (materials.count + 4) / 5;
+    EXPECT_EQ(view->getMaxPageNum(vl::UIScrollView::kAxisX), pages);
+    EXPECT_FALSE(sees("PetCardSelectCard/tp1"));
+    EXPECT_TRUE(sees("PetCardSelectCard/tp2"));
+
+    // The last page, left part empty, and one far on.
+    std::vector<std::string> last;
+    for (int index = (pages - 1) * 5; index < (pages - 1) * 5 + 5; ++index) {
+        last.push_back(index < materials.count ? std::to_string(index + 1) : "-");
+    }
+    EXPECT_EQ(page(picker, pages - 1), last);
+    picker->updateLeftRightFlag();
+    EXPECT_TRUE(sees("PetCardSelectCard/tp1"));
+    EXPECT_FALSE(sees("PetCardSelectCard/tp2"));
+    const int far = 5 * (pages / 2) + 3;
+    EXPECT_EQ(page(picker, pages / 2)[3], std::to_string(far + 1));
+    EXPECT_LE(view->getComponentCount(), 10);
+
+    const vl_uiedit::UEComponent* body = ui::Descendants(picker->getCardView(far)).getUENode("totalcontainers");
+    ASSERT_NE(body, nullptr);
+    tapAt(desktop::probe::centreOf(body));
+    EXPECT_EQ(picker->getPicked().size(), 1u);
+    EXPECT_EQ(text("PetCardSelectCard/jl2"), "+" + std::to_string(far + 1));
+    EXPECT_TRUE(marked(picker, far));
+
+    // No card of the first page is marked, whichever view shows it; back on its page, the card is.
+    page(picker, 0);
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_FALSE(marked(picker, index)) << index;
+    }
+    page(picker, pages / 2);
+    EXPECT_TRUE(marked(picker, far));
+    EXPECT_FALSE(marked(picker, far - 1));
+    EXPECT_LE(view->getComponentCount(), 10);
+    tap("PetCardSelectCard/titleshow");
+    server.expect(0x6614, Wire().u64(1).u32(far + 1));
+}
+
+// The views of the first page, where no material is worth any experience, show those of the second, where each is.
+TEST_F(PetFeedTest, ACardSwipedInShowsItsExperienceWhereTheCardBeforeItInItsViewHadNone) {
+    openFeeding(0, {0, 0, 0, 0, 0, 7, 7, 7, 7, 7});
+    server.expect(0x6614, Wire().u64(1).u32(0));
+    server.reply(0x6615, Wire().u64(1).u8(0).u32(0).u32(0).u32(0).u32(0));
+    tap("PetSpritePreviewUI/ts1");
+    frames();
+    auto* picker = node<PetCardSelectCard>("PetCardSelectCard");
+    EXPECT_FALSE(sees("PetCardSelectCard/copy_1/jl5"));
+    EXPECT_EQ(page(picker, 1), std::vector<std::string>(5, "7"));
+    for (int index = 5; index < 10; ++index) {
+        const vl_uiedit::UEComponent* experience = ui::Descendants(picker->getCardView(index)).getUENode("jl5");
+        EXPECT_TRUE(experience && experience->isVisible()) << index;
+    }
+}
 
 TEST_F(PetFeedTest, QuickSelectTakesTheMaterialThatPassesTheCapAndNoneWithACapOf0) {
     PetSpritePreviewUI* screen = openFeeding(1000, {400, 400, 400, 400});
@@ -467,7 +598,7 @@ TEST_F(PetTest, TheUpgradePickerTakesTheCardThatPassesTheCapAndThenRefuses) {
     picker->quickSelect();  // 50, 100, then 500 while under the cap
     EXPECT_EQ(picker->getPicked().size(), 3u);
     EXPECT_EQ(picker->getFirstTotal(), 650);
-    tap("PetCardSelectCard/1/totalcontainers");
+    tap("PetCardSelectCard/copy_1[0]/totalcontainers");
     EXPECT_EQ(warning(), "That is all the experience it can take. At most 6 cards.");
     EXPECT_EQ(picker->getPicked().size(), 3u);
 }
@@ -490,7 +621,7 @@ TEST_F(PetTest, TheUpgradePickersFiguresBeyondWhatAnIntHoldsAreHeldAtItsMost) {
     std::vector<PetCardInfo*> chosen;
     auto* picker = open(PetCardSelectCard::create(offer({UINT32_MAX}, UINT32_MAX), &chosen, 6, 0));
     picker->quickSelect();
-    EXPECT_EQ(text("PetCardSelectCard/1/jl5"), "2147483647");
+    EXPECT_EQ(text("PetCardSelectCard/copy_1/jl5"), "2147483647");
     EXPECT_EQ(text("PetCardSelectCard/jl2"), "+2147483647");
     EXPECT_EQ(text("PetCardSelectCard/jl4"), "2147483647");
 
