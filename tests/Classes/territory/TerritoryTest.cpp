@@ -18,6 +18,7 @@
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/RoleWire.h"
 #include "tests/support/game/RowLists.h"
+#include "tests/support/game/Unanswered.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -564,13 +565,16 @@ protected:
         openManor(60);
         TerritoryUI::getInstance()->addChildUi(kTerritoryManor);
         server.expect(0xD075);
+        server.reply(0xD076, listed(buildings));
+        settle();
+    }
+    static Wire listed(std::initializer_list<Building> buildings) {
         Wire body = Wire().u8(static_cast<uint8_t>(buildings.size()));
         for (const Building& building : buildings) {
             body.u8(building.kind).u16(3).u32(300).u16(building.needLevel).u32(building.secondsLeft).u32(10).str("");
             body.u32(building.upgradeDuration).u8(building.isMax).u8(building.isOpen).u32(30).u8(0);
         }
-        server.reply(0xD076, body);
-        settle();
+        return body;
     }
 
     /// The components of the row at that position.
@@ -630,6 +634,30 @@ TEST_F(TerritoryListTest, FinishingNowIsConfirmedOnlyWhenTheDiamondsSuffice) {
     server.expectNothing();
     tap("but1");
     server.expect(0xD077, Wire().u8(kTerritoryFarm).u8(2));
+}
+
+// An upgrade whose reply was lost may have started: the manor and its buildings are asked again beside the bag, and
+// the list shows the upgrade that the server holds. A refusal is the server's word, and asks nothing again.
+TEST_F(TerritoryListTest, AnUpgradeWhoseReplyWasLostShowsTheBuildingsThatTheServerHolds) {
+    openBuildings({{kTerritoryFarm}});
+    tap("TerritoryList/fh2");
+    server.expect(0xD077);
+    server.refuse(0xD078, "Not now");
+    settle();
+    server.expectNothing();
+
+    tap("TerritoryList/fh2");
+    server.expect(0xD077);
+    rig::leaveUnanswered();
+    server.expectAmongOthers(0x6320);
+    server.expectAmongOthers(0xD075);
+    server.expectAmongOthers(0x2500);
+    server.takeRequests();
+    EXPECT_TRUE(shows(0, "an2")) << "the list is drawn again only from the server's reply";
+    server.reply(0xD076, listed({{kTerritoryFarm, 0, 600}}));
+    settle();
+    EXPECT_EQ(std::pair(shows(0, "an"), shows(0, "an2")), std::pair(true, false));
+    EXPECT_TRUE(shows(0, "t2"));
 }
 
 TEST_F(TerritoryListTest, ARefusedManorOrListLeavesTheScreensWithWhatTheyHeld) {
