@@ -288,6 +288,26 @@ TEST_F(TerritoryTest, AnExplorationEndsOnTheClientsClockAndIsClaimedBySlot) {
     server.expect(0x632D, Wire().u8(7));
 }
 
+// A claim whose reply was lost may have been made: the explorations are asked again beside the bag, and the screen
+// shows the slot as the server holds it.
+TEST_F(TerritoryTest, AnExplorationClaimWhoseReplyWasLostShowsTheSlotsThatTheServerHolds) {
+    open(TerritoryExploring::create());
+    server.expect(0x6327);
+    server.reply(0xD048, Wire().u8(1).u8(7).u8(2).u32(2).u32(10).u64(55).u8(0).u8(0).u32(3));
+    pass(3);
+    tap("titleshow1");
+    server.expect(0x632D, Wire().u8(7));
+    rig::leaveUnanswered();
+    server.expectAmongOthers(0x6327);
+    server.expectAmongOthers(0x2500);
+    server.takeRequests();
+    EXPECT_TRUE(sees("titleshow1"));
+    server.reply(0xD048, Wire().u8(1).u8(7).u8(1).u32(0).u32(0).u64(0).u8(0).u8(0).u32(3));
+    settle();
+    EXPECT_FALSE(sees("titleshow1"));
+    EXPECT_TRUE(sees("bt"));
+}
+
 TEST_F(TerritoryTest, AnExplorationEndingOnABadgeOfTheMostKeepsTheBadgeAtTheMost) {
     constexpr int kMost = std::numeric_limits<int32_t>::max();
     rig::player().setCornerInfo(kCornerTypeMarnor, kMost, true);
