@@ -168,7 +168,8 @@ bool UnderCityPowerFeeUI::createUI(NormalNetMsg* reply) {
 void UnderCityPowerFeeUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (name == "close") {
         setClosed();
-    } else if (name == "but1") {
+    } else if (name == "but1" && (message_->as<UnderCityEnterNetMsg>() || message_->as<UnderCityMopUpNetMsg>())) {
+        // Only an entry or a mop-up is paid for.
         NewSendHandler::sendNetMsg(message_, this, true, true);
     }
 }

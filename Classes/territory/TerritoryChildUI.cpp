@@ -75,9 +75,9 @@ void TerritoryChildUI::update(float seconds) {
     }
 }
 
-void TerritoryChildUI::reqUIDetail() {
+void TerritoryChildUI::reqUIDetail(bool wait) {
     detailMsg_->uiType = getUIType();
-    NewSendHandler::sendNetMsg(detailMsg_, this, true, true);
+    NewSendHandler::sendNetMsg(detailMsg_, this, wait, true);
 }
 
 void TerritoryChildUI::reqTimeSYN(uint8_t kind) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/net/requests/UnansweredWatch.h"
 #include "Classes/territory/ShakeMobile.h"
 #include "Classes/territory/TerritoryWindow.h"
@@ -23,7 +24,7 @@ public:
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
     void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;
 
-    void reqUIDetail();
+    void reqUIDetail(bool wait = true);
     /// Dropped while another is under way.
     void reqTimeSYN(uint8_t kind);
     bool canCollect() const;
@@ -54,6 +55,10 @@ private:
     void scheduleTimeUp(float seconds);
     void unscheduleTimeUp() { unschedule(&TerritoryChildUI::onTimeUp); }
     void onTimeUp() { reqTimeSYN(NetMsgTEChildUITimeSyn::kTimeUp); }
+    std::vector<NormalNetMsg*> askAgainAfterLoss() {
+        reqUIDetail(false);
+        return {detailMsg_.get()};
+    }
 
     engine::Ref<NetMsgTEChildUI> detailMsg_ = engine::makeRef<NetMsgTEChildUI>(0);
     engine::Ref<NetMsgTEChildUICollect> lastCollect_;
@@ -64,6 +69,9 @@ private:
     bool status_ = false;
     int collectType_ = 0;
     std::unique_ptr<ShakeMobile> shakeDetector_;
+    /// A harvest whose reply was lost has the plot asked again while its screen is open: it shows what the server
+    /// holds.
+    ShownWhileOpen shown_{HeldStore::manor, [this] { return askAgainAfterLoss(); }};
 };
 
 class MineExplosionUI : public TerritoryChildUI {

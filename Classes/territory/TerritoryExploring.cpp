@@ -53,6 +53,12 @@ bool TerritoryExploring::init() {
     return true;
 }
 
+std::vector<NormalNetMsg*> TerritoryExploring::askAgainAfterLoss() {
+    auto* list = new NetMsgTEExploreList;
+    request(list, false);
+    return {list};
+}
+
 TerritoryExploring::Slot* TerritoryExploring::slotAt(int row) const {
     return list_ && row >= 0 && row < std::ssize(list_->levels) ? &list_->levels[row] : nullptr;
 }

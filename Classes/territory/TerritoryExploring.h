@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/mercenaries/SelectMercenaryListener.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/territory/TerritoryWindow.h"
 #include "Classes/territory/records/TerritoryMessages.h"
 
@@ -31,6 +32,7 @@ private:
     ui::Descendants rowView(int row) const;
 
     void refreshExploreList();
+    std::vector<NormalNetMsg*> askAgainAfterLoss();
     ui::Descendants addRow(int row);
     void drawCount() const;
     static void drawLockedSlot(const ui::NamedComponents& row, const STerritoryExploreLevelLocked& slot);
@@ -50,6 +52,9 @@ private:
     engine::Ref<NetMsgTEExploreList> list_;
     /// The row touched last, to which replies refer.
     int currentRow_ = -1;
+    /// An exploration started or claimed, or a slot opened, whose reply was lost has the list asked again while the
+    /// screen is open: it shows what the server holds.
+    ShownWhileOpen shown_{HeldStore::manor, [this] { return askAgainAfterLoss(); }};
 };
 
 /// Asks how long an exploration is to last, and starts it.

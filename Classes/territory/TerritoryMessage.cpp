@@ -23,9 +23,9 @@ TerritoryMessage::TerritoryMessage(TerritoryUI& screen) : screen_(screen) {
     NewSendHandler::listenTo<TerriToryLevelUpNetMsg>(this);
 }
 
-void TerritoryMessage::sendMessage(NormalNetMsg* message, NetMsgListener* asker) {
+void TerritoryMessage::sendMessage(NormalNetMsg* message, NetMsgListener* asker, bool wait) {
     const engine::Ref<NormalNetMsg> asked(message);
-    NewSendHandler::sendNetMsg(message, this, true, true);
+    NewSendHandler::sendNetMsg(message, this, wait, true);
     if (asker != nullptr) {
         NewSendHandler::addNetMsgListener(message, asker);
     }

@@ -19,9 +19,9 @@ class TerritoryMessage : public NetMsgListener {
 public:
     explicit TerritoryMessage(TerritoryUI& screen);
 
-    /// Takes a `new` message. The spinner covers the wait, and shows a refusal. A window that asks it while it opens
-    /// names itself as `asker`: it then waits for the reply as for a request of its own.
-    void sendMessage(NormalNetMsg* message, NetMsgListener* asker = nullptr);
+    /// Takes a `new` message. The spinner covers the wait, unless there is none, and shows a refusal. A window that
+    /// asks it while it opens names itself as `asker`: it then waits for the reply as for a request of its own.
+    void sendMessage(NormalNetMsg* message, NetMsgListener* asker = nullptr, bool wait = true);
     void onReceived(NormalNetMsg* message) override;
 
 private:

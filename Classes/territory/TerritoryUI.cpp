@@ -116,6 +116,19 @@ void TerritoryUI::sendRequest() {
     hub_.sendMessage(new TerritoryUiNetMsg, this);
 }
 
+std::vector<NormalNetMsg*> TerritoryUI::askAgainAfterLoss() {
+    // Without waits of their own: one lost again is asked again by the door on the next link.
+    auto* manor = new TerritoryUiNetMsg;
+    hub_.sendMessage(manor, this, false);
+    std::vector<NormalNetMsg*> asked{manor};
+    if (TerritoryList* list = getTerrList()) {
+        auto* buildings = new TerritoryListNetMsg;
+        hub_.sendMessage(buildings, list, false);
+        asked.push_back(buildings);
+    }
+    return asked;
+}
+
 void TerritoryUI::setTerrList(TerritoryList* list) {
     buildingList_ = list;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/territory/TerritoryMessage.h"
 #include "Classes/territory/TerritoryWindow.h"
 #include "Classes/territory/records/TerritoryRecords.h"
@@ -70,6 +71,7 @@ private:
     void takeHelp(uint32_t roleId);
     static void popUpPlayHelpResult(const NetMsgTEHelpFriend& reply);
     void playHelpResultAniForEach(const STerritoryHelpResult& result);
+    std::vector<NormalNetMsg*> askAgainAfterLoss();
 
     _TERRITORY_UI terrData_;
     TerritoryMessage hub_{*this};
@@ -79,6 +81,9 @@ private:
     /// Set while the manor's own countdown runs, so that its end asks once.
     bool canRequest_ = false;
     int delayedChild_ = 0;
+    /// A manor action whose reply was lost has the manor, and the building list while it is open, asked again: they
+    /// show what the server holds.
+    ShownWhileOpen shown_{HeldStore::manor, [this] { return askAgainAfterLoss(); }};
 };
 
 }  // namespace velora

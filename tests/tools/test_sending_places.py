@@ -173,6 +173,76 @@ class SendingPlacesTest(unittest.TestCase):
             self.check(unsaid, door, fill=True),
         )
 
+    def test_a_place_that_sends_through_a_relay_is_held_to_the_doors_table(self):
+        # A page sends what its derived pages and its own file give it, and a hub what its screens give it: the place
+        # is the function that makes the request, which names what it sends.
+        files = {
+            "Classes/lanterns/LanternPage.h": "class LanternPage : public MenuController {\n"
+            "public:\n    void send(NormalNetMsg* message);\n};\n",
+            "Classes/lanterns/LanternPage.cpp": '#include "Classes/lanterns/LanternPage.h"\n\n'
+            "void LanternPage::send(NormalNetMsg* message) {\n    NewSendHandler::sendNetMsg(message, this);\n}\n\n"
+            "void LanternPage::onClosed() {\n    send(new LanternListNetMsg);\n}\n",
+            "Classes/lanterns/LanternUI.h": '#include "Classes/lanterns/LanternPage.h"\n\n'
+            "class LanternUI : public LanternPage {};\n",
+            "Classes/lanterns/LanternUI.cpp": '#include "Classes/lanterns/LanternUI.h"\n\n'
+            "void LanternUI::light(uint32_t id) {\n    send(new LanternLightNetMsg(id));\n}\n",
+            "Classes/lanterns/LanternWell.cpp": '#include "Classes/lanterns/LanternUI.h"\n\n'
+            "void LanternWell::fill() {\n    page()->send(new LanternOilNetMsg);\n    send(new Unrelated);\n}\n",
+        }
+        rows = (
+            "| Sending place | Request | Class | How it is put right | Asked again on a loss |\n|---|---|---|---|---|\n"
+            "| `LanternPage::send`, `LanternPage::onClosed` | the list | own | | |\n"
+            "| `LanternUI::light`, `LanternWell::fill` | lighting, oil | changes state | | the bag |\n"
+        )
+        door = "const ChangedStores kChanging[] = {\n    {LanternLightNetMsg::kRequest, {bag}},\n};\n"
+        with tempfile.TemporaryDirectory() as scratch:
+            root = Path(scratch)
+            for name, text in files.items():
+                (root / name).parent.mkdir(parents=True, exist_ok=True)
+                (root / name).write_text(text)
+            (root / "Classes" / "net" / "requests").mkdir(parents=True)
+            (root / "docs").mkdir()
+            (root / "docs" / "unanswered.md").write_text(rows)
+
+            def check(table):
+                (root / "Classes" / "net" / "requests" / "AskedAgainOnLoss.cpp").write_text(table)
+                said = io.StringIO()
+                with redirect_stdout(said):
+                    status = sending_places.main(["--check", "--in", str(root)])
+                return status, said.getvalue().splitlines()
+
+            self.assertEqual(
+                sorted(sending_places.sending_places(root)),
+                sorted(
+                    [
+                        ("LanternPage::send", Path("Classes/lanterns/LanternPage.cpp")),
+                        ("LanternPage::onClosed", Path("Classes/lanterns/LanternPage.cpp")),
+                        ("LanternUI::light", Path("Classes/lanterns/LanternUI.cpp")),
+                        ("LanternWell::fill", Path("Classes/lanterns/LanternWell.cpp")),
+                    ]
+                ),
+            )
+            # The oil that the well sends through the page is not in the table: the check names the well.
+            self.assertEqual(
+                check(door),
+                (
+                    1,
+                    [
+                        "the state-changing place LanternWell::fill in Classes/lanterns/LanternWell.cpp sends no "
+                        "request of the door's table",
+                        "4 sending places; without a row: 0",
+                    ],
+                ),
+            )
+            oil = door.replace("};", "    {LanternOilNetMsg::kRequest, {bag}},\n};")
+            self.assertEqual(check(oil), (0, ["4 sending places; without a row: 0"]))
+            # Without the lighting the page's own derived window fails.
+            self.assertIn(
+                "the state-changing place LanternUI::light in Classes/lanterns/LanternUI.cpp sends no request of the "
+                "door's table",
+                check(oil.replace("LanternLight", "LanternLamp"))[1],
+            )
+
     def test_every_sending_place_of_the_game_has_its_row(self):
         said = io.StringIO()
         with redirect_stdout(said):

@@ -87,6 +87,7 @@ const ChangedStores kChanging[] = {
     {ItemUseNetMsg::kRequest,                    {bag, worn}},
     {ItemUseAllNetMsg::kRequest,                 {bag}},
     {ItemDiscardNetMsg::kRequest,                {bag}},
+    {ItemResolveNetMsg::kRequest,                {bag}},
     {ToEquipNetMsg::kRequest,                    {bag, worn}},
     {ToFashionNetMsg::kRequest,                  {bag, worn}},
     {ToUnEquipNetMsg::kRequest,                  {bag, worn}},
@@ -108,34 +109,41 @@ const ChangedStores kChanging[] = {
     {MercenaryTradeDissmissRequest::kRequest,    {mercenaries}},
     {MercenaryTrainedNetMsg::kRequest,           {mercenaries, bag}},
     // Claims: what they give lands in the bag.
-    {DailyAwardGetMsg::kRequest,                 {bag}},
-    {OnlineRewardGetNetMsg::kRequest,            {bag}},
-    {GetRewardNetMsg::kRequest,                  {bag}},
+    {DailyAwardGetMsg::kRequest,                 {bag, dailyGift}},
+    {OnlineRewardGetNetMsg::kRequest,            {bag, onlineGifts}},
+    {GetRewardNetMsg::kRequest,                  {bag, achievements}},
     {VipGiftGetNetMsg::kRequest,                 {bag, vip}},
     // A quest accepted or handed in.
     {NetMsgAcceptTask::kRequest,                 {quests}},
     {NetMsgFinishTask::kRequest,                 {quests, bag}},
     // A bounty handed in, or paid to be done: its reward lands in the bag.
     {NetMsgDailyTaskFastCompleteConfirm::kRequest, {bag}},
-    // Escorts and robberies: the quest list holds the escort, the bag what it gave.
-    {TradeTaskNetMsg::kRequest,                  {quests}},
-    {TradeTaskAwardNetMsg::kRequest,             {bag, quests}},
-    {TradeTaskFinishNetMsg::kRequest,            {bag, quests}},
-    {TradeRobNetMsg::kRequest,                   {bag}},
+    // Escorts and robberies: the quest list holds the escort, the bag what it gave, the escorts' page both.
+    {TradeTaskNetMsg::kRequest,                  {quests, escorts}},
+    {TradeTaskAwardNetMsg::kRequest,             {bag, quests, escorts}},
+    {TradeTaskFinishNetMsg::kRequest,            {bag, quests, escorts}},
+    {TradeRobNetMsg::kRequest,                   {bag, escorts}},
     // Dungeons: stamina bought, a mop-up and its end, an entry paid for in stamina, a reward card turned.
     {GetPowrNetMsg::kRequest,                    {stamina}},
     {UnderCityMopUpNetMsg::kRequest,             {stamina, bag}},
     {UnderCityFinishMopUpNetMsg::kRequest,       {bag}},
     {UnderCityEnterNetMsg::kRequest,             {stamina}},
     {UnderCityCardNetMsg::kRequest,              {bag}},
-    // The manor: a harvest, an exploration started or claimed, a plot opened or raised.
-    {NetMsgTEChildUICollect::kRequest,           {bag}},
-    {NetMsgTEStartExplore::kRequest,             {bag}},
-    {NetMsgTEClaimExploreAward::kRequest,        {bag}},
-    {TerritoryOpenNetMsg::kRequest,              {bag}},
-    {TerritoryUpNetMsg::kRequest,                {bag}},
+    // The manor: a harvest, an exploration started or claimed, a plot opened or raised, a friend's help taken or given.
+    {NetMsgTEChildUICollect::kRequest,           {bag, manor}},
+    {NetMsgTEStartExplore::kRequest,             {bag, manor}},
+    {NetMsgTEClaimExploreAward::kRequest,        {bag, manor}},
+    {TerritoryOpenNetMsg::kRequest,              {bag, manor}},
+    {TerritoryUpNetMsg::kRequest,                {bag, manor}},
+    {NetMsgTEHelpFriend::kRequest,               {manor}},
 };
 // clang-format on
+
+/// The windows open that show a store, in the order that they opened.
+std::vector<ShownWhileOpen*>& shownWhileOpen() {
+    static std::vector<ShownWhileOpen*> shown;
+    return shown;
+}
 
 AskedAgainOnLoss* door() {
     return LoginSession::hold<AskedAgainOnLoss>(LoginStore::lossAsking, [] { return new AskedAgainOnLoss; });
@@ -149,6 +157,15 @@ std::span<const HeldStore> storesChangedBy(uint16_t requestType) {
         return {};
     }
     return {row->stores.begin(), row->stores.size()};
+}
+
+ShownWhileOpen::ShownWhileOpen(HeldStore store, std::function<std::vector<NormalNetMsg*>()> ask)
+    : store_(store), ask_(std::move(ask)) {
+    shownWhileOpen().push_back(this);
+}
+
+ShownWhileOpen::~ShownWhileOpen() {
+    std::erase(shownWhileOpen(), this);
 }
 
 AskedAgainOnLoss::AskedAgainOnLoss() = default;
@@ -216,6 +233,23 @@ void AskedAgainOnLoss::ask(HeldStore store) {
             // server held before the request that was lost.
             awaitOwn(MainController::userData->getTaskData()->reqTaskListAfresh(), store);
             break;
+        case dailyGift:
+        case onlineGifts:
+        case achievements:
+        case escorts:
+        case manor:
+            break;
+    }
+    // A window's asking may open or close windows: each is asked from a copy of the list, and only while it is open.
+    const std::vector<ShownWhileOpen*> shown = shownWhileOpen();
+    for (ShownWhileOpen* window : shown) {
+        if (window->store() == store && std::ranges::find(shownWhileOpen(), window) != shownWhileOpen().end()) {
+            for (NormalNetMsg* request : window->ask()) {
+                if (request != nullptr) {
+                    awaitOwn(request, store);
+                }
+            }
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/requests/UnansweredWatch.h"
@@ -31,6 +33,35 @@ enum class HeldStore : uint8_t {
     vip,
     /// The quest list.
     quests,
+    /// The daily gift's state, while its window shows it.
+    dailyGift,
+    /// The online gifts' state, while their window shows it.
+    onlineGifts,
+    /// The achievements and their categories, while their window shows them.
+    achievements,
+    /// The escorts' page: the escort under way, what it brings, the robberies left; while its window shows it.
+    escorts,
+    /// The manor: its plots, buildings and explorations, while its screens show them.
+    manor,
+};
+
+/// What an open window shows of a store from its own replies, which the stores' holders do not hear: while it lives,
+/// the door asks the store again through the window's own asking, and waits for those replies too. Held by the window.
+/// Main thread only.
+class ShownWhileOpen {
+public:
+    /// `ask` sends the window's requests for what it shows, as it asks for them itself, and returns them.
+    ShownWhileOpen(HeldStore store, std::function<std::vector<NormalNetMsg*>()> ask);
+    ~ShownWhileOpen();
+    ShownWhileOpen(const ShownWhileOpen&) = delete;
+    ShownWhileOpen& operator=(const ShownWhileOpen&) = delete;
+
+    HeldStore store() const { return store_; }
+    std::vector<NormalNetMsg*> ask() const { return ask_(); }
+
+private:
+    HeldStore store_;
+    std::function<std::vector<NormalNetMsg*>()> ask_;
 };
 
 /// What a request may change: the stores that the server may have changed when its reply did not come.
@@ -46,7 +77,9 @@ std::span<const HeldStore> storesChangedBy(uint16_t requestType);
 /// The door that every sending passes as it is settled unanswered (a wait that ran out, six minutes, the end of its
 /// link): a refusal is the server's word, but a loss leaves the client not knowing what the server did. The stores that
 /// the request may have changed are asked again, at once or once the game is entered on the new link, and once they
-/// have all come the player is told that what is shown is what the server holds. Held by the login. Main thread only.
+/// have all come the player is told that what is shown is what the server holds. A store that only windows show is
+/// asked through each open window that shows it (`ShownWhileOpen`), and nothing is asked of it while none is open. Held
+/// by the login. Main thread only.
 class AskedAgainOnLoss {
 public:
     /// From the dispatcher, once for each sending settled unanswered. Nothing is held for a request of no row, nor

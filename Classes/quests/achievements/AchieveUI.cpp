@@ -72,6 +72,18 @@ void AchieveUI::reqGetReward(int id) {
     request(new GetRewardNetMsg(mainTypeId_, id));
 }
 
+std::vector<NormalNetMsg*> AchieveUI::askAgainAfterLoss() {
+    // The server may have given the reward: the claim is taken off the badge once the category's count shows it, which
+    // the achievements listed, asked first, compare with the count of the categories shown. Without waits of their own:
+    // one lost again is asked again by the door on the next link.
+    claimed_ = true;
+    auto* listed = new SubRewardNetmsg(mainTypeId_);
+    auto* categories = new MainRewardNetMsg;
+    request(listed, false);
+    request(categories, false);
+    return {listed, categories};
+}
+
 void AchieveUI::onReceived(NormalNetMsg* message) {
     if (message->succeeded()) {
         message->dispatchTo(this, &AchieveUI::onCategories, &AchieveUI::onAchievements, &AchieveUI::onClaimed);

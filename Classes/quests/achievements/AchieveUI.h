@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 
 namespace velora {
 
@@ -42,6 +43,7 @@ private:
     void onAchievements(SubRewardNetmsg& reply);
     void onClaimed(GetRewardNetMsg& reply);
     void drawCount() const;
+    std::vector<NormalNetMsg*> askAgainAfterLoss();
 
     engine::Ref<MainRewardList> categories_;
     engine::Ref<SubRewardList> achievements_;
@@ -55,6 +57,9 @@ private:
     uint32_t maxDiamonds_ = 0;
     /// A claim has yet to be taken off the player's badge.
     bool claimed_ = false;
+    /// A claim whose reply was lost has the categories and the achievements listed asked again while the window is
+    /// open: they show what the server holds, and the badge loses the claim if the category's count fell.
+    ShownWhileOpen shown_{HeldStore::achievements, [this] { return askAgainAfterLoss(); }};
 };
 
 }  // namespace velora

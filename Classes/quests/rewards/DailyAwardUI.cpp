@@ -100,6 +100,13 @@ void DailyAwardUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* c
     }
 }
 
+std::vector<NormalNetMsg*> DailyAwardUI::askAgainAfterLoss() {
+    // Without a wait of its own: one lost again is asked again by the door on the next link.
+    auto* state = new DailyAwardUINetMsg;
+    request(state, false);
+    return {state};
+}
+
 void DailyAwardUI::onReceived(NormalNetMsg* message) {
     const bool answersClaim = message->as<DailyAwardGetMsg>() != nullptr;
     if (answersClaim) {

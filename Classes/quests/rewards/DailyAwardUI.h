@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 
 namespace velora {
 
@@ -24,8 +25,11 @@ public:
 
 private:
     void fillSlots(const DailyAwardUINetMsg& state);
+    std::vector<NormalNetMsg*> askAgainAfterLoss();
 
     size_t filledSlots_ = 0;
+    /// A claim whose reply was lost has the state asked again while the window is open: it shows what the server holds.
+    ShownWhileOpen shown_{HeldStore::dailyGift, [this] { return askAgainAfterLoss(); }};
 };
 
 /// The items of one tier of the daily gift.

@@ -49,11 +49,12 @@ bool OnlineRewardMainUI::init() {
     return true;
 }
 
-void OnlineRewardMainUI::reqRereshRewardList() {
+NormalNetMsg* OnlineRewardMainUI::reqRereshRewardList(bool wait) {
     auto* refresh = new OnlineRewardInfoNetMsg;
-    request(refresh);
+    request(refresh, wait);
     refreshWatch_.watch(refresh);
     waiting_ = true;
+    return refresh;
 }
 
 void OnlineRewardMainUI::onReceived(NormalNetMsg* message) {

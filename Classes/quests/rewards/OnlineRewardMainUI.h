@@ -5,6 +5,7 @@
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/items/ItemDetailFunctionSource.h"
 #include "Classes/net/notices/RewardMessages.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/net/requests/UnansweredWatch.h"
 
 namespace velora {
@@ -17,7 +18,8 @@ public:
 
     const std::vector<OnlineRewardItem>& getRewardItemList() const { return rewards_; }
     void setRewardItemList(std::vector<OnlineRewardItem> rewards) { rewards_ = std::move(rewards); }
-    void reqRereshRewardList();
+    /// Returns the request sent.
+    NormalNetMsg* reqRereshRewardList(bool wait = true);
     void refreshUI() const;
 
     void onReceived(NormalNetMsg* message) override;
@@ -36,6 +38,8 @@ private:
     bool waiting_ = true;
     /// A refresh that goes unanswered lets the clock run again, which asks again once it has run out.
     UnansweredWatch refreshWatch_{[this](NormalNetMsg*) { waiting_ = false; }};
+    /// A claim whose reply was lost has the state asked again while the window is open: it shows what the server holds.
+    ShownWhileOpen shown_{HeldStore::onlineGifts, [this] { return std::vector{reqRereshRewardList(false)}; }};
 };
 
 }  // namespace velora

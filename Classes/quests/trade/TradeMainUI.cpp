@@ -97,6 +97,15 @@ void TradeMainUI::netGetData() {
     refreshWatch_.watch(pending_.get());
 }
 
+std::vector<NormalNetMsg*> TradeMainUI::askAgainAfterLoss() {
+    // Without a wait of its own: one lost again is asked again by the door on the next link.
+    pending_ = engine::makeRef<TradeDataNetMsg>();
+    pending_->setAutoRelease(false);
+    request(pending_.get(), false);
+    refreshWatch_.watch(pending_.get());
+    return {pending_.get()};
+}
+
 void TradeMainUI::runClock() {
     unschedule(&TradeMainUI::countDown);
     if (data_ && data_->getTradeState() == TradeDataNetMsg::kUnderWay) {

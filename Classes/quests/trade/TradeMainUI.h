@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/net/requests/UnansweredWatch.h"
 
 namespace vl {
@@ -62,6 +63,7 @@ private:
     /// While a caravan is under way.
     void runClock();
     void setAwardShown(bool shown);
+    std::vector<NormalNetMsg*> askAgainAfterLoss();
 
     engine::Ref<TradeDataNetMsg> pending_;
     engine::Ref<TradeDataNetMsg> data_;
@@ -70,6 +72,9 @@ private:
     /// The clock stops as it runs out and asks for the page anew: should that go unanswered, it runs again, and asks
     /// again once it has run out.
     UnansweredWatch refreshWatch_{[this](NormalNetMsg*) { runClock(); }};
+    /// An escort or a robbery whose reply was lost has the page asked again while it is open: it shows what the server
+    /// holds.
+    ShownWhileOpen shown_{HeldStore::escorts, [this] { return askAgainAfterLoss(); }};
 };
 
 }  // namespace velora

@@ -59,10 +59,16 @@ bool VipGiftBag::init(uint8_t vipLv) {
     return true;
 }
 
-void VipGiftBag::requestData() {
+std::vector<NormalNetMsg*> VipGiftBag::askAgainAfterLoss() {
+    // Without a wait of its own: one lost again is asked again by the door on the next link.
+    requestData(false);
+    return {listMsg_.get()};
+}
+
+void VipGiftBag::requestData(bool wait) {
     listMsg_ = engine::makeRef<VipGiftBagNetMsg>();
     listMsg_->setAutoRelease(false);
-    NewSendHandler::sendNetMsg(listMsg_.get(), this, true, true);
+    NewSendHandler::sendNetMsg(listMsg_.get(), this, wait, true);
 }
 
 void VipGiftBag::setVisible(bool visible) {

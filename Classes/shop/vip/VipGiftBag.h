@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/shop/records/VipStandingMessages.h"
 #include "velorasoft/ui/UIListeners.h"
 
@@ -24,7 +25,7 @@ public:
 
     using MenuController::init;
     bool init(uint8_t vipLv);
-    void requestData();
+    void requestData(bool wait = true);
     void fillData(const VipGiftBagNetMsg& list);
     void fillListItem(const UnitGift& gift, ui::UEPCanvas* cell);
     void updatePage(engine::Node* node);
@@ -42,6 +43,7 @@ private:
     void onScrolled(vl::UIScrollView* view);
     void onPageButton(ui::UEPToggleButton* button);
     int axis() const;
+    std::vector<NormalNetMsg*> askAgainAfterLoss();
 
     engine::Ref<VipGiftBagNetMsg> listMsg_;
     vl::UIScrollView* scrollView_ = nullptr;
@@ -50,6 +52,9 @@ private:
     uint8_t savedVipLv_ = 0;
     /// Copies, since a new request replaces the list that the cells were made from.
     std::map<uint32_t, UnitGift> gifts_;
+    /// A gift whose claim went unanswered has the gifts asked again while the page is open: it shows what the server
+    /// holds.
+    ShownWhileOpen shown_{HeldStore::vip, [this] { return askAgainAfterLoss(); }};
 };
 
 }  // namespace velora

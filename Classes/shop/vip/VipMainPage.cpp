@@ -56,11 +56,17 @@ bool VipMainPage::init() {
     return true;
 }
 
-void VipMainPage::requestData() {
+std::vector<NormalNetMsg*> VipMainPage::askAgainAfterLoss() {
+    // Without a wait of its own: one lost again is asked again by the door on the next link.
+    requestData(false);
+    return {mainInfo_.get()};
+}
+
+void VipMainPage::requestData(bool wait) {
     mainInfo_ = engine::makeRef<VipMainInfoNetMsg>();
     mainInfo_->setAutoRelease(false);
     hasInfo_ = false;
-    NewSendHandler::sendNetMsg(mainInfo_.get(), this, true, true);
+    NewSendHandler::sendNetMsg(mainInfo_.get(), this, wait, true);
 }
 
 void VipMainPage::setVisible(bool visible) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "velorasoft/ui/UIListeners.h"
 
 namespace velora {
@@ -16,7 +17,7 @@ public:
     static VipMainPage* create() { return engine::create<VipMainPage>(); }
 
     bool init() override;
-    void requestData();
+    void requestData(bool wait = true);
     void fillData(const VipMainInfoNetMsg& info);
     void updateExp(int range, int value) const;
     /// While set, every showing asks the server again.
@@ -31,11 +32,14 @@ private:
     void onInfo(VipMainInfoNetMsg& info);
     void onClaimed(VipGiftGetNetMsg&);
     void onChanged(VipLvChangeNotify& change);
+    std::vector<NormalNetMsg*> askAgainAfterLoss();
 
     /// Kept after its reply, which the page reads.
     engine::Ref<VipMainInfoNetMsg> mainInfo_;
     bool hasInfo_ = false;
     bool needUpdate_ = false;
+    /// A gift whose claim went unanswered has the page asked again while it is open: it shows what the server holds.
+    ShownWhileOpen shown_{HeldStore::vip, [this] { return askAgainAfterLoss(); }};
 };
 
 }  // namespace velora

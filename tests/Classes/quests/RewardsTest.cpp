@@ -22,6 +22,7 @@
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/RowLists.h"
+#include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 #include "ui/components/UEPToggleButton.h"
@@ -342,6 +343,60 @@ TEST_F(RewardsTest, AFullFrameOfATiersItemsBuildsTheCellsItsRowHolds) {
     EXPECT_THAT(texts("DailyAwardDetailUI/ItemShow"), testing::ElementsAre("100", "101", "102", "103", "104"));
     tap("DailyAwardDetailUI/ItemShow[4]");
     server.expect(0x2B56, Wire().u32(7'004));
+}
+
+// A claim whose reply was lost may have been made: the state is asked again beside the bag, and the open window shows
+// what the server holds. A claim refused is the server's word, and one answered closes the window.
+TEST_F(RewardsTest, ALostClaimOfTheDailyGiftShowsTheStateThatTheServerHolds) {
+    const Wire item = Wire().u32(1001).u32(64).u8(0).u32(1).u8(0).str("");
+    open(DailyAwardUI::create());
+    server.expect(0x5312);
+    server.reply(0x5313, Wire().u16(3).u8(0).u32(0).u16(2).u16(0).add(item).add(item));
+    tap("bt1");
+    server.expect(0x5314);
+    rig::leaveUnanswered();
+    server.expectAmongOthers(0x5312);
+    server.expectAmongOthers(0x2500);
+    server.takeRequests();
+    server.reply(0x5313, Wire().u16(3).u8(1).u32(0).u16(1).u16(0).add(item));
+    settle();
+    EXPECT_EQ(text("tx1"), "Days claimed: 3");
+    EXPECT_FALSE(sees("bt1"));
+}
+
+// A claim of an online gift or of an achievement whose reply was lost may have been made: the window's lists are asked
+// again beside the bag and show what the server holds; the badge loses the achievement once its category's count falls.
+TEST_F(RewardsTest, ALostClaimOfAnOnlineGiftOrAnAchievementShowsWhatTheServerHolds) {
+    const auto online = [](uint8_t status) {
+        return Wire().u32(62).u32(0).u16(1).u32(1001).u32(64).u8(0).u32(1).u8(0).str("Potion").str("1 min").u8(status);
+    };
+    open(OnlineRewardMainUI::create());
+    server.expect(0x530B);
+    server.reply(0x530C, online(2));
+    tap("getbt1");
+    server.expect(0x530D);
+    rig::leaveUnanswered();
+    server.expectAmongOthers(0x530B);
+    server.expectAmongOthers(0x2500);
+    server.takeRequests();
+    server.reply(0x530C, online(1));
+    settle();
+    EXPECT_FALSE(sees("getbt1"));
+    EXPECT_TRUE(sees("getbt2"));
+    pass(7);
+
+    openAchievements(3, Wire().u32(6).u8(1).u32(1).u16(1).add(achievement(3, "Ripe", 1)));
+    tap("tesy5");
+    server.expect(0x5304, Wire().u32(6).u32(3));
+    rig::leaveUnanswered();
+    EXPECT_EQ(server.expectAmongOthers(0x5302).body, Wire().u32(6)) << "the category listed";
+    server.expectAmongOthers(0x5300);
+    server.takeRequests();
+    server.reply(0x5303, Wire().u32(6).u8(0).u32(0).u16(1).add(achievement(3, "Ripe", 2)));
+    server.reply(0x5301, Wire().u32(2).u32(9).u16(1).u32(6).u32(0).u8(1).u32(0).u32(50));
+    settle();
+    EXPECT_EQ(quests::record().getAchieveNum(), 2);
+    EXPECT_FALSE(sees("tesy5"));
 }
 
 // A count of 2^31 or more, negative as an int, would show no count at all, as if one item were given.

@@ -15,6 +15,7 @@
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/text/TextLayer.h"
@@ -116,6 +117,28 @@ TEST_F(TradeTest, ACaravanWhosePageGoesUnansweredOnArrivalIsAskedForAgain) {
     server.reply(0x6A02, caravan(1, 1));
     server.reply(0x6A02, caravan(2, 0));
     EXPECT_TRUE(sees("\"It has arrived.\""));
+}
+
+// A collection whose reply was lost may have been made: the page is asked again beside the bag and shows what the
+// server holds. A refusal is the server's word, and asks nothing again.
+TEST_F(TradeTest, ACollectionWhoseReplyWasLostShowsThePageThatTheServerHolds) {
+    show(caravan(2, 0));
+    tap("lqhj");
+    server.expect(0x6A0E, Wire().u8(4));
+    server.refuse(0x6A0F, "Not now");
+    settle();
+    server.expectNothing();
+
+    tap("lqhj");
+    server.expect(0x6A0E, Wire().u8(4));
+    rig::leaveUnanswered();
+    server.expectAmongOthers(0x6A01);
+    server.expectAmongOthers(0x2500);
+    server.takeRequests();
+    EXPECT_TRUE(sees("\"It has arrived.\""));
+    server.reply(0x6A02, head(0).u32(0).u32(3).str("").u16(0).u16(0).u8(0));
+    settle();
+    EXPECT_FALSE(sees("\"It has arrived.\""));
 }
 
 TEST_F(TradeTest, ACaravanLeavesOnlyWithAnEscortAndThePageThenAsksAgain) {

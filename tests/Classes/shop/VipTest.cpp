@@ -11,6 +11,7 @@
 #include "Classes/shop/vip/VipMainMenu.h"
 #include "Classes/shop/vip/VipPrivilege.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Unanswered.h"
 
 namespace velora {
 namespace {
@@ -128,6 +129,35 @@ TEST_F(VipTest, AClaimOnTheGiftBagsPageMarksItsCellWithoutReloading) {
     EXPECT_FALSE(sees("VipGiftBag/an1"));
     EXPECT_EQ(rig::player().getCornerInfo(kCornerTypeVIPGift), 0);
     server.expectNothing();
+}
+
+// A claim whose reply was lost may have been made: the gifts are asked again beside the bag and the standing, and the
+// page shows what the server holds.
+TEST_F(VipTest, AClaimWhoseReplyWasLostShowsTheGiftsThatTheServerHolds) {
+    VipMainMenu* window = open(VipMainMenu::create(VipMainMenu::kMainTab));
+    server.expect(0x5600);
+    server.reply(0x5601, standing(2, 0));
+    window->switchMenu(VipMainMenu::kGiftBagTab);
+    server.expect(0x5604);
+    const auto gifts = [](bool firstClaimable) {
+        Wire list = Wire().u8(5);
+        for (uint8_t level = 1; level <= 5; ++level) {
+            list.add(gift(level, level, level == 1 && firstClaimable));
+        }
+        return list;
+    };
+    server.reply(0x5605, gifts(true));
+    settle();
+    tap("VipGiftBag/an1");
+    server.expect(0x5606, Wire().u32(1));
+    rig::leaveUnanswered();
+    server.expectAmongOthers(0x5604);
+    server.expectAmongOthers(0x2500);
+    server.takeRequests();
+    EXPECT_TRUE(sees("VipGiftBag/an1"));
+    server.reply(0x5605, gifts(false));
+    settle();
+    EXPECT_FALSE(sees("VipGiftBag/an1"));
 }
 
 TEST(VipItemListTest, OnlySegmentsWithSixFieldsAfterTheKeyAreItems) {

@@ -18,6 +18,7 @@
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/RoleWire.h"
 #include "tests/support/game/RowLists.h"
+#include "tests/support/game/Unanswered.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -285,6 +286,26 @@ TEST_F(TerritoryTest, AnExplorationEndsOnTheClientsClockAndIsClaimedBySlot) {
     EXPECT_EQ(badge(), 1);
     tap("titleshow1");
     server.expect(0x632D, Wire().u8(7));
+}
+
+// A claim whose reply was lost may have been made: the explorations are asked again beside the bag, and the screen
+// shows the slot as the server holds it.
+TEST_F(TerritoryTest, AnExplorationClaimWhoseReplyWasLostShowsTheSlotsThatTheServerHolds) {
+    open(TerritoryExploring::create());
+    server.expect(0x6327);
+    server.reply(0xD048, Wire().u8(1).u8(7).u8(2).u32(2).u32(10).u64(55).u8(0).u8(0).u32(3));
+    pass(3);
+    tap("titleshow1");
+    server.expect(0x632D, Wire().u8(7));
+    rig::leaveUnanswered();
+    server.expectAmongOthers(0x6327);
+    server.expectAmongOthers(0x2500);
+    server.takeRequests();
+    EXPECT_TRUE(sees("titleshow1"));
+    server.reply(0xD048, Wire().u8(1).u8(7).u8(1).u32(0).u32(0).u64(0).u8(0).u8(0).u32(3));
+    settle();
+    EXPECT_FALSE(sees("titleshow1"));
+    EXPECT_TRUE(sees("bt"));
 }
 
 TEST_F(TerritoryTest, AnExplorationEndingOnABadgeOfTheMostKeepsTheBadgeAtTheMost) {
@@ -564,13 +585,16 @@ protected:
         openManor(60);
         TerritoryUI::getInstance()->addChildUi(kTerritoryManor);
         server.expect(0xD075);
+        server.reply(0xD076, listed(buildings));
+        settle();
+    }
+    static Wire listed(std::initializer_list<Building> buildings) {
         Wire body = Wire().u8(static_cast<uint8_t>(buildings.size()));
         for (const Building& building : buildings) {
             body.u8(building.kind).u16(3).u32(300).u16(building.needLevel).u32(building.secondsLeft).u32(10).str("");
             body.u32(building.upgradeDuration).u8(building.isMax).u8(building.isOpen).u32(30).u8(0);
         }
-        server.reply(0xD076, body);
-        settle();
+        return body;
     }
 
     /// The components of the row at that position.
@@ -630,6 +654,30 @@ TEST_F(TerritoryListTest, FinishingNowIsConfirmedOnlyWhenTheDiamondsSuffice) {
     server.expectNothing();
     tap("but1");
     server.expect(0xD077, Wire().u8(kTerritoryFarm).u8(2));
+}
+
+// An upgrade whose reply was lost may have started: the manor and its buildings are asked again beside the bag, and
+// the list shows the upgrade that the server holds. A refusal is the server's word, and asks nothing again.
+TEST_F(TerritoryListTest, AnUpgradeWhoseReplyWasLostShowsTheBuildingsThatTheServerHolds) {
+    openBuildings({{kTerritoryFarm}});
+    tap("TerritoryList/fh2");
+    server.expect(0xD077);
+    server.refuse(0xD078, "Not now");
+    settle();
+    server.expectNothing();
+
+    tap("TerritoryList/fh2");
+    server.expect(0xD077);
+    rig::leaveUnanswered();
+    server.expectAmongOthers(0x6320);
+    server.expectAmongOthers(0xD075);
+    server.expectAmongOthers(0x2500);
+    server.takeRequests();
+    EXPECT_TRUE(shows(0, "an2")) << "the list is drawn again only from the server's reply";
+    server.reply(0xD076, listed({{kTerritoryFarm, 0, 600}}));
+    settle();
+    EXPECT_EQ(std::pair(shows(0, "an"), shows(0, "an2")), std::pair(true, false));
+    EXPECT_TRUE(shows(0, "t2"));
 }
 
 TEST_F(TerritoryListTest, ARefusedManorOrListLeavesTheScreensWithWhatTheyHeld) {
