@@ -139,7 +139,7 @@ int LegionStronghold::ownRows() const {
 
 int LegionStronghold::kindOf(int index) const {
     if (!data_ || !data_->manage) {
-        return kStrongholdRow;
+        return data_ && data_->fight ? kBattleRow : kStrongholdRow;
     }
     const int own = ownRows();
     if (index < own) {

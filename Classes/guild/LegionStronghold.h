@@ -40,8 +40,9 @@ public:
     void onReceived(NormalNetMsg* message) override;
 
 private:
-    /// The kinds of row in the scroll pane: the phases' rows and the guild's own are one kind.
-    enum RowKind { kStrongholdRow, kHoldsNoneRow, kOthersHeaderRow, kOtherRow };
+    /// The kinds of row in the scroll pane. The two phases share a layout, yet a battle's row shows panels that an
+    /// application's does not hide, so a row of one phase is never reused for the other.
+    enum RowKind { kStrongholdRow, kHoldsNoneRow, kOthersHeaderRow, kOtherRow, kBattleRow };
 
     /// Takes the scroll pane of a new layout, whose row "1" stays there hidden as the template of the rows.
     void setUpRows();

@@ -49,6 +49,8 @@ bool MenuController::loadLayout(const std::string& path) {
         return false;
     }
     surface_ = surface;
+    // The lists lay in the panes of the layout before.
+    lists_.clear();
     screen_ = ui::seenScreen();
     surface->setTouchListener(this);
     addChild(surface);

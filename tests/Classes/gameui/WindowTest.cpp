@@ -305,6 +305,12 @@ TEST_F(WindowTest, SurvivesAMissingLayoutAndFillsLists) {
     }
     window->fillList("nothing", "row", 1, nullptr);
     EXPECT_THAT(texts("lb/mz"), testing::UnorderedElementsAre("0", "10"));
+
+    // A window that takes its layout anew fills the list of the new one.
+    window->getSurface()->removeFromParent();
+    ASSERT_TRUE(window->init("sample/form.gui.xml"));
+    window->fillList("lb", "row", 1, [](const auto& row, int) { row.setText("mz", "again"); });
+    EXPECT_THAT(texts("lb/mz"), ElementsAre("again"));
 }
 
 TEST_F(WindowTest, ADeferredCloseHidesAtOnceAndActsInTheNextFrame) {

@@ -217,6 +217,32 @@ TEST_F(GuildStrongholdTest, AShorterHeldListLeavesNoOldRowBelowTheOthers) {
                 testing::UnorderedElementsAre("Old Mill", "Sunken Chapel", "Iron Gate"));
 }
 
+TEST_F(GuildStrongholdTest, ARowOfABattleShowsNothingOfItWhenTheStateGoesBackToApplications) {
+    // A battle won by its holder, and one still open to enter.
+    const Wire decided =
+        Wire().u32(7).u32(1).u8(0).str("Mill").u16(2).str("Owls").u8(3).u32(4).u32(20).u8(2).u32(0).add(applicants(2));
+    LegionStronghold* window = openWith(Wire().u8(2).u16(2).add(decided).add(fightRow(8, 0)).u32(1).u32(1));
+    const Pane rows = strongholds();
+    ASSERT_TRUE(shows(rows.view->getComponentByTag(0), "nk5"));
+    ASSERT_TRUE(shows(rows.view->getComponentByTag(1), "titleshow"));
+
+    // The battles are over before they start, and applications open again.
+    window->init();
+    server.expect(0x389C);
+    server.reply(0xD091, ready({readyRow(5, 2, 100, 0, 0), readyRow(6, 2, 100, 0, 0)}));
+    settle();
+    ASSERT_TRUE(window->getData()->ready);
+    for (const int entry : {0, 1}) {
+        engine::Node* row = rows.view->getComponentByTag(entry);
+        ASSERT_NE(row, nullptr) << entry;
+        for (const char* fight : {"nk5", "titleshow", "titleshow1", "djsk"}) {
+            EXPECT_FALSE(shows(row, fight)) << entry << " " << fight;
+        }
+        EXPECT_EQ(ui::Descendants(row).getText("csa"), "") << entry;
+        EXPECT_TRUE(shows(row, "fh1")) << entry;
+    }
+}
+
 TEST_F(GuildStrongholdTest, AFullFrameOfStrongholdsOpenForApplicationBuildsAScreenOfRows) {
     const rig::FullFrame frame =
         rig::fullFrame(25, [](int index) { return readyRow(100 + index, 2, 100, 0, 0, name('S', index)); });

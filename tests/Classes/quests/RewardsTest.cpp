@@ -133,8 +133,11 @@ TEST_F(RewardsTest, AFullFrameOfAchievementsBuildsAScreenOfRowsAndAClaimFarDownN
     };
     // Claimable, then unfinished, then claimed: the order in which the list shows them.
     const auto stateOf = [](int index) -> uint8_t { return index < 500 ? 1 : index < 1000 ? 0 : 2; };
-    const rig::FullFrame list = rig::fullFrame(
-        11, [&](int index) { return achievement(static_cast<uint32_t>(1 + index), nameOf(index), stateOf(index)); });
+    // A claimed one tells what it gave.
+    const auto rewardOf = [&](int index) { return stateOf(index) == 2 ? "Got " + nameOf(index) : std::string(); };
+    const rig::FullFrame list = rig::fullFrame(11, [&](int index) {
+        return achievement(static_cast<uint32_t>(1 + index), nameOf(index), stateOf(index), rewardOf(index));
+    });
     ASSERT_GT(list.count, 1200);
     openAchievements(500, Wire().u32(6).u8(1).u32(0).u16(list.count).add(list.entries));
     const rig::Pane rows = pane(node<ui::UEPScrollPan>("xk3")->getUIScrollView());
@@ -143,6 +146,15 @@ TEST_F(RewardsTest, AFullFrameOfAchievementsBuildsAScreenOfRowsAndAClaimFarDownN
         const ui::Descendants row = scrollTo(rows, entry);
         EXPECT_EQ(row.getText("tesy1"), nameOf(entry)) << entry;
         EXPECT_EQ(row.getText("exp1"), stateOf(entry) == 0 ? "1/2" : "") << entry;
+        if (stateOf(entry) == 2) {
+            // A row shown before for another claimed achievement holds only this one's reward.
+            EXPECT_THAT(desktop::probe::textsIn(row.getUENode("ch1")), testing::ElementsAre(rewardOf(entry))) << entry;
+        }
+    }
+    for (const int entry : {list.count - 2, 1101}) {
+        EXPECT_THAT(desktop::probe::textsIn(scrollTo(rows, entry).getUENode("ch1")),
+                    testing::ElementsAre(rewardOf(entry)))
+            << entry;
     }
     scrollTo(rows, 450);
     tapIn(rows, 451, "nk");
