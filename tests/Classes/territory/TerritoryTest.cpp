@@ -450,6 +450,26 @@ TEST_F(TerritoryTest, AnExplorationAwardShowsTheFirstItemsAndMarksOnlyTheQuality
     server.expect(0x2B56, Wire().u32(2803));
 }
 
+TEST_F(TerritoryTest, EveryQualityAnAwardCarriesBuildsAScreenOfRowsEachShowingItsQuality) {
+    const auto qualityOf = [](int index) { return static_cast<uint8_t>(1 + index % 4); };
+    Wire body = Wire().u8(2).u8(255);
+    for (int index = 0; index < 255; ++index) {
+        body.u8(qualityOf(index)).u32(static_cast<uint32_t>(index));
+    }
+    body.u8(1).u32(2803).u32(4).str("Sweet Herb").u8(0).u16(1).u8(0).str("");
+    open(TerritoryAwardListUI::create(rig::decode<NetMsgTEClaimExploreAward>(body, 7).get()));
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("TerritoryAwardListUI/bbk1")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    for (const int entry : {254, 101, 0}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        const TextId line = territoryText(1220) + qualityOf(entry);
+        EXPECT_EQ(row.getText("ynx2"), line.format(static_cast<uint32_t>(entry))) << entry;
+        const bool reached = qualityOf(entry) == 2;
+        EXPECT_EQ(row.find<ui::UEPLabel>("ynx2")->getLabel()->getColor() == engine::Color3B(255, 0, 255), reached)
+            << entry;
+    }
+}
+
 TEST_F(TerritoryTest, OnlyQuickJoltsAreAShake) {
     struct Counter : engine::Object {
         void onShake(NotificationShakeOk&) { ++shakes; }
