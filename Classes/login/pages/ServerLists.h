@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 #include "Classes/login/pages/LoginWindow.h"
 
 namespace ui {
+class RecycledRows;
 class UEPToggleButton;
-}
+}  // namespace ui
 
 namespace velora {
 
@@ -69,6 +71,7 @@ class SelectServerList : public ServerChooser {
 public:
     static SelectServerList* create(LoginProcessListenerGetter* getter) { return createPage<SelectServerList>(getter); }
     explicit SelectServerList(LoginProcessListenerGetter* getter);
+    ~SelectServerList() override;
 
     bool init() override;
     void serverListUpdated() override;
@@ -79,7 +82,11 @@ private:
     /// Also makes the zone toggles anew, and shows the first zone.
     void refreshSvrList();
     void refreshSvrListbyArea(size_t zoneIndex);
-    void addOneSvrToScroll(const ServerData& server, int index);
+    /// The servers of the zone shown, as the model holds them now; null when it holds none of that zone.
+    const std::vector<ServerData>* shownServers() const;
+    /// A line of entries side by side, of which only the lines in view are built.
+    engine::Node* makeLine(int line) const;
+    void fillLine(engine::Node& line, int index) const;
     void makeZoneToggles();
 
     /// Every zone that has been listed while the window was open.
@@ -87,6 +94,7 @@ private:
     size_t zoneIndex_ = 0;
     /// The layout's own toggle comes first.
     std::vector<ui::UEPToggleButton*> zoneToggles_;
+    std::unique_ptr<ui::RecycledRows> lines_;
 };
 
 }  // namespace velora
