@@ -263,6 +263,13 @@ void SelectServerList::onReceived(NormalNetMsg* message) {
 void SelectServerList::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
     if (name == full::kZoneToggle) {
         refreshSvrListbyArea(component->getTag());
+        // The toggles in view show the zone chosen, whichever zones they stand for.
+        if (firstToggle_) {
+            firstToggle_->setChecked(zoneIndex_ == 0);
+        }
+        if (zones_) {
+            zones_->refill();
+        }
     } else {
         ServerChooser::onTouchFromUEComp(name, component);
     }
@@ -329,23 +336,49 @@ void SelectServerList::makeZoneToggles() {
     if (!first || !pane) {
         return;
     }
-    for (; zoneToggles_.size() > 1; zoneToggles_.pop_back()) {
-        pane->removeComponent(zoneToggles_.back());
+    if (!zones_) {
+        firstToggle_ = first;
+        first->setSelectedTouchInvalid(true);
+        first->setTag(0);
+        zoneToggles_ = {first};
+        // The layout's toggle stands for the first zone; each further zone has a toggle below it, built while in view.
+        zones_ = std::make_unique<ui::RecycledRows>(
+            pane->getUIScrollView(), first->getPosition() + engine::Point(0, full::kToggleStep),
+            [this](int tag) { return makeZoneToggle(tag); },
+            [this](engine::Node& place, int index) { fillZoneToggle(place, index); });
     }
-    zoneToggles_ = {first};
-    for (int index = 1; index < std::ssize(zoneIds_); ++index) {
-        auto* toggle = static_cast<ui::UEPToggleButton*>(copyTemplate(full::kZoneToggle, index));
-        toggle->setPosition(first->getPositionX(), first->getPositionY() + full::kToggleStep * index);
-        setZoneCaption(toggle, *std::next(zoneIds_.begin(), index) == full::kTestZone ? 0 : index + 1);
-        pane->addComponent(toggle);
-        zoneToggles_.push_back(toggle);
+    first->setChecked(zoneIndex_ == 0);
+    zones_->setCount(std::max(static_cast<int>(zoneIds_.size()) - 1, 0));
+}
+
+engine::Node* SelectServerList::makeZoneToggle(int tag) {
+    auto* toggle = static_cast<ui::UEPToggleButton*>(copyTemplate(full::kZoneToggle, tag));
+    if (!toggle) {
+        return nullptr;
     }
-    for (int index = 0; ui::UEPToggleButton * toggle : zoneToggles_) {
-        toggle->setSelectedTouchInvalid(true);
-        toggle->setChecked(index == 0);
-        toggle->setTag(index++);
-    }
+    // A place as high as the step between toggles holds the toggle at its top.
+    engine::Node* place = engine::Node::create();
+    place->setContentSize({toggle->getContentSize().width, full::kToggleStep});
+    place->setTag(tag);
+    toggle->setPosition(0, 0);
+    toggle->setSelectedTouchInvalid(true);
+    place->addChild(toggle);
+    zoneToggles_.push_back(toggle);
     ui::UEPToggleButton::mutexCheckedState(zoneToggles_);
+    return place;
+}
+
+void SelectServerList::fillZoneToggle(engine::Node& place, int index) const {
+    const auto& children = place.getChildren();
+    auto* toggle = children.empty() ? nullptr : dynamic_cast<ui::UEPToggleButton*>(children.front().get());
+    const int zone = index + 1;
+    if (!toggle || zone >= std::ssize(zoneIds_)) {
+        return;
+    }
+    // The toggle's tag names its zone's index, the first zone's being the layout's toggle.
+    toggle->setTag(zone);
+    setZoneCaption(toggle, *std::next(zoneIds_.begin(), zone) == full::kTestZone ? 0 : zone + 1);
+    toggle->setChecked(static_cast<size_t>(zone) == zoneIndex_);
 }
 
 }  // namespace velora

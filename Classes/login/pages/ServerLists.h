@@ -87,13 +87,18 @@ private:
     /// A line of entries side by side, of which only the lines in view are built.
     engine::Node* makeLine(int line) const;
     void fillLine(engine::Node& line, int index) const;
+    /// Also shows the zone chosen on the toggles.
     void makeZoneToggles();
+    engine::Node* makeZoneToggle(int tag);
+    void fillZoneToggle(engine::Node& place, int index) const;
 
     /// Every zone that has been listed while the window was open.
     std::set<int> zoneIds_;
     size_t zoneIndex_ = 0;
-    /// The layout's own toggle comes first.
+    /// The radio group: the layout's own toggle first, then every copy made, of which only those in view show.
     std::vector<ui::UEPToggleButton*> zoneToggles_;
+    ui::UEPToggleButton* firstToggle_ = nullptr;
+    std::unique_ptr<ui::RecycledRows> zones_;
     std::unique_ptr<ui::RecycledRows> lines_;
 };
 
