@@ -3,6 +3,7 @@
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/territory/records/TerritoryMessages.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -16,6 +17,7 @@ constexpr float kSlotGap = 20;
 constexpr float kLoneItemShift = 75;
 constexpr int kCentreLeft = 3;
 constexpr int kCentreRight = 5;
+constexpr int kTemplateTag = -1;
 
 constexpr TextId kAward = territoryText(1208);
 constexpr TextId kExtraAward = territoryText(1209);
@@ -94,30 +96,44 @@ void TerritoryAwardListUI::showFirstOf(std::span<const TerritoryProfitItem> item
 
 void TerritoryAwardListUI::showAwardList(const NetMsgTEClaimExploreAward& reply) {
     vl::UIScrollView* list = scrollView("bbk1");
-    if (reply.qualities.empty() || !getUENode("a1") || !list) {
+    vl_uiedit::UEComponent* pattern = getUENode("a1");
+    if (reply.qualities.empty() || !pattern || !list) {
         return;
     }
     setShown("a1", false);
-    const engine::Rect model = boxOf("a1");
-    for (int index = 0; index < std::ssize(reply.qualities); ++index) {
-        auto* row = copyTemplate("a1", index + 1);
-        auto* name = ui::Descendants(row).find<vl_uiedit::UELabel>("ynx1");
-        auto* line = ui::Descendants(row).find<vl_uiedit::UELabel>("ynx2");
-        if (!name || !line) {
-            continue;
-        }
-        const auto [quality, value] = reply.qualities[index];
-        const vl::Color colour =
-            quality == reply.quality ? MercenaryList::getMercenaryColorByRank(quality) : vl::Color(0.5f, 0.5f, 0.5f, 1);
-        ui::Descendants(row).setText("ynx1", (kFirstQualityName + quality).text(), colour);
-        ui::Descendants(row).setText("ynx2", (kFirstQualityLine + quality).format(value), colour);
-        name->setTextAnchor(kCentreRight);
-        line->setTextAnchor(kCentreLeft);
-        row->setPositionY(model.origin.y + model.size.height * static_cast<float>(index));
-        row->setVisible(true);
-        list->addComponent(row);
-    }
+    qualities_ = reply.qualities;
+    reached_ = reply.quality;
+    const engine::Point first(pattern->getPositionX(), boxOf("a1").origin.y);
+    // The template stays hidden where it lies, under a tag that no row has.
+    pattern->setTag(kTemplateTag);
+    rows_ = std::make_unique<ui::RecycledRows>(
+        list, first, [this](int tag) -> engine::Node* { return copyTemplate("a1", tag); },
+        [this](engine::Node& row, int index) {
+            if (index < std::ssize(qualities_)) {
+                showQuality(ui::Descendants(&row), qualities_[index]);
+            }
+        });
+    rows_->setCount(static_cast<int>(qualities_.size()));
 }
+
+void TerritoryAwardListUI::showQuality(const ui::Descendants& row, const STerritoryExploreQualityConfig& entry) const {
+    auto* name = row.find<vl_uiedit::UELabel>("ynx1");
+    auto* line = row.find<vl_uiedit::UELabel>("ynx2");
+    if (!name || !line) {
+        return;
+    }
+    const auto [quality, value] = entry;
+    const vl::Color colour =
+        quality == reached_ ? MercenaryList::getMercenaryColorByRank(quality) : vl::Color(0.5f, 0.5f, 0.5f, 1);
+    row.setText("ynx1", (kFirstQualityName + quality).text(), colour);
+    row.setText("ynx2", (kFirstQualityLine + quality).format(value), colour);
+    name->setTextAnchor(kCentreRight);
+    line->setTextAnchor(kCentreLeft);
+}
+
+TerritoryAwardListUI::TerritoryAwardListUI() = default;
+
+TerritoryAwardListUI::~TerritoryAwardListUI() = default;
 
 void TerritoryAwardListUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     if (name == "close" || name == "fh1") {

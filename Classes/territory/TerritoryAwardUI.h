@@ -1,6 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Classes/territory/TerritoryItemPopUp.h"
+#include "Classes/territory/records/TerritoryRecords.h"
+
+namespace ui {
+class RecycledRows;
+}
 
 namespace velora {
 
@@ -30,6 +38,8 @@ private:
 class TerritoryAwardListUI : public TerritoryItemPopUp {
 public:
     static TerritoryAwardListUI* create(const NetMsgTEClaimExploreAward* reply);
+    TerritoryAwardListUI();
+    ~TerritoryAwardListUI() override;
     bool initWithMsg(const NetMsgTEClaimExploreAward* reply);
 
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
@@ -38,6 +48,12 @@ private:
     void showAwardItem(const NetMsgTEClaimExploreAward& reply);
     void showFirstOf(std::span<const TerritoryProfitItem> items, const char* slot, TextId caption);
     void showAwardList(const NetMsgTEClaimExploreAward& reply);
+    void showQuality(const ui::Descendants& row, const STerritoryExploreQualityConfig& entry) const;
+
+    /// The quality table, of which only the rows in view are built, and the quality reached.
+    std::vector<STerritoryExploreQualityConfig> qualities_;
+    uint8_t reached_ = 0;
+    std::unique_ptr<ui::RecycledRows> rows_;
 };
 
 }  // namespace velora

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/items/ItemShow.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -10,6 +11,7 @@
 #include "Classes/territory/TerritoryAwardUI.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -31,6 +33,7 @@ constexpr const char* kOpenButton = "fh1";
 constexpr const char* kStartButton = "fh";
 constexpr const char* kOpenAction = "open";
 constexpr float kRowGap = 5;
+constexpr int kTemplateTag = -1;
 
 constexpr TextId kOpenQuestion = territoryText(1006);
 constexpr TextId kWaiting = territoryText(1201);
@@ -297,6 +300,10 @@ bool ExploringSelectTime::init() {
     return openAtCentre(kDurationLayout);
 }
 
+ExploringSelectTime::ExploringSelectTime() = default;
+
+ExploringSelectTime::~ExploringSelectTime() = default;
+
 void ExploringSelectTime::refreshList(uint8_t levelId, uint64_t mercenaryId, const NetMsgTEExploreList* list) {
     vl::UIScrollView* rows = scrollView("hd");
     if (!list || !rows) {
@@ -304,20 +311,42 @@ void ExploringSelectTime::refreshList(uint8_t levelId, uint64_t mercenaryId, con
     }
     levelId_ = levelId;
     mercenaryId_ = mercenaryId;
+    durations_ = list->timeTypes;
     setShown(kRow, false);
-    for (int index = 0; index < std::ssize(list->timeTypes); ++index) {
-        if (auto* row = copyTemplate(kRow, index + 1)) {
-            row->setPositionY(row->getPositionY() + row->getContentSize().height * static_cast<float>(index));
-            row->setVisible(true);
-            refreshNode(ui::Descendants(row), list->timeTypes[index]);
-            rows->addComponent(row);
+    if (!rows_) {
+        vl_uiedit::UEComponent* pattern = getUENode(kRow);
+        if (!pattern) {
+            return;
         }
+        const engine::Point first = pattern->getPosition();
+        // The template stays hidden where it lies, under a tag that no row has.
+        pattern->setTag(kTemplateTag);
+        rows_ = std::make_unique<ui::RecycledRows>(
+            rows, first, [this](int tag) -> engine::Node* { return copyTemplate(kRow, tag); },
+            [this](engine::Node& row, int index) {
+                if (index < std::ssize(durations_)) {
+                    refreshNode(ui::Descendants(&row), durations_[index]);
+                }
+            });
     }
+    rows_->setCount(static_cast<int>(durations_.size()));
 }
 
 void ExploringSelectTime::refreshNode(const ui::NamedComponents& row, const STerritoryExploreTimeType& duration) {
     if (auto* start = row.getUENode(kStartButton)) {
         start->setTag(duration.timeType);
+    }
+    // A row shown again for another duration shows that duration's item alone.
+    if (engine::Node* canvas = row.getUENode("k")) {
+        std::vector<engine::Node*> shown;
+        for (const auto& child : canvas->getChildren()) {
+            if (dynamic_cast<ItemShow*>(child.get())) {
+                shown.push_back(child.get());
+            }
+        }
+        for (engine::Node* cell : shown) {
+            cell->removeFromParent(true);
+        }
     }
     addItemCell(row.getUENode("k"), duration.item);
     const std::string hours =

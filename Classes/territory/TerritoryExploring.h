@@ -1,9 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Classes/mercenaries/SelectMercenaryListener.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/territory/TerritoryWindow.h"
 #include "Classes/territory/records/TerritoryMessages.h"
+
+namespace ui {
+class RecycledRows;
+}
 
 namespace velora {
 
@@ -61,6 +68,8 @@ private:
 class ExploringSelectTime : public TerritoryWindow {
 public:
     static ExploringSelectTime* create() { return engine::create<ExploringSelectTime>(); }
+    ExploringSelectTime();
+    ~ExploringSelectTime() override;
     bool init() override;
 
     void refreshList(uint8_t levelId, uint64_t mercenaryId, const NetMsgTEExploreList* list);
@@ -72,6 +81,9 @@ private:
 
     uint8_t levelId_ = 0;
     uint64_t mercenaryId_ = 0;
+    /// The durations offered, of which only the rows in view are built.
+    std::vector<STerritoryExploreTimeType> durations_;
+    std::unique_ptr<ui::RecycledRows> rows_;
 };
 
 }  // namespace velora

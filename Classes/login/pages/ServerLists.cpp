@@ -12,6 +12,7 @@
 #include "Classes/login/pages/LoginNotice.h"
 #include "Classes/net/NewSendHandler.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
@@ -48,6 +49,8 @@ constexpr const char* kPressedCaption = "ui_edit/res/big_picture/small_picture/s
 constexpr const char* kReleasedCaption = "ui_edit/res/big_picture/small_picture/sq{0%d}.png";
 constexpr int kColumns = 2;
 constexpr engine::Size kEntryGap{20, 15};
+/// Of a place in the last line that no server fills.
+constexpr int kNoEntry = -2;
 constexpr float kToggleStep = 100;
 /// Has caption 0, wherever it stands.
 constexpr int kTestZone = 65535;
@@ -221,11 +224,19 @@ SelectServerList::SelectServerList(LoginProcessListenerGetter* getter) : ServerC
     NewSendHandler::listenTo<NetMsgSvrStatUpdate>(this);
 }
 
+SelectServerList::~SelectServerList() = default;
+
 bool SelectServerList::init() {
     if (!loadLayout(full::kLayout) || !find<UEScrollPan>(full::kServerPane)) {
         return false;
     }
     setShown(full::kEntryTemplate, false);
+    vl::UIScrollView* view = find<UEScrollPan>(full::kServerPane)->getUIScrollView();
+    // The template may lie in the list, which holds only the lines.
+    view->removeAllComponent();
+    lines_ = std::make_unique<ui::RecycledRows>(
+        view, engine::Point(), [this](int line) { return makeLine(line); },
+        [this](engine::Node& line, int index) { fillLine(line, index); });
     refreshSvrList();
     showLastServer(full::kLastEntry);
     startRefreshing();
@@ -252,6 +263,13 @@ void SelectServerList::onReceived(NormalNetMsg* message) {
 void SelectServerList::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
     if (name == full::kZoneToggle) {
         refreshSvrListbyArea(component->getTag());
+        // The toggles in view show the zone chosen, whichever zones they stand for.
+        if (firstToggle_) {
+            firstToggle_->setChecked(zoneIndex_ == 0);
+        }
+        if (zones_) {
+            zones_->refill();
+        }
     } else {
         ServerChooser::onTouchFromUEComp(name, component);
     }
@@ -267,30 +285,49 @@ void SelectServerList::refreshSvrList() {
 
 void SelectServerList::refreshSvrListbyArea(size_t zoneIndex) {
     zoneIndex_ = zoneIndex;
-    vl::UIScrollView* view = find<UEScrollPan>(full::kServerPane)->getUIScrollView();
-    view->removeAllComponent();
-    int count = 0;
-    for (const ServerZoneData& zone : ServerDataWrap::instance()->getSvrZoneList()) {
-        if (zoneIndex < zoneIds_.size() && zone.getZoneID() == *std::next(zoneIds_.begin(), zoneIndex)) {
-            for (const ServerData& server : zone.getSvrs()) {
-                addOneSvrToScroll(server, count++);
-            }
-        }
-    }
-    view->resetBounds();
+    const std::vector<ServerData>* servers = shownServers();
+    const int count = servers ? static_cast<int>(servers->size()) : 0;
+    lines_->setCount((count + full::kColumns - 1) / full::kColumns);
 }
 
-void SelectServerList::addOneSvrToScroll(const ServerData& server, int index) {
-    auto* entry = copyTemplate(full::kEntryTemplate, index);
-    if (!entry) {
-        return;
+const std::vector<ServerData>* SelectServerList::shownServers() const {
+    if (zoneIndex_ >= zoneIds_.size()) {
+        return nullptr;
     }
-    showServer(entry, &server);
-    const int row = index / full::kColumns;
-    const engine::Size size = entry->getContentSize();
-    entry->setPosition((index % full::kColumns) * (size.width + full::kEntryGap.width),
-                       row * (size.height + full::kEntryGap.height));
-    find<UEScrollPan>(full::kServerPane)->addComponent(entry);
+    const int zoneId = *std::next(zoneIds_.begin(), static_cast<ptrdiff_t>(zoneIndex_));
+    const std::vector<ServerZoneData>& zones = ServerDataWrap::instance()->getSvrZoneList();
+    const auto zone = std::ranges::find(zones, zoneId, &ServerZoneData::getZoneID);
+    return zone == zones.end() ? nullptr : &zone->getSvrs();
+}
+
+engine::Node* SelectServerList::makeLine(int line) const {
+    engine::Node* row = engine::Node::create();
+    for (int column = 0; column < full::kColumns; ++column) {
+        engine::Node* entry = copyTemplate(full::kEntryTemplate, line * full::kColumns + column);
+        if (!entry) {
+            return nullptr;
+        }
+        const engine::Size size = entry->getContentSize();
+        entry->setPosition(static_cast<float>(column) * (size.width + full::kEntryGap.width), 0);
+        row->addChild(entry);
+        row->setContentSize({full::kColumns * size.width + (full::kColumns - 1) * full::kEntryGap.width,
+                             size.height + full::kEntryGap.height});
+    }
+    row->setTag(line);
+    return row;
+}
+
+void SelectServerList::fillLine(engine::Node& line, int index) const {
+    const std::vector<ServerData>* servers = shownServers();
+    const auto& places = line.getChildren();
+    for (int column = 0; column < std::ssize(places); ++column) {
+        engine::Node& place = *places[static_cast<size_t>(column)];
+        const int entry = index * full::kColumns + column;
+        const bool filled = servers && entry < std::ssize(*servers);
+        // A line shown before for other servers carries their tags.
+        ui::retag(place, place.getTag(), filled ? entry : full::kNoEntry);
+        showServer(&place, filled ? &(*servers)[static_cast<size_t>(entry)] : nullptr);
+    }
 }
 
 void SelectServerList::makeZoneToggles() {
@@ -299,23 +336,49 @@ void SelectServerList::makeZoneToggles() {
     if (!first || !pane) {
         return;
     }
-    for (; zoneToggles_.size() > 1; zoneToggles_.pop_back()) {
-        pane->removeComponent(zoneToggles_.back());
+    if (!zones_) {
+        firstToggle_ = first;
+        first->setSelectedTouchInvalid(true);
+        first->setTag(0);
+        zoneToggles_ = {first};
+        // The layout's toggle stands for the first zone; each further zone has a toggle below it, built while in view.
+        zones_ = std::make_unique<ui::RecycledRows>(
+            pane->getUIScrollView(), first->getPosition() + engine::Point(0, full::kToggleStep),
+            [this](int tag) { return makeZoneToggle(tag); },
+            [this](engine::Node& place, int index) { fillZoneToggle(place, index); });
     }
-    zoneToggles_ = {first};
-    for (int index = 1; index < std::ssize(zoneIds_); ++index) {
-        auto* toggle = static_cast<ui::UEPToggleButton*>(copyTemplate(full::kZoneToggle, index));
-        toggle->setPosition(first->getPositionX(), first->getPositionY() + full::kToggleStep * index);
-        setZoneCaption(toggle, *std::next(zoneIds_.begin(), index) == full::kTestZone ? 0 : index + 1);
-        pane->addComponent(toggle);
-        zoneToggles_.push_back(toggle);
+    first->setChecked(zoneIndex_ == 0);
+    zones_->setCount(std::max(static_cast<int>(zoneIds_.size()) - 1, 0));
+}
+
+engine::Node* SelectServerList::makeZoneToggle(int tag) {
+    auto* toggle = static_cast<ui::UEPToggleButton*>(copyTemplate(full::kZoneToggle, tag));
+    if (!toggle) {
+        return nullptr;
     }
-    for (int index = 0; ui::UEPToggleButton * toggle : zoneToggles_) {
-        toggle->setSelectedTouchInvalid(true);
-        toggle->setChecked(index == 0);
-        toggle->setTag(index++);
-    }
+    // A place as high as the step between toggles holds the toggle at its top.
+    engine::Node* place = engine::Node::create();
+    place->setContentSize({toggle->getContentSize().width, full::kToggleStep});
+    place->setTag(tag);
+    toggle->setPosition(0, 0);
+    toggle->setSelectedTouchInvalid(true);
+    place->addChild(toggle);
+    zoneToggles_.push_back(toggle);
     ui::UEPToggleButton::mutexCheckedState(zoneToggles_);
+    return place;
+}
+
+void SelectServerList::fillZoneToggle(engine::Node& place, int index) const {
+    const auto& children = place.getChildren();
+    auto* toggle = children.empty() ? nullptr : dynamic_cast<ui::UEPToggleButton*>(children.front().get());
+    const int zone = index + 1;
+    if (!toggle || zone >= std::ssize(zoneIds_)) {
+        return;
+    }
+    // The toggle's tag names its zone's index, the first zone's being the layout's toggle.
+    toggle->setTag(zone);
+    setZoneCaption(toggle, *std::next(zoneIds_.begin(), zone) == full::kTestZone ? 0 : zone + 1);
+    toggle->setChecked(static_cast<size_t>(zone) == zoneIndex_);
 }
 
 }  // namespace velora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 #include "Classes/login/pages/LoginWindow.h"
 
 namespace ui {
+class RecycledRows;
 class UEPToggleButton;
-}
+}  // namespace ui
 
 namespace velora {
 
@@ -69,6 +71,7 @@ class SelectServerList : public ServerChooser {
 public:
     static SelectServerList* create(LoginProcessListenerGetter* getter) { return createPage<SelectServerList>(getter); }
     explicit SelectServerList(LoginProcessListenerGetter* getter);
+    ~SelectServerList() override;
 
     bool init() override;
     void serverListUpdated() override;
@@ -79,14 +82,24 @@ private:
     /// Also makes the zone toggles anew, and shows the first zone.
     void refreshSvrList();
     void refreshSvrListbyArea(size_t zoneIndex);
-    void addOneSvrToScroll(const ServerData& server, int index);
+    /// The servers of the zone shown, as the model holds them now; null when it holds none of that zone.
+    const std::vector<ServerData>* shownServers() const;
+    /// A line of entries side by side, of which only the lines in view are built.
+    engine::Node* makeLine(int line) const;
+    void fillLine(engine::Node& line, int index) const;
+    /// Also shows the zone chosen on the toggles.
     void makeZoneToggles();
+    engine::Node* makeZoneToggle(int tag);
+    void fillZoneToggle(engine::Node& place, int index) const;
 
     /// Every zone that has been listed while the window was open.
     std::set<int> zoneIds_;
     size_t zoneIndex_ = 0;
-    /// The layout's own toggle comes first.
+    /// The radio group: the layout's own toggle first, then every copy made, of which only those in view show.
     std::vector<ui::UEPToggleButton*> zoneToggles_;
+    ui::UEPToggleButton* firstToggle_ = nullptr;
+    std::unique_ptr<ui::RecycledRows> zones_;
+    std::unique_ptr<ui::RecycledRows> lines_;
 };
 
 }  // namespace velora

@@ -16,6 +16,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -27,6 +28,7 @@ namespace act = engine::act;
 constexpr const char* kLayout = "paoshang/ui_paoshang.gui.xml";
 constexpr const char* kRow = "1";
 constexpr const char* kRowButton = "bt1";
+constexpr int kTemplateTag = -1;
 constexpr const char* kStateLabel = "hsts1";
 constexpr const char* kCollectButton = "lqhj";
 constexpr const char* kLog = "nk1";
@@ -192,16 +194,23 @@ void TradeMainUI::createTradeTaskList() const {
     if (!taskList_) {
         return;
     }
-    const std::vector<TradeTaskData>& tasks = data_->getTaskList();
-    for (int index = 0; index < std::ssize(tasks); ++index) {
-        createTradeTaskData(ui::Descendants(quests::showRow(getSurface(), *taskList_, kRow, index)), tasks[index]);
+    if (!rows_) {
+        // The template is the list's first row: it stays hidden where it lies, under a tag that no row has.
+        engine::Node* pattern = taskList_->getComponentByTag(0);
+        const engine::Point first = pattern ? pattern->getPosition() : engine::Point();
+        if (pattern) {
+            pattern->setVisible(false);
+            pattern->setTag(kTemplateTag);
+        }
+        rows_ = std::make_unique<ui::RecycledRows>(
+            taskList_, first, [this](int tag) -> engine::Node* { return copyTemplate(kRow, tag); },
+            [this](engine::Node& row, int index) {
+                if (data_ && index < std::ssize(data_->getTaskList())) {
+                    createTradeTaskData(ui::Descendants(&row), data_->getTaskList()[static_cast<size_t>(index)]);
+                }
+            });
     }
-    // The copies of a longer list go, so that the list does not scroll past its last offer; the template stays.
-    for (int index = std::max(1, static_cast<int>(tasks.size())); taskList_->getComponentByTag(index); ++index) {
-        taskList_->removeComponentByTag(index);
-    }
-    quests::hideRowsFrom(*taskList_, tasks.size());
-    taskList_->resetBounds();
+    rows_->setCount(static_cast<int>(data_->getTaskList().size()));
 }
 
 void TradeMainUI::createTradeTaskData(const ui::NamedComponents& row, const TradeTaskData& task) {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/net/requests/UnansweredWatch.h"
 
 namespace vl {
 class UIScrollView;
+}
+
+namespace ui {
+class RecycledRows;
 }
 
 namespace velora {
@@ -68,6 +74,8 @@ private:
     engine::Ref<TradeDataNetMsg> pending_;
     engine::Ref<TradeDataNetMsg> data_;
     vl::UIScrollView* taskList_ = nullptr;
+    /// The offers, of which only the rows in view are built.
+    mutable std::unique_ptr<ui::RecycledRows> rows_;
     bool awardAnimating_ = false;
     /// The clock stops as it runs out and asks for the page anew: should that go unanswered, it runs again, and asks
     /// again once it has run out.

@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "Classes/app/MainController.h"
@@ -8,11 +10,14 @@
 #include "Classes/login/pages/UI_SelectRoleList.h"
 #include "Classes/login/sdk/SpecialChannels.h"
 #include "Classes/update/cache/MyResourceManager.h"
+#include "desktop/probe/Probe.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/Classes/login/AccountServiceTest.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/game/LetterSizes.h"
+#include "ui/components/UEPToggleButton.h"
 #include "velorasoft/core/files/FileControl.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -468,6 +473,138 @@ TEST_F(LoginSceneTest, TheFullListSwitchesZonesFollowsUpdatesAndShowsAStoppedSer
     EXPECT_EQ(count("t5"), 1u);
     EXPECT_EQ(count("fuwu"), 2u);
     server.expectNothing();
+}
+
+// A zone of thousands of servers stands two a line, and only the lines in view are built: each shows its own servers as
+// the list scrolls, a refresh keeps the place, and a tap far down chooses the server shown there.
+TEST_F(LoginSceneTest, AZoneOfThousandsOfServersBuildsAScreenOfLinesAndATapFarDownChoosesItsServer) {
+    constexpr int kServers = 10001;
+    const auto nameOf = [](int index) {
+        char text[8];
+        std::snprintf(text, sizeof text, "S%05d", index);
+        return std::string(text);
+    };
+    const auto zone = [&](int stoppedEvery) {
+        std::string list;
+        for (int index = 0; index < kServers; ++index) {
+            const int state = index % stoppedEvery == 0 ? 0 : 1;
+            list += (index == 0 ? "" : "||") +
+                    vl::stringFormat("1,0,{0%d},{1%d},{2%d},0,", 100 + index, 100 + index, state);
+            list += nameOf(index) + ",-,127.0.0.1," + std::to_string(server.port()) + ",-,0,0,0,0,1,Shut";
+        }
+        return "<srvlist>" + list + "</srvlist>";
+    };
+    openServers();
+    choose("an");
+    pass(10);
+    answer(101, zone(7));
+    settle();
+    vl::UIScrollView* lines = node<vl_uiedit::UEScrollPan>("SelectServerList/nk")->getUIScrollView();
+    const engine::Node* first = lines->getComponentByTag(0);
+    ASSERT_NE(first, nullptr);
+    const float height = first->getContentSize().height;
+    const int atTop = lines->getComponentCount();
+    EXPECT_GT(atTop, 1);
+    EXPECT_LT(atTop, 30);
+    const auto scrollTo = [&](int line) {
+        lines->lookAt(0, static_cast<float>(line) * height, false);
+        settle();
+        EXPECT_LE(lines->getComponentCount(), atTop + 1) << line;
+    };
+    const auto entryIn = [&](int entry) {
+        engine::Node* line = lines->getComponentByTag(entry / 2);
+        return ui::Descendants(line ? line->getChildByTag(entry) : nullptr);
+    };
+    for (const int line : {kServers / 2, 2000, 0}) {
+        scrollTo(line);
+        for (const int entry : {2 * line, 2 * line + 1}) {
+            SCOPED_TRACE(entry);
+            const ui::Descendants shown = entryIn(entry);
+            if (entry >= kServers) {
+                EXPECT_FALSE(shown.getUENode("fwq") && shown.getUENode("fwq")->isVisible());
+                continue;
+            }
+            EXPECT_EQ(shown.getText("1"), nameOf(entry));
+            EXPECT_EQ(shown.getUENode("t5")->isVisible(), entry % 7 == 0);
+        }
+    }
+    // A refresh that stops other servers keeps the list where it stands.
+    scrollTo(3000);
+    pass(10);
+    answer(101, zone(3));
+    settle();
+    EXPECT_EQ(entryIn(6001).getText("1"), nameOf(6001));
+    EXPECT_TRUE(entryIn(6000).getUENode("t5")->isVisible());
+    tapAt(desktop::probe::centreOf(entryIn(6000).getUENode("fwq")));
+    settle();
+    EXPECT_TRUE(sees("\"Shut\""));
+}
+
+// Thousands of zones have toggles built only while in view: one tapped far down shows its zone, and it alone is
+// shown checked wherever the toggles scroll.
+TEST_F(LoginSceneTest, ThousandsOfZonesBuildAScreenOfTogglesAndOneTappedFarDownShowsItsZone) {
+    constexpr int kZones = 3000;
+    const auto nameOf = [](int zone) {
+        char text[8];
+        std::snprintf(text, sizeof text, "Z%04d", zone);
+        return std::string(text);
+    };
+    std::string list;
+    for (int zone = 1; zone <= kZones; ++zone) {
+        list += (zone == 1 ? "" : "||") + vl::stringFormat("{0%d},0,1,1,1,0,", zone) + nameOf(zone);
+        list += ",-,127.0.0.1," + std::to_string(server.port()) + ",-,0,0,0,0,1,Shut";
+    }
+    openServers();
+    choose("an");
+    pass(10);
+    answer(101, "<srvlist>" + list + "</srvlist>");
+    settle();
+    // A pushed state makes the toggles anew, for every zone now listed.
+    server.push(0x1024, Wire().u32(1).u32(1).u8(0));
+    settle();
+    vl::UIScrollView* toggles = node<vl_uiedit::UEScrollPan>("SelectServerList/hd")->getUIScrollView();
+    const int atTop = toggles->getComponentCount();
+    EXPECT_GT(atTop, 1);
+    EXPECT_LT(atTop, 30);
+    // The toggle of a zone's index, which must be in view.
+    const std::function<ui::UEPToggleButton*(engine::Node&, int)> find = [&](engine::Node& parent, int zone) {
+        for (const auto& child : parent.getChildren()) {
+            auto* toggle = dynamic_cast<ui::UEPToggleButton*>(child.get());
+            if (toggle && toggle->getName() == "fuwu" && toggle->getTag() == zone && toggle->isVisible()) {
+                return toggle;
+            }
+            if (ui::UEPToggleButton* found = find(*child, zone)) {
+                return found;
+            }
+        }
+        return static_cast<ui::UEPToggleButton*>(nullptr);
+    };
+    const auto toggleOf = [&](int zone) { return find(*toggles, zone); };
+    // The layout's own toggle, of the first zone, is checked.
+    ASSERT_NE(toggleOf(0), nullptr);
+    EXPECT_TRUE(toggleOf(0)->getIsChecked());
+    const float step = 100;
+    toggles->lookAt(0, step * 2000, false);
+    settle();
+    EXPECT_LE(toggles->getComponentCount(), atTop + 1);
+    ui::UEPToggleButton* far = toggleOf(2000);
+    ASSERT_NE(far, nullptr);
+    EXPECT_FALSE(far->getIsChecked());
+    tapAt(desktop::probe::centreOf(far));
+    settle();
+    EXPECT_THAT(texts("nk/fwq"), testing::ElementsAre(nameOf(2001)));
+    EXPECT_TRUE(toggleOf(2000)->getIsChecked());
+    toggles->lookAt(0, step * 1000, false);
+    settle();
+    ASSERT_NE(toggleOf(1000), nullptr);
+    EXPECT_FALSE(toggleOf(1000)->getIsChecked());
+    toggles->lookAt(0, step * 2000, false);
+    settle();
+    EXPECT_TRUE(toggleOf(2000)->getIsChecked());
+    toggles->lookAt(0, 0, false);
+    settle();
+    EXPECT_FALSE(toggleOf(0)->getIsChecked());
+    EXPECT_FALSE(toggleOf(1)->getIsChecked());
 }
 
 TEST_F(LoginSceneTest, OnlyTheServerThatWasSelectedGoesStraightToItsRoles) {

@@ -1,3 +1,4 @@
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/RowLists.h"
 #include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/scroll/UEPScrollPan.h"
@@ -42,7 +44,7 @@ TEST(TradeMessagesTest, RequestsPutTheirFieldsInTheServersOrder) {
     EXPECT_EQ(rig::bodyOf(TradeTaskFinishNetMsg(4, 9)), Wire().u8(4).u8(2));
 }
 
-class TradeTest : public rig::GameTest {
+class TradeTest : public rig::RowListTest {
 protected:
     void show(const Wire& state) {
         open(TradeMainUI::createTradeMainUI());
@@ -177,6 +179,33 @@ TEST_F(TradeTest, AShorterListOfOffersDropsTheRowsOfTheLongerOne) {
     server.reply(0x6A02, offers(2));
     EXPECT_EQ(count("bt1"), 2u);
     EXPECT_LT(node<ui::UEPScrollPan>("nk")->getUIScrollView()->getUsedLocalBounds().height, longList);
+}
+
+TEST_F(TradeTest, EveryOfferTheListCarriesBuildsAScreenOfRowsAndOneChosenFarDownIsThatOffer) {
+    const auto nameOf = [](int number) {
+        char text[8];
+        std::snprintf(text, sizeof text, "T%03d", number);
+        return std::string(text);
+    };
+    // Every third is new.
+    Wire body = head(0).u32(0).u32(3).str("").u16(0).u16(0).u8(255);
+    for (int number = 1; number <= 255; ++number) {
+        body.u8(static_cast<uint8_t>(number)).str(nameOf(number)).u32(0).u8(number % 3 == 0).u32(3600).u32(800);
+        body.u32(0).u8(0);
+    }
+    show(body);
+    const rig::Pane rows = pane(node<ui::UEPScrollPan>("nk")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    for (const int entry : {254, 120, 0}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_EQ(row.getText("mz"), nameOf(entry + 1)) << entry;
+        EXPECT_EQ(row.getUENode("new")->isVisible(), (entry + 1) % 3 == 0) << entry;
+    }
+    scrollTo(rows, 200);
+    tapIn(rows, 203, "bt1");
+    server.expect(0x6A10, Wire().u8(204));
+    // The offer chosen is no longer new, in the row that shows it.
+    EXPECT_FALSE(ui::Descendants(rows.view->getComponentByTag(203)).getUENode("new")->isVisible());
 }
 
 TEST_F(TradeTest, ARobberSeesOneEscortUnlessTheFlagIsOneAndRobsTheCaravansOwner) {

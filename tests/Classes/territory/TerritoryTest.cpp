@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/items/ItemShow.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
@@ -339,6 +341,36 @@ TEST_F(TerritoryTest, AnExplorationsTimeAndFindBeyondWhatAnIntHoldsShowAsTheLong
     }
 }
 
+TEST_F(TerritoryTest, EveryDurationTheListCarriesBuildsAScreenOfRowsAndOneChosenFarDownStartsThatDuration) {
+    // A duration's seconds are its number of hours, so that each row says which it shows.
+    Wire body = Wire().u8(0).u8(0).u8(255);
+    for (int index = 0; index < 255; ++index) {
+        body.u8(static_cast<uint8_t>(index + 1)).u32(3600u * static_cast<uint32_t>(index + 1)).u32(100);
+        body.u32(static_cast<uint32_t>(2801 + index)).u32(1).str("Herb").u8(0).u16(1);
+    }
+    const engine::Ref<NetMsgTEExploreList> list = rig::decode<NetMsgTEExploreList>(body.u32(0));
+    ExploringSelectTime* durations = ExploringSelectTime::create();
+    open(durations);
+    durations->refreshList(2, 7, list.get());
+    settle();
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("ExploringSelectTime/hd")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    const auto hoursOf = [](int index) {
+        return territoryText(1204).format(
+            UtilExt::secondToString(3600 * (index + 1), kTimeUnitHour, kTimeLanguageChinese, kTimeUnitDay));
+    };
+    for (const int entry : {254, 130, 0}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_EQ(row.getText("ms"), hoursOf(entry)) << entry;
+        const auto& cells = row.getUENode("k")->getChildren();
+        EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return dynamic_cast<ItemShow*>(cell.get()); }), 1)
+            << entry;
+    }
+    scrollTo(rows, 200);
+    tapIn(rows, 201, "fh");
+    server.expect(0x6329, Wire().u8(2).u64(7).u8(202));
+}
+
 TEST_F(TerritoryTest, AMercenaryWaitsInOneSlotAndItsExplorationRunsFromTheStartToTheClaim) {
     MercenaryList::getInstance();
     server.push(0x6E01, rig::roster({{.id = 7, .name = "Knight"}}));
@@ -416,6 +448,26 @@ TEST_F(TerritoryTest, AnExplorationAwardShowsTheFirstItemsAndMarksOnlyTheQuality
     EXPECT_EQ(node<ui::UEPLabel>("TerritoryAwardListUI/ynx1[1]")->getLabel()->getColor(), grey);
     tap("TerritoryAwardListUI/1/ItemShow");
     server.expect(0x2B56, Wire().u32(2803));
+}
+
+TEST_F(TerritoryTest, EveryQualityAnAwardCarriesBuildsAScreenOfRowsEachShowingItsQuality) {
+    const auto qualityOf = [](int index) { return static_cast<uint8_t>(1 + index % 4); };
+    Wire body = Wire().u8(2).u8(255);
+    for (int index = 0; index < 255; ++index) {
+        body.u8(qualityOf(index)).u32(static_cast<uint32_t>(index));
+    }
+    body.u8(1).u32(2803).u32(4).str("Sweet Herb").u8(0).u16(1).u8(0).str("");
+    open(TerritoryAwardListUI::create(rig::decode<NetMsgTEClaimExploreAward>(body, 7).get()));
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("TerritoryAwardListUI/bbk1")->getUIScrollView());
+    expectAScreenOfRows(rows);
+    for (const int entry : {254, 101, 0}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        const TextId line = territoryText(1220) + qualityOf(entry);
+        EXPECT_EQ(row.getText("ynx2"), line.format(static_cast<uint32_t>(entry))) << entry;
+        const bool reached = qualityOf(entry) == 2;
+        EXPECT_EQ(row.find<ui::UEPLabel>("ynx2")->getLabel()->getColor() == engine::Color3B(255, 0, 255), reached)
+            << entry;
+    }
 }
 
 TEST_F(TerritoryTest, OnlyQuickJoltsAreAShake) {
