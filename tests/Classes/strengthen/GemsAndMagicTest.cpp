@@ -468,6 +468,13 @@ TEST_F(EnchantTest, SuitsAreListedByIdAndACompleteOneShowsItsBonus) {
     EXPECT_THAT(texts("ms6"), testing::ElementsAre("(50"));
 }
 
+TEST_F(EnchantTest, ASuitlessReplyLeavesTheRowAsLaidOut) {
+    open(StrengthenMagicSuit::create());
+    server.reply(0x2B70, Wire().u32(0));
+    settle();
+    EXPECT_TRUE(sees("1"));
+}
+
 using SuitRowsTest = rig::RowListTest;
 
 TEST_F(SuitRowsTest, AFullFrameOfSuitsBuildsAScreenOfRowsAndATapFarDownDescribesThatSuit) {
