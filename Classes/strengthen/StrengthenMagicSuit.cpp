@@ -1,8 +1,8 @@
 #include "Classes/strengthen/StrengthenMagicSuit.h"
 
 #include <algorithm>
-#include "Classes/app/script/LuaCodeExecutor.h"
 
+#include "Classes/app/script/LuaCodeExecutor.h"
 #include "ui/Layout.h"
 #include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"

@@ -468,6 +468,13 @@ TEST_F(EnchantTest, SuitsAreListedByIdAndACompleteOneShowsItsBonus) {
     EXPECT_THAT(texts("ms6"), testing::ElementsAre("(50"));
 }
 
+TEST_F(EnchantTest, ASuitlessReplyLeavesTheRowAsLaidOut) {
+    open(StrengthenMagicSuit::create());
+    server.reply(0x2B70, Wire().u32(0));
+    settle();
+    EXPECT_TRUE(sees("1"));
+}
+
 using SuitRowsTest = rig::RowListTest;
 
 TEST_F(SuitRowsTest, AFullFrameOfSuitsBuildsAScreenOfRowsAndATapFarDownDescribesThatSuit) {
@@ -511,6 +518,29 @@ TEST_F(SuitRowsTest, AFullFrameOfSuitsBuildsAScreenOfRowsAndATapFarDownDescribes
     }
     tapIn(rows, far, "ms4");
     EXPECT_EQ(rig::runLua("return shown"), "D" + std::to_string(sent(far)));
+}
+
+// An id is kept in its button's tag, an int: ids of 2^31 and more, negative there, still find their own suit.
+TEST_F(SuitRowsTest, ATapFindsTheSuitOfAnIdBeyondAnIntsRange) {
+    rig::mountFiles({{"luacode/legionAndJudianInfo.lua",
+                      "legionAndJudianInfo = {showUIFormWithText = function(text) shown = text end}"}});
+    const auto suit = [](uint32_t id, const char* description) {
+        return Wire().u32(id).u32(1).u32(3).u32(50).str("S").str(description);
+    };
+    open(StrengthenMagicSuit::create());
+    server.reply(0x2B70, Wire()
+                             .u32(4)
+                             .add(suit(0xFFFF'FFFF, "last"))
+                             .add(suit(0x8000'0000, "half"))
+                             .add(suit(0x7FFF'FFFF, "most"))
+                             .add(suit(0, "none")));
+    settle();
+    const rig::Pane rows = pane(node<vl_uiedit::UEScrollPan>("gdk")->getUIScrollView());
+    const char* const expected[] = {"none", "most", "half", "last"};
+    for (int entry = 0; entry < 4; ++entry) {
+        tapIn(rows, entry, "ms4");
+        EXPECT_EQ(rig::runLua("return shown"), expected[entry]) << entry;
+    }
 }
 
 class AlchemyTest : public rig::GameTest {
