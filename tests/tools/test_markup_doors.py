@@ -170,6 +170,53 @@ class MarkupDoorsTest(unittest.TestCase):
             self.check(_NAMED, through_the_door), (0, ["4 places lay out markup past the door; not named: 0"])
         )
 
+    def test_a_layout_given_to_scripts_under_another_name_or_class_or_over_lines_fails(self):
+        code = """
+void showBannerOf(LanternUI* window, const std::string& line) {
+    window->banner_->setXMLText(GameMarkup(line));
+}
+
+void LanternBox::showLine(const std::string& line) {
+    appendXMLText(line);
+}
+"""
+        binding = """
+namespace velora {
+
+class LanternUI : public UIBase {
+    tolua_outside void showBannerOf @ showBanner(std::string line);
+    static GameMarkup
+        banner(std::string line);
+};
+
+class LanternTab : public LanternUI {
+    void showLog(std::string line);
+};
+
+}
+"""
+        trusted = {**_NAMED, ("Classes/lanterns/LanternBox.cpp", "showBannerOf"): "the lanterns' own"}
+        with tempfile.TemporaryDirectory() as scratch:
+            root = Path(scratch)
+            (root / "Classes" / "lanterns").mkdir(parents=True)
+            (root / _FILE).write_text(_WINDOW)
+            (root / "Classes" / "lanterns" / "LanternBox.cpp").write_text(code)
+            (root / _BOUND).parent.mkdir(parents=True)
+            (root / _BOUND).write_text(binding)
+            said = io.StringIO()
+            with redirect_stdout(said):
+                status = markup_doors.main(["--check", "--in", str(root)], trusted)
+        self.assertEqual(status, 1)
+        self.assertEqual(
+            [line.split(" lays out")[0] for line in said.getvalue().splitlines()[:-1]],
+            [
+                "LanternBox::showLine in Classes/lanterns/LanternBox.cpp",
+                f"LanternUI::showBannerOf in {_BOUND}",
+                f"LanternUI::banner in {_BOUND}",
+                f"LanternTab::showLog in {_BOUND}",
+            ],
+        )
+
     def test_every_place_of_the_game_that_lays_out_markup_past_the_door_is_named(self):
         said = io.StringIO()
         with redirect_stdout(said):

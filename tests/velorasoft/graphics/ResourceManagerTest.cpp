@@ -70,6 +70,43 @@ TEST_F(ResourceManagerTest, AFailureShowsAMessageAndIsNotCached) {
     EXPECT_NE(studio.addResource("res://missing.xml", false), nullptr);
 }
 
+TEST_F(ResourceManagerTest, AFileThatFailsAgainAndFilesBeyondTheFirstFewAreOnlyLogged) {
+    const auto logged = [] {
+        std::vector<std::string> lines;
+        for (const auto& call : desktop::StandIns::instance().calls("log")) {
+            for (const auto& argument : call.arguments) {
+                if (const auto* text = std::get_if<std::string>(&argument);
+                    text && text->find(" failed: ") != std::string::npos) {
+                    lines.push_back(*text);
+                }
+            }
+        }
+        return lines;
+    };
+    // A server names a hit whose art is missing, over and over, then under new numbers.
+    for (int hit = 0; hit < 50; ++hit) {
+        EXPECT_EQ(studio.addResource("res://missing.bin", false), nullptr);
+    }
+    EXPECT_THAT(messageBoxes(), ElementsAre("res://missing.bin"));
+    EXPECT_EQ(logged().size(), 49u);
+    EXPECT_THAT(logged().front(), testing::HasSubstr("initCellResourceBIN failed: res://missing.bin"));
+
+    for (int kind = 0; kind < 100; ++kind) {
+        EXPECT_EQ(studio.addResource("res://missing" + std::to_string(kind) + ".xml", false), nullptr);
+    }
+    const std::vector<std::string> boxes = messageBoxes();
+    ASSERT_EQ(boxes.size(), 8u);
+    EXPECT_EQ(boxes[1], "res://missing0.xml");
+    EXPECT_EQ(boxes[7], "res://missing6.xml");
+    EXPECT_EQ(logged().size(), 49u + 93u);
+    EXPECT_THAT(logged().back(), testing::HasSubstr("initCellResourceXML failed: res://missing99.xml"));
+
+    // Told afresh, as a new run would be.
+    CellResource::forgetToldFailures();
+    EXPECT_EQ(studio.addResource("res://missing.bin", false), nullptr);
+    EXPECT_EQ(messageBoxes().size(), 9u);
+}
+
 TEST_F(ResourceManagerTest, TwoRequestsShareOneTaskAndGetADrawableResource) {
     const auto first = request(kPath);
     const auto second = request(kPath);

@@ -200,7 +200,8 @@ TEST_F(FieldEffectsTest, AHitWhoseArtThePacksLackLeavesTheMapAsOneThatPlayedToIt
         }
         EXPECT_EQ(count("BlinkSkill"), 50u);
         EXPECT_TRUE(passUntil([] { return !sees("BlinkSkill"); }, 2));
-        faults.take();  // the missing art is told
+        // The missing art is told once, not at every hit.
+        EXPECT_EQ(faults.take().size(), kind == 0 ? 0u : 1u);
     }
 }
 
