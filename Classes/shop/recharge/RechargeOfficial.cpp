@@ -153,6 +153,12 @@ void RechargeOfficial::initCardlList() {
     for (size_t index = 0; index < cardList_.size(); ++index) {
         PurchaseCardInfo& card = cardList_[index];
         const bool monthly = card.getType() == kMonthlyCard;
+        card.setItemName(monthly ? kMonthlyCardName.text() : kDiamondCardName.format(Money{card.getDiamond()}));
+        // Cards past the pages are named for payment but never shown: a full list would lay out thousands of copies
+        // only to drop them.
+        if (index / kCardsOnPage >= sheets.size()) {
+            continue;
+        }
         auto* copy =
             dynamic_cast<ui::UEPFileNode*>(copyTemplate(monthly ? kMonthlyTemplate : kDiamondTemplate, copies));
         if (!copy) {
@@ -164,12 +170,9 @@ void RechargeOfficial::initCardlList() {
             button->setUEUserTag(static_cast<int>(index));
         }
         initCardItem(card, parts);
-        card.setItemName(monthly ? kMonthlyCardName.text() : kDiamondCardName.format(Money{card.getDiamond()}));
-        if (const size_t page = index / kCardsOnPage; page < sheets.size()) {
-            copy->setVisible(true);
-            copy->setPosition(placeOnPage(index, copy->getContentSize()));
-            sheets[page]->addChild(copy);
-        }
+        copy->setVisible(true);
+        copy->setPosition(placeOnPage(index, copy->getContentSize()));
+        sheets[index / kCardsOnPage]->addChild(copy);
     }
     view->resetBounds();
     setShown(kBackArrow, false);

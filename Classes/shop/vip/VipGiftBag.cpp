@@ -1,5 +1,7 @@
 #include "Classes/shop/vip/VipGiftBag.h"
 
+#include <iterator>
+
 #include "Classes/app/MainController.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/net/NewSendHandler.h"
@@ -9,6 +11,7 @@
 #include "Classes/shop/vip/VipItemList.h"
 #include "Classes/shop/vip/VipText.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
@@ -32,6 +35,9 @@ std::string pageButton(int number) {
 }
 
 }  // namespace
+
+VipGiftBag::VipGiftBag() = default;
+VipGiftBag::~VipGiftBag() = default;
 
 bool VipGiftBag::init(uint8_t vipLv) {
     if (!MenuController::init() || !loadLayout(kLayout)) {
@@ -95,59 +101,59 @@ void VipGiftBag::onList(VipGiftBagNetMsg& list) {
 void VipGiftBag::onClaimed(VipGiftGetNetMsg&) {
     UserData& player = *MainController::userData;
     player.setCornerInfo(kCornerTypeVIPGift, vl::addClamped(player.getCornerInfo(kCornerTypeVIPGift), -1), true);
-    if (engine::Node* button = claimButton_.get()) {
-        button->setVisible(false);
-    }
-    if (engine::Node* mark = claimedMark_.get()) {
-        mark->setVisible(true);
+    claimed_.insert(claiming_);
+    if (rows_) {
+        rows_->refill();
     }
 }
 
 void VipGiftBag::fillData(const VipGiftBagNetMsg& list) {
-    ui::UEPCanvas* model = getUECanvas(kCell);
     engine::Node* bar = getUENode(kFirstPageButton) ? getUENode(kFirstPageButton)->getParent() : nullptr;
-    if (!model || !scrollView_) {
+    if (!scrollView_) {
         return;
+    }
+    if (!rows_) {
+        ui::UEPCanvas* model = getUECanvas(kCell);
+        if (!model) {
+            return;
+        }
+        // The cells are copies of the model, which stays out of the list, hidden.
+        const engine::Point firstPlace = model->getPosition();
+        model->setVisible(false);
+        if (model->getParent()) {
+            scrollView_->removeComponent(model, false);
+        }
+        rows_ = std::make_unique<ui::RecycledRows>(
+            scrollView_, firstPlace,
+            [this](int tag) -> engine::Node* {
+                auto* cell = dynamic_cast<ui::UEPCanvas*>(copyTemplate(kCell, tag));
+                if (cell) {
+                    cell->changeName("copy_wpk");
+                }
+                return cell;
+            },
+            [this](engine::Node& row, int index) {
+                if (auto* cell = dynamic_cast<ui::UEPCanvas*>(&row); cell && index < std::ssize(shownGifts_)) {
+                    fillListItem(shownGifts_[static_cast<size_t>(index)], cell);
+                }
+            });
     }
     if (bar) {
         for (const engine::Ref<engine::Node>& button : bar->getChildren()) {
             button->setVisible(false);
         }
     }
-    if (engine::Node* cells = model->getParent()) {
-        for (const engine::Ref<engine::Node>& cell : cells->getChildren()) {
-            cell->setVisible(false);
-        }
-    }
+    shownGifts_ = list.m_vGifts;
     gifts_.clear();
-    engine::Point pos = model->getPosition();
-    const float x0 = pos.x;
-    float pageGap = 0;
+    claimed_.clear();
+    for (const UnitGift& gift : shownGifts_) {
+        gifts_[gift.m_nGiftId] = gift;
+    }
     engine::Node* lastButton = nullptr;
-    for (size_t index = 0; index < list.m_vGifts.size(); ++index) {
-        const int tag = static_cast<int>(index);
-        auto* cell = index == 0 ? model : scrollView_->getComponentByTag<ui::UEPCanvas>(tag);
-        if (!cell) {
-            cell = dynamic_cast<ui::UEPCanvas*>(copyTemplate(kCell, tag));
-            if (!cell) {
-                continue;
-            }
-            cell->changeName("copy_wpk");
-            scrollView_->addComponent(cell);
-            cell->setPosition(pos);
-        }
-        const float width = cell->getContentSize().width;
-        if (index == 3) {
-            pageGap = scrollView_->getContentSize().width - pos.x - width + x0;
-        }
-        pos.x += width + ((index + 1) % kPerPage == 0 ? pageGap : 0);
-        cell->setVisible(true);
-        fillListItem(list.m_vGifts[index], cell);
-        if (index % kPerPage == 0) {
-            if (vl_uiedit::UEComponent* button = getUENode(pageButton(tag / kPerPage + 1))) {
-                button->setVisible(true);
-                lastButton = button;
-            }
+    for (size_t page = 0; page * kPerPage < shownGifts_.size(); ++page) {
+        if (vl_uiedit::UEComponent* button = getUENode(pageButton(static_cast<int>(page) + 1))) {
+            button->setVisible(true);
+            lastButton = button;
         }
     }
     if (lastButton && bar && bar->getParent()) {
@@ -155,13 +161,14 @@ void VipGiftBag::fillData(const VipGiftBagNetMsg& list) {
             {lastButton->getPositionX() + lastButton->getContentSize().width, bar->getContentSize().height});
         bar->setPositionX((bar->getParent()->getContentSize().width - bar->getContentSize().width) * 0.5f);
     }
+    rows_->setPages(kPerPage, scrollView_->getContentSize().width);
+    rows_->setCount(vl::clampTo<int>(shownGifts_.size()));
     scrollView_->setPageIndex(kHorizontal, 0, false);
 }
 
 void VipGiftBag::fillListItem(const UnitGift& gift, ui::UEPCanvas* cell) {
     const ui::Descendants parts(cell);
     parts.setPicture("lbb", viptext::giftPicture(gift.m_nVipLv));
-    gifts_[gift.m_nGiftId] = gift;
     if (vl_uiedit::UEComponent* holder = parts.getUECanvas("wpk1")) {
         ItemShow* item = ItemShow::inHolder(*holder, kItemTag);
         item->updateItem(static_cast<int>(gift.m_nIcon), 1, static_cast<int8_t>(gift.m_nQuality));
@@ -170,9 +177,10 @@ void VipGiftBag::fillListItem(const UnitGift& gift, ui::UEPCanvas* cell) {
     if (vl_uiedit::UEComponent* claim = parts.getUENode(kClaimButton)) {
         claim->setTag(static_cast<int>(gift.m_nGiftId));
     }
+    const bool claimed = claimed_.contains(gift.m_nGiftId);
     const bool reached = MainController::userData->getVipInfo().m_nVipLv >= gift.m_nVipLv;
-    parts.setShown(kClaimButton, gift.m_bCanGet);
-    parts.setShown(kClaimedMark, !gift.m_bCanGet && reached);
+    parts.setShown(kClaimButton, gift.m_bCanGet && !claimed);
+    parts.setShown(kClaimedMark, claimed || (!gift.m_bCanGet && reached));
 }
 
 int VipGiftBag::axis() const {
@@ -210,12 +218,7 @@ void VipGiftBag::onTouchFromUEComp(const std::string& name, vl::UICompoment* com
     if (name != kClaimButton || !component) {
         return;
     }
-    claimButton_ = component;
-    engine::Node* cell = component->getParent();
-    while (cell && !dynamic_cast<ui::UEPCanvas*>(cell)) {
-        cell = cell->getParent();
-    }
-    claimedMark_ = cell ? ui::Descendants(cell).getUENode(kClaimedMark) : nullptr;
+    claiming_ = static_cast<uint32_t>(component->getTag());
     NewSendHandler::sendNetMsg(new VipGiftGetNetMsg(static_cast<uint32_t>(component->getTag())), this, true, true);
 }
 

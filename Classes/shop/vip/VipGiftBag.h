@@ -1,6 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <set>
+#include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
@@ -9,6 +12,9 @@
 
 namespace vl {
 class UIScrollView;
+}
+namespace ui {
+class RecycledRows;
 }
 
 namespace velora {
@@ -22,6 +28,8 @@ public:
     static constexpr int kPerPage = 4;
 
     static VipGiftBag* create(uint8_t vipLv) { return engine::create<VipGiftBag>(vipLv); }
+    VipGiftBag();
+    ~VipGiftBag() override;
 
     using MenuController::init;
     bool init(uint8_t vipLv);
@@ -47,8 +55,12 @@ private:
 
     engine::Ref<VipGiftBagNetMsg> listMsg_;
     vl::UIScrollView* scrollView_ = nullptr;
-    engine::Weak<engine::Node> claimButton_;
-    engine::Weak<engine::Node> claimedMark_;
+    /// Shows the cells of the pages in view only, each filled again for the gift it comes to show.
+    std::unique_ptr<ui::RecycledRows> rows_;
+    /// The gifts in the order of the list, and those claimed since it came.
+    std::vector<UnitGift> shownGifts_;
+    std::set<uint32_t> claimed_;
+    uint32_t claiming_ = 0;
     uint8_t savedVipLv_ = 0;
     /// Copies, since a new request replaces the list that the cells were made from.
     std::map<uint32_t, UnitGift> gifts_;

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 #include <tuple>
 
+#include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
@@ -10,7 +12,9 @@
 #include "desktop/host/StandIns.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
+#include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/scroll/UEPScrollPan.h"
 
 namespace velora {
 namespace {
@@ -46,6 +50,47 @@ TEST_F(RechargeTest, ACreditReloadsTheCardsAndASeventhOffersTheSecondPage) {
     server.push(0x4A06, Wire().str("Paid").u32(60));
     listCards(7);
     EXPECT_TRUE(sees("jt2"));
+}
+
+// As many cards as a frame holds, each of its own price: the two pages show the first twelve, each paying its own
+// card, and no card past them is laid out.
+TEST_F(RechargeTest, AFullFrameOfCardsLaysOutTwoPagesAndACardOfTheSecondPaysItself) {
+    rig::player();
+    auto* window = open(RechargeOfficial::create(0));
+    const rig::FullFrame cards = rig::fullFrame(5, [](int id) {
+        return Wire()
+            .u32(static_cast<uint32_t>(id))
+            .u32(2)
+            .u8(2)
+            .u32(static_cast<uint32_t>(100 + id))
+            .u32(60)
+            .str("")
+            .str("");
+    });
+    ASSERT_GT(cards.count, 1000);
+    server.expect(0x4CC0);
+    server.reply(0x4CC1, Wire().u8(0).u32(static_cast<uint32_t>(cards.count)).add(cards.entries));
+    settle();
+    EXPECT_TRUE(sees("jt2"));
+
+    vl::UIScrollView* view = window->getUEScrollPan("edk")->getUIScrollView();
+    ASSERT_EQ(view->getComponentCount(), 2);
+    std::vector<ui::UEPButton*> buttons;
+    for (const engine::Ref<engine::Node>& sheet : view->getComponents()) {
+        EXPECT_EQ(sheet->getChildrenCount(), 6);
+        for (engine::Node* card : sheet->getChildren()) {
+            if (ui::UEPButton* button = ui::Descendants(card).getUEButton("cz")) {
+                buttons.push_back(button);
+            }
+        }
+    }
+    ASSERT_EQ(buttons.size(), 12u);
+    tap("but2");
+    settle();
+    const auto last = std::ranges::find_if(buttons, [](const ui::UEPButton* b) { return b->getEditUserTag() == 11; });
+    ASSERT_NE(last, buttons.end());
+    tapAt(desktop::probe::centreOf(*last));
+    server.expect(0x4CBA, Wire().u32(111).u16(PublicConst::getInstance()->getChannelId()).u32(11));
 }
 
 // A card's description is the server's markup: the alphabet at 3,000 took 45 MB.

@@ -10,8 +10,11 @@
 #include "Classes/shop/vip/VipItemList.h"
 #include "Classes/shop/vip/VipMainMenu.h"
 #include "Classes/shop/vip/VipPrivilege.h"
+#include "desktop/probe/Probe.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Unanswered.h"
+#include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
 namespace {
@@ -40,6 +43,15 @@ protected:
     void SetUp() override {
         rig::GameTest::SetUp();
         rig::player().setVipInfo(rig::decode<VipLvChangeNotify>(Wire().u8(10).u8(2).u32(0).u32(1000).u32(0)).get());
+    }
+
+    /// Opens the gift bag's tab, which asks for the gifts.
+    void openGiftBag() {
+        VipMainMenu* window = open(VipMainMenu::create(VipMainMenu::kMainTab));
+        server.expect(0x5600);
+        server.reply(0x5601, standing(2, 0));
+        window->switchMenu(VipMainMenu::kGiftBagTab);
+        server.expect(0x5604);
     }
 };
 
@@ -109,11 +121,7 @@ TEST_F(VipTest, PrivilegesAppearTenFramesApartAndATallEntryGrows) {
 
 TEST_F(VipTest, AClaimOnTheGiftBagsPageMarksItsCellWithoutReloading) {
     rig::player().setCornerInfo(kCornerTypeVIPGift, 1, false);
-    VipMainMenu* window = open(VipMainMenu::create(VipMainMenu::kMainTab));
-    server.expect(0x5600);
-    server.reply(0x5601, standing(2, 0));
-    window->switchMenu(VipMainMenu::kGiftBagTab);
-    server.expect(0x5604);
+    openGiftBag();
     Wire list = Wire().u8(5);
     for (uint8_t level = 1; level <= 5; ++level) {
         list.add(gift(level, level, level == 1));
@@ -131,14 +139,56 @@ TEST_F(VipTest, AClaimOnTheGiftBagsPageMarksItsCellWithoutReloading) {
     server.expectNothing();
 }
 
+// As many gifts as the list can name, only the second from the end claimable: the bag builds the cells of a page or
+// two, and the cell that shows that gift far on claims it and marks it, while the cell reused for the first page shows
+// each of those gifts as the server sent it.
+TEST_F(VipTest, AFullListOfGiftsBuildsAPageOfCellsAndAGiftFarOnClaimsItself) {
+    rig::player().setCornerInfo(kCornerTypeVIPGift, 1, false);
+    openGiftBag();
+    constexpr int kGifts = 255;
+    constexpr int kFar = kGifts - 2;
+    Wire list = Wire().u8(kGifts);
+    for (int index = 0; index < kGifts; ++index) {
+        list.add(gift(static_cast<uint32_t>(1000 + index), 1, index == kFar));
+    }
+    server.reply(0x5605, list);
+    settle();
+    auto* bag = node<VipGiftBag>("VipGiftBag");
+    vl::UIScrollView* view = bag->getUEScrollPan("hdk")->getUIScrollView();
+    EXPECT_LE(view->getComponentCount(), 2 * VipGiftBag::kPerPage);
+    EXPECT_FALSE(sees("VipGiftBag/an1"));
+    EXPECT_TRUE(sees("VipGiftBag/lq"));
+
+    view->setPageIndex(1, kFar / VipGiftBag::kPerPage, false);
+    settle();
+    EXPECT_LE(view->getComponentCount(), 2 * VipGiftBag::kPerPage + 1);
+    engine::Node* far = view->getComponentByTag(kFar);
+    ASSERT_NE(far, nullptr);
+    const vl_uiedit::UEComponent* claim = ui::Descendants(far).getUENode("an1");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->isVisible());
+    tapAt(desktop::probe::centreOf(claim));
+    server.expect(0x5606, Wire().u32(1000 + kFar));
+    server.reply(0x5607);
+    settle();
+    EXPECT_FALSE(claim->isVisible());
+    EXPECT_TRUE(ui::Descendants(view->getComponentByTag(kFar)).getUENode("lq")->isVisible());
+    EXPECT_EQ(rig::player().getCornerInfo(kCornerTypeVIPGift), 0);
+
+    view->setPageIndex(1, 0, false);
+    settle();
+    for (int index = 0; index < VipGiftBag::kPerPage; ++index) {
+        engine::Node* cell = view->getComponentByTag(index);
+        ASSERT_NE(cell, nullptr) << index;
+        EXPECT_FALSE(ui::Descendants(cell).getUENode("an1")->isVisible()) << index;
+    }
+    server.expectNothing();
+}
+
 // A claim whose reply was lost may have been made: the gifts are asked again beside the bag and the standing, and the
 // page shows what the server holds.
 TEST_F(VipTest, AClaimWhoseReplyWasLostShowsTheGiftsThatTheServerHolds) {
-    VipMainMenu* window = open(VipMainMenu::create(VipMainMenu::kMainTab));
-    server.expect(0x5600);
-    server.reply(0x5601, standing(2, 0));
-    window->switchMenu(VipMainMenu::kGiftBagTab);
-    server.expect(0x5604);
+    openGiftBag();
     const auto gifts = [](bool firstClaimable) {
         Wire list = Wire().u8(5);
         for (uint8_t level = 1; level <= 5; ++level) {
