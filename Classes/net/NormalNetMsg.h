@@ -40,8 +40,8 @@ public:
     virtual std::optional<uint64_t> asksAbout() const { return std::nullopt; }
     /// What a successful reply names, read from a copy of its body; nothing where the reply names nothing.
     virtual std::optional<uint64_t> answersAbout(NetPackage& /*reply*/) const { return std::nullopt; }
-    /// Whether it spends the player's money for goods: one whose reply does not come may have been carried out, so the
-    /// player is not asked to send it again before it is known.
+    /// Whether it spends the player's money or diamonds: for goods, room, stamina, a hire or an entry. One whose reply
+    /// does not come may have been carried out, so the player is not asked to send it again before it is known.
     virtual bool isPurchase() const { return false; }
 
     uint16_t getRequestType() const { return requestType_; }

@@ -288,6 +288,7 @@ void PurchaseOutcome::onReceived(NormalNetMsg* reply) {
     if (reply->succeeded()) {  // a refusal changed nothing
         answered_.push_back(std::move(purchase->second));
     }
+    sentBeforeBag_.erase(reply);
     underWay_.erase(purchase);
     settleIfNoneInDoubt();
 }
@@ -298,6 +299,7 @@ void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
         return;
     }
     lost_.push_back(std::move(found->second));
+    sentBeforeBag_.erase(purchase);
     underWay_.erase(found);
     askAgain_.lost(purchase);
 }
@@ -312,6 +314,10 @@ void PurchaseOutcome::settleIfNoneInDoubt() {
 void PurchaseOutcome::askForTheBag() {
     auto* bag = new EquipBagPackNetMsg;
     bag_ = bag;
+    sentBeforeBag_.clear();
+    for (const auto& [purchase, effect] : underWay_) {
+        sentBeforeBag_.insert(purchase);
+    }
     NewSendHandler::sendNetMsg(bag);
     bagWatch_.watch(bag);
 }
@@ -324,10 +330,17 @@ void PurchaseOutcome::onBag(NormalNetMsg* bag) {
     const Effects lost = std::exchange(lost_, {});
     const Holdings now = holdings();
     const Word word = bag->succeeded() ? judge(*before_, now, answered_, lost) : Word::notKnown;
-    // Those still under way were sent after the bag was asked for, which the server answered before them: they are
-    // weighed from here on.
-    before_ = underWay_.empty() ? std::nullopt : std::optional{now};
-    answered_.clear();
+    if (sentBeforeBag_.empty()) {
+        // Those still under way were sent after the bag was asked for, which the server answered before them: they
+        // are weighed from here on.
+        before_ = underWay_.empty() ? std::nullopt : std::optional{now};
+        answered_.clear();
+    } else if (word != Word::notMade) {
+        // The bag may hold what those under way since before it did: they are weighed from the figures of their own
+        // sending, with what the purchases just told did set aside, where that is known.
+        answered_.push_back(word == Word::made && lost.size() == 1 ? lost.front() : std::nullopt);
+    }
+    sentBeforeBag_.clear();
     tell(word, lost.size());
 }
 

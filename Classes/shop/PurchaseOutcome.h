@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "Classes/net/NetMsgListener.h"
@@ -84,6 +85,8 @@ private:
     std::vector<std::optional<Effect>> lost_;
     /// The bag asked for last: only its reply holds every purchase that was lost before it was asked.
     engine::Weak<NormalNetMsg> bag_;
+    /// The purchases that were under way when it was asked for and still are: it may hold what they did, or not.
+    std::set<const NormalNetMsg*> sentBeforeBag_;
     UnansweredWatch bagWatch_;
     AskAgainWhenLinked askAgain_;
 };

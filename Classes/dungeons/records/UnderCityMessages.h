@@ -110,6 +110,8 @@ public:
     void read(NetPackage* package) override { fee_ = package->popU32(); }
 
     void setEnterType(uint8_t enterType) { enterType_ = enterType; }
+    /// Sent again once the player has agreed to pay the fee.
+    bool isPurchase() const override { return enterType_ == 1; }
     uint32_t getFee() const { return fee_; }
 
 private:
@@ -252,6 +254,8 @@ public:
     uint8_t getQuality() const { return quality_; }
     uint8_t getNum() const { return num_; }
     void setEnterType(uint8_t enterType) { enterType_ = enterType; }
+    /// Sent again once the player has agreed to pay the fee.
+    bool isPurchase() const override { return enterType_ == 1; }
     uint32_t getMopUpTime() const { return mopUpTime_; }
     uint32_t getFee() const { return fee_; }
 
@@ -378,6 +382,7 @@ public:
     static constexpr uint16_t kResponse = 0x3C06;
 
     explicit GetPowrNetMsg(uint32_t claimId) : NormalNetMsg(kRequest, kResponse), claimId_(claimId) {}
+    bool isPurchase() const override { return true; }
 
     void write(NetPackage* package) override { package->pushU32(claimId_); }
 

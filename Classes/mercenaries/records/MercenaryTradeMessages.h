@@ -119,6 +119,7 @@ public:
 
     explicit MercenaryEmployTradeRequest(uint64_t trader = 0, uint32_t candidate = 0)
         : MercenaryTraderNetMsg(kRequest, kResponse, trader), templateId(candidate) {}
+    bool isPurchase() const override { return true; }
     void write(NetPackage* package) override;
     void read(NetPackage* package) override;
 

@@ -140,6 +140,7 @@ public:
     static constexpr uint16_t kResponse = 0x250E;
 
     PacksackAddSizeNetMsg() : AddSizeCommon(kRequest, kResponse) {}
+    bool isPurchase() const override { return true; }
 };
 
 /// The price of more slots in the warehouse.
@@ -165,6 +166,7 @@ public:
     static constexpr uint16_t kResponse = 0x2910;
 
     StorePackAddSizeNetMsg() : AddSizeCommon(kRequest, kResponse) {}
+    bool isPurchase() const override { return true; }
     void write(NetPackage* package) override;
 
     uint64_t getNpcId() const { return npcId_; }

@@ -95,6 +95,8 @@ const ChangedStores kChanging[] = {
     {StorePackTakeOutNetMsg::kRequest,           {bag, warehouse}},
     {PacksackAddSizeNetMsg::kRequest,            {bag}},
     {StorePackAddSizeNetMsg::kRequest,           {warehouse}},
+    // An item sold to an NPC: it leaves the bag, and its price comes into the purse.
+    {NpcSaleRequest::kRequest,                   {bag}},
     {MercenaryToEquip::kRequest,                 {bag, mercenaries}},
     {MercenaryUnEquip::kRequest,                 {bag, mercenaries}},
     {MercenaryItemLockAndUnlockNetMsg::kRequest, {mercenaries}},

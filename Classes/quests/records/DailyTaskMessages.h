@@ -90,6 +90,7 @@ public:
 
     NetMsgDailyTaskFastCompleteConfirm(uint32_t taskId, uint8_t fast)
         : TaskRequest(kRequest, kResponse, taskId), fast_(fast) {}
+    bool isPurchase() const override { return fast_ == 1; }
 
     void write(NetPackage* package) override;
     void read(NetPackage* package) override { detail.read(package); }

@@ -9,6 +9,7 @@
 #include "Classes/guild/records/LegionSkillMessages.h"
 #include "Classes/items/records/ItemActionMessages.h"
 #include "Classes/items/records/Pack.h"
+#include "Classes/mercenaries/records/MercenaryTradeMessages.h"
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/records/HorseMessages.h"
 #include "Classes/net/NewSendHandler.h"
@@ -101,6 +102,14 @@ protected:
         {"a daily award claimed", [] { return new DailyAwardGetMsg; }, {0x2500, 0x6800}},
         {"dungeon stamina bought", [] { return new GetPowrNetMsg(1); }, {0x4323}},
         {"a bounty paid to be done", [] { return new NetMsgDailyTaskFastCompleteConfirm(1, 1); }, {0x2500, 0x6800}},
+        {"an item sold to an NPC",
+         [] {
+             auto* sale = new NpcSaleRequest;
+             sale->uId = 5;
+             sale->num = 1;
+             return sale;
+         },
+         {0x2500, 0x6800}},
     };
 
     AskedAgainOnLossTest() {
@@ -172,6 +181,51 @@ TEST_F(AskedAgainOnLossTest, ARefusalOrAnAnswerInTimeAsksNothingAgain) {
     rig::leaveUnanswered(rig::Unanswered::agesOut);
     EXPECT_THAT(asked(), IsEmpty());
     EXPECT_NE(warning(), kShownAsHeld);
+}
+
+// A request that spends money or diamonds may have been carried out when its wait runs out: the player is not asked to
+// try again, since that may cost twice, but told that the server's word is to come, and then what it holds. A request
+// that spends nothing keeps its own words.
+TEST_F(AskedAgainOnLossTest, APaidRequestWhoseWaitRanOutIsNotAskedToBeSentAgain) {
+    constexpr const char* kNotYetAnswered =
+        "The server has not answered your purchase yet: you will be told whether it went through.";
+    constexpr const char* kTryAgain = "The server does not answer. Please try again.";
+    const auto paidEntry = [](auto* request) {
+        request->setEnterType(1);
+        return request;
+    };
+    const struct {
+        const char* name;
+        std::function<NormalNetMsg*()> make;
+        const char* told;
+    } cases[] = {
+        {"bag room bought", [] { return new PacksackAddSizeNetMsg; }, kNotYetAnswered},
+        {"warehouse room bought", [] { return new StorePackAddSizeNetMsg; }, kNotYetAnswered},
+        {"dungeon stamina bought", [] { return new GetPowrNetMsg(1); }, kNotYetAnswered},
+        {"a dungeon entry paid for", [&] { return paidEntry(new UnderCityEnterNetMsg(4, 1, 0)); }, kNotYetAnswered},
+        {"a mop-up paid for", [&] { return paidEntry(new UnderCityMopUpNetMsg(4, 1, 0, 3)); }, kNotYetAnswered},
+        {"a mercenary hired", [] { return new MercenaryEmployTradeRequest(9, 3); }, kNotYetAnswered},
+        {"a bounty paid to be done", [] { return new NetMsgDailyTaskFastCompleteConfirm(1, 1); }, kNotYetAnswered},
+        {"a dungeon entry that asks its fee", [] { return new UnderCityEnterNetMsg(4, 1, 0); }, kTryAgain},
+        {"a bounty handed in", [] { return new NetMsgDailyTaskFastCompleteConfirm(1, 0); }, kTryAgain},
+        {"a gem composed", [] { return new StrengGemComposeNetMsg(5); }, kTryAgain},
+    };
+    // Told what the server holds once it has come.
+    send(kinds[5]);
+    rig::leaveUnanswered();
+    EXPECT_EQ(warning(), kNotYetAnswered);
+    answer(kinds[5].askedAgain);
+    EXPECT_EQ(warning(), kShownAsHeld);
+    pass(7);
+    for (const auto& paid : cases) {
+        SCOPED_TRACE(paid.name);
+        NewSendHandler::sendNetMsg(paid.make(), &asker, true, true);
+        server.takeRequests();
+        rig::leaveUnanswered();
+        EXPECT_EQ(warning(), paid.told);
+        server.takeRequests();
+        pass(7);  // the warning fades
+    }
 }
 
 // The bag asked again shows what the server holds: the item that a claim cut off by a lost link gave is in it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/app/MainController.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemDetaiFuction.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
@@ -172,8 +173,7 @@ TEST_F(PurchaseOutcomeTest, APurchaseWhoseReplyWasLostIsToldAsTheServerThenHolds
     server.push(0x2101, rig::WireRole{.diamonds = diamonds()}.wire());
     give(kElixir.tempId);
     bagComes();
-    EXPECT_NE(warning(), kMade);
-    EXPECT_NE(warning(), kNotMade);
+    EXPECT_EQ(warning(), "Not enough diamonds");
 }
 
 // What a lost purchase leaves unknown is not guessed: its wait running out asks for no second purchase, the figures
@@ -378,6 +378,28 @@ TEST_F(PurchaseOutcomeTest, EveryPlaceOfPurchaseIsToldFromItsOwnGoods) {
             fade();
         }
     }
+}
+
+// A purchase still under way when the bag was asked for after another was lost may be in that bag or not: when its own
+// reply is lost too, it is weighed from the figures of its sending, never from that bag, which would make a purchase
+// carried out seem not to have gone through.
+TEST_F(PurchaseOutcomeTest, APurchaseUnderWayWhenTheBagWasAskedForIsNotWeighedFromIt) {
+    buy(kElixir);
+    buy(kEther);
+    // The second is carried out, and its pushes come, before the bag asked for once the first was lost.
+    spend(kEther.price);
+    give(kEther.tempId, true);
+    TopMessage* overlay = TopMessage::existing();
+    overlay->update(10.5f);  // the first wait alone runs out
+    overlay->endRunOutWait();
+    settle();
+    bagComes();
+    EXPECT_EQ(warning(), kNotKnown) << "its diamonds went for the other, which has not been answered";
+    fade();
+    rig::leaveUnanswered();
+    settle();
+    bagComes();
+    EXPECT_EQ(warning(), kNotKnown);
 }
 
 }  // namespace
