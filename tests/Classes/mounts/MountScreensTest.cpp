@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/items/ItemShow.h"
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/HorseDeblockingDetail.h"
 #include "Classes/mounts/HorseDeblockingStrenghen.h"
@@ -257,7 +258,6 @@ TEST_F(MountScreensTest, AnEntryScrolledInForAMountOfNoQualityColourShowsTheLayo
     };
     ASSERT_NE(entry(0).getUENode("mz"), nullptr);
     EXPECT_NE(colourOf(entry(0)), designed);
-    const int made = view->getComponentCount();
     const float height = ui::UEEditDecode::getParentFileNode(list->getPlayerHelpNode("0"))->getContentSize().height;
     view->lookAt(0, 5 + 14 * height, false);
     settle();
@@ -267,10 +267,28 @@ TEST_F(MountScreensTest, AnEntryScrolledInForAMountOfNoQualityColourShowsTheLayo
         EXPECT_EQ(colourOf(entry(index)), designed) << index;
     }
 
+    // The entry that showed the eleventh mount, whose index is the tag of the mount's cell, shows one cell again.
+    const auto scrollTo = [&](int index) {
+        view->lookAt(0, 5 + static_cast<float>(index) * height, false);
+        settle();
+    };
+    scrollTo(8);
+    ASSERT_NE(entry(10).getUENode("tx"), nullptr);
+    scrollTo(17);
+    const int shown = view->getComponentCount();
+    for (int index = 17; index < 21; ++index) {
+        const ui::UEPCanvas* icon = entry(index).getUECanvas("tx");
+        ASSERT_NE(icon, nullptr) << index;
+        EXPECT_EQ(std::ranges::count_if(icon->getChildren(),
+                                        [](const auto& child) { return dynamic_cast<ItemShow*>(child.get()); }),
+                  1)
+            << index;
+    }
+
     list->createListItem();
     settle();
-    EXPECT_EQ(view->getComponentCount(), made);
-    EXPECT_EQ(entry(14).getText("mz"), "M14");
+    EXPECT_EQ(view->getComponentCount(), shown);
+    EXPECT_EQ(entry(17).getText("mz"), "M17");
 }
 
 /// Whether the server refuses the change, or no reply comes.
