@@ -26,7 +26,8 @@ struct PetMeltInfo;
 ///
 /// Only the cards of the pages in view are built, and filled again for the cards that are swiped in; each is tagged
 /// with its card's place in the list. A card is marked, and counted in the totals, for as long as it is chosen, whether
-/// in view or not.
+/// in view or not, but for one of the owner's choice that the cap refused as it was restored: that one stays chosen,
+/// unmarked and uncounted.
 class PetSelectScreen : public MenuController {
 public:
     PetSelectScreen();

@@ -318,6 +318,16 @@ TEST_F(ListTest, RecycledRowsInPagesShowTheCardsOfThePagesInViewAndComeBackToThe
     EXPECT_EQ(rows.rowAt(11)->getTag(), 11);
     EXPECT_EQ(rows.rowAt(4), nullptr);
 
+    // Sent to a page at once: whoever hears first that it moved finds the cards of that page.
+    std::optional<bool> placedWhenTold;
+    rows.setMoved([&](vl::UIScrollView*) { placedWhenTold = placedWhenTold.value_or(rows.rowAt(5) != nullptr); });
+    view->setPageIndex(vl::UIScrollView::kAxisX, 1, false);
+    frames(2);
+    EXPECT_EQ(placedWhenTold, true);
+    EXPECT_THAT(shown(), ElementsAre(5, 6, 7, 8, 9));
+    rows.setMoved(nullptr);
+    view->lookAt(600, 0, false);
+
     // Shorter under a view that stood past its last page: the view comes back to the page of the last card.
     rows.setCount(7);
     EXPECT_EQ(view->getViewPortRect().x, 300);

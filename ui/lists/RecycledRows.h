@@ -84,7 +84,7 @@ public:
         place();
         tellMoved(view);
     }
-    /// A view sent to a page at once is placed only here.
+    /// Placed before it is told, so that whoever hears first of a view sent to a page at once finds that page's rows.
     void scrollViewMoveComplete(vl::UIScrollView* view) override {
         place();
         tellMoved(view);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/items/ItemShow.h"
 #include "Classes/mounts/HorseController.h"
 #include "Classes/mounts/HorseDeblockingDetail.h"
 #include "Classes/mounts/HorseDeblockingStrenghen.h"
@@ -37,11 +38,15 @@ protected:
 
     /// The mount page with a beetle in use, a fire beetle not owned and a frost beetle owned.
     HorseUI* openPage(bool beetleInUse = true) {
+        return openPage({wire::skin(1, "Beetle", 2, beetleInUse, true), wire::skin(2, "Fire Beetle", 3, false, false),
+                         wire::skin(3, "Frost Beetle", 4, false, true)});
+    }
+
+    /// The mount page with these mounts.
+    HorseUI* openPage(const std::vector<Wire>& skins) {
         HorseUI* page = open(HorseController::getInstance()->createHorseUI());
         server.expect(0x6001);
-        server.reply(0x6002, wire::mountData({wire::skin(1, "Beetle", 2, beetleInUse, true),
-                                              wire::skin(2, "Fire Beetle", 3, false, false),
-                                              wire::skin(3, "Frost Beetle", 4, false, true)}));
+        server.reply(0x6002, wire::mountData(skins));
         server.expect(0x6005);
         server.reply(0x6006, wire::trained({22, 24, 20, 26}, 30));
         settle();
@@ -177,12 +182,7 @@ TEST_F(MountScreensTest, AFullListOfMountsBuildsAScreenOfEntriesAndAChoiceFarDow
         const bool owned = index % 2 == 0 && (index < 225 || index > 235);
         skins.push_back(wire::skin(index + 1, name.c_str(), 1 + index % 7, index == 200, owned));
     }
-    open(HorseController::getInstance()->createHorseUI());
-    server.expect(0x6001);
-    server.reply(0x6002, wire::mountData(skins));
-    server.expect(0x6005);
-    server.reply(0x6006, wire::trained({22, 24, 20, 26}, 30));
-    settle();
+    openPage(skins);
     auto* list = open(HorseList::create());
     vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("HorseList/xznk")->getUIScrollView();
     EXPECT_LT(view->getComponentCount(), 12);
@@ -233,6 +233,62 @@ TEST_F(MountScreensTest, AFullListOfMountsBuildsAScreenOfEntriesAndAChoiceFarDow
     const ui::UEPFileNode* lastEntry = ui::UEEditDecode::getParentFileNode(list->getPlayerHelpNode("254"));
     ASSERT_NE(lastEntry, nullptr);
     EXPECT_EQ(node("HorseList/fha")->getPositionY(), lastEntry->getPositionY() + lastEntry->getContentSize().height);
+}
+
+// Red names above, names of quality 0 and 8 below: an entry that scrolls in for one of those takes back the layout's
+// colour from the entry it showed before, and the list built again shows each mount once.
+TEST_F(MountScreensTest, AnEntryScrolledInForAMountOfNoQualityColourShowsTheLayoutsColour) {
+    std::vector<Wire> skins;
+    for (int index = 0; index < 24; ++index) {
+        const std::string name = "M" + std::to_string(index);
+        skins.push_back(
+            wire::skin(index + 1, name.c_str(), index < 12 ? 6 : (index % 2 == 0 ? 0 : 8), index == 0, true));
+    }
+    openPage(skins);
+    auto* list = open(HorseList::create());
+    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("HorseList/xznk")->getUIScrollView();
+    const auto colourOf = [](const ui::NamedComponents& entry) {
+        const auto* name = entry.find<vl_uiedit::UELabel>("mz");
+        return name && name->getLabel() ? name->getLabel()->getColor().toRGB() : 0u;
+    };
+    const uint32_t designed = colourOf(*list->getUEFileNode("1"));
+    const auto entry = [&](int index) {
+        engine::Node* button = list->getPlayerHelpNode(std::to_string(index));
+        return ui::Descendants(button ? ui::UEEditDecode::getParentFileNode(button) : nullptr);
+    };
+    ASSERT_NE(entry(0).getUENode("mz"), nullptr);
+    EXPECT_NE(colourOf(entry(0)), designed);
+    const float height = ui::UEEditDecode::getParentFileNode(list->getPlayerHelpNode("0"))->getContentSize().height;
+    view->lookAt(0, 5 + 14 * height, false);
+    settle();
+    for (const int index : {14, 15}) {
+        ASSERT_NE(entry(index).getUENode("mz"), nullptr) << index;
+        EXPECT_EQ(entry(index).getText("mz"), "M" + std::to_string(index));
+        EXPECT_EQ(colourOf(entry(index)), designed) << index;
+    }
+
+    // The entry that showed the eleventh mount, whose index is the tag of the mount's cell, shows one cell again.
+    const auto scrollTo = [&](int index) {
+        view->lookAt(0, 5 + static_cast<float>(index) * height, false);
+        settle();
+    };
+    scrollTo(8);
+    ASSERT_NE(entry(10).getUENode("tx"), nullptr);
+    scrollTo(17);
+    const int shown = view->getComponentCount();
+    for (int index = 17; index < 21; ++index) {
+        const ui::UEPCanvas* icon = entry(index).getUECanvas("tx");
+        ASSERT_NE(icon, nullptr) << index;
+        EXPECT_EQ(std::ranges::count_if(icon->getChildren(),
+                                        [](const auto& child) { return dynamic_cast<ItemShow*>(child.get()); }),
+                  1)
+            << index;
+    }
+
+    list->createListItem();
+    settle();
+    EXPECT_EQ(view->getComponentCount(), shown);
+    EXPECT_EQ(entry(17).getText("mz"), "M17");
 }
 
 /// Whether the server refuses the change, or no reply comes.

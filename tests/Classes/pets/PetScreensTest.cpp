@@ -603,6 +603,38 @@ TEST_F(PetTest, TheUpgradePickerTakesTheCardThatPassesTheCapAndThenRefuses) {
     EXPECT_EQ(picker->getPicked().size(), 3u);
 }
 
+// The owner's choice of 600, 600 and, on the second page, 300 under a cap of 1000: the last is refused as it is
+// restored, stays chosen but is neither marked nor counted, and is taken once the experience falls below the cap.
+TEST_F(PetTest, AChoiceRestoredPastTheCapKeepsTheRefusedCardChosenUnmarkedOnItsPage) {
+    std::vector<std::unique_ptr<PetCardInfoUpgrade>> materials;
+    std::vector<PetCardInfo*> cards;
+    for (int index = 0; index < 10; ++index) {
+        auto& material = materials.emplace_back(std::make_unique<PetCardInfoUpgrade>());
+        material->cardId = static_cast<uint64_t>(index + 1);
+        material->experience = index < 2 ? 600 : 300;
+        cards.push_back(material.get());
+    }
+    std::vector<PetCardInfo*> chosen{cards[0], cards[1], cards[7]};
+    auto* picker = open(PetCardSelectCard::create(cards, &chosen, 6, 1000));
+    EXPECT_EQ(warning(), "That is all the experience it can take. At most 6 cards.");
+    EXPECT_EQ(picker->getPicked().size(), 3u);
+    EXPECT_EQ(picker->getFirstTotal(), 1200);
+    page(picker, 0);
+    EXPECT_TRUE(marked(picker, 0));
+    EXPECT_TRUE(marked(picker, 1));
+    page(picker, 1);
+    EXPECT_FALSE(marked(picker, 7));
+
+    page(picker, 0);
+    picker->cardTouchSelect(picker->getCardView(0), true);
+    EXPECT_EQ(picker->getFirstTotal(), 600);
+    page(picker, 1);
+    picker->cardTouchSelect(picker->getCardView(7), true);
+    EXPECT_TRUE(marked(picker, 7));
+    EXPECT_EQ(picker->getFirstTotal(), 900);
+    EXPECT_EQ(picker->getPicked(), (std::vector<PetCardInfo*>{cards[1], cards[7]}));
+}
+
 // A material's experience and cost are 32 bits without a sign, the picker's figures ints: each beyond what an int holds
 // is its most on the card and in the totals, and a total beyond it has reached a cap of an int's most.
 TEST_F(PetTest, TheUpgradePickersFiguresBeyondWhatAnIntHoldsAreHeldAtItsMost) {
