@@ -320,6 +320,97 @@ TEST_F(TerritoryTest, AnExplorationEndingOnABadgeOfTheMostKeepsTheBadgeAtTheMost
     EXPECT_EQ(badge(), kMost);
 }
 
+// The slots lie side by side and only those in view have rows; every slot counts down in the list, in view or not.
+// The pane does not scroll sideways, so that its view is moved here as no player can move it.
+TEST_F(TerritoryTest, EverySlotTheListCarriesBuildsAScreenOfRowsThatCountDownAndActForTheSlotShown) {
+    constexpr int kSlots = 255;
+    constexpr int kEnding = 200;
+    Wire body = Wire().u8(kSlots);
+    for (int index = 0; index < kSlots; ++index) {
+        // Each slot has a time of its own, and one far on ends at the second tick.
+        const uint32_t seconds = index == kEnding ? 2 : 1000u + static_cast<uint32_t>(index);
+        body.u8(static_cast<uint8_t>(index)).u8(2).u32(seconds).u32(10).u64(55);
+    }
+    body.u8(kSlots);
+    for (int index = 0; index < kSlots; ++index) {
+        body.u8(static_cast<uint8_t>(index)).u16(static_cast<uint16_t>(100 + index)).u32(50);
+    }
+    auto* screen = TerritoryExploring::create();
+    open(screen);
+    server.expect(0x6327);
+    server.reply(0xD048, body.u8(0).u32(3));
+    settle();
+
+    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("TerritoryExploring/hdk")->getUIScrollView();
+    const engine::Node* first = view->getComponentByTag(0);
+    ASSERT_NE(first, nullptr);
+    const float start = first->getPositionX();
+    const float stride = first->getContentSize().width + 5;
+    const int shown = view->getComponentCount();
+    EXPECT_GT(shown, 1);
+    EXPECT_LT(shown, 30);
+    const auto slotAt = [&](int index) {
+        view->lookAt(start + stride * static_cast<float>(index), view->getViewPortRect().y, false);
+        settle();
+        EXPECT_LE(view->getComponentCount(), shown + 1) << index;
+        return ui::Descendants(view->getComponentByTag(index));
+    };
+    const auto secondsLeft = [](const ui::Descendants& row) {
+        int hours = -1;
+        int minutes = -1;
+        int seconds = -1;
+        std::sscanf(row.getText("ms4").c_str(), "%d:%d:%d", &hours, &minutes, &seconds);
+        return hours * 3600 + minutes * 60 + seconds;
+    };
+    const auto seen = [](const ui::Descendants& row, const char* name) {
+        const vl_uiedit::UEComponent* part = row.getUENode(name);
+        return part && part->isVisible();
+    };
+
+    // A row shown again for a locked slot shows it alone, and back on an open slot that slot's countdown, a second
+    // behind the next slot's.
+    for (const int entry : {kSlots + 254, 253, kSlots + 100, 130, kSlots, 0}) {
+        const ui::Descendants row = slotAt(entry);
+        const bool isLocked = entry >= kSlots;
+        EXPECT_EQ(seen(row, "nk1"), isLocked) << entry;
+        EXPECT_EQ(seen(row, "nk"), !isLocked) << entry;
+        if (isLocked) {
+            EXPECT_EQ(row.getText("rolelevel1"), std::to_string(100 + entry - kSlots));
+        } else {
+            const int left = secondsLeft(row);
+            EXPECT_GE(left, 1000 + entry - 30) << entry;
+            EXPECT_LE(left, 1000 + entry) << entry;
+            EXPECT_EQ(secondsLeft(ui::Descendants(view->getComponentByTag(entry + 1))), left + 1) << entry;
+        }
+    }
+
+    // The slot out of view ends on the client's clock, and shows its return once in view.
+    pass(3);
+    EXPECT_EQ(badge(), 1);
+    const ui::Descendants ended = slotAt(kEnding - 1);
+    EXPECT_TRUE(seen(ended, "ms4"));
+    const ui::Descendants row = ui::Descendants(view->getComponentByTag(kEnding));
+    EXPECT_TRUE(seen(row, "titleshow1"));
+    EXPECT_FALSE(seen(row, "ms4"));
+
+    // A touch far on acts for the slot its row shows.
+    const auto touch = [&](int entry, const char* name) {
+        vl_uiedit::UEComponent* target = slotAt(entry).getUENode(name);
+        ASSERT_NE(target, nullptr) << entry;
+        screen->onTouchFromUEComp(name, target);
+        settle();
+    };
+    touch(kSlots + 180, "fh1");
+    frames();
+    server.expectNothing();
+    tap("but1");
+    server.expect(0xD07D, Wire().u8(kTerritoryExploration).u8(180));
+    touch(kEnding, "titleshow1");
+    server.expect(0x632D, Wire().u8(kEnding));
+    touch(150, "fh");
+    server.expect(0xD04D, Wire().u8(150));
+}
+
 TEST_F(TerritoryTest, AnExplorationsTimeAndFindBeyondWhatAnIntHoldsShowAsTheLongestAndTheMost) {
     constexpr int kMost = std::numeric_limits<int>::max();
     for (const uint32_t sent : {0x80000000u, 0xFFFFFFFFu}) {
