@@ -3,7 +3,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/items/ItemShow.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -343,17 +342,7 @@ void ExploringSelectTime::refreshNode(const ui::NamedComponents& row, const STer
         start->setTag(duration.timeType);
     }
     // A row shown again for another duration shows that duration's item alone.
-    if (engine::Node* canvas = row.getUENode("k")) {
-        std::vector<engine::Node*> shown;
-        for (const auto& child : canvas->getChildren()) {
-            if (dynamic_cast<ItemShow*>(child.get())) {
-                shown.push_back(child.get());
-            }
-        }
-        for (engine::Node* cell : shown) {
-            cell->removeFromParent(true);
-        }
-    }
+    removeItemCells(row.getUENode("k"));
     addItemCell(row.getUENode("k"), duration.item);
     const std::string hours =
         UtilExt::secondToString(vl::clampTo<int>(duration.seconds), kTimeUnitHour, kTimeLanguageChinese, kTimeUnitDay);

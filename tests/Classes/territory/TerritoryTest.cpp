@@ -684,6 +684,77 @@ TEST_F(TerritoryTest, AnExplorationProfitPagesMoreThanSixFindsAndShowsTheOnwardA
     }
 }
 
+// Each find's count is two more than its place in the list (a count of 1 shows no number), so that a cell says which
+// find it shows.
+TEST_F(TerritoryTest, AFullFrameOfExplorationFindsBuildsAPageOfCellsEachShowingItsOwnFind) {
+    const rig::FullFrame finds = rig::fullFrame(
+        14,
+        [](int index) {
+            Wire find = Wire().u32(static_cast<uint32_t>(3000 + index)).u32(static_cast<uint32_t>(index + 2));
+            return find.str("Herb").u8(1).u16(1).u32(0).u8(0).u8(1);
+        },
+        0xFFFF);
+    ASSERT_GT(finds.count, 1000);
+    Wire body = Wire().u16(1).u16(2).u16(static_cast<uint16_t>(finds.count));
+    ExplorationProfitUI* profit = open(ExplorationProfitUI::create());
+    const engine::Point first = profit->getUENode("dxc1")->getPosition();
+    const float stride = profit->getUENode("dxc1")->getContentSize().width + 5;
+    profit->refreshContent(
+        rig::decode<NetMsgTEChildUIProfit>(body.add(finds.entries).u32(30).u32(5), kTerritoryExploration, 1));
+    pass(0.1f);
+
+    vl::UIScrollView* strip = node<vl_uiedit::UEScrollPan>("ExplorationProfitUI/wdf")->getUIScrollView();
+    const int shown = strip->getComponentCount();
+    EXPECT_GT(shown, 1);
+    EXPECT_LT(shown, 30);
+    EXPECT_FALSE(sees("yjt"));
+    EXPECT_TRUE(sees("zjt"));
+    // The item a cell shows, when it shows one alone.
+    const auto itemIn = [](const engine::Node* cell) -> ItemShow* {
+        ItemShow* item = nullptr;
+        int items = 0;
+        for (const auto& child : cell->getChildren()) {
+            if (auto* shown = dynamic_cast<ItemShow*>(child.get())) {
+                item = shown;
+                ++items;
+            }
+        }
+        return items == 1 ? item : nullptr;
+    };
+    const auto countIn = [&](const engine::Node* cell) -> std::string {
+        const ItemShow* item = itemIn(cell);
+        const auto* count = item ? item->getChildByTag<engine::CharMapLabel>(5) : nullptr;
+        return count ? count->getString() : "";
+    };
+
+    // A cell shown again far on stands in its place and shows that find alone.
+    for (const int entry : {finds.count - 1, finds.count / 2, 7, 0}) {
+        strip->lookAt(first.x + stride * static_cast<float>(entry), 0, false);
+        pass(0.1f);
+        EXPECT_LE(strip->getComponentCount(), shown + 1) << entry;
+        const engine::Node* cell = strip->getComponentByTag(entry);
+        ASSERT_NE(cell, nullptr) << entry;
+        EXPECT_EQ(cell->getPosition(), first + engine::Point(stride * static_cast<float>(entry), 0)) << entry;
+        EXPECT_EQ(countIn(cell), std::to_string(entry + 2)) << entry;
+    }
+
+    // The last page holds the last find, and only the back arrow.
+    strip->setPageIndex(vl::UIScrollView::kAxisX, strip->getMaxPageNum(vl::UIScrollView::kAxisX) - 1, false);
+    pass(0.1f);
+    EXPECT_NE(strip->getComponentByTag(finds.count - 1), nullptr);
+    EXPECT_TRUE(sees("yjt"));
+    EXPECT_FALSE(sees("zjt"));
+
+    // A tap on a cell far on shows that find's item.
+    const int far = finds.count - 2;
+    strip->lookAt(first.x + stride * static_cast<float>(far), 0, false);
+    pass(0.1f);
+    const ItemShow* item = itemIn(strip->getComponentByTag(far));
+    ASSERT_NE(item, nullptr);
+    tapAt(desktop::probe::centreOf(item));
+    server.expect(0x2B56, Wire().u32(static_cast<uint32_t>(3000 + far)));
+}
+
 TEST_F(TerritoryTest, SixExplorationFindsStandByTheTableAndHideBothArrows) {
     Wire body = Wire().u16(1).u16(2).u16(6);
     for (uint32_t id = 2801; id < 2807; ++id) {
