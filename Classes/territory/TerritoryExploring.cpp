@@ -3,7 +3,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/util/UtilExt.h"
-#include "Classes/items/ItemShow.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
@@ -48,6 +47,10 @@ uint64_t idOf(MercenaryData& mercenary) {
 
 }  // namespace
 
+TerritoryExploring::TerritoryExploring() = default;
+
+TerritoryExploring::~TerritoryExploring() = default;
+
 bool TerritoryExploring::init() {
     if (!openAtCentre(kLayout)) {
         return false;
@@ -67,8 +70,7 @@ TerritoryExploring::Slot* TerritoryExploring::slotAt(int row) const {
 }
 
 ui::Descendants TerritoryExploring::rowView(int row) const {
-    const vl::UIScrollView* rows = scrollView(kPane);
-    return ui::Descendants(rows ? rows->getComponentByTag(row + 1) : nullptr);
+    return ui::Descendants(rows_ ? rows_->rowAt(row) : nullptr);
 }
 
 void TerritoryExploring::refreshExploreList() {
@@ -78,29 +80,29 @@ void TerritoryExploring::refreshExploreList() {
         return;
     }
     rows->setEnableScrollH(false);
-    for (int tag = 1; rows->getComponentByTag(tag); ++tag) {
-        rows->removeComponentByTag(tag);
-    }
     setShown(kRow, false);
-
-    int row = 0;
-    for (const Slot& slot : list_->levels) {
-        refreshExploreNode(addRow(row++), slot);
+    if (!rows_) {
+        vl_uiedit::UEComponent* pattern = getUENode(kRow);
+        if (!pattern) {
+            return;
+        }
+        // The template stays hidden where it lies, under a tag that no row has; the slots lie side by side from it.
+        pattern->setTag(kTemplateTag);
+        rows_ = std::make_unique<ui::RecycledRows>(
+            rows, pattern->getPosition(), [this](int tag) -> engine::Node* { return copyTemplate(kRow, tag); },
+            [this](engine::Node& row, int index) { drawRow(ui::Descendants(&row), index); });
+        rows_->setPages(1, pattern->getContentSize().width + kRowGap);
     }
-    for (const STerritoryExploreLevelLocked& slot : list_->lockedLevels) {
-        drawLockedSlot(addRow(row++), slot);
-    }
+    rows_->setCount(vl::clampTo<int>(list_->levels.size() + list_->lockedLevels.size()));
     schedule(&TerritoryExploring::update, 1);
 }
 
-ui::Descendants TerritoryExploring::addRow(int row) {
-    auto* copy = copyTemplate(kRow, row + 1);
-    if (copy) {
-        copy->setPositionX(copy->getPositionX() + (copy->getContentSize().width + kRowGap) * static_cast<float>(row));
-        copy->setVisible(true);
-        scrollView(kPane)->addComponent(copy);
+void TerritoryExploring::drawRow(const ui::NamedComponents& row, int index) const {
+    if (const Slot* slot = slotAt(index)) {
+        refreshExploreNode(row, *slot);
+    } else if (const size_t locked = index - list_->levels.size(); locked < list_->lockedLevels.size()) {
+        drawLockedSlot(row, list_->lockedLevels[locked]);
     }
-    return ui::Descendants(copy);
 }
 
 void TerritoryExploring::drawCount() const {
@@ -112,9 +114,7 @@ void TerritoryExploring::drawLockedSlot(const ui::NamedComponents& row, const ST
     row.setShown("nk", false);
     row.setShown("nk1", true);
     const bool isTooEarly = MainController::userData->getLevel() < slot.roleLevel;
-    if (isTooEarly) {
-        row.setText("rolelevel1", slot.roleLevel);
-    }
+    row.setText("rolelevel1", slot.roleLevel);
     row.setShown("xcz2", isTooEarly);
     row.setShown("rolelevel", isTooEarly);
     row.setText("hfs1", Money{slot.openCost});
@@ -124,6 +124,11 @@ void TerritoryExploring::refreshExploreNode(const ui::NamedComponents& row, cons
     row.setShown("nk", true);
     row.setShown("nk1", false);
     if (slot.state < Slot::kEmpty || slot.state > Slot::kMercenaryChosen) {
+        // A row shown before for another slot keeps nothing of it.
+        for (const char* name :
+             {"ms1", "ms2", kChooseButton, kPortrait, kDurationButton, kClaimButton, "ms3", "ms4", "an"}) {
+            row.setShown(name, false);
+        }
         return;
     }
     const bool isEmpty = slot.state == Slot::kEmpty;
@@ -194,7 +199,7 @@ void TerritoryExploring::onTouchFromUEComp(const std::string& name, vl::UICompom
     if (!row || !list_) {
         return;
     }
-    currentRow_ = row->getTag() - 1;
+    currentRow_ = row->getTag();
     if (const Slot* slot = slotAt(currentRow_)) {
         actOnSlot(name, *slot);
     } else if (name == kOpenButton) {
@@ -337,17 +342,7 @@ void ExploringSelectTime::refreshNode(const ui::NamedComponents& row, const STer
         start->setTag(duration.timeType);
     }
     // A row shown again for another duration shows that duration's item alone.
-    if (engine::Node* canvas = row.getUENode("k")) {
-        std::vector<engine::Node*> shown;
-        for (const auto& child : canvas->getChildren()) {
-            if (dynamic_cast<ItemShow*>(child.get())) {
-                shown.push_back(child.get());
-            }
-        }
-        for (engine::Node* cell : shown) {
-            cell->removeFromParent(true);
-        }
-    }
+    removeItemCells(row.getUENode("k"));
     addItemCell(row.getUENode("k"), duration.item);
     const std::string hours =
         UtilExt::secondToString(vl::clampTo<int>(duration.seconds), kTimeUnitHour, kTimeLanguageChinese, kTimeUnitDay);

@@ -19,6 +19,8 @@ namespace velora {
 class TerritoryExploring : public TerritoryWindow, public SelectMercenaryListener {
 public:
     static TerritoryExploring* create() { return engine::create<TerritoryExploring>(); }
+    TerritoryExploring();
+    ~TerritoryExploring() override;
     bool init() override;
 
     void update(float) override;
@@ -40,7 +42,8 @@ private:
 
     void refreshExploreList();
     std::vector<NormalNetMsg*> askAgainAfterLoss();
-    ui::Descendants addRow(int row);
+    /// Draws the row of an open slot, or of a locked one after them.
+    void drawRow(const ui::NamedComponents& row, int index) const;
     void drawCount() const;
     static void drawLockedSlot(const ui::NamedComponents& row, const STerritoryExploreLevelLocked& slot);
     static void refreshExploreNode(const ui::NamedComponents& row, const Slot& slot);
@@ -59,6 +62,8 @@ private:
     engine::Ref<NetMsgTEExploreList> list_;
     /// The row touched last, to which replies refer.
     int currentRow_ = -1;
+    /// Only the slots in view have rows; the countdowns run in the list.
+    std::unique_ptr<ui::RecycledRows> rows_;
     /// An exploration started or claimed, or a slot opened, whose reply was lost has the list asked again while the
     /// screen is open: it shows what the server holds.
     ShownWhileOpen shown_{HeldStore::manor, [this] { return askAgainAfterLoss(); }};

@@ -2,6 +2,8 @@
 
 #include "Classes/territory/records/TerritoryMessages.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
+#include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -51,6 +53,10 @@ void TerritoryProfitUI::onTouchFromUEComp(const std::string& name, vl::UICompome
     }
 }
 
+ExplorationProfitUI::ExplorationProfitUI() = default;
+
+ExplorationProfitUI::~ExplorationProfitUI() = default;
+
 bool ExplorationProfitUI::init() {
     return openAtTouch(kExplorationLayout) && (strip_ = scrollView(kStrip));
 }
@@ -74,24 +80,44 @@ void ExplorationProfitUI::refreshContent(const NetMsgTEChildUIProfit* profit) {
 
 void ExplorationProfitUI::showFinds(std::span<const TerritoryLevelUpItem> finds) {
     const engine::Rect model = boxOf(kFindCell);
+    // The copies bear the template's name: it is taken before they are made.
+    vl_uiedit::UEComponent* original = getUENode(kFindCell);
     const std::vector<engine::Point> places = getItemPositon(finds.size());
-    for (size_t index = 0; index < finds.size(); ++index) {
+    if (places.empty() && !finds.empty()) {
+        // More than a page: the cells stand side by side from the template's place, and only those in view are built.
+        finds_.assign(finds.begin(), finds.end());
+        if (!cells_) {
+            cells_ = std::make_unique<ui::RecycledRows>(
+                strip_, model.origin, [this](int tag) -> engine::Node* { return copyTemplate(kFindCell, tag); },
+                [this](engine::Node& cell, int index) { fillFind(cell, index); });
+            cells_->setPages(1, model.size.width + kFindGap);
+            // The strip ends where the last cell does.
+            cells_->setTail(model.origin.x - kFindGap);
+        }
+        cells_->setCount(vl::clampTo<int>(finds_.size()));
+    }
+    for (size_t index = 0; places.size() == finds.size() && index < finds.size(); ++index) {
         auto* cell = copyTemplate(kFindCell, static_cast<int>(index));
         if (!cell) {
             continue;
         }
         addItemCell(cell, finds[index]);
-        if (places.empty()) {
-            cell->setPosition(model.origin + engine::Point(model.size.width + kFindGap, 0) * static_cast<float>(index));
-        } else {
-            cell->setAnchorPoint({0.5f, 0});
-            cell->setPosition(places[index]);
-        }
+        cell->setAnchorPoint({0.5f, 0});
+        cell->setPosition(places[index]);
         strip_->addComponent(cell);
     }
-    if (auto* original = getUENode(kFindCell)) {
+    if (original) {
         original->removeFromParent(true);
     }
+}
+
+void ExplorationProfitUI::fillFind(engine::Node& cell, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= finds_.size()) {
+        return;
+    }
+    // A cell shown before for another find shows this one's item alone.
+    removeItemCells(&cell);
+    addItemCell(&cell, finds_[index]);
 }
 
 std::vector<engine::Point> ExplorationProfitUI::getItemPositon(size_t count) const {

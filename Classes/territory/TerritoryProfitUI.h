@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes/territory/TerritoryItemPopUp.h"
+
+namespace ui {
+class RecycledRows;
+}
 
 namespace velora {
 
@@ -21,6 +27,8 @@ public:
 class ExplorationProfitUI : public TerritoryItemPopUp {
 public:
     static ExplorationProfitUI* create() { return engine::create<ExplorationProfitUI>(); }
+    ExplorationProfitUI();
+    ~ExplorationProfitUI() override;
     bool init() override;
 
     void refreshContent(const NetMsgTEChildUIProfit* profit);
@@ -31,9 +39,13 @@ public:
 
 private:
     void showFinds(std::span<const TerritoryLevelUpItem> finds);
+    void fillFind(engine::Node& cell, int index);
     void startPaging();
 
     vl::UIScrollView* strip_ = nullptr;
+    /// The finds of a strip that pages, of which only the cells in view are built.
+    std::vector<TerritoryLevelUpItem> finds_;
+    std::unique_ptr<ui::RecycledRows> cells_;
 };
 
 }  // namespace velora

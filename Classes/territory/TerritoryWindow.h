@@ -37,6 +37,8 @@ protected:
 
     /// Does nothing without a holder.
     void addItemCell(engine::Node* holder, const TerritoryProfitItem& item);
+    /// Takes out the item cells that `addItemCell` put in the holder, as a row shown again for another entry does.
+    static void removeItemCells(engine::Node* holder);
     /// Makes a frame of the game's atlas, whose number is the given text, the frame of a component.
     void setAtlasFrame(const std::string& name, TextId frameNumber) const;
     /// Null if the layout has no such pane.

@@ -320,6 +320,97 @@ TEST_F(TerritoryTest, AnExplorationEndingOnABadgeOfTheMostKeepsTheBadgeAtTheMost
     EXPECT_EQ(badge(), kMost);
 }
 
+// The slots lie side by side and only those in view have rows; every slot counts down in the list, in view or not.
+// The pane does not scroll sideways, so that its view is moved here as no player can move it.
+TEST_F(TerritoryTest, EverySlotTheListCarriesBuildsAScreenOfRowsThatCountDownAndActForTheSlotShown) {
+    constexpr int kSlots = 255;
+    constexpr int kEnding = 200;
+    Wire body = Wire().u8(kSlots);
+    for (int index = 0; index < kSlots; ++index) {
+        // Each slot has a time of its own, and one far on ends at the second tick.
+        const uint32_t seconds = index == kEnding ? 2 : 1000u + static_cast<uint32_t>(index);
+        body.u8(static_cast<uint8_t>(index)).u8(2).u32(seconds).u32(10).u64(55);
+    }
+    body.u8(kSlots);
+    for (int index = 0; index < kSlots; ++index) {
+        body.u8(static_cast<uint8_t>(index)).u16(static_cast<uint16_t>(100 + index)).u32(50);
+    }
+    auto* screen = TerritoryExploring::create();
+    open(screen);
+    server.expect(0x6327);
+    server.reply(0xD048, body.u8(0).u32(3));
+    settle();
+
+    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("TerritoryExploring/hdk")->getUIScrollView();
+    const engine::Node* first = view->getComponentByTag(0);
+    ASSERT_NE(first, nullptr);
+    const float start = first->getPositionX();
+    const float stride = first->getContentSize().width + 5;
+    const int shown = view->getComponentCount();
+    EXPECT_GT(shown, 1);
+    EXPECT_LT(shown, 30);
+    const auto slotAt = [&](int index) {
+        view->lookAt(start + stride * static_cast<float>(index), view->getViewPortRect().y, false);
+        settle();
+        EXPECT_LE(view->getComponentCount(), shown + 1) << index;
+        return ui::Descendants(view->getComponentByTag(index));
+    };
+    const auto secondsLeft = [](const ui::Descendants& row) {
+        int hours = -1;
+        int minutes = -1;
+        int seconds = -1;
+        std::sscanf(row.getText("ms4").c_str(), "%d:%d:%d", &hours, &minutes, &seconds);
+        return hours * 3600 + minutes * 60 + seconds;
+    };
+    const auto seen = [](const ui::Descendants& row, const char* name) {
+        const vl_uiedit::UEComponent* part = row.getUENode(name);
+        return part && part->isVisible();
+    };
+
+    // A row shown again for a locked slot shows it alone, and back on an open slot that slot's countdown, a second
+    // behind the next slot's.
+    for (const int entry : {kSlots + 254, 253, kSlots + 100, 130, kSlots, 0}) {
+        const ui::Descendants row = slotAt(entry);
+        const bool isLocked = entry >= kSlots;
+        EXPECT_EQ(seen(row, "nk1"), isLocked) << entry;
+        EXPECT_EQ(seen(row, "nk"), !isLocked) << entry;
+        if (isLocked) {
+            EXPECT_EQ(row.getText("rolelevel1"), std::to_string(100 + entry - kSlots));
+        } else {
+            const int left = secondsLeft(row);
+            EXPECT_GE(left, 1000 + entry - 30) << entry;
+            EXPECT_LE(left, 1000 + entry) << entry;
+            EXPECT_EQ(secondsLeft(ui::Descendants(view->getComponentByTag(entry + 1))), left + 1) << entry;
+        }
+    }
+
+    // The slot out of view ends on the client's clock, and shows its return once in view.
+    pass(3);
+    EXPECT_EQ(badge(), 1);
+    const ui::Descendants ended = slotAt(kEnding - 1);
+    EXPECT_TRUE(seen(ended, "ms4"));
+    const ui::Descendants row = ui::Descendants(view->getComponentByTag(kEnding));
+    EXPECT_TRUE(seen(row, "titleshow1"));
+    EXPECT_FALSE(seen(row, "ms4"));
+
+    // A touch far on acts for the slot its row shows.
+    const auto touch = [&](int entry, const char* name) {
+        vl_uiedit::UEComponent* target = slotAt(entry).getUENode(name);
+        ASSERT_NE(target, nullptr) << entry;
+        screen->onTouchFromUEComp(name, target);
+        settle();
+    };
+    touch(kSlots + 180, "fh1");
+    frames();
+    server.expectNothing();
+    tap("but1");
+    server.expect(0xD07D, Wire().u8(kTerritoryExploration).u8(180));
+    touch(kEnding, "titleshow1");
+    server.expect(0x632D, Wire().u8(kEnding));
+    touch(150, "fh");
+    server.expect(0xD04D, Wire().u8(150));
+}
+
 TEST_F(TerritoryTest, AnExplorationsTimeAndFindBeyondWhatAnIntHoldsShowAsTheLongestAndTheMost) {
     constexpr int kMost = std::numeric_limits<int>::max();
     for (const uint32_t sent : {0x80000000u, 0xFFFFFFFFu}) {
@@ -591,6 +682,77 @@ TEST_F(TerritoryTest, AnExplorationProfitPagesMoreThanSixFindsAndShowsTheOnwardA
     for (size_t index = 0; index < places.size(); ++index) {
         EXPECT_EQ(places[index], first + engine::Point((width + 5) * static_cast<float>(index), 0)) << index;
     }
+}
+
+// Each find's count is two more than its place in the list (a count of 1 shows no number), so that a cell says which
+// find it shows.
+TEST_F(TerritoryTest, AFullFrameOfExplorationFindsBuildsAPageOfCellsEachShowingItsOwnFind) {
+    const rig::FullFrame finds = rig::fullFrame(
+        14,
+        [](int index) {
+            Wire find = Wire().u32(static_cast<uint32_t>(3000 + index)).u32(static_cast<uint32_t>(index + 2));
+            return find.str("Herb").u8(1).u16(1).u32(0).u8(0).u8(1);
+        },
+        0xFFFF);
+    ASSERT_GT(finds.count, 1000);
+    Wire body = Wire().u16(1).u16(2).u16(static_cast<uint16_t>(finds.count));
+    ExplorationProfitUI* profit = open(ExplorationProfitUI::create());
+    const engine::Point first = profit->getUENode("dxc1")->getPosition();
+    const float stride = profit->getUENode("dxc1")->getContentSize().width + 5;
+    profit->refreshContent(
+        rig::decode<NetMsgTEChildUIProfit>(body.add(finds.entries).u32(30).u32(5), kTerritoryExploration, 1));
+    pass(0.1f);
+
+    vl::UIScrollView* strip = node<vl_uiedit::UEScrollPan>("ExplorationProfitUI/wdf")->getUIScrollView();
+    const int shown = strip->getComponentCount();
+    EXPECT_GT(shown, 1);
+    EXPECT_LT(shown, 30);
+    EXPECT_FALSE(sees("yjt"));
+    EXPECT_TRUE(sees("zjt"));
+    // The item a cell shows, when it shows one alone.
+    const auto itemIn = [](const engine::Node* cell) -> ItemShow* {
+        ItemShow* item = nullptr;
+        int items = 0;
+        for (const auto& child : cell->getChildren()) {
+            if (auto* shown = dynamic_cast<ItemShow*>(child.get())) {
+                item = shown;
+                ++items;
+            }
+        }
+        return items == 1 ? item : nullptr;
+    };
+    const auto countIn = [&](const engine::Node* cell) -> std::string {
+        const ItemShow* item = itemIn(cell);
+        const auto* count = item ? item->getChildByTag<engine::CharMapLabel>(5) : nullptr;
+        return count ? count->getString() : "";
+    };
+
+    // A cell shown again far on stands in its place and shows that find alone.
+    for (const int entry : {finds.count - 1, finds.count / 2, 7, 0}) {
+        strip->lookAt(first.x + stride * static_cast<float>(entry), 0, false);
+        pass(0.1f);
+        EXPECT_LE(strip->getComponentCount(), shown + 1) << entry;
+        const engine::Node* cell = strip->getComponentByTag(entry);
+        ASSERT_NE(cell, nullptr) << entry;
+        EXPECT_EQ(cell->getPosition(), first + engine::Point(stride * static_cast<float>(entry), 0)) << entry;
+        EXPECT_EQ(countIn(cell), std::to_string(entry + 2)) << entry;
+    }
+
+    // The last page holds the last find, and only the back arrow.
+    strip->setPageIndex(vl::UIScrollView::kAxisX, strip->getMaxPageNum(vl::UIScrollView::kAxisX) - 1, false);
+    pass(0.1f);
+    EXPECT_NE(strip->getComponentByTag(finds.count - 1), nullptr);
+    EXPECT_TRUE(sees("yjt"));
+    EXPECT_FALSE(sees("zjt"));
+
+    // A tap on a cell far on shows that find's item.
+    const int far = finds.count - 2;
+    strip->lookAt(first.x + stride * static_cast<float>(far), 0, false);
+    pass(0.1f);
+    const ItemShow* item = itemIn(strip->getComponentByTag(far));
+    ASSERT_NE(item, nullptr);
+    tapAt(desktop::probe::centreOf(item));
+    server.expect(0x2B56, Wire().u32(static_cast<uint32_t>(3000 + far)));
 }
 
 TEST_F(TerritoryTest, SixExplorationFindsStandByTheTableAndHideBothArrows) {
