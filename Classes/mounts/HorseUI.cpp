@@ -19,6 +19,7 @@
 #include "ui/Layout.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/controls/UIContainer.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringNumber.h"
 
@@ -31,8 +32,9 @@ constexpr const char* kLayout = "zuoqi/ui_zuoqi1.gui.xml";
 constexpr int kTag = 104;
 constexpr int kEffectTag = 1000;
 constexpr float kEffectScale = 3;
-constexpr int kIconTag = 10;
-constexpr int kVeilTag = 11;
+// Negative, so that an entry given to another mount does not take their tags for its new position.
+constexpr int kIconTag = -10;
+constexpr int kVeilTag = -11;
 constexpr uint8_t kVeilOpacity = 100;
 /// The training crystal, which the item-source form is asked about when there are none left.
 constexpr int kCrystalItem = 8234;
@@ -69,6 +71,8 @@ HorseUI::HorseUI() : HorseStandPage({"saz1", "xbt1", "jb2"}) {
     current = this;
 }
 
+HorseUI::~HorseUI() = default;
+
 bool HorseUI::init() {
     if (!loadPage(kLayout)) {
         return false;
@@ -95,78 +99,34 @@ vl::UIScrollView* HorseUI::mountList() const {
 
 void HorseUI::updateHorseList(bool playEffect) {
     MainController::userData->setCornerInfo(kCornerTypeNewRider, 0, true);
-    for (const auto& entry : entries_) {
-        if (entry) {
-            entry->removeFromParent(true);
-        }
-    }
-    entries_.clear();
-    vl::UIScrollView* list = mountList();
-    if (list) {
-        list->setDelegate(this);
-    }
     const _HORSE_DATA data = store().getAllData();
-    std::vector<engine::Node*> toggles;
-    int position = 0;
+    skins_.clear();
+    skins_.reserve(data.skins.size());
     for (const auto& [key, skin] : data.skins) {
-        auto* entry = dynamic_cast<ui::UEPFileNode*>(copyTemplate(kEntry, position));
-        if (!entry) {
-            break;
-        }
-        entry->setPosition(entry->getPositionX(), entry->getContentSize().height * static_cast<float>(position));
-        if (ui::UEPImageBox* box = entry->getUEImageBox("xtxx")) {
-            const engine::Point centre(box->getContentSize().width / 2, box->getContentSize().height / 2);
-            box->removeChildByTag(kIconTag, true);
-            ItemShow* cell = ItemShow::createItemShow(-1.0f, true, {});
-            cell->updateItem(static_cast<int>(skin.iconId), 0, static_cast<int8_t>(skin.quality));
-            cell->setAnchorPoint({0.5f, 0.5f});
-            cell->setPosition(centre);
-            box->addChild(cell, 0, kIconTag);
-            box->removeChildByTag(kVeilTag, true);
-            if (!skin.isOwned()) {
-                ui::UIContainer* veil =
-                    ui::UIContainer::containerWithSize(box->getContentSize().width, box->getContentSize().height);
-                veil->setColor(engine::kBlack);
-                veil->setOpacity(kVeilOpacity);
-                veil->setAnchorPoint({0.5f, 0.5f});
-                veil->setPosition(centre);
-                box->addChild(veil, 0, kVeilTag);
-            }
-        }
-        entry->setShown("ss", !skin.isOwned());
-        entry->setShown("wkq", !skin.isOwned());
-        if (ui::UEPToggleButton* toggle = entry->getUEToggleButton(kEntryToggle)) {
-            toggle->setTag(position);
-            toggle->setChecked(false);
-            toggles.push_back(toggle);
-        }
         if (skin.isInUse()) {
-            selectedIndex_ = position;
+            selectedIndex_ = static_cast<int>(skins_.size());
         }
-        entries_.emplace_back(entry);
-        if (list) {
-            list->addComponent(entry);
-        }
-        ++position;
+        skins_.push_back(skin);
+    }
+    // Without a mount in use the selection stays, unless the list has grown too short for it.
+    if (skins_.empty()) {
+        selectedIndex_ = -1;
+    } else if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(skins_.size())) {
+        selectedIndex_ = 0;
+    }
+    vl::UIScrollView* list = mountList();
+    if (list && !rows_) {
+        makeRows(list);
+    }
+    if (rows_) {
+        rows_->setCount(static_cast<int>(skins_.size()));
     }
     setShown(kEntry, false);
-    if (list) {
-        list->resetBounds();
-    }
-    if (data.skins.empty()) {
+    if (skins_.empty()) {
         changeHorse(0, 0, 0, false, true);
     } else {
-        ui::UEPToggleButton::mutexCheckedState(toggles);
-        if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(entries_.size())) {
-            selectedIndex_ = 0;
-        }
-        if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(selectedIndex_ < static_cast<int>(toggles.size())
-                                                                  ? toggles[static_cast<size_t>(selectedIndex_)]
-                                                                  : nullptr)) {
-            toggle->setChecked(true);
-            if (list && list->isEnableScrollV() && entries_[static_cast<size_t>(selectedIndex_)]) {
-                list->lookAt(entries_[static_cast<size_t>(selectedIndex_)], vl::UIScrollView::kAxisY);
-            }
+        if (list && list->isEnableScrollV()) {
+            lookAtSelected(list);
         }
         const _HORSE_SKIN selected = store().getSkinData(selectedIndex_);
         const _HORSE_SKIN inUse = store().getIsUseHorseSkin();
@@ -177,6 +137,90 @@ void HorseUI::updateHorseList(bool playEffect) {
         setText(kNameLabel, selected.name);
     }
     setIsWaitInit(false);
+}
+
+void HorseUI::makeRows(vl::UIScrollView* list) {
+    ui::UEPFileNode* model = getUEFileNode(kEntry);
+    if (!model) {
+        return;
+    }
+    // The entries are copies of the template, which stays out of the list, so that no tag of its stands for a mount.
+    model_ = model;
+    model->setVisible(false);
+    if (model->getParent()) {
+        list->removeComponent(model, false);
+    }
+    rows_ = std::make_unique<ui::RecycledRows>(
+        list, engine::Point(model->getPositionX(), 0), [this](int tag) { return makeEntry(tag); },
+        [this](engine::Node& row, int position) { fillEntry(row, position); });
+    // A mount is a skin, and its entry goes on showing it while the mount data is read again.
+    rows_->identifyEntries([this](int position) { return static_cast<int64_t>(skins_[position].skinId); });
+    rows_->setMoved([this](vl::UIScrollView* view) { updateArrowState(view); });
+}
+
+engine::Node* HorseUI::makeEntry(int tag) {
+    auto* entry = dynamic_cast<ui::UEPFileNode*>(copyTemplate(kEntry, tag));
+    if (!entry) {
+        return nullptr;
+    }
+    // The entries' toggles are one group, so that checking one unchecks those of the others in view.
+    if (ui::UEPToggleButton* toggle = entry->getUEToggleButton(kEntryToggle)) {
+        toggles_.emplace_back(toggle);
+        std::erase_if(toggles_, [](const auto& member) { return !member; });
+        std::vector<ui::UEPToggleButton*> group;
+        for (const auto& member : toggles_) {
+            group.push_back(member.get());
+        }
+        ui::UEPToggleButton::mutexCheckedState(group);
+    }
+    return entry;
+}
+
+void HorseUI::fillEntry(engine::Node& row, int position) const {
+    auto* entry = dynamic_cast<ui::UEPFileNode*>(&row);
+    if (!entry || position < 0 || position >= static_cast<int>(skins_.size())) {
+        return;
+    }
+    const _HORSE_SKIN& skin = skins_[static_cast<size_t>(position)];
+    if (ui::UEPImageBox* box = entry->getUEImageBox("xtxx")) {
+        const engine::Point centre(box->getContentSize().width / 2, box->getContentSize().height / 2);
+        box->removeChildByTag(kIconTag, true);
+        ItemShow* cell = ItemShow::createItemShow(-1.0f, true, {});
+        cell->updateItem(static_cast<int>(skin.iconId), 0, static_cast<int8_t>(skin.quality));
+        cell->setAnchorPoint({0.5f, 0.5f});
+        cell->setPosition(centre);
+        box->addChild(cell, 0, kIconTag);
+        box->removeChildByTag(kVeilTag, true);
+        if (!skin.isOwned()) {
+            ui::UIContainer* veil =
+                ui::UIContainer::containerWithSize(box->getContentSize().width, box->getContentSize().height);
+            veil->setColor(engine::kBlack);
+            veil->setOpacity(kVeilOpacity);
+            veil->setAnchorPoint({0.5f, 0.5f});
+            veil->setPosition(centre);
+            box->addChild(veil, 0, kVeilTag);
+        }
+    }
+    entry->setShown("ss", !skin.isOwned());
+    entry->setShown("wkq", !skin.isOwned());
+    if (ui::UEPToggleButton* toggle = entry->getUEToggleButton(kEntryToggle)) {
+        toggle->setTag(position);
+        toggle->setChecked(position == selectedIndex_);
+    }
+}
+
+void HorseUI::lookAtSelected(vl::UIScrollView* list) const {
+    // The entry may not exist yet: the list first goes where it stands, then centres it as it is placed.
+    const vl::Rectangle2D port = list->getViewPortRect();
+    list->cancelInertiaMoving(true, false);
+    list->lookAt(port.x, rows_ ? rows_->placeOf(selectedIndex_).y - port.height / 2 : port.y, false);
+    if (ui::UEPFileNode* entry = getEntry(selectedIndex_)) {
+        list->lookAt(entry, vl::UIScrollView::kAxisY);
+    }
+}
+
+ui::UEPFileNode* HorseUI::getEntry(int position) const {
+    return rows_ ? dynamic_cast<ui::UEPFileNode*>(rows_->rowAt(position)) : nullptr;
 }
 
 void HorseUI::changeHorse(int avatarId, int riderOffset, uint32_t effectId, bool playEffect, bool onlyHorse) {
@@ -261,8 +305,8 @@ void HorseUI::restoreToggle(const std::string& name, vl::UICompoment* component)
     }
     if (name == kEntryToggle) {
         toggle->setChecked(false);
-        if (selectedIndex_ >= 0 && selectedIndex_ < static_cast<int>(entries_.size()) && entries_[selectedIndex_]) {
-            entries_[selectedIndex_]->setChecked(kEntryToggle, true);
+        if (ui::UEPFileNode* selected = getEntry(selectedIndex_)) {
+            selected->setChecked(kEntryToggle, true);
         }
     } else {
         toggle->setChecked(!toggle->getIsChecked());

@@ -291,6 +291,97 @@ TEST_F(MountScreensTest, AnEntryScrolledInForAMountOfNoQualityColourShowsTheLayo
     EXPECT_EQ(entry(17).getText("mz"), "M17");
 }
 
+// As many mounts as the data carries, the owned ones even and the 200th in use: the page builds a screen of entries and
+// opens on the one in use. Each entry shows its own mount as the list scrolls, a tap far down selects the mount shown
+// there, and that choice stays with its mount through scrolling and through mount data without one in use.
+TEST_F(MountScreensTest, AFullListOnThePageBuildsAScreenOfEntriesAndTheSelectionStaysWithItsMount) {
+    const auto skinsWith = [](int inUse) {
+        std::vector<Wire> skins;
+        for (int index = 0; index < 255; ++index) {
+            char name[8];
+            std::snprintf(name, sizeof name, "M%03d", index);
+            skins.push_back(wire::skin(index + 1, name, 1 + index % 7, index == inUse, index % 2 == 0));
+        }
+        return wire::mountData(skins);
+    };
+    HorseUI* page = open(HorseController::getInstance()->createHorseUI());
+    server.expect(0x6001);
+    server.reply(0x6002, skinsWith(200));
+    server.expect(0x6005);
+    server.reply(0x6006, wire::trained({22, 24, 20, 26}, 30));
+    settle();
+    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("ggfk")->getUIScrollView();
+    EXPECT_LT(view->getComponentCount(), 12);
+    const auto toggle = [&](int index) {
+        return dynamic_cast<ui::UEPToggleButton*>(page->getPlayerHelpNode(std::to_string(index)));
+    };
+    const auto checked = [&](int index) { return toggle(index) && toggle(index)->getIsChecked(); };
+    const auto entry = [&](int index) {
+        return ui::Descendants(toggle(index) ? ui::UEEditDecode::getParentFileNode(toggle(index)) : nullptr);
+    };
+    // Its icon alone, or under a veil for a mount not owned, and the marks of one not owned.
+    const auto expectShows = [&](int index) {
+        SCOPED_TRACE(index);
+        const bool owned = index % 2 == 0;
+        ASSERT_NE(entry(index).getUEImageBox("xtxx"), nullptr);
+        EXPECT_EQ(entry(index).getUEImageBox("xtxx")->getChildrenCount(), owned ? 1 : 2);
+        EXPECT_EQ(entry(index).getUENode("ss")->isVisible(), !owned);
+        EXPECT_EQ(entry(index).getUENode("wkq")->isVisible(), !owned);
+    };
+    ASSERT_NE(toggle(200), nullptr);
+    EXPECT_TRUE(checked(200));
+    EXPECT_EQ(page->getHorseSkinId(), 201u);
+    EXPECT_EQ(page->getText("pfmz"), "M200");
+    EXPECT_EQ(toggle(0), nullptr);  // out of view, the guide finds no entry
+    EXPECT_TRUE(sees("jt1"));       // mounts above and below
+    EXPECT_TRUE(sees("jt2"));
+    const float height = ui::UEEditDecode::getParentFileNode(toggle(200))->getContentSize().height;
+    const auto scrollTo = [&](int index) {
+        view->lookAt(0, 5 + static_cast<float>(index) * height, false);
+        settle();
+        EXPECT_LT(view->getComponentCount(), 12) << index;
+    };
+
+    scrollTo(0);
+    EXPECT_FALSE(checked(0));
+    expectShows(0);
+    expectShows(1);
+    scrollTo(230);
+    expectShows(230);
+    expectShows(231);
+    tapAt(desktop::probe::centreOf(toggle(231)));
+    EXPECT_EQ(page->getHorseSkinId(), 232u);
+    EXPECT_EQ(page->getText("pfmz"), "M231");
+    EXPECT_FALSE(sees("cq"));
+    EXPECT_TRUE(sees("sq"));
+    EXPECT_TRUE(checked(231));
+    EXPECT_FALSE(checked(230));
+
+    scrollTo(200);
+    EXPECT_FALSE(checked(200));
+    EXPECT_FALSE(checked(201));
+    scrollTo(228);
+    EXPECT_TRUE(checked(231));
+    EXPECT_FALSE(checked(229));
+
+    // Data again with no mount in use, after the list was scrolled away: the page comes back to the one selected.
+    scrollTo(10);
+    HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true);
+    server.expect(0x6001);
+    server.reply(0x6002, skinsWith(-1));
+    server.expect(0x6005);
+    server.reply(0x6006, wire::trained({22, 24, 20, 26}, 30));
+    settle();
+    EXPECT_LT(view->getComponentCount(), 12);
+    EXPECT_EQ(page->getHorseSkinId(), 232u);
+    EXPECT_TRUE(checked(231));
+    for (int index = 0; index < 255; ++index) {
+        if (toggle(index)) {
+            expectShows(index);
+        }
+    }
+}
+
 /// Whether the server refuses the change, or no reply comes.
 class MountChoiceTest : public MountScreensTest, public testing::WithParamInterface<bool> {};
 
