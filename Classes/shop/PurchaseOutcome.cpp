@@ -131,25 +131,45 @@ Word judge(const Holdings& before, const Holdings& now, const Effects& answered,
     if (!allKnown(answered)) {
         return Word::notKnown;  // what it changed cannot be told apart from what the lost ones did
     }
+    // What changed of each figure that nothing set aside accounts for; nothing when what one set aside took of a
+    // currency weighed is not known.
+    const auto unexplainedOf = [&](const std::vector<Figure>& figures) -> std::optional<std::vector<int64_t>> {
+        std::vector<int64_t> unexplained;
+        for (const Figure& figure : figures) {
+            int64_t change = figure.of(now) - figure.of(before);
+            for (const std::optional<Effect>& effect : answered) {
+                const std::optional<int64_t> part = figure.of(*effect);
+                if (!part) {
+                    return std::nullopt;
+                }
+                change -= *part;
+            }
+            unexplained.push_back(change);
+        }
+        return unexplained;
+    };
+    const auto unchanged = [](const std::vector<int64_t>& changes) {
+        return std::ranges::all_of(changes, [](int64_t change) { return change == 0; });
+    };
     const bool known = allKnown(lost);
     const std::vector<Figure> figures = known ? figuresChangedBy(lost, answered) : everyFigure(before, now, answered);
-    // What changed of each figure that nothing set aside accounts for.
-    std::vector<int64_t> unexplained;
-    for (const Figure& figure : figures) {
-        int64_t change = figure.of(now) - figure.of(before);
-        for (const std::optional<Effect>& effect : answered) {
-            const std::optional<int64_t> part = figure.of(*effect);
-            if (!part) {
-                return Word::notKnown;  // what it took of a currency that is weighed is not known
-            }
-            change -= *part;
-        }
-        unexplained.push_back(change);
+    const std::optional<std::vector<int64_t>> explained = unexplainedOf(figures);
+    if (!explained) {
+        return Word::notKnown;
     }
-    const bool noneMade = std::ranges::all_of(unexplained, [](int64_t change) { return change == 0; });
+    const std::vector<int64_t>& unexplained = *explained;
+    bool noneMade = unchanged(unexplained);
+    // Nothing is known of what one of them buys, or of what one costs: its goods may also go elsewhere than the bag
+    // (a mount, a garment), so only a purse and bag that nothing changed tell that none went through, since carrying
+    // a purchase out takes its price or brings its goods.
+    const bool priced = known && std::ranges::all_of(lost, [](const std::optional<Effect>& effect) {
+                            return effect->money.has_value() || effect->diamonds.has_value();
+                        });
+    if (noneMade && !priced) {
+        const std::optional<std::vector<int64_t>> every = unexplainedOf(everyFigure(before, now, answered));
+        noneMade = every && unchanged(*every);
+    }
     if (!known) {
-        // Nothing is known of what one of them buys: only a purse and bag that nothing changed tell that none went
-        // through, since carrying a purchase out takes its price or brings its goods.
         return noneMade ? Word::notMade : Word::notKnown;
     }
     if (figures.empty() || lost.size() > kMostWeighed) {

@@ -76,6 +76,13 @@ protected:
         settle();
     }
 
+    /// The server takes coins, and pushes the purse.
+    void spendCoins(uint32_t spent) {
+        const auto money = static_cast<uint32_t>(MainController::userData->getMoney());
+        server.push(0x350C, Wire().u8(4).u32(-int64_t{spent}).u32(money - spent).str(""));
+        settle();
+    }
+
     /// The server puts an item into the bag; the client sees it at once only when it is pushed.
     void give(uint32_t tempId, bool pushed = false, uint16_t num = 1) {
         const rig::WireItem item{
@@ -360,6 +367,10 @@ TEST_F(PurchaseOutcomeTest, EveryPlaceOfPurchaseIsToldFromItsOwnGoods) {
         {"the NPC store's goods", [&] { trade->npcTradebuyItem(npcOffer.get(), kFang); }, 0x2602,
          [&] { give(kFang, false, 2); }, kMade},
         {"the guild shop's", [&] { trade->LegionShopBuy(guildOffer.get(), 0); }, 0x387F, [&] { give(800); }, kMade},
+        // Its price is not looked at, and what it brings may go elsewhere than the bag, as a mount does: coins gone
+        // and the bag as it was do not tell that it did not go through.
+        {"the NPC store's goods that go elsewhere than the bag", [&] { trade->npcTradebuyItem(npcOffer.get(), kFang); },
+         0x2602, [&] { spendCoins(150); }, kNotKnown},
         {"an exchange", [&] { trade->npcExchangebuyItem(npcOffer.get(), 901, 3); }, 0x2602,
          [&] { give(kFang, false, 3); }, kNotKnown},
     };
