@@ -69,7 +69,10 @@ TEST_F(RechargeTest, AFullFrameOfCardsLaysOutTwoPagesAndACardOfTheSecondPaysItse
     });
     ASSERT_GT(cards.count, 1000);
     server.expect(0x4CC0);
+    const long before = engine::Object::liveCount();
     server.reply(0x4CC1, Wire().u8(0).u32(static_cast<uint32_t>(cards.count)).add(cards.entries));
+    // What the cards past the pages would build is made, if at all, while the reply is read: no node a card.
+    EXPECT_LT(engine::Object::liveCount() - before, cards.count);
     settle();
     EXPECT_TRUE(sees("jt2"));
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "Classes/player/records/CornerType.h"
@@ -13,6 +14,7 @@
 #include "desktop/probe/Probe.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Unanswered.h"
+#include "ui/components/UEPCanvas.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -159,9 +161,22 @@ TEST_F(VipTest, AFullListOfGiftsBuildsAPageOfCellsAndAGiftFarOnClaimsItself) {
     EXPECT_FALSE(sees("VipGiftBag/an1"));
     EXPECT_TRUE(sees("VipGiftBag/lq"));
 
+    // Page by page, as a player swipes: a cell shown for another gift takes the gift's index as its tag, and the
+    // layers of its item cell keep theirs, or the next gift's icon and frame would be drawn over the last one's.
+    for (int page = 1; page <= kFar / VipGiftBag::kPerPage; page += page < 6 ? 1 : 20) {
+        view->setPageIndex(1, std::min(page, kFar / VipGiftBag::kPerPage), false);
+        settle();
+        EXPECT_LE(view->getComponentCount(), 2 * VipGiftBag::kPerPage + 1);
+        for (engine::Node* cell : view->getComponents()) {
+            const engine::Node* item = ui::Descendants(cell).getUECanvas("wpk1")->getChildByTag(4095);
+            ASSERT_NE(item, nullptr);
+            for (const engine::Node* layer : item->getChildren()) {
+                EXPECT_NE(layer->getTag(), cell->getTag()) << "page " << page;
+            }
+        }
+    }
     view->setPageIndex(1, kFar / VipGiftBag::kPerPage, false);
     settle();
-    EXPECT_LE(view->getComponentCount(), 2 * VipGiftBag::kPerPage + 1);
     engine::Node* far = view->getComponentByTag(kFar);
     ASSERT_NE(far, nullptr);
     const vl_uiedit::UEComponent* claim = ui::Descendants(far).getUENode("an1");
