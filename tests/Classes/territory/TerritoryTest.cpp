@@ -35,6 +35,30 @@ Wire herbs() {
     return Wire().u16(1).u32(2803).u32(4).str("Sweet Herb").u8(0).u16(1);
 }
 
+bool isSeen(const ui::Descendants& row, const char* name) {
+    const vl_uiedit::UEComponent* part = row.getUENode(name);
+    return part && part->isVisible();
+}
+
+/// The exploration's pane of slots: its first row, and where the row of a slot stands, side by side from it.
+struct SlotPane {
+    explicit SlotPane(vl::UIScrollView* pane) : view(pane), first(pane->getComponentByTag(0)) {
+        if (first) {
+            start = first->getPositionX();
+            stride = first->getContentSize().width + 5;
+        }
+    }
+    /// Moves the view onto the slot's row, as no player can: the pane does not scroll sideways.
+    void lookAt(int index) const {
+        view->lookAt(start + stride * static_cast<float>(index), view->getViewPortRect().y, false);
+    }
+
+    vl::UIScrollView* view;
+    const engine::Node* first;
+    float start = 0;
+    float stride = 0;
+};
+
 class TerritoryTest : public rig::RowListTest {
 protected:
     /// The farm produces for that long, the pond is closed, and Tamsin offers help, or else those offering it.
@@ -341,16 +365,14 @@ TEST_F(TerritoryTest, EverySlotTheListCarriesBuildsAScreenOfRowsThatCountDownAnd
     server.reply(0xD048, body.u8(0).u32(3));
     settle();
 
-    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("TerritoryExploring/hdk")->getUIScrollView();
-    const engine::Node* first = view->getComponentByTag(0);
-    ASSERT_NE(first, nullptr);
-    const float start = first->getPositionX();
-    const float stride = first->getContentSize().width + 5;
+    const SlotPane pane(node<vl_uiedit::UEScrollPan>("TerritoryExploring/hdk")->getUIScrollView());
+    ASSERT_NE(pane.first, nullptr);
+    vl::UIScrollView* view = pane.view;
     const int shown = view->getComponentCount();
     EXPECT_GT(shown, 1);
     EXPECT_LT(shown, 30);
     const auto slotAt = [&](int index) {
-        view->lookAt(start + stride * static_cast<float>(index), view->getViewPortRect().y, false);
+        pane.lookAt(index);
         settle();
         EXPECT_LE(view->getComponentCount(), shown + 1) << index;
         return ui::Descendants(view->getComponentByTag(index));
@@ -362,18 +384,14 @@ TEST_F(TerritoryTest, EverySlotTheListCarriesBuildsAScreenOfRowsThatCountDownAnd
         std::sscanf(row.getText("ms4").c_str(), "%d:%d:%d", &hours, &minutes, &seconds);
         return hours * 3600 + minutes * 60 + seconds;
     };
-    const auto seen = [](const ui::Descendants& row, const char* name) {
-        const vl_uiedit::UEComponent* part = row.getUENode(name);
-        return part && part->isVisible();
-    };
 
     // A row shown again for a locked slot shows it alone, and back on an open slot that slot's countdown, a second
     // behind the next slot's.
     for (const int entry : {kSlots + 254, 253, kSlots + 100, 130, kSlots, 0}) {
         const ui::Descendants row = slotAt(entry);
         const bool isLocked = entry >= kSlots;
-        EXPECT_EQ(seen(row, "nk1"), isLocked) << entry;
-        EXPECT_EQ(seen(row, "nk"), !isLocked) << entry;
+        EXPECT_EQ(isSeen(row, "nk1"), isLocked) << entry;
+        EXPECT_EQ(isSeen(row, "nk"), !isLocked) << entry;
         if (isLocked) {
             EXPECT_EQ(row.getText("rolelevel1"), std::to_string(100 + entry - kSlots));
         } else {
@@ -388,10 +406,10 @@ TEST_F(TerritoryTest, EverySlotTheListCarriesBuildsAScreenOfRowsThatCountDownAnd
     pass(3);
     EXPECT_EQ(badge(), 1);
     const ui::Descendants ended = slotAt(kEnding - 1);
-    EXPECT_TRUE(seen(ended, "ms4"));
+    EXPECT_TRUE(isSeen(ended, "ms4"));
     const ui::Descendants row = ui::Descendants(view->getComponentByTag(kEnding));
-    EXPECT_TRUE(seen(row, "titleshow1"));
-    EXPECT_FALSE(seen(row, "ms4"));
+    EXPECT_TRUE(isSeen(row, "titleshow1"));
+    EXPECT_FALSE(isSeen(row, "ms4"));
 
     // A touch far on acts for the slot its row shows.
     const auto touch = [&](int entry, const char* name) {
@@ -409,6 +427,42 @@ TEST_F(TerritoryTest, EverySlotTheListCarriesBuildsAScreenOfRowsThatCountDownAnd
     server.expect(0x632D, Wire().u8(kEnding));
     touch(150, "fh");
     server.expect(0xD04D, Wire().u8(150));
+}
+
+// A slot in a state the screen does not know shows none of the buttons that a row reused from another slot showed.
+TEST_F(TerritoryTest, ARowReusedForASlotOfAnUnknownStateKeepsNoneOfTheButtonsOfTheSlotItShowedBefore) {
+    constexpr int kSlots = 40;
+    constexpr int kKnown = 20;
+    Wire body = Wire().u8(kSlots);
+    for (int index = 0; index < kSlots; ++index) {
+        body.u8(static_cast<uint8_t>(index)).u8(index < kKnown ? 2 : 9).u32(1000).u32(10).u64(55);
+    }
+    auto* screen = TerritoryExploring::create();
+    open(screen);
+    server.expect(0x6327);
+    server.reply(0xD048, body.u8(0).u8(0).u32(3));
+    settle();
+
+    const SlotPane pane(node<vl_uiedit::UEScrollPan>("TerritoryExploring/hdk")->getUIScrollView());
+    ASSERT_NE(pane.first, nullptr);
+    const auto rowOf = [&](int index) {
+        pane.lookAt(index);
+        settle();
+        return ui::Descendants(pane.view->getComponentByTag(index));
+    };
+    ASSERT_TRUE(isSeen(rowOf(0), "an"));
+    for (const int entry : {kKnown, kKnown + 10, kSlots - 1}) {
+        const ui::Descendants row = rowOf(entry);
+        ASSERT_NE(row.getUENode("nk"), nullptr) << entry;
+        EXPECT_TRUE(isSeen(row, "nk")) << entry;
+        for (const char* name : {"an", "ms4", "bt", "yyb", "titleshow", "titleshow1"}) {
+            EXPECT_FALSE(isSeen(row, name)) << entry << " " << name;
+        }
+    }
+    // A known slot shown again on a row that showed an unknown one shows its own buttons.
+    const ui::Descendants known = rowOf(kKnown - 1);
+    EXPECT_TRUE(isSeen(known, "an"));
+    EXPECT_TRUE(isSeen(known, "ms4"));
 }
 
 TEST_F(TerritoryTest, AnExplorationsTimeAndFindBeyondWhatAnIntHoldsShowAsTheLongestAndTheMost) {
