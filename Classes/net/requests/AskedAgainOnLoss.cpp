@@ -49,6 +49,10 @@ using enum HeldStore;
 
 /// Once the stores asked again have come.
 constexpr TextId kShownAsHeld{TextTable::Warning, 230};
+/// Once they have come, but the server refused to say what some of them hold.
+constexpr TextId kSomeNotKnown{TextTable::Warning, 231};
+/// Once the server refused to say what any of them holds.
+constexpr TextId kNoneKnown{TextTable::Warning, 232};
 
 // clang-format off
 const ChangedStores kChanging[] = {
@@ -194,6 +198,8 @@ void AskedAgainOnLoss::askAgain() {
 }
 
 void AskedAgainOnLoss::ask(HeldStore store) {
+    // What is asked now says anew whether the store is known.
+    refused_.erase(store);
     auto send = [this, store](NormalNetMsg* message) {
         NewSendHandler::sendNetMsg(message);
         awaitOwn(message, store);
@@ -256,6 +262,7 @@ void AskedAgainOnLoss::ask(HeldStore store) {
 }
 
 void AskedAgainOnLoss::awaitOwn(NormalNetMsg* request, HeldStore store) {
+    asked_.insert(store);
     underWay_[request] = store;
     watch_.watch(request);
 }
@@ -271,10 +278,28 @@ void AskedAgainOnLoss::lostAgain(NormalNetMsg* request) {
     again_.lost(request);
 }
 
-void AskedAgainOnLoss::tellOnceAllCame() {
-    if (underWay_.empty() && doubted_.empty()) {
-        warn(kShownAsHeld);
+void AskedAgainOnLoss::came(NormalNetMsg* reply) {
+    const auto found = underWay_.find(reply);
+    if (found == underWay_.end()) {
+        return;
     }
+    // A refusal is the server's word that it will not say: the store is not asked again, or the door would ask and be
+    // refused without end, but the player is not told that it shows what the server holds.
+    if (!reply->succeeded()) {
+        refused_.insert(found->second);
+    }
+    underWay_.erase(found);
+    tellOnceAllCame();
+}
+
+void AskedAgainOnLoss::tellOnceAllCame() {
+    if (!underWay_.empty() || !doubted_.empty()) {
+        return;
+    }
+    const bool noneCame = std::ranges::all_of(asked_, [this](HeldStore store) { return refused_.contains(store); });
+    warn(refused_.empty() ? kShownAsHeld : noneCame ? kNoneKnown : kSomeNotKnown);
+    refused_.clear();
+    asked_.clear();
 }
 
 }  // namespace velora
