@@ -195,6 +195,8 @@ void AskedAgainOnLoss::askAgain() {
     for (const HeldStore store : std::exchange(doubted_, {})) {
         ask(store);
     }
+    // A store lost again may have nothing left to ask it through: what came is then all there is to tell.
+    tellOnceAllCame();
 }
 
 void AskedAgainOnLoss::ask(HeldStore store) {
@@ -262,7 +264,6 @@ void AskedAgainOnLoss::ask(HeldStore store) {
 }
 
 void AskedAgainOnLoss::awaitOwn(NormalNetMsg* request, HeldStore store) {
-    asked_.insert(store);
     underWay_[request] = store;
     watch_.watch(request);
 }
@@ -285,9 +286,7 @@ void AskedAgainOnLoss::came(NormalNetMsg* reply) {
     }
     // A refusal is the server's word that it will not say: the store is not asked again, or the door would ask and be
     // refused without end, but the player is not told that it shows what the server holds.
-    if (!reply->succeeded()) {
-        refused_.insert(found->second);
-    }
+    (reply->succeeded() ? came_ : refused_).insert(found->second);
     underWay_.erase(found);
     tellOnceAllCame();
 }
@@ -296,10 +295,13 @@ void AskedAgainOnLoss::tellOnceAllCame() {
     if (!underWay_.empty() || !doubted_.empty()) {
         return;
     }
-    const bool noneCame = std::ranges::all_of(asked_, [this](HeldStore store) { return refused_.contains(store); });
-    warn(refused_.empty() ? kShownAsHeld : noneCame ? kNoneKnown : kSomeNotKnown);
+    // A store of several requests is known only when none of them was refused.
+    const bool someCame = std::ranges::any_of(came_, [this](HeldStore store) { return !refused_.contains(store); });
+    if (someCame || !refused_.empty()) {
+        warn(refused_.empty() ? kShownAsHeld : someCame ? kSomeNotKnown : kNoneKnown);
+    }
+    came_.clear();
     refused_.clear();
-    asked_.clear();
 }
 
 }  // namespace velora

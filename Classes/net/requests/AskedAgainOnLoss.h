@@ -104,15 +104,16 @@ private:
     void awaitOwn(NormalNetMsg* request, HeldStore store);
     /// A reply to a store's request asked again: a refusal leaves that store not known.
     void came(NormalNetMsg* reply);
-    /// Tells the player once every store asked again has come, or been refused.
+    /// Tells the player what is known once every store asked again has come, been refused, or can no longer be asked
+    /// (no window shows it any more).
     void tellOnceAllCame();
     /// A store's request asked again went unanswered itself: the store is doubted again, and asked once linked.
     void lostAgain(NormalNetMsg* request);
 
     std::set<HeldStore> doubted_;
-    /// The stores asked again since the player was last told, and those of them whose request the server refused: they
-    /// are not known yet.
-    std::set<HeldStore> asked_;
+    /// Since the player was last told: the stores asked again that came, and those whose request the server refused,
+    /// which are not known yet.
+    std::set<HeldStore> came_;
     std::set<HeldStore> refused_;
     /// The requests that the door sent itself and whose replies have not come, with the store that each asks for.
     std::map<NormalNetMsg*, HeldStore> underWay_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -350,6 +351,28 @@ TEST_F(AskedAgainOnLossTest, AStoreTheServerRefusesToSayAgainIsToldAsNotKnownYet
         asker.lost = 0;
         pass(7);
     }
+}
+
+// A window's store asked again and lost with its link is asked through the window on the next link; once the window has
+// closed there is nothing to ask it through, and the player is told of the stores that came.
+TEST_F(AskedAgainOnLossTest, AWindowsStoreLostAgainAfterItsWindowClosedHoldsNothingBack) {
+    std::optional<ShownWhileOpen> window(std::in_place, HeldStore::dailyGift, [] {
+        auto* state = new DailyAwardUINetMsg;
+        NewSendHandler::sendNetMsg(state);
+        return std::vector<NormalNetMsg*>{state};
+    });
+    send(kinds[6]);
+    rig::leaveUnanswered();
+    EXPECT_THAT(asked(), UnorderedElementsAreArray({0x2500, 0x6800, 0x5312}));
+    answer({0x2500, 0x6800});
+    EXPECT_NE(warning(), kShownAsHeld) << "the window's state has not come";
+    window.reset();
+    reconnectUntilEntering();
+    server.takeRequests();
+    server.reply(0x2007);
+    settle();
+    EXPECT_THAT(asked(), testing::Not(testing::Contains(0x5312)));
+    EXPECT_EQ(warning(), kShownAsHeld);
 }
 
 // A reconnect drops what was under way: the stores are asked on the new link, once the game is entered, and once only
