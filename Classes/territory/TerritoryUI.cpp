@@ -126,6 +126,12 @@ std::vector<NormalNetMsg*> TerritoryUI::askAgainAfterLoss() {
         hub_.sendMessage(buildings, list, false);
         asked.push_back(buildings);
     }
+    // The friends' panel counts a help and marks its friend as it sends it: the list says whether the server gave it.
+    if (getChildByTag<TerritoryHelpFriend>(kHelpPanelTag) != nullptr) {
+        auto* friends = new NetMsgTEHelpFriendList;
+        hub_.sendMessage(friends, nullptr, false);
+        asked.push_back(friends);
+    }
     return asked;
 }
 

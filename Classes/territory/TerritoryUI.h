@@ -81,8 +81,8 @@ private:
     /// Set while the manor's own countdown runs, so that its end asks once.
     bool canRequest_ = false;
     int delayedChild_ = 0;
-    /// A manor action whose reply was lost has the manor, and the building list while it is open, asked again: they
-    /// show what the server holds.
+    /// A manor action whose reply was lost has the manor, and the building list and the friends' panel while they are
+    /// open, asked again: they show what the server holds.
     ShownWhileOpen shown_{HeldStore::manor, [this] { return askAgainAfterLoss(); }};
 };
 

@@ -49,6 +49,10 @@ using enum HeldStore;
 
 /// Once the stores asked again have come.
 constexpr TextId kShownAsHeld{TextTable::Warning, 230};
+/// Once they have come, but the server refused to say what some of them hold.
+constexpr TextId kSomeNotKnown{TextTable::Warning, 231};
+/// Once the server refused to say what any of them holds.
+constexpr TextId kNoneKnown{TextTable::Warning, 232};
 
 // clang-format off
 const ChangedStores kChanging[] = {
@@ -191,9 +195,13 @@ void AskedAgainOnLoss::askAgain() {
     for (const HeldStore store : std::exchange(doubted_, {})) {
         ask(store);
     }
+    // A store lost again may have nothing left to ask it through: what came is then all there is to tell.
+    tellOnceAllCame();
 }
 
 void AskedAgainOnLoss::ask(HeldStore store) {
+    // What is asked now says anew whether the store is known.
+    refused_.erase(store);
     auto send = [this, store](NormalNetMsg* message) {
         NewSendHandler::sendNetMsg(message);
         awaitOwn(message, store);
@@ -271,10 +279,29 @@ void AskedAgainOnLoss::lostAgain(NormalNetMsg* request) {
     again_.lost(request);
 }
 
-void AskedAgainOnLoss::tellOnceAllCame() {
-    if (underWay_.empty() && doubted_.empty()) {
-        warn(kShownAsHeld);
+void AskedAgainOnLoss::came(NormalNetMsg* reply) {
+    const auto found = underWay_.find(reply);
+    if (found == underWay_.end()) {
+        return;
     }
+    // A refusal is the server's word that it will not say: the store is not asked again, or the door would ask and be
+    // refused without end, but the player is not told that it shows what the server holds.
+    (reply->succeeded() ? came_ : refused_).insert(found->second);
+    underWay_.erase(found);
+    tellOnceAllCame();
+}
+
+void AskedAgainOnLoss::tellOnceAllCame() {
+    if (!underWay_.empty() || !doubted_.empty()) {
+        return;
+    }
+    // A store of several requests is known only when none of them was refused.
+    const bool someCame = std::ranges::any_of(came_, [this](HeldStore store) { return !refused_.contains(store); });
+    if (someCame || !refused_.empty()) {
+        warn(refused_.empty() ? kShownAsHeld : someCame ? kSomeNotKnown : kNoneKnown);
+    }
+    came_.clear();
+    refused_.clear();
 }
 
 }  // namespace velora

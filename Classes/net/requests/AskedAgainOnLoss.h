@@ -77,7 +77,9 @@ std::span<const HeldStore> storesChangedBy(uint16_t requestType);
 /// The door that every sending passes as it is settled unanswered (a wait that ran out, six minutes, the end of its
 /// link): a refusal is the server's word, but a loss leaves the client not knowing what the server did. The stores that
 /// the request may have changed are asked again, at once or once the game is entered on the new link, and once they
-/// have all come the player is told that what is shown is what the server holds. A store that only windows show is
+/// have all come the player is told that what is shown is what the server holds; should the server refuse to say what
+/// a store holds, the player is told that it is not known yet, and that store is not asked again until another request
+/// that may change it is lost. A store that only windows show is
 /// asked through each open window that shows it (`ShownWhileOpen`), and nothing is asked of it while none is open. Held
 /// by the login. Main thread only.
 class AskedAgainOnLoss {
@@ -100,20 +102,23 @@ private:
     /// Sends a store's request and waits for its own reply: an older sending of its type, answered first, says what
     /// the server held before the request that was lost.
     void awaitOwn(NormalNetMsg* request, HeldStore store);
-    /// Tells the player once every store asked again has come.
+    /// A reply to a store's request asked again: a refusal leaves that store not known.
+    void came(NormalNetMsg* reply);
+    /// Tells the player what is known once every store asked again has come, been refused, or can no longer be asked
+    /// (no window shows it any more).
     void tellOnceAllCame();
     /// A store's request asked again went unanswered itself: the store is doubted again, and asked once linked.
     void lostAgain(NormalNetMsg* request);
 
     std::set<HeldStore> doubted_;
+    /// Since the player was last told: the stores asked again that came, and those whose request the server refused,
+    /// which are not known yet.
+    std::set<HeldStore> came_;
+    std::set<HeldStore> refused_;
     /// The requests that the door sent itself and whose replies have not come, with the store that each asks for.
     std::map<NormalNetMsg*, HeldStore> underWay_;
     UnansweredWatch watch_{[this](NormalNetMsg* request) { lostAgain(request); },
-                           [this](NormalNetMsg* reply) {
-                               if (underWay_.erase(reply) != 0) {
-                                   tellOnceAllCame();
-                               }
-                           }};
+                           [this](NormalNetMsg* reply) { came(reply); }};
     AskAgainWhenLinked again_{[this] { askAgain(); }};
 };
 

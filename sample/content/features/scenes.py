@@ -70,6 +70,10 @@ texts(
         219: "The server does not answer.",
         229: "The connection could not be restored.",
         230: "No answer came in time: your bags and records were asked of the server again and now show what it holds.",
+        231: "No answer came in time: your bags and records were asked of the server again, and some now show what it "
+        "holds; it would not say what the others hold, so that is not known yet.",
+        232: "No answer came in time, and the server would not say what your bags and records now hold: that is not "
+        "known yet.",
     },
 )
 texts(20, {651: "{0%d} seconds left", 676: "Time: "})

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -298,6 +299,80 @@ TEST_F(AskedAgainOnLossTest, AnOlderQuestListUnderWayIsNotWhatALostGiveUpAsksAga
     server.reply(0x271B, rig::taskList({}));
     settle();
     EXPECT_EQ(quests.getTaskById(5), nullptr);
+}
+
+// A store asked again whose request the server refuses is not known: the player is told so, of that store alone when
+// others came, and it is not asked again until another loss; the next loss that asks it and is answered tells that all
+// show what the server holds.
+TEST_F(AskedAgainOnLossTest, AStoreTheServerRefusesToSayAgainIsToldAsNotKnownYet) {
+    struct Case {
+        const char* name;
+        const Kind& kind;
+        std::vector<uint16_t> refused;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the guild refused, the bag came",
+         kinds[0],
+         {0x3824},
+         "No answer came in time: your bags and records were asked of the server again, and some now show what it "
+         "holds; it would not say what the others hold, so that is not known yet."},
+        {"the stamina refused",
+         kinds[7],
+         {0x4323},
+         "No answer came in time, and the server would not say what your bags and records now hold: that is not known "
+         "yet."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        send(each.kind);
+        rig::leaveUnanswered();
+        EXPECT_THAT(asked(), UnorderedElementsAreArray(each.kind.askedAgain));
+        for (const uint16_t store : each.kind.askedAgain) {
+            const uint16_t reply = store == 0x3824 ? 0xD068 : store + 1;
+            if (std::ranges::find(each.refused, store) != each.refused.end()) {
+                server.refuse(reply, "Not now");
+            } else {
+                server.reply(reply, heldBy(store));
+            }
+        }
+        settle();
+        server.takeRequests();  // the details of what the bags hold
+        EXPECT_EQ(warning(), each.told);
+        pass(60);
+        EXPECT_THAT(asked(), IsEmpty()) << "a refusal is not asked again";
+        EXPECT_TRUE(AskedAgainOnLoss::existing()->doubted().empty());
+
+        send(each.kind);
+        rig::leaveUnanswered();
+        EXPECT_THAT(asked(), UnorderedElementsAreArray(each.kind.askedAgain));
+        answer(each.kind.askedAgain);
+        EXPECT_EQ(warning(), kShownAsHeld);
+        asker.lost = 0;
+        pass(7);
+    }
+}
+
+// A window's store asked again and lost with its link is asked through the window on the next link; once the window has
+// closed there is nothing to ask it through, and the player is told of the stores that came.
+TEST_F(AskedAgainOnLossTest, AWindowsStoreLostAgainAfterItsWindowClosedHoldsNothingBack) {
+    std::optional<ShownWhileOpen> window(std::in_place, HeldStore::dailyGift, [] {
+        auto* state = new DailyAwardUINetMsg;
+        NewSendHandler::sendNetMsg(state);
+        return std::vector<NormalNetMsg*>{state};
+    });
+    send(kinds[6]);
+    rig::leaveUnanswered();
+    EXPECT_THAT(asked(), UnorderedElementsAreArray({0x2500, 0x6800, 0x5312}));
+    answer({0x2500, 0x6800});
+    EXPECT_NE(warning(), kShownAsHeld) << "the window's state has not come";
+    window.reset();
+    reconnectUntilEntering();
+    server.takeRequests();
+    server.reply(0x2007);
+    settle();
+    EXPECT_THAT(asked(), testing::Not(testing::Contains(0x5312)));
+    EXPECT_EQ(warning(), kShownAsHeld);
 }
 
 // A reconnect drops what was under way: the stores are asked on the new link, once the game is entered, and once only

@@ -90,6 +90,10 @@ protected:
     void openFriends(uint16_t helpsGiven, uint16_t helpsPerDay) {
         tap("bt1");
         server.expect(0xD046);
+        server.reply(0xD047, friends(helpsGiven, helpsPerDay));
+        settle();
+    }
+    static Wire friends(uint16_t helpsGiven, uint16_t helpsPerDay) {
         Wire body = Wire().u16(helpsGiven).u16(helpsPerDay).u16(3);
         const auto friendOf = [&body](uint32_t roleId, const char* name, uint8_t helpState, const char* guild) {
             body.u32(roleId).str(name).u8(1).u16(30).u8(1).u32(0).str("").u8(helpState).u8(2).str(guild);
@@ -97,8 +101,7 @@ protected:
         friendOf(11, "Ann", 1, "Oaks");
         friendOf(12, "Bob", 6, "");
         friendOf(13, "Cid", 2, "");
-        server.reply(0xD047, body);
-        settle();
+        return body;
     }
 
     /// Ann was helped: the server heard it, and the panel shows the helps given and her row's state.
@@ -216,6 +219,23 @@ TEST_F(TerritoryTest, AFullListOfFriendsBuildsAScreenOfRowsAndAHelpFarDownMarksI
         ASSERT_NE(row.getUENode("an"), nullptr) << entry;
         EXPECT_EQ(row.getUENode("an")->getTag(), entry);
     }
+}
+
+// A help whose reply was lost may not have been given: the friends are asked again beside the manor, and the panel
+// shows the count and the row as the server holds them.
+TEST_F(TerritoryTest, AHelpWhoseReplyWasLostShowsTheFriendsAsTheServerHoldsThem) {
+    openManor(60);
+    openFriends(3, 5);
+    tap("TerritoryHelpFriend/an[0]");
+    expectAnnHelped("1/5", 4);
+    rig::leaveUnanswered();
+    server.expectAmongOthers(0x6320);
+    server.expectAmongOthers(0xD046);
+    server.takeRequests();
+    server.reply(0xD047, friends(3, 5));
+    settle();
+    EXPECT_EQ(text("TerritoryHelpFriend/txz3"), "2/5");
+    EXPECT_EQ(text("TerritoryHelpFriend/7[0]"), (territoryText(1100) + 1).text());
 }
 
 TEST_F(TerritoryTest, AHelpWithNoneLeftStillGoesOutButLeavesTheCountAndTheRow) {
