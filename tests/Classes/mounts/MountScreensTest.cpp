@@ -382,9 +382,9 @@ TEST_F(MountScreensTest, AFullListOnThePageBuildsAScreenOfEntriesAndTheSelection
     }
 }
 
-// A list that shrinks under a scrolled view, then empties: the selection goes to the first mount that is left, none
-// stays while there are none, and the next mounts, none in use, start again from the first rather than from the old
-// choice.
+// A list that shrinks under a scrolled view to fit it, then empties: the selection goes to the first mount left and no
+// arrow stays shown; no selection stays while there are no mounts, and the next mounts, none in use, start again from
+// the first rather than from the old choice.
 TEST_F(MountScreensTest, AShorterListSelectsItsFirstMountAndAnEmptyOneLeavesNoSelection) {
     const auto skins = [](int count, int inUse) {
         std::vector<Wire> list;
@@ -412,14 +412,17 @@ TEST_F(MountScreensTest, AShorterListSelectsItsFirstMountAndAnEmptyOneLeavesNoSe
     reply(skins(40, 30));
     ASSERT_NE(toggle(30), nullptr);
     EXPECT_EQ(page->getHorseSkinId(), 31u);
+    EXPECT_TRUE(sees("jt1"));
 
-    again(skins(5, -1));
+    again(skins(4, -1));
     EXPECT_EQ(page->getHorseSkinId(), 1u);
     EXPECT_EQ(page->getText("pfmz"), "M0");
     ASSERT_NE(toggle(0), nullptr);
     EXPECT_TRUE(toggle(0)->getIsChecked());
     EXPECT_EQ(toggle(30), nullptr);
-    EXPECT_LE(view->getComponentCount(), 5);
+    EXPECT_LE(view->getComponentCount(), 4);
+    EXPECT_FALSE(sees("jt1"));
+    EXPECT_FALSE(sees("jt2"));
 
     again(skins(0, -1));
     EXPECT_EQ(page->getHorseSkinId(), 0u);
