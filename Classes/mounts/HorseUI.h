@@ -21,7 +21,7 @@ namespace velora {
 /// trying, the training of its four attributes and the way to advance it. Replies reach it through the hub.
 ///
 /// The list builds entries only for the mounts in view, and fills them again for those that scroll in; the selection
-/// is held by mount, and an entry shows it checked whenever it shows the selected mount.
+/// is held by the mount's place in the list, and an entry shows it checked whenever it shows that place.
 class HorseUI : public HorseStandPage {
 public:
     static HorseUI* create();

@@ -382,6 +382,64 @@ TEST_F(MountScreensTest, AFullListOnThePageBuildsAScreenOfEntriesAndTheSelection
     }
 }
 
+// A list that shrinks under a scrolled view to fit it, then empties: the selection goes to the first mount left and no
+// arrow stays shown; no selection stays while there are no mounts, and the next mounts, none in use, start again from
+// the first rather than from the old choice.
+TEST_F(MountScreensTest, AShorterListSelectsItsFirstMountAndAnEmptyOneLeavesNoSelection) {
+    const auto skins = [](int count, int inUse) {
+        std::vector<Wire> list;
+        for (int index = 0; index < count; ++index) {
+            list.push_back(wire::skin(index + 1, ("M" + std::to_string(index)).c_str(), 2, index == inUse, true));
+        }
+        return wire::mountData(list);
+    };
+    HorseUI* page = open(HorseController::getInstance()->createHorseUI());
+    const auto reply = [&](const Wire& data) {
+        server.expect(0x6001);
+        server.reply(0x6002, data);
+        server.expect(0x6005);
+        server.reply(0x6006, wire::trained({22, 24, 20, 26}, 30));
+        settle();
+    };
+    const auto again = [&](const Wire& data) {
+        HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true);
+        reply(data);
+    };
+    const auto toggle = [&](int index) {
+        return dynamic_cast<ui::UEPToggleButton*>(page->getPlayerHelpNode(std::to_string(index)));
+    };
+    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("ggfk")->getUIScrollView();
+    reply(skins(40, 30));
+    ASSERT_NE(toggle(30), nullptr);
+    EXPECT_EQ(page->getHorseSkinId(), 31u);
+    EXPECT_TRUE(sees("jt1"));
+
+    again(skins(4, -1));
+    EXPECT_EQ(page->getHorseSkinId(), 1u);
+    EXPECT_EQ(page->getText("pfmz"), "M0");
+    ASSERT_NE(toggle(0), nullptr);
+    EXPECT_TRUE(toggle(0)->getIsChecked());
+    EXPECT_EQ(toggle(30), nullptr);
+    EXPECT_LE(view->getComponentCount(), 4);
+    EXPECT_FALSE(sees("jt1"));
+    EXPECT_FALSE(sees("jt2"));
+
+    again(skins(0, -1));
+    EXPECT_EQ(page->getHorseSkinId(), 0u);
+    EXPECT_EQ(toggle(0), nullptr);
+    EXPECT_EQ(view->getComponentCount(), 0);
+
+    // Before the empty list the third mount was chosen; that choice went with the list.
+    again(skins(3, 2));
+    EXPECT_EQ(page->getHorseSkinId(), 3u);
+    again(skins(0, -1));
+    again(skins(3, -1));
+    EXPECT_EQ(page->getHorseSkinId(), 1u);
+    ASSERT_NE(toggle(0), nullptr);
+    EXPECT_TRUE(toggle(0)->getIsChecked());
+    EXPECT_FALSE(toggle(1)->getIsChecked());
+}
+
 /// Whether the server refuses the change, or no reply comes.
 class MountChoiceTest : public MountScreensTest, public testing::WithParamInterface<bool> {};
 
