@@ -95,6 +95,10 @@ void PetSpriteFightUI::onEnter() {
     }
 }
 
+std::vector<NormalNetMsg*> PetSpriteFightUI::askListAgain() {
+    return {pets::manager().getPetList(this, true)};
+}
+
 void PetSpriteFightUI::visit() {
     loadListUICard(1);
     MenuController::visit();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace ui {
@@ -78,6 +79,7 @@ private:
     void fileDetail(PetCardDetailNetMsg* detail);
     void onCardFlag(uint64_t cardId, uint8_t value, bool lock);
     void onPanelTouch(const std::string& name);
+    std::vector<NormalNetMsg*> askListAgain();
 
     ui::UEPFileNode* detailCard_ = nullptr;
     engine::Ref<PetCardListMsg> list_;
@@ -88,6 +90,8 @@ private:
     bool scrolling_ = false;
     engine::Weak<ui::UIScrollViewExt> scrollView_;
     uint64_t selectedCardId_ = 0;
+    /// A lost draw, raise or melt asks the list again while it is shown.
+    ShownWhileOpen shown_{HeldStore::pets, [this] { return askListAgain(); }};
     float pageScale_ = 1;
     int loadedCount_ = 0;
     engine::Point nextPosition_;

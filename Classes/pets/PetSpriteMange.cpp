@@ -110,8 +110,10 @@ void PetSpriteMange::removePetUI(tEUIType type) {
     screens_.clear();
 }
 
-void PetSpriteMange::getPetList(NetMsgListener* listener, bool wait) {
-    send(new PetCardListMsg, listener, wait);
+NormalNetMsg* PetSpriteMange::getPetList(NetMsgListener* listener, bool wait) {
+    auto* list = new PetCardListMsg;
+    send(list, listener, wait);
+    return list;
 }
 
 void PetSpriteMange::getTakeInfomation(NetMsgListener* listener) {

@@ -62,7 +62,8 @@ public:
 
     // Requests. Each reply goes to the listener given; the spinner covers the wait where it is asked for.
 
-    void getPetList(NetMsgListener* listener, bool wait);
+    /// Returns the request sent.
+    NormalNetMsg* getPetList(NetMsgListener* listener, bool wait);
     void getTakeInfomation(NetMsgListener* listener);
     void cardTake(unsigned char kind, NetMsgListener* listener);
     void cardMultiTake(unsigned char kind, NetMsgListener* listener);

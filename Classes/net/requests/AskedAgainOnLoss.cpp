@@ -26,7 +26,10 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/bags/BagOperationMessages.h"
+#include "Classes/net/notices/RewardMessages.h"
 #include "Classes/net/role/EquipStateMessages.h"
+#include "Classes/net/role/TitleMessages.h"
+#include "Classes/pets/records/PetCardMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/AchievementMessages.h"
 #include "Classes/quests/records/AwardMessages.h"
@@ -34,13 +37,17 @@
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/records/TaskMessages.h"
 #include "Classes/quests/records/TradeMessages.h"
+#include "Classes/shop/records/CDKeyMessages.h"
+#include "Classes/shop/records/FirstRechargeMessages.h"
 #include "Classes/shop/records/VipMessages.h"
 #include "Classes/shop/records/VipStandingMessages.h"
+#include "Classes/social/records/MailMessages.h"
 #include "Classes/strengthen/records/AlchemistMessages.h"
 #include "Classes/strengthen/records/GemMessages.h"
 #include "Classes/strengthen/records/RefineMessages.h"
 #include "Classes/strengthen/records/StarAndMagicMessages.h"
 #include "Classes/territory/records/TerritoryMessages.h"
+#include "Classes/update/SlicedDownloadMessages.h"
 
 namespace velora {
 namespace {
@@ -53,6 +60,8 @@ constexpr TextId kShownAsHeld{TextTable::Warning, 230};
 constexpr TextId kSomeNotKnown{TextTable::Warning, 231};
 /// Once the server refused to say what any of them holds.
 constexpr TextId kNoneKnown{TextTable::Warning, 232};
+/// When none of the stores doubted can be asked: only windows show them, and none is open.
+constexpr TextId kNotKnownYet{TextTable::Warning, 233};
 
 // clang-format off
 const ChangedStores kChanging[] = {
@@ -76,6 +85,9 @@ const ChangedStores kChanging[] = {
     {HorseUpgradeHandleNetMsg::kRequest,         {mounts, bag}},
     {HorseDeblockingReqHandleNetMsg::kRequest,   {mounts, bag}},
     {HorseXiLianReqHandleNetMsg::kRequest,       {mounts, bag}},
+    // A change of mount, chosen or ridden: its reply asks the mounts again, a loss the door.
+    {HorseChangeSkinNetMsg::kRequest,            {mounts}},
+    {HorseChangeNetMsg::kRequest,                {mounts}},
     // Strengthening: what it takes from the bag and what it makes of the piece, in the bag or worn.
     {StrengGemComposeNetMsg::kRequest,           {bag}},
     {StrengGemFastComposeNetMsg::kRequest,       {bag}},
@@ -119,6 +131,22 @@ const ChangedStores kChanging[] = {
     {OnlineRewardGetNetMsg::kRequest,            {bag, onlineGifts}},
     {GetRewardNetMsg::kRequest,                  {bag, achievements}},
     {VipGiftGetNetMsg::kRequest,                 {bag, vip}},
+    {MailGetItemNetMsg::kRequest,                {bag}},
+    {CDKeyExchangeNetMsg::kRequest,              {bag}},
+    {TimeRewardGetNetMsg::kRequest,              {bag}},
+    {FirstRechargeAwardMsg::kRequest,            {bag}},
+    {SlicedDownloadAwardNetMsg::kRequest,        {bag}},
+    // A mail sent: what it carries leaves the bag, and its postage the purse.
+    {MailSendNetMsg::kRequest,                   {bag}},
+    // The pets: a card drawn, raised, evolved or melted; the purse pays, and a melt's product lands in the bag.
+    {PetCardTakeOneNetMsg::kRequest,             {pets, bag}},
+    {PetCardTakeTenNetMsg::kRequest,             {pets, bag}},
+    {PetCardUpNetMsg::kRequest,                  {pets, bag}},
+    {PetCardEvolveNetMsg::kRequest,              {pets, bag}},
+    {PetEvolveMsg::kRequest,                     {pets, bag}},
+    {MeltPetMsg::kRequest,                       {pets, bag}},
+    // A title chosen: the hero's sheet holds the titles.
+    {SelectTitleNetMsg::kRequest,                {heroSheet}},
     // A quest accepted or handed in.
     {NetMsgAcceptTask::kRequest,                 {quests}},
     {NetMsgFinishTask::kRequest,                 {quests, bag}},
@@ -192,8 +220,14 @@ void AskedAgainOnLoss::lost(const NormalNetMsg& request) {
 }
 
 void AskedAgainOnLoss::askAgain() {
-    for (const HeldStore store : std::exchange(doubted_, {})) {
+    const std::set<HeldStore> stores = std::exchange(doubted_, {});
+    for (const HeldStore store : stores) {
         ask(store);
+    }
+    // Nothing could be asked: what the server did shows once a window asks for it.
+    if (!stores.empty() && underWay_.empty() && doubted_.empty() && came_.empty() && refused_.empty()) {
+        warn(kNotKnownYet);
+        return;
     }
     // A store lost again may have nothing left to ask it through: what came is then all there is to tell.
     tellOnceAllCame();
@@ -248,6 +282,8 @@ void AskedAgainOnLoss::ask(HeldStore store) {
         case achievements:
         case escorts:
         case manor:
+        case pets:
+        case heroSheet:
             break;
     }
     // A window's asking may open or close windows: each is asked from a copy of the list, and only while it is open.

@@ -43,6 +43,10 @@ enum class HeldStore : uint8_t {
     escorts,
     /// The manor: its plots, buildings and explorations, while its screens show them.
     manor,
+    /// The pet cards, while their list shows them.
+    pets,
+    /// The hero's sheet and its titles, while its window shows it.
+    heroSheet,
 };
 
 /// What an open window shows of a store from its own replies, which the stores' holders do not hear: while it lives,

@@ -101,6 +101,8 @@ public:
 
     explicit PetCardTakeOneNetMsg(uint8_t kind) : NormalNetMsg(kRequest, kResponse), kind_(kind) {}
     void write(NetPackage* package) override { package->pushAnByte(kind_); }
+    /// A draw costs money or diamonds unless it is a free one, which the request does not tell apart.
+    bool isPurchase() const override { return true; }
     void read(NetPackage* package) override { card_.read(package); }
 
     PetCardInfo& getCard() { return card_; }
@@ -119,6 +121,8 @@ public:
 
     explicit PetCardTakeTenNetMsg(uint8_t kind) : NormalNetMsg(kRequest, kResponse), kind_(kind) {}
     void write(NetPackage* package) override { package->pushAnByte(kind_); }
+    /// A draw costs money or diamonds unless it is a free one, which the request does not tell apart.
+    bool isPurchase() const override { return true; }
     void read(NetPackage* package) override;
 
     uint8_t getKind() const { return kind_; }
@@ -382,6 +386,8 @@ public:
         : NormalNetMsg(kRequest, kResponse), cardIds_(std::move(cardIds)) {}
     void write(NetPackage* package) override { package->pushList<uint32_t>(cardIds_); }
     const std::vector<uint64_t>& getCardIds() const { return cardIds_; }
+    /// A melt has its cost.
+    bool isPurchase() const override { return true; }
 
 private:
     std::vector<uint64_t> cardIds_;

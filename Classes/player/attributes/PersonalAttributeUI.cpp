@@ -75,8 +75,10 @@ PersonalAttributeUI::PersonalAttributeUI() {
     observeNotifications(this, &PersonalAttributeUI::onNotificated);
 }
 
-void PersonalAttributeUI::getNetData() {
-    NewSendHandler::sendNetMsg(MainController::userData->getPersonalAttribute(), this, true, true);
+NormalNetMsg* PersonalAttributeUI::getNetData() {
+    const engine::Ref<PersonalAttributeNetMsg>& sheet = MainController::userData->getPersonalAttribute();
+    NewSendHandler::sendNetMsg(sheet, this, true, true);
+    return sheet.get();
 }
 
 void PersonalAttributeUI::onReceived(NormalNetMsg* message) {

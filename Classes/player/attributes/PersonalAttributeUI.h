@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "Classes/net/requests/AskedAgainOnLoss.h"
 
 namespace velora {
 
@@ -32,7 +33,8 @@ public:
     void childRemoved(VLFormBase* child) override;
 
 private:
-    void getNetData();
+    /// Asks for the sheet and returns the request.
+    NormalNetMsg* getNetData();
     void createUI();
     void updateUI();
     void createAttributeUI();
@@ -58,6 +60,8 @@ private:
     std::pair<uint32_t, uint32_t> shownExp_;
     std::pair<int32_t, int32_t> shownHp_;
     uint16_t shownLevel_ = 0;
+    /// A lost choice of title asks the sheet again while it is shown.
+    ShownWhileOpen shown_{HeldStore::heroSheet, [this] { return std::vector{getNetData()}; }};
 };
 
 }  // namespace velora

@@ -81,6 +81,8 @@ public:
           secondText_(std::move(secondText)) {}
 
     void write(NetPackage* package) override;
+    /// Its postage is paid.
+    bool isPurchase() const override { return true; }
 
 private:
     int32_t number_ = 0;

@@ -74,6 +74,7 @@ texts(
         "holds; it would not say what the others hold, so that is not known yet.",
         232: "No answer came in time, and the server would not say what your bags and records now hold: that is not "
         "known yet.",
+        233: "No answer came in time: what the server did is not known yet, and shows when you next open its window.",
     },
 )
 texts(20, {651: "{0%d} seconds left", 676: "Time: "})

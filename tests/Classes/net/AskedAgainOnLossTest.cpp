@@ -16,13 +16,20 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/net/bags/BagOperationMessages.h"
+#include "Classes/net/notices/RewardMessages.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
+#include "Classes/net/role/TitleMessages.h"
+#include "Classes/pets/records/PetCardMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/quests/records/AwardMessages.h"
 #include "Classes/quests/records/DailyTaskMessages.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/records/TaskMessages.h"
+#include "Classes/shop/records/CDKeyMessages.h"
+#include "Classes/shop/records/FirstRechargeMessages.h"
+#include "Classes/social/records/MailMessages.h"
 #include "Classes/strengthen/records/GemMessages.h"
+#include "Classes/update/SlicedDownloadMessages.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
@@ -111,6 +118,26 @@ protected:
              return sale;
          },
          {0x2500, 0x6800}},
+        {"a mail's items taken", [] { return new MailGetItemNetMsg(8); }, {0x2500, 0x6800}},
+        {"a gift code exchanged", [] { return new CDKeyExchangeNetMsg("CODE", 1); }, {0x2500, 0x6800}},
+        {"a timed gift claimed", [] { return new TimeRewardGetNetMsg; }, {0x2500, 0x6800}},
+        {"the first recharge's award claimed", [] { return new FirstRechargeAwardMsg; }, {0x2500, 0x6800}},
+        {"a download award claimed", [] { return new SlicedDownloadAwardNetMsg(2); }, {0x2500, 0x6800}},
+        {"a mail sent", [] { return new MailSendNetMsg("To", "Hello", 0); }, {0x2500, 0x6800}},
+        {"a pet card drawn", [] { return new PetCardTakeOneNetMsg(1); }, {0x2500, 0x6800}},
+        {"ten pet cards drawn", [] { return new PetCardTakeTenNetMsg(1); }, {0x2500, 0x6800}},
+        {"a mount chosen",
+         [] {
+             auto* change = new HorseChangeSkinNetMsg;
+             change->setSkinId(22);
+             return change;
+         },
+         {0x6001}},
+        {"a mount ridden", [] { return new HorseChangeNetMsg; }, {0x6001}},
+        {"a pet card raised", [] { return new PetCardUpNetMsg(3, {4}); }, {0x2500, 0x6800}},
+        {"a pet card evolved", [] { return new PetCardEvolveNetMsg(3, {4}); }, {0x2500, 0x6800}},
+        {"a pet evolved", [] { return new PetEvolveMsg(3); }, {0x2500, 0x6800}},
+        {"pet cards melted", [] { return new MeltPetMsg({3, 4}); }, {0x2500, 0x6800}},
     };
 
     AskedAgainOnLossTest() {
@@ -164,6 +191,16 @@ TEST_F(AskedAgainOnLossTest, ALostReplyAsksAgainWhatTheRequestMayHaveChanged) {
     }
 }
 
+// A store that only a window shows, none open, can be asked nothing: the player is told that it is not known yet.
+TEST_F(AskedAgainOnLossTest, ALossOfWhatNoStoreOpenCanAskIsToldNotKnownYet) {
+    NewSendHandler::sendNetMsg(new SelectTitleNetMsg(2), &asker);
+    server.expect(0x6402);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    EXPECT_THAT(asked(), IsEmpty());
+    EXPECT_EQ(warning(),
+              "No answer came in time: what the server did is not known yet, and shows when you next open its window.");
+}
+
 // A refusal is the server's word and an answer in time is the server's too: neither asks anything again.
 TEST_F(AskedAgainOnLossTest, ARefusalOrAnAnswerInTimeAsksNothingAgain) {
     for (const Kind& kind : kinds) {
@@ -207,6 +244,10 @@ TEST_F(AskedAgainOnLossTest, APaidRequestWhoseWaitRanOutIsNotAskedToBeSentAgain)
         {"a mop-up paid for", [&] { return paidEntry(new UnderCityMopUpNetMsg(4, 1, 0, 3)); }, kNotYetAnswered},
         {"a mercenary hired", [] { return new MercenaryEmployTradeRequest(9, 3); }, kNotYetAnswered},
         {"a bounty paid to be done", [] { return new NetMsgDailyTaskFastCompleteConfirm(1, 1); }, kNotYetAnswered},
+        {"a mail sent", [] { return new MailSendNetMsg("To", "Hello", 0); }, kNotYetAnswered},
+        {"a pet card drawn", [] { return new PetCardTakeOneNetMsg(2); }, kNotYetAnswered},
+        {"pet cards melted", [] { return new MeltPetMsg({3}); }, kNotYetAnswered},
+        {"a mail's items taken", [] { return new MailGetItemNetMsg(8); }, kTryAgain},
         {"a dungeon entry that asks its fee", [] { return new UnderCityEnterNetMsg(4, 1, 0); }, kTryAgain},
         {"a bounty handed in", [] { return new NetMsgDailyTaskFastCompleteConfirm(1, 0); }, kTryAgain},
         {"a gem composed", [] { return new StrengGemComposeNetMsg(5); }, kTryAgain},

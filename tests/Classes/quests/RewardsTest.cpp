@@ -528,6 +528,13 @@ TEST_F(HudRewardsTest, ATimedGiftWhoseClaimGoesUnansweredOrIsRefusedGlowsAgain) 
                 pass(10.5f);
                 settle();
                 EXPECT_EQ(warning(), "The server does not answer. Please try again.");
+                // The bag, where the gift lands, is asked again: the server may have given it.
+                server.expect(0x2500);
+                server.expect(0x6800);
+                server.reply(0x2501, rig::fullBag(40, 40, {}));
+                server.reply(0x6801, rig::fullBag(40, 40, {}));
+                settle();
+                server.takeRequests();  // what the bag's answer asks of its own
             }
             EXPECT_NE(node("MainUIRewardIcons/mk")->getChildByTag(511), nullptr);
             EXPECT_EQ(text("MainUIRewardIcons/mms"), "Claim");
