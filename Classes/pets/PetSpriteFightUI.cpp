@@ -96,7 +96,8 @@ void PetSpriteFightUI::onEnter() {
 }
 
 std::vector<NormalNetMsg*> PetSpriteFightUI::askListAgain() {
-    return {pets::manager().getPetList(this, true)};
+    // Without a wait of its own, as the door's askings go: one lost again is asked again once the link stands.
+    return {pets::manager().getPetList(this, false)};
 }
 
 void PetSpriteFightUI::visit() {

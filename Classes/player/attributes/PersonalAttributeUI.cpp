@@ -75,9 +75,9 @@ PersonalAttributeUI::PersonalAttributeUI() {
     observeNotifications(this, &PersonalAttributeUI::onNotificated);
 }
 
-NormalNetMsg* PersonalAttributeUI::getNetData() {
+NormalNetMsg* PersonalAttributeUI::getNetData(bool wait) {
     const engine::Ref<PersonalAttributeNetMsg>& sheet = MainController::userData->getPersonalAttribute();
-    NewSendHandler::sendNetMsg(sheet, this, true, true);
+    NewSendHandler::sendNetMsg(sheet, this, wait, true);
     return sheet.get();
 }
 

@@ -33,8 +33,8 @@ public:
     void childRemoved(VLFormBase* child) override;
 
 private:
-    /// Asks for the sheet and returns the request.
-    NormalNetMsg* getNetData();
+    /// Asks for the sheet and returns the request; the window's own asking waits under the spinner.
+    NormalNetMsg* getNetData(bool wait = true);
     void createUI();
     void updateUI();
     void createAttributeUI();
@@ -61,7 +61,8 @@ private:
     std::pair<int32_t, int32_t> shownHp_;
     uint16_t shownLevel_ = 0;
     /// A lost choice of title asks the sheet again while it is shown.
-    ShownWhileOpen shown_{HeldStore::heroSheet, [this] { return std::vector{getNetData()}; }};
+    /// Without a wait of its own, as the door's askings go: one lost again is asked again once the link stands.
+    ShownWhileOpen shown_{HeldStore::heroSheet, [this] { return std::vector{getNetData(false)}; }};
 };
 
 }  // namespace velora
