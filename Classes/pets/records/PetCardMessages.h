@@ -227,6 +227,8 @@ public:
 
     PetCardUpNetMsg(uint64_t cardId, std::vector<uint64_t> materials)
         : PetCardFeedRequest(kRequest, kResponse, cardId, std::move(materials)) {}
+    /// A raise costs what its materials cost to use, besides the materials.
+    bool isPurchase() const override { return true; }
 };
 
 /// Evolves a card with material cards. These ids are outside the pet cards' range.

@@ -247,6 +247,7 @@ TEST_F(AskedAgainOnLossTest, APaidRequestWhoseWaitRanOutIsNotAskedToBeSentAgain)
         {"a mail sent", [] { return new MailSendNetMsg("To", "Hello", 0); }, kNotYetAnswered},
         {"a pet card drawn", [] { return new PetCardTakeOneNetMsg(2); }, kNotYetAnswered},
         {"pet cards melted", [] { return new MeltPetMsg({3}); }, kNotYetAnswered},
+        {"a pet card raised", [] { return new PetCardUpNetMsg(3, {4}); }, kNotYetAnswered},
         {"a mail's items taken", [] { return new MailGetItemNetMsg(8); }, kTryAgain},
         {"a dungeon entry that asks its fee", [] { return new UnderCityEnterNetMsg(4, 1, 0); }, kTryAgain},
         {"a bounty handed in", [] { return new NetMsgDailyTaskFastCompleteConfirm(1, 0); }, kTryAgain},
