@@ -162,9 +162,9 @@ Word judge(const Holdings& before, const Holdings& now, const Effects& answered,
     // Nothing is known of what one of them buys, or of what one costs: its goods may also go elsewhere than the bag
     // (a mount, a garment), so only a purse and bag that nothing changed tell that none went through, since carrying
     // a purchase out takes its price or brings its goods.
-    const bool priced = known && std::ranges::all_of(lost, [](const std::optional<Effect>& effect) {
-                            return effect->money.has_value() || effect->diamonds.has_value();
-                        });
+    // The purse is weighed only where a currency is among the figures: every purchase weighed or set aside names it.
+    const bool priced =
+        known && std::ranges::any_of(figures, [](const Figure& figure) { return figure.kind != Figure::goods; });
     if (noneMade && !priced) {
         const std::optional<std::vector<int64_t>> every = unexplainedOf(everyFigure(before, now, answered));
         noneMade = every && unchanged(*every);
