@@ -1,6 +1,8 @@
 #include "Classes/items/ItemShow.h"
-#include "Classes/gameui/util/GameAtlas.h"
 
+#include <vector>
+
+#include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/items/ItemArt.h"
 #include "Classes/items/records/PropItemData.h"
@@ -71,6 +73,21 @@ float widthOf(const engine::Node* node) {
 }
 
 }  // namespace
+
+void ItemShow::removeAllFrom(engine::Node* holder) {
+    if (!holder) {
+        return;
+    }
+    std::vector<engine::Node*> cells;
+    for (const auto& child : holder->getChildren()) {
+        if (dynamic_cast<ItemShow*>(child.get())) {
+            cells.push_back(child.get());
+        }
+    }
+    for (engine::Node* cell : cells) {
+        holder->removeChild(cell, true);
+    }
+}
 
 ItemShow* ItemShow::createItemShow(float scale, bool drawBack, const engine::Size& size) {
     auto* cell = engine::make<ItemShow>();

@@ -149,17 +149,8 @@ void HorseList::drawIcon(ui::UEPCanvas* canvas, const _HORSE_SKIN& skin) {
     if (!canvas) {
         return;
     }
-    // The cell goes whatever its tag: an entry given to another mount takes the new index in every node tagged with its
-    // last one, the cell of the mount whose index is the cell's tag included.
-    std::vector<engine::Node*> cells;
-    for (const auto& child : canvas->getChildren()) {
-        if (dynamic_cast<ItemShow*>(child.get())) {
-            cells.push_back(child.get());
-        }
-    }
-    for (engine::Node* cell : cells) {
-        canvas->removeChild(cell, true);
-    }
+    // The cell goes whatever its tag.
+    ItemShow::removeAllFrom(canvas);
     ItemShow* cell = ItemShow::createItemShow(-1, true, {});
     cell->updateItem(static_cast<int>(skin.iconId), 0, static_cast<int8_t>(skin.quality));
     canvas->addChild(cell, 0, kIconTag);

@@ -52,18 +52,7 @@ void TerritoryWindow::addItemCell(engine::Node* holder, const TerritoryProfitIte
 }
 
 void TerritoryWindow::removeItemCells(engine::Node* holder) {
-    if (!holder) {
-        return;
-    }
-    std::vector<engine::Node*> shown;
-    for (const auto& child : holder->getChildren()) {
-        if (dynamic_cast<ItemShow*>(child.get())) {
-            shown.push_back(child.get());
-        }
-    }
-    for (engine::Node* cell : shown) {
-        cell->removeFromParent(true);
-    }
+    ItemShow::removeAllFrom(holder);
 }
 
 void TerritoryWindow::itemAction(ui::UIComponent* source, ui::ActionEvent*) {
