@@ -158,19 +158,22 @@ Word judge(const Holdings& before, const Holdings& now, const Effects& answered,
         return Word::notKnown;
     }
     const std::vector<int64_t>& unexplained = *explained;
-    bool noneMade = unchanged(unexplained);
+    const bool noneMade = unchanged(unexplained);
     // Nothing is known of what one of them buys, or of what one costs: its goods may also go elsewhere than the bag
     // (a mount, a garment), so only a purse and bag that nothing changed tell that none went through, since carrying
     // a purchase out takes its price or brings its goods.
     // The purse is weighed only where a currency is among the figures: every purchase weighed or set aside names it.
     const bool priced =
         known && std::ranges::any_of(figures, [](const Figure& figure) { return figure.kind != Figure::goods; });
+    // Only a "did not" is taken back by it: what the lost ones are weighed by decides whether some of them went
+    // through.
+    bool nothingAtAll = true;
     if (noneMade && !priced) {
         const std::optional<std::vector<int64_t>> every = unexplainedOf(everyFigure(before, now, answered));
-        noneMade = every && unchanged(*every);
+        nothingAtAll = every && unchanged(*every);
     }
     if (!known) {
-        return noneMade ? Word::notMade : Word::notKnown;
+        return noneMade && nothingAtAll ? Word::notMade : Word::notKnown;
     }
     if (figures.empty() || lost.size() > kMostWeighed) {
         return Word::notKnown;
@@ -192,7 +195,10 @@ Word judge(const Holdings& before, const Holdings& now, const Effects& answered,
     if (someMade == noneMade) {
         return Word::notKnown;
     }
-    return someMade ? Word::made : Word::notMade;
+    if (someMade) {
+        return Word::made;
+    }
+    return nothingAtAll ? Word::notMade : Word::notKnown;
 }
 
 void tell(Word word, size_t lost) {
