@@ -1,10 +1,16 @@
 #include "Classes/shop/vip/VipItemList.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemShow.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/shop/vip/VipText.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
+#include "ui/scroll/UIScrollViewExt.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
 
@@ -15,10 +21,16 @@ constexpr const char* kLayout = "vip/ui_vip2.gui.xml";
 constexpr const char* kCell = "1";
 constexpr const char* kItemsKey = "items=";
 constexpr size_t kFields = 6;
-constexpr size_t kPerRow = 4;
 constexpr float kGap = 3;
+/// The tag of a place that shows no item, at the end of the last line.
+constexpr int kNoEntry = -2;
+/// The item cell in a place's canvas; negative, so that no place's index is ever taken for it.
+constexpr int kItemTag = -3;
 
 }  // namespace
+
+VipItemList::VipItemList() = default;
+VipItemList::~VipItemList() = default;
 
 bool VipItemList::init(uint8_t vipLv, const std::string& items) {
     if (!MenuController::init() || !loadLayout(kLayout)) {
@@ -62,35 +74,104 @@ std::vector<VipItemList::ItemInfo> VipItemList::parseTextItems(const std::string
 }
 
 void VipItemList::createItemList(const std::vector<ItemInfo>& items) {
-    ui::UEPFileNode* model = getUEFileNode(kCell);
-    vl_uiedit::UEComponent* container = getUECanvas("totalcontainers");
-    if (!model) {
+    if (&items != &items_) {
+        items_ = items;
+    }
+    if (!lines_ && !setUpLines()) {
         return;
     }
-    engine::Point pos = model->getPosition();
-    const float x0 = pos.x;
-    const engine::Size size = model->getContentSize();
-    for (size_t index = 0; index < items.size(); ++index) {
-        ui::UEPFileNode* cell = model;
-        if (index > 0) {
-            pos.x += size.width + kGap;
-            cell = dynamic_cast<ui::UEPFileNode*>(copyTemplate(kCell, static_cast<int>(index)));
-            if (!cell) {
-                continue;
-            }
-            (container ? static_cast<engine::Node*>(container) : model->getParent())->addChild(cell);
+    const auto count = static_cast<int64_t>(items_.size());
+    const int lines = static_cast<int>(std::min<int64_t>((count + kPerRow - 1) / kPerRow, INT_MAX / kPerRow));
+    lines_->setCount(0);
+    view_->lookAt(0, 0, false);
+    lines_->setCount(lines);
+    // A gift whose items all fit stands still, as it did when its cells lay in the window itself.
+    view_->setEnableScrollV(view_->getLocalBounds().height > view_->getContentSize().height);
+}
+
+bool VipItemList::setUpLines() {
+    ui::UEPFileNode* model = getUEFileNode(kCell);
+    engine::Node* parent = model ? model->getParent() : nullptr;
+    if (!parent) {
+        return false;
+    }
+    cellSize_ = model->getContentSize();
+    engine::Point firstPlace = model->getPosition();
+    vl::UIScrollView* view = nullptr;
+    for (engine::Node* up = parent; up && up != this && !view; up = up->getParent()) {
+        view = dynamic_cast<vl::UIScrollView*>(up);
+    }
+    if (view) {
+        // A layout that holds its cells in a pane of its own: the copies take the model's place in it.
+        model->setVisible(false);
+        view->removeComponent(model, false);
+    } else {
+        // The cells are shown in a view over their container's area below the place of the first, which the title
+        // and the close button stand above; it is at least a line of cells wide, as far as they reached before.
+        engine::Node* container = getUECanvas("totalcontainers");
+        engine::Node* holder = container ? container : parent;
+        if (holder != parent) {
+            firstPlace = holder->convertToNodeSpace(parent->convertToWorldSpace(firstPlace));
         }
-        if (index >= kPerRow && index % kPerRow == 0) {
-            pos.y += size.height + kGap;
-            pos.x = x0;
+        const engine::Size area = holder->getContentSize();
+        const engine::Point corner(0, std::clamp(firstPlace.y, 0.0f, std::max(area.height - cellSize_.height, 0.0f)));
+        ui::UIScrollViewExt* made =
+            ui::UIScrollViewExt::create(vl::toExtent(std::max(area.width, firstPlace.x + lineWidth())),
+                                        vl::toExtent(std::max(area.height - corner.y, cellSize_.height)));
+        made->setEnableScrollH(false);
+        made->setPosition(corner);
+        holder->addChild(made);
+        firstPlace = firstPlace - corner;
+        view = made;
+    }
+    view_ = view;
+    lines_ = std::make_unique<ui::RecycledRows>(
+        view, firstPlace, [this](int line) { return makeLine(line); },
+        [this](engine::Node& line, int index) { fillLine(line, index); });
+    lines_->setGap(kGap);
+    return true;
+}
+
+engine::Node* VipItemList::makeLine(int line) const {
+    engine::Node* row = engine::Node::create();
+    for (int column = 0; column < kPerRow; ++column) {
+        engine::Node* cell = copyTemplate(kCell, line * kPerRow + column);
+        if (!cell) {
+            return nullptr;
         }
-        const ui::Descendants parts(cell);
-        if (vl_uiedit::UEComponent* canvas = parts.getUECanvas("nk")) {
-            canvas->addChild(createItem(items[index], *canvas));
-        }
-        cell->setPosition(pos);
+        cell->setPosition(static_cast<float>(column) * (cellSize_.width + kGap), 0);
         cell->setVisible(true);
-        parts.setText("djmz", items[index].m_sName);
+        row->addChild(cell);
+    }
+    row->setContentSize({lineWidth(), cellSize_.height});
+    row->setTag(line);
+    return row;
+}
+
+float VipItemList::lineWidth() const {
+    return kPerRow * cellSize_.width + (kPerRow - 1) * kGap;
+}
+
+void VipItemList::fillLine(engine::Node& line, int index) {
+    const auto& places = line.getChildren();
+    for (int column = 0; column < std::ssize(places); ++column) {
+        engine::Node& place = *places[static_cast<size_t>(column)];
+        const int64_t entry = static_cast<int64_t>(index) * kPerRow + column;
+        const bool filled = entry < std::ssize(items_);
+        // A line shown before for other items carries their tags.
+        ui::retag(place, place.getTag(), filled ? static_cast<int>(entry) : kNoEntry);
+        place.setVisible(filled);
+        if (!filled) {
+            continue;
+        }
+        const ItemInfo& item = items_[static_cast<size_t>(entry)];
+        const ui::Descendants parts(&place);
+        if (vl_uiedit::UEComponent* canvas = parts.getUECanvas("nk")) {
+            // The item cell of the last item had its layers retagged with its place: the cell is made anew.
+            canvas->removeChildByTag(kItemTag);
+            canvas->addChild(createItem(item, *canvas), 0, kItemTag);
+        }
+        parts.setText("djmz", item.m_sName);
     }
 }
 

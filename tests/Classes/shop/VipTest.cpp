@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "Classes/items/ItemShow.h"
 #include "Classes/player/records/CornerType.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/shop/records/VipStandingMessages.h"
@@ -13,9 +14,12 @@
 #include "Classes/shop/vip/VipPrivilege.h"
 #include "desktop/probe/Probe.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/Unanswered.h"
 #include "ui/components/UEPCanvas.h"
+#include "ui/components/UEPFileNode.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -40,6 +44,22 @@ Wire standing(uint8_t level, uint32_t points) {
         .str("x");
 }
 
+/// Item `index` of a gift: template 1000 + index, named "I<index>", a count that changes from item to item and a tip
+/// kind that does too.
+std::string giftItem(int index) {
+    return vl::stringFormat("<items={0%d}|I{1%d}|{2%d}|{3%d}|{4%d}|{5%d}>", 1000 + index, index, index % 7 + 1,
+                            index % 5, index % 9 + 2, index % 2);
+}
+
+/// Each node under `node`, shown or not, that is an item cell.
+int itemCellsUnder(const engine::Node& node) {
+    int cells = dynamic_cast<const ItemShow*>(&node) ? 1 : 0;
+    for (const auto& child : node.getChildren()) {
+        cells += itemCellsUnder(*child);
+    }
+    return cells;
+}
+
 class VipTest : public rig::GameTest {
 protected:
     void SetUp() override {
@@ -54,6 +74,45 @@ protected:
         server.reply(0x5601, standing(2, 0));
         window->switchMenu(VipMainMenu::kGiftBagTab);
         server.expect(0x5604);
+    }
+
+    /// Opens the gift bag's tab with one gift holding these items, and the list of its contents from its cell.
+    VipItemList* openContents(const std::string& items) {
+        openGiftBag();
+        server.reply(0x5605, Wire().u8(1).add(Wire().u32(1).u8(1).str(items).u32(1).u8(2).u8(0)));
+        settle();
+        tap("VipGiftBag/wpk1");
+        settle();
+        return node<VipItemList>("VipItemList");
+    }
+
+    /// The place in the list that shows the item at `index`; null unless it is in view.
+    static engine::Node* placeOf(const engine::Node& node, int index) {
+        for (const auto& child : node.getChildren()) {
+            const auto* place = dynamic_cast<const vl_uiedit::UEComponent*>(child.get());
+            if (place && place->getName() == "1" && child->getTag() == index && child->isVisible()) {
+                return child.get();
+            }
+            if (engine::Node* found = placeOf(*child, index)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    /// What the place of an item shows: its count, its name, and the template and tip that a tap asks for.
+    static void expectShows(const VipItemList& list, int index) {
+        engine::Node* place = placeOf(list, index);
+        ASSERT_NE(place, nullptr) << index;
+        EXPECT_TRUE(place->isVisible()) << index;
+        EXPECT_THAT(desktop::probe::textsIn(place),
+                    testing::ElementsAre(std::to_string(index % 9 + 2), vl::stringFormat("I{0%d}", index)))
+            << index;
+        const auto* cell = ui::Descendants(place).getUECanvas("nk")->getChildren().back().get();
+        const auto* item = dynamic_cast<const ItemShow*>(cell);
+        ASSERT_NE(item, nullptr) << index;
+        EXPECT_EQ(item->getEventActionTag(), 1000u + index);
+        EXPECT_EQ(item->getAction()->toString(), index % 2 != 0 ? "tspitem" : "ttspitem") << index;
     }
 };
 
@@ -234,6 +293,118 @@ TEST(VipItemListTest, OnlySegmentsWithSixFieldsAfterTheKeyAreItems) {
     EXPECT_EQ(items[0].m_nTipKind, 5);
     EXPECT_EQ(items[1].m_nQuality, -1);
     EXPECT_EQ(items[1].m_nTipKind, 0);
+}
+
+// A text that no server of the game writes is read once through, whatever it holds.
+TEST(VipItemListTest, AHostileTextIsReadOnceThroughAndGivesOnlyItsWholeItems) {
+    constexpr size_t kMillion = 1'000'000;
+    const std::string opens(kMillion, '<');
+    std::string unclosed;
+    while (unclosed.size() < kMillion) {
+        unclosed += "<items=1|a|2|3|4|5";
+    }
+    const std::string pipes = "<items=" + std::string(kMillion, '|') + ">";
+    for (const std::string& text : {opens, opens + ">", std::string(kMillion, '>'), unclosed, "<items=" + opens}) {
+        EXPECT_THAT(VipItemList::parseTextItems(text), testing::IsEmpty()) << text.substr(0, 20);
+    }
+    EXPECT_EQ(VipItemList::parseTextItems(pipes).size(), 1u);
+
+    const auto odd = VipItemList::parseTextItems("<items=x|<b>|1|2|3|4>");
+    ASSERT_EQ(odd.size(), 0u);  // the ">" of "<b>" ends the segment
+    const auto numbers = VipItemList::parseTextItems("<items=x| |1e5|-2|0x10|7 >");
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0].m_nTag, -1);
+    EXPECT_EQ(numbers[0].m_sName, " ");
+    EXPECT_EQ(numbers[0].m_nIcon, -1);
+    EXPECT_EQ(numbers[0].m_nQuality, -2);
+    EXPECT_EQ(numbers[0].m_nCount, -1);
+}
+
+// As many items as one gift's text can carry in a full frame: the list builds the cells of a screen, each line shown
+// again for the items that scroll in shows them whole, and a tap far down asks for the tip of the item shown there.
+TEST_F(VipTest, AGiftOfAFullFrameOfItemsBuildsAScreenOfCellsAndATapFarDownShowsItsItem) {
+    std::string items;
+    int count = 0;
+    while (items.size() + giftItem(count).size() + 16 <= rig::kLargestBody) {
+        items += giftItem(count++);
+    }
+    ASSERT_GT(count, 2000);
+    VipItemList* list = openContents(items);
+    ASSERT_EQ(std::ssize(list->getItems()), count);
+    const int atTop = itemCellsUnder(*list);
+    EXPECT_GE(atTop, 2 * VipItemList::kPerRow);
+    EXPECT_LE(atTop, 4 * VipItemList::kPerRow);
+    vl::UIScrollView* view = list->getItemView();
+    ASSERT_NE(view, nullptr);
+    expectShows(*list, 0);
+    expectShows(*list, 5);
+
+    const float lineHeight = list->getUEFileNode("1")->getContentSize().height + 3;
+    const int lines = (count + VipItemList::kPerRow - 1) / VipItemList::kPerRow;
+
+    // A finger moves the list, and the lines that come into view show their items.
+    const engine::Point start = desktop::probe::centreOf(placeOf(*list, 5));
+    drag(start, start + engine::Point(0, 2 * lineHeight));
+    settle();
+    const float moved = view->getViewPortRect().y;
+    EXPECT_GT(moved, lineHeight);
+    const int shownLine = static_cast<int>(moved / lineHeight) + 1;
+    for (int column = 0; column < VipItemList::kPerRow; ++column) {
+        expectShows(*list, shownLine * VipItemList::kPerRow + column);
+    }
+    for (const int line : {1, 2, 7, 50, lines / 2, lines - 1}) {
+        view->lookAt(0, static_cast<float>(line) * lineHeight, false);
+        settle();
+        EXPECT_LE(itemCellsUnder(*list), atTop + VipItemList::kPerRow) << line;
+        for (int column = 0; column < VipItemList::kPerRow; ++column) {
+            if (const int index = line * VipItemList::kPerRow + column; index < count) {
+                expectShows(*list, index);
+            }
+        }
+    }
+    // The last line: the places beyond the last item show nothing.
+    engine::Node* lastLine = view->getComponentByTag(lines - 1);
+    ASSERT_NE(lastLine, nullptr);
+    EXPECT_EQ(std::ranges::count_if(lastLine->getChildren(), [](const auto& place) { return place->isVisible(); }),
+              (count - 1) % VipItemList::kPerRow + 1);
+
+    const int far = count - 1;
+    tapAt(desktop::probe::centreOf(ui::Descendants(placeOf(*list, far)).getUECanvas("nk")));
+    server.expect(0x2B56, Wire().u32(1000 + far));
+}
+
+// Six items stand where the cells of the window stood, four in the first line and two in the second, and the list does
+// not move under a finger when all its items are in view.
+TEST_F(VipTest, AGiftOfAFewItemsStandsStillWhereItsCellsStood) {
+    std::string items;
+    for (int index = 0; index < 6; ++index) {
+        items += giftItem(index);
+    }
+    VipItemList* list = openContents(items);
+    const auto* model = list->getUEFileNode("1");
+    const engine::Size size = model->getContentSize();
+    const auto where = [&] {
+        std::vector<engine::Point> places;
+        for (int index = 0; index < 6; ++index) {
+            const engine::Node* place = placeOf(*list, index);
+            places.push_back(place ? place->convertToWorldSpace({}) : engine::Point(-1, -1));
+        }
+        return places;
+    };
+    const std::vector<engine::Point> before = where();
+    for (int index = 0; index < 6; ++index) {
+        const engine::Point expected = model->getParent()->convertToWorldSpace(
+            model->getPosition() + engine::Point(static_cast<float>(index % 4) * (size.width + 3),
+                                                 static_cast<float>(index / 4) * (size.height + 3)));
+        EXPECT_NEAR(before[index].x, expected.x, 0.5f) << index;
+        EXPECT_NEAR(before[index].y, expected.y, 0.5f) << index;
+        expectShows(*list, index);
+    }
+    const engine::Point inside = desktop::probe::centreOf(placeOf(*list, 4));
+    drag(inside, inside + engine::Point(0, 150));
+    settle();
+    EXPECT_EQ(where(), before);
+    EXPECT_EQ(itemCellsUnder(*list), 6);
 }
 
 TEST_F(VipTest, FiveWrongCodesLockTheGiftCodePage) {
