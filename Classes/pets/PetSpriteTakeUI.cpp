@@ -1,5 +1,7 @@
 #include "Classes/pets/PetSpriteTakeUI.h"
 
+#include <algorithm>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
@@ -44,6 +46,8 @@ constexpr uint8_t kLargeFromQuality = 3;
 constexpr int kCaptionKeys = 14;
 constexpr float kRowGap = 10;
 constexpr int kCardsPerRow = 5;
+/// A ten-draw's result holds two rows of five; cards past them would lie below it, each revealed in turn unseen.
+constexpr size_t kCardsShown = 10;
 constexpr float kAppearSeconds = 0.3f;
 constexpr float kRevealSeconds = 0.2f;
 constexpr float kHoldSeconds = 1.5f;
@@ -329,7 +333,7 @@ void PetSpriteTakeUI::createMultiCard(NormalNetMsg* reply) {
     engine::Point at;
     float rowStart = 0;
     const PetCards& cards = taken->getCards();
-    for (size_t index = 0; index < cards.size(); ++index) {
+    for (size_t index = 0; index < std::min(cards.size(), kCardsShown); ++index) {
         const int tag = static_cast<int>(index);
         ui::UEPFileNode* view = first;
         if (index == 0) {

@@ -16,6 +16,7 @@
 #include "Classes/strengthen/StrengthenShared.h"
 #include "Classes/world/WorldNotifications.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 
 namespace velora {
 namespace {

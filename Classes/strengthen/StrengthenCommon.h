@@ -17,6 +17,10 @@ namespace engine {
 class Sprite;
 }
 
+namespace ui {
+class RecycledRows;
+}
+
 namespace velora {
 
 class ItemDetailTempNetMsg;
@@ -145,6 +149,8 @@ private:
 
     void buildStage();
     void listRoles();
+    engine::Node* makeRoleEntry(int tag);
+    void fillRoleEntry(engine::Node& entry, int index);
     void showAvatar(RoleShow* avatar);
     void onNotificated(NotificationStrengthCornerInfoUpdated&);
 
@@ -167,8 +173,12 @@ private:
     std::unique_ptr<StrengthenMount> mount_;
     std::unique_ptr<StrengthenMagic> magic_;
 
-    /// By the tag of their entries.
-    std::map<int, engine::Ref<MercenaryInfo>> mercenaries_;
+    /// Those who wear a pack, in the roster's order: each has the entry of its index.
+    std::vector<engine::Ref<MercenaryInfo>> mercenaries_;
+    std::unique_ptr<ui::RecycledRows> roles_;
+    engine::Weak<ui::UEPToggleButton> heroToggle_;
+    /// The hero's and those of every entry made, one radio group.
+    std::vector<ui::UEPToggleButton*> roleToggles_;
     /// Null while the hero is chosen.
     engine::Ref<MercenaryInfo> mercenary_;
     uint64_t roleId_ = 0;

@@ -17,6 +17,7 @@
 #include "Classes/units/avatars/PlayerSprite.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/math/Bounded.h"
@@ -96,7 +97,7 @@ void StrengthenCommon::listRoles() {
     }
     const UserData& player = *MainController::userData;
     heroEntry->setTag(0);
-    ui::UEPToggleButton* heroToggle =
+    heroToggle_ =
         addRoleSpriteToCavas(portrait(UtilExt::getRoleIconSmall(player.getPro(), player.getGen())), heroEntry);
     for (const char* cells : {kHeroCells, kMercenaryCells}) {
         if (const ui::UEPCanvas* canvas = getUECanvas(cells)) {
@@ -104,31 +105,63 @@ void StrengthenCommon::listRoles() {
         }
     }
 
-    std::vector<ui::UEPToggleButton*> toggles{heroToggle};
-    if (ui::UEPScrollPan* list = getUEScrollPan(kMercenaryList)) {
-        list->enableElasticity(false);
-        engine::Point position = heroEntry->getPosition();
-        const MercenaryList& roster = *MercenaryList::getInstance();
-        for (int index = 0; index < roster.getListNum(); ++index) {
-            MercenaryInfo* info = roster.getItemData(index)->getMercenaryInfo();
-            auto* entry = info->getMercenaryEquip()->getPack() ? copyTemplate(kHeroEntry, index + 1) : nullptr;
-            if (!entry) {
-                continue;
-            }
-            entry->changeName("ccf_copy");
-            position.y += heroEntry->getContentSize().height + kEntryGap;
-            entry->setPosition(position);
-            list->getUIScrollView()->addComponent(entry);
-            mercenaries_[index + 1] = info;
-            const std::string icon = UtilExt::getMercenayIconInSmith(info->getMercenaryBaseInfo()->getHeadId());
-            toggles.push_back(addRoleSpriteToCavas(portrait(icon), entry));
+    roleToggles_.clear();
+    if (heroToggle_) {
+        roleToggles_.push_back(heroToggle_.get());
+    }
+    mercenaries_.clear();
+    const MercenaryList& roster = *MercenaryList::getInstance();
+    for (int index = 0; index < roster.getListNum(); ++index) {
+        MercenaryInfo* info = roster.getItemData(index)->getMercenaryInfo();
+        if (info->getMercenaryEquip()->getPack()) {
+            mercenaries_.emplace_back(info);
         }
     }
-    ui::UEPToggleButton::mutexCheckedState(toggles, this, &StrengthenCommon::changeRoleSelect);
-    if (heroToggle) {
-        heroToggle->setChecked(true);
+    if (ui::UEPScrollPan* list = getUEScrollPan(kMercenaryList)) {
+        list->enableElasticity(false);
+        // Only the mercenaries in view have entries, below the hero's own and reused as the list scrolls.
+        const float step = heroEntry->getContentSize().height + kEntryGap;
+        roles_ = std::make_unique<ui::RecycledRows>(
+            list->getUIScrollView(), heroEntry->getPosition() + engine::Point(0, step),
+            [this](int tag) { return makeRoleEntry(tag); },
+            [this](engine::Node& entry, int index) { fillRoleEntry(entry, index); });
+        roles_->setGap(kEntryGap);
+        roles_->setCount(static_cast<int>(mercenaries_.size()));
     }
-    changeRoleSelect(heroToggle);
+    ui::UEPToggleButton::mutexCheckedState(roleToggles_, this, &StrengthenCommon::changeRoleSelect);
+    if (heroToggle_) {
+        heroToggle_->setChecked(true);
+    }
+    changeRoleSelect(heroToggle_);
+}
+
+engine::Node* StrengthenCommon::makeRoleEntry(int tag) {
+    auto* entry = copyTemplate(kHeroEntry, tag);
+    if (!entry) {
+        return nullptr;
+    }
+    entry->changeName("ccf_copy");
+    // Every entry ever made is one of the group, whichever mercenary it shows: the entries last as long as the list.
+    if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(entry->findChild("txbq", false))) {
+        roleToggles_.push_back(toggle);
+        ui::UEPToggleButton::mutexCheckedState(roleToggles_, this, &StrengthenCommon::changeRoleSelect);
+    }
+    return entry;
+}
+
+void StrengthenCommon::fillRoleEntry(engine::Node& entry, int index) {
+    auto* component = dynamic_cast<vl_uiedit::UEComponent*>(&entry);
+    if (!component || index >= std::ssize(mercenaries_)) {
+        return;
+    }
+    if (engine::Node* holder = component->findChild("xtxx", false)) {
+        holder->removeAllChildren();
+    }
+    const MercenaryInfo& info = *mercenaries_[static_cast<size_t>(index)];
+    const std::string icon = UtilExt::getMercenayIconInSmith(info.getMercenaryBaseInfo()->getHeadId());
+    if (ui::UEPToggleButton* toggle = addRoleSpriteToCavas(portrait(icon), component)) {
+        toggle->setChecked(mercenary_ == &info);
+    }
 }
 
 ui::UEPToggleButton* StrengthenCommon::addRoleSpriteToCavas(engine::Sprite* portrait, vl_uiedit::UEComponent* entry) {
@@ -143,8 +176,10 @@ ui::UEPToggleButton* StrengthenCommon::addRoleSpriteToCavas(engine::Sprite* port
 }
 
 void StrengthenCommon::changeRoleSelect(engine::Node* toggle) {
-    const auto found = mercenaries_.find(dynamic_cast<ui::UEPToggleButton*>(toggle) ? toggle->getTag() : 0);
-    fillRoleInfo(found != mercenaries_.end() ? found->second.get() : nullptr);
+    // The hero's toggle is tagged 0, as is the first mercenary's entry: the entry tells which mercenary it shows.
+    const int index = toggle && toggle != heroToggle_.get() ? toggle->getTag() : -1;
+    fillRoleInfo(index >= 0 && index < std::ssize(mercenaries_) ? mercenaries_[static_cast<size_t>(index)].get()
+                                                                : nullptr);
     roleId_ = mercenary_ ? mercenary_->getMercenaryBaseInfo()->getUId() : streng::playerRoleId();
     grid_->setPackData(
         mercenary_ ? mercenary_->getMercenaryEquip()->getPack() : MainController::userData->getEquipPack(), 0);
@@ -258,10 +293,10 @@ void StrengthenCommon::hideCornerInfo(ui::UEPCanvas* cells) {
 }
 
 void StrengthenCommon::setLeftCorner(uint32_t tag, const StrengthEquipCornerInfo* info) {
+    // Tag 0 is the hero's; a mercenary's entry, when in view, shows the one before it in the list.
     engine::Node* entry = getUENode(kHeroEntry);
     if (tag != 0) {
-        const ui::UEPScrollPan* list = getUEScrollPan(kMercenaryList);
-        entry = list ? list->getUIScrollView()->getComponentByTag(static_cast<int>(tag)) : nullptr;
+        entry = roles_ ? roles_->rowAt(static_cast<int>(tag) - 1) : nullptr;
     }
     showBadge(ui::Descendants(entry).getUENode("xbt1"), "jb2", info ? static_cast<uint32_t>(info->countBadges()) : 0);
 }

@@ -13,6 +13,7 @@
 #include "Classes/territory/records/TerritoryMessages.h"
 #include "ui/Layout.h"
 #include "ui/controls/UIComponent.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -69,6 +70,10 @@ void sendThroughHub(Args... args) {
 
 }  // namespace
 
+TerritoryList::TerritoryList() = default;
+
+TerritoryList::~TerritoryList() = default;
+
 TerritoryList* TerritoryList::create() {
     auto* list = engine::create<TerritoryList>();
     if (TerritoryUI* manor = TerritoryUI::getInstance(); list && manor) {
@@ -103,8 +108,7 @@ void TerritoryList::setListData(const std::vector<Building>& buildings) {
 }
 
 engine::Node* TerritoryList::rowAt(int position) const {
-    const vl::UIScrollView* rows = scrollView(kPane);
-    return rows ? rows->getComponentByTag(position + 1) : nullptr;
+    return rows_ ? rows_->rowAt(position) : nullptr;
 }
 
 const Building* TerritoryList::buildingAt(int position) const {
@@ -112,32 +116,53 @@ const Building* TerritoryList::buildingAt(int position) const {
 }
 
 void TerritoryList::createList() {
-    vl::UIScrollView* rows = scrollView(kPane);
-    if (buildings_.empty() || !rows) {
+    vl::UIScrollView* view = scrollView(kPane);
+    if (buildings_.empty() || !view) {
         return;
     }
-    for (int position = 0; position < std::ssize(buildings_); ++position) {
-        auto* row = copyTemplate(kRow, position + 1);
-        if (!row) {
-            return;
+    if (!rows_) {
+        engine::Node* first = getUENode(kRow);
+        const ui::Descendants pattern(first);
+        // A row shown for another building starts from the template's panels, as a new copy would.
+        for (const char* name : {kUpgradePanel, kFinishPanel, kHintButton}) {
+            const engine::Node* panel = pattern.getUENode(name);
+            templateShows_[name] = panel && panel->isVisible();
         }
-        const ui::Descendants view(row);
-        row->setPositionY(row->getContentSize().height * static_cast<float>(position) + kTopMargin);
-        if (auto* icon = view.getUENode(kIcon)) {
-            icon->setEnable(true);
-            icon->setTag(position);
-        }
-        view.setEnabled(kFinishPanel, false);
-        drawRow(view, buildings_[position]);
-        rows->addComponent(row);
+        rows_ = std::make_unique<ui::RecycledRows>(
+            view, engine::Point(first ? first->getPositionX() : 0, kTopMargin),
+            [this](int tag) -> engine::Node* {
+                engine::Node* row = copyTemplate(kRow, tag);
+                if (row) {
+                    const ui::Descendants parts(row);
+                    if (auto* icon = parts.getUENode(kIcon)) {
+                        icon->setEnable(true);
+                    }
+                    parts.setEnabled(kFinishPanel, false);
+                }
+                return row;
+            },
+            [this](engine::Node& row, int position) {
+                if (const Building* building = buildingAt(position)) {
+                    const ui::Descendants parts(&row);
+                    for (const auto& [name, shown] : templateShows_) {
+                        parts.setShown(name, shown);
+                    }
+                    drawRow(parts, *building);
+                }
+            });
     }
     setShown(kRow, false);
+    if (engine::Node* pattern = getUENode(kRow)) {
+        pattern->setTag(-1);  // rows are found by their tags
+    }
+    rows_->setCount(static_cast<int>(buildings_.size()));
     schedule(&TerritoryList::update, 1);
 }
 
 void TerritoryList::updateList() {
-    for (int position = 0; buildingAt(position) && rowAt(position); ++position) {
-        drawRow(ui::Descendants(rowAt(position)), buildings_[position]);
+    // A later list may be longer or shorter than the first.
+    if (rows_ && !buildings_.empty()) {
+        rows_->setCount(static_cast<int>(buildings_.size()));
     }
 }
 
@@ -210,25 +235,26 @@ void TerritoryList::drawStateText(const ui::NamedComponents& row, const Building
 }
 
 void TerritoryList::update(float) {
-    // Each record ticks in its own row. For a list of the farm, the pond and the mine in that order this is the same
-    // as rows fixed by kind; in any other order, or with more kinds, fixed rows would count a building down in
-    // another's row, or in none, and its end would never be asked about.
+    // Each record ticks, in view or not, and is drawn in its own row while that is shown.
     for (int position = 0; position < std::ssize(buildings_); ++position) {
         Building& building = buildings_[position];
-        if (engine::Node* row = rowAt(position); row && building.upgradeSeconds != 0) {
+        if (building.upgradeSeconds == 0) {
+            continue;
+        }
+        if (engine::Node* row = rowAt(position)) {
             drawUpgradeControls(ui::Descendants(row), building);
             drawStateText(ui::Descendants(row), building);
-            if (--building.upgradeSeconds == 0) {
-                sendRequest();
-            }
+        }
+        if (--building.upgradeSeconds == 0) {
+            sendRequest();
         }
     }
     drawPurse();
 }
 
 void TerritoryList::onTouchFromUEComp(const std::string& name, vl::UICompoment* touched) {
-    // The icon's tag is its row's position; every other component's is one more.
-    const int position = touched->getTag() - (name == kIcon ? 0 : 1);
+    // Every component of a row carries its position.
+    const int position = touched->getTag();
     const Building* building = buildingAt(position);
     if (name == "close") {
         setClosed();

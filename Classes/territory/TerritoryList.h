@@ -1,9 +1,16 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/territory/TerritoryWindow.h"
 #include "Classes/territory/records/TerritoryRecords.h"
+
+namespace ui {
+class RecycledRows;
+}
 
 namespace velora {
 
@@ -14,6 +21,8 @@ class TerritoryList : public TerritoryWindow {
 public:
     /// Also asks for the list, and registers with the main screen.
     static TerritoryList* create();
+    TerritoryList();
+    ~TerritoryList() override;
     static void sendRequest();
     bool init() override;
 
@@ -46,6 +55,10 @@ private:
     std::vector<_TERRITORY_LIST> buildings_;
     bool anyUpgrading_ = false;
     int chosenPosition_ = 0;
+    /// Only the buildings in view have rows, reused as the list scrolls.
+    std::unique_ptr<ui::RecycledRows> rows_;
+    /// Which of the panels that a building may leave alone the template shows.
+    std::map<std::string, bool> templateShows_;
 };
 
 }  // namespace velora

@@ -5,6 +5,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/requests/SendHandler.h"
 #include "Classes/update/SlicedDownloadMessages.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/resources/UIResourcesManage.h"
@@ -82,9 +83,24 @@ void SlicedDownloadUI::refreshContent(const SlicedDownloadUINetMsg& reply) {
     const std::vector<SlicedDownloadDetail>& details = reply.getDetails();
     const int count = static_cast<int>(details.size());
     const std::vector<engine::Point> positions = getItemPositon(count);
+    // The cards of an earlier reply go, those past this one's too.
+    if (engine::Node* cards = getUECanvas(kCards)) {
+        for (int index = 0; index < shownCards_; ++index) {
+            cards->removeChildByTag(kFirstCardTag + index);
+        }
+    }
+    // Cards run to the right from the centre and nothing scrolls them: one that starts farther from the canvas's left
+    // edge than the screen is wide is never seen, and a full reply would lay out thousands of copies.
+    const float screenWidth = engine::Director::instance().getWinSize().width;
+    shownCards_ = 0;
+    while (shownCards_ < count && positions[shownCards_].x < screenWidth) {
+        ++shownCards_;
+    }
     bool hasClaim = false;
     for (int i = 0; i < count; ++i) {
-        addCard(details[i], i, positions[i]);
+        if (i < shownCards_) {
+            addCard(details[i], i, positions[i]);
+        }
         if (details[i].claimable) {
             hasClaim = true;
             claimIndex_ = i;
@@ -106,8 +122,6 @@ void SlicedDownloadUI::addCard(const SlicedDownloadDetail& detail, int index, en
     if (!cards) {
         return;
     }
-    // The card of an earlier reply goes even when no new one can be made for it.
-    cards->removeChildByTag(kFirstCardTag + index);
     engine::Node* copy = copyTemplate(kCardTemplate, kFirstCardTag + index);
     if (!copy) {
         return;

@@ -37,6 +37,8 @@ private:
     /// Of the last claimable reward that any reply has had; -1 before that.
     int claimIndex_ = -1;
     int32_t claimAwardId_ = -1;
+    /// The cards laid out for the last reply: its first entries, as far as the screen reaches.
+    int shownCards_ = 0;
 };
 
 }  // namespace velora

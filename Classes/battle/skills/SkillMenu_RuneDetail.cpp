@@ -5,6 +5,7 @@
 #include "Classes/battle/records/SkillCookie.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -15,6 +16,7 @@ constexpr const char* kLayout = "jineng/ui_jineng_k.gui.xml";
 constexpr const char* kRow = "1";
 constexpr const char* kActivate = "jh";
 constexpr const char* kDeactivate = "gb";
+constexpr const char* kDescription = "nk1";
 
 constexpr TextId kNeedsLevel{TextTable::SkillUi, 11};
 constexpr TextId kRuneName{TextTable::SkillUi, 20};
@@ -22,10 +24,12 @@ constexpr TextId kRuneName{TextTable::SkillUi, 20};
 constexpr const char* kIdleColor = "FFB4B4B4";
 constexpr const char* kActiveColors[] = {"FFF56200", "FFF9FD3C", "FF01F1FE"};
 
-void showDescription(ui::UEPCanvas* canvas, const std::string& description) {
+/// `size` is the canvas's own, which a longer description of another rune may have grown.
+void showDescription(ui::UEPCanvas* canvas, const std::string& description, engine::Size size) {
     if (!canvas) {
         return;
     }
+    canvas->setContentSize(size);
     TextShow* text = TextShow::node(canvas->getWidth());
     text->setUntrustedText("<f size = 24>" + description + "</f>");
     if (text->getContentSize().height > canvas->getContentSize().height) {
@@ -49,11 +53,11 @@ void showCaption(ui::UEPLabel* label, const std::string& markup) {
     }
 }
 
-void showRune(const ui::NamedComponents& row, SkillRuneData& rune, int index) {
+void showRune(const ui::NamedComponents& row, SkillRuneData& rune, int index, engine::Size descriptionSize) {
     const bool locked = rune.state == SkillRuneData::kLocked || rune.unlockLevel > heroLevel();
     const bool active = !locked && rune.state == SkillRuneData::kActive;
     const int color = runeColorOf(rune.icon);
-    showDescription(row.getUECanvas("nk1"), rune.description);
+    showDescription(row.getUECanvas(kDescription), rune.description, descriptionSize);
     row.setPicture("tx", vl::stringFormat("big_picture/jn/jn_{0%d}.png", locked ? index % 3 * 2 + 2 : color * 2 + 1));
     row.setShown("suo", locked);
     showCaption(row.getUELabel("djms"), kRuneName.format(active ? kActiveColors[color] : kIdleColor, rune.name));
@@ -66,6 +70,10 @@ void showRune(const ui::NamedComponents& row, SkillRuneData& rune, int index) {
 }
 
 }  // namespace
+
+SkillMenu_RuneDetail::SkillMenu_RuneDetail() = default;
+
+SkillMenu_RuneDetail::~SkillMenu_RuneDetail() = default;
 
 bool SkillMenu_RuneDetail::initSelf(uint32_t skillId, engine::Point position) {
     skillId_ = skillId;
@@ -92,31 +100,45 @@ void SkillMenu_RuneDetail::onRuneSwitched(NotificationRuneOP& notice) {
     }
 }
 
-engine::Node* SkillMenu_RuneDetail::rowAt(int index) const {
-    engine::Node* row = listView_->getComponentByTag(index);
-    if (!row && (row = copyTemplate(kRow, index))) {
-        row->setPositionY(static_cast<float>(index) * row->getContentSize().height);
-        row->setVisible(true);
-        listView_->addComponent(row);
-    }
-    return row;
-}
-
 void SkillMenu_RuneDetail::onRefreshList(const SkillRuneListdata* list) {
     if (!list || list->runes.empty()) {
         return;
     }
-    std::vector<engine::Node*> toggles;
-    for (int index = 0; index < std::ssize(list->runes); ++index) {
-        const ui::Descendants row(rowAt(index));
-        showRune(row, *list->runes[index], index);
-        toggles.push_back(row.getUENode(kActivate));
-        row.setChecked(kActivate, false);  // or a rune that was just switched off could not be chosen again
+    runes_.clear();
+    for (const engine::Ref<SkillRuneData>& rune : list->runes) {
+        if (rune) {
+            runes_.push_back(rune);
+        }
     }
-    listView_->resetBounds();
+    if (!rows_) {
+        engine::Node* pattern = getUENode(kRow);
+        const ui::UEPCanvas* description = pattern ? ui::Descendants(pattern).getUECanvas(kDescription) : nullptr;
+        descriptionSize_ = description ? description->getContentSize() : engine::Size();
+        rows_ = std::make_unique<ui::RecycledRows>(
+            listView_, engine::Point(pattern ? pattern->getPositionX() : 0, 0),
+            [this](int tag) { return makeRow(tag); },
+            [this](engine::Node& row, int index) {
+                if (index < std::ssize(runes_)) {
+                    const ui::Descendants shown(&row);
+                    showRune(shown, *runes_[static_cast<size_t>(index)], index, descriptionSize_);
+                    // Or a rune that was just switched off could not be chosen again.
+                    shown.setChecked(kActivate, false);
+                }
+            });
+    }
     listView_->lookAt(0, 0, false);
-    listView_->setEnableScrollV(listView_->getUsedLocalBounds().height > listView_->getContentSize().height);
-    ui::UEPToggleButton::mutexCheckedState(toggles);
+    rows_->setCount(static_cast<int>(runes_.size()));
+    listView_->setEnableScrollV(rows_->placeOf(rows_->getCount()).y > listView_->getContentSize().height);
+}
+
+engine::Node* SkillMenu_RuneDetail::makeRow(int tag) {
+    engine::Node* row = copyTemplate(kRow, tag);
+    // Every row ever made is one of the group, whichever rune it shows: the rows last as long as the list.
+    if (auto* toggle = row ? ui::Descendants(row).find<ui::UEPToggleButton>(kActivate) : nullptr) {
+        toggles_.push_back(toggle);
+        ui::UEPToggleButton::mutexCheckedState(toggles_);
+    }
+    return row;
 }
 
 void SkillMenu_RuneDetail::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {
@@ -136,7 +158,7 @@ void SkillMenu_RuneDetail::setClosed() {
 
 engine::Node* SkillMenu_RuneDetail::getPlayerHelpNode(const std::string& name) {
     const int index = std::atoi(name.c_str());
-    return index < 0 ? nullptr : ui::Descendants(listView_->getComponentByTag(index)).getUENode(kActivate);
+    return index < 0 || !rows_ ? nullptr : ui::Descendants(rows_->rowAt(index)).getUENode(kActivate);
 }
 
 }  // namespace velora

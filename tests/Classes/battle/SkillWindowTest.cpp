@@ -7,7 +7,9 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/WorldNotifications.h"
 #include "tests/support/game/LetterSizes.h"
+#include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/scroll/UEPScrollPan.h"
 
 namespace velora {
 namespace {
@@ -39,7 +41,7 @@ Wire normalAttack(uint32_t id, uint16_t level, uint32_t energy) {
     return Wire().u32(id).str("Blow").u16(level).u16(9).u16(1).u32(50).u32(50).u32(energy).u32(80);
 }
 
-class SkillWindowTest : public rig::WorldTest {
+class SkillWindowTest : public rig::RowListsIn<rig::WorldTest> {
 public:
     SkillWindowTest() {
         CookiePool::instance()->pushAllCookies();
@@ -282,6 +284,49 @@ TEST_F(SkillWindowTest, ARuneIsSwitchedAtOnceAndCorrectedByARefusal) {
     // The idle rune that comes after the active one leaves the active one's picture and name.
     EXPECT_EQ(cache().getSkillDataById(11)->getRuneIcon(), 1);
     EXPECT_EQ(cache().getSkillDetailById(11)->runeName, "Ember");
+}
+
+// The server's skill book carries the runes of a skill, as many as a frame holds.
+TEST_F(SkillWindowTest, AFullFrameOfRunesBuildsAScreenOfRowsAndTheRuneTappedFarDownIsSwitchedOn) {
+    const Wire skill = Wire().u32(11).str("Skill11").u16(1).u8(1).u16(1).str("<f>Old</f>").u16(0).u16(25).zeros(8);
+    const Wire head = Wire(skill).u16(2).u16(1).u16(1).u32(0).u16(0).u16(2).u16(5).u32(0).u16(1);
+    // Every third rune is locked, at a level the hero has not reached.
+    const auto rune = [](int index) {
+        const bool locked = index % 3 == 2;
+        const std::string number = std::to_string(index);
+        return Wire()
+            .u32(100 + index)
+            .u8(locked ? 3 : 1)
+            .u16(1)
+            .u16(locked ? 90 : 1)
+            .str("R" + number)
+            .str("D" + number);
+    };
+    const rig::FullFrame runes = rig::fullFrame(2 + head.size() + 2 + 2, rune);
+    ASSERT_GT(runes.count, 2500);
+    server.push(0x330B, Wire().u16(1).add(head).u16(runes.count).add(runes.entries).str(""));
+    openBook();
+    tapAndWait("fw1/bt1");
+    server.expect(0x330E, Wire().u32(11));
+    const rig::Pane rows = pane(node<ui::UEPScrollPan>("SkillMenu_RuneDetail/nk1")->getUIScrollView());
+    expectAScreenOfRows(rows);
+
+    for (const int entry : {runes.count - 1, 1201, 1202, 0}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        const std::vector<std::string> shown = desktop::probe::textsIn(row.getUENode("djms"));
+        EXPECT_THAT(shown, testing::Contains(HasSubstr("R" + std::to_string(entry)))) << entry;
+        EXPECT_THAT(desktop::probe::textsIn(row.getUENode("nk1")),
+                    testing::Contains(HasSubstr("D" + std::to_string(entry))));
+        EXPECT_EQ(row.getUENode("suo")->isVisible(), entry % 3 == 2) << entry;
+        EXPECT_EQ(desktop::probe::textsIn(row.getUENode("djms1")).empty(), entry % 3 != 2) << entry;
+    }
+
+    scrollTo(rows, 1201);
+    tapIn(rows, 1202, "jh");  // locked: it carries no rune
+    server.expectNothing();
+    tapIn(rows, 1201, "jh");
+    server.expect(0x3308, Wire().u32(11).u32(1301).u8(2));
+    EXPECT_FALSE(sees("SkillMenu_RuneDetail"));
 }
 
 // Sent without a wait, a rune change is given up when it has waited six minutes; until then no other can be made, and

@@ -909,6 +909,23 @@ TEST_F(PetDrawTest, ANewDrawFromAShownResultClosesItFirst) {
     EXPECT_FALSE(draws->hasResult());
 }
 
+// A ten-draw shows ten cards in two rows of five, revealed one after the other: a reply of a full frame of cards would
+// lay out rows far below the result and reveal them for minutes.
+TEST_F(PetDrawTest, ATenDrawOfAFullFrameOfCardsShowsAndRevealsTheFirstTen) {
+    const rig::FullFrame cards = rig::fullFrame(
+        2, [](int index) { return PetCardWire{.id = static_cast<uint64_t>(index + 1), .quality = 1}.wire(); });
+    ASSERT_GT(cards.count, 1000);
+    PetSpriteTakeUI* draws = openDraws();
+    tap("PetSpriteTakeUI/fh2");
+    server.expect(0x660C, Wire().u8(1));
+    server.reply(0x660D, Wire().u16(cards.count).add(cards.entries));
+    pass(6);
+    EXPECT_FALSE(draws->isBusy());
+    EXPECT_TRUE(draws->hasResult());
+    EXPECT_EQ(count("ckk/totalcontainers"), 10u);
+    EXPECT_EQ(desktop::probe::findAll("ckk/copy_1").size(), 9u);
+}
+
 TEST_F(PetDrawTest, ASingleResultClosesByItsButtonsWithItsCarrier) {
     PetSpriteTakeUI* draws = openDraws();
     for (const char* button : {"close", "but1"}) {

@@ -2,11 +2,14 @@
 
 #include "Classes/mercenaries/records/MercenaryEquipMessages.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mercenaries/records/MercenaryRosterMessages.h"
 #include "Classes/strengthen/StrengthenCommon.h"
 #include "Classes/strengthen/StrengthenComposeUI.h"
 #include "tests/Classes/strengthen/SmithyTest.h"
 #include "tests/support/game/LetterSizes.h"
+#include "tests/support/game/RowLists.h"
 #include "ui/Layout.h"
+#include "ui/scroll/UEPScrollPan.h"
 
 namespace velora {
 namespace {
@@ -335,6 +338,48 @@ TEST_F(RefineTest, AMercenarysNewEnchantmentComesFromItsOwnKindOfDetail) {
     server.expect(0x6E42);
     server.reply(0x6E43, Wire().u64(33).u64(axe.id).add(WirePiece{.id = axe.id, .magic = "Calm"}.detail()));
     EXPECT_THAT(text("nk5"), HasSubstr("Calm"));
+}
+
+using RoleEntriesTest = rig::RowListsIn<RefineTest>;
+
+// The roster comes in one frame, each mercenary in at least its least record.
+TEST_F(RoleEntriesTest, AFullRosterBuildsAScreenOfEntriesAndTheOneTappedFarDownIsChosen) {
+    const int hired = static_cast<int>(rig::kLargestBody / MercenaryNetMsg::kLeastRecordSize);
+    ASSERT_GT(hired, 300);
+    for (int index = 0; index < hired; ++index) {
+        const auto mercenary = engine::makeRef<MercenaryData>();
+        mercenary->getBaseInfo()->setUId(1000 + static_cast<uint64_t>(index));
+        mercenary->getBaseInfo()->setName("M" + std::to_string(index));
+        mercenary->getBaseInfo()->setHeadId(3001);
+        mercenary->getBaseInfo()->setShowIndex(3001);
+        const auto worn = engine::makeRef<MercenaryEquipNetMsg>();
+        worn->pack = engine::makeRef<Pack>(12, tEPackBagType::MercenaryEquipment);
+        worn->pack->setControlId(1000 + static_cast<uint64_t>(index));
+        mercenary->getMercenaryInfo()->getMercenaryEquip()->setMercenaryEquip(worn);
+        MercenaryList::getInstance()->addMember(mercenary);
+    }
+    openSmithy(Tab::kRefineTab, {sword});
+    answerTable();
+    const rig::Pane entries = pane(node<ui::UEPScrollPan>("ggfk")->getUIScrollView());
+    expectAScreenOfRows(entries);
+    const float first = node("ccf")->getPositionY() + entries.rowHeight + 2;
+    const auto entryAt = [&](int index) {
+        entries.view->lookAt(0, first + static_cast<float>(index) * (entries.rowHeight + 2), false);
+        settle();
+        EXPECT_LE(entries.view->getComponentCount(), entries.atTop + 1) << index;
+        return ui::Descendants(entries.view->getComponentByTag(index));
+    };
+    for (const int index : {hired - 1, 200, 1}) {
+        const ui::Descendants entry = entryAt(index);
+        ASSERT_NE(entry.getUENode("txbq"), nullptr) << index;
+        tapAt(desktop::probe::centreOf(entry.getUENode("txbq")));
+        settle();
+        EXPECT_EQ(text("sz1"), "M" + std::to_string(index));
+    }
+    // The entry chosen shows it chosen when it comes back into view, and one shown for another mercenary does not.
+    EXPECT_TRUE(entryAt(1).isChecked("txbq"));
+    EXPECT_FALSE(entryAt(200).isChecked("txbq"));
+    server.takeRequests();
 }
 
 class EvolveTest : public rig::SmithyTest {

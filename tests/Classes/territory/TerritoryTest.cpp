@@ -888,7 +888,7 @@ protected:
     /// The components of the row at that position.
     static ui::Descendants row(int position) {
         const TerritoryList& list = *TerritoryUI::getInstance()->getTerrList();
-        return ui::Descendants(list.getUEScrollPan("xkk")->getUIScrollView()->getComponentByTag(position + 1));
+        return ui::Descendants(list.getUEScrollPan("xkk")->getUIScrollView()->getComponentByTag(position));
     }
     static bool shows(int position, const char* name) { return row(position).getUENode(name)->isVisible(); }
     static std::string textIn(int position, const char* name) {
@@ -996,6 +996,51 @@ TEST_F(TerritoryListTest, AnUpgradesTimesBeyondWhatAnIntHoldsShowAsTheLongest) {
         EXPECT_EQ(textIn(0, "t2"), longest);
         EXPECT_EQ(textIn(1, "t4"), territoryText(1040).format(longest));
     }
+}
+
+// A list of buildings holds at most 255; every fourth is closed, every fifth fully grown, and the 200th upgrading.
+TEST_F(TerritoryListTest, AFullListBuildsAScreenOfRowsThatCountDownAndActOutOfView) {
+    openManor(60);
+    TerritoryUI::getInstance()->addChildUi(kTerritoryManor);
+    server.expect(0xD075);
+    Wire body = Wire().u8(255);
+    for (int index = 0; index < 255; ++index) {
+        const bool closed = index % 4 == 3;
+        const bool grown = index % 5 == 4 && !closed;
+        body.u8(kTerritoryFarm).u16(index).u32(300).u16(0).u32(index == 200 ? 3 : 0).u32(10 + index).str("");
+        body.u32(600).u8(grown).u8(!closed).u32(30).u8(0);
+    }
+    server.reply(0xD076, body);
+    settle();
+    const rig::Pane rows = pane(TerritoryUI::getInstance()->getTerrList()->getUEScrollPan("xkk")->getUIScrollView());
+    expectAScreenOfRows(rows);
+
+    const std::string farm = (territoryText(1010) + kTerritoryFarm).text();
+    for (const int entry : {254, 199, 200, 3, 4, 0}) {
+        const ui::Descendants shown = scrollTo(rows, entry);
+        const bool closed = entry % 4 == 3;
+        const bool grown = entry % 5 == 4 && !closed;
+        EXPECT_EQ(shown.getUENode("suo")->isVisible(), closed) << entry;
+        if (!closed) {  // a closed farm's panels are left as the template has them
+            EXPECT_EQ(shown.getUENode("an")->isVisible(), entry == 200) << entry;
+            EXPECT_EQ(shown.getUENode("an2")->isVisible(), false) << entry;  // one is upgrading
+        }
+        if (closed) {
+            EXPECT_EQ(shown.getText("t1"), territoryText(1053).format(farm)) << entry;
+        } else if (grown) {
+            EXPECT_EQ(shown.getText("t4"), territoryText(1042).text()) << entry;
+        } else {
+            EXPECT_EQ(shown.getText("lv2"), std::to_string(entry)) << entry;
+        }
+    }
+    // The upgrade out of view counted down all the same, and its end is asked about.
+    pass(3);
+    server.expect(0xD075);
+    server.reply(0xD076, body);
+    settle();
+    scrollTo(rows, 150);
+    tapIn(rows, 150, "xk");
+    server.expect(0x6323, Wire().u8(kTerritoryFarm).u16(150));
 }
 
 TEST_F(TerritoryListTest, AClosedPlotIsLockedAndAFullyGrownOneOffersNoPreview) {

@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <algorithm>
 #include <set>
 
 #include "Classes/app/config/PublicConst.h"
@@ -10,6 +11,7 @@
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "tests/Classes/update/UpdateTest.h"
 #include "tests/support/engine/LuaScript.h"
+#include "tests/support/game/RowLists.h"
 #include "velorasoft/text/AttributedString.h"
 #include "velorasoft/uiedit/UEComponent.h"
 
@@ -205,10 +207,39 @@ TEST_F(SlicedDownloadUITest, UpToFiveCardsAreCentredAndMoreRunRightFromTheCentre
     EXPECT_THAT(lefts(6),
                 ElementsAre(FloatEq(centre), FloatEq(centre + step), FloatEq(centre + 2 * step),
                             FloatEq(centre + 3 * step), FloatEq(centre + 4 * step), FloatEq(centre + 5 * step)));
-    EXPECT_EQ(count("tx1"), 6u);
+    // The fifth and the sixth start past the screen's right edge.
+    EXPECT_EQ(count("tx1"), 4u);
 
     EXPECT_EQ(window->getTag(), 2300);
     EXPECT_EQ(rig::runLua("return kGameUISlicedDownloadMain"), "2300");
+}
+
+// Nothing scrolls the cards, which run right from the centre past six: a full reply lays out only those that the
+// screen reaches, and an entry far past them is still the one claimed.
+TEST_F(SlicedDownloadUITest, AFullReplyLaysOutOnlyTheCardsThatTheScreenReaches) {
+    const auto entry = [](int index) {
+        return Wire().u8(index == 2500).u32(9000 + index).u32(0).u32(index + 1).u32(0).u32(5);
+    };
+    const rig::FullFrame frame = rig::fullFrame(2, entry);
+    ASSERT_GT(frame.count, 3000);
+    SlicedDownloadUI* window = open(SlicedDownloadUI::create());
+    server.expect(0x5331);
+    server.reply(0x5332, Wire().u16(frame.count).add(frame.entries));
+    const std::vector<engine::Point> places = window->getItemPositon(frame.count);
+    const float screen = engine::Director::instance().getWinSize().width;
+    const auto reached = std::ranges::count_if(places, [screen](engine::Point place) { return place.x < screen; });
+    ASSERT_GT(reached, 1);
+    EXPECT_EQ(count("tx1"), static_cast<size_t>(reached));
+    EXPECT_THAT(texts("tx1"), testing::Contains("1"));
+    EXPECT_TRUE(sees("getbt1"));
+    tap("getbt1");
+    server.expect(0x5333, Wire().u32(11500));
+
+    // A shorter reply takes away the cards that it has no entry for.
+    window->requestUI();
+    server.expect(0x5331);
+    server.reply(0x5332, rewards({false}));
+    EXPECT_EQ(count("tx1"), 1u);
 }
 
 TEST_F(SlicedDownloadUITest, ConfirmingTheDownloadLeavesTheGame) {
