@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/script/LuaEngine.h"
 #include "ui/forms/VLForm.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -20,7 +20,7 @@ int execute(const std::string& name, const std::string& chunkName) {
     lua->clean();
     const std::string source = LuaCodeExecutor::loadScriptData(name);
     if (source.empty()) {
-        engine::messageBox(vl::stringFormat("{0%s} not found!", name), "init story mode failed");
+        engine::tellFailure(vl::stringFormat("{0%s} not found!", name), "init story mode failed");
         return LuaCodeExecutor::kFailed;
     }
     return lua->executeBuffer(source.data(), static_cast<int>(source.size()), chunkName.c_str());

@@ -16,7 +16,7 @@
 #include "Classes/story/records/StoryUnitEvents.h"
 #include "Classes/story/script/ScriptObjects.h"
 #include "Classes/world/GameWorld.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/scene/Scheduler.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringFormat.h"
@@ -33,7 +33,7 @@ bool checkScript(const std::string& path, const char* failureTitle) {
     if (vl::existData(path)) {
         return true;
     }
-    engine::messageBox(vl::stringFormat("{0%s} not found!", path), failureTitle);
+    engine::tellFailure(vl::stringFormat("{0%s} not found!", path), failureTitle);
     return false;
 }
 

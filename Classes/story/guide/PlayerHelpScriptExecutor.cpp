@@ -5,7 +5,7 @@
 
 #include "Classes/app/config/TextParse.h"
 #include "Classes/story/guide/PlayerHelpScriptAPI.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/script/LuaEngine.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringFormat.h"
@@ -86,7 +86,7 @@ void PlayerHelpScriptExecutorLua::run(std::string path, PlayerHelpInterface* api
     lua->addSearchPath(slash == std::string::npos ? path : path.substr(0, slash));
     const std::string text = loadScriptData(path);
     if (text.empty()) {
-        engine::messageBox(vl::stringFormat("{0%s} not found!", path), "init player help failed");
+        engine::tellFailure(vl::stringFormat("{0%s} not found!", path), "init player help failed");
         return;
     }
     lua->executeBuffer(text.data(), static_cast<int>(text.size()), ("@" + path).c_str());

@@ -1,7 +1,7 @@
 #include "Classes/story/script/ScriptExecutor.h"
 
 #include "Classes/story/script/ScriptAPIInterface.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/script/LuaEngine.h"
 #include "velorasoft/core/files/DataLoader.h"
 #include "velorasoft/core/text/StringFormat.h"
@@ -19,7 +19,7 @@ void ScriptExecutorLua::run(std::string path, ScriptAPIInterface* api) {
     lua->clean();
     const std::string text = loadScriptData(path);
     if (text.empty()) {
-        engine::messageBox(vl::stringFormat("{0%s} not found!", path), "init story mode failed");
+        engine::tellFailure(vl::stringFormat("{0%s} not found!", path), "init story mode failed");
         return;
     }
     lua->executeBuffer(text.data(), static_cast<int>(text.size()), ("@" + path).c_str());

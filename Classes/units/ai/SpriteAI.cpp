@@ -2,7 +2,7 @@
 
 #include "Classes/units/ai/AIActions.h"
 #include "Classes/units/ai/AIConditions.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/FailureReport.h"
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/core/text/StringFormat.h"
 
@@ -46,7 +46,7 @@ void SpriteAI::readAIDataByXml(unsigned id) {
     }
     const vl::XMLNode* graph = root->findChild(vl::stringFormat("AI{0%d}", id));
     if (!graph) {
-        engine::messageBox(vl::stringFormat("init AI{0%d} failed!", id), "ai data init");
+        engine::tellFailure(vl::stringFormat("init AI{0%d} failed!", id), "ai data init");
         stopAI();
         return;
     }

@@ -4,7 +4,7 @@
 
 #include "Classes/units/avatars/AvatarListeners.h"
 #include "Classes/update/cache/MyResourceManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/FailureReport.h"
 #include "velorasoft/core/text/StringNumber.h"
 #include "velorasoft/core/text/StringUtil.h"
 #include "velorasoft/graphics/sprite/CCellSprite.h"
@@ -56,7 +56,7 @@ void SpriteExt1::onInitRes(vl::CellResource* resource) {
     if (!meta) {
         const std::string missing = path_ + " " + name_;
         reportResult(false);
-        engine::messageBox(missing, "Not Find");
+        engine::tellFailure(missing, "Not Find");
         return;
     }
 

@@ -50,6 +50,13 @@ TEST_F(ScriptCallTest, OnlyAModuleThatLoadsIsCalled) {
     EXPECT_THAT(messageBoxes(), testing::ElementsAre("Absent not found!"));
 }
 
+TEST_F(ScriptCallTest, AModuleThatIsMissingRaisesOneBoxHoweverOftenItIsCalled) {
+    for (int call = 0; call < 2000; ++call) {
+        ASSERT_EQ(LuaCodeExecutor::runFunction("Absent.f"), -1);
+    }
+    EXPECT_THAT(messageBoxes(), testing::ElementsAre("Absent not found!"));
+}
+
 TEST_F(ScriptCallTest, AStoryIsFoundByItsBaseName) {
     rig::mountFiles({{"luacode/intro.lua", "source = debug.getinfo(1).source"}});
     LuaCodeExecutor::run("stories/intro.lua");

@@ -17,6 +17,7 @@
 #include "Classes/story/script/ScriptExecutor.h"
 #include "Classes/story/script/ScriptObjects.h"
 #include "Classes/units/single/SingleMonster.h"
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/WorldTest.h"
@@ -350,6 +351,21 @@ TEST_F(StoryTest, OfTwoServerStoriesOnlyTheLaterPlaysOnceTheWindowsAreClosed) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("luascript/second.lua not found!"), std::string::npos) << told[0];
     EXPECT_EQ(SNStoryManager::getInstance()->getServerStory(), nullptr);
+}
+
+TEST_F(StoryTest, ServerStoriesThatTheDataLacksRaiseAtMostTheBoundOfBoxes) {
+    settle();
+    // The same missing story a thousand times, then a new missing story in each frame.
+    for (int round = 0; round < 100; ++round) {
+        for (int push = 0; push < 10; ++push) {
+            server.push(0x9021, rig::Wire().str(round < 50 ? "lost" : "lost" + std::to_string(round)).u8(1));
+        }
+        frames(2);
+    }
+    const std::vector<std::string> told = faults.take();
+    ASSERT_EQ(told.size(), engine::kMostToldFailures);
+    EXPECT_NE(told[0].find("luascript/lost.lua not found!"), std::string::npos) << told[0];
+    EXPECT_NE(told[1].find("luascript/lost50.lua not found!"), std::string::npos) << told[1];
 }
 
 TEST_F(StoryTest, ARunnerPublishesItsInterfaceToItsOwnThreadAndReportsMissingScripts) {

@@ -113,6 +113,13 @@ TEST_F(SpriteAITest, AMissingAIIsReportedAndStaysStopped) {
 
     EXPECT_THAT(messageBoxes(), ElementsAre("init AI7 failed!"));
     EXPECT_FALSE(ai.isAIRunning());
+
+    // Every monster of that kind that enters the view asks for it again.
+    for (int entered = 0; entered < 2000; ++entered) {
+        ai.initAIData(7);
+    }
+    EXPECT_THAT(messageBoxes(), ElementsAre("init AI7 failed!"));
+    EXPECT_FALSE(ai.isAIRunning());
 }
 
 TEST_F(SpriteAITest, APatrolKeepsToFreeTilesInItsRangeAndReturnsFromOutside) {

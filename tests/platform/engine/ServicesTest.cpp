@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <set>
+#include <thread>
 
 #include "desktop/host/StandIns.h"
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Audio.h"
 #include "platform/engine/services/Files.h"
@@ -348,6 +350,68 @@ TEST(Sound, AMachineWithoutADeviceOnlyLosesTheSound) {
 TEST_F(ServicesTest, AMessageBoxReachesTheHost) {
     messageBox("Out of cheese", "Error");
     EXPECT_THAT(messageBoxes(), ElementsAre("Out of cheese"));
+}
+
+/// The boxes that the host was asked for, "title: text", and the warnings that it logged.
+std::pair<std::vector<std::string>, std::vector<std::string>> toldAndLogged() {
+    std::pair<std::vector<std::string>, std::vector<std::string>> seen;
+    for (const auto& call : desktop::StandIns::instance().calls("showMessageBox")) {
+        seen.first.push_back(std::get<std::string>(call.arguments.at(1)) + ": " +
+                             std::get<std::string>(call.arguments.at(0)));
+    }
+    for (const auto& call : desktop::StandIns::instance().calls("log")) {
+        if (std::get<int32_t>(call.arguments.at(1)) == static_cast<int32_t>(LogLevel::kWarning)) {
+            seen.second.push_back(std::get<std::string>(call.arguments.at(0)));
+        }
+    }
+    return seen;
+}
+
+TEST_F(ServicesTest, AFailureRaisesABoxTheFirstTimeForTheFirstFewAndIsLoggedOtherwise) {
+    for (int time = 0; time < 3; ++time) {
+        tellFailure("res://a.png", "initWithImageData failed");
+    }
+    tellFailure("res://a.png", "another title");
+    EXPECT_THAT(toldAndLogged().first,
+                ElementsAre("initWithImageData failed: res://a.png", "another title: res://a.png"));
+    EXPECT_THAT(toldAndLogged().second,
+                ElementsAre("initWithImageData failed: res://a.png", "initWithImageData failed: res://a.png"));
+
+    for (int kind = 0; kind < 20; ++kind) {
+        tellFailure("res://" + std::to_string(kind) + ".png", "bad");
+    }
+    std::vector<std::string> boxes = toldAndLogged().first;
+    ASSERT_EQ(boxes.size(), kMostToldFailures);
+    EXPECT_EQ(boxes.back(), "bad: res://5.png");
+    EXPECT_EQ(toldAndLogged().second.size(), 2u + 14u);
+    EXPECT_EQ(toldAndLogged().second.back(), "bad: res://19.png");
+    // Once the bound is reached, a failure never told is logged too.
+    tellFailure("res://a.png", "a third title");
+    EXPECT_EQ(toldAndLogged().first.size(), kMostToldFailures);
+
+    // Told afresh, as in a new run.
+    forgetToldFailures();
+    tellFailure("res://19.png", "bad");
+    EXPECT_EQ(toldAndLogged().first.back(), "bad: res://19.png");
+}
+
+TEST_F(ServicesTest, FailuresToldFromSeveralThreadsAtOnceRaiseTheBoundOfBoxes) {
+    constexpr int kThreads = 4;
+    constexpr int kTimes = 500;
+    {
+        std::vector<std::jthread> loaders;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            loaders.emplace_back([] {
+                for (int time = 0; time < kTimes; ++time) {
+                    tellFailure("res://" + std::to_string(time % 50) + ".png", "bad");
+                }
+            });
+        }
+    }
+    const auto [boxes, logged] = toldAndLogged();
+    EXPECT_EQ(boxes.size(), kMostToldFailures);
+    EXPECT_EQ(std::set(boxes.begin(), boxes.end()).size(), kMostToldFailures);
+    EXPECT_EQ(logged.size(), kThreads * kTimes - kMostToldFailures);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "desktop/host/StandIns.h"
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/base/Object.h"
 #include "platform/engine/render/Resources.h"
 #include "platform/engine/render/TextureCache.h"
@@ -65,6 +66,8 @@ void putBackTheEngine() {
     engine::TextureCache::install(nullptr);
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::NativeFontManager::sharedNativeFontManager()->removeAllFontCaches();
+    // A test's failures are its own to be told of.
+    engine::forgetToldFailures();
     // The last test's teardown frees its probes, and they say so.
     trace.clear();
 }

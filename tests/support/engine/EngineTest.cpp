@@ -135,6 +135,18 @@ void EngineTest::loseContext() {
     Director::instance().restoreContext();
 }
 
+BoxCount::BoxCount() {
+    desktop::StandIns::instance().setObserver([this](const java::Method& method, std::span<const java::Value>) {
+        if (method.name == "showMessageBox") {
+            ++boxes_;
+        }
+    });
+}
+
+BoxCount::~BoxCount() {
+    desktop::StandIns::instance().setObserver(nullptr);
+}
+
 std::vector<std::string> EngineTest::messageBoxes() {
     std::vector<std::string> texts;
     for (const auto& call : desktop::StandIns::instance().calls("showMessageBox")) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,21 @@
 #include "tests/support/engine/TempFolder.h"
 
 namespace rig {
+
+/// Counts the message boxes that the host is asked for while it lives, however many other calls the host's record has
+/// let go of meanwhile.
+class BoxCount {
+public:
+    BoxCount();
+    ~BoxCount();
+    BoxCount(const BoxCount&) = delete;
+    BoxCount& operator=(const BoxCount&) = delete;
+
+    size_t boxes() const { return boxes_; }
+
+private:
+    std::atomic<size_t> boxes_ = 0;
+};
 
 /// A running engine on real GL, with an empty scene, a stopped clock and a fixed random sequence. Nothing happens
 /// unless the test steps frames. Points are in GL coordinates: from the bottom-left corner, y up.

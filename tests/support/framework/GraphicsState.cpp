@@ -1,6 +1,5 @@
 #include "tests/support/engine/Afresh.h"
 #include "tests/support/engine/EngineState.h"
-#include "velorasoft/graphics/editor/CellResource.h"
 #include "velorasoft/graphics/texture/VLTexture2DManager.h"
 
 namespace rig {
@@ -10,8 +9,6 @@ namespace {
 void putBackTheGraphics() {
     // A test may stand in for a GPU of another kind.
     vl::VLTexture2DManager::forgetSupportCompressedFormats();
-    // A test's missing files are its own to be told of.
-    vl::CellResource::forgetToldFailures();
     // The texture manager routes the engine's pictures through the framework, as the game has it from its start to its
     // end; the engine's put-back keeps that in place of whatever a test set.
     vl::VLTexture2DManager::getInstance();

@@ -1,3 +1,4 @@
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/render/Primitives.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/render/Vertex.h"
@@ -208,6 +209,30 @@ TEST_F(TilesTest, TilesThatLeadNowhereDrawNothing) {
         EXPECT_EQ(draw(split, index, NONE, true), kBlank) << index;
     }
     EXPECT_THAT(messageBoxes(), ElementsAre("res://split\n index: 0 , clipX: -4.000000, clipY: 4.000000\n"));
+}
+
+TEST_F(TilesTest, AMapOfThousandsOfTilesOutOfTheirGroupRaisesAtMostTheBoundOfBoxes) {
+    const rig::BoxCount count;
+    std::string clips;
+    for (int index = 0; index < 3000; ++index) {
+        clips += "<clip index='" + std::to_string(index) + "' x='-" + std::to_string(index + 1) +
+                 "' y='0' width='3' height='2'/>";
+    }
+    ITiles* split =
+        load("<images name='split' total_split='4' all_width='7' all_height='6' size='3000'>" + clips + "</images>",
+             "bad.xml")
+            ->getImages("split");
+    EXPECT_EQ(draw(split, 0), kBlank);
+    const std::vector<std::string> boxes = messageBoxes();
+    ASSERT_EQ(boxes.size(), engine::kMostToldFailures);
+    EXPECT_EQ(boxes.front(), "res://split\n index: 2999 , clipX: -3000.000000, clipY: 0.000000\n");
+    // Drawn again after its pictures were let go of, the map's tiles are checked again.
+    for (int build = 0; build < 2; ++build) {
+        split->unload();
+        split->reload();
+        EXPECT_EQ(draw(split, 0), kBlank);
+    }
+    EXPECT_EQ(count.boxes(), engine::kMostToldFailures);
 }
 
 TEST_F(TilesTest, TilesOfOneTextureShareADrawCallUntilTheTintChanges) {

@@ -1,5 +1,7 @@
 #include <map>
 
+#include "desktop/host/StandIns.h"
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/Random.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
@@ -295,12 +297,34 @@ TEST_F(EffectTest, ATemplateIsReadOnceUntilDestoryAllButItsPicturesAreSoughtAtEv
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->getEffect(), second->getEffect());
-    EXPECT_EQ(messageBoxes().size(), 2u);
+    // The second load misses the picture again, and says so in the log.
+    EXPECT_EQ(messageBoxes().size(), 1u);
+    std::vector<std::string> logged;
+    for (const auto& call : desktop::StandIns::instance().calls("log")) {
+        logged.push_back(std::get<std::string>(call.arguments.at(0)));
+    }
+    EXPECT_THAT(logged, testing::Contains("Particle error!: Particle : Image not found "
+                                          "res://project/project.vista2d.save/objects/teffect.obj/1.xml : fx : s : 4"));
 
     writeTemplate("Effect", id, element("particles", element("layers", layer("", {{"alias", "-"}}))));
     EXPECT_EQ(studio.createEffectMeta(id), first->getEffect());
     studio.destoryAll();
     EXPECT_EQ(studio.createEffectMeta(id), nullptr);
+}
+
+TEST_F(EffectTest, EffectsWhosePicturesAreMissingRaiseAtMostTheBoundOfBoxesHoweverOftenTheyAreMade) {
+    // A map may place one effect at every tile, and a server name it at every hit.
+    const rig::BoxCount count;
+    const int id = effect(layer(image(4)));
+    for (int made = 0; made < 3000; ++made) {
+        ASSERT_TRUE(studio.createEffect(id));
+    }
+    EXPECT_EQ(count.boxes(), 1u);
+    // Or name effects of many kinds, each of which misses its picture.
+    for (int kind = 0; kind < 50; ++kind) {
+        ASSERT_TRUE(studio.createEffect(effect(layer(image(10 + kind)))));
+    }
+    EXPECT_EQ(count.boxes(), engine::kMostToldFailures);
 }
 
 class AvatarTest : public EffectTest {

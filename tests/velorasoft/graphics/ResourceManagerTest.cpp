@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "desktop/host/StandIns.h"
+#include "platform/engine/base/FailureReport.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
 #include "velorasoft/core/thread/TaskManager.h"
 #include "velorasoft/graphics/draw/ITiles.h"
@@ -102,7 +103,7 @@ TEST_F(ResourceManagerTest, AFileThatFailsAgainAndFilesBeyondTheFirstFewAreOnlyL
     EXPECT_THAT(logged().back(), testing::HasSubstr("initCellResourceXML failed: res://missing99.xml"));
 
     // Told afresh, as a new run would be.
-    CellResource::forgetToldFailures();
+    engine::forgetToldFailures();
     EXPECT_EQ(studio.addResource("res://missing.bin", false), nullptr);
     EXPECT_EQ(messageBoxes().size(), 9u);
 }

@@ -2,6 +2,7 @@
 #include <GLES2/gl2ext.h>
 #include <zlib.h>
 
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
@@ -117,6 +118,23 @@ TEST_F(TextureTest, OnlyADamagedPictureShowsAMessage) {
     EXPECT_FALSE(IImage::createFromFile("res://missing.png"));
     EXPECT_FALSE(IImage::createFromFile("res://bad.png"));
     EXPECT_THAT(messageBoxes(), ElementsAre("res://bad.png"));
+}
+
+TEST_F(TextureTest, DamagedPicturesRaiseAtMostTheBoundOfBoxesHoweverOftenTheyAreAskedFor) {
+    // A server may name a damaged icon in every row of a list, and many damaged icons.
+    const rig::BoxCount count;
+    package.write("bad.png", "not a picture");
+    ASSERT_FALSE(IImage::createFromFile("res://bad.png"));
+    EXPECT_THAT(messageBoxes(), ElementsAre("res://bad.png"));
+    for (int asked = 0; asked < 3000; ++asked) {
+        ASSERT_FALSE(IImage::createFromFile("res://bad.png"));
+    }
+    EXPECT_EQ(count.boxes(), 1u);
+    for (int icon = 0; icon < 50; ++icon) {
+        package.write(std::to_string(icon) + ".png", "not a picture either");
+        ASSERT_FALSE(IImage::createFromFile("res://" + std::to_string(icon) + ".png"));
+    }
+    EXPECT_EQ(count.boxes(), engine::kMostToldFailures);
 }
 
 TEST_F(TextureTest, AnImageOwnsOnlyTheTextureItMadeAndOutlivesOneItBorrowed) {

@@ -1,5 +1,6 @@
 #include "velorasoft/graphics/draw/TilesGroup.h"
 
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/graphics/draw/Graphics2D.h"
 #include "velorasoft/graphics/texture/VLTexture2D.h"
@@ -75,7 +76,7 @@ uint64_t TilesSplitGroup::getMemSize() const {
 
 void TilesSplitGroup::checkTile(int index) const {
     if (const Rectangle2D clip = getClipRect(index); clip.x < 0 || clip.y < 0) {
-        engine::messageBox(
+        engine::tellFailure(
             engine::format("%s\n index: %d , clipX: %f, clipY: %f\n", getName().c_str(), index, clip.x, clip.y),
             getName());
     }

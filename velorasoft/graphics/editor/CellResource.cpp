@@ -1,10 +1,10 @@
 #include "velorasoft/graphics/editor/CellResource.h"
 
 #include <algorithm>
-#include <mutex>
 #include <ranges>
 #include <vector>
 
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/base/Log.h"
 #include "velorasoft/core/documents/XMLNode.h"
 #include "velorasoft/core/files/DataLoader.h"
@@ -41,50 +41,12 @@ T* findInAnyGroup(const GroupedTable<T>& groups, const std::string& name) {
     return nullptr;
 }
 
-/// The files whose failure was shown in a message box, the first of them: beyond these a failure is only logged.
-constexpr size_t kMostToldFiles = 8;
-
-struct ToldFailures {
-    std::mutex lock;
-    std::vector<std::string> paths;
-};
-
-ToldFailures& toldFailures() {
-    static ToldFailures told;
-    return told;
-}
-
-/// A box for the first failure of each of the first files that fail, and the log for the rest: each hit of a unit may
-/// ask for art again, and a dialog for each would bury a phone's screen.
-void tellFailure(const std::string& path, const std::string& title) {
-    ToldFailures& told = toldFailures();
-    bool shown = false;
-    {
-        const std::scoped_lock held(told.lock);
-        if (told.paths.size() < kMostToldFiles && std::ranges::find(told.paths, path) == told.paths.end()) {
-            told.paths.push_back(path);
-            shown = true;
-        }
-    }
-    if (shown) {
-        engine::messageBox(path, title);
-    } else {
-        engine::logWarning("%s: %s", title.c_str(), path.c_str());
-    }
-}
-
 }  // namespace
-
-void CellResource::forgetToldFailures() {
-    ToldFailures& told = toldFailures();
-    const std::scoped_lock held(told.lock);
-    told.paths.clear();
-}
 
 bool CellResource::initCellResourceXML(const std::string& path, CellResource* resource, bool async, bool unload) {
     std::unique_ptr<XMLNode> root = XMLNode::parseFromFile(path);
     if (!root) {
-        tellFailure(path, "initCellResourceXML failed");
+        engine::tellFailure(path, "initCellResourceXML failed");
         return false;
     }
     auto loader = std::make_unique<XMLOutputLoader>(root.get(), path);
@@ -98,7 +60,7 @@ bool CellResource::initCellResourceBIN(const std::string& path, CellResource* re
     ByteArrayInputStream stream(file.bytes());
     auto loader = std::make_unique<BINOutputLoader>(&stream, path);
     if (!loader->isValid()) {
-        tellFailure(path, "initCellResourceBIN failed");
+        engine::tellFailure(path, "initCellResourceBIN failed");
         return false;
     }
     file.dispose();

@@ -25,13 +25,11 @@ protected:
 /// Look-ups give null for an unknown name.
 class CellResource : public engine::Watchable {
 public:
-    /// Reads a file into `resource`. On failure the resource stays empty, and a message box is shown the first time
-    /// that file fails, for the first few files that fail; every other failure goes to the log. A server may name any
-    /// number of pieces of art that the packs lack, each as often as it likes.
+    /// Reads a file into `resource`. On failure the resource stays empty, and the failure is told through
+    /// `engine::tellFailure`: a server may name any number of pieces of art that the packs lack, each as often as it
+    /// likes.
     static bool initCellResourceXML(const std::string& path, CellResource* resource, bool async, bool unload);
     static bool initCellResourceBIN(const std::string& path, CellResource* resource, bool async, bool unload);
-    /// From now on a file that fails is told in a message box again, as at the start.
-    static void forgetToldFailures();
 
     CellResource();
     ~CellResource() override;

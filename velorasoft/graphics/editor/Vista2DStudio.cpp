@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/FailureReport.h"
 #include "velorasoft/graphics/avatar/AvatarNodes.h"
 #include "velorasoft/graphics/avatar/TAvatar.h"
 #include "velorasoft/graphics/draw/ITiles.h"
@@ -98,9 +98,9 @@ TEffect* Vista2DStudio::loadParticleMetaData(const std::string& path) {
 
 void Vista2DStudio::resolvePictures(ParticleAppearance* appearance, const std::string& path) {
     auto report = [&](const std::string& kind, const std::string& detail) {
-        engine::messageBox("Particle : " + kind + " not found " + path + " : " + appearance->projectName + " : " +
-                               appearance->spriteName + " : " + detail,
-                           kParticleErrorTitle);
+        engine::tellFailure("Particle : " + kind + " not found " + path + " : " + appearance->projectName + " : " +
+                                appearance->spriteName + " : " + detail,
+                            kParticleErrorTitle);
     };
     if (auto* image = dynamic_cast<ParticleAppearanceImage*>(appearance); image && !getParticleImage(image)) {
         image->set(nullptr, nullptr);

@@ -35,7 +35,8 @@ public:
 
     virtual ParticleSystem* createEffect(int id);
     virtual vl_vista2d::TEffect* createEffectMeta(int id);
-    /// Reads a template once, but finds its pictures on every call; each that is missing shows a message box.
+    /// Reads a template once, but finds its pictures on every call; each that is missing is told through
+    /// `engine::tellFailure`, since a map or a server may ask for the same effect over and over.
     virtual vl_vista2d::TEffect* loadParticleMetaData(const std::string& path);
     virtual bool getParticleImage(vl_vista2d::ParticleAppearanceImage* appearance);
     virtual bool getParticleSprite(vl_vista2d::ParticleAppearanceSprite* appearance);

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Resources.h"
@@ -155,7 +156,7 @@ std::unique_ptr<engine::Image> VLTexture2DManager::createImage(const std::string
 
     auto image = std::make_unique<engine::Image>();
     if (!image->initWithImageData(file.bytes(), jpeg ? engine::ImageFormat::Jpeg : engine::ImageFormat::Png)) {
-        engine::messageBox(path, "initWithImageData failed");
+        engine::tellFailure(path, "initWithImageData failed");
         return nullptr;
     }
     return image;

@@ -10,8 +10,10 @@
 #include "Classes/battle/effects/TraceEffect.h"
 #include "Classes/mercenaries/MercenaryPathEffect.h"
 #include "Classes/units/avatars/SpriteExt1.h"
+#include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/UnitTest.h"
 #include "tests/support/game/WorldTest.h"
+#include "velorasoft/core/files/DataLoader.h"
 
 namespace velora {
 namespace {
@@ -203,6 +205,21 @@ TEST_F(FieldEffectsTest, AHitWhoseArtThePacksLackLeavesTheMapAsOneThatPlayedToIt
         // The missing art is told once, not at every hit.
         EXPECT_EQ(faults.take().size(), kind == 0 ? 0u : 1u);
     }
+}
+
+TEST_F(FieldEffectsTest, AHitWhoseArtLacksItsSpriteIsToldOnceHoweverOftenItComes) {
+    // A damaged pack: the file of one kind of hit holds the plain hit's sprite, not its own.
+    const std::string plain(vl::loadData("vista2d/effect/hit_5/output/effect.xml.bin").text());
+    ASSERT_FALSE(plain.empty());
+    rig::mountFiles({{"vista2d/effect/effect_050001000/output/effect.xml.bin", plain}});
+    for (int round = 0; round < 20; ++round) {
+        for (int hit = 0; hit < 100; ++hit) {
+            hero().setPhysicEffect(1000);
+        }
+        EXPECT_TRUE(passUntil([] { return !sees("BlinkSkill"); }, 2));
+    }
+    EXPECT_THAT(faults.take(),
+                testing::ElementsAre("message box: vista2d/effect/effect_050001000/output/effect.xml.bin 050001000"));
 }
 
 TEST_F(FieldEffectsTest, CoinsLandBeforeAnyFliesToTheHero) {

@@ -1,0 +1,81 @@
+"""The check that the host's message box is raised only through the door for failures."""
+
+import importlib.machinery
+import importlib.util
+import io
+import tempfile
+import unittest
+from contextlib import redirect_stdout
+from pathlib import Path
+
+_TOOL = Path(__file__).resolve().parents[2] / "tools" / "message-boxes"
+_loader = importlib.machinery.SourceFileLoader("message_boxes", str(_TOOL))
+message_boxes = importlib.util.module_from_spec(importlib.util.spec_from_loader("message_boxes", _loader))
+_loader.exec_module(message_boxes)
+
+_LANTERNS = """
+namespace velora {
+
+void LanternUI::noOil() {
+    engine::messageBox("No oil", "Lanterns");    // the host's box
+    SimpleMessageBox::showMessageBox("No oil");  // the widgets' own box
+    box_.messageBox("No oil");                   // a member of that name
+    // engine::messageBox("in a comment", "raises nothing");
+    engine::log("messageBox(%s)", "in a text");
+    ::engine::messageBox(
+        "No wick", "Lanterns");
+}
+
+}  // namespace velora
+"""
+
+_DOOR = "void tellFailure(const std::string& text, const std::string& title) {\n    messageBox(text, title);\n}\n"
+
+
+class MessageBoxesTest(unittest.TestCase):
+    def test_each_call_of_the_hosts_box_is_found_and_nothing_else(self):
+        self.assertEqual(message_boxes.calls_in(_LANTERNS), [5, 10])
+
+    def check(self, files):
+        with tempfile.TemporaryDirectory() as scratch:
+            root = Path(scratch)
+            for name, text in files.items():
+                (root / name).parent.mkdir(parents=True, exist_ok=True)
+                (root / name).write_text(text)
+            said = io.StringIO()
+            with redirect_stdout(said):
+                status = message_boxes.main(["--check", "--in", str(root)])
+            return status, said.getvalue().splitlines()
+
+    def test_a_box_outside_the_door_fails_and_the_door_and_the_tests_pass(self):
+        passing = {
+            message_boxes.DOOR: _DOOR,
+            "platform/engine/base/Log.h": "void messageBox(const std::string& text, const std::string& title);\n",
+            "tests/LanternTest.cpp": _LANTERNS,
+        }
+        self.assertEqual(self.check(passing), (0, ["1 calls of the host's message box; outside the door: 0"]))
+        status, said = self.check(
+            {**passing, "Classes/guild/LanternUI.cpp": _LANTERNS, "bindings/game/Lanterns.pkg": _DOOR}
+        )
+        self.assertEqual(status, 1)
+        self.assertEqual(
+            said[:3],
+            [
+                "Classes/guild/LanternUI.cpp:5: raises the host's message box at every call: tell a failure with "
+                "engine::tellFailure",
+                "Classes/guild/LanternUI.cpp:10: raises the host's message box at every call: tell a failure with "
+                "engine::tellFailure",
+                "bindings/game/Lanterns.pkg:2: raises the host's message box at every call: tell a failure with "
+                "engine::tellFailure",
+            ],
+        )
+
+    def test_the_game_raises_the_hosts_box_only_through_the_door(self):
+        said = io.StringIO()
+        with redirect_stdout(said):
+            status = message_boxes.main(["--check"])
+        self.assertEqual(status, 0, said.getvalue())
+
+
+if __name__ == "__main__":
+    unittest.main()
