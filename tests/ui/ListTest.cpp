@@ -344,6 +344,50 @@ TEST_F(ListTest, RecycledRowsInPagesShowTheCardsOfThePagesInViewAndComeBackToThe
 namespace {
 
 // Rows of 50 with 10 between them, from 5 down, in a view of 200, of one kind or through the kinds' path.
+// Pages of two lines of three, cells a column of 100 apart and lines as high as a cell, read across each line.
+TEST_F(ListTest, RecycledRowsInPagesOfAGridShowTheColumnsInViewLineByLine) {
+    auto* view = hang(engine::make<vl::UIScrollView>(300, 170));
+    view->setEnableScrollV(false);
+    view->setViewPortAlignPage(true);
+    std::map<const engine::Node*, int> filledFor;
+    ui::RecycledRows rows(view, {0, 4}, rowsOf(Size(90, 80)),
+                          [&](engine::Node& row, int index) { filledFor[&row] = index; });
+    rows.setPages(3, 2, 300, 100);
+    const auto shown = [&] {
+        std::vector<int> entries;
+        for (const auto& row : view->getComponents()) {
+            const int entry = row->getTag();
+            EXPECT_EQ(filledFor.at(row.get()), entry) << "filled for another entry";
+            const int onPage = entry % 6;
+            EXPECT_EQ(row->getPosition(), Point((entry / 6) * 300 + (onPage % 3) * 100, 4 + (onPage / 3) * 80))
+                << entry;
+            entries.push_back(entry);
+        }
+        std::ranges::sort(entries);
+        return entries;
+    };
+
+    rows.setCount(20);  // the fourth page holds two
+    EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(view->getLocalBounds().width, 4 * 300);
+    EXPECT_EQ(view->getMaxPageNum(vl::UIScrollView::kAxisX), 4);
+    view->lookAt(150, 0, false);  // half way through a swipe: two columns of each page, on both lines
+    EXPECT_THAT(shown(), ElementsAre(1, 2, 4, 5, 6, 7, 9, 10));
+    view->setPageIndex(vl::UIScrollView::kAxisX, 3, false);
+    frames(2);
+    EXPECT_THAT(shown(), ElementsAre(18, 19));
+    EXPECT_EQ(rows.rowAt(19)->getTag(), 19);
+    EXPECT_EQ(rows.rowAt(6), nullptr);
+
+    // Shorter under a view that stood past its last page: the view comes back to the page of the last cell.
+    rows.setCount(8);
+    EXPECT_EQ(view->getViewPortRect().x, 300);
+    EXPECT_THAT(shown(), ElementsAre(6, 7));
+    rows.setCount(0);
+    EXPECT_THAT(shown(), ElementsAre());
+    EXPECT_LE(rows.getMadeRows(), 9);
+}
+
 TEST_F(ListTest, RecycledRowsKeepTheirGapWhereverTheyAreShown) {
     for (const bool kinds : {false, true}) {
         auto* view = hang(engine::make<vl::UIScrollView>(300, 200));

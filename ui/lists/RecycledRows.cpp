@@ -51,8 +51,8 @@ void RecycledRows::setCount(int count) {
         // A view that stood past the end of a list that has since grown shorter comes back to its last entries.
         const vl::Rectangle2D port = view_->getViewPortRect();
         const vl::Rectangle2D& bounds = view_->getLocalBounds();
-        if (perPage_ > 0) {
-            const float lastPage = static_cast<float>(std::max(count_ - 1, 0) / perPage_) * pageStride();
+        if (perPage() > 0) {
+            const float lastPage = static_cast<float>(std::max(count_ - 1, 0) / perPage()) * pageStride();
             if (port.x > lastPage) {
                 view_->lookAt(lastPage, port.y, false);
             }
@@ -63,9 +63,11 @@ void RecycledRows::setCount(int count) {
     place();
 }
 
-void RecycledRows::setPages(int perPage, float pageWidth) {
-    perPage_ = std::max(perPage, 0);
+void RecycledRows::setPages(int columns, int lines, float pageWidth, float columnWidth) {
+    columns_ = std::max(columns, 0);
+    lines_ = std::max(lines, 1);
     pageWidth_ = pageWidth;
+    columnWidth_ = std::max(columnWidth, 0.0f);
 }
 
 void RecycledRows::measureKinds() {
@@ -89,11 +91,29 @@ void RecycledRows::measureKinds() {
     }
 }
 
+float RecycledRows::columnPlace(int64_t column) const {
+    return firstPlace_.x + static_cast<float>(column / columns_) * pageStride() +
+           static_cast<float>(column % columns_) * cellWidth();
+}
+
+bool RecycledRows::sees(const Sight& sight, int index) const {
+    if (index < sight.first || index > sight.last) {
+        return false;
+    }
+    // In a grid the entries from first to last also hold the cells of other columns, on the lines below.
+    if (lines_ < 2) {
+        return true;
+    }
+    const int column = index / perPage() * columns_ + index % perPage() % columns_;
+    return column >= sight.firstColumn && column <= sight.lastColumn;
+}
+
 engine::Point RecycledRows::placeOf(int index) const {
-    if (perPage_ > 0) {
-        return firstPlace_ + engine::Point(static_cast<float>(index / perPage_) * pageStride() +
-                                               static_cast<float>(index % perPage_) * cellWidth(),
-                                           0);
+    if (perPage() > 0) {
+        const int onPage = index % perPage();
+        return firstPlace_ + engine::Point(static_cast<float>(index / perPage()) * pageStride() +
+                                               static_cast<float>(onPage % columns_) * cellWidth(),
+                                           static_cast<float>(onPage / columns_) * (rowHeight_ + gap_));
     }
     if (kind_) {
         if (tops_.empty()) {
@@ -105,25 +125,38 @@ engine::Point RecycledRows::placeOf(int index) const {
     return firstPlace_ + engine::Point(0, static_cast<float>(index) * (rowHeight_ + gap_));
 }
 
-std::pair<int, int> RecycledRows::inView(const vl::Rectangle2D& port) const {
-    if (perPage_ > 0) {
+RecycledRows::Sight RecycledRows::inView(const vl::Rectangle2D& port) const {
+    if (perPage() > 0) {
         const float width = cellWidth();
         const float page = pageStride();
-        const float perPage = static_cast<float>(perPage_);
-        // The entry at x, or in the room at a page's end the last of that page (`lastInRoom`) or the next page's first.
-        const auto entryAt = [&](float x, bool lastInRoom) {
+        const float columns = static_cast<float>(columns_);
+        const int64_t perPage = this->perPage();
+        const int64_t allColumns = (count_ + perPage - 1) / perPage * columns_;
+        // The column at x, counted across the pages, or in the room at a page's end the last of that page
+        // (`lastInRoom`) or the next page's first.
+        const auto columnAt = [&](float x, bool lastInRoom) {
             const float pages = std::floor((x - firstPlace_.x) / page);
             const float within = x - firstPlace_.x - pages * page;
-            const float cell = std::min(std::floor(within / width), lastInRoom ? perPage - 1 : perPage);
-            return static_cast<int>(std::clamp(pages * perPage + cell, -1.0f, static_cast<float>(count_)));
+            const float cell = std::min(std::floor(within / width), lastInRoom ? columns - 1 : columns);
+            return static_cast<int64_t>(std::clamp(pages * columns + cell, -1.0f, static_cast<float>(allColumns)));
         };
-        int last = std::min(entryAt(port.x + port.width, true), count_ - 1);
+        const int64_t firstColumn = std::max<int64_t>(columnAt(port.x, false), 0);
+        int64_t lastColumn = std::min(columnAt(port.x + port.width, true), allColumns - 1);
         // One that starts at the view's edge is not in view, as the first of the next page is when the view stands on
         // a page.
-        if (last >= 0 && placeOf(last).x >= port.x + port.width) {
-            --last;
+        if (lastColumn >= 0 && columnPlace(lastColumn) >= port.x + port.width) {
+            --lastColumn;
         }
-        return {std::max(entryAt(port.x, false), 0), last};
+        if (lastColumn < firstColumn) {
+            return {};
+        }
+        // From the first line's cell of the first column to the last line's of the last.
+        const auto entryOf = [&](int64_t column, int64_t line) {
+            return column / columns_ * perPage + line * columns_ + column % columns_;
+        };
+        return {static_cast<int>(std::min<int64_t>(entryOf(firstColumn, 0), count_)),
+                static_cast<int>(std::min<int64_t>(entryOf(lastColumn, lines_ - 1), count_ - 1)),
+                static_cast<int>(firstColumn), static_cast<int>(lastColumn)};
     }
     if (kind_) {
         // The entry whose row holds a line is the last to start at or above it.
@@ -177,9 +210,9 @@ void RecycledRows::setBounds() {
     if (!view_) {
         return;
     }
-    if (perPage_ > 0) {
+    if (perPage() > 0) {
         // Whole pages, so that the view can stand on the last, which its rows may leave part empty.
-        const float pages = static_cast<float>(count_ / perPage_ + (count_ % perPage_ != 0 ? 1 : 0));
+        const float pages = static_cast<float>(count_ / perPage() + (count_ % perPage() != 0 ? 1 : 0));
         const float width = count_ > 0 ? pages * pageStride() + tail_ : 0;
         view_->setMaxBounds({0, 0, width, 0});
     } else {
@@ -219,11 +252,12 @@ void RecycledRows::place() {
         return;
     }
     placing_ = true;
-    const auto [first, last] = inView(view_->getViewPortRect());
+    const Sight sight = inView(view_->getViewPortRect());
+    const auto seen = [&](int index) { return sees(sight, index); };
 
     for (auto entry = shown_.begin(); entry != shown_.end();) {
         const auto& [index, shown] = *entry;
-        if (shown.row && index >= first && index <= last) {
+        if (shown.row && seen(index)) {
             ++entry;
             continue;
         }
@@ -231,13 +265,13 @@ void RecycledRows::place() {
         entry = shown_.erase(entry);
     }
     std::set<int64_t> asked;
-    for (int index = first; index <= last; ++index) {
-        if (!rowAt(index)) {
+    for (int index = sight.first; index <= sight.last; ++index) {
+        if (seen(index) && !rowAt(index)) {
             asked.insert(entryAt(index));
         }
     }
-    for (int index = first; index <= last && view_; ++index) {
-        if (rowAt(index)) {
+    for (int index = sight.first; index <= sight.last && view_; ++index) {
+        if (!seen(index) || rowAt(index)) {
             continue;
         }
         const int kind = kindAt(index);

@@ -18,9 +18,10 @@ namespace ui {
 void retag(engine::Node& node, int from, int to);
 
 /// Shows a list of any length in a scroll view with only the rows that can be seen. The rows lie one below the other
-/// from a first place, or side by side in pages (`setPages`); each is tagged, children included, with the index of the
-/// entry it shows, so that a window finds a shown row with `getComponentByTag` and a touched one by its tag. A row that
-/// scrolls out of view is taken out of the content and filled again for the next entry that comes in.
+/// from a first place, or side by side in pages, one line of them or a grid (`setPages`); each is tagged, children
+/// included, with the index of the entry it shows, so that a window finds a shown row with `getComponentByTag` and a
+/// touched one by its tag. A row that scrolls out of view is taken out of the content and filled again for the next
+/// entry that comes in.
 ///
 /// When the entries change, a row that is still in view goes on showing its entry, at the entry's new index: a row
 /// that something points at, as a guide does, keeps showing what it was pointed at for. Which entry a row shows is its
@@ -63,7 +64,12 @@ public:
     /// Lays the rows out from left to right instead, `perPage` side by side as wide as the first row, in pages
     /// `pageWidth` apart, as a paged view shows cards. For rows of one kind; taken at the next `setCount`, and the room
     /// of `setTail` then follows the last page to the right.
-    void setPages(int perPage, float pageWidth);
+    void setPages(int perPage, float pageWidth) { setPages(perPage, 1, pageWidth); }
+    /// Lays the rows out in pages of a grid instead: `lines` lines of `columns` each, read across a line before the
+    /// next, as a paged view shows a sheet of offers. Cells stand `columnWidth` apart, or as wide as the first row when
+    /// that is 0, and lines as high as the first row, with the room of `setGap` between them. The cells made are those
+    /// of the columns in view, on every line.
+    void setPages(int columns, int lines, float pageWidth, float columnWidth = 0);
     /// Fills the shown rows again, for entries that changed.
     void refill();
     /// Null unless the entry is in view.
@@ -106,12 +112,24 @@ private:
     int64_t entryAt(int index) const { return identify_ ? identify_(index) : index; }
     int kindAt(int index) const { return kind_ ? kind_(index) : 0; }
     /// Rows of no width, and pages narrower than their rows, are taken as wide enough for their rows to lie apart.
-    float cellWidth() const { return std::max(rowWidth_, 1.0f); }
-    float pageStride() const { return std::max(pageWidth_, cellWidth() * static_cast<float>(perPage_)); }
+    float cellWidth() const { return std::max(columnWidth_ > 0 ? columnWidth_ : rowWidth_, 1.0f); }
+    float pageStride() const { return std::max(pageWidth_, cellWidth() * static_cast<float>(columns_)); }
+    /// 0 while the rows lie one below the other.
+    int perPage() const { return columns_ * lines_; }
     /// Makes the first row of each kind that the entries take, for its height, and finds where each row starts.
     void measureKinds();
-    /// The first and the last entry whose rows reach into the view.
-    std::pair<int, int> inView(const vl::Rectangle2D& port) const;
+    /// The entries whose rows reach into the view lie from `first` to `last`; in a grid, those of the columns from
+    /// `firstColumn` to `lastColumn`, counted across the pages.
+    struct Sight {
+        int first = 0;
+        int last = -1;
+        int firstColumn = 0;
+        int lastColumn = 0;
+    };
+    Sight inView(const vl::Rectangle2D& port) const;
+    bool sees(const Sight& sight, int index) const;
+    /// Where a column of the pages starts.
+    float columnPlace(int64_t column) const;
     void handBack(const Shown& shown);
     void handBackAll();
     void place();
@@ -139,9 +157,11 @@ private:
     float rowWidth_ = 0;
     float tail_ = 0;
     float gap_ = 0;
-    /// 0 while the rows lie one below the other.
-    int perPage_ = 0;
+    /// In pages: the cells across a line, and the lines of a page.
+    int columns_ = 0;
+    int lines_ = 1;
     float pageWidth_ = 0;
+    float columnWidth_ = 0;
     std::map<int, Shown> shown_;
     std::vector<Spare> spare_;
     /// With kinds: the height of each kind made so far, and where each row starts below the first place, with the

@@ -25,6 +25,7 @@
 #include "platform/engine/input/TouchRouter.h"
 #include "ui/Layout.h"
 #include "ui/forms/VLForm.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -196,7 +197,6 @@ void ShopMainUI::onReceived(NormalNetMsg* message) {
         if (awaited) {
             shown_ = reply;
             currentArea_ = reply->getAreaType();
-            cellsLeft_ = 0;
             createArea(reply, fullRebuild_);
             fullRebuild_ = true;
             checkShownTab();
@@ -410,7 +410,7 @@ void ShopMainUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* com
             seleteHotItem(static_cast<unsigned>(cell->getTag()));
         }
     } else if (name == "bt1") {
-        seleteNormalItem(static_cast<unsigned>(component->getTag() - 1));
+        seleteNormalItem(static_cast<unsigned>(component->getTag()));
     } else if (name == "but1") {
         if (scrollView_) {
             scrollView_->setPageIndex(kHorizontal, component->getTag(), true);

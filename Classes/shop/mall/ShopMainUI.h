@@ -14,8 +14,9 @@ class UIScrollView;
 struct Color;
 }  // namespace vl
 namespace ui {
+class RecycledRows;
 class UEPFileNode;
-}
+}  // namespace ui
 
 namespace velora {
 
@@ -90,10 +91,8 @@ public:
     void toggle2LimitTitle(bool limited) const;
     void createLeftAreaItem(const ShopItem& offer, ui::UEPFileNode* cell) const;
     void createNormalArea(ShopAreaDteailNetMsg* reply, bool fullRebuild);
-    void onceAddNode(ShopAreaDteailNetMsg* reply, int count);
     void createItem(ui::UEPFileNode* cell, const ShopItem& offer) const;
     void updatePage(vl::UIScrollView* view);
-    void update(float seconds) override;
     void updateTimeLimit(float seconds);
     static std::string timeConvertString(int seconds);
     /// The colour of an offer's name.
@@ -112,7 +111,8 @@ private:
     void addAvatar();
     void openDetail(const ShopItem& offer);
     ui::UEPFileNode* cellTemplate() const;
-    void placeCell(engine::Node* cell, size_t index) const;
+    /// Makes the cells of the area shown anew, from its template, with the grid at its first page.
+    void newCells();
     void addDots(size_t count, bool fullRebuild);
     void layOutPurchase(PopUpUI* popup) const;
     void createItem(ui::UEPFileNode* cell, const TryOnData& data) const;
@@ -120,6 +120,8 @@ private:
     void checkShownTab();
 
     vl::UIScrollView* scrollView_ = nullptr;
+    /// The grid's cells, only those of the columns in view, each tagged with its offer's place among the normal ones.
+    std::unique_ptr<ui::RecycledRows> cells_;
     std::map<int8_t, engine::Ref<ShopAreaDteailNetMsg>> areaDetails_;
     /// The reply that the page shows, whose offers the cells sell: a later reply of its area that is not drawn, while
     /// another tab is asked, leaves it as it is.
@@ -129,7 +131,6 @@ private:
     int8_t currentArea_ = kPlainArea;
     engine::Ref<UIAppear> tryOnAnimation_;
     engine::Point tryOnStart_;
-    size_t cellsLeft_ = 0;
     int shownVipLevel_ = 0;
     float columnWidth_ = 1;
     bool fullRebuild_ = true;

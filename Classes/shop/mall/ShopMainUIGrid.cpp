@@ -8,6 +8,7 @@
 #include "Classes/shop/mall/ShopMainUI.h"
 #include "Classes/shop/records/MallMessages.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringFormat.h"
@@ -29,11 +30,14 @@ constexpr TextId kTimeText{TextTable::Shop, 11};
 
 constexpr int kHotIconTag = 1;
 constexpr int kIconTag = 99;
+// Below every offer's place, so that no template answers for an offer.
+constexpr int kTemplateTag = -1;
+// Each column stands this far left of its share of the grid.
+constexpr float kCellShift = -2;
 constexpr float kDotSpacing = 80;
 constexpr float kDragBeforeScroll = 50;
 constexpr float kElasticity = 2;
 constexpr int kHorizontal = 1;
-constexpr int kPerFrame = 2;
 
 constexpr uint32_t kQualityColours[] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
 
@@ -130,17 +134,6 @@ ui::UEPFileNode* ShopMainUI::cellTemplate() const {
     return getUEFileNode(shownArea() == kLimitedArea ? kLimitedCell : kPlainCell);
 }
 
-void ShopMainUI::placeCell(engine::Node* cell, size_t index) const {
-    // A page is read as a player reads it, across each line before the next: four offers stand three on the first
-    // line and one below, not three down the first column.
-    const auto rows = static_cast<size_t>(rows_);
-    const auto columns = static_cast<size_t>(columns_);
-    const size_t page = index / (rows * columns);
-    const size_t onPage = index % (rows * columns);
-    cell->setPosition({static_cast<float>(page * columns + onPage % columns) * columnWidth_ - 2,
-                       static_cast<float>(onPage / columns) * cell->getContentSize().height});
-}
-
 void ShopMainUI::createNormalArea(ShopAreaDteailNetMsg* reply, bool fullRebuild) {
     const size_t count = reply->getShopItemListOnlyNormal().size();
     if (!scrollView_) {
@@ -158,47 +151,46 @@ void ShopMainUI::createNormalArea(ShopAreaDteailNetMsg* reply, bool fullRebuild)
     if (engine::Node* dots = getUENode(kDots)) {
         dots->removeAllChildren(true);
     }
-    if (fullRebuild) {
-        const engine::Ref<engine::Node> limited(getUEFileNode(kLimitedCell));
-        const engine::Ref<engine::Node> plain(getUEFileNode(kPlainCell));
-        scrollView_->removeAllComponent(true);
-        for (const engine::Ref<engine::Node>& kept : {limited, plain}) {
-            if (kept) {
-                kept->setVisible(false);
-                scrollView_->addComponent(kept.get());
-            }
-        }
-        scrollView_->lookAt(0, 0, true);
-        if (count == 0) {
-            return;
-        }
-        columnWidth_ = scrollView_->getContentSize().width / static_cast<float>(rows_);
-        cellsLeft_ = count;
-        onceAddNode(reply, rows_ * columns_);
-    } else {
-        for (size_t index = 0; index < count; ++index) {
-            const int tag = static_cast<int>(index) + 1;
-            auto* cell = scrollView_->getComponentByTag<ui::UEPFileNode>(tag);
-            if (!cell) {
-                cell =
-                    dynamic_cast<ui::UEPFileNode*>(copyTemplate(cellTemplate() ? cellTemplate()->getName() : "", tag));
-                if (!cell) {
-                    continue;
-                }
-                scrollView_->addComponent(cell);
-            }
-            cell->setVisible(true);
-            createItem(cell, *reply->getShopItemListOnlyNormal()[index]);
-            placeCell(cell, index);
-            cell->setTag(tag);
-        }
-        for (const engine::Ref<engine::Node>& cell : scrollView_->getComponents()) {
-            if (cell->getTag() > static_cast<int>(count)) {
-                cell->setVisible(false);
-            }
-        }
+    if (fullRebuild || !cells_) {
+        newCells();
+    }
+    // After a purchase the cells in view are filled again, on the page they stood on.
+    cells_->setCount(vl::clampTo<int>(count));
+    if (fullRebuild && count == 0) {
+        return;
     }
     addDots(count, fullRebuild);
+}
+
+void ShopMainUI::newCells() {
+    // The templates stay in the grid, hidden, where the purchase of what is tried on measures its cells.
+    const engine::Ref<engine::Node> limited(getUEFileNode(kLimitedCell));
+    const engine::Ref<engine::Node> plain(getUEFileNode(kPlainCell));
+    cells_.reset();
+    scrollView_->removeAllComponent(true);
+    for (const engine::Ref<engine::Node>& kept : {limited, plain}) {
+        if (kept) {
+            kept->setVisible(false);
+            kept->setTag(kTemplateTag);
+            scrollView_->addComponent(kept.get());
+        }
+    }
+    scrollView_->lookAt(0, 0, true);
+    columnWidth_ = scrollView_->getContentSize().width / static_cast<float>(rows_);
+    // A cell made for one area's template is reused only in that area.
+    const std::string model = cellTemplate() ? cellTemplate()->getName() : "";
+    cells_ = std::make_unique<ui::RecycledRows>(
+        scrollView_, engine::Point(kCellShift, 0),
+        [this, model](int tag) -> engine::Node* { return dynamic_cast<ui::UEPFileNode*>(copyTemplate(model, tag)); },
+        [this](engine::Node& cell, int index) {
+            const std::vector<ShopItem*>* offers = shown_ ? &shown_->getShopItemListOnlyNormal() : nullptr;
+            if (offers && static_cast<size_t>(index) < offers->size()) {
+                createItem(static_cast<ui::UEPFileNode*>(&cell), *(*offers)[static_cast<size_t>(index)]);
+            }
+        });
+    // A page is read as a player reads it, across each line before the next: four offers stand three on the first
+    // line and one below, not three down the first column.
+    cells_->setPages(columns_, rows_, static_cast<float>(columns_) * columnWidth_, columnWidth_);
 }
 
 void ShopMainUI::addDots(size_t count, bool fullRebuild) {
@@ -238,43 +230,13 @@ void ShopMainUI::addDots(size_t count, bool fullRebuild) {
     ui::UEPToggleButton::mutexCheckedState(group);
 }
 
-void ShopMainUI::onceAddNode(ShopAreaDteailNetMsg* reply, int count) {
-    if (!reply || !scrollView_) {
-        cellsLeft_ = 0;
-        return;
-    }
-    const std::vector<ShopItem*>& offers = reply->getShopItemListOnlyNormal();
-    const ui::UEPFileNode* model = cellTemplate();
-    size_t index = offers.size() - std::min(cellsLeft_, offers.size());
-    int added = 0;
-    for (; index < offers.size() && added < count; ++index, ++added) {
-        const int tag = static_cast<int>(index) + 1;
-        auto* cell = model ? dynamic_cast<ui::UEPFileNode*>(copyTemplate(model->getName(), tag)) : nullptr;
-        if (!cell) {
-            break;
-        }
-        cell->setVisible(true);
-        createItem(cell, *offers[index]);
-        placeCell(cell, index);
-        scrollView_->addComponent(cell);
-        cell->setTag(tag);
-    }
-    cellsLeft_ = model ? cellsLeft_ - std::min<size_t>(cellsLeft_, static_cast<size_t>(added)) : 0;
-}
-
-void ShopMainUI::update(float seconds) {
-    MenuController::update(seconds);
-    if (cellsLeft_ > 0) {
-        onceAddNode(shown_.get(), kPerFrame);
-    }
-}
-
 void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const {
     const ui::Descendants parts(cell);
     disableTouch(parts, "totalcontainers");
     disableTouch(parts, "wp");
     if (vl_uiedit::UEComponent* holder = parts.getUENode("wp")) {
-        holder->removeChildByTag(kIconTag, true);
+        // Whatever its tag: a cell shown for another offer has its last offer's place changed to the new one's.
+        ItemShow::removeAllFrom(holder);
         ItemShow* icon = newIcon(*holder);
         icon->updateItem(offer.getIcon(), vl::clampTo<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));
         holder->addChild(icon, kIconTag, kIconTag);
@@ -289,7 +251,9 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
     for (const char* name : {"xian", "zs1", "tx2"}) {
         parts.setShown(name, discount);
     }
-    // Each check that applies writes the limit text, so the last one decides it.
+    // Each check that applies writes the limit text, so the last one decides it; an offer without limits shows none of
+    // the offer that the cell showed before.
+    parts.setText("tx4", "");
     parts.setShown(kSoldOutMark, false);
     if (offer.limitNumA > 0) {
         if (offer.limitLeftA == 0) {
@@ -313,27 +277,31 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
 
 void ShopMainUI::updateTimeLimit(float) {
     ShopAreaDteailNetMsg* reply = shown_.get();
-    if (shownArea() != kLimitedArea || !reply || !scrollView_) {
+    if (shownArea() != kLimitedArea || !reply) {
         return;
     }
-    const std::vector<ShopItem*>& offers = reply->getShopItemListOnlyNormal();
-    for (size_t index = 0; index < offers.size(); ++index) {
-        auto* cell = scrollView_->getComponentByTag<ui::UEPFileNode>(static_cast<int>(index) + 1);
+    // Every offer's time runs, whether its cell is in view or not, so that a cell that comes into view shows it now.
+    bool showing = cells_ != nullptr;
+    for (size_t index = 0; index < reply->getShopItemListOnlyNormal().size(); ++index) {
+        ShopItem& offer = *reply->getShopItemListOnlyNormal()[index];
+        const bool running = offer.isTimeLimit && offer.timeLeft > 0;
+        if (running) {
+            --offer.timeLeft;
+        }
+        engine::Node* cell = showing ? cells_->rowAt(static_cast<int>(index)) : nullptr;
         if (!cell) {
             continue;
         }
         const ui::Descendants parts(cell);
-        ShopItem& offer = *offers[index];
         if ((offer.isTimeLimit || offer.limitNumA > 0 || offer.limitNumB > 0) && !parts.getUENode(kSoldOutMark)) {
-            return;
+            // A template without the mark shows no cell's limits; the times still run.
+            showing = false;
+            continue;
         }
         if (offer.isTimeLimit) {
-            parts.setShown(kSoldOutMark, false);
-            if (offer.timeLeft > 0) {
-                --offer.timeLeft;
+            parts.setShown(kSoldOutMark, !running);
+            if (running) {
                 parts.setText("tx4", kTimeText.format(timeConvertString(vl::clampTo<int>(offer.timeLeft))));
-            } else {
-                parts.setShown(kSoldOutMark, true);
             }
         }
         if (offer.limitNumA > 0) {

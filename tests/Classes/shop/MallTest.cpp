@@ -3,8 +3,10 @@
 #include <array>
 #include <set>
 
+#include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemDetail.h"
+#include "Classes/items/ItemShow.h"
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
@@ -13,10 +15,13 @@
 #include "Classes/shop/records/MallMessages.h"
 #include "Classes/shop/records/ShopAreaNetMsg.h"
 #include "tests/support/engine/LuaScript.h"
+#include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/RowLists.h"
+#include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -27,6 +32,8 @@ namespace {
 using rig::Wire;
 using testing::Contains;
 
+constexpr uint8_t kPushedGuide = 2;
+
 struct Offer {
     uint16_t pack = 1;
     uint8_t hot = 0;  ///< only 1 is hot
@@ -34,14 +41,36 @@ struct Offer {
     bool timed = false;
     uint32_t seconds = 0;
     uint32_t num = 1;  ///< of the item in one purchase
+    std::string name = "Ether";
+    uint8_t quality = 1;
+    uint32_t price = 8;  ///< of 10 before the discount
 };
+
+Wire offerWire(const Offer& offer) {
+    return Wire()
+        .u32(100)
+        .u16(offer.pack)
+        .str(offer.name)
+        .u8(offer.quality)
+        .u32(offer.price)
+        .u32(10)
+        .u8(0)
+        .u8(offer.hot)
+        .u16(1)
+        .u32(offer.num)
+        .u16(0)
+        .u32(offer.limitA)
+        .u32(offer.leftA)
+        .u8(offer.timed)
+        .u32(offer.seconds)
+        .u32(0)
+        .u32(0);
+}
 
 Wire area(uint16_t id, const std::vector<Offer>& offers) {
     Wire body = Wire().u16(id).u16(offers.size());
     for (const Offer& offer : offers) {
-        body.u32(100).u16(offer.pack).str("Ether").u8(1).u32(8).u32(10).u8(0).u8(offer.hot);
-        body.u16(1).u32(offer.num).u16(0);
-        body.u32(offer.limitA).u32(offer.leftA).u8(offer.timed).u32(offer.seconds).u32(0).u32(0);
+        body.add(offerWire(offer));
     }
     return body;
 }
@@ -79,31 +108,80 @@ TEST(MallMessagesTest, OnlyTheFirstTwoOffersMarkedOneStandApartAsHot) {
     EXPECT_EQ(rig::bodyOf(ShopBuyNetMsg(5, 1)), Wire().u16(5).u16(1));
 }
 
-class MallTest : public rig::GameTest {
+/// The mall in the plain game, or in the world where a guide can point at it.
+template <class Game>
+class MallIn : public Game {
 protected:
     /// The mall, asked for the first of its three areas.
     ShopMainUI* openEmptyMall() {
         if (rig::player().getShopArea()->getAreaNum() == 0) {
             EXPECT_EQ(ShopMainUI::createShopMainUI({}), nullptr);
-            server.expect(0x4E00);
-            server.reply(0x4E01, Wire().u16(3).u16(7).u16(8).u16(9));
+            this->server.expect(0x4E00);
+            this->server.reply(0x4E01, Wire().u16(3).u16(7).u16(8).u16(9));
         }
-        ShopMainUI* mall = open(ShopMainUI::createShopMainUI({}));
-        server.expect(0x4E02, Wire().u16(7));
+        ShopMainUI* mall = this->open(ShopMainUI::createShopMainUI({}));
+        this->server.expect(0x4E02, Wire().u16(7));
         return mall;
     }
 
     ShopMainUI* openMall(const std::vector<Offer>& offers) {
         ShopMainUI* mall = openEmptyMall();
-        server.reply(0x4E03, area(7, offers));
-        settle();
+        this->server.reply(0x4E03, area(7, offers));
+        this->settle();
         return mall;
     }
 
-    static vl::UIScrollView* grid() { return node<ui::UEPScrollPan>("hd")->getUIScrollView(); }
+    /// The first area, with as many offers as a frame holds, each named by its place.
+    ShopMainUI* openFullMall() {
+        const rig::FullFrame offers = rig::fullFrame(
+            4, [](int index) { return offerWire({.pack = static_cast<uint16_t>(index + 1), .name = nameOf(index)}); });
+        ShopMainUI* mall = openEmptyMall();
+        this->server.reply(0x4E03, Wire().u16(7).u16(offers.count).add(offers.entries));
+        this->settle();
+        return mall;
+    }
+
+    static std::string nameOf(int index) { return "Offer " + std::to_string(index); }
+
+    static vl::UIScrollView* grid() { return rig::ScreenTest::node<ui::UEPScrollPan>("hd")->getUIScrollView(); }
+
+    /// The cell of the offer at that place among the normal ones, null unless it is in view.
+    static ui::UEPFileNode* cellOf(int index) { return grid()->getComponentByTag<ui::UEPFileNode>(index); }
+
+    /// The offers of a page of `offers`, and those of the first column of the next, which stands two points into the
+    /// view.
+    static std::vector<int> pageCells(int page, int offers) {
+        std::vector<int> cells;
+        for (int index = page * 9; index < std::min(page * 9 + 9, offers); ++index) {
+            cells.push_back(index);
+        }
+        for (int index = page * 9 + 9; index < std::min(page * 9 + 18, offers); index += 3) {
+            cells.push_back(index);
+        }
+        return cells;
+    }
+
+    /// The offers whose cells are shown, by their places, in order.
+    static std::vector<int> shownCells() {
+        std::vector<int> shown;
+        for (const engine::Ref<engine::Node>& cell : grid()->getComponents()) {
+            if (cell->isVisible()) {
+                shown.push_back(cell->getTag());
+            }
+        }
+        std::ranges::sort(shown);
+        return shown;
+    }
+
+    void turnTo(int page) {
+        grid()->setPageIndex(1, page, false);
+        this->settle();
+    }
 };
 
-TEST_F(MallTest, OpensOnceTheAreasAreKnownAndPlacesAPageAtOnceAndTheRestLater) {
+class MallTest : public MallIn<rig::GameTest> {};
+
+TEST_F(MallTest, OpensOnceTheAreasAreKnownAndShowsTheCellsOfItsPageInView) {
     ShopMainUI* mall = openMall({});
     const size_t templates = grid()->getComponents().size();
     std::vector<Offer> offers = plainOffers(10);
@@ -112,14 +190,17 @@ TEST_F(MallTest, OpensOnceTheAreasAreKnownAndPlacesAPageAtOnceAndTheRestLater) {
     tap("bq2");
     server.expect(0x4E02, Wire().u16(8));
     server.reply(0x4E03, area(8, offers));
-    EXPECT_EQ(grid()->getComponents().size(), templates + 9);
     frames();
     EXPECT_EQ(grid()->getComponents().size(), templates + 10);
+    EXPECT_EQ(shownCells(), pageCells(0, 10));
     EXPECT_EQ(count("nk1/but1"), 2u);
     EXPECT_TRUE(sees("xxk1"));
     EXPECT_FALSE(sees("xxk2"));
     // The tenth offer starts the second page.
-    EXPECT_FLOAT_EQ(grid()->getComponentByTag(10)->getPositionX(), grid()->getContentSize().width - 2);
+    turnTo(1);
+    EXPECT_EQ(shownCells(), (std::vector<int>{9}));
+    EXPECT_FLOAT_EQ(cellOf(9)->getPositionX(), grid()->getContentSize().width - 2);
+    EXPECT_TRUE(node<ui::UEPToggleButton>("nk1/but1[1]")->getSelected());
 
     tap("bq4");  // beyond the three areas
     server.expect(0x4E02, Wire().u16(0));
@@ -135,13 +216,47 @@ TEST_F(MallTest, APageIsReadAcrossEachLineAndTheDiamondsAreGroupedAsInTheBag) {
 
     // Four offers stand three on the first line and one below it, at the start of the second.
     const float column = grid()->getContentSize().width / 3;
-    const engine::Node* first = grid()->getComponentByTag(1);
-    const float line = first->getContentSize().height;
-    for (int tag = 1; tag <= 4; ++tag) {
-        const engine::Node* cell = grid()->getComponentByTag(tag);
-        EXPECT_FLOAT_EQ(cell->getPositionX(), static_cast<float>((tag - 1) % 3) * column - 2) << tag;
-        EXPECT_FLOAT_EQ(cell->getPositionY(), tag == 4 ? line : 0) << tag;
+    const float line = cellOf(0)->getContentSize().height;
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_FLOAT_EQ(cellOf(index)->getPositionX(), static_cast<float>(index % 3) * column - 2) << index;
+        EXPECT_FLOAT_EQ(cellOf(index)->getPositionY(), index == 3 ? line : 0) << index;
     }
+}
+
+// Twelve hundred offers: the grid holds the cells of the page in view, each showing its own offer as the pages turn,
+// and a tap on a cell far on asks for that offer.
+TEST_F(MallTest, AFullFrameOfOffersBuildsTheCellsOfThePagesInViewAndATapFarOnShowsItsOffer) {
+    ShopMainUI* mall = openFullMall();
+    const int offers =
+        static_cast<int>(mall->getShopAreaDteail(ShopMainUI::kPlainArea)->getShopItemListOnlyNormal().size());
+    ASSERT_GT(offers, 1000);
+    frames(30);
+    EXPECT_EQ(shownCells(), pageCells(0, offers));
+    EXPECT_EQ(grid()->getComponents().size(), 2u + 12);
+
+    const int lastPage = (offers - 1) / 9;
+    std::set<const engine::Node*> cells;
+    for (const int page : {1, lastPage / 2, lastPage, 3}) {
+        turnTo(page);
+        const std::vector<int> shown = shownCells();
+        EXPECT_EQ(shown, pageCells(page, offers)) << page;
+        for (const int index : shown) {
+            EXPECT_EQ(ui::Descendants(cellOf(index)).getText("tx1"), nameOf(index)) << index;
+            cells.insert(cellOf(index));
+        }
+        EXPECT_TRUE(node<ui::UEPToggleButton>("nk1/but1[" + std::to_string(page) + "]")->getSelected()) << page;
+    }
+    EXPECT_EQ(cells.size(), 12u);  // the same cells, shown for each page's offers
+    // Half way through a swipe: the columns of both pages that can be seen.
+    grid()->lookAt(grid()->getContentSize().width * 7.5f, 0, false);
+    settle();
+    EXPECT_EQ(grid()->getComponents().size(), 2u + 4 * 3);
+
+    turnTo(lastPage - 1);
+    const int far = lastPage * 9 - 2;
+    tapAt(desktop::probe::centreOf(ui::Descendants(cellOf(far)).getUENode("bt1")));
+    server.expect(0x4E04, Wire().u16(static_cast<uint16_t>(far + 1)).u32(100));
+    EXPECT_EQ(mall->getSelectedPackId(), far + 1);
 }
 
 TEST_F(MallTest, TheLimitedAreaCountsDownAndRefusesWhatIsGone) {
@@ -161,6 +276,104 @@ TEST_F(MallTest, TheLimitedAreaCountsDownAndRefusesWhatIsGone) {
     mall->seleteNormalItem(1);
     EXPECT_EQ(warning(), "That offer can no longer be bought.");
     server.expectNothing();
+}
+
+// A cell shown for another offer of the limited area shows all that the new one has, and nothing of the last: the first
+// page's offers are discounted, sold out or timed, the second's are none of these.
+TEST_F(MallTest, ACellShownForAnotherOfferShowsOnlyWhatThatOfferHas) {
+    openMall({});
+    std::vector<Offer> offers;
+    for (uint16_t pack = 1; pack <= 18; ++pack) {
+        Offer offer{.pack = pack, .name = nameOf(pack - 1)};
+        if (pack <= 9) {
+            offer.quality = 5;
+            offer.timed = pack % 2;  // and ended
+            offer.limitA = offer.timed ? 0 : 5;
+        } else {
+            offer.quality = 2;
+            offer.price = 10;
+        }
+        offers.push_back(offer);
+    }
+    tap("bq3");
+    server.expect(0x4E02, Wire().u16(9));
+    server.reply(0x4E03, area(9, offers));
+    frames();
+    std::set<const engine::Node*> firstPage;
+    for (int index = 0; index < 9; ++index) {
+        firstPage.insert(cellOf(index));
+    }
+    EXPECT_EQ(count("hd/bs"), 9u);  // sold out or at their end, all of them
+
+    turnTo(1);
+    ASSERT_EQ(shownCells(), (std::vector<int>{9, 10, 11, 12, 13, 14, 15, 16, 17}));
+    for (const int index : shownCells()) {
+        const ui::Descendants cell(cellOf(index));
+        EXPECT_TRUE(firstPage.contains(cellOf(index)) || index % 3 == 0) << index;
+        EXPECT_EQ(cell.getText("tx1"), nameOf(index));
+        EXPECT_EQ(cell.getUELabel("tx1")->getLabel()->getColor().toRGB(), 0x3D84DCu) << index;
+        EXPECT_EQ(cell.getText("tx3"), "10");
+        EXPECT_EQ(cell.getText("tx4"), "") << index;
+        for (const char* mark : {"bs", "xian", "zs1", "tx2"}) {
+            EXPECT_FALSE(cell.getUENode(mark)->isVisible()) << mark << " of " << index;
+        }
+        int icons = 0;
+        cell.getUENode("wp")->forEachChild(
+            [&](engine::Node* child) { icons += dynamic_cast<ItemShow*>(child) ? 1 : 0; });
+        EXPECT_EQ(icons, 1) << index;
+    }
+
+    turnTo(0);
+    EXPECT_EQ(count("hd/bs"), 9u);
+    EXPECT_EQ(ui::Descendants(cellOf(0)).getText("tx4"), "Ends in 00:00:00");
+    EXPECT_EQ(ui::Descendants(cellOf(1)).getText("tx4"), "0 left");
+    EXPECT_TRUE(ui::Descendants(cellOf(1)).getUENode("xian")->isVisible());
+}
+
+// The time of an offer on a page not in view runs on, and its cell shows the time left when it comes into view.
+TEST_F(MallTest, ALimitedOfferOffScreenCountsDownAndItsCellShowsItsTimeWhenItComesIntoView) {
+    openMall({});
+    std::vector<Offer> offers = plainOffers(12);
+    offers[0].timed = offers[10].timed = true;
+    offers[0].seconds = 5;
+    offers[10].seconds = 5;
+    tap("bq3");
+    server.expect(0x4E02, Wire().u16(9));
+    server.reply(0x4E03, area(9, offers));
+    frames();
+    EXPECT_EQ(cellOf(10), nullptr);
+
+    pass(3.5f);
+    const std::string inView = ui::Descendants(cellOf(0)).getText("tx4");
+    EXPECT_THAT(inView, testing::AnyOf("Ends in 00:00:01", "Ends in 00:00:02"));
+    turnTo(1);
+    EXPECT_EQ(ui::Descendants(cellOf(10)).getText("tx4"), inView);
+    EXPECT_FALSE(ui::Descendants(cellOf(10)).getUENode("bs")->isVisible());
+    pass(3);
+    turnTo(0);
+    EXPECT_EQ(ui::Descendants(cellOf(0)).getText("tx4"), "Ends in 00:00:00");
+    EXPECT_TRUE(ui::Descendants(cellOf(0)).getUENode("bs")->isVisible());
+}
+
+class MallGuideTest : public MallIn<rig::WorldTest> {};
+
+// A guide that points at the mall's hot offer finds it, at its size, beside a grid of many pages.
+TEST_F(MallGuideTest, AGuideFindsTheHotOfferBesideAGridOfManyPages) {
+    std::vector<Offer> offers = plainOffers(100);
+    offers.insert(offers.begin(), Offer{.pack = 500, .hot = 1, .name = "Hot"});
+    openMall(offers);
+    rig::mountFiles({{"helplua/help70.lua", R"(api = PlayerHelpScriptExecutorLua:getGameFunInterface()
+createCoroutine(api, function()
+    local offer = api:getUI(800, -1):getItem("xxk1", -1)
+    found = offer:isVisible()
+    width = offer:getRect():getContentSizeWidth()
+    api:wait(1000)
+end))"}});
+    MainController::userData->setPlayerHelpExecutor(70, kPushedGuide);
+    pass(2);
+    EXPECT_EQ(rig::runLua("return found"), "true");
+    EXPECT_EQ(rig::runLua("return width"), std::to_string(static_cast<int>(node("xxk1")->getContentSize().width)));
+    EXPECT_EQ(text("xxk1/tx1"), "Hot");
 }
 
 // An offer's time left beyond what an int holds shows as the longest clock, never as a wrapped one.
@@ -187,7 +400,7 @@ TEST_F(MallTest, APurchaseReloadsTheAreaWithoutASpinnerAndKeepsThePage) {
 
     EXPECT_EQ(grid()->getPageIndex(1), 1);
     EXPECT_TRUE(node<ui::UEPToggleButton>("nk1/but1[1]")->getSelected());
-    EXPECT_FALSE(grid()->getComponentByTag(12)->isVisible());
+    EXPECT_EQ(shownCells(), (std::vector<int>{9, 10}));
 }
 
 TEST_F(MallTest, AMallWhoseFirstAreaIsRefusedClosesForItHasNothingToShow) {
@@ -210,7 +423,8 @@ TEST_F(MallTest, ATabAfterAFailedReloadIsBuiltAfresh) {
     server.reply(0x4E03, area(8, plainOffers(2)));
     frames();
     // Not drawn into the old area's cells: those are gone.
-    EXPECT_EQ(grid()->getComponentByTag(12), nullptr);
+    EXPECT_EQ(shownCells(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(grid()->getComponents().size(), 2u + 2);
 }
 
 /// The ways in which a tab's request ends without offers to show: its wait runs out, a reconnect clears it, or the
