@@ -13,14 +13,32 @@
 
 namespace ui {
 
-/// Gives each node of a tree that carries the tag `from` the tag `to`, as a row copied for one entry is shown for
-/// another; nodes of other tags, such as a picture added to a row, keep theirs.
-void retag(engine::Node& node, int from, int to);
+/// Keeps, for each tree it is given as the tree is made, the nodes that then carry the tree's tag, as a copied row
+/// tags every node of it with the index of its entry; renumbering the tree for another entry gives the new tag to those
+/// nodes alone. A node added to the tree since, such as a picture, an item cell or stars that a fill adds, keeps its
+/// tag whatever it is, even one that equals an entry's index, so a fill tags what it adds as it likes and sets, at
+/// every fill, the tag of what it adds for the entry.
+class RowTags {
+public:
+    /// Takes the nodes of the tree that carry its root's tag now. A tree taken again is taken as it stands then.
+    void keep(engine::Node& root);
+    /// Gives the tag `to` to the nodes kept for the tree that are still in it and still carry the root's tag; of a tree
+    /// never kept, to the root alone.
+    void retag(engine::Node& root, int to);
+
+private:
+    struct Kept {
+        engine::Weak<engine::Node> root;
+        std::vector<engine::Weak<engine::Node>> nodes;
+    };
+    std::map<const engine::Node*, Kept> kept_;
+};
 
 /// Shows a list of any length in a scroll view with only the rows that can be seen. The rows lie one below the other
-/// from a first place, or side by side in pages (`setPages`); each is tagged, children included, with the index of the
-/// entry it shows, so that a window finds a shown row with `getComponentByTag` and a touched one by its tag. A row that
-/// scrolls out of view is taken out of the content and filled again for the next entry that comes in.
+/// from a first place, or side by side in pages (`setPages`); each is tagged with the index of the entry it shows, and
+/// so is every node that its make tagged as the row, so that a window finds a shown row with `getComponentByTag` and a
+/// touched one by its tag. A row that scrolls out of view is taken out of the content and filled again for the next
+/// entry that comes in, its nodes renumbered as `RowTags` does: what a fill added keeps its tag.
 ///
 /// When the entries change, a row that is still in view goes on showing its entry, at the entry's new index: a row
 /// that something points at, as a guide does, keeps showing what it was pointed at for. Which entry a row shows is its
@@ -103,6 +121,8 @@ private:
         int kind = 0;
     };
 
+    /// Counts a row that `make_` gave, and keeps the nodes that carry its tag.
+    engine::Node* made(engine::Node* row);
     int64_t entryAt(int index) const { return identify_ ? identify_(index) : index; }
     int kindAt(int index) const { return kind_ ? kind_(index) : 0; }
     /// Rows of no width, and pages narrower than their rows, are taken as wide enough for their rows to lie apart.
@@ -144,6 +164,7 @@ private:
     float pageWidth_ = 0;
     std::map<int, Shown> shown_;
     std::vector<Spare> spare_;
+    RowTags tags_;
     /// With kinds: the height of each kind made so far, and where each row starts below the first place, with the
     /// end of the last row after them.
     std::map<int, float> kindHeights_;
