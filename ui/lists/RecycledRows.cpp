@@ -27,6 +27,15 @@ bool within(const engine::Node& node, const engine::Node& root) {
 
 }  // namespace
 
+void retag(engine::Node& node, int from, int to) {
+    if (node.getTag() == from) {
+        node.setTag(to);
+    }
+    for (const auto& child : node.getChildren()) {
+        retag(*child, from, to);
+    }
+}
+
 void RowTags::keep(engine::Node& root) {
     // A tree that has gone may have left its place to a new one at the same address.
     std::erase_if(kept_, [](const auto& entry) { return !entry.second.root; });
@@ -65,6 +74,14 @@ RecycledRows::~RecycledRows() {
     if (view_) {
         view_->setDelegate(nullptr);
     }
+}
+
+engine::Node* RecycledRows::made(engine::Node* row) {
+    if (row) {
+        ++made_;
+        tags_.keep(*row);
+    }
+    return row;
 }
 
 void RecycledRows::setCount(int count) {
@@ -122,14 +139,6 @@ void RecycledRows::measureKinds() {
         // A row of no height would let any number of entries into view: it is taken as one pixel high.
         tops_.push_back(tops_.back() + std::max(height->second, 1.0f) + gap_);
     }
-}
-
-engine::Node* RecycledRows::made(engine::Node* row) {
-    if (row) {
-        ++made_;
-        tags_.keep(*row);
-    }
-    return row;
 }
 
 engine::Point RecycledRows::placeOf(int index) const {

@@ -34,15 +34,21 @@ private:
     std::map<const engine::Node*, Kept> kept_;
 };
 
+/// Gives each node of a tree that carries the tag `from` the tag `to`, whatever put it there. A row or a grid's cell
+/// that a fill adds to is renumbered through `RowTags` instead, which leaves what the fill added alone.
+void retag(engine::Node& node, int from, int to);
+
 /// Shows a list of any length in a scroll view with only the rows that can be seen. The rows lie one below the other
-/// from a first place, or side by side in pages (`setPages`); each is tagged with the index of the entry it shows, and
-/// so is every node that its make tagged as the row, so that a window finds a shown row with `getComponentByTag` and a
-/// touched one by its tag. A row that scrolls out of view is taken out of the content and filled again for the next
-/// entry that comes in, its nodes renumbered as `RowTags` does: what a fill added keeps its tag.
+/// from a first place, or side by side in pages (`setPages`); each is tagged, children included, with the index of the
+/// entry it shows, so that a window finds a shown row with `getComponentByTag` and a touched one by its tag. A row that
+/// scrolls out of view is taken out of the content and filled again for the next entry that comes in.
 ///
 /// When the entries change, a row that is still in view goes on showing its entry, at the entry's new index: a row
 /// that something points at, as a guide does, keeps showing what it was pointed at for. Which entry a row shows is its
 /// index, unless the window names its entries.
+///
+/// A row given to another entry takes the new index in the nodes that carried its tag when it was made, as `RowTags`
+/// renumbers them: what a fill added to it keeps its own tag.
 ///
 /// Rows need not be alike: a list of headers among its entries names the kind of row that each entry takes. A row is
 /// made for its kind, reused only for entries of that kind, and every row of a kind is as high as the first one made.
