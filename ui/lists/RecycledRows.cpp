@@ -27,15 +27,6 @@ bool within(const engine::Node& node, const engine::Node& root) {
 
 }  // namespace
 
-void retag(engine::Node& node, int from, int to) {
-    if (node.getTag() == from) {
-        node.setTag(to);
-    }
-    for (const auto& child : node.getChildren()) {
-        retag(*child, from, to);
-    }
-}
-
 void RowTags::keep(engine::Node& root) {
     // A tree that has gone may have left its place to a new one at the same address.
     std::erase_if(kept_, [](const auto& entry) { return !entry.second.root; });

@@ -34,10 +34,6 @@ private:
     std::map<const engine::Node*, Kept> kept_;
 };
 
-/// Gives each node of a tree that carries the tag `from` the tag `to`, whatever put it there. A row or a grid's cell
-/// that a fill adds to is renumbered through `RowTags` instead, which leaves what the fill added alone.
-void retag(engine::Node& node, int from, int to);
-
 /// Shows a list of any length in a scroll view with only the rows that can be seen. The rows lie one below the other
 /// from a first place, or side by side in pages (`setPages`); each is tagged, children included, with the index of the
 /// entry it shows, so that a window finds a shown row with `getComponentByTag` and a touched one by its tag. A row that
