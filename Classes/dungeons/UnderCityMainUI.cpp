@@ -289,7 +289,7 @@ void UnderCityMainUI::setUpLines() {
         [this](engine::Node& line, int index) { fillLine(line, index); });
 }
 
-engine::Node* UnderCityMainUI::makeLine(int line) const {
+engine::Node* UnderCityMainUI::makeLine(int line) {
     const vl::UIScrollView* view = entryList();
     engine::Node* row = view ? engine::Node::create() : nullptr;
     for (int column = 0; row && column < kEntriesALine; ++column) {
@@ -297,6 +297,7 @@ engine::Node* UnderCityMainUI::makeLine(int line) const {
         if (!entry) {
             return nullptr;
         }
+        entryTags_.keep(*entry);
         const engine::Size size = entry->getContentSize();
         const float gap = (view->getContentSize().width - kEntriesALine * size.width) / kEntriesALine;
         entry->setPosition(gap / 2 + static_cast<float>(column) * (size.width + gap), 0);
@@ -310,15 +311,15 @@ engine::Node* UnderCityMainUI::makeLine(int line) const {
     return row;
 }
 
-void UnderCityMainUI::fillLine(engine::Node& line, int index) const {
+void UnderCityMainUI::fillLine(engine::Node& line, int index) {
     const std::span entries = shownEntries();
     const auto& places = line.getChildren();
     for (int column = 0; column < std::ssize(places); ++column) {
         engine::Node& place = *places[static_cast<size_t>(column)];
         const int entry = index * kEntriesALine + column;
         const bool filled = entry < std::ssize(entries);
-        // A line shown before for other entries carries their tags.
-        ui::retag(place, place.getTag(), filled ? entry : kNoEntry);
+        // A line shown before for other entries carries their tags, but what the last fill added keeps its own.
+        entryTags_.retag(place, filled ? entry : kNoEntry);
         place.setVisible(filled);
         if (filled) {
             setListItemData(&place, entries[static_cast<size_t>(entry)]);

@@ -7,12 +7,12 @@
 #include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/net/requests/UnansweredWatch.h"
+#include "ui/lists/RecycledRows.h"
 
 namespace engine {
 class Sprite;
 }
 namespace ui {
-class RecycledRows;
 class SimpleAnimat;
 }  // namespace ui
 namespace vl {
@@ -80,8 +80,8 @@ private:
     engine::Node* entryNode(int index) const;
     /// Lays out the rows of the list, each holding a line of entries.
     void setUpLines();
-    engine::Node* makeLine(int line) const;
-    void fillLine(engine::Node& line, int index) const;
+    engine::Node* makeLine(int line);
+    void fillLine(engine::Node& line, int index);
     void createListUI();
     /// The difficulty asked for went unanswered: its tab goes back to the one whose dungeons are listed.
     void backToShownQuality();
@@ -124,6 +124,8 @@ private:
     engine::Ref<UnderCityPowerNetMsg> power_ = engine::makeRef<UnderCityPowerNetMsg>();
     std::optional<Bookmark> bookmark_;
     std::unique_ptr<ui::RecycledRows> lines_;
+    /// The nodes of each entry of a line that carry its index, renumbered as the line is shown for other entries.
+    ui::RowTags entryTags_;
     /// What an entry's unlock text shows where it has none, as the template has it.
     std::string noUnlockText_;
     engine::Weak<ui::SimpleAnimat> restingBook_;

@@ -339,6 +339,132 @@ TEST_F(ListTest, RecycledRowsInPagesShowTheCardsOfThePagesInViewAndComeBackToThe
     EXPECT_LE(rows.getMadeRows(), 7);
 }
 
+/// Every node under `node` tagged `tag`.
+void tagged(engine::Node& node, int tag, std::vector<engine::Node*>& found) {
+    if (node.getTag() == tag) {
+        found.push_back(&node);
+    }
+    for (const auto& child : node.getChildren()) {
+        tagged(*child, tag, found);
+    }
+}
+
+// Rows of 50 in a view of 200, made with a button tagged like the row, as a copy is. Each fill adds to its row, once,
+// three stars tagged by their number and finds them again by it, and gives a price that it adds at every fill the
+// entry's index: the rows that showed entries 1 to 3 and are given to others keep their stars, and the button is
+// found by the entry's tag, and names it, beside the price alone.
+TEST_F(ListTest, RecycledRowsRenumberOnlyWhatTheirRowsWereMadeWith) {
+    auto* view = hang(engine::make<vl::UIScrollView>(300, 200));
+    view->setEnableScrollH(false);
+    std::map<const engine::Node*, engine::Weak<engine::Node>> holders;
+    std::map<const engine::Node*, engine::Weak<engine::Node>> prices;
+    std::vector<std::string> lost;
+    std::map<const engine::Node*, std::string> what;
+    const auto make = [&](int tag) {
+        engine::Node* row = engine::Node::create();
+        row->setContentSize({300, 50});
+        row->setTag(tag);
+        what[row] = "row";
+        engine::Node* button = engine::Node::create();
+        what[button] = "button";
+        button->setTag(tag);
+        row->addChild(button);
+        return row;
+    };
+    const auto fill = [&](engine::Node& row, int index) {
+        engine::Weak<engine::Node>& holder = holders[&row];
+        if (!holder) {
+            holder = engine::Node::create();
+            for (const int number : {1, 2, 3}) {
+                engine::Node* star = engine::Node::create();
+                star->setTag(number);
+                what[star] = "star";
+                holder->addChild(star);
+            }
+            row.addChild(holder);
+        }
+        for (const int number : {1, 2, 3}) {
+            if (engine::Node* star = holder->getChildByTag(number)) {
+                star->setVisible(number <= index % 4);
+            } else {
+                lost.push_back("star " + std::to_string(number) + " of entry " + std::to_string(index));
+            }
+        }
+        if (engine::Weak<engine::Node>& price = prices[&row]) {
+            price->removeFromParent();
+        }
+        engine::Node* price = engine::Node::create();
+        what[price] = "price";
+        price->setTag(index);
+        row.addChild(price);
+        prices[&row] = price;
+    };
+    ui::RecycledRows rows(view, {0, 0}, make, fill);
+    const auto named = [&](int index) {
+        std::vector<std::string> names;
+        std::vector<engine::Node*> found;
+        for (const auto& row : view->getComponents()) {
+            tagged(*row, index, found);
+        }
+        for (const engine::Node* node : found) {
+            names.push_back(what[node]);
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+
+    rows.setCount(1'000);
+    // From the first rows, whose stars carry the indices of entries 1 to 3, to others and back near the top.
+    for (const int first : {500, 700, 4, 300}) {
+        view->lookAt(0, static_cast<float>(first) * 50, false);
+        for (int index = first; index < first + 4; ++index) {
+            ASSERT_NE(rows.rowAt(index), nullptr) << index;
+            EXPECT_EQ(view->getComponentByTag(index), rows.rowAt(index)) << index;
+            EXPECT_THAT(named(index), ElementsAre("button", "price", "row")) << index;
+            EXPECT_EQ(rows.rowAt(index)->getChildren().front()->getTag(), index) << "a touch names another entry";
+            EXPECT_EQ(rows.rowAt(index)->getChildrenCount(), 3) << index;
+        }
+    }
+    EXPECT_THAT(lost, ElementsAre());
+}
+
+// A cell of a grid's line, tagged 4 with its button, as the line is shown for entry 9: what was added since, what was
+// taken out and what was given a tag of its own keep theirs.
+TEST_F(ListTest, RowTagsRenumberTheNodesKeptAsTheTreeWasMadeAndStillInIt) {
+    ui::RowTags tags;
+    const engine::Ref<engine::Node> cell = engine::Node::create();
+    cell->setTag(4);
+    const auto add = [](engine::Node& to, int tag) {
+        engine::Node* node = engine::Node::create();
+        node->setTag(tag);
+        to.addChild(node);
+        return node;
+    };
+    engine::Node* button = add(*cell, 4);
+    engine::Node* label = add(*add(*cell, engine::Node::kNoTag), 4);
+    engine::Node* taken = add(*cell, 4);
+    engine::Node* own = add(*cell, 4);
+    tags.keep(*cell);
+    engine::Node* added = add(*button, 4);
+    const engine::Ref<engine::Node> out = taken;
+    taken->removeFromParent();
+    own->setTag(1'001);
+
+    tags.retag(*cell, 9);
+    EXPECT_EQ(cell->getTag(), 9);
+    EXPECT_EQ(button->getTag(), 9);
+    EXPECT_EQ(label->getTag(), 9);
+    EXPECT_EQ(added->getTag(), 4) << "added by a fill";
+    EXPECT_EQ(out->getTag(), 4) << "taken out of the cell";
+    EXPECT_EQ(own->getTag(), 1'001) << "given a tag of its own";
+    tags.retag(*cell, -1);
+    EXPECT_EQ(label->getTag(), -1);
+
+    // A tree never kept has its root renumbered alone.
+    tags.retag(*added, 12);
+    EXPECT_EQ(added->getTag(), 12);
+}
+
 }  // namespace
 
 namespace {

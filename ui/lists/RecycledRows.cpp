@@ -5,13 +5,48 @@
 
 namespace ui {
 
-// A copied row tags every component in it; a row shown for another entry takes the new index in the same places.
-void retag(engine::Node& node, int from, int to) {
-    if (node.getTag() == from) {
-        node.setTag(to);
+namespace {
+
+void gather(engine::Node& node, int tag, std::vector<engine::Weak<engine::Node>>& into) {
+    if (node.getTag() == tag) {
+        into.emplace_back(&node);
     }
     for (const auto& child : node.getChildren()) {
-        retag(*child, from, to);
+        gather(*child, tag, into);
+    }
+}
+
+bool within(const engine::Node& node, const engine::Node& root) {
+    for (const engine::Node* at = &node; at; at = at->getParent()) {
+        if (at == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void RowTags::keep(engine::Node& root) {
+    // A tree that has gone may have left its place to a new one at the same address.
+    std::erase_if(kept_, [](const auto& entry) { return !entry.second.root; });
+    Kept kept{&root, {}};
+    gather(root, root.getTag(), kept.nodes);
+    kept_.insert_or_assign(&root, std::move(kept));
+}
+
+void RowTags::retag(engine::Node& root, int to) {
+    const int from = root.getTag();
+    const auto found = kept_.find(&root);
+    if (found == kept_.end() || found->second.root.get() != &root) {
+        root.setTag(to);
+        return;
+    }
+    for (const engine::Weak<engine::Node>& kept : found->second.nodes) {
+        // One that a fill took out of the tree, or gave a tag of its own, is the fill's.
+        if (engine::Node* node = kept.get(); node && node->getTag() == from && within(*node, root)) {
+            node->setTag(to);
+        }
     }
 }
 
@@ -32,6 +67,14 @@ RecycledRows::~RecycledRows() {
     }
 }
 
+engine::Node* RecycledRows::made(engine::Node* row) {
+    if (row) {
+        ++made_;
+        tags_.keep(*row);
+    }
+    return row;
+}
+
 void RecycledRows::setCount(int count) {
     handBackAll();
     count_ = std::max(count, 0);
@@ -39,8 +82,7 @@ void RecycledRows::setCount(int count) {
         measureKinds();
     } else if (count_ > 0 && made_ == 0) {
         // The first row is made at once, since its height decides how many are in view.
-        if (engine::Node* row = make_(0, 0)) {
-            ++made_;
+        if (engine::Node* row = made(make_(0, 0))) {
             rowHeight_ = row->getContentSize().height;
             rowWidth_ = row->getContentSize().width;
             spare_.push_back({row, std::nullopt});
@@ -77,10 +119,11 @@ void RecycledRows::measureKinds() {
         const int kind = kind_(index);
         auto height = kindHeights_.find(kind);
         if (height == kindHeights_.end()) {
-            engine::Node* row = make_(index, kind);
+            const bool first = made_ == 0;
+            engine::Node* row = made(make_(index, kind));
             height = kindHeights_.emplace(kind, row ? row->getContentSize().height : 0).first;
             if (row) {
-                if (made_++ == 0) {
+                if (first) {
                     rowHeight_ = height->second;
                 }
                 spare_.push_back({row, std::nullopt, kind});
@@ -237,13 +280,11 @@ engine::Ref<engine::Node> RecycledRows::takeRow(int index, int kind, const std::
         chosen = last == spare_.rend() ? spare_.end() : std::prev(last.base());
     }
     if (chosen == spare_.end()) {
-        engine::Ref<engine::Node> row = make_(index, kind);
-        made_ += row ? 1 : 0;
-        return row;
+        return made(make_(index, kind));
     }
     engine::Ref<engine::Node> row = std::move(chosen->row);
     spare_.erase(chosen);
-    retag(*row, row->getTag(), index);
+    tags_.retag(*row, index);
     return row;
 }
 

@@ -13,9 +13,26 @@
 
 namespace ui {
 
-/// Gives each node of a tree that carries the tag `from` the tag `to`, as a row copied for one entry is shown for
-/// another; nodes of other tags, such as a picture added to a row, keep theirs.
-void retag(engine::Node& node, int from, int to);
+/// Keeps, for each tree it is given as the tree is made, the nodes that then carry the tree's tag, as a copied row
+/// tags every node of it with the index of its entry; renumbering the tree for another entry gives the new tag to those
+/// nodes alone. A node added to the tree since, such as a picture, an item cell or stars that a fill adds, keeps its
+/// tag whatever it is, even one that equals an entry's index, so a fill tags what it adds as it likes and sets, at
+/// every fill, the tag of what it adds for the entry.
+class RowTags {
+public:
+    /// Takes the nodes of the tree that carry its root's tag now. A tree taken again is taken as it stands then.
+    void keep(engine::Node& root);
+    /// Gives the tag `to` to the nodes kept for the tree that are still in it and still carry the root's tag; of a tree
+    /// never kept, to the root alone.
+    void retag(engine::Node& root, int to);
+
+private:
+    struct Kept {
+        engine::Weak<engine::Node> root;
+        std::vector<engine::Weak<engine::Node>> nodes;
+    };
+    std::map<const engine::Node*, Kept> kept_;
+};
 
 /// Shows a list of any length in a scroll view with only the rows that can be seen. The rows lie one below the other
 /// from a first place, or side by side in pages, one line of them or a grid (`setPages`); each is tagged, children
@@ -26,6 +43,9 @@ void retag(engine::Node& node, int from, int to);
 /// When the entries change, a row that is still in view goes on showing its entry, at the entry's new index: a row
 /// that something points at, as a guide does, keeps showing what it was pointed at for. Which entry a row shows is its
 /// index, unless the window names its entries.
+///
+/// A row given to another entry takes the new index in the nodes that carried its tag when it was made, as `RowTags`
+/// renumbers them: what a fill added to it keeps its own tag.
 ///
 /// Rows need not be alike: a list of headers among its entries names the kind of row that each entry takes. A row is
 /// made for its kind, reused only for entries of that kind, and every row of a kind is as high as the first one made.
@@ -109,6 +129,8 @@ private:
         int kind = 0;
     };
 
+    /// Counts a row that `make_` gave, and keeps the nodes that carry its tag.
+    engine::Node* made(engine::Node* row);
     int64_t entryAt(int index) const { return identify_ ? identify_(index) : index; }
     int kindAt(int index) const { return kind_ ? kind_(index) : 0; }
     /// Rows of no width, and pages narrower than their rows, are taken as wide enough for their rows to lie apart.
@@ -164,6 +186,7 @@ private:
     float columnWidth_ = 0;
     std::map<int, Shown> shown_;
     std::vector<Spare> spare_;
+    RowTags tags_;
     /// With kinds: the height of each kind made so far, and where each row starts below the first place, with the
     /// end of the last row after them.
     std::map<int, float> kindHeights_;

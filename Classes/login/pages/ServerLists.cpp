@@ -300,13 +300,14 @@ const std::vector<ServerData>* SelectServerList::shownServers() const {
     return zone == zones.end() ? nullptr : &zone->getSvrs();
 }
 
-engine::Node* SelectServerList::makeLine(int line) const {
+engine::Node* SelectServerList::makeLine(int line) {
     engine::Node* row = engine::Node::create();
     for (int column = 0; column < full::kColumns; ++column) {
         engine::Node* entry = copyTemplate(full::kEntryTemplate, line * full::kColumns + column);
         if (!entry) {
             return nullptr;
         }
+        entryTags_.keep(*entry);
         const engine::Size size = entry->getContentSize();
         entry->setPosition(static_cast<float>(column) * (size.width + full::kEntryGap.width), 0);
         row->addChild(entry);
@@ -317,15 +318,15 @@ engine::Node* SelectServerList::makeLine(int line) const {
     return row;
 }
 
-void SelectServerList::fillLine(engine::Node& line, int index) const {
+void SelectServerList::fillLine(engine::Node& line, int index) {
     const std::vector<ServerData>* servers = shownServers();
     const auto& places = line.getChildren();
     for (int column = 0; column < std::ssize(places); ++column) {
         engine::Node& place = *places[static_cast<size_t>(column)];
         const int entry = index * full::kColumns + column;
         const bool filled = servers && entry < std::ssize(*servers);
-        // A line shown before for other servers carries their tags.
-        ui::retag(place, place.getTag(), filled ? entry : full::kNoEntry);
+        // A line shown before for other servers carries their tags, but what the last fill added keeps its own.
+        entryTags_.retag(place, filled ? entry : full::kNoEntry);
         showServer(&place, filled ? &(*servers)[static_cast<size_t>(entry)] : nullptr);
     }
 }

@@ -7,9 +7,9 @@
 
 #include "Classes/login/account/ServerDataWrap.h"
 #include "Classes/login/pages/LoginWindow.h"
+#include "ui/lists/RecycledRows.h"
 
 namespace ui {
-class RecycledRows;
 class UEPToggleButton;
 }  // namespace ui
 
@@ -85,8 +85,8 @@ private:
     /// The servers of the zone shown, as the model holds them now; null when it holds none of that zone.
     const std::vector<ServerData>* shownServers() const;
     /// A line of entries side by side, of which only the lines in view are built.
-    engine::Node* makeLine(int line) const;
-    void fillLine(engine::Node& line, int index) const;
+    engine::Node* makeLine(int line);
+    void fillLine(engine::Node& line, int index);
     /// Also shows the zone chosen on the toggles.
     void makeZoneToggles();
     engine::Node* makeZoneToggle(int tag);
@@ -100,6 +100,8 @@ private:
     ui::UEPToggleButton* firstToggle_ = nullptr;
     std::unique_ptr<ui::RecycledRows> zones_;
     std::unique_ptr<ui::RecycledRows> lines_;
+    /// The nodes of each entry of a line that carry its index, renumbered as the line is shown for other entries.
+    ui::RowTags entryTags_;
 };
 
 }  // namespace velora

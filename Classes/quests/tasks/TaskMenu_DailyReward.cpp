@@ -47,14 +47,11 @@ void addStar(engine::Node& stars, int index) {
     stars.addChild(star, 0, index);
 }
 
-/// The stars that a row has are shown again, in their order, whatever task the row showed before: a row taken for
-/// another entry has its tags changed, the stars' too.
+/// The stars that a row has are shown again, in their order, whatever task the row showed before.
 void showStars(engine::Node& stars, int count) {
     const int made = static_cast<int>(stars.getChildren().size());
     for (int index = 0; index < made; ++index) {
-        engine::Node& star = *stars.getChildren()[index];
-        star.setTag(index);
-        star.setVisible(index < count);
+        stars.getChildren()[index]->setVisible(index < count);
     }
     for (int index = made; index < count; ++index) {
         addStar(stars, index);

@@ -170,8 +170,7 @@ void VipGiftBag::fillListItem(const UnitGift& gift, ui::UEPCanvas* cell) {
     const ui::Descendants parts(cell);
     parts.setPicture("lbb", viptext::giftPicture(gift.m_nVipLv));
     if (vl_uiedit::UEComponent* holder = parts.getUECanvas("wpk1")) {
-        // A cell shown for another gift has every tag of its last index changed to the new one, the layers of its item
-        // cell included, which would then be drawn under the next gift's: it takes a new item cell.
+        // A cell shown for another gift takes a new item cell.
         holder->removeChildByTag(kItemTag);
         ItemShow* item = ItemShow::inHolder(*holder, kItemTag);
         item->updateItem(static_cast<int>(gift.m_nIcon), 1, static_cast<int8_t>(gift.m_nQuality));

@@ -132,13 +132,14 @@ bool VipItemList::setUpLines() {
     return true;
 }
 
-engine::Node* VipItemList::makeLine(int line) const {
+engine::Node* VipItemList::makeLine(int line) {
     engine::Node* row = engine::Node::create();
     for (int column = 0; column < kPerRow; ++column) {
         engine::Node* cell = copyTemplate(kCell, line * kPerRow + column);
         if (!cell) {
             return nullptr;
         }
+        cellTags_.keep(*cell);
         cell->setPosition(static_cast<float>(column) * (cellSize_.width + kGap), 0);
         cell->setVisible(true);
         row->addChild(cell);
@@ -158,8 +159,8 @@ void VipItemList::fillLine(engine::Node& line, int index) {
         engine::Node& place = *places[static_cast<size_t>(column)];
         const int64_t entry = static_cast<int64_t>(index) * kPerRow + column;
         const bool filled = entry < std::ssize(items_);
-        // A line shown before for other items carries their tags.
-        ui::retag(place, place.getTag(), filled ? static_cast<int>(entry) : kNoEntry);
+        // A line shown before for other items carries their tags, but what the last fill added keeps its own.
+        cellTags_.retag(place, filled ? static_cast<int>(entry) : kNoEntry);
         place.setVisible(filled);
         if (!filled) {
             continue;
@@ -167,7 +168,7 @@ void VipItemList::fillLine(engine::Node& line, int index) {
         const ItemInfo& item = items_[static_cast<size_t>(entry)];
         const ui::Descendants parts(&place);
         if (vl_uiedit::UEComponent* canvas = parts.getUECanvas("nk")) {
-            // The item cell of the last item had its layers retagged with its place: the cell is made anew.
+            // A cell shown before for another item takes a new item cell.
             canvas->removeChildByTag(kItemTag);
             canvas->addChild(createItem(item, *canvas), 0, kItemTag);
         }

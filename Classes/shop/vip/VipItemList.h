@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/ui/UIListeners.h"
-
-namespace ui {
-class RecycledRows;
-}
 
 namespace vl {
 class UIScrollView;
@@ -56,13 +53,15 @@ public:
 private:
     /// Finds or makes the view that the cells lie in, and the lines in it.
     bool setUpLines();
-    engine::Node* makeLine(int line) const;
+    engine::Node* makeLine(int line);
     void fillLine(engine::Node& line, int index);
     float lineWidth() const;
 
     std::vector<ItemInfo> items_;
     engine::Weak<vl::UIScrollView> view_;
     std::unique_ptr<ui::RecycledRows> lines_;
+    /// The nodes of each cell of a line that carry its index, renumbered as the line is shown for other items.
+    ui::RowTags cellTags_;
     engine::Size cellSize_;
 };
 
