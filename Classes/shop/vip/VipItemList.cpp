@@ -107,17 +107,19 @@ bool VipItemList::setUpLines() {
         view->removeComponent(model, false);
     } else {
         // The cells are shown in a view over their container's area below the place of the first, which the title
-        // and the close button stand above; it is at least a line of cells wide, as far as they reached before.
+        // and the close button stand above. It keeps as far off the container's right and bottom edges, where a
+        // window's frame is, as the first cell stands off its left, and is at least a line of cells wide.
         engine::Node* container = getUECanvas("totalcontainers");
         engine::Node* holder = container ? container : parent;
         if (holder != parent) {
             firstPlace = holder->convertToNodeSpace(parent->convertToWorldSpace(firstPlace));
         }
         const engine::Size area = holder->getContentSize();
+        const float margin = std::max(firstPlace.x, 0.0f);
         const engine::Point corner(0, std::clamp(firstPlace.y, 0.0f, std::max(area.height - cellSize_.height, 0.0f)));
         ui::UIScrollViewExt* made =
-            ui::UIScrollViewExt::create(vl::toExtent(std::max(area.width, firstPlace.x + lineWidth())),
-                                        vl::toExtent(std::max(area.height - corner.y, cellSize_.height)));
+            ui::UIScrollViewExt::create(vl::toExtent(std::max(area.width - margin, firstPlace.x + lineWidth())),
+                                        vl::toExtent(std::max(area.height - margin - corner.y, cellSize_.height)));
         made->setEnableScrollH(false);
         made->setPosition(corner);
         holder->addChild(made);

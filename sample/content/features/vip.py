@@ -113,7 +113,8 @@ def gift_contents():
         w=116,
         h=110,
     )
-    return window("Gift bag", row(image("dj", None, w=150, h=40)), cell, space(), w=420, h=330)
+    # As wide as a line of four cells, which start at the left of its inside, and as high as two lines below the title.
+    return window("Gift bag", row(image("dj", None, w=150, h=40)), row(cell), space(), w=521, h=360)
 
 
 @layout("vip/ui_cdk.gui.xml")

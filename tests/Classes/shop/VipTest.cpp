@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "Classes/items/ItemShow.h"
@@ -405,6 +406,62 @@ TEST_F(VipTest, AGiftOfAFewItemsStandsStillWhereItsCellsStood) {
     settle();
     EXPECT_EQ(where(), before);
     EXPECT_EQ(itemCellsUnder(*list), 6);
+}
+
+// A gift of many items shows its lines of four, and the view that they scroll in, inside the window; a tap on a cell
+// where the view hides it asks for nothing.
+TEST_F(VipTest, AGiftOfManyItemsShowsItsCellsAndTheirViewInsideTheWindow) {
+    std::string items;
+    for (int index = 0; index < 40; ++index) {
+        items += giftItem(index);
+    }
+    VipItemList* list = openContents(items);
+    const engine::Node* window = list->getUECanvas("totalcontainers");
+    vl::UIScrollView* view = list->getItemView();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isEnableScrollV());
+    // Left, top, right and bottom in the window's space, which runs down from its top left corner.
+    const auto edges = [&](const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        const engine::Point from = window->convertToNodeSpace(node.convertToWorldSpace({}));
+        const engine::Point to = window->convertToNodeSpace(node.convertToWorldSpace({size.width, size.height}));
+        return std::array{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                          std::max(from.y, to.y)};
+    };
+    const engine::Size area = window->getContentSize();
+    const auto expectInside = [&](const engine::Node& node, float margin, const std::string& what) {
+        const auto [left, top, right, bottom] = edges(node);
+        EXPECT_GE(left, -0.5f) << what;
+        EXPECT_GE(top, -0.5f) << what;
+        EXPECT_LE(right, area.width - margin + 0.5f) << what;
+        EXPECT_LE(bottom, area.height - margin + 0.5f) << what;
+    };
+    for (int index = 0; index < 2 * VipItemList::kPerRow; ++index) {
+        const engine::Node* place = placeOf(*list, index);
+        ASSERT_NE(place, nullptr) << index;
+        expectInside(*place, 0, std::to_string(index));
+    }
+    // Nor does the view reach the window's frame: it keeps off the right and the bottom as the cells keep off the left.
+    expectInside(*view, edges(*placeOf(*list, 0))[0], "the view");
+
+    // Scrolled so that the slot of the fifth item stands half above the view: a tap on its hidden half, over the
+    // window's title, asks for no item; one on its shown half asks for the item shown there.
+    const float lineHeight = list->getUEFileNode("1")->getContentSize().height + 3;
+    const auto* slot = ui::Descendants(placeOf(*list, 4)).getUECanvas("nk");
+    view->lookAt(0, lineHeight + slot->getPosition().y + slot->getContentSize().height / 2, false);
+    settle();
+    slot = ui::Descendants(placeOf(*list, 4)).getUECanvas("nk");
+    const float viewTop = edges(*view)[1];
+    const auto [left, top, right, bottom] = edges(*slot);
+    ASSERT_LT(top, viewTop - 10);
+    ASSERT_GT(bottom, viewTop + 10);
+    const auto screenAt = [&](float y) { return window->convertToWorldSpace({(left + right) / 2, y}); };
+    tapAt(screenAt(top + 5));
+    settle();
+    server.expectNothing();
+    tapAt(screenAt(bottom - 5));
+    server.expect(0x2B56, Wire().u32(1004));
 }
 
 TEST_F(VipTest, FiveWrongCodesLockTheGiftCodePage) {
