@@ -12,13 +12,10 @@
 #include "Classes/player/records/UserDataListeners.h"
 #include "Classes/strengthen/records/StrengRequest.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/lists/RecycledRows.h"
 
 namespace engine {
 class Sprite;
-}
-
-namespace ui {
-class RecycledRows;
 }
 
 namespace velora {
@@ -151,6 +148,8 @@ private:
     void listRoles();
     engine::Node* makeRoleEntry(int tag);
     void fillRoleEntry(engine::Node& entry, int index);
+    /// Null for the hero's tag, 0, and for a tag that no listed mercenary has.
+    MercenaryInfo* mercenaryTagged(int tag) const;
     void showAvatar(RoleShow* avatar);
     void onNotificated(NotificationStrengthCornerInfoUpdated&);
 
@@ -173,9 +172,16 @@ private:
     std::unique_ptr<StrengthenMount> mount_;
     std::unique_ptr<StrengthenMagic> magic_;
 
-    /// Those who wear a pack, in the roster's order: each has the entry of its index.
-    std::vector<engine::Ref<MercenaryInfo>> mercenaries_;
+    struct ListedMercenary {
+        /// Its place in the roster plus one, as the hero's entry is tagged 0: its entry and the entry's parts carry it.
+        int tag = 0;
+        engine::Ref<MercenaryInfo> info;
+    };
+    /// Those who wear a pack, in the roster's order: each has the entry of its index while that is in view.
+    std::vector<ListedMercenary> mercenaries_;
     std::unique_ptr<ui::RecycledRows> roles_;
+    /// The parts of each entry made that carry its tag, renumbered for the mercenary it shows.
+    ui::RowTags roleTags_;
     engine::Weak<ui::UEPToggleButton> heroToggle_;
     /// The hero's and those of every entry made, one radio group.
     std::vector<ui::UEPToggleButton*> roleToggles_;

@@ -1,5 +1,7 @@
 // The left half of the window: who can be chosen, the one who is, and the badges on the pieces.
 
+#include <algorithm>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -114,7 +116,7 @@ void StrengthenCommon::listRoles() {
     for (int index = 0; index < roster.getListNum(); ++index) {
         MercenaryInfo* info = roster.getItemData(index)->getMercenaryInfo();
         if (info->getMercenaryEquip()->getPack()) {
-            mercenaries_.emplace_back(info);
+            mercenaries_.push_back({index + 1, engine::Ref(info)});
         }
     }
     if (ui::UEPScrollPan* list = getUEScrollPan(kMercenaryList)) {
@@ -141,6 +143,7 @@ engine::Node* StrengthenCommon::makeRoleEntry(int tag) {
         return nullptr;
     }
     entry->changeName("ccf_copy");
+    roleTags_.keep(*entry);
     // Every entry ever made is one of the group, whichever mercenary it shows: the entries last as long as the list.
     if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(entry->findChild("txbq", false))) {
         roleToggles_.push_back(toggle);
@@ -157,7 +160,10 @@ void StrengthenCommon::fillRoleEntry(engine::Node& entry, int index) {
     if (engine::Node* holder = component->findChild("xtxx", false)) {
         holder->removeAllChildren();
     }
-    const MercenaryInfo& info = *mercenaries_[static_cast<size_t>(index)];
+    const auto& [tag, mercenary] = mercenaries_[static_cast<size_t>(index)];
+    // Tagged as the entry made for this mercenary alone would be, so that a guide or a badge finds it by its tag.
+    roleTags_.retag(entry, tag);
+    const MercenaryInfo& info = *mercenary;
     const std::string icon = UtilExt::getMercenayIconInSmith(info.getMercenaryBaseInfo()->getHeadId());
     if (ui::UEPToggleButton* toggle = addRoleSpriteToCavas(portrait(icon), component)) {
         toggle->setChecked(mercenary_ == &info);
@@ -176,10 +182,9 @@ ui::UEPToggleButton* StrengthenCommon::addRoleSpriteToCavas(engine::Sprite* port
 }
 
 void StrengthenCommon::changeRoleSelect(engine::Node* toggle) {
-    // The hero's toggle is tagged 0, as is the first mercenary's entry: the entry tells which mercenary it shows.
-    const int index = toggle && toggle != heroToggle_.get() ? toggle->getTag() : -1;
-    fillRoleInfo(index >= 0 && index < std::ssize(mercenaries_) ? mercenaries_[static_cast<size_t>(index)].get()
-                                                                : nullptr);
+    // The hero's entry is tagged 0, a mercenary's with its place in the roster plus one.
+    const bool hero = !dynamic_cast<ui::UEPToggleButton*>(toggle) || toggle == heroToggle_.get();
+    fillRoleInfo(hero ? nullptr : mercenaryTagged(toggle->getTag()));
     roleId_ = mercenary_ ? mercenary_->getMercenaryBaseInfo()->getUId() : streng::playerRoleId();
     grid_->setPackData(
         mercenary_ ? mercenary_->getMercenaryEquip()->getPack() : MainController::userData->getEquipPack(), 0);
@@ -196,6 +201,11 @@ void StrengthenCommon::changeRoleSelect(engine::Node* toggle) {
     if (type_ == kStrengEvolve) {
         updateRightCorner();
     }
+}
+
+MercenaryInfo* StrengthenCommon::mercenaryTagged(int tag) const {
+    const auto found = std::ranges::lower_bound(mercenaries_, tag, {}, &ListedMercenary::tag);
+    return tag > 0 && found != mercenaries_.end() && found->tag == tag ? found->info.get() : nullptr;
 }
 
 void StrengthenCommon::fillRoleInfo(MercenaryInfo* mercenary) {
@@ -293,10 +303,11 @@ void StrengthenCommon::hideCornerInfo(ui::UEPCanvas* cells) {
 }
 
 void StrengthenCommon::setLeftCorner(uint32_t tag, const StrengthEquipCornerInfo* info) {
-    // Tag 0 is the hero's; a mercenary's entry, when in view, shows the one before it in the list.
     engine::Node* entry = getUENode(kHeroEntry);
     if (tag != 0) {
-        entry = roles_ ? roles_->rowAt(static_cast<int>(tag) - 1) : nullptr;
+        // A mercenary's entry, while it is in view.
+        const ui::UEPScrollPan* list = getUEScrollPan(kMercenaryList);
+        entry = list ? list->getUIScrollView()->getComponentByTag(static_cast<int>(tag)) : nullptr;
     }
     showBadge(ui::Descendants(entry).getUENode("xbt1"), "jb2", info ? static_cast<uint32_t>(info->countBadges()) : 0);
 }

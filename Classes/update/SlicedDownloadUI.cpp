@@ -90,8 +90,9 @@ void SlicedDownloadUI::refreshContent(const SlicedDownloadUINetMsg& reply) {
         }
     }
     // Cards run to the right from the centre and nothing scrolls them: one that starts farther from the canvas's left
-    // edge than the screen is wide is never seen, and a full reply would lay out thousands of copies.
-    const float screenWidth = engine::Director::instance().getWinSize().width;
+    // edge than the whole screen is wide, wider than the design on a long phone, is never seen, and a full reply would
+    // lay out thousands of copies.
+    const float screenWidth = engine::Director::instance().getScreenRect().size.width;
     shownCards_ = 0;
     while (shownCards_ < count && positions[shownCards_].x < screenWidth) {
         ++shownCards_;

@@ -290,8 +290,12 @@ TEST_F(SkillWindowTest, ARuneIsSwitchedAtOnceAndCorrectedByARefusal) {
 TEST_F(SkillWindowTest, AFullFrameOfRunesBuildsAScreenOfRowsAndTheRuneTappedFarDownIsSwitchedOn) {
     const Wire skill = Wire().u32(11).str("Skill11").u16(1).u8(1).u16(1).str("<f>Old</f>").u16(0).u16(25).zeros(8);
     const Wire head = Wire(skill).u16(2).u16(1).u16(1).u32(0).u16(0).u16(2).u16(5).u32(0).u16(1);
-    // Every third rune is locked, at a level the hero has not reached.
-    const auto rune = [](int index) {
+    // Every third rune is locked, at a level the hero has not reached; the first is described at length.
+    std::string longer;
+    for (int word = 0; word < 40; ++word) {
+        longer += " wordy";
+    }
+    const auto rune = [&longer](int index) {
         const bool locked = index % 3 == 2;
         const std::string number = std::to_string(index);
         return Wire()
@@ -300,7 +304,7 @@ TEST_F(SkillWindowTest, AFullFrameOfRunesBuildsAScreenOfRowsAndTheRuneTappedFarD
             .u16(1)
             .u16(locked ? 90 : 1)
             .str("R" + number)
-            .str("D" + number);
+            .str("D" + number + (index == 0 ? longer : ""));
     };
     const rig::FullFrame runes = rig::fullFrame(2 + head.size() + 2 + 2, rune);
     ASSERT_GT(runes.count, 2500);
@@ -310,6 +314,20 @@ TEST_F(SkillWindowTest, AFullFrameOfRunesBuildsAScreenOfRowsAndTheRuneTappedFarD
     server.expect(0x330E, Wire().u32(11));
     const rig::Pane rows = pane(node<ui::UEPScrollPan>("SkillMenu_RuneDetail/nk1")->getUIScrollView());
     expectAScreenOfRows(rows);
+
+    // The long description grows its canvas; a row shown for another rune takes the canvas's own room back.
+    const auto descriptionHeight = [&rows](int entry) {
+        engine::Node* row = rows.view->getComponentByTag(entry);
+        return row ? ui::Descendants(row).getUENode("nk1")->getContentSize().height : 0.0f;
+    };
+    const float usual = descriptionHeight(1);
+    ASSERT_GT(descriptionHeight(0), usual);
+    scrollTo(rows, runes.count - 1);
+    for (int entry = runes.count - rows.atTop; entry < runes.count; ++entry) {
+        if (rows.view->getComponentByTag(entry)) {
+            EXPECT_EQ(descriptionHeight(entry), usual) << entry;
+        }
+    }
 
     for (const int entry : {runes.count - 1, 1201, 1202, 0}) {
         const ui::Descendants row = scrollTo(rows, entry);

@@ -342,7 +342,8 @@ TEST_F(RefineTest, AMercenarysNewEnchantmentComesFromItsOwnKindOfDetail) {
 
 using RoleEntriesTest = rig::RowListsIn<RefineTest>;
 
-// The roster comes in one frame, each mercenary in at least its least record.
+// The roster comes in one frame, each mercenary in at least its least record. The first wears no pack, so it has no
+// entry: the others' entries carry their places in the roster plus one, as the guide names them.
 TEST_F(RoleEntriesTest, AFullRosterBuildsAScreenOfEntriesAndTheOneTappedFarDownIsChosen) {
     const int hired = static_cast<int>(rig::kLargestBody / MercenaryNetMsg::kLeastRecordSize);
     ASSERT_GT(hired, 300);
@@ -352,33 +353,40 @@ TEST_F(RoleEntriesTest, AFullRosterBuildsAScreenOfEntriesAndTheOneTappedFarDownI
         mercenary->getBaseInfo()->setName("M" + std::to_string(index));
         mercenary->getBaseInfo()->setHeadId(3001);
         mercenary->getBaseInfo()->setShowIndex(3001);
-        const auto worn = engine::makeRef<MercenaryEquipNetMsg>();
-        worn->pack = engine::makeRef<Pack>(12, tEPackBagType::MercenaryEquipment);
-        worn->pack->setControlId(1000 + static_cast<uint64_t>(index));
-        mercenary->getMercenaryInfo()->getMercenaryEquip()->setMercenaryEquip(worn);
+        if (index != 0) {
+            const auto worn = engine::makeRef<MercenaryEquipNetMsg>();
+            worn->pack = engine::makeRef<Pack>(12, tEPackBagType::MercenaryEquipment);
+            worn->pack->setControlId(1000 + static_cast<uint64_t>(index));
+            mercenary->getMercenaryInfo()->getMercenaryEquip()->setMercenaryEquip(worn);
+        }
         MercenaryList::getInstance()->addMember(mercenary);
     }
     openSmithy(Tab::kRefineTab, {sword});
     answerTable();
+    StrengthenCommon& window = *StrengthenCommon::getInstance();
+    EXPECT_EQ(window.getPlayerHelpNode("0"), node("ccf/txbq"));
     const rig::Pane entries = pane(node<ui::UEPScrollPan>("ggfk")->getUIScrollView());
     expectAScreenOfRows(entries);
     const float first = node("ccf")->getPositionY() + entries.rowHeight + 2;
-    const auto entryAt = [&](int index) {
-        entries.view->lookAt(0, first + static_cast<float>(index) * (entries.rowHeight + 2), false);
+    // The entry of the mercenary at that place in the roster, which is listed one place before.
+    const auto entryOf = [&](int hire) {
+        entries.view->lookAt(0, first + static_cast<float>(hire - 1) * (entries.rowHeight + 2), false);
         settle();
-        EXPECT_LE(entries.view->getComponentCount(), entries.atTop + 1) << index;
-        return ui::Descendants(entries.view->getComponentByTag(index));
+        EXPECT_LE(entries.view->getComponentCount(), entries.atTop + 1) << hire;
+        return ui::Descendants(entries.view->getComponentByTag(hire + 1));
     };
-    for (const int index : {hired - 1, 200, 1}) {
-        const ui::Descendants entry = entryAt(index);
-        ASSERT_NE(entry.getUENode("txbq"), nullptr) << index;
+    for (const int hire : {hired - 1, 200, 1}) {
+        const ui::Descendants entry = entryOf(hire);
+        ASSERT_NE(entry.getUENode("txbq"), nullptr) << hire;
+        EXPECT_EQ(window.getPlayerHelpNode(std::to_string(hire + 1)), entry.getUENode("txbq")) << hire;
         tapAt(desktop::probe::centreOf(entry.getUENode("txbq")));
         settle();
-        EXPECT_EQ(text("sz1"), "M" + std::to_string(index));
+        EXPECT_EQ(text("sz1"), "M" + std::to_string(hire));
     }
+    EXPECT_EQ(window.getPlayerHelpNode("1"), nullptr);
     // The entry chosen shows it chosen when it comes back into view, and one shown for another mercenary does not.
-    EXPECT_TRUE(entryAt(1).isChecked("txbq"));
-    EXPECT_FALSE(entryAt(200).isChecked("txbq"));
+    EXPECT_TRUE(entryOf(1).isChecked("txbq"));
+    EXPECT_FALSE(entryOf(200).isChecked("txbq"));
     server.takeRequests();
 }
 

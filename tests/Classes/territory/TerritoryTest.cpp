@@ -1043,6 +1043,23 @@ TEST_F(TerritoryListTest, AFullListBuildsAScreenOfRowsThatCountDownAndActOutOfVi
     server.expect(0x6323, Wire().u8(kTerritoryFarm).u16(150));
 }
 
+TEST_F(TerritoryListTest, ALaterListShowsEveryBuildingItHoldsAndNoOther) {
+    openBuildings({{kTerritoryFarm}});
+    TerritoryList::sendRequest();
+    server.expect(0xD075);
+    server.reply(0xD076, listed({{kTerritoryFarm}, {kTerritoryMine, 60000}, {kTerritoryFishing}}));
+    settle();
+    EXPECT_EQ(textIn(1, "t4"), territoryText(1039).format(60000));
+    EXPECT_TRUE(shows(2, "an2"));
+
+    TerritoryList::sendRequest();
+    server.expect(0xD075);
+    server.reply(0xD076, listed({{kTerritoryFishing}}));
+    settle();
+    EXPECT_EQ(row(1).getUENode("t4"), nullptr);
+    EXPECT_EQ(row(2).getUENode("t4"), nullptr);
+}
+
 TEST_F(TerritoryListTest, AClosedPlotIsLockedAndAFullyGrownOneOffersNoPreview) {
     openBuildings({{kTerritoryMine, 0, 0, 0, 0}, {kTerritoryFarm, 0, 0, 1}, {kTerritoryFishing}});
     const std::string mine = (territoryText(1010) + kTerritoryMine).text();

@@ -226,7 +226,7 @@ TEST_F(SlicedDownloadUITest, AFullReplyLaysOutOnlyTheCardsThatTheScreenReaches) 
     server.expect(0x5331);
     server.reply(0x5332, Wire().u16(frame.count).add(frame.entries));
     const std::vector<engine::Point> places = window->getItemPositon(frame.count);
-    const float screen = engine::Director::instance().getWinSize().width;
+    const float screen = engine::Director::instance().getScreenRect().size.width;
     const auto reached = std::ranges::count_if(places, [screen](engine::Point place) { return place.x < screen; });
     ASSERT_GT(reached, 1);
     EXPECT_EQ(count("tx1"), static_cast<size_t>(reached));
@@ -240,6 +240,20 @@ TEST_F(SlicedDownloadUITest, AFullReplyLaysOutOnlyTheCardsThatTheScreenReaches) 
     server.expect(0x5331);
     server.reply(0x5332, rewards({false}));
     EXPECT_EQ(count("tx1"), 1u);
+}
+
+// On a phone wider than the design the screen reaches cards farther right, and they are laid out.
+TEST_F(SlicedDownloadUITest, OnAScreenWiderThanTheDesignTheCardsItReachesAreLaidOut) {
+    engine::Director& director = engine::Director::instance();
+    director.setFrameSize({director.getUISize().width * 1.5f, director.getUISize().height});
+    SlicedDownloadUI* window = open(SlicedDownloadUI::create());
+    server.expect(0x5331);
+    server.reply(0x5332, rewards({false, false, false, false, false, false}));
+    settle();
+    const engine::Node* fifth = window->getUENode("waink")->getChildByTag(14);
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_LT(fifth->convertToWorldSpace({0, 0}).x, director.getScreenRect().getMaxX());
+    EXPECT_EQ(count("tx1"), 6u);
 }
 
 TEST_F(SlicedDownloadUITest, ConfirmingTheDownloadLeavesTheGame) {
