@@ -447,6 +447,51 @@ TEST_F(RewardsTest, AnOnlineRewardCanBeClaimedOnlyOnceItsCountdownHasRunOut) {
     EXPECT_TRUE(sees("getbt1"));
 }
 
+// A full list of online gifts took a cell, and an item's cell in it, for each.
+TEST_F(RewardsTest, AFullFrameOfOnlineGiftsBuildsTheCellsInViewAndATapFarAlongShowsThatGift) {
+    const auto nameOf = [](int index) { return "G" + std::to_string(10'000 + index); };
+    // One far along is claimable, and every fifth is claimed.
+    constexpr int kClaimable = 2001;
+    const auto statusOf = [](int index) { return index == kClaimable ? 2 : index % 5 == 0 ? 1 : 0; };
+    const rig::FullFrame gifts = rig::fullFrame(
+        10,
+        [&](int index) {
+            return Wire()
+                .u32(static_cast<uint32_t>(50'000 + index))
+                .u32(64)
+                .u8(0)
+                .u32(1)
+                .u8(0)
+                .str(nameOf(index))
+                .str("1 min")
+                .u8(static_cast<uint8_t>(statusOf(index)));
+        },
+        0xFFFF);
+    ASSERT_GT(gifts.count, 2000);
+    open(OnlineRewardMainUI::create());
+    server.expect(0x530B);
+    server.reply(0x530C, Wire().u32(62).u32(0).u16(static_cast<uint16_t>(gifts.count)).add(gifts.entries));
+    vl::UIScrollView* row = node<ui::UEPScrollPan>("hd")->getUIScrollView();
+    const int inView = row->getComponentCount();
+    EXPECT_LT(inView, 12);
+    EXPECT_TRUE(sees("getbt1")) << "one out of view is claimable";
+
+    const float width = row->getComponentByTag(0)->getContentSize().width;
+    ASSERT_GT(width, 0);
+    const int far = gifts.count - 3;
+    for (const int index : {far, gifts.count / 2, 0, far}) {
+        row->lookAt(static_cast<float>(index) * width, 0, false);
+        settle();
+        EXPECT_LE(row->getComponentCount(), inView + 1) << index;
+        const ui::Descendants cell(row->getComponentByTag(index));
+        EXPECT_EQ(cell.getText("tx1"), nameOf(index)) << index;
+        EXPECT_EQ(cell.getUENode("lq")->isVisible(), index % 5 == 0) << index;
+        EXPECT_EQ(cell.getUENode("wp")->getChildrenCount(), 1) << index << ": one item's cell, not one a fill";
+    }
+    tapIn(pane(row), far, "nk");
+    EXPECT_EQ(server.expectAmongOthers(0x5306).body, Wire().u32(static_cast<uint32_t>(50'000 + far)).u8(0));
+}
+
 // The clock stands while a refresh is asked: one that goes unanswered must not stop it, and its refreshes, for good.
 TEST_F(RewardsTest, AnOnlineRewardRefreshLeftUnansweredLetsTheClockRunAndAsksAgain) {
     const Wire claimable = Wire().u16(1).u32(1001).u32(64).u8(0).u32(1).u8(0).str("Potion").str("1 min").u8(2);
