@@ -5,6 +5,7 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/social/records/ChatManager.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/text/AttributedString.h"
 #include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
@@ -19,8 +20,13 @@ constexpr int kRowHeight = 56;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kFontSize = 26;
 constexpr float kDragStart = 5;
+/// Not an index: a row shown for another event takes the new index in every node tagged with its last one.
+constexpr int kTextTag = -2;
 
 }  // namespace
+
+LegionLog::LegionLog() = default;
+LegionLog::~LegionLog() = default;
 
 LegionLog* LegionLog::createLegionLog() {
     return engine::initialised(new LegionLog, &LegionLog::init);
@@ -35,8 +41,18 @@ bool LegionLog::init() {
     if (const auto* pane = find<vl_uiedit::UEScrollPan>(kPane)) {
         scrollView_ = pane->getUIScrollView();
     }
+    if (vl::UIScrollView* view = scrollView_.get()) {
+        view->removeAllComponent();
+        rows_ = std::make_unique<ui::RecycledRows>(
+            view, engine::Point(),
+            [view](int tag) -> engine::Node* {
+                ui::UIComponent* row = ui::UIComponent::create(view->getWidth(), kRowHeight);
+                row->setTag(tag);
+                return row;
+            },
+            [this](engine::Node& row, int index) { fillRow(row, index); });
+    }
     request(new LegionLogNetMsg);
-    scheduleUpdate();
     return true;
 }
 
@@ -48,51 +64,34 @@ void LegionLog::onReceived(NormalNetMsg* message) {
 }
 
 void LegionLog::initLog() {
-    if (!scrollView_) {
+    vl::UIScrollView* view = scrollView_.get();
+    if (!view || !rows_) {
         return;
     }
-    scrollView_->removeAllComponent();
-    scrollView_->setMoveThreshold(kDragStart);
-    scrollView_->resetBounds();
-    if (!legionLogData_.empty()) {
-        initListItem(kRowsAFrame);
-    }
+    view->setMoveThreshold(kDragStart);
+    rows_->setCount(static_cast<int>(legionLogData_.size()));
 }
 
 int LegionLog::getBuiltRows() const {
     return scrollView_ ? scrollView_->getComponentCount() : 0;
 }
 
-void LegionLog::update(float seconds) {
-    MenuController::update(seconds);
-    if (!allBuilt_) {
-        initListItem(kRowsAFrame);
-    }
-}
-
-void LegionLog::initListItem(int rows) {
+void LegionLog::fillRow(engine::Node& row, int index) const {
     const int count = static_cast<int>(legionLogData_.size());
-    const int built = getBuiltRows();
-    if (!scrollView_ || built >= count) {
-        allBuilt_ = true;
+    if (index >= count) {
         return;
     }
-    const int width = scrollView_->getWidth();
-    for (int index = built; index < count && index < built + rows; ++index) {
-        const LegionLogItemData& entry = legionLogData_[count - 1 - index];
-        const std::string line = vl::stringFormat(kRowMarkup, entry.logDateStr, entry.logContentStr);
-        TextShow* text = TextShow::node(width, 0, vl::COLOR_BLACK);
-        text->addText(buildUntrustedMarkup(ChatManager::getContentString(line, kWhite, kFontSize)),
-                      vl::TextAnchor::Left, nullptr, false);
-        text->setLineContent();
-        text->setAnchorPoint({0, 1});
-        text->setPosition(0, kRowHeight);
-        ui::UIComponent* row = ui::UIComponent::create(static_cast<uint16_t>(width), kRowHeight);
-        row->addChild(text);
-        row->setPosition(0, static_cast<float>(index * kRowHeight));
-        scrollView_->addComponent(row);
-    }
-    allBuilt_ = getBuiltRows() >= count;
+    const LegionLogItemData& entry = legionLogData_[count - 1 - index];
+    const std::string line = vl::stringFormat(kRowMarkup, entry.logDateStr, entry.logContentStr);
+    // The text is laid out anew, as wide as the row: it was cut to the widest line of the event shown before.
+    row.removeChildByTag(kTextTag);
+    TextShow* text = TextShow::node(static_cast<int>(row.getContentSize().width), 0, vl::COLOR_BLACK);
+    text->addText(buildUntrustedMarkup(ChatManager::getContentString(line, kWhite, kFontSize)), vl::TextAnchor::Left,
+                  nullptr, false);
+    text->setLineContent();
+    text->setAnchorPoint({0, 1});
+    text->setPosition(0, kRowHeight);
+    row.addChild(text, 0, kTextTag);
 }
 
 }  // namespace velora

@@ -1,6 +1,7 @@
 #include "Classes/gameui/windows/DropDownListUI.h"
 
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
@@ -34,6 +35,9 @@ void fitToEntries(vl_uiedit::UEScrollPan& panel, float leastWidth, float mostHei
 
 }  // namespace
 
+DropDownListUI::DropDownListUI() = default;
+DropDownListUI::~DropDownListUI() = default;
+
 void DropDownListUI::addItemAutoRelease(std::shared_ptr<DropDownListItem> item) {
     items_.push_back(std::move(item));
 }
@@ -64,6 +68,10 @@ void DropDownListUI::show(Point point, Point anchor, int width, int maxHeight) {
     addEntryNodes(*panel);
     arrowOverlap_ = static_cast<int>(panel->getPositionX() + panel->getWidth() - arrow->getPositionX());
     fitToEntries(*panel, static_cast<float>(width), static_cast<float>(maxHeight));
+    // The view now has its own size: the entries that it shows are those in view at that size.
+    if (rows_) {
+        rows_->setCount(static_cast<int>(items_.size()));
+    }
     place(*panel, *arrow, point, items_.size() == 1 ? Point(anchor.x, 0.5) : anchor);
     if (!appear_) {
         growFrom(point);
@@ -71,16 +79,26 @@ void DropDownListUI::show(Point point, Point anchor, int width, int maxHeight) {
 }
 
 void DropDownListUI::addEntryNodes(vl_uiedit::UEComponent& panel) {
-    const vl::XMLNode* pattern = getItemXMLNode();
-    for (size_t i = 0; i < items_.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (auto* node = ui::UEEditDecode::getInstance()->copyWithXmlAndSurface(pattern, getSurface(), index)) {
-            node->setVisible(true);
-            node->setPosition({0, index * node->getHeigh()});
-            createItem(node, items_[i].get(), i + 1 == items_.size());
-            panel.addComponent(node);
-        }
+    auto* pane = dynamic_cast<vl_uiedit::UEScrollPan*>(&panel);
+    vl::UIScrollView* view = pane ? pane->getUIScrollView() : nullptr;
+    if (!view) {
+        return;
     }
+    // The entries lie one below the other, and only those in view have a node.
+    pattern_ = getItemXMLNode();
+    if (!rows_) {
+        rows_ = std::make_unique<ui::RecycledRows>(
+            view, Point(),
+            [this](int tag) -> engine::Node* {
+                return ui::UEEditDecode::getInstance()->copyWithXmlAndSurface(pattern_, getSurface(), tag);
+            },
+            [this](engine::Node& node, int index) {
+                if (auto* entry = dynamic_cast<vl_uiedit::UEComponent*>(&node); entry && index < std::ssize(items_)) {
+                    createItem(entry, items_[static_cast<size_t>(index)].get(), index + 1 == std::ssize(items_));
+                }
+            });
+    }
+    rows_->setCount(static_cast<int>(items_.size()));
 }
 
 void DropDownListUI::place(vl_uiedit::UEComponent& panel, vl_uiedit::UEComponent& arrow, Point point,

@@ -9,6 +9,9 @@
 namespace vl {
 class XMLNode;
 }
+namespace ui {
+class RecycledRows;
+}
 
 namespace velora {
 
@@ -16,6 +19,9 @@ namespace velora {
 /// the entries' template, fills each copy and handles the touches; an entry's components carry its index as their tag.
 class DropDownListUI : public MenuController {
 public:
+    DropDownListUI();
+    ~DropDownListUI() override;
+
     /// The list shares the entry with whoever else holds it.
     virtual void addItemAutoRelease(std::shared_ptr<DropDownListItem> item);
     /// The entry stays the caller's, and must outlive the list.
@@ -30,6 +36,8 @@ public:
 
 protected:
     virtual const vl::XMLNode* getItemXMLNode() = 0;
+    /// Fills an entry's node. Only the entries in view have one, and a node is filled again for each entry that
+    /// scrolls into view, so it sets all that another entry may have changed.
     virtual void createItem(vl_uiedit::UEComponent* node, DropDownListItem* item, bool isLast) = 0;
 
 private:
@@ -38,6 +46,9 @@ private:
                engine::Point anchor) const;
 
     std::vector<std::shared_ptr<DropDownListItem>> items_;
+    std::unique_ptr<ui::RecycledRows> rows_;
+    /// The entries' template, as the last `show` found it.
+    const vl::XMLNode* pattern_ = nullptr;
     /// How far the panel reaches past the arrow's left edge in the layout.
     int arrowOverlap_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/GameWorld.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr const char* kEntryTemplate = "ccf";
 constexpr float kEntryOverlap = 5;
 constexpr int kEntriesInView = 5;
-constexpr int kVerticalAxis = 2;
 
 }  // namespace
 
@@ -41,13 +41,16 @@ bool MercenaryChildUI::loadPage(const std::string& layout, MercenaryData* curren
     return true;
 }
 
+MercenaryChildUI::MercenaryChildUI() = default;
+MercenaryChildUI::~MercenaryChildUI() = default;
+
 vl::UIScrollView* MercenaryChildUI::strip() const {
     ui::UEPScrollPan* pane = getUEScrollPan("ggfk");
     return pane ? pane->getUIScrollView() : nullptr;
 }
 
 engine::Node* MercenaryChildUI::entryAt(int position) const {
-    return strip() && position >= 0 ? strip()->getComponentByTag(position + 1) : nullptr;
+    return entries_ && position >= 0 ? entries_->rowAt(position) : nullptr;
 }
 
 ui::UEPToggleButton* MercenaryChildUI::getBtnByCanvas(engine::Node* entry) {
@@ -61,23 +64,49 @@ ui::UEPToggleButton* MercenaryChildUI::addBtnByCanvas(engine::Node* head, engine
     return getBtnByCanvas(entry);
 }
 
-ui::UEPToggleButton* MercenaryChildUI::addEntry(int position, MercenaryData* data) {
+engine::Node* MercenaryChildUI::makeEntry(int tag) {
+    auto* entry = dynamic_cast<vl_uiedit::UEComponent*>(copyTemplate(kEntryTemplate, tag));
+    ui::UEPToggleButton* button = getBtnByCanvas(entry);
+    if (!button) {
+        return entry;
+    }
+    // Entries follow each other every button's height less the overlap.
+    entry->setContentSize({entry->getContentSize().width, button->getContentSize().height - kEntryOverlap});
+    // The strip's buttons are one group: a tap checks one and unchecks the others, and a tap on the checked one does
+    // nothing.
+    std::erase_if(buttons_, [](const auto& made) { return !made; });
+    buttons_.emplace_back(button);
+    std::vector<ui::UEPToggleButton*> group;
+    for (const auto& made : buttons_) {
+        group.push_back(made.get());
+    }
+    ui::UEPToggleButton::mutexCheckedState(group, this, &MercenaryChildUI::chooseEntry);
+    return entry;
+}
+
+void MercenaryChildUI::fillEntry(engine::Node& entry, int position) {
+    const MercenaryList& roster = *MercenaryList::getInstance();
+    MercenaryData* data = position < roster.getListNum() ? roster.getItemData(position) : nullptr;
+    if (!data) {
+        return;
+    }
     const MercenaryBaseInfo& info = *data->getBaseInfo();
-    engine::Node* entry = copyTemplate(kEntryTemplate, position + 1);
+    // A reused entry showed another mercenary's portrait.
+    mercenary::clear(ui::Descendants(&entry).getUENode("xtxx"));
     ui::UEPToggleButton* button =
         addBtnByCanvas(mercenary::headPicture(info.getHeadId()),
-                       mercenary::framePicture(mercenary::tierOf(static_cast<int>(info.getQualityLV()))), entry);
-    if (!button) {
-        return nullptr;
+                       mercenary::framePicture(mercenary::tierOf(static_cast<int>(info.getQualityLV()))), &entry);
+    if (button) {
+        button->setUserObject(data);
+        button->setChecked(position == chosen_);
     }
-    button->setUserObject(data);
-    button->setChecked(false);
-    const float pitch = button->getContentSize().height - kEntryOverlap;
-    entry->setPositionY(std::trunc(entry->getPositionY()) + pitch * static_cast<float>(position));
-    entry->setVisible(true);
-    strip()->addComponent(entry);
-    resetMercenaryUnlockCornerByCanvas(entry, MainController::userData->getMercenaryUnlockCornerInfo(info.getUId()));
-    return button;
+    entry.setVisible(true);
+    resetMercenaryUnlockCornerByCanvas(&entry, MainController::userData->getMercenaryUnlockCornerInfo(info.getUId()));
+}
+
+void MercenaryChildUI::chooseEntry(engine::Node* button) {
+    chosen_ = button ? button->getTag() : -1;
+    RoleSelect(button);
 }
 
 void MercenaryChildUI::initMercenaryTipLeft(const MercenaryData* current) {
@@ -87,34 +116,51 @@ void MercenaryChildUI::initMercenaryTipLeft(const MercenaryData* current) {
         return;
     }
     const MercenaryList& roster = *MercenaryList::getInstance();
-    pattern->setVisible(false);
-    view->setShowItemNum(0, static_cast<uint32_t>(pattern->getContentSize().height - kEntryOverlap));
+    const auto* button = getBtnByCanvas(pattern);
+    const float pitch = (button ? button->getContentSize().height : pattern->getContentSize().height) - kEntryOverlap;
+    if (!entries_) {
+        // Only the entries in view are built; every entry is a copy, and the template answers to no position.
+        pattern->setVisible(false);
+        pattern->setTag(engine::Node::kNoTag);
+        entries_ = std::make_unique<ui::RecycledRows>(
+            view, engine::Point(pattern->getPositionX(), std::trunc(pattern->getPositionY())),
+            [this](int tag) { return makeEntry(tag); },
+            [this](engine::Node& entry, int position) { fillEntry(entry, position); });
+        entries_->setMoved([this](vl::UIScrollView* moved) { updateArrowState(moved); });
+        // The last entry is whole, overlap included.
+        entries_->setTail(kEntryOverlap);
+    }
+    view->setShowItemNum(0, static_cast<uint32_t>(pitch));
     view->setEnableScrollV(roster.getListNum() > kEntriesInView);
-    view->setDelegate(this);
-    for (int position = 0; engine::Node* entry = entryAt(position); ++position) {
-        view->removeComponent(entry);
-    }
-    std::vector<ui::UEPToggleButton*> buttons;
-    for (int position = 0; position < roster.getListNum(); ++position) {
-        if (ui::UEPToggleButton* button = addEntry(position, roster.getItemData(position))) {
-            buttons.push_back(button);
-        }
-    }
-    view->resetBounds();
 
-    const auto found = std::ranges::find_if(buttons, [current](ui::UEPToggleButton* button) {
-        const MercenaryBaseInfo& info = *mercenaryOf(button)->getBaseInfo();
-        return current ? info.getUId() == current->getBaseInfo()->getUId()
-                       : info.getMercenaryState() == MercenaryBaseInfo::kInBattle;
-    });
-    if (const auto chosen = found == buttons.end() && !current ? buttons.begin() : found; chosen != buttons.end()) {
-        (*chosen)->setChecked(true);
-        RoleSelect(*chosen);
-        if (view->isEnableScrollV()) {
-            view->lookAt((*chosen)->getParent(), kVerticalAxis);
+    // Without a mercenary given, the one in battle or else the first; with one, that one if it is still there.
+    chosen_ = -1;
+    for (int position = 0; position < roster.getListNum(); ++position) {
+        const MercenaryBaseInfo& info = *roster.getItemData(position)->getBaseInfo();
+        if (current ? info.getUId() == current->getBaseInfo()->getUId()
+                    : info.getMercenaryState() == MercenaryBaseInfo::kInBattle) {
+            chosen_ = position;
+            break;
         }
     }
-    ui::UEPToggleButton::mutexCheckedState(buttons, this, &MercenaryChildUI::RoleSelect);
+    if (chosen_ < 0 && !current && roster.getListNum() > 0) {
+        chosen_ = 0;
+    }
+    if (!view->isEnableScrollV()) {
+        // A strip that no longer scrolls shows its first entry at the top.
+        view->lookAt(0, 0, false);
+    }
+    entries_->setCount(roster.getListNum());
+    if (chosen_ >= 0 && view->isEnableScrollV()) {
+        // The chosen entry's top in the middle of the strip, as far as the strip goes.
+        view->cancelInertiaMoving(true, false);
+        view->lookAt(0, entries_->placeOf(chosen_).y - view->getViewPortRect().height / 2, false);
+        entries_->setCount(roster.getListNum());
+    }
+    if (ui::UEPToggleButton* chosen = getBtnByCanvas(entryAt(chosen_))) {
+        chosen->setChecked(true);
+        RoleSelect(chosen);
+    }
 }
 
 void MercenaryChildUI::delSelectByIndex(uint32_t index) {
@@ -135,8 +181,11 @@ void MercenaryChildUI::updateArrowState(vl::UIScrollView* strip) const {
 }
 
 void MercenaryChildUI::resetMercenaryUnlockCorner(uint64_t mercenaryId, uint32_t count) const {
-    for (int position = 0; engine::Node* entry = entryAt(position); ++position) {
-        if (mercenaryOf(getBtnByCanvas(entry))->getBaseInfo()->getUId() == mercenaryId) {
+    const int entries = entries_ ? entries_->getCount() : 0;
+    for (int position = 0; position < entries; ++position) {
+        engine::Node* entry = entryAt(position);
+        if (const MercenaryData* shown = mercenaryOf(getBtnByCanvas(entry));
+            shown && shown->getBaseInfo()->getUId() == mercenaryId) {
             resetMercenaryUnlockCornerByCanvas(entry, count);
         }
     }

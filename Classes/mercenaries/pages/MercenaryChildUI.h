@@ -1,8 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/mercenaries/records/MercenaryData.h"
 #include "velorasoft/ui/UIScrollView.h"
+
+namespace ui {
+class RecycledRows;
+class UEPToggleButton;
+}  // namespace ui
 
 namespace velora {
 
@@ -15,8 +23,11 @@ public:
 };
 
 /// The base of the pages that show one mercenary, beside a strip of the whole roster.
-class MercenaryChildUI : public MenuController, public vl::UIScrollViewDelegate {
+class MercenaryChildUI : public MenuController {
 public:
+    MercenaryChildUI();
+    ~MercenaryChildUI() override;
+
     /// The mercenary of a strip's button, which keeps it alive. Null for any other node.
     static MercenaryData* mercenaryOf(engine::Node* button);
 
@@ -30,9 +41,6 @@ public:
     void updateArrowState(vl::UIScrollView* strip) const;
     void resetMercenaryUnlockCorner(uint64_t mercenaryId, uint32_t count) const;
 
-    void scrollViewMoveStart(vl::UIScrollView* strip) override { updateArrowState(strip); }
-    void scrollViewMoving(vl::UIScrollView* strip) override { updateArrowState(strip); }
-    void scrollViewMoveComplete(vl::UIScrollView* strip) override { updateArrowState(strip); }
     void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;
     /// `name` is a position in the roster.
     engine::Node* getPlayerHelpNode(const std::string& name) override;
@@ -50,9 +58,19 @@ private:
     static void resetMercenaryUnlockCornerByCanvas(engine::Node* entry, uint32_t count);
     vl::UIScrollView* strip() const;
     engine::Node* entryAt(int position) const;
-    ui::UEPToggleButton* addEntry(int position, MercenaryData* data);
+    engine::Node* makeEntry(int tag);
+    /// Shows the mercenary at a roster position in an entry, checked when it is the chosen one.
+    void fillEntry(engine::Node& entry, int position);
+    /// A tap checked an entry's button.
+    void chooseEntry(engine::Node* button);
 
     engine::Weak<MercenaryChildUIListener> listener_;
+    /// The entries in view, each tagged with its mercenary's roster position.
+    std::unique_ptr<ui::RecycledRows> entries_;
+    /// The buttons of every entry made, which are one group.
+    std::vector<engine::Weak<ui::UEPToggleButton>> buttons_;
+    /// The roster position of the chosen entry, or -1.
+    int chosen_ = -1;
 };
 
 }  // namespace velora

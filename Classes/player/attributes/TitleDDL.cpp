@@ -52,9 +52,7 @@ void TitleDDL::createItem(vl_uiedit::UEComponent* row, DropDownListItem* item, b
     if (const auto* title = dynamic_cast<TitleDDLItem*>(item); label && title) {
         fillLabel(*label, *title);
     }
-    if (isLast) {
-        parts.setShown("xian", false);
-    }
+    parts.setShown("xian", !isLast);
 }
 
 void TitleDDL::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {

@@ -21,7 +21,6 @@ constexpr const char* kJoinButton = "an1";
 constexpr const char* kDetailButton = "xqan";
 constexpr int kDescriptionTag = 0xFFFF;
 constexpr int kStandingText = 3;
-constexpr float kFoldStep = 100;
 constexpr float kLineInset = 5;
 constexpr float kRoomForDetails = 40;
 constexpr float kDetailGap = 11;
@@ -68,9 +67,13 @@ void ActivityItem::describe(const ActivityUnit& unit, const std::string& hours) 
     parts_.setText(kName, unit.name);
     parts_.setPicture("1", "big_picture/hd/hd_" + std::to_string(unit.pictureId) + ".jpg");
     if (auto* area = parts_.getUENode("tx2")) {
-        TextShow* text = TextShow::node(area->getWidth());
+        auto* text = area->getChildByTag<TextShow>(kDescriptionTag);
+        if (!text) {
+            text = TextShow::node(area->getWidth());
+            area->addChild(text, 0, kDescriptionTag);
+        }
+        text->clearText();
         text->setText(unit.desc, 0xFFFFFF);
-        area->addChild(text, 0, kDescriptionTag);
     }
 }
 
@@ -128,17 +131,16 @@ void ActivityItem::setUnFold(bool unfold) const {
     node_->setContentSize(sizeWhen(unfold));
 }
 
-bool ActivityItem::step(bool unfold) const {
-    const engine::Size goal = sizeWhen(unfold);
-    const float now = node_->getContentSize().height;
-    if (now == goal.height) {
-        setUnFold(unfold);
-        return false;
+void ActivityItem::showPartly(bool unfold, float height) const {
+    // Unfolding starts from the folded row with its body shown; folding from the unfolded row.
+    if (unfold) {
+        setUnFold(false);
+        beginUnfolding();
+    } else {
+        setUnFold(true);
     }
-    const float height = std::clamp(goal.height, now - kFoldStep, now + kFoldStep);
     setY(unfold ? kFoldedLine : kUnfoldedLine, height - kLineInset);
-    node_->setContentSize({goal.width, height});
-    return true;
+    node_->setContentSize({sizeWhen(unfold).width, height});
 }
 
 }  // namespace velora

@@ -25,15 +25,17 @@ public:
     /// The main index of the screen with the details, or 0.
     int getDetailScreen() const { return detailScreen_; }
 
-    /// What never changes.
+    /// What belongs to the activity rather than its state; a row shown before for another activity shows this one.
     void describe(const ActivityUnit& unit, const std::string& hours) const;
     void showState(uint32_t kind, uint8_t state, int detailScreen);
 
     /// At once.
     void setUnFold(bool unfold) const;
-    /// By steps, after `beginUnfolding` if it is to unfold. A step tells whether there is another.
     void beginUnfolding() const;
-    bool step(bool unfold) const;
+    /// As the steps leave it on the way, `height` high, to unfolded or to folded.
+    void showPartly(bool unfold, float height) const;
+    /// How high the row is, folded or unfolded.
+    float heightWhen(bool unfolded) const { return sizeWhen(unfolded).height; }
 
 private:
     engine::Size sizeWhen(bool unfolded) const;

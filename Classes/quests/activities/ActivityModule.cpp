@@ -12,6 +12,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Log.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -28,15 +29,31 @@ constexpr uint32_t kDaysInWeek = 7;
 constexpr float kClockInterval = 5;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kFoldInterval = 0.05f;
+constexpr float kFoldStep = 100;
 
 const NativeScreen kRoute({kFunction}, [](const ScreenRequest&) { return ActivityModule::create(); });
 
 }  // namespace
 
+ActivityModule::ActivityModule() = default;
+ActivityModule::~ActivityModule() = default;
+
 bool ActivityModule::init() {
     list_ = loadLayout(kLayout) ? quests::scrollView(*this, "hdk") : nullptr;
     if (!list_) {
         return false;
+    }
+    // Every row is a copy, tagged with its index in the day's list; the template answers to none.
+    if (engine::Node* pattern = getUENode(kRow)) {
+        pattern->setTag(engine::Node::kNoTag);
+        unfoldedHeight_ = pattern->getContentSize().height;
+        const engine::Node* header = ui::Descendants(pattern).getUENode("cn");
+        foldedHeight_ = header ? header->getContentSize().height : unfoldedHeight_;
+        rows_ = std::make_unique<ui::RecycledRows>(
+            list_, engine::Point(pattern->getPositionX(), 0),
+            [this](int tag, int height) { return makeRow(tag, height); },
+            [this](engine::Node& row, int index) { fillRow(row, index); },
+            [this](int index) { return heightOf(index); });
     }
     growFromTouch();
     if (engine::Node* days = getUENode("nkk")) {
@@ -145,72 +162,82 @@ void ActivityModule::changeWeekDay(ui::UEPToggleButton* toggle) {
 
 void ActivityModule::loadActiviesList(uint32_t day) {
     selectedDay_ = day;
-    removeAllItemFromParent();
-    list_->lookAt(0, 0, false);
-    nextUnit_ = 0;
-    filling_ = true;
-    placeNextItem();
-}
-
-void ActivityModule::removeAllItemFromParent() {
-    for (const ActivityItem* item : std::exchange(shown_, {})) {
-        list_->removeComponent(item->getNode(), false);
-    }
-    expanded_ = upcoming_ = folding_ = unfolding_ = nullptr;
+    expanded_ = folding_ = unfolding_ = -1;
     endFolding();
-}
-
-void ActivityModule::visit() {
-    if (filling_) {
-        placeNextItem();
+    list_->lookAt(0, 0, false);
+    shown_.clear();
+    for (size_t index = 0; index < units_.size(); ++index) {
+        if (std::ranges::count(units_[index].weekDays, selectedDay_) != 0) {
+            shown_.push_back(index);
+        }
     }
-    MenuController::visit();
+    // Today, the first activity under way unfolds, or else the first still to come.
+    int upcoming = -1;
+    for (int index = 0; selectedDay_ == today_ && index < std::ssize(shown_) && expanded_ < 0; ++index) {
+        const ActivityUnit& unit = units_[shown_[static_cast<size_t>(index)]];
+        if (unit.state == ActivityUnit::kUnderWay) {
+            expanded_ = index;
+        } else if (upcoming < 0 && unit.state == ActivityUnit::kNotStarted && unit.startTime > clock_) {
+            upcoming = index;
+        }
+    }
+    expanded_ = expanded_ >= 0 ? expanded_ : upcoming;
+    scrollsToExpanded_ = expanded_ >= 0;
+    if (expanded_ >= 0) {
+        setUnFoldAnimat(expanded_, true);
+    }
+    if (rows_) {
+        rows_->setCount(static_cast<int>(shown_.size()));
+    }
 }
 
-void ActivityModule::placeNextItem() {
-    while (nextUnit_ < units_.size()) {
-        const ActivityUnit& unit = units_[nextUnit_++];
-        ActivityItem* item = std::ranges::count(unit.weekDays, selectedDay_) != 0 ? createActivityItem(unit) : nullptr;
-        if (!item || item->getNode()->getParent()) {
-            continue;
-        }
-        item->setUnFold(false);
-        list_->addComponent(item->getNode());
-        shown_.push_back(item);
-        resetPositon();
-        if (selectedDay_ == today_ && !expanded_ && unit.state == ActivityUnit::kUnderWay) {
-            expanded_ = item;
-        }
-        if (selectedDay_ == today_ && !upcoming_ && unit.state == ActivityUnit::kNotStarted &&
-            unit.startTime > clock_) {
-            upcoming_ = item;
-        }
+engine::Node* ActivityModule::makeRow(int tag, int height) {
+    vl_uiedit::UEComponent* node = GlobalConfig::addConfig(kActivityConfig) ? copyTemplate(kRow, tag) : nullptr;
+    if (!node || !ActivityItem(node).isWhole()) {
+        engine::logWarning("Activities are left out: their row's layout or %s is missing", kActivityConfig);
+        return nullptr;
+    }
+    items_.try_emplace(node, node);
+    node->setContentSize({node->getContentSize().width, static_cast<float>(height)});
+    return node;
+}
+
+const ActivityUnit* ActivityModule::unitAt(int index) const {
+    return index >= 0 && index < std::ssize(shown_) ? &units_[shown_[static_cast<size_t>(index)]] : nullptr;
+}
+
+uint8_t ActivityModule::shownState(const ActivityUnit& unit) const {
+    if (selectedDay_ == today_) {
+        return unit.state;
+    }
+    return selectedDay_ < today_ ? ActivityUnit::kOver : ActivityUnit::kNotStarted;
+}
+
+int ActivityModule::heightOf(int index) const {
+    float height = index == expanded_ ? unfoldedHeight_ : foldedHeight_;
+    if (index == unfolding_) {
+        height = unfoldingHeight_;
+    } else if (index == folding_) {
+        height = foldingHeight_;
+    }
+    return static_cast<int>(std::lround(height));
+}
+
+void ActivityModule::fillRow(engine::Node& row, int index) {
+    const auto found = items_.find(&row);
+    const ActivityUnit* unit = unitAt(index);
+    if (found == items_.end() || !unit) {
         return;
     }
-    filling_ = false;
-    expanded_ = expanded_ ? expanded_ : upcoming_;
-    scrollsToExpanded_ = expanded_ != nullptr;
-    setUnFoldAnimat(expanded_, true);
-}
-
-ActivityItem* ActivityModule::createActivityItem(const ActivityUnit& unit) {
-    if (!items_.contains(unit.id)) {
-        vl_uiedit::UEComponent* node = copyTemplate(kRow, static_cast<int>(unit.id));
-        if (!node || !GlobalConfig::addConfig(kActivityConfig) || !ActivityItem(node).isWhole()) {
-            engine::logWarning("Activity %u is left out: its row's layout or %s is missing", unit.id, kActivityConfig);
-            return nullptr;
-        }
-        items_.try_emplace(unit.id, node)
-            .first->second.describe(unit,
-                                    secondToATime(unit.startTime, true) + "-" + secondToATime(unit.endTime, true));
+    ActivityItem& item = found->second;
+    item.describe(*unit, secondToATime(unit->startTime, true) + "-" + secondToATime(unit->endTime, true));
+    const uint8_t state = shownState(*unit);
+    item.showState(unit->kind, state, detailScreenOf(unit->kind, state));
+    if (index == unfolding_ || index == folding_) {
+        item.showPartly(index == unfolding_, static_cast<float>(heightOf(index)));
+    } else {
+        item.setUnFold(index == expanded_);
     }
-    uint8_t state = unit.state;
-    if (selectedDay_ != today_) {
-        state = selectedDay_ < today_ ? ActivityUnit::kOver : ActivityUnit::kNotStarted;
-    }
-    ActivityItem& item = items_.at(unit.id);
-    item.showState(unit.kind, state, detailScreenOf(unit.kind, state));
-    return &item;
 }
 
 int ActivityModule::detailScreenOf(uint32_t kind, uint8_t state) const {
@@ -219,45 +246,60 @@ int ActivityModule::detailScreenOf(uint32_t kind, uint8_t state) const {
     return offered && detailScreens_.contains(kind) ? detailScreens_.at(kind) : 0;
 }
 
-void ActivityModule::resetPositon() const {
-    float y = 0;
-    for (const ActivityItem* item : shown_) {
-        item->getNode()->setPositionY(y);
-        y += item->getNode()->getContentSize().height;
-    }
-    list_->resetBounds();
-}
-
-void ActivityModule::expand(ActivityItem* item) {
-    if (item != expanded_) {
+void ActivityModule::expand(int index) {
+    if (index != expanded_) {
         playSound(Sound::TagOpen);
-        setUnFoldAnimat(std::exchange(expanded_, item), false);
-        setUnFoldAnimat(item, true);
+        setUnFoldAnimat(std::exchange(expanded_, index), false);
+        setUnFoldAnimat(index, true);
+        if (rows_) {
+            rows_->setCount(static_cast<int>(shown_.size()));
+        }
     }
 }
 
-void ActivityModule::setUnFoldAnimat(ActivityItem* item, bool unfold) {
-    if (!item) {
+void ActivityModule::setUnFoldAnimat(int index, bool unfold) {
+    if (index < 0) {
         return;
     }
+    // From where it stands: folded, unfolded, or on its way the other way.
+    const float from = index == folding_     ? foldingHeight_
+                       : index == unfolding_ ? unfoldingHeight_
+                       : unfold              ? foldedHeight_
+                                             : unfoldedHeight_;
     if (unfold) {
-        item->beginUnfolding();
+        folding_ = folding_ == index ? -1 : folding_;
+        unfolding_ = index;
+        unfoldingHeight_ = from;
+    } else {
+        unfolding_ = unfolding_ == index ? -1 : unfolding_;
+        folding_ = index;
+        foldingHeight_ = from;
     }
-    (unfold ? unfolding_ : folding_) = item;
     list_->setEnable(false);
     list_->setEnableChildren(false);
     schedule(&ActivityModule::actionFoldAndUnFold, kFoldInterval);
 }
 
 void ActivityModule::actionFoldAndUnFold(float) {
-    if (folding_ && !folding_->step(false)) {
-        folding_ = nullptr;
+    // A step at a time; the step that finds a row at its goal ends its way.
+    if (folding_ >= 0) {
+        if (foldingHeight_ == foldedHeight_) {
+            folding_ = -1;
+        } else {
+            foldingHeight_ = std::max(foldingHeight_ - kFoldStep, foldedHeight_);
+        }
     }
-    if (unfolding_ && !unfolding_->step(true)) {
-        unfolding_ = nullptr;
+    if (unfolding_ >= 0) {
+        if (unfoldingHeight_ == unfoldedHeight_) {
+            unfolding_ = -1;
+        } else {
+            unfoldingHeight_ = std::min(unfoldingHeight_ + kFoldStep, unfoldedHeight_);
+        }
     }
-    resetPositon();
-    if (!folding_ && !unfolding_) {
+    if (rows_) {
+        rows_->setCount(static_cast<int>(shown_.size()));
+    }
+    if (folding_ < 0 && unfolding_ < 0) {
         endFolding();
     }
 }
@@ -266,8 +308,8 @@ void ActivityModule::endFolding() {
     unschedule(&ActivityModule::actionFoldAndUnFold);
     list_->setEnable(true);
     list_->setEnableChildren(true);
-    if (std::exchange(scrollsToExpanded_, false) && expanded_) {
-        const engine::Point place = expanded_->getNode()->getPosition();
+    if (std::exchange(scrollsToExpanded_, false) && expanded_ >= 0 && rows_) {
+        const engine::Point place = rows_->placeOf(expanded_);
         list_->lookAt(place.x, place.y, false);
     }
 }
@@ -277,17 +319,18 @@ void ActivityModule::onTouchFromUEComp(const std::string& name, vl::UICompoment*
         setClosed();
         return;
     }
-    const auto found = items_.find(component->getTag());
-    if (found == items_.end()) {
+    const int index = component->getTag();
+    const ActivityUnit* unit = unitAt(index);
+    if (!unit) {
         return;
     }
-    auto& [id, item] = *found;
+    const uint8_t state = shownState(*unit);
     if (name == "cn") {
-        expand(&item);
+        expand(index);
     } else if (name == "an1") {
-        join(id, item.getKind());
-    } else if (name == "xqan" && item.getDetailScreen() != 0) {
-        GotoUI::withMainAndSubIndex(item.getDetailScreen());
+        join(unit->id, unit->kind);
+    } else if (const int screen = detailScreenOf(unit->kind, state); name == "xqan" && screen != 0) {
+        GotoUI::withMainAndSubIndex(screen);
     }
 }
 

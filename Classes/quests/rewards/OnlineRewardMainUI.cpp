@@ -9,6 +9,7 @@
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/AwardMessages.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/core/math/Bounded.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -30,6 +31,9 @@ enum Status : uint8_t { kClaimed = 1, kClaimable = 2 };
 const NativeScreen kRoute({kFunction}, [](const ScreenRequest&) { return OnlineRewardMainUI::create(); });
 
 }  // namespace
+
+OnlineRewardMainUI::OnlineRewardMainUI() = default;
+OnlineRewardMainUI::~OnlineRewardMainUI() = default;
 
 bool OnlineRewardMainUI::init() {
     auto* shade = LayerColorScreen::create(kShade);
@@ -80,17 +84,30 @@ void OnlineRewardMainUI::refreshUI() const {
     setGetBtnStatus(false);
 
     vl::UIScrollView* row = quests::scrollView(*this, "hd");
-    if (!row) {
+    engine::Node* pattern = getUENode(kCell);
+    if (!row || !pattern) {
         return;
     }
-    for (int index = 0; index < std::ssize(rewards_); ++index) {
-        if (auto* cell = quests::showRow(getSurface(), *row, kCell, index)) {
-            cell->setPosition({cell->getContentSize().width * static_cast<float>(index), 0});
-            setRewardListItem(ui::Descendants(cell), rewards_[index]);
-        }
+    // The cells lie side by side, each as wide as the first; only those in view are built. Every cell is a copy: the
+    // template stays hidden and answers to no index.
+    if (!cells_) {
+        pattern->setTag(engine::Node::kNoTag);
+        cells_ = std::make_unique<ui::RecycledRows>(
+            row, engine::Point(),
+            [this](int tag) -> engine::Node* {
+                return ui::UEEditDecode::getInstance()->copyWithSurface(getSurface(), kCell, tag);
+            },
+            [this](engine::Node& cell, int index) {
+                if (index < std::ssize(rewards_)) {
+                    setRewardListItem(ui::Descendants(&cell), rewards_[static_cast<size_t>(index)]);
+                }
+            });
+        cells_->setPages(1, 0);
     }
-    quests::hideRowsFrom(*row, rewards_.size());
-    row->resetBounds();
+    cells_->setCount(static_cast<int>(rewards_.size()));
+    const bool claimable =
+        std::ranges::any_of(rewards_, [](const auto& reward) { return reward.getStatus() == kClaimable; });
+    setGetBtnStatus(claimable && timeLeft_ == 0);
 }
 
 void OnlineRewardMainUI::setRewardListItem(const ui::NamedComponents& cell, const OnlineRewardItem& reward) const {
@@ -103,9 +120,6 @@ void OnlineRewardMainUI::setRewardListItem(const ui::NamedComponents& cell, cons
         ItemShow::createFor(reward.getIconId(), vl::clampTo<int>(reward.getCount()), reward.getQuality()));
     cell.setText("tx2", reward.getTimeStr());
     cell.setShown("lq", reward.getStatus() == kClaimed);
-    if (reward.getStatus() == kClaimable && timeLeft_ == 0) {
-        setGetBtnStatus(true);
-    }
 }
 
 void OnlineRewardMainUI::setGetBtnStatus(bool claimable) const {

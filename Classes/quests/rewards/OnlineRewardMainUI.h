@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
@@ -8,12 +9,18 @@
 #include "Classes/net/requests/AskedAgainOnLoss.h"
 #include "Classes/net/requests/UnansweredWatch.h"
 
+namespace ui {
+class RecycledRows;
+}
+
 namespace velora {
 
 /// The rewards for time spent online. It counts on by itself, and asks again when the next one is due.
 class OnlineRewardMainUI : public MenuController, public ItemDetailFunctionSource {
 public:
     static OnlineRewardMainUI* create() { return engine::create<OnlineRewardMainUI>(); }
+    OnlineRewardMainUI();
+    ~OnlineRewardMainUI() override;
     bool init() override;
 
     const std::vector<OnlineRewardItem>& getRewardItemList() const { return rewards_; }
@@ -31,6 +38,8 @@ private:
     void updateViewTime(float seconds);
 
     std::vector<OnlineRewardItem> rewards_;
+    /// The cells of the rewards in view, side by side.
+    mutable std::unique_ptr<ui::RecycledRows> cells_;
     // Seconds, as of the last reply. No time left means no countdown.
     float totalOnline_ = 0;
     float timeLeft_ = 0;

@@ -4,6 +4,7 @@
 #include "Classes/quests/QuestKit.h"
 #include "Classes/quests/records/TaskDetail.h"
 #include "ui/Layout.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -56,6 +57,16 @@ bool TaskMenu_DetialList::initSelf() {
 
 bool TaskMenu_DetialList::findComponents() {
     list_ = quests::scrollView(*this, "libiao");
+    // Every row is a copy, the first in the template's place; the template stays hidden and answers to no index.
+    if (vl_uiedit::UEComponent* pattern = getUEFileNode(kRow); list_ && pattern) {
+        pattern->setTag(engine::Node::kNoTag);
+        shownRows_ = std::make_unique<ui::RecycledRows>(
+            list_, engine::Point(pattern->getPositionX(), 0),
+            [this](int tag) -> engine::Node* {
+                return ui::UEEditDecode::getInstance()->copyWithSurface(getSurface(), kRow, tag);
+            },
+            [this](engine::Node& row, int index) { addOneTaskToScroll(row, index); });
+    }
     panel_ = {.itemListener = this,
               .rewardItemCanvas1 = getUECanvas("jl1"),
               .rewardItemCanvas2 = getUECanvas("jl2"),
@@ -73,28 +84,37 @@ void TaskMenu_DetialList::refreshList() {
     rows_.clear();
     for (TaskData* task : tasks) {
         if (task->kind != kUnlistedKind) {
-            addOneTaskToScroll(*task, static_cast<int>(rows_.size()));
             rows_.emplace_back(task);
         }
     }
-    quests::hideRowsFrom(*list_, rows_.size());
-    list_->resetBounds();
+    // The selection stays on its row, or falls back to the first when its row is gone.
+    if (selected_ >= rows_.size()) {
+        selected_ = 0;
+    }
+    if (shownRows_) {
+        shownRows_->setCount(static_cast<int>(rows_.size()));
+    }
     canGetTaskDetail(!tasks.empty());
-    selected_ < rows_.size() ? selectOneTask(selected_) : selectDefaultTask();
     reqTaskDetail();
 }
 
-void TaskMenu_DetialList::addOneTaskToScroll(const TaskData& task, int index) const {
-    const ui::Descendants row(quests::showRow(getSurface(), *list_, kRow, index));
-    const std::string grade = task.kind == TaskData::kBounty ? (kFirstGrade + task.bountyGrade).text() : "";
-    row.setShown(kRowToggle, true);
-    row.setText(kRowLabel, TaskDetailUIHandler::titleOf(task) + grade + TaskDetailUIHandler::stateOf(task));
+void TaskMenu_DetialList::addOneTaskToScroll(engine::Node& node, int index) const {
+    const TaskData* task = index < std::ssize(rows_) ? rows_[index].get() : nullptr;
+    const ui::Descendants row(&node);
+    const std::string grade = task && task->kind == TaskData::kBounty ? (kFirstGrade + task->bountyGrade).text() : "";
+    row.setShown(kRowToggle, task != nullptr);
+    row.setChecked(kRowToggle, task && static_cast<size_t>(index) == selected_);
+    row.setText(kRowLabel,
+                task ? TaskDetailUIHandler::titleOf(*task) + grade + TaskDetailUIHandler::stateOf(*task) : "");
 }
 
 void TaskMenu_DetialList::selectOneTask(size_t index) {
-    ui::Descendants(list_->getComponentByTag(static_cast<int>(selected_))).setChecked(kRowToggle, false);
-    selected_ = index;
-    ui::Descendants(list_->getComponentByTag(static_cast<int>(selected_))).setChecked(kRowToggle, true);
+    const size_t before = std::exchange(selected_, index);
+    for (const size_t shown : {before, selected_}) {
+        if (engine::Node* row = shownRows_ ? shownRows_->rowAt(static_cast<int>(shown)) : nullptr) {
+            addOneTaskToScroll(*row, static_cast<int>(shown));
+        }
+    }
 }
 
 void TaskMenu_DetialList::canGetTaskDetail(bool shown) const {

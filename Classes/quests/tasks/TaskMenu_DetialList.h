@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/quests/records/TaskDataWrap.h"
 #include "Classes/quests/tasks/TaskDetailUIHandler.h"
 
 namespace vl {
 class UIScrollView;
+}
+namespace ui {
+class RecycledRows;
 }
 
 namespace velora {
@@ -42,15 +47,17 @@ public:
 
 private:
     bool findComponents();
-    void addOneTaskToScroll(const TaskData& task, int index) const;
+    /// Fills a row for the task listed at the index, checked when it is the selected one.
+    void addOneTaskToScroll(engine::Node& row, int index) const;
     void selectOneTask(size_t index);
-    void selectDefaultTask() { selectOneTask(0); }
     void canGetTaskDetail(bool shown) const;
     void perform(int function) const;
     void sendForSelected(void (TaskDataWrap::*send)(uint32_t)) const;
 
     engine::Weak<TaskDataWrap> store_;
     vl::UIScrollView* list_ = nullptr;
+    /// Only the rows in view exist: a full list of tasks built a row for each.
+    std::unique_ptr<ui::RecycledRows> shownRows_;
     TaskDetailPanel panel_;
     std::vector<engine::Weak<TaskData>> rows_;
     size_t selected_ = 0;

@@ -49,6 +49,13 @@ constexpr float kLineHeight = 35;
 constexpr float kCoinRise = 8;
 // The rich texts take their font size as the first value.
 constexpr int kLogFont = 20;
+// A log line holds its two texts under these tags, which no entry's index takes; the arrival's lines follow the rows in
+// one node of their own.
+constexpr int kLeftText = -2;
+constexpr int kRightText = -3;
+constexpr int kSummaryTag = -4;
+constexpr int kPlainLine = 0;
+constexpr int kLineWithCoin = 1;
 constexpr int kDomainFont = 22;
 
 constexpr TextId kTravelTime{TextTable::Trade, 4};
@@ -259,59 +266,109 @@ void TradeMainUI::createTradeCurTast() const {
     if (!log) {
         return;
     }
-    log->removeAllComponent();
-    float y = createTextShow(*log, kSetOut.format(kLogFont), kLogTime.format(kLogFont, data_->getStartTime()), 0);
-    for (const RobInfoData& robbery : data_->getRobInfoList()) {
-        y = createRobInfo(*log, robbery, y);
+    // Line 0 sets out, and robbery i stands on line i + 1; only the lines in view are built.
+    if (!logRows_) {
+        log->removeAllComponent();
+        logRows_ = std::make_unique<ui::RecycledRows>(
+            log, engine::Point(),
+            [log](int tag, int kind) -> engine::Node* {
+                const bool coin = kind == kLineWithCoin;
+                ui::UIComponent* line = ui::UIComponent::create(
+                    log->getWidth(), static_cast<uint16_t>(kLineHeight - (coin ? kCoinRise : 0)));
+                line->setTag(tag);
+                addLineTexts(*line, coin ? kCoinRise : 0);
+                return line;
+            },
+            [this](engine::Node& line, int index) { fillLogLine(line, index); },
+            [this](int index) {
+                const RobInfoData* robbery = robberyOnLine(index);
+                return robbery && robbery->getLostMoney() != 0 ? kLineWithCoin : kPlainLine;
+            });
     }
-    if (data_->getTradeState() == TradeDataNetMsg::kArrived && data_->getLeftTime() == 0) {
-        addSummary(*log, y);
+    log->removeComponentByTag(kSummaryTag);
+    const bool arrived = data_->getTradeState() == TradeDataNetMsg::kArrived && data_->getLeftTime() == 0;
+    engine::Ref<engine::Node> summary = arrived ? makeSummary(*log) : nullptr;
+    logRows_->setTail(summary ? summary->getContentSize().height : 0);
+    const int lines = 1 + static_cast<int>(data_->getRobInfoList().size());
+    logRows_->setCount(lines);
+    if (summary) {
+        summary->setPosition(logRows_->placeOf(lines));
+        log->addComponent(summary);
+        log->lookAt(0, std::trunc(log->getLocalBounds().height), false);
     }
 }
 
-float TradeMainUI::createTextShow(vl::UIScrollView& log, const std::string& left, const std::string& right, float y,
-                                  float leftRise) {
-    const auto add = [&log](const std::string& markup, vl::TextAnchor anchor, float top) {
-        TextShow* text = TextShow::node(log.getWidth());
-        text->setUntrustedText(markup, anchor);
-        text->setPosition({0, top});
-        log.addComponent(text);
-    };
-    add(left, vl::TextAnchor::Left, y - leftRise);
-    if (!right.empty()) {
-        add(right, vl::TextAnchor::Right, y);
-    }
-    log.resetBounds();
-    return y - leftRise + kLineHeight;
+const RobInfoData* TradeMainUI::robberyOnLine(int line) const {
+    return data_ && line >= 1 && line <= std::ssize(data_->getRobInfoList())
+               ? &data_->getRobInfoList()[static_cast<size_t>(line - 1)]
+               : nullptr;
 }
 
-float TradeMainUI::createRobInfo(vl::UIScrollView& log, const RobInfoData& robbery, float y) {
-    const std::string time = kLogTime.format(kLogFont, robbery.getTime());
-    if (robbery.getLostMoney() == 0) {
-        return createTextShow(log, kRobberBeaten.format(kLogFont, robbery.getName()), time, y);
+void TradeMainUI::addLineTexts(engine::Node& holder, float leftRise) {
+    const int width = static_cast<int>(holder.getContentSize().width);
+    for (const int side : {kLeftText, kRightText}) {
+        TextShow* text = TextShow::node(width);
+        text->setPosition({0, side == kLeftText ? -leftRise : 0});
+        holder.addChild(text, 0, side);
     }
-    return createTextShow(
-        log, kRobbed.format(kLogFont, robbery.getName(), UtilExt::getMoneyIconForText(), Money{robbery.getLostMoney()}),
-        time, y, kCoinRise);
 }
 
-void TradeMainUI::addSummary(vl::UIScrollView& log, float y) const {
+void TradeMainUI::writeLine(const engine::Node& line, const std::string& left, const std::string& right) {
+    for (const auto& [side, markup, anchor] :
+         {std::tuple{kLeftText, &left, vl::TextAnchor::Left}, std::tuple{kRightText, &right, vl::TextAnchor::Right}}) {
+        if (auto* text = line.getChildByTag<TextShow>(side)) {
+            text->clearText();
+            if (!markup->empty()) {
+                text->setUntrustedText(*markup, anchor);
+            }
+        }
+    }
+}
+
+void TradeMainUI::fillLogLine(engine::Node& line, int index) const {
+    if (!data_) {
+        return;
+    }
+    const RobInfoData* robbery = robberyOnLine(index);
+    if (!robbery) {
+        writeLine(line, kSetOut.format(kLogFont), kLogTime.format(kLogFont, data_->getStartTime()));
+    } else if (robbery->getLostMoney() == 0) {
+        writeLine(line, kRobberBeaten.format(kLogFont, robbery->getName()),
+                  kLogTime.format(kLogFont, robbery->getTime()));
+    } else {
+        writeLine(line,
+                  kRobbed.format(kLogFont, robbery->getName(), UtilExt::getMoneyIconForText(),
+                                 Money{robbery->getLostMoney()}),
+                  kLogTime.format(kLogFont, robbery->getTime()));
+    }
+}
+
+engine::Ref<engine::Node> TradeMainUI::makeSummary(const vl::UIScrollView& log) const {
     constexpr float kGap = 15;
-    y += kGap;
-    if (auto* separator = copyTemplate(kSeparator, 0)) {
+    const engine::Ref<engine::Node> summary = ui::UIComponent::create(log.getWidth(), 0);
+    summary->setTag(kSummaryTag);
+    float y = kGap;
+    if (auto* separator = copyTemplate(kSeparator, kSummaryTag)) {
         separator->setVisible(true);
         separator->setAnchorPoint({0.5f, 0});
-        separator->setPosition({log.getContentSize().width / 2, y + 5});
-        log.addComponent(separator);
+        separator->setPosition({summary->getContentSize().width / 2, y + 5});
+        summary->addChild(separator, 0, kSummaryTag);
         y = std::trunc(y + separator->getContentSize().height + kGap + kLogFont);
     }
     const std::string coin = UtilExt::getMoneyIconForText();
-    y = createTextShow(log, kCameIn.format(kLogFont), "", y);
     // More left than set out with is nothing lost, not a loss of nearly 2^32.
     const uint32_t lost = data_->getTotleCoin() - std::min(data_->getLeftCoin(), data_->getTotleCoin());
-    y = createTextShow(log, kLostInAll.format(kLogFont, coin, Money{lost}), "", y);
-    createTextShow(log, kEarned.format(kLogFont, coin, Money{data_->getLeftCoin()}), "", y);
-    log.lookAt(0, log.getLocalBounds().height, false);
+    for (const std::string& words : {kCameIn.format(kLogFont), kLostInAll.format(kLogFont, coin, Money{lost}),
+                                     kEarned.format(kLogFont, coin, Money{data_->getLeftCoin()})}) {
+        engine::Node* line = ui::UIComponent::create(log.getWidth(), static_cast<uint16_t>(kLineHeight));
+        line->setPosition({0, y});
+        addLineTexts(*line, 0);
+        writeLine(*line, words, "");
+        summary->addChild(line, 0, kSummaryTag);
+        y += kLineHeight;
+    }
+    summary->setContentSize({summary->getContentSize().width, y});
+    return summary;
 }
 
 void TradeMainUI::drawTimeLeft() const {

@@ -59,11 +59,15 @@ private:
     void createTradeCurTast() const;
     void drawTimeLeft() const;
     void countDown(float);
-    /// Each adds to the log, and gives the y of the next line.
-    static float createTextShow(vl::UIScrollView& log, const std::string& left, const std::string& right, float y,
-                                float leftRise = 0);
-    static float createRobInfo(vl::UIScrollView& log, const RobInfoData& robbery, float y);
-    void addSummary(vl::UIScrollView& log, float y) const;
+    /// The robbery on a line of the log, or null on the line that sets out.
+    const RobInfoData* robberyOnLine(int line) const;
+    /// Gives a line of the log its two texts, the left one `leftRise` higher.
+    static void addLineTexts(engine::Node& holder, float leftRise);
+    /// Shows the markup in a line's texts, whatever they showed before; an empty one shows nothing.
+    static void writeLine(const engine::Node& line, const std::string& left, const std::string& right);
+    void fillLogLine(engine::Node& line, int index) const;
+    /// The lines that follow the log once the caravan has arrived, in a node as high as they are.
+    engine::Ref<engine::Node> makeSummary(const vl::UIScrollView& log) const;
     void showAwardAnimat(uint32_t amount);
     void actionCallBack();
     /// While a caravan is under way.
@@ -76,6 +80,8 @@ private:
     vl::UIScrollView* taskList_ = nullptr;
     /// The offers, of which only the rows in view are built.
     mutable std::unique_ptr<ui::RecycledRows> rows_;
+    /// The lines of the caravan's log in view.
+    mutable std::unique_ptr<ui::RecycledRows> logRows_;
     bool awardAnimating_ = false;
     /// The clock stops as it runs out and asks for the page anew: should that go unanswered, it runs again, and asks
     /// again once it has run out.

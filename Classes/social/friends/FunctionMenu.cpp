@@ -82,13 +82,20 @@ void FunctionMenu::createItem(vl_uiedit::UEComponent* row, DropDownListItem* ite
     if (item) {
         parts.setEnabled(kEntry, true);
         parts.setText(kEntry, item->getName().empty() ? (kFunctionNames + item->getId()).text() : item->getName());
+        // A row filled before for the title's entry keeps its colour: the layout's is taken from the first row filled.
+        if (const auto* label = parts.find<vl_uiedit::UELabel>(kEntry); label && label->getLabel()) {
+            if (!entryColour_) {
+                entryColour_ = label->getLabel()->getColor();
+            }
+            if (item->getId() != kFunctionTitle) {
+                label->getLabel()->setColor(*entryColour_);
+            }
+        }
         if (item->getId() == kFunctionTitle) {
             parts.setTextColor(kEntry, vl::Color(1, 1, 0, 1));
         }
     }
-    if (isLast) {
-        parts.setShown(kDivider, false);
-    }
+    parts.setShown(kDivider, !isLast);
 }
 
 void FunctionMenu::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Classes/gameui/windows/DropDownListUI.h"
+#include "platform/engine/base/Color.h"
 
 namespace velora {
 
@@ -118,6 +120,8 @@ private:
     std::string name_;
     int function_ = kFunctionCustom;
     engine::Weak<FunctionMenuListener> listener_;
+    /// The entries' colour in the layout, which every entry but the title's shows.
+    std::optional<engine::Color3B> entryColour_;
 };
 
 }  // namespace velora

@@ -8,9 +8,12 @@
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/MapType.h"
+#include "desktop/probe/Probe.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "ui/components/UEPCanvas.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -187,20 +190,34 @@ TEST_F(GuildWorkshopTest, AFailedRenewalKeepsTheOffer) {
     EXPECT_EQ(shop->getShownItems()->at(0).itemName, "Potion");
 }
 
-TEST_F(GuildWorkshopTest, TheLogIsLaidOutTenRowsAFrameNewestFirst) {
+// A full log of long events laid out all its rows, ten a frame, for seconds.
+TEST_F(GuildWorkshopTest, AFullLogLaysOutTheRowsInViewNewestFirstAndScrollingShowsTheirEvents) {
     auto* log = open(LegionLog::createLegionLog());
     server.expect(0x389E);
-    Wire events = Wire().u8(25);
-    for (int event = 0; event < 25; ++event) {
-        events.u8(1).str("Day " + std::to_string(event)).u8(event);
+    Wire events = Wire().u8(255);
+    for (int event = 0; event < 255; ++event) {
+        events.u8(7).str("Day " + std::to_string(event)).str("Lune" + std::to_string(event) + std::string(150, 'x'));
     }
     server.reply(0xD09A, events);
-    EXPECT_EQ(log->getBuiltRows(), 10);
-    EXPECT_FALSE(log->isAllBuilt());
-    frames(2);
-    EXPECT_EQ(log->getBuiltRows(), 25);
-    EXPECT_TRUE(log->isAllBuilt());
-    EXPECT_THAT(texts("LegionLog/kk").at(0), testing::StartsWith("Day 24"));
+    frames(30);
+    const int inView = log->getBuiltRows();
+    EXPECT_GT(inView, 1);
+    EXPECT_LT(inView, 20);
+    EXPECT_THAT(texts("LegionLog/kk").at(0), testing::StartsWith("Day 254"));
+
+    vl::UIScrollView* view = node<vl_uiedit::UEScrollPan>("LegionLog/kk")->getUIScrollView();
+    const float height = view->getComponentByTag(0)->getContentSize().height;
+    for (const int row : {250, 120, 0, 254}) {
+        view->lookAt(0, static_cast<float>(row) * height, false);
+        frames(1);
+        EXPECT_LE(log->getBuiltRows(), inView + 1) << row;
+        engine::Node* shown = view->getComponentByTag(row);
+        ASSERT_NE(shown, nullptr) << row;
+        EXPECT_EQ(shown->getChildrenCount(), 1) << row << ": one text, not one a fill";
+        const std::string event = std::to_string(254 - row);
+        EXPECT_THAT(desktop::probe::textsIn(shown).at(0), testing::StartsWith("Day " + event)) << row;
+        EXPECT_THAT(desktop::probe::textsIn(shown).at(0), testing::HasSubstr("Lune" + event + "xxx")) << row;
+    }
 }
 
 class WarTargetsTest : public rig::GameTest {

@@ -11,11 +11,15 @@
 #include "Classes/mercenaries/pages/MercenarySkillUI.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/player/records/UserData.h"
+#include "desktop/probe/Probe.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/MercenaryWire.h"
+#include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
+#include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -161,7 +165,7 @@ TEST_F(MercenaryPagesTest, ALongStripScrollsAndARemovalHandsTheNextMercenaryOn) 
     openWindow(MercenaryMainUI::kAttributes);
     server.expect(0x6E10, Wire().u64(6));
     server.reply(0x6E11, Wire().u64(6).add(combatValues()));
-    EXPECT_EQ(count("txbq"), 6u);
+    EXPECT_EQ(count("txbq"), 5u);                                              // the entries in view
     EXPECT_EQ(std::tuple(sees("jt1"), sees("jt2")), std::tuple(true, false));  // scrolled to the one in battle
     drag(centre("ggfk"), centre("ggfk") + engine::Point{0, -400});
     pass(1);
@@ -175,6 +179,57 @@ TEST_F(MercenaryPagesTest, ALongStripScrollsAndARemovalHandsTheNextMercenaryOn) 
     node<MercenaryAttributeUI>("MercenaryAttributeUI")->delSelectByIndex(2);
     server.expect(0x6E10, Wire().u64(4));
     EXPECT_EQ(count("txbq"), 5u);
+}
+
+// The strip took an entry, with its head and frame, for every mercenary of a full roster.
+TEST_F(MercenaryPagesTest, AFullRosterBuildsAStripOfTheEntriesInViewAndOneTappedFarDownIsChosen) {
+    const Wire tail = Wire().u16(0).u16(200).u32(0).u32(1).u16(10).u16(20);
+    const int inBattle = 150;
+    const rig::FullFrame roster = rig::fullFrame(2 + tail.size(), [&](int index) {
+        const auto id = static_cast<uint64_t>(index + 1);
+        return WireMercenary{.id = id,
+                             .name = "M" + std::to_string(index),
+                             .headId = kHead,
+                             .state = static_cast<uint8_t>(index == inBattle)}
+            .wire();
+    });
+    ASSERT_GT(roster.count, 200);
+    server.push(0x6E01, Wire().u16(static_cast<uint16_t>(roster.count)).add(roster.entries).add(tail));
+    rig::player().setMercenaryUnlockCornerInfo(roster.count, 3);
+    openWindow(MercenaryMainUI::kAttributes);
+    server.expect(0x6E10, Wire().u64(inBattle + 1));
+    server.reply(0x6E11, Wire().u64(inBattle + 1).add(combatValues()));
+    vl::UIScrollView* strip = node<vl_uiedit::UEScrollPan>("ggfk")->getUIScrollView();
+    const int inView = strip->getComponentCount();
+    EXPECT_LT(inView, 12);
+    EXPECT_EQ(text("ybmz"), "M" + std::to_string(inBattle));
+    const auto button = [&](int position) {
+        return ui::Descendants(strip->getComponentByTag(position)).getUEToggleButton("txbq");
+    };
+    ASSERT_NE(button(inBattle), nullptr) << "the one in battle is in view";
+    EXPECT_TRUE(button(inBattle)->getSelected());
+    EXPECT_TRUE(sees("jt1"));
+    EXPECT_TRUE(sees("jt2"));
+
+    const float pitch = strip->getComponentByTag(inBattle)->getContentSize().height;
+    const int far = roster.count - 2;
+    for (const int position : {far, 0, far}) {
+        strip->lookAt(0, static_cast<float>(position) * pitch, false);
+        settle();
+        EXPECT_LE(strip->getComponentCount(), inView + 1) << position;
+        ASSERT_NE(button(position), nullptr) << position;
+        EXPECT_EQ(MercenaryChildUI::mercenaryOf(button(position))->getBaseInfo()->getUId(), position + 1u) << position;
+        EXPECT_FALSE(button(position)->getSelected()) << position;
+        EXPECT_EQ(count("xbt1"), position == far ? 1u : 0u) << position << ": only the last has its badge";
+    }
+    tapAt(desktop::probe::centreOf(button(far)));
+    server.expect(0x6E10, Wire().u64(far + 1));
+    server.reply(0x6E11, Wire().u64(far + 1).add(combatValues()));
+    EXPECT_EQ(text("ybmz"), "M" + std::to_string(far));
+    EXPECT_TRUE(button(far)->getSelected());
+    strip->lookAt(0, static_cast<float>(inBattle) * pitch, false);
+    settle();
+    EXPECT_FALSE(button(inBattle)->getSelected()) << "a reused entry takes its own mercenary's check";
 }
 
 // A skill's description is the server's markup: the alphabet at 3,000 took 45 MB.

@@ -12,8 +12,12 @@
 #include "desktop/probe/Probe.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/Messages.h"
+#include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
+#include "ui/Layout.h"
+#include "velorasoft/ui/UIScrollView.h"
 #include "velorasoft/uiedit/UELabel.h"
+#include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
 namespace {
@@ -22,14 +26,23 @@ using rig::Wire;
 using rig::WireItem;
 using testing::HasSubstr;
 
-Wire heroSheet(uint16_t strength, const std::vector<std::string>& titles, uint32_t attack = 0) {
+/// A hero's sheet with that many titles, whose entries follow in `titles`.
+Wire heroSheetWith(uint16_t strength, uint32_t count, const Wire& titles, uint32_t attack = 0) {
     Wire body = Wire().str("Recruit").zeros(12).u16(strength).zeros(6 + 8).u32(attack).u32(attack);
     body.zeros(17 * 4).u8(0).zeros(40).str("").u32(900);
-    body.u32(1).u32(titles.size());
+    return body.u32(1).u32(count).add(titles).u16(0).u32(0xFFFFFFFF);
+}
+
+Wire title(uint32_t id, const std::string& name) {
+    return Wire().u32(id).str(name).u8(0).str("");
+}
+
+Wire heroSheet(uint16_t strength, const std::vector<std::string>& titles, uint32_t attack = 0) {
+    Wire entries;
     for (size_t index = 0; index < titles.size(); ++index) {
-        body.u32(index + 1).str(titles[index]).u8(0).str("");
+        entries.add(title(static_cast<uint32_t>(index + 1), titles[index]));
     }
-    return body.u16(0).u32(0xFFFFFFFF);
+    return heroSheetWith(strength, static_cast<uint32_t>(titles.size()), entries, attack);
 }
 
 /// Each field holds its place in the block, from 1, but for the attack's two.
@@ -81,6 +94,37 @@ TEST_F(RoleWindowsTest, TitlesAreNeverFormatsAndAPushClosesTheirList) {
     settle();
     EXPECT_FALSE(sees("TitleDDL"));
     EXPECT_TRUE(sees("fdcc1"));
+}
+
+// A full list of titles took an entry, with its rich text, for each.
+TEST_F(RoleWindowsTest, AFullFrameOfTitlesBuildsTheEntriesInViewAndOneChosenFarDownIsThatTitle) {
+    const auto nameOf = [](int index) { return "T" + std::to_string(10'000 + index); };
+    const rig::FullFrame titles = rig::fullFrame(
+        heroSheet(12, {}).size(), [&](int index) { return title(static_cast<uint32_t>(index + 1), nameOf(index)); });
+    ASSERT_GT(titles.count, 3000);
+    openPage({});
+    server.push(0x3501, heroSheetWith(12, static_cast<uint32_t>(titles.count), titles.entries));
+    settle();
+    tap("titleshow");
+    settle();
+    vl::UIScrollView* list = node<vl_uiedit::UEScrollPan>("TitleDDL/gun")->getUIScrollView();
+    const int inView = list->getComponentCount();
+    EXPECT_GT(inView, 1);
+    EXPECT_LT(inView, 30);
+
+    const float height = list->getComponentByTag(0)->getContentSize().height;
+    const int far = titles.count - 3;
+    for (const int index : {far, titles.count / 2, 0, titles.count - 1, far}) {
+        list->lookAt(0, static_cast<float>(index) * height, false);
+        settle();
+        EXPECT_LE(list->getComponentCount(), inView + 1) << index;
+        engine::Node* entry = list->getComponentByTag(index);
+        ASSERT_NE(entry, nullptr) << index;
+        EXPECT_THAT(desktop::probe::textsIn(entry), testing::ElementsAre(nameOf(index))) << index;
+        EXPECT_EQ(ui::Descendants(entry).getUENode("xian")->isVisible(), index != titles.count - 1) << index;
+    }
+    tapAt(desktop::probe::centreOf(ui::Descendants(list->getComponentByTag(far)).getUENode("nk")));
+    server.expect(0x6402, Wire().u32(static_cast<uint32_t>(far + 1)));
 }
 
 TEST_F(RoleWindowsTest, AnotherPlayersMercenaryKeepsOnlyItsEquipmentInABagOfItsOwner) {

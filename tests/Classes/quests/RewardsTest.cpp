@@ -18,6 +18,7 @@
 #include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/quests/rewards/NewFunction.h"
 #include "Classes/quests/rewards/OnlineRewardMainUI.h"
+#include "desktop/probe/Probe.h"
 #include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/Messages.h"
@@ -251,6 +252,65 @@ TEST_F(RewardsTest, TodayUnfoldsTheNextActivityAndAnEarlierDayIsOver) {
     EXPECT_EQ(ActivityModule::secondToATime(86700, false), "24 05");
 }
 
+// A full list of today's activities took a row for each, one a frame, for most of a minute.
+TEST_F(RewardsTest, AFullDayOfActivitiesBuildsTheRowsInViewUnfoldsTheOneUnderWayAndATapFarDownJoinsItsOwn) {
+    constexpr int kUnderWay = 900;
+    const auto nameOf = [](int index) { return "A" + std::to_string(10'000 + index); };
+    int far = 0;
+    const auto unit = [&](int index) {
+        const bool underWay = index == kUnderWay || index == far;
+        return Wire()
+            .u32(static_cast<uint32_t>(index + 1))
+            .u32(7200)
+            .u32(10'800)
+            .u32(1)
+            .str(nameOf(index))
+            .str("About " + std::to_string(index))
+            .u8(underWay ? 1 : 0)
+            .u8(1)
+            .u8(3)
+            .u32(5);
+    };
+    const int count = rig::fullFrame(12, unit).count;
+    ASSERT_GT(count, 1000);
+    far = count - 3;
+    const rig::FullFrame units = rig::fullFrame(12, unit);
+    ASSERT_EQ(units.count, count);
+    open(ActivityModule::create());
+    server.expect(0x3C00);
+    server.reply(0x3C01, Wire().u32(3725).u32(3).u32(static_cast<uint32_t>(count)).add(units.entries));
+    pass(1);
+    frames(60);
+    vl::UIScrollView* list = node<vl_uiedit::UEScrollPan>("hdk")->getUIScrollView();
+    const int inView = list->getComponentCount();
+    EXPECT_LT(inView, 20);
+    engine::Node* expanded = list->getComponentByTag(kUnderWay);
+    ASSERT_NE(expanded, nullptr) << "the list went to the one under way";
+    EXPECT_TRUE(sees("\"About 900\""));
+    EXPECT_THAT(desktop::probe::textsIn(expanded), testing::Contains(nameOf(kUnderWay)));
+    const float folded = list->getComponentByTag(kUnderWay + 1)->getContentSize().height;
+    EXPECT_LT(folded, expanded->getContentSize().height);
+
+    // Above and below the one unfolded, every row is folded.
+    const float below = expanded->getPositionY() + expanded->getContentSize().height;
+    for (const int index : {far, 300, far}) {
+        const auto place = static_cast<float>(index) * folded;
+        list->lookAt(0, index < kUnderWay ? place : below + place - static_cast<float>(kUnderWay + 1) * folded, false);
+        settle();
+        EXPECT_LT(list->getComponentCount(), 20) << index;
+        engine::Node* row = list->getComponentByTag(index);
+        ASSERT_NE(row, nullptr) << index;
+        EXPECT_THAT(desktop::probe::textsIn(row), testing::Contains(nameOf(index))) << index;
+        EXPECT_FALSE(sees("\"About " + std::to_string(index) + "\"")) << index << " is folded";
+    }
+    tapAt(desktop::probe::centreOf(ui::Descendants(list->getComponentByTag(far)).getUENode("cn")));
+    pass(1);
+    EXPECT_TRUE(sees("\"About " + std::to_string(far) + "\""));
+    EXPECT_FALSE(sees("\"About 900\""));
+    tapAt(desktop::probe::centreOf(ui::Descendants(list->getComponentByTag(far)).getUENode("an1")));
+    EXPECT_EQ(server.expectAmongOthers(0x3C02).body, Wire().u32(static_cast<uint32_t>(far + 1)));
+}
+
 TEST_F(RewardsTest, TheActivitiesClockFromTheLatestTimeStaysThere) {
     open(ActivityModule::create());
     server.expect(0x3C00);
@@ -445,6 +505,51 @@ TEST_F(RewardsTest, AnOnlineRewardCanBeClaimedOnlyOnceItsCountdownHasRunOut) {
     server.reply(0x530C, Wire().u32(62).u32(0).add(claimable));
     EXPECT_EQ(text("ljzx1"), "00:01:02");
     EXPECT_TRUE(sees("getbt1"));
+}
+
+// A full list of online gifts took a cell, and an item's cell in it, for each.
+TEST_F(RewardsTest, AFullFrameOfOnlineGiftsBuildsTheCellsInViewAndATapFarAlongShowsThatGift) {
+    const auto nameOf = [](int index) { return "G" + std::to_string(10'000 + index); };
+    // One far along is claimable, and every fifth is claimed.
+    constexpr int kClaimable = 2001;
+    const auto statusOf = [](int index) { return index == kClaimable ? 2 : index % 5 == 0 ? 1 : 0; };
+    const rig::FullFrame gifts = rig::fullFrame(
+        10,
+        [&](int index) {
+            return Wire()
+                .u32(static_cast<uint32_t>(50'000 + index))
+                .u32(64)
+                .u8(0)
+                .u32(1)
+                .u8(0)
+                .str(nameOf(index))
+                .str("1 min")
+                .u8(static_cast<uint8_t>(statusOf(index)));
+        },
+        0xFFFF);
+    ASSERT_GT(gifts.count, 2000);
+    open(OnlineRewardMainUI::create());
+    server.expect(0x530B);
+    server.reply(0x530C, Wire().u32(62).u32(0).u16(static_cast<uint16_t>(gifts.count)).add(gifts.entries));
+    vl::UIScrollView* row = node<ui::UEPScrollPan>("hd")->getUIScrollView();
+    const int inView = row->getComponentCount();
+    EXPECT_LT(inView, 12);
+    EXPECT_TRUE(sees("getbt1")) << "one out of view is claimable";
+
+    const float width = row->getComponentByTag(0)->getContentSize().width;
+    ASSERT_GT(width, 0);
+    const int far = gifts.count - 3;
+    for (const int index : {far, gifts.count / 2, 0, far}) {
+        row->lookAt(static_cast<float>(index) * width, 0, false);
+        settle();
+        EXPECT_LE(row->getComponentCount(), inView + 1) << index;
+        const ui::Descendants cell(row->getComponentByTag(index));
+        EXPECT_EQ(cell.getText("tx1"), nameOf(index)) << index;
+        EXPECT_EQ(cell.getUENode("lq")->isVisible(), index % 5 == 0) << index;
+        EXPECT_EQ(cell.getUENode("wp")->getChildrenCount(), 1) << index << ": one item's cell, not one a fill";
+    }
+    tapIn(pane(row), far, "nk");
+    EXPECT_EQ(server.expectAmongOthers(0x5306).body, Wire().u32(static_cast<uint32_t>(50'000 + far)).u8(0));
 }
 
 // The clock stands while a refresh is asked: one that goes unanswered must not stop it, and its refreshes, for good.

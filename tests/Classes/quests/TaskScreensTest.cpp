@@ -155,6 +155,47 @@ TEST_F(TaskScreensTest, AFullFrameOfTasksBuildsOnlyTheRowsInViewAndScrollingShow
     }
 }
 
+// The task window's list took a row for each task of a full list; it builds a screen of them and reuses them.
+TEST_F(TaskScreensTest, AFullFrameOfTasksInTheTaskWindowBuildsAScreenOfRowsAndATapFarDownSelectsItsTask) {
+    std::vector<WireTask> tasks;
+    for (size_t size = 2;; size += tasks.back().wire().size()) {
+        const auto id = static_cast<uint32_t>(tasks.size() + 1);
+        // Every tenth task is of the kind that the window never lists.
+        tasks.push_back(
+            {.id = id, .kind = static_cast<uint8_t>(id % 10 == 0 ? 3 : 1), .name = "T" + std::to_string(id)});
+        if (size + tasks.back().wire().size() > rig::kLargestBody) {
+            tasks.pop_back();
+            break;
+        }
+    }
+    ASSERT_GT(tasks.size(), 1000u);
+    give(tasks);
+    std::vector<const TaskData*> listed;
+    for (const TaskData* task : quests::tasks().getAllTasks()) {
+        if (task->kind != 3) {
+            listed.push_back(task);
+        }
+    }
+    auto* page = open(TaskMenu_DetialList::create());
+    answer(0x270F, 0x2710, detail(listed[0]->id));
+    const rig::Pane rows = pane(quests::scrollView(*page, "libiao"));
+    expectAScreenOfRows(rows);
+    const int far = static_cast<int>(listed.size()) - 2;
+    for (const int entry : {far, 600, 0, far}) {
+        const ui::Descendants row = scrollTo(rows, entry);
+        EXPECT_THAT(row.getText("2"), testing::HasSubstr(listed[entry]->name)) << entry;
+        EXPECT_EQ(row.getUEToggleButton("1")->getIsChecked(), entry == 0) << entry << ": only the first is selected";
+    }
+    tapIn(rows, far, "2");
+    EXPECT_EQ(page->getCurSelTask(), listed[far]);
+    server.expect(0x270F, Wire().u32(listed[far]->id));
+    server.reply(0x2710, detail(listed[far]->id));
+    EXPECT_TRUE(ui::Descendants(rows.view->getComponentByTag(far)).getUEToggleButton("1")->getIsChecked());
+    const ui::Descendants first = scrollTo(rows, 0);
+    EXPECT_FALSE(first.getUEToggleButton("1")->getIsChecked()) << "a reused row takes its own task's check";
+    EXPECT_EQ(page->getCurSelTask(), listed[far]);
+}
+
 // A task's words come from the server: letters of a size of thousands took megabytes and seconds to draw.
 TEST_F(TaskScreensTest, ATasksWordsKeepTheirLettersSmall) {
     give({{.id = 1}});

@@ -12,6 +12,7 @@
 #include "Classes/quests/trade/TradeMapInfo.h"
 #include "Classes/quests/trade/TradeRobUI.h"
 #include "Classes/quests/trade/TradeTransportDetailUI.h"
+#include "desktop/probe/Probe.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/MercenaryWire.h"
@@ -206,6 +207,53 @@ TEST_F(TradeTest, EveryOfferTheListCarriesBuildsAScreenOfRowsAndOneChosenFarDown
     server.expect(0x6A10, Wire().u8(204));
     // The offer chosen is no longer new, in the row that shows it.
     EXPECT_FALSE(ui::Descendants(rows.view->getComponentByTag(203)).getUENode("new")->isVisible());
+}
+
+// A full log took two lines of rich text for each robbery, all of them at once.
+TEST_F(TradeTest, AFullLogOfRobberiesBuildsAScreenOfLinesWhereEachRobberyStandsAndEndsWithTheArrival) {
+    const auto robber = [](int index) { return "R" + std::to_string(10'000 + index); };
+    // Every third robbery took nothing, and its line is taller.
+    const auto tookNothing = [](int index) { return index % 3 == 0; };
+    const Wire before = head(2).u32(0).u32(700).u32(800).u32(5);
+    const Wire after = Wire().u32(0).str("09:00").str("10:00").str("Fish").u8(4);
+    const rig::FullFrame robberies = rig::fullFrame(
+        before.size() + 2 + after.size(),
+        [&](int index) { return Wire().str(robber(index)).u32(tookNothing(index) ? 0 : 50).str("9:10"); }, 0xFFFF);
+    ASSERT_GT(robberies.count, 3000);
+    show(Wire(before).u16(static_cast<uint16_t>(robberies.count)).add(robberies.entries).add(after));
+
+    vl::UIScrollView* log = node<ui::UEPScrollPan>("nk1")->getUIScrollView();
+    const auto shown = [&] { return log->getComponentCount(); };
+    const int atArrival = shown();
+    EXPECT_LT(atArrival, 30);
+    EXPECT_TRUE(sees("\"It has arrived.\""));
+    EXPECT_THAT(text("nk1"), testing::HasSubstr(robber(robberies.count - 1)));
+
+    // Line 0 sets out; the robbery at an index is on the line below it, and a line that took something is 8 shorter.
+    const auto lineTop = [&](int line) {
+        float top = 35;
+        for (int index = 0; index + 1 < line; ++index) {
+            top += tookNothing(index) ? 35 : 27;
+        }
+        return line == 0 ? 0 : top;
+    };
+    for (const int index : {robberies.count / 2, 1, 0, robberies.count - 5}) {
+        log->lookAt(0, lineTop(index + 1), false);
+        settle();
+        EXPECT_LT(shown(), 30) << index;
+        engine::Node* line = log->getComponentByTag(index + 1);
+        ASSERT_NE(line, nullptr) << index;
+        EXPECT_FLOAT_EQ(line->getPositionY(), lineTop(index + 1)) << index;
+        const std::vector<std::string> words = desktop::probe::textsIn(line);
+        ASSERT_EQ(words.size(), 2u) << index;
+        EXPECT_THAT(words[0], testing::HasSubstr(robber(index))) << index;
+        EXPECT_EQ(words[0].find("Lost") == std::string::npos && words[0].find("50") == std::string::npos,
+                  tookNothing(index))
+            << index << " " << words[0];
+    }
+    log->lookAt(0, 0, false);
+    settle();
+    EXPECT_THAT(text("nk1"), testing::HasSubstr("09:00"));
 }
 
 TEST_F(TradeTest, ARobberSeesOneEscortUnlessTheFlagIsOneAndRobsTheCaravansOwner) {
