@@ -30,6 +30,7 @@ void LanternUI::noOil() {
     java::call(engine::kDeviceClass,
                "showMessageBox", "No flame", "Lanterns");
     java::call(engine::kDeviceClass, "vibrate", 20);
+    whenDark(&engine::messageBox);
 }
 
 }  // namespace velora
@@ -40,7 +41,7 @@ _DOOR = "void tellFailure(const std::string& text, const std::string& title) {\n
 
 class MessageBoxesTest(unittest.TestCase):
     def test_each_call_of_the_hosts_box_is_found_and_nothing_else(self):
-        self.assertEqual(message_boxes.calls_in(_LANTERNS), [5, 10, 12, 13, 14, 15])
+        self.assertEqual(message_boxes.calls_in(_LANTERNS), [5, 10, 12, 13, 14, 15, 18])
 
     def check(self, files):
         with tempfile.TemporaryDirectory() as scratch:
@@ -73,7 +74,7 @@ class MessageBoxesTest(unittest.TestCase):
                 "engine::tellFailure",
                 "bindings/game/Lanterns.pkg:2: raises the host's message box at every call: tell a failure with "
                 "engine::tellFailure",
-                "8 calls of the host's message box; outside the door: 7",
+                "9 calls of the host's message box; outside the door: 8",
             ],
         )
 
