@@ -24,6 +24,13 @@ void LanternUI::noOil() {
     engine::log("messageBox(%s)", "in a text");
     ::engine::messageBox(
         "No wick", "Lanterns");
+    const bool quoted = text.front() == '"'; engine::messageBox(text, "Quoted");
+    const bool slashed = text.back() == '\\\\'; messageBox(text, "Slashed");
+    const int lamps = 1'000; engine::messageBox("Lamps", "Lanterns");
+    java::call(engine::kDeviceClass,
+               "showMessageBox", "No flame", "Lanterns");
+    java::call(engine::kDeviceClass, "vibrate", 20);
+    whenDark(&engine::messageBox);
 }
 
 }  // namespace velora
@@ -34,7 +41,7 @@ _DOOR = "void tellFailure(const std::string& text, const std::string& title) {\n
 
 class MessageBoxesTest(unittest.TestCase):
     def test_each_call_of_the_hosts_box_is_found_and_nothing_else(self):
-        self.assertEqual(message_boxes.calls_in(_LANTERNS), [5, 10])
+        self.assertEqual(message_boxes.calls_in(_LANTERNS), [5, 10, 12, 13, 14, 15, 18])
 
     def check(self, files):
         with tempfile.TemporaryDirectory() as scratch:
@@ -59,7 +66,7 @@ class MessageBoxesTest(unittest.TestCase):
         )
         self.assertEqual(status, 1)
         self.assertEqual(
-            said[:3],
+            said[:2] + said[-2:],
             [
                 "Classes/guild/LanternUI.cpp:5: raises the host's message box at every call: tell a failure with "
                 "engine::tellFailure",
@@ -67,6 +74,7 @@ class MessageBoxesTest(unittest.TestCase):
                 "engine::tellFailure",
                 "bindings/game/Lanterns.pkg:2: raises the host's message box at every call: tell a failure with "
                 "engine::tellFailure",
+                "9 calls of the host's message box; outside the door: 8",
             ],
         )
 

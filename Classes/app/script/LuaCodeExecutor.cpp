@@ -14,13 +14,15 @@ namespace {
 constexpr const char* kScriptRoots[] = {"luacode/", "luacode/Lib/"};
 constexpr const char* kExtension = ".lua";
 
-int execute(const std::string& name, const std::string& chunkName) {
+/// Runs a script file; a missing one is told by `tell`, with its name.
+int execute(const std::string& name, const std::string& chunkName,
+            void (*tell)(const std::string& text, const std::string& title)) {
     engine::LuaEngine* lua = engine::LuaEngine::getDefault();
     lua->addSearchPath(name.substr(0, name.rfind('/')));
     lua->clean();
     const std::string source = LuaCodeExecutor::loadScriptData(name);
     if (source.empty()) {
-        engine::tellFailure(vl::stringFormat("{0%s} not found!", name), "init story mode failed");
+        tell(vl::stringFormat("{0%s} not found!", name), "init story mode failed");
         return LuaCodeExecutor::kFailed;
     }
     return lua->executeBuffer(source.data(), static_cast<int>(source.size()), chunkName.c_str());
@@ -42,12 +44,14 @@ int LuaCodeExecutor::loadScript(const std::string& qualifiedName) {
         return kFailed;
     }
     const std::string module = qualifiedName.substr(0, dot);
-    return execute(module, module);
+    // A module is loaded at every call, a tap or a push, so a missing one is told only as often as the door allows.
+    return execute(module, module, engine::tellFailure);
 }
 
 void LuaCodeExecutor::run(const std::string& path) {
     if (!path.empty()) {
-        execute(path, "@" + path);
+        // The start-up script, run once: without it the game cannot go on, so its absence is always shown.
+        execute(path, "@" + path, engine::tellFatalFailure);
     }
 }
 

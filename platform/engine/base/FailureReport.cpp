@@ -41,6 +41,10 @@ void tellFailure(const std::string& text, const std::string& title) {
     }
 }
 
+void tellFatalFailure(const std::string& text, const std::string& title) {
+    messageBox(text, title);
+}
+
 void forgetToldFailures() {
     ToldFailures& failures = toldFailures();
     const std::scoped_lock held(failures.lock);

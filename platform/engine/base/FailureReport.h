@@ -15,6 +15,11 @@ constexpr size_t kMostToldFailures = 8;
 /// or icon at every hit, and a box for each would bury a phone's screen. Any thread: art loads on a loader thread.
 void tellFailure(const std::string& text, const std::string& title);
 
+/// Tells of a failure that comes at most once a run and leaves the game unable to go on (its start-up script
+/// missing): the host's message box always, however many failures were told before, since the player or the tester
+/// would otherwise face a screen that says nothing.
+void tellFatalFailure(const std::string& text, const std::string& title);
+
 /// Forgets which failures were told, so that each raises its box again, as in a new run: for tests.
 void forgetToldFailures();
 

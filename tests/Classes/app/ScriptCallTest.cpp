@@ -3,6 +3,7 @@
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/app/script/ScriptModules.h"
 #include "Classes/app/script/VLLuaSupport.h"
+#include "platform/engine/base/FailureReport.h"
 #include "platform/engine/script/Lua.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/LuaScript.h"
@@ -55,6 +56,16 @@ TEST_F(ScriptCallTest, AModuleThatIsMissingRaisesOneBoxHoweverOftenItIsCalled) {
         ASSERT_EQ(LuaCodeExecutor::runFunction("Absent.f"), -1);
     }
     EXPECT_THAT(messageBoxes(), testing::ElementsAre("Absent not found!"));
+}
+
+TEST_F(ScriptCallTest, AMissingStartUpScriptIsShownHoweverManyFailuresCameBefore) {
+    for (int module = 0; module < 20; ++module) {
+        ASSERT_EQ(LuaCodeExecutor::runFunction("Absent" + std::to_string(module) + ".f"), -1);
+    }
+    ASSERT_EQ(messageBoxes().size(), engine::kMostToldFailures);
+    LuaCodeExecutor::run("luacode/Main.lua");
+    EXPECT_EQ(messageBoxes().size(), engine::kMostToldFailures + 1);
+    EXPECT_EQ(messageBoxes().back(), "luacode/Main.lua not found!");
 }
 
 TEST_F(ScriptCallTest, AStoryIsFoundByItsBaseName) {

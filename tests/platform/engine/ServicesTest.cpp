@@ -11,6 +11,7 @@
 #include "platform/engine/base/FailureReport.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/services/Audio.h"
+#include "platform/engine/services/Device.h"
 #include "platform/engine/services/Files.h"
 #include "platform/engine/services/NotificationCenter.h"
 #include "platform/engine/services/Settings.h"
@@ -393,6 +394,19 @@ TEST_F(ServicesTest, AFailureRaisesABoxTheFirstTimeForTheFirstFewAndIsLoggedOthe
     forgetToldFailures();
     tellFailure("res://19.png", "bad");
     EXPECT_EQ(toldAndLogged().first.back(), "bad: res://19.png");
+}
+
+TEST_F(ServicesTest, AFailureToldWhileTheHostShowsABoxIsToldToo) {
+    // The host's box may itself need art that fails, and tells of it before it returns.
+    std::vector<std::string> shown;
+    desktop::StandIns::instance().set(kDeviceClass, "showMessageBox", [&](const std::string& text, const std::string&) {
+        shown.push_back(text);
+        if (shown.size() == 1) {
+            tellFailure("res://frame.png", "initWithImageData failed");
+        }
+    });
+    tellFailure("res://a.png", "initWithImageData failed");
+    EXPECT_THAT(shown, ElementsAre("res://a.png", "res://frame.png"));
 }
 
 TEST_F(ServicesTest, FailuresToldFromSeveralThreadsAtOnceRaiseTheBoundOfBoxes) {
