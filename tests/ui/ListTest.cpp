@@ -469,7 +469,6 @@ TEST_F(ListTest, RowTagsRenumberTheNodesKeptAsTheTreeWasMadeAndStillInIt) {
 
 namespace {
 
-// Rows of 50 with 10 between them, from 5 down, in a view of 200, of one kind or through the kinds' path.
 // Pages of two lines of three, cells a column of 100 apart and lines as high as a cell, read across each line.
 TEST_F(ListTest, RecycledRowsInPagesOfAGridShowTheColumnsInViewLineByLine) {
     auto* view = hang(engine::make<vl::UIScrollView>(300, 170));
@@ -514,6 +513,18 @@ TEST_F(ListTest, RecycledRowsInPagesOfAGridShowTheColumnsInViewLineByLine) {
     EXPECT_LE(rows.getMadeRows(), 9);
 }
 
+// Lines of no cells make no pages: the rows lie one below the other, as they would without pages.
+TEST_F(ListTest, RecycledRowsInPagesOfNoColumnsLieOneBelowTheOther) {
+    auto* view = hang(engine::make<vl::UIScrollView>(300, 170));
+    ui::RecycledRows rows(view, {0, 0}, rowsOf(Size(90, 80)), [](engine::Node&, int) {});
+    rows.setPages(0, 2, 300);
+    rows.setCount(5);
+    ASSERT_NE(rows.rowAt(2), nullptr);
+    EXPECT_EQ(rows.rowAt(2)->getPosition(), Point(0, 160));
+    EXPECT_EQ(rows.rowAt(3), nullptr);
+}
+
+// Rows of 50 with 10 between them, from 5 down, in a view of 200, of one kind or through the kinds' path.
 TEST_F(ListTest, RecycledRowsKeepTheirGapWhereverTheyAreShown) {
     for (const bool kinds : {false, true}) {
         auto* view = hang(engine::make<vl::UIScrollView>(300, 200));

@@ -143,8 +143,9 @@ bool RecycledRows::sees(const Sight& sight, int index) const {
     if (index < sight.first || index > sight.last) {
         return false;
     }
-    // In a grid the entries from first to last also hold the cells of other columns, on the lines below.
-    if (lines_ < 2) {
+    // In a grid the entries from first to last also hold the cells of other columns, on the lines below. Lines of no
+    // columns make no pages.
+    if (lines_ < 2 || perPage() == 0) {
         return true;
     }
     const int column = index / perPage() * columns_ + index % perPage() % columns_;
