@@ -1,6 +1,9 @@
 #include "Classes/pets/PetSpriteFightUI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
 
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/pets/PetEvolveUI.h"
@@ -12,6 +15,7 @@
 #include "platform/engine/sprites/Sprite.h"
 #include "ui/Layout.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "ui/lists/RecycledRows.h"
 #include "ui/resources/UIResourcesManage.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "ui/scroll/UIScrollViewExt.h"
@@ -141,18 +145,18 @@ void PetSpriteFightUI::fillListData(NormalNetMsg* message) {
     if (!list || !list->succeeded()) {
         return;
     }
-    int count = std::max<int>(1, static_cast<int>(cardViews_.size()));
-    // The card that was shown is built at once, so that the carousel can go back to it before it selects another.
-    const PetCards& cards = list->getCards();
-    const auto shown = std::ranges::find(cards, selectedCardId_, [](const auto& card) { return card->cardId; });
-    if (shown != cards.end()) {
-        count = std::max(count, static_cast<int>(shown - cards.begin()) + 1);
-    }
     detailCache_.clear();
     list_ = list;
     fightIndex_ = -1;
     selectedIndex_ = -1;
-    setText("ks", vl::stringFormat("{0%d}/{1%d}", static_cast<int>(list->getCards().size()), list->getCapacity()));
+    const PetCards& cards = list->getCards();
+    // The fighting card is known from the list, whether or not its view is in reach.
+    for (size_t index = 0; index < cards.size(); ++index) {
+        if (list->getCard(index)->fighting == 1) {
+            fightIndex_ = static_cast<int>(index);
+        }
+    }
+    setText("ks", vl::stringFormat("{0%d}/{1%d}", static_cast<int>(cards.size()), list->getCapacity()));
     removeforParentCardUI();
 
     ui::UEPFileNode* cardTemplate = getUEFileNode(kTemplate);
@@ -164,124 +168,195 @@ void PetSpriteFightUI::fillListData(NormalNetMsg* message) {
     const float cardWidth = cardTemplate->getWidth() * pageScale_;
     const float cardHeight = cardTemplate->getHeigh() * pageScale_;
     const vl::UICompoment* panel = getUECanvas("ajk");
-    const vl::UICompoment* under = getUECanvas("nk1");
+    vl::UICompoment* under = getUECanvas("nk1");
     const int paneWidth = static_cast<int>((panel ? panel->getPositionX() : pane->getWidth()) - kPaneMargin);
     const int paneHeight = static_cast<int>(cardHeight + kPaneMargin);
     pane->setSize(static_cast<uint16_t>(std::max(paneWidth, 1)), static_cast<uint16_t>(paneHeight));
     pane->setPosition(kPaneMargin, (under ? under->getPositionY() : 0) - static_cast<float>(paneHeight));
     scrollView_ = dynamic_cast<ui::UIScrollViewExt*>(pane->getUIScrollView());
-    if (ui::UIScrollViewExt* view = scrollView_) {
-        view->setViewPortAlignPage(true);
-        view->setPageViewRect({kPageInset, kPageInset, cardWidth, cardHeight}, pageScale_);
-        view->setPageViewAttribute(false, true, 0);
-        view->setDelegate(this);
-        view->setElasticityTime(kElasticity);
+    ui::UIScrollViewExt* scroll = scrollView_;
+    if (scroll) {
+        scroll->setViewPortAlignPage(true);
+        scroll->setPageViewRect({kPageInset, kPageInset, cardWidth, cardHeight}, pageScale_);
+        scroll->setPageViewAttribute(false, true, 0);
+        scroll->setDelegate(this);
+        scroll->setElasticityTime(kElasticity);
     }
     if (ui::UEPCanvas* frame = getUECanvas("xnk"); frame && frame->getParent()) {
         frame->getParent()->reorderChild(frame, pane->getZOrder() + 1);
         frame->setEnable(false);
         frame->setEnableChildren(false);
     }
-    if (under) {
-        under->forEachChild([](engine::Node* child) {
-            child->setVisible(false);
-            if (auto* component = dynamic_cast<vl::UICompoment*>(child)) {
-                component->setEnable(false);
-            }
-        });
-    }
-    nextPosition_ = {};
-    loadedCount_ = 0;
-    loadListUICard(count);
+    // Hidden with every list, and not enabled while the cards are put in place.
+    const auto enableUnder = [under](bool enabled) {
+        if (under) {
+            under->forEachChild([enabled](engine::Node* child) {
+                if (!enabled) {
+                    child->setVisible(false);
+                }
+                if (auto* component = dynamic_cast<vl::UICompoment*>(child)) {
+                    component->setEnable(enabled);
+                }
+            });
+        }
+    };
+    enableUnder(false);
     pets::manager().setUpdateListOnNodeEnter(false);
+    if (!scroll || cards.empty()) {
+        return;
+    }
+    const float width = cardTemplate->getContentSize().width;
+    firstPlace_ = {width * pageScale_ + kPageInset - width, scroll->getContentSize().height - kCardDrop};
+    cardTemplate->setTag(0);
+    // The carousel reaches every card from the start, though only those near its page have views: the bounds are
+    // those that the views of the whole list would take.
+    scroll->setMaxBounds({0, 0, placeOf(static_cast<int>(cards.size())).x, 0});
+    // Back to the card that was shown when it is still in the list, else to the first.
+    const auto shown = std::ranges::find(cards, selectedCardId_, [](const auto& card) { return card->cardId; });
+    const int target = shown != cards.end() ? static_cast<int>(shown - cards.begin()) : 0;
+    if (ui::UEPFileNode* view = bindView(target, true)) {
+        scroll->setPageIndex(view, false);
+    }
+    loadListUICard(std::numeric_limits<int>::max());
+    enableUnder(true);
+}
+
+engine::Point PetSpriteFightUI::placeOf(int index) const {
+    const ui::UEPFileNode* cardTemplate = getUEFileNode(kTemplate);
+    const float width = cardTemplate ? cardTemplate->getContentSize().width : 0;
+    return firstPlace_ + engine::Point(static_cast<float>(index) * width, 0);
+}
+
+ui::UEPFileNode* PetSpriteFightUI::bindView(int index, bool copy) {
+    const int cards = list_ ? static_cast<int>(list_->getCards().size()) : 0;
+    ui::UIScrollViewExt* scroll = scrollView_;
+    ui::UEPFileNode* cardTemplate = getUEFileNode(kTemplate);
+    if (index < 0 || index >= cards || !scroll || !cardTemplate) {
+        return nullptr;
+    }
+    if (ui::UEPFileNode* bound = viewAt(index)) {
+        return bound;
+    }
+    engine::Ref<ui::UEPFileNode> view;
+    if (index == 0) {
+        view = cardTemplate;  // the layout's own card shows the first, where the guide finds it
+    } else if (!spareViews_.empty()) {
+        view = std::move(spareViews_.back());
+        spareViews_.pop_back();
+        cardTags_.retag(*view, index);
+    } else if (copy) {
+        view = dynamic_cast<ui::UEPFileNode*>(
+            ui::UEEditDecode::getInstance()->copyWithSurface(getSurface(), kTemplate, index));
+        if (view) {
+            cardTags_.keep(*view);  // before the placeholder, which keeps its own tag
+        }
+    }
+    if (!view) {
+        return nullptr;
+    }
+    givePlaceholder(view);
+    if (!view->getParent()) {
+        scroll->addComponent(view);
+    }
+    view->setAnchorPoint({0, 1});
+    view->setPosition(placeOf(index));
+    view->setEnableTransForm(true);
+    // A view that showed another card may have been dimmed or marked for it.
+    view->stopAllActions();
+    view->setOpacity(kOpaque);
+    if (auto* placeholder = view->getChildByTag<engine::Sprite>(kPlaceholderTag)) {
+        placeholder->setVisible(false);
+    }
+    PetCardListItem* card = list_->getCard(static_cast<size_t>(index));
+    pets::manager().fillCard(view, card, false, 0, true);
+    ui::Descendants(view).setShown("zt", card->fighting != 0);
+    view->setVisible(true);
+    cardViews_[index] = view;
+    return view;
+}
+
+void PetSpriteFightUI::unbindView(int index) {
+    const auto bound = cardViews_.find(index);
+    if (bound == cardViews_.end()) {
+        return;
+    }
+    engine::Ref<ui::UEPFileNode> view = std::move(bound->second);
+    cardViews_.erase(bound);
+    view->stopAllActions();
+    if (view.get() == getUEFileNode(kTemplate)) {
+        return;  // the template stays where the layout put it
+    }
+    if (ui::UIScrollViewExt* scroll = scrollView_) {
+        scroll->removeComponent(view, false);
+    }
+    spareViews_.push_back(std::move(view));
 }
 
 void PetSpriteFightUI::loadListUICard(int count) {
     const int cards = list_ ? static_cast<int>(list_->getCards().size()) : 0;
-    ui::UEPFileNode* cardTemplate = getUEFileNode(kTemplate);
     ui::UIScrollViewExt* scroll = scrollView_;
-    if (!list_ || loadedCount_ >= cards || !cardTemplate || !scroll) {
+    const ui::UEPFileNode* cardTemplate = getUEFileNode(kTemplate);
+    if (cards == 0 || !scroll || !cardTemplate) {
         return;
     }
-    const int start = loadedCount_;
-    const int end = std::min(loadedCount_ + count, cards);
-    const float width = cardTemplate->getContentSize().width;
-    ui::UEPFileNode* remembered = nullptr;
-    for (int index = start; index < end; ++index) {
-        ui::UEPFileNode* view = nullptr;
-        if (index == 0) {
-            nextPosition_ = {width * pageScale_ + kPageInset - width, scroll->getContentSize().height - kCardDrop};
-            cardTemplate->setTag(0);
-            if (cardViews_.empty()) {
-                cardViews_.emplace_back(cardTemplate);
-                givePlaceholder(cardTemplate);
-            }
-            view = cardViews_[0];
-        } else if (index < static_cast<int>(cardViews_.size())) {
-            view = cardViews_[static_cast<size_t>(index)];
-        } else {
-            view = dynamic_cast<ui::UEPFileNode*>(
-                ui::UEEditDecode::getInstance()->copyWithSurface(getSurface(), kTemplate, index));
-            if (!view) {
-                break;
-            }
-            cardViews_.emplace_back(view);
-            givePlaceholder(view);
-        }
-        if (!view->getParent()) {
-            scroll->addComponent(view);
-        }
-        view->setAnchorPoint({0, 1});
-        view->setPosition(nextPosition_);
-        view->setEnableTransForm(true);
-        nextPosition_.x += view->getContentSize().width;
-        PetCardListItem* card = list_->getCard(static_cast<size_t>(index));
-        pets::manager().fillCard(view, card, false, 0, true);
-        if (card->fighting == 1) {
-            fightIndex_ = index;
-        }
-        ui::Descendants(view).setShown("zt", card->fighting != 0);
-        view->setVisible(true);
-        if (card->cardId == selectedCardId_) {
-            remembered = view;
+    // The page that the carousel stands on and the selected card come first: a completed move selects by its page.
+    std::vector<int> wanted;
+    if (const int page = scroll->getPageIndex(vl::UIScrollView::kAxisX); page >= 0 && page < cards) {
+        wanted.push_back(page);
+    }
+    if (selectedIndex_ >= 0 && selectedIndex_ < cards) {
+        wanted.push_back(selectedIndex_);
+    }
+    const size_t needed = wanted.size();
+    // Then the cards that the view reaches, with a card's width to spare on each side as the page magnifies one.
+    const float width = std::max(cardTemplate->getContentSize().width, 1.0f);
+    const vl::Rectangle2D port = scroll->getViewPortRect();
+    const float margin = width * std::max(pageScale_, 1.0f);
+    const auto positionAt = [&](float x) {
+        return static_cast<int>(std::clamp(std::floor((x - firstPlace_.x) / width), 0.0f, float(cards - 1)));
+    };
+    for (int index = positionAt(port.x - margin); index <= positionAt(port.x + port.width + margin); ++index) {
+        wanted.push_back(index);
+    }
+    // And the first few, where the guide points.
+    for (int index = 0; index < std::min(kHelpCards, cards); ++index) {
+        wanted.push_back(index);
+    }
+    const std::set<int> kept(wanted.begin(), wanted.end());
+    for (auto bound = cardViews_.begin(); bound != cardViews_.end();) {
+        const int index = (bound++)->first;
+        if (!kept.contains(index)) {
+            unbindView(index);
         }
     }
-    loadedCount_ = end;
-    if (loadedCount_ == cards) {
-        if (vl::UICompoment* under = getUECanvas("nk1")) {
-            under->forEachChild([](engine::Node* child) {
-                if (auto* component = dynamic_cast<vl::UICompoment*>(child)) {
-                    component->setEnable(true);
-                }
-            });
+    for (size_t order = 0; order < wanted.size(); ++order) {
+        const int index = wanted[order];
+        if (viewAt(index)) {
+            continue;
         }
-        scroll->resetBounds();
-    }
-    // After the bounds, which would otherwise hold the jump to the pages of an earlier list.
-    if (remembered) {
-        scroll->resetBounds();
-        scroll->setPageIndex(remembered, false);
-    } else if (start == 0 && !cardViews_.empty()) {
-        scroll->setPageIndex(cardViews_[0].get(), false);
+        const size_t spares = spareViews_.size();
+        if (bindView(index, order < needed || count > 0) && index != 0 && spareViews_.size() == spares) {
+            --count;  // a new copy
+        }
     }
 }
 
 void PetSpriteFightUI::removeforParentCardUI() {
-    if (ui::UIScrollViewExt* scroll = scrollView_) {
-        for (size_t index = 1; index < cardViews_.size(); ++index) {
-            scroll->removeComponent(cardViews_[index], false);
-        }
+    for (auto bound = cardViews_.begin(); bound != cardViews_.end();) {
+        const int index = (bound++)->first;
+        unbindView(index);
     }
     scrollView_ = nullptr;
 }
 
 void PetSpriteFightUI::releaseCardUI() {
     cardViews_.clear();
+    spareViews_.clear();
 }
 
 ui::UEPFileNode* PetSpriteFightUI::viewAt(int index) const {
-    return index >= 0 && index < static_cast<int>(cardViews_.size()) ? cardViews_[static_cast<size_t>(index)].get()
-                                                                     : nullptr;
+    const auto bound = cardViews_.find(index);
+    return bound == cardViews_.end() ? nullptr : bound->second.get();
 }
 
 PetCardListItem* PetSpriteFightUI::selectedCard() const {
@@ -305,6 +380,7 @@ void PetSpriteFightUI::scrollViewMoveStart(vl::UIScrollView*) {
 }
 
 void PetSpriteFightUI::scrollViewMoving(vl::UIScrollView*) {
+    loadListUICard(1);
     if (scrolling_) {
         setShown(kDetailCard, false);
         showLockButtons(false, false);
@@ -316,6 +392,7 @@ void PetSpriteFightUI::scrollViewMoveComplete(vl::UIScrollView* view) {
     if (!view) {
         return;
     }
+    loadListUICard(1);  // the page reached has its card's view before it is selected
     if (const int page = view->getPageIndex(vl::UIScrollView::kAxisX); page >= 0) {
         changeSelectByIndex(static_cast<unsigned>(page));
     }
@@ -340,8 +417,9 @@ void PetSpriteFightUI::startFadeOutAnim(ui::UEPFileNode*) {
 
 void PetSpriteFightUI::changeSelectByIndex(unsigned index) {
     const int position = static_cast<int>(index);
-    ui::UEPFileNode* view = viewAt(position);
-    if (!list_ || index >= list_->getCards().size() || !view || !detailCard_) {
+    // A card far from the page in view is given a view of its own to turn to.
+    ui::UEPFileNode* view = list_ && index < list_->getCards().size() ? bindView(position, true) : nullptr;
+    if (!view || !detailCard_) {
         return;
     }
     if (position == selectedIndex_) {
@@ -388,7 +466,7 @@ void PetSpriteFightUI::fadeDetailIn() {
     detailCard_->setVisible(true);
     detailCard_->setOpacity(kDimmed);
     detailCard_->runAction(act::fadeTo(kFadeSeconds, kOpaque));
-    for (const engine::Ref<ui::UEPFileNode>& view : cardViews_) {
+    for (const auto& [index, view] : cardViews_) {
         view->setOpacity(kOpaque);
     }
 }
@@ -430,7 +508,7 @@ void PetSpriteFightUI::childRemoved(ui::VLFormBase* form) {
 }
 
 engine::Node* PetSpriteFightUI::getPlayerHelpNode(const std::string& templateId) {
-    if (cardViews_.empty() || !list_) {
+    if (!viewAt(0) || !list_) {
         return nullptr;
     }
     const auto wanted = static_cast<uint32_t>(vl::stringToInt(templateId));
@@ -441,7 +519,7 @@ engine::Node* PetSpriteFightUI::getPlayerHelpNode(const std::string& templateId)
             return ui::Descendants(view).getUECanvas(kCardBody);
         }
     }
-    return ui::Descendants(cardViews_[0]).getUECanvas(kCardBody);
+    return ui::Descendants(viewAt(0)).getUECanvas(kCardBody);
 }
 
 void PetSpriteFightUI::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UEComponent* component) {

@@ -6,6 +6,7 @@
 
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/net/requests/AskedAgainOnLoss.h"
+#include "ui/lists/RecycledRows.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace ui {
@@ -28,7 +29,7 @@ public:
 
     bool init() override;
     void onEnter() override;
-    /// Builds one more card view each frame.
+    /// Keeps views for the cards near the page in view, making at most one new view a frame.
     void visit() override;
     engine::Node* getPlayerHelpNode(const std::string& templateId) override;
     void childRemoved(ui::VLFormBase* form) override;
@@ -63,9 +64,19 @@ public:
     /// The detail of the card that is shown, once it has come.
     PetCardDetailNetMsg* getSelectedDetail() const { return cachedDetail(); }
     uint64_t getSelectedCardId() const { return selectedCardId_; }
+    /// The view that shows the card at a list position, null while none does.
+    ui::UEPFileNode* getCardView(int index) const { return viewAt(index); }
 
 private:
+    /// Gives the cards near the page in view, the selected one and the first few their views, taking views back from
+    /// cards that went out of reach; at most `count` views are copied anew, beside those of the page and the selection.
     void loadListUICard(int count);
+    /// Shows the card at a list position in a view: the one it has, a spare one or, when `copy` allows, a new copy.
+    ui::UEPFileNode* bindView(int index, bool copy);
+    /// Takes the view of a card out of the carousel and keeps it for another card.
+    void unbindView(int index);
+    /// Where the view of the card at a list position stands in the carousel.
+    engine::Point placeOf(int index) const;
     void startFadeOutAnim(ui::UEPFileNode* view);
     void changeDetail();
     void fadeSelectedView(void (PetSpriteFightUI::*then)());
@@ -83,7 +94,12 @@ private:
 
     ui::UEPFileNode* detailCard_ = nullptr;
     engine::Ref<PetCardListMsg> list_;
-    std::vector<engine::Ref<ui::UEPFileNode>> cardViews_;
+    /// The views shown, by the list position of their card. The template itself shows the first card.
+    std::map<int, engine::Ref<ui::UEPFileNode>> cardViews_;
+    /// Copies of the template out of the carousel, for the cards that come into reach.
+    std::vector<engine::Ref<ui::UEPFileNode>> spareViews_;
+    /// The nodes of each copy tagged with its card's position, renumbered when the copy shows another card.
+    ui::RowTags cardTags_;
     std::map<uint64_t, engine::Ref<PetCardDetailNetMsg>> detailCache_;
     int selectedIndex_ = -1;
     int fightIndex_ = -1;
@@ -93,8 +109,8 @@ private:
     /// A lost draw, raise or melt asks the list again while it is shown.
     ShownWhileOpen shown_{HeldStore::pets, [this] { return askListAgain(); }};
     float pageScale_ = 1;
-    int loadedCount_ = 0;
-    engine::Point nextPosition_;
+    /// Where the view of the first card stands.
+    engine::Point firstPlace_;
 };
 
 }  // namespace velora

@@ -133,6 +133,91 @@ TEST_F(PetTest, TheTutorialFindsACardByItsTemplateAmongTheFirstFive) {
     EXPECT_EQ(ui::UEEditDecode::getParentFileNode(altar->getPlayerHelpNode("12"))->getTag(), 0);
 }
 
+/// A full frame of cards, each named by its position; the one at `fighting` is out to fight, the one at `locked`
+/// locked.
+struct FullAltar {
+    rig::FullFrame frame;
+    static PetCardWire card(int index) {
+        return {.id = static_cast<uint64_t>(100 + index),
+                .templateId = static_cast<uint32_t>(600 + index),
+                .name = "C" + std::to_string(index),
+                .level = static_cast<uint8_t>(1 + index % 200)};
+    }
+};
+
+FullAltar fullAltar(int fighting, int locked) {
+    return {rig::fullFrame(4, [=](int index) {
+        PetCardWire card = FullAltar::card(index);
+        card.locked = index == locked ? 1 : 0;
+        return card.listed(index == fighting ? 1 : 0);
+    })};
+}
+
+// The carousel keeps views only for the cards near its page and the first five, and a view that comes back for another
+// card shows that card: its name, its badge, its full opacity.
+TEST_F(PetTest, AFullFrameOfCardsBuildsTheViewsNearThePageAndAFarCardIsSelectedAndActedOn) {
+    auto* altar = open(dynamic_cast<PetSpriteFightUI*>(pets().getPetUI(PetSpriteMange::kAltar)));
+    server.expect(0x6600);
+    const int far = 1200;
+    const FullAltar cards = fullAltar(far - 1, far);
+    ASSERT_GT(cards.frame.count, 1500);
+    server.reply(0x6601, Wire().u16(3000).u16(cards.frame.count).add(cards.frame.entries));
+    server.expect(0x6634);
+    server.reply(0x6635, detailList({FullAltar::card(0)}));
+    frames(40);
+    vl::UIScrollView* carousel = altar->getUEScrollPan("cwxk")->getUIScrollView();
+    // A screen of cards with one to spare on each side, and the first five.
+    constexpr int kFew = 14;
+    EXPECT_LE(carousel->getComponentCount(), kFew);
+    EXPECT_EQ(altar->getSelectedCardId(), 100u);
+    EXPECT_EQ(altar->getCardView(0), altar->getUEFileNode("c1"));
+    for (int index = 0; index < 5; ++index) {
+        ASSERT_NE(altar->getCardView(index), nullptr) << index;
+        EXPECT_EQ(ui::Descendants(altar->getCardView(index)).getText("mz"), "C" + std::to_string(index));
+    }
+
+    // Turned far on, the carousel selects the card of the page it reaches and asks for its detail.
+    carousel->setPageIndex(vl::UIScrollView::kAxisX, far, false);
+    frames(15);  // the view dims, then the detail card comes back for the card reached
+    EXPECT_EQ(altar->getSelectedIndex(), far);
+    server.expect(0x6602, Wire().u64(100 + far));
+    PetCardWire shown = FullAltar::card(far);
+    shown.locked = 1;
+    server.reply(0x6603, rig::petDetail(shown).u8(0));
+    frames(3);
+    EXPECT_EQ(altar->getSelectedCardId(), static_cast<uint64_t>(100 + far));
+    EXPECT_EQ(text("PetSpriteFightUI/rolelevel1"), std::to_string(1 + far % 200));
+    EXPECT_EQ(text("PetSpriteFightUI/1/mz"), "C" + std::to_string(far));
+    EXPECT_TRUE(sees("PetSpriteFightUI/xsd2"));
+    for (int index = far - 1; index <= far + 2; ++index) {
+        ui::UEPFileNode* view = altar->getCardView(index);
+        ASSERT_NE(view, nullptr) << index;
+        EXPECT_EQ(ui::Descendants(view).getText("mz"), "C" + std::to_string(index));
+        EXPECT_EQ(ui::Descendants(view).getUENode("zt")->isVisible(), index == far - 1) << index;
+        EXPECT_EQ(view->getOpacity(), 255) << index;
+        EXPECT_EQ(view->getTag(), index);
+    }
+    EXPECT_LE(carousel->getComponentCount(), kFew);
+
+    // The unlock names the card far on, and the guide still finds the first five.
+    tap("PetSpriteFightUI/xsd2");
+    server.expect(0x660E, Wire().u64(100 + far).u8(1));
+    engine::Node* guide = altar->getPlayerHelpNode("603");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(ui::UEEditDecode::getParentFileNode(guide), altar->getCardView(3));
+    EXPECT_EQ(ui::UEEditDecode::getParentFileNode(guide)->getTag(), 3);
+    EXPECT_EQ(ui::UEEditDecode::getParentFileNode(altar->getPlayerHelpNode(std::to_string(600 + far))),
+              altar->getCardView(0));
+
+    // Back at the start, the first cards show as they did.
+    carousel->setPageIndex(vl::UIScrollView::kAxisX, 1, false);
+    frames(15);
+    EXPECT_EQ(altar->getSelectedIndex(), 1);
+    EXPECT_EQ(ui::Descendants(altar->getCardView(1)).getText("mz"), "C1");
+    EXPECT_FALSE(ui::Descendants(altar->getCardView(1)).getUENode("zt")->isVisible());
+    EXPECT_LE(carousel->getComponentCount(), kFew);
+}
+
 TEST_F(PetTest, ALockIsAskedForAndARefusedLockChangesNothing) {
     openAltar({kEmber});
     tap("PetSpriteFightUI/xsd1");
