@@ -26,8 +26,8 @@ public:
     static ItemShow* createFor(int icon, int count, int quality);
     /// The cell that a holder shows under the tag; the first call makes it, without a background, at the holder's size.
     static ItemShow* inHolder(engine::Node& holder, int tag);
-    /// Takes every cell out of a holder, whatever its tag, as a row shown again for another entry must: the row gives
-    /// its new index to every node tagged with its last one. Does nothing without a holder.
+    /// Takes every cell out of a holder, whatever its tag, as a fill that adds its cells untagged must before it adds
+    /// the next entry's. Does nothing without a holder.
     static void removeAllFrom(engine::Node* holder);
 
     ItemShow() { initData(); }

@@ -429,7 +429,7 @@ TEST_F(ListTest, RecycledRowsRenumberOnlyWhatTheirRowsWereMadeWith) {
 }
 
 // A cell of a grid's line, tagged 4 with its button, as the line is shown for entry 9: what was added since, what was
-// taken out and what was given a tag of its own keep theirs.
+// taken out and what was given a tag of its own keep theirs, while what was hidden or moved within the cell takes 9.
 TEST_F(ListTest, RowTagsRenumberTheNodesKeptAsTheTreeWasMadeAndStillInIt) {
     ui::RowTags tags;
     const engine::Ref<engine::Node> cell = engine::Node::create();
@@ -444,8 +444,12 @@ TEST_F(ListTest, RowTagsRenumberTheNodesKeptAsTheTreeWasMadeAndStillInIt) {
     engine::Node* label = add(*add(*cell, engine::Node::kNoTag), 4);
     engine::Node* taken = add(*cell, 4);
     engine::Node* own = add(*cell, 4);
+    const engine::Ref<engine::Node> moved = add(*cell, 4);
     tags.keep(*cell);
     engine::Node* added = add(*button, 4);
+    moved->removeFromParent();
+    moved->setVisible(false);
+    label->getParent()->addChild(moved.get());
     const engine::Ref<engine::Node> out = taken;
     taken->removeFromParent();
     own->setTag(1'001);
@@ -454,6 +458,7 @@ TEST_F(ListTest, RowTagsRenumberTheNodesKeptAsTheTreeWasMadeAndStillInIt) {
     EXPECT_EQ(cell->getTag(), 9);
     EXPECT_EQ(button->getTag(), 9);
     EXPECT_EQ(label->getTag(), 9);
+    EXPECT_EQ(moved->getTag(), 9) << "hidden and moved within the cell";
     EXPECT_EQ(added->getTag(), 4) << "added by a fill";
     EXPECT_EQ(out->getTag(), 4) << "taken out of the cell";
     EXPECT_EQ(own->getTag(), 1'001) << "given a tag of its own";

@@ -235,7 +235,7 @@ void ShopMainUI::createItem(ui::UEPFileNode* cell, const ShopItem& offer) const 
     disableTouch(parts, "totalcontainers");
     disableTouch(parts, "wp");
     if (vl_uiedit::UEComponent* holder = parts.getUENode("wp")) {
-        // Whatever its tag: a cell shown for another offer has its last offer's place changed to the new one's.
+        // A cell shown before for another offer holds that offer's icon.
         ItemShow::removeAllFrom(holder);
         ItemShow* icon = newIcon(*holder);
         icon->updateItem(offer.getIcon(), vl::clampTo<int>(offer.getNum()), static_cast<int8_t>(offer.getQuality()));

@@ -49,7 +49,7 @@ Picker* openPicker(SelectFriendListener* listener) {
     return picker;
 }
 
-/// Not an index: a row shown for another entry takes the new index in every node tagged with its last one.
+/// Not an index, so that it is never taken for one of the row's own nodes, which carry the row's.
 constexpr int kPortraitTag = -2;
 
 void addPortrait(ui::UEPButton& button, const SelectFriendData& person) {
