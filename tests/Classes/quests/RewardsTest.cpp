@@ -252,6 +252,58 @@ TEST_F(RewardsTest, TodayUnfoldsTheNextActivityAndAnEarlierDayIsOver) {
     EXPECT_EQ(ActivityModule::secondToATime(86700, false), "24 05");
 }
 
+// Rows that fold and unfold take each height on the way, and those after them follow at once, with no gap or overlap.
+TEST_F(RewardsTest, ActivitiesFoldAndUnfoldAHundredAStepWithTheRowsAfterThemFollowing) {
+    open(ActivityModule::create());
+    server.expect(0x3C00);
+    server.reply(0x3C01, Wire()
+                             .u32(3725)
+                             .u32(3)
+                             .u32(4)
+                             .add(activity(1, 0, 1, 5))
+                             .add(activity(2, 0, 1, 5))
+                             .add(activity(3, 0, 1, 5))
+                             .add(activity(4, 0, 1, 5)));
+    settle();
+    vl::UIScrollView* list = node<vl_uiedit::UEScrollPan>("hdk")->getUIScrollView();
+    const auto heightOf = [&](int index) { return list->getComponentByTag(index)->getContentSize().height; };
+    const float unfolded = heightOf(0);
+    const float folded = heightOf(1);
+    ASSERT_GT(unfolded, folded + 100) << "the way takes more than one step";
+    const auto expectRowsFollow = [&](int step) {
+        for (int index = 0; index < 3; ++index) {
+            const engine::Node* row = list->getComponentByTag(index);
+            const engine::Node* next = list->getComponentByTag(index + 1);
+            ASSERT_TRUE(row && next) << step;
+            EXPECT_FLOAT_EQ(next->getPositionY(), row->getPositionY() + row->getContentSize().height)
+                << step << ": row " << index + 1;
+        }
+    };
+
+    tapAt(desktop::probe::centreOf(ui::Descendants(list->getComponentByTag(2)).getUENode("cn")));
+    std::vector<std::pair<float, float>> way{{heightOf(0), heightOf(2)}};
+    for (int step = 0; step < 40 && (heightOf(0) != folded || heightOf(2) != unfolded); ++step) {
+        pass(0.05f);
+        expectRowsFollow(step);
+        if (way.back() != std::pair{heightOf(0), heightOf(2)}) {
+            way.emplace_back(heightOf(0), heightOf(2));
+        }
+    }
+    ASSERT_GT(way.size(), 2u);
+    for (size_t step = 1; step < way.size(); ++step) {
+        const auto [foldingBefore, unfoldingBefore] = way[step - 1];
+        const auto [folding, unfolding] = way[step];
+        EXPECT_EQ(folding, std::max(foldingBefore - 100, folded)) << step;
+        EXPECT_EQ(unfolding, std::min(unfoldingBefore + 100, unfolded)) << step;
+    }
+    settle();
+    EXPECT_EQ(heightOf(0), folded);
+    EXPECT_EQ(heightOf(2), unfolded);
+    EXPECT_TRUE(sees("\"About 3\""));
+    EXPECT_FALSE(sees("\"About 1\""));
+    expectRowsFollow(-1);
+}
+
 // A full list of today's activities took a row for each, one a frame, for most of a minute.
 TEST_F(RewardsTest, AFullDayOfActivitiesBuildsTheRowsInViewUnfoldsTheOneUnderWayAndATapFarDownJoinsItsOwn) {
     constexpr int kUnderWay = 900;
