@@ -567,6 +567,30 @@ TEST_F(ListTest, RecycledRowsKeepTheirGapWhereverTheyAreShown) {
     }
 }
 
+// Rows whose content rises 8 above their top show it while the row still starts below the view.
+TEST_F(ListTest, RecycledRowsReachUnderTheViewAsFarAsTheyAreTold) {
+    for (const float reach : {0.0f, 8.0f}) {
+        auto* view = hang(engine::make<vl::UIScrollView>(300, 200));
+        view->setEnableScrollH(false);
+        ui::RecycledRows rows(
+            view, Point(),
+            [](int tag) {
+                engine::Node* row = engine::Node::create();
+                row->setContentSize({300, 50});
+                row->setTag(tag);
+                return row;
+            },
+            [](engine::Node&, int) {});
+        rows.setReach(reach);
+        rows.setCount(100);
+        // The view from 45 to 245: entry 5 starts at 250, within 8 below it.
+        view->lookAt(0, 45, false);
+        EXPECT_EQ(rows.rowAt(4) != nullptr, true) << reach;
+        EXPECT_EQ(rows.rowAt(5) != nullptr, reach > 0) << reach;
+        EXPECT_EQ(rows.rowAt(6), nullptr) << reach;
+    }
+}
+
 // Headers of 30 before each ten entries of 50, in a view of 200.
 TEST_F(ListTest, RecycledRowsOfKindsLieByTheirHeightsAndAreReusedOnlyForTheirKind) {
     auto* view = hang(engine::make<vl::UIScrollView>(300, 200));

@@ -294,7 +294,11 @@ void RecycledRows::place() {
         return;
     }
     placing_ = true;
-    const Sight sight = inView(view_->getViewPortRect());
+    vl::Rectangle2D port = view_->getViewPortRect();
+    if (perPage() == 0) {
+        port.height += reach_;
+    }
+    const Sight sight = inView(port);
     const auto seen = [&](int index) { return sees(sight, index); };
 
     for (auto entry = shown_.begin(); entry != shown_.end();) {

@@ -81,6 +81,9 @@ public:
     void setTail(float height) { tail_ = height; }
     /// Room left between one row and the next. Taken at the next `setCount`.
     void setGap(float gap) { gap_ = std::max(gap, 0.0f); }
+    /// Also builds the rows that start up to `below` under the view, for rows whose content rises above their top and
+    /// so shows before the row itself comes into view. Rows that lie one below the other only.
+    void setReach(float below) { reach_ = std::max(below, 0.0f); }
     /// Lays the rows out from left to right instead, `perPage` side by side as wide as the first row, in pages
     /// `pageWidth` apart, as a paged view shows cards. For rows of one kind; taken at the next `setCount`, and the room
     /// of `setTail` then follows the last page to the right.
@@ -179,6 +182,7 @@ private:
     float rowWidth_ = 0;
     float tail_ = 0;
     float gap_ = 0;
+    float reach_ = 0;
     /// In pages: the cells across a line, and the lines of a page.
     int columns_ = 0;
     int lines_ = 1;

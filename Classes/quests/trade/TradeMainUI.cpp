@@ -284,6 +284,8 @@ void TradeMainUI::createTradeCurTast() const {
                 const RobInfoData* robbery = robberyOnLine(index);
                 return robbery && robbery->getLostMoney() != 0 ? kLineWithCoin : kPlainLine;
             });
+        // A line with a coin shows its top before the line itself comes into view from below.
+        logRows_->setReach(kCoinRise);
     }
     log->removeComponentByTag(kSummaryTag);
     const bool arrived = data_->getTradeState() == TradeDataNetMsg::kArrived && data_->getLeftTime() == 0;
