@@ -9,8 +9,10 @@
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/HostileFrames.h"
 #include "tests/support/game/RowLists.h"
+#include "ui/Layout.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
+#include "velorasoft/uiedit/UELabel.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
 namespace velora {
@@ -45,6 +47,39 @@ TEST_F(FriendsTest, AnInvitationWithoutAnIdGoesByNameAndOnlyItsSuccessCloses) {
     settle();
     EXPECT_EQ(warning(), "Sent");
     EXPECT_FALSE(sees("FunctionMenu"));
+}
+
+// A long menu reuses its entries as it scrolls: the one that showed the name in yellow shows another function.
+TEST_F(FriendsTest, ALongMenuGivesEachEntryItsOwnColourAndDividerAsItScrolls) {
+    FunctionMenu* menu = FunctionMenu::createFunctionMenu();
+    menu->addItemAutoRelease(DropDownListItem::newItemCustom(kFunctionTitle, "Bob", 0, kFunctionCloseNone));
+    const int entries = 1 + kFunctionLegionLeaderDetail;
+    for (int function = 1; function < entries; ++function) {
+        menu->addFunction(static_cast<FunctionId>(function));
+    }
+    menu->show({400, 300}, {0, 0.2f}, 0, 0);
+    open(menu);
+    vl::UIScrollView* list = node<vl_uiedit::UEScrollPan>("FunctionMenu/gun")->getUIScrollView();
+    const float height = list->getComponentByTag(0)->getContentSize().height;
+    ASSERT_LT(list->getComponentCount(), entries) << "the menu scrolls";
+    for (const int top : {entries - 1, 0, entries - 1}) {
+        list->lookAt(0, static_cast<float>(top) * height, false);
+        settle();
+        int shown = 0;
+        for (int index = 0; index < entries; ++index) {
+            engine::Node* entry = list->getComponentByTag(index);
+            if (!entry) {
+                continue;
+            }
+            ++shown;
+            const ui::Descendants parts(entry);
+            const auto* label = parts.find<vl_uiedit::UELabel>("nk");
+            ASSERT_TRUE(label && label->getLabel()) << index;
+            EXPECT_EQ(label->getLabel()->getColor().toRGB() == 0xFFFF00u, index == 0) << top << ", " << index;
+            EXPECT_EQ(parts.getUENode("xian")->isVisible(), index != entries - 1) << top << ", " << index;
+        }
+        EXPECT_GT(shown, 1) << top;
+    }
 }
 
 TEST_F(FriendsTest, AnApplicationIsConfirmedUnlessTheGuildIsClosed) {
