@@ -251,6 +251,14 @@ TEST_F(TradeTest, AFullLogOfRobberiesBuildsAScreenOfLinesWhereEachRobberyStandsA
                   tookNothing(index))
             << index << " " << words[0];
     }
+    // A line that took something raises its robber 8 above its top, so it is built while it starts within 8 below the
+    // view; the line after it, a whole line down, is not.
+    const int coin = robberies.count / 2 + 1 - (robberies.count / 2 + 1) % 3 + 1;
+    ASSERT_FALSE(tookNothing(coin));
+    log->lookAt(0, lineTop(coin + 1) - 4 - log->getViewPortRect().height, false);
+    settle();
+    EXPECT_NE(log->getComponentByTag(coin + 1), nullptr);
+    EXPECT_EQ(log->getComponentByTag(coin + 2), nullptr);
     log->lookAt(0, 0, false);
     settle();
     EXPECT_THAT(text("nk1"), testing::HasSubstr("09:00"));
