@@ -218,6 +218,55 @@ TEST_F(PetTest, AFullFrameOfCardsBuildsTheViewsNearThePageAndAFarCardIsSelectedA
     EXPECT_LE(carousel->getComponentCount(), kFew);
 }
 
+// A view that showed a new pet card and is turned to an experience card, which leaves the mark as it finds it, shows
+// the mark no more than a fresh copy of the card does; a later empty list leaves nothing to turn to.
+TEST_F(PetTest, AViewTurnedToAnExperienceCardShowsNoNewMarkAndAnEmptyListLeavesNoPagesToTurnTo) {
+    auto* altar = open(dynamic_cast<PetSpriteFightUI*>(pets().getPetUI(PetSpriteMange::kAltar)));
+    server.expect(0x6600);
+    constexpr int kCards = 40;
+    constexpr int kNewPets = 20;
+    Wire body = Wire().u16(30).u16(kCards);
+    for (int index = 0; index < kCards; ++index) {
+        PetCardWire card = FullAltar::card(index);
+        card.expCard = index < kNewPets ? 0 : 1;
+        body.add(card.listed(0, index < kNewPets ? 1 : 0));
+    }
+    server.reply(0x6601, body);
+    server.expect(0x6634);
+    server.reply(0x6635, detailList({FullAltar::card(0)}));
+    frames(20);
+    server.expect(0x6602, Wire().u64(100));  // the first card, new, is asked again
+    const auto marked = [altar](int index) {
+        return ui::Descendants(altar->getCardView(index)).getUENode("new")->isVisible();
+    };
+    vl::UIScrollView* carousel = altar->getUEScrollPan("cwxk")->getUIScrollView();
+    carousel->setPageIndex(vl::UIScrollView::kAxisX, 10, false);
+    frames(15);
+    server.expect(0x6602, Wire().u64(110));
+    for (int index = 9; index <= 12; ++index) {
+        ASSERT_NE(altar->getCardView(index), nullptr) << index;
+        EXPECT_TRUE(marked(index)) << index;  // new pet cards, whose views go back to the pool as the carousel turns
+    }
+    carousel->setPageIndex(vl::UIScrollView::kAxisX, 30, false);
+    frames(15);
+    ASSERT_EQ(altar->getSelectedIndex(), 30);
+    server.expect(0x6602, Wire().u64(130));
+    for (int index = 28; index <= 33; ++index) {
+        ASSERT_NE(altar->getCardView(index), nullptr) << index;
+        EXPECT_FALSE(marked(index)) << index;
+    }
+
+    ASSERT_GT(carousel->getMaxPageNum(vl::UIScrollView::kAxisX), 10);
+    pets().getPetList(altar, true);
+    server.expect(0x6600);
+    server.reply(0x6601, cardList({}));
+    server.expect(0x6634);
+    server.reply(0x6635, detailList({}));
+    frames(3);
+    EXPECT_EQ(text("PetSpriteFightUI/ks"), "0/30");
+    EXPECT_LE(carousel->getMaxPageNum(vl::UIScrollView::kAxisX), 2);
+}
+
 TEST_F(PetTest, ALockIsAskedForAndARefusedLockChangesNothing) {
     openAltar({kEmber});
     tap("PetSpriteFightUI/xsd1");
