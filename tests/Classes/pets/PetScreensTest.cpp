@@ -219,8 +219,8 @@ TEST_F(PetTest, AFullFrameOfCardsBuildsTheViewsNearThePageAndAFarCardIsSelectedA
 }
 
 // A view that showed a new pet card and is turned to an experience card, which leaves the mark as it finds it, shows
-// the mark no more than a fresh copy of the card does; a later empty list leaves nothing to turn to.
-TEST_F(PetTest, AViewTurnedToAnExperienceCardShowsNoNewMarkAndAnEmptyListLeavesNoPagesToTurnTo) {
+// the mark no more than a fresh copy of the card does; later lists, shorter or empty, leave no pages of it to turn to.
+TEST_F(PetTest, AViewTurnedToAnExperienceCardShowsNoNewMarkAndALaterListLeavesNoPagesOfTheLongOne) {
     auto* altar = open(dynamic_cast<PetSpriteFightUI*>(pets().getPetUI(PetSpriteMange::kAltar)));
     server.expect(0x6600);
     constexpr int kCards = 40;
@@ -256,7 +256,22 @@ TEST_F(PetTest, AViewTurnedToAnExperienceCardShowsNoNewMarkAndAnEmptyListLeavesN
         EXPECT_FALSE(marked(index)) << index;
     }
 
-    ASSERT_GT(carousel->getMaxPageNum(vl::UIScrollView::kAxisX), 10);
+    // A shorter list without the card shown turns back to the first card, and the views beyond it leave the carousel.
+    pets().getPetList(altar, true);
+    server.expect(0x6600);
+    server.reply(0x6601, cardList({FullAltar::card(7), FullAltar::card(8), FullAltar::card(9)}));
+    server.expect(0x6634);
+    server.reply(0x6635, detailList({FullAltar::card(7), FullAltar::card(8), FullAltar::card(9)}));
+    frames(15);
+    EXPECT_EQ(altar->getSelectedIndex(), 0);
+    EXPECT_EQ(altar->getSelectedCardId(), 107u);
+    EXPECT_EQ(text("PetSpriteFightUI/1/mz"), "C7");
+    EXPECT_EQ(carousel->getComponentCount(), 3);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(ui::Descendants(altar->getCardView(index)).getText("mz"), "C" + std::to_string(7 + index));
+        EXPECT_FALSE(marked(index)) << index;
+    }
+
     pets().getPetList(altar, true);
     server.expect(0x6600);
     server.reply(0x6601, cardList({}));
