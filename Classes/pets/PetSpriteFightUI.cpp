@@ -146,6 +146,7 @@ void PetSpriteFightUI::fillListData(NormalNetMsg* message) {
         return;
     }
     detailCache_.clear();
+    seenCards_.clear();
     list_ = list;
     fightIndex_ = -1;
     selectedIndex_ = -1;
@@ -275,6 +276,9 @@ ui::UEPFileNode* PetSpriteFightUI::bindView(int index, bool copy) {
     // As a fresh copy has it: the fill leaves the mark of an experience card as it finds it.
     ui::Descendants(view).setShown("new", false);
     pets::manager().fillCard(view, card, false, 0, true);
+    if (seenCards_.contains(card->cardId)) {
+        pets::manager().visiableNewImg(view, false);
+    }
     ui::Descendants(view).setShown("zt", card->fighting != 0);
     view->setVisible(true);
     cardViews_[index] = view;

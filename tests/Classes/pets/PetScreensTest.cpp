@@ -243,9 +243,12 @@ TEST_F(PetTest, AViewTurnedToAnExperienceCardShowsNoNewMarkAndALaterListLeavesNo
     carousel->setPageIndex(vl::UIScrollView::kAxisX, 10, false);
     frames(15);
     server.expect(0x6602, Wire().u64(110));
+    server.reply(0x6603, rig::petDetail(FullAltar::card(10)).u8(0));
+    frames(3);
     for (int index = 9; index <= 12; ++index) {
         ASSERT_NE(altar->getCardView(index), nullptr) << index;
-        EXPECT_TRUE(marked(index)) << index;  // new pet cards, whose views go back to the pool as the carousel turns
+        // New pet cards, whose views go back to the pool as the carousel turns; the one whose detail was shown is seen.
+        EXPECT_EQ(marked(index), index != 10) << index;
     }
     carousel->setPageIndex(vl::UIScrollView::kAxisX, 30, false);
     frames(15);
@@ -255,6 +258,12 @@ TEST_F(PetTest, AViewTurnedToAnExperienceCardShowsNoNewMarkAndALaterListLeavesNo
         ASSERT_NE(altar->getCardView(index), nullptr) << index;
         EXPECT_FALSE(marked(index)) << index;
     }
+    carousel->setPageIndex(vl::UIScrollView::kAxisX, 11, false);
+    frames(15);
+    server.expect(0x6602, Wire().u64(111));
+    ASSERT_NE(altar->getCardView(10), nullptr);
+    EXPECT_FALSE(marked(10));  // seen on this list, though its view showed other cards since
+    EXPECT_TRUE(marked(12));
 
     // A shorter list without the card shown turns back to the first card, and the views beyond it leave the carousel.
     pets().getPetList(altar, true);
