@@ -108,6 +108,9 @@ void PetSpriteFightUI::fillDetailData(NormalNetMsg* message) {
     } else if (card.elementModifier < 0) {
         setText("sxz1", kModifierDown.text(), vl::Color(1, 0, 0, 1));
     }
+    if (const PetCardListItem* selected = selectedCard()) {
+        seenCards_.insert(selected->cardId);  // and stays so when its view comes back after showing other cards
+    }
     if (ui::UEPFileNode* view = viewAt(selectedIndex_)) {
         pets::manager().visiableNewImg(view, false);
     }

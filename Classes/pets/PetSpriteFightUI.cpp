@@ -146,6 +146,7 @@ void PetSpriteFightUI::fillListData(NormalNetMsg* message) {
         return;
     }
     detailCache_.clear();
+    seenCards_.clear();
     list_ = list;
     fightIndex_ = -1;
     selectedIndex_ = -1;
@@ -202,15 +203,19 @@ void PetSpriteFightUI::fillListData(NormalNetMsg* message) {
     };
     enableUnder(false);
     pets::manager().setUpdateListOnNodeEnter(false);
-    if (!scroll || cards.empty()) {
+    if (!scroll) {
         return;
     }
     const float width = cardTemplate->getContentSize().width;
     firstPlace_ = {width * pageScale_ + kPageInset - width, scroll->getContentSize().height - kCardDrop};
     cardTemplate->setTag(0);
     // The carousel reaches every card from the start, though only those near its page have views: the bounds are
-    // those that the views of the whole list would take.
-    scroll->setMaxBounds({0, 0, placeOf(static_cast<int>(cards.size())).x, 0});
+    // those that the views of the whole list would take. An empty list leaves those of the views that stay.
+    scroll->setMaxBounds(cards.empty() ? vl::Rectangle2D{}
+                                       : vl::Rectangle2D{0, 0, placeOf(static_cast<int>(cards.size())).x, 0});
+    if (cards.empty()) {
+        return;
+    }
     // Back to the card that was shown when it is still in the list, else to the first.
     const auto shown = std::ranges::find(cards, selectedCardId_, [](const auto& card) { return card->cardId; });
     const int target = shown != cards.end() ? static_cast<int>(shown - cards.begin()) : 0;
@@ -268,7 +273,12 @@ ui::UEPFileNode* PetSpriteFightUI::bindView(int index, bool copy) {
         placeholder->setVisible(false);
     }
     PetCardListItem* card = list_->getCard(static_cast<size_t>(index));
+    // As a fresh copy has it: the fill leaves the mark of an experience card as it finds it.
+    ui::Descendants(view).setShown("new", false);
     pets::manager().fillCard(view, card, false, 0, true);
+    if (seenCards_.contains(card->cardId)) {
+        pets::manager().visiableNewImg(view, false);
+    }
     ui::Descendants(view).setShown("zt", card->fighting != 0);
     view->setVisible(true);
     cardViews_[index] = view;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
@@ -101,6 +102,8 @@ private:
     /// The nodes of each copy tagged with its card's position, renumbered when the copy shows another card.
     ui::RowTags cardTags_;
     std::map<uint64_t, engine::Ref<PetCardDetailNetMsg>> detailCache_;
+    /// The cards of this list whose detail was shown, whose views no longer show the "new" mark.
+    std::set<uint64_t> seenCards_;
     int selectedIndex_ = -1;
     int fightIndex_ = -1;
     bool scrolling_ = false;

@@ -218,6 +218,79 @@ TEST_F(PetTest, AFullFrameOfCardsBuildsTheViewsNearThePageAndAFarCardIsSelectedA
     EXPECT_LE(carousel->getComponentCount(), kFew);
 }
 
+// A view that showed a new pet card and is turned to an experience card, which leaves the mark as it finds it, shows
+// the mark no more than a fresh copy of the card does; later lists, shorter or empty, leave no pages of it to turn to.
+TEST_F(PetTest, AViewTurnedToAnExperienceCardShowsNoNewMarkAndALaterListLeavesNoPagesOfTheLongOne) {
+    auto* altar = open(dynamic_cast<PetSpriteFightUI*>(pets().getPetUI(PetSpriteMange::kAltar)));
+    server.expect(0x6600);
+    constexpr int kCards = 40;
+    constexpr int kNewPets = 20;
+    Wire body = Wire().u16(30).u16(kCards);
+    for (int index = 0; index < kCards; ++index) {
+        PetCardWire card = FullAltar::card(index);
+        card.expCard = index < kNewPets ? 0 : 1;
+        body.add(card.listed(0, index < kNewPets ? 1 : 0));
+    }
+    server.reply(0x6601, body);
+    server.expect(0x6634);
+    server.reply(0x6635, detailList({FullAltar::card(0)}));
+    frames(20);
+    server.expect(0x6602, Wire().u64(100));  // the first card, new, is asked again
+    const auto marked = [altar](int index) {
+        return ui::Descendants(altar->getCardView(index)).getUENode("new")->isVisible();
+    };
+    vl::UIScrollView* carousel = altar->getUEScrollPan("cwxk")->getUIScrollView();
+    carousel->setPageIndex(vl::UIScrollView::kAxisX, 10, false);
+    frames(15);
+    server.expect(0x6602, Wire().u64(110));
+    server.reply(0x6603, rig::petDetail(FullAltar::card(10)).u8(0));
+    frames(3);
+    for (int index = 9; index <= 12; ++index) {
+        ASSERT_NE(altar->getCardView(index), nullptr) << index;
+        // New pet cards, whose views go back to the pool as the carousel turns; the one whose detail was shown is seen.
+        EXPECT_EQ(marked(index), index != 10) << index;
+    }
+    carousel->setPageIndex(vl::UIScrollView::kAxisX, 30, false);
+    frames(15);
+    ASSERT_EQ(altar->getSelectedIndex(), 30);
+    server.expect(0x6602, Wire().u64(130));
+    for (int index = 28; index <= 33; ++index) {
+        ASSERT_NE(altar->getCardView(index), nullptr) << index;
+        EXPECT_FALSE(marked(index)) << index;
+    }
+    carousel->setPageIndex(vl::UIScrollView::kAxisX, 11, false);
+    frames(15);
+    server.expect(0x6602, Wire().u64(111));
+    ASSERT_NE(altar->getCardView(10), nullptr);
+    EXPECT_FALSE(marked(10));  // seen on this list, though its view showed other cards since
+    EXPECT_TRUE(marked(12));
+
+    // A shorter list without the card shown turns back to the first card, and the views beyond it leave the carousel.
+    pets().getPetList(altar, true);
+    server.expect(0x6600);
+    server.reply(0x6601, cardList({FullAltar::card(7), FullAltar::card(8), FullAltar::card(9)}));
+    server.expect(0x6634);
+    server.reply(0x6635, detailList({FullAltar::card(7), FullAltar::card(8), FullAltar::card(9)}));
+    frames(15);
+    EXPECT_EQ(altar->getSelectedIndex(), 0);
+    EXPECT_EQ(altar->getSelectedCardId(), 107u);
+    EXPECT_EQ(text("PetSpriteFightUI/1/mz"), "C7");
+    EXPECT_EQ(carousel->getComponentCount(), 3);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(ui::Descendants(altar->getCardView(index)).getText("mz"), "C" + std::to_string(7 + index));
+        EXPECT_FALSE(marked(index)) << index;
+    }
+
+    pets().getPetList(altar, true);
+    server.expect(0x6600);
+    server.reply(0x6601, cardList({}));
+    server.expect(0x6634);
+    server.reply(0x6635, detailList({}));
+    frames(3);
+    EXPECT_EQ(text("PetSpriteFightUI/ks"), "0/30");
+    EXPECT_LE(carousel->getMaxPageNum(vl::UIScrollView::kAxisX), 2);
+}
+
 TEST_F(PetTest, ALockIsAskedForAndARefusedLockChangesNothing) {
     openAltar({kEmber});
     tap("PetSpriteFightUI/xsd1");
