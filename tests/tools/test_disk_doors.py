@@ -1,17 +1,12 @@
 """The check that nothing changes the disk outside the two doors of a data folder."""
 
-import importlib.machinery
-import importlib.util
 import io
-import tempfile
 import unittest
 from contextlib import redirect_stdout
-from pathlib import Path
 
-_TOOL = Path(__file__).resolve().parents[2] / "tools" / "disk-doors"
-_loader = importlib.machinery.SourceFileLoader("disk_doors", str(_TOOL))
-disk_doors = importlib.util.module_from_spec(importlib.util.spec_from_loader("disk_doors", _loader))
-_loader.exec_module(disk_doors)
+import tools_under_test
+
+disk_doors = tools_under_test.load("disk-doors")
 
 _CLEANER = """
 #include <cstdio>
@@ -84,15 +79,7 @@ class DiskDoorsTest(unittest.TestCase):
         )
 
     def check(self, files):
-        with tempfile.TemporaryDirectory() as scratch:
-            root = Path(scratch)
-            for name, text in files.items():
-                (root / name).parent.mkdir(parents=True, exist_ok=True)
-                (root / name).write_text(text)
-            said = io.StringIO()
-            with redirect_stdout(said):
-                status = disk_doors.main(["--check", "--in", str(root)])
-            return status, said.getvalue().splitlines()
+        return tools_under_test.check_tree(disk_doors, files)
 
     def test_a_removal_outside_the_doors_fails_and_the_doors_pass(self):
         door = "int removeAt(int folder, const std::string& name) {\n    return unlinkat(folder, name.c_str(), 0);\n}\n"

@@ -1,17 +1,14 @@
 """The check that only the game's own markup is laid out past the door for the server's and the players' texts."""
 
-import importlib.machinery
-import importlib.util
 import io
 import tempfile
 import unittest
 from contextlib import redirect_stdout
 from pathlib import Path
 
-_TOOL = Path(__file__).resolve().parents[2] / "tools" / "markup-doors"
-_loader = importlib.machinery.SourceFileLoader("markup_doors", str(_TOOL))
-markup_doors = importlib.util.module_from_spec(importlib.util.spec_from_loader("markup_doors", _loader))
-_loader.exec_module(markup_doors)
+import tools_under_test
+
+markup_doors = tools_under_test.load("markup-doors")
 
 _WINDOW = """
 namespace velora {

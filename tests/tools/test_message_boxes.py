@@ -1,17 +1,12 @@
 """The check that the host's message box is raised only through the door for failures."""
 
-import importlib.machinery
-import importlib.util
 import io
-import tempfile
 import unittest
 from contextlib import redirect_stdout
-from pathlib import Path
 
-_TOOL = Path(__file__).resolve().parents[2] / "tools" / "message-boxes"
-_loader = importlib.machinery.SourceFileLoader("message_boxes", str(_TOOL))
-message_boxes = importlib.util.module_from_spec(importlib.util.spec_from_loader("message_boxes", _loader))
-_loader.exec_module(message_boxes)
+import tools_under_test
+
+message_boxes = tools_under_test.load("message-boxes")
 
 _LANTERNS = """
 namespace velora {
@@ -44,15 +39,7 @@ class MessageBoxesTest(unittest.TestCase):
         self.assertEqual(message_boxes.calls_in(_LANTERNS), [5, 10, 12, 13, 14, 15, 18])
 
     def check(self, files):
-        with tempfile.TemporaryDirectory() as scratch:
-            root = Path(scratch)
-            for name, text in files.items():
-                (root / name).parent.mkdir(parents=True, exist_ok=True)
-                (root / name).write_text(text)
-            said = io.StringIO()
-            with redirect_stdout(said):
-                status = message_boxes.main(["--check", "--in", str(root)])
-            return status, said.getvalue().splitlines()
+        return tools_under_test.check_tree(message_boxes, files)
 
     def test_a_box_outside_the_door_fails_and_the_door_and_the_tests_pass(self):
         passing = {

@@ -1,17 +1,14 @@
 """The check that no two message classes share a request or a reply id unless that is meant."""
 
-import importlib.machinery
-import importlib.util
 import io
 import tempfile
 import unittest
 from contextlib import redirect_stdout
 from pathlib import Path
 
-_TOOL = Path(__file__).resolve().parents[2] / "tools" / "message-ids"
-_loader = importlib.machinery.SourceFileLoader("message_ids", str(_TOOL))
-message_ids = importlib.util.module_from_spec(importlib.util.spec_from_loader("message_ids", _loader))
-_loader.exec_module(message_ids)
+import tools_under_test
+
+message_ids = tools_under_test.load("message-ids")
 
 _MESSAGES = """
 /// Lit lanterns.

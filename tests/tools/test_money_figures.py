@@ -1,17 +1,14 @@
 """The check that every figure of money that a window shows goes through the door that groups its digits."""
 
-import importlib.machinery
-import importlib.util
 import io
 import tempfile
 import unittest
 from contextlib import redirect_stdout
 from pathlib import Path
 
-_TOOL = Path(__file__).resolve().parents[2] / "tools" / "money-figures"
-_loader = importlib.machinery.SourceFileLoader("money_figures", str(_TOOL))
-money_figures = importlib.util.module_from_spec(importlib.util.spec_from_loader("money_figures", _loader))
-_loader.exec_module(money_figures)
+import tools_under_test
+
+money_figures = tools_under_test.load("money-figures")
 
 _WINDOW = """
 namespace velora {

@@ -1,17 +1,14 @@
 """The check that every place that sends a request has its row in docs/unanswered.md."""
 
-import importlib.machinery
-import importlib.util
 import io
 import tempfile
 import unittest
 from contextlib import redirect_stdout
 from pathlib import Path
 
-_TOOL = Path(__file__).resolve().parents[2] / "tools" / "sending-places"
-_loader = importlib.machinery.SourceFileLoader("sending_places", str(_TOOL))
-sending_places = importlib.util.module_from_spec(importlib.util.spec_from_loader("sending_places", _loader))
-_loader.exec_module(sending_places)
+import tools_under_test
+
+sending_places = tools_under_test.load("sending-places")
 
 _WINDOW = """
 namespace velora {
