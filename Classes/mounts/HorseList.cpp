@@ -80,10 +80,7 @@ void HorseList::createListItem() {
     model_ = model;
     if (list && model) {
         // The entries are copies of the template, which stays out of the list, hidden.
-        model->setVisible(false);
-        if (model->getParent()) {
-            list->removeComponent(model, false);
-        }
+        ui::takeOutOfList(*list, *model);
         rows_ = std::make_unique<ui::RecycledRows>(
             list, engine::Point(model->getPositionX(), kTopMargin),
             [this](int tag) { return ui::UEEditDecode::getInstance()->copyWithSurface(getSurface(), kEntry, tag); },

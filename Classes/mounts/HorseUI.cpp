@@ -146,10 +146,7 @@ void HorseUI::makeRows(vl::UIScrollView* list) {
     }
     // The entries are copies of the template, which stays out of the list, so that no tag of its stands for a mount.
     model_ = model;
-    model->setVisible(false);
-    if (model->getParent()) {
-        list->removeComponent(model, false);
-    }
+    ui::takeOutOfList(*list, *model);
     rows_ = std::make_unique<ui::RecycledRows>(
         list, engine::Point(model->getPositionX(), 0), [this](int tag) { return makeEntry(tag); },
         [this](engine::Node& row, int position) { fillEntry(row, position); });

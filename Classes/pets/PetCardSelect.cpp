@@ -73,10 +73,7 @@ bool PetSelectScreen::initScreen(const std::vector<PetCardInfo*>& cards, int lim
     if (ui::UEPFileNode* original = getUEFileNode(kTemplate); original && scroll_) {
         // The cards are copies of the template, which stays out of the list, hidden; the list may have held it alone.
         const engine::Point firstPlace = original->getPosition();
-        original->setVisible(false);
-        if (original->getParent()) {
-            scroll_->removeComponent(original, false);
-        }
+        ui::takeOutOfList(*scroll_, *original);
         rows_ = std::make_unique<ui::RecycledRows>(
             scroll_, firstPlace,
             [this](int tag) -> engine::Node* {

@@ -49,29 +49,24 @@ struct Figure {
     enum Kind : uint8_t { money, diamonds, goods } kind;
     uint32_t templateId = 0;
 
-    int64_t of(const Holdings& held) const {
-        switch (kind) {
-            case money:
-                return held.money;
-            case diamonds:
-                return held.diamonds;
-            case goods:
-                break;
-        }
-        return countOf(held.goods, templateId);
-    }
+    int64_t of(const Holdings& held) const { return from<int64_t>(held); }
 
     /// What a purchase carried out changes of it, where that is known: a purchase brings no goods but its own.
-    std::optional<int64_t> of(const Effect& effect) const {
+    std::optional<int64_t> of(const Effect& effect) const { return from<std::optional<int64_t>>(effect); }
+
+private:
+    /// The figure as the holdings or an effect state it: each names its currencies and its goods alike.
+    template <class Figure, class Figures>
+    Figure from(const Figures& figures) const {
         switch (kind) {
             case money:
-                return effect.money;
+                return figures.money;
             case diamonds:
-                return effect.diamonds;
+                return figures.diamonds;
             case goods:
                 break;
         }
-        return countOf(effect.goods, templateId);
+        return countOf(figures.goods, templateId);
     }
 };
 

@@ -50,6 +50,13 @@ void RowTags::retag(engine::Node& root, int to) {
     }
 }
 
+void takeOutOfList(vl::UIScrollView& list, engine::Node& model) {
+    model.setVisible(false);
+    if (model.getParent()) {
+        list.removeComponent(&model, false);
+    }
+}
+
 RecycledRows::RecycledRows(vl::UIScrollView* view, engine::Point firstPlace, Make make, Fill fill)
     : RecycledRows(
           view, firstPlace, [make = std::move(make)](int tag, int) { return make(tag); }, std::move(fill), nullptr) {}

@@ -34,6 +34,10 @@ private:
     std::map<const engine::Node*, Kept> kept_;
 };
 
+/// Hides the template that a list's rows are copied from and takes it out of the list if it stands there, so that it
+/// is never shown and no tag of its stands for an entry.
+void takeOutOfList(vl::UIScrollView& list, engine::Node& model);
+
 /// Shows a list of any length in a scroll view with only the rows that can be seen. The rows lie one below the other
 /// from a first place, or side by side in pages, one line of them or a grid (`setPages`); each is tagged, children
 /// included, with the index of the entry it shows, so that a window finds a shown row with `getComponentByTag` and a

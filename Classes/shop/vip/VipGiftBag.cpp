@@ -119,10 +119,7 @@ void VipGiftBag::fillData(const VipGiftBagNetMsg& list) {
         }
         // The cells are copies of the model, which stays out of the list, hidden.
         const engine::Point firstPlace = model->getPosition();
-        model->setVisible(false);
-        if (model->getParent()) {
-            scrollView_->removeComponent(model, false);
-        }
+        ui::takeOutOfList(*scrollView_, *model);
         rows_ = std::make_unique<ui::RecycledRows>(
             scrollView_, firstPlace,
             [this](int tag) -> engine::Node* {
