@@ -139,8 +139,8 @@ private:
     RestoredOnFailure<uint32_t, RuneChange> runeChanges_{
         [this](uint32_t skillId, const RuneChange& change) { undoRuneChange(skillId, change); }};
     RuneShown runeShown(uint32_t skillId) const;
-    /// The skills' records have come from the server in `statement`: what a request sent before it was asked showed at
-    /// once is theirs now.
+    /// The skills' records have come from the server in `statement`: what a change under way showed at once is theirs
+    /// now, unless `statement` was asked before the change was sent.
     void skillsRestated(const NormalNetMsg& statement);
     void undoLvup(uint32_t skillId, const LvupShown& shown);
     void undoRuneChange(uint32_t skillId, const RuneChange& change);
