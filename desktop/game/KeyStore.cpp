@@ -10,6 +10,7 @@
 #include "desktop/host/StandIns.h"
 #include "platform/engine/services/DataFolder.h"
 #include "platform/engine/services/Files.h"
+#include "velorasoft/core/files/OwnRecords.h"
 
 // Seals with AES-256-GCM, as nonce, cipher text and tag. The key is made on first use, in a file of the user's alone.
 namespace desktop {
@@ -35,11 +36,17 @@ std::optional<Key> storedKey(bool* unreadable = nullptr) {
     if (unreadable) {
         *unreadable = !read.bytes && !read.isMissing();
     }
-    Key key;
-    if (!read.bytes || read.bytes->size() < key.size()) {
+    if (!read.bytes) {
         return std::nullopt;
     }
-    std::copy_n(read.bytes->begin(), key.size(), key.begin());
+    // A file shorter or longer than a key is not one that this store wrote.
+    Key key;
+    vl::own_files::RecordReader record = vl::own_files::RecordReader::unversioned(*read.bytes);
+    const std::string bytes = record.block(key.size());
+    if (!record.whole()) {
+        return std::nullopt;
+    }
+    std::ranges::copy(bytes, key.begin());
     return key;
 }
 
@@ -52,8 +59,10 @@ std::optional<Key> newKey() {
         return std::nullopt;
     }
     const std::string folder = engine::files::getWritableDirectory();
-    const std::string_view bytes(reinterpret_cast<const char*>(key.data()), key.size());
-    if (engine::files::writeWhole(folder, kKeyName, bytes, engine::files::Access::OwnerOnly) && storedKey() == key) {
+    const vl::own_files::RecordWriter record = vl::own_files::RecordWriter::unversioned().block(
+        {reinterpret_cast<const char*>(key.data()), key.size()}, key.size());
+    if (engine::files::writeWhole(folder, kKeyName, record.bytes(), engine::files::Access::OwnerOnly) &&
+        storedKey() == key) {
         return key;
     }
     engine::files::clearPath(folder, kKeyName);  // no part of a key is left to be taken for one

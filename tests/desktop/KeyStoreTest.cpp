@@ -92,6 +92,16 @@ TEST_F(KeyStoreTest, WhateverStandsAtTheKeysPathGivesWayToAKeyOfTheUsersAlone) {
     EXPECT_FALSE(outside.has("missing"));
 }
 
+// A file of the user's alone that is longer than a key is no key that this store wrote: a key of 32 bytes takes its
+// place, rather than its first bytes.
+TEST_F(KeyStoreTest, AFileLongerThanAKeyIsNoKey) {
+    data.write("install.key", std::string(33, 'k'));
+    fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(unseal(seal("secret1")), "secret1");
+    EXPECT_EQ(fs::file_size(key), 32u);
+    EXPECT_NE(data.read("install.key"), std::string(32, 'k'));
+}
+
 // A key that another user could read, or that stands in a file of theirs, keeps nothing secret: the saved password is
 // lost, as with a garbled key, and a new key of the user's alone seals the next one.
 TEST_F(KeyStoreTest, AKeyThatIsNotTheUsersAloneIsNoKey) {

@@ -91,6 +91,21 @@ class SendingPlacesTest(unittest.TestCase):
         )
         self.assertEqual(sending_places.places_in_code(header), ["LanternBook::onOpened"])
 
+    def test_a_constructor_or_destructor_that_sends_is_a_place_of_its_own(self):
+        # None of them has a return type, and a lambda in a constructor's list of members sends as the constructor.
+        code = (
+            "void LanternStore::showOil() {\n    draw();\n}\n\n"
+            "LanternStore::LanternStore()\n"
+            "    : again_([this] { NewSendHandler::sendNetMsg(new LanternListNetMsg, this); }) {}\n\n"
+            "LanternStore::~LanternStore() {\n    NewSendHandler::sendNetMsg(new LanternLeaveNetMsg);\n}\n\n"
+            "class LanternHub {\npublic:\n    void show() { draw(); }\n"
+            "    LanternHub() : watch_([this](NormalNetMsg*) { request(new LanternListNetMsg); }) {}\n};\n"
+        )
+        self.assertEqual(
+            sending_places.places_in_code(code),
+            ["LanternStore::LanternStore", "LanternStore::~LanternStore", "LanternHub::LanternHub"],
+        )
+
     def test_what_sends_through_the_mounts_hub_is_a_place(self):
         hub = "void HorseUI::train(uint8_t kind) {\n    hub().sendHorseData(new HorseTrainedNetMsg(kind), false);\n}\n"
         self.assertEqual(sending_places.places_in_code(hub), ["HorseUI::train"])

@@ -21,6 +21,8 @@ public:
     static constexpr uint16_t kOkCancel = 3;
 
     static SimpleMessageBox* getInstance();
+    /// Forgets the layout, the names and the captions, as a program knows none at its start, for a run that starts over
+    /// from nothing, as each test of a program does. The game never calls it: its message box stays for the whole run.
     static void destroy();
 
     /// The layout's path.

@@ -365,7 +365,6 @@ void SkillCookie::requestLvup(NetMsgSkillLvup& request) {
     postSkill(id);
     pendingLevels_[id] = std::max(pendingBefore, next);
     send(request);
-    lvupMark_ = NewSendHandler::sendingMark();
     playSound(kLevelUpSound);
     player().setCurSkillPoint(player().getCurSkillPoint() - 1);
     lvups_.sent(id, LvupShown{before, next, pendingBefore, player().getCurSkillPoint(), levelsStated_}, &request);
@@ -433,9 +432,7 @@ void SkillCookie::onReceived(NormalNetMsg* message) {
 void SkillCookie::pointsStated(const NormalNetMsg& statement) {
     // A level-up under way has been counted by a statement made after it was sent; one that answers a request sent
     // before it states the points that were before.
-    if (NewSendHandler::answersSendingAfter(&statement, lvupMark_)) {
-        lvups_.statedAll();
-    }
+    lvups_.statedAll(statement);
 }
 
 void SkillCookie::onUnanswered(NormalNetMsg* request) {
@@ -521,13 +518,13 @@ bool SkillCookie::bookRestated(NormalNetMsg& reply) {
     return true;
 }
 
-void SkillCookie::skillsRestated() {
+void SkillCookie::skillsRestated(const NormalNetMsg& statement) {
     ++levelsStated_;
-    runeChanges_.statedAll();
+    runeChanges_.statedAll(statement);
 }
 
 void SkillCookie::onReceivedSkillList(NetMsgSkillList& reply) {
-    skillsRestated();
+    skillsRestated(reply);
     skillList_ = reply.skills;
     NotificationSkillList::create(skillList_)->post();
 }
@@ -539,7 +536,7 @@ void SkillCookie::onReceivedSkillDetail(NetMsgSkillDetail& reply) {
 
 void SkillCookie::onReceivedSkillLvuped(NetMsgSkillLvup& reply) {
     // Granted or refused, the reply states the true level and points, which nothing is to undo.
-    lvups_.statedAll();
+    lvups_.statedAll(reply);
     pendingLevels_[reply.skillId] = reply.level;
     updateSkillDataToLv(reply.skillId, reply.level);
     if (reply.succeeded()) {
@@ -582,7 +579,7 @@ void SkillCookie::onReceivedAllCookie(NetMsgSkillCookieData& reply) {
     if (reply.skills.empty()) {
         return;
     }
-    skillsRestated();
+    skillsRestated(reply);
     initSkillCookies(reply.skills);
     for (const SkillCookieData& record : reply.skills) {
         addUnlockLvToSkillData(record.skillId);

@@ -122,9 +122,6 @@ private:
     /// level-up's own refusal), they are its, and so is the level: nothing is put back.
     RestoredOnFailure<uint32_t, LvupShown> lvups_{
         [this](uint32_t skillId, const LvupShown& shown) { undoLvup(skillId, shown); }};
-    /// The sending mark just after the last level-up: a statement of the points that answers an earlier request tells
-    /// what the server held before it.
-    uint64_t lvupMark_ = 0;
     uint32_t levelsStated_ = 0;
     /// The server's statement of the points has come: whether it was made after the level-up under way was sent.
     void pointsStated(const NormalNetMsg& statement);
@@ -142,8 +139,9 @@ private:
     RestoredOnFailure<uint32_t, RuneChange> runeChanges_{
         [this](uint32_t skillId, const RuneChange& change) { undoRuneChange(skillId, change); }};
     RuneShown runeShown(uint32_t skillId) const;
-    /// The skills' records have come from the server: what a request under way showed at once is theirs now.
-    void skillsRestated();
+    /// The skills' records have come from the server in `statement`: what a change under way showed at once is theirs
+    /// now, unless `statement` was asked before the change was sent.
+    void skillsRestated(const NormalNetMsg& statement);
     void undoLvup(uint32_t skillId, const LvupShown& shown);
     void undoRuneChange(uint32_t skillId, const RuneChange& change);
 

@@ -25,6 +25,15 @@ void UnansweredWatch::onUnanswered(NormalNetMsg* request) {
     }
 }
 
+SendingMark SendingMark::ofLastSending() {
+    // A sending takes its place in the order as it is made, so the one just made is the last place given.
+    return SendingMark(NewSendHandler::sendingMark() - 1);
+}
+
+bool SendingMark::isStatedBy(const NormalNetMsg& statement) const {
+    return NewSendHandler::answersSendingAfter(&statement, mark_);
+}
+
 void AskAgainWhenLinked::lost(const NormalNetMsg* request) {
     const SocketController* link = SocketController::getCurrent();
     if (waiting_ || (!NewSendHandler::isDroppedForReconnect(request) && link && link->getIsConnected())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -126,12 +127,29 @@ private:
     std::function<void(const Key&)> forgotten_;
 };
 
+/// Where a sending stands in the order of sending, to judge the server's statements by when their requests were asked:
+/// a reply to a request asked before it states what the server held before the sending.
+class SendingMark {
+public:
+    /// The sending made last: a request that has just been sent.
+    static SendingMark ofLastSending();
+    /// While `statement` is delivered: whether it answers this sending or one made after it, or came unasked.
+    bool isStatedBy(const NormalNetMsg& statement) const;
+
+private:
+    explicit SendingMark(uint64_t mark) : mark_(mark) {}
+    uint64_t mark_;
+};
+
 /// What sendings showed at once, by key, before their replies: the one path by which a refusal and a loss both put back
 /// what the key showed before. A refusal comes as a reply that has not succeeded, a loss as `onUnanswered` (a wait that
 /// ran out, six minutes, a reconnect); either calls `restore` once with what the key showed before, unless the server
 /// has stated the key's value since (`stated`) or the reply succeeded. A reply that carries the value, even a refusal,
-/// is such a statement: its owner calls `stated` as it shows it, so that it holds whichever hears the reply first.
-/// `restore` may check that what is shown is still what the sending showed before it puts anything back.
+/// is such a statement: its owner calls `stated` as it shows it, so that it holds whichever hears the reply first. A
+/// statement counts only when it answers the key's sending or one made after it, or came unasked: a reply to a request
+/// asked before the sending (a list asked just before a mark) says what the server held before it, and the key's
+/// sending stays under way. `restore` may check that what is shown is still what the sending showed, or that the key
+/// is still listed, before it puts anything back.
 template <typename Key, typename Shown>
 class RestoredOnFailure {
 public:
@@ -146,18 +164,34 @@ public:
 
     /// `request` has just been sent, and shows for `key` what `before` held; it replaces any sending of the key.
     void sent(const Key& key, Shown before, NormalNetMsg* request) {
-        sent_.insert_or_assign(key, Sent{request, std::move(before)});
+        sent_.insert_or_assign(key, Sent{request, std::move(before), SendingMark::ofLastSending()});
         watch_.watch(request);
     }
-    /// The server has stated the key's value since the sending: nothing is to be put back.
-    void stated(const Key& key) { sent_.erase(key); }
-    void statedAll() { sent_.clear(); }
+    /// `statement`, which is being delivered, carries the key's value. When it was asked after the key's sending, or
+    /// answers it, or came unasked, nothing is to be put back, and true says to show its value. Otherwise it says what
+    /// the server held before the sending, which stays under way: false says to go on showing what the sending showed.
+    bool stated(const Key& key, const NormalNetMsg& statement) {
+        const auto found = sent_.find(key);
+        if (found == sent_.end()) {
+            return true;
+        }
+        if (!found->second.mark.isStatedBy(statement)) {
+            return false;
+        }
+        sent_.erase(found);
+        return true;
+    }
+    /// The same for every key: `statement` carries all their values, as a whole list does.
+    void statedAll(const NormalNetMsg& statement) {
+        std::erase_if(sent_, [&](const auto& entry) { return entry.second.mark.isStatedBy(statement); });
+    }
     bool isUnderWay(const Key& key) const { return sent_.contains(key); }
 
 private:
     struct Sent {
         engine::Weak<NormalNetMsg> request;
         Shown before;
+        SendingMark mark;
     };
 
     void forget(NormalNetMsg* request) {

@@ -272,14 +272,15 @@ TEST_F(ScenesTest, LeavingForTheRoleListEndsWhatTheLoginHeld) {
 // Until the login scene replaces it, the game of a login that has ended runs no more: neither its world nor its pad
 // nor its scene's leaving makes again what the login held, for the next login to find.
 TEST_F(ScenesTest, TheGameOfAnEndedLoginStopsAndMakesNothingOfItAgain) {
-    constexpr LoginStore kRemade[] = {LoginStore::helpTrigger, LoginStore::waitingTasks, LoginStore::okButtonStatus,
-                                      LoginStore::mapStory,    LoginStore::worldAsker,   LoginStore::numberEffects,
-                                      LoginStore::giftClaims};
     pass(1);
     controller().backToLoginScene(MainController::kRolePage);
     EXPECT_TRUE(passUntil([] { return LoginSession::isOpen(); })) << "the login scene has not entered";
-    for (const LoginStore slot : kRemade) {
-        EXPECT_EQ(LoginSession::existing<void>(slot), nullptr) << static_cast<int>(slot);
+    // Every store of a login, so that a new one is held to it as it takes its line, but what the next login makes as it
+    // opens: the player's record that the login scene makes anew keeps its empty shortcut slots among the live ones.
+    for (int slot = 0; slot < static_cast<int>(LoginStore::count); ++slot) {
+        if (static_cast<LoginStore>(slot) != LoginStore::fastSlots) {
+            EXPECT_EQ(LoginSession::existing<void>(static_cast<LoginStore>(slot)), nullptr) << slot;
+        }
     }
 }
 

@@ -47,7 +47,6 @@ public:
         CookiePool::instance()->pushAllCookies();
         server.push(0x330B, book());
     }
-    ~SkillWindowTest() override { CookiePool::purge(); }
 
     static SkillCookie& cache() { return static_cast<SkillCookie&>(*CookiePool::instance()->getCookieByType(0)); }
 

@@ -19,7 +19,6 @@ Wire costEntry(uint16_t level, uint32_t part, uint32_t money) {
 class StrengthenCacheTest : public rig::NetTest {
 protected:
     StrengthenCacheTest() { server.expect(0x2B4A); }
-    ~StrengthenCacheTest() override { StrengthenCache::purge(); }
 
     StrengthenCache& cache = *StrengthenCache::getInstance();
 };

@@ -5,6 +5,7 @@
 #include "tests/support/game/Messages.h"
 #include "tests/support/game/ScriptedServer.h"
 #include "tests/support/game/Unanswered.h"
+#include "ui/forms/VLFormBase.h"
 
 namespace rig {
 
@@ -21,6 +22,14 @@ public:
     /// Shows a window as the game's menu layer does, and lets it finish appearing.
     template <class Window>
     Window* open(Window* window) {
+        showWindow(window);
+        return window;
+    }
+    /// Closes `closing` as its "close" does and opens `window` while the first still leaves, as a player who opens it
+    /// again at once; then lets the first go.
+    template <class Window>
+    Window* openWhileClosing(ui::VLFormBase* closing, Window* window) {
+        closing->setClosed();
         showWindow(window);
         return window;
     }
