@@ -15,8 +15,11 @@ MOVE, STOP = 1, 2
 UP, LEFT, DOWN, RIGHT = range(4)
 WEAPON, HEADGEAR, CLOTHES, TROUSERS, HEAD = 1, 3, 4, 5, 18
 """The slots of a figure."""
-ATTACK, TOP_ATTACK, HEALTH, DEFENCE = 104, 105, 106, 3
-"""Attributes: the least and the most of an attack, the most hit points and defence."""
+ATTACK, TOP_ATTACK, HEALTH, DEFENCE, STRENGTH, CRITICAL = 104, 105, 106, 3, 1, 4
+"""Attributes: the least and the most of an attack, the most hit points, defence, strength and the critical rating."""
+WORTH = {ATTACK: 10, TOP_ATTACK: 10, HEALTH: 1, DEFENCE: 10, STRENGTH: 10, CRITICAL: 10}
+"""What a point of each attribute adds to a gear score. An attack counts at both ends of its range, so a point of the
+average attack is worth 20."""
 HOSTILE, FRIENDLY = 0, 1
 NO_HEADING = 1000
 NATURAL_SIZE, SHADOW = 10, 1
@@ -27,6 +30,12 @@ _DEFAULT_DRESS = {
     Profession.RANGER: (Weapon.BOW, Outfit.LEATHER),
 }
 _serials = itertools.count(1)
+
+
+def gear_score(pairs):
+    """The one rule for a gear score, of a piece of gear as of the hero who wears it: what its attributes are worth.
+    A piece's score is what wearing it adds to its wearer's."""
+    return sum(WORTH.get(attribute, 0) * value for attribute, value in pairs)
 
 
 def unit_id(kind, number):
@@ -132,7 +141,15 @@ class Hero(Unit):
     max_mp = property(lambda self: 200 + 20 * self.level)
     defence = property(lambda self: 3 * self.level + self.worn(DEFENCE))
     attack = property(lambda self: sum(self.attack_range) // 2)
-    gear_score = property(lambda self: 20 * self.attack + self.max_hp)
+    strength = property(lambda self: 10 + 2 * self.level + self.worn(STRENGTH))
+    critical = property(lambda self: 3 * self.level + self.worn(CRITICAL))
+    gear_score = property(lambda self: gear_score(self.attributes()))
+
+    def attributes(self):
+        """The figures that the gear adds to, in pairs of an attribute and its value."""
+        least, most = self.attack_range
+        figures = (ATTACK, least), (TOP_ATTACK, most), (HEALTH, self.max_hp), (DEFENCE, self.defence)
+        return [*figures, (STRENGTH, self.strength), (CRITICAL, self.critical)]
 
     @property
     def attack_range(self):
