@@ -209,6 +209,8 @@ class Stage:
         self.prompt = prompt or Wire().u16(1 if place.city else 2 if place.safe else 3).str("").u8(0)
         self.weather = SKIES.get(place.id, Weather()) if map_type == 0 else Weather()
         self.units = {}
+        self.rivals_fight = False
+        """Whether the players' blows land on the heroes that the server plays here, as in a duel under way."""
         for kind, spawns in ((Npc, place.npcs), (Monster, place.monsters), (Material, place.materials)):
             for spawn in spawns:
                 self.add(kind(spawn))

@@ -1,12 +1,12 @@
-"""Fighting: the player's attacks, and monsters that fight back, die and return."""
+"""Fighting: the player's attacks, and monsters and rivals that fight back; monsters die and return."""
 
 import asyncio
 import random
 
-from sample.server.features.skills import AT_SELF, MOST_SOUL, SKILLS, Training
+from sample.server.features.skills import AT_SELF, MOST_SOUL, SKILLS, Training, normal_attack
 from sample.server.kit import *
 from sample.server.stage import Hero, Monster, facing, tile_of
-from sample.world import TILE
+from sample.world import TILE, WALK_SPEED
 
 HIT, HEALING = 1, 3
 PLAIN_ATTACK = 250
@@ -17,6 +17,24 @@ SOUL_PER_HIT = 10
 CORPSE_SECONDS, RETURN_SECONDS = 3, 12
 MONSTER_REACH, MONSTER_STRIDE, MONSTER_LEASH = 3 * TILE, 4 * TILE, 20 * TILE
 MONSTER_SPEED = 140
+
+
+class Rival(Hero):
+    """A hero that the server plays against a player, as the arena's opponent: once it has an `enemy` it fights back
+    as a monster does, with the blows of its own profession and attack, and a player's blows land on it as on a
+    monster, where the stage lets rivals fight."""
+
+    def __init__(self, role, home):
+        super().__init__(role)
+        self.position = self.home = home
+        self.enemy = None
+
+
+def is_foe(attacker, unit):
+    """Whom a blow may land on: a living monster, or a living rival where the stage lets rivals fight."""
+    if unit is None or unit is attacker or unit.hp == 0:
+        return False
+    return isinstance(unit, Monster) or isinstance(unit, Rival) and unit.stage.rivals_fight
 
 
 def _show_change(source, target, kind, details):
@@ -48,7 +66,7 @@ def attack(player, request):
     target, skill = hero.stage.units.get(request.u64()), SKILLS.get(request.u32())
     if skill and skill.target == AT_SELF:
         target = hero
-    elif not skill or not isinstance(target, Monster) or target.hp == 0:
+    elif not skill or not is_foe(hero, target):
         raise Refused()
     hero.soul = min(hero.soul + SOUL_PER_HIT, MOST_SOUL)
     player.send(0x9103, Wire().u32(hero.soul, MOST_SOUL))
@@ -57,10 +75,14 @@ def attack(player, request):
     strength = hero.attack * hero.role[Training].power_of(skill)
     if target is hero:
         return heal(hero, hero, int(strength))
-    for victim in hero.stage.all(Monster):
-        if victim.hp and (victim is target or victim.distance_to(target) < skill.area * TILE):
-            critical = random.random() < CRITICAL_CHANCE
-            hurt(hero, victim, int(strength * random.uniform(0.9, 1.1) * (1 + critical)), critical)
+    for victim in [unit for unit in hero.stage.units.values() if is_foe(hero, unit)]:
+        if victim is target or victim.distance_to(target) < skill.area * TILE:
+            _strike(hero, victim, strength)
+
+
+def _strike(attacker, victim, strength):
+    critical = random.random() < CRITICAL_CHANCE
+    hurt(attacker, victim, int(strength * random.uniform(0.9, 1.1) * (1 + critical)), critical)
 
 
 def _swing(attacker, target, skill_id):
@@ -70,7 +92,7 @@ def _swing(attacker, target, skill_id):
 
 @on("hurt")
 def take_offence(source, target):
-    if isinstance(target, Monster):
+    if isinstance(target, (Monster, Rival)):
         target.enemy = source
 
 
@@ -83,25 +105,32 @@ def bury(unit, _killer):
             loop.call_later(RETURN_SECONDS, stage.add, Monster(unit.spawn, rank=unit.rank))
 
 
-def _fight_back(monster):
-    enemy = monster.enemy
-    distance = monster.distance_to(enemy)
-    if enemy.stage is not monster.stage or enemy.hp == 0 or distance > MONSTER_LEASH:
-        monster.enemy = None
-        monster.walk_to(monster.spawn.position, MONSTER_SPEED)
-    elif distance <= MONSTER_REACH:
-        _swing(monster, enemy, PLAIN_ATTACK)
-        hurt(monster, enemy, 20 + 12 * monster.level)
+def _fight_back(fighter):
+    """A monster's or a rival's turn: back home when its enemy is gone, a blow when it is in reach, else a stride
+    towards it."""
+    enemy, rival = fighter.enemy, isinstance(fighter, Rival)
+    skill = normal_attack(fighter.role) if rival else None
+    reach, speed = (skill.reach * TILE, WALK_SPEED) if rival else (MONSTER_REACH, MONSTER_SPEED)
+    distance = fighter.distance_to(enemy)
+    if enemy.stage is not fighter.stage or enemy.hp == 0 or distance > MONSTER_LEASH:
+        fighter.enemy = None
+        fighter.walk_to(fighter.home if rival else fighter.spawn.position, speed)
+    elif distance <= reach and rival:
+        _swing(fighter, enemy, skill.id)
+        _strike(fighter, enemy, fighter.attack * fighter.role[Training].power_of(skill))
+    elif distance <= reach:
+        _swing(fighter, enemy, PLAIN_ATTACK)
+        hurt(fighter, enemy, 20 + 12 * fighter.level)
     else:
         share = min(MONSTER_STRIDE, distance - 2 * TILE) / distance
-        step = tuple(int(here + (there - here) * share) for here, there in zip(monster.position, enemy.position))
-        if monster.stage.map.scenery.is_free(*step):
-            monster.walk_to(step, MONSTER_SPEED)
+        step = tuple(int(here + (there - here) * share) for here, there in zip(fighter.position, enemy.position))
+        if fighter.stage.map.scenery.is_free(*step):
+            fighter.walk_to(step, speed)
 
 
 @every(1.2)
-def move_monsters():
+def move_fighters():
     for stage in {player.hero.stage for player in realm.players}:
-        for monster in stage.all(Monster):
-            if monster.enemy and monster.hp:
-                _fight_back(monster)
+        for fighter in [*stage.all(Monster), *stage.all(Rival)]:
+            if fighter.enemy and fighter.hp:
+                _fight_back(fighter)
