@@ -130,6 +130,8 @@ class Hero(Unit):
     """A role on a stage. `player` is None for one that the server plays."""
 
     kind = PLAYER
+    camp = FRIENDLY
+    """The side that the client puts the hero on, which its skills take as enemies or not."""
 
     def __init__(self, role, player=None):
         super().__init__(role.name, role.position, role.id)
@@ -176,7 +178,7 @@ class Hero(Unit):
         role = self.role
         player.send(0x900E, Wire().u32(role.id).str(role.name).u8(0, role.profession, role.sex))
         state = Wire().u32(role.id).u8(self.level).u16(0).u32(self.hp, self.max_hp, self.mp, self.max_mp).u16(0)
-        player.send(0x900F, self.place().add(state).u8(FRIENDLY).u16(NO_HEADING).u8(self.hp == 0, 0))
+        player.send(0x900F, self.place().add(state).u8(self.camp).u16(NO_HEADING).u8(self.hp == 0, 0))
         emit("introduced", self, player)
 
     def report_move(self, state, speed=WALK_SPEED, heading=NO_HEADING):

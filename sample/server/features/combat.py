@@ -5,7 +5,7 @@ import random
 
 from sample.server.features.skills import AT_SELF, MOST_SOUL, SKILLS, Training, normal_attack
 from sample.server.kit import *
-from sample.server.stage import Hero, Monster, facing, tile_of
+from sample.server.stage import HOSTILE, Hero, Monster, facing, tile_of
 from sample.world import TILE, WALK_SPEED
 
 HIT, HEALING = 1, 3
@@ -23,6 +23,8 @@ class Rival(Hero):
     """A hero that the server plays against a player, as the arena's opponent: once it has an `enemy` it fights back
     as a monster does, with the blows of its own profession and attack, and a player's blows land on it as on a
     monster, where the stage lets rivals fight."""
+
+    camp = HOSTILE
 
     def __init__(self, role, home):
         super().__init__(role)
