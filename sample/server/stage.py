@@ -206,8 +206,10 @@ class Stage:
     """One copy of a map. Everyone on it sees everything. A dungeon or an arena makes one of its own, with its map type
     and the body of its prompt: `Stage(RUINED_COURT, map_type=1).admit(player)`."""
 
-    def __init__(self, place, map_type=0, prompt=None, story=""):
-        self.map, self.map_type, self.story = place, map_type, story
+    def __init__(self, place, map_type=0, prompt=None, story="", name=None):
+        """`name` is the one that the player is told on arrival, when the copy stands for another place, as a dungeon
+        played on the court does."""
+        self.map, self.map_type, self.story, self.name = place, map_type, story, name or place.name
         self.prompt = prompt or Wire().u16(1 if place.city else 2 if place.safe else 3).str("").u8(0)
         self.weather = SKIES.get(place.id, Weather()) if map_type == 0 else Weather()
         self.units = {}
@@ -256,7 +258,7 @@ class Stage:
     def _entry(self, hero):
         place, weather = self.map, self.weather
         body = hero.place().u8(place.safe, place.city, self.map_type).u16(place.id, place.scenery.id, place.music)
-        body.str(place.name)
+        body.str(self.name)
         for kind in (Monster, Npc):
             body.list16(Wire().u16(0, look) for look in sorted({unit.look for unit in self.all(kind)}))
         body.u16(0).u8(0).u32(True, 0).str(self.story).u8(0).str(weather.word).u8(weather.level).u32(weather.icon)

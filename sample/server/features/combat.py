@@ -1,4 +1,5 @@
-"""Fighting: the player's attacks, and monsters and rivals that fight back; monsters die and return."""
+"""Fighting: the player's attacks, monsters and the heroes that the server plays, who fight back or at the player's
+side; monsters die and return."""
 
 import asyncio
 import random
@@ -19,12 +20,9 @@ MONSTER_REACH, MONSTER_STRIDE, MONSTER_LEASH = 3 * TILE, 4 * TILE, 20 * TILE
 MONSTER_SPEED = 140
 
 
-class Rival(Hero):
-    """A hero that the server plays against a player, as the arena's opponent: once it has an `enemy` it fights back
-    as a monster does, with the blows of its own profession and attack, and a player's blows land on it as on a
-    monster, where the stage lets rivals fight."""
-
-    camp = HOSTILE
+class Champion(Hero):
+    """A hero that the server plays in a fight: once it has an `enemy` it fights as a monster does, with the blows of
+    its own profession and attack, and goes back `home` when the enemy is gone."""
 
     def __init__(self, role, home):
         super().__init__(role)
@@ -32,10 +30,27 @@ class Rival(Hero):
         self.enemy = None
 
 
+class Rival(Champion):
+    """The player's opponent, as in the arena: the player's blows land on him as on a monster, where the stage lets
+    rivals fight."""
+
+    camp = HOSTILE
+
+
+class Companion(Champion):
+    """A helper at the player's side, as in a dungeon: he takes on whatever his `leader` strikes or is struck by."""
+
+    def __init__(self, role, home, leader):
+        super().__init__(role, home)
+        self.leader = leader
+
+
 def is_foe(attacker, unit):
     """Whom a blow may land on: a living monster, or a living rival where the stage lets rivals fight."""
     if unit is None or unit is attacker or unit.hp == 0:
         return False
+    if isinstance(attacker, Companion):
+        return isinstance(unit, Monster)
     return isinstance(unit, Monster) or isinstance(unit, Rival) and unit.stage.rivals_fight
 
 
@@ -96,6 +111,9 @@ def _swing(attacker, target, skill_id):
 def take_offence(source, target):
     if isinstance(target, (Monster, Rival)):
         target.enemy = source
+    for companion in target.stage.all(Companion) if target.stage else ():
+        if not companion.enemy and companion.hp and companion.leader in (source, target):
+            companion.enemy = target if companion.leader is source else source
 
 
 @on("died")
@@ -108,16 +126,16 @@ def bury(unit, _killer):
 
 
 def _fight_back(fighter):
-    """A monster's or a rival's turn: back home when its enemy is gone, a blow when it is in reach, else a stride
+    """A monster's or a champion's turn: back home when its enemy is gone, a blow when it is in reach, else a stride
     towards it."""
-    enemy, rival = fighter.enemy, isinstance(fighter, Rival)
-    skill = normal_attack(fighter.role) if rival else None
-    reach, speed = (skill.reach * TILE, WALK_SPEED) if rival else (MONSTER_REACH, MONSTER_SPEED)
+    enemy, champion = fighter.enemy, isinstance(fighter, Champion)
+    skill = normal_attack(fighter.role) if champion else None
+    reach, speed = (skill.reach * TILE, WALK_SPEED) if champion else (MONSTER_REACH, MONSTER_SPEED)
     distance = fighter.distance_to(enemy)
     if enemy.stage is not fighter.stage or enemy.hp == 0 or distance > MONSTER_LEASH:
         fighter.enemy = None
-        fighter.walk_to(fighter.home if rival else fighter.spawn.position, speed)
-    elif distance <= reach and rival:
+        fighter.walk_to(_home(fighter), speed)
+    elif distance <= reach and champion:
         _swing(fighter, enemy, skill.id)
         _strike(fighter, enemy, fighter.attack * fighter.role[Training].power_of(skill))
     elif distance <= reach:
@@ -130,9 +148,18 @@ def _fight_back(fighter):
             fighter.walk_to(step, speed)
 
 
+def _home(fighter):
+    """Where a fighter goes when its enemy is gone: a companion to his leader's side."""
+    if isinstance(fighter, Companion) and fighter.leader.stage is fighter.stage:
+        x, y = fighter.leader.position
+        beside = x - 2 * TILE, y
+        return beside if fighter.stage.map.scenery.is_free(*beside) else fighter.leader.position
+    return fighter.home if isinstance(fighter, Champion) else fighter.spawn.position
+
+
 @every(1.2)
 def move_fighters():
     for stage in {player.hero.stage for player in realm.players}:
-        for fighter in [*stage.all(Monster), *stage.all(Rival)]:
+        for fighter in [*stage.all(Monster), *stage.all(Champion)]:
             if fighter.enemy and fighter.hp:
                 _fight_back(fighter)
