@@ -195,10 +195,12 @@ class DuelTest(unittest.TestCase):
                 self.assertFalse(self.strike(rival))
                 self.run_later()
                 self.assertEqual(self.sent(0xD099), [])
-                # Out of the court, whole again.
+                # Out of the court, whole again, as the game is told.
                 self.player.dispatch(request(0x5C2B, Wire()))
                 self.assertEqual(hero.stage.map.id, 1)
                 self.assertEqual(hero.hp, hero.max_hp)
+                whole = Wire().u64(hero.id).u32(hero.max_hp).data
+                self.assertIn((0x9107, combat.HIT_POINTS, whole), self.writer.frames)
 
     def test_the_splash_shows_the_figures_of_the_ladder_and_of_the_hero(self):
         standings, _own, _grade, _line = self.ladder()

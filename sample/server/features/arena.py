@@ -10,7 +10,7 @@ from sample.server.features.friends import ANN
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
 from sample.server.kit import *
-from sample.server.features.combat import Rival
+from sample.server.features.combat import HIT_POINTS, Rival
 from sample.server.stage import Stage
 from sample.world import RUINED_COURT, cell
 
@@ -131,16 +131,17 @@ def _match(player, queue):
     title = f"{grade_name(grade_for(duelling.score))} duellist"
     rival_title = f"{grade_name(grade_for(OPPONENT[3]))} duellist"
     player.send(0x5C31, _fighter(player.hero, HONOUR, title).add(_fighter(rival, OPPONENT_HONOUR, rival_title)))
-    _refresh(player.hero)
     court.admit(player)
+    _refresh(player.hero)
     court.add(rival)
     duel = player[Duel]
     duel.court, duel.rival, duel.counting, duel.number = court, rival, False, duel.number + 1
 
 
 def _refresh(hero):
-    """Each duel begins, and the hero leaves the court, whole."""
-    hero.hp, hero.mp = hero.max_hp, hero.max_mp
+    """Each duel begins, and the hero leaves the court, whole; the game is told."""
+    hero.hp = hero.max_hp
+    hero.stage.send(0x9107, Wire().u64(hero.id).u32(hero.hp), result=HIT_POINTS)
 
 
 @on("settled")
@@ -208,8 +209,8 @@ def leave_arena(player, _request):
         return Wire()
     duel.court.rivals_fight, duel.court, duel.rival = False, None, None
     duel.number += 1
-    _refresh(player.hero)
     go_back(player)
+    _refresh(player.hero)
     return Wire()
 
 
