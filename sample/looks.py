@@ -19,6 +19,18 @@ HERO_FACES = {
     (Profession.MAGE, Sex.FEMALE): "female15",
 }
 """In the order in which the role pages number their figures."""
+HERO_PORTRAITS = tuple(
+    (profession, sex)
+    for profession in (Profession.RANGER, Profession.WARRIOR, Profession.MAGE)
+    for sex in (Sex.FEMALE, Sex.MALE)
+)
+"""The heroes' faces in the order in which the pictures of heads number them from 1: female first."""
+
+
+def hero_portrait(profession, sex):
+    """The number of a hero's face among the pictures of heads."""
+    return HERO_PORTRAITS.index((profession, sex)) + 1
+
 
 # Equipment slot 1.
 Weapon = IntEnum("Weapon", "SWORD BOW STAFF GREATSWORD GREATBOW GREATSTAFF AXE EMBER_BLADE", start=10)

@@ -15,8 +15,11 @@ MOVE, STOP = 1, 2
 UP, LEFT, DOWN, RIGHT = range(4)
 WEAPON, HEADGEAR, CLOTHES, TROUSERS, HEAD = 1, 3, 4, 5, 18
 """The slots of a figure."""
-ATTACK, TOP_ATTACK, HEALTH, DEFENCE = 104, 105, 106, 3
-"""Attributes: the least and the most of an attack, the most hit points and defence."""
+ATTACK, TOP_ATTACK, HEALTH, DEFENCE, STRENGTH, CRITICAL = 104, 105, 106, 3, 1, 4
+"""Attributes: the least and the most of an attack, the most hit points, defence, strength and the critical rating."""
+WORTH = {ATTACK: 10, TOP_ATTACK: 10, HEALTH: 1, DEFENCE: 10, STRENGTH: 10, CRITICAL: 10}
+"""What a point of each attribute adds to a gear score. An attack counts at both ends of its range, so a point of the
+average attack is worth 20."""
 HOSTILE, FRIENDLY = 0, 1
 NO_HEADING = 1000
 NATURAL_SIZE, SHADOW = 10, 1
@@ -27,6 +30,12 @@ _DEFAULT_DRESS = {
     Profession.RANGER: (Weapon.BOW, Outfit.LEATHER),
 }
 _serials = itertools.count(1)
+
+
+def gear_score(pairs):
+    """The one rule for a gear score, of a piece of gear as of the hero who wears it: what its attributes are worth.
+    A piece's score is what wearing it adds to its wearer's."""
+    return sum(WORTH.get(attribute, 0) * value for attribute, value in pairs)
 
 
 def unit_id(kind, number):
@@ -121,6 +130,8 @@ class Hero(Unit):
     """A role on a stage. `player` is None for one that the server plays."""
 
     kind = PLAYER
+    camp = FRIENDLY
+    """The side that the client puts the hero on, which its skills take as enemies or not."""
 
     def __init__(self, role, player=None):
         super().__init__(role.name, role.position, role.id)
@@ -132,7 +143,15 @@ class Hero(Unit):
     max_mp = property(lambda self: 200 + 20 * self.level)
     defence = property(lambda self: 3 * self.level + self.worn(DEFENCE))
     attack = property(lambda self: sum(self.attack_range) // 2)
-    gear_score = property(lambda self: 20 * self.attack + self.max_hp)
+    strength = property(lambda self: 10 + 2 * self.level + self.worn(STRENGTH))
+    critical = property(lambda self: 3 * self.level + self.worn(CRITICAL))
+    gear_score = property(lambda self: gear_score(self.attributes()))
+
+    def attributes(self):
+        """The figures that the gear adds to, in pairs of an attribute and its value."""
+        least, most = self.attack_range
+        figures = (ATTACK, least), (TOP_ATTACK, most), (HEALTH, self.max_hp), (DEFENCE, self.defence)
+        return [*figures, (STRENGTH, self.strength), (CRITICAL, self.critical)]
 
     @property
     def attack_range(self):
@@ -159,7 +178,7 @@ class Hero(Unit):
         role = self.role
         player.send(0x900E, Wire().u32(role.id).str(role.name).u8(0, role.profession, role.sex))
         state = Wire().u32(role.id).u8(self.level).u16(0).u32(self.hp, self.max_hp, self.mp, self.max_mp).u16(0)
-        player.send(0x900F, self.place().add(state).u8(FRIENDLY).u16(NO_HEADING).u8(self.hp == 0, 0))
+        player.send(0x900F, self.place().add(state).u8(self.camp).u16(NO_HEADING).u8(self.hp == 0, 0))
         emit("introduced", self, player)
 
     def report_move(self, state, speed=WALK_SPEED, heading=NO_HEADING):
@@ -187,11 +206,15 @@ class Stage:
     """One copy of a map. Everyone on it sees everything. A dungeon or an arena makes one of its own, with its map type
     and the body of its prompt: `Stage(RUINED_COURT, map_type=1).admit(player)`."""
 
-    def __init__(self, place, map_type=0, prompt=None, story=""):
-        self.map, self.map_type, self.story = place, map_type, story
+    def __init__(self, place, map_type=0, prompt=None, story="", name=None):
+        """`name` is the one that the player is told on arrival, when the copy stands for another place, as a dungeon
+        played on the court does."""
+        self.map, self.map_type, self.story, self.name = place, map_type, story, name or place.name
         self.prompt = prompt or Wire().u16(1 if place.city else 2 if place.safe else 3).str("").u8(0)
         self.weather = SKIES.get(place.id, Weather()) if map_type == 0 else Weather()
         self.units = {}
+        self.rivals_fight = False
+        """Whether the players' blows land on the heroes that the server plays here, as in a duel under way."""
         for kind, spawns in ((Npc, place.npcs), (Monster, place.monsters), (Material, place.materials)):
             for spawn in spawns:
                 self.add(kind(spawn))
@@ -235,7 +258,7 @@ class Stage:
     def _entry(self, hero):
         place, weather = self.map, self.weather
         body = hero.place().u8(place.safe, place.city, self.map_type).u16(place.id, place.scenery.id, place.music)
-        body.str(place.name)
+        body.str(self.name)
         for kind in (Monster, Npc):
             body.list16(Wire().u16(0, look) for look in sorted({unit.look for unit in self.all(kind)}))
         body.u16(0).u8(0).u32(True, 0).str(self.story).u8(0).str(weather.word).u8(weather.level).u32(weather.icon)

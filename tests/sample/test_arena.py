@@ -1,15 +1,16 @@
-"""The sample server's duels: a new player's first queue, the opponent on the court, and the grade and place on the
-ladder that follow the score."""
+"""The sample server's duels: a new player's first queue, the opponent on the court who fights back, the result that
+follows the fight, and the grade and place on the ladder that follow the score."""
 
 import struct
 import unittest
 from unittest import mock
 
-from sample.server.features import arena
+from sample.server.features import arena, combat
 from sample.server.features.duelling import Duelling
 from sample.server.hooks import emit
 from sample.server.player import Player
 from sample.server.realm import Role, realm
+from sample.server.stage import Hero
 from sample.server.wire import Request, Wire
 from in_game import Writer, request
 
@@ -39,11 +40,43 @@ class DuelTest(unittest.TestCase):
         self.player.dispatch(request(0x5C19, Wire().u64(self.player.role.id).u8(0)))
         self.assertEqual(realm.faults, [])
 
-    def run_later(self):
-        """What the server had put off, and what that puts off in turn, as the seconds pass."""
-        while self.later:
+    def run_later(self, until=None):
+        """What the server had put off, and what that puts off in turn, as the seconds pass; up to a call of `until`,
+        which is left waiting."""
+        while self.later and self.later[0][1][0] is not until:
             _seconds, (function, *arguments) = self.later.pop(0)
             function(*arguments)
+
+    def fight(self):
+        """Queued, matched, the court loaded, and the count-down over: the duel's clock runs. The opponent."""
+        self.queue()
+        self.run_later()
+        self.player.dispatch(request(0x9012, Wire().u32(0)))  # the client has built the court
+        self.run_later(until=arena._time_up)
+        self.assertEqual([struct.unpack_from("<B", body)[0] for body in self.sent(0x5C25)], [1, 2])
+        (rival,) = self.player.hero.stage.all(combat.Rival)
+        return rival
+
+    def strike(self, rival):
+        """The player's blow, and whether it landed."""
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x9102, Wire().u64(rival.id).u32(1001)))
+        return bool([body for body in self.sent(0x9107) if struct.unpack_from("<Q", body)[0] == rival.id])
+
+    def result(self):
+        """The score, the points of the duel, and the opponent's name, of the one result told."""
+        (body,) = self.sent(0xD099)
+        reader = Request.of(0, body)
+        score, points, _picture, _grade, _old_picture, _old_grade = (
+            reader.u32(),
+            reader.u32(),
+            reader.u32(),
+            reader.str(),
+            reader.u32(),
+            reader.str(),
+        )
+        reader.u8()
+        return score, struct.unpack("<i", struct.pack("<I", points))[0], reader.str()
 
     def sent(self, message_id):
         return [body for replied, _result, body in self.writer.frames if replied == message_id]
@@ -64,11 +97,11 @@ class DuelTest(unittest.TestCase):
         self.assertIn(b"Brannoc", match)
         court = self.player.hero.stage
         self.assertEqual(court.map.id, arena.RUINED_COURT.id)
-        self.assertEqual([hero.name for hero in court.all(arena.Hero)], ["Dee", "Brannoc"])
+        self.assertEqual([hero.name for hero in court.all(Hero)], ["Dee", "Brannoc"])
         # The client is told of the opponent as of any other player in view.
         introductions = [body for body in self.sent(0x900E) if b"Brannoc" in body]
         self.assertEqual(len(introductions), 1)
-        self.assertEqual(struct.unpack_from("<I", introductions[0])[0], arena.OPPONENT.id)
+        self.assertEqual(struct.unpack_from("<I", introductions[0])[0], arena.OPPONENT_ID)
 
     def test_a_queue_left_finds_nobody_and_the_next_waits_its_own_seconds(self):
         self.queue()
@@ -89,10 +122,13 @@ class DuelTest(unittest.TestCase):
         (body,) = self.sent(0xD05A)
         reader = Request.of(0, body)
 
+        self.levels = []
+
         def row():
             rank, _picture, _extra, name = reader.u32(), reader.u32(), reader.str(), reader.str()
-            reader.bytes(1 + 2 + 1)
+            _sex, level, _profession = reader.u8(), reader.u16(), reader.u8()
             _score, is_self = reader.u32(), reader.u8()
+            self.levels.append((name, level))
             return rank, name, is_self
 
         rows = [row()]
@@ -103,10 +139,86 @@ class DuelTest(unittest.TestCase):
         return [(rank, name) for rank, name, _ in rows], own, grade, line
 
     def win(self):
-        self.queue()
-        self.run_later()
+        rival = self.fight()
+        while rival.hp:
+            self.assertTrue(self.strike(rival))
         (result,) = self.sent(0xD099)
         return result
+
+    def test_the_opponent_is_struck_and_strikes_back_only_while_the_clock_runs(self):
+        self.queue()
+        self.run_later()
+        (rival,) = self.player.hero.stage.all(combat.Rival)
+        self.assertFalse(self.strike(rival), "before the fight begins")
+        self.assertEqual(rival.enemy, None)
+        self.player.dispatch(request(0x9012, Wire().u32(0)))
+        self.run_later(until=arena._time_up)
+        self.assertTrue(self.strike(rival))
+        self.assertLess(rival.hp, rival.max_hp)
+        hero, hp = self.player.hero, self.player.hero.hp
+        self.writer.frames.clear()
+        for _ in range(5):
+            combat._fight_back(rival)
+        # His own blows: his profession's normal attack, as the client draws it, and the damage of his attack.
+        self.assertLess(hero.hp, hp)
+        swings = {struct.unpack_from("<QQI", body)[2] for body in self.sent(0x9109)}
+        self.assertIn(1101, {struct.unpack_from("<I", body, 16)[0] for body in self.sent(0x9104)} | swings)
+
+    def test_the_result_follows_the_fight(self):
+        duelling = self.player.role[Duelling]
+        hero = self.player.hero
+        # (how the duel ends, the points, the score after it from 1180)
+        cases = [
+            ("the opponent falls", 24, 1204),
+            ("the hero falls", -16, 1164),
+            ("the clock runs out", 0, 1180),
+        ]
+        for ending, points, score in cases:
+            with self.subTest(ending=ending):
+                duelling.score, duelling.grade = 1180, 2
+                self.writer.frames.clear()
+                self.later.clear()
+                rival = self.fight()
+                self.assertEqual((hero.hp, rival.hp), (hero.max_hp, rival.max_hp), "each duel begins whole")
+                if ending == "the opponent falls":
+                    while rival.hp:
+                        self.strike(rival)
+                elif ending == "the hero falls":
+                    while hero.hp:
+                        combat._fight_back(rival)
+                else:
+                    self.run_later()
+                self.assertEqual(self.result(), (score, points, "Brannoc"))
+                self.assertEqual(duelling.score, score)
+                # Decided once: no blow lands after it, and the clock's end tells nothing more.
+                self.writer.frames.clear()
+                self.assertFalse(self.strike(rival))
+                self.run_later()
+                self.assertEqual(self.sent(0xD099), [])
+                # Out of the court, whole again, as the game is told.
+                self.player.dispatch(request(0x5C2B, Wire()))
+                self.assertEqual(hero.stage.map.id, 1)
+                self.assertEqual(hero.hp, hero.max_hp)
+                whole = Wire().u64(hero.id).u32(hero.max_hp).data
+                self.assertIn((0x9107, combat.HIT_POINTS, whole), self.writer.frames)
+
+    def test_the_splash_shows_the_figures_of_the_ladder_and_of_the_hero(self):
+        standings, _own, _grade, _line = self.ladder()
+        self.writer.frames.clear()
+        self.queue()
+        self.run_later()
+        (splash,) = self.sent(0x5C31)
+        reader = Request.of(0, splash)
+        fighters = []
+        for _ in range(2):
+            _id, name, level, profession, sex = reader.u32(), reader.str(), reader.u16(), reader.u16(), reader.u8()
+            _honour, _title, power = reader.u32(), reader.str(), reader.u32()
+            fighters.append((name, level, profession, sex, power))
+        hero = self.player.hero
+        rival = hero.stage.all(combat.Rival)[0]
+        self.assertEqual(fighters, [("Dee", 45, 1, 0, hero.gear_score), ("Brannoc", 44, 11, 0, rival.gear_score)])
+        self.assertIn(("Brannoc", 44), self.levels)
+        self.assertEqual(rival.max_hp, 5400)
 
     def test_the_line_names_the_points_left_and_the_grade_and_place_follow_the_score(self):
         duelling = self.player.role[Duelling]
@@ -145,10 +257,7 @@ class DuelTest(unittest.TestCase):
 
     def test_the_hero_sheet_names_the_grade_that_the_duel_won(self):
         self.assertEqual(self.grade_on_the_sheet(), "Gold")
-        self.queue()
-        self.run_later()
-        (result,) = self.sent(0xD099)
-        self.assertIn(b"Platinum", result)
+        self.assertIn(b"Platinum", self.win())
         self.assertEqual(self.grade_on_the_sheet(), "Platinum")
 
 

@@ -1,5 +1,6 @@
 """The content builder's own rules. The C++ tests beside this file read its output with the client."""
 
+import importlib
 import unittest
 from xml.etree import ElementTree
 
@@ -8,6 +9,7 @@ from sample.content.formats.pack import name_hash
 from sample.content.kit import *
 from sample.content.link import link
 from sample.content.preview import Painter
+from sample.looks import HERO_FACES
 
 
 def boxes(path, top):
@@ -28,6 +30,18 @@ def boxes(path, top):
 class ContentTest(unittest.TestCase):
     def setUp(self):
         current.entries.clear()
+
+    def test_the_duel_splash_draws_each_fighter_with_the_face_of_his_hero(self):
+        from sample.content.features import arena
+
+        importlib.reload(arena)  # its pictures again, into the emptied entries
+        # The splash's numbers: 5 and 6 for profession 1, 1 and 2 for profession 11, 3 and 4 for any other; male first.
+        numbers = {(1, 0): 5, (1, 1): 6, (11, 0): 1, (11, 1): 2, (21, 0): 3, (21, 1): 4}
+        for (profession, sex), number in numbers.items():
+            with self.subTest(profession=profession, sex=sex):
+                drawn = current.entries["file"][f"ui_edit/res/big_picture/jjc/jjc_{number}.png"]
+                face = HERO_FACES[profession, sex]
+                self.assertEqual(drawn, draw.encode(portrait(face, 220), "a.png"))
 
     def test_pack_names_hash_to_the_known_values(self):
         self.assertEqual(name_hash("abc"), 0x9C996865A7FD4928)

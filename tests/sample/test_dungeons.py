@@ -1,16 +1,21 @@
-"""What the sample server charges for finishing a dungeon's mop-up at once."""
+"""What the sample server charges for finishing a dungeon's mop-up at once, and the helper who goes in with the
+player."""
 
 import struct
 import unittest
 from unittest import mock
 
-from sample.server.features import dungeons
+from sample.server.features import combat, dungeons
+from sample.server.features.friends import BORIN
+from sample.server.hooks import emit
+from sample.server.stage import Monster
+from sample.server.wire import Request
 from sample.server.features.chat import SYSTEM
 from sample.server.player import Player
 from sample.server.purse import CANNOT_AFFORD
 from sample.server.realm import Role, realm
 from sample.server.wire import Wire
-from in_game import Writer, request
+from in_game import InGameTest, Writer, request
 
 COURT = 1
 STARTED = 1_000_000.0
@@ -95,6 +100,71 @@ class FinishMopUpTest(unittest.TestCase):
         self.assertEqual(struct.unpack_from("<I", said[0])[0], SYSTEM)
         self.assertIn(CANNOT_AFFORD.encode(), said[0])
         self.assertEqual(self.seconds_left_in_the_detail(STARTED + 200), 1000)
+
+
+class HelperTest(InGameTest):
+    """The friend whom the player takes into a dungeon stands there beside him, and the party frame shows him."""
+
+    def setUp(self):
+        super().setUp()
+        self.later = []
+        patcher = mock.patch.object(Player, "later", lambda _, seconds, *call: self.later.append(call))
+        patcher.start()
+        self.addCleanup(patcher.stop)
+        emit("entering_game", self.player)
+
+    def enter(self, dungeon, helper):
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x4304, Wire().u32(dungeon).u8(0).u32(helper).u8(0)))
+        self.assertEqual(realm.faults, [])
+        for function, *arguments in self.later:
+            function(*arguments)
+
+    def party(self):
+        """Each head of the party frame: name, portrait, level, hit points and the most."""
+        (body,) = self.sent(0x4379)
+        reader = Request.of(0, body)
+        heads = []
+        for _ in range(reader.u32()):
+            _unit, name = reader.u64(), reader.str()
+            heads.append((name, reader.u32(), reader.u32(), reader.u32(), reader.u32()))
+            reader.u32()  # the price of bringing him back
+        return heads
+
+    def test_the_chosen_helper_is_the_one_in_the_frame_and_in_the_dungeon(self):
+        self.enter(3, BORIN.id)
+        # The map is named as the dungeon chosen, though the court plays it.
+        (entry,) = self.sent(0x9001)
+        self.assertIn(b"Ice Palace", entry)
+        self.assertNotIn(b"Ruined Court", entry)
+        court = self.player.hero.stage
+        (helper,) = court.all(combat.Companion)
+        self.assertEqual((helper.name, helper.level), ("Borin", 51))
+        # Borin, a male warrior, has the face of the fourth picture of heads, as on the role pages.
+        self.assertEqual(self.party(), [("Borin", 4, 51, helper.max_hp, helper.max_hp)])
+        self.assertIn(helper.id, [struct.unpack_from("<Q", body)[0] for body in self.sent(0x900F)])
+
+    def test_alone_the_party_frame_is_empty(self):
+        self.enter(1, 0)
+        self.assertEqual(self.party(), [])
+        self.assertEqual(self.player.hero.stage.all(combat.Companion), [])
+
+    def test_the_helper_takes_on_what_the_player_strikes_and_the_frame_follows_his_hit_points(self):
+        self.enter(1, BORIN.id)
+        court = self.player.hero.stage
+        (helper,) = court.all(combat.Companion)
+        skeleton = court.all(Monster)[0]
+        self.player.dispatch(request(0x9102, Wire().u64(skeleton.id).u32(1001)))
+        self.assertIs(helper.enemy, skeleton)
+        hp = skeleton.hp
+        for _ in range(6):
+            combat._fight_back(helper)
+        self.assertLess(skeleton.hp, hp, "his own blows")
+        self.writer.frames.clear()
+        skeleton.enemy = helper
+        combat._fight_back(skeleton)
+        self.assertEqual(self.sent(0x4378), [Wire().u64(helper.id).u32(helper.hp, helper.max_hp).data])
+        self.assertLess(helper.hp, helper.max_hp)
 
 
 if __name__ == "__main__":

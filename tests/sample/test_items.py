@@ -5,13 +5,14 @@ import unittest
 
 from in_game import InGameTest, request
 from sample.server.features import items, role
-from sample.server.features.bags import POTION, UPDATE, Bag, Item, Worn
+from sample.server.features.bags import KINDS, POTION, UPDATE, Bag, Item, Worn
+from sample.server.features.strengthen import ENCHANTMENTS, GEMS
 from sample.server.features.maps import open_stage
 from sample.server.features.npc_stores import STEEL_SWORD
 from sample.server.hooks import emit
 from sample.server.realm import realm
 from sample.server.stage import Hero
-from sample.server.wire import Wire
+from sample.server.wire import Request, Wire
 from sample.world import TOWN
 
 
@@ -84,6 +85,42 @@ class WearTest(InGameTest):
         most = [(result, body) for message_id, result, body in self.writer.frames if message_id == 0x9107]
         self.assertEqual(most, [(role.MOST_HIT_POINTS, struct.pack("<QI", hero.id, 5500))])
         self.assertEqual((hero.max_hp, hero.hp), (5500, 5500))
+
+    def told_score(self, item):
+        """The three parts of the gear score that the piece's detail tells, added up."""
+        reader = Request.of(0, item.detail())
+        reader.u32(), reader.u16(), reader.str(), reader.u16(), reader.u16(), reader.bytes(2), reader.u32()
+        reader.str(), reader.u32(), reader.u8(), reader.u16(), reader.u8()
+        reader.bytes(2), reader.bytes(reader.u8()), reader.u32(), reader.u32()
+
+        def attributes():
+            reader.bytes(8 * reader.u8())
+
+        attributes()
+        if reader.u8():
+            attributes()
+        reader.u8()
+        for _ in range(reader.u8()):
+            _colour, gem = reader.u32(), reader.u32()
+            if gem:
+                reader.str(), reader.bytes(4)
+                attributes()
+        self.assertEqual((reader.u8(), reader.u8()), (0, 0), "no suit and no lines")
+        return reader.u32() + reader.u32() + reader.u32()
+
+    def test_what_a_piece_tells_of_its_gear_score_is_what_wearing_it_does(self):
+        bag, worn = self.player.role[Bag], self.player.role[Worn]
+        refined = Item(STEEL_SWORD.id, strength=3, gems={0: GEMS[0][1].id}, magic=ENCHANTMENTS[1].id, stars=2)
+        for piece in (*(Item(number) for number in (1703, 1704, 1705)), refined, Item(1701)):
+            with self.subTest(piece=piece.kind.name):
+                bag.put(None, piece)
+                before, old = self.player.hero.gear_score, worn.get(piece.kind.part)
+                told = self.told_score(piece) - (self.told_score(old) if old else 0)
+                self.change(0x2802, piece)
+                self.assertEqual(self.player.hero.gear_score - before, told)
+                self.assertNotEqual(told, 0)
+                if told > 0:
+                    self.assertEqual(self.sent(0x3526), [struct.pack("<3I", told, before, before + told)])
 
 
 if __name__ == "__main__":

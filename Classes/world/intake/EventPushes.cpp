@@ -5,6 +5,7 @@
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/TextId.h"
 #include "Classes/arena/ArenaResultUI.h"
+#include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/arena/records/ArenaMessages.h"
 #include "Classes/battle/panels/UIBossHpShow.h"
 #include "Classes/dungeons/UnderCityUiHp.h"
@@ -213,6 +214,11 @@ private:
     void onDuelAhead(PVPNotifyEnterFlashInfo& announcement) { world_.m_FlashData = announcement.getArenaFlashData(); }
 
     void onArenaResult(PVPBattleResultNetMsg& result) {
+        // The duel is decided: its clock, which would run on behind the result, is put away until the next fight's
+        // clock is pushed.
+        if (BraveHallsInfo* clock = BraveHallsInfo::getInstance()) {
+            clock->setShowTime(false);
+        }
         ArenaResultUI* screen = ArenaResultUI::create();
         screen->setBattleScore(vl::clampTo<int>(result.getScore()));
         screen->setScoreValue(static_cast<int32_t>(result.getScoreValue()));

@@ -2,6 +2,7 @@
 support, the duel's clock, the battlefield's panel and the banner of a goal reached."""
 
 from sample.content.kit import *
+from sample.looks import HERO_FACES, Profession, Sex
 
 GRADES = ("Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Legend")
 GRADE_COLOURS = ("#b07040", "#c0c8d0", "#f0cd7c", "#70d0c0", "#7fb8f5", "#c080f0", "#f0705c")
@@ -58,9 +59,18 @@ for frame, name in HONOURS.items():
 atlas_frames("game_1", {30: draw.lettering("Power", 22), 70: draw.lettering("Halls", 22)})
 atlas_frames("dongtai", {70: draw.lettering("Cancel"), 95: draw.lettering("Leave queue")})
 
-PORTRAITS = {1: "male03", 2: "female02", 3: "male07", 4: "female05", 5: "male11", 6: "female09"}
-for number, face in PORTRAITS.items():
-    ui_picture(f"big_picture/jjc/jjc_{number}.png", portrait(face, 220))
+PORTRAITS = {
+    1: (Profession.MAGE, Sex.MALE),
+    2: (Profession.MAGE, Sex.FEMALE),
+    3: (Profession.RANGER, Sex.MALE),
+    4: (Profession.RANGER, Sex.FEMALE),
+    5: (Profession.WARRIOR, Sex.MALE),
+    6: (Profession.WARRIOR, Sex.FEMALE),
+}
+"""The splash's portraits by the numbers that it gives a profession and a sex: each fighter has the face that his
+hero has everywhere else."""
+for number, hero in PORTRAITS.items():
+    ui_picture(f"big_picture/jjc/jjc_{number}.png", portrait(HERO_FACES[hero], 220))
 
 
 def person(prefix, labels, w=520):
@@ -424,7 +434,8 @@ def goal():
 def fighter(side, x):
     facts = [
         builder.label(member=f"roleName{side}", fontSize=30, color=GOLD, position=(x, "50%+170")),
-        builder.label(member=f"rolename{side}{side}", fontSize=16, color=MUTED, position=(x, "50%+138")),
+        # The splash writes the name into this one too; shown, the name stood twice.
+        builder.label(member=f"rolename{side}{side}", fontSize=16, visible="false", position=(x, "50%+138")),
         builder.label(member=f"level{side}", fontSize=22, position=(x, "50%+100")),
         builder.label(member=f"profession{side}", fontSize=22, position=(x, "50%+70")),
         builder.label(member=f"sex{side}", fontSize=22, position=(x, "50%+40")),

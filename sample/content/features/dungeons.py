@@ -1,7 +1,7 @@
 """The book of dungeons and its windows, the result, the reward cards and the companions' panel."""
 
 from sample.content.kit import *
-from sample.looks import MercenaryLook
+from sample.looks import HERO_FACES, HERO_PORTRAITS, MercenaryLook
 
 texts(
     20,
@@ -53,6 +53,9 @@ for back, colour in {5: "#2c3c6c", 1: "#6c2c2c", 7: "#4c2c6c"}.items():
     ui_picture(f"big_picture/kp{back + 1}.png", plate)
 for look, face in zip(MercenaryLook, ("male02", "female01", "female06"), strict=True):
     ui_picture(f"big_picture/bui/ybtx_{look:d}.png", medallion(portrait(face), 56, "#4a5068"))
+# A helper who is another player has his hero's face, numbered as the pictures of heads are.
+for number, hero in enumerate(HERO_PORTRAITS, 1):
+    ui_picture(f"big_picture/bui/ybtx_{number}.png", medallion(portrait(HERO_FACES[hero]), 56, "#4a5068"))
 ui_picture("big_picture/fb1.png", draw.glow((700, 360), "#fff0c060"))
 ui_picture("big_picture/a8.png", draw.glow((260, 200), "#ffd06090"))
 

@@ -1,17 +1,17 @@
 """The arena and its duels, the rematch and the finals with their support, the brave halls' clock and a battlefield.
 
-A duel is played on the arena's own copy of the court, where the opponent stands facing the player: the server plays
-the count-down and the fight's clock there, and then tells the player how it ended. Every queue finds an opponent a few
+A duel is fought on the arena's own copy of the court, where the opponent of the ladder stands facing the player: the
+server plays the count-down and the fight's clock there, the opponent fights back once the clock runs, and the duel is
+won when he falls, lost when the hero does, and ends even when the clock runs out. Every queue finds an opponent a few
 seconds after it starts, a new player's first one too; a queue left before then finds nobody."""
-
-import time
 
 from sample.server.features.chat import WORLD, tell
 from sample.server.features.friends import ANN
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
 from sample.server.kit import *
-from sample.server.stage import Hero, Stage
+from sample.server.features.combat import HIT_POINTS, Rival
+from sample.server.stage import Stage
 from sample.world import RUINED_COURT, cell
 
 OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
@@ -20,26 +20,29 @@ OPEN_TO_FIGHT = Wire().u16(3).str("").u8(0)
 ARENA, BATTLEFIELD = 2, 3
 """Map types."""
 LADDER = (
-    ("Edda", 1, 1, 2400),
-    ("Brannoc", 11, 0, 1500),
-    ("Ysolde", 1, 1, 1440),
-    ("Tamsin", 21, 1, 1380),
-    ("Garrick", 11, 0, 1160),
-    ("Corwin", 21, 0, 1100),
+    ("Edda", 1, 1, 2400, 47),
+    ("Brannoc", 11, 0, 1500, 44),
+    ("Ysolde", 1, 1, 1440, 46),
+    ("Tamsin", 21, 1, 1380, 43),
+    ("Garrick", 11, 0, 1160, 44),
+    ("Corwin", 21, 0, 1100, 42),
 )
-"""The others who duel: names, professions, sexes and scores."""
+"""The others who duel: names, professions, sexes, scores and levels."""
 RIVALS = tuple(entry[:3] for entry in LADDER[1:])
 """Names, professions and sexes of those below the first."""
-WON = 24
-"""The points of a duel won."""
+WON, LOST, DRAWN = 24, -16, 0
+"""The points of a duel won, lost, and ended by the clock with both standing."""
 TIERS = (53, 52, 51, 48, 47, 46, 74)
 AVERAGE_WAIT, GIVE_UP_AFTER, MATCHED_AFTER = 45, 6, 3
-OPPONENT = Role(3001, "", 0, "Brannoc", profession=11, sex=0, level=44)
+OPPONENT = LADDER[1]
+"""Whom every queue finds."""
+OPPONENT_ID = 3001
 OPPONENT_STANDS = cell(11, 9)
 """A few steps east of where the player comes in."""
-COUNT_DOWN, FIGHT_SECONDS, FIGHT_ENDS_AFTER = 4, 120, 3
+COUNT_DOWN, FIGHT_SECONDS = 4, 120
 SERVER = "S1"
 READY_SECONDS = 5
+HONOUR, OPPONENT_HONOUR = 211, 210
 
 
 @dataclass
@@ -49,21 +52,38 @@ class Support:
     given: bool = False
 
 
-def _rank_row(rank, name, profession, sex, score, is_self=False):
-    body = Wire().u32(rank, FIRST_GRADE + grade_for(score)).str("", name).u8(sex).u16(40 + rank)
+@dataclass
+class Duel:
+    """The player's duel: the court, with the opponent on it, kept until the player leaves it, and whether its clock
+    has started and it is still undecided. `number` tells a later duel's clock from this one's."""
+
+    court: Stage = None
+    rival: Rival = None
+    counting: bool = False
+    number: int = 0
+
+
+def _rank_row(rank, name, profession, sex, score, level, is_self=False):
+    body = Wire().u32(rank, FIRST_GRADE + grade_for(score)).str("", name).u8(sex).u16(level)
     return body.u8(profession).u32(score).u8(is_self)
 
 
 def standings(role):
     """Everyone on the ladder by score, the player below those who reached the same score first."""
-    others = [(name, profession, sex, score, False) for name, profession, sex, score in LADDER]
-    entries = sorted([*others, (role.name, role.profession, role.sex, role[Duelling].score, True)], key=_above)
-    return [_rank_row(rank, *entry) for rank, entry in enumerate(entries, 1)]
+    others = [(*entry, False) for entry in LADDER]
+    mine = (role.name, role.profession, role.sex, role[Duelling].score, role.level, True)
+    return [_rank_row(rank, *entry) for rank, entry in enumerate(sorted([*others, mine], key=_above), 1)]
 
 
 def _above(entry):
-    *_, score, is_self = entry
+    *_, score, _level, is_self = entry
     return -score, is_self
+
+
+def opponent():
+    """The opponent as the ladder shows him."""
+    name, profession, sex, _score, level = OPPONENT
+    return Role(OPPONENT_ID, "", 0, name, profession=profession, sex=sex, level=level)
 
 
 @handles(0x5C29, reply=0xD05A)
@@ -93,54 +113,104 @@ def quit_queue(player, request):
     return Wire()
 
 
-def _fighter(role_id, name, level, profession, sex, honour, title, power):
-    return Wire().u32(role_id).str(name).u16(level, profession).u8(sex).u32(honour).str(title).u32(power)
+def _fighter(hero, honour, title):
+    """One side of the splash, with the figures that the ladder and the hero's own window show."""
+    role = hero.role
+    body = Wire().u32(role.id).str(role.name).u16(role.level, role.profession).u8(role.sex).u32(honour).str(title)
+    return body.u32(hero.gear_score)
 
 
 def _match(player, queue):
     """Only the queue that is still waiting: one left and joined again must wait its own seconds."""
-    duelling, role = player.role[Duelling], player.role
+    duelling = player.role[Duelling]
     if not duelling.queued or duelling.queues != queue:
         return
     duelling.queued = False
-    title = f"{grade_name(grade_for(duelling.score))} duellist"
-    me = _fighter(role.id, role.name, role.level, role.profession, role.sex, 211, title, 48210)
-    them = OPPONENT
-    player.send(
-        0x5C31, me.add(_fighter(them.id, them.name, them.level, them.profession, them.sex, 210, "Iron wall", 46770))
-    )
     court = Stage(RUINED_COURT, map_type=ARENA, prompt=OPEN_TO_FIGHT)
+    rival = Rival(opponent(), OPPONENT_STANDS)
+    title = f"{grade_name(grade_for(duelling.score))} duellist"
+    rival_title = f"{grade_name(grade_for(OPPONENT[3]))} duellist"
+    player.send(0x5C31, _fighter(player.hero, HONOUR, title).add(_fighter(rival, OPPONENT_HONOUR, rival_title)))
     court.admit(player)
-    opponent = Hero(them)
-    opponent.position = OPPONENT_STANDS
-    court.add(opponent)
-    player.later(1, _count_down, player)
+    _refresh(player.hero)
+    court.add(rival)
+    duel = player[Duel]
+    duel.court, duel.rival, duel.counting, duel.number = court, rival, False, duel.number + 1
 
 
-def _count_down(player):
-    since_loading = 1
-    player.send(0x5C25, Wire().u8(1).u32(COUNT_DOWN + since_loading))
-    player.later(COUNT_DOWN + 1, _fight, player)
+def _refresh(hero):
+    """Each duel begins, and the hero leaves the court, whole; the game is told."""
+    hero.hp = hero.max_hp
+    hero.stage.send(0x9107, Wire().u64(hero.id).u32(hero.hp), result=HIT_POINTS)
 
 
-def _fight(player):
+@on("settled")
+def _start_count_down(player):
+    # From the moment the client holds the court, which it may load slowly behind the splash: the opponent strikes
+    # only once the player sees him.
+    duel = player[Duel]
+    if duel.court is player.hero.stage and duel.rival and not duel.counting:
+        duel.counting = True
+        player.later(1, _count_down, player, duel.number)
+
+
+def _count_down(player, number):
+    if player[Duel].number == number:
+        since_loading = 1
+        player.send(0x5C25, Wire().u8(1).u32(COUNT_DOWN + since_loading))
+        player.later(COUNT_DOWN + 1, _fight, player, number)
+
+
+def _fight(player, number):
+    duel = player[Duel]
+    if duel.number != number or not duel.rival:
+        return
+    duel.court.rivals_fight, duel.rival.enemy = True, player.hero
     player.send(0x5C25, Wire().u8(2).u32(FIGHT_SECONDS))
-    player.later(FIGHT_ENDS_AFTER, _result, player)
+    player.later(FIGHT_SECONDS, _time_up, player, number)
 
 
-def _result(player):
-    duelling = player.role[Duelling]
-    before = grade_for(duelling.score)
-    add_score(duelling, WON)
+def _time_up(player, number):
+    if player[Duel].number == number:
+        _end(player, DRAWN)
+
+
+@on("died")
+def _fallen(unit, _killer):
+    """A duel ends when one of its two falls."""
+    for player in unit.stage.players:
+        duel = player[Duel]
+        if duel.rival and duel.court is unit.stage and duel.court.rivals_fight:
+            if unit is duel.rival:
+                _end(player, WON)
+            elif unit is player.hero:
+                _end(player, LOST)
+
+
+def _end(player, points):
+    """Ends the duel under way, if one is, and tells the player the score that follows it."""
+    duel, duelling = player[Duel], player.role[Duelling]
+    if not duel.rival or not duel.court.rivals_fight:
+        return
+    duel.court.rivals_fight, duel.rival.enemy, duel.rival = False, None, None
+    before, grade_before = duelling.score, grade_for(duelling.score)
+    add_score(duelling, points)
     after = grade_for(duelling.score)
-    body = Wire().u32(duelling.score, WON, FIRST_GRADE + after).str(grade_name(after))
-    body.u32(FIRST_GRADE + before).str(grade_name(before)).u8(after != before)
-    player.send(0xD099, body.str(OPPONENT.name).u32(OPPONENT.id))
+    body = Wire().u32(duelling.score, duelling.score - before, FIRST_GRADE + after).str(grade_name(after))
+    body.u32(FIRST_GRADE + grade_before).str(grade_name(grade_before)).u8(after != grade_before)
+    player.send(0xD099, body.str(OPPONENT[0]).u32(OPPONENT_ID))
 
 
 @handles(0x5C2B)
 def leave_arena(player, _request):
+    # Left before the end, the duel is over and counts for nothing; from town, the exit moves nobody.
+    duel = player[Duel]
+    if duel.court is not player.hero.stage:
+        return Wire()
+    duel.court.rivals_fight, duel.court, duel.rival = False, None, None
+    duel.number += 1
     go_back(player)
+    _refresh(player.hero)
     return Wire()
 
 

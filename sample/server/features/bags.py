@@ -2,7 +2,7 @@
 
 from sample.looks import ITEM_ICONS
 from sample.server.kit import *
-from sample.server.stage import ATTACK, DEFENCE, HEALTH, TOP_ATTACK, Hero, Monster
+from sample.server.stage import ATTACK, DEFENCE, HEALTH, TOP_ATTACK, Hero, Monster, gear_score
 
 EQUIPMENT, CONSUMABLE, GEM, MATERIAL = 1, 2, 3, 4
 """Item types."""
@@ -93,7 +93,7 @@ class Item:
         if what.type == EQUIPMENT:
             return self._equipment()
         if what.type == GEM:
-            return Wire().u32(_score(what.attributes)).add(attribute_list(what.attributes))
+            return Wire().u32(gear_score(what.attributes)).add(attribute_list(what.attributes))
         return Wire().u8(0).u32(0, 0)
 
     def _equipment(self):
@@ -105,16 +105,24 @@ class Item:
         if self.strength:
             body.add(attribute_list(bonuses))
         body.u8(len(what.sockets)).list8(map(self._socket, range(len(what.sockets)))).u8(False).list8([])
-        body.u32(_score(what.attributes), _score(bonuses) if self.strength else 0)
-        body.u32(sum(_score(KINDS[gem].attributes) for gem in self.gems.values()))
+        # Its own attributes, its refining's, and the rest that wearing it adds: its gems' and its enchantment's.
+        body.u32(gear_score(what.attributes), gear_score(bonuses) if self.strength else 0)
+        body.u32(gear_score([*self.gem_attributes(), *self.enchantment(self.magic)]))
         body.u8(self.stars, 0).str(KINDS[self.magic].name if self.magic else "").u8(self.magic != 0, 0)
         return body.add(attribute_list(self.enchantment(self.magic)))
 
     def figures(self):
         """What wearing it adds, in pairs of an attribute and its value: its own, its refining's, its gems' and its
         enchantment's, as its detail lists them."""
-        gems = (pair for gem in self.gems.values() for pair in KINDS[gem].attributes)
-        return [*self.kind.attributes, *self.refine_bonuses(self.strength), *gems, *self.enchantment(self.magic)]
+        return [
+            *self.kind.attributes,
+            *self.refine_bonuses(self.strength),
+            *self.gem_attributes(),
+            *self.enchantment(self.magic),
+        ]
+
+    def gem_attributes(self):
+        return [pair for gem in self.gems.values() for pair in KINDS[gem].attributes]
 
     def refine_bonuses(self, level):
         return [(attribute, level * (value // 10 + 1)) for attribute, value in self.kind.attributes]
@@ -132,10 +140,6 @@ class Item:
 
 def attribute_list(pairs):
     return Wire().list8(Wire().u32(*pair) for pair in pairs)
-
-
-def _score(pairs):
-    return sum(value for _, value in pairs)
 
 
 class Container:

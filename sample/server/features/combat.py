@@ -1,12 +1,13 @@
-"""Fighting: the player's attacks, and monsters that fight back, die and return."""
+"""Fighting: the player's attacks, monsters and the heroes that the server plays, who fight back or at the player's
+side; monsters die and return."""
 
 import asyncio
 import random
 
-from sample.server.features.skills import AT_SELF, MOST_SOUL, SKILLS, Training
+from sample.server.features.skills import AT_SELF, MOST_SOUL, SKILLS, Training, normal_attack
 from sample.server.kit import *
-from sample.server.stage import Hero, Monster, facing, tile_of
-from sample.world import TILE
+from sample.server.stage import HOSTILE, Hero, Monster, facing, tile_of
+from sample.world import TILE, WALK_SPEED
 
 HIT, HEALING = 1, 3
 PLAIN_ATTACK = 250
@@ -17,6 +18,40 @@ SOUL_PER_HIT = 10
 CORPSE_SECONDS, RETURN_SECONDS = 3, 12
 MONSTER_REACH, MONSTER_STRIDE, MONSTER_LEASH = 3 * TILE, 4 * TILE, 20 * TILE
 MONSTER_SPEED = 140
+
+
+class Champion(Hero):
+    """A hero that the server plays in a fight: once it has an `enemy` it fights as a monster does, with the blows of
+    its own profession and attack, and goes back `home` when the enemy is gone."""
+
+    def __init__(self, role, home):
+        super().__init__(role)
+        self.position = self.home = home
+        self.enemy = None
+
+
+class Rival(Champion):
+    """The player's opponent, as in the arena: the player's blows land on him as on a monster, where the stage lets
+    rivals fight."""
+
+    camp = HOSTILE
+
+
+class Companion(Champion):
+    """A helper at the player's side, as in a dungeon: he takes on whatever his `leader` strikes or is struck by."""
+
+    def __init__(self, role, home, leader):
+        super().__init__(role, home)
+        self.leader = leader
+
+
+def is_foe(attacker, unit):
+    """Whom a blow may land on: a living monster, or a living rival where the stage lets rivals fight."""
+    if unit is None or unit is attacker or unit.hp == 0:
+        return False
+    if isinstance(attacker, Companion):
+        return isinstance(unit, Monster)
+    return isinstance(unit, Monster) or isinstance(unit, Rival) and unit.stage.rivals_fight
 
 
 def _show_change(source, target, kind, details):
@@ -48,7 +83,7 @@ def attack(player, request):
     target, skill = hero.stage.units.get(request.u64()), SKILLS.get(request.u32())
     if skill and skill.target == AT_SELF:
         target = hero
-    elif not skill or not isinstance(target, Monster) or target.hp == 0:
+    elif not skill or not is_foe(hero, target):
         raise Refused()
     hero.soul = min(hero.soul + SOUL_PER_HIT, MOST_SOUL)
     player.send(0x9103, Wire().u32(hero.soul, MOST_SOUL))
@@ -57,10 +92,14 @@ def attack(player, request):
     strength = hero.attack * hero.role[Training].power_of(skill)
     if target is hero:
         return heal(hero, hero, int(strength))
-    for victim in hero.stage.all(Monster):
-        if victim.hp and (victim is target or victim.distance_to(target) < skill.area * TILE):
-            critical = random.random() < CRITICAL_CHANCE
-            hurt(hero, victim, int(strength * random.uniform(0.9, 1.1) * (1 + critical)), critical)
+    for victim in [unit for unit in hero.stage.units.values() if is_foe(hero, unit)]:
+        if victim is target or victim.distance_to(target) < skill.area * TILE:
+            _strike(hero, victim, strength)
+
+
+def _strike(attacker, victim, strength):
+    critical = random.random() < CRITICAL_CHANCE
+    hurt(attacker, victim, int(strength * random.uniform(0.9, 1.1) * (1 + critical)), critical)
 
 
 def _swing(attacker, target, skill_id):
@@ -70,8 +109,11 @@ def _swing(attacker, target, skill_id):
 
 @on("hurt")
 def take_offence(source, target):
-    if isinstance(target, Monster):
+    if isinstance(target, (Monster, Rival)):
         target.enemy = source
+    for companion in target.stage.all(Companion) if target.stage else ():
+        if not companion.enemy and companion.hp and companion.leader in (source, target):
+            companion.enemy = target if companion.leader is source else source
 
 
 @on("died")
@@ -83,25 +125,41 @@ def bury(unit, _killer):
             loop.call_later(RETURN_SECONDS, stage.add, Monster(unit.spawn, rank=unit.rank))
 
 
-def _fight_back(monster):
-    enemy = monster.enemy
-    distance = monster.distance_to(enemy)
-    if enemy.stage is not monster.stage or enemy.hp == 0 or distance > MONSTER_LEASH:
-        monster.enemy = None
-        monster.walk_to(monster.spawn.position, MONSTER_SPEED)
-    elif distance <= MONSTER_REACH:
-        _swing(monster, enemy, PLAIN_ATTACK)
-        hurt(monster, enemy, 20 + 12 * monster.level)
+def _fight_back(fighter):
+    """A monster's or a champion's turn: back home when its enemy is gone, a blow when it is in reach, else a stride
+    towards it."""
+    enemy, champion = fighter.enemy, isinstance(fighter, Champion)
+    skill = normal_attack(fighter.role) if champion else None
+    reach, speed = (skill.reach * TILE, WALK_SPEED) if champion else (MONSTER_REACH, MONSTER_SPEED)
+    distance = fighter.distance_to(enemy)
+    if enemy.stage is not fighter.stage or enemy.hp == 0 or distance > MONSTER_LEASH:
+        fighter.enemy = None
+        fighter.walk_to(_home(fighter), speed)
+    elif distance <= reach and champion:
+        _swing(fighter, enemy, skill.id)
+        _strike(fighter, enemy, fighter.attack * fighter.role[Training].power_of(skill))
+    elif distance <= reach:
+        _swing(fighter, enemy, PLAIN_ATTACK)
+        hurt(fighter, enemy, 20 + 12 * fighter.level)
     else:
         share = min(MONSTER_STRIDE, distance - 2 * TILE) / distance
-        step = tuple(int(here + (there - here) * share) for here, there in zip(monster.position, enemy.position))
-        if monster.stage.map.scenery.is_free(*step):
-            monster.walk_to(step, MONSTER_SPEED)
+        step = tuple(int(here + (there - here) * share) for here, there in zip(fighter.position, enemy.position))
+        if fighter.stage.map.scenery.is_free(*step):
+            fighter.walk_to(step, speed)
+
+
+def _home(fighter):
+    """Where a fighter goes when its enemy is gone: a companion to his leader's side."""
+    if isinstance(fighter, Companion) and fighter.leader.stage is fighter.stage:
+        x, y = fighter.leader.position
+        beside = x - 2 * TILE, y
+        return beside if fighter.stage.map.scenery.is_free(*beside) else fighter.leader.position
+    return fighter.home if isinstance(fighter, Champion) else fighter.spawn.position
 
 
 @every(1.2)
-def move_monsters():
+def move_fighters():
     for stage in {player.hero.stage for player in realm.players}:
-        for monster in stage.all(Monster):
-            if monster.enemy and monster.hp:
-                _fight_back(monster)
+        for fighter in [*stage.all(Monster), *stage.all(Champion)]:
+            if fighter.enemy and fighter.hp:
+                _fight_back(fighter)

@@ -2,7 +2,7 @@
 
 import time
 
-from sample.looks import ITEM_ICONS, MercenaryLook, MonsterLook
+from sample.looks import ITEM_ICONS, MonsterLook, hero_portrait
 from sample.server.features.bags import FANG, POTION, Item, reward
 from sample.server.features.chat import SYSTEM, tell
 from sample.server.features.friends import find
@@ -10,8 +10,9 @@ from sample.server.features.maps import go_back
 from sample.server.features.role import MOST_STAMINA, Standing
 from sample.server.kit import *
 from sample.server.purse import CANNOT_AFFORD
+from sample.server.features.combat import Companion
 from sample.server.stage import Monster, Stage
-from sample.world import RUINED_COURT, Spawn, cell
+from sample.world import RUINED_COURT, TILE, Spawn, cell
 
 CHAPTERS = ({1: ("Ruined Court", 1), 2: ("Ember Shrine", 20)}, {3: ("Ice Palace", 40), 4: ("Frozen Throne", 70)})
 """The name and the least level of each dungeon."""
@@ -22,9 +23,8 @@ EXPERIENCE, GOLD = 400, 300
 TOP_UP, TOP_UP_PRICE, TOP_UPS = 20, 30, 3
 GIFTS = {1: "Lunch: 20 stamina", 2: "Supper: 20 stamina"}
 FINDS = (POTION, FANG)
-COMPANION_HP = 900
-FALLEN = (0xA0000000BB8, "Wren", MercenaryLook.HUNTRESS, 0, 1500)
-"""The mercenary who falls in the court, with no hit points left and the diamonds that bring her back."""
+REBIRTH_PRICE = 20
+"""The diamonds that bring a fallen helper back."""
 
 
 @dataclass
@@ -76,28 +76,44 @@ def strategy(_player, request):
 
 @handles(0x4304)
 def enter(player, request):
-    _number, quality, helper, agreed = request.u32(), request.u8(), request.u32(), request.u8()
+    number, quality, helper, agreed = known(request.u32(), DUNGEONS), request.u8(), request.u32(), request.u8()
     if quality and not agreed:
         return Wire().u32(HARD_FEE)
     pay(player, diamonds=HARD_FEE if quality else 0)
     _spend(player.role, quality, 1)
     player.send(0x4305, Wire().u32(0))
-    court = Stage(RUINED_COURT, map_type=1)
+    court = Stage(RUINED_COURT, map_type=1, name=DUNGEONS[number][0])
     for column in (13, 16):
         court.add(Monster(Spawn("Skeleton", MonsterLook.SKELETON, cell(column, 9), 12), returns=False))
     court.admit(player)
-    player.later(1, _send_party, player, find(helper) if helper else None)
+    helper = find(helper) if helper else None
+    if helper:
+        x, y = player.hero.position
+        court.add(Companion(helper, (x - 2 * TILE, y), player.hero))
+    player.later(1, _send_party, player)
 
 
-def _send_party(player, helper):
-    """The helper at full health, and a mercenary who has already fallen."""
-    party = [(helper.id, helper.name, MercenaryLook.SORCERESS, COMPANION_HP, 0)] if helper else []
-    party.append(FALLEN)
+def _party(hero):
+    return hero.stage.all(Companion) if hero.stage else []
+
+
+def _send_party(player):
+    """The helpers whom the player chose, as they stand in the dungeon beside him."""
     heads = (
-        Wire().u64(unit).str(name).u32(look, player.role.level, hp, COMPANION_HP, price)
-        for unit, name, look, hp, price in party
+        Wire()
+        .u64(helper.id)
+        .str(helper.name)
+        .u32(hero_portrait(helper.role.profession, helper.role.sex))
+        .u32(helper.level, helper.hp, helper.max_hp, REBIRTH_PRICE)
+        for helper in _party(player.hero)
     )
     player.send(0x4379, Wire().list32(heads))
+
+
+@on("hurt")
+def _helper_hurt(_source, target):
+    if isinstance(target, Companion) and target.leader.player:
+        target.leader.player.send(0x4378, Wire().u64(target.id).u32(target.hp, target.max_hp))
 
 
 @handles(0x430B)

@@ -56,8 +56,8 @@ def _titles(role):
 def sheet(player):
     """The hero's attributes, as the hero's window shows them."""
     hero, level = player.hero, player.role.level
-    body = Wire().str("Recruit").u32(0, 0, hero.gear_score).u16(*[10 + 2 * level] * 4)
-    body.u32(level, level, *hero.attack_range, hero.defence, *[3 * level] * 4, *[level] * 10)
+    body = Wire().str("Recruit").u32(0, 0, hero.gear_score).u16(hero.strength, *[10 + 2 * level] * 3)
+    body.u32(level, level, *hero.attack_range, hero.defence, hero.critical, *[3 * level] * 3, *[level] * 10)
     picture, grade = grade_of(player.role)
     body.u16(WALK_SPEED, 0).u32(0).u8(1).u32(*[0] * 10).str(grade).u32(picture)
     return body.add(_titles(player.role)).u16(0).u32(NO_EMBLEM)

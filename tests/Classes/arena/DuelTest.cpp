@@ -68,6 +68,11 @@ TEST_F(DuelTest, TheSplashPlaysWhileTheArenaLoadsAndTheClockWaitsForTheFight) {
     EXPECT_EQ(loading->getSplash()->getFighter1()->name, "Ann");
     EXPECT_EQ(loading->getSplash()->getFighter2()->mapType, kMapTypeArena);
     EXPECT_FALSE(loading->isSplashReady());
+    // Each name is written into two labels of the splash, and shown once.
+    for (const char* key : {"roleName1", "rolename11", "roleName2", "rolename22"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(loading->getSplash()->getNodeByKey(key)->isVisible(), key[4] == 'N');
+    }
     EXPECT_TRUE(passUntil([] { return GameWorld::current() != nullptr; }, 20));
     EXPECT_FALSE(world().m_FlashData);
 
@@ -76,6 +81,14 @@ TEST_F(DuelTest, TheSplashPlaysWhileTheArenaLoadsAndTheClockWaitsForTheFight) {
     EXPECT_FALSE(clock->getUENode("xk")->isVisible());
     server.expectAmongOthers(0x433E);
     server.push(0x5C25, Wire().u8(2).u32(90));
+    frames(2);
+    EXPECT_TRUE(clock->getUENode("xk")->isVisible());
+
+    // Decided, the duel's clock stops showing behind its result, until the next fight's clock is pushed.
+    server.push(0xD099, Wire().u32(1204).u32(24).u32(203).str("Platinum").u32(202).str("Gold").u8(1).str("Bo").u32(7));
+    frames(2);
+    EXPECT_FALSE(clock->getUENode("xk")->isVisible());
+    server.push(0x5C25, Wire().u8(2).u32(120));
     frames(2);
     EXPECT_TRUE(clock->getUENode("xk")->isVisible());
 }

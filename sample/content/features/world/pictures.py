@@ -1,11 +1,19 @@
 """The icons and portraits that the server names by number."""
 
-from itertools import product
-
 from sample.content.art import draw
 from sample.content.art.icons import item_icon, medallion, portrait, skill_icon
 from sample.content.declare import picture, ui_picture
-from sample.looks import HERO_FACES, ITEM_ICONS, SKILL_ICONS, MercenaryLook, NpcLook, Profession, Sex, portrait_of
+from sample.looks import (
+    HERO_FACES,
+    HERO_PORTRAITS,
+    ITEM_ICONS,
+    SKILL_ICONS,
+    MercenaryLook,
+    NpcLook,
+    Profession,
+    Sex,
+    portrait_of,
+)
 
 for name, number in ITEM_ICONS.items():
     picture(f"item/{number}.png", item_icon(name))
@@ -33,8 +41,7 @@ def bust(face):
 
 
 HERO_FACE_SIZES = {"touxiang/wjtx": 72, "bui/tx": 96, "bui/mbwj": 72, "bui/bqrw": 48}
-PORTRAIT_ORDER = product((Profession.RANGER, Profession.WARRIOR, Profession.MAGE), (Sex.FEMALE, Sex.MALE))
-for number, (profession, sex) in enumerate(PORTRAIT_ORDER, 1):
+for number, (profession, sex) in enumerate(HERO_PORTRAITS, 1):
     face = HERO_FACES[profession, sex]
     ui_picture(f"big_picture/npc/role_{profession:d}_{sex:d}.png", bust(face))
     for name, size in HERO_FACE_SIZES.items():
