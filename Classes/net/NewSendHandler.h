@@ -9,14 +9,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Classes/net/MessageListeners.h"
 #include "Classes/net/NormalNetMsg.h"
-#include "Classes/net/SendingState.h"
+#include "Classes/net/SendingOrder.h"
 
 namespace velora {
 
 class TopMessage;
-
-using SEL_NetMessageNotify = void (engine::Object::*)(NormalNetMsg*);
 
 /// The dispatcher of typed messages: sends requests, pairs each reply with its request, makes the pushed messages and
 /// calls the listeners. Main thread only. A listener may send, register, unregister or be destroyed during its call.
@@ -30,6 +29,9 @@ using SEL_NetMessageNotify = void (engine::Object::*)(NormalNetMsg*);
 /// The same question asked again after its asker went before its wait ran out has the next reply likewise. A sending
 /// belongs to the link that it was written on, and only a reply read from that link answers it; when the link ends, so
 /// does the sending. Each sending's state is a `SendingState`. See docs/protocol.md.
+///
+/// Which sending a reply answers is decided by `SendingOrder`, and who hears it by `MessageListeners`; this class
+/// sends, ties the two together, keeps the overlay's waits and ages the sendings.
 class NewSendHandler {
 public:
     /// Makes the single instance, unless it exists. Every other operation does so too.
@@ -136,7 +138,7 @@ public:
     /// How many sendings hold a place in the order: never more than the dispatcher keeps (`kMostHeld`).
     static size_t heldSendings();
     /// The most sendings that hold a place at once. No session comes near it; beyond it the oldest is dropped.
-    static constexpr size_t kMostHeld = 256;
+    static constexpr size_t kMostHeld = SendingOrder::kMostHeld;
     /// The same: whether the overlay's wait for it ran out, which tells the player itself; otherwise nobody has told
     /// the player yet (a wait closed early by something else, six minutes, a reconnect).
     static bool isToldByWait(const NormalNetMsg* request);
@@ -151,85 +153,35 @@ public:
 
 private:
     friend class NormalNetMsg;
+    friend class SendingWait;
 
-    class WaitRunOut;
-    struct Sending;
-    using OwnListeners = engine::ListenerList<NetMsgListener*>;
-    using Sendings = std::vector<std::unique_ptr<Sending>>;
-
-    /// Sendings dropped to keep `kMostHeld`, which are all older than every sending held, counted by link and type:
-    /// their replies may still come, and each is taken for none of the sendings held.
-    struct DroppedPlaces {
-        uint32_t count = 0;
-        /// The ticket after the latest dropped: a sending with it or a later one was asked after they were left.
-        uint64_t leftBefore = 0;
-        /// Whether they age out, and the seconds that the youngest of them has waited.
-        bool ages = true;
-        int waitedSeconds = 0;
-    };
-
-    struct tNetNotifyCallBack {
-        engine::Weak<engine::Object> target;
-        SEL_NetMessageNotify function;
-        bool removeAfterCall;
-    };
-
-    /// Why the listeners of a sending hear that no reply is to be expected.
-    enum class Loss : uint8_t {
-        /// The overlay's wait ran out, and the overlay has told the player.
-        waitRanOut,
-        /// Nobody has told the player: a wait closed early by something else, a place taken to be answered, a clean-up.
-        quiet,
-        /// It has waited six minutes.
-        agedOut,
-        /// The link that it was written on ended: a reconnect, a logout, a new connection.
-        linkEnded,
-    };
-
-    /// A message that is being delivered, or whose listeners hear that no reply comes, and the own listeners that hear.
-    struct Delivery {
-        NormalNetMsg* message;
-        OwnListeners* listeners;
-        /// For news that no reply comes: why.
-        std::optional<Loss> loss;
-        /// The sending whose answer it holds (an older place of the same question, when passed on), or 0 for a message
-        /// that came unasked.
-        uint64_t ticket;
-    };
+    using OwnListeners = MessageListeners::OwnListeners;
+    using Loss = MessageListeners::Loss;
 
     NewSendHandler();
 
     static void noteListened(NormalNetMsg* message);
     static void forget(NormalNetMsg* message);
-    /// The delivery or news under way for the message, the latest if several are; null when there is none.
-    static const Delivery* findDelivery(const NormalNetMsg* message);
     /// The link that requests are written on now.
     static uint32_t currentLink();
 
     /// Whether the message now waits for a reply.
     bool send(NormalNetMsg* message);
-    /// Adds those who join every sending of its request to the own listeners of the one just made.
-    void addJoiners(NormalNetMsg* message);
-    Sending* find(uint64_t ticket) const;
-    /// Takes the sending that the reply answers out of the pending table; null when it answers none.
-    std::unique_ptr<Sending> takeSending(NetPackage* package);
-    /// When the oldest fitting sending's reply may be a younger one's (it is taken to be answered, or its asker went):
-    /// the sending that takes the reply. A place that takes a reply which may answer another question loses its own
-    /// listeners first.
-    /// A reply of their type was taken by the places dropped to keep the bound.
-    void takenByDroppedPlace(const DroppedPlaces& places, const std::function<bool(const Sending&)>& ofReply);
-    Sending* settleUnsurePlace(Sending& oldest, const std::vector<Sending*>& later);
-    void deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own, uint64_t ticket = 0);
-    void tellListeners(NormalNetMsg* message, OwnListeners& own);
-    /// Moves the sending on: the one place where its state changes. Tells whether its own listeners are to hear now
-    /// that no reply is to be expected: once, on the event that settles it unanswered.
-    static bool advanceSending(Sending& request, SendingEvent event);
-    /// Takes the matching sendings out of the pending table, tells their listeners unless the dispatcher itself is
-    /// going, and releases the messages that the dispatcher owns.
+    /// Drops the oldest sending held, so that a server that never answers makes the order grow no further.
+    void dropOldest();
+    /// Gives the sending up: its own listeners hear, once, that no reply is to be expected, and leave it unless the
+    /// message's owner keeps it.
+    static void giveUp(uint64_t ticket, Loss loss);
+    void tellUnanswered(Sending& request, Loss loss);
+    /// Takes the matching sendings out of the order, tells their listeners unless the dispatcher itself is going, and
+    /// releases the messages that the dispatcher owns.
     void dropPending(const std::function<bool(const Sending&)>& matches, bool tell, Loss loss);
     /// The one way in which a link's sendings end: those written on another link than the current one are dropped, and
     /// their listeners hear `onUnanswered`, once.
     void endOtherLinks();
+
+    // The overlay's waits.
+
     /// Opens the overlay's wait for the sending, which gives it up should it run out.
     void openWait(TopMessage& overlay, Sending& request, bool showFailure);
     /// Before a reply of `type` is delivered to `answered`, or to no sending: see that it does not end the wait of
@@ -241,33 +193,12 @@ private:
     void endWait(const Sending& request);
     /// Gives up the sendings whose wait the overlay closed before their reply, ten seconds after.
     void countClosedWaits(float seconds);
-    /// Gives the sending up: its own listeners hear, once, that no reply is to be expected, and leave it unless the
-    /// message's owner keeps it.
-    static void giveUp(uint64_t ticket, Loss loss);
-    /// Nobody waits for the sending any more: later sendings of its type were asked after it was left.
-    void noteLeft(Sending& request) const;
-    void tellUnanswered(Sending& request, Loss loss);
-    /// Every list of own listeners that a reply may still reach.
-    std::vector<OwnListeners*> ownListenersUnderWay(uint16_t responseId, bool everyId) const;
 
-    /// Drops the oldest sending held, so that a server that never answers makes the order grow no further.
-    void dropOldest();
-
-    Sendings pending_;  ///< in sending order, so by ticket
-    std::map<std::pair<uint32_t, uint16_t>, DroppedPlaces> droppedPlaces_;
-    std::vector<Delivery> delivering_;
-    /// Sendings taken out of the pending table whose listeners are still to be told.
-    std::vector<Sending*> dropping_;
-    /// Every live message that has had a listener of its own, so that a dying listener can leave them all.
-    std::unordered_set<NormalNetMsg*> listened_;
-    std::map<uint16_t, engine::ListenerList<NetMsgListener*>> listeners_;
-    /// By request id: who joins each sending of it (`joinEverySending`).
-    std::map<uint16_t, engine::ListenerList<NetMsgListener*>> joiners_;
-    std::map<uint16_t, engine::ListenerList<NetPackageListener*>> packageListeners_;
-    std::map<uint16_t, engine::ListenerList<tNetNotifyCallBack>> callBacks_;
+    /// Which sending each reply answers.
+    SendingOrder order_;
+    /// Who hears it.
+    MessageListeners listeners_;
     float sinceAgeing_ = 0;
-    uint64_t nextTicket_ = 1;
-    bool joining_ = false;
 };
 
 }  // namespace velora

@@ -86,6 +86,8 @@ protected:
 
 private:
     friend class NewSendHandler;
+    friend class MessageListeners;
+    friend struct Sending;
 
     template <typename Target, typename Owner, typename Message>
     bool offerTo(Target* target, void (Owner::*handler)(Message&)) {
