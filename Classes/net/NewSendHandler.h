@@ -2,11 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <typeindex>
-#include <unordered_set>
 #include <vector>
 
 #include "Classes/net/MessageListeners.h"
