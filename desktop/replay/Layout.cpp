@@ -1,6 +1,7 @@
 #include "desktop/replay/Layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,8 @@ using engine::Size;
 
 /// How far a text may pass an edge, for rounding and outlines.
 constexpr float kSlack = 2;
+/// Two texts whose letters are at least this share of each other's height are of one size.
+constexpr float kSameSize = 0.8f;
 
 /// Where a rectangle of the node's own space lies on the screen, in GL points.
 Rect onScreen(const Node& node, const Rect& local) {
@@ -610,6 +613,24 @@ private:
         }
     }
 
+    /// The same words shown again right above or below themselves in another size, in one window or screen, say one
+    /// thing twice: a name written into two labels of one place, as a title and the line under it. The same value in a
+    /// column of values ("none" below "none") is a table's, as is a figure, and names in the world stack by their own
+    /// rule.
+    static bool isRepeated(const Shown& first, const Shown& second) {
+        if (first.text != second.text || first.place == Place::World || first.place != second.place ||
+            first.window != second.window || std::ranges::none_of(first.text, [](char c) { return std::isalpha(c); })) {
+            return false;
+        }
+        const float taller = std::max(first.ink.size.height, second.ink.size.height);
+        const float shorter = std::min(first.ink.size.height, second.ink.size.height);
+        const float across =
+            std::min(first.ink.getMaxX(), second.ink.getMaxX()) - std::max(first.ink.getMinX(), second.ink.getMinX());
+        const float apart =
+            std::max(first.ink.getMinY(), second.ink.getMinY()) - std::min(first.ink.getMaxY(), second.ink.getMaxY());
+        return shorter < taller * kSameSize && across > kSlack && apart < taller;
+    }
+
     void compare() {
         compareWithTheHud();
         compareWithTheirOwnPictures();
@@ -630,9 +651,13 @@ private:
                     continue;
                 }
                 // Where a window drawn later covers the place where they meet, the earlier text is not seen there.
-                if (!isWithin(second.node, first.node) && !isWithin(first.node, second.node) &&
-                    overlaps(first.ink, second.ink) && !isHidden(first, common(first.ink, second.ink).center())) {
+                if (isWithin(second.node, first.node) || isWithin(first.node, second.node)) {
+                    continue;
+                }
+                if (overlaps(first.ink, second.ink) && !isHidden(first, common(first.ink, second.ink).center())) {
                     fault("\"" + second.text + "\" lies on \"" + first.text + "\"");
+                } else if (isRepeated(first, second)) {
+                    fault("\"" + first.text + "\" is shown twice, one under the other");
                 }
             }
         }

@@ -7,9 +7,10 @@ namespace desktop {
 
 /// What is wrong with how the running scene lays its texts out, one line a fault, naming the texts: a text that leaves
 /// the screen (or, in the world, the map), the component that holds it or the box of its label; two texts that lie on
-/// each other, or a passing notice on a window's title or on its buttons; a text that runs under a picture of its own
-/// component drawn after it; a wrapped line that begins with a space; a screen with no text at all. Texts hidden under
-/// a window, scrolled out of a clipped view or standing in the world beyond the screen's edge, do not count.
+/// each other, or a passing notice on a window's title or on its buttons; the same words shown twice in two sizes, one
+/// right under the other; a text that runs under a picture of its own component drawn after it; a wrapped line that
+/// begins with a space; a screen with no text at all. Texts hidden under a window, scrolled out of a clipped view or
+/// standing in the world beyond the screen's edge, do not count.
 std::vector<std::string> layoutFaults();
 
 }  // namespace desktop

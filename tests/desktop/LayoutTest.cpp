@@ -75,6 +75,22 @@ TEST_F(LayoutTest, ATextThatRunsOutOfItsBoxOrOntoAnotherOrOffTheScreenIsNamed) {
                                      "\"Players may fight\" leaves the screen"));
 }
 
+// A name written into two labels of one place, a title and the line under it, as the versus splash did, is read twice;
+// the same value or figure in a column, or the same name in rows that stand apart, is not.
+TEST_F(LayoutTest, TheSameWordsRightUnderThemselvesInAnotherSizeAreNamedButNotAColumnOfValuesOrRowsApart) {
+    vl_uiedit::UEComponent* side = box({100, 300}, {300, 90});
+    text(side, "Brannoc", {20, 50})->setFontSize(30);
+    text(side, "Brannoc", {20, 20});
+    vl_uiedit::UEComponent* column = box({500, 300}, {120, 80});
+    text(column, "none", {4, 44});
+    text(column, "none", {4, 14});
+    text(column, "135", {60, 44});
+    text(column, "135", {60, 14});
+    text(box({100, 100}, {300, 40}), "Lv 44", {4, 8});
+    text(box({100, 40}, {300, 40}), "Lv 44", {4, 8})->setFontSize(12);
+    EXPECT_THAT(layoutFaults(), testing::ElementsAre("\"Brannoc\" is shown twice, one under the other"));
+}
+
 TEST_F(LayoutTest, ATextThatRunsUnderAPictureOfItsOwnComponentIsNamedButNotOneOnItsBackdrop) {
     // A row of the tracker: a backdrop drawn before its title, the title, and an arrow drawn after it at its end.
     vl_uiedit::UEComponent* row = box({100, 300}, {240, 56});

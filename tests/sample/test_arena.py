@@ -5,7 +5,7 @@ import struct
 import unittest
 from unittest import mock
 
-from sample.server.features import arena, combat
+from sample.server.features import arena, combat, inspection  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling
 from sample.server.hooks import emit
 from sample.server.player import Player
@@ -219,6 +219,14 @@ class DuelTest(unittest.TestCase):
         self.assertEqual(fighters, [("Dee", 45, 1, 0, hero.gear_score), ("Brannoc", 44, 11, 0, rival.gear_score)])
         self.assertIn(("Brannoc", 44), self.levels)
         self.assertEqual(rival.max_hp, 5400)
+        # The result's name opens him as any other player, with the same figures.
+        self.writer.frames.clear()
+        self.player.dispatch(request(0x2206, Wire().u32(arena.OPPONENT_ID)))
+        self.assertEqual(realm.faults, [])
+        ((result, body),) = [(result, body) for sent, result, body in self.writer.frames if sent == 0x2207]
+        self.assertEqual(result, 0)
+        self.assertIn(b"Brannoc", body)
+        self.assertIn(struct.pack("<I", rival.gear_score), body)
 
     def test_the_line_names_the_points_left_and_the_grade_and_place_follow_the_score(self):
         duelling = self.player.role[Duelling]

@@ -86,6 +86,12 @@ def opponent():
     return Role(OPPONENT_ID, "", 0, name, profession=profession, sex=sex, level=level)
 
 
+@on("stranger")
+def _opponent_looked_at(role_id):
+    """The opponent, whom the result names, is looked at as any other player."""
+    return opponent() if role_id == OPPONENT_ID else None
+
+
 @handles(0x5C29, reply=0xD05A)
 def overview(player, _request):
     top, *rows = standings(player.role)

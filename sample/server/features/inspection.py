@@ -14,7 +14,8 @@ PET_NAME, PET_POWER = "Cinder", 860
 
 
 def inspected(request):
-    role = find(request.u32())
+    role_id = request.u32()
+    role = find(role_id) or next(iter(emit("stranger", role_id)), None)
     if not role:
         raise Refused("There is no such player.")
     return Hero(role)
