@@ -154,9 +154,10 @@ public:
 
     /// The looks of players and the kinds of monsters kept: the server sends each before the unit that uses it, and a
     /// town where players keep passing sends new ones without end. The view holds at most 50 other players and a map a
-    /// few dozen kinds of monster; these keep twenty views' worth, so that one who comes back soon is still known.
-    static constexpr size_t kMostPlayerLooks = 1024;
-    static constexpr size_t kMostMonsterKinds = 1024;
+    /// few dozen kinds of monster; these keep some eighty views' worth, a megabyte or two, so that one who comes back
+    /// is still known and a server that sends each look once, for units that enter much later, is served too.
+    static constexpr size_t kMostPlayerLooks = 4096;
+    static constexpr size_t kMostMonsterKinds = 4096;
 
     /// Found by key; of records of one key, the first that came.
     PlayerInfo* getPlayerModeByRoleId(uint32_t roleId) const;
