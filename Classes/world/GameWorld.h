@@ -152,12 +152,21 @@ public:
     MercenaryUnit* getMercenaryUnitByMercenaryId(uint64_t mercenaryId) const;
     Unit* getNpcFromId(uint64_t) const { return nullptr; }
 
+    /// The looks of players and the kinds of monsters kept: the server sends each before the unit that uses it, and a
+    /// town where players keep passing sends new ones without end. The view holds at most 50 other players and a map a
+    /// few dozen kinds of monster; these keep some eighty views' worth, a megabyte or two, so that one who comes back
+    /// is still known and a server that sends each look once, for units that enter much later, is served too.
+    static constexpr size_t kMostPlayerLooks = 4096;
+    static constexpr size_t kMostMonsterKinds = 4096;
+
+    /// Found by key; of records of one key, the first that came.
     PlayerInfo* getPlayerModeByRoleId(uint32_t roleId) const;
     PlayerInfo* getPlayerModeByUnitId(uint64_t unitId) const;
     NpcInfo* getNpcMode(uint32_t templateId) const;
     MonsterInfo* getMonsterMode(uint32_t templateId) const;
     MercenaryShowInfo* getMercenaryModeByMercenaryId(uint64_t mercenaryId) const;
-    /// These append without looking for the key.
+    /// These append without looking for the key. Beyond the most kept the oldest go, but for the looks of the players
+    /// and robots in view.
     void addPlayerInfo(std::unique_ptr<PlayerInfo> info);
     void addMercenaryInfo(std::unique_ptr<MercenaryShowInfo> info);
     void addMonsterInfo(std::unique_ptr<MonsterInfo> info);

@@ -27,6 +27,9 @@ namespace {
 constexpr uint8_t kHeroCamp = 1;
 constexpr const char* kBattleCry = "012";
 
+constexpr size_t kByRoleId = 0;
+constexpr size_t kByUnitId = 1;
+
 /// The first of the owning pointers whose object matches.
 template <class Owners, class Matches>
 auto* findFirst(const Owners& owners, Matches matches) {
@@ -218,34 +221,35 @@ MercenaryUnit* GameWorld::getMercenaryUnitByMercenaryId(uint64_t mercenaryId) co
 }
 
 PlayerInfo* GameWorld::getPlayerModeByRoleId(uint32_t roleId) const {
-    return findFirst(MainController::userData->getPlayerInfo(),
-                     [&](const PlayerInfo& info) { return info.getRoleId() == roleId; });
+    return MainController::userData->getPlayerInfo().find(roleId, kByRoleId);
 }
 
 PlayerInfo* GameWorld::getPlayerModeByUnitId(uint64_t unitId) const {
-    return findFirst(MainController::userData->getPlayerInfo(),
-                     [&](const PlayerInfo& info) { return unitId != 0 && info.getUnitId() == unitId; });
+    return MainController::userData->getPlayerInfo().find(unitId, kByUnitId);
 }
 
 NpcInfo* GameWorld::getNpcMode(uint32_t templateId) const {
-    return findFirst(MainController::userData->getNpcInfo(),
-                     [&](const NpcInfo& info) { return info.getTemplateId() == templateId; });
+    return MainController::userData->getNpcInfo().find(templateId);
 }
 
 MonsterInfo* GameWorld::getMonsterMode(uint32_t templateId) const {
-    return findFirst(MainController::userData->getMonsterInfo(),
-                     [&](const MonsterInfo& info) { return info.getTemplateId() == templateId; });
+    return MainController::userData->getMonsterInfo().find(templateId);
 }
 
 MercenaryShowInfo* GameWorld::getMercenaryModeByMercenaryId(uint64_t mercenaryId) const {
-    return findFirst(MainController::userData->getMercenaryShowInfo(),
-                     [&](const MercenaryShowInfo& info) { return info.getMercenaryId() == mercenaryId; });
+    return MainController::userData->getMercenaryShowInfo().find(mercenaryId);
 }
 
 void GameWorld::addPlayerInfo(std::unique_ptr<PlayerInfo> info) {
-    if (info) {
-        MainController::userData->getPlayerInfo().push_back(std::move(info));
+    if (!info) {
+        return;
     }
+    auto& looks = MainController::userData->getPlayerInfo();
+    looks.push_back(std::move(info));
+    // The look of a player or a robot in view stays: what changes of him later is told to his record too.
+    looks.keepAtMost(kMostPlayerLooks, [&](const PlayerInfo& look) {
+        return getPlayerFromRoleId(look.getRoleId()) || (look.getUnitId() != 0 && getSpFromId(look.getUnitId()));
+    });
 }
 
 void GameWorld::addMercenaryInfo(std::unique_ptr<MercenaryShowInfo> info) {
@@ -255,9 +259,13 @@ void GameWorld::addMercenaryInfo(std::unique_ptr<MercenaryShowInfo> info) {
 }
 
 void GameWorld::addMonsterInfo(std::unique_ptr<MonsterInfo> info) {
-    if (info) {
-        MainController::userData->getMonsterInfo().push_back(std::move(info));
+    if (!info) {
+        return;
     }
+    auto& kinds = MainController::userData->getMonsterInfo();
+    kinds.push_back(std::move(info));
+    // A monster reads its kind as it enters the view, and never again.
+    kinds.keepAtMost(kMostMonsterKinds, [](const MonsterInfo&) { return false; });
 }
 
 void GameWorld::addToDelayLoadQueue(UnitSprite* sprite, bool hide) {

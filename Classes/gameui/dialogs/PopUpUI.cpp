@@ -33,8 +33,8 @@ void PopUpUIBase::handOverReference() {
     }
 }
 
-void PopUpUIBase::enqueue() {
-    TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(this, messageListener));
+void PopUpUIBase::enqueue(DialogFrom from, int priority) {
+    TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(this, messageListener, 0, priority, 0, from));
 }
 
 PopUpUI::Choice::Choice(const std::string& actionName)

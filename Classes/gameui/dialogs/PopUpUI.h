@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/gameui/dialogs/VLMessage.h"
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "ui/controls/UIComponent.h"
 #include "ui/forms/UIAppear.h"
@@ -57,8 +58,9 @@ public:
     /// The back key: answers as the dialog's way out would, and says whether it has one.
     virtual bool answerBack() { return false; }
 
-    /// Queues the dialog on the top layer, in a message that belongs to its listener.
-    void enqueue();
+    /// Queues the dialog on the top layer, in a message that belongs to its listener. What another player asks is
+    /// queued as his (tools/dialog-places lists every place that queues a dialog, and whose word each is).
+    void enqueue(DialogFrom from = DialogFrom::game, int priority = 0);
 
     /// Gives the reference that the dialog was made with to the autorelease pool, once; later calls do nothing.
     void handOverReference();

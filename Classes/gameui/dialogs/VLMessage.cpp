@@ -1,6 +1,7 @@
 #include "Classes/gameui/dialogs/VLMessage.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/gameui/dialogs/PopUpUI.h"
 
@@ -10,8 +11,8 @@ std::string actionName(const ui::ActionEvent* event) {
     return event && event->action ? event->action->toString() : std::string();
 }
 
-VLMessage::VLMessage(PopUpUIBase* dialog, VLMessageListener* listener, int id, int priority, int value)
-    : dialog_(dialog), listener_(listener), id_(id), priority_(priority), value_(value) {}
+VLMessage::VLMessage(PopUpUIBase* dialog, VLMessageListener* listener, int id, int priority, int value, DialogFrom from)
+    : dialog_(dialog), listener_(listener), id_(id), priority_(priority), value_(value), from_(from) {}
 
 VLMessage::~VLMessage() {
     clear();
@@ -31,12 +32,35 @@ bool VLMessage::equal(const VLMessage* other) const {
 }
 
 void MessageQue::addQueMessage(std::unique_ptr<VLMessage> message) {
-    const auto isLower = [&](const auto& queued) { return queued->getPro() < message->getPro(); };
-    const auto place = std::ranges::find_if(messages_, isLower);
+    if (!message) {
+        return;
+    }
+    const bool asked = message->getFrom() == DialogFrom::player;
+    const auto isAsked = [](const auto& queued) { return queued->getFrom() == DialogFrom::player; };
+    if (asked && std::ranges::any_of(
+                     messages_, [&](const auto& queued) { return isAsked(queued) && queued->equal(message.get()); })) {
+        return;  // the same question waits already
+    }
+    // Not ahead of a dialog of the game's that has let the most go first: a question a second would hide it.
+    auto from = messages_.begin();
+    for (auto queued = messages_.begin(); asked && queued != messages_.end(); ++queued) {
+        if (!isAsked(*queued) && (*queued)->passedBy_ >= kMostAsked) {
+            from = std::next(queued);
+        }
+    }
+    const auto place =
+        std::find_if(from, messages_.end(), [&](const auto& queued) { return queued->getPro() < message->getPro(); });
+    for (auto behind = place; asked && behind != messages_.end(); ++behind) {
+        (*behind)->passedBy_ += isAsked(*behind) ? 0 : 1;
+    }
     messages_.insert(place, std::move(message));
-    if (messages_.size() > kMostWaiting) {
-        const int lowest = messages_.back()->getPro();
-        const auto oldest = std::ranges::find(messages_, lowest, &VLMessage::getPro);
+    if (asked && static_cast<size_t>(std::ranges::count_if(messages_, isAsked)) > kMostAsked) {
+        int lowest = std::numeric_limits<int>::max();
+        for (const auto& queued : messages_) {
+            lowest = isAsked(queued) ? std::min(lowest, queued->getPro()) : lowest;
+        }
+        const auto oldest = std::ranges::find_if(
+            messages_, [&](const auto& queued) { return isAsked(queued) && queued->getPro() == lowest; });
         const std::unique_ptr<VLMessage> dropped = std::move(*oldest);
         messages_.erase(oldest);
     }

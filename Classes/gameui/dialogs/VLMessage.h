@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,15 +11,22 @@ namespace velora {
 
 class PopUpUIBase;
 
+/// Whose word a dialog carries. The game's, the server's with it, always shows: a purchase's credit, a fee, a guild's
+/// alert, a window's question. What another player asks of this one (an invitation) may be folded into the same
+/// question waiting already, or dropped when too many wait: anyone can ask, as often as he likes.
+enum class DialogFrom : uint8_t { game, player };
+
 /// A dialog that waits for its turn. The listener is whoever queued it, and the dialog is dropped when that goes.
 class VLMessage : public engine::Watchable {
 public:
     /// A higher priority shows earlier; `id` and `value` only tell messages apart.
-    VLMessage(PopUpUIBase* dialog, VLMessageListener* listener, int id = 0, int priority = 0, int value = 0);
+    VLMessage(PopUpUIBase* dialog, VLMessageListener* listener, int id = 0, int priority = 0, int value = 0,
+              DialogFrom from = DialogFrom::game);
     /// A dialog that has not been shown goes with its record.
     ~VLMessage() override;
 
     int getPro() const { return priority_; }
+    DialogFrom getFrom() const { return from_; }
     VLMessageListener* getListener() const { return listener_; }
     PopUpUIBase* getUI() const { return dialog_; }
     /// Also true once the listener has been destroyed, or is being.
@@ -34,6 +42,11 @@ private:
     int id_;
     int priority_;
     int value_;
+    DialogFrom from_;
+    /// How many of the players' questions have been queued ahead of this one while it waited.
+    size_t passedBy_ = 0;
+
+    friend class MessageQue;
 };
 
 /// Takes dialogs, to show them one at a time.
@@ -44,13 +57,16 @@ public:
     virtual void removeQueMessageListener(const VLMessageListener* listener) = 0;
 };
 
-/// Messages by priority, the highest first and equal ones in the order of their arrival.
+/// Messages by priority, the highest first and equal ones in the order of their arrival. The game's dialogs all wait
+/// their turn; the players' questions are bounded, so that a flood of them neither fills the game nor hides its word.
 class MessageQue {
 public:
-    /// More than a player answers in a sitting; anyone can send an invitation, and each waits with its dialog.
-    static constexpr size_t kMostWaiting = 64;
+    /// More of the players' questions than one answers in a sitting: at most so many wait, and at most so many go
+    /// ahead of a dialog of the game's while it waits, whatever their priority.
+    static constexpr size_t kMostAsked = 16;
 
-    /// Beyond the most that wait, the oldest of the lowest priority goes, with its dialog.
+    /// A player's question equal to one that waits is folded into it; beyond the most that wait, the oldest of the
+    /// lowest priority goes, with its dialog. A dialog of the game's is never dropped here.
     void addQueMessage(std::unique_ptr<VLMessage> message);
     /// These three give null when the queue is empty.
     std::unique_ptr<VLMessage> popTopMessage();

@@ -38,7 +38,9 @@ void TextShowParse::parseTxt(const std::string& text, int defaultColor) {
     vl::AttributedString shown;
     for (const TEXT_LINK& run : runs) {
         if (run.kind != TEXT_LINK::kText) {
-            icons_.push_back(run);
+            if (icons_.size() < kMostIcons) {
+                icons_.push_back(run);
+            }
             continue;
         }
         if (shown.length() >= kMostAdded) {

@@ -10,6 +10,10 @@ namespace velora {
 /// Shows the game's span markup. Spans of money, experience and items are held back, to become icons.
 class TextShowParse : public TextShow {
 public:
+    /// The most icons held back from its texts: each becomes a component with a picture and a label of its own, and a
+    /// description of a frame's length held thousands, for seconds. Those beyond are not shown.
+    static constexpr size_t kMostIcons = 32;
+
     static TextShowParse* node(int width, int borderWidth = 0, const vl::Color& borderColor = vl::COLOR_BLACK);
 
     /// Appends the text.
@@ -17,8 +21,8 @@ public:
     /// Of every text so far.
     const std::vector<std::string>& getTextLinks() const { return links_; }
 
-    /// The icons held back so far, in a component for the caller to place; null if there are none. A touched item
-    /// reports the action "tspitem" with its id as the tag.
+    /// The icons held back so far, at most `kMostIcons`, in a component for the caller to place; null if there are
+    /// none. A touched item reports the action "tspitem" with its id as the tag.
     ui::UIComponent* createOtherData(ui::ActionListener* listener);
     static ui::UIComponent* createIconAndNum(int frame, int number);
     static ui::UIComponent* createItem(int id, int icon, int count, int quality, int type,

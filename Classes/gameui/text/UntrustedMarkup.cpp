@@ -26,13 +26,19 @@ std::unique_ptr<vl::AttributedString> madeSafe(std::unique_ptr<vl::AttributedStr
     // picture is looked for once while the same one repeats.
     std::string lastImage;
     bool lastIsPicture = false;
+    size_t pictures = 0;
+    size_t lineBreaks = 0;
     for (uint16_t index = 0; text && index < text->length(); ++index) {
+        if (text->toWString()[index] == U'\n' && ++lineBreaks > kMostLineBreaks) {
+            text->deleteString(index, text->length() - index);
+            break;
+        }
         const vl::TextAttribute& style = text->getAttributes()[index];
         if (!style.image.empty() && style.image != lastImage) {
             lastIsPicture = isPicture(style.image);
             lastImage = style.image;
         }
-        const bool dropImage = !style.image.empty() && !lastIsPicture;
+        const bool dropImage = !style.image.empty() && (!lastIsPicture || ++pictures > kMostPictures);
         const bool faceOutside = !staysInPacks(style.face);
         const float size = std::clamp(style.size, 1.0f, kLargestLetters);
         if (!dropImage && !faceOutside && size == style.size) {

@@ -11,6 +11,7 @@
 
 #include "Classes/battle/records/FastSlots.h"
 #include "Classes/player/records/CornerType.h"
+#include "Classes/player/records/InfoQueue.h"
 #include "Classes/player/records/MapRecord.h"
 #include "Classes/player/records/RoleRecord.h"
 #include "Classes/player/records/ScreenState.h"
@@ -68,7 +69,7 @@ public:
     enum HelpKind : uint8_t { kAnyHelp = 0, kForcedHelp = 1, kOptionalHelp = 2 };
 
     template <typename Info>
-    using InfoQueue = std::deque<std::unique_ptr<Info>>;
+    using InfoQueue = velora::InfoQueue<Info>;
 
     UserData();
     ~UserData() override;

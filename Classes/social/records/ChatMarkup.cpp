@@ -1,6 +1,7 @@
 #include "Classes/social/records/ChatMarkup.h"
 
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "velorasoft/core/text/StringFormat.h"
 
 namespace velora::chat_markup {
@@ -27,7 +28,10 @@ std::string replaceFaces(const std::string& text, const std::function<std::strin
             markup += run(text.substr(runStart, end - runStart));
         }
     };
-    for (size_t at = 0; at + kCodeLength <= text.size(); ++at) {
+    // Beyond the most pictures that a text shows the codes stay as they were typed: a line of a frame's length held
+    // twenty thousand, a megabyte of markup.
+    size_t expanded = 0;
+    for (size_t at = 0; at + kCodeLength <= text.size() && expanded < kMostPictures; ++at) {
         if (at < runStart || text[at] != '/') {
             continue;
         }
@@ -37,6 +41,7 @@ std::string replaceFaces(const std::string& text, const std::function<std::strin
             endRun(at);
             markup += element;
             runStart = at + kCodeLength;
+            ++expanded;
         }
     }
     endRun(text.size());

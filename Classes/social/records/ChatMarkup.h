@@ -18,7 +18,8 @@ std::string faceCode(int face);
 /// `filler` is the character whose place the picture takes.
 std::string faceImage(int face, const std::string& filler);
 /// Turns each face code into what `face` gives, and each run between them into what `run` gives. A code for which
-/// `face` gives nothing stays in its run.
+/// `face` gives nothing stays in its run, and so do the codes after the most pictures that a text shows
+/// (`kMostPictures`, Classes/gameui/text/UntrustedMarkup.h).
 std::string replaceFaces(const std::string& text, const std::function<std::string(int)>& face,
                          const std::function<std::string(const std::string&)>& run);
 

@@ -155,7 +155,7 @@ private:
         dialog->setOKActionData(record);
         dialog->setCancelActionData(record);
         dialog->setLinkData(record);
-        dialog->enqueue();
+        dialog->enqueue(DialogFrom::player);
     }
 
     // Its raids and wars

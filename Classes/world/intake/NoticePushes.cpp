@@ -120,7 +120,7 @@ private:
         dialog->setOKActionData(invitation);
         dialog->setCancelActionData(invitation);
         dialog->setLinkData(invitation);
-        TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(dialog, &world_, 0, kInvitationPriority));
+        dialog->enqueue(DialogFrom::player, kInvitationPriority);
     }
 
     // Money

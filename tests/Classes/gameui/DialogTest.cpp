@@ -24,10 +24,13 @@ protected:
     }
     void overTimeResult(int type) override { timedOut.push_back(type); }
 
-    PopUpUI* ask(const std::string& question, int priority = 0) {
+    PopUpUI* ask(const std::string& question, int priority = 0, DialogFrom from = DialogFrom::game) {
         PopUpUI* dialog = PopUpUI::createPopUpUI("yes", "no", question, this);
-        TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(dialog, this, 0, priority));
+        TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(dialog, this, 0, priority, 0, from));
         return dialog;
+    }
+    PopUpUI* invite(const std::string& question, int priority = 1) {
+        return ask(question, priority, DialogFrom::player);
     }
     /// Confirms dialog after dialog, and gives their texts.
     std::vector<std::string> confirmAll() {
@@ -66,16 +69,54 @@ TEST_F(DialogTest, OnlyARepeatOfTheLatestIsDropped) {
     EXPECT_THAT(confirmAll(), ElementsAre("a"));
 }
 
-TEST_F(DialogTest, AFloodOfDialogsKeepsTheNewestOfTheLowestPriorityAndEveryHigherOne) {
-    ask("urgent", 5);
+// Seventy invitations, before or after a credit, kept the 64 dialogs that a queue held to invitations alone: the
+// credit was never shown.
+TEST_F(DialogTest, AFloodOfQuestionsFromPlayersKeepsTheNewestAndNeverADialogOfTheGame) {
+    constexpr size_t kMost = MessageQue::kMostAsked;
+    ask("credited");
     for (int index = 0; index < 1000; ++index) {
-        ask("q" + std::to_string(index));
+        invite("q" + std::to_string(index));
     }
+    ask("fee");
+    ask("urgent", 5);
     const std::vector<std::string> shown = confirmAll();
-    ASSERT_EQ(shown.size(), MessageQue::kMostWaiting);
-    EXPECT_EQ(shown.front(), "urgent");
-    EXPECT_EQ(shown[1], "q" + std::to_string(1000 - MessageQue::kMostWaiting + 1));
-    EXPECT_EQ(shown.back(), "q999");
+    ASSERT_EQ(shown.size(), kMost + 3);
+    // The credit was passed by as many as may pass it; the later questions waited behind it.
+    EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 3), ElementsAre("urgent", "credited", "q984"));
+    EXPECT_EQ(shown[kMost + 1], "q999");
+    EXPECT_EQ(shown.back(), "fee");
+
+    // The same question from the same player waits once; from another, or once answered, it is asked again.
+    invite("Ann asks");
+    invite("Bob asks");
+    invite("Ann asks");
+    EXPECT_THAT(confirmAll(), ElementsAre("Ann asks", "Bob asks"));
+    invite("Ann asks");
+    EXPECT_THAT(confirmAll(), ElementsAre("Ann asks"));
+}
+
+// Questions that keep coming, one as each is answered, go ahead of the game's dialog only so many times.
+TEST_F(DialogTest, QuestionsThatKeepComingPassADialogOfTheGameOnlySoOften) {
+    ask("credited");
+    invite("q0");
+    std::vector<std::string> shown;
+    for (int index = 1; index < 100 && shown.size() < 100; ++index) {
+        frames(3);
+        shown.push_back(text("neikuang"));
+        if (shown.back() == "credited") {
+            break;
+        }
+        tap("but1");
+        invite("q" + std::to_string(index));
+    }
+    ASSERT_EQ(shown.size(), MessageQue::kMostAsked + 1);
+    EXPECT_EQ(shown.back(), "credited");
+    // Without a dialog of the game's waiting, a player's question goes first by its priority as before.
+    tap("but1");
+    confirmAll();
+    ask("a");
+    invite("b");
+    EXPECT_THAT(confirmAll(), ElementsAre("b", "a"));
 }
 
 TEST_F(DialogTest, AScriptKeepsADialogItHasMadeUntilItQueuesIt) {

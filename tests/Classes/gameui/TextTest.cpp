@@ -105,6 +105,25 @@ TEST_F(TextTest, AFramesLengthOfSpansCostsInProportionToItsLength) {
     EXPECT_EQ(desktop::StandIns::instance().calls("createTextBitmapWithBG").size(), 1u) << "each run drew its glyphs";
 }
 
+// An item's description of 5,909 money or experience spans opened its detail in seconds and held 50 MB: an icon and a
+// rendered label for each.
+TEST_F(TextTest, ADescriptionHoldsBackTheMostIconsAndBuildsNoMore) {
+    std::string description = "Rewards:";
+    for (int span = 0; span < 5'909; ++span) {
+        description += span % 2 == 0 ? "<money=50|g>" : "<exp=120|x>";
+    }
+    TextShowParse* text = TextShowParse::node(400);
+    text->parseTxt(description, 0xffffff);
+    const ui::UIComponent* icons = text->createOtherData(nullptr);
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(icons->getChildren().size(), TextShowParse::kMostIcons);
+    EXPECT_EQ(text->getString(), "Rewards:");
+
+    // A description of the game's own shows each of its rewards.
+    text->parseTxt("<money=5|g><exp=7|x><items=7|Sword|96|3|2|>", 0);
+    EXPECT_EQ(text->createOtherData(nullptr)->getChildren().size(), 3u);
+}
+
 TEST_F(TextTest, AppendsParagraphsAndGrows) {
     TextShow* label = TextShow::node(200);
     label->setText("one", 0x00ff00);

@@ -12,6 +12,7 @@
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/HostileFrames.h"
 #include "ui/scroll/UEPScrollPan.h"
+#include "velorasoft/text/TextLayer.h"
 
 namespace velora {
 namespace {
@@ -67,6 +68,74 @@ TEST_F(ChatTest, ALineNestedTenThousandDeepShowsAsPlainText) {
     hear(1, line);
     EXPECT_THAT(text("ChatRoom"), testing::HasSubstr("hello"));
     EXPECT_THAT(text("TouchChat"), testing::HasSubstr("hello"));
+}
+
+std::string repeated(std::string_view piece, int count) {
+    std::string text;
+    for (int time = 0; time < count; ++time) {
+        text += piece;
+    }
+    return text;
+}
+
+/// The pictures and the line breaks of each text shown under the node.
+std::vector<std::pair<size_t, size_t>> picturesAndLines(engine::Node* node) {
+    std::vector<std::pair<size_t, size_t>> found;
+    if (const auto* text = dynamic_cast<const TextShow*>(node)) {
+        const vl::AttributedString& shown = text->getLayer()->getText();
+        const auto& styles = shown.getAttributes();
+        found.emplace_back(std::ranges::count_if(styles, [](const auto& style) { return !style.image.empty(); }),
+                           std::ranges::count(shown.toWString(), U'\n'));
+    }
+    for (engine::Node* child : node->getChildren()) {
+        const auto more = picturesAndLines(child);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+// A chat line of 21,666 typed faces grew into a megabyte of markup and took seconds in the chat strip, with the chat
+// window open and as a guild's alert; 13,000 line breaks took a second with the window open. A text shows at most so
+// many pictures and lines, and what makes them builds no more.
+TEST_F(ChatTest, ALineOfAFramesLengthOfFacesOrLineBreaksBuildsTheMostPicturesAndLines) {
+    const std::string faces = repeated("/05", 21'666);
+    const std::string markup = ChatManager::parseContent(faces);
+    size_t elements = 0;
+    for (size_t at = markup.find("<h "); at != std::string::npos; at = markup.find("<h ", at + 1)) {
+        ++elements;
+    }
+    EXPECT_EQ(elements, kMostPictures);
+    EXPECT_LT(markup.size(), 2 * faces.size()) << "the codes past the most stay as they were typed";
+
+    // However another writes them: faces or pictures of his own markup.
+    const auto counted = [](const std::string& written) {
+        TextShow* text = TextShow::node(400);
+        text->setUntrustedText(written);
+        return picturesAndLines(text);
+    };
+    const std::pair<std::string, std::pair<size_t, size_t>> cases[] = {
+        {"<a>" + repeated(R"(<h img="face/ltbq_5.png">*</h>)", 5'000) + "</a>", {kMostPictures, 0}},
+        {"<a>" + repeated("a<br/>", 13'000) + "</a>", {0, kMostLineBreaks}},
+        {"<a>" + repeated(R"(<h img="face/ltbq_5.png">*</h>)", 3) + "a<br/>b</a>", {3, 1}},
+    };
+    for (const auto& [written, most] : cases) {
+        EXPECT_THAT(counted(written), testing::ElementsAre(most)) << written.substr(0, 40);
+    }
+
+    // In the strip, the window and the guild's channel and dialog alike.
+    openChat();
+    hear(1, faces);
+    hear(1, repeated("a<br/>", 10'000));
+    server.push(0x3826, Wire().str(repeated("/05", 10'000) + repeated("<br/>", 6'000)).u8(2));
+    settle();
+    for (const char* where : {"TouchChat", "ChatRoom", "TopLayer"}) {
+        const auto shown = picturesAndLines(node(where));
+        ASSERT_FALSE(shown.empty()) << where;
+        for (const auto& [pictures, lines] : shown) {
+            EXPECT_LE(pictures, kMostPictures) << where;
+            EXPECT_LE(lines, kMostLineBreaks + 1) << where;
+        }
+    }
 }
 
 TEST_F(ChatTest, AFullListTakesFromTheNewLinesChannelOrElseFromOneOverItsQuota) {

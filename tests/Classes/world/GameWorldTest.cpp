@@ -119,6 +119,51 @@ TEST_F(GameWorldTest, AUnitNeedsItsTemplateLoadsInItsTurnAndLeaves) {
     EXPECT_EQ(first, nullptr);
 }
 
+// In a town where players keep passing, each new look and kind of monster was kept until the map changed, and every
+// one that came and every unit that entered the view searched them all.
+TEST_F(GameWorldTest, TheLooksOfPassersByAreKeptToTheMostTheFirstOfAKeyWinsAndThoseInViewStay) {
+    spawn({.id = kBob, .tile = {19, 28}, .name = "Bob"});
+    const auto passerBy = [](uint32_t number, const std::string& name) {
+        return WireUnit{.id = entity(3, 100000 + number), .name = name};
+    };
+    const auto kind = [](uint32_t number, const std::string& name) {
+        return WireUnit{.id = entity(1, number), .look = static_cast<uint16_t>(number), .name = name};
+    };
+    const uint32_t passing = GameWorld::kMostPlayerLooks + 500;
+    for (uint32_t number = 1; number <= passing; ++number) {
+        server.push(0x900E, passerBy(number, "P" + std::to_string(number)).templateBody());
+        server.push(0x9003, kind(number, "M" + std::to_string(number)).templateBody());
+    }
+    const auto& looks = record().getPlayerInfo();
+    EXPECT_EQ(looks.size(), GameWorld::kMostPlayerLooks);
+    EXPECT_EQ(record().getMonsterInfo().size(), GameWorld::kMostMonsterKinds);
+
+    // Bob, in view, keeps his look; the oldest passers-by went, and the rest stay in the order they came.
+    ASSERT_TRUE(world().getPlayerModeByRoleId(9));
+    EXPECT_EQ(world().getPlayerModeByRoleId(9)->getName(), "Bob");
+    const uint32_t oldestKept = passing - GameWorld::kMostPlayerLooks + 2;
+    EXPECT_FALSE(world().getPlayerModeByRoleId(100000 + oldestKept - 1));
+    std::vector<std::string> names;
+    for (const auto& look : looks) {
+        names.push_back(look->getName());
+    }
+    EXPECT_EQ(names.front(), "Bob");
+    EXPECT_EQ(names[1], "P" + std::to_string(oldestKept));
+    EXPECT_EQ(names.back(), "P" + std::to_string(passing));
+    EXPECT_FALSE(world().getMonsterMode(passing - GameWorld::kMostMonsterKinds));
+    EXPECT_EQ(world().getMonsterMode(passing - GameWorld::kMostMonsterKinds + 1)->getName(),
+              "M" + std::to_string(passing - GameWorld::kMostMonsterKinds + 1));
+
+    // A look or a kind sent again is not taken while the first is kept; once it has gone, it is taken anew.
+    server.push(0x900E, passerBy(passing, "Impostor").templateBody());
+    server.push(0x9003, kind(passing, "Impostor").templateBody());
+    EXPECT_EQ(world().getPlayerModeByRoleId(100000 + passing)->getName(), "P" + std::to_string(passing));
+    EXPECT_EQ(world().getMonsterMode(passing)->getName(), "M" + std::to_string(passing));
+    const WireUnit back = passerBy(1, "Back");
+    spawn(back);
+    EXPECT_EQ(world().getPlayerFromRoleId(100001)->getUnitName(), "Back");
+}
+
 TEST_F(GameWorldTest, TheHeroDoesNotLeaveItsOwnView) {
     spawn({.id = kGoblin, .tile = {21, 26}, .name = "Goblin"});
     server.push(0x9007, Wire().u64(kHeroId));

@@ -1,0 +1,102 @@
+"""The check that every place that queues a dialog is named with whose word it is."""
+
+import io
+import unittest
+from contextlib import redirect_stdout
+
+import tools_under_test
+
+dialog_places = tools_under_test.load("dialog-places")
+
+_FILE = "Classes/lanterns/LanternUI.cpp"
+_LANTERNS = """
+namespace velora {
+
+void LanternUI::askToLight() {
+    PopUpUI::createPopUpUI("light", "back", kLightQuestion.text(), this)->enqueue();
+}
+
+void LanternUI::onLent(LanternLentNetMsg& lent) {
+    PopUpUI* dialog = PopUpUI::createPopUpUI("borrow", "refuse", lent.getName(), this);
+    dialog->enqueue(DialogFrom::player);
+}
+
+void LanternUI::onOil(OilNetMsg& oil) {
+    TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(dialog, this, 0, 1, 0, DialogFrom::player));
+}
+
+void LanternUI::onWick() {
+    // dialog->enqueue(); in a comment queues nothing
+    queue_.push(wick);
+}
+
+}  // namespace velora
+"""
+
+_PKG = """
+class LanternUI : public MenuController {
+    static LanternUI* create();
+    void addQueMessage(std::unique_ptr<VLMessage> message);
+};
+"""
+
+_NAMED = {
+    (_FILE, "LanternUI::askToLight"): (dialog_places.GAME, "the window's question"),
+    (_FILE, "LanternUI::onLent"): (dialog_places.PLAYER, "a lender's offer"),
+    (_FILE, "LanternUI::onOil"): (dialog_places.PLAYER, "an oil seller's offer"),
+    ("bindings/game/Lanterns.pkg", "LanternUI::addQueMessage"): (dialog_places.GAME, "the scripts' dialogs"),
+}
+
+
+class DialogPlacesTest(unittest.TestCase):
+    def test_each_place_that_queues_is_found_with_whose_word_its_code_says(self):
+        self.assertEqual(
+            dialog_places.places_in_code(_LANTERNS),
+            [
+                ("LanternUI::askToLight", dialog_places.GAME),
+                ("LanternUI::onLent", dialog_places.PLAYER),
+                ("LanternUI::onOil", dialog_places.PLAYER),
+            ],
+        )
+
+    def check(self, files, named=_NAMED):
+        return tools_under_test.check_tree(dialog_places, files, named)
+
+    def test_a_place_unnamed_named_wrongly_or_gone_fails(self):
+        files = {_FILE: _LANTERNS, "bindings/game/Lanterns.pkg": _PKG}
+        self.assertEqual(self.check(files), (0, ["4 places queue a dialog; not named: 0, named wrongly: 0"]))
+
+        # An invitation queued as the game's would never be dropped: a flood of them would hide the game's word.
+        as_game = {**files, _FILE: _LANTERNS.replace("dialog->enqueue(DialogFrom::player)", "dialog->enqueue()")}
+        status, said = self.check(as_game)
+        self.assertEqual(status, 1)
+        self.assertEqual(
+            said[0],
+            f"LanternUI::onLent in {_FILE} queues a dialog as the game's, but tools/dialog-places names it the "
+            "player's",
+        )
+
+        unnamed = {key: value for key, value in _NAMED.items() if key[1] != "LanternUI::askToLight"}
+        status, said = self.check(files, unnamed)
+        self.assertEqual(status, 1)
+        self.assertTrue(said[0].startswith(f"LanternUI::askToLight in {_FILE} queues a dialog as the game's: name it"))
+
+        gone = {**_NAMED, (_FILE, "LanternUI::onWick"): (dialog_places.GAME, "")}
+        status, said = self.check(files, gone)
+        self.assertEqual(status, 1)
+        self.assertEqual(said[0], f"LanternUI::onWick in {_FILE} is named in tools/dialog-places but queues no dialog")
+
+    def test_the_queue_itself_is_no_place(self):
+        door = "void TopLayer::addQueMessage(std::unique_ptr<VLMessage> message) {\n    queue_.addQueMessage(message);\n}\n"
+        status, said = self.check({"Classes/gameui/dialogs/TopLayer.cpp": door}, {})
+        self.assertEqual((status, said), (0, ["0 places queue a dialog; not named: 0, named wrongly: 0"]))
+
+    def test_every_place_of_the_game_that_queues_a_dialog_is_named(self):
+        said = io.StringIO()
+        with redirect_stdout(said):
+            status = dialog_places.main(["--check"])
+        self.assertEqual(status, 0, said.getvalue())
+
+
+if __name__ == "__main__":
+    unittest.main()
