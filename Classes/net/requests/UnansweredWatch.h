@@ -186,6 +186,12 @@ public:
         std::erase_if(sent_, [&](const auto& entry) { return entry.second.mark.isStatedBy(statement); });
     }
     bool isUnderWay(const Key& key) const { return sent_.contains(key); }
+    /// What `sent` was told for the key, while its sending is under way; null otherwise. An owner whose statement
+    /// replaced the key's value although it was asked before the sending shows from it again what the sending showed.
+    const Shown* underWay(const Key& key) const {
+        const auto found = sent_.find(key);
+        return found == sent_.end() ? nullptr : &found->second.before;
+    }
 
 private:
     struct Sent {
