@@ -170,7 +170,7 @@ public:
     /// `statement`, which is being delivered, carries the key's value. When it was asked after the key's sending, or
     /// answers it, or came unasked, nothing is to be put back, and true says to show its value. Otherwise it says what
     /// the server held before the sending, which stays under way: false says to go on showing what the sending showed.
-    bool stated(const Key& key, const NormalNetMsg& statement) {
+    [[nodiscard]] bool stated(const Key& key, const NormalNetMsg& statement) {
         const auto found = sent_.find(key);
         if (found == sent_.end()) {
             return true;
