@@ -162,7 +162,9 @@ public:
     RestoredOnFailure(const RestoredOnFailure&) = delete;
     RestoredOnFailure& operator=(const RestoredOnFailure&) = delete;
 
-    /// `request` has just been sent, and shows for `key` what `before` held; it replaces any sending of the key.
+    /// `request` has just been sent, and shows for `key` what `before` held; it replaces any sending of the key. Called
+    /// right after the send, before anything else may send: the sending's place in the order is taken as the last one
+    /// given (`SendingMark::ofLastSending`).
     void sent(const Key& key, Shown before, NormalNetMsg* request) {
         sent_.insert_or_assign(key, Sent{request, std::move(before), SendingMark::ofLastSending()});
         watch_.watch(request);
