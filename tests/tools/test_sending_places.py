@@ -99,11 +99,21 @@ class SendingPlacesTest(unittest.TestCase):
             "    : again_([this] { NewSendHandler::sendNetMsg(new LanternListNetMsg, this); }) {}\n\n"
             "LanternStore::~LanternStore() {\n    NewSendHandler::sendNetMsg(new LanternLeaveNetMsg);\n}\n\n"
             "class LanternHub {\npublic:\n    void show() { draw(); }\n"
-            "    LanternHub() : watch_([this](NormalNetMsg*) { request(new LanternListNetMsg); }) {}\n};\n"
+            "    LanternHub() : watch_([this](NormalNetMsg*) { request(new LanternListNetMsg); }) {}\n"
+            "    void hide() { draw(); }\n"
+            "    ~LanternHub() { NewSendHandler::sendNetMsg(new LanternLeaveNetMsg); }\n};\n"
+            "struct LanternPost {\n    void show() { draw(); }\n"
+            "    virtual ~LanternPost() {\n        NewSendHandler::sendNetMsg(new LanternLeaveNetMsg);\n    }\n};\n"
         )
         self.assertEqual(
             sending_places.places_in_code(code),
-            ["LanternStore::LanternStore", "LanternStore::~LanternStore", "LanternHub::LanternHub"],
+            [
+                "LanternStore::LanternStore",
+                "LanternStore::~LanternStore",
+                "LanternHub::LanternHub",
+                "LanternHub::~LanternHub",
+                "LanternPost::~LanternPost",
+            ],
         )
 
     def test_what_sends_through_the_mounts_hub_is_a_place(self):

@@ -190,7 +190,7 @@ void SkillCookie::updateSkillDataToLv(uint32_t id, uint16_t level) {
     }
 }
 
-void SkillCookie::updateRuneToState(uint32_t skillId, uint32_t runeId, uint8_t state) {
+void SkillCookie::updateRuneToState(uint32_t skillId, uint32_t runeId, uint8_t state, bool sounded) {
     const SkillRuneListdata* list = getSkillRunesById(skillId);
     if (!list || list->runes.empty()) {
         return;
@@ -198,11 +198,11 @@ void SkillCookie::updateRuneToState(uint32_t skillId, uint32_t runeId, uint8_t s
     if (state == SkillRuneData::kInactive) {
         runeDeActived(skillId, *list, runeId);
     } else if (state == SkillRuneData::kActive) {
-        runeActived(skillId, *list, runeId);
+        runeActived(skillId, *list, runeId, sounded);
     }
 }
 
-void SkillCookie::runeActived(uint32_t skillId, const SkillRuneListdata& list, uint32_t runeId) {
+void SkillCookie::runeActived(uint32_t skillId, const SkillRuneListdata& list, uint32_t runeId, bool sounded) {
     SkillData* skill = getSkillDataById(skillId);
     SkillDetailData* detail = getSkillDetailById(skillId);
     for (SkillRuneData* rune : list.runes) {
@@ -216,7 +216,9 @@ void SkillCookie::runeActived(uint32_t skillId, const SkillRuneListdata& list, u
                 detail->runeName = rune->name;
                 skill->setRuneName(rune->name);
             }
-            playSound(Sound::RuneOn);
+            if (sounded) {
+                playSound(Sound::RuneOn);
+            }
         }
     }
 }
@@ -388,7 +390,8 @@ void SkillCookie::requestRuneOP(NetMsgSkillRuneOP& request) {
     }
     send(request);
     if (applied && known) {
-        runeChanges_.sent(request.skillId, {before, runeShown(request.skillId)}, &request);
+        runeChanges_.sent(request.skillId, {before, runeShown(request.skillId), request.runeId, request.state},
+                          &request);
     }
 }
 
@@ -523,9 +526,18 @@ void SkillCookie::skillsRestated(const NormalNetMsg& statement) {
     runeChanges_.statedAll(statement);
 }
 
+void SkillCookie::showRuneChangesUnderWay() {
+    for (const engine::Ref<SkillData>& skill : skillList_) {
+        if (const RuneChange* change = runeChanges_.underWay(skill->getSkillId())) {
+            updateRuneToState(skill->getSkillId(), change->runeId, change->state, false);
+        }
+    }
+}
+
 void SkillCookie::onReceivedSkillList(NetMsgSkillList& reply) {
     skillsRestated(reply);
     skillList_ = reply.skills;
+    showRuneChangesUnderWay();
     NotificationSkillList::create(skillList_)->post();
 }
 
@@ -584,6 +596,7 @@ void SkillCookie::onReceivedAllCookie(NetMsgSkillCookieData& reply) {
     for (const SkillCookieData& record : reply.skills) {
         addUnlockLvToSkillData(record.skillId);
     }
+    showRuneChangesUnderWay();
 }
 
 void SkillCookie::onReceivedDetailChanged(NetMsgSkillDetailChanged& push) {

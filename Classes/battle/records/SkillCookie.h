@@ -83,8 +83,9 @@ private:
     void addUnlockLvToSkillData(uint32_t id);
     void setNewRunes(uint32_t id, uint16_t count);
     void updateSkillDataToLv(uint32_t id, uint16_t level);
-    void updateRuneToState(uint32_t skillId, uint32_t runeId, uint8_t state);
-    void runeActived(uint32_t skillId, const SkillRuneListdata& list, uint32_t runeId);
+    /// Without `sounded`, a rune switched on makes no sound: what is shown again rather than chosen.
+    void updateRuneToState(uint32_t skillId, uint32_t runeId, uint8_t state, bool sounded = true);
+    void runeActived(uint32_t skillId, const SkillRuneListdata& list, uint32_t runeId, bool sounded);
     void runeDeActived(uint32_t skillId, const SkillRuneListdata& list, uint32_t runeId);
     void roleLvup(uint16_t level);
     void unlockRunes(const SkillRuneListdata& list, uint16_t level) const;
@@ -135,6 +136,9 @@ private:
     struct RuneChange {
         RuneShown before;
         RuneShown after;
+        /// The rune and the state that the change asked for.
+        uint32_t runeId = 0;
+        uint8_t state = 0;
     };
     RestoredOnFailure<uint32_t, RuneChange> runeChanges_{
         [this](uint32_t skillId, const RuneChange& change) { undoRuneChange(skillId, change); }};
@@ -142,6 +146,9 @@ private:
     /// The skills' records have come from the server in `statement`: what a change under way showed at once is theirs
     /// now, unless `statement` was asked before the change was sent.
     void skillsRestated(const NormalNetMsg& statement);
+    /// The skills' records have just been replaced by a statement: a rune change that it was asked before is shown
+    /// again as the change showed it, as the change is still under way.
+    void showRuneChangesUnderWay();
     void undoLvup(uint32_t skillId, const LvupShown& shown);
     void undoRuneChange(uint32_t skillId, const RuneChange& change);
 

@@ -162,7 +162,9 @@ public:
     RestoredOnFailure(const RestoredOnFailure&) = delete;
     RestoredOnFailure& operator=(const RestoredOnFailure&) = delete;
 
-    /// `request` has just been sent, and shows for `key` what `before` held; it replaces any sending of the key.
+    /// `request` has just been sent, and shows for `key` what `before` held; it replaces any sending of the key. Called
+    /// right after the send, before anything else may send: the sending's place in the order is taken as the last one
+    /// given (`SendingMark::ofLastSending`).
     void sent(const Key& key, Shown before, NormalNetMsg* request) {
         sent_.insert_or_assign(key, Sent{request, std::move(before), SendingMark::ofLastSending()});
         watch_.watch(request);
@@ -170,7 +172,7 @@ public:
     /// `statement`, which is being delivered, carries the key's value. When it was asked after the key's sending, or
     /// answers it, or came unasked, nothing is to be put back, and true says to show its value. Otherwise it says what
     /// the server held before the sending, which stays under way: false says to go on showing what the sending showed.
-    bool stated(const Key& key, const NormalNetMsg& statement) {
+    [[nodiscard]] bool stated(const Key& key, const NormalNetMsg& statement) {
         const auto found = sent_.find(key);
         if (found == sent_.end()) {
             return true;
@@ -186,6 +188,12 @@ public:
         std::erase_if(sent_, [&](const auto& entry) { return entry.second.mark.isStatedBy(statement); });
     }
     bool isUnderWay(const Key& key) const { return sent_.contains(key); }
+    /// What `sent` was told for the key, while its sending is under way; null otherwise. An owner whose statement
+    /// replaced the key's value although it was asked before the sending shows from it again what the sending showed.
+    const Shown* underWay(const Key& key) const {
+        const auto found = sent_.find(key);
+        return found == sent_.end() ? nullptr : &found->second.before;
+    }
 
 private:
     struct Sent {

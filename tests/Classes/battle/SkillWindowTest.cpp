@@ -17,21 +17,23 @@ namespace {
 using rig::Wire;
 using testing::HasSubstr;
 
-/// At level 1 of 2, with a cool-down of 2.5 s and three runes: active, idle, and locked until level 30.
-/// The server's texts are the skill's description and the first rune's name and description.
-Wire bookEntry(uint32_t id, uint8_t type, uint16_t level = 1, const std::string& words = "") {
+/// At level 1 of 2, with a cool-down of 2.5 s and three runes: active, idle, and locked until level 30; with
+/// `sunActive` the second is the active one and the first idle. The server's texts are the skill's description and the
+/// first rune's name and description.
+Wire bookEntry(uint32_t id, uint8_t type, uint16_t level = 1, const std::string& words = "", bool sunActive = false) {
     Wire body = Wire().u32(id).str("Skill" + std::to_string(id)).u16(1).u8(type).u16(level);
     body.str(words.empty() ? "<f>Old</f>" : words);
     body.u16(0).u16(25).zeros(8).u16(2).u16(1).u16(1).u32(0).u16(0).u16(2).u16(5).u32(0).u16(1).u16(3);
-    body.u32(1).u8(2).u16(1).u16(1).str(words.empty() ? "Ember" : words).str(words.empty() ? "Hot" : words);
-    body.u32(2).u8(1).u16(2).u16(1).str("Sun").str("Bright");
+    body.u32(1).u8(sunActive ? 1 : 2).u16(1).u16(1).str(words.empty() ? "Ember" : words);
+    body.str(words.empty() ? "Hot" : words);
+    body.u32(2).u8(sunActive ? 2 : 1).u16(2).u16(1).str("Sun").str("Bright");
     return body.u32(3).u8(3).u16(3).u16(30).str("Frost").str("Cold").str("");
 }
 
-Wire book(uint16_t firstLevel = 1) {
+Wire book(uint16_t firstLevel = 1, bool sunActive = false) {
     return Wire()
         .u16(4)
-        .add(bookEntry(11, 1, firstLevel))
+        .add(bookEntry(11, 1, firstLevel, "", sunActive))
         .add(bookEntry(12, 1))
         .add(bookEntry(31, 3))
         .add(bookEntry(41, 4));
@@ -344,6 +346,72 @@ TEST_F(SkillWindowTest, AFullFrameOfRunesBuildsAScreenOfRowsAndTheRuneTappedFarD
     tapIn(rows, 1201, "jh");
     server.expect(0x3308, Wire().u32(11).u32(1301).u8(2));
     EXPECT_FALSE(sees("SkillMenu_RuneDetail"));
+}
+
+// A whole book asked for before a rune change was sent holds the runes as they were: the change stays shown while it
+// is under way, and what its own reply or loss says holds. A book asked for after it holds the server's runes, which
+// a loss of the change then leaves as they are.
+TEST_F(SkillWindowTest, ABookAskedBeforeARuneChangeLeavesTheChangeShownUntilItEnds) {
+    enum class End { granted, refused, lost };
+    struct Case {
+        const char* what;
+        bool bookAskedFirst;
+        bool bookHasSun;
+        bool onlyTheList;  // the skills' list, rather than the whole book
+        End end;
+        uint16_t icon;
+    };
+    for (const Case& each : {
+             Case{"a book asked first, the change granted", true, false, false, End::granted, 2},
+             Case{"a book asked first, the change refused", true, false, false, End::refused, 1},
+             Case{"a book asked first, the change lost", true, false, false, End::lost, 1},
+             Case{"a book asked after, which has the change, the change lost", false, true, false, End::lost, 2},
+             Case{"a book asked after, which has not, the change granted", false, false, false, End::granted, 1},
+             Case{"the skills' list asked first, the change granted", true, false, true, End::granted, 2},
+         }) {
+        SCOPED_TRACE(each.what);
+        server.push(0x330B, book());
+        openBook();
+        tapAndWait("fw1/bt1");
+        server.takeRequests();
+        const auto ask = [&] {
+            // The list, which the book serves from what it holds, as the book asks it when it has none.
+            each.onlyTheList ? NewSendHandler::sendNetMsg(new NetMsgSkillList, &cache())
+                             : NewSendHandler::sendNetMsg(new NetMsgSkillCookieData);
+        };
+        if (each.bookAskedFirst) {
+            ask();
+        }
+        tapAndWait("jh[1]");
+        if (!each.bookAskedFirst) {
+            ask();
+        }
+        server.takeRequests();
+        each.onlyTheList ? server.reply(0x3301, Wire().u16(1).u32(11).u16(1).u8(1).u16(1).u16(2).u16(2).u16(1))
+                         : server.reply(0x330B, book(1, each.bookHasSun));
+        settle();
+        const uint16_t shownByTheBook = each.bookAskedFirst || each.bookHasSun ? 2 : 1;
+        EXPECT_EQ(cache().getSkillDataById(11)->getRuneIcon(), shownByTheBook);
+        if (each.end == End::granted) {
+            server.reply(0x3309, Wire());
+        } else if (each.end == End::refused) {
+            server.reply(0x3309, Wire().str("No").u16(2).u32(1).u8(2).u32(2).u8(1), 1);
+        } else {
+            rig::leaveUnanswered(rig::Unanswered::agesOut);
+        }
+        settle();
+        const SkillData& skill = *cache().getSkillDataById(11);
+        EXPECT_EQ(skill.getRuneIcon(), each.icon);
+        EXPECT_EQ(skill.getRuneName(), each.icon == 2 ? "Sun" : "Ember");
+        EXPECT_EQ(cache().getSkillDetailById(11)->runeName, each.icon == 2 ? "Sun" : "Ember");
+        if (const SkillRuneListdata* runes = cache().getSkillRunesById(11); runes && each.end != End::lost) {
+            EXPECT_EQ(runes->runes.at(each.icon - 1)->state, SkillRuneData::kActive);
+        }
+        EXPECT_FALSE(cache().getRunePending(11));
+        gameScene().removeAllUIComponent();
+        settle();
+        server.takeRequests();
+    }
 }
 
 // Sent without a wait, a rune change is given up when it has waited six minutes; until then no other can be made, and
