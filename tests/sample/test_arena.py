@@ -153,8 +153,10 @@ class DuelTest(unittest.TestCase):
         self.assertEqual(rival.enemy, None)
         self.player.dispatch(request(0x9012, Wire().u32(0)))
         self.run_later(until=arena._time_up)
+        self.assertEqual(rival.enemy, None, "he waits to be struck, as a monster does")
         self.assertTrue(self.strike(rival))
         self.assertLess(rival.hp, rival.max_hp)
+        self.assertIs(rival.enemy, self.player.hero)
         hero, hp = self.player.hero, self.player.hero.hp
         self.writer.frames.clear()
         for _ in range(5):
@@ -184,6 +186,7 @@ class DuelTest(unittest.TestCase):
                     while rival.hp:
                         self.strike(rival)
                 elif ending == "the hero falls":
+                    self.strike(rival)
                     while hero.hp:
                         combat._fight_back(rival)
                 else:

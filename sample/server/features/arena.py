@@ -1,8 +1,8 @@
 """The arena and its duels, the rematch and the finals with their support, the brave halls' clock and a battlefield.
 
 A duel is fought on the arena's own copy of the court, where the opponent of the ladder stands facing the player: the
-server plays the count-down and the fight's clock there, the opponent fights back once the clock runs, and the duel is
-won when he falls, lost when the hero does, and ends even when the clock runs out. Every queue finds an opponent a few
+server plays the count-down and the fight's clock there, the opponent fights back once the clock runs and he is struck,
+and the duel is won when he falls, lost when the hero does, and ends even when the clock runs out. Every queue finds an opponent a few
 seconds after it starts, a new player's first one too; a queue left before then finds nobody."""
 
 from sample.server.features.chat import WORLD, tell
@@ -171,7 +171,8 @@ def _fight(player, number):
     duel = player[Duel]
     if duel.number != number or not duel.rival:
         return
-    duel.court.rivals_fight, duel.rival.enemy = True, player.hero
+    # As a monster does, he fights back once he is struck; a player who never strikes him ends the duel by the clock.
+    duel.court.rivals_fight = True
     player.send(0x5C25, Wire().u8(2).u32(FIGHT_SECONDS))
     player.later(FIGHT_SECONDS, _time_up, player, number)
 
