@@ -262,5 +262,28 @@ TEST_F(SendingOrderTest, ASendingAgesUnlessItWaitsWithoutALimitAndStillAsks) {
     EXPECT_EQ(gone.waitedSeconds, 40);
 }
 
+// What an asker that would ask the same again finds: a sending that still asks, on the link that requests are written
+// on now, and for joining it, the latest whose asker still waits.
+TEST_F(SendingOrderTest, UnderWayIsWhatStillAsksOnTheLinkAndTheLatestThatWaitsCanBeJoined) {
+    constexpr uint16_t kAsk = 0x7A00;
+    EXPECT_FALSE(order->isUnderWay(kAsk, 1));
+    ask(1, Stands::takenToBeAnswered);
+    ask(2, Stands::waits, std::nullopt, 2);
+    EXPECT_FALSE(order->isUnderWay(kAsk, 1));
+    EXPECT_EQ(order->latestUnderWay(kAsk, 1), nullptr);
+
+    Sending& givenUp = ask(3);
+    SendingOrder::advanceSending(givenUp, SendingEvent::gaveUp);
+    EXPECT_TRUE(order->isUnderWay(kAsk, 1));
+    EXPECT_EQ(order->latestUnderWay(kAsk, 1), nullptr);
+
+    const Sending& waiting = ask(4);
+    Sending& gone = ask(5);
+    gone.message = nullptr;  // its owner destroyed it
+    EXPECT_EQ(order->latestUnderWay(kAsk, 1), waiting.message);
+    EXPECT_EQ(order->latestUnderWay(kAsk, 2), order->sendings()[1]->message);
+    EXPECT_FALSE(order->isUnderWay(0x7B00, 1));
+}
+
 }  // namespace
 }  // namespace velora
