@@ -522,22 +522,28 @@ bool SkillCookie::bookRestated(NormalNetMsg& reply) {
 }
 
 void SkillCookie::skillsRestated(const NormalNetMsg& statement) {
-    ++levelsStated_;
     runeChanges_.statedAll(statement);
-}
-
-void SkillCookie::showRuneChangesUnderWay() {
+    bool levelsStated = true;
     for (const engine::Ref<SkillData>& skill : skillList_) {
-        if (const RuneChange* change = runeChanges_.underWay(skill->getSkillId())) {
-            updateRuneToState(skill->getSkillId(), change->runeId, change->state, false);
+        const uint32_t id = skill->getSkillId();
+        if (const RuneChange* change = runeChanges_.underWay(id)) {
+            updateRuneToState(id, change->runeId, change->state, false);
         }
+        // Asked before the level-up, it holds the level as it was: the level-up, which only a statement of the points
+        // ends, is shown again, and is still undone if it goes unanswered.
+        if (const LvupShown* shown = lvups_.underWay(id); shown && !lvups_.statesSince(id, statement)) {
+            updateSkillDataToLv(id, shown->levelAfter);
+            levelsStated = false;
+        }
+    }
+    if (levelsStated) {
+        ++levelsStated_;
     }
 }
 
 void SkillCookie::onReceivedSkillList(NetMsgSkillList& reply) {
-    skillsRestated(reply);
     skillList_ = reply.skills;
-    showRuneChangesUnderWay();
+    skillsRestated(reply);
     NotificationSkillList::create(skillList_)->post();
 }
 
@@ -591,12 +597,11 @@ void SkillCookie::onReceivedAllCookie(NetMsgSkillCookieData& reply) {
     if (reply.skills.empty()) {
         return;
     }
-    skillsRestated(reply);
     initSkillCookies(reply.skills);
+    skillsRestated(reply);
     for (const SkillCookieData& record : reply.skills) {
         addUnlockLvToSkillData(record.skillId);
     }
-    showRuneChangesUnderWay();
 }
 
 void SkillCookie::onReceivedDetailChanged(NetMsgSkillDetailChanged& push) {

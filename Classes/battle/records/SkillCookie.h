@@ -115,8 +115,8 @@ private:
         uint16_t levelAfter = 0;
         uint16_t pendingBefore = 0;
         uint32_t pointsAfter = 0;
-        /// How many times the skills' levels had come from the server: once more since, the level shown is the
-        /// server's, not the sending's.
+        /// How many times the skills' levels had come from the server, not counting a statement asked before a
+        /// level-up under way: once more since, the level shown is the server's, not the sending's.
         uint32_t levelsStated = 0;
     };
     /// Once the server states the player's points after the level-up was sent (a reply to a later request, a push, the
@@ -143,12 +143,10 @@ private:
     RestoredOnFailure<uint32_t, RuneChange> runeChanges_{
         [this](uint32_t skillId, const RuneChange& change) { undoRuneChange(skillId, change); }};
     RuneShown runeShown(uint32_t skillId) const;
-    /// The skills' records have come from the server in `statement`: what a change under way showed at once is theirs
-    /// now, unless `statement` was asked before the change was sent.
+    /// The skills' records have just been replaced by those of `statement`: what a change under way showed at once is
+    /// theirs now, unless `statement` was asked before the change was sent; then the change, still under way, is shown
+    /// again over them as it showed itself.
     void skillsRestated(const NormalNetMsg& statement);
-    /// The skills' records have just been replaced by a statement: a rune change that it was asked before is shown
-    /// again as the change showed it, as the change is still under way.
-    void showRuneChangesUnderWay();
     void undoLvup(uint32_t skillId, const LvupShown& shown);
     void undoRuneChange(uint32_t skillId, const RuneChange& change);
 

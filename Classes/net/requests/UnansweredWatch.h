@@ -173,19 +173,22 @@ public:
     /// answers it, or came unasked, nothing is to be put back, and true says to show its value. Otherwise it says what
     /// the server held before the sending, which stays under way: false says to go on showing what the sending showed.
     [[nodiscard]] bool stated(const Key& key, const NormalNetMsg& statement) {
-        const auto found = sent_.find(key);
-        if (found == sent_.end()) {
-            return true;
-        }
-        if (!found->second.mark.isStatedBy(statement)) {
+        if (!statesSince(key, statement)) {
             return false;
         }
-        sent_.erase(found);
+        sent_.erase(key);
         return true;
     }
     /// The same for every key: `statement` carries all their values, as a whole list does.
     void statedAll(const NormalNetMsg& statement) {
         std::erase_if(sent_, [&](const auto& entry) { return entry.second.mark.isStatedBy(statement); });
+    }
+    /// Whether `statement`, which is being delivered, is the server's word on the key since its sending, as `stated`
+    /// judges it, without ending the sending: for a statement of one part of what the key showed. True when the key has
+    /// no sending under way.
+    bool statesSince(const Key& key, const NormalNetMsg& statement) const {
+        const auto found = sent_.find(key);
+        return found == sent_.end() || found->second.mark.isStatedBy(statement);
     }
     bool isUnderWay(const Key& key) const { return sent_.contains(key); }
     /// What `sent` was told for the key, while its sending is under way; null otherwise. An owner whose statement

@@ -233,6 +233,63 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredIsUndoneThoughARequestAskedBeforeI
     EXPECT_EQ(cache().getPendingLv(11), 0);
 }
 
+// A whole book asked for before a level-up was sent holds the level as it was: the level-up stays shown while it is
+// under way, and is undone, point and level, when it goes unanswered. One asked for after it holds the server's level,
+// which stays, and the point with it.
+TEST_F(SkillWindowTest, ABookAskedBeforeALevelUpLeavesTheLevelUpShownUntilItEnds) {
+    struct Case {
+        const char* what;
+        bool lost;
+        uint16_t level;
+        uint32_t points;
+    };
+    // The level-up granted last, as it leaves the skill at its highest level.
+    for (const Case& each : {Case{"the level-up lost", true, 1, 3}, Case{"the level-up granted", false, 2, 2}}) {
+        SCOPED_TRACE(each.what);
+        openBook(3, 1);
+        tapAndWait("j1/jnq");
+        NewSendHandler::sendNetMsg(new NetMsgSkillCookieData);
+        tap("jnsj");
+        server.takeRequests();
+        server.reply(0x330B, book());
+        settle();
+        EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2) << "shown as the level-up showed it";
+        if (each.lost) {
+            pass(380);
+        } else {
+            server.reply(0x3305, Wire().u32(11).u16(2).str("<f>New</f>").u16(2).u16(2));
+        }
+        settle();
+        EXPECT_EQ(cache().getSkillDataById(11)->getLv(), each.level);
+        EXPECT_EQ(cache().getSkillDetailById(11)->level, each.level);
+        EXPECT_EQ(rig::player().getCurSkillPoint(), each.points);
+        if (each.lost) {
+            // The book and the points are asked again, and the server says the same.
+            server.expect(0x330A);
+            server.expect(0x3318);
+            server.reply(0x330B, book());
+            server.reply(0x3319, Wire().u16(3).u16(1));
+        }
+        gameScene().removeAllUIComponent();
+        settle();
+        server.takeRequests();
+    }
+}
+
+// A book asked for after the level-up was sent, with the new level, has counted it: when the level-up then goes
+// unanswered, neither the level nor the point is given back.
+TEST_F(SkillWindowTest, ABookAskedAfterALevelUpHoldsTheLevelWhenTheLevelUpIsLost) {
+    openBook(3, 1);
+    tapAndWait("j1/jnq");
+    tap("jnsj");
+    NewSendHandler::sendNetMsg(new NetMsgSkillCookieData);
+    server.takeRequests();
+    server.reply(0x330B, book(2));
+    pass(380);
+    EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2);
+    EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
+}
+
 TEST_F(SkillWindowTest, TheThresholdCountsUsedPointsAndTheSelectedSkillTogglesItsPanel) {
     openBook(3, 0);
     tapAndWait("j1/jnq");
