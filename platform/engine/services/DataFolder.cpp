@@ -408,27 +408,101 @@ bool isMountPoint(int folder, const std::string& name) {
 std::mutex toldMutex;
 std::set<std::string> toldMounts;
 
+/// The name that `besideMounts` tries as its `number`th for the file `name`: the name itself first, then `NAME.2`,
+/// `NAME.3`... with `suffix` after it.
+std::string besideName(const std::string& name, int number, std::string_view suffix = {}) {
+    return (number == 1 ? name : name + "." + std::to_string(number)) + std::string(suffix);
+}
+
 /// The name under which the game keeps its file `name` of `folder`, with `suffix` after it: that name, or where
 /// something is mounted there, which no change may go through, the first of `NAME.2`, `NAME.3`... that nothing is
 /// mounted at, so that the file is kept beside the mount point, as the sample server keeps its world, rather than
-/// failing at every start. What is mounted keeps all that it holds, and is said once.
-std::string besideMounts(int folder, const std::string& name, std::string_view suffix = {}) {
+/// failing at every start. What is mounted keeps all that it holds. With `tell`, where the file is about to be made
+/// there, the mount point is said, once in a run: a name only looked up (to read, or to clear) is made nowhere.
+std::string besideMounts(int folder, const std::string& name, std::string_view suffix = {}, bool tell = false) {
     if (suffix.empty() && name.size() > kDraftSuffix.size() && name.ends_with(kDraftSuffix)) {
         // A draft beside a mount point keeps the draft's mark at its end, so that a start sweeps it as any other.
-        return besideMounts(folder, name.substr(0, name.size() - kDraftSuffix.size()), kDraftSuffix);
+        return besideMounts(folder, name.substr(0, name.size() - kDraftSuffix.size()), kDraftSuffix, tell);
     }
-    std::string beside = name + std::string(suffix);
-    for (int number = 2; isMountPoint(folder, beside) && number <= kMostSetAside; ++number) {
-        beside = name + "." + std::to_string(number) + std::string(suffix);
+    int number = 1;
+    while (isMountPoint(folder, besideName(name, number, suffix)) && number < kMostSetAside) {
+        ++number;
     }
-    if (beside != name + std::string(suffix)) {
+    const std::string beside = besideName(name, number, suffix);
+    if (tell && number > 1) {
         const std::lock_guard lock(toldMutex);
-        if (toldMounts.insert(name + std::string(suffix)).second) {
+        if (toldMounts.insert(besideName(name, 1, suffix)).second) {
             log("%s%s is a mount point, which is left with all that it holds: the game keeps its file as %s",
                 name.c_str(), std::string(suffix).c_str(), beside.c_str());
         }
     }
     return beside;
+}
+
+/// The copies of the file `name` of `folder` that lie beside mount points after `place`, the name that
+/// `besideMounts` gives now: plain files that can be trusted under the names that it tries after that one, up to the
+/// first name at which nothing stands. A copy stays there only while the names before it are mounted: once one of
+/// them is free again, the copy is a second place of the file.
+std::vector<std::string> copiesAfter(int folder, const std::string& name, const std::string& place) {
+    int number = 1;
+    while (besideName(name, number) != place && number < kMostSetAside) {
+        ++number;
+    }
+    std::vector<std::string> copies;
+    for (++number; number <= kMostSetAside; ++number) {
+        const std::string copy = besideName(name, number);
+        const std::optional<struct stat> status = statAt(folder, copy);
+        if (!status) {
+            break;
+        }
+        if (isTrusted(*status, keepsOwners(folder)) && !isMountPoint(folder, copy)) {
+            copies.push_back(copy);
+        }
+    }
+    return copies;
+}
+
+/// Whether the file that `newer` describes was changed after the one that `older` describes.
+bool isNewer(const struct stat& newer, const struct stat& older) {
+    return std::pair(newer.st_mtim.tv_sec, newer.st_mtim.tv_nsec) >
+           std::pair(older.st_mtim.tv_sec, older.st_mtim.tv_nsec);
+}
+
+/// Gives the file `name` of `folder` its one place again, `place`, the name that `besideMounts` gives now: each copy
+/// that was kept beside a mount point after it (see `copiesAfter`) is moved onto it where it is newer than what is
+/// there (or nothing of the game's is), and removed where that is newer, so that the file is never read from two
+/// places, nor a copy that went stale read back when the mount returns. Says what it kept. The errno of the first step
+/// that failed, or 0.
+int foldCopies(int folder, const std::string& name, const std::string& place) {
+    const std::vector<std::string> copies = copiesAfter(folder, name, place);
+    int error = 0;
+    for (const std::string& copy : copies) {
+        const std::optional<struct stat> kept = statAt(folder, place);
+        const std::optional<struct stat> beside = statAt(folder, copy);
+        if (!beside) {
+            continue;  // gone meanwhile
+        }
+        const bool own = kept && isTrusted(*kept, keepsOwners(folder));
+        // On a tie the copy is taken: nothing but the game writes it, and only while the name was mounted.
+        if (own && isNewer(*kept, *beside)) {
+            log("%s is no longer kept beside a mount point: it is newer than the copy %s, which is removed",
+                place.c_str(), copy.c_str());
+            error = error ? error : errorOr(unlinkat(folder, copy.c_str(), 0) == 0 || errno == ENOENT);
+            continue;
+        }
+        // What stands at the place and is no file of the game's own is made afresh, as a write would.
+        int failed = own ? 0 : removeAt(folder, place);
+        failed = failed ? failed : errorOr(renameat(folder, copy.c_str(), folder, place.c_str()) == 0);
+        if (failed) {
+            log("Cannot move %s, kept beside a mount point, back onto %s: %s", copy.c_str(), place.c_str(),
+                std::strerror(failed));
+        } else {
+            log("%s is no longer kept beside a mount point: the copy %s, the newer, is moved onto it", place.c_str(),
+                copy.c_str());
+        }
+        error = error ? error : failed;
+    }
+    return error || copies.empty() ? error : syncFolder(folder);
 }
 
 /// Renames the entry `name` of `folder` to the first of `NAME.old`, `NAME.old.2`... that is free, as the sample server
@@ -527,14 +601,24 @@ Place placeOf(const std::string& root, const std::string& relative, bool make, R
     return place;
 }
 
-/// `placeOf` for a file that the game keeps: its last name is the one beside a mount point (see `besideMounts`). A
-/// read takes what is mounted there as it stands until the game has kept a file of its own beside it.
+/// `placeOf` for a file that the game keeps: its last name is the one beside a mount point (see `besideMounts`), and
+/// any copy kept beside one that is no longer in the way is folded back into it first (see `foldCopies`), so that the
+/// file has one place. A read takes what is mounted there as it stands until the game has kept a file of its own beside
+/// it; a read through a folder that lies on another mount folds nothing, since nothing there may be changed. `make` is
+/// set where the file is about to be made.
 Place filePlaceOf(const std::string& root, const std::string& relative, bool make, Reach reach = Reach::Change) {
     Place place = placeOf(root, relative, make, reach);
     if (place.error) {
         return place;
     }
-    std::string beside = besideMounts(place.folder.get(), place.name);
+    std::string beside = besideMounts(place.folder.get(), place.name, {}, make);
+    if (!copiesAfter(place.folder.get(), place.name, beside).empty()) {
+        // Folded only where the folder is reached crossing no mount, as every change is.
+        const Place reached = reach == Reach::Change ? refused(0) : placeOf(root, relative, false);
+        if (reach == Reach::Change || (!reached.error && isSameFile(reached.folder.get(), place.folder.get()))) {
+            foldCopies(place.folder.get(), place.name, beside);
+        }
+    }
     if (reach == Reach::Change || statAt(place.folder.get(), beside)) {
         place.name = std::move(beside);
     }
@@ -630,12 +714,23 @@ WriteResult clearing(const std::string& root, const std::string& relative, bool 
         // A path that leads nowhere inside the root has nothing of it to clear.
         return {place.error == ENOENT || place.error == ENOTDIR || place.error == ELOOP ? 0 : place.error};
     }
-    // The file kept beside a mount point at the name is the one that the game reads, and goes with it: a cleared file
-    // is never read back from there. The mount is then left as any (EXDEV).
-    const std::string name = std::exchange(place.name, besideMounts(place.folder.get(), place.name));
-    const int error = place.name == name ? 0 : clearFor(place, keepFile, false);
+    // Every copy of the file kept beside a mount point goes with it, the one that the game reads and any older one:
+    // a cleared file is never read back from there. A mount is then left as any (EXDEV).
+    const std::string name = place.name;
+    const std::string beside = besideMounts(place.folder.get(), name);
+    std::vector<std::string> places = copiesAfter(place.folder.get(), name, beside);
+    if (beside != name) {
+        places.insert(places.begin(), beside);
+    }
+    int error = 0;
+    for (const std::string& copy : places) {
+        place.name = copy;
+        const int failed = clearFor(place, keepFile, false);
+        error = error ? error : failed;
+    }
     place.name = name;
-    return {error ? error : clearFor(place, keepFile, false)};
+    const int failed = clearFor(place, keepFile, false);
+    return {error ? error : failed};
 }
 
 }  // namespace
@@ -648,7 +743,7 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     }
     const int folder = place.folder.get();
     const std::lock_guard lock(draftMutex);
-    const std::string draft = besideMounts(folder, place.name, kDraftSuffix);
+    const std::string draft = besideMounts(folder, place.name, kDraftSuffix, true);
     // A draft that a kill left behind may be anything, a link among others.
     int error = removeAt(folder, draft);
     error = error ? error : clearFor(place, true, false);
