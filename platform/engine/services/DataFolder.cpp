@@ -441,9 +441,11 @@ std::string besideMounts(int folder, const std::string& name, std::string_view s
 
 /// The copies of the file `name` of `folder` that lie beside mount points after `place`, the name that
 /// `besideMounts` gives now: plain files that can be trusted under the names that it tries after that one, up to the
-/// first name at which nothing stands. A copy stays there only while the names before it are mounted: once one of
-/// them is free again, the copy is a second place of the file.
-std::vector<std::string> copiesAfter(int folder, const std::string& name, const std::string& place) {
+/// first name at which nothing stands; with `folders`, the folders of this user's there instead, for a folder that the
+/// game keeps (see `keptFolder`). A copy stays there only while the names before it are mounted: once one of them is
+/// free again, the copy is a second place of the file.
+std::vector<std::string> copiesAfter(int folder, const std::string& name, const std::string& place,
+                                     bool folders = false) {
     int number = 1;
     while (besideName(name, number) != place && number < kMostSetAside) {
         ++number;
@@ -455,7 +457,9 @@ std::vector<std::string> copiesAfter(int folder, const std::string& name, const 
         if (!status) {
             break;
         }
-        if (isTrusted(*status, keepsOwners(folder)) && !isMountPoint(folder, copy)) {
+        const bool copied = folders ? S_ISDIR(status->st_mode) && (status->st_uid == geteuid() || !keepsOwners(folder))
+                                    : isTrusted(*status, keepsOwners(folder));
+        if (copied && !isMountPoint(folder, copy)) {
             copies.push_back(copy);
         }
     }
@@ -507,11 +511,11 @@ int foldCopies(int folder, const std::string& name, const std::string& place) {
 
 /// Renames the entry `name` of `folder` to the first of `NAME.old`, `NAME.old.2`... that is free, as the sample server
 /// names what it sets aside, replacing nothing that stands under any of them, even one made there meanwhile.
-int setAside(int folder, const std::string& name) {
+int setAside(int folder, const std::string& name, const char* why = "is another user's and cannot be removed") {
     for (int number = 1; number <= kMostSetAside; ++number) {
         const std::string aside = name + ".old" + (number == 1 ? std::string() : "." + std::to_string(number));
         if (renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            log("%s is another user's and cannot be removed: it is set aside as %s", name.c_str(), aside.c_str());
+            log("%s %s: it is set aside as %s", name.c_str(), why, aside.c_str());
             return syncFolder(folder);
         }
         if (errno != EEXIST) {
@@ -577,6 +581,41 @@ Descriptor enter(int folder, const std::string& name, bool make, int& error, Rea
     return inner;
 }
 
+/// The folder that the host chose for the game's data, ending in "/" (see `setHostFolder`); empty for none.
+std::mutex hostMutex;
+std::string hostFolder;
+
+/// Opens a root, as `openRoot` does, except that a root inside the host's folder is reached from that folder one name
+/// at a time, as the names under a root are: a change crosses no mount on the way, so that a file system mounted at
+/// the game's own folder there is never changed through (EXDEV). A root that this user may enter and write but not
+/// list is held as a place alone, as `openRoot` holds one.
+Descriptor enterRoot(const std::string& root, Reach reach, int& error) {
+    std::string host;
+    {
+        const std::lock_guard lock(hostMutex);
+        host = hostFolder;
+    }
+    const std::optional<std::vector<std::string>> names =
+        !host.empty() && root.starts_with(host) ? namesOf(root.substr(host.size())) : std::nullopt;
+    Descriptor folder(openRoot(names ? host : root));
+    error = errorOr(folder.get() >= 0);
+    for (size_t index = 0; names && index < names->size() && !error; ++index) {
+        const std::string& name = (*names)[index];
+        Descriptor inner = enter(folder.get(), name, false, error, reach);
+        if (error == EACCES && index + 1 == names->size()) {
+            inner.reset(openBeneath(folder.get(), name, O_PATH | O_DIRECTORY, 0, reach));
+            error = errorOr(inner.get() >= 0);
+        }
+        if (const std::lock_guard lock(toldMutex); error == EXDEV && toldMounts.insert(root).second) {
+            log("%s is another file system mounted in the data folder, and is left with all that it holds: nothing "
+                "is changed through it",
+                name.c_str());
+        }
+        folder = std::move(inner);
+    }
+    return folder;
+}
+
 /// Finds, or with `make` makes, the folders of a path, and stops at its last name. A path that does not lead to a real
 /// folder without `make` gives ENOENT.
 Place placeOf(const std::string& root, const std::string& relative, bool make, Reach reach = Reach::Change) {
@@ -589,11 +628,7 @@ Place placeOf(const std::string& root, const std::string& relative, bool make, R
     if (make) {
         std::filesystem::create_directories(root, ignored);
     }
-    place.folder.reset(openRoot(root));
-    if (place.folder.get() < 0) {
-        place.error = errno;
-        return place;
-    }
+    place.folder = enterRoot(root, reach, place.error);
     for (size_t index = 0; index + 1 < names->size() && !place.error; ++index) {
         place.folder = enter(place.folder.get(), (*names)[index], make, place.error, reach);
     }
@@ -775,6 +810,66 @@ std::string keptPath(const std::string& root, const std::string& relative) {
     // Only the last name is kept under another, as it is written: a separator after it stays.
     const size_t last = relative.rfind(names->back());
     return relative.substr(0, last) + place.name + relative.substr(last + names->back().size());
+}
+
+namespace {
+
+/// Moves the folder `copy` of `folder`, one that the game kept beside a mount point at `place`, back onto `place` now
+/// that nothing is mounted there: the copy is where the game was played last, since the game keeps one there only
+/// while the name is mounted, and what lay under the mount is older. That goes, or is set aside where it cannot. Gives
+/// the name at which the game's folder now lies: `place`, or the copy where it cannot be moved.
+std::string foldFolder(int folder, const std::string& place, const std::string& copy) {
+    int error = errorOr(renameat2(folder, copy.c_str(), folder, place.c_str(), RENAME_EXCHANGE) == 0);
+    if (error == ENOENT || error == EINVAL || error == ENOSYS) {
+        // Nothing at the place, or a file system that cannot exchange two names: the older goes first.
+        error = removeAt(folder, place);
+        error = error ? error : errorOr(renameat(folder, copy.c_str(), folder, place.c_str()) == 0);
+    } else if (!error && removeAt(folder, copy) != 0) {
+        // The older folder, now at the copy's name, must not be taken for a copy at the next start.
+        error = setAside(folder, copy, "holds the older of the game's folders and cannot be removed");
+    }
+    if (error) {
+        log("Cannot move %s, kept beside a mount point, back onto %s (%s): the game keeps its folder there still",
+            copy.c_str(), place.c_str(), std::strerror(error));
+        return copy;
+    }
+    log("%s is no longer a mount point: the folder %s, where the game was played last, is moved onto it", place.c_str(),
+        copy.c_str());
+    syncFolder(folder);
+    return place;
+}
+
+}  // namespace
+
+std::string keptFolder(const std::string& root, const std::string& relative) {
+    const std::optional<std::vector<std::string>> names = namesOf(relative);
+    const Place place = names ? placeOf(root, relative, true) : refused(EINVAL);
+    if (place.error) {
+        log("Cannot make %s: %s", relative.c_str(), std::strerror(place.error));
+        return {};
+    }
+    const int folder = place.folder.get();
+    std::string kept = besideMounts(folder, place.name);
+    for (const std::string& copy : copiesAfter(folder, place.name, kept, true)) {
+        kept = foldFolder(folder, kept, copy);
+    }
+    int error = 0;
+    enter(folder, kept, true, error);
+    if (error) {
+        log("Cannot make %s: %s", relative.c_str(), std::strerror(error));
+        return {};
+    }
+    if (const std::lock_guard lock(toldMutex); kept != place.name && toldMounts.insert(root + relative).second) {
+        log("%s is a mount point, which is left with all that it holds: the game keeps its folder as %s",
+            place.name.c_str(), kept.c_str());
+    }
+    const size_t last = relative.rfind(names->back());
+    return relative.substr(0, last) + kept + relative.substr(last + names->back().size());
+}
+
+void setHostFolder(const std::string& folder) {
+    const std::lock_guard lock(hostMutex);
+    hostFolder = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
 }
 
 bool kernelResolvesNames() {
@@ -964,13 +1059,15 @@ WriteResult makeFolders(const std::string& root, const std::string& relative) {
 }
 
 WriteResult removeDrafts(const std::string& root) {
-    const Descriptor folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0) {
-        return {errno == ENOENT ? 0 : errno};
+    int error = 0;
+    const Descriptor folder = enterRoot(root, Reach::Change, error);
+    if (error) {
+        // A root where something else is mounted holds no draft of the game's either.
+        return {error == ENOENT || error == EXDEV ? 0 : error};
     }
     const std::lock_guard lock(draftMutex);
     // A file system mounted inside holds no draft of the game's.
-    const int error = walkTree(folder.get(), ".", false, removeDraft);
+    error = walkTree(folder.get(), ".", false, removeDraft);
     return {isNothingThere(error) || error == EXDEV ? 0 : error};
 }
 

@@ -89,6 +89,19 @@ bool keepsOwners(int folder);
 /// handed to another program, the host's player of a clip say, which should open the file that the game wrote.
 std::string keptPath(const std::string& root, const std::string& relative);
 
+/// The folder, as `relative` is written, in which the game keeps its folder `relative` of the root, made as
+/// `makeFolders` makes one: the same, or where something is mounted at its last name, the first name beside it
+/// (`NAME.2`, `NAME.3`...) that nothing is mounted at, said once, as a file is kept beside a mount point. Once nothing
+/// is mounted at the name again, the folder kept beside it, where the game was played last, is moved back onto it in
+/// place of the older one that lay under the mount, and said. Empty, and said, where no folder can be made.
+std::string keptFolder(const std::string& root, const std::string& relative);
+
+/// The folder that the host chose for the game's data (a card's), taken as it stands: every root below it is reached
+/// from it one name at a time, as the names under a root are, so that a change crosses no mount on the way there
+/// either, and a file system mounted at the game's own folder in it is never changed through (EXDEV). Empty for none.
+/// Any thread.
+void setHostFolder(const std::string& folder);
+
 /// Whether the kernel resolves each name under the door's rules in one call (openat2), rather than the door's own walk,
 /// which stands in only where the kernel, or a filter put before the process, refuses that call itself: a file that
 /// cannot be opened for its own reasons (EPERM for an immutable one) changes nothing. For the log and the tests.
