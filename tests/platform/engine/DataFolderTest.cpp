@@ -27,6 +27,7 @@
 #include "desktop/host/StandIns.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/OtherUser.h"
+#include "tests/support/engine/Seccomp.h"
 #include "tests/support/engine/TempFolder.h"
 
 namespace {
@@ -565,19 +566,6 @@ void expectNoChangeThrough(const std::string& root, const std::string& through) 
     EXPECT_EQ(readWhole(root, bait).bytes, "the user's") << "what is mounted is read as it stands";
 }
 
-/// Makes openat2 fail as on a kernel that lacks it (ENOSYS), or with a filter that refuses it (EPERM), for the rest of
-/// the process.
-bool refuseOpenat2(int error = ENOSYS) {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(error)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
-
 /// Runs `body` in a process of its own where openat2 fails with `error`: nothing when no filter can be put there, else
 /// whether the body's expectations held.
 std::optional<bool> withoutOpenat2(int error, const std::function<void()>& body) {
@@ -585,7 +573,7 @@ std::optional<bool> withoutOpenat2(int error, const std::function<void()>& body)
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        if (!refuseOpenat2(error)) {
+        if (!rig::refuseOpenat2(error)) {
             std::_Exit(kNoFilter);
         }
         body();
