@@ -446,6 +446,9 @@ std::string besideMounts(int folder, const std::string& name, std::string_view s
 /// free again, the copy is a second place of the file.
 std::vector<std::string> copiesAfter(int folder, const std::string& name, const std::string& place,
                                      bool folders = false) {
+    if (name.ends_with(kDraftSuffix)) {
+        return {};  // a draft is swept, never kept
+    }
     int number = 1;
     while (besideName(name, number) != place && number < kMostSetAside) {
         ++number;
@@ -588,8 +591,9 @@ std::string hostFolder;
 /// Opens a root, as `openRoot` does, except that a root inside the host's folder is reached from that folder one name
 /// at a time, as the names under a root are: a change crosses no mount on the way, so that a file system mounted at
 /// the game's own folder there is never changed through (EXDEV). A root that this user may enter and write but not
-/// list is held as a place alone, as `openRoot` holds one.
-Descriptor enterRoot(const std::string& root, Reach reach, int& error) {
+/// list is held as a place alone, as `openRoot` holds one. With `make`, the folders of the root are made where they are
+/// missing, those in the host's folder as `enter` makes one.
+Descriptor enterRoot(const std::string& root, Reach reach, bool make, int& error) {
     std::string host;
     {
         const std::lock_guard lock(hostMutex);
@@ -597,11 +601,14 @@ Descriptor enterRoot(const std::string& root, Reach reach, int& error) {
     }
     const std::optional<std::vector<std::string>> names =
         !host.empty() && root.starts_with(host) ? namesOf(root.substr(host.size())) : std::nullopt;
+    if (std::error_code ignored; make) {
+        std::filesystem::create_directories(names ? host : root, ignored);
+    }
     Descriptor folder(openRoot(names ? host : root));
     error = errorOr(folder.get() >= 0);
     for (size_t index = 0; names && index < names->size() && !error; ++index) {
         const std::string& name = (*names)[index];
-        Descriptor inner = enter(folder.get(), name, false, error, reach);
+        Descriptor inner = enter(folder.get(), name, make, error, reach);
         if (error == EACCES && index + 1 == names->size()) {
             inner.reset(openBeneath(folder.get(), name, O_PATH | O_DIRECTORY, 0, reach));
             error = errorOr(inner.get() >= 0);
@@ -624,11 +631,7 @@ Place placeOf(const std::string& root, const std::string& relative, bool make, R
     if (!names) {
         return refused(EINVAL);
     }
-    std::error_code ignored;
-    if (make) {
-        std::filesystem::create_directories(root, ignored);
-    }
-    place.folder = enterRoot(root, reach, place.error);
+    place.folder = enterRoot(root, reach, make, place.error);
     for (size_t index = 0; index + 1 < names->size() && !place.error; ++index) {
         place.folder = enter(place.folder.get(), (*names)[index], make, place.error, reach);
     }
@@ -1060,7 +1063,7 @@ WriteResult makeFolders(const std::string& root, const std::string& relative) {
 
 WriteResult removeDrafts(const std::string& root) {
     int error = 0;
-    const Descriptor folder = enterRoot(root, Reach::Change, error);
+    const Descriptor folder = enterRoot(root, Reach::Change, false, error);
     if (error) {
         // A root where something else is mounted holds no draft of the game's either.
         return {error == ENOENT || error == EXDEV ? 0 : error};

@@ -20,8 +20,11 @@
 /// nothing, and the file or folder made afresh. Where something is mounted at the very name of a file that the game
 /// keeps (a file bound over it, a tmpfs), the file is kept beside it instead, as the first of `NAME.2`, `NAME.3`...
 /// that nothing is mounted at, by every routine that reads, writes or moves a file: the mount is left with all that it
-/// holds and never blocks the file for good. The removals leave a mount at their path as they leave any (EXDEV). The
-/// root itself is the host's choice and is taken as it is, a file system mounted there too. Any thread.
+/// holds and never blocks the file for good, and once the name is free again the file comes back to it (the newer of
+/// the two, the copy removed), so that it has one place at a time. The removals leave a mount at their path as they
+/// leave any (EXDEV). The root itself is the host's choice and is taken as it is, a file system mounted there too,
+/// unless it lies in the folder that the host chose for the game's data (`setHostFolder`): then it is reached from that
+/// folder, crossing no mount for a change. Any thread.
 namespace engine::files {
 
 /// How a change went: the `errno` of the step that failed, or 0.
@@ -149,8 +152,8 @@ WriteResult removeTree(const std::string& root, const std::string& relative);
 /// Removes whatever stands at the path: a file, a folder with all that it holds within its file system, or a link,
 /// which is not followed. A folder is emptied through a descriptor of its own, one at a time however deep the tree.
 /// Succeeds when nothing is left there, and so when nothing was; a path whose folders are not all real folders holds
-/// nothing of the root's. Where something is mounted at the path, the file that the game keeps beside it goes, and the
-/// mount is left (EXDEV, or EBUSY for a file bound there).
+/// nothing of the root's. Every copy of the file that the game kept beside a mount point at the path goes with it,
+/// and a mount there is left (EXDEV, or EBUSY for a file bound there).
 WriteResult clearPath(const std::string& root, const std::string& relative);
 /// The same, except that a plain file is kept.
 WriteResult clearUnlessFile(const std::string& root, const std::string& relative);
