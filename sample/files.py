@@ -38,12 +38,21 @@ _NOT_LISTED = (errno.EACCES, errno.EPERM)
 SET_ASIDE = ".old"
 """What the name of something set aside gets; the next one set aside beside it gets a number after that, so that none
 is ever replaced."""
+MOST_NAMES = 1000
+"""How many names something set aside, or kept beside a mount point, may be tried under before it is given up on, as
+the game gives up: a folder that another program fills at each new name cannot keep it trying for ever."""
 _RENAME_NOREPLACE = 1
 _LIBC = ctypes.CDLL(None, use_errno=True)
 _RENAMEAT2_CALLS = {"x86_64": 316, "aarch64": 276}
 """The kernel's number for renameat2, for a C library too old to have it by name: a 64-bit program's, on the processors
 whose number is known. A 32-bit program on such a kernel, which names the same processor, numbers its calls otherwise,
 and asks none."""
+
+
+def is_set_aside(name):
+    """Whether the name is one that `Folder.set_aside` gives: what stands there is kept as it was."""
+    stem, _, number = name.rpartition(".")
+    return name.endswith(SET_ASIDE) or (stem.endswith(SET_ASIDE) and number.isdigit())
 
 
 def _kernel_renameat2(library=_LIBC):
@@ -85,8 +94,49 @@ def _say(text):
     print(text, file=sys.stderr, flush=True)
 
 
-def _mount_of(descriptor):
-    """The mount that a descriptor lies on, as the kernel numbers them; None where /proc does not tell."""
+_STATX_CALLS = {"x86_64": 332, "aarch64": 291}
+"""The kernel's number for statx, for a C library too old to have it by name, as for renameat2."""
+_AT_EMPTY_PATH, _AT_STATX_DONT_SYNC = 0x1000, 0x4000
+_STATX_MNT_ID, _STATX_ATTR_MOUNT_ROOT = 0x1000, 0x2000
+_STATX_SIZE = 256
+"""The bytes of the kernel's struct statx, of which the mask is the first four, the attributes the eight at 8, the mask
+of the attributes the eight at 56, and the mount's id the eight at 144."""
+
+
+def _kernel_statx(library=_LIBC):
+    """The kernel's statx: the C library's, or its own call where the library has none by name, on the processors whose
+    number is known; None where there is neither."""
+    named = getattr(library, "statx", None)
+    if named is not None:
+        return named
+    number = _STATX_CALLS.get(os.uname().machine) if sys.maxsize > 2**32 else None
+    if number is None:
+        return None
+    words = lambda arguments: (ctypes.c_long(value) if isinstance(value, int) else value for value in arguments)
+    return lambda *arguments: library.syscall(ctypes.c_long(number), *words(arguments))
+
+
+_statx = _kernel_statx()
+
+
+def _mount_marks(descriptor):
+    """What the kernel's statx tells of the mount that a descriptor lies on: its id (0 where it gives none) and whether
+    the descriptor is the top of a mount (None where it does not say); None where statx cannot be asked."""
+    if _statx is None:
+        return None
+    status = ctypes.create_string_buffer(_STATX_SIZE)
+    flags = _AT_EMPTY_PATH | _AT_STATX_DONT_SYNC
+    if _statx(descriptor, b"", flags, _STATX_MNT_ID, status) != 0:
+        return None
+    mask = int.from_bytes(status.raw[0:4], "little")
+    attributes, known = (int.from_bytes(status.raw[at : at + 8], "little") for at in (8, 56))
+    mount = int.from_bytes(status.raw[144:152], "little") if mask & _STATX_MNT_ID else 0
+    return mount, (bool(attributes & _STATX_ATTR_MOUNT_ROOT) if known & _STATX_ATTR_MOUNT_ROOT else None)
+
+
+def _listed_mount(descriptor):
+    """The mount that a descriptor lies on, as /proc lists it, for a kernel whose statx tells nothing of mounts; None
+    where there is no /proc."""
     try:
         with open(f"/proc/self/fdinfo/{descriptor}", "rb") as info:
             for line in info:
@@ -97,9 +147,19 @@ def _mount_of(descriptor):
     return None
 
 
-def _where(descriptor):
-    """The device and the mount of what a descriptor holds, which two things on one mount share."""
-    return os.fstat(descriptor).st_dev, _mount_of(descriptor)
+def _on_same_mount(holder, entry):
+    """Whether the open `entry` lies on the mount of the open folder `holder` that holds it, as the game tells it: by
+    the mounts' ids that the kernel's statx gives (no mount has the id 0, which says none is given); else by device and
+    the mark of a mount's top, which a folder or file bound there from the same file system bears too; only on a kernel
+    that tells neither, by the ids that /proc lists."""
+    above, below = _mount_marks(holder), _mount_marks(entry)
+    if above and below and above[0] and below[0]:
+        return above[0] == below[0]
+    if os.fstat(holder).st_dev != os.fstat(entry).st_dev:
+        return False
+    if below and below[1] is not None:
+        return not below[1]
+    return _listed_mount(holder) == _listed_mount(entry)
 
 
 def channel(descriptor):
@@ -126,7 +186,6 @@ class Folder:
         self.descriptor, self.path, self.say = descriptor, Path(path), say
         self.mounted = mounted
         """Whether it was reached across a mount: then it is only read, and whatever would change it raises Mounted."""
-        self._mount = None
         self._told = set()
         """The mount points that have been said, each once."""
 
@@ -170,11 +229,6 @@ class Folder:
     def exists(self, name):
         return self._stat(name) is not None
 
-    def _here(self):
-        if self._mount is None:
-            self._mount = _where(self.descriptor)
-        return self._mount
-
     def is_mount(self, name):
         """Whether what stands at the name lies on another mount than this folder: something mounted there."""
         try:
@@ -182,7 +236,7 @@ class Folder:
         except FileNotFoundError:
             return False
         try:
-            return _where(descriptor) != self._here()
+            return not _on_same_mount(self.descriptor, descriptor)
         finally:
             os.close(descriptor)
 
@@ -198,7 +252,7 @@ class Folder:
         if not self.is_mount(name):
             return name
         number = 2
-        while self.is_mount(f"{name}.{number}"):
+        while self.is_mount(f"{name}.{number}") and number < MOST_NAMES:
             number += 1
         error = Mounted(self.path / name)
         if error.filename not in self._told:
@@ -208,10 +262,10 @@ class Folder:
 
     def set_aside(self, name):
         """Renames what stands at the name to the first of `name.old`, `name.old.2`, ... at which nothing stands, never
-        replacing what another made there meanwhile, and syncs the folder. Gives the new name."""
+        replacing what another made there meanwhile, and syncs the folder. Gives the new name. FileExistsError where
+        all of the first `MOST_NAMES` are taken."""
         self._changing()
-        number = 1
-        while True:
+        for number in range(1, MOST_NAMES + 1):
             aside = name + SET_ASIDE if number == 1 else f"{name}{SET_ASIDE}.{number}"
             if not self.exists(aside):
                 try:
@@ -221,7 +275,7 @@ class Folder:
                 else:
                     sync_folder(self.descriptor)
                     return aside
-            number += 1
+        raise FileExistsError(errno.EEXIST, "no name is free to set it aside under", str(self.path / name))
 
     def _rename_apart(self, name, new_name):
         """Renames without replacing: FileExistsError where anything stands at the new name."""
@@ -284,6 +338,12 @@ class Folder:
             if removed is not None:
                 self.say(removed)
 
+    def clear(self, name, made):
+        """Removes whatever stands at the name, as `remove` does, except that a folder of another user's that cannot be
+        listed, and so cannot be removed, is set aside instead and said, with what is `made` in its place. Mounted where
+        something is mounted at the name."""
+        self._clear(name, None, made)
+
     def folder(self, name, make=True):
         """The folder `name` of this one, entered without following a link. Without `make`, it may lie on another mount,
         and is then only read. With `make`, one that lies on another mount is Mounted; what else stands there is
@@ -323,7 +383,7 @@ class Folder:
     def _enter(self, name, reading=False):
         """The folder `name`, opened; one that lies on another mount is Mounted, unless it is only `reading`."""
         descriptor = os.open(name, _FOLDER_FLAGS, dir_fd=self.descriptor)
-        mounted = self.mounted or _where(descriptor) != self._here()
+        mounted = self.mounted or not _on_same_mount(self.descriptor, descriptor)
         if mounted and not reading:
             os.close(descriptor)
             raise Mounted(self.path / name)
@@ -469,8 +529,7 @@ class Folder:
         behind may be anything, a link among others; what none of our writes leaves (a folder, a FIFO, a socket) is
         said as it goes. Where something is mounted at the draft's name, the draft is made as `name.2.new`, or the first
         such name that is free of mounts, and the mount point is said once."""
-        number = 1
-        while True:
+        for number in range(1, MOST_NAMES + 1):
             draft = name + DRAFT if number == 1 else f"{name}.{number}{DRAFT}"
             status = self._stat(draft)
             if (
@@ -484,7 +543,7 @@ class Folder:
                 return draft
             except Mounted as error:
                 self.tell(error)
-                number += 1
+        raise Mounted(self.path / draft)
 
     def link(self, name, target):
         """A symbolic link named `name` to `target`, made in this folder."""
@@ -519,7 +578,7 @@ class Folder:
             if error.errno in _GONE:
                 return self.remove(name)  # replaced meanwhile
             raise
-        if _where(current) != self._here():
+        if not _on_same_mount(self.descriptor, current):
             os.close(current)
             raise Mounted(self.path / name)  # mounted meanwhile
         # The way back up, by name: each folder entered, the status of the one that holds it, which is checked on the
@@ -553,7 +612,7 @@ class Folder:
                         if error.errno in _GONE:
                             continue  # replaced meanwhile: looked at again
                         raise
-                    if _where(below) != _where(current):
+                    if not _on_same_mount(current, below):
                         os.close(below)
                         kept.add(inner)
                         mounted = mounted or self._below(above, inner)
@@ -608,6 +667,9 @@ class Folder:
             except OSError as error:
                 if error.errno in _GONE:
                     continue  # not a folder: nothing of ours was drafted there
+                status = self._stat(name) if error.errno in _NOT_LISTED else None
+                if status is not None and status.st_uid != os.geteuid():
+                    continue  # another user's that this one may not list: set aside where the folder is made
                 raise
             with inner:
                 if inner.mounted:

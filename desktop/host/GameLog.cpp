@@ -31,6 +31,13 @@ size_t fileLimit = 0;
 std::atomic<size_t> fileBytes = 0;
 /// Written after the line that fills the log file.
 constexpr std::string_view kLogFull = "The log is full: the lines after this one are not kept.";
+/// The lines given before the file is kept, which it then begins with: what the data folder's door says while the
+/// file is being made (that the kernel does not resolve its names, say) is said once, then. Held to the file being
+/// kept, so that no line goes between them or is lost.
+std::mutex earlyMutex;
+std::string early;
+/// The most of them that is kept: far more than a start logs before its log is kept.
+constexpr size_t kMostEarly = 64 << 10;
 
 /// The standard output, taken: the process writes into a pipe, whose lines a thread hands on to the log.
 struct TakenOutput {
@@ -281,16 +288,25 @@ void giveBack() {
 
 }  // namespace
 
+/// Writes the line into the log file, counted against its limit.
+void keepLine(LogWriter& kept, std::string_view line) {
+    // With the line end. The line that crosses the limit is the last; the note after it says why.
+    const size_t before = fileBytes.fetch_add(line.size() + 1);
+    if (before < fileLimit) {
+        kept.write(line);
+        if (before + line.size() + 1 >= fileLimit) {
+            kept.write(kLogFull);
+        }
+    }
+}
+
 void GameLog::write(std::string_view line, engine::LogLevel level) {
     if (LogWriter* kept = file.load()) {
-        // With the line end. The line that crosses the limit is the last; the note after it says why.
-        const size_t before = fileBytes.fetch_add(line.size() + 1);
-        if (before < fileLimit) {
-            kept->write(line);
-            if (before + line.size() + 1 >= fileLimit) {
-                kept->write(kLogFull);
-            }
-        }
+        keepLine(*kept, line);
+    } else if (const std::scoped_lock lock(earlyMutex); (kept = file.load())) {
+        keepLine(*kept, line);  // kept meanwhile
+    } else if (early.size() + line.size() + 1 <= kMostEarly) {
+        early.append(line).push_back('\n');
     }
     if (everything || level >= engine::LogLevel::kWarning) {
         LogWriter::standardError().write(line);
@@ -324,7 +340,12 @@ bool GameLog::keepIn(const std::filesystem::path& folder, const std::string& nam
         return false;
     }
     fileLimit = limit;
+    const std::scoped_lock lock(earlyMutex);
     file = new LogWriter(descriptor);
+    for (size_t start = 0, end; (end = early.find('\n', start)) != std::string::npos; start = end + 1) {
+        keepLine(*file.load(), std::string_view(early).substr(start, end - start));
+    }
+    early = std::string();
     // The process's end closes the file.
     std::atexit([] { file.load()->stop(); });
     keepLinesThroughCrashes();

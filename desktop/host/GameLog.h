@@ -10,7 +10,8 @@
 
 namespace desktop {
 
-/// Where the game's log goes on the desktop. Every line goes to the log file once one is kept; the terminal shows the
+/// Where the game's log goes on the desktop. Every line goes to the log file once one is kept, which begins with the
+/// lines given before (up to 64 KB of them), those of the start that made it among them; the terminal shows the
 /// warnings and errors, which is what a player or a developer trying the game needs, or every line when asked to.
 /// Once a file is kept or the standard output taken, a crash (an abort, a fault, a fatal signal, a stack overflow on
 /// the thread that kept it) or a stop (SIGINT, SIGTERM, SIGHUP) still leaves in them every line given before it, and

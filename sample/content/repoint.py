@@ -4,7 +4,7 @@ import errno
 import re
 
 from sample.content.formats import tables
-from sample.files import Mounted
+from sample.files import Mounted, is_set_aside
 
 SETTINGS = "system.ini"
 
@@ -18,23 +18,23 @@ def repoint(package, target, port, modulus):
     own. On a folder that takes no links, as a memory card's, the files are copied instead, so that the server still
     plays on the folder where its world is kept. What is already as it should be stays as it is, so that a server
     started again on its ports changes nothing under a game that is still running. Whatever else stands there is
-    removed without following it: a link that leads elsewhere goes, never what it leads to; what is mounted there is
-    left as it is, and said."""
+    removed without following it: a link that leads elsewhere goes, never what it leads to; a folder of another user's
+    that cannot be listed is set aside, and then kept as it was; what is mounted there is left as it is, and said."""
     entries = {entry.name: entry for entry in package.resolve().iterdir() if entry.name != SETTINGS}
     linked = _takes_links(target)
     if not linked:
         target.say(f"{target.path} takes no links: the package's files are copied there")
     changed = False
     for stale in target.names():
-        if stale == SETTINGS:
-            continue
+        if stale == SETTINGS or (stale not in entries and is_set_aside(stale)):
+            continue  # what was set aside is kept as it was
         entry = entries.get(stale)
         if linked and target.link_target(stale) == (str(entry) if entry else None):
             continue
         if not linked and entry and _is_copy(entry, target, stale):
             continue
         try:
-            target.remove(stale)
+            target.clear(stale, "the package's own is put there")
         except Mounted as error:
             target.tell(error)  # the game reads what is mounted there
             continue

@@ -83,6 +83,24 @@ class within:
         return f"one of {sorted(self.values)[:8]}"
 
 
+@dataclasses.dataclass(frozen=True)
+class none_or:
+    """A table that a field names one of, or 0 for none of them: `Annotated[int, within(none_or(KINDS))]`."""
+
+    table: object
+
+    def __contains__(self, value):
+        return value == 0 or value in self.table
+
+    def __iter__(self):
+        yield 0
+        yield from self.table
+
+
+NATURAL = Annotated[int, within(range(0, LARGEST + 1))]
+"""A whole number that is never below 0: a count, or a score that a feature takes as one."""
+
+
 U8, U16 = (Annotated[int, within(unsigned(width))] for width in (1, 2))
 """A whole number that the server sends in an unsigned field of one byte, or of two: a field of the world declares
 the narrowest of the wire's fields that it is sent in, so that a world that the wire could not tell is not read."""

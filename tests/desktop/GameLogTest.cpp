@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "tests/support/engine/OtherUser.h"
+#include "tests/support/engine/Seccomp.h"
 #include "tests/support/engine/TempFolder.h"
 
 namespace {
@@ -129,6 +130,38 @@ TEST(GameLogTest, TheLogOfTheRunBeforeIsNeverEmptied) {
     EXPECT_THAT(folder.read("data/velora.log"), HasSubstr("the second run"));
     EXPECT_EQ(std::filesystem::status(folder.path("data/velora.log")).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The log file begins with the lines given before it was kept: those of the start, and what the data folder's door
+// said while the file was made, such as that the kernel does not resolve names beneath a folder, which it says once.
+TEST(GameLogTest, TheLinesGivenBeforeTheFileIsKeptBeginIt) {
+    const rig::TempFolder folder;
+    folder.write("data/.keep", "");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!rig::refuseOpenat2()) {
+            std::_Exit(77);
+        }
+        GameLog::write("a line of the start", LogLevel::kInfo);
+        std::string error;
+        if (!GameLog::keepIn(folder.path("data"), "velora.log", error)) {
+            std::_Exit(2);
+        }
+        GameLog::write("a line of the run", LogLevel::kInfo);
+        GameLog::flush();
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "no seccomp filter here to play a kernel without openat2";
+    }
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::string kept = folder.read("data/velora.log");
+    EXPECT_THAT(kept, HasSubstr("a line of the start\n"));
+    EXPECT_THAT(kept, HasSubstr("The kernel does not resolve names beneath a folder here"));
+    EXPECT_LT(kept.find("a line of the start"), kept.find("a line of the run"));
 }
 
 // Another user's folder at velora.log.1 cannot be removed from a data folder of the player's, but it can be moved

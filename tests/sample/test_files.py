@@ -90,6 +90,25 @@ class WriteTest(unittest.TestCase):
                 self.assertEqual((theirs.stat().st_uid, list(theirs.iterdir())), (0, []))
                 self.assertEqual(said, [f"{theirs} is a folder of another user's, and is made afresh"])
 
+    def test_setting_aside_gives_up_after_as_many_names_as_the_game_tries(self):
+        # As a program that fills each new name before the rename comes would have it.
+        tries = []
+
+        def taken(*_):
+            tries.append(1)
+            if len(tries) > 1000:
+                raise RuntimeError("tried past the bound")
+            raise FileExistsError(errno.EEXIST, "made meanwhile")
+
+        with tempfile.TemporaryDirectory() as scratch:
+            (Path(scratch) / "theirs").mkdir()
+            with Folder.open(scratch, say=lambda text: None) as folder:
+                with mock.patch.object(Folder, "_rename_apart", side_effect=taken):
+                    with self.assertRaises(FileExistsError):
+                        folder.set_aside("theirs")
+            self.assertEqual(len(tries), 1000)
+            self.assertTrue((Path(scratch) / "theirs").is_dir())
+
     def test_a_folder_set_aside_without_the_kernels_rename_replaces_nothing_made_meanwhile(self):
         # Made at the name that the folder is set aside to just before the rename, as a racing program would: a file,
         # or a folder that holds one. Without the kernel's rename that replaces nothing, as on an older kernel.
@@ -156,6 +175,51 @@ class WriteTest(unittest.TestCase):
                 self.skipTest(f"no mount namespace here ({child.stderr.strip()})")
             self.assertEqual(child.stdout, "Mounted\nkept\nwritten, the mount set aside\n", child.stderr)
 
+    def test_a_mount_is_found_without_proc_by_the_kernels_own_word(self):
+        if os.geteuid() != 0 or not shutil.which("unshare"):
+            self.skipTest("mounting needs root and unshare")
+        with tempfile.TemporaryDirectory() as scratch:
+            child = _unshared(_BOUND_WITHOUT_PROC, scratch, sys.executable, _FOUND_WITHOUT_PROC)
+            if child.returncode == 77:
+                self.skipTest(f"no mount namespace here ({child.stderr.strip()})")
+            found = "Mounted Mounted world.2 True bait\n"
+            self.assertEqual(child.stdout, f"the mount's id: {found}no id, as an emulator gives: {found}", child.stderr)
+
+
+_BOUND_WITHOUT_PROC = (
+    'mkdir -p "$1/folder/bound" "$1/outside" && echo bait > "$1/outside/bait" && : > "$1/folder/world" && '
+    'mount --make-rprivate / && mount --bind "$1/outside" "$1/folder/bound" && '
+    'mount --bind "$1/outside/bait" "$1/folder/world" && mount -t tmpfs none /proc || exit 77; exec "$2" -c "$3" "$1"'
+)
+"""A folder and a file of the same file system bound into a folder, in a mount namespace of its own that has no
+/proc, as a chroot or a container may have none."""
+
+_FOUND_WITHOUT_PROC = """
+import os, sys
+from sample import files
+from sample.files import Folder, Mounted
+folder, outside = (os.path.join(sys.argv[1], name) for name in ("folder", "outside"))
+assert not os.path.exists("/proc/self/fdinfo")
+marks = getattr(files, "_mount_marks", None)
+cases = {"the mount's id": marks, "no id, as an emulator gives": lambda descriptor: (0, marks(descriptor)[1])}
+for case, told in cases.items():
+    if told is not marks:
+        files._mount_marks = told
+    found = []
+    with Folder.open(folder, say=lambda text: None) as opened:
+        for change in (lambda: opened.remove("bound"), lambda: opened.write("world", b"new")):
+            try:
+                change()
+                found.append("changed")
+            except Mounted as error:
+                found.append(type(error).__name__)
+        found.append(opened.usable("world"))
+        with opened.folder("bound", make=False) as inner:
+            found.append(str(inner.mounted))
+    found.append(open(os.path.join(outside, "bait")).read().strip())
+    print(f"{case}: {' '.join(found)}")
+"""
+"""Each change through a mount that /proc would have told, with the kernel's mount ids and without them."""
 
 _IN_TMPFS = (
     'mkdir -p "$1/folder/draft.new/deep/tmpfs" && mount --make-rprivate / && '

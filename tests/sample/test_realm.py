@@ -4,6 +4,7 @@ import asyncio
 import contextlib
 import errno
 import io
+import itertools
 import os
 import pickle
 import re
@@ -508,9 +509,11 @@ class KilledServerTest(unittest.TestCase):
             "package": (True, WORLD),
         }
         base = self.folder
-        for at, (theirs, world) in cases.items():
-            with self.subTest(at):
-                self.folder = base / at.replace("/", "-")
+        # With /proc, and without it, as in a chroot or a container that mounts none.
+        wrappers = {"": _BOUND, "without /proc": _BOUND.replace(" ||", " && mount -t tmpfs none /proc ||")}
+        for (at, (theirs, world)), (proc, wrapper) in itertools.product(cases.items(), wrappers.items()):
+            with self.subTest(at, proc=proc):
+                self.folder = base / f"{at.replace('/', '-')}{'-no-proc' if proc else ''}"
                 outside = self.folder.parent / f"{self.folder.name}.outside"
                 (outside / "inside").mkdir(parents=True)
                 for bait in (outside / "bait", outside / "inside" / "bait"):
@@ -519,7 +522,7 @@ class KilledServerTest(unittest.TestCase):
                     for path in (outside, outside / "inside"):
                         os.chown(path, 65534, -1)
                 (self.folder / at).mkdir(parents=True)
-                mount = ["unshare", "-m", "sh", "-c", _BOUND, "sh", str(outside), str(self.folder / at)]
+                mount = ["unshare", "-m", "sh", "-c", wrapper, "sh", str(outside), str(self.folder / at)]
                 said = f"server: {self.folder / at} is a mount point, which is left as it is with all that it holds"
                 for _ in range(2):
                     server = self.start(wrapper=mount)
@@ -540,28 +543,34 @@ class KilledServerTest(unittest.TestCase):
             self.skipTest("another user's folder and a server as the player need root")
         player, other = 4242, 65534
         self.folder.parent.chmod(0o755)
-        for at in ("sample-server", WORLD):
+        (self.content / "package" / "txt").mkdir()
+        (self.content / "package" / "txt" / "names.txt").write_bytes(b"names")
+        for at in ("sample-server", WORLD, "package", "package/txt"):
             with self.subTest(at):
-                data = self.folder.parent / f"data-{at}"
+                data = self.folder.parent / f"data-{at.replace('/', '-')}"
                 self.folder = data / "sample-server"
-                theirs = self.folder / WORLD if at == WORLD else self.folder
+                theirs = self.folder / at if at != "sample-server" else self.folder
                 aside = theirs.with_name(theirs.name + ".old")
                 theirs.mkdir(parents=True)
                 (theirs / "bait").write_bytes(b"theirs")
-                for path in (data, self.folder):
+                for path in (data, *(folder for folder in theirs.parents if data in folder.parents)):
                     os.chown(path, player, -1)
                     path.chmod(0o777)
                 os.chown(theirs, other, -1)
                 os.chown(theirs / "bait", other, -1)
                 theirs.chmod(0o700)
-                server = self.start(user=player, root=data)
-                self.assertIn("Serving.", server.first)
-                self.assertIn("<status>1</status>", server.post(_GUEST))
-                told = server.stop()
+                # A start, and the next, which finds what the first set aside and leaves it as it is.
+                for start in range(2):
+                    server = self.start(user=player, root=data)
+                    self.assertIn("Serving.", server.first)
+                    self.assertIn("<status>1</status>", server.post(_GUEST))
+                    told = server.stop()
+                    said = f"server: {theirs} is another user's and cannot be removed: it is set aside as"
+                    self.assertEqual(told.count(said), 1 - start, told)
                 self.assertEqual((aside / "bait").read_bytes(), b"theirs")
                 self.assertEqual((aside.stat().st_uid, self.folder.stat().st_uid), (other, player))
-                self.assertEqual(len(record.decode((self.folder / WORLD).read_bytes(), Saved)[Accounts]), 1)
-                self.assertIn(f"server: {theirs} is another user's and cannot be removed: it is set aside as", told)
+                self.assertEqual(len(record.decode((self.folder / WORLD).read_bytes(), Saved)[Accounts]), 2)
+                self.assertEqual((self.folder / "package" / "txt" / "names.txt").read_bytes(), b"names")
 
     def test_every_folder_made_and_every_rename_is_synced_into_its_folder(self):
         strace = shutil.which("strace")

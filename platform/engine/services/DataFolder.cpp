@@ -408,22 +408,30 @@ bool isMountPoint(int folder, const std::string& name) {
 std::mutex toldMutex;
 std::set<std::string> toldMounts;
 
+/// The name that `besideMounts` tries as its `number`th for the file `name`: the name itself first, then `NAME.2`,
+/// `NAME.3`... with `suffix` after it.
+std::string besideName(const std::string& name, int number, std::string_view suffix = {}) {
+    return (number == 1 ? name : name + "." + std::to_string(number)) + std::string(suffix);
+}
+
 /// The name under which the game keeps its file `name` of `folder`, with `suffix` after it: that name, or where
 /// something is mounted there, which no change may go through, the first of `NAME.2`, `NAME.3`... that nothing is
 /// mounted at, so that the file is kept beside the mount point, as the sample server keeps its world, rather than
-/// failing at every start. What is mounted keeps all that it holds, and is said once.
-std::string besideMounts(int folder, const std::string& name, std::string_view suffix = {}) {
+/// failing at every start. What is mounted keeps all that it holds. With `tell`, where the file is about to be made
+/// there, the mount point is said, once in a run: a name only looked up (to read, or to clear) is made nowhere.
+std::string besideMounts(int folder, const std::string& name, std::string_view suffix = {}, bool tell = false) {
     if (suffix.empty() && name.size() > kDraftSuffix.size() && name.ends_with(kDraftSuffix)) {
         // A draft beside a mount point keeps the draft's mark at its end, so that a start sweeps it as any other.
-        return besideMounts(folder, name.substr(0, name.size() - kDraftSuffix.size()), kDraftSuffix);
+        return besideMounts(folder, name.substr(0, name.size() - kDraftSuffix.size()), kDraftSuffix, tell);
     }
-    std::string beside = name + std::string(suffix);
-    for (int number = 2; isMountPoint(folder, beside) && number <= kMostSetAside; ++number) {
-        beside = name + "." + std::to_string(number) + std::string(suffix);
+    int number = 1;
+    while (isMountPoint(folder, besideName(name, number, suffix)) && number < kMostSetAside) {
+        ++number;
     }
-    if (beside != name + std::string(suffix)) {
+    const std::string beside = besideName(name, number, suffix);
+    if (tell && number > 1) {
         const std::lock_guard lock(toldMutex);
-        if (toldMounts.insert(name + std::string(suffix)).second) {
+        if (toldMounts.insert(besideName(name, 1, suffix)).second) {
             log("%s%s is a mount point, which is left with all that it holds: the game keeps its file as %s",
                 name.c_str(), std::string(suffix).c_str(), beside.c_str());
         }
@@ -431,13 +439,86 @@ std::string besideMounts(int folder, const std::string& name, std::string_view s
     return beside;
 }
 
+/// The copies of the file `name` of `folder` that lie beside mount points after `place`, the name that
+/// `besideMounts` gives now: plain files that can be trusted under the names that it tries after that one, up to the
+/// first name at which nothing stands; with `folders`, the folders of this user's there instead, for a folder that the
+/// game keeps (see `keptFolder`). A copy stays there only while the names before it are mounted: once one of them is
+/// free again, the copy is a second place of the file.
+std::vector<std::string> copiesAfter(int folder, const std::string& name, const std::string& place,
+                                     bool folders = false) {
+    if (name.ends_with(kDraftSuffix)) {
+        return {};  // a draft is swept, never kept
+    }
+    int number = 1;
+    while (besideName(name, number) != place && number < kMostSetAside) {
+        ++number;
+    }
+    std::vector<std::string> copies;
+    for (++number; number <= kMostSetAside; ++number) {
+        const std::string copy = besideName(name, number);
+        const std::optional<struct stat> status = statAt(folder, copy);
+        if (!status) {
+            break;
+        }
+        const bool copied = folders ? S_ISDIR(status->st_mode) && (status->st_uid == geteuid() || !keepsOwners(folder))
+                                    : isTrusted(*status, keepsOwners(folder));
+        if (copied && !isMountPoint(folder, copy)) {
+            copies.push_back(copy);
+        }
+    }
+    return copies;
+}
+
+/// Whether the file that `newer` describes was changed after the one that `older` describes.
+bool isNewer(const struct stat& newer, const struct stat& older) {
+    return std::pair(newer.st_mtim.tv_sec, newer.st_mtim.tv_nsec) >
+           std::pair(older.st_mtim.tv_sec, older.st_mtim.tv_nsec);
+}
+
+/// Gives the file `name` of `folder` its one place again, `place`, the name that `besideMounts` gives now: each copy
+/// that was kept beside a mount point after it (see `copiesAfter`) is moved onto it where it is newer than what is
+/// there (or nothing of the game's is), and removed where that is newer, so that the file is never read from two
+/// places, nor a copy that went stale read back when the mount returns. Says what it kept. The errno of the first step
+/// that failed, or 0.
+int foldCopies(int folder, const std::string& name, const std::string& place) {
+    const std::vector<std::string> copies = copiesAfter(folder, name, place);
+    int error = 0;
+    for (const std::string& copy : copies) {
+        const std::optional<struct stat> kept = statAt(folder, place);
+        const std::optional<struct stat> beside = statAt(folder, copy);
+        if (!beside) {
+            continue;  // gone meanwhile
+        }
+        const bool own = kept && isTrusted(*kept, keepsOwners(folder));
+        // On a tie the copy is taken: nothing but the game writes it, and only while the name was mounted.
+        if (own && isNewer(*kept, *beside)) {
+            log("%s is no longer kept beside a mount point: it is newer than the copy %s, which is removed",
+                place.c_str(), copy.c_str());
+            error = error ? error : errorOr(unlinkat(folder, copy.c_str(), 0) == 0 || errno == ENOENT);
+            continue;
+        }
+        // What stands at the place and is no file of the game's own is made afresh, as a write would.
+        int failed = own ? 0 : removeAt(folder, place);
+        failed = failed ? failed : errorOr(renameat(folder, copy.c_str(), folder, place.c_str()) == 0);
+        if (failed) {
+            log("Cannot move %s, kept beside a mount point, back onto %s: %s", copy.c_str(), place.c_str(),
+                std::strerror(failed));
+        } else {
+            log("%s is no longer kept beside a mount point: the copy %s, the newer, is moved onto it", place.c_str(),
+                copy.c_str());
+        }
+        error = error ? error : failed;
+    }
+    return error || copies.empty() ? error : syncFolder(folder);
+}
+
 /// Renames the entry `name` of `folder` to the first of `NAME.old`, `NAME.old.2`... that is free, as the sample server
 /// names what it sets aside, replacing nothing that stands under any of them, even one made there meanwhile.
-int setAside(int folder, const std::string& name) {
+int setAside(int folder, const std::string& name, const char* why = "is another user's and cannot be removed") {
     for (int number = 1; number <= kMostSetAside; ++number) {
         const std::string aside = name + ".old" + (number == 1 ? std::string() : "." + std::to_string(number));
         if (renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            log("%s is another user's and cannot be removed: it is set aside as %s", name.c_str(), aside.c_str());
+            log("%s %s: it is set aside as %s", name.c_str(), why, aside.c_str());
             return syncFolder(folder);
         }
         if (errno != EEXIST) {
@@ -503,6 +584,45 @@ Descriptor enter(int folder, const std::string& name, bool make, int& error, Rea
     return inner;
 }
 
+/// The folder that the host chose for the game's data, ending in "/" (see `setHostFolder`); empty for none.
+std::mutex hostMutex;
+std::string hostFolder;
+
+/// Opens a root, as `openRoot` does, except that a root inside the host's folder is reached from that folder one name
+/// at a time, as the names under a root are: a change crosses no mount on the way, so that a file system mounted at
+/// the game's own folder there is never changed through (EXDEV). A root that this user may enter and write but not
+/// list is held as a place alone, as `openRoot` holds one. With `make`, the folders of the root are made where they are
+/// missing, those in the host's folder as `enter` makes one.
+Descriptor enterRoot(const std::string& root, Reach reach, bool make, int& error) {
+    std::string host;
+    {
+        const std::lock_guard lock(hostMutex);
+        host = hostFolder;
+    }
+    const std::optional<std::vector<std::string>> names =
+        !host.empty() && root.starts_with(host) ? namesOf(root.substr(host.size())) : std::nullopt;
+    if (std::error_code ignored; make) {
+        std::filesystem::create_directories(names ? host : root, ignored);
+    }
+    Descriptor folder(openRoot(names ? host : root));
+    error = errorOr(folder.get() >= 0);
+    for (size_t index = 0; names && index < names->size() && !error; ++index) {
+        const std::string& name = (*names)[index];
+        Descriptor inner = enter(folder.get(), name, make, error, reach);
+        if (error == EACCES && index + 1 == names->size()) {
+            inner.reset(openBeneath(folder.get(), name, O_PATH | O_DIRECTORY, 0, reach));
+            error = errorOr(inner.get() >= 0);
+        }
+        if (const std::lock_guard lock(toldMutex); error == EXDEV && toldMounts.insert(root).second) {
+            log("%s is another file system mounted in the data folder, and is left with all that it holds: nothing "
+                "is changed through it",
+                name.c_str());
+        }
+        folder = std::move(inner);
+    }
+    return folder;
+}
+
 /// Finds, or with `make` makes, the folders of a path, and stops at its last name. A path that does not lead to a real
 /// folder without `make` gives ENOENT.
 Place placeOf(const std::string& root, const std::string& relative, bool make, Reach reach = Reach::Change) {
@@ -511,15 +631,7 @@ Place placeOf(const std::string& root, const std::string& relative, bool make, R
     if (!names) {
         return refused(EINVAL);
     }
-    std::error_code ignored;
-    if (make) {
-        std::filesystem::create_directories(root, ignored);
-    }
-    place.folder.reset(openRoot(root));
-    if (place.folder.get() < 0) {
-        place.error = errno;
-        return place;
-    }
+    place.folder = enterRoot(root, reach, make, place.error);
     for (size_t index = 0; index + 1 < names->size() && !place.error; ++index) {
         place.folder = enter(place.folder.get(), (*names)[index], make, place.error, reach);
     }
@@ -527,14 +639,24 @@ Place placeOf(const std::string& root, const std::string& relative, bool make, R
     return place;
 }
 
-/// `placeOf` for a file that the game keeps: its last name is the one beside a mount point (see `besideMounts`). A
-/// read takes what is mounted there as it stands until the game has kept a file of its own beside it.
+/// `placeOf` for a file that the game keeps: its last name is the one beside a mount point (see `besideMounts`), and
+/// any copy kept beside one that is no longer in the way is folded back into it first (see `foldCopies`), so that the
+/// file has one place. A read takes what is mounted there as it stands until the game has kept a file of its own beside
+/// it; a read through a folder that lies on another mount folds nothing, since nothing there may be changed. `make` is
+/// set where the file is about to be made.
 Place filePlaceOf(const std::string& root, const std::string& relative, bool make, Reach reach = Reach::Change) {
     Place place = placeOf(root, relative, make, reach);
     if (place.error) {
         return place;
     }
-    std::string beside = besideMounts(place.folder.get(), place.name);
+    std::string beside = besideMounts(place.folder.get(), place.name, {}, make);
+    if (!copiesAfter(place.folder.get(), place.name, beside).empty()) {
+        // Folded only where the folder is reached crossing no mount, as every change is.
+        const Place reached = reach == Reach::Change ? refused(0) : placeOf(root, relative, false);
+        if (reach == Reach::Change || (!reached.error && isSameFile(reached.folder.get(), place.folder.get()))) {
+            foldCopies(place.folder.get(), place.name, beside);
+        }
+    }
     if (reach == Reach::Change || statAt(place.folder.get(), beside)) {
         place.name = std::move(beside);
     }
@@ -630,12 +752,23 @@ WriteResult clearing(const std::string& root, const std::string& relative, bool 
         // A path that leads nowhere inside the root has nothing of it to clear.
         return {place.error == ENOENT || place.error == ENOTDIR || place.error == ELOOP ? 0 : place.error};
     }
-    // The file kept beside a mount point at the name is the one that the game reads, and goes with it: a cleared file
-    // is never read back from there. The mount is then left as any (EXDEV).
-    const std::string name = std::exchange(place.name, besideMounts(place.folder.get(), place.name));
-    const int error = place.name == name ? 0 : clearFor(place, keepFile, false);
+    // Every copy of the file kept beside a mount point goes with it, the one that the game reads and any older one:
+    // a cleared file is never read back from there. A mount is then left as any (EXDEV).
+    const std::string name = place.name;
+    const std::string beside = besideMounts(place.folder.get(), name);
+    std::vector<std::string> places = copiesAfter(place.folder.get(), name, beside);
+    if (beside != name) {
+        places.insert(places.begin(), beside);
+    }
+    int error = 0;
+    for (const std::string& copy : places) {
+        place.name = copy;
+        const int failed = clearFor(place, keepFile, false);
+        error = error ? error : failed;
+    }
     place.name = name;
-    return {error ? error : clearFor(place, keepFile, false)};
+    const int failed = clearFor(place, keepFile, false);
+    return {error ? error : failed};
 }
 
 }  // namespace
@@ -648,7 +781,7 @@ WriteResult writeWhole(const std::string& root, const std::string& relative, std
     }
     const int folder = place.folder.get();
     const std::lock_guard lock(draftMutex);
-    const std::string draft = besideMounts(folder, place.name, kDraftSuffix);
+    const std::string draft = besideMounts(folder, place.name, kDraftSuffix, true);
     // A draft that a kill left behind may be anything, a link among others.
     int error = removeAt(folder, draft);
     error = error ? error : clearFor(place, true, false);
@@ -680,6 +813,66 @@ std::string keptPath(const std::string& root, const std::string& relative) {
     // Only the last name is kept under another, as it is written: a separator after it stays.
     const size_t last = relative.rfind(names->back());
     return relative.substr(0, last) + place.name + relative.substr(last + names->back().size());
+}
+
+namespace {
+
+/// Moves the folder `copy` of `folder`, one that the game kept beside a mount point at `place`, back onto `place` now
+/// that nothing is mounted there: the copy is where the game was played last, since the game keeps one there only
+/// while the name is mounted, and what lay under the mount is older. That goes, or is set aside where it cannot. Gives
+/// the name at which the game's folder now lies: `place`, or the copy where it cannot be moved.
+std::string foldFolder(int folder, const std::string& place, const std::string& copy) {
+    int error = errorOr(renameat2(folder, copy.c_str(), folder, place.c_str(), RENAME_EXCHANGE) == 0);
+    if (error == ENOENT || error == EINVAL || error == ENOSYS) {
+        // Nothing at the place, or a file system that cannot exchange two names: the older goes first.
+        error = removeAt(folder, place);
+        error = error ? error : errorOr(renameat(folder, copy.c_str(), folder, place.c_str()) == 0);
+    } else if (!error && removeAt(folder, copy) != 0) {
+        // The older folder, now at the copy's name, must not be taken for a copy at the next start.
+        error = setAside(folder, copy, "holds the older of the game's folders and cannot be removed");
+    }
+    if (error) {
+        log("Cannot move %s, kept beside a mount point, back onto %s (%s): the game keeps its folder there still",
+            copy.c_str(), place.c_str(), std::strerror(error));
+        return copy;
+    }
+    log("%s is no longer a mount point: the folder %s, where the game was played last, is moved onto it", place.c_str(),
+        copy.c_str());
+    syncFolder(folder);
+    return place;
+}
+
+}  // namespace
+
+std::string keptFolder(const std::string& root, const std::string& relative) {
+    const std::optional<std::vector<std::string>> names = namesOf(relative);
+    const Place place = names ? placeOf(root, relative, true) : refused(EINVAL);
+    if (place.error) {
+        log("Cannot make %s: %s", relative.c_str(), std::strerror(place.error));
+        return {};
+    }
+    const int folder = place.folder.get();
+    std::string kept = besideMounts(folder, place.name);
+    for (const std::string& copy : copiesAfter(folder, place.name, kept, true)) {
+        kept = foldFolder(folder, kept, copy);
+    }
+    int error = 0;
+    enter(folder, kept, true, error);
+    if (error) {
+        log("Cannot make %s: %s", relative.c_str(), std::strerror(error));
+        return {};
+    }
+    if (const std::lock_guard lock(toldMutex); kept != place.name && toldMounts.insert(root + relative).second) {
+        log("%s is a mount point, which is left with all that it holds: the game keeps its folder as %s",
+            place.name.c_str(), kept.c_str());
+    }
+    const size_t last = relative.rfind(names->back());
+    return relative.substr(0, last) + kept + relative.substr(last + names->back().size());
+}
+
+void setHostFolder(const std::string& folder) {
+    const std::lock_guard lock(hostMutex);
+    hostFolder = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
 }
 
 bool kernelResolvesNames() {
@@ -869,13 +1062,15 @@ WriteResult makeFolders(const std::string& root, const std::string& relative) {
 }
 
 WriteResult removeDrafts(const std::string& root) {
-    const Descriptor folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0) {
-        return {errno == ENOENT ? 0 : errno};
+    int error = 0;
+    const Descriptor folder = enterRoot(root, Reach::Change, false, error);
+    if (error) {
+        // A root where something else is mounted holds no draft of the game's either.
+        return {error == ENOENT || error == EXDEV ? 0 : error};
     }
     const std::lock_guard lock(draftMutex);
     // A file system mounted inside holds no draft of the game's.
-    const int error = walkTree(folder.get(), ".", false, removeDraft);
+    error = walkTree(folder.get(), ".", false, removeDraft);
     return {isNothingThere(error) || error == EXDEV ? 0 : error};
 }
 

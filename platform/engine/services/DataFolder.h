@@ -20,8 +20,11 @@
 /// nothing, and the file or folder made afresh. Where something is mounted at the very name of a file that the game
 /// keeps (a file bound over it, a tmpfs), the file is kept beside it instead, as the first of `NAME.2`, `NAME.3`...
 /// that nothing is mounted at, by every routine that reads, writes or moves a file: the mount is left with all that it
-/// holds and never blocks the file for good. The removals leave a mount at their path as they leave any (EXDEV). The
-/// root itself is the host's choice and is taken as it is, a file system mounted there too. Any thread.
+/// holds and never blocks the file for good, and once the name is free again the file comes back to it (the newer of
+/// the two, the copy removed), so that it has one place at a time. The removals leave a mount at their path as they
+/// leave any (EXDEV). The root itself is the host's choice and is taken as it is, a file system mounted there too,
+/// unless it lies in the folder that the host chose for the game's data (`setHostFolder`): then it is reached from that
+/// folder, crossing no mount for a change. Any thread.
 namespace engine::files {
 
 /// How a change went: the `errno` of the step that failed, or 0.
@@ -89,6 +92,19 @@ bool keepsOwners(int folder);
 /// handed to another program, the host's player of a clip say, which should open the file that the game wrote.
 std::string keptPath(const std::string& root, const std::string& relative);
 
+/// The folder, as `relative` is written, in which the game keeps its folder `relative` of the root, made as
+/// `makeFolders` makes one: the same, or where something is mounted at its last name, the first name beside it
+/// (`NAME.2`, `NAME.3`...) that nothing is mounted at, said once, as a file is kept beside a mount point. Once nothing
+/// is mounted at the name again, the folder kept beside it, where the game was played last, is moved back onto it in
+/// place of the older one that lay under the mount, and said. Empty, and said, where no folder can be made.
+std::string keptFolder(const std::string& root, const std::string& relative);
+
+/// The folder that the host chose for the game's data (a card's), taken as it stands: every root below it is reached
+/// from it one name at a time, as the names under a root are, so that a change crosses no mount on the way there
+/// either, and a file system mounted at the game's own folder in it is never changed through (EXDEV). Empty for none.
+/// Any thread.
+void setHostFolder(const std::string& folder);
+
 /// Whether the kernel resolves each name under the door's rules in one call (openat2), rather than the door's own walk,
 /// which stands in only where the kernel, or a filter put before the process, refuses that call itself: a file that
 /// cannot be opened for its own reasons (EPERM for an immutable one) changes nothing. For the log and the tests.
@@ -136,8 +152,8 @@ WriteResult removeTree(const std::string& root, const std::string& relative);
 /// Removes whatever stands at the path: a file, a folder with all that it holds within its file system, or a link,
 /// which is not followed. A folder is emptied through a descriptor of its own, one at a time however deep the tree.
 /// Succeeds when nothing is left there, and so when nothing was; a path whose folders are not all real folders holds
-/// nothing of the root's. Where something is mounted at the path, the file that the game keeps beside it goes, and the
-/// mount is left (EXDEV, or EBUSY for a file bound there).
+/// nothing of the root's. Every copy of the file that the game kept beside a mount point at the path goes with it,
+/// and a mount there is left (EXDEV, or EBUSY for a file bound there).
 WriteResult clearPath(const std::string& root, const std::string& relative);
 /// The same, except that a plain file is kept.
 WriteResult clearUnlessFile(const std::string& root, const std::string& relative);

@@ -54,9 +54,9 @@ class Item:
     strength: U8 = 0
     stars: U8 = 0
     is_new: bool = False
-    gems: dict = field(default_factory=dict)
+    gems: dict[U8, Annotated[int, within(KINDS)]] = field(default_factory=dict)
     """The number of the kind of gem in each filled socket."""
-    magic: int = 0
+    magic: Annotated[int, within(none_or(KINDS))] = 0
     """The number of the kind of scroll that it has been enchanted with."""
     id: int = field(default_factory=realm.new_id)
 

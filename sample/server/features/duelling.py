@@ -1,6 +1,7 @@
 """The role's standing in the arena's duels, which the hero's own sheet and other players' views show too."""
 
 from sample.server.kit import *
+from sample.server.record import LARGEST
 
 GRADES = ("Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Legend")
 FLOORS = (0, 800, 1000, 1200, 1500, 1800, 2100)
@@ -11,7 +12,8 @@ FIRST_GRADE = 200
 
 @dataclass
 class Duelling:
-    score: int = 1180
+    score: Annotated[int, within(range(FLOORS[0], LARGEST + 1))] = 1180
+    """Never below the first grade's floor, which `grade_for` takes it from."""
     grade: int = 2
     """The grade of the score, kept beside it as worlds have always kept it; one that ran ahead of the score before
     grades followed it is not believed."""

@@ -256,7 +256,7 @@ def warehouse_fee(player, request):
 
 
 def _extend(player, container, cells):
-    cells = min(cells, container.SIZE - container.unlocked)
+    cells = max(0, min(cells, container.SIZE - container.unlocked))  # a world may hold more than there are
     pay(player, diamonds=cells * DIAMONDS_PER_CELL)
     container.unlocked += cells
     return Wire().u8(cells)

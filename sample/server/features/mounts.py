@@ -58,9 +58,9 @@ GOLD = 5
 @dataclass
 class Stable:
     owned: set = field(default_factory=lambda: {Mount.BEETLE, Mount.FROST_BEETLE})
-    chosen: int = Mount.BEETLE
+    chosen: Annotated[int, within(none_or(set(Mount)))] = Mount.BEETLE
     """The mount in use, or 0."""
-    current: int = Mount.BEETLE
+    current: Annotated[int, within(set(Mount))] = Mount.BEETLE
     """The mount that is trained and advanced: the last one chosen."""
     trained: dict = field(default_factory=lambda: {mount: list(values) for mount, values in FIRST_VALUES.items()})
     crystals: int = 10

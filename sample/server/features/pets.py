@@ -67,7 +67,7 @@ class Card:
         """The most experience that feeding may still add."""
         if self.exp_card or self.level >= self.level_cap:
             return 0
-        return sum(50 + 10 * level for level in range(self.level, self.level_cap)) - self.experience
+        return max(0, sum(50 + 10 * level for level in range(self.level, self.level_cap)) - self.experience)
 
     def wire(self, kind=PET):
         body = Wire().u8(kind).u64(self.id).u32(self.template).str(self.name).u16(self.model)

@@ -6,6 +6,7 @@ from sample.looks import ITEM_ICONS
 from sample.server.features.bags import FANG, KINDS, POTION, Item, reward
 from sample.server.kit import *
 from sample.server.stage import Hero
+from sample.server.wire import unsigned
 
 TIMED_GIFT_SECONDS = (0, 300, 900)
 ONLINE_MINUTES = (0, 10, 30, 60)
@@ -45,10 +46,13 @@ class Deeds:
 
 @dataclass
 class Gifts:
-    days: int = 0
+    days: Annotated[int, within(range(0, unsigned(2).stop - 1))] = 0
+    """The days claimed; the next is sent in two bytes."""
     last_day: int = 0
-    timed: int = 0
-    online: int = 0
+    timed: Annotated[int, within(range(len(TIMED_GIFT_SECONDS) + 1))] = 0
+    """The timed gifts taken, which index `TIMED_GIFT_SECONDS`: all of them at its length."""
+    online: Annotated[int, within(range(len(ONLINE_MINUTES) + 1))] = 0
+    """The rewards for time online taken, which index `ONLINE_MINUTES` in the same way."""
 
 
 @dataclass

@@ -34,7 +34,7 @@ class Manor:
     upgraded_at: dict = field(default_factory=dict)
     explorers: dict = field(default_factory=dict)
     """By slot: the mercenary, and when it returns."""
-    open_slots: int = 2
+    open_slots: Annotated[int, within(range(0, SLOTS + 1))] = 2
     explorations: int = 10
     offers: dict = field(default_factory=NEIGHBOURS.copy)
     helped: set = field(default_factory=set)

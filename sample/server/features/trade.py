@@ -39,7 +39,7 @@ class Trade:
     loot: int = 0
     searches: int = 0
     seen: list = field(default_factory=list)
-    cargo: U8 = 0
+    cargo: Annotated[int, within(none_or(CARGOES))] = 0
     left_at: MOMENT = 0
     arrives_at: MOMENT = 0
 

@@ -24,8 +24,10 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/host/StandIns.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/OtherUser.h"
+#include "tests/support/engine/Seccomp.h"
 #include "tests/support/engine/TempFolder.h"
 
 namespace {
@@ -56,6 +58,17 @@ namespace engine::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The lines that the game logged while `body` ran.
+std::string loggedBy(const std::function<void()>& body) {
+    desktop::StandIns::instance().startRecording();
+    body();
+    std::string lines;
+    for (const auto& call : desktop::StandIns::instance().calls("log")) {
+        lines += std::get<std::string>(call.arguments.at(0)) + "\n";
+    }
+    return lines;
+}
 
 using rig::kObstacles;
 using rig::Obstacle;
@@ -553,19 +566,6 @@ void expectNoChangeThrough(const std::string& root, const std::string& through) 
     EXPECT_EQ(readWhole(root, bait).bytes, "the user's") << "what is mounted is read as it stands";
 }
 
-/// Makes openat2 fail as on a kernel that lacks it (ENOSYS), or with a filter that refuses it (EPERM), for the rest of
-/// the process.
-bool refuseOpenat2(int error = ENOSYS) {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(error)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
-
 /// Runs `body` in a process of its own where openat2 fails with `error`: nothing when no filter can be put there, else
 /// whether the body's expectations held.
 std::optional<bool> withoutOpenat2(int error, const std::function<void()>& body) {
@@ -573,7 +573,7 @@ std::optional<bool> withoutOpenat2(int error, const std::function<void()>& body)
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        if (!refuseOpenat2(error)) {
+        if (!rig::refuseOpenat2(error)) {
             std::_Exit(kNoFilter);
         }
         body();
@@ -800,6 +800,109 @@ TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
     for (const char* name : {"velora.log.2", "velora.log", "tarvo3/userLogin.dat.game-draft"}) {
         umount2(data.path(name).c_str(), MNT_DETACH);
     }
+}
+
+// A file kept beside a mount point has one place at a time: once nothing is mounted at its name, the newer of the two
+// is moved onto the name and the copy goes, so that neither the older file under the mount nor, when the mount comes
+// back, a stale copy is read as the player's; a file cleared meanwhile is cleared beside it too.
+TEST_F(DataFolderTest, AFileKeptBesideAMountComesBackToItsName) {
+    fs::create_directories(data.path("card"));
+    const rig::SmallDisk disk(data.path("card"), 1 << 20);
+    if (!disk.isMounted()) {
+        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    }
+    const rig::TempFolder elsewhere;
+    elsewhere.write("login.dat", "the user's");
+    const std::string name = "tarvo3/userLogin.dat";
+    const auto bound = [&](const std::string& at) {
+        if (!data.has(at)) {
+            data.write(at, "");
+        }
+        return mount(elsewhere.path("login.dat").c_str(), data.path(at).c_str(), nullptr, MS_BIND, nullptr) == 0;
+    };
+    const auto unbound = [&](const std::string& at) { return umount2(data.path(at).c_str(), MNT_DETACH) == 0; };
+    const fs::file_time_type past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+
+    // The copy, written while the mount stood, is newer than what lay under it.
+    data.write(name, "under the mount");
+    ASSERT_TRUE(bound(name));
+    ASSERT_TRUE(writeWhole(root, name, "played beside"));
+    ASSERT_TRUE(unbound(name));
+    std::string told = loggedBy([&] { EXPECT_EQ(readWhole(root, name).bytes, "played beside"); });
+    expectOwnFile(name, "played beside");
+    EXPECT_FALSE(data.has(name + ".2"));
+    EXPECT_THAT(told, testing::HasSubstr("the copy userLogin.dat.2, the newer, is moved onto it"));
+
+    // What lies at the name is newer: it is kept, and the copy goes.
+    ASSERT_TRUE(bound(name));
+    ASSERT_TRUE(writeWhole(root, name, "stale beside"));
+    ASSERT_TRUE(unbound(name));
+    data.write(name, "written since");
+    fs::last_write_time(data.path(name + ".2"), past);
+    told = loggedBy([&] { EXPECT_EQ(readWhole(root, name).bytes, "written since"); });
+    EXPECT_FALSE(data.has(name + ".2"));
+    EXPECT_THAT(told, testing::HasSubstr("userLogin.dat is no longer kept beside a mount point: it is newer than the "
+                                         "copy userLogin.dat.2, which is removed"));
+
+    // A write at the name once it is free leaves no copy to be read when the mount comes back; neither does a clearing.
+    for (const bool cleared : {false, true}) {
+        ASSERT_TRUE(bound(name));
+        ASSERT_TRUE(writeWhole(root, name, "the secret of a login"));
+        ASSERT_TRUE(unbound(name));
+        EXPECT_TRUE(cleared ? clearPath(root, name).ok() : writeWhole(root, name, "the next login").ok());
+        EXPECT_FALSE(data.has(name + ".2")) << cleared;
+        if (cleared) {
+            data.write(name, "");
+        }
+        ASSERT_TRUE(bound(name));
+        EXPECT_EQ(readWhole(root, name).bytes, "the user's") << "what is mounted, as it stands, " << cleared;
+        ASSERT_TRUE(unbound(name));
+        EXPECT_EQ(readWhole(root, name).bytes, cleared ? "" : "the next login");
+    }
+
+    // With mounts at the name and at the first name beside it, the copy lies at the next: once the name alone is free,
+    // it comes back there, past the mount that stays.
+    ASSERT_TRUE(bound(name));
+    ASSERT_TRUE(bound(name + ".2"));
+    ASSERT_TRUE(writeWhole(root, name, "two mounts away"));
+    EXPECT_EQ(data.read(name + ".3"), "two mounts away");
+    ASSERT_TRUE(unbound(name));
+    EXPECT_EQ(readWhole(root, name).bytes, "two mounts away");
+    EXPECT_FALSE(data.has(name + ".3"));
+    ASSERT_TRUE(unbound(name + ".2"));
+
+    // A folder read across a mount is read as it stands: a copy there is not moved, nor anything removed.
+    elsewhere.write("shared/pack.dat", "the user's older");
+    elsewhere.write("shared/pack.dat.2", "the user's newer");
+    fs::last_write_time(elsewhere.path("shared/pack.dat"), past);
+    fs::create_directories(data.path("tarvo3/shared"));
+    ASSERT_EQ(mount(elsewhere.path("shared").c_str(), data.path("tarvo3/shared").c_str(), nullptr, MS_BIND, nullptr),
+              0);
+    EXPECT_EQ(readWhole(root, "tarvo3/shared/pack.dat").bytes, "the user's older");
+    EXPECT_EQ(elsewhere.read("shared/pack.dat.2"), "the user's newer");
+    ASSERT_TRUE(unbound("tarvo3/shared"));
+    EXPECT_EQ(elsewhere.read("login.dat"), "the user's");
+}
+
+// Only a file that is made beside a mount point is said to be kept there: a folder mounted at a name that is cleared or
+// looked up has nothing made beside it.
+TEST_F(DataFolderTest, AMountIsSaidAsKeepingAFileBesideItOnlyWhereOneIsMade) {
+    fs::create_directories(data.path("res/030"));
+    const rig::SmallDisk disk(data.path("res/030"), 1 << 20);
+    if (!disk.isMounted()) {
+        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    }
+    std::string told = loggedBy([&] {
+        EXPECT_EQ(clearPath(root, "res/030").error, EXDEV);
+        EXPECT_FALSE(readWhole(root, "res/030").bytes);
+        EXPECT_EQ(keptPath(root, "res/030"), "res/030");
+    });
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("030.2"))) << told;
+    EXPECT_FALSE(data.has("res/030.2"));
+    told = loggedBy([&] { EXPECT_TRUE(writeWhole(root, "res/030", "a file where the folder was")); });
+    EXPECT_THAT(told, testing::HasSubstr("030 is a mount point, which is left with all that it holds: the game keeps "
+                                         "its file as 030.2"));
+    EXPECT_EQ(data.read("res/030.2"), "a file where the folder was");
 }
 
 // A folder of another user's that cannot be listed, where the game keeps a folder (its update folders, the sample

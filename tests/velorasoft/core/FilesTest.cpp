@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "desktop/host/StandIns.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/OtherUser.h"
 #include "tests/support/framework/MountedFiles.h"
@@ -229,6 +230,69 @@ TEST_F(Files, AGameFolderOnTheCardThatIsNotTheUsersAloneIsMadeAfresh) {
     disk.write("card/game/userLogin.dat", "saved");
     ASSERT_TRUE(FileControl::setWriteablePathInSD("game"));
     EXPECT_EQ(disk.read("card/game/userLogin.dat"), "saved");
+}
+
+// The game's folder on the card is one that it keeps as any other: where another folder is mounted there, nothing is
+// written through it, and the game keeps its folder beside it, said in the log; a mount made there while it plays
+// refuses every change; and once nothing is mounted there again, the folder where the game was played last comes back
+// to its name.
+TEST_F(Files, NothingIsWrittenThroughAFolderMountedAtTheGamesOwnFolder) {
+    std::filesystem::create_directories(disk.path("namespace"));
+    const rig::SmallDisk namespaceOnly(disk.path("namespace"), 1 << 16);  // a mount namespace of the test's own
+    if (!namespaceOnly.isMounted()) {
+        GTEST_SKIP() << "no right to mount a disk here";
+    }
+    const auto logged = [](const std::function<void()>& body) {
+        desktop::StandIns::instance().startRecording();
+        body();
+        std::string lines;
+        for (const auto& call : desktop::StandIns::instance().calls("log")) {
+            lines += std::get<std::string>(call.arguments.at(0)) + "\n";
+        }
+        return lines;
+    };
+    const auto bind = [&](const std::string& at) {
+        std::filesystem::create_directories(disk.path(at));
+        return mount(disk.path("outside").c_str(), disk.path(at).c_str(), nullptr, MS_BIND, nullptr) == 0;
+    };
+    // A folder of the user's own on the same file system, as the game would make its own.
+    disk.write("outside/userLogin.dat", "the user's");
+    std::filesystem::permissions(disk.path("outside"), std::filesystem::perms::owner_all);
+    disk.write("card/game/userLogin.dat", "under the mount");
+    FileControl::setSDCardData(true, "/first", disk.path("card"));
+    ASSERT_TRUE(bind("card/game"));
+    std::string told = logged([] { ASSERT_TRUE(FileControl::setWriteablePathInSD("game")); });
+    EXPECT_THAT(told, testing::HasSubstr("game is a mount point, which is left with all that it holds: the game "
+                                         "keeps its folder as game.2"));
+    EXPECT_EQ(FileControl::getWriteablePathInSD(), disk.path("card") + "/game.2/");
+    ASSERT_TRUE(FileControl::writeFile("userLogin.dat", "played beside"));
+    ASSERT_TRUE(FileControl::writeFile("res/update_version.txt", "listed"));
+    EXPECT_EQ(disk.read("card/game.2/userLogin.dat"), "played beside");
+
+    // Mounted while the game plays, at the folder that it keeps beside: every change is refused, and said once.
+    ASSERT_TRUE(bind("card/game.2"));
+    told = logged([] {
+        EXPECT_EQ(FileControl::writeFile("userLogin.dat", "through").error, EXDEV);
+        EXPECT_EQ(FileControl::writeFile("res/update_version.txt", "through").error, EXDEV);
+        EXPECT_FALSE(FileControl::saveDataToFile("res/pack.dat", const_cast<char*>("x"), 1, true));
+    });
+    EXPECT_THAT(told, testing::HasSubstr("game.2 is another file system mounted in the data folder, and is left with "
+                                         "all that it holds: nothing is changed through it"));
+    EXPECT_EQ(told.find("nothing is changed through it"), told.rfind("nothing is changed through it")) << "once";
+    EXPECT_EQ(disk.read("outside/userLogin.dat"), "the user's");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path("outside")), {}), 1);
+    ASSERT_EQ(umount2(disk.path("card/game.2").c_str(), MNT_DETACH), 0);
+    ASSERT_EQ(umount2(disk.path("card/game").c_str(), MNT_DETACH), 0);
+
+    // Free again: the folder kept beside it, where the game was played last, takes the place of the older one.
+    told = logged([] { ASSERT_TRUE(FileControl::setWriteablePathInSD("game")); });
+    EXPECT_THAT(told, testing::HasSubstr("game is no longer a mount point: the folder game.2, where the game was "
+                                         "played last, is moved onto it"));
+    EXPECT_EQ(FileControl::getWriteablePathInSD(), disk.path("card") + "/game/");
+    EXPECT_EQ(disk.read("card/game/userLogin.dat"), "played beside");
+    EXPECT_EQ(disk.read("card/game/res/update_version.txt"), "listed");
+    EXPECT_FALSE(disk.has("card/game.2"));
+    EXPECT_EQ(disk.read("outside/userLogin.dat"), "the user's");
 }
 
 // A memory card's file system gives every folder and file the mount's owner and mode, often with group write: there the

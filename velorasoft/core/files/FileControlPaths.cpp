@@ -165,11 +165,15 @@ bool FileControl::setWriteablePathInSD(const std::string& sub) {
     const std::string card = getSdCardPath();
     engine::log("========================new0 root=%s", card.c_str());
     engine::log("========================new2 root=%s", card.c_str());
-    const std::string root = card + "/" + sub + "/";
     // Without a card the folder would land in the file system's root.
-    const bool created = !card.empty() && !leavesRoot(sub) && createAlong(root, card.size() + 1, makeDirectory) &&
-                         isOwnFolder(card, sub);
-    setSetting(&RootSettings::sdRoot, created ? root : "");
+    const bool made =
+        !card.empty() && !leavesRoot(sub) && createAlong(card + "/" + sub + "/", card.size() + 1, makeDirectory);
+    // The game's folder is one that it keeps as any other: nothing is changed through a file system mounted there,
+    // which keeps all that it holds while the game keeps its folder beside it.
+    engine::files::setHostFolder(made ? card : "");
+    const std::string kept = made ? engine::files::keptFolder(card, sub) : "";
+    const bool created = !kept.empty() && isOwnFolder(card, kept);
+    setSetting(&RootSettings::sdRoot, created ? card + "/" + kept + "/" : "");
     return created;
 }
 

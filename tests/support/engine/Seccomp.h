@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cerrno>
+
+namespace rig {
+
+/// Makes openat2 fail as on a kernel that lacks it (ENOSYS), or with a filter that refuses it (EPERM), for the rest of
+/// the process: for a process of the test's own. False where no filter can be put there.
+bool refuseOpenat2(int error = ENOSYS);
+
+}  // namespace rig
