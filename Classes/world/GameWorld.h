@@ -158,6 +158,9 @@ public:
     /// is still known and a server that sends each look once, for units that enter much later, is served too.
     static constexpr size_t kMostPlayerLooks = 4096;
     static constexpr size_t kMostMonsterKinds = 4096;
+    /// The same for the looks of players' mercenaries, one a player, and the kinds of NPCs.
+    static constexpr size_t kMostMercenaryLooks = 4096;
+    static constexpr size_t kMostNpcKinds = 4096;
 
     /// Found by key; of records of one key, the first that came.
     PlayerInfo* getPlayerModeByRoleId(uint32_t roleId) const;
@@ -166,10 +169,11 @@ public:
     MonsterInfo* getMonsterMode(uint32_t templateId) const;
     MercenaryShowInfo* getMercenaryModeByMercenaryId(uint64_t mercenaryId) const;
     /// These append without looking for the key. Beyond the most kept the oldest go, but for the looks of the players
-    /// and robots in view.
+    /// and robots in view and of the mercenaries whose master is in view.
     void addPlayerInfo(std::unique_ptr<PlayerInfo> info);
     void addMercenaryInfo(std::unique_ptr<MercenaryShowInfo> info);
     void addMonsterInfo(std::unique_ptr<MonsterInfo> info);
+    void addNpcInfo(std::unique_ptr<NpcInfo> info);
 
     /// Queued sprites are loaded one a frame.
     void addToDelayLoadQueue(UnitSprite* sprite, bool hide);

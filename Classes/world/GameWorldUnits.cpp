@@ -253,9 +253,25 @@ void GameWorld::addPlayerInfo(std::unique_ptr<PlayerInfo> info) {
 }
 
 void GameWorld::addMercenaryInfo(std::unique_ptr<MercenaryShowInfo> info) {
-    if (info) {
-        MainController::userData->getMercenaryShowInfo().push_back(std::move(info));
+    if (!info) {
+        return;
     }
+    auto& looks = MainController::userData->getMercenaryShowInfo();
+    looks.push_back(std::move(info));
+    // Every player's mercenary has a look of its own. That of a mercenary whose master is in view, the hero among
+    // them, stays: its weapon is told to the record while it walks beside him.
+    looks.keepAtMost(kMostMercenaryLooks,
+                     [&](const MercenaryShowInfo& look) { return getPlayerFromRoleId(look.getMasterId()) != nullptr; });
+}
+
+void GameWorld::addNpcInfo(std::unique_ptr<NpcInfo> info) {
+    if (!info) {
+        return;
+    }
+    auto& kinds = MainController::userData->getNpcInfo();
+    kinds.push_back(std::move(info));
+    // An NPC reads its kind as it enters the view, and never again.
+    kinds.keepAtMost(kMostNpcKinds, [](const NpcInfo&) { return false; });
 }
 
 void GameWorld::addMonsterInfo(std::unique_ptr<MonsterInfo> info) {

@@ -1,5 +1,8 @@
 #include "Classes/gameui/text/TextShowParse.h"
 
+#include <string>
+
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/items/ItemShow.h"
 #include "platform/engine/base/Log.h"
@@ -35,7 +38,10 @@ void TextShowParse::parseTxt(const std::string& text, int defaultColor) {
     const std::vector<TEXT_LINK> runs = parseSpans(text, defaultColor);
     // The runs are laid out together, once: one at a time laid out the whole text again for each, and a text of a
     // frame's length has tens of thousands of them. What passes the most that one addition shows is not built.
+    // Nor what follows the most line breaks, as in a text of the server's or of a player's in markup: a description
+    // of as many breaks as letters stood twenty-six times as tall, in one picture.
     vl::AttributedString shown;
+    size_t lineBreaks = 0;
     for (const TEXT_LINK& run : runs) {
         if (run.kind != TEXT_LINK::kText) {
             if (icons_.size() < kMostIcons) {
@@ -43,7 +49,17 @@ void TextShowParse::parseTxt(const std::string& text, int defaultColor) {
             }
             continue;
         }
-        if (shown.length() >= kMostAdded) {
+        if (shown.length() >= kMostAdded || lineBreaks > kMostLineBreaks) {
+            continue;
+        }
+        std::string text = &run == &runs.back() ? checkEnd(run.text) : run.text;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+            if (++lineBreaks > kMostLineBreaks) {
+                text.resize(at);
+                break;
+            }
+        }
+        if (text.empty()) {
             continue;
         }
         vl::TextAttribute style;
@@ -52,8 +68,7 @@ void TextShowParse::parseTxt(const std::string& text, int defaultColor) {
         if (!style.link.empty()) {
             links_.push_back(style.link);
         }
-        const auto piece = getAttributedString(&run == &runs.back() ? checkEnd(run.text) : run.text, run.color,
-                                               getFontSize(), getFontFace());
+        const auto piece = getAttributedString(text, run.color, getFontSize(), getFontFace());
         piece->addAttribute(style, true);
         shown.append(*piece);
     }

@@ -7,7 +7,9 @@
 
 namespace velora {
 
-/// Shows the game's span markup. Spans of money, experience and items are held back, to become icons.
+/// Shows the game's span markup. Spans of money, experience and items are held back, to become icons. Of one text it
+/// lays out no more than `kMostAdded` letters and `kMostLineBreaks` line breaks
+/// (Classes/gameui/text/UntrustedMarkup.h): the server's descriptions and the players' invitations are written in it.
 class TextShowParse : public TextShow {
 public:
     /// The most icons held back from its texts: each becomes a component with a picture and a label of its own, and a

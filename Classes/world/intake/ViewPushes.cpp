@@ -140,7 +140,7 @@ private:
 
     void onNpcInfo(NPCInfoNetMsg& message) {
         if (message.getInfo() && !world_.getNpcMode(message.getInfo()->getTemplateId())) {
-            record_.getNpcInfo().push_back(message.takeInfo());
+            world_.addNpcInfo(message.takeInfo());
         }
     }
 

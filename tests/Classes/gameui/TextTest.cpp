@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "Classes/gameui/text/TextShowParse.h"
+#include "Classes/gameui/text/UntrustedMarkup.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"
 #include "tests/support/game/GameTest.h"
@@ -122,6 +123,30 @@ TEST_F(TextTest, ADescriptionHoldsBackTheMostIconsAndBuildsNoMore) {
     // A description of the game's own shows each of its rewards.
     text->parseTxt("<money=5|g><exp=7|x><items=7|Sword|96|3|2|>", 0);
     EXPECT_EQ(text->createOtherData(nullptr)->getChildren().size(), 3u);
+}
+
+// A description or an invitation of 1,200 line breaks, as spans or as typed, was laid out whole: a text 26 times as
+// tall as one of letters as long, in one picture. What follows the most breaks is not laid out, as in the markup of
+// others.
+TEST_F(TextTest, ATextInSpansLaysOutTheMostLineBreaks) {
+    const auto repeated = []<typename Letter>(const Letter* piece, size_t count) {
+        std::basic_string<Letter> text;
+        for (size_t time = 0; time < count; ++time) {
+            text += piece;
+        }
+        return text;
+    };
+    const std::pair<std::string, std::u32string> cases[] = {
+        {repeated("a<br>", 1'200) + "tail", repeated(U"a\n", kMostLineBreaks) + U"a"},
+        {repeated("\n", 1'200) + "tail", repeated(U"\n", kMostLineBreaks)},
+        {"<color=0xff0000|" + repeated("b\n", 100) + ">", repeated(U"b\n", kMostLineBreaks) + U"b"},
+        {"one<br>two\nthree<money=5|g>", U"one\ntwo\nthree"},
+    };
+    for (const auto& [written, laidOut] : cases) {
+        TextShowParse* text = TextShowParse::node(400);
+        text->parseTxt(written, 0xffffff);
+        EXPECT_EQ(text->getLayer()->getText().toWString(), laidOut) << written.substr(0, 30);
+    }
 }
 
 TEST_F(TextTest, AppendsParagraphsAndGrows) {

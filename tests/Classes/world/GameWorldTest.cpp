@@ -164,6 +164,37 @@ TEST_F(GameWorldTest, TheLooksOfPassersByAreKeptToTheMostTheFirstOfAKeyWinsAndTh
     EXPECT_EQ(world().getPlayerFromRoleId(100001)->getUnitName(), "Back");
 }
 
+// Every player's mercenary has a look of its own, and the server may name NPC kinds without end: both were kept until
+// the map changed.
+TEST_F(GameWorldTest, TheLooksOfMercenariesAndTheKindsOfNpcsAreKeptToTheMost) {
+    spawn({.id = kBob, .tile = {19, 28}, .name = "Bob"});
+    const auto look = [](uint64_t mercenary, uint32_t master, const std::string& name) {
+        return Wire().u64(mercenary).str(name).u8(1).u8(1).u8(0).u32(3001).zeros(4).u32(0).u32(master);
+    };
+    // Bob's and the hero's first, then one of each passer-by.
+    server.push(0x9014, look(1, 9, "Bob's"));
+    server.push(0x9014, look(2, rig::kHeroRoleId, "Mine"));
+    const uint32_t passing = GameWorld::kMostMercenaryLooks + 500;
+    for (uint32_t number = 1; number <= passing; ++number) {
+        server.push(0x9014, look(100 + number, 100000 + number, "R" + std::to_string(number)));
+        const WireUnit npc{
+            .id = entity(0, number), .look = static_cast<uint16_t>(number), .name = "N" + std::to_string(number)};
+        server.push(0x9002, npc.templateBody());
+    }
+    EXPECT_EQ(record().getMercenaryShowInfo().size(), GameWorld::kMostMercenaryLooks);
+    EXPECT_EQ(record().getNpcInfo().size(), GameWorld::kMostNpcKinds);
+
+    // Those of the masters in view stay; of the others the oldest went.
+    EXPECT_EQ(world().getMercenaryModeByMercenaryId(1)->getName(), "Bob's");
+    EXPECT_EQ(world().getMercenaryModeByMercenaryId(2)->getName(), "Mine");
+    const uint32_t oldestKept = passing - GameWorld::kMostMercenaryLooks + 3;
+    EXPECT_FALSE(world().getMercenaryModeByMercenaryId(100 + oldestKept - 1));
+    EXPECT_EQ(world().getMercenaryModeByMercenaryId(100 + oldestKept)->getName(), "R" + std::to_string(oldestKept));
+    const uint32_t oldestKind = passing - GameWorld::kMostNpcKinds + 1;
+    EXPECT_FALSE(world().getNpcMode(oldestKind - 1));
+    EXPECT_EQ(world().getNpcMode(oldestKind)->getName(), "N" + std::to_string(oldestKind));
+}
+
 TEST_F(GameWorldTest, TheHeroDoesNotLeaveItsOwnView) {
     spawn({.id = kGoblin, .tile = {21, 26}, .name = "Goblin"});
     server.push(0x9007, Wire().u64(kHeroId));
