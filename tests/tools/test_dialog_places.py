@@ -25,6 +25,11 @@ void LanternUI::onOil(OilNetMsg& oil) {
     TopLayer::getInstance()->addQueMessage(std::make_unique<VLMessage>(dialog, this, 0, 1, 0, DialogFrom::player));
 }
 
+void LanternUI::onFlame(FlameNetMsg& flame) {
+    PopUpUI& dialog = *PopUpUI::createPopUpUI("warm", "", flame.getText(), this);
+    dialog.enqueue();
+}
+
 void LanternUI::onWick() {
     // dialog->enqueue(); in a comment queues nothing
     queue_.push(wick);
@@ -44,6 +49,7 @@ _NAMED = {
     (_FILE, "LanternUI::askToLight"): (dialog_places.GAME, "the window's question"),
     (_FILE, "LanternUI::onLent"): (dialog_places.PLAYER, "a lender's offer"),
     (_FILE, "LanternUI::onOil"): (dialog_places.PLAYER, "an oil seller's offer"),
+    (_FILE, "LanternUI::onFlame"): (dialog_places.GAME, "the server's word of a flame"),
     ("bindings/game/Lanterns.pkg", "LanternUI::addQueMessage"): (dialog_places.GAME, "the scripts' dialogs"),
 }
 
@@ -56,6 +62,8 @@ class DialogPlacesTest(unittest.TestCase):
                 ("LanternUI::askToLight", dialog_places.GAME),
                 ("LanternUI::onLent", dialog_places.PLAYER),
                 ("LanternUI::onOil", dialog_places.PLAYER),
+                # through a reference as well as through a pointer
+                ("LanternUI::onFlame", dialog_places.GAME),
             ],
         )
 
@@ -64,7 +72,7 @@ class DialogPlacesTest(unittest.TestCase):
 
     def test_a_place_unnamed_named_wrongly_or_gone_fails(self):
         files = {_FILE: _LANTERNS, "bindings/game/Lanterns.pkg": _PKG}
-        self.assertEqual(self.check(files), (0, ["4 places queue a dialog; not named: 0, named wrongly: 0"]))
+        self.assertEqual(self.check(files), (0, ["5 places queue a dialog; not named: 0, named wrongly: 0"]))
 
         # An invitation queued as the game's would never be dropped: a flood of them would hide the game's word.
         as_game = {**files, _FILE: _LANTERNS.replace("dialog->enqueue(DialogFrom::player)", "dialog->enqueue()")}
