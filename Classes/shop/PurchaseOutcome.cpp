@@ -213,14 +213,13 @@ void tell(Word word, size_t lost) {
 }  // namespace
 
 PurchaseOutcome::PurchaseOutcome()
-    : bagWatch_(
-          [this](NormalNetMsg* bag) {
-              if (!lost_.empty() && bag == bag_.get()) {
-                  askAgain_.lost(bag);  // its link went: asked on the next
-              }
-          },
-          [this](NormalNetMsg* bag) { onBag(bag); }),
-      askAgain_([this] { askForTheBag(); }) {
+    : bagWatch_(nullptr, [this](NormalNetMsg* bag) { onBag(bag); }),
+      askAgain_([this] { return askForTheBag(); },
+                [this](NormalNetMsg* bag) {
+                    // The server has not answered the bag for six minutes: nothing can be told but that it is not
+                    // known.
+                    tellFrom(*bag, false);
+                }) {
     for (const uint16_t purchase : kPurchases) {
         NewSendHandler::joinEverySending(purchase, this);
     }
@@ -332,7 +331,10 @@ void PurchaseOutcome::settleIfNoneInDoubt() {
     }
 }
 
-void PurchaseOutcome::askForTheBag() {
+std::vector<NormalNetMsg*> PurchaseOutcome::askForTheBag() {
+    if (lost_.empty()) {
+        return {};  // told since: nothing waits for a bag
+    }
     auto* bag = new EquipBagPackNetMsg;
     bag_ = bag;
     sentBeforeBag_.clear();
@@ -341,16 +343,21 @@ void PurchaseOutcome::askForTheBag() {
     }
     NewSendHandler::sendNetMsg(bag);
     bagWatch_.watch(bag);
+    return {bag};
 }
 
 void PurchaseOutcome::onBag(NormalNetMsg* bag) {
+    tellFrom(*bag, bag->succeeded());
+}
+
+void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated) {
     // An older bag holds what the server had before a later purchase was lost, and a refused one tells nothing.
-    if (bag != bag_.get() || lost_.empty() || !before_) {
+    if (&bag != bag_.get() || lost_.empty() || !before_) {
         return;
     }
     const Effects lost = std::exchange(lost_, {});
     const Holdings now = holdings();
-    const Word word = bag->succeeded() ? judge(*before_, now, answered_, lost) : Word::notKnown;
+    const Word word = stated ? judge(*before_, now, answered_, lost) : Word::notKnown;
     if (sentBeforeBag_.empty()) {
         // Those still under way were sent after the bag was asked for, which the server answered before them: they
         // are weighed from here on.

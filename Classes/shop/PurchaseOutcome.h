@@ -72,8 +72,11 @@ private:
     void learnOffers(ShopAreaDteailNetMsg& area);
     std::optional<Effect> effectOf(const NormalNetMsg& purchase) const;
     void settleIfNoneInDoubt();
-    void askForTheBag();
+    std::vector<NormalNetMsg*> askForTheBag();
     void onBag(NormalNetMsg* bag);
+    /// Tells what became of the purchases lost before the bag was asked for, once it came (`stated`: the server said
+    /// what it holds), was refused, or went six minutes unanswered.
+    void tellFrom(const NormalNetMsg& bag, bool stated);
 
     std::map<int16_t, Offer> offers_;
     /// What the player held when the first purchase still under way or lost was sent.

@@ -413,5 +413,41 @@ TEST_F(PurchaseOutcomeTest, APurchaseUnderWayWhenTheBagWasAskedForIsNotWeighedFr
     EXPECT_EQ(warning(), kNotKnown);
 }
 
+// The bag asked for after a purchase was lost ends as any request does: lost with its link, it is asked on the next;
+// left unanswered on a link that stands, the player is told after six minutes that it is not known, once, and nothing
+// more is asked. Its answer in time tells as above.
+TEST_F(PurchaseOutcomeTest, ABagAskedAgainThatIsNeverAnsweredEndsInNotKnown) {
+    rig::leaveUnanswered(rig::Unanswered::agesOut);  // what the game asked by itself and nobody answered
+    settle();
+    const size_t held = NewSendHandler::heldSendings();
+    buy(kElixir);
+    rig::leaveUnanswered();
+    settle();
+    server.expectAmongOthers(0x2500);
+    EXPECT_EQ(warning(), kNotAnswered);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    settle();
+    EXPECT_EQ(warning(), kNotKnown);
+    EXPECT_EQ(NewSendHandler::heldSendings(), held);
+    fade();
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    settle();
+    EXPECT_FALSE(NewSendHandler::isUnderWay(0x2500));
+    EXPECT_NE(warning(), kNotKnown);
+
+    // Lost with its link, the bag is asked on the next, and its reply tells.
+    buy(kElixir);
+    rig::leaveUnanswered();
+    settle();
+    server.expectAmongOthers(0x2500);
+    reconnectUntilEntering();
+    server.takeRequests();
+    server.reply(0x2007);
+    settle();
+    server.push(0x2101, rig::WireRole{.diamonds = diamonds()}.wire());
+    bagComes();
+    EXPECT_EQ(warning(), kNotMade);
+}
+
 }  // namespace
 }  // namespace velora
