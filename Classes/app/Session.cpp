@@ -100,8 +100,8 @@ bool Session<Slot>::isOpen() {
 }
 
 template <class Slot>
-void Session<Slot>::onAskedWhileClosed(std::function<void(int slot, const std::string& caller)> report) {
-    closedAskReport<Slot>() = std::move(report);
+typename Session<Slot>::ClosedAskReport Session<Slot>::onAskedWhileClosed(ClosedAskReport report) {
+    return std::exchange(closedAskReport<Slot>(), std::move(report));
 }
 
 template <class Slot>

@@ -168,8 +168,10 @@ public:
     static void open();
     static bool isOpen();
     /// Who hears of a store asked for while the session is closed, with the slot's number and the function that asked;
-    /// by default the log. A test makes it a fault. Null puts the log back.
-    static void onAskedWhileClosed(std::function<void(int slot, const std::string& caller)> report);
+    /// by default the log. A test makes it a fault. Null puts the log back. Returns who heard before, for a watch that
+    /// puts it back as it ends.
+    using ClosedAskReport = std::function<void(int slot, const std::string& caller)>;
+    static ClosedAskReport onAskedWhileClosed(ClosedAskReport report);
 
     /// Ends the stores that come before `slot` in its order, as `end` does, and leaves the rest.
     static void endBefore(Slot slot);

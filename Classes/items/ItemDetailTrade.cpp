@@ -46,12 +46,28 @@ NpcBuyRequest* npcPurchase(ItemDetailTempNetMsg* message, uint64_t goodsId, uint
     return purchase;
 }
 
-/// What buying the item brings into the bag, for the player to be told what became of a purchase whose reply is lost.
-PurchaseOutcome::Effect goodsOf(const ItemDetailTempNetMsg& message) {
+/// What buying the item brings into the bag and takes from the purse, for the player to be told what became of a
+/// purchase whose reply is lost: `price` in `paidWith`, of which only the purse's coins and diamonds are looked at.
+PurchaseOutcome::Effect effectOf(const ItemDetailTempNetMsg& message, PaidWith paidWith, int64_t price) {
     const PropItemDetailCommonData& detail = *message.getDetailData();
     PurchaseOutcome::Effect effect;
     effect.goods[detail.tempId] = std::max<int64_t>(1, detail.num);
+    effect.money = paidWith == PaidWith::coins ? -price : 0;
+    effect.diamonds = paidWith == PaidWith::diamonds ? -price : 0;
     return effect;
+}
+
+/// The guild shop's offer, by what it costs: its contribution, coins or diamonds.
+PurchasePlace guildShopPlace(const CorpsShopItemInfo* offer) {
+    enum CostType : uint8_t { kContribution = 0, kCoins = 1, kDiamonds = 2 };
+    switch (offer != nullptr ? offer->getCostType() : kContribution) {
+        case kCoins:
+            return PurchasePlace::guildShopForCoins;
+        case kDiamonds:
+            return PurchasePlace::guildShopForDiamonds;
+        default:
+            return PurchasePlace::guildShopForContribution;
+    }
 }
 
 }  // namespace
@@ -119,8 +135,10 @@ void ItemDetaiFuction::LegionShopBuy(ItemDetailTempNetMsg* message, uint64_t id)
     if (const auto* offer = dynamic_cast<ItemDetailLegionShopNetMsg*>(message)) {
         const engine::Ref<LegionShopBuyNetMsg> purchase(new LegionShopBuyNetMsg(offer->getItemIndex(), id));
         requestUnheard(purchase.get());
-        // What it costs, of the contribution or the purse, is not looked at: the goods tell.
-        PurchaseOutcome::expect(*purchase, goodsOf(*message));
+        const CorpsShopItemInfo* cost = message->getDetailData()->corpsShopInfo.get();
+        const PurchasePlace place = guildShopPlace(cost);
+        const PaidWith paidWith = std::ranges::find(placesOfPurchase(), place, &PlaceOfPurchase::place)->paidWith;
+        PurchaseOutcome::expect(*purchase, place, effectOf(*message, paidWith, cost ? cost->getCostPrice() : 0));
         close();
     }
 }
@@ -140,13 +158,24 @@ void ItemDetaiFuction::npcTradebuyItem(ItemDetailTempNetMsg* message, uint64_t g
     const engine::Ref<NpcBuyRequest> purchase(
         npcPurchase(message, goodsId, std::max<uint16_t>(1, message->getDetailData()->num)));
     requestUnheard(purchase.get());
-    // The price, in coins or in brave money, is not looked at: the goods tell.
-    PurchaseOutcome::expect(*purchase, goodsOf(*message));
+    // The brave shop's and the PvP shop's offers name their price in brave money or honour; an NPC's goods, sold or
+    // bought back, cost the coins that the buy button showed.
+    const PropItemDetailCommonData& detail = *message->getDetailData();
+    if (const BraveAndPvPItemInfo* points = detail.braveAndPvPInfo.get()) {
+        const bool pvp = points->getShopType() == kSourcePvpShop;
+        PurchaseOutcome::expect(*purchase, pvp ? PurchasePlace::pvpShop : PurchasePlace::braveShop,
+                                effectOf(*message, pvp ? PaidWith::honour : PaidWith::braveMoney, 0));
+    } else {
+        PurchaseOutcome::expect(*purchase, PurchasePlace::npcStore, effectOf(*message, PaidWith::coins, detail.price));
+    }
 }
 
 void ItemDetaiFuction::npcExchangebuyItem(ItemDetailTempNetMsg* message, uint64_t goodsId, uint16_t count) {
-    // What an exchange gives for the items that it takes is not known here: a lost one is told as such.
-    requestUnheard(npcPurchase(message, goodsId, count));
+    // What an exchange gives for the items that it takes is not known here: a lost one is told only that nothing
+    // changed, or that it is not known.
+    const engine::Ref<NpcBuyRequest> purchase(npcPurchase(message, goodsId, count));
+    requestUnheard(purchase.get());
+    PurchaseOutcome::expect(*purchase, PurchasePlace::npcExchange, std::nullopt);
 }
 
 void ItemDetaiFuction::npcTradeSellItem(ItemDetailTempNetMsg*, uint64_t itemId, uint64_t npcId, uint16_t count) {

@@ -57,8 +57,11 @@ private:
     AskedChoice<int> chosen_{[this] { pressMountInUse(); }, true};
     /// A change whose reply is lost may have been made: the mounts are asked again as soon as the link stands, and
     /// the screens show the one that the server holds.
-    AskAgainWhenLinked mountsAgain_{
-        [] { HorseController::getInstance()->getHorseMsg()->sendHorseData(new HorseDataNetMsg, true); }};
+    AskAgainWhenLinked mountsAgain_{[]() -> std::vector<NormalNetMsg*> {
+        auto* mounts = new HorseDataNetMsg;
+        HorseController::getInstance()->getHorseMsg()->sendHorseData(mounts, true);
+        return {mounts};
+    }};
     UnansweredWatch changeLost_{[this](NormalNetMsg* request) { mountsAgain_.lost(request); }};
 };
 

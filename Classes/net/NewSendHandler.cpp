@@ -43,6 +43,7 @@ NewSendHandler* NewSendHandler::getInstance() {
 
 NewSendHandler::~NewSendHandler() {
     // Whoever listens may be going too.
+    settle(std::exchange(droppedByTheBound_, {}), false, Loss::quiet);
     dropPending([](const Sending&) { return true; }, false, Loss::quiet);
 }
 
@@ -58,7 +59,12 @@ void NewSendHandler::forget(NormalNetMsg* message) {
             request->wait.reset();
             request->message = nullptr;
             request->earlierListeners = std::make_unique<OwnListeners>();
-            self->order_.noteLeft(*request);
+            self->order_.noteAskerWent(*request);
+        }
+    }
+    for (const Dropped& entry : self->droppedByTheBound_) {
+        if (entry.request->message == message) {
+            entry.request->message = nullptr;
         }
     }
     self->listeners_.forget(message);
@@ -100,7 +106,16 @@ bool NewSendHandler::send(NormalNetMsg* message) {
 
 void NewSendHandler::dropOldest() {
     const uint64_t ticket = order_.leaveOldest();
-    dropPending([&](const Sending& request) { return request.ticket == ticket; }, true, Loss::quiet);
+    for (Dropped& entry : holdDropped(order_.drop([&](const Sending& request) { return request.ticket == ticket; }))) {
+        droppedByTheBound_.push_back(std::move(entry));
+    }
+}
+
+void NewSendHandler::tellDroppedByTheBound() {
+    // At the next pass the table is within its bound: what a listener asks again drops another, told at the pass after.
+    if (!droppedByTheBound_.empty()) {
+        settle(std::exchange(droppedByTheBound_, {}), true, Loss::quiet);
+    }
 }
 
 void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
@@ -228,7 +243,7 @@ void NewSendHandler::leaveSendings(const std::function<void()>& remove) {
     for (const uint64_t ticket : heard) {
         if (Sending* request = order_.find(ticket); request && request->listeners().empty()) {
             endWait(*request);
-            order_.noteLeft(*request);
+            order_.noteAskerWent(*request);
         }
     }
 }
@@ -323,6 +338,7 @@ NormalNetMsg* NewSendHandler::checkNTType(uint16_t type) {
 
 void NewSendHandler::checkPackages(NetPackage* package, float) {
     NewSendHandler* self = getInstance();
+    self->tellDroppedByTheBound();
     self->endOtherLinks();
     const uint16_t type = package->getType();
     self->listeners_.showPackage(*package);
@@ -373,6 +389,7 @@ void NewSendHandler::doCallBack(NormalNetMsg* message) {
 
 void NewSendHandler::checkNetMsgTimeout(float frameTime) {
     NewSendHandler* self = getInstance();
+    self->tellDroppedByTheBound();
     self->endOtherLinks();
     self->countClosedWaits(frameTime);
     self->sinceAgeing_ += frameTime;
@@ -439,6 +456,7 @@ void NewSendHandler::cleanNetMsg(uint16_t responseId) {
 }
 
 void NewSendHandler::cleanAllNetMsg() {
+    getInstance()->tellDroppedByTheBound();
     // The link ends here: what is asked from now on is written on a new one, and whatever was asked before goes.
     if (SocketController* link = SocketController::getCurrent()) {
         link->beginLink();
@@ -458,15 +476,12 @@ void NewSendHandler::endOtherLinks() {
 }
 
 void NewSendHandler::dropPending(const std::function<bool(const Sending&)>& matches, bool tell, Loss loss) {
-    // Watched, because telling or releasing one may destroy another, or a message sent twice.
-    struct Dropped {
-        std::unique_ptr<Sending> request;
-        engine::Weak<NormalNetMsg> message;
-        bool owned;
-        bool unsettled;
-    };
+    settle(holdDropped(order_.drop(matches)), tell, loss);
+}
+
+std::vector<NewSendHandler::Dropped> NewSendHandler::holdDropped(std::vector<SendingOrder::Dropped> taken) {
     std::vector<Dropped> dropped;
-    for (SendingOrder::Dropped& entry : order_.drop(matches)) {
+    for (SendingOrder::Dropped& entry : taken) {
         NormalNetMsg* message = entry.request->message;
         dropped.push_back(
             {std::move(entry.request), message, message != nullptr && message->isAutoRelease(), entry.unsettled});
@@ -477,6 +492,10 @@ void NewSendHandler::dropPending(const std::function<bool(const Sending&)>& matc
         listeners_.holdUntilTold(entry.request.get());
         endWait(*entry.request);
     }
+    return dropped;
+}
+
+void NewSendHandler::settle(std::vector<Dropped> dropped, bool tell, Loss loss) {
     for (Dropped& entry : dropped) {
         if (tell && entry.unsettled && entry.message != nullptr) {
             tellUnanswered(*entry.request, loss);

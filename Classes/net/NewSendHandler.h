@@ -164,8 +164,12 @@ private:
 
     /// Whether the message now waits for a reply.
     bool send(NormalNetMsg* message);
-    /// Drops the oldest sending held, so that a server that never answers makes the order grow no further.
+    /// Drops the oldest sending held, so that a server that never answers makes the order grow no further. Its
+    /// listeners hear of it at the dispatcher's next pass (`tellDroppedByTheBound`), once the order is within its
+    /// bound: told at once, one that asks again would send from within `send`, and the order would grow by what it
+    /// drops, the calls nesting as deep.
     void dropOldest();
+    void tellDroppedByTheBound();
     /// Gives the sending up: its own listeners hear, once, that no reply is to be expected, and leave it unless the
     /// message's owner keeps it.
     static void giveUp(uint64_t ticket, Loss loss);
@@ -173,6 +177,18 @@ private:
     /// Takes the matching sendings out of the order, tells their listeners unless the dispatcher itself is going, and
     /// releases the messages that the dispatcher owns.
     void dropPending(const std::function<bool(const Sending&)>& matches, bool tell, Loss loss);
+    /// A sending taken out of the order unanswered, watched until its listeners are told, since telling or releasing
+    /// one may destroy another, or a message sent twice.
+    struct Dropped {
+        std::unique_ptr<Sending> request;
+        engine::Weak<NormalNetMsg> message;
+        bool owned;
+        bool unsettled;
+    };
+    /// Ends the waits of the sendings taken out, and holds them where a listener that goes finds its way off them.
+    std::vector<Dropped> holdDropped(std::vector<SendingOrder::Dropped> taken);
+    /// Tells their listeners unless `tell` is false, and releases the messages that the dispatcher owns.
+    void settle(std::vector<Dropped> dropped, bool tell, Loss loss);
     /// The one way in which a link's sendings end: those written on another link than the current one are dropped, and
     /// their listeners hear `onUnanswered`, once.
     void endOtherLinks();
@@ -195,6 +211,8 @@ private:
     SendingOrder order_;
     /// Who hears it.
     MessageListeners listeners_;
+    /// The sendings dropped to keep the bound, whose listeners hear of it at the next pass.
+    std::vector<Dropped> droppedByTheBound_;
     float sinceAgeing_ = 0;
 };
 

@@ -75,6 +75,11 @@ uint64_t SendingOrder::leaveOldest() {
     return oldest.ticket;
 }
 
+void SendingOrder::noteAskerWent(Sending& request) const {
+    request.askerWent = request.askerWent || !isSettled(request.state);
+    noteLeft(request);
+}
+
 void SendingOrder::noteLeft(Sending& request) const {
     if (request.leftBefore == 0) {
         request.leftBefore = nextTicket_;

@@ -47,6 +47,9 @@ struct Sending {
     uint64_t leftBefore = 0;
     /// A later sending of its type had its reply: as the server answers in order, its own is lost.
     bool passedBy = false;
+    /// Its asker went before it was told anything (its window closed, its message destroyed): given up since, as no
+    /// wait stands for it any more, it is abandoned all the same.
+    bool askerWent = false;
     /// When a reply taken to be an older sending's was passed on to this one, which asked the same: the ticket of that
     /// older place, whose answer the reply holds on a slow link. The reply is delivered as one to a request that old.
     uint64_t answersTicket = 0;
@@ -65,8 +68,11 @@ struct Sending {
     engine::ListenerList<NetMsgListener*>& listeners() const;
     /// Whether its asker still waits for it: its message lives and nobody told its listeners that no reply comes.
     bool waits() const { return message != nullptr && !isSettled(state); }
-    /// Whether its asker went before it was told anything: its window closed, or its message was destroyed.
-    bool abandoned() const { return leftBefore != 0 && !isSettled(state); }
+    /// Whether its asker went before it was told anything (its window closed, or its message was destroyed), also once
+    /// it has been given up since.
+    bool abandoned() const {
+        return (leftBefore != 0 && !isSettled(state)) || (askerWent && state != SendingState::takenToBeAnswered);
+    }
     /// Whether it ages out: a place whose reply is taken to have come does, kept or not, as no reply is waited for so
     /// long.
     bool ages() const;
@@ -120,6 +126,8 @@ public:
     uint64_t leaveOldest();
     /// Nobody waits for the sending any more: later sendings of its type are asked after it was left.
     void noteLeft(Sending& request) const;
+    /// Its asker went before it was told anything: a window closed, its message destroyed. Left as by `noteLeft`.
+    void noteAskerWent(Sending& request) const;
 
     /// What a reply answers.
     struct Taken {

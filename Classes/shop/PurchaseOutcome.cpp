@@ -29,10 +29,51 @@ constexpr TextId kNoneMade{TextTable::Shop, 16};
 constexpr TextId kSomeMade{TextTable::Shop, 17};
 constexpr TextId kNotKnown{TextTable::Shop, 18};
 constexpr TextId kNoneKnown{TextTable::Shop, 19};
+/// Not known, of purchases whose price or goods the client does not see: where to look.
+constexpr TextId kNotKnownElsewhere{TextTable::Shop, 20};
+constexpr TextId kNoneKnownElsewhere{TextTable::Shop, 21};
 
-/// What costs the player: the mall's offer and what is tried on, the NPC store's goods, the guild shop's.
-constexpr uint16_t kPurchases[] = {ShopBuyNetMsg::kRequest, ShopBuyTryOnNetMsg::kRequest, NpcBuyRequest::kRequest,
-                                   LegionShopBuyNetMsg::kRequest};
+using enum PurchasePlace;
+using enum PaidWith;
+using enum GoodsGo;
+
+// clang-format off
+const PlaceOfPurchase kPlaces[] = {
+    // The mall's offers, by the areas that it listed, and what is tried on in it.
+    {mall,                     "ItemDetaiFuction::shopBuy",            ShopBuyNetMsg::kRequest,       diamonds,     bag},
+    {mallTriedOn,              "ShopMainUI::buyTryOn",                 ShopBuyTryOnNetMsg::kRequest,  diamonds,     bag},
+    // An NPC's goods, bought or bought back; the brave shop's and the PvP shop's, whose goods the server mails when the
+    // bag is full.
+    {npcStore,                 "ItemDetaiFuction::npcTradebuyItem",    NpcBuyRequest::kRequest,       coins,        bag},
+    {braveShop,                "ItemDetaiFuction::npcTradebuyItem",    NpcBuyRequest::kRequest,       braveMoney,   bagOrMail},
+    {pvpShop,                  "ItemDetaiFuction::npcTradebuyItem",    NpcBuyRequest::kRequest,       honour,       bagOrMail},
+    // An exchange for items of the bag, whose goods are not known here.
+    {npcExchange,              "ItemDetaiFuction::npcExchangebuyItem", NpcBuyRequest::kRequest,       items,        bag},
+    // The guild shop's, by what each offer costs; mailed when the bag is full.
+    {guildShopForContribution, "ItemDetaiFuction::LegionShopBuy",      LegionShopBuyNetMsg::kRequest, contribution, bagOrMail},
+    {guildShopForCoins,        "ItemDetaiFuction::LegionShopBuy",      LegionShopBuyNetMsg::kRequest, coins,        bagOrMail},
+    {guildShopForDiamonds,     "ItemDetaiFuction::LegionShopBuy",      LegionShopBuyNetMsg::kRequest, diamonds,     bagOrMail},
+};
+// clang-format on
+
+const PlaceOfPurchase& rowOf(PurchasePlace place) {
+    return *std::ranges::find(kPlaces, place, &PlaceOfPurchase::place);
+}
+
+/// Whether the client sees the currency change where it lands: the purse that the server states, the bag asked again.
+bool isSeen(PaidWith paidWith) {
+    switch (paidWith) {
+        case diamonds:
+        case coins:
+        case items:
+            return true;
+        case braveMoney:
+        case honour:
+        case contribution:
+            break;
+    }
+    return false;
+}
 
 /// The most purchases lost together whose every combination is weighed against what changed.
 constexpr size_t kMostWeighed = 12;
@@ -196,7 +237,8 @@ Word judge(const Holdings& before, const Holdings& now, const Effects& answered,
     return nothingAtAll ? Word::notMade : Word::notKnown;
 }
 
-void tell(Word word, size_t lost) {
+/// `elsewhere`: one of them pays with what the client does not see, or may land where it does not look.
+void tell(Word word, size_t lost, bool elsewhere) {
     switch (word) {
         case Word::made:
             warn(lost == 1 ? kMade : kSomeMade);
@@ -205,7 +247,11 @@ void tell(Word word, size_t lost) {
             warn(lost == 1 ? kNotMade : kNoneMade);
             break;
         case Word::notKnown:
-            warn(lost == 1 ? kNotKnown : kNoneKnown);
+            if (elsewhere) {
+                warn(lost == 1 ? kNotKnownElsewhere : kNoneKnownElsewhere);
+            } else {
+                warn(lost == 1 ? kNotKnown : kNoneKnown);
+            }
             break;
     }
 }
@@ -213,16 +259,15 @@ void tell(Word word, size_t lost) {
 }  // namespace
 
 PurchaseOutcome::PurchaseOutcome()
-    : bagWatch_(
-          [this](NormalNetMsg* bag) {
-              if (!lost_.empty() && bag == bag_.get()) {
-                  askAgain_.lost(bag);  // its link went: asked on the next
-              }
-          },
-          [this](NormalNetMsg* bag) { onBag(bag); }),
-      askAgain_([this] { askForTheBag(); }) {
-    for (const uint16_t purchase : kPurchases) {
-        NewSendHandler::joinEverySending(purchase, this);
+    : bagWatch_(nullptr, [this](NormalNetMsg* bag) { onBag(bag); }),
+      askAgain_([this] { return askForTheBag(); },
+                [this](NormalNetMsg* bag) {
+                    // The server has not answered the bag for six minutes: nothing can be told but that it is not
+                    // known.
+                    tellFrom(*bag, false);
+                }) {
+    for (const PlaceOfPurchase& row : kPlaces) {
+        NewSendHandler::joinEverySending(row.request, this);  // joined once, whatever rows share the request
     }
     NewSendHandler::addNetMsgListener(ShopAreaDteailNetMsg::kResponse, this);
 }
@@ -243,13 +288,17 @@ PurchaseOutcome::Holdings PurchaseOutcome::holdings() {
     return held;
 }
 
-void PurchaseOutcome::expect(const NormalNetMsg& purchase, Effect effect) {
+std::span<const PlaceOfPurchase> placesOfPurchase() {
+    return kPlaces;
+}
+
+void PurchaseOutcome::expect(const NormalNetMsg& purchase, PurchasePlace place, std::optional<Effect> effect) {
     auto* self = LoginSession::existing<PurchaseOutcome>(LoginStore::purchaseOutcome);
     if (self == nullptr) {
         return;
     }
     if (const auto found = self->underWay_.find(&purchase); found != self->underWay_.end()) {
-        found->second = std::move(effect);
+        found->second = {std::move(effect), &rowOf(place)};
     }
 }
 
@@ -292,7 +341,19 @@ void PurchaseOutcome::onAsked(NormalNetMsg* purchase) {
         before_ = holdings();
         answered_.clear();
     }
-    underWay_[purchase] = effectOf(*purchase);
+    // The mall's offers are known by their request; the other places name themselves as they send.
+    const PlaceOfPurchase* row = nullptr;
+    switch (purchase->getRequestType()) {
+        case ShopBuyNetMsg::kRequest:
+            row = &rowOf(mall);
+            break;
+        case ShopBuyTryOnNetMsg::kRequest:
+            row = &rowOf(mallTriedOn);
+            break;
+        default:
+            break;
+    }
+    underWay_[purchase] = {effectOf(*purchase), row};
 }
 
 void PurchaseOutcome::onReceived(NormalNetMsg* reply) {
@@ -307,7 +368,7 @@ void PurchaseOutcome::onReceived(NormalNetMsg* reply) {
         return;
     }
     if (reply->succeeded()) {  // a refusal changed nothing
-        answered_.push_back(std::move(purchase->second));
+        answered_.push_back(std::move(purchase->second.effect));
     }
     sentBeforeBag_.erase(reply);
     underWay_.erase(purchase);
@@ -319,7 +380,11 @@ void PurchaseOutcome::onUnanswered(NormalNetMsg* purchase) {
     if (found == underWay_.end()) {
         return;
     }
-    lost_.push_back(std::move(found->second));
+    // One whose place is not named (a script's) is seen nowhere.
+    const PlaceOfPurchase* row = found->second.place;
+    lostPriceUnseen_ = lostPriceUnseen_ || row == nullptr || !isSeen(row->paidWith);
+    lostGoodsUnseen_ = lostGoodsUnseen_ || row == nullptr || row->goodsGo != bag;
+    lost_.push_back(std::move(found->second.effect));
     sentBeforeBag_.erase(purchase);
     underWay_.erase(found);
     askAgain_.lost(purchase);
@@ -332,7 +397,10 @@ void PurchaseOutcome::settleIfNoneInDoubt() {
     }
 }
 
-void PurchaseOutcome::askForTheBag() {
+std::vector<NormalNetMsg*> PurchaseOutcome::askForTheBag() {
+    if (lost_.empty()) {
+        return {};  // told since: nothing waits for a bag
+    }
     auto* bag = new EquipBagPackNetMsg;
     bag_ = bag;
     sentBeforeBag_.clear();
@@ -341,16 +409,28 @@ void PurchaseOutcome::askForTheBag() {
     }
     NewSendHandler::sendNetMsg(bag);
     bagWatch_.watch(bag);
+    return {bag};
 }
 
 void PurchaseOutcome::onBag(NormalNetMsg* bag) {
+    tellFrom(*bag, bag->succeeded());
+}
+
+void PurchaseOutcome::tellFrom(const NormalNetMsg& bag, bool stated) {
     // An older bag holds what the server had before a later purchase was lost, and a refused one tells nothing.
-    if (bag != bag_.get() || lost_.empty() || !before_) {
+    if (&bag != bag_.get() || lost_.empty() || !before_) {
         return;
     }
     const Effects lost = std::exchange(lost_, {});
+    const bool priceUnseen = std::exchange(lostPriceUnseen_, false);
+    const bool goodsUnseen = std::exchange(lostGoodsUnseen_, false);
     const Holdings now = holdings();
-    const Word word = bag->succeeded() ? judge(*before_, now, answered_, lost) : Word::notKnown;
+    Word word = stated ? judge(*before_, now, answered_, lost) : Word::notKnown;
+    // Went through only when its own goods came and its own price went, each seen where it lands; did not only when
+    // every place that it could change was seen unchanged.
+    if ((word == Word::made && priceUnseen) || (word == Word::notMade && (priceUnseen || goodsUnseen))) {
+        word = Word::notKnown;
+    }
     if (sentBeforeBag_.empty()) {
         // Those still under way were sent after the bag was asked for, which the server answered before them: they
         // are weighed from here on.
@@ -362,7 +442,7 @@ void PurchaseOutcome::onBag(NormalNetMsg* bag) {
         answered_.push_back(word == Word::made && lost.size() == 1 ? lost.front() : std::nullopt);
     }
     sentBeforeBag_.clear();
-    tell(word, lost.size());
+    tell(word, lost.size(), priceUnseen || goodsUnseen);
 }
 
 }  // namespace velora

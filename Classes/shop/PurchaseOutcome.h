@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "Classes/net/NetMsgListener.h"
@@ -14,6 +15,55 @@ namespace velora {
 
 class ShopAreaDteailNetMsg;
 
+/// What a place of purchase pays with.
+enum class PaidWith : uint8_t {
+    /// The purse's diamonds and coins, which the server states by its pushes and as the game is entered.
+    diamonds,
+    coins,
+    /// Items of the bag, which is asked for again.
+    items,
+    /// What the client does not hold for good: the brave money (stated only to an open NPC store), the honour points,
+    /// the guild's contribution (its record, asked only by the guild's windows).
+    braveMoney,
+    honour,
+    contribution,
+};
+
+/// Where the goods of a place of purchase land.
+enum class GoodsGo : uint8_t {
+    /// Into the bag, which is asked for again.
+    bag,
+    /// Into the bag, or by mail when the bag is full, which is not looked at.
+    bagOrMail,
+};
+
+/// The places of purchase: each names what one buys, apart from the others that send the same request.
+enum class PurchasePlace : uint8_t {
+    mall,
+    mallTriedOn,
+    npcStore,
+    braveShop,
+    pvpShop,
+    npcExchange,
+    guildShopForContribution,
+    guildShopForCoins,
+    guildShopForDiamonds,
+};
+
+/// One place of purchase: the function that sends it, its request, what it pays with and where its goods go.
+struct PlaceOfPurchase {
+    PurchasePlace place;
+    /// As `tools/sending-places` names it.
+    const char* sentBy;
+    uint16_t request;
+    PaidWith paidWith;
+    GoodsGo goodsGo;
+};
+
+/// The table of every place of purchase, which `PurchaseOutcome` holds each lost purchase to; a test fails for a
+/// function that makes a purchase and has no row.
+std::span<const PlaceOfPurchase> placesOfPurchase();
+
 /// Tells the player what became of a purchase whose reply did not come: its wait ran out on a link that stands, or the
 /// link went. The server may have carried it out and taken the price, so nothing is told until the server has stated
 /// the purse and the bag again. As soon as the link stands (at once, or once the game is entered on a new link) the bag
@@ -22,10 +72,12 @@ class ShopAreaDteailNetMsg;
 ///
 /// What changed since the purchase was sent is then looked at only where the purchase itself would change it: its
 /// price and its goods, by kind. Loot, a reward or a sale of other things counts for nothing, and what the purchases
-/// answered in time meanwhile bought is set aside. The purchase went through if exactly its goods came and exactly its
-/// price went, did not if neither changed, and anything else, or a purchase whose goods are not known, leaves it not
-/// known: the player is told to see the bag and purse. Several lost before the bag came are told in one line that holds
-/// for all of them. Held by the login, so that a purchase is never told to the next. Main thread only.
+/// answered in time meanwhile bought is set aside. Each is held to its row of the places of purchase: it went through
+/// if exactly its goods came and exactly its price went, each seen where it lands; it did not if every place that it
+/// could change was seen unchanged; anything else, a purchase whose goods are not known, and one that pays with what
+/// the client does not see or whose goods may be mailed, leaves it not known: the player is told where to look. Several
+/// lost before the bag came are told in one line that holds for all of them. Held by the login, so that a purchase is
+/// never told to the next. Main thread only.
 class PurchaseOutcome : public NetMsgListener {
 public:
     /// What the player's purse and bag hold: the bag by the template of its items.
@@ -48,10 +100,11 @@ public:
     /// whoever sends it (a window, the item detail, a script).
     static PurchaseOutcome& instance();
     static Holdings holdings();
-    /// For the place that sends a purchase whose message does not name its goods (the NPC store's, the guild shop's),
-    /// just after sending it; nothing for one that is not under way. The mall's offers are known from the areas that
-    /// the server listed.
-    static void expect(const NormalNetMsg& purchase, Effect effect);
+    /// For the place that sends a purchase whose message does not name its goods or its price (the NPC store's, the
+    /// guild shop's), just after sending it: what it changes where the client sees it, or nothing when that is not
+    /// known. Nothing for one that is not under way. The mall's offers are known from the areas that the server listed;
+    /// a purchase whose place is not named is never told either way.
+    static void expect(const NormalNetMsg& purchase, PurchasePlace place, std::optional<Effect> effect);
 
     /// A purchase has been sent: the first of those under way holds what the player had before any of them.
     void onAsked(NormalNetMsg* purchase) override;
@@ -72,17 +125,29 @@ private:
     void learnOffers(ShopAreaDteailNetMsg& area);
     std::optional<Effect> effectOf(const NormalNetMsg& purchase) const;
     void settleIfNoneInDoubt();
-    void askForTheBag();
+    std::vector<NormalNetMsg*> askForTheBag();
     void onBag(NormalNetMsg* bag);
+    /// Tells what became of the purchases lost before the bag was asked for, once it came (`stated`: the server said
+    /// what it holds), was refused, or went six minutes unanswered.
+    void tellFrom(const NormalNetMsg& bag, bool stated);
 
     std::map<int16_t, Offer> offers_;
     /// What the player held when the first purchase still under way or lost was sent.
     std::optional<Holdings> before_;
-    /// The purchases whose reply may come, with what each changes (empty where that is not known).
-    std::map<const NormalNetMsg*, std::optional<Effect>> underWay_;
+    /// A purchase under way: what it changes (empty where that is not known), and its row of the places of purchase.
+    struct Sent {
+        std::optional<Effect> effect;
+        const PlaceOfPurchase* place = nullptr;
+    };
+    /// The purchases whose reply may come.
+    std::map<const NormalNetMsg*, Sent> underWay_;
     /// What those answered in time since then changed, and those whose reply was lost that are not told yet.
     std::vector<std::optional<Effect>> answered_;
     std::vector<std::optional<Effect>> lost_;
+    /// Whether one of those lost pays with what the client does not see, or may land where it does not look: it is
+    /// then never told that it went through, or that it did not, only where to look.
+    bool lostPriceUnseen_ = false;
+    bool lostGoodsUnseen_ = false;
     /// The bag asked for last: only its reply holds every purchase that was lost before it was asked.
     engine::Weak<NormalNetMsg> bag_;
     /// The purchases that were under way when it was asked for and still are: it may hold what they did, or not.

@@ -25,13 +25,13 @@ FaultWatch::FaultWatch() {
     velora::NetPackage::setOverrunHandler([this](const velora::NetPackage& package) {
         add(engine::format("reply 0x%04X was read past its end", package.getType()));
     });
-    velora::LoginSession::onAskedWhileClosed([this](int slot, const std::string& caller) {
+    closedAsks_ = velora::LoginSession::onAskedWhileClosed([this](int slot, const std::string& caller) {
         add(engine::format("login store %d was asked for after its login ended, by %s", slot, caller.c_str()));
     });
 }
 
 FaultWatch::~FaultWatch() {
-    velora::LoginSession::onAskedWhileClosed(nullptr);
+    velora::LoginSession::onAskedWhileClosed(std::move(closedAsks_));
     velora::NetPackage::setOverrunHandler(nullptr);
     StandIns::instance().setObserver(nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ private:
 
     std::mutex mutex_;
     std::vector<std::string> faults_;
+    /// Who heard of a login's store asked for after it ended before this watch, and hears again once it ends.
+    std::function<void(int slot, const std::string& caller)> closedAsks_;
 };
 
 }  // namespace desktop

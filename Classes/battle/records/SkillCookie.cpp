@@ -446,9 +446,6 @@ void SkillCookie::onUnanswered(NormalNetMsg* request) {
         bookAgain_.lost(request);
     } else if (request->as<NetMsgResetSkillPoint>()) {
         bookAgain_.lost(request);  // a reset may have been made too: the book and the points say what it left
-    } else if ((request == bookAsked_.book || request == bookAsked_.points) &&
-               NewSendHandler::isDroppedForReconnect(request)) {
-        bookAgain_.lost(request);  // asked again on the new link; one that aged out is not asked for ever
     } else if (const auto* change = request->as<NetMsgSkillRuneOP>()) {
         // Which runes the server holds active is not known here: the runes are asked for anew when next looked at,
         // and meanwhile another change may be made. The skill shows again the rune that it showed before.
@@ -493,12 +490,13 @@ void SkillCookie::undoLvup(uint32_t skillId, const LvupShown& shown) {
     }
 }
 
-void SkillCookie::askBookAgain() {
+std::vector<NormalNetMsg*> SkillCookie::askBookAgain() {
     auto* book = new NetMsgSkillCookieData;
     auto* points = new NetMsgGetSkillPoint;
     bookAsked_ = {.book = book, .points = points, .bookCame = false, .pointsCame = std::nullopt};
     NewSendHandler::sendNetMsg(book, this);
     NewSendHandler::sendNetMsg(points, this);
+    return {book, points};
 }
 
 bool SkillCookie::bookRestated(NormalNetMsg& reply) {

@@ -151,8 +151,8 @@ private:
     void undoRuneChange(uint32_t skillId, const RuneChange& change);
 
     /// A level-up that went unanswered may have been made by the server: the book and the points are asked anew, as
-    /// soon as the link stands, and shown as the server holds them once both have come.
-    void askBookAgain();
+    /// soon as the link stands, and shown as the server holds them once both have come. Returns the two requests.
+    std::vector<NormalNetMsg*> askBookAgain();
     /// A reply to that asking; true if it was one.
     bool bookRestated(NormalNetMsg& reply);
     struct BookAsked {
@@ -162,7 +162,9 @@ private:
         std::optional<std::pair<uint32_t, uint32_t>> pointsCame;
     };
     BookAsked bookAsked_;
-    AskAgainWhenLinked bookAgain_{[this] { askBookAgain(); }};
+    /// Asked again on the new link when a reconnect drops them; six minutes unanswered on a link that stands end the
+    /// asking, and the book shows what the server stated last.
+    AskAgainWhenLinked bookAgain_{[this] { return askBookAgain(); }, [this](NormalNetMsg*) { bookAsked_ = {}; }};
 };
 
 }  // namespace velora

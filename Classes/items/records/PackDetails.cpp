@@ -18,10 +18,19 @@ Bin& recycleBin() {
     return *LoginSession::hold<Bin>(LoginStore::itemDetailsBin, [] { return new Bin; });
 }
 
+/// The bin if the login holds one: looking into it or taking from it makes none, also once the login has ended.
+Bin* existingBin() {
+    return LoginSession::existing<Bin>(LoginStore::itemDetailsBin);
+}
+
 template <typename Key>
 Detail* findRecycled(Key key, Key Detail::* field) {
-    const auto found = std::ranges::find(recycleBin(), key, field);
-    return found != recycleBin().end() ? found->get() : nullptr;
+    Bin* bin = existingBin();
+    if (bin == nullptr) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(*bin, key, field);
+    return found != bin->end() ? found->get() : nullptr;
 }
 
 NormalNetMsg* newCacheRequest(tEPackBagType type) {
@@ -188,6 +197,10 @@ void Pack::recoverDetailFromRecycleBin() {
 }
 
 void Pack::recycle(Detail* detail) {
+    // The bags of a login that has ended, let go as the game scene goes after a logout, keep nothing for the next.
+    if (!LoginSession::isOpen()) {
+        return;
+    }
     // Held once: a detail that was in the bin twice could be given to two items.
     if (std::ranges::count(recycleBin(), detail, &engine::Ref<Detail>::get) == 0) {
         recycleBin().emplace_back(detail);
@@ -208,11 +221,15 @@ Detail* Pack::getSameIdDetail(uint32_t templateId) {
 }
 
 void Pack::removeRecoverDetail(const Detail* detail) {
-    std::erase(recycleBin(), detail);
+    if (Bin* bin = existingBin()) {
+        std::erase(*bin, detail);
+    }
 }
 
 void Pack::clearRecycleBin() {
-    recycleBin().clear();
+    if (Bin* bin = existingBin()) {
+        bin->clear();
+    }
 }
 
 }  // namespace velora

@@ -62,6 +62,10 @@ constexpr TextId kSomeNotKnown{TextTable::Warning, 231};
 constexpr TextId kNoneKnown{TextTable::Warning, 232};
 /// When none of the stores doubted can be asked: only windows show them, and none is open.
 constexpr TextId kNotKnownYet{TextTable::Warning, 233};
+/// Once they have come, but the server left some of them unanswered for six minutes.
+constexpr TextId kSomeUnanswered{TextTable::Warning, 234};
+/// Once the server has left every one of them unanswered, or refused some and left the others.
+constexpr TextId kNoneAnswered{TextTable::Warning, 235};
 
 // clang-format off
 const ChangedStores kChanging[] = {
@@ -111,6 +115,11 @@ const ChangedStores kChanging[] = {
     {StorePackTakeOutNetMsg::kRequest,           {bag, warehouse}},
     {PacksackAddSizeNetMsg::kRequest,            {bag}},
     {StorePackAddSizeNetMsg::kRequest,           {warehouse}},
+    // A bag sorted: the server keeps the new order, and its later pushes name the slots of it.
+    {TrimRoleBagNetMsg::kRequest,                {bag}},
+    {TrimRoleFashionBagNetMsg::kRequest,         {bag}},
+    {TrimStorePackNetMsg::kRequest,              {warehouse}},
+    {TrimMercenaryBagNetMsg::kRequest,           {mercenaries}},
     // An item sold to an NPC: it leaves the bag, and its price comes into the purse.
     {NpcSaleRequest::kRequest,                   {bag}},
     {MercenaryToEquip::kRequest,                 {bag, mercenaries}},
@@ -219,26 +228,30 @@ void AskedAgainOnLoss::lost(const NormalNetMsg& request) {
     self->again_.lost(&request);
 }
 
-void AskedAgainOnLoss::askAgain() {
+std::vector<NormalNetMsg*> AskedAgainOnLoss::askAgain() {
     const std::set<HeldStore> stores = std::exchange(doubted_, {});
+    std::vector<NormalNetMsg*> sent;
     for (const HeldStore store : stores) {
-        ask(store);
+        ask(store, sent);
     }
     // Nothing could be asked: what the server did shows once a window asks for it.
-    if (!stores.empty() && underWay_.empty() && doubted_.empty() && came_.empty() && refused_.empty()) {
+    if (!stores.empty() && underWay_.empty() && doubted_.empty() && came_.empty() && refused_.empty() &&
+        unanswered_.empty()) {
         warn(kNotKnownYet);
-        return;
+        return sent;
     }
     // A store lost again may have nothing left to ask it through: what came is then all there is to tell.
     tellOnceAllCame();
+    return sent;
 }
 
-void AskedAgainOnLoss::ask(HeldStore store) {
+void AskedAgainOnLoss::ask(HeldStore store, std::vector<NormalNetMsg*>& sent) {
     // What is asked now says anew whether the store is known.
     refused_.erase(store);
-    auto send = [this, store](NormalNetMsg* message) {
+    unanswered_.erase(store);
+    auto send = [&](NormalNetMsg* message) {
         NewSendHandler::sendNetMsg(message);
-        awaitOwn(message, store);
+        awaitOwn(message, store, sent);
     };
     switch (store) {
         case bag:
@@ -260,7 +273,7 @@ void AskedAgainOnLoss::ask(HeldStore store) {
             if (HorseController::hasInstance()) {
                 auto* mounts = new HorseDataNetMsg;
                 HorseController::getInstance()->getHorseMsg()->sendHorseData(mounts, false);
-                awaitOwn(mounts, store);
+                awaitOwn(mounts, store, sent);
             }
             break;
         case guild:
@@ -275,7 +288,7 @@ void AskedAgainOnLoss::ask(HeldStore store) {
         case quests:
             // Asked afresh, even while an older asking of the list is under way: that one's reply may say what the
             // server held before the request that was lost.
-            awaitOwn(MainController::userData->getTaskData()->reqTaskListAfresh(), store);
+            awaitOwn(MainController::userData->getTaskData()->reqTaskListAfresh(), store, sent);
             break;
         case dailyGift:
         case onlineGifts:
@@ -292,16 +305,17 @@ void AskedAgainOnLoss::ask(HeldStore store) {
         if (window->store() == store && std::ranges::find(shownWhileOpen(), window) != shownWhileOpen().end()) {
             for (NormalNetMsg* request : window->ask()) {
                 if (request != nullptr) {
-                    awaitOwn(request, store);
+                    awaitOwn(request, store, sent);
                 }
             }
         }
     }
 }
 
-void AskedAgainOnLoss::awaitOwn(NormalNetMsg* request, HeldStore store) {
+void AskedAgainOnLoss::awaitOwn(NormalNetMsg* request, HeldStore store, std::vector<NormalNetMsg*>& sent) {
     underWay_[request] = store;
     watch_.watch(request);
+    sent.push_back(request);
 }
 
 void AskedAgainOnLoss::lostAgain(NormalNetMsg* request) {
@@ -309,10 +323,17 @@ void AskedAgainOnLoss::lostAgain(NormalNetMsg* request) {
     if (found == underWay_.end()) {
         return;
     }
-    // Its reply is waited for no more, or it would hold the player's word back for good: the store is asked anew.
-    doubted_.insert(found->second);
+    // Its reply is waited for no more, or it would hold the player's word back for good. Lost with its link, the store
+    // is asked anew on the next (`again_` watches what it asked); left unanswered on a link that stands, it is not
+    // known, and asking it again there would only wait as long again.
+    const HeldStore store = found->second;
     underWay_.erase(found);
-    again_.lost(request);
+    if (AskAgainWhenLinked::waitsForLink(request)) {
+        doubted_.insert(store);
+    } else {
+        unanswered_.insert(store);
+        tellOnceAllCame();
+    }
 }
 
 void AskedAgainOnLoss::came(NormalNetMsg* reply) {
@@ -331,13 +352,21 @@ void AskedAgainOnLoss::tellOnceAllCame() {
     if (!underWay_.empty() || !doubted_.empty()) {
         return;
     }
-    // A store of several requests is known only when none of them was refused.
-    const bool someCame = std::ranges::any_of(came_, [this](HeldStore store) { return !refused_.contains(store); });
-    if (someCame || !refused_.empty()) {
-        warn(refused_.empty() ? kShownAsHeld : someCame ? kSomeNotKnown : kNoneKnown);
+    // A store of several requests is known only when none of them was refused or left unanswered.
+    const auto known = [this](HeldStore store) { return !refused_.contains(store) && !unanswered_.contains(store); };
+    const bool someCame = std::ranges::any_of(came_, known);
+    if (someCame || !refused_.empty() || !unanswered_.empty()) {
+        if (refused_.empty() && unanswered_.empty()) {
+            warn(kShownAsHeld);
+        } else if (unanswered_.empty()) {
+            warn(someCame ? kSomeNotKnown : kNoneKnown);
+        } else {
+            warn(someCame ? kSomeUnanswered : kNoneAnswered);
+        }
     }
     came_.clear();
     refused_.clear();
+    unanswered_.clear();
 }
 
 }  // namespace velora

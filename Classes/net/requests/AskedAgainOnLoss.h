@@ -101,29 +101,32 @@ public:
     const std::set<HeldStore>& doubted() const { return doubted_; }
 
 private:
-    void askAgain();
-    void ask(HeldStore store);
+    /// Asks the stores doubted, and returns the requests that it sent for them.
+    std::vector<NormalNetMsg*> askAgain();
+    void ask(HeldStore store, std::vector<NormalNetMsg*>& sent);
     /// Sends a store's request and waits for its own reply: an older sending of its type, answered first, says what
     /// the server held before the request that was lost.
-    void awaitOwn(NormalNetMsg* request, HeldStore store);
+    void awaitOwn(NormalNetMsg* request, HeldStore store, std::vector<NormalNetMsg*>& sent);
     /// A reply to a store's request asked again: a refusal leaves that store not known.
     void came(NormalNetMsg* reply);
     /// Tells the player what is known once every store asked again has come, been refused, or can no longer be asked
     /// (no window shows it any more).
     void tellOnceAllCame();
-    /// A store's request asked again went unanswered itself: the store is doubted again, and asked once linked.
+    /// A store's request asked again went unanswered itself: lost with its link, the store is doubted again and asked
+    /// on the next; left unanswered on a link that stands, it is not known, and not asked again for that loss.
     void lostAgain(NormalNetMsg* request);
 
     std::set<HeldStore> doubted_;
-    /// Since the player was last told: the stores asked again that came, and those whose request the server refused,
-    /// which are not known yet.
+    /// Since the player was last told: the stores asked again that came, those whose request the server refused, and
+    /// those whose request it left unanswered on a link that stands; the last two are not known yet.
     std::set<HeldStore> came_;
     std::set<HeldStore> refused_;
+    std::set<HeldStore> unanswered_;
     /// The requests that the door sent itself and whose replies have not come, with the store that each asks for.
     std::map<NormalNetMsg*, HeldStore> underWay_;
     UnansweredWatch watch_{[this](NormalNetMsg* request) { lostAgain(request); },
                            [this](NormalNetMsg* reply) { came(reply); }};
-    AskAgainWhenLinked again_{[this] { askAgain(); }};
+    AskAgainWhenLinked again_{[this] { return askAgain(); }};
 };
 
 }  // namespace velora

@@ -34,16 +34,46 @@ bool SendingMark::isStatedBy(const NormalNetMsg& statement) const {
     return NewSendHandler::answersSendingAfter(&statement, mark_);
 }
 
-void AskAgainWhenLinked::lost(const NormalNetMsg* request) {
+AskAgainWhenLinked::AskAgainWhenLinked(Ask ask, std::function<void(NormalNetMsg* request)> givenUp)
+    : ask_(std::move(ask)),
+      givenUp_(std::move(givenUp)),
+      asked_([this](NormalNetMsg* request) { askedLost(request); }) {}
+
+bool AskAgainWhenLinked::waitsForLink(const NormalNetMsg* request) {
     const SocketController* link = SocketController::getCurrent();
-    if (waiting_ || (!NewSendHandler::isDroppedForReconnect(request) && link && link->getIsConnected())) {
-        if (!waiting_) {
-            ask_();
-        }
+    return NewSendHandler::isDroppedForReconnect(request) || link == nullptr || !link->getIsConnected();
+}
+
+void AskAgainWhenLinked::lost(const NormalNetMsg* request) {
+    if (waiting_) {
+        return;
+    }
+    if (!waitsForLink(request)) {
+        askNow();
         return;
     }
     waiting_ = true;
     NewSendHandler::addPackageListener(SendHandler::kGameEntered, this);
+}
+
+void AskAgainWhenLinked::askNow() {
+    for (NormalNetMsg* request : ask_()) {
+        if (request == nullptr) {
+            continue;
+        }
+        // Asked after a loss, it is given up after six minutes as any request is, even one that does not count time
+        // otherwise (a bag asked as the game is entered waits for as long as it takes).
+        request->setNeedCountTime(true);
+        asked_.watch(request);
+    }
+}
+
+void AskAgainWhenLinked::askedLost(NormalNetMsg* request) {
+    if (waitsForLink(request)) {
+        lost(request);  // asked again on the new link
+    } else if (givenUp_) {
+        givenUp_(request);
+    }
 }
 
 void AskAgainWhenLinked::onReceived(NetPackage* package) {
@@ -52,7 +82,7 @@ void AskAgainWhenLinked::onReceived(NetPackage* package) {
     }
     waiting_ = false;
     NewSendHandler::removePackageListener(SendHandler::kGameEntered, this);
-    ask_();
+    askNow();
 }
 
 KeptRequests::KeptRequests(std::function<void()> askAgain)
@@ -61,7 +91,11 @@ KeptRequests::KeptRequests(std::function<void()> askAgain)
                  std::erase_if(lost_, [&](const engine::Weak<NormalNetMsg>& lost) { return lost == reply; });
              }) {
     if (askAgain) {
-        askAgain_.emplace(std::move(askAgain));
+        // The owner sends what it keeps through `sent`, which watches it.
+        askAgain_.emplace([askAgain = std::move(askAgain)] {
+            askAgain();
+            return std::vector<NormalNetMsg*>{};
+        });
     }
 }
 

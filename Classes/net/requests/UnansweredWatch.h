@@ -40,9 +40,18 @@ private:
 /// Runs what is to be asked again after a request went unanswered: at once, or, when the link is down or the requests
 /// were dropped for a reconnect, once the game has been entered again on the new link, since a request sent before
 /// that goes out on the old link or ahead of the login and is lost. Asked for several times meanwhile, it runs once.
+///
+/// It watches what it asks, so that every asking that it starts ends: one lost with its link is asked again once the
+/// game is entered on the next; one that the server leaves unanswered on a link that stands (six minutes, as for any
+/// request, also one that does not count time otherwise, or a wait that ran out) is given up, and `givenUp` hears it
+/// once, to tell the player that what it asked is not known yet. Nothing is asked again for it on that link, so that a
+/// server that never answers is not asked without end.
 class AskAgainWhenLinked : public NetPackageListener {
 public:
-    explicit AskAgainWhenLinked(std::function<void()> ask) : ask_(std::move(ask)) {}
+    /// Sends what is to be asked again, and returns those requests; null ones are left out.
+    using Ask = std::function<std::vector<NormalNetMsg*>()>;
+
+    explicit AskAgainWhenLinked(Ask ask, std::function<void(NormalNetMsg* request)> givenUp = nullptr);
     AskAgainWhenLinked(const AskAgainWhenLinked&) = delete;
     AskAgainWhenLinked& operator=(const AskAgainWhenLinked&) = delete;
 
@@ -50,12 +59,20 @@ public:
     void lost(const NormalNetMsg* request);
     /// Whether it waits for the game to be entered again.
     bool waits() const { return waiting_; }
+    /// While the listeners of a request hear `onUnanswered`: whether what is asked again for it must wait for the game
+    /// to be entered on a new link, its own having ended or being down.
+    static bool waitsForLink(const NormalNetMsg* request);
 
     void onReceived(NetPackage* package) override;
 
 private:
-    std::function<void()> ask_;
+    void askNow();
+    void askedLost(NormalNetMsg* request);
+
+    Ask ask_;
+    std::function<void(NormalNetMsg*)> givenUp_;
     bool waiting_ = false;
+    UnansweredWatch asked_;
 };
 
 /// Requests that their owner keeps (auto release off) and asks again only when they are missing or failed: one that

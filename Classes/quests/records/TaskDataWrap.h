@@ -153,7 +153,7 @@ private:
     RestoredOnFailure<uint32_t, PlayerHelpTrigger::TaskHelpMark> giveUps_{
         [this](uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before) { restoreTaskHelp(id, before); }};
     /// Asked afresh: a list asked before the give-up and not answered yet says what the server held before it.
-    AskAgainWhenLinked listAgain_{[this] { reqTaskListAfresh(); }};
+    AskAgainWhenLinked listAgain_{[this] { return std::vector{reqTaskListAfresh()}; }};
 };
 
 }  // namespace velora

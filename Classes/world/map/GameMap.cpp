@@ -81,7 +81,7 @@ bool GameMap::loadScene(const std::string& name, const std::string& id) {
     const vl::WorldSet* worldSet = resource ? resource->getSetWorld(id) : nullptr;
     if (!worldSet) {
         engine::logWarning("the scene %s is missing, or has no world %s", name.c_str(), id.c_str());
-        MainController::getInstance()->backToLoginScene(MainController::kHomePage);
+        scheduleOnce(&GameMap::leaveForTheLogin, 0);
         return false;
     }
     if (auto* info = dynamic_cast<ui::MyResInfo*>(resource)) {
@@ -95,6 +95,10 @@ bool GameMap::loadScene(const std::string& name, const std::string& id) {
     addChild(world_);
     world_->loadParticalPosition(vl::stringToInt(id));
     return true;
+}
+
+void GameMap::leaveForTheLogin(float) {
+    MainController::getInstance()->backToLoginScene(MainController::kHomePage);
 }
 
 void GameMap::placeOnScreen() {

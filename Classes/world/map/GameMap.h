@@ -117,6 +117,9 @@ public:
 
 private:
     bool loadScene(const std::string& name, const std::string& id);
+    /// A map whose scene is missing leads back to the login once its world has been built: at once, the world that is
+    /// being built would make the stores of a login that has ended.
+    void leaveForTheLogin(float);
     void finishLoading(CCellWorld* previous);
     void flipAt(float height);
     void placeOnScreen();

@@ -75,6 +75,10 @@ texts(
         232: "No answer came in time, and the server would not say what your bags and records now hold: that is not "
         "known yet.",
         233: "No answer came in time: what the server did is not known yet, and shows when you next open its window.",
+        234: "No answer came in time: your bags and records were asked of the server again, and some now show what it "
+        "holds; it has not answered for the others, so what they hold is not known yet.",
+        235: "No answer came in time, and the server has not said what your bags and records now hold: that is not "
+        "known yet.",
     },
 )
 texts(20, {651: "{0%d} seconds left", 676: "Time: "})

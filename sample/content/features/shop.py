@@ -19,6 +19,9 @@ texts(
         17: "Your purchases went through, at least one of them: see your bag.",
         18: "Whether your purchase went through is not known yet: see your bag and purse.",
         19: "Whether your purchases went through is not known yet: see your bag and purse.",
+        20: "Whether your purchase went through is not known yet: see your bag, your mail and what it was paid with.",
+        21: "Whether your purchases went through is not known yet: see your bag, your mail and what they were paid "
+        "with.",
     },
 )
 

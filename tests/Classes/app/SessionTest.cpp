@@ -14,6 +14,7 @@
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/update/cache/MyTexture2DManager.h"
 #include "Classes/update/download/DownLoadResources.h"
+#include "desktop/game/FaultWatch.h"
 #include "platform/engine/base/Ref.h"
 #include "tests/support/engine/Afresh.h"
 #include "ui/decoder/UEEditDecode.h"
@@ -80,6 +81,21 @@ TEST(SessionTest, AStoreAskedForAfterItsLoginEndedNamesWhoAskedUntilTheNextLogin
     hold(LoginStore::chat, [] { return new Probe("next"); });
     EXPECT_EQ(reports.size(), 1u);
     LoginSession::onAskedWhileClosed(nullptr);
+    LoginSession::end();
+    LoginSession::open();
+}
+
+// The rig makes a store asked for after its login ended a fault of the test in every fixture, also one without a
+// screen or a server, and a watch that hears it for a while gives it back.
+TEST(SessionTest, AStoreAskedForAfterItsLoginEndedFailsTheTest) {
+    LoginSession::end();
+    EXPECT_NONFATAL_FAILURE(hold(LoginStore::chat, [] { return new Probe("late"); }),
+                            "was asked for after its login ended");
+    {
+        const desktop::FaultWatch watch;
+    }
+    EXPECT_NONFATAL_FAILURE(hold(LoginStore::cookies, [] { return new Probe("later"); }),
+                            "was asked for after its login ended");
     LoginSession::end();
     LoginSession::open();
 }

@@ -8,6 +8,7 @@
 #include "Classes/world/WorldNotifications.h"
 #include "tests/support/game/LetterSizes.h"
 #include "tests/support/game/RowLists.h"
+#include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/scroll/UEPScrollPan.h"
 
@@ -144,7 +145,8 @@ TEST_F(SkillWindowTest, ALevelUpWhoseReplyIsLostShowsWhatTheServerThenHolds) {
             server.reply(0x2007);
             settle();
         } else {
-            pass(380);
+            rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+            settle();
         }
         server.expect(0x330A);
         server.expect(0x3318);
@@ -179,7 +181,8 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingThatALaterBookStated)
         server.expect(0x3304, Wire().u32(11));
         server.push(0x330B, book(each.level));
         settle();
-        pass(380);
+        rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+        settle();
         // The level-up may have been made: the book and the points are asked again, and the server says the same.
         server.expect(0x330A);
         server.expect(0x3318);
@@ -209,7 +212,8 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredUndoesNothingOnceTheServerStatedTh
     server.takeRequests();
     openBook(2, 2);
     settle();
-    pass(380);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+    settle();
     EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
     EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2);
     EXPECT_EQ(text("dn4"), "2");
@@ -227,7 +231,8 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredIsUndoneThoughARequestAskedBeforeI
     ASSERT_EQ(cache().getSkillDataById(11)->getLv(), 2);
     server.reply(0x3319, Wire().u16(3).u16(1));
     settle();
-    pass(380);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+    settle();
     EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 1);
     EXPECT_EQ(rig::player().getCurSkillPoint(), 3u);
     EXPECT_EQ(cache().getPendingLv(11), 0);

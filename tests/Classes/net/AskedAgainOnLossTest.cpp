@@ -31,6 +31,7 @@
 #include "Classes/strengthen/records/GemMessages.h"
 #include "Classes/update/SlicedDownloadMessages.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/MercenaryWire.h"
 #include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 
@@ -49,7 +50,11 @@ Wire heldBy(uint16_t asked) {
     switch (asked) {
         case 0x2500:
         case 0x6800:
+        case 0x2900:
+        case 0x7100:
             return rig::fullBag(40, 40, {});
+        case 0x6E00:
+            return rig::roster({});
         case 0x2800:
             return rig::itemList({});
         case 0x3824:
@@ -138,6 +143,11 @@ protected:
         {"a pet card evolved", [] { return new PetCardEvolveNetMsg(3, {4}); }, {0x2500, 0x6800}},
         {"a pet evolved", [] { return new PetEvolveMsg(3); }, {0x2500, 0x6800}},
         {"pet cards melted", [] { return new MeltPetMsg({3, 4}); }, {0x2500, 0x6800}},
+        // The server keeps the order of a bag sorted, and its later pushes name slots of it.
+        {"the bag sorted", [] { return new TrimRoleBagNetMsg; }, {0x2500, 0x6800}},
+        {"the fashion bag sorted", [] { return new TrimRoleFashionBagNetMsg; }, {0x2500, 0x6800}},
+        {"the warehouse sorted", [] { return new TrimStorePackNetMsg(4); }, {0x2900}},
+        {"the mercenaries' bag sorted", [] { return new TrimMercenaryBagNetMsg; }, {0x6E00, 0x7100}},
     };
 
     AskedAgainOnLossTest() {
@@ -274,7 +284,7 @@ TEST_F(AskedAgainOnLossTest, APaidRequestWhoseWaitRanOutIsNotAskedToBeSentAgain)
 // The bag asked again shows what the server holds: the item that a claim cut off by a lost link gave is in it.
 TEST_F(AskedAgainOnLossTest, TheBagAskedAgainShowsWhatTheServerHolds) {
     send(kinds[6]);
-    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    rig::leaveUnanswered();
     server.expect(0x2500);
     server.reply(0x2501, rig::fullBag(40, 40, {{.pos = 4, .uId = 90, .name = "Elixir"}}));
     server.expect(0x6800);
@@ -294,7 +304,7 @@ TEST_F(AskedAgainOnLossTest, AnOlderRequestOfAStoreAnsweredFirstIsNotWhatItIsAsk
     NewSendHandler::sendNetMsg(new EquipBagPackNetMsg);
     server.expect(0x2500);
     send(kinds[6]);
-    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    rig::leaveUnanswered();
     server.expect(0x2500);
     server.expect(0x6800);
     server.reply(0x2501, rig::fullBag(40, 40, {}));
@@ -466,6 +476,87 @@ TEST_F(AskedAgainOnLossTest, AStoreAskedAgainAndLostIsAskedOnTheNextLink) {
     EXPECT_EQ(std::ranges::count(again, uint16_t{0x3824}), 1);
     answer(again);
     EXPECT_EQ(warning(), kShownAsHeld);
+}
+
+// What the door asks again ends as any request does, also a bag or what is worn, which do not count time as the game is
+// entered: a server that answers none of them is left after six minutes, the player is told once that what they hold is
+// not known yet (also after "you will be told" of a paid request), and nothing more is asked or held on that link.
+TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndNeverAnsweredEndsAfterSixMinutes) {
+    constexpr const char* kNoneAnswered =
+        "No answer came in time, and the server has not said what your bags and records now hold: that is not known "
+        "yet.";
+    constexpr const char* kSomeAnswered =
+        "No answer came in time: your bags and records were asked of the server again, and some now show what it "
+        "holds; it has not answered for the others, so what they hold is not known yet.";
+    struct Case {
+        const char* name;
+        const Kind& kind;
+        /// The stores that the server answers; it leaves the others.
+        std::vector<uint16_t> answered;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"an item equipped, none answered", kinds[4], {}, kNoneAnswered},
+        {"bag room bought, none answered", kinds[5], {}, kNoneAnswered},
+        {"a guild skill raised, the guild answered", kinds[0], {0x3824}, kSomeAnswered},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        rig::leaveUnanswered(rig::Unanswered::agesOut);  // what the game asked by itself and nobody answered
+        pass(7);
+        const size_t held = NewSendHandler::heldSendings();
+        send(each.kind);
+        rig::leaveUnanswered();
+        EXPECT_THAT(asked(), UnorderedElementsAreArray(each.kind.askedAgain));
+        answer(each.answered);
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
+        EXPECT_EQ(warning(), each.told);
+        EXPECT_EQ(NewSendHandler::heldSendings(), held) << "nothing asked again is held for good";
+        pass(7);
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
+        EXPECT_THAT(asked(), IsEmpty()) << "not asked again without end";
+        EXPECT_NE(warning(), each.told) << "told once";
+        asker.lost = 0;
+    }
+    // Answered in time, the same stores tell that they show what the server holds.
+    send(kinds[4]);
+    rig::leaveUnanswered();
+    answer(asked());
+    EXPECT_EQ(warning(), kShownAsHeld);
+}
+
+// What is asked again through `AskAgainWhenLinked` is watched: lost with its link in its turn, it is asked again once
+// the game is entered on the next, and left unanswered for six minutes on a link that stands, it ends and is asked no
+// more.
+TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndLostWithItsLinkIsAskedOnTheNext) {
+    TaskDataWrap& quests = *MainController::userData->getTaskData();
+    server.push(0x271B, rig::taskList({rig::WireTask{.id = 5}}));
+    settle();
+    const auto listsAsked = [&] { return std::ranges::count(asked(), uint16_t{0x271A}); };
+    quests.reqGiveUpTaskById(5);
+    server.expect(0x2704, Wire().u32(5));
+    rig::leaveUnanswered();
+    EXPECT_EQ(listsAsked(), 1);
+    reconnectUntilEntering();  // the list asked again is lost with its link
+    server.takeRequests();
+    server.reply(0x2007);
+    settle();
+    EXPECT_GE(listsAsked(), 1) << "asked again on the new link";
+    server.reply(0x271B, rig::taskList({}));
+    settle();
+    EXPECT_EQ(quests.getTaskById(5), nullptr);
+
+    // Left unanswered on a link that stands, it ends and is not asked again.
+    server.push(0x271B, rig::taskList({rig::WireTask{.id = 6}}));
+    settle();
+    quests.reqGiveUpTaskById(6);
+    server.expect(0x2704, Wire().u32(6));
+    rig::leaveUnanswered();
+    EXPECT_EQ(listsAsked(), 1);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    EXPECT_EQ(listsAsked(), 0);
+    EXPECT_FALSE(NewSendHandler::isUnderWay(0x271A));
 }
 
 }  // namespace

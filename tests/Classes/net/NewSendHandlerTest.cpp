@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/app/DataProcess.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/notices/PromptMessages.h"
@@ -438,6 +440,7 @@ TEST_F(NewSendHandlerTest, AServerThatNeverAnswersLeavesOnlyTheBoundUnderWayAndI
         ASSERT_LE(NewSendHandler::heldSendings(), NewSendHandler::kMostHeld);
     }
     EXPECT_EQ(NewSendHandler::heldSendings(), NewSendHandler::kMostHeld);
+    NewSendHandler::checkNetMsgTimeout(0);  // the dispatcher's next pass tells them
     for (size_t asked = 0; asked < askers.size(); ++asked) {
         EXPECT_EQ(askers[asked].get()->unanswered, asked < kDropped ? 1 : 0) << asked;
     }
@@ -457,6 +460,41 @@ TEST_F(NewSendHandlerTest, AServerThatNeverAnswersLeavesOnlyTheBoundUnderWayAndI
     EXPECT_THAT(askers[kDropped + 1]->values, ElementsAre(51));
     EXPECT_THAT(askers[kDropped + 2]->values, testing::IsEmpty());
     EXPECT_EQ(NewSendHandler::heldSendings(), NewSendHandler::kMostHeld - 2);
+}
+
+// A listener told that its sending was dropped by the bound may ask again at once, as the door, a purchase's bag and
+// kept requests do: it is told at the dispatcher's next pass, once the table is within its bound, so that what it asks
+// drops another sending rather than grow the table, and no sending nests in another's news.
+TEST_F(NewSendHandlerTest, WhatIsAskedAgainFromTheNewsOfADroppedSendingKeepsTheBound) {
+    struct AsksAgain : NetMsgListener {
+        void onReceived(NormalNetMsg*) override {}
+        void onUnanswered(NormalNetMsg*) override {
+            ++lost;
+            deepest = std::max(deepest, ++depth);
+            NewSendHandler::sendNetMsg(new EchoNetMsg, this, false, false);
+            mostHeld = std::max(mostHeld, NewSendHandler::heldSendings());
+            --depth;
+        }
+        size_t lost = 0;
+        int depth = 0;
+        int deepest = 0;
+        size_t mostHeld = 0;
+    };
+    AsksAgain asker;
+    for (size_t asked = 0; asked < 4 * NewSendHandler::kMostHeld; ++asked) {
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &asker, false, false);
+        ASSERT_LE(NewSendHandler::heldSendings(), NewSendHandler::kMostHeld);
+    }
+    EXPECT_EQ(asker.lost, 0u) << "not told from within the sending that drops it";
+    NewSendHandler::checkNetMsgTimeout(0);
+    EXPECT_EQ(asker.lost, 3 * NewSendHandler::kMostHeld);
+    EXPECT_EQ(asker.deepest, 1);
+    EXPECT_EQ(asker.mostHeld, NewSendHandler::kMostHeld);
+    EXPECT_EQ(NewSendHandler::heldSendings(), NewSendHandler::kMostHeld);
+    // Each pass tells what the last asked again dropped: the table stays within its bound however long it goes on.
+    NewSendHandler::checkNetMsgTimeout(0);
+    EXPECT_EQ(asker.lost, 6 * NewSendHandler::kMostHeld);
+    EXPECT_EQ(asker.mostHeld, NewSendHandler::kMostHeld);
 }
 
 // Places dropped by the bound are passed by when a sending held has its reply by name, and age out as any place does: a

@@ -170,6 +170,45 @@ TEST_F(RepliesToWindowsTest, AWindowOpenedAgainAfterItsFirstQuestionWentUnanswer
     }
 }
 
+// The same when the window is opened again more than ten seconds after it closed: its first question, given up since
+// as no wait stood for it, is as abandoned as one whose window has just gone, and the reply shows in the window opened
+// again.
+TEST_F(RepliesToWindowsTest, AWindowOpenedAgainLongAfterItsFirstQuestionWasGivenUpShowsTheReply) {
+    for (const bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "the server answers both" : "the server dropped the first");
+        openArena()->setClosedNoAppear();
+        settle();
+        pass(kPastTheWait);
+        settle();
+        const engine::Weak<ArenaUI> arena = openArena();
+        answerArena();
+        if (slow) {
+            answerArena();
+        }
+        expectArenaShownAfterTheWait(arena);
+        if (arena) {
+            arena->setClosedNoAppear();
+        }
+
+        openDetail(100)->setClosedNoAppear();
+        settle();
+        pass(kPastTheWait);
+        settle();
+        const engine::Weak<ItemDetail> detail = openDetail(100);
+        answerDetail(100, "Potion");
+        if (slow) {
+            answerDetail(100, "Potion");
+        }
+        pass(kPastTheWait);
+        settle();
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(shownItem(detail), "Potion");
+        EXPECT_NE(warning(), kNoAnswer);
+        detail->setClosedNoAppear();
+        settle();
+    }
+}
+
 // The requests of a login end with it: one that went unanswered before the player gave up the lost link takes no reply
 // of the next login's, and the next login's arena has its answer.
 TEST_F(RepliesToWindowsTest, TheArenaOfTheNextLoginHasItsAnswerThoughTheLastOnesWentUnanswered) {

@@ -163,6 +163,25 @@ TEST_F(SendingOrderTest, AnUnsurePlaceLetsTheSameQuestionAskedAfterItHaveTheRepl
     }
 }
 
+// A place whose asker went and that was given up since, as no wait stood for it any more, is as unsure as one whose
+// asker has just gone: the same question asked again after it has the reply, however long after, and the place stays
+// for its own; another question does not.
+TEST_F(SendingOrderTest, APlaceGivenUpAfterItsAskerWentLetsTheSameQuestionAskedAfterItHaveTheReply) {
+    for (const uint8_t again : {uint8_t{1}, uint8_t{2}}) {
+        SCOPED_TRACE(again == 1 ? "the same question" : "another question");
+        order = std::make_unique<SendingOrder>();
+        Sending& first = ask(1);
+        const uint64_t firstTicket = first.ticket;
+        order->noteAskerWent(first);
+        EXPECT_TRUE(SendingOrder::advanceSending(first, SendingEvent::gaveUp));
+        const uint64_t younger = ask(again).ticket;
+        const Answer answer = reply();
+        EXPECT_EQ(answer.ticket, again == 1 ? younger : firstTicket);
+        EXPECT_EQ(answer.answersTicket, again == 1 ? firstTicket : 0);
+        EXPECT_EQ(reply().ticket, again == 1 ? firstTicket : younger) << "the next reply";
+    }
+}
+
 TEST_F(SendingOrderTest, AReplyThatNamesWhatItAnswersGoesOnlyToASendingThatAskedAboutThatAndPassesTheOthersBy) {
     const uint64_t aboutFive = ask(1, Stands::waits, 5).ticket;
     const uint64_t aboutSeven = ask(2, Stands::waits, 7).ticket;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,12 +11,15 @@
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/items/ItemDetaiFuction.h"
 #include "Classes/items/records/ItemDetailMessages.h"
+#include "Classes/items/records/ItemDetailSections.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/bags/BagContentMessages.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/shop/PurchaseOutcome.h"
 #include "Classes/shop/records/MallMessages.h"
 #include "tests/support/game/ItemWire.h"
+#include "tests/support/game/Messages.h"
 #include "tests/support/game/RoleWire.h"
 #include "tests/support/game/Unanswered.h"
 #include "tests/support/game/WorldTest.h"
@@ -332,63 +337,111 @@ TEST_F(PurchaseOutcomeTest, WhatElseChangedWhileAPurchaseWaitedIsSetAside) {
     EXPECT_EQ(warning(), kNotKnown);
 }
 
-// Every place of purchase is heard, and each is told from its own goods: what is tried on, the NPC store's goods and
-// the guild shop's, whose price is not looked at; an exchange, whose goods are not known, is told only that nothing
-// changed, or that it is not known.
-TEST_F(PurchaseOutcomeTest, EveryPlaceOfPurchaseIsToldFromItsOwnGoods) {
-    const auto detailed = [](ItemDetailTempNetMsg& offer, uint32_t tempId, uint16_t num) {
+// Every place of purchase is held to its row of the table: it went through only when its own goods came and its own
+// price went, each seen where it lands (the bag asked again, the purse that the server states); it did not only when
+// every place that it could change was seen unchanged; otherwise it is not known yet, with where to look. A price in
+// brave money, honour or the guild's contribution is not seen, nor a mail that brings goods when the bag is full.
+TEST_F(PurchaseOutcomeTest, EveryPlaceOfPurchaseIsToldOnlyWhatItsRowLetsBeSeen) {
+    constexpr const char* kElsewhere =
+        "Whether your purchase went through is not known yet: see your bag, your mail and what it was paid with.";
+    const auto detailed = [](ItemDetailTempNetMsg& offer, uint32_t tempId, uint16_t num, uint32_t price) {
         const auto detail = engine::makeRef<PropItemDetailCommonData>();
         detail->tempId = tempId;
         detail->num = num;
+        detail->price = price;
         offer.setDetailCommonData(detail.get());
     };
     const auto trade = engine::makeRef<ItemDetaiFuction>(nullptr);
     const auto npcOffer = engine::makeRef<NpcStoreItemSaleNetMsg>(33, kFang, 0, 0, 0);
-    detailed(*npcOffer, kFang, 2);
-    const auto guildOffer = engine::makeRef<ItemDetailLegionShopNetMsg>(3);
-    detailed(*guildOffer, 800, 1);
-    struct Place {
+    detailed(*npcOffer, kFang, 2, 30);
+    const auto braveOffer = engine::makeRef<NpcStoreItemSaleNetMsg>(33, kFang, 0, 0, 1);
+    detailed(*braveOffer, kFang, 1, 0);
+    braveOffer->getDetailData()->braveAndPvPInfo = std::make_unique<BraveAndPvPItemInfo>(kSourceBraveShop);
+    const auto guildOffer = [&](uint8_t costType) {
+        const auto offer = engine::makeRef<ItemDetailLegionShopNetMsg>(3);
+        detailed(*offer, 800, 1, 0);
+        auto cost = std::make_unique<CorpsShopItemInfo>();
+        rig::readWhole(Wire().u8(costType).u32(40), [&](NetPackage* package) { cost->read(package); });
+        offer->getDetailData()->corpsShopInfo = std::move(cost);
+        return offer;
+    };
+    const auto forContribution = guildOffer(0);
+    const auto forDiamonds = guildOffer(2);
+    struct Case {
         const char* name;
         std::function<void()> send;
         uint16_t request;
-        std::function<void()> carryOut;
-        const char* toldIfMade;
+        /// What the server did meanwhile, as the client sees it once the bag has come.
+        std::function<void()> happened;
+        const char* told;
     };
-    const Place places[] = {
-        {"what is tried on, as the mall's try-on buys it",
-         [] { NewSendHandler::sendNetMsg(new ShopBuyTryOnNetMsg({kElixir.pack, kEther.pack}), nullptr, true, true); },
-         0x4E0A,
+    const auto nothing = [] {};
+    const auto tryOn = [] {
+        NewSendHandler::sendNetMsg(new ShopBuyTryOnNetMsg({kElixir.pack, kEther.pack}), nullptr, true, true);
+    };
+    const auto npcBuy = [&] { trade->npcTradebuyItem(npcOffer.get(), kFang); };
+    const auto braveBuy = [&] { trade->npcTradebuyItem(braveOffer.get(), kFang); };
+    const Case cases[] = {
+        {"tried on, carried out", tryOn, 0x4E0A,
          [&] {
              spend(kElixir.price + kEther.price);
              give(kElixir.tempId);
              give(kEther.tempId);
          },
          kMade},
-        {"the NPC store's goods", [&] { trade->npcTradebuyItem(npcOffer.get(), kFang); }, 0x2602,
-         [&] { give(kFang, false, 2); }, kMade},
-        {"the guild shop's", [&] { trade->LegionShopBuy(guildOffer.get(), 0); }, 0x387F, [&] { give(800); }, kMade},
-        // Its price is not looked at, and what it brings may go elsewhere than the bag, as a mount does: coins gone
-        // and the bag as it was do not tell that it did not go through.
-        {"the NPC store's goods that go elsewhere than the bag", [&] { trade->npcTradebuyItem(npcOffer.get(), kFang); },
-         0x2602, [&] { spendCoins(150); }, kNotKnown},
-        {"an exchange", [&] { trade->npcExchangebuyItem(npcOffer.get(), 901, 3); }, 0x2602,
+        {"tried on, not carried out", tryOn, 0x4E0A, nothing, kNotMade},
+        {"an NPC's goods, carried out", npcBuy, 0x2602,
+         [&] {
+             spendCoins(30);
+             give(kFang, false, 2);
+         },
+         kMade},
+        {"an NPC's goods, not carried out", npcBuy, 0x2602, nothing, kNotMade},
+        // Fails today: the goods alone told.
+        {"an NPC's goods that never reached the server, as many looted meanwhile", npcBuy, 0x2602,
+         [&] { give(kFang, true, 2); }, kNotKnown},
+        {"an NPC's goods that go elsewhere than the bag", npcBuy, 0x2602, [&] { spendCoins(30); }, kNotKnown},
+        // Fails today: told that it did not go through.
+        {"the brave shop's, carried out and mailed", braveBuy, 0x2602, nothing, kElsewhere},
+        {"the brave shop's, carried out into the bag", braveBuy, 0x2602, [&] { give(kFang); }, kElsewhere},
+        {"the guild shop's for contribution, carried out and mailed",
+         [&] { trade->LegionShopBuy(forContribution.get(), 0); }, 0x387F, nothing, kElsewhere},
+        {"the guild shop's for diamonds, carried out into the bag", [&] { trade->LegionShopBuy(forDiamonds.get(), 0); },
+         0x387F,
+         [&] {
+             spend(40);
+             give(800);
+         },
+         kMade},
+        {"the guild shop's for diamonds, nothing seen", [&] { trade->LegionShopBuy(forDiamonds.get(), 0); }, 0x387F,
+         nothing, kElsewhere},
+        {"an exchange, not carried out", [&] { trade->npcExchangebuyItem(npcOffer.get(), 901, 3); }, 0x2602, nothing,
+         kNotMade},
+        {"an exchange, carried out", [&] { trade->npcExchangebuyItem(npcOffer.get(), 901, 3); }, 0x2602,
          [&] { give(kFang, false, 3); }, kNotKnown},
     };
-    for (const Place& place : places) {
-        for (const bool made : {false, true}) {
-            SCOPED_TRACE(std::string(place.name) + (made ? ", carried out" : ", not carried out"));
-            place.send();
-            server.expect(place.request);
-            rig::leaveUnanswered();
-            settle();
-            if (made) {
-                place.carryOut();
-            }
-            bagComes();
-            EXPECT_EQ(warning(), made ? place.toldIfMade : kNotMade);
-            fade();
-        }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.send();
+        server.expect(each.request);
+        rig::leaveUnanswered();
+        settle();
+        each.happened();
+        bagComes();
+        EXPECT_EQ(warning(), each.told);
+        fade();
     }
+}
+
+// The table of the places of purchase has a row for each that the game sends, and each row names what it pays with
+// and where its goods go, as its place of purchase sends it.
+TEST_F(PurchaseOutcomeTest, ThePlacesOfPurchaseAreOneTable) {
+    std::set<PurchasePlace> places;
+    for (const PlaceOfPurchase& row : placesOfPurchase()) {
+        EXPECT_TRUE(places.insert(row.place).second) << row.sentBy << ": one row for each place";
+        EXPECT_NE(std::string(row.sentBy).find("::"), std::string::npos) << row.sentBy;
+    }
+    EXPECT_EQ(places.size(), static_cast<size_t>(PurchasePlace::guildShopForDiamonds) + 1);
 }
 
 // A purchase still under way when the bag was asked for after another was lost may be in that bag or not: when its own
@@ -411,6 +464,42 @@ TEST_F(PurchaseOutcomeTest, APurchaseUnderWayWhenTheBagWasAskedForIsNotWeighedFr
     settle();
     bagComes();
     EXPECT_EQ(warning(), kNotKnown);
+}
+
+// The bag asked for after a purchase was lost ends as any request does: lost with its link, it is asked on the next;
+// left unanswered on a link that stands, the player is told after six minutes that it is not known, once, and nothing
+// more is asked. Its answer in time tells as above.
+TEST_F(PurchaseOutcomeTest, ABagAskedAgainThatIsNeverAnsweredEndsInNotKnown) {
+    rig::leaveUnanswered(rig::Unanswered::agesOut);  // what the game asked by itself and nobody answered
+    settle();
+    const size_t held = NewSendHandler::heldSendings();
+    buy(kElixir);
+    rig::leaveUnanswered();
+    settle();
+    server.expectAmongOthers(0x2500);
+    EXPECT_EQ(warning(), kNotAnswered);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    settle();
+    EXPECT_EQ(warning(), kNotKnown);
+    EXPECT_EQ(NewSendHandler::heldSendings(), held);
+    fade();
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    settle();
+    EXPECT_FALSE(NewSendHandler::isUnderWay(0x2500));
+    EXPECT_NE(warning(), kNotKnown);
+
+    // Lost with its link, the bag is asked on the next, and its reply tells.
+    buy(kElixir);
+    rig::leaveUnanswered();
+    settle();
+    server.expectAmongOthers(0x2500);
+    reconnectUntilEntering();
+    server.takeRequests();
+    server.reply(0x2007);
+    settle();
+    server.push(0x2101, rig::WireRole{.diamonds = diamonds()}.wire());
+    bagComes();
+    EXPECT_EQ(warning(), kNotMade);
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ TEST_F(GameMapTest, AMissingSceneKeepsTheOldOneAndGoesBackToTheLogin) {
     const CCellWorld* loaded = map->getMap();
     EXPECT_FALSE(map->loading("scene_000002", "000077"));
     EXPECT_EQ(map->getMap(), loaded);
+    EXPECT_NE(MainController::getInstance()->getGameSceneIndex(), GAMESTATE_LOGIN)
+        << "not while a world is built on it";
+    frames();
     EXPECT_EQ(MainController::getInstance()->getGameSceneIndex(), GAMESTATE_LOGIN);
 }
 

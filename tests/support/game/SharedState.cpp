@@ -44,6 +44,12 @@ void putBackTheGame() {
     // The next test is the next login of a new run.
     velora::LoginSession::open();
     velora::RunSession::open();
+    // A store of a login that has ended, asked for again, would be the next login's: a fault in every fixture, also
+    // one asked as the test's own logout or its put-back ends the game.
+    velora::LoginSession::onAskedWhileClosed([](int slot, const std::string& caller) {
+        ADD_FAILURE() << "Login store " << slot << " was asked for after its login ended, by " << caller
+                      << ": what it made would be the next login's (Classes/app/Session.h).";
+    });
 }
 
 const Afresh game(Layer::game, &putBackTheGame);
