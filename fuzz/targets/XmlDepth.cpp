@@ -13,7 +13,7 @@
 
 namespace {
 
-/// The depth of a tree as it was converted, walked without recursion, so that a tree too deep is told and not crashed on.
+/// The depth of a converted tree, walked without recursion: a tree too deep is told, not crashed on.
 int depthOf(const vl::XMLNode& root) {
     int deepest = 0;
     std::vector<std::pair<const vl::XMLNode*, int>> open{{&root, 1}};

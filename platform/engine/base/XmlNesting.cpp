@@ -7,12 +7,14 @@
 // The parser's own parse of one element, and the one that the element's table of virtual functions calls instead, as
 // the linker's wrap of that name makes it (cmake/Dependencies.cmake). The parser calls it only through that table,
 // once for each element, both for the elements at the top of a document and for those inside another.
-const char* parseElementUnbounded(TiXmlElement* element, const char* at, TiXmlParsingData* data,
-                                  TiXmlEncoding encoding)
-    __asm__("__real__ZN12TiXmlElement5ParseEPKcP16TiXmlParsingData13TiXmlEncoding");
+const char* parseElementUnbounded(
+    TiXmlElement* element, const char* at, TiXmlParsingData* data,
+    TiXmlEncoding encoding) __asm__("__real__ZN12TiXmlElement5ParseEPKcP16TiXmlParsingData13TiXmlEncoding");
 
-extern "C" const char* __wrap__ZN12TiXmlElement5ParseEPKcP16TiXmlParsingData13TiXmlEncoding(
-    TiXmlElement* element, const char* at, TiXmlParsingData* data, TiXmlEncoding encoding) {
+extern "C" const char* __wrap__ZN12TiXmlElement5ParseEPKcP16TiXmlParsingData13TiXmlEncoding(TiXmlElement* element,
+                                                                                            const char* at,
+                                                                                            TiXmlParsingData* data,
+                                                                                            TiXmlEncoding encoding) {
     // The element and those above it that are open: the parser gives an element its parent before it parses it, and
     // none deeper than the bound is ever begun, so this walk is as short as the bound.
     int depth = 0;

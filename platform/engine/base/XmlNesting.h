@@ -14,9 +14,11 @@ public:
     /// More levels of elements than any document of the game holds, and few enough for a phone's stack.
     static constexpr int kDeepestNesting = 64;
 
-    /// Has the parse of `document` record its nesting here. Call before the document parses; the record must outlive
-    /// the parse.
+    /// Has the parse of `document` record its nesting here: the record stands in the document's user data, which
+    /// nothing else of the program uses. Make it before the document parses; it must outlive the parse.
     explicit XmlNesting(TiXmlDocument& document);
+    XmlNesting(const XmlNesting&) = delete;
+    XmlNesting& operator=(const XmlNesting&) = delete;
 
     /// The most levels of elements that the parser had open at once, the element that it refused included.
     int deepest() const { return deepest_; }
@@ -27,7 +29,7 @@ public:
     /// built, measured on the tree once the parse is done, without recursion.
     static int depthOf(const TiXmlDocument& document);
 
-    /// [the parser's] An element begins at `depth`. Whether the parser may read it.
+    /// Called as the parser begins an element `depth` levels deep: whether it may read it.
     bool enter(int depth);
 
 private:
