@@ -11,7 +11,7 @@ if(EXISTS /var/lib/dpkg/status)
 endif()
 
 pkg_check_modules(LIBRARY REQUIRED IMPORTED_TARGET
-    luajit libcurl zlib minizip tinyxml glesv2 libpng libjpeg libtiff-4)
+    luajit libcurl zlib minizip glesv2 libpng libjpeg libtiff-4)
 find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
 find_library(SIMPLEINI_LIBRARY simpleini)
 find_path(JNI_INCLUDE_DIR jni.h HINTS ENV JAVA_HOME /usr/lib/jvm/default-java PATH_SUFFIXES include REQUIRED)
@@ -23,6 +23,19 @@ target_link_libraries(velora_dependencies INTERFACE ${TOLUA_LIBRARY} PkgConfig::
 if(SIMPLEINI_LIBRARY)
     target_link_libraries(velora_dependencies INTERFACE ${SIMPLEINI_LIBRARY})
 endif()
+
+# The XML parser reads an element by calling itself for each element inside it. It is linked from its static copy
+# with its parse of one element wrapped by the linker, so that each element's parse passes through the bound of
+# platform/engine/base/XmlNesting.cpp first; the parser calls that parse only through the element's table of virtual
+# functions, which lies in another of its objects, where the wrap takes hold. libvelora.so keeps the copy's names to
+# itself.
+pkg_check_modules(TINYXML REQUIRED tinyxml)
+find_library(TINYXML_STATIC NAMES libtinyxml.a HINTS ${TINYXML_LIBDIR} REQUIRED)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TINYXML_STATIC})
+target_include_directories(velora_dependencies SYSTEM INTERFACE ${TINYXML_INCLUDE_DIRS})
+target_link_libraries(velora_dependencies INTERFACE ${TINYXML_STATIC})
+target_link_options(velora_dependencies INTERFACE
+    LINKER:--wrap=_ZN12TiXmlElement5ParseEPKcP16TiXmlParsingData13TiXmlEncoding)
 
 # The archive library, linked from a copy whose memory calls are the budgeted ones of
 # velorasoft/core/archive/ArchiveMemory.cpp: it believes the counts that an archive declares. The LZMA library, which

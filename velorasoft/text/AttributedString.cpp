@@ -83,12 +83,12 @@ std::unique_ptr<AttributedString> AttributedString::createFromXML(const XMLNode*
 }
 
 std::unique_ptr<AttributedString> AttributedString::createFromMarkup(const std::string& markup) {
-    if (XMLNode::nestsDeeperThan(markup, XMLNode::kDeepestNesting)) {
+    const XMLNode::Parsed parsed = XMLNode::parse(markup.c_str());
+    if (parsed.deepest > XMLNode::kDeepestNesting) {
         return std::make_unique<AttributedString>(StringConvert::utf8ToWS(textBetweenTags(markup)),
                                                   TextAttribute(COLOR_WHITE, kMarkupTextSize, kMarkupFace));
     }
-    const auto root = XMLNode::parseFromText(markup);
-    return root ? createFromXML(root.get()) : nullptr;
+    return parsed.root ? createFromXML(parsed.root.get()) : nullptr;
 }
 
 std::string AttributedString::escapeMarkup(std::string_view text) {

@@ -109,4 +109,15 @@ TEST_F(BuiltSceneTest, ADamagedFileGivesNullAndTellsTheOwnerNothing) {
     EXPECT_TRUE(members.empty());
 }
 
+// The parser opens no element deeper than any document holds, for every document of the program: a scene in a pack
+// that nests its nodes as deep as its bytes go is damaged, where the parser's recursion overflowed the stack.
+TEST_F(BuiltSceneTest, AFileNestedDeeperThanAnySceneIsDamaged) {
+    std::string nested = "<scene>";
+    for (int level = 0; level < 200'000; ++level) {
+        nested += "<node>";
+    }
+    EXPECT_EQ(load(nested), nullptr);
+    EXPECT_NE(logText().find("Error parsing Element"), std::string::npos);
+}
+
 }  // namespace

@@ -730,23 +730,40 @@ TEST_F(Documents, ElementsNestedDeeperThanADocumentMayBeAreRefusedAsTheParserMee
     }
     EXPECT_EQ(XMLNode::parseFromText(unclosed), nullptr);
 
-    // Deeper than two levels, where what the parser reads whole hides brackets that count for nothing.
-    const std::pair<const char*, bool> texts[] = {
-        {"<a><b/><b /><b></b></a>", false},
-        {"<a><b><c/></b></a>", true},
-        {"<a x='<b><c>' y=\"/>\">t</a>", false},
-        {"<a><!-- <b><c> --></a>", false},
-        {"<a><![CDATA[<b><c>]]></a>", false},
-        {"<?xml version='1.0 <b><c>'?><a/>", false},
-        {"<a>1 < 2 > 0 <3 <b> </b></a>", false},
-        {"<a x='</a></a>'><b><c/></b></a>", true},
-        {"<a><?xml version='</a></a>'?><b><c/></b></a>", true},
-        {"<a><?xml other='x><b><c/></b></a>", true},
-        {"<a><? x='><b><c/></b>'?></a>", true},
-        {"<a><!x '><b><c/></b>'></a>", true},
+    // The depth is the parser's own, so what it reads whole hides from it what it hides from the parser, and no more.
+    const std::pair<const char*, int> texts[] = {
+        {"<a><b/><b /><b></b></a>", 2},
+        {"<a><b><c/></b></a>", 3},
+        {"<a x='<b><c>' y=\"/>\">t</a>", 1},
+        {"<a><!-- <b><c> --></a>", 1},
+        {"<a><![CDATA[<b><c>]]></a>", 1},
+        {"<?xml version='1.0 <b><c>'?><a/>", 1},
+        {"<a/><b><c><d/></c></b>", 3},
+        {"<a x='</a></a>'><b><c/></b></a>", 3},
+        {"<a><?xml version='</a></a>'?><b><c/></b></a>", 3},
+        // What a reading of its own beside the parser's took for the end of a comment or a declaration's setting.
+        {"<!--><![CDATA[--><a><b><c>]]>", 3},
+        {"\xEF\xBB\xBF<?xml \xEF\xBB\xBFversion=\"><![CDATA[\"?><a><b><c>]]>", 3},
     };
-    for (const auto& [text, deeper] : texts) {
-        EXPECT_EQ(XMLNode::nestsDeeperThan(text, 2), deeper) << text;
+    for (const auto& [text, depth] : texts) {
+        const XMLNode::Parsed parsed = XMLNode::parse(text);
+        EXPECT_EQ(parsed.deepest, depth) << text;
+        EXPECT_EQ(parsed.built, depth) << text;
+    }
+}
+
+// Where a reading of the text beside the parser's took a comment or a declaration to end before the parser did, the
+// elements after it nested as deep as the text went, two hundred thousand levels in 600 KB, and overflowed the stack.
+TEST_F(Documents, ACommentOrADeclarationThatHidesElementsHidesThemFromNoBound) {
+    std::string levels;
+    for (int level = 0; level < 200'000; ++level) {
+        levels += "<a>";
+    }
+    for (const std::string head : {"<!--><![CDATA[-->", "\xEF\xBB\xBF<?xml \xEF\xBB\xBFversion=\"><![CDATA[\"?>"}) {
+        const XMLNode::Parsed parsed = XMLNode::parse((head + levels + "]]>").c_str());
+        EXPECT_EQ(parsed.root, nullptr) << head;
+        EXPECT_EQ(parsed.deepest, XMLNode::kDeepestNesting + 1) << head;
+        EXPECT_EQ(parsed.built, XMLNode::kDeepestNesting + 1) << head;
     }
 }
 
@@ -769,22 +786,25 @@ TEST_F(Documents, WhatTheParserReadsAsOneCharacterHidesNoClosingTagFromTheDepth)
         {"<?xml encoding='UTF&#45;8'?>", "<a>\xE0</"},
     };
     for (const auto& [head, level] : hidingLevels) {
-        EXPECT_TRUE(XMLNode::nestsDeeperThan(repeated(head, level, 3), 2)) << head << level;
-        EXPECT_EQ(XMLNode::parseFromText(repeated(head, level, 10'000)), nullptr) << "ten thousand levels deep";
+        EXPECT_EQ(XMLNode::parse(repeated(head, level, 3).c_str()).deepest, 3) << head << level;
+        const XMLNode::Parsed deep = XMLNode::parse(repeated(head, level, 10'000).c_str());
+        EXPECT_EQ(deep.root, nullptr) << "ten thousand levels deep";
+        EXPECT_EQ(deep.deepest, XMLNode::kDeepestNesting + 1);
     }
 
-    // Where the parser reads bytes one at a time, or a reference ends where it should, the closing tags count.
-    const std::pair<const char*, bool> texts[] = {
-        {"<a>&#1;<b>&#x41;</b><b>&amp;</b></a>", false},
-        {"<a>&#</a><b><c/></b>", false},
-        {"<a>\xE0</a><b><c/></b>", false},
-        {"<?xml encoding='gbk'?><a>\xE0</a><b><c/></b>", false},
-        {"<?xml encoding='gbk'?><?xml?><a>\xE0</a><b><c/></b>", false},
-        {"<a>\xC3\xA9</a><b>\xE4\xB8\xAD</b><b><c/></b>", false},
-        {"<?xml?><a>\xE4\xB8\xAD</a><b><c/></b>", false},
+    // Where the parser reads bytes one at a time, or a reference ends where it should, the closing tags count; a
+    // reference without its ";" ends the parse.
+    const std::pair<const char*, int> texts[] = {
+        {"<a>&#1;<b>&#x41;</b><b>&amp;</b></a>", 2},
+        {"<a>&#</a><b><c/></b>", 1},
+        {"<a>\xE0</a><b><c/></b>", 2},
+        {"<?xml encoding='gbk'?><a>\xE0</a><b><c/></b>", 2},
+        {"<?xml encoding='gbk'?><?xml?><a>\xE0</a><b><c/></b>", 2},
+        {"<a>\xC3\xA9</a><b>\xE4\xB8\xAD</b><b><c/></b>", 2},
+        {"<?xml?><a>\xE4\xB8\xAD</a><b><c/></b>", 2},
     };
-    for (const auto& [text, deeper] : texts) {
-        EXPECT_EQ(XMLNode::nestsDeeperThan(text, 2), deeper) << text;
+    for (const auto& [text, depth] : texts) {
+        EXPECT_EQ(XMLNode::parse(text).deepest, depth) << text;
     }
 }
 

@@ -80,6 +80,21 @@ TEST(Markup, MarkupNestedDeeperThanADocumentMayBeShowsAsTheTextBetweenItsTags) {
     EXPECT_EQ(text->getAttributes()[0].color, COLOR_WHITE);
 }
 
+// A comment or a declaration that a reading beside the parser's took to end early hid two hundred thousand levels of
+// elements from the bound, and the parser's recursion overflowed the stack.
+TEST(Markup, MarkupThatHidesItsNestingInACommentOrADeclarationShowsAsTheTextBetweenItsTags) {
+    std::string levels;
+    for (int level = 0; level < 200'000; ++level) {
+        levels += "<a>";
+    }
+    for (const std::string head : {"<!--><![CDATA[-->", "\xEF\xBB\xBF<?xml \xEF\xBB\xBFversion=\"><![CDATA[\"?>"}) {
+        const auto text = AttributedString::createFromMarkup(head + levels + "deep]]>");
+        ASSERT_NE(text, nullptr) << head;
+        const std::string byteOrderMark = head.starts_with('<') ? "" : "\xEF\xBB\xBF";
+        EXPECT_EQ(text->toString(), byteOrderMark + "deep]]>") << head;
+    }
+}
+
 TEST(AttributedString, RangesAndLengthsStayInside) {
     AttributedString text(U"abc");
     EXPECT_EQ(text.getAttributes()[0].size, 12);

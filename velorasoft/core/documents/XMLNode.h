@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/base/XmlNesting.h"
+
 namespace vl {
 
 /// An element of a parsed XML document, which owns its child elements. Typed readers follow StringNumber.h: an
@@ -17,18 +19,19 @@ public:
     using Attributes = std::map<std::string, std::string, std::less<>>;
 
     /// More levels of elements than any document of the game holds. The parser and the tree recurse once a level, and
-    /// a text from the server or another player may nest as deep as its frame allows, which a phone's stack does not.
-    static constexpr int kDeepestNesting = 64;
+    /// a text from the server or another player may nest as deep as its frame allows, which a phone's stack does not:
+    /// the parser itself reads no element deeper (platform/engine/base/XmlNesting.h).
+    static constexpr int kDeepestNesting = engine::XmlNesting::kDeepestNesting;
 
+    struct Parsed;
+    /// The root, and what the parser met of the nesting. Malformed text gives whatever was built before the error.
+    static Parsed parse(const char* text);
     /// Null when there is no root element, or when elements nest deeper than `kDeepestNesting`. Malformed text gives
     /// whatever was built before the error.
     static std::unique_ptr<XMLNode> parseFromBuffer(const char* text);
     static std::unique_ptr<XMLNode> parseFromText(const std::string& text);
     /// `path` is a data path (DataLoader.h).
     static std::unique_ptr<XMLNode> parseFromFile(const std::string& path);
-    /// Whether the parser would meet elements nested deeper than `depth` before its first error, found in one pass and
-    /// without recursion.
-    static bool nestsDeeperThan(std::string_view text, int depth);
 
     explicit XMLNode(std::string name) : name_(std::move(name)) {}
     XMLNode(const XMLNode&) = delete;
@@ -76,6 +79,16 @@ private:
     Attributes attributes_;
     XMLNode* parent_ = nullptr;
     Children children_;
+};
+
+struct XMLNode::Parsed {
+    /// Null as `parseFromBuffer` gives it.
+    std::unique_ptr<XMLNode> root;
+    /// The most levels of elements that the parser had open at once, counted as it began each: past
+    /// `kDeepestNesting` it began no deeper one and stopped, and `root` is null.
+    int deepest = 0;
+    /// The depth of the tree of elements that the parser built, the elements after the root included.
+    int built = 0;
 };
 
 /// A cache of parsed documents by data path. A root stays valid until it is removed.
