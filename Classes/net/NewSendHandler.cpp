@@ -62,9 +62,11 @@ void NewSendHandler::forget(NormalNetMsg* message) {
             self->order_.noteAskerWent(*request);
         }
     }
+    // One dropped to keep the bound is still held until the next pass: it hears nothing, and nobody reaches it.
     for (const Dropped& entry : self->droppedByTheBound_) {
         if (entry.request->message == message) {
             entry.request->message = nullptr;
+            entry.request->earlierListeners = std::make_unique<OwnListeners>();
         }
     }
     self->listeners_.forget(message);

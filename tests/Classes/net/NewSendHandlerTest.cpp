@@ -495,6 +495,22 @@ TEST_F(NewSendHandlerTest, WhatIsAskedAgainFromTheNewsOfADroppedSendingKeepsTheB
     NewSendHandler::checkNetMsgTimeout(0);
     EXPECT_EQ(asker.lost, 6 * NewSendHandler::kMostHeld);
     EXPECT_EQ(asker.mostHeld, NewSendHandler::kMostHeld);
+
+    // A message that its owner keeps, dropped and let go of before the next pass, is told nothing, and a listener that
+    // leaves meanwhile reaches nothing of it.
+    NewSendHandler::removeNetMsgListener(&asker);
+    Waiter owner;
+    auto kept = engine::makeRef<EchoNetMsg>();
+    kept->setAutoRelease(false);
+    NewSendHandler::sendNetMsg(kept, &owner);
+    for (size_t asked = 0; asked < NewSendHandler::kMostHeld; ++asked) {
+        NewSendHandler::sendNetMsg(new EchoNetMsg, nullptr, false, false);
+    }
+    kept = nullptr;
+    Waiter leaving;
+    NewSendHandler::removeNetMsgListener(&leaving);
+    NewSendHandler::checkNetMsgTimeout(0);
+    EXPECT_EQ(owner.unanswered, 0);
 }
 
 // Places dropped by the bound are passed by when a sending held has its reply by name, and age out as any place does: a
