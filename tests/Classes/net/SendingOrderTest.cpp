@@ -387,5 +387,29 @@ TEST_F(SendingOrderTest, ADroppedSendingIsToBeToldOnlyIfNobodyWasTold) {
     }
 }
 
+// The same question asked again passes the reply of an unsure place on only to an asker that still waits: one given up,
+// or whose message is gone, leaves it to the older place, whose own listeners hear it unless it is taken to be
+// answered.
+TEST_F(SendingOrderTest, AnUnsurePlacePassesTheSameQuestionsReplyOnOnlyToAnAskerThatStillWaits) {
+    for (const Stands older : {Stands::left, Stands::takenToBeAnswered}) {
+        for (const bool messageGone : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (older == Stands::left ? "left" : "taken to be answered")
+                         << (messageGone ? ", the younger's message gone" : ", the younger given up"));
+            order = std::make_unique<SendingOrder>();
+            const uint64_t oldest = ask(1, older).ticket;
+            Sending& younger = ask(1);
+            if (messageGone) {
+                younger.message = nullptr;
+            } else {
+                SendingOrder::advanceSending(younger, SendingEvent::gaveUp);
+            }
+            const Answer answer = reply();
+            EXPECT_EQ(answer.ticket, oldest);
+            EXPECT_EQ(answer.ownListenersHear, older == Stands::left);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velora
