@@ -100,8 +100,10 @@ public:
     /// caller keeps the message alive.
     void deliver(NormalNetMsg* message, NetPackage* package, OwnListeners& own, uint64_t ticket = 0);
     void doCallBack(NormalNetMsg* message);
-    /// Tells the sending's own listeners, once, that no reply is to be expected, and hands the request to the door that
-    /// asks again what it may have changed. Those of a sending that the dispatcher owns leave it first.
+    /// Tells the sending's own listeners that no reply is to be expected, and hands the request to the door that asks
+    /// again what it may have changed. Those of a sending that the dispatcher owns leave it first. That they hear it
+    /// once is the caller's: the dispatcher calls this only on the event that settles the sending unanswered
+    /// (`SendingOrder::advanceSending`), having noted first that nobody waits for it (`SendingOrder::noteLeft`).
     void tellUnanswered(Sending& request, Loss loss);
     /// A sending taken out of the order whose listeners are still to be told: one that goes meanwhile leaves it too.
     void holdUntilTold(Sending* request) { dropping_.push_back(request); }

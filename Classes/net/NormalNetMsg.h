@@ -85,6 +85,8 @@ protected:
     void setWarningText(std::string text) { warningText_ = std::move(text); }
 
 private:
+    // The dispatcher's units: the listeners deliver a reply and reach the own listeners, and a sending reads them and
+    // whether its time is counted.
     friend class NewSendHandler;
     friend class MessageListeners;
     friend struct Sending;

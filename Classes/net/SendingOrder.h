@@ -54,9 +54,12 @@ struct Sending {
     /// older place, whose answer the reply holds on a slow link. The reply is delivered as one to a request that old.
     uint64_t answersTicket = 0;
     int waitedSeconds = 0;
-    float secondsUnderWay = 0;
 
     // Who hears it and waits for it: the dispatcher's, which the order never reads.
+
+    /// Seconds since it was sent, counted by the dispatcher's frames: one whose reply an older place may have taken
+    /// is given up after a wait's time.
+    float secondsUnderWay = 0;
 
     /// Once the message is sent again before this reply came: the listeners that this sending had. Until then its
     /// listeners are the message's own.
@@ -90,6 +93,10 @@ struct Sending {
 /// - The same question: when the oldest place is one that nobody waits for, or taken to be answered, a younger sending
 ///   that asked the same byte for byte has the reply, and the older place stands for it; a reply that may answer
 ///   another question reaches no window.
+/// - The places left: when the sending that takes a reply that names nothing is one that nobody waited for any more,
+///   the reply may be the next one's, should the server have dropped the older request; the next sending of its type
+///   asked after it was left (`noteLeft`) is then marked (`SendingState::askedReplyMayBeTaken`), and the dispatcher
+///   gives it up if no reply of its own comes within a wait's time.
 /// - The places dropped: the sendings dropped to keep the bound still stand in front of every sending held, counted by
 ///   link and type, until they age out.
 class SendingOrder {
@@ -136,7 +143,10 @@ public:
         /// False when the reply may answer another question than the sending's: its own listeners do not hear it.
         bool ownListenersHear = true;
     };
-    /// Takes the sending that the reply answers out of the order.
+    /// Takes the sending that the reply answers out of the order, and moves on what the reply tells of the others: the
+    /// older ones of its type that it passed by have lost their replies, a younger one may stand to have had its reply
+    /// taken (the places left), a place dropped to keep the bound may be the one answered, and an older place may now
+    /// stand for a younger one.
     Taken take(const NetPackage& reply);
 
     /// A sending taken out unanswered, and whether that settled it (its listeners are to hear that no reply comes).

@@ -37,6 +37,10 @@ public:
         heard.push_back(name_ + " unanswered");
         act();
     }
+    void onAsked(NormalNetMsg*) override {
+        heard.push_back(name_ + " asked");
+        act();
+    }
     void onCallBack(NormalNetMsg*) {
         heard.push_back(name_ + " back");
         act();
@@ -150,6 +154,32 @@ TEST_F(MessageListenersTest, ALeavingListenerLeavesOnlyTheSendingsOfTheIdItLeave
     listeners.removeFromMessages(&ear, order.sendings());
     EXPECT_TRUE(ofOther.listeners().empty());
     EXPECT_TRUE(listeners.types(order.sendings()).empty());
+}
+
+// Who joins every sending of a request becomes one of its own listeners and hears that it was asked, as its sender;
+// one added to a message under way has joined it; a listener that leaves the ids joins no more.
+TEST_F(MessageListenersTest, AJoinerHearsEverySendingOfItsRequestAndOneAddedUnderWayHasJoinedIt) {
+    const auto joining = [&](const char* name) {
+        heard.push_back(std::string(name) + (listeners.isJoining() ? " joining" : " sending"));
+    };
+    Ear store("store", [&] { joining("store"); }), other("other"), late("late", [&] { joining("late"); }), idle("idle");
+    listeners.addJoiner(0x7A00, &store);
+    listeners.addJoiner(0x7C00, &other);
+    Sending& request = sent({});
+    listeners.addJoiners(request.message);
+    listeners.addToMessage(request.message, &late, true);
+    listeners.addToMessage(request.message, &idle, false);
+    EXPECT_THAT(heard, ElementsAre("store asked", "store sending", "late asked", "late joining"));
+    EXPECT_FALSE(listeners.isJoining());
+
+    heard.clear();
+    deliver(request, 4);
+    EXPECT_THAT(heard, ElementsAre("store 4", "store sending", "late 4", "late sending", "idle 4"));
+
+    heard.clear();
+    listeners.removeFromIds(&store);
+    listeners.addJoiners(sent({}).message);
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

@@ -304,5 +304,112 @@ TEST_F(SendingOrderTest, UnderWayIsWhatStillAsksOnTheLinkAndTheLatestThatWaitsCa
     EXPECT_FALSE(order->isUnderWay(0x7B00, 1));
 }
 
+// A place left keeps the ticket after which sendings were asked after it was left, however often it is left again; a
+// reply that names what it answers and goes to it warns nobody asked after it; one that names nothing does, and an
+// older place that stands for a younger one ages from the younger one's sending, as no reply is waited for so long.
+TEST_F(SendingOrderTest, APlaceLeftWarnsOnlyWhatWasAskedAfterItAndStandsForAYoungerOneAsLongAsThatWaited) {
+    Sending& left = ask(1, Stands::left, 5);
+    const uint64_t leftTicket = left.ticket;
+    const uint64_t leftBefore = left.leftBefore;
+    const uint64_t askedAfter = ask(2).ticket;
+    order->noteLeft(left);
+    EXPECT_EQ(left.leftBefore, leftBefore);
+    EXPECT_EQ(leftBefore, askedAfter);
+    EXPECT_EQ(reply(Wire().u32(5)).ticket, leftTicket);
+    EXPECT_EQ(order->find(askedAfter)->state, SendingState::asked);
+
+    order = std::make_unique<SendingOrder>();
+    ask(1, Stands::left);
+    ageBySteps(5);
+    const uint64_t again = ask(1).ticket;
+    ageBySteps(1);
+    EXPECT_EQ(reply().ticket, again);
+    ASSERT_EQ(order->sendings().size(), 1u);
+    EXPECT_EQ(order->sendings().front()->waitedSeconds, 20);
+}
+
+// Each place dropped to keep the bound takes one reply; a place passed by has had its reply lost and is not counted;
+// that of a sending which waits without a limit never ages out.
+TEST_F(SendingOrderTest, EachPlaceDroppedToKeepTheBoundTakesOneReplyUnlessItWasPassedBy) {
+    ask(1);
+    ask(2);
+    const uint64_t held = ask(3).ticket;
+    dropOldest();
+    dropOldest();
+    EXPECT_EQ(reply().ticket, 0u);
+    EXPECT_EQ(reply().ticket, 0u);
+    EXPECT_EQ(reply().ticket, held);
+
+    order = std::make_unique<SendingOrder>();
+    ask(1, Stands::waits, 5);
+    ask(2, Stands::waits, 6);
+    const uint64_t unnamed = ask(3).ticket;
+    EXPECT_NE(reply(Wire().u32(6)).ticket, 0u);
+    dropOldest();
+    EXPECT_EQ(reply().ticket, unnamed);
+
+    order = std::make_unique<SendingOrder>();
+    ask(1).message->setNeedCountTime(false);
+    const uint64_t next = ask(2).ticket;
+    dropOldest();
+    ageBySteps(30);
+    EXPECT_EQ(reply().ticket, 0u);
+    EXPECT_EQ(reply().ticket, next);
+}
+
+// What is dropped leaves the order ended, and only one that nobody has told yet is to be told.
+TEST_F(SendingOrderTest, ADroppedSendingIsToBeToldOnlyIfNobodyWasTold) {
+    const struct {
+        const char* name;
+        Stands stands;
+        bool givenUp;
+        bool unsettled;
+    } cases[] = {
+        {"waiting", Stands::waits, false, true},
+        {"its asker gone", Stands::left, false, true},
+        {"given up", Stands::waits, true, false},
+        {"taken to be answered", Stands::takenToBeAnswered, false, false},
+    };
+    for (const auto& [name, stands, givenUp, unsettled] : cases) {
+        order = std::make_unique<SendingOrder>();
+        Sending& request = ask(1, stands);
+        if (givenUp) {
+            SendingOrder::advanceSending(request, SendingEvent::gaveUp);
+        }
+        const uint64_t kept = ask(2, Stands::waits, std::nullopt, 1, kOther).ticket;
+        std::vector<SendingOrder::Dropped> dropped =
+            order->drop([](const Sending& held) { return held.type == kReply; });
+        ASSERT_EQ(dropped.size(), 1u) << name;
+        EXPECT_EQ(dropped[0].unsettled, unsettled) << name;
+        EXPECT_EQ(dropped[0].request->state, SendingState::ended) << name;
+        ASSERT_EQ(order->sendings().size(), 1u) << name;
+        EXPECT_EQ(order->sendings().front()->ticket, kept) << name;
+    }
+}
+
+// The same question asked again passes the reply of an unsure place on only to an asker that still waits: one given up,
+// or whose message is gone, leaves it to the older place, whose own listeners hear it unless it is taken to be
+// answered.
+TEST_F(SendingOrderTest, AnUnsurePlacePassesTheSameQuestionsReplyOnOnlyToAnAskerThatStillWaits) {
+    for (const Stands older : {Stands::left, Stands::takenToBeAnswered}) {
+        for (const bool messageGone : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (older == Stands::left ? "left" : "taken to be answered")
+                         << (messageGone ? ", the younger's message gone" : ", the younger given up"));
+            order = std::make_unique<SendingOrder>();
+            const uint64_t oldest = ask(1, older).ticket;
+            Sending& younger = ask(1);
+            if (messageGone) {
+                younger.message = nullptr;
+            } else {
+                SendingOrder::advanceSending(younger, SendingEvent::gaveUp);
+            }
+            const Answer answer = reply();
+            EXPECT_EQ(answer.ticket, oldest);
+            EXPECT_EQ(answer.ownListenersHear, older == Stands::left);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velora
