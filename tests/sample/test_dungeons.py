@@ -137,6 +137,9 @@ class HelperTest(InGameTest):
         (entry,) = self.sent(0x9001)
         self.assertIn(b"Ice Palace", entry)
         self.assertNotIn(b"Ruined Court", entry)
+        # Its banner is a dungeon's, of the second chapter on Normal, and not the court's "(Safe)".
+        prompt = Wire().u16(11).u32(2).str("", "Ice Palace").data
+        self.assertIn(prompt, entry)
         court = self.player.hero.stage
         (helper,) = court.all(combat.Companion)
         self.assertEqual((helper.name, helper.level), ("Borin", 51))

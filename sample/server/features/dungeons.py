@@ -82,7 +82,8 @@ def enter(player, request):
     pay(player, diamonds=HARD_FEE if quality else 0)
     _spend(player.role, quality, 1)
     player.send(0x4305, Wire().u32(0))
-    court = Stage(RUINED_COURT, map_type=1, name=DUNGEONS[number][0])
+    name = DUNGEONS[number][0]
+    court = Stage(RUINED_COURT, map_type=1, prompt=_arrival(number, quality), name=name)
     for column in (13, 16):
         court.add(Monster(Spawn("Skeleton", MonsterLook.SKELETON, cell(column, 9), 12), returns=False))
     court.admit(player)
@@ -91,6 +92,16 @@ def enter(player, request):
         x, y = player.hero.position
         court.add(Companion(helper, (x - 2 * TILE, y), player.hero))
     player.later(1, _send_party, player)
+
+
+NORMAL_ARRIVAL, HARD_ARRIVAL = 11, 12
+"""The arrival banners of a dungeon: its chapter, its name and the difficulty, in the colour of the difficulty."""
+
+
+def _arrival(number, quality):
+    """The banner on arriving in a dungeon: not the court's "(Safe)", full of the dead as it is."""
+    (chapter,) = [index for index, dungeons in enumerate(CHAPTERS, 1) if number in dungeons]
+    return Wire().u16(HARD_ARRIVAL if quality else NORMAL_ARRIVAL).u32(chapter).str("", DUNGEONS[number][0])
 
 
 def _party(hero):
