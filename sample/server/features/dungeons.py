@@ -10,7 +10,7 @@ from sample.server.features.maps import go_back
 from sample.server.features.role import MOST_STAMINA, Standing
 from sample.server.kit import *
 from sample.server.purse import CANNOT_AFFORD
-from sample.server.features.combat import Companion
+from sample.server.features.combat import HIT_POINTS, Companion
 from sample.server.stage import Monster, Stage
 from sample.world import RUINED_COURT, TILE, Spawn, cell
 
@@ -125,6 +125,22 @@ def _send_party(player):
 def _helper_hurt(_source, target):
     if isinstance(target, Companion) and target.leader.player:
         target.leader.player.send(0x4378, Wire().u64(target.id).u32(target.hp, target.max_hp))
+
+
+@handles(0x437A)
+def revive_helper(player, request):
+    """A helper who fell in the dungeon, brought back whole for the price that the party frame tells."""
+    helper = player.hero.stage.units.get(request.u64()) if player.hero.stage else None
+    if helper not in _party(player.hero):
+        raise Refused("That helper is not with you.")
+    if helper.hp:
+        return Wire()
+    pay(player, diamonds=REBIRTH_PRICE)
+    helper.hp = helper.max_hp
+    helper.stage.send(0x9107, Wire().u64(helper.id).u32(helper.hp), result=HIT_POINTS)
+    helper.stage.send(0x9904, Wire().u64(helper.id))
+    player.send(0x4378, Wire().u64(helper.id).u32(helper.hp, helper.max_hp))
+    return Wire()
 
 
 @handles(0x430B)
