@@ -205,6 +205,31 @@ class DuelTest(unittest.TestCase):
                 whole = Wire().u64(hero.id).u32(hero.max_hp).data
                 self.assertIn((0x9107, combat.HIT_POINTS, whole), self.writer.frames)
 
+    def test_in_a_quiet_world_he_answers_each_blow_and_the_hero_who_fights_on_wins(self):
+        # A replay's time runs at the machine's pace: there his blows follow the hero's, and none is left to luck,
+        # so that a loaded machine plays the same duel. Struck with the plain attack alone, the hero still wins.
+        with mock.patch.object(realm, "quiet", True):
+            for duel in range(3):
+                with self.subTest(duel=duel):
+                    self.writer.frames.clear()
+                    self.later.clear()
+                    rival, hero = self.fight(), self.player.hero
+                    combat.move_fighters()
+                    self.assertEqual(hero.hp, hero.max_hp, "the clock's turns leave him out")
+                    blows = 0
+                    while rival.hp:
+                        hp = hero.hp
+                        self.assertTrue(self.strike(rival))
+                        blows += 1
+                        if rival.hp:
+                            self.assertEqual(hp - hero.hp, rival.attack, "one plain blow for each of the hero's")
+                            combat.move_fighters()
+                            self.assertEqual(hp - hero.hp, rival.attack)
+                    self.assertEqual(blows, -(-rival.max_hp // hero.attack))
+                    self.assertGreater(hero.hp, 0)
+                    self.assertEqual(self.result()[1], arena.WON)
+                    self.player.dispatch(request(0x5C2B, Wire()))
+
     def test_the_splash_shows_the_figures_of_the_ladder_and_of_the_hero(self):
         standings, _own, _grade, _line = self.ladder()
         self.writer.frames.clear()

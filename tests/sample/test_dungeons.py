@@ -137,6 +137,9 @@ class HelperTest(InGameTest):
         (entry,) = self.sent(0x9001)
         self.assertIn(b"Ice Palace", entry)
         self.assertNotIn(b"Ruined Court", entry)
+        # Its banner is a dungeon's, of the second chapter on Normal, and not the court's "(Safe)".
+        prompt = Wire().u16(11).u32(2).str("", "Ice Palace").data
+        self.assertIn(prompt, entry)
         court = self.player.hero.stage
         (helper,) = court.all(combat.Companion)
         self.assertEqual((helper.name, helper.level), ("Borin", 51))
@@ -165,6 +168,27 @@ class HelperTest(InGameTest):
         combat._fight_back(skeleton)
         self.assertEqual(self.sent(0x4378), [Wire().u64(helper.id).u32(helper.hp, helper.max_hp).data])
         self.assertLess(helper.hp, helper.max_hp)
+
+    def test_a_helper_who_fell_is_brought_back_whole_for_the_price_that_the_frame_tells(self):
+        self.enter(1, BORIN.id)
+        (helper,) = self.player.hero.stage.all(combat.Companion)
+        price = dungeons.REBIRTH_PRICE
+        skeleton = self.player.hero.stage.all(Monster)[0]
+        combat.hurt(skeleton, helper, helper.max_hp)
+        role, diamonds = self.player.role, self.player.role.diamonds
+        # (who is asked for, whether he is brought back, the diamonds taken)
+        cases = [(0xA000000099, False, 0), (helper.id, True, price), (helper.id, False, 0)]
+        for asked, revived, taken in cases:
+            with self.subTest(asked=asked, revived=revived):
+                self.writer.frames.clear()
+                diamonds = role.diamonds
+                self.player.dispatch(request(0x437A, Wire().u64(asked)))
+                (reply,) = [result for sent, result, _body in self.writer.frames if sent == 0x437B]
+                self.assertEqual(reply == 0, asked == helper.id, "a stranger is refused")
+                self.assertEqual(diamonds - role.diamonds, taken)
+                self.assertEqual(bool(self.sent(0x9904)), revived)
+                self.assertEqual(helper.hp, helper.max_hp if asked == helper.id else 0)
+        self.assertEqual(realm.faults, [])
 
 
 if __name__ == "__main__":

@@ -25,6 +25,8 @@ texts(
         659: ["Survived", "Fair", "Good", "Great", "Superb"],
     },
 )
+# The banner on arriving in a dungeon: its chapter, whose name the book leaves empty, and the difficulty.
+texts(40, {103: "Chapter {0%s}{1%s}", 104: ["Normal", "Hard"]})
 script_opens("UnderCityMainUICCB.showUnderCityMainUIForm", "UnderCityMainUI")
 
 DIFFICULTIES = {"Normal": "#70c070", "Hard": "#e0a040", "Nightmare": "#e05050"}

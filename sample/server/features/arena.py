@@ -1,9 +1,10 @@
 """The arena and its duels, the rematch and the finals with their support, the brave halls' clock and a battlefield.
 
 A duel is fought on the arena's own copy of the court, where the opponent of the ladder stands facing the player: the
-server plays the count-down and the fight's clock there, the opponent fights back once the clock runs and he is struck,
-and the duel is won when he falls, lost when the hero does, and ends even when the clock runs out. Every queue finds an opponent a few
-seconds after it starts, a new player's first one too; a queue left before then finds nobody."""
+server plays the count-down and the fight's clock there, the opponent fights back once the clock runs and he is struck
+(in a quiet world on the hero's blows, one for each), and the duel is won when he falls, lost when the hero does, and
+ends even when the clock runs out. Every queue finds an opponent a few seconds after it starts, a new player's first one
+too; a queue left before then finds nobody."""
 
 from sample.server.features.chat import WORLD, tell
 from sample.server.features.friends import ANN

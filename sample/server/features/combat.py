@@ -32,7 +32,8 @@ class Champion(Hero):
 
 class Rival(Champion):
     """The player's opponent, as in the arena: the player's blows land on him as on a monster, where the stage lets
-    rivals fight."""
+    rivals fight. In a quiet world, as a replay plays against, he takes his turn on the player's blows rather than on
+    the server's clock: one answer to each blow that reaches him."""
 
     camp = HOSTILE
 
@@ -92,14 +93,23 @@ def attack(player, request):
     strength = hero.attack * hero.role[Training].power_of(skill)
     if target is hero:
         return heal(hero, hero, int(strength))
-    for victim in [unit for unit in hero.stage.units.values() if is_foe(hero, unit)]:
-        if victim is target or victim.distance_to(target) < skill.area * TILE:
-            _strike(hero, victim, strength)
+    struck = [unit for unit in hero.stage.units.values() if is_foe(hero, unit)]
+    struck = [victim for victim in struck if victim is target or victim.distance_to(target) < skill.area * TILE]
+    for victim in struck:
+        _strike(hero, victim, strength)
+    # A replay's game time runs at the pace of the machine, not of the server's clock: there the opponent's blows
+    # follow the player's, so that a loaded machine plays the same duel as an idle one.
+    for rival in [victim for victim in struck if realm.quiet and isinstance(victim, Rival)]:
+        if rival.enemy and rival.hp:
+            _fight_back(rival)
 
 
 def _strike(attacker, victim, strength):
-    critical = random.random() < CRITICAL_CHANCE
-    hurt(attacker, victim, int(strength * random.uniform(0.9, 1.1) * (1 + critical)), critical)
+    """A blow of a hero's or a champion's: its strength within a tenth either way, and one in five a critical hit of
+    twice that; a quiet world leaves no blow to luck, so that a replay fights the same fight each time."""
+    critical = not realm.quiet and random.random() < CRITICAL_CHANCE
+    luck = 1 if realm.quiet else random.uniform(0.9, 1.1)
+    hurt(attacker, victim, int(strength * luck * (1 + critical)), critical)
 
 
 def _swing(attacker, target, skill_id):
@@ -161,5 +171,5 @@ def _home(fighter):
 def move_fighters():
     for stage in {player.hero.stage for player in realm.players}:
         for fighter in [*stage.all(Monster), *stage.all(Champion)]:
-            if fighter.enemy and fighter.hp:
+            if fighter.enemy and fighter.hp and not (realm.quiet and isinstance(fighter, Rival)):
                 _fight_back(fighter)

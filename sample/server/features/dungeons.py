@@ -10,7 +10,7 @@ from sample.server.features.maps import go_back
 from sample.server.features.role import MOST_STAMINA, Standing
 from sample.server.kit import *
 from sample.server.purse import CANNOT_AFFORD
-from sample.server.features.combat import Companion
+from sample.server.features.combat import HIT_POINTS, Companion
 from sample.server.stage import Monster, Stage
 from sample.world import RUINED_COURT, TILE, Spawn, cell
 
@@ -82,7 +82,8 @@ def enter(player, request):
     pay(player, diamonds=HARD_FEE if quality else 0)
     _spend(player.role, quality, 1)
     player.send(0x4305, Wire().u32(0))
-    court = Stage(RUINED_COURT, map_type=1, name=DUNGEONS[number][0])
+    name = DUNGEONS[number][0]
+    court = Stage(RUINED_COURT, map_type=1, prompt=_arrival(number, quality), name=name)
     for column in (13, 16):
         court.add(Monster(Spawn("Skeleton", MonsterLook.SKELETON, cell(column, 9), 12), returns=False))
     court.admit(player)
@@ -91,6 +92,16 @@ def enter(player, request):
         x, y = player.hero.position
         court.add(Companion(helper, (x - 2 * TILE, y), player.hero))
     player.later(1, _send_party, player)
+
+
+NORMAL_ARRIVAL, HARD_ARRIVAL = 11, 12
+"""The arrival banners of a dungeon: its chapter, its name and the difficulty, in the colour of the difficulty."""
+
+
+def _arrival(number, quality):
+    """The banner on arriving in a dungeon: not the court's "(Safe)", full of the dead as it is."""
+    (chapter,) = [index for index, dungeons in enumerate(CHAPTERS, 1) if number in dungeons]
+    return Wire().u16(HARD_ARRIVAL if quality else NORMAL_ARRIVAL).u32(chapter).str("", DUNGEONS[number][0])
 
 
 def _party(hero):
@@ -114,6 +125,22 @@ def _send_party(player):
 def _helper_hurt(_source, target):
     if isinstance(target, Companion) and target.leader.player:
         target.leader.player.send(0x4378, Wire().u64(target.id).u32(target.hp, target.max_hp))
+
+
+@handles(0x437A)
+def revive_helper(player, request):
+    """A helper who fell in the dungeon, brought back whole for the price that the party frame tells."""
+    helper = player.hero.stage.units.get(request.u64()) if player.hero.stage else None
+    if helper not in _party(player.hero):
+        raise Refused("That helper is not with you.")
+    if helper.hp:
+        return Wire()
+    pay(player, diamonds=REBIRTH_PRICE)
+    helper.hp = helper.max_hp
+    helper.stage.send(0x9107, Wire().u64(helper.id).u32(helper.hp), result=HIT_POINTS)
+    helper.stage.send(0x9904, Wire().u64(helper.id))
+    player.send(0x4378, Wire().u64(helper.id).u32(helper.hp, helper.max_hp))
+    return Wire()
 
 
 @handles(0x430B)
