@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/base/Log.h"
+
 // The parser's own parse of one element, and the one that the element's table of virtual functions calls instead, as
 // the linker's wrap of that name makes it (cmake/Dependencies.cmake). The parser calls it only through that table,
 // once for each element, both for the elements at the top of a document and for those inside another.
@@ -39,6 +41,20 @@ namespace engine {
 
 XmlNesting::XmlNesting(TiXmlDocument& document) {
     document.SetUserData(this);
+}
+
+bool XmlNesting::inEffect() {
+    static const bool inEffect = [] {
+        TiXmlDocument document;
+        XmlNesting nesting(document);
+        document.Parse("<a/>");
+        if (nesting.deepest() != 1) {
+            log("The XML parser's elements do not pass the bound of their nesting: no XML document is read");
+            return false;
+        }
+        return true;
+    }();
+    return inEffect;
 }
 
 bool XmlNesting::enter(int depth) {

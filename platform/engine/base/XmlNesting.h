@@ -29,6 +29,11 @@ public:
     /// built, measured on the tree once the parse is done, without recursion.
     static int depthOf(const TiXmlDocument& document);
 
+    /// Whether the parser's parse of each element passes this bound in the program as it was linked, found once by
+    /// parsing one element. Where it does not (a build of the parser whose element parse is not reached through the
+    /// wrapped name), no document is parsed: every reader gives what it gives for a damaged one, and the log says why.
+    static bool inEffect();
+
     /// Called as the parser begins an element `depth` levels deep: whether it may read it.
     bool enter(int depth);
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/base/XmlNesting.h"
 #include "platform/engine/render/Resources.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ std::unique_ptr<TiXmlDocument> loadXmlResource(const std::string& path, std::str
     std::string text(bytes->begin(), bytes->end());
     text.append(kLongestSequence, '\0');
 
+    if (!XmlNesting::inEffect()) {
+        log("%s: not read", path.c_str());
+        return nullptr;
+    }
     auto document = std::make_unique<TiXmlDocument>();
     document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document->Error() || !isNamed(document->RootElement(), rootName)) {

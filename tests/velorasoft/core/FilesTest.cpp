@@ -721,6 +721,9 @@ TEST_F(Documents, ElementsNestedDeeperThanADocumentMayBeAreRefusedAsTheParserMee
         }
         return text;
     };
+    // Where the link leaves the parser's element parse unwrapped, nothing counts the levels and every reader refuses
+    // every document rather than recurse without a bound.
+    ASSERT_TRUE(engine::XmlNesting::inEffect()) << "the parser's elements bypass the bound in this build";
     EXPECT_NE(XMLNode::parseFromText(nested(XMLNode::kDeepestNesting)), nullptr);
     EXPECT_EQ(XMLNode::parseFromText(nested(XMLNode::kDeepestNesting + 1)), nullptr);
     EXPECT_EQ(XMLNode::parseFromText(nested(10'000)), nullptr) << "overflowed the stack";

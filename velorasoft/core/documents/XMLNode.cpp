@@ -29,7 +29,7 @@ std::unique_ptr<XMLNode> parseInternal(const TiXmlElement& element) {
 
 XMLNode::Parsed XMLNode::parse(const char* text) {
     Parsed parsed;
-    if (!text) {
+    if (!text || !engine::XmlNesting::inEffect()) {
         return parsed;
     }
     // The parser steps over a whole UTF-8 sequence on seeing its lead byte, so a text that is cut in the middle of
