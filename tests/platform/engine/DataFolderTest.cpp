@@ -905,6 +905,41 @@ TEST_F(DataFolderTest, AMountIsSaidAsKeepingAFileBesideItOnlyWhereOneIsMade) {
     EXPECT_EQ(data.read("res/030.2"), "a file where the folder was");
 }
 
+// The game's folder kept beside a mount point comes back to its name once nothing is mounted there, in place of the
+// older one that lay under the mount, and a stop at any step of that loses neither: the next start ends the move with
+// the folder where the game was played last, never taking the older back for it.
+TEST_F(DataFolderTest, AFolderKeptBesideAMountComesBackToItsNameThroughAStop) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped as the older goes" : "not stopped");
+        for (const char* name : {"tarvo3", "tarvo3.2", "tarvo3.old"}) {
+            fs::remove_all(data.path(name));
+        }
+        data.write("tarvo3/userLogin.dat", "under the mount");
+        data.write("tarvo3/res/pack.dat", "older");
+        data.write("tarvo3.2/userLogin.dat", "played last");
+        if (stopped) {
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            if (child == 0) {
+                std::_Exit(rig::killAtCall(SYS_unlinkat) ? (keptFolder(root, "tarvo3"), 0) : 77);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+                GTEST_SKIP() << "no filter can be put before a process here";
+            }
+            ASSERT_TRUE(WIFSIGNALED(status)) << "stopped where the older folder goes";
+        }
+        EXPECT_EQ(keptFolder(root, "tarvo3"), "tarvo3");
+        EXPECT_EQ(data.read("tarvo3/userLogin.dat"), "played last");
+        EXPECT_FALSE(data.has("tarvo3.2"));
+        EXPECT_FALSE(data.has("tarvo3/res/pack.dat"));
+        EXPECT_EQ(data.has("tarvo3.old"), stopped) << "what a stop left of the older is only set aside";
+        EXPECT_EQ(keptFolder(root, "tarvo3"), "tarvo3");
+        EXPECT_EQ(data.read("tarvo3/userLogin.dat"), "played last");
+    }
+}
+
 // A folder of another user's that cannot be listed, where the game keeps a folder (its update folders, the sample
 // server's) in a data folder of the player's that anyone may write: it cannot be entered or removed, so it is renamed
 // aside under the first number that is free, and the folder is made afresh with what the game puts in it.
