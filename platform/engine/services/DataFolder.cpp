@@ -19,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <utility>
 #include <vector>
@@ -483,7 +484,9 @@ bool isNewer(const struct stat& newer, const struct stat& older) {
 int foldCopies(int folder, const std::string& name, const std::string& place) {
     const std::vector<std::string> copies = copiesAfter(folder, name, place);
     int error = 0;
-    for (const std::string& copy : copies) {
+    // The last first: a stop part of the way leaves the copies that remain at the first names after the place, where
+    // the next look finds them, never one past a name left free, which none would look at again.
+    for (const std::string& copy : std::views::reverse(copies)) {
         const std::optional<struct stat> kept = statAt(folder, place);
         const std::optional<struct stat> beside = statAt(folder, copy);
         if (!beside) {
@@ -768,7 +771,8 @@ WriteResult clearing(const std::string& root, const std::string& relative, bool 
         places.insert(places.begin(), beside);
     }
     int error = 0;
-    for (const std::string& copy : places) {
+    // The last first, as a fold goes, so that a stop part of the way leaves no copy past a name left free.
+    for (const std::string& copy : std::views::reverse(places)) {
         place.name = copy;
         const int failed = clearFor(place, keepFile, false);
         error = error ? error : failed;
