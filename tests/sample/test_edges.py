@@ -12,8 +12,11 @@ from sample.looks import Mount
 from sample.server import hooks, record
 from sample.server.features.bags import POTION, Item
 from sample.server.features.duelling import Duelling
+from sample.server.features.mercenaries import CANDIDATES, SMELT_BARS, Mercenary, Piece
 from sample.server.features.mounts import Stable
 from sample.server.features.rewards import TIMED_GIFT_SECONDS, Gifts
+from sample.server.features.role import Standing
+from sample.server.features.strengthen import MULTIPLIERS, Alchemy
 from sample.server.features.trade import Trade
 from sample.server.realm import realm
 from sample.server.wire import BadRequest, Refused, Request
@@ -119,6 +122,10 @@ class FieldEdgeTest(WireWidthTest):
             (Gifts(), "online", 0, -1),
             (Stable(), "current", Mount.BEETLE, 0),
             (Trade(), "cargo", 0, 255),
+            (Standing(), "title", 0, record.LARGEST),
+            (Alchemy(), "uses", len(MULTIPLIERS), len(MULTIPLIERS) + 1),
+            (Mercenary(min(CANDIDATES)), "template", max(CANDIDATES), record.LARGEST),
+            (Piece(POTION.id), "smelt_level", max(SMELT_BARS), max(SMELT_BARS) + 1),
         ]
         for holder, name, taken, refused in cases:
             with self.subTest(f"{type(holder).__qualname__}.{name}"):

@@ -19,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <utility>
 #include <vector>
@@ -483,7 +484,9 @@ bool isNewer(const struct stat& newer, const struct stat& older) {
 int foldCopies(int folder, const std::string& name, const std::string& place) {
     const std::vector<std::string> copies = copiesAfter(folder, name, place);
     int error = 0;
-    for (const std::string& copy : copies) {
+    // The last first: a stop part of the way leaves the copies that remain at the first names after the place, where
+    // the next look finds them, never one past a name left free, which none would look at again.
+    for (const std::string& copy : std::views::reverse(copies)) {
         const std::optional<struct stat> kept = statAt(folder, place);
         const std::optional<struct stat> beside = statAt(folder, copy);
         if (!beside) {
@@ -513,12 +516,19 @@ int foldCopies(int folder, const std::string& name, const std::string& place) {
 }
 
 /// Renames the entry `name` of `folder` to the first of `NAME.old`, `NAME.old.2`... that is free, as the sample server
-/// names what it sets aside, replacing nothing that stands under any of them, even one made there meanwhile.
-int setAside(int folder, const std::string& name, const char* why = "is another user's and cannot be removed") {
+/// names what it sets aside, replacing nothing that stands under any of them, even one made there meanwhile. Says why,
+/// unless `why` is null; the name given is put in `given` where one is passed.
+int setAside(int folder, const std::string& name, const char* why = "is another user's and cannot be removed",
+             std::string* given = nullptr) {
     for (int number = 1; number <= kMostSetAside; ++number) {
         const std::string aside = name + ".old" + (number == 1 ? std::string() : "." + std::to_string(number));
         if (renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            log("%s %s: it is set aside as %s", name.c_str(), why, aside.c_str());
+            if (why) {
+                log("%s %s: it is set aside as %s", name.c_str(), why, aside.c_str());
+            }
+            if (given) {
+                *given = aside;
+            }
             return syncFolder(folder);
         }
         if (errno != EEXIST) {
@@ -761,7 +771,8 @@ WriteResult clearing(const std::string& root, const std::string& relative, bool 
         places.insert(places.begin(), beside);
     }
     int error = 0;
-    for (const std::string& copy : places) {
+    // The last first, as a fold goes, so that a stop part of the way leaves no copy past a name left free.
+    for (const std::string& copy : std::views::reverse(places)) {
         place.name = copy;
         const int failed = clearFor(place, keepFile, false);
         error = error ? error : failed;
@@ -819,18 +830,15 @@ namespace {
 
 /// Moves the folder `copy` of `folder`, one that the game kept beside a mount point at `place`, back onto `place` now
 /// that nothing is mounted there: the copy is where the game was played last, since the game keeps one there only
-/// while the name is mounted, and what lay under the mount is older. That goes, or is set aside where it cannot. Gives
-/// the name at which the game's folder now lies: `place`, or the copy where it cannot be moved.
+/// while the name is mounted, and what lay under the mount is older. That goes, or stays set aside where it cannot.
+/// Gives the name at which the game's folder now lies: `place`, or the copy where it cannot be moved.
 std::string foldFolder(int folder, const std::string& place, const std::string& copy) {
-    int error = errorOr(renameat2(folder, copy.c_str(), folder, place.c_str(), RENAME_EXCHANGE) == 0);
-    if (error == ENOENT || error == EINVAL || error == ENOSYS) {
-        // Nothing at the place, or a file system that cannot exchange two names: the older goes first.
-        error = removeAt(folder, place);
-        error = error ? error : errorOr(renameat(folder, copy.c_str(), folder, place.c_str()) == 0);
-    } else if (!error && removeAt(folder, copy) != 0) {
-        // The older folder, now at the copy's name, must not be taken for a copy at the next start.
-        error = setAside(folder, copy, "holds the older of the game's folders and cannot be removed");
-    }
+    // The older is set aside first, under a name that no start takes for a copy, then the copy takes its place, and
+    // only then does the older go: a stop at any step loses neither, nor leaves the older at the copy's name, where the
+    // next start would move it back in place of the newer.
+    std::string aside;
+    int error = statAt(folder, place) ? setAside(folder, place, nullptr, &aside) : 0;
+    error = error ? error : errorOr(renameat(folder, copy.c_str(), folder, place.c_str()) == 0);
     if (error) {
         log("Cannot move %s, kept beside a mount point, back onto %s (%s): the game keeps its folder there still",
             copy.c_str(), place.c_str(), std::strerror(error));
@@ -838,6 +846,10 @@ std::string foldFolder(int folder, const std::string& place, const std::string& 
     }
     log("%s is no longer a mount point: the folder %s, where the game was played last, is moved onto it", place.c_str(),
         copy.c_str());
+    if (!aside.empty() && removeAt(folder, aside) != 0) {
+        log("%s holds the older of the game's folders and cannot be removed: it is set aside as %s", place.c_str(),
+            aside.c_str());
+    }
     syncFolder(folder);
     return place;
 }

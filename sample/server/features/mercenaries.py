@@ -46,7 +46,8 @@ CARRIED_AT_FIRST = (
 class Piece(Item):
     """A piece of mercenary equipment, which grows by eating others."""
 
-    smelt_level: int = 1
+    smelt_level: Annotated[int, within(SMELT_BARS)] = 1
+    """The level, which keys `SMELT_BARS`."""
     smelt_exp: int = 0
 
     @property
@@ -97,7 +98,7 @@ class SmeltLevel:
 
 @dataclass
 class Mercenary:
-    template: int
+    template: Annotated[int, within(CANDIDATES)]
     state: U8 = FREE
     mode: U8 = 4
     steps: int = 0

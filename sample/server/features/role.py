@@ -27,7 +27,8 @@ class Standing:
     mount: U16 = 0
     mount_offset: U16 = 0
     stamina: int = MOST_STAMINA
-    title: int = 0
+    title: Annotated[int, within(TITLES)] = 0
+    """The title that others see, which keys `TITLES`."""
     notices: int = 32
 
 

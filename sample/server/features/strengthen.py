@@ -358,7 +358,8 @@ ALCHEMY_GOLD = 10_000
 
 @dataclass
 class Alchemy:
-    uses: U8 = 0
+    uses: Annotated[int, within(range(len(MULTIPLIERS) + 1))] = 0
+    """The uses of today, which index `MULTIPLIERS`: all of them at its length."""
 
     @property
     def price(self):

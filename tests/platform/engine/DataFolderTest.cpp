@@ -905,6 +905,73 @@ TEST_F(DataFolderTest, AMountIsSaidAsKeepingAFileBesideItOnlyWhereOneIsMade) {
     EXPECT_EQ(data.read("res/030.2"), "a file where the folder was");
 }
 
+// Copies of a file kept beside mount points at its name and the next come back to it one at a time, the newest of them
+// kept: a stop part of the way leaves none past a name left free, where no look would find it again and it would be
+// read back, stale, once mounts stood at the names before it again.
+TEST_F(DataFolderTest, ACopyKeptBesideMountsComesBackThroughAStop) {
+#ifdef SYS_renameat
+    constexpr long kRename = SYS_renameat;
+#else
+    constexpr long kRename = SYS_renameat2;
+#endif
+    const std::string name = "tarvo3/userLogin.dat";
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    data.write(name, "older");
+    data.write(name + ".2", "oldest");
+    data.write(name + ".3", "played last");
+    fs::last_write_time(data.path(name), now - std::chrono::hours(1));
+    fs::last_write_time(data.path(name + ".2"), now - std::chrono::hours(2));
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::_Exit(rig::killAtCall(kRename) ? (readWhole(root, name), 0) : 77);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "no filter can be put before a process here";
+    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << "stopped where a copy is moved";
+    EXPECT_EQ(readWhole(root, name).bytes, "played last");
+    EXPECT_FALSE(data.has(name + ".2"));
+    EXPECT_FALSE(data.has(name + ".3"));
+}
+
+// The game's folder kept beside a mount point comes back to its name once nothing is mounted there, in place of the
+// older one that lay under the mount, and a stop at any step of that loses neither: the next start ends the move with
+// the folder where the game was played last, never taking the older back for it.
+TEST_F(DataFolderTest, AFolderKeptBesideAMountComesBackToItsNameThroughAStop) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped as the older goes" : "not stopped");
+        for (const char* name : {"tarvo3", "tarvo3.2", "tarvo3.old"}) {
+            fs::remove_all(data.path(name));
+        }
+        data.write("tarvo3/userLogin.dat", "under the mount");
+        data.write("tarvo3/res/pack.dat", "older");
+        data.write("tarvo3.2/userLogin.dat", "played last");
+        if (stopped) {
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            if (child == 0) {
+                std::_Exit(rig::killAtCall(SYS_unlinkat) ? (keptFolder(root, "tarvo3"), 0) : 77);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+                GTEST_SKIP() << "no filter can be put before a process here";
+            }
+            ASSERT_TRUE(WIFSIGNALED(status)) << "stopped where the older folder goes";
+        }
+        EXPECT_EQ(keptFolder(root, "tarvo3"), "tarvo3");
+        EXPECT_EQ(data.read("tarvo3/userLogin.dat"), "played last");
+        EXPECT_FALSE(data.has("tarvo3.2"));
+        EXPECT_FALSE(data.has("tarvo3/res/pack.dat"));
+        EXPECT_EQ(data.has("tarvo3.old"), stopped) << "what a stop left of the older is only set aside";
+        EXPECT_EQ(keptFolder(root, "tarvo3"), "tarvo3");
+        EXPECT_EQ(data.read("tarvo3/userLogin.dat"), "played last");
+    }
+}
+
 // A folder of another user's that cannot be listed, where the game keeps a folder (its update folders, the sample
 // server's) in a data folder of the player's that anyone may write: it cannot be entered or removed, so it is renamed
 // aside under the first number that is free, and the folder is made afresh with what the game puts in it.

@@ -8,4 +8,8 @@ namespace rig {
 /// the process: for a process of the test's own. False where no filter can be put there.
 bool refuseOpenat2(int error = ENOSYS);
 
+/// Kills the process at its first system call numbered `call` (SYS_unlinkat say), as a stop would at that step: for a
+/// process of the test's own. False where no filter can be put there.
+bool killAtCall(long call);
+
 }  // namespace rig
