@@ -838,6 +838,11 @@ std::string foldFolder(int folder, const std::string& place, const std::string& 
     // next start would move it back in place of the newer.
     std::string aside;
     int error = statAt(folder, place) ? setAside(folder, place, nullptr, &aside) : 0;
+    if (error == EINVAL || error == ENOSYS) {
+        // A file system or a kernel without the rename that replaces nothing: the older goes first, where it stands,
+        // and the copy, untouched till then, is moved at the next start where a stop comes between.
+        error = removeAt(folder, place);
+    }
     error = error ? error : errorOr(renameat(folder, copy.c_str(), folder, place.c_str()) == 0);
     if (error) {
         log("Cannot move %s, kept beside a mount point, back onto %s (%s): the game keeps its folder there still",

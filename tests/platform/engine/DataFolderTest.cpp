@@ -972,6 +972,33 @@ TEST_F(DataFolderTest, AFolderKeptBesideAMountComesBackToItsNameThroughAStop) {
     }
 }
 
+// Where the kernel or the file system has no rename that replaces nothing, the older folder goes where it stands, and
+// the folder where the game was played last still comes back to its name.
+TEST_F(DataFolderTest, AFolderKeptBesideAMountComesBackWithoutTheRenameThatReplacesNothing) {
+#ifndef SYS_renameat
+    GTEST_SKIP() << "the C library renames through the call refused here";
+#else
+    data.write("tarvo3/userLogin.dat", "under the mount");
+    data.write("tarvo3.2/userLogin.dat", "played last");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!rig::refuseCall(SYS_renameat2, EINVAL)) {
+            std::_Exit(77);
+        }
+        std::_Exit(keptFolder(root, "tarvo3") == "tarvo3" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "no filter can be put before a process here";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(data.read("tarvo3/userLogin.dat"), "played last");
+    EXPECT_FALSE(data.has("tarvo3.2"));
+#endif
+}
+
 // A folder of another user's that cannot be listed, where the game keeps a folder (its update folders, the sample
 // server's) in a data folder of the player's that anyone may write: it cannot be entered or removed, so it is renamed
 // aside under the first number that is free, and the folder is made afresh with what the game puts in it.

@@ -12,4 +12,8 @@ bool refuseOpenat2(int error = ENOSYS);
 /// process of the test's own. False where no filter can be put there.
 bool killAtCall(long call);
 
+/// Makes every system call numbered `call` fail with `error`, as a kernel or a file system without it would, for the
+/// rest of the process: for a process of the test's own. False where no filter can be put there.
+bool refuseCall(long call, int error);
+
 }  // namespace rig
