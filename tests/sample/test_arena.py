@@ -10,7 +10,7 @@ from sample.server.features.duelling import Duelling
 from sample.server.hooks import emit
 from sample.server.player import Player
 from sample.server.realm import Role, realm
-from sample.server.stage import Hero
+from sample.server.stage import Hero, tile_of
 from sample.server.wire import Request, Wire
 from in_game import Writer, request
 
@@ -204,6 +204,21 @@ class DuelTest(unittest.TestCase):
                 self.assertEqual(hero.hp, hero.max_hp)
                 whole = Wire().u64(hero.id).u32(hero.max_hp).data
                 self.assertIn((0x9107, combat.HIT_POINTS, whole), self.writer.frames)
+
+    def test_a_duel_left_through_the_courts_way_out_is_over_and_tells_no_result(self):
+        rival, hero = self.fight(), self.player.hero
+        score = self.player.role[Duelling].score
+        self.strike(rival)
+        combat.hurt(rival, hero, 100)
+        self.writer.frames.clear()
+        (way_out,) = hero.stage.map.portals
+        self.player.dispatch(request(0x9004, Wire().u16(*tile_of(way_out.position)).u8(0)))
+        self.assertEqual(realm.faults, [])
+        self.assertIsNot(hero.stage, rival.stage)
+        self.assertEqual(hero.hp, hero.max_hp, "whole again")
+        self.run_later()
+        self.assertEqual(self.sent(0xD099), [], "no result follows him out")
+        self.assertEqual(self.player.role[Duelling].score, score)
 
     def test_in_a_quiet_world_he_answers_each_blow_and_the_hero_who_fights_on_wins(self):
         # A replay's time runs at the machine's pace: there his blows follow the hero's, and none is left to luck,

@@ -211,15 +211,21 @@ def _end(player, points):
 
 @handles(0x5C2B)
 def leave_arena(player, _request):
-    # Left before the end, the duel is over and counts for nothing; from town, the exit moves nobody.
-    duel = player[Duel]
-    if duel.court is not player.hero.stage:
-        return Wire()
-    duel.court.rivals_fight, duel.court, duel.rival = False, None, None
-    duel.number += 1
-    go_back(player)
-    _refresh(player.hero)
+    # From town, the exit moves nobody.
+    if player[Duel].court is player.hero.stage:
+        go_back(player)
     return Wire()
+
+
+@on("leaving_map")
+def _left_court(player):
+    """Left before the end, by the exit or through the court's way out, the duel is over and counts for nothing: no
+    result follows the player elsewhere."""
+    duel = player[Duel]
+    if duel.court is player.hero.stage:
+        duel.court.rivals_fight, duel.court, duel.rival = False, None, None
+        duel.number += 1
+        _refresh(player.hero)
 
 
 @handles(0x433E, reply=0x433B)
