@@ -109,7 +109,8 @@ TEST_F(SkillWindowTest, ALevelUpLeftUnansweredGivesLevelAndPointBackAndLetsTheNe
         if (reconnecting) {
             reconnect();
         } else {
-            ASSERT_TRUE(passUntil([] { return rig::player().getCurSkillPoint() == 3u; }, 380));
+            rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+            settle();
         }
         EXPECT_EQ(rig::player().getCurSkillPoint(), 3u);
         EXPECT_EQ(text("j1/sz"), "1");
@@ -260,7 +261,7 @@ TEST_F(SkillWindowTest, ABookAskedBeforeALevelUpLeavesTheLevelUpShownUntilItEnds
         settle();
         EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2) << "shown as the level-up showed it";
         if (each.lost) {
-            pass(380);
+            rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
         } else {
             server.reply(0x3305, Wire().u32(11).u16(2).str("<f>New</f>").u16(2).u16(2));
         }
@@ -290,7 +291,8 @@ TEST_F(SkillWindowTest, ABookAskedAfterALevelUpHoldsTheLevelWhenTheLevelUpIsLost
     NewSendHandler::sendNetMsg(new NetMsgSkillCookieData);
     server.takeRequests();
     server.reply(0x330B, book(2));
-    pass(380);
+    rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+    settle();
     EXPECT_EQ(cache().getSkillDataById(11)->getLv(), 2);
     EXPECT_EQ(rig::player().getCurSkillPoint(), 2u);
 }
@@ -486,7 +488,9 @@ TEST_F(SkillWindowTest, ARuneChangeLeftUnansweredLetsTheNextBeMadeAndAsksForTheR
     server.expect(0x3308, Wire().u32(11).u32(2).u8(2));
     ASSERT_TRUE(cache().getRunePending(11));
     ASSERT_EQ(text("fw1/zt"), "Sun");
-    ASSERT_TRUE(passUntil([&] { return !cache().getRunePending(11); }, 380));
+    rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+    settle();
+    ASSERT_TRUE(!cache().getRunePending(11));
     EXPECT_EQ(text("fw1/zt"), "Ember") << "the skill shows again the rune that it showed before";
     EXPECT_EQ(cache().getSkillDataById(11)->getRuneIcon(), 1);
     EXPECT_EQ(cache().getSkillDetailById(11)->runeName, "Ember");
@@ -507,7 +511,9 @@ TEST_F(SkillWindowTest, RuneChangesOfTwoSkillsLeftUnansweredAreBothUndone) {
         server.expect(0x3308, Wire().u32(skill).u32(2).u8(2));
         ASSERT_EQ(text(row + "/zt"), "Sun");
     }
-    ASSERT_TRUE(passUntil([&] { return !cache().getRunePending(11) && !cache().getRunePending(12); }, 380));
+    rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+    settle();
+    ASSERT_TRUE(!cache().getRunePending(11) && !cache().getRunePending(12));
     for (const uint32_t skill : {11U, 12U}) {
         EXPECT_EQ(text(skill == 11 ? "fw1/zt" : "fw2/zt"), "Ember") << skill;
         EXPECT_EQ(cache().getSkillDataById(skill)->getRuneIcon(), 1) << skill;
