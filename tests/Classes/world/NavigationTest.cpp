@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/battle/records/Fast.h"
@@ -59,6 +61,8 @@ protected:
     rig::Pane list() { return pane(node<vl_uiedit::UEScrollPan>("WorldMapDetailUI/kuang1")->getUIScrollView()); }
 
     /// It has a peddler, a goblin and an exit, on 64 x 48 tiles.
+    void runToSnikAndCloseTheMapOnTheNextMap(const std::function<void()>& close);
+
     void openMap() {
         tap(kMapButton);
         server.expect(0x3B00, Wire().u32(2));
@@ -147,7 +151,9 @@ TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
 
 // A run to somebody on this map ends by him; the world map that started it opens again on the next map, until the
 // player closes it.
-TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapOpensOnTheNextMapUntilClosed) {
+// The world map that a run opened on the next map is closed by its button or by the back key, which the player takes
+// for the same: it opens by itself no more.
+void NavigationTest::runToSnikAndCloseTheMapOnTheNextMap(const std::function<void()>& close) {
     const Unit* peddler = spawn({.id = rig::entity(0, 6), .tile = {12, 24}, .look = 2001, .name = "Snik"});
     openMap();
     tap("WorldMapDetailUI/\"Snik\"");
@@ -163,11 +169,21 @@ TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapOpensOnTheNextMapUnt
     ASSERT_TRUE(sees("WorldMapDetailUI"));
     server.reply(0x3B01, Wire().u16(0).u16(0).u16(64).u16(48));
     settle();
-    tap("WorldMapDetailUI/close");
+    close();
     settle();
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
     EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
     travel(rig::townMap());
+    settle();
     EXPECT_FALSE(sees("WorldMapDetailUI"));
+}
+
+TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapOpensOnTheNextMapUntilClosed) {
+    runToSnikAndCloseTheMapOnTheNextMap([this] { tap("WorldMapDetailUI/close"); });
+}
+
+TEST_F(NavigationTest, TheWorldMapClosedByTheBackKeyOpensByItselfNoMore) {
+    runToSnikAndCloseTheMapOnTheNextMap([this] { pressBack(); });
 }
 
 TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
