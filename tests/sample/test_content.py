@@ -101,6 +101,13 @@ class ContentTest(unittest.TestCase):
         # No bright ring across "Goblin Fang": at most a third of the light, wherever it passes.
         self.assertLessEqual(sheet.convert("RGBA").getchannel("A").getextrema()[1], 255 // 3)
 
+    def test_each_vip_gift_bag_shows_its_level_so_that_one_without_a_claim_says_why(self):
+        from sample.content.features import vip
+
+        importlib.reload(vip)
+        bags = [current.entries["file"][f"ui_edit/res/big_picture/vip/vip_lb{level}.png"] for level in vip.LEVELS]
+        self.assertEqual(len(set(bags)), len(bags))
+
     def test_the_preview_draws_what_lies_on_the_screen_and_skips_the_rest(self):
         painter = Painter(current)
         for x, y in ((-5, -5), (950, 630), (-400, 10), (10, 700), (2000, -2000)):
