@@ -10,6 +10,8 @@
 #include "Classes/world/navigation/WorldMapEffect.h"
 #include "Classes/world/navigation/WorldMapMessages.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
+#include "desktop/probe/Probe.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
@@ -117,6 +119,30 @@ TEST_F(NavigationTest, AMapIsAskedForOnceAndItsRowsAndItsPictureStartRuns) {
     EXPECT_TRUE(sees("\"Snik\""));
     server.expect(0xD09B);
     server.expectNothing();
+}
+
+/// From left to right on the screen, whichever way the node is flipped.
+std::pair<float, float> acrossTheScreen(const engine::Node& node) {
+    const float left = node.convertToWorldSpace({0, 0}).x;
+    const float right = node.convertToWorldSpace({node.getContentSize().width, 0}).x;
+    return {std::min(left, right), std::max(left, right)};
+}
+
+// The exit to Emberwatch stands near the map's left edge: its name is moved in so that the picture shows it whole.
+TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
+    openMap();
+    const engine::Node* picture = node("WorldMapPath")->getParent();
+    const auto [left, right] = acrossTheScreen(*picture);
+    int names = 0;
+    for (engine::Node* found : desktop::probe::findAll("\"Emberwatch\"")) {
+        if (dynamic_cast<engine::Label*>(found) && found->getParent()->getParent() == picture) {
+            const auto [from, to] = acrossTheScreen(*found);
+            EXPECT_GE(from, left);
+            EXPECT_LE(to, right);
+            ++names;
+        }
+    }
+    EXPECT_EQ(names, 1);
 }
 
 // The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
