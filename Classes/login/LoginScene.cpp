@@ -107,6 +107,11 @@ engine::Node* LoginScene::addPageLayer(int zOrder) {
     return layer;
 }
 
+bool LoginScene::showsABoxInFront() const {
+    return frontLayer_ &&
+           std::ranges::any_of(frontLayer_->getChildren(), [](const auto& box) { return box->isVisible(); });
+}
+
 void LoginScene::onEnter() {
     Layer::onEnter();
     // The scene of the login that ended has gone: what is asked for from now on is the next login's.

@@ -28,6 +28,8 @@ public:
     LoginProcessListenerBase* get() override { return listener_.get(); }
     /// The page comes in the next tick, and so never inside the touch or the reply that asked for it.
     void openUI(int kind);
+    /// Whether a box, such as that of a new account, stands in front of the page behind it.
+    bool showsABoxInFront() const;
     void sendRequest(LoginStep step);
 
     bool init() override;

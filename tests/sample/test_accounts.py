@@ -1,8 +1,9 @@
 """The sample server's account service."""
 
+import itertools
 import unittest
 
-from sample.server.features import accounts
+from sample.server.features import accounts, login
 from sample.server.http import HttpRequest
 from sample.server.realm import Saved, realm
 from sample.server.rsa import EXPONENT, KeyPair
@@ -35,6 +36,13 @@ class RegistrationTest(unittest.TestCase):
         self.assertTrue(realm[accounts.Accounts]["annette"].has_password("secret1"))
         self.assertIn(f"<status>{accounts.NAME_TAKEN}</status><message>That account exists", _register("annette", "x1"))
         self.assertTrue(realm[accounts.Accounts]["annette"].has_password("secret1"))
+
+
+class ProposedNameTest(unittest.TestCase):
+    def test_no_proposed_name_reads_as_a_womans_when_the_hero_may_be_a_man(self):
+        # The request names the server alone; a name such as "Daria" would be proposed for a warrior too.
+        names = ["".join(parts) for parts in itertools.product(*login.NAME_PARTS)]
+        self.assertEqual([name for name in names if name.endswith(("a", "ia", "ra"))], [])
 
 
 if __name__ == "__main__":

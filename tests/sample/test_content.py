@@ -1,8 +1,11 @@
 """The content builder's own rules. The C++ tests beside this file read its output with the client."""
 
 import importlib
+import io
 import unittest
 from xml.etree import ElementTree
+
+from PIL import Image
 
 from sample.content.contribution import ContentError, Contribution, current
 from sample.content.formats.pack import name_hash
@@ -89,6 +92,21 @@ class ContentTest(unittest.TestCase):
                 self.assertLess(mark.getpixel((0, 0))[3], 8)
                 self.assertLess(mark.getpixel((25, 25))[3], 8)
                 self.assertGreater(max(mark.getchannel("A").getdata()), 200)
+
+    def test_the_shine_that_passes_over_a_gains_notice_leaves_the_name_under_it_readable(self):
+        from sample.content.features import items
+
+        importlib.reload(items)
+        sheet = Image.open(io.BytesIO(current.entries["file"]["uieffect/effect_saoguang/output/effect.png"]))
+        # No bright ring across "Goblin Fang": at most a third of the light, wherever it passes.
+        self.assertLessEqual(sheet.convert("RGBA").getchannel("A").getextrema()[1], 255 // 3)
+
+    def test_each_vip_gift_bag_shows_its_level_so_that_one_without_a_claim_says_why(self):
+        from sample.content.features import vip
+
+        importlib.reload(vip)
+        bags = [current.entries["file"][f"ui_edit/res/big_picture/vip/vip_lb{level}.png"] for level in vip.LEVELS]
+        self.assertEqual(len(set(bags)), len(bags))
 
     def test_the_preview_draws_what_lies_on_the_screen_and_skips_the_rest(self):
         painter = Painter(current)

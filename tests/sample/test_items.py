@@ -43,6 +43,19 @@ class FeeTest(InGameTest):
         self.assertEqual(body[-3], 1)
 
 
+class DetailTest(unittest.TestCase):
+    def test_a_material_that_drops_sells_and_one_without_a_price_says_that_it_cannot_be_sold(self):
+        from sample.server.features.bags import FANG
+        from sample.server.features.mounts import SEAL_STONE, SHELL
+
+        self.assertNotEqual(SHELL.icon, FANG.icon)  # two different things are picked up in the meadow
+        for what, sells in ((SHELL, True), (FANG, True), (SEAL_STONE, False)):
+            with self.subTest(what.name):
+                detail = bytes(Item(what.id, id=0).detail().data)
+                self.assertEqual(b"It cannot be sold." in detail, not sells)
+                self.assertEqual(what.price > 0, sells)
+
+
 class WearTest(InGameTest):
     """What the hero wears makes the hero's figures, and the game is told them again whenever that changes."""
 

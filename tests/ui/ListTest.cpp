@@ -474,8 +474,8 @@ TEST_F(ListTest, RowTagsRenumberTheNodesKeptAsTheTreeWasMadeAndStillInIt) {
 
 namespace {
 
-// Pages of two lines of three, cells a column of 100 apart and lines as high as a cell, read across each line.
-TEST_F(ListTest, RecycledRowsInPagesOfAGridShowTheColumnsInViewLineByLine) {
+// Pages of three columns of two, cells a column of 100 apart and lines as high as a cell, filled down each column.
+TEST_F(ListTest, RecycledRowsInPagesOfAGridShowTheColumnsInViewColumnByColumn) {
     auto* view = hang(engine::make<vl::UIScrollView>(300, 170));
     view->setEnableScrollV(false);
     view->setViewPortAlignPage(true);
@@ -488,8 +488,8 @@ TEST_F(ListTest, RecycledRowsInPagesOfAGridShowTheColumnsInViewLineByLine) {
         for (const auto& row : view->getComponents()) {
             const int entry = row->getTag();
             EXPECT_EQ(filledFor.at(row.get()), entry) << "filled for another entry";
-            const int onPage = entry % 6;
-            EXPECT_EQ(row->getPosition(), Point((entry / 6) * 300 + (onPage % 3) * 100, 4 + (onPage / 3) * 80))
+            const int column = entry / 2;
+            EXPECT_EQ(row->getPosition(), Point((column / 3) * 300 + (column % 3) * 100, 4 + (entry % 2) * 80))
                 << entry;
             entries.push_back(entry);
         }
@@ -501,8 +501,8 @@ TEST_F(ListTest, RecycledRowsInPagesOfAGridShowTheColumnsInViewLineByLine) {
     EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_EQ(view->getLocalBounds().width, 4 * 300);
     EXPECT_EQ(view->getMaxPageNum(vl::UIScrollView::kAxisX), 4);
-    view->lookAt(150, 0, false);  // half way through a swipe: two columns of each page, on both lines
-    EXPECT_THAT(shown(), ElementsAre(1, 2, 4, 5, 6, 7, 9, 10));
+    view->lookAt(150, 0, false);  // half way through a swipe: two columns of each page
+    EXPECT_THAT(shown(), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
     view->setPageIndex(vl::UIScrollView::kAxisX, 3, false);
     frames(2);
     EXPECT_THAT(shown(), ElementsAre(18, 19));

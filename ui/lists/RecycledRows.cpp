@@ -150,21 +150,18 @@ bool RecycledRows::sees(const Sight& sight, int index) const {
     if (index < sight.first || index > sight.last) {
         return false;
     }
-    // In a grid the entries from first to last also hold the cells of other columns, on the lines below. Lines of no
-    // columns make no pages.
+    // Lines of no columns make no pages.
     if (lines_ < 2 || perPage() == 0) {
         return true;
     }
-    const int column = index / perPage() * columns_ + index % perPage() % columns_;
+    const int column = index / lines_;
     return column >= sight.firstColumn && column <= sight.lastColumn;
 }
 
 engine::Point RecycledRows::placeOf(int index) const {
     if (perPage() > 0) {
-        const int onPage = index % perPage();
-        return firstPlace_ + engine::Point(static_cast<float>(index / perPage()) * pageStride() +
-                                               static_cast<float>(onPage % columns_) * cellWidth(),
-                                           static_cast<float>(onPage / columns_) * (rowHeight_ + gap_));
+        return engine::Point(columnPlace(index / lines_),
+                             firstPlace_.y + static_cast<float>(index % lines_) * (rowHeight_ + gap_));
     }
     if (kind_) {
         if (tops_.empty()) {
@@ -201,10 +198,8 @@ RecycledRows::Sight RecycledRows::inView(const vl::Rectangle2D& port) const {
         if (lastColumn < firstColumn) {
             return {};
         }
-        // From the first line's cell of the first column to the last line's of the last.
-        const auto entryOf = [&](int64_t column, int64_t line) {
-            return column / columns_ * perPage + line * columns_ + column % columns_;
-        };
+        // From the top of the first column to the foot of the last.
+        const auto entryOf = [&](int64_t column, int64_t line) { return column * lines_ + line; };
         return {static_cast<int>(std::min<int64_t>(entryOf(firstColumn, 0), count_)),
                 static_cast<int>(std::min<int64_t>(entryOf(lastColumn, lines_ - 1), count_ - 1)),
                 static_cast<int>(firstColumn), static_cast<int>(lastColumn)};

@@ -92,10 +92,10 @@ public:
     /// `pageWidth` apart, as a paged view shows cards. For rows of one kind; taken at the next `setCount`, and the room
     /// of `setTail` then follows the last page to the right.
     void setPages(int perPage, float pageWidth) { setPages(perPage, 1, pageWidth); }
-    /// Lays the rows out in pages of a grid instead: `lines` lines of `columns` each, read across a line before the
-    /// next, as a paged view shows a sheet of offers. Cells stand `columnWidth` apart, or as wide as the first row when
-    /// that is 0, and lines as high as the first row, with the room of `setGap` between them. The cells made are those
-    /// of the columns in view, on every line.
+    /// Lays the rows out in pages of a grid instead: `columns` columns of `lines` each, filled down a column from the
+    /// top before the next, as a paged view shows a sheet of offers. Cells stand `columnWidth` apart, or as wide as the
+    /// first row when that is 0, and lines as high as the first row, with the room of `setGap` between them. The cells
+    /// made are those of the columns in view.
     void setPages(int columns, int lines, float pageWidth, float columnWidth = 0);
     /// Fills the shown rows again, for entries that changed.
     void refill();

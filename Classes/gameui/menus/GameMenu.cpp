@@ -56,7 +56,11 @@ bool GameMenu::closeFrontWindow() {
     std::ranges::stable_sort(windows, {}, &engine::Node::getZOrder);
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
         if (auto* form = dynamic_cast<ui::VLFormBase*>(*window); form && form->isVisible()) {
-            form->setClosed();
+            if (auto* game = dynamic_cast<MenuController*>(form)) {
+                game->closeAsThePlayerDoes();
+            } else {
+                form->setClosed();
+            }
             return true;
         }
     }

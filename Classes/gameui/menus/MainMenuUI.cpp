@@ -38,6 +38,7 @@ constexpr const char* kDownPanel = "nk1";
 constexpr const char* kSidePanel = "nk2";
 constexpr const char* kVipForm = "VipMainMenuUI.createFormKey";
 constexpr int kTag = 3;
+constexpr const char* kWindowWatch = "window above";
 constexpr float kPixelsPerSecond = 300;
 /// What a positive badge stores.
 constexpr int kOneBadge = 10;
@@ -168,6 +169,46 @@ bool MainMenuUI::testCacheTouch(const vl::TouchEvent&) {
     closing_ = false;
     closeMenu();
     return false;
+}
+
+void MainMenuUI::onEnter() {
+    MenuController::onEnter();
+    schedule(kWindowWatch, 0, [this](float) { closeAfterWindowAbove(); });
+}
+
+bool MainMenuUI::isCovered() const {
+    const engine::Node* layer = getParent();
+    if (!layer) {
+        return false;
+    }
+    bool afterMenu = false;
+    for (const engine::Ref<engine::Node>& window : layer->getChildren()) {
+        if (window.get() == this) {
+            afterMenu = true;
+            continue;
+        }
+        const bool above = window->getZOrder() > getZOrder() || (afterMenu && window->getZOrder() == getZOrder());
+        const auto* shown = dynamic_cast<const MenuController*>(window.get());
+        if (above && window->isVisible() && !(shown && shown->passesOverWindows())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainMenuUI::closeAfterWindowAbove() {
+    if (const bool covered = isCovered(); std::exchange(covered_, covered) && !covered && getParent()) {
+        setClosedEvent();
+    }
+}
+
+void MainMenuUI::setVisible(bool visible) {
+    if (visible && std::exchange(hidden_, false) && getParent()) {
+        setClosedEvent();
+        return;
+    }
+    hidden_ = !visible;
+    MenuController::setVisible(visible);
 }
 
 void MainMenuUI::onTouchFromUEComp(const std::string& name, vl::UICompoment* component) {

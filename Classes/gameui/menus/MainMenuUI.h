@@ -7,8 +7,8 @@ namespace velora {
 class GameFunInterface;
 class NotificationCornerInfoUpdated;
 
-/// The main menu: two panels of numbered buttons that slide out of the hero's portrait. A touch beside them closes it.
-/// It fires `closeDelegate` when it leaves the scene.
+/// The main menu: two panels of numbered buttons that slide out of the hero's portrait. A touch beside them closes it,
+/// and so does the close of a window that it opened. It fires `closeDelegate` when it leaves the scene.
 class MainMenuUI : public MenuController {
 public:
     /// Gives the one that exists, if one does. Null without its layout.
@@ -18,6 +18,10 @@ public:
     bool init() override;
     void onExit() override;
     bool testCacheTouch(const vl::TouchEvent& event) override;
+    /// A window opened from the menu stands over it, and may hide it. Once that window has gone the player is back in
+    /// the game: the menu, which hides the HUD's buttons at the top right, closes rather than showing again.
+    void setVisible(bool visible) override;
+    void onEnter() override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
 
     void setGamefunInterface(GameFunInterface* game) { game_ = game; }
@@ -42,6 +46,9 @@ private:
     void slideIn();
     void show(engine::Node* window) const;
     void onBadge(NotificationCornerInfoUpdated& badge);
+    /// Whether a window other than a passing notice stands over the menu.
+    bool isCovered() const;
+    void closeAfterWindowAbove();
 
     GameFunInterface* game_ = nullptr;
     engine::Node* downPanel_ = nullptr;
@@ -49,6 +56,8 @@ private:
     /// The x of the side panel and the y of the other, when they are out.
     engine::Point fullPosition_;
     bool closing_ = false;
+    bool hidden_ = false;
+    bool covered_ = false;
 };
 
 }  // namespace velora

@@ -22,6 +22,7 @@ namespace {
 constexpr Sound kSlideIn{50};
 constexpr Sound kSlideOut{51};
 constexpr const char* kOpeningTimer = "opening";
+constexpr const char* kCloseButton = "close";
 /// A window that asks once its appear animation is over does so in that animation's last frame or the one after.
 constexpr int kOpeningFramesPastAppear = 2;
 
@@ -84,6 +85,17 @@ void MenuController::setClosed() {
         appear_->runRemoveAnimation();
     } else {
         setClosedNoAppear();
+    }
+}
+
+void MenuController::closeAsThePlayerDoes() {
+    const engine::KeepAlive held(this);
+    if (vl_uiedit::UEComponent* close = getUENode(kCloseButton); close && close->isVisible() && close->isEnable()) {
+        ui::UEEditDecode::getInstance()->onTouchFromUEComp(close);
+    }
+    // A window whose close button asks something first, or that has none, closes all the same.
+    if (getParent()) {
+        setClosed();
     }
 }
 

@@ -38,6 +38,11 @@ public:
 
     /// Stops taking touches and leaves, through the appear animation if there is one.
     void setClosed() override;
+    /// Closes the window as the player's touch on its close button does, with all that the window does then (the world
+    /// map, say, no longer opens by itself), or else closes it plainly: the back key closes a window so.
+    void closeAsThePlayerDoes();
+    /// Once `setClosed` has run.
+    bool isLeaving() const { return leaving_; }
     /// Tells the parent form, leaves it in the next tick, and fires `closeDelegate`.
     virtual void setClosedNoAppear();
     /// For a window that builds its layout from its first reply, when that reply has failed: closes it if it has no

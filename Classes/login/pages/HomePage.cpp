@@ -5,6 +5,7 @@
 #include "Classes/app/config/PublicConst.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/gameui/windows/SceneBuilderBaseLayer.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountData.h"
 #include "Classes/login/flow/LoginNotifications.h"
 #include "Classes/login/pages/AccountSafeForms.h"
@@ -129,7 +130,8 @@ void HomePage::adaptToChannel() {
 }
 
 void HomePage::ccbNodeCallback() {
-    setShown(kStartHint, !isTencent());
+    startsByATouch_ = !isTencent();
+    showStartHint();
     if (opening_->m_pAnimationManager) {
         opening_->m_pAnimationManager->setCompletionCallback(nullptr);
     }
@@ -148,6 +150,15 @@ void HomePage::update(float /*seconds*/) {
         setText(kAccountLabel, accountData().getUserAccount());
         setText(kServerLabel, accountData().getLastLoginServerInfo()->getSvrName());
     }
+    showStartHint();
+}
+
+void HomePage::showStartHint() const {
+    // A box in front, such as that of a new account, or the security panel takes the touch first: the hint would ask
+    // for what does not start the game.
+    const auto* scene = getParent() ? dynamic_cast<const LoginScene*>(getParent()->getParent()) : nullptr;
+    const bool covered = isShowing(kSecurityPanel) || (scene && scene->showsABoxInFront());
+    setShown(kStartHint, startsByATouch_ && !covered);
 }
 
 void HomePage::onOpenRequested(NotificationOpenLoginUI& request) {

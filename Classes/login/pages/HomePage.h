@@ -30,6 +30,7 @@ private:
     void addVersionLabel();
     void adaptToChannel();
     void ccbNodeCallback();
+    void showStartHint() const;
     void onOpenRequested(NotificationOpenLoginUI& request);
     void onCloseRequested(NotificationCloseLoginUI& request);
 
@@ -46,6 +47,8 @@ private:
     engine::Point panelAnchor_;
     /// While the panel grows or shrinks.
     bool panelBusy_ = false;
+    /// Once the opening has played, in the editions where a touch anywhere starts.
+    bool startsByATouch_ = false;
 };
 
 }  // namespace velora

@@ -188,8 +188,7 @@ void ShopMainUI::newCells() {
                 createItem(static_cast<ui::UEPFileNode*>(&cell), *(*offers)[static_cast<size_t>(index)]);
             }
         });
-    // A page is read as a player reads it, across each line before the next: four offers stand three on the first
-    // line and one below, not three down the first column.
+    // A page fills a column of three from the top, then the next column.
     cells_->setPages(columns_, rows_, static_cast<float>(columns_) * columnWidth_, columnWidth_);
 }
 

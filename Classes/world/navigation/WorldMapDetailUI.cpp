@@ -54,6 +54,8 @@ constexpr int kWindowTag = 3000;
 constexpr float kRowMargin = 10;
 constexpr float kIconIndent = 76;
 constexpr float kMarkerSize = 32;
+/// Where a marker's name stands in it.
+constexpr Point kNameOffset{16, 41};
 /// Far more than a map holds in play, of NPCs, foes and exits: a marker and its name cost a few milliseconds each, and
 /// the list beside the picture still shows every entry.
 constexpr int kMostMarkers = 128;
@@ -297,7 +299,8 @@ bool WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
     if (element.kind != Element::kNpc) {
         const uint32_t colour = element.kind == Element::kFoe ? 0xFF0000 : 0xFFFFFF;
         engine::Label* name = engine::Label::labelWithStringCBG(element.name, "Arial", 18, 8, colour, 0);
-        name->setPosition(16, 41);
+        name->setPosition(kNameOffset.x + nameShift(*name, convertPos(tiles::cornerOf({element.tileX, element.tileY}))),
+                          kNameOffset.y);
         name->setScaleY(-1);
         marker->addChild(name);
     }
@@ -305,6 +308,16 @@ bool WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
     marker->setPosition(convertPos(tiles::cornerOf({element.tileX, element.tileY})));
     mapPicture_->addChild(marker, 1);
     return true;
+}
+
+float WorldMapDetailUI::nameShift(const engine::Node& name, Point markerPlace) const {
+    // Under its marker, unless that would cut it at the picture's edge, as the name of an exit by the edge would be.
+    const float half = name.getContentSize().width * name.getAnchorPoint().x;
+    const float rest = name.getContentSize().width - half;
+    const float centre = markerPlace.x - kMarkerSize / 2 + kNameOffset.x;
+    const float toLeftEdge = half - centre;
+    const float toRightEdge = mapPicture_->getContentSize().width - rest - centre;
+    return toLeftEdge > 0 ? toLeftEdge : std::min(0.0f, toRightEdge);
 }
 
 Point WorldMapDetailUI::convertPos(Point position) const {

@@ -43,6 +43,8 @@ public:
     void reqLocalMapDetail();
     /// From map pixels to the picture, whose y points up.
     engine::Point convertPos(engine::Point position) const;
+    /// How far a marker's name moves sideways to stay within the picture.
+    float nameShift(const engine::Node& name, engine::Point markerPlace) const;
     void setCurrCheckedBtnState(bool checked);
 
 private:

@@ -64,6 +64,23 @@ def ripple(size, colour, squash=0.5, steps=8):
     return fading([still(_ring(round(size * (0.3 + 0.7 * phase)), colour, squash)) for phase in _phases(steps)])
 
 
+def glint(width, height, colour, steps=10, opacity=0.3):
+    """A faint slanted band of light that passes over a card from its left edge to its right, as a notice's shine:
+    what the card says stays readable under it."""
+    band = height // 2
+
+    def frame(phase):
+        x = round(-band + phase * (width + 2 * band))
+        mask = draw.polygon_mask(
+            (width, height),
+            [((x - band) / width, 1), ((x) / width, 1), ((x + band) / width, 0), ((x + 2 * band) / width, 0)],
+        )
+        shine = draw.fill(mask.filter(ImageFilter.GaussianBlur(band / 3)), colour)
+        return still(draw.faded(shine, opacity))
+
+    return [frame(phase) for phase in _phases(steps)]
+
+
 def burst(size, colour, steps=6, rays=9):
     """A flash with rays."""
     chance = random.Random(size)

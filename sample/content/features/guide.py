@@ -59,7 +59,7 @@ file(
     GUIDE.format(
         body="""    local task = api:getUI(4, -1):getItem("0", -1)
     local mask = task:setBlackScreen(0, 0, 8, 8)
-    api:showDialog("The tracker lists your tasks, the main one first: it leads you on. Touch it to walk there.", -1, 2, "Guide", "", 2)
+    api:showDialog("The tracker lists your tasks, the main one first: it leads you on. Touch its arrow to walk there.", -1, 2, "Guide", "", 2)
     task:waitTouch(0)
     coroutine.yield()
     mask:removeNode()

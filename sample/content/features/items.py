@@ -236,11 +236,12 @@ builder.scene(
 
 # Notices
 
-sprites("uieffect/effect_saoguang/output/effect.xml", {"saoguang": [effects.ripple(110, GOLD, squash=0.6)]})
+NOTICE_WIDTH = 340
+sprites("uieffect/effect_saoguang/output/effect.xml", {"saoguang": [effects.glint(NOTICE_WIDTH, 96, GOLD)]})
 
 
 def notice(*children, h=96):
-    body = card("totalcontainers", *children, w=340, h=h, touch=True, frame=theme.TOOLTIP, pad=12)
+    body = card("totalcontainers", *children, w=NOTICE_WIDTH, h=h, touch=True, frame=theme.TOOLTIP, pad=12)
     return root(body, anchor="top left")
 
 

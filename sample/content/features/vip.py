@@ -32,7 +32,10 @@ texts(
 )
 for level in LEVELS:
     ui_picture(f"big_picture/vip/vip{level}.png", draw.lettering(f"VIP {level}", 28, ("#fff2b0", "#f09828")))
-    ui_picture(f"big_picture/vip/vip_lb{level}.png", item_icon("pouch", 64))
+    # The bag says for which level it is, so that one of a level not reached, which has no Claim, says why.
+    tag = draw.lettering(f"VIP {level}", 16, ("#fff2b0", "#f09828"))
+    bag = draw.layers(item_icon("pouch", 64), (tag, (64 - tag.width) // 2, 64 - tag.height))
+    ui_picture(f"big_picture/vip/vip_lb{level}.png", bag)
 script_opens("VipMainMenuUI.showUIForm", "VipMainMenu")
 # The hero menu's VIP button.
 script_opens("VipMainMenuUI.createFormKey", "VipMainMenu")

@@ -81,9 +81,12 @@ class Item:
         item says what it asks for it in `price`, which is otherwise what the item sells for; the client shows that
         figure on the store's buy button."""
         what = self.kind
+        if description is None:
+            # The detail offers no Sell for it, and says why.
+            description = what.description if what.price > 0 else f"{what.description} It cannot be sold.".lstrip()
         body = Wire().u32(what.id).u16(ITEM_ICONS[what.icon]).str(what.name).u16(self.count, what.level)
         body.u8(what.quality, False).u32(what.price if price is None else price)
-        body.str(what.description if description is None else description).u32(what.actions)
+        body.str(description).u32(what.actions)
         body.u8(what.type).u16(what.subtype).u8(what.price > 0)
         return body.add(self.section()).add(offer or Wire().u8(0))
 

@@ -2,7 +2,6 @@
 
 The account "novice" plays somebody new to the game; the others have been through the lessons already."""
 
-from sample.server.features.quests import offer
 from sample.server.kit import *
 
 NEW_PLAYERS = "novice"
@@ -27,4 +26,7 @@ def guide_finished(player, request):
     guide = request.u32()
     player.role[Lessons].finished.add(guide)
     if guide == FORCED_GUIDE:
+        # Here, since the tasks read this module for the lessons finished.
+        from sample.server.features.quests import offer
+
         offer(player, LESSONS_TASK)

@@ -11,7 +11,8 @@ from sample.server.service import HOST
 from sample.world import MAPS, TOWN
 
 MOST_ROLES = 3
-NAME_PARTS = ("Al Bry Cor Dar El Fen Gal Is Kel Mar Ro Syl".split(), "an dor eth ia ic wyn ra us".split())
+NAME_PARTS = ("Al Bry Cor Dar El Fen Gal Is Kel Mar Ro Syl".split(), "an en el is wyn ys".split())
+"""The game asks for a name before it says for which hero, so each name fits a man or a woman alike."""
 WAITING = 4
 """The result of a role list that tells a place in line."""
 LINE_LENGTH, SECONDS_PER_PLACE = 5, 3

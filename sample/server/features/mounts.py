@@ -34,8 +34,9 @@ CAPTAIN = f"<color=0x3D84DC|link=npc@{TOWN.id}@{int(NpcLook.GUARD)}|Captain Hale
 SHELL = kind(
     2901,
     "Beetle Shell",
-    "fang",
+    "buckler",
     quality=2,
+    price=15,
     description=f"Shed by a beetle; a mount advances with it. Honours for the brave at {CAPTAIN}'s.",
 )
 SEAL_STONE = kind(2902, "Seal Stone", "crystal", quality=3, description="Breaks one step of a mount's seal.")

@@ -5,6 +5,7 @@ import time
 
 from sample.looks import ITEM_ICONS
 from sample.server.features.bags import FANG, POTION, reward
+from sample.server.features.guide import Lessons
 from sample.server.features.role import gain_experience
 from sample.server.kit import *
 from sample.server.stage import Hero
@@ -93,7 +94,8 @@ def _targets(journal, task):
     return Wire().list8([Wire().str(f"{task.verb} {task.target}{tally}").u8(0)]).list8([])
 
 
-def _record(journal, task):
+def _record(player, task):
+    journal = player.role[Journal]
     accepted, met = journal.progress[task.id] is not None, journal.is_met(task)
     body = Wire().u32(task.id).u8(accepted, task.kind, task.id, not met).str(task.name, "", "")
     body.add(_targets(journal, task)).u8(task.verb == "Visit", accepted and not met)
@@ -104,7 +106,9 @@ def _record(journal, task):
     if task.kind == BOUNTY:
         body.u8(task.id % 5, 0)
     pop_mode = 2 if task.kind == BOUNTY else 1 if task.kind == MAIN else 3
-    return body.u32(task.guide).u8(pop_mode).u16(1).u8(task.flags)
+    # A lesson that the player has finished is not taught again.
+    guide = 0 if task.guide in player.role[Lessons].finished else task.guide
+    return body.u32(guide).u8(pop_mode).u16(1).u8(task.flags)
 
 
 def _reward(task):
@@ -120,9 +124,8 @@ def _accepted_detail(journal, task, state=None):
 
 
 def _announce(player, *changes):
-    journal = player.role[Journal]
     records = (
-        Wire().u8(change).add(Wire().u32(task.id).u8(task.kind) if change == REMOVED else _record(journal, task))
+        Wire().u8(change).add(Wire().u32(task.id).u8(task.kind) if change == REMOVED else _record(player, task))
         for change, task in changes
     )
     player.send(0x271C, Wire().list16(records))
@@ -188,7 +191,7 @@ def count_kill(unit, killer):
 def tasks(player, _request):
     journal = player.role[Journal]
     player.later(0.5, lambda: _watch_for_visits(player))
-    return Wire().list16(_record(journal, TASKS[number]) for number in journal.progress)
+    return Wire().list16(_record(player, TASKS[number]) for number in journal.progress)
 
 
 @handles(0x2708)

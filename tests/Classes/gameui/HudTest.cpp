@@ -30,6 +30,7 @@
 #include "Classes/net/notices/SettingsMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/player/records/UserNotifications.h"
+#include "Classes/quests/rewards/MainUIRewardIcons.h"
 #include "Classes/quests/tasks/TaskFrame.h"
 #include "Classes/units/kinds/Monster.h"
 #include "Classes/world/MapType.h"
@@ -354,13 +355,17 @@ TEST_F(HudTest, AWaitOnAWidenedScreenCatchesTheTouchesAtItsNewEdgesAndCentresIts
     EXPECT_NEAR(centre("\"Not now\"").x, screen.getMidX(), 2);
 }
 
-TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndComesBackWhenTheWindowHasGone) {
+// The menu hides the HUD's buttons at the top right: once the window that it opened has gone the player is back in the
+// game, with those buttons, the joystick and the portrait.
+TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndClosesWithTheWindow) {
     desktop::offerWindowsToScripts();
-    tap("TouchHeroIcon/nk2");
-    pass(1.5f);
     // Where the portrait and the settings button are while the menu is hidden.
-    for (const engine::Point spot : {centre("TouchHeroIcon/nk2"), centre("MainMenuUI/9")}) {
-        SCOPED_TRACE(testing::Message() << "a tap at " << spot.x << "," << spot.y);
+    for (const bool byPortrait : {true, false}) {
+        SCOPED_TRACE(byPortrait ? "a tap on the portrait" : "a tap on the settings button");
+        const bool iconsShown = hudPart(&MainUI::getRewardIcons)->isVisible();
+        tap("TouchHeroIcon/nk2");
+        pass(1.5f);
+        const engine::Point spot = centre(byPortrait ? "TouchHeroIcon/nk2" : "MainMenuUI/9");
         tap("MainMenuUI/1");
         // The hero's sheet is not needed, only the end of the wait for it.
         server.expect(0x3500);
@@ -369,18 +374,16 @@ TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndComesBackWhenTheWi
         ASSERT_TRUE(sees("ChildMenuUI"));
         EXPECT_FALSE(sees("MainMenuUI"));
 
-        tap("ChildMenuUI/close");
         tapAt(spot);
+        pass(1);
+        ASSERT_TRUE(sees("ChildMenuUI")) << "the hidden menu took the tap";
+        tap("ChildMenuUI/close");
         pass(2.5f);
         EXPECT_FALSE(sees("ChildMenuUI"));
-        ASSERT_TRUE(sees("MainMenuUI")) << "the hidden menu closed itself";
-        EXPECT_TRUE(node<MainMenuUI>("MainMenuUI")->isFullVisible());
-        EXPECT_FALSE(sees("TouchWheel"));
+        EXPECT_FALSE(sees("MainMenuUI")) << "the menu came back over the HUD";
+        EXPECT_EQ(hudPart(&MainUI::getRewardIcons)->isVisible(), iconsShown);
+        EXPECT_TRUE(sees("TouchWheel"));
     }
-    tap("TouchHeroIcon/nk2");
-    pass(2.5f);
-    EXPECT_FALSE(sees("MainMenuUI")) << "a tap on the portrait closes the menu that is shown";
-    EXPECT_TRUE(sees("TouchWheel"));
 }
 
 TEST_F(HudTest, TheBackKeyClosesWhatIsInFrontAndAsksToLeaveOnlyWithNothingOpen) {

@@ -280,6 +280,21 @@ TEST_F(LoginSceneTest, ARegistrationOrLoginReplyThatCannotBeReadIsToldAndTheForm
     EXPECT_EQ(warning(), unread);
 }
 
+// The hint asks for a touch anywhere, which starts the game only while no box stands over the home page.
+TEST_F(LoginSceneTest, TheHintToTapAnywhereShowsOnlyWhileNothingStandsOverTheHomePage) {
+    start();
+    settle();
+    ASSERT_TRUE(sees("RegistInput"));
+    EXPECT_FALSE(sees("tsdj")) << "under the new account's box";
+    choose("RegistInput/close");  // which leaves the login box
+    ASSERT_TRUE(sees("LoginInput"));
+    EXPECT_FALSE(sees("tsdj")) << "under the login box";
+    choose("LoginInput/close");
+    EXPECT_TRUE(sees("tsdj"));
+    choose("aqzx");
+    EXPECT_FALSE(sees("tsdj")) << "under the security panel";
+}
+
 TEST_F(LoginSceneTest, TheHomePageNamesTheSavedAccountAndItsServerUnlessTheOverseasSdkLogsIn) {
     saveLogin();
     start();

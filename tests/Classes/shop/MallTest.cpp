@@ -155,7 +155,7 @@ protected:
         for (int index = page * 9; index < std::min(page * 9 + 9, offers); ++index) {
             cells.push_back(index);
         }
-        for (int index = page * 9 + 9; index < std::min(page * 9 + 18, offers); index += 3) {
+        for (int index = page * 9 + 9; index < std::min(page * 9 + 12, offers); ++index) {
             cells.push_back(index);
         }
         return cells;
@@ -207,19 +207,19 @@ TEST_F(MallTest, OpensOnceTheAreasAreKnownAndShowsTheCellsOfItsPageInView) {
     EXPECT_FALSE(mall->checkArea(ShopMainUI::kTryOnArea));
 }
 
-TEST_F(MallTest, APageIsReadAcrossEachLineAndTheDiamondsAreGroupedAsInTheBag) {
+TEST_F(MallTest, APageFillsAColumnOfThreeBeforeTheNextAndTheDiamondsAreGroupedAsInTheBag) {
     rig::player().setDiamond(2'000'200);
     openMall(plainOffers(4));
     EXPECT_EQ(text("sz1"), "2,000,200");
     rig::player().setDiamond(50'000);
     EXPECT_EQ(text("sz1"), "50,000");
 
-    // Four offers stand three on the first line and one below it, at the start of the second.
+    // Four offers stand three down the first column and one at the top of the second.
     const float column = grid()->getContentSize().width / 3;
     const float line = cellOf(0)->getContentSize().height;
     for (int index = 0; index < 4; ++index) {
-        EXPECT_FLOAT_EQ(cellOf(index)->getPositionX(), static_cast<float>(index % 3) * column - 2) << index;
-        EXPECT_FLOAT_EQ(cellOf(index)->getPositionY(), index == 3 ? line : 0) << index;
+        EXPECT_FLOAT_EQ(cellOf(index)->getPositionX(), static_cast<float>(index / 3) * column - 2) << index;
+        EXPECT_FLOAT_EQ(cellOf(index)->getPositionY(), static_cast<float>(index % 3) * line) << index;
     }
 }
 
@@ -309,7 +309,8 @@ TEST_F(MallTest, ACellShownForAnotherOfferShowsOnlyWhatThatOfferHas) {
     ASSERT_EQ(shownCells(), (std::vector<int>{9, 10, 11, 12, 13, 14, 15, 16, 17}));
     for (const int index : shownCells()) {
         const ui::Descendants cell(cellOf(index));
-        EXPECT_TRUE(firstPage.contains(cellOf(index)) || index % 3 == 0) << index;
+        // The first column of this page was built beside the first page, whose edge it stands on.
+        EXPECT_TRUE(firstPage.contains(cellOf(index)) || index < 12) << index;
         EXPECT_EQ(cell.getText("tx1"), nameOf(index));
         EXPECT_EQ(cell.getUELabel("tx1")->getLabel()->getColor().toRGB(), 0x3D84DCu) << index;
         EXPECT_EQ(cell.getText("tx3"), "10");
@@ -333,22 +334,22 @@ TEST_F(MallTest, ACellShownForAnotherOfferShowsOnlyWhatThatOfferHas) {
 // The time of an offer on a page not in view runs on, and its cell shows the time left when it comes into view.
 TEST_F(MallTest, ALimitedOfferOffScreenCountsDownAndItsCellShowsItsTimeWhenItComesIntoView) {
     openMall({});
-    std::vector<Offer> offers = plainOffers(12);
-    offers[0].timed = offers[10].timed = true;
+    std::vector<Offer> offers = plainOffers(13);
+    offers[0].timed = offers[12].timed = true;
     offers[0].seconds = 5;
-    offers[10].seconds = 5;
+    offers[12].seconds = 5;
     tap("bq3");
     server.expect(0x4E02, Wire().u16(9));
     server.reply(0x4E03, area(9, offers));
     frames();
-    EXPECT_EQ(cellOf(10), nullptr);
+    EXPECT_EQ(cellOf(12), nullptr);
 
     pass(3.5f);
     const std::string inView = ui::Descendants(cellOf(0)).getText("tx4");
     EXPECT_THAT(inView, testing::AnyOf("Ends in 00:00:01", "Ends in 00:00:02"));
     turnTo(1);
-    EXPECT_EQ(ui::Descendants(cellOf(10)).getText("tx4"), inView);
-    EXPECT_FALSE(ui::Descendants(cellOf(10)).getUENode("bs")->isVisible());
+    EXPECT_EQ(ui::Descendants(cellOf(12)).getText("tx4"), inView);
+    EXPECT_FALSE(ui::Descendants(cellOf(12)).getUENode("bs")->isVisible());
     pass(3);
     turnTo(0);
     EXPECT_EQ(ui::Descendants(cellOf(0)).getText("tx4"), "Ends in 00:00:00");

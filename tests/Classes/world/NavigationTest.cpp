@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/battle/records/Fast.h"
@@ -8,6 +10,8 @@
 #include "Classes/world/navigation/WorldMapEffect.h"
 #include "Classes/world/navigation/WorldMapMessages.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
+#include "desktop/probe/Probe.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
@@ -59,6 +63,8 @@ protected:
     rig::Pane list() { return pane(node<vl_uiedit::UEScrollPan>("WorldMapDetailUI/kuang1")->getUIScrollView()); }
 
     /// It has a peddler, a goblin and an exit, on 64 x 48 tiles.
+    void runToSnikAndCloseTheMapOnTheNextMap(const std::function<void()>& close);
+
     void openMap() {
         tap(kMapButton);
         server.expect(0x3B00, Wire().u32(2));
@@ -115,6 +121,30 @@ TEST_F(NavigationTest, AMapIsAskedForOnceAndItsRowsAndItsPictureStartRuns) {
     server.expectNothing();
 }
 
+/// From left to right on the screen, whichever way the node is flipped.
+std::pair<float, float> acrossTheScreen(const engine::Node& node) {
+    const float left = node.convertToWorldSpace({0, 0}).x;
+    const float right = node.convertToWorldSpace({node.getContentSize().width, 0}).x;
+    return {std::min(left, right), std::max(left, right)};
+}
+
+// The exit to Emberwatch stands near the map's left edge: its name is moved in so that the picture shows it whole.
+TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
+    openMap();
+    const engine::Node* picture = node("WorldMapPath")->getParent();
+    const auto [left, right] = acrossTheScreen(*picture);
+    int names = 0;
+    for (engine::Node* found : desktop::probe::findAll("\"Emberwatch\"")) {
+        if (dynamic_cast<engine::Label*>(found) && found->getParent()->getParent() == picture) {
+            const auto [from, to] = acrossTheScreen(*found);
+            EXPECT_GE(from, left);
+            EXPECT_LE(to, right);
+            ++names;
+        }
+    }
+    EXPECT_EQ(names, 1);
+}
+
 // The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
 // lead back from the map beyond. The world map opens there as it does after any run, with nothing on the way.
 TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
@@ -147,7 +177,9 @@ TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
 
 // A run to somebody on this map ends by him; the world map that started it opens again on the next map, until the
 // player closes it.
-TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapOpensOnTheNextMapUntilClosed) {
+// The world map that a run opened on the next map is closed by its button or by the back key, which the player takes
+// for the same: it opens by itself no more.
+void NavigationTest::runToSnikAndCloseTheMapOnTheNextMap(const std::function<void()>& close) {
     const Unit* peddler = spawn({.id = rig::entity(0, 6), .tile = {12, 24}, .look = 2001, .name = "Snik"});
     openMap();
     tap("WorldMapDetailUI/\"Snik\"");
@@ -163,11 +195,21 @@ TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapOpensOnTheNextMapUnt
     ASSERT_TRUE(sees("WorldMapDetailUI"));
     server.reply(0x3B01, Wire().u16(0).u16(0).u16(64).u16(48));
     settle();
-    tap("WorldMapDetailUI/close");
+    close();
     settle();
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
     EXPECT_FALSE(WorldMapWrap::isNeedAutoOpen());
     travel(rig::townMap());
+    settle();
     EXPECT_FALSE(sees("WorldMapDetailUI"));
+}
+
+TEST_F(NavigationTest, ARunToSomebodyEndsByHimAndTheWorldMapOpensOnTheNextMapUntilClosed) {
+    runToSnikAndCloseTheMapOnTheNextMap([this] { tap("WorldMapDetailUI/close"); });
+}
+
+TEST_F(NavigationTest, TheWorldMapClosedByTheBackKeyOpensByItselfNoMore) {
+    runToSnikAndCloseTheMapOnTheNextMap([this] { pressBack(); });
 }
 
 TEST_F(NavigationTest, AScriptCanSendTheHeroToATileOfAMap) {
