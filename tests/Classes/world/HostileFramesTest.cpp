@@ -300,7 +300,8 @@ protected:
                 readsOf(recorder, type, rig::bodyOf(fields, [&](Wire& body, size_t index, auto& field) {
                             index == count ? rig::number(body, field.width, 2) : plain(body, index, field);
                         }));
-            if (twice.size() > fields.size()) {
+            // More fields than one entry's worth came from elsewhere than the list: no entry to fill it with.
+            if (twice.size() > fields.size() && twice.size() - fields.size() < fields.size() - count) {
                 bodies.push_back({"its list " + std::to_string(++lists) + " full",
                                   fullList(fields, count, twice.size() - fields.size(), naming)});
             }
@@ -377,6 +378,13 @@ protected:
         const auto in = [](GAMESTATE state) { return MainController::getInstance()->getGameSceneIndex() == state; };
         const auto login = [&] { return in(GAMESTATE_LOGIN) && !GameScene::getInstance(); };
         const auto world = [&] { return in(GAMESTATE_GAME) && GameScene::getInstance() && GameWorld::current(); };
+        if (!passUntil([&] { return world() || login(); })) {
+            return false;
+        }
+        // A map whose scene is missing leads back to the login once its world is built.
+        for (int frame = 0; frame < 10 && world(); ++frame) {
+            step(kFrameSeconds, true);
+        }
         if (!passUntil([&] { return world() || login(); })) {
             return false;
         }
