@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/app/GameScene.h"
+#include "bench/support/Hero.h"
 #include "bench/support/Rows.h"
 #include "tests/support/game/TaskWire.h"
-#include "tests/support/game/WorldTest.h"
 
 namespace bench {
 namespace {
@@ -18,28 +17,6 @@ namespace {
 using rig::Wire;
 
 constexpr double kLinear = 4.5;
-
-/// The hero in the field, with the HUD, its server played by the benchmark.
-class Field : public rig::WorldTest {
-public:
-    void TestBody() override {}
-
-    /// Sends the frame, and draws the frame that shows it.
-    void show(uint16_t type, const Wire& body) {
-        server.push(type, body);
-        frames();
-    }
-    /// Takes back what the last frame showed, and forgets what the game asked meanwhile.
-    void clear() {
-        velora::GameScene::getInstance()->removeAllUIComponent();
-        pass(0.5f);
-        server.takeRequests();
-    }
-};
-
-Field& field() {
-    return sharedByTheRow<Field>();
-}
 
 Wire tasks(int count) {
     std::vector<rig::WireTask> list;

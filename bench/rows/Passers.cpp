@@ -10,9 +10,9 @@
 #include "Classes/app/MainController.h"
 #include "Classes/net/world/UnitTemplates.h"
 #include "Classes/player/records/UserData.h"
+#include "bench/support/Hero.h"
 #include "bench/support/Rows.h"
 #include "tests/support/game/Messages.h"
-#include "tests/support/game/WorldTest.h"
 #include "tests/support/game/WorldWire.h"
 
 namespace bench {
@@ -23,16 +23,6 @@ using rig::WireUnit;
 constexpr int kEntering = 10;
 constexpr int kMany = 30000;
 constexpr int kFew = 300;
-
-class InTown : public rig::WorldTest {
-public:
-    InTown() : WorldTest(rig::townMap()) {}
-    void TestBody() override {}
-};
-
-InTown& town() {
-    return sharedByTheRow<InTown>();
-}
 
 WireUnit passerBy(uint32_t number) {
     return {.id = rig::entity(3, 1000000 + number), .tile = {18, 28}, .name = "P" + std::to_string(number)};

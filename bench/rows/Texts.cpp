@@ -8,12 +8,10 @@
 
 #include <string>
 
-#include "Classes/app/GameScene.h"
-#include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/text/TextShowParse.h"
+#include "bench/support/Hero.h"
 #include "bench/support/Rows.h"
-#include "tests/support/game/WorldTest.h"
 
 namespace bench {
 namespace {
@@ -23,25 +21,6 @@ using rig::Wire;
 /// A frame's length of text, as a string of the wire holds it.
 constexpr size_t kFrameLength = 64'998;
 constexpr double kLikeLetters = 1.5;
-
-class Field : public rig::WorldTest {
-public:
-    void TestBody() override {}
-    void show(uint16_t type, const Wire& body) {
-        server.push(type, body);
-        frames();
-    }
-    void clear() {
-        velora::GameScene::getInstance()->removeAllUIComponent();
-        velora::TopLayer::getInstance()->releaseMessage(true);
-        pass(0.5f);
-        server.takeRequests();
-    }
-};
-
-Field& field() {
-    return sharedByTheRow<Field>();
-}
 
 std::string filled(std::string_view piece) {
     std::string text;
@@ -75,7 +54,7 @@ void showText(benchmark::State& state, Where where, std::string_view piece) {
             field.show(0x8004, chatLine(text));
         }
         state.PauseTiming();
-        field.clear();
+        field.clearWithMessages();
         state.ResumeTiming();
     }
 }
@@ -93,7 +72,7 @@ void description(benchmark::State& state, std::string_view piece) {
         field.gameScene().addUIComponent(shown);
         field.frames();
         state.PauseTiming();
-        field.clear();
+        field.clearWithMessages();
         state.ResumeTiming();
     }
 }

@@ -11,26 +11,15 @@
 
 #include "bench/support/Allocations.h"
 #include "bench/support/Child.h"
+#include "bench/support/Hero.h"
 #include "bench/support/Rows.h"
 #include "bench/support/Stage.h"
-#include "tests/support/game/WorldTest.h"
-#include "tests/support/game/WorldWire.h"
 
 namespace bench {
 namespace {
 
 constexpr int kFrames = 90;
 constexpr float kStandSeconds = 5;
-
-class InTown : public rig::WorldTest {
-public:
-    InTown() : WorldTest(rig::townMap()) {}
-    void TestBody() override {}
-};
-
-InTown& town() {
-    return sharedByTheRow<InTown>();
-}
 
 void idleAllocations(benchmark::State& state) {
     InTown& hero = town();

@@ -166,24 +166,28 @@ class WriteTest(unittest.TestCase):
             finally:
                 os.close(descriptor)
 
-    def test_a_mount_below_a_folder_in_the_way_keeps_its_files_the_rest_goes_and_the_folder_is_set_aside(self):
+    def test_a_mount_in_the_folder_is_found_and_keeps_all_that_it_holds(self):
         if os.geteuid() != 0 or not shutil.which("unshare"):
             self.skipTest("mounting needs root and unshare")
-        with tempfile.TemporaryDirectory() as scratch:
-            child = _unshared(_IN_TMPFS, scratch, sys.executable, _MOUNTED_BELOW)
-            if child.returncode == 77:
-                self.skipTest(f"no mount namespace here ({child.stderr.strip()})")
-            self.assertEqual(child.stdout, "Mounted\nkept\nwritten, the mount set aside\n", child.stderr)
-
-    def test_a_mount_is_found_without_proc_by_the_kernels_own_word(self):
-        if os.geteuid() != 0 or not shutil.which("unshare"):
-            self.skipTest("mounting needs root and unshare")
-        with tempfile.TemporaryDirectory() as scratch:
-            child = _unshared(_BOUND_WITHOUT_PROC, scratch, sys.executable, _FOUND_WITHOUT_PROC)
-            if child.returncode == 77:
-                self.skipTest(f"no mount namespace here ({child.stderr.strip()})")
-            found = "Mounted Mounted world.2 True bait\n"
-            self.assertEqual(child.stdout, f"the mount's id: {found}no id, as an emulator gives: {found}", child.stderr)
+        found = "Mounted Mounted world.2 True bait\n"
+        cases = {
+            "a mount below a folder in the way keeps its files, the rest goes and the folder is set aside": (
+                _IN_TMPFS,
+                _MOUNTED_BELOW,
+                "Mounted\nkept\nwritten, the mount set aside\n",
+            ),
+            "a mount is found without /proc by the kernel's own word": (
+                _BOUND_WITHOUT_PROC,
+                _FOUND_WITHOUT_PROC,
+                f"the mount's id: {found}no id, as an emulator gives: {found}",
+            ),
+        }
+        for name, (mounts, program, said) in cases.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as scratch:
+                child = _unshared(mounts, scratch, sys.executable, program)
+                if child.returncode == 77:
+                    self.skipTest(f"no mount namespace here ({child.stderr.strip()})")
+                self.assertEqual(child.stdout, said, child.stderr)
 
 
 _BOUND_WITHOUT_PROC = (

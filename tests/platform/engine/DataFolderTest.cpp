@@ -21,11 +21,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "desktop/host/StandIns.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/Seccomp.h"
 #include "tests/support/engine/TempFolder.h"
@@ -59,21 +60,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The lines that the game logged while `body` ran.
-std::string loggedBy(const std::function<void()>& body) {
-    desktop::StandIns::instance().startRecording();
-    body();
-    std::string lines;
-    for (const auto& call : desktop::StandIns::instance().calls("log")) {
-        lines += std::get<std::string>(call.arguments.at(0)) + "\n";
-    }
-    return lines;
-}
-
 using rig::kObstacles;
+using rig::loggedBy;
 using rig::Obstacle;
 
 constexpr std::string_view kOutsideBytes = "outside bytes";
+constexpr std::string_view kNoMountInside = "no right to mount a file system inside the data folder here";
 
 class DataFolderTest : public testing::Test {
 protected:
@@ -113,11 +105,32 @@ protected:
         EXPECT_FALSE(data.has(name + ".old"));
     }
 
+    /// Mounts a disk of its own at the folder `name` of the data folder, made first, for the rest of the test; false
+    /// where there is no right to, and the test skips (`kNoMountInside`).
+    bool mountDisk(const std::string& name) {
+        fs::create_directories(data.path(name));
+        return disks.emplace_back(std::make_unique<rig::SmallDisk>(data.path(name), 1 << 20))->isMounted();
+    }
+
+    /// Binds the file or folder `from` of `elsewhere` at `at` in the data folder, where an empty one of its kind is
+    /// made first unless something stands there.
+    bool bind(const std::string& from, const std::string& at) const {
+        if (!data.has(at) && fs::is_directory(elsewhere.path(from))) {
+            fs::create_directories(data.path(at));
+        } else if (!data.has(at)) {
+            data.write(at, "");
+        }
+        return mount(elsewhere.path(from).c_str(), data.path(at).c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+
     rig::TempFolder outside;
     rig::TempFolder data;
     const std::string root = data.path();
     const std::string outsideFile = outside.write("kept.txt", kOutsideBytes);
     const fs::file_time_type outsideTime = fs::file_time_type() + std::chrono::hours(24 * 365 * 30);
+    std::vector<std::unique_ptr<rig::SmallDisk>> disks;
+    /// The user's files outside the data folder, which a test binds inside it.
+    rig::TempFolder elsewhere;
 };
 
 TEST_F(DataFolderTest, AWholeWriteClearsWhatStandsThereAndLeavesOnlyTheFile) {
@@ -504,17 +517,13 @@ TEST_F(DataFolderTest, ARemovalLeavesAFileSystemMountedInsideWithAllThatItHolds)
          [](const std::string& at, const std::string& path) { return writeWhole(at, path, "x"); }, true},
     };
     data.write("tree/deep/file", "the game's");
-    fs::create_directories(data.path("tree/deep/card"));
-    const rig::SmallDisk card(data.path("tree/deep/card"), 1 << 20);
-    if (!card.isMounted()) {
-        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    if (!mountDisk("tree/deep/card")) {
+        GTEST_SKIP() << kNoMountInside;
     }
     data.write("tree/deep/card/photo.jpg", "the user's");
     // A folder of the same file system bound there from elsewhere has the data folder's device, and is no more its.
-    const rig::TempFolder elsewhere;
     elsewhere.write("notes.txt", "the user's");
-    fs::create_directories(data.path("tree/other/bound"));
-    ASSERT_EQ(mount(elsewhere.path("").c_str(), data.path("tree/other/bound").c_str(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_TRUE(bind("", "tree/other/bound"));
     for (const Removal& removal : removals) {
         EXPECT_EQ(removal.remove(root, "tree").error, EXDEV) << removal.name;
         EXPECT_EQ(data.read("tree/deep/card/photo.jpg"), "the user's") << removal.name;
@@ -592,26 +601,19 @@ std::optional<bool> withoutOpenat2(int error, const std::function<void()>& body)
 // walk of its own.
 TEST_F(DataFolderTest, NoChangeGoesThroughAMountInsideTheDataFolder) {
     const std::string downloads = "tarvo3/res/updates_etc";
-    fs::create_directories(data.path(downloads + "/all"));
-    const rig::SmallDisk disk(data.path(downloads + "/all"), 1 << 20);
-    if (!disk.isMounted()) {
-        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    if (!mountDisk(downloads + "/all")) {
+        GTEST_SKIP() << kNoMountInside;
     }
     data.write(downloads + "/all/bait.pak", "the user's");
     data.write(downloads + "/all/empty/.keep", "");
     fs::remove(data.path(downloads + "/all/empty/.keep"));
-    const rig::TempFolder elsewhere;
     elsewhere.write("bait.pak", "the user's");
     elsewhere.write("empty/.keep", "");
     fs::remove(elsewhere.path("empty/.keep"));
     elsewhere.write("settings.txt", "the user's");
-    fs::create_directories(data.path(downloads + "/030"));
-    ASSERT_EQ(mount(elsewhere.path("").c_str(), data.path(downloads + "/030").c_str(), nullptr, MS_BIND, nullptr), 0);
-    ASSERT_EQ(mount(elsewhere.path("").c_str(), data.path(downloads).c_str(), nullptr, MS_BIND, nullptr), 0);
-    data.write("tarvo3/settings.txt", "");
-    ASSERT_EQ(mount(elsewhere.path("settings.txt").c_str(), data.path("tarvo3/settings.txt").c_str(), nullptr, MS_BIND,
-                    nullptr),
-              0);
+    ASSERT_TRUE(bind("", downloads + "/030"));
+    ASSERT_TRUE(bind("", downloads));
+    ASSERT_TRUE(bind("settings.txt", "tarvo3/settings.txt"));
     const auto expectNothingChanged = [&] {
         expectNoChangeThrough(root, downloads);
         EXPECT_TRUE(writeWhole(root, "tarvo3/settings.txt", "the game's")) << "kept beside the mount point";
@@ -743,18 +745,11 @@ TEST_F(DataFolderTest, AnotherUsersFileThatThisOneMayNotOpenIsMadeAfresh) {
 // or at its draft's name: the file is kept beside it, read back from there at the next start, and what is mounted keeps
 // all that it holds, rather than the game failing to write its data at every start.
 TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
-    fs::create_directories(data.path("settings.txt"));
-    const rig::SmallDisk disk(data.path("settings.txt"), 1 << 20);
-    if (!disk.isMounted()) {
-        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    if (!mountDisk("settings.txt")) {
+        GTEST_SKIP() << kNoMountInside;
     }
-    const rig::TempFolder elsewhere;
     elsewhere.write("log.txt", "the user's");
     elsewhere.write("draft.txt", "the user's");
-    const auto bind = [&](const std::string& from, const std::string& at) {
-        data.write(at, "");
-        return mount(elsewhere.path(from).c_str(), data.path(at).c_str(), nullptr, MS_BIND, nullptr) == 0;
-    };
     ASSERT_TRUE(bind("log.txt", "velora.log"));
     ASSERT_TRUE(bind("log.txt", "velora.log.2"));
     ASSERT_TRUE(bind("draft.txt", "tarvo3/userLogin.dat" + std::string(kDraftSuffix)));
@@ -806,20 +801,12 @@ TEST_F(DataFolderTest, AFileWhereSomethingIsMountedIsKeptBesideIt) {
 // is moved onto the name and the copy goes, so that neither the older file under the mount nor, when the mount comes
 // back, a stale copy is read as the player's; a file cleared meanwhile is cleared beside it too.
 TEST_F(DataFolderTest, AFileKeptBesideAMountComesBackToItsName) {
-    fs::create_directories(data.path("card"));
-    const rig::SmallDisk disk(data.path("card"), 1 << 20);
-    if (!disk.isMounted()) {
-        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    if (!mountDisk("card")) {  // a mount namespace of the test's own, which takes the binds below with it
+        GTEST_SKIP() << kNoMountInside;
     }
-    const rig::TempFolder elsewhere;
     elsewhere.write("login.dat", "the user's");
     const std::string name = "tarvo3/userLogin.dat";
-    const auto bound = [&](const std::string& at) {
-        if (!data.has(at)) {
-            data.write(at, "");
-        }
-        return mount(elsewhere.path("login.dat").c_str(), data.path(at).c_str(), nullptr, MS_BIND, nullptr) == 0;
-    };
+    const auto bound = [&](const std::string& at) { return bind("login.dat", at); };
     const auto unbound = [&](const std::string& at) { return umount2(data.path(at).c_str(), MNT_DETACH) == 0; };
     const fs::file_time_type past = fs::file_time_type::clock::now() - std::chrono::hours(1);
 
@@ -875,9 +862,7 @@ TEST_F(DataFolderTest, AFileKeptBesideAMountComesBackToItsName) {
     elsewhere.write("shared/pack.dat", "the user's older");
     elsewhere.write("shared/pack.dat.2", "the user's newer");
     fs::last_write_time(elsewhere.path("shared/pack.dat"), past);
-    fs::create_directories(data.path("tarvo3/shared"));
-    ASSERT_EQ(mount(elsewhere.path("shared").c_str(), data.path("tarvo3/shared").c_str(), nullptr, MS_BIND, nullptr),
-              0);
+    ASSERT_TRUE(bind("shared", "tarvo3/shared"));
     EXPECT_EQ(readWhole(root, "tarvo3/shared/pack.dat").bytes, "the user's older");
     EXPECT_EQ(elsewhere.read("shared/pack.dat.2"), "the user's newer");
     ASSERT_TRUE(unbound("tarvo3/shared"));
@@ -887,10 +872,8 @@ TEST_F(DataFolderTest, AFileKeptBesideAMountComesBackToItsName) {
 // Only a file that is made beside a mount point is said to be kept there: a folder mounted at a name that is cleared or
 // looked up has nothing made beside it.
 TEST_F(DataFolderTest, AMountIsSaidAsKeepingAFileBesideItOnlyWhereOneIsMade) {
-    fs::create_directories(data.path("res/030"));
-    const rig::SmallDisk disk(data.path("res/030"), 1 << 20);
-    if (!disk.isMounted()) {
-        GTEST_SKIP() << "no right to mount a file system inside the data folder here";
+    if (!mountDisk("res/030")) {
+        GTEST_SKIP() << kNoMountInside;
     }
     std::string told = loggedBy([&] {
         EXPECT_EQ(clearPath(root, "res/030").error, EXDEV);

@@ -5,8 +5,8 @@
 
 #include <thread>
 
-#include "desktop/host/StandIns.h"
 #include "tests/support/engine/Disk.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/support/engine/OtherUser.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/velorasoft/core/StorageTest.h"
@@ -242,15 +242,6 @@ TEST_F(Files, NothingIsWrittenThroughAFolderMountedAtTheGamesOwnFolder) {
     if (!namespaceOnly.isMounted()) {
         GTEST_SKIP() << "no right to mount a disk here";
     }
-    const auto logged = [](const std::function<void()>& body) {
-        desktop::StandIns::instance().startRecording();
-        body();
-        std::string lines;
-        for (const auto& call : desktop::StandIns::instance().calls("log")) {
-            lines += std::get<std::string>(call.arguments.at(0)) + "\n";
-        }
-        return lines;
-    };
     const auto bind = [&](const std::string& at) {
         std::filesystem::create_directories(disk.path(at));
         return mount(disk.path("outside").c_str(), disk.path(at).c_str(), nullptr, MS_BIND, nullptr) == 0;
@@ -261,7 +252,7 @@ TEST_F(Files, NothingIsWrittenThroughAFolderMountedAtTheGamesOwnFolder) {
     disk.write("card/game/userLogin.dat", "under the mount");
     FileControl::setSDCardData(true, "/first", disk.path("card"));
     ASSERT_TRUE(bind("card/game"));
-    std::string told = logged([] { ASSERT_TRUE(FileControl::setWriteablePathInSD("game")); });
+    std::string told = rig::loggedBy([] { ASSERT_TRUE(FileControl::setWriteablePathInSD("game")); });
     EXPECT_THAT(told, testing::HasSubstr("game is a mount point, which is left with all that it holds: the game "
                                          "keeps its folder as game.2"));
     EXPECT_EQ(FileControl::getWriteablePathInSD(), disk.path("card") + "/game.2/");
@@ -271,7 +262,7 @@ TEST_F(Files, NothingIsWrittenThroughAFolderMountedAtTheGamesOwnFolder) {
 
     // Mounted while the game plays, at the folder that it keeps beside: every change is refused, and said once.
     ASSERT_TRUE(bind("card/game.2"));
-    told = logged([] {
+    told = rig::loggedBy([] {
         EXPECT_EQ(FileControl::writeFile("userLogin.dat", "through").error, EXDEV);
         EXPECT_EQ(FileControl::writeFile("res/update_version.txt", "through").error, EXDEV);
         EXPECT_FALSE(FileControl::saveDataToFile("res/pack.dat", const_cast<char*>("x"), 1, true));
@@ -285,7 +276,7 @@ TEST_F(Files, NothingIsWrittenThroughAFolderMountedAtTheGamesOwnFolder) {
     ASSERT_EQ(umount2(disk.path("card/game").c_str(), MNT_DETACH), 0);
 
     // Free again: the folder kept beside it, where the game was played last, takes the place of the older one.
-    told = logged([] { ASSERT_TRUE(FileControl::setWriteablePathInSD("game")); });
+    told = rig::loggedBy([] { ASSERT_TRUE(FileControl::setWriteablePathInSD("game")); });
     EXPECT_THAT(told, testing::HasSubstr("game is no longer a mount point: the folder game.2, where the game was "
                                          "played last, is moved onto it"));
     EXPECT_EQ(FileControl::getWriteablePathInSD(), disk.path("card") + "/game/");
