@@ -2,7 +2,7 @@
 
 import unittest
 
-from sample.server.features import accounts, arena, friends, login, mercenaries
+from sample.server.features import accounts, arena, friends, guild, login, mercenaries
 from sample.server.http import HttpRequest
 from sample.server.realm import Role, Saved, realm
 from sample.server.rsa import EXPONENT, KeyPair
@@ -54,11 +54,12 @@ class ProposedNameTest(unittest.TestCase):
         self.assertEqual(proposed - set(login.NEUTRAL_NAMES), set())
         self.assertGreater(len(proposed), 20, "a few names that vary")
         # Those whom a player meets, each a man or a woman: the townsfolk by their names, the friends who stroll, the
-        # arena's ladder and the mercenaries for hire.
+        # arena's ladder, the mercenaries for hire and the guilds' members.
         people = {spawn.name.split()[-1] for place in MAPS.values() for spawn in place.npcs}
         people |= {role.name for role in friends.TOWNSFOLK} | {entry[0] for entry in arena.LADDER}
         people |= {name for name, *_ in mercenaries.CANDIDATES.values()}
-        self.assertTrue({"Maren", "Brannoc", "Wren", "Cass"} <= people)
+        people |= {member.name for each in guild.Guilds().by_id.values() for member in each.members.values()}
+        self.assertTrue({"Maren", "Brannoc", "Wren", "Cass", "Mira"} <= people)
         self.assertEqual(people & set(login.NEUTRAL_NAMES), set())
 
     def test_a_name_taken_is_not_proposed_while_another_is_free(self):
