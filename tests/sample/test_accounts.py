@@ -1,12 +1,13 @@
 """The sample server's account service."""
 
-import itertools
 import unittest
 
-from sample.server.features import accounts, login
+from sample.server.features import accounts, arena, friends, guild, login, mercenaries
 from sample.server.http import HttpRequest
-from sample.server.realm import Saved, realm
+from sample.server.realm import Role, Saved, realm
 from sample.server.rsa import EXPONENT, KeyPair
+from sample.server.wire import Request, Wire
+from sample.world import MAPS
 
 
 def _encrypted(password):
@@ -39,10 +40,34 @@ class RegistrationTest(unittest.TestCase):
 
 
 class ProposedNameTest(unittest.TestCase):
-    def test_no_proposed_name_reads_as_a_womans_when_the_hero_may_be_a_man(self):
-        # The request names the server alone; a name such as "Daria" would be proposed for a warrior too.
-        names = ["".join(parts) for parts in itertools.product(*login.NAME_PARTS)]
-        self.assertEqual([name for name in names if name.endswith(("a", "ia", "ra"))], [])
+    """The name that the game proposes before the player has chosen his hero, a man or a woman."""
+
+    def setUp(self):
+        self.saved, realm.saved = realm.saved, Saved()
+        self.addCleanup(setattr, realm, "saved", self.saved)
+
+    def proposals(self, count):
+        return {Request.of(0, login.propose_name(None, Request.of(0xD050, Wire().u32(1)))).str() for _ in range(count)}
+
+    def test_every_proposal_is_a_name_chosen_for_either_sex_and_none_of_the_worlds_people(self):
+        proposed = self.proposals(1000)
+        self.assertEqual(proposed - set(login.NEUTRAL_NAMES), set())
+        self.assertGreater(len(proposed), 20, "a few names that vary")
+        # Those whom a player meets, each a man or a woman: the townsfolk by their names, the friends who stroll, the
+        # arena's ladder, the mercenaries for hire and the guilds' members.
+        people = {spawn.name.split()[-1] for place in MAPS.values() for spawn in place.npcs}
+        people |= {role.name for role in friends.TOWNSFOLK} | {entry[0] for entry in arena.LADDER}
+        people |= {name for name, *_ in mercenaries.CANDIDATES.values()}
+        people |= {member.name for each in guild.Guilds().by_id.values() for member in each.members.values()}
+        self.assertTrue({"Maren", "Brannoc", "Wren", "Cass", "Mira"} <= people)
+        self.assertEqual(people & set(login.NEUTRAL_NAMES), set())
+
+    def test_a_name_taken_is_not_proposed_while_another_is_free(self):
+        free, *taken = login.NEUTRAL_NAMES
+        for name in taken:
+            role = Role(realm.new_id(), "ann", 1, name, profession=1, sex=1)
+            realm.roles[role.id] = role
+        self.assertEqual(self.proposals(50), {free})
 
 
 if __name__ == "__main__":

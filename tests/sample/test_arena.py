@@ -1,6 +1,7 @@
 """The sample server's duels: a new player's first queue, the opponent on the court who fights back, the result that
 follows the fight, and the grade and place on the ladder that follow the score."""
 
+import itertools
 import struct
 import unittest
 from unittest import mock
@@ -175,13 +176,18 @@ class DuelTest(unittest.TestCase):
             ("the hero falls", -16, 1164),
             ("the clock runs out", 0, 1180),
         ]
-        for ending, points, score in cases:
-            with self.subTest(ending=ending):
+        # In real play and in a quiet world, which a replay plays against on a machine of any speed.
+        for (ending, points, score), quiet in itertools.product(cases, (False, True)):
+            with self.subTest(ending=ending, quiet=quiet), mock.patch.object(realm, "quiet", quiet):
                 duelling.score, duelling.grade = 1180, 2
                 self.writer.frames.clear()
                 self.later.clear()
                 rival = self.fight()
                 self.assertEqual((hero.hp, rival.hp), (hero.max_hp, rival.max_hp), "each duel begins whole")
+                if quiet:
+                    # A slow machine: all the server's seconds pass before the hero's first blow.
+                    self.run_later()
+                    self.assertEqual(self.sent(0xD099), [], "a quiet duel's clock does not run in seconds")
                 if ending == "the opponent falls":
                     while rival.hp:
                         self.strike(rival)
@@ -189,6 +195,8 @@ class DuelTest(unittest.TestCase):
                     self.strike(rival)
                     while hero.hp:
                         combat._fight_back(rival)
+                elif quiet:
+                    self.clock_of_turns_runs_out()
                 else:
                     self.run_later()
                 self.assertEqual(self.result(), (score, points, "Brannoc"))
@@ -204,6 +212,14 @@ class DuelTest(unittest.TestCase):
                 self.assertEqual(hero.hp, hero.max_hp)
                 whole = Wire().u64(hero.id).u32(hero.max_hp).data
                 self.assertIn((0x9107, combat.HIT_POINTS, whole), self.writer.frames)
+
+    def clock_of_turns_runs_out(self):
+        """A quiet world's duel clock: a hundred turns of 1.2 s fill its 120 s, here the hero's heals, which the
+        opponent does not answer."""
+        for turn in range(1, 101):
+            self.assertEqual(self.sent(0xD099), [], f"before turn {turn}")
+            self.player.dispatch(request(0x9102, Wire().u64(self.player.hero.id).u32(1005)))
+            self.assertEqual(realm.faults, [])
 
     def test_a_duel_left_through_the_courts_way_out_is_over_and_tells_no_result(self):
         rival, hero = self.fight(), self.player.hero

@@ -1,11 +1,19 @@
 """What the sample server does with the player's bag and warehouse."""
 
+import ast
+import dataclasses
+import importlib
+import inspect
 import struct
 import unittest
+from pathlib import Path
+from unittest import mock
 
 from in_game import InGameTest, request
-from sample.server.features import items, role
-from sample.server.features.bags import KINDS, POTION, UPDATE, Bag, Item, Worn
+from sample.server import features, hooks
+from sample.server.features import bags, items, mercenaries, npc_stores, role, shop
+from sample.server.features.bags import FANG, KINDS, POTION, UPDATE, Bag, FashionBag, Item, Worn
+from sample.server.features.mounts import SEAL_STONE, SHELL
 from sample.server.features.strengthen import ENCHANTMENTS, GEMS
 from sample.server.features.maps import open_stage
 from sample.server.features.npc_stores import STEEL_SWORD
@@ -43,17 +51,129 @@ class FeeTest(InGameTest):
         self.assertEqual(body[-3], 1)
 
 
-class DetailTest(unittest.TestCase):
-    def test_a_material_that_drops_sells_and_one_without_a_price_says_that_it_cannot_be_sold(self):
-        from sample.server.features.bags import FANG
-        from sample.server.features.mounts import SEAL_STONE, SHELL
-
+class MaterialTest(unittest.TestCase):
+    def test_a_material_that_drops_sells_and_one_without_a_price_says_in_the_bag_that_it_cannot_be_sold(self):
         self.assertNotEqual(SHELL.icon, FANG.icon)  # two different things are picked up in the meadow
         for what, sells in ((SHELL, True), (FANG, True), (SEAL_STONE, False)):
             with self.subTest(what.name):
-                detail = bytes(Item(what.id, id=0).detail().data)
+                detail = bytes(Item(what.id, id=0).detail(carried=True).data)
                 self.assertEqual(b"It cannot be sold." in detail, not sells)
                 self.assertEqual(what.price > 0, sells)
+
+
+def _handlers_that_show_details():
+    """The ids of the requests whose handlers, or what they call of their own module, ask an item's detail, as the
+    features' code stands; a pet's card has a detail of its own, of which no price is part."""
+    shown = set()
+    for path in Path(features.__file__).parent.glob("*.py"):
+        importlib.import_module(f"{features.__name__}.{path.stem}")
+        if path.stem == "pets":
+            continue
+        functions = {
+            node.name: node for node in ast.walk(ast.parse(path.read_text())) if isinstance(node, ast.FunctionDef)
+        }
+
+        def calls(function):
+            found = [node.func for node in ast.walk(function) if isinstance(node, ast.Call)]
+            return [call.attr for call in found if isinstance(call, ast.Attribute)], [
+                call.id for call in found if isinstance(call, ast.Name)
+            ]
+
+        def shows(name, seen=()):
+            if name in seen or name not in functions:
+                return False
+            methods, own = calls(functions[name])
+            return bool({"detail", "details", "describe"} & set(methods)) or any(shows(x, (*seen, name)) for x in own)
+
+        shown |= {(path.stem, name) for name in functions if shows(name)}
+    return {
+        message_id
+        for message_id, handler in hooks.handlers.items()
+        if (Path(inspect.unwrap(handler.function).__code__.co_filename).stem, handler.function.__name__) in shown
+    }
+
+
+class DetailTest(InGameTest):
+    """Where an item's detail says that it cannot be sold: in the player's own bags alone, whose detail offers Sell
+    for what has a price, and in no shop's goods, reward, warehouse or gear of his or another's."""
+
+    def setUp(self):
+        super().setUp()
+        role = self.player.role
+        realm.roles[role.id] = role
+        realm.players.add(self.player)
+        self.addCleanup(realm.roles.pop, role.id)
+        self.addCleanup(realm.players.discard, self.player)
+        emit("created", role)
+        self.player.hero = Hero(role, self.player)
+        # Every kind of item without a price, wherever it is shown.
+        priceless = {number: dataclasses.replace(what, price=0) for number, what in KINDS.items()}
+        patcher = mock.patch.dict(KINDS, priceless)
+        patcher.start()
+        self.addCleanup(patcher.stop)
+
+    def test_only_the_players_own_bags_say_that_an_item_without_a_price_cannot_be_sold(self):
+        role = self.player.role
+        carried, hood, sword = next(iter(role[Bag].items.values())), role[FashionBag].items[0], role[Worn][1]
+        stored = role[items.Warehouse].put(self.player, Item(items.SCRAP.id))
+        piece = next(iter(role[mercenaries.MercenaryBag].items.values()))
+        hired = mercenaries.Mercenary(next(iter(mercenaries.CANDIDATES)))
+        hired.worn[1] = mercenaries.Piece(piece.template, slot=1)
+        role[mercenaries.Roster][hired.id] = hired
+        sold = Item(FANG.id)
+        role[npc_stores.Stores].bought_back.append(sold)
+        pack = min(shop.OFFERS) * 100
+        # (the place, its request, and whether the text shows there)
+        cases = [
+            ("bag", 0x2509, Wire().u16(carried.slot).u64(carried.id), True),
+            ("bag, all", 0x2515, Wire(), True),
+            ("fashion bag", 0x6807, Wire().u16(hood.slot).u64(hood.id), True),
+            ("fashion bag, all", 0x6814, Wire(), True),
+            ("worn", 0x2808, Wire().u16(1).u64(sword.id), False),
+            ("worn, all", 0x2819, Wire(), False),
+            ("its evolution", 0x2B58, Wire().u64(role.id).u16(1).u64(sword.id), False),
+            ("another's gear", 0x220E, Wire().u32(role.id).u8(0).u64(sword.id), False),
+            ("linked in chat", 0x4409, Wire().u32(role.id).u64(carried.id), False),
+            ("warehouse", 0x2907, Wire().u64(0).u16(stored.slot).u64(stored.id), False),
+            ("warehouse, all", 0x2911, Wire(), False),
+            ("mercenary bag", 0x7102, Wire().u16(piece.slot).u64(piece.id), False),
+            ("mercenary's gear", 0x6E42, Wire().u64(hired.id).u64(hired.worn[1].id).u16(1), False),
+            ("by its kind", 0x2B56, Wire().u32(POTION.id), False),
+            ("store", 0x260B, Wire().u32(0).u64(0).u8(0).u64(STEEL_SWORD.id).u8(0), False),
+            ("store, for honours", 0x260B, Wire().u32(1).u64(0).u8(0).u64(POTION.id).u8(0), False),
+            ("store, bought back", 0x260B, Wire().u32(0).u64(0).u8(1).u64(sold.id).u8(0), False),
+            ("guild shop", 0x387D, Wire().u16(0), False),
+            ("mall", 0x4E04, Wire().u16(pack).u32(shop.OFFERS[min(shop.OFFERS)][0].what.id), False),
+            ("timed gift", 0x532D, Wire().u32(POTION.id), False),
+            ("reward", 0x5306, Wire().u32(POTION.id).u8(0), False),
+            ("dungeon's card", 0x4318, Wire().u8(0), False),
+        ]
+        self.assertEqual({message_id for _place, message_id, _body, _shows in cases}, _handlers_that_show_details())
+        for place, message_id, body, shows in cases:
+            with self.subTest(place):
+                self.writer.frames.clear()
+                self.player.dispatch(request(message_id, body))
+                self.assertEqual(realm.faults, [])
+                ((result, reply),) = [
+                    (result, reply)
+                    for sent, result, reply in self.writer.frames
+                    if sent == hooks.handlers[message_id].reply
+                ]
+                self.assertEqual(result, 0, bytes(reply))
+                self.assertEqual(bags.CANNOT_BE_SOLD.encode() in reply, shows)
+
+    def test_an_item_without_a_price_is_not_sold_and_one_with_a_price_is(self):
+        bag = self.player.role[Bag]
+        for what, price in ((FANG, 20), (SEAL_STONE, 0)):
+            with self.subTest(what.name), mock.patch.dict(KINDS, {what.id: dataclasses.replace(what, price=price)}):
+                item, gold, count = bag.give(None, what, 2), self.player.role.gold, bag.count(what)
+                self.writer.frames.clear()
+                self.player.dispatch(request(0x2604, Wire().u64(0).u64(item.id).u16(2)))
+                self.assertEqual(realm.faults, [])
+                ((result, reply),) = [(result, reply) for sent, result, reply in self.writer.frames if sent == 0x2605]
+                self.assertEqual((result != 0, bags.CANNOT_BE_SOLD.encode() in reply), (price == 0, price == 0))
+                self.assertEqual(self.player.role.gold - gold, 2 * price)
+                self.assertEqual(count - bag.count(what), 2 if price else 0)
 
 
 class WearTest(InGameTest):

@@ -3,7 +3,8 @@
 A duel is fought on the arena's own copy of the court, where the opponent of the ladder stands facing the player: the
 server plays the count-down and the fight's clock there, the opponent fights back once the clock runs and he is struck
 (in a quiet world on the hero's blows, one for each), and the duel is won when he falls, lost when the hero does, and
-ends even when the clock runs out. Every queue finds an opponent a few seconds after it starts, a new player's first one
+ends even when the clock runs out. A quiet world's clock counts the fight's turns rather than the server's seconds, since
+a replay's time runs at the pace of its machine. Every queue finds an opponent a few seconds after it starts, a new player's first one
 too; a queue left before then finds nobody."""
 
 from sample.server.features.chat import WORLD, tell
@@ -11,7 +12,7 @@ from sample.server.features.friends import ANN
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
 from sample.server.kit import *
-from sample.server.features.combat import HIT_POINTS, Rival
+from sample.server.features.combat import HIT_POINTS, TURN_SECONDS, Rival
 from sample.server.stage import Stage
 from sample.world import RUINED_COURT, cell
 
@@ -41,6 +42,8 @@ OPPONENT_ID = 3001
 OPPONENT_STANDS = cell(11, 9)
 """A few steps east of where the player comes in."""
 COUNT_DOWN, FIGHT_SECONDS = 4, 120
+FIGHT_TURNS = round(FIGHT_SECONDS / TURN_SECONDS)
+"""The clock of a quiet world's duel: the hero's blows that fill the fight's seconds, one turn of the fighters each."""
 SERVER = "S1"
 READY_SECONDS = 5
 HONOUR, OPPONENT_HONOUR = 211, 210
@@ -56,12 +59,14 @@ class Support:
 @dataclass
 class Duel:
     """The player's duel: the court, with the opponent on it, kept until the player leaves it, and whether its clock
-    has started and it is still undecided. `number` tells a later duel's clock from this one's."""
+    has started and it is still undecided. `number` tells a later duel's clock from this one's; `turns` is how far a
+    quiet world's clock has run."""
 
     court: Stage = None
     rival: Rival = None
     counting: bool = False
     number: int = 0
+    turns: int = 0
 
 
 def _rank_row(rank, name, profession, sex, score, level, is_self=False):
@@ -142,7 +147,7 @@ def _match(player, queue):
     _refresh(player.hero)
     court.add(rival)
     duel = player[Duel]
-    duel.court, duel.rival, duel.counting, duel.number = court, rival, False, duel.number + 1
+    duel.court, duel.rival, duel.counting, duel.number, duel.turns = court, rival, False, duel.number + 1, 0
 
 
 def _refresh(hero):
@@ -175,12 +180,25 @@ def _fight(player, number):
     # As a monster does, he fights back once he is struck; a player who never strikes him ends the duel by the clock.
     duel.court.rivals_fight = True
     player.send(0x5C25, Wire().u8(2).u32(FIGHT_SECONDS))
-    player.later(FIGHT_SECONDS, _time_up, player, number)
+    if not realm.quiet:
+        player.later(FIGHT_SECONDS, _time_up, player, number)
 
 
 def _time_up(player, number):
     if player[Duel].number == number:
         _end(player, DRAWN)
+
+
+@on("blow")
+def _turn(hero):
+    """In a quiet world, where the opponent takes his turn on the hero's blows, each blow of the hero's is a turn of the
+    duel's clock too, so that a slow machine's duel is not cut short by the server's seconds. There the clock of a
+    hero who does nothing stands still, as his opponent does, until he leaves the court."""
+    duel = hero.player[Duel] if realm.quiet and hero.player else None
+    if duel and duel.rival and duel.court is hero.stage and duel.court.rivals_fight:
+        duel.turns += 1
+        if duel.turns >= FIGHT_TURNS:
+            _end(hero.player, DRAWN)
 
 
 @on("died")

@@ -9,6 +9,7 @@ EQUIPMENT, CONSUMABLE, GEM, MATERIAL = 1, 2, 3, 4
 USABLE, DISMANTLES, DROPPABLE = 0x4, 0x200, 0x4000
 """What may be done with an item."""
 EITHER_SEX, LAST_EQUIPMENT_PART = 2, 12
+CANNOT_BE_SOLD = "It cannot be sold."
 ADD, REMOVE, UPDATE = range(3)
 
 
@@ -76,14 +77,16 @@ class Item:
             .u8(self.is_new, self.stars, what.stack > 1)
         )
 
-    def detail(self, offer=None, price=None, description=None):
+    def detail(self, offer=None, price=None, description=None, carried=False):
         """`offer` is the section of the shop that offers it, beginning with the shop's number. A store that sells the
         item says what it asks for it in `price`, which is otherwise what the item sells for; the client shows that
-        figure on the store's buy button."""
+        figure on the store's buy button. An item `carried` in the player's own bag, whose detail offers Sell for
+        what has a price, says why it has none; elsewhere (goods on offer, a reward, the warehouse, another's gear)
+        selling is not what the player could try, and nothing is said of it."""
         what = self.kind
         if description is None:
-            # The detail offers no Sell for it, and says why.
-            description = what.description if what.price > 0 else f"{what.description} It cannot be sold.".lstrip()
+            unsold = carried and what.price <= 0
+            description = f"{what.description} {CANNOT_BE_SOLD}".lstrip() if unsold else what.description
         body = Wire().u32(what.id).u16(ITEM_ICONS[what.icon]).str(what.name).u16(self.count, what.level)
         body.u8(what.quality, False).u32(what.price if price is None else price)
         body.str(description).u32(what.actions)
@@ -146,9 +149,9 @@ def attribute_list(pairs):
 
 
 class Container:
-    """Items by slot."""
+    """Items by slot. The `CARRIED` ones are the player's bags, from which he sells."""
 
-    SIZE, CHANGED = 64, None
+    SIZE, CHANGED, CARRIED = 64, None, False
     items: dict[U16, Item]
     unlocked: U16
 
@@ -168,8 +171,11 @@ class Container:
             raise Refused("That item is gone.")
         return item
 
+    def describe(self, item):
+        return item.detail(carried=self.CARRIED)
+
     def details(self):
-        return Wire().list16(Wire().u16(slot).add(item.detail()) for slot, item in self.items.items())
+        return Wire().list16(Wire().u16(slot).add(self.describe(item)) for slot, item in self.items.items())
 
     def sort(self):
         ordered = sorted(self.items.values(), key=lambda item: (item.kind.type, -item.kind.quality, item.template))
@@ -218,11 +224,11 @@ class Container:
 
 
 class Bag(Container):
-    CHANGED = 0x2504
+    CHANGED, CARRIED = 0x2504, True
 
 
 class FashionBag(Container):
-    CHANGED = 0x6804
+    CHANGED, CARRIED = 0x6804, True
 
 
 class Worn(dict[int, Item]):

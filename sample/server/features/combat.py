@@ -18,6 +18,8 @@ SOUL_PER_HIT = 10
 CORPSE_SECONDS, RETURN_SECONDS = 3, 12
 MONSTER_REACH, MONSTER_STRIDE, MONSTER_LEASH = 3 * TILE, 4 * TILE, 20 * TILE
 MONSTER_SPEED = 140
+TURN_SECONDS = 1.2
+"""How often the monsters and champions that have an enemy take their turn."""
 
 
 class Champion(Hero):
@@ -92,7 +94,13 @@ def attack(player, request):
     hero.stage.send(0x9109, Wire().u64(hero.id, target.id).u32(skill.id).u16(hero.direction))
     strength = hero.attack * hero.role[Training].power_of(skill)
     if target is hero:
-        return heal(hero, hero, int(strength))
+        heal(hero, hero, int(strength))
+    else:
+        _land(hero, target, skill, strength)
+    emit("blow", hero)
+
+
+def _land(hero, target, skill, strength):
     struck = [unit for unit in hero.stage.units.values() if is_foe(hero, unit)]
     struck = [victim for victim in struck if victim is target or victim.distance_to(target) < skill.area * TILE]
     for victim in struck:
@@ -167,7 +175,7 @@ def _home(fighter):
     return fighter.home if isinstance(fighter, Champion) else fighter.spawn.position
 
 
-@every(1.2)
+@every(TURN_SECONDS)
 def move_fighters():
     for stage in {player.hero.stage for player in realm.players}:
         for fighter in [*stage.all(Monster), *stage.all(Champion)]:

@@ -58,7 +58,8 @@ def _serve(container, detail, details, sort, discard):
 
     @handles(detail)
     def describe(player, request):
-        return _named_item(request, player.role[container]).detail()
+        carried = player.role[container]
+        return carried.describe(_named_item(request, carried))
 
     @handles(details)
     def describe_all(player, _request):
@@ -179,6 +180,8 @@ def dismantle(player, request):
 @handles(0x2604)
 def sell(player, request):
     npc, item, count = request.u64(), player.role[Bag].find(request.u64()), request.u16()
+    if item.kind.price <= 0:
+        raise Refused(CANNOT_BE_SOLD)  # as its detail says: it would go for nothing
     count = min(count, item.count)
     earn(player, gold=item.kind.price * count)
     player.role[Bag].take(player, item, count)
@@ -206,7 +209,8 @@ def stored_details(player, _request):
 
 @handles(0x2907)
 def stored_detail(player, request):
-    return _named_item(request, _warehouse(player, request)).detail()
+    store = _warehouse(player, request)
+    return store.describe(_named_item(request, store))
 
 
 @handles(0x2902)

@@ -11,8 +11,12 @@ from sample.server.service import HOST
 from sample.world import MAPS, TOWN
 
 MOST_ROLES = 3
-NAME_PARTS = ("Al Bry Cor Dar El Fen Gal Is Kel Mar Ro Syl".split(), "an en el is wyn ys".split())
-"""The game asks for a name before it says for which hero, so each name fits a man or a woman alike."""
+NEUTRAL_NAMES = tuple(
+    """Arden Ash Avery Blair Brook Eden Ellis Emery Finley Hollis Indigo Jules Kai Lane Lark Linden Marlow Merritt Morgan
+    Quinn Rain Reese Remy Riley River Robin Rowan Sage Shay Skye Vale""".split()
+)
+"""The names proposed to a new player: the game asks for one before it says for which hero, so each is a name given to
+a man and to a woman alike, and none is that of someone whom the player meets in the world."""
 WAITING = 4
 """The result of a role list that tells a place in line."""
 LINE_LENGTH, SECONDS_PER_PLACE = 5, 3
@@ -98,8 +102,10 @@ def list_roles(player, request):
 
 @handles(0xD050, before_entry=True)
 def propose_name(_player, request):
+    """One that nobody has taken yet, while there is one."""
     request.u32()
-    return Wire().str("".join(map(random.choice, NAME_PARTS)))
+    taken = {role.name for role in realm.roles.values()}
+    return Wire().str(random.choice([name for name in NEUTRAL_NAMES if name not in taken] or NEUTRAL_NAMES))
 
 
 @handles(0x2000, before_entry=True)
