@@ -177,7 +177,6 @@ void HorseList::onTouchFromUEComp(const std::string& name, vl::UICompoment* comp
             change->setSkinId(static_cast<int32_t>(skin.skinId));
             HorseController::getInstance()->getHorseMsg()->sendHorseData(change, true);
             chosen_.ask(index, change);
-            changeLost_.watch(change);
         } else if (HorseUI* main = HorseController::getInstance()->getHorseUI()) {
             main->changeHorse(static_cast<int>(skin.avatarId), static_cast<int>(skin.riderOffset), skin.effectId, true,
                               true);

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "Classes/gameui/windows/MenuController.h"
-#include "Classes/mounts/HorseController.h"
-#include "Classes/mounts/records/HorseMessages.h"
+#include "Classes/mounts/records/HorseRecords.h"
 #include "Classes/net/requests/UnansweredWatch.h"
 
 namespace ui {
@@ -53,16 +52,9 @@ private:
     engine::Ref<ui::UEPFileNode> model_;
     std::unique_ptr<ui::RecycledRows> rows_;
     /// The mount chosen before the server has changed it: should that be refused or go unanswered, the list marks the
-    /// one in use again, which a touch can then change once more.
+    /// one in use again, which a touch can then change once more. A change whose reply is lost may have been made: the
+    /// door asks the mounts again (`AskedAgainOnLoss`), and the screens show the one that the server holds.
     AskedChoice<int> chosen_{[this] { pressMountInUse(); }, true};
-    /// A change whose reply is lost may have been made: the mounts are asked again as soon as the link stands, and
-    /// the screens show the one that the server holds.
-    AskAgainWhenLinked mountsAgain_{[]() -> std::vector<NormalNetMsg*> {
-        auto* mounts = new HorseDataNetMsg;
-        HorseController::getInstance()->getHorseMsg()->sendHorseData(mounts, true);
-        return {mounts};
-    }};
-    UnansweredWatch changeLost_{[this](NormalNetMsg* request) { mountsAgain_.lost(request); }};
 };
 
 }  // namespace velora

@@ -115,9 +115,19 @@ void NewSendHandler::dropOldest() {
 
 void NewSendHandler::tellDroppedByTheBound() {
     // At the next pass the table is within its bound: what a listener asks again drops another, told at the pass after.
-    if (!droppedByTheBound_.empty()) {
-        settle(std::exchange(droppedByTheBound_, {}), true, Loss::quiet);
+    // One whose link has ended since is told as lost with it, as the rest of that link's are, after they went: what its
+    // listeners ask again then waits for the new link, or goes on it, rather than on the old one and be dropped too.
+    if (droppedByTheBound_.empty()) {
+        return;
     }
+    const uint32_t link = currentLink();
+    std::vector<Dropped> ended;
+    std::vector<Dropped> standing;
+    for (Dropped& entry : std::exchange(droppedByTheBound_, {})) {
+        (entry.request->link == link ? standing : ended).push_back(std::move(entry));
+    }
+    settle(std::move(ended), true, Loss::linkEnded);
+    settle(std::move(standing), true, Loss::quiet);
 }
 
 void NewSendHandler::sendNetMsg(NormalNetMsg* message) {
@@ -340,8 +350,8 @@ NormalNetMsg* NewSendHandler::checkNTType(uint16_t type) {
 
 void NewSendHandler::checkPackages(NetPackage* package, float) {
     NewSendHandler* self = getInstance();
-    self->tellDroppedByTheBound();
     self->endOtherLinks();
+    self->tellDroppedByTheBound();
     const uint16_t type = package->getType();
     self->listeners_.showPackage(*package);
 
@@ -391,8 +401,8 @@ void NewSendHandler::doCallBack(NormalNetMsg* message) {
 
 void NewSendHandler::checkNetMsgTimeout(float frameTime) {
     NewSendHandler* self = getInstance();
-    self->tellDroppedByTheBound();
     self->endOtherLinks();
+    self->tellDroppedByTheBound();
     self->countClosedWaits(frameTime);
     self->sinceAgeing_ += frameTime;
     if (self->sinceAgeing_ >= kAgeingStepSeconds) {
@@ -458,14 +468,18 @@ void NewSendHandler::cleanNetMsg(uint16_t responseId) {
 }
 
 void NewSendHandler::cleanAllNetMsg() {
-    getInstance()->tellDroppedByTheBound();
-    // The link ends here: what is asked from now on is written on a new one, and whatever was asked before goes.
+    NewSendHandler* self = getInstance();
+    // The link ends here: what is asked from now on is written on a new one, and whatever was asked before goes. Those
+    // that the bound dropped are told with it, once it has changed, as lost with their link.
     if (SocketController* link = SocketController::getCurrent()) {
         link->beginLink();
-        getInstance()->endOtherLinks();
+        self->endOtherLinks();
+        self->tellDroppedByTheBound();
     } else {
-        getInstance()->order_.forgetDroppedPlaces([](uint32_t, uint16_t) { return true; });
-        getInstance()->dropPending([](const Sending&) { return true; }, true, Loss::linkEnded);
+        std::vector<Dropped> dropped = std::exchange(self->droppedByTheBound_, {});
+        self->order_.forgetDroppedPlaces([](uint32_t, uint16_t) { return true; });
+        self->dropPending([](const Sending&) { return true; }, true, Loss::linkEnded);
+        self->settle(std::move(dropped), true, Loss::linkEnded);
     }
 }
 

@@ -169,6 +169,8 @@ private:
     /// bound: told at once, one that asks again would send from within `send`, and the order would grow by what it
     /// drops, the calls nesting as deep.
     void dropOldest();
+    /// Once the table is within its bound, and after the sendings of a link that ended have gone: those of that link
+    /// are told as lost with it, so that nothing that they ask again goes on it.
     void tellDroppedByTheBound();
     /// Gives the sending up: its own listeners hear, once, that no reply is to be expected, and leave it unless the
     /// message's owner keeps it.

@@ -260,12 +260,11 @@ void tell(Word word, size_t lost, bool elsewhere) {
 
 PurchaseOutcome::PurchaseOutcome()
     : bagWatch_(nullptr, [this](NormalNetMsg* bag) { onBag(bag); }),
-      askAgain_([this] { return askForTheBag(); },
-                [this](NormalNetMsg* bag) {
+      askAgain_([this] { return askForTheBag(); }, AskAgainWhenLinked::OwnerTells{[this](NormalNetMsg* bag) {
                     // The server has not answered the bag for six minutes: nothing can be told but that it is not
                     // known.
                     tellFrom(*bag, false);
-                }) {
+                }}) {
     for (const PlaceOfPurchase& row : kPlaces) {
         NewSendHandler::joinEverySending(row.request, this);  // joined once, whatever rows share the request
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/app/config/CookiePool.h"
+#include "Classes/app/config/TextId.h"
 #include "Classes/battle/records/SkillBookMessages.h"
 #include "Classes/battle/records/SkillNotifications.h"
 #include "Classes/net/requests/UnansweredWatch.h"
@@ -163,8 +164,9 @@ private:
     };
     BookAsked bookAsked_;
     /// Asked again on the new link when a reconnect drops them; six minutes unanswered on a link that stands end the
-    /// asking, and the book shows what the server stated last.
-    AskAgainWhenLinked bookAgain_{[this] { return askBookAgain(); }, [this](NormalNetMsg*) { bookAsked_ = {}; }};
+    /// asking, the book shows what the server stated last, and the player is told that the skills are not known yet.
+    static constexpr TextId kWhereSkillsShow{TextTable::SkillUi, 404};
+    AskAgainWhenLinked bookAgain_{[this] { return askBookAgain(); }, kWhereSkillsShow, [this] { bookAsked_ = {}; }};
 };
 
 }  // namespace velora

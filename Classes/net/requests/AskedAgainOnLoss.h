@@ -126,7 +126,8 @@ private:
     std::map<NormalNetMsg*, HeldStore> underWay_;
     UnansweredWatch watch_{[this](NormalNetMsg* request) { lostAgain(request); },
                            [this](NormalNetMsg* reply) { came(reply); }};
-    AskAgainWhenLinked again_{[this] { return askAgain(); }};
+    /// The door tells the player itself, from what came of all the stores asked (`watch_`).
+    AskAgainWhenLinked again_{[this] { return askAgain(); }, AskAgainWhenLinked::OwnerTells{}};
 };
 
 }  // namespace velora

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "Classes/gameui/dialogs/Warning.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/requests/SendHandler.h"
 
 namespace velora {
+namespace {
+
+/// What the server did is not known yet, and where to look.
+constexpr TextId kNotKnownYet{TextTable::Warning, 236};
+
+}  // namespace
 
 void UnansweredWatch::watch(NormalNetMsg* request) {
     NewSendHandler::addNetMsgListener(request, this);
@@ -34,9 +41,15 @@ bool SendingMark::isStatedBy(const NormalNetMsg& statement) const {
     return NewSendHandler::answersSendingAfter(&statement, mark_);
 }
 
-AskAgainWhenLinked::AskAgainWhenLinked(Ask ask, std::function<void(NormalNetMsg* request)> givenUp)
+AskAgainWhenLinked::AskAgainWhenLinked(Ask ask, TextId whereToLook, std::function<void()> givenUp)
     : ask_(std::move(ask)),
+      whereToLook_(whereToLook),
       givenUp_(std::move(givenUp)),
+      asked_([this](NormalNetMsg* request) { askedLost(request); }) {}
+
+AskAgainWhenLinked::AskAgainWhenLinked(Ask ask, OwnerTells owner)
+    : ask_(std::move(ask)),
+      ownerGivenUp_(std::move(owner.givenUp)),
       asked_([this](NormalNetMsg* request) { askedLost(request); }) {}
 
 bool AskAgainWhenLinked::waitsForLink(const NormalNetMsg* request) {
@@ -57,6 +70,7 @@ void AskAgainWhenLinked::lost(const NormalNetMsg* request) {
 }
 
 void AskAgainWhenLinked::askNow() {
+    latest_.clear();
     for (NormalNetMsg* request : ask_()) {
         if (request == nullptr) {
             continue;
@@ -65,14 +79,28 @@ void AskAgainWhenLinked::askNow() {
         // otherwise (a bag asked as the game is entered waits for as long as it takes).
         request->setNeedCountTime(true);
         asked_.watch(request);
+        latest_.emplace_back(request);
     }
 }
 
 void AskAgainWhenLinked::askedLost(NormalNetMsg* request) {
     if (waitsForLink(request)) {
         lost(request);  // asked again on the new link
-    } else if (givenUp_) {
-        givenUp_(request);
+        return;
+    }
+    if (!whereToLook_) {
+        if (ownerGivenUp_) {
+            ownerGivenUp_(request);
+        }
+        return;
+    }
+    if (std::ranges::none_of(latest_, [&](const engine::Weak<NormalNetMsg>& asked) { return asked == request; })) {
+        return;  // an earlier asking, which the latest answers for; or the player has been told of the latest
+    }
+    latest_.clear();
+    warn(kNotKnownYet.format(whereToLook_->text()));
+    if (givenUp_) {
+        givenUp_();
     }
 }
 
@@ -91,11 +119,14 @@ KeptRequests::KeptRequests(std::function<void()> askAgain)
                  std::erase_if(lost_, [&](const engine::Weak<NormalNetMsg>& lost) { return lost == reply; });
              }) {
     if (askAgain) {
-        // The owner sends what it keeps through `sent`, which watches it.
-        askAgain_.emplace([askAgain = std::move(askAgain)] {
-            askAgain();
-            return std::vector<NormalNetMsg*>{};
-        });
+        // The owner sends what it keeps through `sent`, which watches it: they are the owner's own questions, whose
+        // loss it tells as of any.
+        askAgain_.emplace(
+            [askAgain = std::move(askAgain)] {
+                askAgain();
+                return std::vector<NormalNetMsg*>{};
+            },
+            AskAgainWhenLinked::OwnerTells{});
     }
 }
 

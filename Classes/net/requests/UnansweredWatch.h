@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/app/config/TextId.h"
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/NormalNetMsg.h"
 #include "platform/engine/base/Ref.h"
@@ -43,15 +44,25 @@ private:
 ///
 /// It watches what it asks, so that every asking that it starts ends: one lost with its link is asked again once the
 /// game is entered on the next; one that the server leaves unanswered on a link that stands (six minutes, as for any
-/// request, also one that does not count time otherwise, or a wait that ran out) is given up, and `givenUp` hears it
-/// once, to tell the player that what it asked is not known yet. Nothing is asked again for it on that link, so that a
-/// server that never answers is not asked without end.
+/// request, also one that does not count time otherwise, or a wait that ran out) is given up. Nothing is asked again
+/// for it on that link, so that a server that never answers is not asked without end, and the player is told, once,
+/// that what the server did is not known yet and where to look: unless a later asking, which answers for the same
+/// losses and more, is still under way or came. The word is its own (`whereToLook` names the place in it) unless its
+/// owner tells the player itself from what it asked (`OwnerTells`), as the door and a purchase do.
 class AskAgainWhenLinked : public NetPackageListener {
 public:
     /// Sends what is to be asked again, and returns those requests; null ones are left out.
     using Ask = std::function<std::vector<NormalNetMsg*>()>;
+    /// An owner that judges what came of its askings and tells the player itself: `givenUp`, if any, hears each request
+    /// that it asked and the server left unanswered on a link that stands, and nothing else is told for it.
+    struct OwnerTells {
+        std::function<void(NormalNetMsg* request)> givenUp;
+    };
 
-    explicit AskAgainWhenLinked(Ask ask, std::function<void(NormalNetMsg* request)> givenUp = nullptr);
+    /// `whereToLook` is where the player sees what the server holds ("your quests"), named in the word told when an
+    /// asking is given up; `givenUp`, if any, runs then.
+    AskAgainWhenLinked(Ask ask, TextId whereToLook, std::function<void()> givenUp = nullptr);
+    AskAgainWhenLinked(Ask ask, OwnerTells owner);
     AskAgainWhenLinked(const AskAgainWhenLinked&) = delete;
     AskAgainWhenLinked& operator=(const AskAgainWhenLinked&) = delete;
 
@@ -70,8 +81,13 @@ private:
     void askedLost(NormalNetMsg* request);
 
     Ask ask_;
-    std::function<void(NormalNetMsg*)> givenUp_;
+    std::optional<TextId> whereToLook_;
+    std::function<void()> givenUp_;
+    std::function<void(NormalNetMsg*)> ownerGivenUp_;
     bool waiting_ = false;
+    /// What the latest asking sent, until one of it is given up and the player is told: an earlier asking given up
+    /// tells nothing, since the latest answers for its losses too.
+    std::vector<engine::Weak<NormalNetMsg>> latest_;
     UnansweredWatch asked_;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/app/config/TextId.h"
 #include "Classes/gameui/dialogs/VLMessageListener.h"
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/requests/UnansweredWatch.h"
@@ -152,8 +153,10 @@ private:
     /// A give-up drops the task's guide as it is sent; a refusal or a loss puts it back.
     RestoredOnFailure<uint32_t, PlayerHelpTrigger::TaskHelpMark> giveUps_{
         [this](uint32_t id, const PlayerHelpTrigger::TaskHelpMark& before) { restoreTaskHelp(id, before); }};
-    /// Asked afresh: a list asked before the give-up and not answered yet says what the server held before it.
-    AskAgainWhenLinked listAgain_{[this] { return std::vector{reqTaskListAfresh()}; }};
+    /// Asked afresh: a list asked before the give-up and not answered yet says what the server held before it. Left
+    /// unanswered, the player is told that the quests are not known yet.
+    static constexpr TextId kWhereQuestsShow{TextTable::TaskList, 64};
+    AskAgainWhenLinked listAgain_{[this] { return std::vector{reqTaskListAfresh()}; }, kWhereQuestsShow};
 };
 
 }  // namespace velora

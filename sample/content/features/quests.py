@@ -8,6 +8,7 @@ texts(
 texts(5, {30: ["Collected", "Reward", "Needs VIP {0%d}"], 40: [" I", " II", " III", " IV", " V"]})
 texts(5, {53: ["Give this task up?", "Today's bounties are used up.", "You cannot take another bounty."]})
 texts(5, {57: ["Equipment is refined in town.", "This task goes on in town."], 63: "This task needs level {0%d}."})
+texts(5, {64: "your quests"})
 atlas_frames("dongtai", {15: draw.lettering("Accept"), 18: draw.lettering("Hand in"), 25: draw.lettering("Go")})
 atlas_frames("beibao", {23: emblem("★", 22)})
 

@@ -79,6 +79,7 @@ texts(
         "holds; it has not answered for the others, so what they hold is not known yet.",
         235: "No answer came in time, and the server has not said what your bags and records now hold: that is not "
         "known yet.",
+        236: "No answer came in time, and the server has not said what it did: that is not known yet; see {0%s}.",
     },
 )
 texts(20, {651: "{0%d} seconds left", 676: "Time: "})

@@ -19,6 +19,7 @@ texts(
         305: [line("Cool-down: {0%s} s"), line("Mana: {0%s}"), line("Effect:")],
         309: ["{0%d}/{1%d}", "You have too few skill points."],
         400: ["No rune", line("Learnt at level {0%d}", "f0705c")],
+        404: "your skills and their points",
         405: "Mastered",
     },
 )

@@ -465,28 +465,46 @@ TEST_P(MountChoiceTest, AMountChosenWithoutAnAnswerCanBeChosenAgain) {
 
 INSTANTIATE_TEST_SUITE_P(RefusedOrLost, MountChoiceTest, testing::Bool());
 
-// A change whose wait ran out may have been made: the mounts are asked again at once, and the page shows the one that
-// the server then holds.
-TEST_F(MountScreensTest, AMountChangeWhoseReplyIsLostShowsTheMountThatTheServerHolds) {
+/// Whether the server answers the mounts asked again after a lost change.
+class MountChangeLostTest : public MountScreensTest, public testing::WithParamInterface<bool> {};
+
+// A change whose wait ran out may have been made: the mounts are asked again at once, once, and the page shows the one
+// that the server then holds, or the player is told that it is not known yet. The list asked them again itself beside
+// the door, which asks them for every lost change of mount: two askings, and the list's told nothing when it ended.
+TEST_P(MountChangeLostTest, AMountChangeWhoseReplyIsLostShowsTheMountThatTheServerHolds) {
+    const bool answered = GetParam();
     openPage();
     open(HorseList::create());
     tap("HorseList/nk[2]");
     server.expect(0x6003, Wire().u32(3));
-    pass(10.5f);
+    rig::leaveUnanswered();
     settle();
     server.expect(0x6001);
-    server.reply(
-        0x6002, wire::mountData({wire::skin(1, "Beetle", 2, false, true), wire::skin(2, "Fire Beetle", 3, false, false),
-                                 wire::skin(3, "Frost Beetle", 4, true, true)}));
-    settle();
-    const auto inUse = [](uint32_t id) {
-        const auto& skins = store().getAllData().skins;
-        return std::ranges::any_of(
-            skins, [&](const auto& entry) { return entry.second.skinId == id && entry.second.isInUse(); });
-    };
-    EXPECT_TRUE(inUse(3));
-    EXPECT_FALSE(inUse(1));
+    server.expectNothing();
+    if (answered) {
+        server.reply(0x6002, wire::mountData({wire::skin(1, "Beetle", 2, false, true),
+                                              wire::skin(2, "Fire Beetle", 3, false, false),
+                                              wire::skin(3, "Frost Beetle", 4, true, true)}));
+        settle();
+        const auto inUse = [](uint32_t id) {
+            const auto& skins = store().getAllData().skins;
+            return std::ranges::any_of(
+                skins, [&](const auto& entry) { return entry.second.skinId == id && entry.second.isInUse(); });
+        };
+        EXPECT_TRUE(inUse(3));
+        EXPECT_FALSE(inUse(1));
+        EXPECT_EQ(warning(),
+                  "No answer came in time: your bags and records were asked of the server again and now show what it "
+                  "holds.");
+    } else {
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
+        EXPECT_EQ(warning(),
+                  "No answer came in time, and the server has not said what your bags and records now hold: that is "
+                  "not known yet.");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(AnsweredOrNot, MountChangeLostTest, testing::Bool());
 
 TEST_F(MountScreensTest, ThePreviewComparesTheSelectedMountWithItsAdditionsAsSent) {
     HorseUI* page = openPage();

@@ -7,6 +7,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/guild/records/LegionSkillMessages.h"
 #include "Classes/items/records/ItemActionMessages.h"
 #include "Classes/items/records/Pack.h"
@@ -557,6 +558,52 @@ TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndLostWithItsLinkIsAskedOnTheNext)
     rig::leaveUnanswered(rig::Unanswered::agesOut);
     EXPECT_EQ(listsAsked(), 0);
     EXPECT_FALSE(NewSendHandler::isUnderWay(0x271A));
+}
+
+// What a put-right asks again through `AskAgainWhenLinked` and the server never answers ended after six minutes with no
+// word: it now tells the player, once, that what the server did is not known yet and where to look. Not when its reply
+// came, nor for an earlier asking that a later one answers for, nor again as time goes on.
+TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndNeverAnsweredEndsWithOneWord) {
+    constexpr const char* kNotKnownYet =
+        "No answer came in time, and the server has not said what it did: that is not known yet; see your quests.";
+    struct Case {
+        const char* name;
+        int giveUps;
+        /// The list asked again for that give-up that the server answers, counted from 1; 0 for none.
+        int answered;
+        bool told;
+    };
+    const Case cases[] = {
+        {"never answered", 1, 0, true},
+        {"answered", 1, 1, false},
+        {"two, neither answered", 2, 0, true},
+        {"two, the later answered", 2, 2, false},
+        {"two, the earlier answered", 2, 1, true},
+    };
+    TaskDataWrap& quests = *MainController::userData->getTaskData();
+    TopMessage& overlay = *TopMessage::getInstance();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        server.push(0x271B, rig::taskList({rig::WireTask{.id = 5}, rig::WireTask{.id = 6}}));
+        settle();
+        for (int giveUp = 1; giveUp <= test.giveUps; ++giveUp) {
+            quests.reqGiveUpTaskById(4 + giveUp);
+            server.expect(0x2704, Wire().u32(4 + giveUp));
+            rig::leaveUnanswered();  // the give-up's wait runs out, and the list is asked again
+            server.expect(0x271A);
+        }
+        // The replies answer the lists in the order asked.
+        for (int list = 1; list <= test.answered; ++list) {
+            server.reply(0x271B, rig::taskList({rig::WireTask{.id = 5}, rig::WireTask{.id = 6}}));
+        }
+        overlay.setWarning("before", 0, 5);
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
+        EXPECT_EQ(overlay.getWarning(), test.told ? kNotKnownYet : "before");
+        overlay.setWarning("after", 0, 5);
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
+        EXPECT_EQ(overlay.getWarning(), "after") << "told once";
+        server.expectNothing();
+    }
 }
 
 }  // namespace

@@ -513,6 +513,50 @@ TEST_F(NewSendHandlerTest, WhatIsAskedAgainFromTheNewsOfADroppedSendingKeepsTheB
     EXPECT_EQ(owner.unanswered, 0);
 }
 
+// The sendings that the bound dropped just before their link ended are told with that link, once it has changed: lost
+// with their link, so that what their listeners ask again waits for the new one, and what is asked at once goes on the
+// new link, which answers it, rather than on the old one, which drops it and tells of it once more.
+TEST_F(NewSendHandlerTest, SendingsDroppedByTheBoundAsTheirLinkEndsAreToldWithThatLink) {
+    struct AsksAgain : NetMsgListener {
+        void onReceived(NormalNetMsg* reply) override { values.push_back(reply->as<EchoNetMsg>()->value); }
+        void onUnanswered(NormalNetMsg* request) override {
+            ++lost;
+            lostWithLink += NewSendHandler::isDroppedForReconnect(request);
+            NewSendHandler::sendNetMsg(new EchoNetMsg, this, false, false);
+        }
+        int lost = 0;
+        int lostWithLink = 0;
+        std::vector<int> values;
+    };
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a reconnect", [] { NewSendHandler::cleanAllNetMsg(); }},
+        {"a new connection, seen at the next pass",
+         [&] {
+             connection.beginLink();
+             NewSendHandler::checkNetMsgTimeout(0);
+         }},
+    };
+    for (const auto& [way, end] : ends) {
+        AsksAgain asker;
+        NewSendHandler::sendNetMsg(new EchoNetMsg, &asker, false, false);
+        Waiter others;
+        for (size_t asked = 0; asked < NewSendHandler::kMostHeld; ++asked) {
+            NewSendHandler::sendNetMsg(new EchoNetMsg, &others, false, false);
+        }
+        server.takeRequests();
+
+        end();
+        EXPECT_EQ(asker.lost, 1) << way;
+        EXPECT_EQ(asker.lostWithLink, 1) << way;
+        EXPECT_EQ(others.unanswered, static_cast<int>(NewSendHandler::kMostHeld)) << way;
+        EXPECT_EQ(NewSendHandler::heldSendings(), 1u) << way << ": only what was asked again, on the new link";
+        server.expect(0x7A00, Wire().u8(42));
+        server.reply(0x7A01, Wire().u8(7));
+        EXPECT_THAT(asker.values, ElementsAre(7)) << way;
+        EXPECT_EQ(asker.lost, 1) << way;
+    }
+}
+
 // Places dropped by the bound are passed by when a sending held has its reply by name, and age out as any place does: a
 // later reply then reaches the sending held.
 TEST_F(NewSendHandlerTest, PlacesDroppedByTheBoundAgeOutLikeAnyOther) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "Classes/app/MainController.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/dungeons/UnderCityAddedStrength.h"
@@ -136,78 +139,61 @@ TEST_F(RepliesToWindowsTest, TheStaminaTopUpOpenedAgainAfterAnUnansweredRequestB
     }
 }
 
+/// How long after it closed a window is opened again: at once, or more than ten seconds after.
+struct Reopening {
+    const char* name;
+    float secondsClosed;
+};
+
+class WindowOpenedAgainTest : public RepliesToWindowsTest, public testing::WithParamInterface<Reopening> {};
+
 // A window closed before its reply and opened again asks the same question: the reply that comes shows in the window
-// opened again, whether the server dropped the first question or answers both. The named detail of one item likewise.
-TEST_F(RepliesToWindowsTest, AWindowOpenedAgainAfterItsFirstQuestionWentUnansweredShowsTheReply) {
+// opened again, whether the server dropped the first question or answers both. Opened again more than ten seconds after
+// it closed, its first question, given up since as no wait stood for it, is as abandoned as one whose window has just
+// gone.
+TEST_P(WindowOpenedAgainTest, AWindowOpenedAgainAfterItsFirstQuestionWentUnansweredShowsTheReply) {
+    struct Window {
+        const char* name;
+        std::function<engine::Weak<MenuController>()> open;
+        std::function<void()> answer;
+        std::function<bool(MenuController&)> showsTheReply;
+    };
+    const Window windows[] = {
+        {"the arena", [&] { return engine::Weak<MenuController>(openArena().get()); }, [&] { answerArena(); },
+         [](MenuController& arena) { return arena.getSurface() != nullptr; }},
+        {"an item's detail", [&] { return engine::Weak<MenuController>(openDetail(100).get()); },
+         [&] { answerDetail(100, "Potion"); },
+         [](MenuController& detail) { return shownItem(&static_cast<ItemDetail&>(detail)) == "Potion"; }},
+    };
     for (const bool slow : {false, true}) {
-        SCOPED_TRACE(slow ? "the server answers both" : "the server dropped the first");
-        openArena()->setClosedNoAppear();
-        settle();
-        const engine::Weak<ArenaUI> arena = openArena();
-        answerArena();
-        if (slow) {
-            answerArena();
+        for (const Window& window : windows) {
+            SCOPED_TRACE(std::string(window.name) +
+                         (slow ? ": the server answers both" : ": the server dropped the first"));
+            window.open()->setClosedNoAppear();
+            settle();
+            if (GetParam().secondsClosed > 0) {
+                pass(GetParam().secondsClosed);
+                settle();
+            }
+            const engine::Weak<MenuController> again = window.open();
+            window.answer();
+            if (slow) {
+                window.answer();
+            }
+            pass(kPastTheWait);
+            settle();
+            ASSERT_TRUE(again);
+            EXPECT_TRUE(window.showsTheReply(*again));
+            EXPECT_NE(warning(), kNoAnswer);
+            again->setClosedNoAppear();
+            settle();
         }
-        expectArenaShownAfterTheWait(arena);
-        if (arena) {
-            arena->setClosedNoAppear();
-        }
-
-        openDetail(100)->setClosedNoAppear();
-        settle();
-        const engine::Weak<ItemDetail> detail = openDetail(100);
-        answerDetail(100, "Potion");
-        if (slow) {
-            answerDetail(100, "Potion");
-        }
-        pass(kPastTheWait);
-        settle();
-        ASSERT_TRUE(detail);
-        EXPECT_EQ(shownItem(detail), "Potion");
-        EXPECT_NE(warning(), kNoAnswer);
-        detail->setClosedNoAppear();
-        settle();
     }
 }
 
-// The same when the window is opened again more than ten seconds after it closed: its first question, given up since
-// as no wait stood for it, is as abandoned as one whose window has just gone, and the reply shows in the window opened
-// again.
-TEST_F(RepliesToWindowsTest, AWindowOpenedAgainLongAfterItsFirstQuestionWasGivenUpShowsTheReply) {
-    for (const bool slow : {false, true}) {
-        SCOPED_TRACE(slow ? "the server answers both" : "the server dropped the first");
-        openArena()->setClosedNoAppear();
-        settle();
-        pass(kPastTheWait);
-        settle();
-        const engine::Weak<ArenaUI> arena = openArena();
-        answerArena();
-        if (slow) {
-            answerArena();
-        }
-        expectArenaShownAfterTheWait(arena);
-        if (arena) {
-            arena->setClosedNoAppear();
-        }
-
-        openDetail(100)->setClosedNoAppear();
-        settle();
-        pass(kPastTheWait);
-        settle();
-        const engine::Weak<ItemDetail> detail = openDetail(100);
-        answerDetail(100, "Potion");
-        if (slow) {
-            answerDetail(100, "Potion");
-        }
-        pass(kPastTheWait);
-        settle();
-        ASSERT_TRUE(detail);
-        EXPECT_EQ(shownItem(detail), "Potion");
-        EXPECT_NE(warning(), kNoAnswer);
-        detail->setClosedNoAppear();
-        settle();
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Reopened, WindowOpenedAgainTest,
+                         testing::Values(Reopening{"AtOnce", 0}, Reopening{"LongAfter", kPastTheWait}),
+                         [](const testing::TestParamInfo<Reopening>& info) { return std::string(info.param.name); });
 
 // The requests of a login end with it: one that went unanswered before the player gave up the lost link takes no reply
 // of the next login's, and the next login's arena has its answer.
