@@ -95,6 +95,28 @@ class DiskDoorsTest(unittest.TestCase):
         # Build-time tools and the tests are not read.
         self.assertEqual(self.check({**passing, "sample/content/build.py": _SERVER, "tests/Cache.cpp": removal})[0], 0)
 
+    def test_the_doors_own_steps_are_included_by_the_doors_alone(self):
+        header = "platform/engine/services/DataFolderInside.h"
+        steps = f'#include "{header}"\n\nint drop(int folder) {{\n    return inside::removeAt(folder, "cache");\n}}\n'
+        door = {"platform/engine/services/DataFolderMounts.cpp": steps}
+        self.assertEqual(self.check(door), (0, ["1 calls that change the disk; outside the doors: 0"]))
+        for place, include in (
+            ("velorasoft/core/files/Cache.cpp", f'#include "{header}"'),
+            ("platform/engine/services/Cache.cpp", '#  include "DataFolderInside.h"'),
+            ("Classes/cache/Cache.h", f"#include <{header}>"),
+        ):
+            status, said = self.check({**door, place: steps.replace(f'#include "{header}"', include)})
+            self.assertEqual(status, 1, place)
+            self.assertEqual(
+                said[0],
+                f"{place}:1: includes DataFolderInside.h, the door's own steps, outside the doors of the data folder",
+            )
+        # A name in a comment includes nothing, nor does a header of another name.
+        named = (
+            f'// the steps are in {header}\n// #include "{header}"\n#include "Classes/cache/DataFolderInsideOut.h"\n'
+        )
+        self.assertEqual(self.check({"velorasoft/core/files/Cache.cpp": named})[0], 0)
+
     def test_a_place_named_with_its_reason_passes_and_only_that_one(self):
         (path, call, holds), _ = next(iter(disk_doors.OUTSIDE.items()))
         named = f"void make() {{\n    {holds});\n    {holds});\n}}\n".replace("));", ", 0700));")

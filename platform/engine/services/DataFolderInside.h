@@ -18,7 +18,8 @@
 /// DataFolderRemovals.cpp clears and removes what stands at a path; DataFolderSetAside.cpp renames aside what cannot be
 /// removed; DataFolderMounts.cpp keeps a file or folder beside a mount point at its name and brings it back once the
 /// name is free; DataFolderCard.cpp holds the folder that the host chose (a card's), and tells whether a file system
-/// keeps owners, and so which file can be trusted. tools/disk-doors names each of them.
+/// keeps owners, and so which file can be trusted. tools/disk-doors names each of them, and fails on a file of the
+/// game's outside them that includes this one.
 namespace engine::files::inside {
 
 constexpr mode_t kOwnerOnlyMode = 0600;
