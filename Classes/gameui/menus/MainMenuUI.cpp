@@ -228,7 +228,10 @@ void MainMenuUI::doFunction(int index, engine::Point touch) {
         return;
     }
     for (const engine::Ref<engine::Node>& window : layer->getChildren()) {
-        if (window.get() != this && std::ranges::find(before, window.get()) == before.end()) {
+        // A notice that passes over the windows, of a gain say, goes by itself and is no window to come back from.
+        const auto* shown = dynamic_cast<const MenuController*>(window.get());
+        if (window.get() != this && std::ranges::find(before, window.get()) == before.end() &&
+            !(shown && shown->passesOverWindows())) {
             opened_.emplace_back(window.get());
         }
     }
