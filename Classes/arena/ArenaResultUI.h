@@ -19,6 +19,8 @@ public:
     void appearDone(UIAppear*) override;
     void onReceived(NormalNetMsg* message) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    /// Its close and "Leave" take the player off the arena's map, and it stays until then.
+    bool leavesOnlyByItsControls() const override { return true; }
     void PlayEffectFinish(PlayEffectData*) override { init(); }
 
     const std::string& getRankName() const { return rankName_; }

@@ -20,6 +20,8 @@ public:
 
     void PlayEffectFinish(PlayEffectData*) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    /// Its close, shown once every goal is in, takes the player out of the battle.
+    bool leavesOnlyByItsControls() const override { return true; }
 
 private:
     bool init(LegionBattleResultNetMsg* message);

@@ -22,6 +22,8 @@ public:
 
     void PlayEffectFinish(PlayEffectData* effect) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    /// Its close asks to leave the stronghold's map, and the server's answer closes it.
+    bool leavesOnlyByItsControls() const override { return true; }
     void onReceived(NormalNetMsg* message) override;
     /// Asks to leave the stronghold's map.
     void requestData();

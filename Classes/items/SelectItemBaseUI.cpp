@@ -17,9 +17,18 @@ SelectItemBaseUI::SelectItemBaseUI(bool returnButtonInList) : returnButtonInList
 
 SelectItemBaseUI::~SelectItemBaseUI() = default;
 
-bool SelectItemBaseUI::createUI(const std::string& layout, const std::string&, const std::string& paneName,
+bool SelectItemBaseUI::createUI(const std::string& layout, const std::string& beside, const std::string& paneName,
                                 const std::string& rowName) {
+    beside_ = beside;
     return loadLayout(layout) && initList(paneName, rowName);
+}
+
+std::vector<std::string> SelectItemBaseUI::closeControls() const {
+    std::vector<std::string> controls = MenuController::closeControls();
+    if (!beside_.empty()) {
+        controls.push_back(beside_);
+    }
+    return controls;
 }
 
 std::vector<SelectItemData*> SelectItemBaseUI::getVItemList() {

@@ -24,8 +24,9 @@ public:
     explicit SelectItemBaseUI(bool returnButtonInList);
     ~SelectItemBaseUI() override;
 
-    /// False when the layout, the pane or the row is missing.
-    virtual bool createUI(const std::string& layout, const std::string& unusedFrame, const std::string& paneName,
+    /// False when the layout, the pane or the row is missing. A touch on `beside`, where the picker has it, is the
+    /// player's way out without a choice.
+    virtual bool createUI(const std::string& layout, const std::string& beside, const std::string& paneName,
                           const std::string& rowName);
     /// May be null.
     virtual SelectItemList* getSelectItemList() = 0;
@@ -40,6 +41,8 @@ public:
     virtual void setFixBtnPosition(int dx, int dy);
 
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
+    /// The close button, or else the touch beside the list: the return button may carry the choice.
+    std::vector<std::string> closeControls() const override;
     /// `name` is the index of a row.
     engine::Node* getPlayerHelpNode(const std::string& name) override;
 
@@ -67,6 +70,7 @@ private:
     void showEntries();
 
     engine::Weak<ui::UEPScrollPan> pane_;
+    std::string beside_;
     bool returnButtonInList_;
     engine::Ref<ui::UEPFileNode> template_;
     std::vector<engine::Ref<SelectItemData>> entries_;

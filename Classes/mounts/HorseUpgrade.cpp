@@ -28,6 +28,7 @@ namespace act = engine::act;
 
 constexpr const char* kLayout = "zuoqi/ui_zuoqi3_jinjie.gui.xml";
 constexpr const char* kFinishLayout = "zuoqi/ui_zuoqi2.gui.xml";
+constexpr const char* kFinishConfirm = "knmz";
 constexpr const char* kTrainingPart = "training";
 constexpr int kTag = 154;
 constexpr int kDisplayTag = 20;
@@ -356,8 +357,12 @@ bool UpgradeFinish::init() {
     return true;
 }
 
+std::vector<std::string> UpgradeFinish::closeControls() const {
+    return {kFinishConfirm};
+}
+
 void UpgradeFinish::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
-    if (name == "knmz") {
+    if (name == kFinishConfirm) {
         requestAndLeave(new HorseUpgradeInfoNetMsg);
         setClosed();
     }

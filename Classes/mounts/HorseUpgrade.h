@@ -72,6 +72,9 @@ public:
 
     bool init() override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    /// The confirmation, which also asks for the mount's new figures: the close button of the layout is the training
+    /// window's, hidden here.
+    std::vector<std::string> closeControls() const override;
 
     int getHorseAnimId() const { return avatarId_; }
     void setHorseAnimId(int avatarId) { avatarId_ = avatarId; }

@@ -26,6 +26,10 @@ void TerritoryLevelUpBase::onTouchFromUEComp(const std::string& name, vl::UIComp
     }
 }
 
+std::vector<std::string> TerritoryLevelUpBase::closeControls() const {
+    return {kOkButton};
+}
+
 bool TerritoryLevelUp::init() {
     return MenuController::init() && loadLayout(kLayout);
 }

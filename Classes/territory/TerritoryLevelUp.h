@@ -10,6 +10,8 @@ class TerriToryLevelUpNetMsg;
 class TerritoryLevelUpBase : public TerritoryItemPopUp {
 public:
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
+    /// Its OK, which the exploration's keeps when it hides the close button.
+    std::vector<std::string> closeControls() const override;
 
 protected:
     void showLevels(const TerriToryLevelUpNetMsg& message) const;

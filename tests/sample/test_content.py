@@ -101,12 +101,24 @@ class ContentTest(unittest.TestCase):
         # No bright ring across "Goblin Fang": at most a third of the light, wherever it passes.
         self.assertLessEqual(sheet.convert("RGBA").getchannel("A").getextrema()[1], 255 // 3)
 
-    def test_each_vip_gift_bag_shows_its_level_so_that_one_without_a_claim_says_why(self):
+    def test_each_vip_gift_bag_names_its_level_so_that_one_without_a_claim_says_why(self):
         from sample.content.features import vip
 
         importlib.reload(vip)
-        bags = [current.entries["file"][f"ui_edit/res/big_picture/vip/vip_lb{level}.png"] for level in vip.LEVELS]
-        self.assertEqual(len(set(bags)), len(bags))
+
+        def shows(bag, words):
+            """Whether every solid pixel of the words stands on the bag's lower edge, centred, as the words have it."""
+            tag = draw.lettering(words, 16, ("#fff2b0", "#f09828")).convert("RGBA")
+            left, top = (bag.width - tag.width) // 2, bag.height - tag.height
+            solid = [(x, y) for y in range(tag.height) for x in range(tag.width) if tag.getpixel((x, y))[3] == 255]
+            return bool(solid) and all(bag.getpixel((left + x, top + y)) == tag.getpixel((x, y)) for x, y in solid)
+
+        for level in vip.LEVELS:
+            with self.subTest(level=level):
+                picture = current.entries["file"][f"ui_edit/res/big_picture/vip/vip_lb{level}.png"]
+                bag = Image.open(io.BytesIO(picture)).convert("RGBA")
+                self.assertTrue(shows(bag, f"VIP {level}"))
+                self.assertFalse(shows(bag, f"VIP {level + 1}"))
 
     def test_the_preview_draws_what_lies_on_the_screen_and_skips_the_rest(self):
         painter = Painter(current)

@@ -186,6 +186,10 @@ void UserDeathUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
     }
 }
 
+std::vector<std::string> UserDeathUI::closeControls() const {
+    return {kFreeButton, kFreeButtonAlone};
+}
+
 void UserDeathUI::reborn(uint8_t choice) {
     // The world's asker outlives the dialog, which may close as it sends, and a change of map: the world shown then
     // offers the choice again if no reply comes or the server refuses it.

@@ -25,6 +25,9 @@ public:
     void appearDone(UIAppear*) override { setEnableChildren(true); }
     void onReceived(NormalNetMsg* message) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    /// Either free way back, whichever the map shows. Where it shows neither the player can only pay or wait, and the
+    /// back key leaves the dialog as it is.
+    std::vector<std::string> closeControls() const override;
 
     // The chat button stays within reach above the dialog, except while the chat window is open.
     void onCreateSurface(ui::UESurfaceNode* surface) override;

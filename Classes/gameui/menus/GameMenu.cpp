@@ -5,6 +5,7 @@
 
 #include "Classes/app/media/SoundController.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/world/GameWorld.h"
 #include "velorasoft/uiedit/UEButton.h"
 
@@ -55,14 +56,23 @@ bool GameMenu::closeFrontWindow() {
     std::vector<engine::Node*> windows(getChildren().begin(), getChildren().end());
     std::ranges::stable_sort(windows, {}, &engine::Node::getZOrder);
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        if (auto* form = dynamic_cast<ui::VLFormBase*>(*window); form && form->isVisible()) {
-            if (auto* game = dynamic_cast<MenuController*>(form)) {
-                game->closeAsThePlayerDoes();
-            } else {
-                form->setClosed();
-            }
+        auto* form = dynamic_cast<ui::VLFormBase*>(*window);
+        auto* game = dynamic_cast<MenuController*>(form);
+        // One on its way out has been closed already: a second press is for the window behind it.
+        if (!form || !form->isVisible() || (game && game->isLeaving())) {
+            continue;
+        }
+        // The spinner's cover takes the touches on the windows beneath it, and so the key, which would otherwise touch
+        // again what the player has touched: a leave sent twice.
+        if (const TopMessage* overlay = TopMessage::existing(); overlay && overlay->getIsNetWaitting()) {
             return true;
         }
+        if (game) {
+            game->closeAsThePlayerDoes();
+        } else {
+            form->setClosed();
+        }
+        return true;
     }
     return false;
 }

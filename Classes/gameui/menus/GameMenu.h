@@ -27,7 +27,7 @@ public:
     void onDestorySurface(ui::UESurfaceNode* surface) override;
 
 private:
-    /// The visible window that is drawn last; false when there is none.
+    /// Closes the visible window drawn last that is not on its way out already; false when there is none.
     bool closeFrontWindow();
 };
 

@@ -176,34 +176,22 @@ void MainMenuUI::onEnter() {
     schedule(kWindowWatch, 0, [this](float) { closeAfterWindowAbove(); });
 }
 
-bool MainMenuUI::isCovered() const {
-    const engine::Node* layer = getParent();
-    if (!layer) {
-        return false;
-    }
-    bool afterMenu = false;
-    for (const engine::Ref<engine::Node>& window : layer->getChildren()) {
-        if (window.get() == this) {
-            afterMenu = true;
-            continue;
-        }
-        const bool above = window->getZOrder() > getZOrder() || (afterMenu && window->getZOrder() == getZOrder());
+bool MainMenuUI::isBackFromWindows() const {
+    return !opened_.empty() && std::ranges::all_of(opened_, [](const engine::Weak<engine::Node>& window) {
         const auto* shown = dynamic_cast<const MenuController*>(window.get());
-        if (above && window->isVisible() && !(shown && shown->passesOverWindows())) {
-            return true;
-        }
-    }
-    return false;
+        return !window || !window->getParent() || (shown && shown->isLeaving());
+    });
 }
 
 void MainMenuUI::closeAfterWindowAbove() {
-    if (const bool covered = isCovered(); std::exchange(covered_, covered) && !covered && getParent()) {
+    if (isBackFromWindows() && getParent()) {
         setClosedEvent();
     }
 }
 
 void MainMenuUI::setVisible(bool visible) {
-    if (visible && std::exchange(hidden_, false) && getParent()) {
+    // The windows that hid the menu show it again as the last of them leaves.
+    if (visible && std::exchange(hidden_, false) && isBackFromWindows() && getParent()) {
         setClosedEvent();
         return;
     }
@@ -228,6 +216,28 @@ void MainMenuUI::doFunction(int index, engine::Point touch) {
         entry && !std::ranges::all_of(entry->unlocks, [](uint32_t id) { return UtilExt::canOpenGameUI(id); })) {
         return;
     }
+    // The buttons open their windows natively or by script, and each one that joins the layer now is the menu's.
+    const engine::KeepAlive held(this);
+    const engine::Node* layer = getParent();
+    std::vector<engine::Node*> before;
+    if (layer) {
+        before.assign(layer->getChildren().begin(), layer->getChildren().end());
+    }
+    openFunction(index, touch);
+    if (!layer || layer != getParent()) {
+        return;
+    }
+    for (const engine::Ref<engine::Node>& window : layer->getChildren()) {
+        // A notice that passes over the windows, of a gain say, goes by itself and is no window to come back from.
+        const auto* shown = dynamic_cast<const MenuController*>(window.get());
+        if (window.get() != this && std::ranges::find(before, window.get()) == before.end() &&
+            !(shown && shown->passesOverWindows())) {
+            opened_.emplace_back(window.get());
+        }
+    }
+}
+
+void MainMenuUI::openFunction(int index, engine::Point touch) {
     switch (index) {
         case kRole:
             show(ChildMenuUI::createChildMenuUI(ChildMenuUI::kRoleFrame, 0));

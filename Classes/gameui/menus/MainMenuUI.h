@@ -19,7 +19,8 @@ public:
     void onExit() override;
     bool testCacheTouch(const vl::TouchEvent& event) override;
     /// A window opened from the menu stands over it, and may hide it. Once that window has gone the player is back in
-    /// the game: the menu, which hides the HUD's buttons at the top right, closes rather than showing again.
+    /// the game: the menu, which hides the HUD's buttons at the top right, closes rather than showing again. A window
+    /// that something else opened over it leaves it as it was.
     void setVisible(bool visible) override;
     void onEnter() override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
@@ -43,11 +44,12 @@ public:
 
 private:
     static int countBadge(const std::vector<int>& kinds);
+    void openFunction(int index, engine::Point touch);
     void slideIn();
     void show(engine::Node* window) const;
     void onBadge(NotificationCornerInfoUpdated& badge);
-    /// Whether a window other than a passing notice stands over the menu.
-    bool isCovered() const;
+    /// Whether the windows that the menu opened, if it opened any, have all gone or are on their way out.
+    bool isBackFromWindows() const;
     void closeAfterWindowAbove();
 
     GameFunInterface* game_ = nullptr;
@@ -55,9 +57,10 @@ private:
     engine::Node* sidePanel_ = nullptr;
     /// The x of the side panel and the y of the other, when they are out.
     engine::Point fullPosition_;
+    /// The windows that a button of the menu opened, since it opened the last.
+    std::vector<engine::Weak<engine::Node>> opened_;
     bool closing_ = false;
     bool hidden_ = false;
-    bool covered_ = false;
 };
 
 }  // namespace velora

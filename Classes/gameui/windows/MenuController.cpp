@@ -22,9 +22,18 @@ namespace {
 constexpr Sound kSlideIn{50};
 constexpr Sound kSlideOut{51};
 constexpr const char* kOpeningTimer = "opening";
-constexpr const char* kCloseButton = "close";
 /// A window that asks once its appear animation is over does so in that animation's last frame or the one after.
 constexpr int kOpeningFramesPastAppear = 2;
+
+/// Whether the player sees the node: it and what holds it are shown, up to the window.
+bool isShownWithin(const engine::Node* node, const engine::Node* window) {
+    for (; node && node != window; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return node == window;
+}
 
 void playSoundOf(const UIAppear* appear, Sound sliding, Sound scaling) {
     if (dynamic_cast<const LeftRightAppear*>(appear)) {
@@ -90,13 +99,44 @@ void MenuController::setClosed() {
 
 void MenuController::closeAsThePlayerDoes() {
     const engine::KeepAlive held(this);
-    if (vl_uiedit::UEComponent* close = getUENode(kCloseButton); close && close->isVisible() && close->isEnable()) {
-        ui::UEEditDecode::getInstance()->onTouchFromUEComp(close);
+    if (MenuController* inner = frontWindowInside()) {
+        inner->closeAsThePlayerDoes();
+        return;
     }
-    // A window whose close button asks something first, or that has none, closes all the same.
-    if (getParent()) {
+    if (vl_uiedit::UEComponent* control = offeredCloseControl()) {
+        ui::UEEditDecode::getInstance()->onTouchFromUEComp(control);
+        return;
+    }
+    const bool hasOne =
+        std::ranges::any_of(closeControls(), [this](const std::string& name) { return getUENode(name); });
+    if (!hasOne && !leavesOnlyByItsControls()) {
         setClosed();
     }
+}
+
+vl_uiedit::UEComponent* MenuController::offeredCloseControl() const {
+    for (const std::string& name : closeControls()) {
+        if (vl_uiedit::UEComponent* control = getUENode(name);
+            control && control->isEnable() && isShownWithin(control, this)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+MenuController* MenuController::frontWindowInside() const {
+    // A window that this one holds over itself, such as a pop-up, is in front of it when it offers a way out of its
+    // own; a page of a frame leaves by its frame's.
+    std::vector<engine::Node*> held(getChildren().begin(), getChildren().end());
+    std::ranges::stable_sort(held, {}, &engine::Node::getZOrder);
+    for (auto child = held.rbegin(); child != held.rend(); ++child) {
+        auto* inner = dynamic_cast<MenuController*>(*child);
+        if (inner && inner->isVisible() && !inner->isLeaving() &&
+            (inner->offeredCloseControl() || inner->frontWindowInside())) {
+            return inner;
+        }
+    }
+    return nullptr;
 }
 
 void MenuController::setClosedNoAppear() {

@@ -38,10 +38,20 @@ public:
 
     /// Stops taking touches and leaves, through the appear animation if there is one.
     void setClosed() override;
-    /// Closes the window as the player's touch on its close button does, with all that the window does then (the world
-    /// map, say, no longer opens by itself), or else closes it plainly: the back key closes a window so.
+    /// Closes the window as the player does. A window that it holds in front of it with a way out of its own goes
+    /// first; else the first of its `closeControls` that it offers is touched, with all that the window does then and
+    /// nothing more: it closes, asks first, or sends its leave and waits for the server (the world map, say, no longer
+    /// opens by itself). A window that has one of them but offers none now, such as a result still being revealed,
+    /// stays as the player's finger would leave it, and so does one that `leavesOnlyByItsControls`; any other closes
+    /// plainly. The back key closes a window so.
     void closeAsThePlayerDoes();
-    /// Once `setClosed` has run.
+    /// The components by which the player leaves the window, the one to touch first: "close", unless the window leaves
+    /// by others too, or only by others.
+    virtual std::vector<std::string> closeControls() const { return {"close"}; }
+    /// Whether the window lives until the player touches one of its `closeControls`, also while it has no layout yet:
+    /// a result whose way out takes the player off the map is never closed plainly, which would leave him there.
+    virtual bool leavesOnlyByItsControls() const { return false; }
+    /// Once `setClosed` has run: the window is on its way out, and what is behind it is in front.
     bool isLeaving() const { return leaving_; }
     /// Tells the parent form, leaves it in the next tick, and fires `closeDelegate`.
     virtual void setClosedNoAppear();
@@ -135,6 +145,11 @@ protected:
 private:
     /// Closes the window for want of a reply.
     void closeUnanswered();
+    /// The first of `closeControls` that the player sees and can touch; null when there is none.
+    vl_uiedit::UEComponent* offeredCloseControl() const;
+    /// The window held by this one and drawn last that offers a way out, itself or by one that it holds; null when none
+    /// does.
+    MenuController* frontWindowInside() const;
     /// Counts the frames of the opening while the window is in the scene.
     void countOpening();
     /// Lays the window out again on a screen of a new size, unless it is a page of another window, which moves it.

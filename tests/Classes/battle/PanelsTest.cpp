@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 
 #include "Classes/app/MainController.h"
 #include "Classes/battle/panels/BattleBeginCountDown.h"
@@ -9,6 +10,7 @@
 #include "Classes/gameui/hud/MainUI.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/chat/TouchChat.h"
+#include "Classes/world/MapType.h"
 #include "desktop/probe/Probe.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/builder/AnimationManager.h"
@@ -328,3 +330,34 @@ TEST_F(PanelsTest, AWayOutOfTheArenaLeftUnansweredOrRefusedForgetsTheScreenToOpe
 }
 
 }  // namespace
+
+// The back key is the touch on the free way back that the map shows. On a map that shows none the player can only pay
+// or wait, and the key leaves the dialog as it is: it neither leaves a guild's raid nor skips the wait.
+TEST_F(PanelsTest, TheBackKeyTakesTheFreeWayBackThatTheMapShowsAndNoneWhereItShowsNone) {
+    struct Case {
+        uint8_t mapType;
+        std::optional<uint8_t> choice;
+    };
+    for (const Case& each : {Case{kMapTypeCommon, 0}, Case{kMapTypeUndercity, 0}, Case{kMapTypeLegionRaid, {}},
+                             Case{kMapTypeBattlefield, {}}}) {
+        SCOPED_TRACE(testing::Message() << "map type " << int{each.mapType});
+        MainController::userData->setMapType(each.mapType);
+        die(30);
+        pass(3);  // the defeat of an underground city, and the appear animation
+        pressBack();
+        settle();
+        if (each.choice) {
+            server.expect(0x3701, Wire().u8(*each.choice));
+            EXPECT_FALSE(UserDeathUI::offersChoice());
+        } else {
+            server.expectNothing();
+            EXPECT_TRUE(UserDeathUI::offersChoice());
+            hero().setHP(100);  // revived by other means, which the dialog tells the server as it goes
+            pass(1);
+            server.expect(0x3701, Wire().u8(0));
+        }
+        server.reply(0x3707, Wire().u8(0));
+        settle();
+        ASSERT_FALSE(sees("UserDeathUI"));
+    }
+}

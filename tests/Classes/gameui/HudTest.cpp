@@ -386,6 +386,33 @@ TEST_F(HudTest, TheMainMenuHiddenBehindItsWindowIgnoresTapsAndClosesWithTheWindo
     }
 }
 
+// Only the window that the menu opened takes it along: one that something else opens over it, beside it or in its
+// place, leaves it as it was once it has gone. The settings, opened by a script, are the menu's too.
+TEST_F(HudTest, TheMainMenuClosesWithTheWindowThatItOpenedAndNoOther) {
+    desktop::offerWindowsToScripts();
+    tap("TouchHeroIcon/nk2");
+    pass(1.5f);
+    ASSERT_TRUE(sees("MainMenuUI"));
+    for (const bool hidesOthers : {false, true}) {
+        SCOPED_TRACE(hidesOthers ? "a window in its place" : "a window over it");
+        auto* other = engine::make<MenuController>();
+        gameScene().addUIComponent(other, hidesOthers);
+        pass(1);
+        ASSERT_EQ(sees("MainMenuUI"), !hidesOthers);
+        other->setClosed();
+        pass(1.5f);
+        EXPECT_TRUE(sees("MainMenuUI")) << "the menu closed with a window that it had not opened";
+        EXPECT_TRUE(node<MainMenuUI>("MainMenuUI")->isFullVisible());
+    }
+    tap("MainMenuUI/9");
+    pass(1);
+    ASSERT_EQ(GameMenu::getGameMenu()->getChildren().size(), 2u) << "the settings over the menu";
+    pressBack();
+    pass(1.5f);
+    EXPECT_FALSE(sees("MainMenuUI")) << "the menu came back over the HUD";
+    EXPECT_TRUE(sees("TouchWheel"));
+}
+
 TEST_F(HudTest, TheBackKeyClosesWhatIsInFrontAndAsksToLeaveOnlyWithNothingOpen) {
     struct Plain : MenuController {
         using MenuController::confirm;

@@ -344,5 +344,58 @@ TEST_F(GuildResultsTest, TheNoticeOfNoScoreIsALossAndLeavesByItselfAfterTwoMinut
     EXPECT_FALSE(sees("LegionStrongholdNotify"));
 }
 
+// The back key is the touch on the close button: no result goes without its leave, and the stronghold's stays until the
+// server answers it. While the result plays or reveals its goals there is no close to touch, and the key leaves it.
+TEST_F(GuildResultsTest, TheBackKeyLeavesAResultOnlyAsItsCloseDoes) {
+    server.push(0x38B5, Wire()
+                            .u8(0)
+                            .u8(0)
+                            .str("Embers")
+                            .str("Owls")
+                            .u32(500)
+                            .u32(40)
+                            .u16(1)
+                            .u8(1)
+                            .u16(2)
+                            .add(target("Gate 1", 3, 1))
+                            .add(target("Gate 2", 3, 1))
+                            .u32(0));
+    frames(2);
+    for (const bool revealing : {false, true}) {
+        SCOPED_TRACE(revealing ? "revealing the goals" : "playing the result");
+        if (revealing) {
+            ASSERT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/t3"); }));
+        }
+        ASSERT_TRUE(sees("LegionDefendersResultUI"));
+        ASSERT_FALSE(sees("LegionDefendersResultUI/close"));
+        pressBack();
+        settle();
+        server.expectNothing();
+        EXPECT_TRUE(sees("LegionDefendersResultUI"));
+    }
+    ASSERT_TRUE(passUntil([] { return sees("LegionDefendersResultUI/close"); }, 2));
+    pressBack();
+    server.expect(0x38B7, Wire());
+    settle();
+    EXPECT_FALSE(sees("LegionDefendersResultUI"));
+
+    server.push(0x3899,
+                Wire().u8(1).u8(2).str("Embers").str("Owls").u32(300).u32(9000).u8(0).add(rankList(1, 3)).u32(0));
+    frames(2);
+    pressBack();
+    settle();
+    server.expectNothing();
+    ASSERT_TRUE(passUntil([] { return sees("LegionStrongholdResult/close"); }));
+    pressBack();
+    server.expect(0x389A, Wire());
+    pressBack();  // under the wait for the answer: nothing is asked twice
+    pass(1);
+    server.expectNothing();
+    EXPECT_TRUE(sees("LegionStrongholdResult"));
+    server.reply(0x389B, Wire());
+    settle();
+    EXPECT_FALSE(sees("LegionStrongholdResult"));
+}
+
 }  // namespace
 }  // namespace velora

@@ -602,6 +602,19 @@ TEST_F(MountScreensTest, AnAdvanceOpensTheFinishWhoseConfirmationRedrawsAndClosi
     server.expectNothing();
 }
 
+// The finish hides the training window's close: the back key confirms it, and the advance screen is told anew.
+TEST_F(MountScreensTest, TheBackKeyConfirmsTheFinishAsItsButtonDoes) {
+    open(HorseUpgrade::create(true));
+    server.expect(0x6010);
+    server.reply(0x6011, wire::advanceInfo({}));
+    UpgradeFinish* finish = open(UpgradeFinish::create(2, 0));
+    pass(1);
+    finish->closeAsThePlayerDoes();
+    server.expect(0x6010);
+    settle();
+    EXPECT_FALSE(sees("UpgradeFinish"));
+}
+
 TEST_F(MountScreensTest, OpenSealsShowTheirButtonAndAClosedOneNamesItsMount) {
     HorseDeblockingUI* seals = open(HorseController::getInstance()->createHorseDeblockingUI());
     server.expect(0x6001);

@@ -19,8 +19,10 @@
 #include "tests/support/game/Unanswered.h"
 #include "ui/components/UEPCanvas.h"
 #include "ui/components/UEPFileNode.h"
+#include "ui/decoder/NamedComponents.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/core/text/StringFormat.h"
+#include "velorasoft/ui/UILayerRect.h"
 #include "velorasoft/ui/UIScrollView.h"
 
 namespace velora {
@@ -199,6 +201,27 @@ TEST_F(VipTest, AClaimOnTheGiftBagsPageMarksItsCellWithoutReloading) {
     EXPECT_FALSE(sees("VipGiftBag/an1"));
     EXPECT_EQ(rig::player().getCornerInfo(kCornerTypeVIPGift), 0);
     server.expectNothing();
+}
+
+// A gift bag of a level above the player's shows neither Claim nor the claimed mark, and its picture, the bag of its
+// own level, says why: the one claimable shows Claim, and the one of a level reached but not claimable its mark.
+TEST_F(VipTest, AGiftBagAboveThePlayersLevelShowsItsLevelAndNoClaim) {
+    openGiftBag();  // the player is of VIP 2
+    server.reply(
+        0x5605,
+        Wire().u8(4).add(gift(1, 1, false)).add(gift(2, 2, true)).add(gift(3, 3, false)).add(gift(4, 4, false)));
+    settle();
+    const std::vector<engine::Node*> pictures = desktop::probe::findAll("VipGiftBag/lbb");
+    ASSERT_EQ(pictures.size(), 4u);
+    for (uint8_t level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(testing::Message() << "VIP " << int{level});
+        const ui::Descendants cell(pictures[level - 1]->getParent());
+        const vl::UILayerRect* picture = cell.getUENode("lbb")->getLayerRect();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getImgName(), vl::stringFormat("big_picture/vip/vip_lb{0%d}.png", level));
+        EXPECT_EQ(cell.getUENode("an1")->isVisible(), level == 2);
+        EXPECT_EQ(cell.getUENode("lq")->isVisible(), level == 1);
+    }
 }
 
 // As many gifts as the list can name, only the second from the end claimable: the bag builds the cells of a page or

@@ -244,6 +244,19 @@ TEST_F(FriendsTest, ABusyFriendCannotBePickedAndEveryEndIsReported) {
     }
 }
 
+// The back key leaves a picker as a touch beside its list does, so that what waits for the choice hears that none came.
+TEST_F(FriendsTest, TheBackKeyLeavesAPickerWithoutAChoiceAndSaysSo) {
+    TradeSelectFriendUI* picker = open(TradeSelectFriendUI::createTradeSelectFriendUI(this));
+    picker->eventTradeSelectFriend += [this](int chosen, int, const std::string&) { heard += std::to_string(chosen); };
+    server.expectAmongOthers(0x6A11);
+    server.reply(0xD080, Wire().u16(1).u32(5).str("Dora").u8(1).u16(20).u8(0).u8(0));
+    settle();
+    picker->closeAsThePlayerDoes();
+    settle();
+    EXPECT_EQ(heard, "none0");
+    EXPECT_FALSE(sees("TradeSelectFriendUI"));
+}
+
 TEST_F(FriendsTest, TheOtherPickersHintAtAnEmptyListCloseOnAFailureAndRememberTheHelper) {
     open(RobSelectFriendUI::createTradeSelectFriendUI(this));
     server.expectAmongOthers(0xD089);

@@ -707,6 +707,24 @@ TEST_F(TerritoryTest, AnExplorationLevelUpShowsOnlyTheMainYieldAndNoCloseButton)
     EXPECT_FALSE(sees("ExplorationLevelUp"));
 }
 
+// The back key closes the manor's window as the player does: the pop-up over it first, by its OK, the exploration's
+// too, whose close button is hidden; then the manor.
+TEST_F(TerritoryTest, TheBackKeyClosesTheLevelUpByItsOkBeforeTheManorBeneath) {
+    for (const uint8_t part : {kTerritoryFarm, kTerritoryExploration}) {
+        const char* popUp = part == kTerritoryExploration ? "ExplorationLevelUp" : "TerritoryLevelUp";
+        SCOPED_TRACE(popUp);
+        showLevelUp(part, {{1, 9, 0}});
+        ASSERT_TRUE(sees(popUp));
+        TerritoryUI::getInstance()->closeAsThePlayerDoes();
+        settle();
+        EXPECT_FALSE(sees(popUp));
+        ASSERT_TRUE(sees("TerritoryUI"));
+        TerritoryUI::getInstance()->closeAsThePlayerDoes();
+        settle();
+        EXPECT_FALSE(sees("TerritoryUI"));
+    }
+}
+
 Wire goods(uint16_t count) {
     Wire body = Wire().u16(count);
     for (uint32_t id = 2801; id < 2801u + count; ++id) {

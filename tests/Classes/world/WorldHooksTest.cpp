@@ -1,6 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/GameSetData.h"
 #include "Classes/app/config/PublicConst.h"
+#include "Classes/arena/ArenaResultUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/UtilExt.h"
 #include "Classes/net/notices/FeeMessages.h"
@@ -518,6 +519,28 @@ TEST_F(WorldHooksTest, ANewerArenaResultTakesThePlaceOfTheOneShown) {
     EXPECT_EQ(count("ArenaResultUI"), 1u);
     EXPECT_EQ(text("ArenaResultUI/bcd2"), "Brannoc 5");
     server.expectNothing();
+}
+
+// The back key is the touch on the result's close button, which takes the player off the arena's map and leaves the
+// screen until he is moved: before the result is told there is none, and the key leaves it; under the wait for the
+// answer it asks nothing again.
+TEST_F(WorldHooksTest, TheBackKeyLeavesTheArenaOnlyOnceTheResultIsTold) {
+    server.push(0xD099, Wire().u32(1200).u32(12).u32(201).str("Gold").u32(200).str("Silver").u8(1).str("Ann").u32(9));
+    for (const float seconds : {1.0f, 3.5f}) {
+        pass(seconds);
+        ASSERT_FALSE(node<ArenaResultUI>("ArenaResultUI")->isReady());
+        pressBack();
+        settle();
+        server.expectNothing();
+        ASSERT_TRUE(sees("ArenaResultUI"));
+    }
+    ASSERT_TRUE(passUntil([] { return node<ArenaResultUI>("ArenaResultUI")->isReady(); }, 8));
+    pressBack();
+    frames(2);
+    pressBack();
+    server.expect(0x5C2B);
+    server.expectNothing();
+    EXPECT_TRUE(sees("ArenaResultUI")) << "until the server moves the player";
 }
 
 TEST_F(WorldHooksTest, AnArenaScoreBeyondWhatAnIntHoldsShowsAsTheMost) {
