@@ -121,28 +121,50 @@ TEST_F(NavigationTest, AMapIsAskedForOnceAndItsRowsAndItsPictureStartRuns) {
     server.expectNothing();
 }
 
-/// From left to right on the screen, whichever way the node is flipped.
-std::pair<float, float> acrossTheScreen(const engine::Node& node) {
-    const float left = node.convertToWorldSpace({0, 0}).x;
-    const float right = node.convertToWorldSpace({node.getContentSize().width, 0}).x;
-    return {std::min(left, right), std::max(left, right)};
-}
-
-// The exit to Emberwatch stands near the map's left edge: its name is moved in so that the picture shows it whole.
+// The names of exits by each edge of the picture and at its corners, and of one in the middle for a name that stays
+// under its marker: each is moved in so that the picture shows it whole.
 TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
-    openMap();
-    const engine::Node* picture = node("WorldMapPath")->getParent();
-    const auto [left, right] = acrossTheScreen(*picture);
-    int names = 0;
-    for (engine::Node* found : desktop::probe::findAll("\"Emberwatch\"")) {
-        if (dynamic_cast<engine::Label*>(found) && found->getParent()->getParent() == picture) {
-            const auto [from, to] = acrossTheScreen(*found);
-            EXPECT_GE(from, left);
-            EXPECT_LE(to, right);
-            ++names;
-        }
+    struct Exit {
+        uint8_t tileX, tileY;
+        const char* name;
+    };
+    constexpr Exit kExits[] = {
+        {0, 24, "West Gate"},   {63, 24, "East Gate"}, {32, 0, "North Gate"},
+        {32, 47, "South Gate"}, {0, 0, "Old Tower"},   {63, 47, "Deep Mine"},
+        {0, 47, "Fen Road"},    {63, 0, "High Pass"},  {32, 24, "Well"},
+    };
+    tap(kMapButton);
+    server.expect(0x3B00, Wire().u32(2));
+    server.expect(0xD09B);
+    Wire body = Wire().u16(0).u16(std::size(kExits));
+    for (const Exit& exit : kExits) {
+        body.u8(exit.tileX).u8(exit.tileY).str(exit.name).u32(1);
     }
-    EXPECT_EQ(names, 1);
+    server.reply(0x3B01, body.u16(64).u16(48));
+    settle();
+
+    const engine::Node* picture = node("WorldMapPath")->getParent();
+    const auto onScreen = [](const engine::Node& node) {
+        return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
+    };
+    const engine::Rect whole = onScreen(*picture);
+    for (const Exit& exit : kExits) {
+        SCOPED_TRACE(exit.name);
+        const auto* name = dynamic_cast<engine::Label*>(node(vl::stringFormat("\"{0%s}\"", exit.name)));
+        ASSERT_TRUE(name);
+        ASSERT_EQ(name->getParent()->getParent(), picture);
+        const engine::Rect box = onScreen(*name);
+        EXPECT_GE(box.getMinX(), whole.getMinX());
+        EXPECT_LE(box.getMaxX(), whole.getMaxX());
+        EXPECT_GE(box.getMinY(), whole.getMinY());
+        EXPECT_LE(box.getMaxY(), whole.getMaxY());
+        // Across from its marker, under or over it, neither on it nor away from it.
+        const engine::Rect marker = onScreen(*name->getParent());
+        EXPECT_GE(marker.getMidX(), box.getMinX());
+        EXPECT_LE(marker.getMidX(), box.getMaxX());
+        EXPECT_GT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height / 2);
+        EXPECT_LT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height);
+    }
 }
 
 // The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
