@@ -50,6 +50,13 @@ void collectInk(const engine::Node& node, bool shownOnly, engine::Size whole, st
     ink = ink ? unite(*ink, seen) : seen;
 }
 
+/// The least size of a box that counts as covering the whole of that screen.
+engine::Size wholeOf(const engine::Rect& screen) {
+    const engine::Size design = engine::Director::instance().getWinSize();
+    return {std::min(screen.size.width, design.width) * kWholeShare,
+            std::min(screen.size.height, design.height) * kWholeShare};
+}
+
 float shiftAlong(float low, float high, float beforeLow, float beforeHigh, float afterLow, float afterHigh) {
     const float extent = beforeHigh - beforeLow;
     const float toLow = low - beforeLow;
@@ -83,13 +90,17 @@ engine::Point followingShift(const engine::Rect& box, const engine::Rect& before
         shiftAlong(box.getMinY(), box.getMaxY(), before.getMinY(), before.getMaxY(), after.getMinY(), after.getMaxY())};
 }
 
+std::optional<engine::Rect> drawnBox(const engine::Node& node) {
+    std::optional<engine::Rect> ink;
+    collectInk(node, true, wholeOf(seenScreen()), std::nullopt, ink);
+    return ink;
+}
+
 void followScreen(engine::Node& node, const engine::Rect& before, const engine::Rect& after) {
     if (before == after) {
         return;
     }
-    const engine::Size design = engine::Director::instance().getWinSize();
-    const engine::Size whole(std::min(before.size.width, design.width) * kWholeShare,
-                             std::min(before.size.height, design.height) * kWholeShare);
+    const engine::Size whole = wholeOf(before);
     std::optional<engine::Rect> ink;
     collectInk(node, true, whole, std::nullopt, ink);
     if (!ink) {

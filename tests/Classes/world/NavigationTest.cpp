@@ -1,8 +1,10 @@
 #include <functional>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -11,11 +13,13 @@
 #include "Classes/world/navigation/WorldMapMessages.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/probe/Probe.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPComponents.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "velorasoft/uiedit/UELabel.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -165,6 +169,48 @@ TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
         EXPECT_GT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height / 2);
         EXPECT_LT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height);
     }
+}
+
+// An NPC's words cover the bottom of the screen and leave the HUD in view: the world map's button opens the map at the
+// first tap, and the talk ends as its close button ends it; so too on a wide screen, where the button lies beyond the
+// design area. A tap beside the words on the ground only ends the talk.
+TEST_F(NavigationTest, TheWorldMapsButtonOpensTheMapAtTheFirstTapWhileAnNpcTalks) {
+    const uint64_t peddler = rig::entity(0, 6);
+    const auto talk = [&] {
+        openWindow(NpcMenu::createNpcMenu(peddler, 0, "Snik"));
+        server.expect(0x3606, Wire().u64(peddler));
+        server.reply(0x3607, Wire().str("Fresh wares!").u16(0));
+        pass(0.5f);
+        ASSERT_EQ(text("NpcMenu/title"), "Snik");
+    };
+    for (const auto [width, height] : {std::pair(960, 640), std::pair(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        talk();
+        tap(kMapButton);
+        if (width == 960) {  // kept for the next time
+            server.expect(0x3B00, Wire().u32(2));
+            server.expect(0xD09B);
+            server.reply(0x3B01, Wire().u16(0).u16(0).u16(64).u16(48));
+        } else {
+            server.expect(0xD09B);
+        }
+        settle();
+        EXPECT_TRUE(sees("WorldMapDetailUI"));
+        EXPECT_FALSE(sees("NpcMenu"));
+        tap("WorldMapDetailUI/close");
+        settle();
+    }
+
+    talk();
+    const engine::Point stood = hero().getPosition();
+    tapAt(ui::seenScreen().center() + engine::Point(100, 100));
+    settle();
+    EXPECT_FALSE(sees("NpcMenu"));
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+    pass(1);
+    EXPECT_EQ(hero().getPosition(), stood) << "the tap only ended the talk";
 }
 
 // The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
