@@ -1,5 +1,7 @@
 #include "desktop/replay/Cover.h"
 
+#include "Classes/gameui/hud/GivesWayToTheHud.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "desktop/probe/Probe.h"
 #include "platform/engine/scene/Director.h"
 #include "ui/decoder/UESurfaceNode.h"
@@ -37,11 +39,24 @@ bool takesTouchAt(const engine::Node* node, engine::Point point) {
            component->includeBounds(local.x, local.y);
 }
 
+/// Whether the node is part of a window that gives a touch at the GL point to the HUD's control there.
+bool givesWayToTheHudAt(const engine::Node* node, engine::Point point) {
+    for (; node; node = node->getParent()) {
+        if (const auto* window = dynamic_cast<const velora::GivesWayToTheHud*>(node)) {
+            return window->givesWayAt(point);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 engine::Node* coverAt(const engine::Node* node, engine::Point point) {
-    return probe::coverOf(
-        node, [&](const engine::Node* each) { return takesTouchAt(each, point) && tookInstead(each, node); });
+    const velora::MainUI* hud = velora::MainUI::current();
+    const bool onTheHud = hud && hud->findChildRecursion(node);
+    return probe::coverOf(node, [&](const engine::Node* each) {
+        return takesTouchAt(each, point) && tookInstead(each, node) && !(onTheHud && givesWayToTheHudAt(each, point));
+    });
 }
 
 bool tookInstead(const engine::Node* node, const engine::Node* target) {

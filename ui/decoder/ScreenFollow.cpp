@@ -6,6 +6,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Node.h"
 #include "ui/decoder/UESurfaceNode.h"
+#include "velorasoft/ui/UICompoment.h"
 
 namespace ui {
 namespace {
@@ -22,22 +23,38 @@ engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
 }
 
 /// The world box of what the node draws: the boxes of it and its descendants, but for those that cover about the whole
-/// screen, such as a layout's surface, a backdrop or a catcher of touches.
-void collectInk(const engine::Node& node, bool shownOnly, engine::Size whole, std::optional<engine::Rect>& ink) {
+/// screen, such as a layout's surface, a backdrop or a catcher of touches, and for what a component that clips its
+/// children hides, such as a panel slid out of its frame or the rows that a list has scrolled away. `clip` is what the
+/// clips of the node's ancestors leave in view.
+void collectInk(const engine::Node& node, bool shownOnly, engine::Size whole, std::optional<engine::Rect> clip,
+                std::optional<engine::Rect>& ink) {
+    const engine::Size size = node.getContentSize();
+    const bool hasSize = size.width > 0 && size.height > 0;
+    const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect({}, size));
+    std::optional<engine::Rect> inner = clip;
+    if (const auto* component = dynamic_cast<const vl::UICompoment*>(&node); component && component->isClipBounds()) {
+        inner = clip ? clip->intersection(box) : box;
+    }
     for (const engine::Ref<engine::Node>& child : node.getChildren()) {
         if (!shownOnly || child->isVisible()) {
-            collectInk(*child, shownOnly, whole, ink);
+            collectInk(*child, shownOnly, whole, inner, ink);
         }
     }
-    const engine::Size size = node.getContentSize();
-    if (size.width <= 0 || size.height <= 0) {
+    if (!hasSize || (box.size.width >= whole.width && box.size.height >= whole.height)) {
         return;
     }
-    const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect({}, size));
-    if (box.size.width >= whole.width && box.size.height >= whole.height) {
+    const engine::Rect seen = clip ? clip->intersection(box) : box;
+    if (seen.size.width <= 0 || seen.size.height <= 0) {
         return;
     }
-    ink = ink ? unite(*ink, box) : box;
+    ink = ink ? unite(*ink, seen) : seen;
+}
+
+/// The least size of a box that counts as covering the whole of that screen.
+engine::Size wholeOf(const engine::Rect& screen) {
+    const engine::Size design = engine::Director::instance().getWinSize();
+    return {std::min(screen.size.width, design.width) * kWholeShare,
+            std::min(screen.size.height, design.height) * kWholeShare};
 }
 
 float shiftAlong(float low, float high, float beforeLow, float beforeHigh, float afterLow, float afterHigh) {
@@ -73,17 +90,22 @@ engine::Point followingShift(const engine::Rect& box, const engine::Rect& before
         shiftAlong(box.getMinY(), box.getMaxY(), before.getMinY(), before.getMaxY(), after.getMinY(), after.getMaxY())};
 }
 
+std::optional<engine::Rect> drawnBox(const engine::Node& node) {
+    std::optional<engine::Rect> ink;
+    collectInk(node, true, wholeOf(seenScreen()), std::nullopt, ink);
+    return ink;
+}
+
 void followScreen(engine::Node& node, const engine::Rect& before, const engine::Rect& after) {
     if (before == after) {
         return;
     }
-    const engine::Size design = engine::Director::instance().getWinSize();
-    const engine::Size whole(std::min(before.size.width, design.width) * kWholeShare,
-                             std::min(before.size.height, design.height) * kWholeShare);
+    const engine::Size whole = wholeOf(before);
     std::optional<engine::Rect> ink;
-    collectInk(node, true, whole, ink);
+    collectInk(node, true, whole, std::nullopt, ink);
     if (!ink) {
-        collectInk(node, false, whole, ink);  // a part that is hidden for now keeps its place for when it shows
+        collectInk(node, false, whole, std::nullopt,
+                   ink);  // a part that is hidden for now keeps its place for when it shows
     }
     const engine::Node* parent = node.getParent();
     const engine::AffineTransform toWorld = parent ? parent->nodeToWorldTransform() : engine::AffineTransform{};

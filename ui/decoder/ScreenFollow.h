@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/base/Geometry.h"
 
 namespace engine {
@@ -15,6 +17,11 @@ engine::Rect seenScreen();
 /// edge it stands nearer; one that stands about as far from both edges, or spans nearly the whole screen, keeps its
 /// place beside the middle.
 engine::Point followingShift(const engine::Rect& box, const engine::Rect& before, const engine::Rect& after);
+
+/// The world box of what the node draws, as a player sees it on the screen: it leaves out the parts that cover about
+/// the whole screen, such as a backdrop or a catcher of touches, and what a component that clips its children hides.
+/// None when the node shows nothing.
+std::optional<engine::Rect> drawnBox(const engine::Node& node);
 
 /// Lays out again on the `after` screen a node that was laid out on the `before` one: it moves by the shift of what it
 /// draws, and the layouts inside it that spread over the whole screen spread over the new one.

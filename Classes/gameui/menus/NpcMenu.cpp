@@ -5,6 +5,7 @@
 #include "Classes/app/media/SoundController.h"
 #include "Classes/app/script/LuaCodeExecutor.h"
 #include "Classes/gameui/hud/HudKit.h"
+#include "Classes/gameui/hud/MainUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
 #include "Classes/gameui/util/UtilExt.h"
@@ -18,8 +19,10 @@
 #include "Classes/shop/npcstore/NpcTrade.h"
 #include "Classes/units/kinds/Npc.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/input/Touch.h"
 #include "platform/engine/text/Label.h"
 #include "ui/Layout.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "velorasoft/core/text/StringNumber.h"
 
 namespace velora {
@@ -273,6 +276,25 @@ void NpcMenu::onTouchFromUEComp(const std::string& name, vl::UICompoment* compon
     } else if (name == "an") {
         selectMenu(component->getTag());
     }
+}
+
+bool NpcMenu::givesWayAt(engine::Point point) const {
+    if (!scene_ || animating_ || isLeaving() || !isVisible()) {
+        return false;
+    }
+    const std::optional<engine::Rect> drawn = ui::drawnBox(*scene_);
+    return !drawn || !drawn->containsPoint(point);
+}
+
+engine::Node* NpcMenu::on_touchBegan(engine::Touch* touch) {
+    // The player who taps the world map's button while an NPC talks means the map, and would not tap twice.
+    if (MainUI* hud = MainUI::current(); hud && givesWayAt(touch->getLocation())) {
+        if (engine::Node* control = hud->on_touchBegan(touch)) {
+            close();
+            return control;
+        }
+    }
+    return MenuController::on_touchBegan(touch);
 }
 
 void NpcMenu::close() {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "Classes/gameui/hud/GivesWayToTheHud.h"
 #include "Classes/gameui/windows/MenuController.h"
 #include "Classes/world/navigation/NpcMessages.h"
 
@@ -11,7 +12,7 @@ class Npc;
 class SceneBuilderBaseLayer;
 
 /// What an NPC says, with buttons for up to three of its functions. It shows nothing until the server has answered.
-class NpcMenu : public MenuController {
+class NpcMenu : public MenuController, public GivesWayToTheHud {
 public:
     static constexpr int kTag = 2100;
 
@@ -33,6 +34,11 @@ public:
     engine::Node* getPlayerHelpNode(const std::string& name) override;
     void onReceived(NormalNetMsg* message) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
+    /// Beside what it draws, once it has opened and until it closes.
+    bool givesWayAt(engine::Point point) const override;
+    /// A tap beside what the menu draws on one of the HUD's controls is that control's, and the menu closes as its
+    /// close button closes it; elsewhere beside it the tap only closes it.
+    engine::Node* on_touchBegan(engine::Touch* touch) override;
 
 private:
     void getNetData(uint32_t functionFlag);

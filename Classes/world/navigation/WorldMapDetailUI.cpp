@@ -292,32 +292,44 @@ bool WorldMapDetailUI::addMarker(const Element& element, unsigned index) {
         return false;
     }
     ui::UIContainer* marker = ui::UIContainer::containerWithSize(kMarkerSize, kMarkerSize);
+    engine::Label* name = nullptr;
     marker->setMoveType(ui::kUIContainerTouchClick);
     marker->setAnchorPoint({0.5f, 0.5f});
     marker->setScaleY(-1);
     showFrame(*marker, frame);
     if (element.kind != Element::kNpc) {
         const uint32_t colour = element.kind == Element::kFoe ? 0xFF0000 : 0xFFFFFF;
-        engine::Label* name = engine::Label::labelWithStringCBG(element.name, "Arial", 18, 8, colour, 0);
-        name->setPosition(kNameOffset.x + nameShift(*name, convertPos(tiles::cornerOf({element.tileX, element.tileY}))),
-                          kNameOffset.y);
+        name = engine::Label::labelWithStringCBG(element.name, "Arial", 18, 8, colour, 0);
+        name->setPosition(kNameOffset);
         name->setScaleY(-1);
         marker->addChild(name);
     }
     marker->setEventActionByTag(index, this, kMarkerAction);
     marker->setPosition(convertPos(tiles::cornerOf({element.tileX, element.tileY})));
     mapPicture_->addChild(marker, 1);
+    if (name) {
+        keepNameWhole(*marker, *name);
+    }
     return true;
 }
 
-float WorldMapDetailUI::nameShift(const engine::Node& name, Point markerPlace) const {
-    // Under its marker, unless that would cut it at the picture's edge, as the name of an exit by the edge would be.
-    const float half = name.getContentSize().width * name.getAnchorPoint().x;
-    const float rest = name.getContentSize().width - half;
-    const float centre = markerPlace.x - kMarkerSize / 2 + kNameOffset.x;
-    const float toLeftEdge = half - centre;
-    const float toRightEdge = mapPicture_->getContentSize().width - rest - centre;
-    return toLeftEdge > 0 ? toLeftEdge : std::min(0.0f, toRightEdge);
+void WorldMapDetailUI::keepNameWhole(const engine::Node& marker, engine::Node& name) const {
+    // The marker's y points down the screen, the picture's up.
+    const auto onPicture = [&] { return marker.nodeToParentTransform().apply(name.boundingBox()); };
+    const engine::Size picture = mapPicture_->getContentSize();
+    // Under its marker, or over it where the picture's bottom edge would cut it, as the name of an exit there would be.
+    if (onPicture().getMinY() < 0) {
+        name.setPositionY(kMarkerSize - kNameOffset.y);
+    }
+    // Then in from the edge by which it still stands: one at a side, or on a picture too small for it.
+    const engine::Rect box = onPicture();
+    const auto inwards = [](float low, float high, float extent) {
+        return low < 0 ? -low : std::min(0.0f, extent - high);
+    };
+    const Point shift(inwards(box.getMinX(), box.getMaxX(), picture.width),
+                      inwards(box.getMinY(), box.getMaxY(), picture.height));
+    const engine::AffineTransform toMarker = marker.parentToNodeTransform();
+    name.setPosition(name.getPosition() + toMarker.apply(box.origin + shift) - toMarker.apply(box.origin));
 }
 
 Point WorldMapDetailUI::convertPos(Point position) const {

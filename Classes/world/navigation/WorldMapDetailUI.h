@@ -43,8 +43,6 @@ public:
     void reqLocalMapDetail();
     /// From map pixels to the picture, whose y points up.
     engine::Point convertPos(engine::Point position) const;
-    /// How far a marker's name moves sideways to stay within the picture.
-    float nameShift(const engine::Node& name, engine::Point markerPlace) const;
     void setCurrCheckedBtnState(bool checked);
 
 private:
@@ -58,6 +56,8 @@ private:
     void showPicture();
     /// Whether the element has a marker.
     bool addMarker(const WorldMapElementData& element, unsigned index);
+    /// Moves the name of a marker on the picture so that the picture shows it whole.
+    void keepNameWhole(const engine::Node& marker, engine::Node& name) const;
     void lookAtHero();
     void runTo(size_t index);
 

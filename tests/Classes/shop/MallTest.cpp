@@ -14,6 +14,7 @@
 #include "Classes/shop/mall/ShopTryOn.h"
 #include "Classes/shop/records/MallMessages.h"
 #include "Classes/shop/records/ShopAreaNetMsg.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/GameTest.h"
@@ -23,6 +24,7 @@
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "ui/scroll/UEPScrollPan.h"
 #include "velorasoft/ui/UIScrollView.h"
 
@@ -112,6 +114,8 @@ TEST(MallMessagesTest, OnlyTheFirstTwoOffersMarkedOneStandApartAsHot) {
 template <class Game>
 class MallIn : public Game {
 protected:
+    using Game::Game;
+
     /// The mall, asked for the first of its three areas.
     ShopMainUI* openEmptyMall() {
         if (rig::player().getShopArea()->getAreaNum() == 0) {
@@ -702,6 +706,39 @@ TEST(ShopTryOnTest, TheHighestLevelAskedForIsWhatThePlayerLacks) {
     model.tryOn(*offer(2, {{4, 1}}, 10, 3));
     model.tryOn(*offer(3, {{5, 1}}, 10, 1));
     EXPECT_EQ(model.checkVIP(), 3);
+}
+
+/// The mall on a phone's wide screen.
+class WideMallTest : public MallIn<rig::GameTest> {
+protected:
+    WideMallTest() : MallIn({2400, 1080}) {}
+};
+
+// The panel of what is tried on waits, hidden, beyond the mall's left edge: a screen narrowed, as a phone's split
+// screen starts, must not take it for the mall's left edge and push the mall off the right one, nor a screen widened
+// again keep the mall away from the middle.
+TEST_F(WideMallTest, TheMallStaysWholeAndInTheMiddleAsTheScreenNarrowsAndWidensAgain) {
+    openMall(plainOffers(10));
+    const auto box = [](const char* name) {
+        const engine::Node* shown = node(name);
+        return shown->nodeToWorldTransform().apply(engine::Rect({}, shown->getContentSize()));
+    };
+    // From the tabs at the left to the close button at the right.
+    const auto across = [&] { return std::pair(box("ShopMainUI/bq1").getMinX(), box("ShopMainUI/close").getMaxX()); };
+    for (const auto [width, height] : {std::pair(960, 640), std::pair(800, 480), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        const engine::Rect screen = ui::seenScreen();
+        const auto [left, right] = across();
+        EXPECT_GE(left, screen.getMinX());
+        EXPECT_LE(right, screen.getMaxX());
+        EXPECT_NEAR(left - screen.getMinX(), screen.getMaxX() - right, 40) << "beside the middle";
+    }
+    saveScreenshot("mall-widened-again");
+    tap("ShopMainUI/close");
+    settle();
+    EXPECT_FALSE(sees("ShopMainUI"));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <functional>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/battle/records/Fast.h"
+#include "Classes/gameui/menus/NpcMenu.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -11,11 +13,13 @@
 #include "Classes/world/navigation/WorldMapMessages.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/probe/Probe.h"
+#include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/game/RowLists.h"
 #include "tests/support/game/WorldTest.h"
 #include "ui/components/UEPComponents.h"
+#include "ui/decoder/ScreenFollow.h"
 #include "velorasoft/uiedit/UELabel.h"
 #include "velorasoft/uiedit/UEScrollPan.h"
 
@@ -121,28 +125,92 @@ TEST_F(NavigationTest, AMapIsAskedForOnceAndItsRowsAndItsPictureStartRuns) {
     server.expectNothing();
 }
 
-/// From left to right on the screen, whichever way the node is flipped.
-std::pair<float, float> acrossTheScreen(const engine::Node& node) {
-    const float left = node.convertToWorldSpace({0, 0}).x;
-    const float right = node.convertToWorldSpace({node.getContentSize().width, 0}).x;
-    return {std::min(left, right), std::max(left, right)};
+// The names of exits by each edge of the picture and at its corners, and of one in the middle for a name that stays
+// under its marker: each is moved in so that the picture shows it whole.
+TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
+    struct Exit {
+        uint8_t tileX, tileY;
+        const char* name;
+    };
+    constexpr Exit kExits[] = {
+        {0, 24, "West Gate"},   {63, 24, "East Gate"}, {32, 0, "North Gate"},
+        {32, 47, "South Gate"}, {0, 0, "Old Tower"},   {63, 47, "Deep Mine"},
+        {0, 47, "Fen Road"},    {63, 0, "High Pass"},  {32, 24, "Well"},
+    };
+    tap(kMapButton);
+    server.expect(0x3B00, Wire().u32(2));
+    server.expect(0xD09B);
+    Wire body = Wire().u16(0).u16(std::size(kExits));
+    for (const Exit& exit : kExits) {
+        body.u8(exit.tileX).u8(exit.tileY).str(exit.name).u32(1);
+    }
+    server.reply(0x3B01, body.u16(64).u16(48));
+    settle();
+
+    const engine::Node* picture = node("WorldMapPath")->getParent();
+    const auto onScreen = [](const engine::Node& node) {
+        return node.nodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
+    };
+    const engine::Rect whole = onScreen(*picture);
+    for (const Exit& exit : kExits) {
+        SCOPED_TRACE(exit.name);
+        const auto* name = dynamic_cast<engine::Label*>(node(vl::stringFormat("\"{0%s}\"", exit.name)));
+        ASSERT_TRUE(name);
+        ASSERT_EQ(name->getParent()->getParent(), picture);
+        const engine::Rect box = onScreen(*name);
+        EXPECT_GE(box.getMinX(), whole.getMinX());
+        EXPECT_LE(box.getMaxX(), whole.getMaxX());
+        EXPECT_GE(box.getMinY(), whole.getMinY());
+        EXPECT_LE(box.getMaxY(), whole.getMaxY());
+        // Across from its marker, under or over it, neither on it nor away from it.
+        const engine::Rect marker = onScreen(*name->getParent());
+        EXPECT_GE(marker.getMidX(), box.getMinX());
+        EXPECT_LE(marker.getMidX(), box.getMaxX());
+        EXPECT_GT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height / 2);
+        EXPECT_LT(std::abs(box.getMidY() - marker.getMidY()), marker.size.height);
+    }
 }
 
-// The exit to Emberwatch stands near the map's left edge: its name is moved in so that the picture shows it whole.
-TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
-    openMap();
-    const engine::Node* picture = node("WorldMapPath")->getParent();
-    const auto [left, right] = acrossTheScreen(*picture);
-    int names = 0;
-    for (engine::Node* found : desktop::probe::findAll("\"Emberwatch\"")) {
-        if (dynamic_cast<engine::Label*>(found) && found->getParent()->getParent() == picture) {
-            const auto [from, to] = acrossTheScreen(*found);
-            EXPECT_GE(from, left);
-            EXPECT_LE(to, right);
-            ++names;
+// An NPC's words cover the bottom of the screen and leave the HUD in view: the world map's button opens the map at the
+// first tap, and the talk ends as its close button ends it; so too on a wide screen, where the button lies beyond the
+// design area. A tap beside the words on the ground only ends the talk.
+TEST_F(NavigationTest, TheWorldMapsButtonOpensTheMapAtTheFirstTapWhileAnNpcTalks) {
+    const uint64_t peddler = rig::entity(0, 6);
+    const auto talk = [&] {
+        openWindow(NpcMenu::createNpcMenu(peddler, 0, "Snik"));
+        server.expect(0x3606, Wire().u64(peddler));
+        server.reply(0x3607, Wire().str("Fresh wares!").u16(0));
+        pass(0.5f);
+        ASSERT_EQ(text("NpcMenu/title"), "Snik");
+    };
+    for (const auto [width, height] : {std::pair(960, 640), std::pair(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::host::surfaceResized(width, height);
+        frames(2);
+        talk();
+        tap(kMapButton);
+        if (width == 960) {  // kept for the next time
+            server.expect(0x3B00, Wire().u32(2));
+            server.expect(0xD09B);
+            server.reply(0x3B01, Wire().u16(0).u16(0).u16(64).u16(48));
+        } else {
+            server.expect(0xD09B);
         }
+        settle();
+        EXPECT_TRUE(sees("WorldMapDetailUI"));
+        EXPECT_FALSE(sees("NpcMenu"));
+        tap("WorldMapDetailUI/close");
+        settle();
     }
-    EXPECT_EQ(names, 1);
+
+    talk();
+    const engine::Point stood = hero().getPosition();
+    tapAt(ui::seenScreen().center() + engine::Point(100, 100));
+    settle();
+    EXPECT_FALSE(sees("NpcMenu"));
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+    pass(1);
+    EXPECT_EQ(hero().getPosition(), stood) << "the tap only ended the talk";
 }
 
 // The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
