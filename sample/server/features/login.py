@@ -20,6 +20,8 @@ a man and to a woman alike, and none is that of someone whom the player meets in
 WAITING = 4
 """The result of a role list that tells a place in line."""
 LINE_LENGTH, SECONDS_PER_PLACE = 5, 3
+PING_SECONDS = 10
+"""How often the game pings while it plays, by its own clock: in a replay, by the replay's time."""
 
 
 class CheckCodes(dict[str, str]):
@@ -52,7 +54,8 @@ def _own_role(player, role_id):
 
 
 @handles(0x1100, before_entry=True)
-def ping(_player, _request):
+def ping(player, _request):
+    emit("pinged", player)
     return Wire()
 
 
