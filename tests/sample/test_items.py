@@ -162,18 +162,31 @@ class DetailTest(InGameTest):
                 self.assertEqual(result, 0, bytes(reply))
                 self.assertEqual(bags.CANNOT_BE_SOLD.encode() in reply, shows)
 
-    def test_an_item_without_a_price_is_not_sold_and_one_with_a_price_is(self):
-        bag = self.player.role[Bag]
-        for what, price in ((FANG, 20), (SEAL_STONE, 0)):
-            with self.subTest(what.name), mock.patch.dict(KINDS, {what.id: dataclasses.replace(what, price=price)}):
-                item, gold, count = bag.give(None, what, 2), self.player.role.gold, bag.count(what)
+    def test_an_item_without_a_price_is_not_sold_and_one_with_a_price_is_from_either_of_the_players_bags(self):
+        # The sale names the item alone; the game offers Sell for a priced one in the bag and in the fashion bag.
+        # (the bag, what, its price, how many are held and sold)
+        cases = [
+            (Bag, FANG, 20, 2),
+            (Bag, SEAL_STONE, 0, 2),
+            (FashionBag, items.HOOD, 50, 1),
+            (FashionBag, items.HOOD, 0, 1),
+        ]
+        for kind, what, price, count in cases:
+            with (
+                self.subTest(bag=kind.__name__, what=what.name, price=price),
+                mock.patch.dict(KINDS, {what.id: dataclasses.replace(what, price=price)}),
+            ):
+                bag = self.player.role[kind]
+                item, gold, held = bag.give(None, what, count), self.player.role.gold, bag.count(what)
                 self.writer.frames.clear()
-                self.player.dispatch(request(0x2604, Wire().u64(0).u64(item.id).u16(2)))
+                self.player.dispatch(request(0x2604, Wire().u64(0).u64(item.id).u16(count)))
                 self.assertEqual(realm.faults, [])
                 ((result, reply),) = [(result, reply) for sent, result, reply in self.writer.frames if sent == 0x2605]
                 self.assertEqual((result != 0, bags.CANNOT_BE_SOLD.encode() in reply), (price == 0, price == 0))
-                self.assertEqual(self.player.role.gold - gold, 2 * price)
-                self.assertEqual(count - bag.count(what), 2 if price else 0)
+                self.assertEqual(self.player.role.gold - gold, count * price)
+                self.assertEqual(held - bag.count(what), count if price else 0)
+                # The game is told of the bag that it was sold from.
+                self.assertEqual(bool([sent for sent, *_ in self.writer.frames if sent == kind.CHANGED]), price > 0)
 
 
 class WearTest(InGameTest):
