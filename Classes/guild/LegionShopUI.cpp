@@ -30,7 +30,7 @@ constexpr const char* kCardButton = "bt1";
 constexpr const char* kCurrency = "zs1";
 constexpr const char* kPrice = "tx2";
 constexpr const char* kBuyButton = "but1";
-constexpr const char* kBuyMarkup = "<f>{0%s}<f size = 24>{1%d}</f></f>";
+constexpr const char* kBuyMarkup = "<f>{0%s}<f size = 24>{1%s}</f></f>";
 constexpr int kColumns = 4;
 constexpr float kOverlapAcross = 3;
 constexpr float kOverlapDown = 5;

@@ -52,6 +52,7 @@ class ProposedNameTest(unittest.TestCase):
     def test_every_proposal_is_a_name_chosen_for_either_sex_and_none_of_the_worlds_people(self):
         proposed = self.proposals(1000)
         self.assertEqual(proposed - set(login.NEUTRAL_NAMES), set())
+        self.assertEqual({name for name in login.NEUTRAL_NAMES if len(name) > 6}, set(), "no more than a player types")
         self.assertGreater(len(proposed), 20, "a few names that vary")
         # Those whom a player meets, each a man or a woman: the townsfolk by their names, the friends who stroll, the
         # arena's ladder, the mercenaries for hire and the guilds' members.

@@ -196,7 +196,7 @@ class DuelTest(unittest.TestCase):
                     while hero.hp:
                         combat._fight_back(rival)
                 elif quiet:
-                    self.clock_of_turns_runs_out()
+                    self.game_clock_runs_out()
                 else:
                     self.run_later()
                 self.assertEqual(self.result(), (score, points, "Brannoc"))
@@ -213,13 +213,17 @@ class DuelTest(unittest.TestCase):
                 whole = Wire().u64(hero.id).u32(hero.max_hp).data
                 self.assertIn((0x9107, combat.HIT_POINTS, whole), self.writer.frames)
 
-    def clock_of_turns_runs_out(self):
-        """A quiet world's duel clock: a hundred turns of 1.2 s fill its 120 s, here the hero's heals, which the
-        opponent does not answer."""
-        for turn in range(1, 101):
-            self.assertEqual(self.sent(0xD099), [], f"before turn {turn}")
+    def game_clock_runs_out(self):
+        """A quiet world's duel clock is the game's own, as the game shows it: however often the hero acts, here with
+        heals that the opponent does not answer, the duel goes on until the game has pinged for its 120 s, the first
+        ping perhaps at once, and ends then though he no longer acts."""
+        for _ in range(300):
             self.player.dispatch(request(0x9102, Wire().u64(self.player.hero.id).u32(1005)))
-            self.assertEqual(realm.faults, [])
+        self.assertEqual(self.sent(0xD099), [], "a quiet duel's clock does not count the hero's blows")
+        for ping in range(1, 14):
+            self.assertEqual(self.sent(0xD099), [], f"before ping {ping}")
+            self.player.dispatch(request(0x1100, Wire()))
+        self.assertEqual(realm.faults, [])
 
     def test_a_duel_left_through_the_courts_way_out_is_over_and_tells_no_result(self):
         rival, hero = self.fight(), self.player.hero

@@ -61,36 +61,74 @@ class MaterialTest(unittest.TestCase):
                 self.assertEqual(what.price > 0, sells)
 
 
-def _handlers_that_show_details():
-    """The ids of the requests whose handlers, or what they call of their own module, ask an item's detail, as the
-    features' code stands; a pet's card has a detail of its own, of which no price is part."""
-    shown = set()
-    for path in Path(features.__file__).parent.glob("*.py"):
+_ASKS = {"detail", "details", "describe"}
+"""An item's detail, and a bag's of one or of all that it holds."""
+
+
+def _asking_for_details():
+    """What of the features' code asks an item's detail, as it stands: the ids of the requests whose handlers ask it,
+    themselves or through what they call of their own module, and the functions that ask it where no handler reaches
+    them so, such as a push's or a helper that another module calls, which the table of handlers would miss. The bags'
+    own methods of that name are the door itself; a pet's card has a detail of its own, of which no price is part."""
+    shown, unreached = set(), set()
+    for path in sorted(Path(features.__file__).parent.glob("*.py")):
         importlib.import_module(f"{features.__name__}.{path.stem}")
-        if path.stem == "pets":
-            continue
-        functions = {
-            node.name: node for node in ast.walk(ast.parse(path.read_text())) if isinstance(node, ast.FunctionDef)
+        tree = ast.parse(path.read_text())
+        functions = {}
+        for node in ast.walk(tree):
+            if isinstance(node, ast.FunctionDef):
+                functions.setdefault(node.name, []).append(node)
+        doors = {
+            method
+            for each in ast.walk(tree)
+            if isinstance(each, ast.ClassDef)
+            for method in each.body
+            if isinstance(method, ast.FunctionDef) and method.name in _ASKS
         }
 
-        def calls(function):
-            found = [node.func for node in ast.walk(function) if isinstance(node, ast.Call)]
-            return [call.attr for call in found if isinstance(call, ast.Attribute)], [
-                call.id for call in found if isinstance(call, ast.Name)
-            ]
+        def own(function):
+            """Its nodes, a lambda's within it too, but not those of a function defined in it."""
+            waiting = list(ast.iter_child_nodes(function))
+            while waiting:
+                node = waiting.pop()
+                yield node
+                if not isinstance(node, ast.FunctionDef):
+                    waiting += ast.iter_child_nodes(node)
 
-        def shows(name, seen=()):
-            if name in seen or name not in functions:
-                return False
-            methods, own = calls(functions[name])
-            return bool({"detail", "details", "describe"} & set(methods)) or any(shows(x, (*seen, name)) for x in own)
+        def asks(function):
+            return function not in doors and any(
+                isinstance(node, ast.Attribute)
+                and node.attr in _ASKS
+                and not (path.stem == "pets" and isinstance(node.value, ast.Name) and node.value.id == "card")
+                for node in own(function)
+            )
 
-        shown |= {(path.stem, name) for name in functions if shows(name)}
-    return {
-        message_id
-        for message_id, handler in hooks.handlers.items()
-        if (Path(inspect.unwrap(handler.function).__code__.co_filename).stem, handler.function.__name__) in shown
-    }
+        def reached_from(name):
+            seen, waiting = set(), [name]
+            while waiting:
+                if (name := waiting.pop()) in functions and name not in seen:
+                    seen.add(name)
+                    for function in functions[name]:
+                        waiting += [
+                            node.func.id
+                            for node in own(function)
+                            if isinstance(node, ast.Call) and isinstance(node.func, ast.Name)
+                        ]
+            return seen
+
+        asking = {name for name, found in functions.items() if any(map(asks, found))}
+        handlers = {
+            message_id: handler.function.__name__
+            for message_id, handler in hooks.handlers.items()
+            if Path(inspect.unwrap(handler.function).__code__.co_filename).stem == path.stem
+        }
+        reached = set()
+        for message_id, name in handlers.items():
+            reached |= reached_from(name)
+            if reached_from(name) & asking:
+                shown.add(message_id)
+        unreached |= {f"{path.stem}.{name}" for name in asking - reached}
+    return shown, unreached
 
 
 class DetailTest(InGameTest):
@@ -148,7 +186,13 @@ class DetailTest(InGameTest):
             ("reward", 0x5306, Wire().u32(POTION.id).u8(0), False),
             ("dungeon's card", 0x4318, Wire().u8(0), False),
         ]
-        self.assertEqual({message_id for _place, message_id, _body, _shows in cases}, _handlers_that_show_details())
+        shown, unreached = _asking_for_details()
+        self.assertEqual(
+            unreached,
+            set(),
+            "each shows an item's detail where no request's handler leads, so that the table cannot hold it",
+        )
+        self.assertEqual({message_id for _place, message_id, _body, _shows in cases}, shown)
         for place, message_id, body, shows in cases:
             with self.subTest(place):
                 self.writer.frames.clear()
@@ -162,18 +206,31 @@ class DetailTest(InGameTest):
                 self.assertEqual(result, 0, bytes(reply))
                 self.assertEqual(bags.CANNOT_BE_SOLD.encode() in reply, shows)
 
-    def test_an_item_without_a_price_is_not_sold_and_one_with_a_price_is(self):
-        bag = self.player.role[Bag]
-        for what, price in ((FANG, 20), (SEAL_STONE, 0)):
-            with self.subTest(what.name), mock.patch.dict(KINDS, {what.id: dataclasses.replace(what, price=price)}):
-                item, gold, count = bag.give(None, what, 2), self.player.role.gold, bag.count(what)
+    def test_an_item_without_a_price_is_not_sold_and_one_with_a_price_is_from_either_of_the_players_bags(self):
+        # The sale names the item alone; the game offers Sell for a priced one in the bag and in the fashion bag.
+        # (the bag, what, its price, how many are held and sold)
+        cases = [
+            (Bag, FANG, 20, 2),
+            (Bag, SEAL_STONE, 0, 2),
+            (FashionBag, items.HOOD, 50, 1),
+            (FashionBag, items.HOOD, 0, 1),
+        ]
+        for kind, what, price, count in cases:
+            with (
+                self.subTest(bag=kind.__name__, what=what.name, price=price),
+                mock.patch.dict(KINDS, {what.id: dataclasses.replace(what, price=price)}),
+            ):
+                bag = self.player.role[kind]
+                item, gold, held = bag.give(None, what, count), self.player.role.gold, bag.count(what)
                 self.writer.frames.clear()
-                self.player.dispatch(request(0x2604, Wire().u64(0).u64(item.id).u16(2)))
+                self.player.dispatch(request(0x2604, Wire().u64(0).u64(item.id).u16(count)))
                 self.assertEqual(realm.faults, [])
                 ((result, reply),) = [(result, reply) for sent, result, reply in self.writer.frames if sent == 0x2605]
                 self.assertEqual((result != 0, bags.CANNOT_BE_SOLD.encode() in reply), (price == 0, price == 0))
-                self.assertEqual(self.player.role.gold - gold, 2 * price)
-                self.assertEqual(count - bag.count(what), 2 if price else 0)
+                self.assertEqual(self.player.role.gold - gold, count * price)
+                self.assertEqual(held - bag.count(what), count if price else 0)
+                # The game is told of the bag that it was sold from.
+                self.assertEqual(bool([sent for sent, *_ in self.writer.frames if sent == kind.CHANGED]), price > 0)
 
 
 class WearTest(InGameTest):

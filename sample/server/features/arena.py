@@ -3,16 +3,18 @@
 A duel is fought on the arena's own copy of the court, where the opponent of the ladder stands facing the player: the
 server plays the count-down and the fight's clock there, the opponent fights back once the clock runs and he is struck
 (in a quiet world on the hero's blows, one for each), and the duel is won when he falls, lost when the hero does, and
-ends even when the clock runs out. A quiet world's clock counts the fight's turns rather than the server's seconds, since
-a replay's time runs at the pace of its machine. Every queue finds an opponent a few seconds after it starts, a new player's first one
-too; a queue left before then finds nobody."""
+ends even when the clock runs out. A quiet world's clock counts the game's own time, by its pings, rather than the
+server's seconds, since a replay's time runs at the pace of its machine, as the clock that the game shows does. Every
+queue finds an opponent a few seconds after it starts, a new player's first one too; a queue left before then finds
+nobody."""
 
 from sample.server.features.chat import WORLD, tell
 from sample.server.features.friends import ANN
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
 from sample.server.features.maps import go_back
 from sample.server.kit import *
-from sample.server.features.combat import HIT_POINTS, TURN_SECONDS, Rival
+from sample.server.features.combat import HIT_POINTS, Rival
+from sample.server.features.login import PING_SECONDS
 from sample.server.stage import Stage
 from sample.world import RUINED_COURT, cell
 
@@ -42,8 +44,10 @@ OPPONENT_ID = 3001
 OPPONENT_STANDS = cell(11, 9)
 """A few steps east of where the player comes in."""
 COUNT_DOWN, FIGHT_SECONDS = 4, 120
-FIGHT_TURNS = round(FIGHT_SECONDS / TURN_SECONDS)
-"""The clock of a quiet world's duel: the hero's blows that fill the fight's seconds, one turn of the fighters each."""
+FIGHT_PINGS = FIGHT_SECONDS // PING_SECONDS + 1
+"""The clock of a quiet world's duel: the game's pings since the fight began, the first of which may come at once, that
+take the fight's seconds of the game's own time, so that the duel ends only once the clock that the game shows has run
+out, and within a ping of it."""
 SERVER = "S1"
 READY_SECONDS = 5
 HONOUR, OPPONENT_HONOUR = 211, 210
@@ -59,14 +63,14 @@ class Support:
 @dataclass
 class Duel:
     """The player's duel: the court, with the opponent on it, kept until the player leaves it, and whether its clock
-    has started and it is still undecided. `number` tells a later duel's clock from this one's; `turns` is how far a
+    has started and it is still undecided. `number` tells a later duel's clock from this one's; `pings` is how far a
     quiet world's clock has run."""
 
     court: Stage = None
     rival: Rival = None
     counting: bool = False
     number: int = 0
-    turns: int = 0
+    pings: int = 0
 
 
 def _rank_row(rank, name, profession, sex, score, level, is_self=False):
@@ -147,7 +151,7 @@ def _match(player, queue):
     _refresh(player.hero)
     court.add(rival)
     duel = player[Duel]
-    duel.court, duel.rival, duel.counting, duel.number, duel.turns = court, rival, False, duel.number + 1, 0
+    duel.court, duel.rival, duel.counting, duel.number, duel.pings = court, rival, False, duel.number + 1, 0
 
 
 def _refresh(hero):
@@ -189,16 +193,16 @@ def _time_up(player, number):
         _end(player, DRAWN)
 
 
-@on("blow")
-def _turn(hero):
-    """In a quiet world, where the opponent takes his turn on the hero's blows, each blow of the hero's is a turn of the
-    duel's clock too, so that a slow machine's duel is not cut short by the server's seconds. There the clock of a
-    hero who does nothing stands still, as his opponent does, until he leaves the court."""
-    duel = hero.player[Duel] if realm.quiet and hero.player else None
-    if duel and duel.rival and duel.court is hero.stage and duel.court.rivals_fight:
-        duel.turns += 1
-        if duel.turns >= FIGHT_TURNS:
-            _end(hero.player, DRAWN)
+@on("pinged")
+def _tick(player):
+    """In a quiet world the duel's clock runs on the game's own time, as the game's clock of the duel does, which a
+    replay steps at the pace of its machine: a hero who stops striking still sees the duel end when that clock runs
+    out, and a slow machine's duel is not cut short by the server's seconds."""
+    duel = player[Duel] if realm.quiet else None
+    if duel and duel.rival and duel.court.rivals_fight and duel.court is player.hero.stage:
+        duel.pings += 1
+        if duel.pings >= FIGHT_PINGS:
+            _end(player, DRAWN)
 
 
 @on("died")

@@ -231,6 +231,15 @@ class FashionBag(Container):
     CHANGED, CARRIED = 0x6804, True
 
 
+def carried_item(role, item_id):
+    """The one of the player's own bags that holds the item, and the item: a sale names the item alone, which the game
+    offers to sell from the bag and from the fashion bag alike."""
+    for kind in Container.__subclasses__():
+        if kind.CARRIED and (item := next((item for item in role[kind].items.values() if item.id == item_id), None)):
+            return role[kind], item
+    raise Refused("That item is gone.")
+
+
 class Worn(dict[int, Item]):
     """Items by the part that they are worn on."""
 

@@ -97,7 +97,6 @@ def attack(player, request):
         heal(hero, hero, int(strength))
     else:
         _land(hero, target, skill, strength)
-    emit("blow", hero)
 
 
 def _land(hero, target, skill, strength):

@@ -179,12 +179,12 @@ def dismantle(player, request):
 
 @handles(0x2604)
 def sell(player, request):
-    npc, item, count = request.u64(), player.role[Bag].find(request.u64()), request.u16()
+    npc, (bag, item), count = request.u64(), carried_item(player.role, request.u64()), request.u16()
     if item.kind.price <= 0:
         raise Refused(CANNOT_BE_SOLD)  # as its detail says: it would go for nothing
     count = min(count, item.count)
     earn(player, gold=item.kind.price * count)
-    player.role[Bag].take(player, item, count)
+    bag.take(player, item, count)
     emit("sold", player, npc, Item(item.template, count))
     return Wire()
 

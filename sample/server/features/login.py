@@ -12,14 +12,17 @@ from sample.world import MAPS, TOWN
 
 MOST_ROLES = 3
 NEUTRAL_NAMES = tuple(
-    """Arden Ash Avery Blair Brook Eden Ellis Emery Finley Hollis Indigo Jules Kai Lane Lark Linden Marlow Merritt Morgan
+    """Arden Ash Avery Blair Brook Eden Ellis Emery Finley Hollis Indigo Jordan Jules Kai Lane Lark Linden Marlow Morgan
     Quinn Rain Reese Remy Riley River Robin Rowan Sage Shay Skye Vale""".split()
 )
 """The names proposed to a new player: the game asks for one before it says for which hero, so each is a name given to
-a man and to a woman alike, and none is that of someone whom the player meets in the world."""
+a man and to a woman alike, none is that of someone whom the player meets in the world, and none is longer than the
+six letters that the game lets a player type for a name."""
 WAITING = 4
 """The result of a role list that tells a place in line."""
 LINE_LENGTH, SECONDS_PER_PLACE = 5, 3
+PING_SECONDS = 10
+"""How often the game pings while it plays, by its own clock: in a replay, by the replay's time."""
 
 
 class CheckCodes(dict[str, str]):
@@ -52,7 +55,8 @@ def _own_role(player, role_id):
 
 
 @handles(0x1100, before_entry=True)
-def ping(_player, _request):
+def ping(player, _request):
+    emit("pinged", player)
     return Wire()
 
 

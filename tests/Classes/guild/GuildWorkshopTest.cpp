@@ -10,6 +10,7 @@
 #include "Classes/world/MapType.h"
 #include "desktop/probe/Probe.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/ItemWire.h"
 #include "tests/support/game/LetterSizes.h"
 #include "ui/components/UEPCanvas.h"
 #include "velorasoft/ui/UIScrollView.h"
@@ -124,6 +125,18 @@ TEST_F(GuildWorkshopTest, TheShopShowsThePurseTheContributionAndThePricesGrouped
     EXPECT_EQ(text("LegionShopUI/hfs1"), "1,500");
     EXPECT_EQ(text("LegionShopUI/sz3"), "40,000");
     EXPECT_EQ(text("LegionShopUI/tx2"), "2,000");
+}
+
+// A ware's detail offers Exchange with its price in the currency that it costs, grouped as every price is.
+TEST_F(GuildWorkshopTest, AWaresExchangeButtonShowsItsPriceGrouped) {
+    openShop(600);
+    tap("LegionShopUI/bt1[0]");
+    server.expect(0x387D, Wire().u16(0));
+    constexpr uint8_t kDiamonds = 2;
+    server.reply(0x387E, rig::WireItem{}.detailHead().zeros(9).u8(3).u8(kDiamonds).u32(12'500));
+    settle();
+    EXPECT_THAT(text("but1"), testing::HasSubstr("12,500"));
+    EXPECT_THAT(text("but1"), testing::Not(testing::HasSubstr("{")));
 }
 
 TEST_F(GuildWorkshopTest, TheCountdownRunsOutIntoOneRenewal) {

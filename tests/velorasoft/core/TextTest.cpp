@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "tests/support/engine/Logged.h"
 #include "velorasoft/core/text/StringConvert.h"
 #include "velorasoft/core/text/StringFormat.h"
 #include "velorasoft/core/text/StringNumber.h"
@@ -96,6 +97,31 @@ TEST(StringFormat, LeavesWhatIsNoSoundPlaceholderAsText) {
         EXPECT_EQ(stringFormat(format, 1, "text"), format);
     }
     EXPECT_EQ(stringFormat("{0%d}"), "{0%d}");
+}
+
+// A placeholder left unfilled because what it is given does not fit it, or because it names no argument, is logged
+// with its format; plain text in braces, and a placeholder that is filled, are not.
+TEST(StringFormat, APlaceholderThatItsArgumentDoesNotFillIsLogged) {
+    const struct {
+        const char* format;
+        const char* logged;
+    } cases[] = {
+        {"<f>{0%s}<f size = 24>{1%d}</f></f>", "the placeholder {1%d} is given a text that it does not fit"},
+        {"{1%s} of {0%s}", "the placeholder {0%s} is given a number that it does not fit"},
+        {"{0%d} and {2%d}", "the placeholder {2%d} names no argument"},
+        {"{0%d} {1%s}", nullptr},
+        {"100% done {x%d} {} {0} {-1%d}", nullptr},
+    };
+    for (const auto& [format, logged] : cases) {
+        std::string shown;
+        const std::string lines = rig::loggedBy([&] { shown = stringFormat(format, 7, "12,500"); });
+        if (logged) {
+            EXPECT_THAT(lines, testing::HasSubstr(logged)) << format;
+            EXPECT_THAT(lines, testing::HasSubstr(format)) << "the format is named";
+        } else {
+            EXPECT_EQ(lines, "") << format;
+        }
+    }
 }
 
 TEST(Strings, SplitLimitsCutsAndDropsAnEmptyLastPart) {

@@ -114,20 +114,40 @@ std::optional<std::string> render(const Conversion& conversion, uint64_t number)
     return render(conversion, static_cast<double>(number));
 }
 
+constexpr size_t kMostFormatLogged = 80;
+
+/// A placeholder that names no argument, or one that its conversion does not fit (a text under "%d"), stays as it is;
+/// the log tells of it, since the one who wrote the format meant it to be filled: "{1%d}" given a grouped figure.
+void tellUnfilled(std::string_view format, std::string_view content, const char* why) {
+    engine::logWarning("the placeholder {%.*s} %s and stays as it is, in \"%.*s\"", static_cast<int>(content.size()),
+                       content.data(), why, static_cast<int>(std::min(format.size(), kMostFormatLogged)),
+                       format.data());
+}
+
 /// The text that replaces a brace pair with this content, or nothing when the pair is plain text.
-std::optional<std::string> renderPlaceholder(std::string_view content, std::span<const FormatArgument> arguments) {
+std::optional<std::string> renderPlaceholder(std::string_view format, std::string_view content,
+                                             std::span<const FormatArgument> arguments) {
     const std::vector<std::string> parts = stringSplit(content, "%", 2);
     int index = 0;
-    if (parts.size() != 2 || !stringToInt(parts[0], index) || index < 0 || index >= std::ssize(arguments)) {
+    if (parts.size() != 2 || !stringToInt(parts[0], index) || index < 0) {
         return std::nullopt;
     }
     const std::optional<Conversion> conversion = parseConversion(parts[1]);
     if (!conversion) {
         return std::nullopt;
     }
+    if (index >= std::ssize(arguments)) {
+        tellUnfilled(format, content, "names no argument");
+        return std::nullopt;
+    }
     auto rendering = std::visit([&](auto value) { return render(*conversion, value); }, arguments[index].value);
     if (rendering) {
         rendering->append(conversion->trailingText);
+    } else {
+        tellUnfilled(format, content,
+                     std::holds_alternative<std::string_view>(arguments[index].value)
+                         ? "is given a text that it does not fit"
+                         : "is given a number that it does not fit");
     }
     return rendering;
 }
@@ -138,6 +158,7 @@ std::string stringFormatList(std::string_view format, std::span<const FormatArgu
     if (format.starts_with("{}")) {
         return std::string(format);
     }
+    const std::string_view whole = format;
     std::string result;
     while (true) {
         const size_t open = format.find('{');
@@ -145,7 +166,7 @@ std::string stringFormatList(std::string_view format, std::span<const FormatArgu
         if (close == kNone) {
             return result.append(format);
         }
-        if (const auto rendering = renderPlaceholder(format.substr(open + 1, close - open - 1), arguments)) {
+        if (const auto rendering = renderPlaceholder(whole, format.substr(open + 1, close - open - 1), arguments)) {
             result.append(format.substr(0, open)).append(*rendering);
         } else {
             result.append(format.substr(0, close + 1));
