@@ -43,6 +43,8 @@ enum HelperState { kStranger = 0, kAsked = 4 };
 
 constexpr const char* kUseDiamonds = "usediamond";
 constexpr const char* kExit = "exit";
+constexpr const char* kLeave = "titleshow";
+constexpr const char* kLeaveBeside = "titleshow1";
 constexpr const char* kRecharge = "goRecharge";
 constexpr TextId kFreeTurn = dungeon::text(626);
 constexpr TextId kPaidTurn = dungeon::text(627);
@@ -268,9 +270,13 @@ void UnderCityRewardUI::messageAction(ui::UIComponent*, ui::ActionEvent* event) 
 }
 
 void UnderCityRewardUI::onTouchFromUEComp(const std::string& name, vl::UICompoment*) {
-    if (name == "titleshow" || name == "titleshow1") {
+    if (name == kLeave || name == kLeaveBeside) {
         checkExit();
     }
+}
+
+std::vector<std::string> UnderCityRewardUI::closeControls() const {
+    return {kLeave, kLeaveBeside};
 }
 
 void UnderCityRewardUI::checkExit() {

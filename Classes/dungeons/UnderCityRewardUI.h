@@ -44,6 +44,8 @@ public:
     void setClosed() override { setVisible(false); }
     void update(float seconds) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override;
+    /// Its Leave, which asks before any card is turned and takes the player out of the dungeon.
+    std::vector<std::string> closeControls() const override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent*) override;
     void messageAction(ui::UIComponent*, ui::ActionEvent* event) override;
     void onReceived(NormalNetMsg* message) override;

@@ -70,6 +70,35 @@ class CloseControlsTest(unittest.TestCase):
         # close is a choice.
         self.assertEqual(close_controls.windows_in_code(_LANTERNS), [("LanternUI", "wc"), ("LanternUI", None)])
 
+    def test_a_close_by_a_step_of_the_window_by_a_name_asked_of_the_component_or_in_a_header_is_found(self):
+        source = """
+void LanternUI::leave() {
+    request(new LanternLeaveNetMsg);
+    setClosed();
+}
+
+void LanternUI::onTouchFromUEComp(ui::UESurfaceNode*, vl_uiedit::UEComponent* component) {
+    if (component->getName() == "fh") {
+        leave();
+    } else if (component->getName() == "light") {
+        light();
+    }
+}
+"""
+        header = """
+class LanternPopUp : public MenuController {
+public:
+    void onTouchFromUEComp(const std::string& name, vl::UICompoment*) override {
+        if (name == "ok") {
+            listener_->lanternsDone();
+            setClosed();
+        }
+    }
+};
+"""
+        self.assertEqual(close_controls.windows_in_code(source), [("LanternUI", "fh")])
+        self.assertEqual(close_controls.windows_in_code(header), [("LanternPopUp", "ok")])
+
     def check(self, files, named=_NAMED):
         return tools_under_test.check_tree(close_controls, files, named)
 

@@ -22,6 +22,8 @@ namespace {
 constexpr Sound kSlideIn{50};
 constexpr Sound kSlideOut{51};
 constexpr const char* kOpeningTimer = "opening";
+/// The way out of a panel that a window holds over its own layout.
+constexpr const char* kPanelClose = "close";
 /// A window that asks once its appear animation is over does so in that animation's last frame or the one after.
 constexpr int kOpeningFramesPastAppear = 2;
 
@@ -99,8 +101,8 @@ void MenuController::setClosed() {
 
 void MenuController::closeAsThePlayerDoes() {
     const engine::KeepAlive held(this);
-    if (MenuController* inner = frontWindowInside()) {
-        inner->closeAsThePlayerDoes();
+    if (vl_uiedit::UEComponent* control = heldCloseControl()) {
+        ui::UEEditDecode::getInstance()->onTouchFromUEComp(control);
         return;
     }
     if (vl_uiedit::UEComponent* control = offeredCloseControl()) {
@@ -124,16 +126,29 @@ vl_uiedit::UEComponent* MenuController::offeredCloseControl() const {
     return nullptr;
 }
 
-MenuController* MenuController::frontWindowInside() const {
-    // A window that this one holds over itself, such as a pop-up, is in front of it when it offers a way out of its
-    // own; a page of a frame leaves by its frame's.
+vl_uiedit::UEComponent* MenuController::heldCloseControl() const {
+    // What this window holds over itself is in front of it when it offers a way out of its own: a window, such as a
+    // pop-up, by its close controls or by what it holds in turn, and a panel of another layout by its "close"; a page
+    // of a frame leaves by its frame's.
     std::vector<engine::Node*> held(getChildren().begin(), getChildren().end());
     std::ranges::stable_sort(held, {}, &engine::Node::getZOrder);
     for (auto child = held.rbegin(); child != held.rend(); ++child) {
-        auto* inner = dynamic_cast<MenuController*>(*child);
-        if (inner && inner->isVisible() && !inner->isLeaving() &&
-            (inner->offeredCloseControl() || inner->frontWindowInside())) {
-            return inner;
+        if (auto* inner = dynamic_cast<MenuController*>(*child)) {
+            if (!inner->isVisible() || inner->isLeaving()) {
+                continue;
+            }
+            if (vl_uiedit::UEComponent* control = inner->heldCloseControl()) {
+                return control;
+            }
+            if (vl_uiedit::UEComponent* control = inner->offeredCloseControl()) {
+                return control;
+            }
+        } else if (auto* panel = dynamic_cast<ui::UESurfaceNode*>(*child);
+                   panel && panel != surface_.get() && panel->isVisible() && !panel->getClose()) {
+            if (vl_uiedit::UEComponent* control = panel->getUENode(kPanelClose);
+                control && control->isEnable() && isShownWithin(control, panel)) {
+                return control;
+            }
         }
     }
     return nullptr;

@@ -38,12 +38,12 @@ public:
 
     /// Stops taking touches and leaves, through the appear animation if there is one.
     void setClosed() override;
-    /// Closes the window as the player does. A window that it holds in front of it with a way out of its own goes
-    /// first; else the first of its `closeControls` that it offers is touched, with all that the window does then and
-    /// nothing more: it closes, asks first, or sends its leave and waits for the server (the world map, say, no longer
-    /// opens by itself). A window that has one of them but offers none now, such as a result still being revealed,
-    /// stays as the player's finger would leave it, and so does one that `leavesOnlyByItsControls`; any other closes
-    /// plainly. The back key closes a window so.
+    /// Closes the window as the player does. A window or a panel that it holds in front of it with a way out of its own
+    /// goes first; else the first of its `closeControls` that it offers is touched, with all that the window does then
+    /// and nothing more: it closes, asks first, or sends its leave and waits for the server (the world map, say, no
+    /// longer opens by itself). A window that has one of them but offers none now, such as a result still being
+    /// revealed, stays as the player's finger would leave it, and so does one that `leavesOnlyByItsControls`; any other
+    /// closes plainly. The back key closes a window so.
     void closeAsThePlayerDoes();
     /// The components by which the player leaves the window, the one to touch first: "close", unless the window leaves
     /// by others too, or only by others.
@@ -147,9 +147,9 @@ private:
     void closeUnanswered();
     /// The first of `closeControls` that the player sees and can touch; null when there is none.
     vl_uiedit::UEComponent* offeredCloseControl() const;
-    /// The window held by this one and drawn last that offers a way out, itself or by one that it holds; null when none
-    /// does.
-    MenuController* frontWindowInside() const;
+    /// What the player touches first to leave the window or panel that this one holds over itself and draws last of
+    /// those that offer a way out; null when none does.
+    vl_uiedit::UEComponent* heldCloseControl() const;
     /// Counts the frames of the opening while the window is in the scene.
     void countOpening();
     /// Lays the window out again on a screen of a new size, unless it is a page of another window, which moves it.

@@ -343,6 +343,23 @@ TEST_F(DungeonWindowsTest, CardsIgnoreAWildIndexAndOfferDiamondsForMissingGold) 
     server.expect(0x4309, Wire().u8(2));
 }
 
+// The cards' way out is their Leave: the back key asks as it does before any card is turned, and then takes the player
+// out of the dungeon, never only closing the cards.
+TEST_F(DungeonWindowsTest, TheBackKeyLeavesTheCardsAsTheirLeaveDoes) {
+    rig::player().setMapType(kMapTypeUndercity);
+    const UnderCityReward reward(60, {0, 1, 2}, {0, 100, 20}, 3, 0);
+    const engine::Weak<UnderCityRewardUI> cards = open(UnderCityRewardUI::createUnderCityRewardUI(
+        engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, UnderCityResult(), reward)));
+    cards->closeAsThePlayerDoes();
+    settle();
+    server.expectNothing();
+    ASSERT_TRUE(cards && !cards->isLeaving()) << "closed without a word";
+    tap("PopUpUI/but1");
+    server.expect(0x430B);
+    settle();
+    EXPECT_FALSE(sees("UnderCityRewardUI"));
+}
+
 // A gold fee beyond what an int holds is more than any purse: diamonds are offered, as for any fee the player lacks.
 TEST_F(DungeonWindowsTest, AGoldFeeBeyondAnIntIsMoreThanThePlayerHas) {
     rig::player().setMoney(1000);

@@ -228,6 +228,25 @@ TEST_F(UnansweredWindowTest, EveryWindowThatAsksWhileOpeningStaysOnceItsRepliesC
     runThrough(Way::Reply);
 }
 
+// Each window, built from its replies, leaves by the back key as by its close, and none stays for want of a control
+// that the key knows: a window whose questions go on waits for them under the spinner, as the player's touch does.
+TEST_F(UnansweredWindowTest, EveryWindowBuiltFromItsRepliesLeavesByTheBackKey) {
+    for (const Covered& window : covered()) {
+        server.takeRequests();
+        const engine::Weak<MenuController> opened = open(window.make());
+        for (const Asked& asked : window.asked) {
+            server.expectAmongOthers(asked.request);
+        }
+        end(Way::Reply, window);
+        TopMessage::getInstance()->closeNetWaiting();
+        pressBack();
+        pass(1.5f);
+        EXPECT_FALSE(opened) << window.name;
+        gameScene().removeAllUIComponent();
+        pass(kWarningGone);
+    }
+}
+
 // The reply names nothing, and one link answers in order: the late reply is the request's that was given up and
 // reaches nobody, and the window opened again builds from its own, which comes after it.
 TEST_F(UnansweredWindowTest, ALateReplyGoesToTheRequestGivenUpAndTheWindowOpenedAgainBuildsFromItsOwn) {

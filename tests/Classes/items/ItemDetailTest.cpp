@@ -148,6 +148,22 @@ TEST_F(ItemDetailTest, TheQuantityToUseStaysWithinTheStack) {
     server.expect(0x2A05, Wire().u64(70).u64(0).u8(0).u32(4));
 }
 
+// The panel that asks how many is held over the detail: the back key closes it by its close, as the player does, and
+// the detail beneath stays until the key comes again.
+TEST_F(ItemDetailTest, TheBackKeyClosesTheQuantityPanelBeforeTheDetail) {
+    const engine::Weak<ItemDetail> window = openDetail({{"but1", kItemBtnUse}, {"but7", kItemBtnUseAll}});
+    tap("but1");
+    ASSERT_TRUE(sees("mzsrk"));
+    window->closeAsThePlayerDoes();
+    settle();
+    EXPECT_FALSE(sees("mzsrk"));
+    ASSERT_TRUE(window && !window->isLeaving()) << "the detail closed with the panel over it";
+    server.expectNothing();
+    window->closeAsThePlayerDoes();
+    settle();
+    EXPECT_FALSE(sees("ItemDetail"));
+}
+
 TEST_F(ItemDetailTest, AnExchangeRefusesANumberThatTheRequestCannotHold) {
     openDetail({{"but1", kItemBtnExchangeAll}});
     tap("but1");
