@@ -49,7 +49,7 @@ private:
 /// that what the server did is not known yet and where to look: unless a later asking, which answers for the same
 /// losses and more, is still under way or came. A refusal of it says no more of what the server did, and is told the
 /// same. The word is its own (`whereToLook` names the place in it) unless its owner tells the player itself from what
-/// it asked (`OwnerTells`), as the door and a purchase do, or from what it sends itself, as kept requests' owners do.
+/// it asked (`OwnerTells`), as the door and a purchase do, or asks nothing through it, as kept requests do.
 class AskAgainWhenLinked : public NetPackageListener {
 public:
     /// Sends what is to be asked again, and returns those requests; null ones are left out.
