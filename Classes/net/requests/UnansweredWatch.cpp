@@ -45,7 +45,13 @@ AskAgainWhenLinked::AskAgainWhenLinked(Ask ask, TextId whereToLook, std::functio
     : ask_(std::move(ask)),
       whereToLook_(whereToLook),
       givenUp_(std::move(givenUp)),
-      asked_([this](NormalNetMsg* request) { askedLost(request); }) {}
+      asked_([this](NormalNetMsg* request) { askedLost(request); },
+             [this](NormalNetMsg* reply) {
+                 // A refusal is the server's word that it will not say: what it did is as unknown as if no reply came.
+                 if (!reply->succeeded()) {
+                     tellNotKnown(reply);
+                 }
+             }) {}
 
 AskAgainWhenLinked::AskAgainWhenLinked(Ask ask, OwnerTells owner)
     : ask_(std::move(ask)),
@@ -94,6 +100,10 @@ void AskAgainWhenLinked::askedLost(NormalNetMsg* request) {
         }
         return;
     }
+    tellNotKnown(request);
+}
+
+void AskAgainWhenLinked::tellNotKnown(const NormalNetMsg* request) {
     if (std::ranges::none_of(latest_, [&](const engine::Weak<NormalNetMsg>& asked) { return asked == request; })) {
         return;  // an earlier asking, which the latest answers for; or the player has been told of the latest
     }

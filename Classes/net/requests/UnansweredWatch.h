@@ -47,8 +47,9 @@ private:
 /// request, also one that does not count time otherwise, or a wait that ran out) is given up. Nothing is asked again
 /// for it on that link, so that a server that never answers is not asked without end, and the player is told, once,
 /// that what the server did is not known yet and where to look: unless a later asking, which answers for the same
-/// losses and more, is still under way or came. The word is its own (`whereToLook` names the place in it) unless its
-/// owner tells the player itself from what it asked (`OwnerTells`), as the door and a purchase do.
+/// losses and more, is still under way or came. A refusal of it says no more of what the server did, and is told the
+/// same. The word is its own (`whereToLook` names the place in it) unless its owner tells the player itself from what
+/// it asked (`OwnerTells`), as the door and a purchase do, or asks nothing through it, as kept requests do.
 class AskAgainWhenLinked : public NetPackageListener {
 public:
     /// Sends what is to be asked again, and returns those requests; null ones are left out.
@@ -60,7 +61,7 @@ public:
     };
 
     /// `whereToLook` is where the player sees what the server holds ("your quests"), named in the word told when an
-    /// asking is given up; `givenUp`, if any, runs then.
+    /// asking is given up or refused; `givenUp`, if any, runs then.
     AskAgainWhenLinked(Ask ask, TextId whereToLook, std::function<void()> givenUp = nullptr);
     AskAgainWhenLinked(Ask ask, OwnerTells owner);
     AskAgainWhenLinked(const AskAgainWhenLinked&) = delete;
@@ -79,6 +80,9 @@ public:
 private:
     void askNow();
     void askedLost(NormalNetMsg* request);
+    /// One of the latest asking was given up or refused: the player is told, once for that asking, that what the
+    /// server did is not known yet.
+    void tellNotKnown(const NormalNetMsg* request);
 
     Ask ask_;
     std::optional<TextId> whereToLook_;

@@ -3,6 +3,7 @@
 
 #include "Classes/battle/records/SkillCookie.h"
 #include "Classes/battle/skills/SkillMenu_DetailList.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/net/NewSendHandler.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/world/WorldNotifications.h"
@@ -162,6 +163,38 @@ TEST_F(SkillWindowTest, ALevelUpWhoseReplyIsLostShowsWhatTheServerThenHolds) {
         gameScene().removeAllUIComponent();
         settle();
         server.takeRequests();
+    }
+}
+
+// The book and the points asked again after a lost level-up, should the server refuse the book or never answer it, end
+// with the player told once that the skills are not known yet, and the book shows what the server stated last.
+TEST_F(SkillWindowTest, ABookAskedAgainAndNotGivenSaysTheSkillsAreNotKnownYet) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "never answered");
+        server.push(0x330B, book());
+        openBook();
+        tapAndWait("j1/jnq");
+        tap("jnsj");
+        server.expect(0x3304, Wire().u32(11));
+        rig::leaveUnanswered(rig::Unanswered::agesOut);  // six minutes, in the dispatcher's own steps
+        settle();
+        server.expect(0x330A);
+        server.expect(0x3318);
+        TopMessage::getInstance()->setWarning("before", 0, 5);
+        if (refused) {
+            server.refuse(0x330B, "Not now");
+        }
+        server.reply(0x3319, Wire().u16(3).u16(1));
+        settle();
+        rig::leaveUnanswered(rig::Unanswered::agesOut);
+        settle();
+        EXPECT_EQ(warning(),
+                  "No answer came in time, and the server has not said what it did: that is not known yet; see your "
+                  "skills and their points.");
+        EXPECT_EQ(text("j1/sz"), "1");  // as the server last stated
+        gameScene().removeAllUIComponent();
+        settle();
+        server.expectNothing();
     }
 }
 

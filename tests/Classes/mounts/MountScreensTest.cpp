@@ -469,8 +469,8 @@ INSTANTIATE_TEST_SUITE_P(RefusedOrLost, MountChoiceTest, testing::Bool());
 class MountChangeLostTest : public MountScreensTest, public testing::WithParamInterface<bool> {};
 
 // A change whose wait ran out may have been made: the mounts are asked again at once, once, and the page shows the one
-// that the server then holds, or the player is told that it is not known yet. The list asked them again itself beside
-// the door, which asks them for every lost change of mount: two askings, and the list's told nothing when it ended.
+// that the server then holds, or the player is told that it is not known yet. The door asks them for every lost change
+// of mount, and tells what came; the list asks nothing beside it.
 TEST_P(MountChangeLostTest, AMountChangeWhoseReplyIsLostShowsTheMountThatTheServerHolds) {
     const bool answered = GetParam();
     openPage();

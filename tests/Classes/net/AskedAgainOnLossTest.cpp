@@ -3,9 +3,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Session.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/guild/records/LegionSkillMessages.h"
@@ -560,25 +562,28 @@ TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndLostWithItsLinkIsAskedOnTheNext)
     EXPECT_FALSE(NewSendHandler::isUnderWay(0x271A));
 }
 
-// What a put-right asks again through `AskAgainWhenLinked` and the server never answers ended after six minutes with no
-// word: it now tells the player, once, that what the server did is not known yet and where to look. Not when its reply
-// came, nor for an earlier asking that a later one answers for, nor again as time goes on.
+// What a put-right asks again through `AskAgainWhenLinked` and the server never answers, or refuses, ends with the
+// player told once that what the server did is not known yet, and where to look. Not when its reply came, nor for an
+// earlier asking that a later one answers for, nor again as time goes on.
 TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndNeverAnsweredEndsWithOneWord) {
     constexpr const char* kNotKnownYet =
         "No answer came in time, and the server has not said what it did: that is not known yet; see your quests.";
     struct Case {
         const char* name;
         int giveUps;
-        /// The list asked again for that give-up that the server answers, counted from 1; 0 for none.
-        int answered;
+        /// The server's replies to the lists asked again, in the order asked: 'a' answers one, 'r' refuses it.
+        std::string_view replies;
         bool told;
     };
     const Case cases[] = {
-        {"never answered", 1, 0, true},
-        {"answered", 1, 1, false},
-        {"two, neither answered", 2, 0, true},
-        {"two, the later answered", 2, 2, false},
-        {"two, the earlier answered", 2, 1, true},
+        {"never answered", 1, "", true},
+        {"answered", 1, "a", false},
+        {"refused", 1, "r", true},
+        {"two, neither answered", 2, "", true},
+        {"two, the later answered", 2, "aa", false},
+        {"two, the earlier answered", 2, "a", true},
+        {"two, the earlier refused and the later answered", 2, "ra", false},
+        {"two, the later refused", 2, "ar", true},
     };
     TaskDataWrap& quests = *MainController::userData->getTaskData();
     TopMessage& overlay = *TopMessage::getInstance();
@@ -592,11 +597,16 @@ TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndNeverAnsweredEndsWithOneWord) {
             rig::leaveUnanswered();  // the give-up's wait runs out, and the list is asked again
             server.expect(0x271A);
         }
-        // The replies answer the lists in the order asked.
-        for (int list = 1; list <= test.answered; ++list) {
-            server.reply(0x271B, rig::taskList({rig::WireTask{.id = 5}, rig::WireTask{.id = 6}}));
-        }
         overlay.setWarning("before", 0, 5);
+        // The replies answer the lists in the order asked.
+        for (const char reply : test.replies) {
+            if (reply == 'a') {
+                server.reply(0x271B, rig::taskList({rig::WireTask{.id = 5}, rig::WireTask{.id = 6}}));
+            } else {
+                server.refuse(0x271B, "Not now");
+            }
+        }
+        settle();
         rig::leaveUnanswered(rig::Unanswered::agesOut);
         EXPECT_EQ(overlay.getWarning(), test.told ? kNotKnownYet : "before");
         overlay.setWarning("after", 0, 5);
@@ -604,6 +614,31 @@ TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndNeverAnsweredEndsWithOneWord) {
         EXPECT_EQ(overlay.getWarning(), "after") << "told once";
         server.expectNothing();
     }
+}
+
+// What a put-right asks again ends with its login, even when the bound has just dropped it and it is told only as the
+// link ends: the next login is asked nothing for it, and nothing is told of it, however long the next one goes on.
+TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainEndsWithItsLoginAndTellsTheNextNothing) {
+    server.push(0x271B, rig::taskList({rig::WireTask{.id = 5}}));
+    settle();
+    MainController::userData->getTaskData()->reqGiveUpTaskById(5);
+    server.expect(0x2704, Wire().u32(5));
+    rig::leaveUnanswered();
+    server.expect(0x271A);
+    // As many again as the bound holds: the list asked again is dropped, to be told at the dispatcher's next pass.
+    for (size_t asked = 0; asked < NewSendHandler::kMostHeld; ++asked) {
+        NewSendHandler::sendNetMsg(new UnderCityPowerNetMsg);
+    }
+    EXPECT_FALSE(NewSendHandler::isUnderWay(0x271A));
+    MainController::getInstance()->backToLoginScene(MainController::kRolePage);
+    ASSERT_TRUE(passUntil([] { return LoginSession::isOpen(); })) << "the login scene has not entered";
+    rig::leaveUnanswered(rig::Unanswered::agesOut);
+    // The role page's own questions go unanswered here, and say so; nothing says what the last login's did.
+    EXPECT_THAT(TopMessage::getInstance()->getWarning(), testing::Not(testing::HasSubstr("not known yet")));
+    for (const rig::ClientFrame& frame : server.takeRequests()) {
+        EXPECT_NE(frame.type, 0x271A) << "the quest list asked again of the next login";
+    }
+    EXPECT_THAT(faults.take(), IsEmpty());
 }
 
 }  // namespace
