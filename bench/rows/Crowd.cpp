@@ -17,8 +17,8 @@
 
 #include "Classes/units/UnitSprite.h"
 #include "bench/support/GlTime.h"
+#include "bench/support/Hero.h"
 #include "bench/support/Rows.h"
-#include "tests/support/game/WorldTest.h"
 #include "tests/support/game/WorldWire.h"
 
 namespace bench {
@@ -51,10 +51,9 @@ Wire frameOf(uint16_t type, const Wire& body, uint8_t result = 0) {
     return Wire().u16(5 + body.size()).u16(type).u8(result).add(body);
 }
 
-class Field : public rig::WorldTest {
+/// The hero in the field among the crowd.
+class Crowd : public Field {
 public:
-    void TestBody() override {}
-
     /// Brings units into view until `count` are there, or sends those beyond it away, and lets them load.
     void crowdOf(int count) {
         Wire bytes;
@@ -150,19 +149,15 @@ private:
     int tick_ = 0;
 };
 
-Field& field() {
-    return sharedByTheRow<Field>();
-}
-
 /// Times the frames of a crowd of `count`: the game's own part, or the whole.
 void crowdFrames(benchmark::State& state, int count, bool whole) {
-    Field& crowd = field();
+    Crowd& crowd = sharedByTheRow<Crowd>();
     crowd.crowdOf(count);
     crowd.settleCrowd();
     double inGl = 0;
     for (auto _ : state) {
         crowd.act();
-        const Field::Timed timed = crowd.timedFrame();
+        const Crowd::Timed timed = crowd.timedFrame();
         state.SetIterationTime(whole ? timed.frame : timed.game);
         inGl += timed.inGl;
     }
@@ -171,7 +166,7 @@ void crowdFrames(benchmark::State& state, int count, bool whole) {
 }
 
 void crowdEntry(benchmark::State& state) {
-    Field& crowd = field();
+    Crowd& crowd = sharedByTheRow<Crowd>();
     double spike = 0;
     for (auto _ : state) {
         crowd.crowdOf(0);

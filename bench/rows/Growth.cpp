@@ -23,10 +23,10 @@
 #include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/player/records/UserData.h"
 #include "bench/support/Child.h"
+#include "bench/support/Hero.h"
 #include "bench/support/Rows.h"
 #include "desktop/game/Windows.h"
 #include "platform/engine/base/Object.h"
-#include "tests/support/game/WorldTest.h"
 #include "tests/support/game/WorldWire.h"
 #include "ui/forms/VLFormBase.h"
 #include "velorasoft/graphics/texture/VLTexture2DManager.h"
@@ -57,11 +57,9 @@ struct Reading {
     double textures = 0;
 };
 
-class Roads : public rig::WorldTest {
+/// The hero, from town, on the roads between the maps and through every window.
+class Roads : public InTown {
 public:
-    Roads() : WorldTest(rig::townMap()) {}
-    void TestBody() override {}
-
     /// Two changes of map: to the field, and home to town.
     void roundTrip() {
         travel(rig::WireMap{});

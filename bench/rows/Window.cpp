@@ -31,10 +31,11 @@ engine::Ref<velora::Pack> packOf(Type type, uint16_t unlocked, const std::vector
     return velora::Pack::createWithFullPackage(rig::receivedPackage(0, rig::fullBag(64, unlocked, items)).get(), type);
 }
 
-/// The game on the sample, its server played by the benchmark, with a player who has a potion in the bag.
-class Town : public rig::GameTest {
+/// The game on the sample, its server played by the benchmark, with a player who has a potion in the bag. The player
+/// has not entered the world, and the bag's layer is all that the running scene shows besides the top layer.
+class Bag : public rig::GameTest {
 public:
-    Town() {
+    Bag() {
         rig::player().setPacksack(packOf(Type::Bag, 40, {potion}));
         rig::player().setFashionPacksack(packOf(Type::FashionBag, 40, {}));
         rig::player().setEquipPack(packOf(Type::WornEquipment, 12, {}));
@@ -70,17 +71,17 @@ private:
 };
 
 /// The game can start only once in a process: both sides of the row share it.
-Town& town() {
-    return sharedByTheRow<Town>();
+Bag& game() {
+    return sharedByTheRow<Bag>();
 }
 
 void windowOurs(benchmark::State& state) {
-    Town& town = bench::town();
-    town.closeBag(town.openBag());
+    Bag& game = bench::game();
+    game.closeBag(game.openBag());
     for (auto _ : state) {
-        velora::RoleBag* bag = town.openBag();
+        velora::RoleBag* bag = game.openBag();
         state.PauseTiming();
-        town.closeBag(bag);
+        game.closeBag(bag);
         state.ResumeTiming();
     }
 }
@@ -104,7 +105,7 @@ std::vector<std::string> layoutFiles(const std::string& first) {
 }
 
 void windowLayouts(benchmark::State& state) {
-    town();
+    game();
     const std::vector<std::string> files = layoutFiles(velora::RoleBag::kLayout);
     for (const std::string& file : files) {
         if (!vl::XMLNode::parseFromFile(kLayoutRoot + file)) {

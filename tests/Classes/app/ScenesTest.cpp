@@ -38,9 +38,9 @@
 #include "Classes/strengthen/StrengthenCommon.h"
 #include "Classes/units/MapTouchUnit.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
-#include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/HostEntry.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/RoleWire.h"
@@ -227,8 +227,7 @@ TEST_F(ScenesTest, TheAvatarPreloadLogsEachPartThatItAdds) {
     LoadingScene::loadUserEquip();
 
     std::vector<std::string> steps;
-    for (const desktop::StandIns::Call& call : desktop::StandIns::instance().calls("log")) {
-        const std::string& line = std::get<std::string>(call.arguments[0]);
+    for (const std::string& line : rig::logged()) {
         if (line.starts_with("loadUserEquip")) {
             steps.clear();
         } else if (line.starts_with("add")) {

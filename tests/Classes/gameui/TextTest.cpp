@@ -4,6 +4,7 @@
 #include "Classes/gameui/text/UntrustedMarkup.h"
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/Log.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/support/game/GameTest.h"
 #include "velorasoft/text/TextLayer.h"
 
@@ -56,8 +57,8 @@ using TextTest = rig::GameTest;
 TEST_F(TextTest, EachSpanLogsItsHeader) {
     parseSpans("a<color=0x10|b<link=x|c>>", 0);
     std::vector<std::string> headers;
-    for (const desktop::StandIns::Call& call : desktop::StandIns::instance().calls("log")) {
-        if (const std::string& line = std::get<std::string>(call.arguments[0]); line.starts_with("moduleText=")) {
+    for (const std::string& line : rig::logged()) {
+        if (line.starts_with("moduleText=")) {
             headers.push_back(line);
         }
     }
@@ -67,10 +68,7 @@ TEST_F(TextTest, EachSpanLogsItsHeader) {
 TEST_F(TextTest, TheIconsHeldBackFromTheTextAreLogged) {
     // An item whose name is a line break is logged by its place alone.
     TextShowParse::node(400)->parseTxt("<money=50|g>x<items=7|\n|3|4|5|y>", 0x10);
-    std::vector<std::string> lines;
-    for (const desktop::StandIns::Call& call : desktop::StandIns::instance().calls("log")) {
-        lines.push_back(std::get<std::string>(call.arguments[0]));
-    }
+    std::vector<std::string> lines = rig::logged();
     lines.erase(lines.begin(), std::ranges::find(lines, "-------"));
     EXPECT_THAT(lines, ElementsAre("-------", "0:g color=16 id=0 icon=0 type=0 value=50", "1:"));
 }

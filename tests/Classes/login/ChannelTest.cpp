@@ -10,6 +10,7 @@
 #include "Classes/shop/records/PaySdkData.h"
 #include "platform/engine/base/Log.h"
 #include "tests/Classes/login/AccountServiceTest.h"
+#include "tests/support/engine/Logged.h"
 
 namespace velora {
 namespace {
@@ -87,10 +88,8 @@ TEST_F(ChannelTest, LoginsAndPaymentsPassWhatEachWrapperTakes) {
     RechargeCallSdkFunc::doAliPay("a", "b");
     EXPECT_EQ(lastCall("doAliPay"), (Values{"a", "b"}));
 
-    ASSERT_FALSE(host().calls("log").empty());
-    for (const auto& line : host().calls("log")) {
-        EXPECT_THAT(std::get<std::string>(line.arguments.at(0)), testing::Not(testing::HasSubstr("secret")));
-    }
+    ASSERT_FALSE(rig::logged().empty());
+    EXPECT_THAT(rig::logged(), testing::Each(testing::Not(testing::HasSubstr("secret"))));
 }
 
 TEST_F(ChannelTest, AChargeBeyondWhatTheWrappersIntHoldsIsRefusedAndTextTakesItWhole) {
@@ -197,8 +196,7 @@ TEST_F(ChannelTest, EachWrapperIsCalledWithItsOwnSignatures) {
 
 TEST_F(ChannelTest, ThePaymentServicesAndTheGamesHelpersCallTheirJavaMethodsOrOnlyLog) {
     const auto logged = [](const std::string& line) {
-        const Values debugLine{line, static_cast<int32_t>(engine::LogLevel::kDebug)};
-        return std::ranges::count(host().calls("log"), debugLine, &desktop::StandIns::Call::arguments);
+        return std::ranges::count(rig::logged(engine::LogLevel::kDebug), line);
     };
     const std::string twoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
     const std::tuple<std::function<void()>, const char*, std::string, Values, const char*> payments[] = {

@@ -61,6 +61,19 @@ protected:
         MainController::userData->addDownloadResources({30});
     }
 
+    /// Downloads the part that `wantPart` left out and has the downloader begin to unpack it; false if the download
+    /// never finished.
+    [[nodiscard]] bool startUnpacking(DLPartResources& downloader) {
+        downloader.startDownLoad({"030"});
+        downloader.doing(0);
+        serve(extra.zip);
+        if (!waitFor([&] { return downloader.getDownLoadEvent() == kDownloadReadyToUnzip; })) {
+            return false;
+        }
+        downloader.setDownLoadEvent(kDownloadUnzipping);
+        return true;
+    }
+
     const Package base = makePackage("all", "base");
     const Package extra = makePackage("030", "extra");
 };
@@ -764,11 +777,7 @@ TEST_F(DownloadTest, APartIsFetchedRetriedAfterDamageAndRegistered) {
 TEST_F(DownloadTest, WhatTheTaskUnpackedIsMountedOnlyByTheNextFrame) {
     wantPart(extra);
     DLPartResources downloader;
-    downloader.startDownLoad({"030"});
-    downloader.doing(0);
-    serve(extra.zip);
-    ASSERT_TRUE(waitFor([&] { return downloader.getDownLoadEvent() == kDownloadReadyToUnzip; }));
-    downloader.setDownLoadEvent(kDownloadUnzipping);
+    ASSERT_TRUE(startUnpacking(downloader));
     ASSERT_TRUE(waitFor(
         [&] { return downloader.getDownLoadEvent() == kDownloadMounting && !PackageDownloader::isAnyTaskRunning(); }));
     EXPECT_FALSE(ResourceData::getInstnce()->isFinishDownLoad("030"));
@@ -785,11 +794,7 @@ TEST_F(DownloadTest, TheUnpackingPercentageHoldsPastTwentyOneMegabytes) {
     ResourceData::getInstnce()->addResourceData({1, kBig, big + ".zip", big, "030"}, false);
     wantPart(extra);
     DLPartResources downloader;
-    downloader.startDownLoad({"030"});
-    downloader.doing(0);
-    serve(extra.zip);
-    ASSERT_TRUE(waitFor([&] { return downloader.getDownLoadEvent() == kDownloadReadyToUnzip; }));
-    downloader.setDownLoadEvent(kDownloadUnzipping);
+    ASSERT_TRUE(startUnpacking(downloader));
     ASSERT_TRUE(waitFor([&] { return downloader.getDownLoadEvent() == kDownloadMounting; }));
     EXPECT_EQ(downloader.getUnzipPercent(), 99u);
 }

@@ -18,6 +18,7 @@
 #include "tests/platform/engine/Probe.h"
 #include "tests/support/engine/Disk.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/support/engine/OtherUser.h"
 #include "tests/support/engine/TempFolder.h"
 
@@ -233,9 +234,8 @@ TEST_F(ServicesTest, SettingsThatCouldNotBeSavedAreSavedByTheNextFlush) {
 // run; it is asked again after a pause, and the flushes that the game asks for still try at once.
 TEST_F(ServicesTest, ASettingsSaveThatFailsIsTriedAgainAfterAPauseNotAtEveryFrame) {
     const auto settingsLines = [] {
-        return std::ranges::count_if(desktop::StandIns::instance().calls("log"), [](const auto& call) {
-            return std::get<std::string>(call.arguments[0]).find("settings.txt") != std::string::npos;
-        });
+        return std::ranges::count_if(
+            rig::logged(), [](const std::string& line) { return line.find("settings.txt") != std::string::npos; });
     };
     {
         const rig::FileSizeLimit limit(8);
@@ -360,11 +360,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> toldAndLogged() {
         seen.first.push_back(std::get<std::string>(call.arguments.at(1)) + ": " +
                              std::get<std::string>(call.arguments.at(0)));
     }
-    for (const auto& call : desktop::StandIns::instance().calls("log")) {
-        if (std::get<int32_t>(call.arguments.at(1)) == static_cast<int32_t>(LogLevel::kWarning)) {
-            seen.second.push_back(std::get<std::string>(call.arguments.at(0)));
-        }
-    }
+    seen.second = rig::logged(LogLevel::kWarning);
     return seen;
 }
 

@@ -102,9 +102,9 @@ TEST_F(BuiltSceneTest, ADamagedFileGivesNullAndTellsTheOwnerNothing) {
              "<scene><node position='1'/></scene>", "<scene><label color='red'/></scene>", "<scene autoplay='s'/>",
              track("node='b' property='scale'", "<key value='1'/>"), track("node='a' property='scale'", ""),
              track("node='a' property='scale'", "<key value='1' ease='wobble'/>")}) {
-        const size_t logged = logText().size();
+        const size_t logged = rig::loggedText().size();
         EXPECT_EQ(load(file), nullptr) << file;
-        EXPECT_GT(logText().size(), logged) << file;
+        EXPECT_GT(rig::loggedText().size(), logged) << file;
     }
     EXPECT_TRUE(members.empty());
 }
@@ -117,7 +117,7 @@ TEST_F(BuiltSceneTest, AFileNestedDeeperThanAnySceneIsDamaged) {
         nested += "<node>";
     }
     EXPECT_EQ(load(nested), nullptr);
-    EXPECT_NE(logText().find("Error parsing Element"), std::string::npos);
+    EXPECT_NE(rig::loggedText().find("Error parsing Element"), std::string::npos);
 }
 
 }  // namespace

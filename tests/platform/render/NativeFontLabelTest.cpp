@@ -103,7 +103,7 @@ TEST_F(NativeFontLabelTest, LabelsStayRightWhenTheCacheGrows) {
     frames();
     NativeFontLabel* second = label(ideographs(60) + "\nx", -1, TextAlignment::Center);
 
-    EXPECT_THAT(logText(), testing::HasSubstr("+++++++cache is full!!!"));
+    EXPECT_THAT(rig::loggedText(), testing::HasSubstr("+++++++cache is full!!!"));
     EXPECT_EQ(cache().getTexture()->getPixelsWide(), 256);
     EXPECT_EQ(second->getChildByTag(61)->getPosition(), Point(300, 10));
     loseContext();

@@ -70,9 +70,9 @@ TEST_F(ParticleTest, EmitsAtItsRateForItsDurationAndThenRemovesItself) {
 TEST_F(ParticleTest, ADamagedFileGivesNullAndALogLine) {
     for (const char* entries : {"<key>life", "<key>life</key><string>long</string>", "<key>life</key><real>nan</real>",
                                 "<key>gravity</key><real>1</real>", "<key>\xF0"}) {
-        const size_t logged = logText().size();
+        const size_t logged = rig::loggedText().size();
         EXPECT_EQ(load(entries), nullptr) << entries;
-        EXPECT_GT(logText().size(), logged);
+        EXPECT_GT(rig::loggedText().size(), logged);
     }
     EXPECT_EQ(ParticleEmitter::createFromFile("gone.plist"), nullptr);
 }

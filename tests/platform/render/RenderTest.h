@@ -6,6 +6,7 @@
 #include "desktop/host/StandIns.h"
 #include "platform/engine/scene/Node.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/Logged.h"
 
 namespace rig {
 
@@ -69,14 +70,6 @@ public:
             }
         }
         return right == 0 ? engine::Rect() : engine::Rect(left, bottom, right - left, top - bottom);
-    }
-
-    static std::string logText() {
-        std::string text;
-        for (const auto& call : desktop::StandIns::instance().calls("log")) {
-            text += std::get<std::string>(call.arguments[0]) + "\n";
-        }
-        return text;
     }
 
     static std::vector<desktop::StandIns::Call> textRenderings() {

@@ -36,7 +36,7 @@ TEST_F(TextFieldTest, TheMaximumCountsCharacters) {
     field->resetText("甲乙丙丁戊己庚");
     EXPECT_EQ(field->getString(), "甲乙丙");
     EXPECT_EQ(field->getCharCount(), 3);
-    EXPECT_THAT(logText(), HasSubstr("resetText: 7 3"));
+    EXPECT_THAT(rig::loggedText(), HasSubstr("resetText: 7 3"));
 }
 
 TEST_F(TextFieldTest, ANewlineCutsTheTextAndEndsInputUnlessTheOwnerRefuses) {
@@ -67,7 +67,7 @@ TEST_F(TextFieldTest, ShowsThePlaceholderInGreyAndNeverASecret) {
     field->insertText("pw");
     field->markText("d");
     EXPECT_EQ(field->getString(), "█pw");
-    EXPECT_THAT(logText(), testing::Not(HasSubstr("pw")));
+    EXPECT_THAT(rig::loggedText(), testing::Not(HasSubstr("pw")));
     field->clearString();
     EXPECT_EQ(field->getString(), "");
     EXPECT_EQ(field->getShownText(), "●●●●");

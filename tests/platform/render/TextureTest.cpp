@@ -61,7 +61,7 @@ TEST_F(TextureTest, AMissingOrDamagedPictureGivesNullAndALogLine) {
     package.write("bad.png", "not a picture");
     EXPECT_EQ(Sprite::create("bad.png"), nullptr);
     EXPECT_EQ(Sprite::create("gone.png"), nullptr);
-    EXPECT_THAT(logText(), testing::AllOf(testing::HasSubstr("bad.png"), testing::HasSubstr("gone.png")));
+    EXPECT_THAT(rig::loggedText(), testing::AllOf(testing::HasSubstr("bad.png"), testing::HasSubstr("gone.png")));
 }
 
 TEST_F(TextureTest, APictureFromAnotherThreadIsUploadedWhenFirstDrawnAndMayBeFreedThere) {

@@ -9,6 +9,7 @@
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/services/Device.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/velorasoft/core/StorageTest.h"
 #include "velorasoft/core/device/AndroidMemInfo.h"
 #include "velorasoft/core/device/PlatformHelper.h"
@@ -24,21 +25,13 @@ using testing::Not;
 using Device = StorageTest;
 using DeviceWithScreen = rig::EngineTest;
 
-std::string logged() {
-    std::string lines;
-    for (const StandIns::Call& call : StandIns::instance().calls("log")) {
-        lines += std::get<std::string>(call.arguments[0]) + "\n";
-    }
-    return lines;
-}
-
 TEST_F(Device, TheIdIsMadeOfTheAddressAndTheModel) {
     StandIns::instance().set(PlatformHelper::kHelperClass, "getLocalMacAddress", [] { return std::string("02:00"); });
     StandIns::instance().set(engine::kDeviceClass, "getDeviceModel", [] { return std::string("X"); });
     EXPECT_EQ(PlatformHelper::getDeviceUUID(), "android-eyJtYWMiOiIwMjowMCIsIm1vZGVsIjoiWCJ9");
     StandIns::instance().remove(PlatformHelper::kHelperClass, "getLocalMacAddress");
     EXPECT_EQ(PlatformHelper::getDeviceUUID(), "");
-    EXPECT_THAT(logged(), HasSubstr("error to get methodInfo : VLHelper.getLocalMacAddress(long)"));
+    EXPECT_THAT(rig::loggedText(), HasSubstr("error to get methodInfo : VLHelper.getLocalMacAddress(long)"));
 }
 
 TEST_F(Device, TheDesktopAnswersEveryService) {
@@ -64,9 +57,9 @@ TEST_F(Device, TheDesktopAnswersEveryService) {
     PlatformHelper::clearNotificationBar();
     PlatformHelper::openURL("file:///etc/passwd");
     PlatformHelper::openURL("http://shop.example/pay?sign=secret");
-    EXPECT_THAT(logged(), HasSubstr("Not a web address: file:"));
-    EXPECT_THAT(logged(), Not(HasSubstr("secret")));
-    EXPECT_THAT(logged(), Not(HasSubstr("error to get methodInfo")));
+    EXPECT_THAT(rig::loggedText(), HasSubstr("Not a web address: file:"));
+    EXPECT_THAT(rig::loggedText(), Not(HasSubstr("secret")));
+    EXPECT_THAT(rig::loggedText(), Not(HasSubstr("error to get methodInfo")));
 
     const std::pair<const char*, const char*> signatures[] = {
         {"getLocalMacAddress", "()Ljava/lang/String;"},

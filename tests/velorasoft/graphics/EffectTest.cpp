@@ -1,9 +1,9 @@
 #include <map>
 
-#include "desktop/host/StandIns.h"
 #include "platform/engine/base/FailureReport.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/Random.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
 #include "velorasoft/graphics/avatar/AvatarNodes.h"
 #include "velorasoft/graphics/avatar/TAvatar.h"
@@ -299,12 +299,9 @@ TEST_F(EffectTest, ATemplateIsReadOnceUntilDestoryAllButItsPicturesAreSoughtAtEv
     EXPECT_EQ(first->getEffect(), second->getEffect());
     // The second load misses the picture again, and says so in the log.
     EXPECT_EQ(messageBoxes().size(), 1u);
-    std::vector<std::string> logged;
-    for (const auto& call : desktop::StandIns::instance().calls("log")) {
-        logged.push_back(std::get<std::string>(call.arguments.at(0)));
-    }
-    EXPECT_THAT(logged, testing::Contains("Particle error!: Particle : Image not found "
-                                          "res://project/project.vista2d.save/objects/teffect.obj/1.xml : fx : s : 4"));
+    EXPECT_THAT(rig::logged(),
+                testing::Contains("Particle error!: Particle : Image not found "
+                                  "res://project/project.vista2d.save/objects/teffect.obj/1.xml : fx : s : 4"));
 
     writeTemplate("Effect", id, element("particles", element("layers", layer("", {{"alias", "-"}}))));
     EXPECT_EQ(studio.createEffectMeta(id), first->getEffect());

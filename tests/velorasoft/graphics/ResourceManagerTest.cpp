@@ -2,6 +2,7 @@
 
 #include "desktop/host/StandIns.h"
 #include "platform/engine/base/FailureReport.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/velorasoft/graphics/GraphicsTest.h"
 #include "velorasoft/core/thread/TaskManager.h"
 #include "velorasoft/graphics/draw/ITiles.h"
@@ -73,15 +74,8 @@ TEST_F(ResourceManagerTest, AFailureShowsAMessageAndIsNotCached) {
 
 TEST_F(ResourceManagerTest, AFileThatFailsAgainAndFilesBeyondTheFirstFewAreOnlyLogged) {
     const auto logged = [] {
-        std::vector<std::string> lines;
-        for (const auto& call : desktop::StandIns::instance().calls("log")) {
-            for (const auto& argument : call.arguments) {
-                if (const auto* text = std::get_if<std::string>(&argument);
-                    text && text->find(" failed: ") != std::string::npos) {
-                    lines.push_back(*text);
-                }
-            }
-        }
+        std::vector<std::string> lines = rig::logged();
+        std::erase_if(lines, [](const std::string& line) { return line.find(" failed: ") == std::string::npos; });
         return lines;
     };
     // A server names a hit whose art is missing, over and over, then under new numbers.

@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "platform/engine/scene/HostEntry.h"
+#include "tests/support/engine/Logged.h"
 #include "tests/velorasoft/ui/StageTest.h"
 #include "velorasoft/graphics/editor/Vista2DStudio.h"
 #include "velorasoft/uiedit/UEButton.h"
@@ -92,7 +93,8 @@ TEST_F(LayoutTest, EveryClassIsReadAndAnUnknownOneIsSkipped) {
 
     EXPECT_EQ(root->getComponentCount(), 10);
     EXPECT_EQ(part("needle"), nullptr);
-    EXPECT_THAT(logged(), testing::Contains("UIEdit: can not create component: com.vista2d.studio.ui.edit.gui.UEDial"));
+    EXPECT_THAT(rig::logged(),
+                testing::Contains("UIEdit: can not create component: com.vista2d.studio.ui.edit.gui.UEDial"));
     EXPECT_EQ(text("UERoot"), "Button On Check Label 60% Your name A <br/> text box wraps its words. Embedded");
     EXPECT_EQ(part<UEFileNode>("file")->getWidth(), 400);
     EXPECT_EQ(part<UELabel>("inner")->getText(), "Embedded");
@@ -311,7 +313,7 @@ TEST_F(LayoutTest, APasswordIsNeitherShownNorLogged) {
     type("secret", "hunter2");
     EXPECT_EQ(part<UETextInput>("secret")->getText(), "hunter2");
     EXPECT_THAT(text("secret"), testing::Not(testing::HasSubstr("hunter2")));
-    EXPECT_THAT(logged(), testing::Each(testing::Not(testing::HasSubstr("hunter2"))));
+    EXPECT_THAT(rig::logged(), testing::Each(testing::Not(testing::HasSubstr("hunter2"))));
 
     part<UETextInput>("secret")->setEnable(true);
     EXPECT_FALSE(part<UETextInput>("secret")->getTextField()->isEnable());

@@ -57,12 +57,4 @@ void StageTest::useBlockGlyphs() {
     desktop::StandIns::instance().set(engine::kTextBitmapClass, "createTextBitmapWithBG", renderBlocks);
 }
 
-std::vector<std::string> StageTest::logged() {
-    std::vector<std::string> lines;
-    for (const auto& call : desktop::StandIns::instance().calls("log")) {
-        lines.push_back(std::get<std::string>(call.arguments.front()));
-    }
-    return lines;
-}
-
 }  // namespace rig

@@ -55,8 +55,6 @@ public:
     void writePicture(const std::string& name, int width, int height, const std::function<uint32_t(int, int)>& color);
     /// From now on a character is a block in the text's colour, as high as its font size and half as wide.
     static void useBlockGlyphs();
-    /// The lines that have been logged.
-    static std::vector<std::string> logged();
 
     engine::Ref<vl::UIStage> stage;
 };
