@@ -213,6 +213,27 @@ TEST_F(NavigationTest, TheWorldMapsButtonOpensTheMapAtTheFirstTapWhileAnNpcTalks
     EXPECT_EQ(hero().getPosition(), stood) << "the tap only ended the talk";
 }
 
+// Words that open over another window, as they do when a walk to an NPC ends with the main menu open, give no tap to
+// the HUD beneath that window: the tap is the words' and ends the talk, and the window behind them stays as it was.
+TEST_F(NavigationTest, AnNpcsWordsOverAnotherWindowGiveNoTapToTheHudBeneathIt) {
+    tap("TouchHeroIcon/nk2");
+    pass(1.5f);
+    ASSERT_TRUE(sees("MainMenuUI"));
+    const uint64_t peddler = rig::entity(0, 6);
+    openWindow(NpcMenu::createNpcMenu(peddler, 0, "Snik"));
+    server.expect(0x3606, Wire().u64(peddler));
+    server.reply(0x3607, Wire().str("Fresh wares!").u16(0));
+    pass(0.5f);
+    ASSERT_EQ(text("NpcMenu/title"), "Snik");
+
+    tap(kMapButton);
+    settle();
+    server.expectNothing();
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+    EXPECT_FALSE(sees("NpcMenu"));
+    EXPECT_TRUE(sees("MainMenuUI"));
+}
+
 // The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
 // lead back from the map beyond. The world map opens there as it does after any run, with nothing on the way.
 TEST_F(NavigationTest, ARunToAnExitEndsWhereThePortalLeads) {
