@@ -104,8 +104,8 @@ void followScreen(engine::Node& node, const engine::Rect& before, const engine::
     std::optional<engine::Rect> ink;
     collectInk(node, true, whole, std::nullopt, ink);
     if (!ink) {
-        collectInk(node, false, whole, std::nullopt,
-                   ink);  // a part that is hidden for now keeps its place for when it shows
+        // A part that is hidden for now keeps its place for when it shows.
+        collectInk(node, false, whole, std::nullopt, ink);
     }
     const engine::Node* parent = node.getParent();
     const engine::AffineTransform toWorld = parent ? parent->nodeToWorldTransform() : engine::AffineTransform{};

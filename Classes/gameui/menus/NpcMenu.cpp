@@ -1,5 +1,8 @@
 #include "Classes/gameui/menus/NpcMenu.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "Classes/app/GameScene.h"
 #include "Classes/app/config/GlobalConfig.h"
 #include "Classes/app/media/SoundController.h"
@@ -279,17 +282,27 @@ void NpcMenu::onTouchFromUEComp(const std::string& name, vl::UICompoment* compon
 }
 
 bool NpcMenu::givesWayAt(engine::Point point) const {
-    if (!scene_ || animating_ || isLeaving() || !isVisible()) {
+    const MainUI* hud = MainUI::current();
+    if (!hud || !hud->isVisible() || !scene_ || animating_ || isLeaving() || !isVisible() || !aloneOverTheHud()) {
         return false;
     }
     const std::optional<engine::Rect> drawn = ui::drawnBox(*scene_);
     return !drawn || !drawn->containsPoint(point);
 }
 
+bool NpcMenu::aloneOverTheHud() const {
+    // The HUD beneath another window, such as the main menu open as a walk to the NPC ended, is that window's.
+    const engine::Node* layer = getParent();
+    return !layer || std::ranges::none_of(layer->getChildren(), [&](const engine::Ref<engine::Node>& window) {
+        const auto* other = dynamic_cast<const MenuController*>(window.get());
+        return window.get() != this && window->isVisible() && !(other && other->isLeaving());
+    });
+}
+
 engine::Node* NpcMenu::on_touchBegan(engine::Touch* touch) {
     // The player who taps the world map's button while an NPC talks means the map, and would not tap twice.
-    if (MainUI* hud = MainUI::current(); hud && givesWayAt(touch->getLocation())) {
-        if (engine::Node* control = hud->on_touchBegan(touch)) {
+    if (givesWayAt(touch->getLocation())) {
+        if (engine::Node* control = MainUI::current()->on_touchBegan(touch)) {
             close();
             return control;
         }

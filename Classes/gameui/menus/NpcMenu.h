@@ -34,13 +34,15 @@ public:
     engine::Node* getPlayerHelpNode(const std::string& name) override;
     void onReceived(NormalNetMsg* message) override;
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
-    /// Beside what it draws, once it has opened and until it closes.
+    /// Beside what it draws, once it has opened and until it closes, while no other window is shown.
     bool givesWayAt(engine::Point point) const override;
     /// A tap beside what the menu draws on one of the HUD's controls is that control's, and the menu closes as its
     /// close button closes it; elsewhere beside it the tap only closes it.
     engine::Node* on_touchBegan(engine::Touch* touch) override;
 
 private:
+    /// Whether no other window is shown in its layer.
+    bool aloneOverTheHud() const;
     void getNetData(uint32_t functionFlag);
     void initMenuList(uint32_t mask);
     void initOtherMenuList(const NpcMenuNetMsg& reply);

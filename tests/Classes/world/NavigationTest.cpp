@@ -13,6 +13,7 @@
 #include "Classes/world/navigation/WorldMapMessages.h"
 #include "Classes/world/navigation/WorldMapWrap.h"
 #include "desktop/probe/Probe.h"
+#include "desktop/replay/Cover.h"
 #include "platform/engine/scene/HostEntry.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/engine/LuaScript.h"
@@ -33,6 +34,16 @@ constexpr const char* kMapButton = "TouchSmallMap/ss";
 class NavigationTest : public rig::RowListsIn<rig::WorldTest> {
 protected:
     NavigationTest() { CookiePool::instance()->pushAllCookies(); }
+
+    /// Opens the words of Snik the peddler, once they have slid in.
+    void talkToThePeddler() {
+        const uint64_t peddler = rig::entity(0, 6);
+        openWindow(NpcMenu::createNpcMenu(peddler, 0, "Snik"));
+        server.expect(0x3606, Wire().u64(peddler));
+        server.reply(0x3607, Wire().str("Fresh wares!").u16(0));
+        pass(0.5f);
+        ASSERT_EQ(text("NpcMenu/title"), "Snik");
+    }
 
     /// Opens the hero's map with a full frame of entries, which are given their kinds in turn: an NPC with the first
     /// function, a foe of a level below 100 and an entry that is only listed, each on a tile of its own and named for
@@ -175,19 +186,12 @@ TEST_F(NavigationTest, ANameOfTheMapByItsEdgeIsShownWhole) {
 // first tap, and the talk ends as its close button ends it; so too on a wide screen, where the button lies beyond the
 // design area. A tap beside the words on the ground only ends the talk.
 TEST_F(NavigationTest, TheWorldMapsButtonOpensTheMapAtTheFirstTapWhileAnNpcTalks) {
-    const uint64_t peddler = rig::entity(0, 6);
-    const auto talk = [&] {
-        openWindow(NpcMenu::createNpcMenu(peddler, 0, "Snik"));
-        server.expect(0x3606, Wire().u64(peddler));
-        server.reply(0x3607, Wire().str("Fresh wares!").u16(0));
-        pass(0.5f);
-        ASSERT_EQ(text("NpcMenu/title"), "Snik");
-    };
     for (const auto [width, height] : {std::pair(960, 640), std::pair(1280, 720)}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::host::surfaceResized(width, height);
         frames(2);
-        talk();
+        talkToThePeddler();
+        EXPECT_FALSE(desktop::coverAt(node(kMapButton), centre(kMapButton))) << "a replay's tap waits for nothing";
         tap(kMapButton);
         if (width == 960) {  // kept for the next time
             server.expect(0x3B00, Wire().u32(2));
@@ -203,7 +207,7 @@ TEST_F(NavigationTest, TheWorldMapsButtonOpensTheMapAtTheFirstTapWhileAnNpcTalks
         settle();
     }
 
-    talk();
+    talkToThePeddler();
     const engine::Point stood = hero().getPosition();
     tapAt(ui::seenScreen().center() + engine::Point(100, 100));
     settle();
@@ -211,6 +215,23 @@ TEST_F(NavigationTest, TheWorldMapsButtonOpensTheMapAtTheFirstTapWhileAnNpcTalks
     EXPECT_FALSE(sees("WorldMapDetailUI"));
     pass(1);
     EXPECT_EQ(hero().getPosition(), stood) << "the tap only ended the talk";
+}
+
+// Words that open over another window, as they do when a walk to an NPC ends with the main menu open, give no tap to
+// the HUD beneath that window: the tap is the words' and ends the talk, and the window behind them stays as it was.
+TEST_F(NavigationTest, AnNpcsWordsOverAnotherWindowGiveNoTapToTheHudBeneathIt) {
+    tap("TouchHeroIcon/nk2");
+    pass(1.5f);
+    ASSERT_TRUE(sees("MainMenuUI"));
+    talkToThePeddler();
+    EXPECT_TRUE(desktop::coverAt(node(kMapButton), centre(kMapButton))) << "a replay's tap waits, as the player's goes";
+
+    tap(kMapButton);
+    settle();
+    server.expectNothing();
+    EXPECT_FALSE(sees("WorldMapDetailUI"));
+    EXPECT_FALSE(sees("NpcMenu"));
+    EXPECT_TRUE(sees("MainMenuUI"));
 }
 
 // The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
