@@ -195,7 +195,12 @@ TEST_F(ChannelTest, EachWrapperIsCalledWithItsOwnSignatures) {
 }
 
 TEST_F(ChannelTest, ThePaymentServicesAndTheGamesHelpersCallTheirJavaMethodsOrOnlyLog) {
+    // How often `line` was logged at the developer's level, and that it was logged at no other.
     const auto logged = [](const std::string& line) {
+        for (const engine::LogLevel level :
+             {engine::LogLevel::kInfo, engine::LogLevel::kWarning, engine::LogLevel::kError}) {
+            EXPECT_EQ(std::ranges::count(rig::logged(level), line), 0) << line;
+        }
         return std::ranges::count(rig::logged(engine::LogLevel::kDebug), line);
     };
     const std::string twoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";

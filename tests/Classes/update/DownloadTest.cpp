@@ -61,8 +61,8 @@ protected:
         MainController::userData->addDownloadResources({30});
     }
 
-    /// Downloads the part that `wantPart` left out and has the downloader begin to unpack it; false if the download
-    /// never finished.
+    /// Downloads `extra`, once `wantPart(extra)` has left it out, and has the downloader begin to unpack it; false if
+    /// the download never finished.
     [[nodiscard]] bool startUnpacking(DLPartResources& downloader) {
         downloader.startDownLoad({"030"});
         downloader.doing(0);

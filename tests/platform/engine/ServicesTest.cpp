@@ -365,6 +365,10 @@ std::pair<std::vector<std::string>, std::vector<std::string>> toldAndLogged() {
 }
 
 TEST_F(ServicesTest, AFailureRaisesABoxTheFirstTimeForTheFirstFewAndIsLoggedOtherwise) {
+    // The same words logged at the other levels are no warning of a failure.
+    for (const LogLevel level : {LogLevel::kDebug, LogLevel::kInfo, LogLevel::kError}) {
+        logText("initWithImageData failed: res://a.png", level);
+    }
     for (int time = 0; time < 3; ++time) {
         tellFailure("res://a.png", "initWithImageData failed");
     }
