@@ -4,11 +4,17 @@
 
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/gameui/util/GameAtlas.h"
+#include "Classes/units/UnitSprite.h"
+#include "Classes/units/avatars/SpriteBase.h"
+#include "Classes/units/avatars/SpriteExt1.h"
+#include "Classes/units/kinds/Npc.h"
 #include "Classes/update/cache/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
 #include "platform/engine/text/Label.h"
 #include "ui/controls/SimpleAnimat.h"
 #include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/graphics/sprite/CCellSprite.h"
+#include "velorasoft/graphics/sprite/CSpriteMeta.h"
 #include "velorasoft/text/TextLayer.h"
 #include "velorasoft/text/TextLayerLine.h"
 #include "velorasoft/ui/UICompoment.h"
@@ -24,10 +30,10 @@ constexpr uint32_t kFriendColor = 0x00FF00;
 /// How far, in screen points, two texts may meet at their outlines before one covers the other.
 constexpr float kTextTouch = 2;
 
-engine::Rect onScreen(const engine::Node& node, float left, float right, float height) {
-    const engine::Point corners[] = {node.convertToWorldSpace({left, 0}), node.convertToWorldSpace({right, 0}),
-                                     node.convertToWorldSpace({left, height}),
-                                     node.convertToWorldSpace({right, height})};
+engine::Rect onScreen(const engine::Node& node, float left, float right, float bottom, float top) {
+    const engine::Point corners[] = {node.convertToWorldSpace({left, bottom}),
+                                     node.convertToWorldSpace({right, bottom}), node.convertToWorldSpace({left, top}),
+                                     node.convertToWorldSpace({right, top})};
     engine::Point low = corners[0];
     engine::Point high = corners[0];
     for (const engine::Point& corner : corners) {
@@ -37,16 +43,53 @@ engine::Rect onScreen(const engine::Node& node, float left, float right, float h
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// Adds to `area` where the animation that the layer plays has its picture, in any of its frames, so that the figure
+/// stands still while it breathes or beats its wings: in the space of the picture, which is mirrored as it is drawn and
+/// whose y grows downward as the map's.
+void addFrame(const SpriteExt1& layer, engine::Rect& area) {
+    const vl::CCellSprite* cell = layer.isVisible() ? layer.getCellSprite() : nullptr;
+    const vl::CSpriteMeta* meta = cell ? cell->getMeta() : nullptr;
+    vl::CCD bounds;
+    if (!meta || !meta->getVisibleBounds(cell->getCurrentAnimate(), bounds) || bounds.right <= bounds.left ||
+        bounds.bottom <= bounds.top) {
+        return;
+    }
+    const engine::Rect frame = onScreen(*cell, bounds.left, bounds.right, bounds.top, bounds.bottom);
+    if (area.size.width <= 0 || area.size.height <= 0) {
+        area = frame;
+        return;
+    }
+    const float left = std::min(area.getMinX(), frame.getMinX());
+    const float bottom = std::min(area.getMinY(), frame.getMinY());
+    area = {left, bottom, std::max(area.getMaxX(), frame.getMaxX()) - left,
+            std::max(area.getMaxY(), frame.getMaxY()) - bottom};
+}
+
+/// The layers of an avatar, which stand in it or in the one node that holds them: body, head, hair, weapon, mount. What
+/// hangs on a layer, such as the flash of a blow, and the effects beside them are no part of the figure.
+void addLayers(const engine::Node& node, int depth, engine::Rect& area) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (const auto* layer = dynamic_cast<const SpriteExt1*>(child)) {
+            addFrame(*layer, area);
+        } else if (depth == 0) {
+            addLayers(*child, depth + 1, area);
+        }
+    }
+}
+
 }  // namespace
 
 engine::Rect boxOnScreen(const engine::Node& node) {
-    return onScreen(node, 0, node.getContentSize().width, node.getContentSize().height);
+    return onScreen(node, 0, node.getContentSize().width, 0, node.getContentSize().height);
 }
 
 engine::Rect inkOnScreen(const engine::Node& text) {
     const engine::Size size = text.getContentSize();
     if (dynamic_cast<const engine::Label*>(&text)) {
-        return onScreen(text, 0, size.width, size.height);
+        return onScreen(text, 0, size.width, 0, size.height);
     }
     const auto* rich = dynamic_cast<const TextShow*>(&text);
     const vl::TextLayer* layer = rich ? rich->getLayer() : nullptr;
@@ -60,7 +103,18 @@ engine::Rect inkOnScreen(const engine::Node& text) {
         left = std::min(left, x);
         right = std::max(right, x + line->getW());
     }
-    return right > left ? onScreen(text, left, right, size.height) : engine::Rect();
+    return right > left ? onScreen(text, left, right, 0, size.height) : engine::Rect();
+}
+
+engine::Rect figureOnScreen(const Unit& unit) {
+    engine::Rect area;
+    // A skill's flash or a trace left behind is a unit too, but no figure: it is gone within a second.
+    if (dynamic_cast<const Npc*>(&unit) && unit.getCellSprite()) {
+        addFrame(*unit.getCellSprite(), area);
+    } else if (const auto* sprite = dynamic_cast<const UnitSprite*>(&unit); sprite && sprite->getRoleShow()) {
+        addLayers(*sprite->getRoleShow(), 0, area);
+    }
+    return area;
 }
 
 bool textsMeet(const engine::Rect& a, const engine::Rect& b) {

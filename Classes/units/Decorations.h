@@ -18,7 +18,8 @@ class UICompoment;
 
 namespace velora {
 class TextShow;
-}
+class Unit;
+}  // namespace velora
 
 /// The labels, icons and animations that units wear.
 namespace velora::decorations {
@@ -40,6 +41,10 @@ TextShow* addRichLine(engine::Node* unit, int tag, int zOrder);
 engine::Rect inkOnScreen(const engine::Node& text);
 /// Where the node's whole box lies on the screen.
 engine::Rect boxOnScreen(const engine::Node& node);
+/// Where the figure of a player, helper, pet, monster or NPC lies on the screen: the box of the pictures of its layers
+/// (body, head, what it holds and rides) in the animations that they play, without the effects that hang on them; empty
+/// until a picture has loaded, and for any other unit, such as a skill's flash.
+engine::Rect figureOnScreen(const Unit& unit);
 /// Whether two texts on the screen lie on each other, more than their outlines meeting.
 bool textsMeet(const engine::Rect& a, const engine::Rect& b);
 /// A picture of the game's atlas, at its own size.

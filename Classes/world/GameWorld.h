@@ -45,6 +45,18 @@ class UnitEnterViewNetMsg;
 class User;
 struct MoveData;
 
+/// The texts that stand over one unit or portal of the world, as `GameWorld::keepTextsClear` weighs them.
+struct WorldTexts {
+    engine::Node* holder = nullptr;
+    /// How firmly they keep their place where they would lie on another's: the lower give way.
+    int standing = 0;
+    /// When they are drawn: the later over the earlier.
+    size_t order = 0;
+    /// Where their letters lie on the screen: so many boxes of the frame's list from the first.
+    size_t first = 0;
+    size_t count = 0;
+};
+
 /// The world layer of the game scene. It owns the map, the hero and every unit in view, turns the server's messages
 /// into what they do, and turns the player's touches into walks, targets and attacks. Each map gets a new one.
 ///
@@ -105,8 +117,10 @@ public:
     /// Null between `changeMapNoLoading` and the next `createCameraFoucusData`.
     CameraFocusData* getCameraFocus() const { return cameraFocus_.get(); }
     void doCameraFollow(float seconds);
-    /// Hides, while they lie there, the world's texts that the HUD's texts lie on, and the hero's head texts that lie
-    /// on another text of the world.
+    /// Keeps every text of the world readable where it would lie on another: hides, while they lie there, the texts
+    /// under the HUD or the banner of the map, those over a unit that lie on the texts over a unit that the player
+    /// needs more, or that stands in front, and the hero's head texts that lie on another text or under a figure
+    /// drawn over him; and raises a portal's names above the hero who stands at it.
     void keepTextsClear();
     /// Whether the camera returns to the hero when a temporary focus ends.
     bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }
@@ -426,7 +440,11 @@ private:
         std::vector<engine::Weak<engine::Node>> wasHidden;
         std::vector<engine::Rect> hudTexts;
         std::vector<engine::Rect> hudParts;
+        std::vector<engine::Rect> banner;
         std::vector<engine::Rect> others;
+        std::vector<WorldTexts> groups;
+        std::vector<engine::Rect> inks;
+        std::vector<engine::Rect> figures;
     };
     TextsClearRoom textsClearRoom_;
     /// A run that a pop-up offers, until the player answers.

@@ -2,10 +2,14 @@
 #include <span>
 
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/units/Decorations.h"
+#include "Classes/units/kinds/Monster.h"
+#include "Classes/units/kinds/Npc.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "velorasoft/ui/UICompoment.h"
@@ -22,9 +26,15 @@ bool isText(const engine::Node& node) {
     return ink.size.width > 0 && ink.size.height > 0;
 }
 
+/// Whether the node is drawn: a banner that has faded out hides nothing, though it stays until it is closed.
+bool isShown(const engine::Node& node) {
+    const auto* colour = dynamic_cast<const engine::Colorable*>(&node);
+    return node.isVisible() && (!colour || colour->getDisplayedOpacity() > 0);
+}
+
 /// Where the HUD's visible pictures lie on the screen: its frames, panels and icons.
 void gatherPictures(const engine::Node& root, std::vector<engine::Rect>& pictures) {
-    if (!root.isVisible()) {
+    if (!isShown(root)) {
         return;
     }
     if (const auto* component = dynamic_cast<const vl::UICompoment*>(&root); component && component->getLayerRect()) {
@@ -37,42 +47,146 @@ void gatherPictures(const engine::Node& root, std::vector<engine::Rect>& picture
     }
 }
 
-/// Where the visible texts under `root` lie on the screen, but for those under `skip`.
-void gatherTexts(const engine::Node& root, const engine::Node* skip, std::vector<engine::Rect>& texts) {
-    if (!root.isVisible() || &root == skip) {
+/// Where the visible texts under `root` lie on the screen.
+void gatherTexts(const engine::Node& root, std::vector<engine::Rect>& texts) {
+    if (!isShown(root)) {
         return;
     }
     if (isText(root)) {
         texts.push_back(decorations::inkOnScreen(root));
     }
     for (const engine::Node* child : root.getChildren()) {
-        gatherTexts(*child, skip, texts);
+        gatherTexts(*child, texts);
     }
 }
 
-/// Hides the texts over each unit or portal under `node` of which one lies under a part of the HUD, and keeps them in
-/// `hidden`: a name that slides under one of the HUD's captions, frames or icons is hidden until it is clear, and with
-/// it the texts that stand beside it over the same unit or portal, which say nothing alone.
-void hideTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> hudParts,
+void hideTexts(engine::Node& holder, std::vector<engine::Weak<engine::Node>>& hidden) {
+    for (engine::Node* child : holder.getChildren()) {
+        if (child->isVisible() && isText(*child)) {
+            child->setVisible(false);
+            hidden.emplace_back(child);
+        }
+    }
+}
+
+/// Hides the texts over each unit or portal under `node` of which one lies on any of `parts`, and keeps them in
+/// `hidden`: a name that slides under one of the HUD's captions, frames or icons, or under the words of the map's
+/// banner, is hidden until it is clear, and with it the texts that stand beside it over the same unit or portal, which
+/// say nothing alone.
+void hideTextsUnder(engine::Node& node, const engine::Node* hero, std::span<const engine::Rect> parts,
                     std::vector<engine::Weak<engine::Node>>& hidden) {
-    if (!node.isVisible() || &node == hero) {
+    if (!node.isVisible() || &node == hero || parts.empty()) {
         return;
     }
-    const auto underTheHud = [&](const engine::Node* child) {
-        return child->isVisible() && isText(*child) && std::ranges::any_of(hudParts, [&](const engine::Rect& part) {
+    const auto underAPart = [&](const engine::Node* child) {
+        return child->isVisible() && isText(*child) && std::ranges::any_of(parts, [&](const engine::Rect& part) {
                    return decorations::textsMeet(decorations::inkOnScreen(*child), part);
                });
     };
-    if (std::ranges::any_of(node.getChildren(), underTheHud)) {
-        for (engine::Node* child : node.getChildren()) {
-            if (child->isVisible() && isText(*child)) {
-                child->setVisible(false);
-                hidden.emplace_back(child);
-            }
-        }
+    if (std::ranges::any_of(node.getChildren(), underAPart)) {
+        hideTexts(node, hidden);
     }
     for (engine::Node* child : node.getChildren()) {
-        hideTextsUnder(*child, hero, hudParts, hidden);
+        hideTextsUnder(*child, hero, parts, hidden);
+    }
+}
+
+/// How firmly the texts over a unit or portal keep their place where they would lie on another's.
+enum Standing : int {
+    /// Another player, a helper, a pet, what can be gathered.
+    kAnyFigure,
+    kMonster,
+    /// Those whom the player talks to, and the unit that the hero aims at.
+    kNeeded,
+    /// Where a portal leads: its names move clear of the hero rather than hide.
+    kPortal,
+};
+
+struct Gathering {
+    const GameMap* map;
+    const User& hero;
+    std::vector<WorldTexts>& groups;
+    std::vector<engine::Rect>& inks;
+    /// The figures drawn after the hero.
+    std::vector<engine::Rect>& figures;
+    size_t order = 0;
+    bool heroDrawn = false;
+};
+
+int standingOf(const engine::Node& holder, const engine::Node& text, const Gathering& gathering) {
+    if (gathering.map && gathering.map->isPortalName(text)) {
+        return kPortal;
+    }
+    const auto* unit = dynamic_cast<const Unit*>(&holder);
+    if (!unit) {
+        return kAnyFigure;
+    }
+    if (dynamic_cast<const Npc*>(unit) ||
+        (gathering.hero.getAimId() != 0 && unit->getUnitId() == gathering.hero.getAimId())) {
+        return kNeeded;
+    }
+    return dynamic_cast<const Monster*>(unit) ? kMonster : kAnyFigure;
+}
+
+/// The visible texts over each unit and portal but the hero, in the order in which they are drawn, and the figures
+/// drawn after him.
+void gatherGroups(engine::Node& node, Gathering& gathering) {
+    if (!node.isVisible()) {
+        return;
+    }
+    ++gathering.order;
+    if (&node == &gathering.hero) {
+        gathering.heroDrawn = true;
+        return;
+    }
+    if (const auto* unit = dynamic_cast<const Unit*>(&node); unit && gathering.heroDrawn) {
+        if (const engine::Rect figure = decorations::figureOnScreen(*unit);
+            figure.size.width > 0 && figure.size.height > 0) {
+            gathering.figures.push_back(figure);
+        }
+    }
+    // In the order in which they are drawn, which a move may have changed since the last frame was drawn.
+    node.sortAllChildren();
+    const size_t first = gathering.inks.size();
+    const engine::Node* firstText = nullptr;
+    for (const engine::Node* child : node.getChildren()) {
+        if (child->isVisible() && isText(*child)) {
+            firstText = firstText ? firstText : child;
+            gathering.inks.push_back(decorations::inkOnScreen(*child));
+        }
+    }
+    if (firstText) {
+        gathering.groups.push_back(
+            {&node, standingOf(node, *firstText, gathering), gathering.order, first, gathering.inks.size() - first});
+    }
+    for (engine::Node* child : node.getChildren()) {
+        gatherGroups(*child, gathering);
+    }
+}
+
+/// Where the texts over two units or portals would lie on each other, those that the player needs less give way, or,
+/// of two alike, those drawn first, behind the other: a stroller's name on the smith's, a helper's on a monster's.
+/// A portal's names give way to none. The texts that stay are added to `shown`.
+void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks, std::vector<engine::Rect>& shown,
+             std::vector<engine::Weak<engine::Node>>& hidden) {
+    std::ranges::sort(groups, [](const WorldTexts& a, const WorldTexts& b) {
+        return a.standing != b.standing ? a.standing > b.standing : a.order > b.order;
+    });
+    for (const WorldTexts& group : groups) {
+        const std::span<const engine::Rect> lines = inks.subspan(group.first, group.count);
+        const bool meets =
+            group.standing < kPortal && std::ranges::any_of(
+                                            lines,
+                                            [&](const engine::Rect& line) {
+                                                return std::ranges::any_of(shown, [&](const engine::Rect& other) {
+                                                    return decorations::textsMeet(line, other);
+                                                });
+                                            });
+        if (meets) {
+            hideTexts(*group.holder, hidden);
+        } else {
+            shown.insert(shown.end(), lines.begin(), lines.end());
+        }
     }
 }
 
@@ -82,13 +196,10 @@ void GameWorld::keepTextsClear() {
     if (!user) {
         return;
     }
-    if (GameMap* map = getGameMap()) {
-        map->keepPortalNamesOn(engine::Director::instance().getScreenRect());
-    }
     // This runs in every frame: the lists are those of the frame before, emptied, so that a frame whose texts are
     // where they were allocates nothing.
     TextsClearRoom& room = textsClearRoom_;
-    // What was hidden here is shown again first, and hidden again below only if it still lies under the HUD's texts.
+    // What was hidden here is shown again first, and hidden again below only if it still lies where it did.
     room.wasHidden.swap(hiddenUnderTheHud_);
     hiddenUnderTheHud_.clear();
     for (const engine::Weak<engine::Node>& hidden : room.wasHidden) {
@@ -101,18 +212,42 @@ void GameWorld::keepTextsClear() {
         }
     }
     room.wasHidden.clear();
+    GameMap* map = getGameMap();
+    if (map) {
+        map->keepPortalNamesOn(engine::Director::instance().getScreenRect(), user->headAreaOnScreen());
+    }
     room.hudTexts.clear();
     room.hudParts.clear();
     if (const MainUI* hud = MainUI::current()) {
-        gatherTexts(*hud, nullptr, room.hudTexts);
+        gatherTexts(*hud, room.hudTexts);
         gatherPictures(*hud, room.hudParts);
     }
     room.hudParts.insert(room.hudParts.end(), room.hudTexts.begin(), room.hudTexts.end());
+    // The banner that greets the player on a map passes over the world for a few seconds: the names that its words
+    // would lie on wait for it to fade, and those under its faint shade alone stay.
+    room.banner.clear();
+    if (const engine::Node* layer = getParent()) {
+        for (const engine::Node* child : layer->getChildren()) {
+            if (dynamic_cast<const PassMapPrompt*>(child)) {
+                gatherTexts(*child, room.banner);
+            }
+        }
+    }
     // The HUD lies in front of the world.
     hideTextsUnder(*this, user.get(), room.hudParts, hiddenUnderTheHud_);
+    hideTextsUnder(*this, user.get(), room.banner, hiddenUnderTheHud_);
+
+    room.groups.clear();
+    room.inks.clear();
+    room.figures.clear();
+    Gathering gathering{map, *user, room.groups, room.inks, room.figures};
+    gatherGroups(*this, gathering);
     room.others.clear();
-    gatherTexts(*this, user.get(), room.others);
+    giveWay(room.groups, room.inks, room.others, hiddenUnderTheHud_);
+    // The hero gives way to them all: the portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
+    room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
+    room.others.insert(room.others.end(), room.figures.begin(), room.figures.end());
     user->keepHeadTextsClearOf(room.others);
 }
 

@@ -14,8 +14,10 @@
 #include "Classes/items/ItemObtain.h"
 #include "Classes/player/hero/User.h"
 #include "Classes/social/RollingNotice.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/units/Unit.h"
 #include "Classes/units/UnitListeners.h"
+#include "Classes/units/UnitSprite.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/host/TextLines.h"
@@ -160,6 +162,13 @@ struct Cover {
     bool overlay;
 };
 
+/// The figure of a unit in the world: the box of its body's picture.
+struct Figure {
+    Rect area;
+    const velora::Unit* unit;
+    size_t order;
+};
+
 float alignedOffset(float spare, int alignment) {
     return alignment == 1 ? spare / 2 : alignment == 2 ? spare : 0;
 }
@@ -188,6 +197,12 @@ private:
             return;
         }
         ++order_;
+        // A unit's figure is drawn before the texts over it, which are its children.
+        if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
+            if (const Rect figure = velora::decorations::figureOnScreen(*unit); !isEmpty(figure)) {
+                figures_.push_back({figure, unit, order_});
+            }
+        }
         if (const auto* component = dynamic_cast<const vl::UICompoment*>(node)) {
             if (component->isClipBounds()) {
                 const Rect bounds = boundsOf(*node);
@@ -631,8 +646,70 @@ private:
         return shorter < taller * kSameSize && across > kSlack && apart < taller;
     }
 
+    static bool isBanner(const Node* node) {
+        for (; node; node = node->getParent()) {
+            if (dynamic_cast<const velora::PassMapPrompt*>(node)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static bool isOfTheHero(const Node* node) {
+        const velora::User* hero = velora::User::getInstance();
+        return hero && isWithin(node, hero);
+    }
+
+    static std::string nameOfFigure(const velora::Unit& unit) {
+        const auto* sprite = dynamic_cast<const velora::UnitSprite*>(&unit);
+        return sprite && !sprite->getUnitName().empty() ? "the figure of \"" + sprite->getUnitName() + "\""
+                                                        : "a figure";
+    }
+
+    /// The player watches his hero: no portal's name is drawn across him, nor he across it, as where he stands at the
+    /// portal, and no figure drawn after him crosses the texts over his head, as his pet's wings or a townsman in front
+    /// of him would.
+    void compareWithTheFigures() {
+        const velora::User* hero = velora::User::getInstance();
+        const auto own = hero ? std::ranges::find(figures_, hero, &Figure::unit) : figures_.end();
+        for (const Shown& text : shown_) {
+            if (text.place != Place::World || isHidden(text)) {
+                continue;
+            }
+            if (own != figures_.end() && isPortalName(*text.node) && overlaps(text.ink, own->area)) {
+                fault("\"" + text.text + "\" lies on the hero");
+            }
+            if (!isOfTheHero(text.node)) {
+                continue;
+            }
+            for (const Figure& figure : figures_) {
+                if (figure.order > text.order && figure.unit != hero && overlaps(text.ink, figure.area) &&
+                    !isHidden(text, common(text.ink, figure.area).center())) {
+                    fault(nameOfFigure(*figure.unit) + " is drawn over \"" + text.text + "\"");
+                }
+            }
+        }
+    }
+
+    /// The banner that greets the player on a map passes over the world: its words must not lie on the world's names,
+    /// which stay readable under its faint shade.
+    void compareTheBannerWithTheWorld() {
+        for (const Shown& notice : shown_) {
+            if (!isBanner(notice.node)) {
+                continue;
+            }
+            for (const Shown& text : shown_) {
+                if (text.place == Place::World && overlaps(text.ink, notice.ink) && !isHidden(text, false)) {
+                    fault("\"" + notice.text + "\" lies on \"" + text.text + "\"");
+                }
+            }
+        }
+    }
+
     void compare() {
         compareWithTheHud();
+        compareWithTheFigures();
+        compareTheBannerWithTheWorld();
         compareWithTheirOwnPictures();
         compareTheNoticesWithTheButtons();
         compareTheNotices();
@@ -673,6 +750,7 @@ private:
     size_t order_ = 0;
     std::vector<Shown> shown_;
     std::vector<Cover> covers_;
+    std::vector<Figure> figures_;
     /// The buttons that take a touch, whose face may be a picture with no text of its own.
     std::vector<Cover> buttons_;
     std::vector<std::string> faults_;

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/items/ItemDetail.h"
@@ -10,6 +11,7 @@
 #include "Classes/items/records/ItemDetailMessages.h"
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/replay/Layout.h"
 #include "platform/engine/scene/Director.h"
@@ -135,6 +137,23 @@ protected:
     }
 
     static constexpr engine::Point kOpenGround{300, 260};
+
+    /// Takes away the portals that the map shows, found by their names.
+    static void removePortals(velora::GameMap& map) {
+        std::vector<engine::Node*> portals;
+        const std::function<void(engine::Node&)> find = [&](engine::Node& node) {
+            for (engine::Node* child : node.getChildren()) {
+                if (map.isPortalName(*child) && std::ranges::find(portals, &node) == portals.end()) {
+                    portals.push_back(&node);
+                }
+                find(*child);
+            }
+        };
+        find(map);
+        for (engine::Node* portal : portals) {
+            portal->removeFromParent();
+        }
+    }
 };
 
 TEST_F(LayoutInTheGameTest, AWorldTextUnderTheHudsTextsOrAHeroTextThatTheHudHidesIsNamed) {
@@ -177,6 +196,76 @@ TEST_F(LayoutInTheGameTest, TheHerosNameGivesWayToTheNameOfWhoeverHeStopsByAndCo
     world().getSpFromId(kElder)->setPosition(rig::Tile{30, 20}.centre());
     (void)passUntil([] { return false; }, 0.5f);
     EXPECT_TRUE(name->isVisible());
+}
+
+// Names stacked on names: a stroller's on the smith's, two strollers' on each other. The name that the player needs
+// more stays, or, of two alike, the one in front; the other comes back once they stand apart.
+TEST_F(LayoutInTheGameTest, ANameGivesWayToTheNameThatThePlayerNeedsMoreOrThatStandsInFront) {
+    constexpr uint64_t kSmith = rig::entity(0, 1);
+    constexpr uint64_t kAnn = rig::entity(3, 801);
+    constexpr uint64_t kCass = rig::entity(3, 803);
+    const engine::Point spot = hero().getPosition() + engine::Point(250, 0);
+    spawn({.id = kSmith, .tile = {30, 20}, .name = "Smith Brandt"});
+    spawn({.id = kAnn, .tile = {30, 20}, .name = "Ann"});
+    spawn({.id = kCass, .tile = {30, 20}, .name = "Cass"});
+    const auto nameOf = [](uint64_t id) { return world().getSpFromId(id)->getChildByTag(velora::Unit::kNameTag); };
+    world().getGameMap()->setSpiritPosition(world().getSpFromId(kSmith), spot);
+    ASSERT_NE(nameOf(kSmith), nullptr);
+    ASSERT_NE(nameOf(kAnn), nullptr);
+    // Ann stands in front of the smith, Cass behind him, each where her name lies on his.
+    const auto nameOnTheSmiths = [&](uint64_t id, engine::Point beside) {
+        velora::Unit* unit = world().getSpFromId(id);
+        const engine::Point fromName =
+            onScreen(unit->getPosition()) - velora::decorations::inkOnScreen(*nameOf(id)).center();
+        const engine::Point screen = velora::decorations::inkOnScreen(*nameOf(kSmith)).center() + fromName;
+        const float pointsPerUnit = onScreen(spot).y - onScreen(spot + engine::Point(0, 1)).y;
+        const engine::Point shift{(screen.x - onScreen(spot).x) / pointsPerUnit,
+                                  (onScreen(spot).y - screen.y) / pointsPerUnit};
+        world().getGameMap()->setSpiritPosition(unit, spot + shift + beside);
+    };
+    nameOnTheSmiths(kAnn, {4, 3});
+    nameOnTheSmiths(kCass, {-4, -3});
+    for (const uint64_t id : {kSmith, kAnn, kCass}) {
+        nameOf(id)->setVisible(true);
+    }
+    EXPECT_THAT(layoutFaults(), Contains(AllOf(HasSubstr("\"Smith Brandt\""), HasSubstr("\"Ann\""))));
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(nameOf(kSmith)->isVisible());
+    EXPECT_FALSE(nameOf(kAnn)->isVisible());
+    EXPECT_FALSE(nameOf(kCass)->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Smith Brandt"))));
+
+    // Without the smith, the stroller in front keeps her name.
+    world().getSpFromId(kSmith)->setPosition(rig::Tile{10, 10}.centre());
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(nameOf(kAnn)->isVisible());
+    EXPECT_FALSE(nameOf(kCass)->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Ann\""))));
+
+    world().getSpFromId(kCass)->setPosition(rig::Tile{40, 30}.centre());
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(nameOf(kCass)->isVisible());
+}
+
+// A figure in front of the hero, drawn after him, would cross his name; the name gives way to it, as to another name.
+TEST_F(LayoutInTheGameTest, AFigureDrawnOverTheHerosNameIsNamedAndHisNameGivesWayToIt) {
+    constexpr uint64_t kBorin = rig::entity(3, 802);
+    spawn({.id = kBorin, .tile = {15, 26}, .name = ""});
+    velora::Unit* borin = world().getSpFromId(kBorin);
+    engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    // Just in front of the hero and as tall as a wyvern, so that he reaches over the hero's head.
+    world().getGameMap()->setSpiritPosition(borin, hero().getPosition() + engine::Point(0, 10));
+    borin->setScale(2.5f);
+    ASSERT_TRUE(velora::decorations::textsMeet(velora::decorations::inkOnScreen(*name),
+                                               velora::decorations::figureOnScreen(*borin)));
+    world().keepTextsClear();
+    name->setVisible(true);
+    EXPECT_THAT(layoutFaults(), Contains("a figure is drawn over \"" + hero().getUnitName() + "\""));
+
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
 }
 
 TEST_F(LayoutInTheGameTest, TheOverlaysWarningLeavesTheTabsOfAFullWindowReadable) {
@@ -343,6 +432,55 @@ TEST_F(LayoutInTheGameTest, TheBannerOfAMapAndTheNoticeAtTheTopShowTogetherApart
     gameScene().showChangeMapPrompt(1);
     (void)passUntil([] { return false; }, 0.5f);
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("\"Joined Ann's team."))));
+}
+
+// The names of a portal that the hero stands at would cross him, or he them: they move clear of him, under his feet
+// while that keeps them over the portal, or else over his head and his name, which then shows.
+TEST_F(LayoutInTheGameTest, ThePortalsNamesMoveClearOfTheHeroWhoStandsAtIt) {
+    struct Case {
+        const char* where;
+        /// Where the portal stands from the hero, in map pixels.
+        engine::Point from;
+    };
+    velora::GameMap& map = *world().getGameMap();
+    removePortals(map);
+    for (const Case& at : {Case{"the hero behind it, its names across his head", {0, 80}},
+                           Case{"the hero behind it, its names at his feet", {0, 160}}}) {
+        SCOPED_TRACE(at.where);
+        map.addPortalEffect(hero().getPosition() + at.from, "Goblin Meadow", "(Players may fight)", 0xFF0000);
+        EXPECT_THAT(layoutFaults(), Contains(HasSubstr("lies on the hero")));
+
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on the hero"))));
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("Goblin Meadow"))));
+        EXPECT_TRUE(hero().getChildByTag(velora::Unit::kNameTag)->isVisible());
+        removePortals(map);
+    }
+}
+
+// The banner of a map passes over the world for a few seconds: a name under its words waits for it to fade.
+TEST_F(LayoutInTheGameTest, ANameUnderTheWordsOfTheBannerOfAMapWaitsForItToFade) {
+    record().setMapPromptStr1("Goblin Meadow");
+    record().setMapPromptStr2("(Players may fight)");
+    gameScene().showChangeMapPrompt(1);
+    settle();
+    ASSERT_TRUE(sees("PassMapPrompt/\"Goblin Meadow\""));
+    const engine::Node* words = node("PassMapPrompt/\"Goblin Meadow\"");
+    constexpr uint64_t kPeddler = rig::entity(0, 1);
+    spawn({.id = kPeddler, .tile = {15, 26}, .name = "Snik the Peddler"});
+    engine::Node* peddler = world().getSpFromId(kPeddler);
+    engine::Node* name = peddler->getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    // Its name right under the banner's first line.
+    const engine::Point under = velora::decorations::inkOnScreen(*words).center();
+    const engine::Point offset = velora::decorations::inkOnScreen(*name).center() - onScreen(peddler->getPosition());
+    peddler->setPosition(peddler->getParent()->convertToNodeSpace(under - offset));
+    EXPECT_THAT(layoutFaults(), Contains("\"Goblin Meadow\" lies on \"Snik the Peddler\""));
+
+    (void)passUntil([] { return false; }, 0.2f);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("lies on \"Snik the Peddler\""))));
+    EXPECT_TRUE(passUntil([&] { return name->isVisible(); }, 8));
 }
 
 TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWhole) {

@@ -194,6 +194,32 @@ void User::keepHeadTextsClearOf(std::span<const engine::Rect> others) {
     }
 }
 
+engine::Rect User::headAreaOnScreen() const {
+    engine::Rect area = decorations::figureOnScreen(*this);
+    const auto add = [&](const engine::Rect& part) {
+        if (part.size.width <= 0 || part.size.height <= 0) {
+            return;
+        }
+        if (area.size.width <= 0 || area.size.height <= 0) {
+            area = part;
+            return;
+        }
+        const float left = std::min(area.getMinX(), part.getMinX());
+        const float bottom = std::min(area.getMinY(), part.getMinY());
+        area = {left, bottom, std::max(area.getMaxX(), part.getMaxX()) - left,
+                std::max(area.getMaxY(), part.getMaxY()) - bottom};
+    };
+    for (const int tag : {int{kNameTag}, int{kTitleTag}, int{kLegionTag}}) {
+        if (const engine::Node* line = getChildByTag(tag); line && isHeadLineWanted(tag)) {
+            add(decorations::inkOnScreen(*line));
+        }
+    }
+    if (tipLabel_) {
+        add(decorations::inkOnScreen(*tipLabel_));
+    }
+    return area;
+}
+
 void User::updateShowTip(float dt) {
     if (tipLabel_ && (tipTimer_ += dt) >= kDotInterval) {
         tipTimer_ = 0;

@@ -88,9 +88,11 @@ public:
     /// `text` has a placeholder for the dots; an empty one removes the tip.
     void setShowTip(const std::string& text);
     /// Shows each of the hero's head texts (his name, title and guild, the tip of his walk) only while it lies on none
-    /// of `others`, the world's other texts on the screen: the portrait names him, and the name of whoever he stops
-    /// by, or of the portal he walks into, stays readable.
+    /// of `others`, the world's other texts on the screen and the figures drawn over him: the portrait names him, and
+    /// the name of whoever he stops by, or of the portal he walks into, stays readable.
     void keepHeadTextsClearOf(std::span<const engine::Rect> others);
+    /// Where the hero and the head texts that the settings show lie on the screen, wherever these are hidden or shown.
+    engine::Rect headAreaOnScreen() const;
     void soulEffect();
 
     // Reports to the server.

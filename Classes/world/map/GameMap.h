@@ -99,8 +99,10 @@ public:
     void addPortalEffect2(engine::Point point, const std::string& name, const std::string& text, uint32_t colour,
                           bool popIn, bool visible);
     /// Slides the names of the portals that stand on `screen` (in screen points) sideways, as far as half their width,
-    /// so that a portal at the edge of the screen shows where it leads whole rather than cut.
-    void keepPortalNamesOn(const engine::Rect& screen);
+    /// so that a portal at the edge of the screen shows where it leads whole rather than cut, and raises them above
+    /// `keepClear`, the hero with the texts over his head, while they would lie on it: the names of a portal that he
+    /// stands at would cross him, or he them.
+    void keepPortalNamesOn(const engine::Rect& screen, const engine::Rect& keepClear);
     /// Whether the text is one of the names that a portal of this map shows.
     bool isPortalName(const engine::Node& text) const;
 

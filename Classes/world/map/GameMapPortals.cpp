@@ -117,22 +117,28 @@ void GameMap::addPortalEffect2(engine::Point point, const std::string& name, con
     portals_.emplace_back(portal);
 }
 
-void GameMap::keepPortalNamesOn(const engine::Rect& screen) {
+void GameMap::keepPortalNamesOn(const engine::Rect& screen, const engine::Rect& keepClear) {
     std::erase_if(portals_, [](const engine::Weak<engine::Node>& portal) { return !portal.get(); });
-    // This runs in every frame, so the names are found among the portal's children twice rather than gathered.
+    // This runs in every frame, so the names are found among the portal's children each time rather than gathered.
     const auto isName = [](const engine::Node* child) { return dynamic_cast<const engine::Label*>(child) != nullptr; };
     for (const engine::Weak<engine::Node>& held : portals_) {
         engine::Node* portal = held.get();
         bool named = false;
-        // The lines are slid together, so that they stay centred on each other.
+        // The lines are moved together, so that they stay centred on each other and the status under the name.
         float left = screen.getMaxX();
         float right = screen.getMinX();
+        float bottom = screen.getMaxY();
+        float top = screen.getMinY();
+        float y = kLabelY;
         for (engine::Node* name : portal->getChildren() | std::views::filter(isName)) {
-            name->setPositionX(0);
+            name->setPosition(0, y);
+            y -= std::trunc(name->getContentSize().height);
             named = true;
             const engine::Rect box = decorations::boxOnScreen(*name);
             left = std::min(left, box.getMinX());
             right = std::max(right, box.getMaxX());
+            bottom = std::min(bottom, box.getMinY());
+            top = std::max(top, box.getMaxY());
         }
         if (!named || !portal->isVisible()) {
             continue;
@@ -149,12 +155,23 @@ void GameMap::keepPortalNamesOn(const engine::Rect& screen) {
         }
         // No further than keeps the name over its portal: one that has left the screen says nothing of where it is.
         shift = std::clamp(shift, -width / 2, width / 2);
-        const float pointsPerUnit = portal->convertToWorldSpace({1, 0}).x - portal->convertToWorldSpace({0, 0}).x;
-        if (shift == 0 || pointsPerUnit == 0) {
+        // Moved just clear of the hero, however he stands at it: under his feet while that keeps them over the portal,
+        // as where he comes out in front of it, or else over his head.
+        const engine::Point origin = portal->convertToWorldSpace({0, 0});
+        float rise = 0;
+        if (decorations::textsMeet({left + shift, bottom, width, top - bottom}, keepClear)) {
+            const float drop = top - keepClear.getMinY();
+            rise =
+                bottom - drop >= origin.y && drop < keepClear.getMaxY() - bottom ? -drop : keepClear.getMaxY() - bottom;
+        }
+        const float pointsPerUnitX = portal->convertToWorldSpace({1, 0}).x - origin.x;
+        const float pointsPerUnitY = portal->convertToWorldSpace({0, 1}).y - origin.y;
+        if ((shift == 0 && rise == 0) || pointsPerUnitX == 0 || pointsPerUnitY == 0) {
             continue;
         }
         for (engine::Node* name : portal->getChildren() | std::views::filter(isName)) {
-            name->setPositionX(shift / pointsPerUnit);
+            name->setPosition(name->getPositionX() + shift / pointsPerUnitX,
+                              name->getPositionY() + rise / pointsPerUnitY);
         }
     }
 }
