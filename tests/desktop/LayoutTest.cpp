@@ -247,6 +247,39 @@ TEST_F(LayoutInTheGameTest, ANameGivesWayToTheNameThatThePlayerNeedsMoreOrThatSt
     EXPECT_TRUE(nameOf(kCass)->isVisible());
 }
 
+// Two strollers walk past each other: the name of the one behind gives way once while their names meet and shows
+// again once they are apart, rather than blinking from frame to frame, and the name in front never gives way.
+TEST_F(LayoutInTheGameTest, NamesThatGiveWayAsTwoUnitsWalkPastEachOtherDoNotBlink) {
+    constexpr uint64_t kAnn = rig::entity(3, 801);
+    constexpr uint64_t kCass = rig::entity(3, 803);
+    const engine::Point spot = hero().getPosition() + engine::Point(250, 0);
+    spawn({.id = kAnn, .tile = {30, 20}, .name = "Ann"});
+    spawn({.id = kCass, .tile = {30, 20}, .name = "Cass"});
+    const auto nameOf = [](uint64_t id) { return world().getSpFromId(id)->getChildByTag(velora::Unit::kNameTag); };
+    velora::GameMap& map = *world().getGameMap();
+    map.setSpiritPosition(world().getSpFromId(kAnn), spot);
+    ASSERT_NE(nameOf(kAnn), nullptr);
+    ASSERT_NE(nameOf(kCass), nullptr);
+    int annChanges = 0;
+    int cassHidden = 0;
+    int annHidden = 0;
+    bool annShown = true;
+    // Cass walks across, a little in front of Ann, a few pixels a frame as a walk does.
+    for (float x = -160; x <= 160; x += 4) {
+        map.setSpiritPosition(world().getSpFromId(kCass), spot + engine::Point(x, 6));
+        (void)passUntil([] { return false; }, 0.02f);
+        const bool shown = nameOf(kAnn)->isVisible();
+        annChanges += shown != annShown ? 1 : 0;
+        annHidden += shown ? 0 : 1;
+        annShown = shown;
+        cassHidden += nameOf(kCass)->isVisible() ? 0 : 1;
+    }
+    EXPECT_GT(annHidden, 0);
+    EXPECT_EQ(annChanges, 2);
+    EXPECT_EQ(cassHidden, 0);
+    EXPECT_TRUE(annShown);
+}
+
 // A figure in front of the hero, drawn after him, would cross his name; the name gives way to it, as to another name.
 TEST_F(LayoutInTheGameTest, AFigureDrawnOverTheHerosNameIsNamedAndHisNameGivesWayToIt) {
     constexpr uint64_t kBorin = rig::entity(3, 802);
