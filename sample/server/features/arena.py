@@ -93,6 +93,11 @@ def _above(entry):
     return -score, is_self
 
 
+@on("people")
+def _duellists():
+    return [entry[0] for entry in LADDER]
+
+
 def opponent():
     """The opponent as the ladder shows him."""
     name, profession, sex, _score, level = OPPONENT
