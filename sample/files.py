@@ -47,6 +47,8 @@ _RENAMEAT2_CALLS = {"x86_64": 316, "aarch64": 276}
 """The kernel's number for renameat2, for a C library too old to have it by name: a 64-bit program's, on the processors
 whose number is known. A 32-bit program on such a kernel, which names the same processor, numbers its calls otherwise,
 and asks none."""
+_STATX_CALLS = {"x86_64": 332, "aarch64": 291}
+"""The same for statx."""
 
 
 def is_set_aside(name):
@@ -55,13 +57,14 @@ def is_set_aside(name):
     return name.endswith(SET_ASIDE) or (stem.endswith(SET_ASIDE) and number.isdigit())
 
 
-def _kernel_renameat2(library=_LIBC):
-    """The kernel's rename that can refuse to replace: the C library's, or its own call where the library has none by
-    name, on the processors whose number is known; None where there is neither."""
-    named = getattr(library, "renameat2", None)
+def _kernel_call(name, numbers, library=_LIBC):
+    """A call of the kernel's, as the rename that can refuse to replace: the C library's by its name, or the kernel's
+    own by its number in `numbers` where the library has none by name, on the processors whose number is known; None
+    where there is neither."""
+    named = getattr(library, name, None)
     if named is not None:
         return named
-    number = _RENAMEAT2_CALLS.get(os.uname().machine) if sys.maxsize > 2**32 else None
+    number = numbers.get(os.uname().machine) if sys.maxsize > 2**32 else None
     if number is None:
         return None
     # The call takes each number as the processor's whole word.
@@ -69,7 +72,7 @@ def _kernel_renameat2(library=_LIBC):
     return lambda *arguments: library.syscall(ctypes.c_long(number), *words(arguments))
 
 
-_renameat2 = _kernel_renameat2()
+_renameat2 = _kernel_call("renameat2", _RENAMEAT2_CALLS)
 
 
 class Mounted(OSError):
@@ -94,8 +97,6 @@ def _say(text):
     print(text, file=sys.stderr, flush=True)
 
 
-_STATX_CALLS = {"x86_64": 332, "aarch64": 291}
-"""The kernel's number for statx, for a C library too old to have it by name, as for renameat2."""
 _AT_EMPTY_PATH, _AT_STATX_DONT_SYNC = 0x1000, 0x4000
 _STATX_MNT_ID, _STATX_ATTR_MOUNT_ROOT = 0x1000, 0x2000
 _STATX_SIZE = 256
@@ -103,20 +104,7 @@ _STATX_SIZE = 256
 of the attributes the eight at 56, and the mount's id the eight at 144."""
 
 
-def _kernel_statx(library=_LIBC):
-    """The kernel's statx: the C library's, or its own call where the library has none by name, on the processors whose
-    number is known; None where there is neither."""
-    named = getattr(library, "statx", None)
-    if named is not None:
-        return named
-    number = _STATX_CALLS.get(os.uname().machine) if sys.maxsize > 2**32 else None
-    if number is None:
-        return None
-    words = lambda arguments: (ctypes.c_long(value) if isinstance(value, int) else value for value in arguments)
-    return lambda *arguments: library.syscall(ctypes.c_long(number), *words(arguments))
-
-
-_statx = _kernel_statx()
+_statx = _kernel_call("statx", _STATX_CALLS)
 
 
 def _mount_marks(descriptor):

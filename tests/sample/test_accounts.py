@@ -1,13 +1,16 @@
 """The sample server's account service."""
 
 import unittest
+from unittest import mock
 
-from sample.server.features import accounts, arena, friends, guild, login, mercenaries
+from sample.server.features import accounts, arena, friends, guild, login, mercenaries, trade
 from sample.server.http import HttpRequest
+from sample.server.player import Player
 from sample.server.realm import Role, Saved, realm
 from sample.server.rsa import EXPONENT, KeyPair
-from sample.server.wire import Request, Wire
+from sample.server.wire import Refused, Request, Wire
 from sample.world import MAPS
+from in_game import Writer
 
 
 def _encrypted(password):
@@ -40,35 +43,88 @@ class RegistrationTest(unittest.TestCase):
 
 
 class ProposedNameTest(unittest.TestCase):
-    """The name that the game proposes before the player has chosen his hero, a man or a woman."""
+    """The name that the game proposes before the player has chosen his hero, a man or a woman, and the names that role
+    creation takes."""
 
     def setUp(self):
         self.saved, realm.saved = realm.saved, Saved()
         self.addCleanup(setattr, realm, "saved", self.saved)
+        self.player = Player(Writer())
+        self.player.account = "ann"
 
     def proposals(self, count):
         return {Request.of(0, login.propose_name(None, Request.of(0xD050, Wire().u32(1)))).str() for _ in range(count)}
 
+    def create(self, name):
+        """Role creation's answer to the name: the new role's name, or the reason for refusing it."""
+        body = Wire().u32(1).str("ann", name).u8(1, 0).data + bytes(14)
+        try:
+            role_id = Request.of(0, login.create_role(self.player, Request.of(0x2000, body))).u32()
+        except Refused as refusal:
+            return str(refusal)
+        realm.roles[role_id].account = "another"  # room for the next one
+        return realm.roles[role_id].name
+
+    def take(self, *names):
+        for name in names:
+            role = Role(realm.new_id(), "bob", 1, name, profession=1, sex=1)
+            realm.roles[role.id] = role
+
     def test_every_proposal_is_a_name_chosen_for_either_sex_and_none_of_the_worlds_people(self):
         proposed = self.proposals(1000)
         self.assertEqual(proposed - set(login.NEUTRAL_NAMES), set())
-        self.assertEqual({name for name in login.NEUTRAL_NAMES if len(name) > 6}, set(), "no more than a player types")
         self.assertGreater(len(proposed), 20, "a few names that vary")
         # Those whom a player meets, each a man or a woman: the townsfolk by their names, the friends who stroll, the
-        # arena's ladder, the mercenaries for hire and the guilds' members.
+        # arena's ladder, the mercenaries for hire, the guilds' members and the caravans' robbers. Role creation
+        # refuses each, so no proposal can be one.
         people = {spawn.name.split()[-1] for place in MAPS.values() for spawn in place.npcs}
         people |= {role.name for role in friends.TOWNSFOLK} | {entry[0] for entry in arena.LADDER}
         people |= {name for name, *_ in mercenaries.CANDIDATES.values()}
         people |= {member.name for each in guild.Guilds().by_id.values() for member in each.members.values()}
-        self.assertTrue({"Maren", "Brannoc", "Wren", "Cass", "Mira"} <= people)
-        self.assertEqual(people & set(login.NEUTRAL_NAMES), set())
+        people |= {name for name, *_ in guild.FOUNDERS_COMPANY} | set(trade.ROBBERS)
+        self.assertTrue({"Maren", "Brannoc", "Wren", "Cass", "Mira", "Tamsin", "Snik"} <= people)
+        people = {name for name in people if len(name) <= login.NAME_LENGTH}
+        self.assertEqual(
+            {name: self.create(name) for name in people},
+            dict.fromkeys(people, "That is the name of someone in the world."),
+        )
+
+    def test_role_creation_takes_a_name_of_one_to_six_letters_that_nobody_has(self):
+        self.take("Rowan")
+        # (the name typed, what role creation answers)
+        cases = [
+            ("Ash", "Ash"),
+            ("Jordan", "Jordan"),
+            ("Merritt", "A name has at most 6 letters."),
+            ("", "Please enter a name."),
+            ("Rowan", "That name is taken."),
+            ("Hanna", "That is the name of someone in the world."),
+        ]
+        self.assertEqual([(name, self.create(name)) for name, _ in cases], cases)
 
     def test_a_name_taken_is_not_proposed_while_another_is_free(self):
         free, *taken = login.NEUTRAL_NAMES
-        for name in taken:
-            role = Role(realm.new_id(), "ann", 1, name, profession=1, sex=1)
-            realm.roles[role.id] = role
+        self.take(*taken)
         self.assertEqual(self.proposals(50), {free})
+
+    def test_once_every_listed_name_is_taken_each_proposal_is_one_that_role_creation_takes(self):
+        self.take(*login.NEUTRAL_NAMES)
+        proposed = self.proposals(200)
+        self.assertGreater(len(proposed), 20, "a few names that vary")
+        for name in sorted(proposed):
+            stem = name.rstrip("0123456789")
+            self.assertIn(stem, login.NEUTRAL_NAMES, "a listed name with a number after it")
+            self.assertEqual(self.create(name), name)
+        # A proposal taken meanwhile is not proposed again.
+        self.assertEqual(self.proposals(200) & proposed, set())
+
+    def test_a_proposal_is_refused_rather_than_one_that_role_creation_refuses(self):
+        # A list of one name of six letters, which no number fits after.
+        with mock.patch.object(login, "NEUTRAL_NAMES", ("Finley",)):
+            self.assertEqual(self.proposals(5), {"Finley"})
+            self.take("Finley")
+            with self.assertRaisesRegex(Refused, "please type one of your own"):
+                self.proposals(1)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ from unittest import mock
 
 from sample.server.features import arena, combat, inspection  # noqa: F401, the opponent is looked at
 from sample.server.features.duelling import Duelling
+from sample.server.features.login import PING_SECONDS
 from sample.server.hooks import emit
 from sample.server.player import Player
 from sample.server.realm import Role, realm
@@ -49,14 +50,29 @@ class DuelTest(unittest.TestCase):
             function(*arguments)
 
     def fight(self):
-        """Queued, matched, the court loaded, and the count-down over: the duel's clock runs. The opponent."""
+        """Queued, matched, the court loaded, and the count-down over: the duel's clock runs, in a quiet world once the
+        game has pinged. The opponent."""
         self.queue()
         self.run_later()
         self.player.dispatch(request(0x9012, Wire().u32(0)))  # the client has built the court
         self.run_later(until=arena._time_up)
-        self.assertEqual([struct.unpack_from("<B", body)[0] for body in self.sent(0x5C25)], [1, 2])
+        self.game_time = 0
+        while not self.fight_states()[1:] and self.game_time < 2 * PING_SECONDS:
+            self.game_second()
+        self.assertEqual(self.fight_states(), [1, 2])
+        self.fight_began = self.game_time
         (rival,) = self.player.hero.stage.all(combat.Rival)
         return rival
+
+    def fight_states(self):
+        return [struct.unpack_from("<B", body)[0] for body in self.sent(0x5C25)]
+
+    def game_second(self):
+        """A second of the game's own time, from the server's end of the count-down: the game pings each 10 s of it,
+        the first 3 s in."""
+        self.game_time += 1
+        if self.game_time % PING_SECONDS == 3:
+            self.player.dispatch(request(0x1100, Wire()))
 
     def strike(self, rival):
         """The player's blow, and whether it landed."""
@@ -214,15 +230,16 @@ class DuelTest(unittest.TestCase):
                 self.assertIn((0x9107, combat.HIT_POINTS, whole), self.writer.frames)
 
     def game_clock_runs_out(self):
-        """A quiet world's duel clock is the game's own, as the game shows it: however often the hero acts, here with
-        heals that the opponent does not answer, the duel goes on until the game has pinged for its 120 s, the first
-        ping perhaps at once, and ends then though he no longer acts."""
+        """A quiet world's duel clock is the game's own, which runs from the word that the fight has begun: however
+        often the hero acts, here with heals that the opponent does not answer, the duel goes on while the game's
+        clock shows time left, and ends as it shows 00:00, though he no longer acts."""
         for _ in range(300):
             self.player.dispatch(request(0x9102, Wire().u64(self.player.hero.id).u32(1005)))
         self.assertEqual(self.sent(0xD099), [], "a quiet duel's clock does not count the hero's blows")
-        for ping in range(1, 14):
-            self.assertEqual(self.sent(0xD099), [], f"before ping {ping}")
-            self.player.dispatch(request(0x1100, Wire()))
+        while (shown := arena.FIGHT_SECONDS - (self.game_time - self.fight_began)) > 0:
+            self.assertEqual(self.sent(0xD099), [], f"with {shown} s on the game's clock")
+            self.game_second()
+        self.assertEqual(len(self.sent(0xD099)), 1, "as the game's clock shows 00:00")
         self.assertEqual(realm.faults, [])
 
     def test_a_duel_left_through_the_courts_way_out_is_over_and_tells_no_result(self):

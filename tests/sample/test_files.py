@@ -154,7 +154,7 @@ class WriteTest(unittest.TestCase):
                     with self.subTest(machine=machine, maxsize=maxsize):
                         uname = mock.Mock(return_value=mock.Mock(machine=machine))
                         with mock.patch("os.uname", uname), mock.patch.object(files.sys, "maxsize", maxsize):
-                            renames = files._kernel_renameat2(library)
+                            renames = files._kernel_call("renameat2", files._RENAMEAT2_CALLS, library)
                         self.assertEqual(renames is not None, known)
                         if renames is None:
                             continue

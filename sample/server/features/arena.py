@@ -4,7 +4,8 @@ A duel is fought on the arena's own copy of the court, where the opponent of the
 server plays the count-down and the fight's clock there, the opponent fights back once the clock runs and he is struck
 (in a quiet world on the hero's blows, one for each), and the duel is won when he falls, lost when the hero does, and
 ends even when the clock runs out. A quiet world's clock counts the game's own time, by its pings, rather than the
-server's seconds, since a replay's time runs at the pace of its machine, as the clock that the game shows does. Every
+server's seconds, since a replay's time runs at the pace of its machine, as the clock that the game shows does: there
+the fight begins on a ping, so that its last ping comes as the game's clock shows its end. Every
 queue finds an opponent a few seconds after it starts, a new player's first one too; a queue left before then finds
 nobody."""
 
@@ -44,10 +45,10 @@ OPPONENT_ID = 3001
 OPPONENT_STANDS = cell(11, 9)
 """A few steps east of where the player comes in."""
 COUNT_DOWN, FIGHT_SECONDS = 4, 120
-FIGHT_PINGS = FIGHT_SECONDS // PING_SECONDS + 1
-"""The clock of a quiet world's duel: the game's pings since the fight began, the first of which may come at once, that
-take the fight's seconds of the game's own time, so that the duel ends only once the clock that the game shows has run
-out, and within a ping of it."""
+FIGHT_PINGS = FIGHT_SECONDS // PING_SECONDS
+"""The clock of a quiet world's duel: the game's pings after the one that began the fight, which come each 10 s of the
+game's own time from it, as the game's clock of the duel runs from the word of the fight's start that answers that
+ping. The fight's seconds are a whole number of pings, so that the last of them comes as that clock runs out."""
 SERVER = "S1"
 READY_SECONDS = 5
 HONOUR, OPPONENT_HONOUR = 211, 210
@@ -63,13 +64,15 @@ class Support:
 @dataclass
 class Duel:
     """The player's duel: the court, with the opponent on it, kept until the player leaves it, and whether its clock
-    has started and it is still undecided. `number` tells a later duel's clock from this one's; `pings` is how far a
-    quiet world's clock has run."""
+    has started and it is still undecided. `number` tells a later duel's clock from this one's; in a quiet world,
+    `ready` tells that the count-down is over and the fight waits for the game's next ping, and `pings` is how far
+    its clock has run since."""
 
     court: Stage = None
     rival: Rival = None
     counting: bool = False
     number: int = 0
+    ready: bool = False
     pings: int = 0
 
 
@@ -88,6 +91,11 @@ def standings(role):
 def _above(entry):
     *_, score, _level, is_self = entry
     return -score, is_self
+
+
+@on("people")
+def _duellists():
+    return [entry[0] for entry in LADDER]
 
 
 def opponent():
@@ -151,7 +159,8 @@ def _match(player, queue):
     _refresh(player.hero)
     court.add(rival)
     duel = player[Duel]
-    duel.court, duel.rival, duel.counting, duel.number, duel.pings = court, rival, False, duel.number + 1, 0
+    duel.court, duel.rival, duel.counting, duel.number = court, rival, False, duel.number + 1
+    duel.ready, duel.pings = False, 0
 
 
 def _refresh(hero):
@@ -178,14 +187,23 @@ def _count_down(player, number):
 
 
 def _fight(player, number):
+    """The count-down is over: in real play the fight begins, and its clock runs in the server's seconds as the
+    game's does in its own; in a quiet world it begins at the game's next ping, whose time is the game's own."""
     duel = player[Duel]
     if duel.number != number or not duel.rival:
         return
+    if realm.quiet:
+        duel.ready = True
+        return
+    _begin(player)
+    player.later(FIGHT_SECONDS, _time_up, player, number)
+
+
+def _begin(player):
     # As a monster does, he fights back once he is struck; a player who never strikes him ends the duel by the clock.
-    duel.court.rivals_fight = True
+    duel = player[Duel]
+    duel.court.rivals_fight, duel.ready, duel.pings = True, False, 0
     player.send(0x5C25, Wire().u8(2).u32(FIGHT_SECONDS))
-    if not realm.quiet:
-        player.later(FIGHT_SECONDS, _time_up, player, number)
 
 
 def _time_up(player, number):
@@ -196,10 +214,15 @@ def _time_up(player, number):
 @on("pinged")
 def _tick(player):
     """In a quiet world the duel's clock runs on the game's own time, as the game's clock of the duel does, which a
-    replay steps at the pace of its machine: a hero who stops striking still sees the duel end when that clock runs
-    out, and a slow machine's duel is not cut short by the server's seconds."""
+    replay steps at the pace of its machine: the fight begins on a ping, and the game's clock, which the word of that
+    starts, runs out as the game sends the last of the fight's pings after it. A hero who stops striking still sees
+    the duel end then, and a slow machine's duel is not cut short by the server's seconds."""
     duel = player[Duel] if realm.quiet else None
-    if duel and duel.rival and duel.court.rivals_fight and duel.court is player.hero.stage:
+    if not duel or not duel.rival or duel.court is not player.hero.stage:
+        return
+    if duel.ready:
+        _begin(player)
+    elif duel.court.rivals_fight:
         duel.pings += 1
         if duel.pings >= FIGHT_PINGS:
             _end(player, DRAWN)

@@ -11,6 +11,11 @@ CASS = Role(803, "", 0, "Cass", profession=21, sex=1, level=38)
 TOWNSFOLK = (ANN, BORIN, CASS)
 
 
+@on("people")
+def _townsfolk():
+    return [role.name for role in TOWNSFOLK]
+
+
 @dataclass
 class Circle:
     """Role ids."""

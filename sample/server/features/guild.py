@@ -87,6 +87,11 @@ def _townsfolk(guild, *people):
         )
 
 
+FOUNDERS_COMPANY = (("Tamsin", ELDER, True), ("Oswin", MEMBER, False), ("Brannoc", MEMBER, True))
+FIRST_APPLICANTS = {9201: "Garrick", 9202: "Hilda"}
+"""Who is in a guild that the player founds, and who asks to join it, from the start."""
+
+
 @dataclass
 class Guilds:
     by_id: dict = field(default_factory=dict)
@@ -100,6 +105,13 @@ class Guilds:
         for other in others:
             _townsfolk(other, (f"{other.name[:-1]} Lord", LEADER, True))
         self.by_id.update({guild.id: guild for guild in (ravens, owls, *others)})
+
+
+@on("people")
+def _guildsfolk():
+    """The members of the realm's guilds as they begin, and those of a guild that the player founds."""
+    members = [member.name for guild in Guilds().by_id.values() for member in guild.members.values()]
+    return [*members, *(name for name, _rank, _online in FOUNDERS_COMPANY), *FIRST_APPLICANTS.values()]
 
 
 @dataclass
@@ -235,8 +247,8 @@ def found(player, request):
     pay(player, diamonds=FOUNDING_PRICE)
     guild = Guild(realm.new_id(), name, icon % EMBLEMS + 1, money=FOUNDING_GIFT, bulletin="Welcome, all.")
     realm[Guilds].by_id[guild.id] = guild
-    _townsfolk(guild, ("Tamsin", ELDER, True), ("Oswin", MEMBER, False), ("Brannoc", MEMBER, True))
-    guild.applicants.update({9201: "Garrick", 9202: "Hilda"})
+    _townsfolk(guild, *FOUNDERS_COMPANY)
+    guild.applicants.update(FIRST_APPLICANTS)
     _neighbourhood(guild)
     guild.fortresses = {HALL: [1, 0], WORKSHOP: [1, time.time() + WORKSHOP_RAISING], TREASURY: [1, 0]}
     member = _join(player, guild, LEADER)

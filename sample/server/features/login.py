@@ -16,8 +16,10 @@ NEUTRAL_NAMES = tuple(
     Quinn Rain Reese Remy Riley River Robin Rowan Sage Shay Skye Vale""".split()
 )
 """The names proposed to a new player: the game asks for one before it says for which hero, so each is a name given to
-a man and to a woman alike, none is that of someone whom the player meets in the world, and none is longer than the
-six letters that the game lets a player type for a name."""
+a man and to a woman alike. Each is proposed only while a hero may be given it (`Naming`), and once all are taken, with
+a number after it."""
+NAME_LENGTH = 6
+"""The most letters of a hero's name, as many as the game lets a player type for one."""
 WAITING = 4
 """The result of a role list that tells a place in line."""
 LINE_LENGTH, SECONDS_PER_PLACE = 5, 3
@@ -104,12 +106,53 @@ def list_roles(player, request):
     _advance_in_line(player, server, LINE_LENGTH if server == CROWDED_SERVER and not player[Line].passed else 0)
 
 
+def people():
+    """The names of those whom a player meets in the world, each whole and each word of it that is written as a name:
+    the townsfolk of the maps, and those whom the features name (`people`)."""
+    names = {spawn.name for place in MAPS.values() for spawn in place.npcs}
+    names.update(name for named in emit("people") for name in named)
+    return names | {word for name in names for word in name.split() if word.istitle()}
+
+
+class Naming:
+    """The rule of a hero's name, which role creation keeps and every proposal too: at most six letters, none that
+    reads as someone's whom the player meets, and none that another hero has."""
+
+    def __init__(self):
+        self.people = people()
+        self.taken = {role.name for role in realm.roles.values()}
+
+    def refusal(self, name):
+        """Why a hero may not be given the name, or None."""
+        if not name:
+            return "Please enter a name."
+        if len(name) > NAME_LENGTH:
+            return f"A name has at most {NAME_LENGTH} letters."
+        if name in self.people:
+            return "That is the name of someone in the world."
+        if name in self.taken:
+            return "That name is taken."
+        return None
+
+
+def _proposals():
+    """What may be proposed, in turns, the plainest first: the names of the list, then each of them with a number after
+    it of one digit, of two, and so on, as far as the letters of a name allow."""
+    yield NEUTRAL_NAMES
+    for digits in range(1, NAME_LENGTH):
+        numbers = range(10 ** (digits - 1), 10**digits)
+        yield [f"{name}{number}" for name in NEUTRAL_NAMES if len(name) + digits <= NAME_LENGTH for number in numbers]
+
+
 @handles(0xD050, before_entry=True)
 def propose_name(_player, request):
-    """One that nobody has taken yet, while there is one."""
+    """One that a hero may be given, of the first turn that has one."""
     request.u32()
-    taken = {role.name for role in realm.roles.values()}
-    return Wire().str(random.choice([name for name in NEUTRAL_NAMES if name not in taken] or NEUTRAL_NAMES))
+    naming = Naming()
+    for names in _proposals():
+        if free := [name for name in names if not naming.refusal(name)]:
+            return Wire().str(random.choice(free))
+    raise Refused("Every name that could be proposed is taken: please type one of your own.")
 
 
 @handles(0x2000, before_entry=True)
@@ -117,8 +160,8 @@ def create_role(player, request):
     server, account = request.u32(), _account(player, request.str())
     name, profession, sex = request.str(), known(request.u8(), Profession), known(request.u8(), Sex)
     request.bytes(14)  # nothing that the sample uses
-    if any(role.name == name for role in realm.roles.values()):
-        raise Refused("That name is taken.")
+    if refusal := Naming().refusal(name):
+        raise Refused(refusal)
     if len(_roles(player, server)) >= MOST_ROLES:
         raise Refused("There is no room for another role.")
     role = Role(realm.new_id(), account, server, name, profession, sex, map_id=TOWN.id)

@@ -32,6 +32,11 @@ CANDIDATES = {
 """By template, which is also the look: name, profession, price in gold and skills."""
 
 
+@on("people")
+def _for_hire():
+    return [name for name, *_ in CANDIDATES.values()]
+
+
 def piece(number, name, icon, part, quality=1):
     return kind(number, name, icon, MERCENARY_EQUIPMENT, quality=quality, stack=1, part=part, level=LEVEL)
 

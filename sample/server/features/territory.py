@@ -23,6 +23,11 @@ NEIGHBOURS = {9001: "Tamsin", 9002: "Oswin"}
 GIVE, TAKE = 1, 2
 
 
+@on("people")
+def _neighbours():
+    return NEIGHBOURS.values()
+
+
 def _left(moment):
     return max(0, round(moment - time.time()))
 

@@ -12,11 +12,18 @@ from sample.world import RUINED_COURT, Spawn, cell
 CARGOES = {1: ("Salted Fish", 3600, 800), 2: ("Spiced Wine", 7200, 2000), 3: ("Dwarven Steel", 14400, 5000)}
 """Name, seconds on the road, and reward."""
 VICTIMS = (("Wool for the Coast", "Bram", 600), ("The Tax Wagon", "Ysolde", 1500))
+ROBBERS = ("Snik", "Red Hanna")
+"""Who robbed the player's caravan, the second of them of what was stolen."""
 IDLE, UNDER_WAY, ARRIVED = range(3)
 RUNS, ROBBERIES, FINISH_PRICE, ROBBERY_SECONDS, ROBBERY_MAP = 3, 3, 5, 90, 11
 GUARD = Spawn("A hired blade", MonsterLook.SKELETON, cell(10, 9))
 GUARD_HP = 60
 """Low enough that the first blows fell him."""
+
+
+@on("people")
+def _travellers():
+    return [*ROBBERS, *(owner for _cargo, owner, _gold in VICTIMS)]
 
 
 @dataclass
@@ -69,7 +76,7 @@ def state(player, _request):
         return body.u32(trade.runs, RUNS).str("").u16(0, 0).list8(offers)
     name, _, gold = CARGOES[trade.cargo]
     body.u32(max(0, int(trade.arrives_at - time.time())), gold - trade.stolen, gold, FINISH_PRICE)
-    robbers = ("Snik", 0), ("Red Hanna", trade.stolen)
+    robbers = zip(ROBBERS, (0, trade.stolen))
     body.list16(Wire().str(robber).u32(lost).str(_clock(trade.left_at)) for robber, lost in robbers)
     return body.u32(0).str(_clock(trade.left_at), _clock(trade.arrives_at), name).u8(trade.cargo)
 
