@@ -1,8 +1,6 @@
 """The check that every window that the player leaves by more than its close button says what the back key does there."""
 
-import io
 import unittest
-from contextlib import redirect_stdout
 
 import tools_under_test
 
@@ -124,10 +122,7 @@ public:
         self.assertEqual(said[0], f"LanternPopUp ok in {_FILE} is named in tools/close-controls but not found")
 
     def test_every_window_of_the_game_that_leaves_by_more_than_its_close_is_named(self):
-        said = io.StringIO()
-        with redirect_stdout(said):
-            status = close_controls.main(["--check"])
-        self.assertEqual(status, 0, said.getvalue())
+        tools_under_test.assert_the_game_passes(self, close_controls)
 
 
 if __name__ == "__main__":

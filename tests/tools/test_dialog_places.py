@@ -1,8 +1,6 @@
 """The check that every place that queues a dialog is named with whose word it is."""
 
-import io
 import unittest
-from contextlib import redirect_stdout
 
 import tools_under_test
 
@@ -100,10 +98,7 @@ class DialogPlacesTest(unittest.TestCase):
         self.assertEqual((status, said), (0, ["0 places queue a dialog; not named: 0, named wrongly: 0"]))
 
     def test_every_place_of_the_game_that_queues_a_dialog_is_named(self):
-        said = io.StringIO()
-        with redirect_stdout(said):
-            status = dialog_places.main(["--check"])
-        self.assertEqual(status, 0, said.getvalue())
+        tools_under_test.assert_the_game_passes(self, dialog_places)
 
 
 if __name__ == "__main__":

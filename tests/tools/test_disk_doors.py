@@ -1,8 +1,6 @@
 """The check that nothing changes the disk outside the two doors of a data folder."""
 
-import io
 import unittest
-from contextlib import redirect_stdout
 
 import tools_under_test
 
@@ -127,10 +125,7 @@ class DiskDoorsTest(unittest.TestCase):
         self.assertEqual(len([line for line in said if "outside the doors of" in line]), 1)
 
     def test_nothing_of_the_game_or_the_server_changes_the_disk_outside_the_doors(self):
-        said = io.StringIO()
-        with redirect_stdout(said):
-            status = disk_doors.main(["--check"])
-        self.assertEqual(status, 0, said.getvalue())
+        tools_under_test.assert_the_game_passes(self, disk_doors)
 
 
 if __name__ == "__main__":

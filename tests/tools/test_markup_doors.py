@@ -1,9 +1,7 @@
 """The check that only the game's own markup is laid out past the door for the server's and the players' texts."""
 
-import io
 import tempfile
 import unittest
-from contextlib import redirect_stdout
 from pathlib import Path
 
 import tools_under_test
@@ -104,10 +102,7 @@ class MarkupDoorsTest(unittest.TestCase):
             if binding:
                 (root / _BOUND).parent.mkdir(parents=True)
                 (root / _BOUND).write_text(binding)
-            said = io.StringIO()
-            with redirect_stdout(said):
-                status = markup_doors.main(["--check", "--in", str(root)], trusted)
-            return status, said.getvalue().splitlines()
+            return tools_under_test.run(markup_doors, ["--check", "--in", str(root)], trusted)
 
     def assertUnnamed(self, trusted, binding, places, summary):
         """That the check fails on those places, named as `Class::function in file`, and sums up so."""
@@ -200,12 +195,10 @@ class LanternTab : public LanternUI {
             (root / "Classes" / "lanterns" / "LanternBox.cpp").write_text(code)
             (root / _BOUND).parent.mkdir(parents=True)
             (root / _BOUND).write_text(binding)
-            said = io.StringIO()
-            with redirect_stdout(said):
-                status = markup_doors.main(["--check", "--in", str(root)], trusted)
+            status, said = tools_under_test.run(markup_doors, ["--check", "--in", str(root)], trusted)
         self.assertEqual(status, 1)
         self.assertEqual(
-            [line.split(" lays out")[0] for line in said.getvalue().splitlines()[:-1]],
+            [line.split(" lays out")[0] for line in said[:-1]],
             [
                 "LanternBox::showLine in Classes/lanterns/LanternBox.cpp",
                 f"LanternUI::showBannerOf in {_BOUND}",
@@ -215,10 +208,7 @@ class LanternTab : public LanternUI {
         )
 
     def test_every_place_of_the_game_that_lays_out_markup_past_the_door_is_named(self):
-        said = io.StringIO()
-        with redirect_stdout(said):
-            status = markup_doors.main(["--check"])
-        self.assertEqual(status, 0, said.getvalue())
+        tools_under_test.assert_the_game_passes(self, markup_doors)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,6 @@
 """The check that the host's message box is raised only through the door for failures."""
 
-import io
 import unittest
-from contextlib import redirect_stdout
 
 import tools_under_test
 
@@ -66,10 +64,7 @@ class MessageBoxesTest(unittest.TestCase):
         )
 
     def test_the_game_raises_the_hosts_box_only_through_the_door(self):
-        said = io.StringIO()
-        with redirect_stdout(said):
-            status = message_boxes.main(["--check"])
-        self.assertEqual(status, 0, said.getvalue())
+        tools_under_test.assert_the_game_passes(self, message_boxes)
 
 
 if __name__ == "__main__":

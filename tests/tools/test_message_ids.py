@@ -1,9 +1,7 @@
 """The check that no two message classes share a request or a reply id unless that is meant."""
 
-import io
 import tempfile
 import unittest
-from contextlib import redirect_stdout
 from pathlib import Path
 
 import tools_under_test
@@ -34,10 +32,7 @@ class MessageIdsTest(unittest.TestCase):
             for name, text in files.items():
                 (folder / name).parent.mkdir(parents=True, exist_ok=True)
                 (folder / name).write_text(text)
-            said = io.StringIO()
-            with redirect_stdout(said):
-                status = message_ids.main(["--check", "--in", str(folder)])
-            return status, said.getvalue().splitlines()
+            return tools_under_test.run(message_ids, ["--check", "--in", str(folder)])
 
     def test_every_form_of_a_class_is_listed_and_distinct_ids_pass(self):
         with tempfile.TemporaryDirectory() as scratch:

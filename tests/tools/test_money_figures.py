@@ -1,9 +1,7 @@
 """The check that every figure of money that a window shows goes through the door that groups its digits."""
 
-import io
 import tempfile
 import unittest
-from contextlib import redirect_stdout
 from pathlib import Path
 
 import tools_under_test
@@ -57,10 +55,7 @@ class MoneyFiguresTest(unittest.TestCase):
 
     @staticmethod
     def check(root):
-        said = io.StringIO()
-        with redirect_stdout(said):
-            status = money_figures.main(["--check", *(["--in", str(root)] if root else [])])
-        return status, said.getvalue().splitlines()
+        return tools_under_test.run(money_figures, ["--check", *(["--in", str(root)] if root else [])])
 
 
 if __name__ == "__main__":

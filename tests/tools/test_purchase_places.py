@@ -1,8 +1,6 @@
 """The check that every place of purchase has its row in the table by which a lost purchase is told."""
 
-import io
 import unittest
-from contextlib import redirect_stdout
 
 import tools_under_test
 
@@ -92,10 +90,8 @@ class PurchasePlacesTest(unittest.TestCase):
         )
 
     def test_every_place_of_purchase_of_the_game_has_its_row(self):
-        said = io.StringIO()
-        with redirect_stdout(said):
-            status = purchase_places.main(["--check"])
-        self.assertEqual(status, 0, said.getvalue())
+        status, said = tools_under_test.run(purchase_places, ["--check"])
+        self.assertEqual(status, 0, "\n".join(said))
         self.assertIn(
             "ItemDetaiFuction::npcTradebuyItem",
             " ".join(place for place, _path in purchase_places.places_of_purchase()),

@@ -228,10 +228,7 @@ class SendingPlacesTest(unittest.TestCase):
 
             def check(table):
                 (root / "Classes" / "net" / "requests" / "AskedAgainOnLoss.cpp").write_text(table)
-                said = io.StringIO()
-                with redirect_stdout(said):
-                    status = sending_places.main(["--check", "--in", str(root)])
-                return status, said.getvalue().splitlines()
+                return tools_under_test.run(sending_places, ["--check", "--in", str(root)])
 
             self.assertEqual(
                 sorted(sending_places.sending_places(root)),
@@ -266,10 +263,7 @@ class SendingPlacesTest(unittest.TestCase):
             )
 
     def test_every_sending_place_of_the_game_has_its_row(self):
-        said = io.StringIO()
-        with redirect_stdout(said):
-            status = sending_places.main(["--check"])
-        self.assertEqual(status, 0, said.getvalue())
+        tools_under_test.assert_the_game_passes(self, sending_places)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
-"""What the tests of the tree's checks share: a tool loaded from tools/, and a tool's check run over a tree of files."""
+"""What the tests of the tree's checks share: a tool loaded from tools/, a tool run for what it says, and a tool's check
+run over a tree of files or over the game's own."""
 
 import importlib.machinery
 import importlib.util
@@ -19,6 +20,14 @@ def load(name):
     return tool
 
 
+def run(tool, arguments, *more):
+    """Runs the tool with those arguments (and any more of its `main`'s) and gives its status and the lines it said."""
+    said = io.StringIO()
+    with redirect_stdout(said):
+        status = tool.main(arguments, *more)
+    return status, said.getvalue().splitlines()
+
+
 def check_tree(tool, files, *more):
     """Runs `tool --check` over a tree of FILES (a path to each one's text) and gives its status and lines said."""
     with tempfile.TemporaryDirectory() as scratch:
@@ -26,7 +35,10 @@ def check_tree(tool, files, *more):
         for name, text in files.items():
             (root / name).parent.mkdir(parents=True, exist_ok=True)
             (root / name).write_text(text)
-        said = io.StringIO()
-        with redirect_stdout(said):
-            status = tool.main(["--check", "--in", str(root)], *more)
-        return status, said.getvalue().splitlines()
+        return run(tool, ["--check", "--in", str(root)], *more)
+
+
+def assert_the_game_passes(test, tool):
+    """Fails the test case with what the tool said unless `tool --check` passes over the game's own tree."""
+    status, said = run(tool, ["--check"])
+    test.assertEqual(status, 0, "\n".join(said))

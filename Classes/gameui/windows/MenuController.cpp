@@ -181,6 +181,16 @@ void MenuController::onAsked(NormalNetMsg* request) {
     }
 }
 
+std::vector<uint16_t> MenuController::awaitedReplies() const {
+    std::vector<uint16_t> types;
+    for (const Asked& asked : askedOpening_) {
+        if (!asked.answered()) {
+            types.push_back(asked.request->getResponseType());
+        }
+    }
+    return types;
+}
+
 void MenuController::onUnanswered(NormalNetMsg* request) {
     // Whatever the window built meanwhile, it shows less than it asked for, and may have nothing to close it by; while
     // it stays it counts as an open window, which holds back the task pop-ups, guides and stories.

@@ -48,6 +48,9 @@ public:
     /// The components by which the player leaves the window, the one to touch first: "close", unless the window leaves
     /// by others too, or only by others.
     virtual std::vector<std::string> closeControls() const { return {"close"}; }
+    /// The first of `closeControls` that the player sees and can touch, which the back key touches; null when there is
+    /// none.
+    vl_uiedit::UEComponent* offeredCloseControl() const;
     /// Whether the window lives until the player touches one of its `closeControls`, also while it has no layout yet:
     /// a result whose way out takes the player off the map is never closed plainly, which would leave him there.
     virtual bool leavesOnlyByItsControls() const { return false; }
@@ -86,6 +89,8 @@ public:
     void onReceived(NormalNetMsg*) override {}
     /// Notes the requests asked while opening, however they were sent with this window as their listener.
     void onAsked(NormalNetMsg* request) final;
+    /// The types of the replies that the window still waits for, of the requests that it asked while opening.
+    std::vector<uint16_t> awaitedReplies() const;
     /// A request asked while opening, of which no reply is to be expected: the window closes, whatever its layout
     /// shows, and tells the player that the server did not answer. Only a request that the window sent itself without a
     /// wait beside another that was answered, which has aged out after six minutes, leaves a window open that has its
@@ -145,8 +150,6 @@ protected:
 private:
     /// Closes the window for want of a reply.
     void closeUnanswered();
-    /// The first of `closeControls` that the player sees and can touch; null when there is none.
-    vl_uiedit::UEComponent* offeredCloseControl() const;
     /// What the player touches first to leave the window or panel that this one holds over itself and draws last of
     /// those that offer a way out; null when none does.
     vl_uiedit::UEComponent* heldCloseControl() const;

@@ -1,0 +1,594 @@
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Classes/gameui/dialogs/TopLayer.h"
+#include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/menus/GameMenu.h"
+#include "Classes/shop/mall/ShopMainUI.h"
+#include "Classes/world/weather/WeatherDetailUI.h"
+#include "desktop/game/Windows.h"
+#include "tests/Classes/gameui/WindowsThatAsk.h"
+#include "tests/support/game/WorldTest.h"
+#include "ui/decoder/UEEditDecode.h"
+#include "velorasoft/uiedit/UEButton.h"
+#include "velorasoft/uiedit/UECheckBox.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define VELORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace velora {
+namespace {
+
+/// A class as the code spells it, without the game's namespace, from its mangled name.
+std::string className(const char* mangled) {
+    mangled += *mangled == '*';  // a class of an anonymous namespace
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           &std::free);
+    std::string spelled = status == 0 ? name.get() : mangled;
+    return spelled.starts_with("velora::") ? spelled.substr(8) : spelled;
+}
+
+std::string className(const std::type_info& type) {
+    return className(type.name());
+}
+
+/// The type information of a class as the compiler lays it out, read as it stands in memory: the library carries its
+/// own copy of the runtime's classes of type information, whose objects the sanitizer's check of dynamic types cannot
+/// follow. After the table of virtual functions and the name, a class of one base has that base, and one of several
+/// has flags, a count and the bases, each with its offset.
+struct TypeLayout {
+    const void* kind;
+    const char* name;
+};
+
+const void* kindOf(const std::type_info& type) {
+    return reinterpret_cast<const TypeLayout*>(&type)->kind;
+}
+
+bool sameName(const char* one, const char* other) {
+    return std::string_view(one + (*one == '*')) == std::string_view(other + (*other == '*'));
+}
+
+/// Whether the class derives from `base`, or is it. `oneBase` and `severalBases` are the kinds of the classes of one
+/// base and of several.
+bool derivesFrom(const TypeLayout* type, const char* base, const void* oneBase, const void* severalBases) {
+    if (sameName(type->name, base)) {
+        return true;
+    }
+    if (type->kind == oneBase) {
+        return derivesFrom(*reinterpret_cast<const TypeLayout* const*>(type + 1), base, oneBase, severalBases);
+    }
+    if (type->kind == severalBases) {
+        const auto* count = reinterpret_cast<const uint32_t*>(type + 1) + 1;
+        const auto* bases = reinterpret_cast<const std::pair<const TypeLayout*, long>*>(count + 1);
+        for (uint32_t index = 0; index < *count; ++index) {
+            if (derivesFrom(bases[index].first, base, oneBase, severalBases)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Whether a table of `count` pointers holds `wanted`. The sanitizer counts its guard after a table in its size.
+bool holds(const void* const* table, size_t count, const void* wanted) {
+    for (const void* const* entry = table; entry != table + count; ++entry) {
+#ifdef VELORA_ADDRESS_SANITIZER
+        if (__asan_address_is_poisoned(entry)) {
+            break;
+        }
+#endif
+        if (*entry == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Every class of the game's library that derives from the window base and can be made, that is whose table of
+/// virtual functions holds no pure one: the compiler's own word, read from the library's symbols, so that a window
+/// added to the game is among them without anyone listing it. The full symbol table names the classes of anonymous
+/// namespaces too; a stripped library has only its dynamic one.
+std::set<std::string> windowClassesOfTheLibrary() {
+    Dl_info info{};
+    link_map* library = nullptr;
+    if (!dladdr1(&typeid(MenuController), &info, reinterpret_cast<void**>(&library), RTLD_DL_LINKMAP) || !library) {
+        ADD_FAILURE() << "no library holds the window base";
+        return {};
+    }
+    std::ifstream file(info.dli_fname, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (bytes.size() < sizeof(Elf64_Ehdr)) {
+        ADD_FAILURE() << info.dli_fname << " cannot be read";
+        return {};
+    }
+    const auto& header = *reinterpret_cast<const Elf64_Ehdr*>(bytes.data());
+    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(bytes.data() + header.e_shoff);
+    const Elf64_Shdr* table = nullptr;
+    for (int index = 0; index < header.e_shnum; ++index) {
+        if (sections[index].sh_type == SHT_SYMTAB || (!table && sections[index].sh_type == SHT_DYNSYM)) {
+            table = &sections[index];
+        }
+    }
+    if (!table) {
+        ADD_FAILURE() << info.dli_fname << " has no symbols";
+        return {};
+    }
+    const char* names = bytes.data() + sections[table->sh_link].sh_offset;
+    const auto* symbols = reinterpret_cast<const Elf64_Sym*>(bytes.data() + table->sh_offset);
+    std::vector<const TypeLayout*> types;
+    const void* pure = nullptr;
+    std::map<std::string, std::pair<const void* const*, size_t>, std::less<>> virtualTables;
+    for (size_t index = 0; index < table->sh_size / sizeof(Elf64_Sym); ++index) {
+        const Elf64_Sym& symbol = symbols[index];
+        if (symbol.st_shndx == SHN_UNDEF || symbol.st_shndx >= SHN_LORESERVE) {
+            continue;
+        }
+        const std::string_view name = names + symbol.st_name;
+        const auto* at = reinterpret_cast<const void* const*>(library->l_addr + symbol.st_value);
+        if (name == "__cxa_pure_virtual" && ELF64_ST_TYPE(symbol.st_info) == STT_FUNC) {
+            pure = at;
+        }
+        if (ELF64_ST_TYPE(symbol.st_info) != STT_OBJECT) {
+            continue;
+        }
+        // The game's windows are of its namespace.
+        if (name.starts_with("_ZTIN6velora")) {
+            types.push_back(reinterpret_cast<const TypeLayout*>(at));
+        } else if (name.starts_with("_ZTVN6velora")) {
+            virtualTables[std::string(name.substr(4))] = {at, symbol.st_size / sizeof(void*)};
+        }
+    }
+    if (!pure) {
+        pure = dlsym(RTLD_DEFAULT, "__cxa_pure_virtual");
+    }
+    const char* window = typeid(MenuController).name();
+    const void* oneBase = kindOf(typeid(WeatherDetailUI));
+    const void* severalBases = kindOf(typeid(MenuController));
+    std::set<std::string> windows;
+    for (const TypeLayout* type : types) {
+        if (sameName(type->name, window) || !derivesFrom(type, window, oneBase, severalBases)) {
+            continue;
+        }
+        const auto functions = virtualTables.find(std::string_view(type->name + (*type->name == '*')));
+        if (functions == virtualTables.end() || !holds(functions->second.first, functions->second.second, pure)) {
+            windows.insert(className(type->name));
+        }
+    }
+    return windows;
+}
+
+/// Whether the player sees the node: it and what holds it are shown, up to the window.
+bool isShownWithin(const engine::Node* node, const engine::Node* window) {
+    for (; node && node != window; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return node == window;
+}
+
+/// The buttons and toggles of a window that the player sees and can touch, the first of each name, in the order of its
+/// layout.
+std::vector<vl_uiedit::UEComponent*> touchableIn(const MenuController& window) {
+    std::vector<vl_uiedit::UEComponent*> found;
+    std::vector<engine::Node*> below;
+    if (window.getSurface()) {
+        below.push_back(window.getSurface());
+    }
+    while (!below.empty()) {
+        engine::Node* node = below.front();
+        below.erase(below.begin());
+        auto* component = dynamic_cast<vl_uiedit::UEComponent*>(node);
+        if (component && component->isEnable() &&
+            (dynamic_cast<const vl_uiedit::UEButton*>(component) ||
+             dynamic_cast<const vl_uiedit::UECheckBox*>(component)) &&
+            isShownWithin(component, &window) &&
+            std::ranges::find(found, component->getName(), &vl_uiedit::UEComponent::getName) == found.end()) {
+            found.push_back(component);
+        }
+        for (const engine::Ref<engine::Node>& child : node->getChildren()) {
+            below.push_back(child.get());
+        }
+    }
+    return found;
+}
+
+/// How a window can be built here: opened as the game opens it, and answered what it asks while opening.
+struct Builder {
+    std::string name;
+    std::function<void()> open;
+    std::vector<AskedOpening> asked{};
+};
+
+/// What the player is left with after a touch or a key: whether the window stays, what was asked of the server, and
+/// the windows and dialogs shown.
+struct Outcome {
+    bool stays = false;
+    std::vector<uint16_t> sent;
+    std::vector<std::string> shown;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+    out << (outcome.stays ? "stays" : "leaves") << ", sends {";
+    for (const uint16_t type : outcome.sent) {
+        out << " 0x" << std::hex << type << std::dec;
+    }
+    out << " }, shows {";
+    for (const std::string& shown : outcome.shown) {
+        out << " " << shown;
+    }
+    return out << " }";
+}
+
+/// Components that close a window that offers no close control with more than a plain close, or where the back key
+/// leaves it, and are a choice in it rather than its way out: the key is right to leave them alone.
+const std::map<std::pair<std::string, std::string>, const char*> kChoices = {
+    {{"ExtendPackSize", "but1"}, "buys the room at its price"},
+};
+
+constexpr const char* kLayer =
+    "the layer that holds the windows: the back key closes what it holds, then asks to leave";
+constexpr const char* kGuideStep = "a step of the lesson, which its script shows and ends";
+/// Until a builder is written for it here; tools/close-controls reads its code meanwhile.
+constexpr const char* kNoBuilderYet =
+    "opened from another window, with what that window shows, or built from replies that name what they answer or "
+    "from a scene other than the game's: no builder here yet";
+
+/// The windows of the library that no test here builds, and why.
+const std::map<std::string, const char*> kNotBuilt = {
+    {"AchieveUI", kNoBuilderYet},
+    {"ActivityModule", kNoBuilderYet},
+    {"ArenaDetailUI", kNoBuilderYet},
+    {"ArenaFinalsFour", kNoBuilderYet},
+    {"ArenaRematchFirstSupport", kNoBuilderYet},
+    {"ArenaRematchSupportRule", kNoBuilderYet},
+    {"ArenaResultUI", kNoBuilderYet},
+    {"AttackWarning", kNoBuilderYet},
+    {"AttributeDetailUI", kNoBuilderYet},
+    {"BattleTimeShowBase", kNoBuilderYet},
+    {"BattlefieldFight", kNoBuilderYet},
+    {"BindInputCode", kNoBuilderYet},
+    {"BindMobileCode", kNoBuilderYet},
+    {"BraveHallsInfo", kNoBuilderYet},
+    {"ChatRecordingUI", kNoBuilderYet},
+    {"ChatRoom", kNoBuilderYet},
+    {"ChatShow", kNoBuilderYet},
+    {"ComboNumber", kNoBuilderYet},
+    {"CredentialsInput", kNoBuilderYet},
+    {"DailyAwardDetailUI", kNoBuilderYet},
+    {"DeBindInputCode", kNoBuilderYet},
+    {"DeBindMobileCode", kNoBuilderYet},
+    {"DeleteRoleInput", kNoBuilderYet},
+    {"ExplorationLevelUp", kNoBuilderYet},
+    {"ExplorationProfitUI", kNoBuilderYet},
+    {"ExploreSelectMercenaryUI", kNoBuilderYet},
+    {"ExploringSelectTime", kNoBuilderYet},
+    {"FaceSelect", kNoBuilderYet},
+    {"FarmingUI", kNoBuilderYet},
+    {"FetchPassword", kNoBuilderYet},
+    {"FightValueChangeInfo", kNoBuilderYet},
+    {"FishingUI", kNoBuilderYet},
+    {"FunctionMenu", kNoBuilderYet},
+    {"GVGTaskPanel", kNoBuilderYet},
+    {"GameMenu", kLayer},
+    {"GameWayArrow", kNoBuilderYet},
+    {"HomePage", kNoBuilderYet},
+    {"HorseDeblockingUI", kNoBuilderYet},
+    {"HorseStandPage", kNoBuilderYet},
+    {"HorseUI", kNoBuilderYet},
+    {"ItemObtain", kNoBuilderYet},
+    {"LegionApplyListUI", kNoBuilderYet},
+    {"LegionContribute", kNoBuilderYet},
+    {"LegionCooprationInvate", kNoBuilderYet},
+    {"LegionCreate", kNoBuilderYet},
+    {"LegionDefenderInfo", kNoBuilderYet},
+    {"LegionDefendersResultUI", kNoBuilderYet},
+    {"LegionDiplomatic", kNoBuilderYet},
+    {"LegionInfoMainUI", kNoBuilderYet},
+    {"LegionMember", kNoBuilderYet},
+    {"LegionMemberInvite", kNoBuilderYet},
+    {"LegionSearch", kNoBuilderYet},
+    {"LegionSearchMainUI", kNoBuilderYet},
+    {"LegionStrongholdNotify", kNoBuilderYet},
+    {"LegionStrongholdResult", kNoBuilderYet},
+    {"LegionStrongholdScore", kNoBuilderYet},
+    {"LoginInput", kNoBuilderYet},
+    {"LoginNotice", kNoBuilderYet},
+    {"LoginWindow", kNoBuilderYet},
+    {"MercenaryAttributeDetailUI", kNoBuilderYet},
+    {"MercenaryAttributeUI", kNoBuilderYet},
+    {"MercenaryEquipUI", kNoBuilderYet},
+    {"MercenaryMainUI", kNoBuilderYet},
+    {"MercenaryRebornFromMainUI", kNoBuilderYet},
+    {"MercenarySkillUI", kNoBuilderYet},
+    {"MercenarySmeltMainUI", kNoBuilderYet},
+    {"MercenaryTradeDismissUIList", kNoBuilderYet},
+    {"MercenaryTradeEmployUI", kNoBuilderYet},
+    {"MercenaryTradeSkillUI", kNoBuilderYet},
+    {"MercenaryTradeUI", kNoBuilderYet},
+    {"MercenaryTrainedLevelUp", kNoBuilderYet},
+    {"MercenaryTrainedUI", kNoBuilderYet},
+    {"MineExplosionUI", kNoBuilderYet},
+    {"ModifyPassword", kNoBuilderYet},
+    {"NewFunction", kNoBuilderYet},
+    {"NpcTradeUI", kNoBuilderYet},
+    {"OtherRoleMercenaryAttrUI", kNoBuilderYet},
+    {"OtherRoleMercenaryUI", kNoBuilderYet},
+    {"OtherRolePersonalAttributeUI", kNoBuilderYet},
+    {"OtherRolePlayerUI", kNoBuilderYet},
+    {"OtherRoleSpriteUI", kNoBuilderYet},
+    {"PFBlackScreen", kGuideStep},
+    {"PFShowDialog", kGuideStep},
+    {"PFTouchNode", kGuideStep},
+    {"PFWCreateUI", kGuideStep},
+    {"PFWOpenUI", kGuideStep},
+    {"PFWShowAnime", kGuideStep},
+    {"PFWShowInfo", kGuideStep},
+    {"PFWShowMoveTeach", kGuideStep},
+    {"PFWShowPic", kGuideStep},
+    {"PFWait", kGuideStep},
+    {"PFWaitToAutoRun", kGuideStep},
+    {"PFWaitToTaskComplete", kGuideStep},
+    {"PassMapPrompt", kNoBuilderYet},
+    {"PersonalAttributeUI", kNoBuilderYet},
+    {"PetCardSelectCard", kNoBuilderYet},
+    {"PetEvolveUI", kNoBuilderYet},
+    {"PetMeltSelectUI", kNoBuilderYet},
+    {"PetSpriteFightUI", kNoBuilderYet},
+    {"PetSpriteMeltUI", kNoBuilderYet},
+    {"PetSpritePreviewUI", kNoBuilderYet},
+    {"PetSpriteSkillUI", kNoBuilderYet},
+    {"PetSpriteTakePop", kNoBuilderYet},
+    {"PetSpriteTakeUI", kNoBuilderYet},
+    {"PhyActivityPopup", kNoBuilderYet},
+    {"PlayerHelpFactory", kNoBuilderYet},
+    {"PvpAchieve", kNoBuilderYet},
+    {"RechargeAppStore", kNoBuilderYet},
+    {"RechargeOfficial", kNoBuilderYet},
+    {"RechargeSdk", kNoBuilderYet},
+    {"RegistInput", kNoBuilderYet},
+    {"RobSelectFriendUI", kNoBuilderYet},
+    {"RoleBag", kNoBuilderYet},
+    {"RolePage", kNoBuilderYet},
+    {"RollingNotice", kNoBuilderYet},
+    {"SelectEffectitveMercenary", kNoBuilderYet},
+    {"SelectServerList", kNoBuilderYet},
+    {"SkillMenu_RuneDetail", kNoBuilderYet},
+    {"StrengthenCommon", kNoBuilderYet},
+    {"StrengthenComposeUI", kNoBuilderYet},
+    {"StrengthenMagicLvUp", kNoBuilderYet},
+    {"StrengthenStarLvUp", kNoBuilderYet},
+    {"TaskMenu_DailyReward", kNoBuilderYet},
+    {"TaskMenu_DetialList", kNoBuilderYet},
+    {"TaskMenu_MainUIPop", kNoBuilderYet},
+    {"TerritoryAwardListUI", kNoBuilderYet},
+    {"TerritoryAwardUI", kNoBuilderYet},
+    {"TerritoryHelpFriend", kNoBuilderYet},
+    {"TerritoryItemPopUp", kNoBuilderYet},
+    {"TerritoryLevelUp", kNoBuilderYet},
+    {"TerritoryLevelUpBase", kNoBuilderYet},
+    {"TerritoryList", kNoBuilderYet},
+    {"TerritoryProfitUI", kNoBuilderYet},
+    {"TerritoryWindow", kNoBuilderYet},
+    {"TitleDDL", kNoBuilderYet},
+    {"TradeMainUI", kNoBuilderYet},
+    {"TradeNumInput", kNoBuilderYet},
+    {"TradeRobResult", kNoBuilderYet},
+    {"TradeRobUI", kNoBuilderYet},
+    {"TradeSelectFriendUI", kNoBuilderYet},
+    {"TradeSelectMercenaryUI", kNoBuilderYet},
+    {"TradeTransportDetailUI", kNoBuilderYet},
+    {"TwoGridWindow", kNoBuilderYet},
+    {"UI_ContactUs", kNoBuilderYet},
+    {"UI_CreateRole", kNoBuilderYet},
+    {"UI_Queue", kNoBuilderYet},
+    {"UI_RecommendServerList", kNoBuilderYet},
+    {"UI_SelectRoleList", kNoBuilderYet},
+    {"UnderCityAddFriend", kNoBuilderYet},
+    {"UnderCityDetailEnter", kNoBuilderYet},
+    {"UnderCityDetailMopUp", kNoBuilderYet},
+    {"UnderCityDetailUI", kNoBuilderYet},
+    {"UnderCityPowerFeeUI", kNoBuilderYet},
+    {"UnderCityRewardUI", kNoBuilderYet},
+    {"UnderCitySelectNum", kNoBuilderYet},
+    {"UnderCityStrategyUI", kNoBuilderYet},
+    {"UnderCityUiHp", kNoBuilderYet},
+    {"UpgradeFinish", kNoBuilderYet},
+    {"UserAgreementUI", kNoBuilderYet},
+    {"UserDeathUI", kNoBuilderYet},
+    {"VipGiftBag", kNoBuilderYet},
+    {"VipItemList", kNoBuilderYet},
+    {"VipMainPage", kNoBuilderYet},
+    {"VipPrivilege", kNoBuilderYet},
+    {"WorldMapBigMapUI", kNoBuilderYet},
+    {"WorldMapDetailUI", kNoBuilderYet},
+};
+
+class EveryWindowTest : public rig::WorldTest {
+protected:
+    EveryWindowTest() {
+        // The mall asks for its areas once, before it can be opened.
+        EXPECT_EQ(ShopMainUI::createShopMainUI({}), nullptr);
+        server.expect(0x4E00);
+        server.reply(0x4E01, rig::Wire().u16(3).u16(7).u16(8).u16(9));
+        TopMessage::getInstance()->closeNetWaiting();
+    }
+
+    /// Every way in which a window of the game is built here: each that the host names, and each that builds itself
+    /// from what it asks while opening.
+    std::vector<Builder> builders() {
+        std::vector<Builder> all;
+        for (const std::string& name : desktop::windowNames()) {
+            all.push_back({name, [name] { desktop::openWindow(name); }});
+        }
+        for (const AskingWindow& window : windowsThatAskWhileOpening()) {
+            all.push_back({window.name, [make = window.make] { openWindow(make()); }, window.asked});
+        }
+        return all;
+    }
+
+    /// The game's windows and the top layer's that the player sees, not on their way out, the front one last.
+    static std::vector<MenuController*> shown() {
+        std::vector<MenuController*> windows;
+        for (engine::Node* layer :
+             std::initializer_list<engine::Node*>{GameMenu::getGameMenu(), TopLayer::existing()}) {
+            if (!layer) {
+                continue;
+            }
+            std::vector<engine::Node*> children(layer->getChildren().begin(), layer->getChildren().end());
+            std::ranges::stable_sort(children, {}, &engine::Node::getZOrder);
+            for (engine::Node* child : children) {
+                if (auto* window = dynamic_cast<MenuController*>(child);
+                    window && window->isVisible() && !window->isLeaving()) {
+                    windows.push_back(window);
+                }
+            }
+        }
+        return windows;
+    }
+
+    /// The window in front once it is built as the player meets it, what it asked while opening answered: empty
+    /// lists, where the builder names no replies.
+    engine::Weak<MenuController> build(const Builder& builder) {
+        server.takeRequests();
+        builder.open();
+        settle();
+        for (const AskedOpening& asked : builder.asked) {
+            server.expectAmongOthers(asked.request);
+            server.reply(asked.reply, asked.body);
+        }
+        // A reply may lead to questions of its own.
+        for (int round = 0; round < 3; ++round) {
+            for (MenuController* window : shown()) {
+                for (const uint16_t type : window->awaitedReplies()) {
+                    server.reply(type, kNothingListed);
+                }
+            }
+            settle();
+        }
+        pass(1.5f);
+        TopMessage::getInstance()->closeNetWaiting();
+        server.takeRequests();
+        const std::vector<MenuController*> windows = shown();
+        return windows.empty() ? nullptr : windows.back();
+    }
+
+    Outcome after(const engine::Weak<MenuController>& window) {
+        pass(1);
+        Outcome outcome;
+        outcome.stays = window && window->getParent() && !window->isLeaving();
+        for (const rig::ClientFrame& frame : server.takeRequests()) {
+            outcome.sent.push_back(frame.type);
+        }
+        for (MenuController* each : shown()) {
+            outcome.shown.push_back(className(typeid(*each)));
+        }
+        return outcome;
+    }
+
+    void clear() {
+        gameScene().removeAllUIComponent();
+        TopLayer::getInstance()->removeAllChildren();
+        TopMessage::getInstance()->closeNetWaiting();
+        pass(1);
+        server.takeRequests();
+    }
+
+    /// Builds the window again for each way of leaving it, and checks that the back key leaves it as the player does.
+    void checkLeaving(const Builder& builder) {
+        const engine::Weak<MenuController> window = build(builder);
+        // A window that waits still for what it asked is not built; its class is then one that no test here builds.
+        if (!window || !window->awaitedReplies().empty()) {
+            clear();
+            return;
+        }
+        const MenuController& built = *window;
+        const std::string name = className(typeid(built));
+        built_.insert(name);
+        SCOPED_TRACE(name);
+        if (vl_uiedit::UEComponent* control = window->offeredCloseControl()) {
+            const std::string way = control->getName();
+            ui::UEEditDecode::getInstance()->onTouchFromUEComp(control);
+            const Outcome touched = after(window);
+            clear();
+            const engine::Weak<MenuController> again = build(builder);
+            pressBack();
+            const Outcome key = after(again);
+            clear();
+            EXPECT_EQ(key, touched) << "the back key does not leave " << name << " as a touch of its " << way;
+            return;
+        }
+        std::vector<std::string> touchable;
+        for (const vl_uiedit::UEComponent* component : touchableIn(*window)) {
+            touchable.push_back(component->getName());
+        }
+        pressBack();
+        const Outcome key = after(window);
+        clear();
+        for (const std::string& way : touchable) {
+            const engine::Weak<MenuController> again = build(builder);
+            ASSERT_TRUE(again);
+            const std::vector<vl_uiedit::UEComponent*> components = touchableIn(*again);
+            const auto component = std::ranges::find(components, way, &vl_uiedit::UEComponent::getName);
+            ASSERT_NE(component, components.end()) << name << " built again has no " << way;
+            ui::UEEditDecode::getInstance()->onTouchFromUEComp(*component);
+            const Outcome touched = after(again);
+            clear();
+            // What a choice does once made is its own test's: here only whether it closes the window counts, such as
+            // a script's form that the rig runs without the sample's first script.
+            faults.take();
+            if (touched.stays || kChoices.contains({name, way})) {
+                continue;
+            }
+            EXPECT_FALSE(key.stays) << name << " leaves by " << way << ", which the back key does not touch: name it "
+                                    << "among its closeControls, or here as a choice";
+            EXPECT_EQ(key.sent, touched.sent) << name << " leaves by " << way << " with more than the back key's plain "
+                                              << "close: name it among its closeControls, or here as a choice";
+        }
+    }
+
+    std::set<std::string> built_;
+};
+
+// Every window of the game, built as the player meets it, leaves by the back key as by the player's own way out: a
+// touch of the close control that it offers does what the key does, and one that offers none has no other way out that
+// sends what the key's plain close leaves unsent, or that the key leaves it without. The list of windows is the
+// library's own, so that a new one fails here until it is built or said why not.
+TEST_F(EveryWindowTest, EveryWindowOfTheGameLeavesByTheBackKeyAsByItsOwnWayOut) {
+    for (const Builder& builder : builders()) {
+        SCOPED_TRACE(builder.name);
+        checkLeaving(builder);
+    }
+    const std::set<std::string> windows = windowClassesOfTheLibrary();
+    for (const std::string& window : windows) {
+        EXPECT_TRUE(built_.contains(window) || kNotBuilt.contains(window))
+            << window << " is built by no test here: build it, or say in kNotBuilt why it cannot be";
+    }
+    for (const auto& [window, why] : kNotBuilt) {
+        EXPECT_TRUE(windows.contains(window) && !built_.contains(window))
+            << window << " is listed in kNotBuilt but " << (windows.contains(window) ? "built" : "gone");
+    }
+}
+
+}  // namespace
+}  // namespace velora
