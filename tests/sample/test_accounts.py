@@ -86,19 +86,29 @@ class ProposedNameTest(unittest.TestCase):
         people = {name for name in people if len(name) <= login.NAME_LENGTH}
         self.assertEqual(
             {name: self.create(name) for name in people},
-            dict.fromkeys(people, "That is the name of someone in the world."),
+            dict.fromkeys(people, "That name is too like someone's in the world."),
         )
 
-    def test_role_creation_takes_a_name_of_one_to_six_letters_that_nobody_has(self):
+    def test_role_creation_takes_a_name_of_one_to_six_characters_that_reads_as_nobodys(self):
         self.take("Rowan")
+        near, taken = "That name is too like someone's in the world.", "That name is taken."
         # (the name typed, what role creation answers)
         cases = [
             ("Ash", "Ash"),
             ("Jordan", "Jordan"),
-            ("Merritt", "A name has at most 6 letters."),
+            ("Ash12", "Ash12"),
+            ("Élise", "Élise"),
+            ("Merritt", "A name has at most 6 characters."),
             ("", "Please enter a name."),
-            ("Rowan", "That name is taken."),
-            ("Hanna", "That is the name of someone in the world."),
+            ("   ", "Please enter a name."),
+            ("Rowan", taken),
+            ("ROWAN", taken),
+            (" rowan", taken),
+            ("Hanna", near),
+            ("hanna", near),
+            ("Ann ", near),
+            ("WREN", near),
+            ("Healer", near),
         ]
         self.assertEqual([(name, self.create(name)) for name, _ in cases], cases)
 

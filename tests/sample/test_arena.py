@@ -50,22 +50,29 @@ class DuelTest(unittest.TestCase):
             function(*arguments)
 
     def fight(self):
-        """Queued, matched, the court loaded, and the count-down over: the duel's clock runs, in a quiet world once the
-        game has pinged. The opponent."""
+        """Queued, matched, the court loaded, and the count-down over: the fight begins, and the duel's clock with it, as
+        the game shows "Fight!", in a quiet world on the game's first ping on the court, before which no blow lands.
+        The opponent."""
         self.queue()
         self.run_later()
         self.player.dispatch(request(0x9012, Wire().u32(0)))  # the client has built the court
         self.run_later(until=arena._time_up)
-        self.game_time = 0
-        while not self.fight_states()[1:] and self.game_time < 2 * PING_SECONDS:
-            self.game_second()
-        self.assertEqual(self.fight_states(), [1, 2])
-        self.fight_began = self.game_time
         (rival,) = self.player.hero.stage.all(combat.Rival)
+        self.game_time = 0
+        if realm.quiet:
+            self.assertEqual(self.fight_states(), [], "no count-down in the server's seconds")
+            self.assertFalse(self.strike(rival), "before the fight")
+            while not self.fight_states() and self.game_time < 2 * PING_SECONDS:
+                self.game_second()
+        # (state, seconds): the count-down counted from the game's loading of the court, then the fight and its clock;
+        # in a quiet world the count-down is over, and the game shows "Fight!" with the clock.
+        count_down = 0 if realm.quiet else arena.COUNT_DOWN + 1
+        self.assertEqual(self.fight_states(), [(1, count_down), (2, arena.FIGHT_SECONDS)])
+        self.fight_began = self.game_time
         return rival
 
     def fight_states(self):
-        return [struct.unpack_from("<B", body)[0] for body in self.sent(0x5C25)]
+        return [struct.unpack("<BI", body) for body in self.sent(0x5C25)]
 
     def game_second(self):
         """A second of the game's own time, from the server's end of the count-down: the game pings each 10 s of it,
@@ -206,7 +213,7 @@ class DuelTest(unittest.TestCase):
                     self.assertEqual(self.sent(0xD099), [], "a quiet duel's clock does not run in seconds")
                 if ending == "the opponent falls":
                     while rival.hp:
-                        self.strike(rival)
+                        self.assertTrue(self.strike(rival), "each blow lands, from the fight's start")
                 elif ending == "the hero falls":
                     self.strike(rival)
                     while hero.hp:

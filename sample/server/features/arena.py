@@ -3,11 +3,11 @@
 A duel is fought on the arena's own copy of the court, where the opponent of the ladder stands facing the player: the
 server plays the count-down and the fight's clock there, the opponent fights back once the clock runs and he is struck
 (in a quiet world on the hero's blows, one for each), and the duel is won when he falls, lost when the hero does, and
-ends even when the clock runs out. A quiet world's clock counts the game's own time, by its pings, rather than the
-server's seconds, since a replay's time runs at the pace of its machine, as the clock that the game shows does: there
-the fight begins on a ping, so that its last ping comes as the game's clock shows its end. Every
-queue finds an opponent a few seconds after it starts, a new player's first one too; a queue left before then finds
-nobody."""
+ends even when the clock runs out. A quiet world's duel runs on the game's own time, by its pings, rather than the
+server's seconds, since a replay's time runs at the pace of its machine, as the game's count-down and clock do: there
+the fight begins on a ping, with the game's "Fight!" and its clock, so that its last ping comes as that clock shows its
+end. Every queue finds an opponent a few seconds after it starts, a new player's first one too; a queue left before
+then finds nobody."""
 
 from sample.server.features.chat import WORLD, tell
 from sample.server.features.friends import ANN
@@ -64,15 +64,13 @@ class Support:
 @dataclass
 class Duel:
     """The player's duel: the court, with the opponent on it, kept until the player leaves it, and whether its clock
-    has started and it is still undecided. `number` tells a later duel's clock from this one's; in a quiet world,
-    `ready` tells that the count-down is over and the fight waits for the game's next ping, and `pings` is how far
-    its clock has run since."""
+    has started and it is still undecided. `number` tells a later duel's clock from this one's; `counting` that the
+    game holds the court, and `pings` how far a quiet world's clock has run."""
 
     court: Stage = None
     rival: Rival = None
     counting: bool = False
     number: int = 0
-    ready: bool = False
     pings: int = 0
 
 
@@ -159,8 +157,7 @@ def _match(player, queue):
     _refresh(player.hero)
     court.add(rival)
     duel = player[Duel]
-    duel.court, duel.rival, duel.counting, duel.number = court, rival, False, duel.number + 1
-    duel.ready, duel.pings = False, 0
+    duel.court, duel.rival, duel.counting, duel.number, duel.pings = court, rival, False, duel.number + 1, 0
 
 
 def _refresh(hero):
@@ -176,7 +173,8 @@ def _start_count_down(player):
     duel = player[Duel]
     if duel.court is player.hero.stage and duel.rival and not duel.counting:
         duel.counting = True
-        player.later(1, _count_down, player, duel.number)
+        if not realm.quiet:
+            player.later(1, _count_down, player, duel.number)
 
 
 def _count_down(player, number):
@@ -187,22 +185,17 @@ def _count_down(player, number):
 
 
 def _fight(player, number):
-    """The count-down is over: in real play the fight begins, and its clock runs in the server's seconds as the
-    game's does in its own; in a quiet world it begins at the game's next ping, whose time is the game's own."""
-    duel = player[Duel]
-    if duel.number != number or not duel.rival:
-        return
-    if realm.quiet:
-        duel.ready = True
-        return
-    _begin(player)
-    player.later(FIGHT_SECONDS, _time_up, player, number)
+    """The count-down is over: the fight begins, and its clock runs in the server's seconds as the game's does in its
+    own."""
+    if player[Duel].number == number and player[Duel].rival:
+        _begin(player)
+        player.later(FIGHT_SECONDS, _time_up, player, number)
 
 
 def _begin(player):
     # As a monster does, he fights back once he is struck; a player who never strikes him ends the duel by the clock.
     duel = player[Duel]
-    duel.court.rivals_fight, duel.ready, duel.pings = True, False, 0
+    duel.court.rivals_fight, duel.pings = True, 0
     player.send(0x5C25, Wire().u8(2).u32(FIGHT_SECONDS))
 
 
@@ -213,19 +206,22 @@ def _time_up(player, number):
 
 @on("pinged")
 def _tick(player):
-    """In a quiet world the duel's clock runs on the game's own time, as the game's clock of the duel does, which a
-    replay steps at the pace of its machine: the fight begins on a ping, and the game's clock, which the word of that
-    starts, runs out as the game sends the last of the fight's pings after it. A hero who stops striking still sees
-    the duel end then, and a slow machine's duel is not cut short by the server's seconds."""
+    """In a quiet world the duel runs on the game's own time, as the game's count-down and clock of the duel do, which
+    a replay steps at the pace of its machine. The game counts the count-down from the moment it began to load the
+    court, which no ping places, so a count-down in the server's seconds would end at another moment than the game's
+    "Fight!": the game's first ping once it holds the court begins the fight at once, with a count-down that is over,
+    which shows "Fight!", and with the clock, whose last ping comes as it shows 00:00. A hero who stops striking still
+    sees the duel end then, and a slow machine's duel is not cut short by the server's seconds."""
     duel = player[Duel] if realm.quiet else None
-    if not duel or not duel.rival or duel.court is not player.hero.stage:
+    if not duel or not duel.rival or not duel.counting or duel.court is not player.hero.stage:
         return
-    if duel.ready:
+    if not duel.court.rivals_fight:
+        player.send(0x5C25, Wire().u8(1).u32(0))
         _begin(player)
-    elif duel.court.rivals_fight:
-        duel.pings += 1
-        if duel.pings >= FIGHT_PINGS:
-            _end(player, DRAWN)
+        return
+    duel.pings += 1
+    if duel.pings >= FIGHT_PINGS:
+        _end(player, DRAWN)
 
 
 @on("died")

@@ -19,7 +19,7 @@ NEUTRAL_NAMES = tuple(
 a man and to a woman alike. Each is proposed only while a hero may be given it (`Naming`), and once all are taken, with
 a number after it."""
 NAME_LENGTH = 6
-"""The most letters of a hero's name, as many as the game lets a player type for one."""
+"""The most characters of a hero's name, as many as the game lets a player type for one."""
 WAITING = 4
 """The result of a role list that tells a place in line."""
 LINE_LENGTH, SECONDS_PER_PLACE = 5, 3
@@ -114,30 +114,35 @@ def people():
     return names | {word for name in names for word in name.split() if word.istitle()}
 
 
+def _as_read(name):
+    """A name as a player reads it: the case of its letters and the spaces about its words aside."""
+    return " ".join(name.split()).casefold()
+
+
 class Naming:
-    """The rule of a hero's name, which role creation keeps and every proposal too: at most six letters, none that
-    reads as someone's whom the player meets, and none that another hero has."""
+    """The rule of a hero's name, which role creation keeps and every proposal too: at most six characters, none that
+    reads as someone's whom the player meets, and none that reads as another hero's."""
 
     def __init__(self):
-        self.people = people()
-        self.taken = {role.name for role in realm.roles.values()}
+        self.people = {_as_read(name) for name in people()}
+        self.taken = {_as_read(role.name) for role in realm.roles.values()}
 
     def refusal(self, name):
         """Why a hero may not be given the name, or None."""
-        if not name:
+        if not name.strip():
             return "Please enter a name."
         if len(name) > NAME_LENGTH:
-            return f"A name has at most {NAME_LENGTH} letters."
-        if name in self.people:
-            return "That is the name of someone in the world."
-        if name in self.taken:
+            return f"A name has at most {NAME_LENGTH} characters."
+        if _as_read(name) in self.people:
+            return "That name is too like someone's in the world."
+        if _as_read(name) in self.taken:
             return "That name is taken."
         return None
 
 
 def _proposals():
     """What may be proposed, in turns, the plainest first: the names of the list, then each of them with a number after
-    it of one digit, of two, and so on, as far as the letters of a name allow."""
+    it of one digit, of two, and so on, as far as the characters of a name allow."""
     yield NEUTRAL_NAMES
     for digits in range(1, NAME_LENGTH):
         numbers = range(10 ** (digits - 1), 10**digits)
