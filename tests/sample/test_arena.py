@@ -169,6 +169,26 @@ class DuelTest(unittest.TestCase):
         (result,) = self.sent(0xD099)
         return result
 
+    def test_the_count_down_that_the_game_counts_from_its_loading_ends_as_the_fight_begins(self):
+        # The game counts the count-down from the moment it began to load the court, which it may load slowly behind
+        # the splash: its "Fight!" comes as many seconds after that as the count-down says.
+        for loading in (0, 3, 9):
+            with self.subTest(loading=loading), mock.patch("time.monotonic", return_value=100.0) as now:
+                self.writer.frames.clear()
+                self.later.clear()
+                self.queue()
+                self.run_later()  # matched: the game is sent to the court
+                now.return_value += loading
+                self.player.dispatch(request(0x9012, Wire().u32(0)))  # the client has built the court
+                ((wait, _call),) = self.later
+                now.return_value += wait
+                self.run_later(until=arena._fight)
+                ((state, count_down),) = self.fight_states()
+                ((until_fight, (function, *_)),) = self.later
+                self.assertEqual((state, function), (1, arena._fight))
+                self.assertEqual(count_down, loading + wait + until_fight, "the game's Fight! as the fight begins")
+                self.player.dispatch(request(0x5C2B, Wire()))
+
     def test_the_opponent_is_struck_and_strikes_back_only_while_the_clock_runs(self):
         self.queue()
         self.run_later()

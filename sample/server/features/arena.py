@@ -9,6 +9,8 @@ the fight begins on a ping, with the game's "Fight!" and its clock, so that its 
 end. Every queue finds an opponent a few seconds after it starts, a new player's first one too; a queue left before
 then finds nobody."""
 
+import time
+
 from sample.server.features.chat import WORLD, tell
 from sample.server.features.friends import ANN
 from sample.server.features.duelling import FIRST_GRADE, Duelling, add_score, grade_for, grade_name, still_to_go
@@ -64,13 +66,15 @@ class Support:
 @dataclass
 class Duel:
     """The player's duel: the court, with the opponent on it, kept until the player leaves it, and whether its clock
-    has started and it is still undecided. `number` tells a later duel's clock from this one's; `counting` that the
-    game holds the court, and `pings` how far a quiet world's clock has run."""
+    has started and it is still undecided. `number` tells a later duel's clock from this one's; `sent` when the game
+    was sent to the court, which it then begins to load; `counting` that the game holds the court, and `pings` how
+    far a quiet world's clock has run."""
 
     court: Stage = None
     rival: Rival = None
     counting: bool = False
     number: int = 0
+    sent: float = 0
     pings: int = 0
 
 
@@ -158,6 +162,7 @@ def _match(player, queue):
     court.add(rival)
     duel = player[Duel]
     duel.court, duel.rival, duel.counting, duel.number, duel.pings = court, rival, False, duel.number + 1, 0
+    duel.sent = time.monotonic()
 
 
 def _refresh(hero):
@@ -178,9 +183,12 @@ def _start_count_down(player):
 
 
 def _count_down(player, number):
-    if player[Duel].number == number:
-        since_loading = 1
-        player.send(0x5C25, Wire().u8(1).u32(COUNT_DOWN + since_loading))
+    """The game counts the count-down from the moment it began to load the court, behind the splash: its seconds
+    from then, so that its "Fight!" comes as the fight begins."""
+    duel = player[Duel]
+    if duel.number == number:
+        since_loading = round(time.monotonic() - duel.sent)
+        player.send(0x5C25, Wire().u8(1).u32(since_loading + COUNT_DOWN + 1))
         player.later(COUNT_DOWN + 1, _fight, player, number)
 
 
