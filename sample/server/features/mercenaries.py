@@ -263,10 +263,47 @@ def roster(player, _request=None):
     return Wire().list16(each.record() for each in player.role[Roster].values()).u16(0, 0).u32(0, 0).u16(0, 0)
 
 
+@dataclass
+class Told:
+    """Whether the game has heard this role's roster on this connection, without which it makes no mercenary's unit."""
+
+    roster: bool = False
+
+
 @on("entered_game")
 def announce_roster(player):
     if player.role[Roster]:
         player.send(0x6E01, roster(player))
+    player[Told].roster = True
+    _bring(player)
+
+
+@on("entered_map")
+def bring_along(player):
+    """The game forgets every unit at a change of map, the mercenary in battle with them: she comes again beside the
+    hero on each map that he enters. On entering the game she waits for her roster."""
+    if player[Told].roster:
+        _bring(player)
+
+
+@on("left_game")
+def forget_told(player):
+    player[Told].roster = False
+
+
+def _in_battle(role):
+    return next((each for each in role[Roster].values() if each.state == IN_BATTLE), None)
+
+
+def _unit(mercenary):
+    return Wire().u64(mercenary.id, unit_id(MERCENARY, mercenary.id))
+
+
+def _bring(player):
+    """The unit of the mercenary in battle, if there is one, beside the hero where he stands."""
+    if mercenary := _in_battle(player.role):
+        column, row = tile_of(player.hero.position)
+        player.send(0x9015, _unit(mercenary).u16(column + BESIDE, row))
 
 
 @handles(0x6E10)
@@ -290,12 +327,10 @@ def summon_or_rest(player, request):
     mercenary.state = IN_BATTLE if order == SUMMON else FREE
     player.send(0x6E81, Wire().u64(mercenary.id).u8(order))
     # the unit comes after the reply, which makes the mercenary the one in battle
-    unit = Wire().u64(mercenary.id, unit_id(MERCENARY, mercenary.id))
     if order == SUMMON:
-        column, row = tile_of(player.hero.position)
-        player.send(0x9015, unit.u16(column + BESIDE, row))
+        _bring(player)
     else:
-        player.send(0x9019, unit)
+        player.send(0x9019, _unit(mercenary))
 
 
 @handles(0xA001)
@@ -307,7 +342,7 @@ def mercenary_moved(_player, request):
 @handles(0xA003)
 def mercenary_attacked(player, request):
     attacker, _target, _skill = request.u64(), request.u64(), request.u32()
-    battling = next((each for each in player.role[Roster].values() if each.state == IN_BATTLE), None)
+    battling = _in_battle(player.role)
     return Wire().u64(battling.id if battling else 0, attacker)
 
 
@@ -374,7 +409,7 @@ def hire_for_the_townsfolk():
 @handles(0x2218)
 def inspect(_player, request):
     role = inspected(request).role
-    mercenary = next((each for each in role[Roster].values() if each.state == IN_BATTLE), None)
+    mercenary = _in_battle(role)
     if not mercenary:
         raise Refused("This player has no mercenary in battle.")
     name, profession, _price, _skills = CANDIDATES[mercenary.template]

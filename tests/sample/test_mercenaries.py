@@ -1,0 +1,84 @@
+"""The mercenary in battle, whose unit the server puts beside the hero wherever he goes."""
+
+import struct
+import unittest
+
+from in_game import InGameTest, request
+from sample.looks import MercenaryLook
+from sample.server.features.mercenaries import BESIDE, Mercenary, Roster
+from sample.server.features import maps  # which puts the hero on the maps
+from sample.server.hooks import emit
+from sample.server.realm import realm
+from sample.server.stage import MERCENARY, tile_of, unit_id
+from sample.server.wire import Wire
+from sample.world import MAPS, TILE, TOWN
+
+SUMMON, REST = 0, 1
+
+
+class BattleMercenaryTest(InGameTest):
+    def setUp(self):
+        super().setUp()
+        self.wren = Mercenary(MercenaryLook.HUNTRESS)
+        self.player.role[Roster][self.wren.id] = self.wren
+        self.enter_game()
+        self.addCleanup(emit, "left_game", self.player)
+
+    def enter_game(self):
+        emit("entering_game", self.player)
+        emit("entered_game", self.player)
+
+    def order(self, order):
+        self.player.dispatch(request(0x6E80, Wire().u64(self.wren.id).u8(order)))
+        self.assertEqual(realm.faults, [])
+
+    def take_portal(self):
+        """Through the first portal of the map where the hero stands: the id of the map that he reaches."""
+        (portal, *_) = self.player.hero.stage.map.portals
+        self.writer.frames.clear()
+        column, row = (coordinate // TILE for coordinate in portal.position)
+        self.player.dispatch(request(0x9004, Wire().u16(column, row).u8(0)))
+        self.assertEqual(realm.faults, [])
+        return portal.target
+
+    def her_units(self):
+        """Where each unit of hers was put, in tiles, and after how many frames of the map's entry."""
+        ids = [sent for sent, _result, _body in self.writer.frames]
+        entry = ids.index(0x9001) if 0x9001 in ids else -1
+        return [
+            (index - entry, struct.unpack_from("<QQHH", body))
+            for index, (sent, _result, body) in enumerate(self.writer.frames)
+            if sent == 0x9015
+        ]
+
+    def beside_the_hero(self):
+        column, row = tile_of(self.player.hero.position)
+        return (self.wren.id, unit_id(MERCENARY, self.wren.id), column + BESIDE, row)
+
+    def test_she_comes_again_beside_the_hero_on_each_map_that_he_enters(self):
+        self.order(SUMMON)
+        self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
+        for there in (MAPS[TOWN.portals[0].target].id, TOWN.id, MAPS[TOWN.portals[0].target].id):
+            with self.subTest(there=MAPS[there].name):
+                self.assertEqual(self.take_portal(), there)
+                ((after, unit),) = self.her_units()
+                self.assertGreater(after, 0)  # once the game is on the new map
+                self.assertEqual(unit, self.beside_the_hero())
+        # At rest she stays out of the world.
+        self.order(REST)
+        self.take_portal()
+        self.assertEqual(self.her_units(), [])
+
+    def test_on_entering_the_game_she_comes_after_her_roster_and_once(self):
+        self.order(SUMMON)
+        emit("left_game", self.player)
+        self.writer.frames.clear()
+        self.enter_game()  # where he stood
+        ids = [sent for sent, _result, _body in self.writer.frames]
+        self.assertEqual(ids.count(0x9015), 1)
+        self.assertLess(ids.index(0x6E01), ids.index(0x9015))
+        self.assertEqual([unit for _after, unit in self.her_units()], [self.beside_the_hero()])
+
+
+if __name__ == "__main__":
+    unittest.main()
