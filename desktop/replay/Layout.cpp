@@ -18,6 +18,7 @@
 #include "Classes/units/Unit.h"
 #include "Classes/units/UnitListeners.h"
 #include "Classes/units/UnitSprite.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/host/TextLines.h"
@@ -668,7 +669,7 @@ private:
 
     /// The player watches his hero: no portal's name is drawn across him, nor he across it, as where he stands at the
     /// portal, and no figure drawn after him crosses the texts over his head, as his pet's wings or a townsman in front
-    /// of him would.
+    /// of him would, in the frame that it draws, once the game has let it stand there for a moment.
     void compareWithTheFigures() {
         const velora::User* hero = velora::User::getInstance();
         const auto own = hero ? std::ranges::find(figures_, hero, &Figure::unit) : figures_.end();
@@ -682,9 +683,16 @@ private:
             if (!isOfTheHero(text.node)) {
                 continue;
             }
+            // The game lets a cover stand for a moment before his texts give way to it, lest wings that beat across
+            // them make them blink.
+            const velora::GameWorld* world = velora::GameWorld::current();
+            if (world && world->heroCover().coverComing()) {
+                continue;
+            }
             for (const Figure& figure : figures_) {
-                if (figure.order > text.order && figure.unit != hero && overlaps(text.ink, figure.area) &&
-                    !isHidden(text, common(text.ink, figure.area).center())) {
+                if (figure.order > text.order && figure.unit != hero &&
+                    velora::decorations::figureCovers(*figure.unit, text.ink) &&
+                    !isHidden(text, common(text.ink, velora::decorations::figureNowOnScreen(*figure.unit)).center())) {
                     fault(nameOfFigure(*figure.unit) + " is drawn over \"" + text.text + "\"");
                 }
             }

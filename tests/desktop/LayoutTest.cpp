@@ -280,8 +280,9 @@ TEST_F(LayoutInTheGameTest, NamesThatGiveWayAsTwoUnitsWalkPastEachOtherDoNotBlin
     EXPECT_TRUE(annShown);
 }
 
-// A figure in front of the hero, drawn after him, would cross his name; the name gives way to it, as to another name.
-TEST_F(LayoutInTheGameTest, AFigureDrawnOverTheHerosNameIsNamedAndHisNameGivesWayToIt) {
+// A figure in front of the hero, drawn after him, crosses his name; once it has stood there for a moment the name gives
+// way to it, as to another name, and it stays hidden, without blinking, however the figure's animation plays.
+TEST_F(LayoutInTheGameTest, AFigureDrawnOverTheHerosNameIsNamedAndHisNameGivesWayToItWithoutBlinking) {
     constexpr uint64_t kBorin = rig::entity(3, 802);
     spawn({.id = kBorin, .tile = {15, 26}, .name = ""});
     velora::Unit* borin = world().getSpFromId(kBorin);
@@ -290,14 +291,56 @@ TEST_F(LayoutInTheGameTest, AFigureDrawnOverTheHerosNameIsNamedAndHisNameGivesWa
     // Just in front of the hero and as tall as a wyvern, so that he reaches over the hero's head.
     world().getGameMap()->setSpiritPosition(borin, hero().getPosition() + engine::Point(0, 10));
     borin->setScale(2.5f);
-    ASSERT_TRUE(velora::decorations::textsMeet(velora::decorations::inkOnScreen(*name),
-                                               velora::decorations::figureOnScreen(*borin)));
-    world().keepTextsClear();
+    ASSERT_TRUE(velora::decorations::figureCovers(*borin, velora::decorations::inkOnScreen(*name)));
+    // The first moment: the name still shows, and the check lets it.
+    (void)passUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
+
+    int changes = 0;
+    bool shown = true;
+    for (int frame = 0; frame < 120; ++frame) {
+        (void)passUntil([] { return false; }, 1.0f / 60);
+        changes += name->isVisible() != shown ? 1 : 0;
+        shown = name->isVisible();
+    }
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
+    // Had the game left it shown, the check names the figure.
     name->setVisible(true);
     EXPECT_THAT(layoutFaults(), Contains("a figure is drawn over \"" + hero().getUnitName() + "\""));
+}
 
-    (void)passUntil([] { return false; }, 0.5f);
-    EXPECT_FALSE(name->isVisible());
+// A figure beside the hero, whose animation reaches, in some other frame, to where his name is but draws nothing on it
+// now, leaves the name shown, as the pet beside him in the meadow does.
+TEST_F(LayoutInTheGameTest, AFigureBesideTheHeroThatDrawsNothingOnHisNameLeavesItShown) {
+    constexpr uint64_t kPip = rig::entity(3, 804);
+    spawn({.id = kPip, .tile = {15, 26}, .name = ""});
+    velora::Unit* pip = world().getSpFromId(kPip);
+    engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    pip->setScale(2.5f);
+    velora::GameMap& map = *world().getGameMap();
+    const auto ink = [&] { return velora::decorations::inkOnScreen(*name); };
+    // Come in from the side until the box of all its frames first reaches the name.
+    float x = 300;
+    for (; x > 0; x -= 2) {
+        map.setSpiritPosition(pip, hero().getPosition() + engine::Point(x, 10));
+        if (velora::decorations::textsMeet(ink(), velora::decorations::figureOnScreen(*pip))) {
+            break;
+        }
+    }
+    ASSERT_GT(x, 0);
+    int covered = 0;
+    int hidden = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        (void)passUntil([] { return false; }, 1.0f / 60);
+        covered += velora::decorations::figureCovers(*pip, ink()) ? 1 : 0;
+        hidden += name->isVisible() ? 0 : 1;
+    }
+    ASSERT_EQ(covered, 0);
+    EXPECT_EQ(hidden, 0);
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
 }
 
