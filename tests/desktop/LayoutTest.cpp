@@ -312,11 +312,11 @@ TEST_F(LayoutInTheGameTest, AFigureDrawnOverTheHerosNameIsNamedAndHisNameGivesWa
     EXPECT_THAT(layoutFaults(), Contains("a figure is drawn over \"" + hero().getUnitName() + "\""));
 }
 
-// A figure beside the hero, whose animation reaches, in some other frame, to where his name is but draws nothing on it
-// now, leaves the name shown, as the pet beside him in the meadow does.
-TEST_F(LayoutInTheGameTest, AFigureBesideTheHeroThatDrawsNothingOnHisNameLeavesItShown) {
-    constexpr uint64_t kPip = rig::entity(3, 804);
-    spawn({.id = kPip, .tile = {15, 26}, .name = ""});
+// A pet beside the hero, as in the meadow, whose wings reach his name only in a few frames of their beat and draw
+// nothing on it in the others, leaves the name shown.
+TEST_F(LayoutInTheGameTest, APetBesideTheHeroWhoseWingsOnlyBrushHisNameLeavesItShown) {
+    constexpr uint64_t kPip = rig::entity(26, 1);
+    spawn({.id = kPip, .tile = {15, 26}, .name = "", .mine = true});
     velora::Unit* pip = world().getSpFromId(kPip);
     engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
     ASSERT_NE(name, nullptr);
@@ -339,7 +339,9 @@ TEST_F(LayoutInTheGameTest, AFigureBesideTheHeroThatDrawsNothingOnHisNameLeavesI
         covered += velora::decorations::figureCovers(*pip, ink()) ? 1 : 0;
         hidden += name->isVisible() ? 0 : 1;
     }
-    ASSERT_EQ(covered, 0);
+    // It beats its wings, and they leave the name more often than they touch it.
+    ASSERT_GT(covered, 0);
+    ASSERT_LT(covered, 30);
     EXPECT_EQ(hidden, 0);
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
 }
