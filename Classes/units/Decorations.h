@@ -60,8 +60,6 @@ public:
     /// Takes whether the text is covered in this frame, `seconds` after the last, and answers whether it counts so.
     bool update(bool coveredNow, float seconds);
     bool covered() const { return covered_; }
-    /// Whether the text is clear, by the answer, but has been covered since fewer than `kHold` seconds.
-    bool coverComing() const { return !covered_ && changingFor_ > 0; }
 
 private:
     bool covered_ = false;

@@ -684,9 +684,10 @@ private:
                 continue;
             }
             // The game lets a cover stand for a moment before his texts give way to it, lest wings that beat across
-            // them make them blink.
+            // them make them blink, and a frame drawn since it last looked may have brought one: while it does not
+            // yet count them covered, they may show under a figure.
             const velora::GameWorld* world = velora::GameWorld::current();
-            if (world && world->heroCover().coverComing()) {
+            if (world && !world->heroCover().covered()) {
                 continue;
             }
             for (const Figure& figure : figures_) {
