@@ -130,9 +130,13 @@ engine::Rect figureNowOnScreen(const Unit& unit) {
     return figureArea(unit, true);
 }
 
-bool figureCovers(const Unit& figure, const engine::Rect& text) {
+bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts) {
+    if (texts.empty()) {
+        return false;
+    }
     const engine::Rect area = figureNowOnScreen(figure);
-    return area.size.width > 0 && area.size.height > 0 && textsMeet(text, area);
+    return area.size.width > 0 && area.size.height > 0 &&
+           std::ranges::any_of(texts, [&](const engine::Rect& text) { return textsMeet(text, area); });
 }
 
 bool HeldCover::update(bool coveredNow, float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/engine/base/Geometry.h"
@@ -48,8 +49,8 @@ engine::Rect figureOnScreen(const Unit& unit);
 /// Where the figure lies in the frame that it draws now: what covers a text at this moment, as a pet beside the hero
 /// covers nothing of his name although its wings, in another frame, may reach over it.
 engine::Rect figureNowOnScreen(const Unit& unit);
-/// Whether the figure, as it is drawn now, lies on a text.
-bool figureCovers(const Unit& figure, const engine::Rect& text);
+/// Whether the figure, as it is drawn now, lies on any of the texts.
+bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts);
 
 /// Whether a text counts as covered, as the player would have it: the answer changes only once the cover has come, or
 /// gone, for `kHold` seconds, so that a figure whose wings beat across a name does not make the name blink.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "Classes/gameui/hud/MainUI.h"
@@ -247,14 +248,16 @@ void GameWorld::keepTextsClear(float seconds) {
     // A figure drawn after him covers his head texts only where it draws in this frame, and they give way to it only
     // once it has stood there for a moment, and show again once it has been gone for as long, so that a pet beside him
     // hides nothing and wings that beat across his name do not make it blink.
-    const bool coveredNow = std::ranges::any_of(room.figures, [&](const Unit* figure) {
-        return std::ranges::any_of(std::initializer_list<int>{Unit::kNameTag, Unit::kTitleTag, Unit::kLegionTag},
-                                   [&](int tag) {
-                                       const engine::Node* line = user->getChildByTag(tag);
-                                       return line && Player::isHeadLineWanted(tag) &&
-                                              decorations::figureCovers(*figure, decorations::inkOnScreen(*line));
-                                   });
-    });
+    std::array<engine::Rect, 3> lines;
+    size_t lineCount = 0;
+    for (const int tag : {int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}}) {
+        if (const engine::Node* line = user->getChildByTag(tag); line && Player::isHeadLineWanted(tag)) {
+            lines[lineCount++] = decorations::inkOnScreen(*line);
+        }
+    }
+    const std::span<const engine::Rect> heads(lines.data(), lineCount);
+    const bool coveredNow = std::ranges::any_of(
+        room.figures, [&](const Unit* figure) { return decorations::figureCovers(*figure, heads); });
     if (heroCover_.update(coveredNow, seconds)) {
         room.others.push_back(user->headAreaOnScreen());
     }

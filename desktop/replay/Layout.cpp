@@ -692,7 +692,7 @@ private:
             }
             for (const Figure& figure : figures_) {
                 if (figure.order > text.order && figure.unit != hero &&
-                    velora::decorations::figureCovers(*figure.unit, text.ink) &&
+                    velora::decorations::figureCovers(*figure.unit, {&text.ink, 1}) &&
                     !isHidden(text, common(text.ink, velora::decorations::figureNowOnScreen(*figure.unit)).center())) {
                     fault(nameOfFigure(*figure.unit) + " is drawn over \"" + text.text + "\"");
                 }

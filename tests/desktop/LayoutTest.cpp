@@ -291,7 +291,7 @@ TEST_F(LayoutInTheGameTest, AFigureDrawnOverTheHerosNameIsNamedAndHisNameGivesWa
     // Just in front of the hero and as tall as a wyvern, so that he reaches over the hero's head.
     world().getGameMap()->setSpiritPosition(borin, hero().getPosition() + engine::Point(0, 10));
     borin->setScale(2.5f);
-    ASSERT_TRUE(velora::decorations::figureCovers(*borin, velora::decorations::inkOnScreen(*name)));
+    ASSERT_TRUE(velora::decorations::figureCovers(*borin, {{velora::decorations::inkOnScreen(*name)}}));
     // The first moment: the name still shows, and the check lets it.
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_TRUE(name->isVisible());
@@ -336,7 +336,7 @@ TEST_F(LayoutInTheGameTest, APetBesideTheHeroWhoseWingsOnlyBrushHisNameLeavesItS
     int hidden = 0;
     for (int frame = 0; frame < 90; ++frame) {
         (void)passUntil([] { return false; }, 1.0f / 60);
-        covered += velora::decorations::figureCovers(*pip, ink()) ? 1 : 0;
+        covered += velora::decorations::figureCovers(*pip, {{ink()}}) ? 1 : 0;
         hidden += name->isVisible() ? 0 : 1;
     }
     // It beats its wings, and they leave the name more often than they touch it.
