@@ -29,6 +29,8 @@ constexpr uint32_t kEnemyColor = 0xFF1A1A;
 constexpr uint32_t kFriendColor = 0x00FF00;
 /// How far, in screen points, two texts may meet at their outlines before one covers the other.
 constexpr float kTextTouch = 2;
+/// How much of a text a figure's picture covers before the text counts as covered.
+constexpr float kCoveredShare = 0.5f;
 
 engine::Rect onScreen(const engine::Node& node, float left, float right, float bottom, float top) {
     const engine::Point corners[] = {node.convertToWorldSpace({left, bottom}),
@@ -55,15 +57,7 @@ void addFrame(const SpriteExt1& layer, engine::Rect& area, bool now) {
     if (!found || bounds.right <= bounds.left || bounds.bottom <= bounds.top) {
         return;
     }
-    const engine::Rect frame = onScreen(*cell, bounds.left, bounds.right, bounds.top, bounds.bottom);
-    if (area.size.width <= 0 || area.size.height <= 0) {
-        area = frame;
-        return;
-    }
-    const float left = std::min(area.getMinX(), frame.getMinX());
-    const float bottom = std::min(area.getMinY(), frame.getMinY());
-    area = {left, bottom, std::max(area.getMaxX(), frame.getMaxX()) - left,
-            std::max(area.getMaxY(), frame.getMaxY()) - bottom};
+    widen(area, onScreen(*cell, bounds.left, bounds.right, bounds.top, bounds.bottom));
 }
 
 /// The layers of an avatar, which stand in it or in the one node that holds them: body, head, hair, weapon, mount. What
@@ -135,8 +129,16 @@ bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts) {
         return false;
     }
     const engine::Rect area = figureNowOnScreen(figure);
-    return area.size.width > 0 && area.size.height > 0 &&
-           std::ranges::any_of(texts, [&](const engine::Rect& text) { return textsMeet(text, area); });
+    if (area.size.width <= 0 || area.size.height <= 0) {
+        return false;
+    }
+    // A picture is a box round the figure with clear margins, whose thin edges, such as a wing's tip, reach over a
+    // name above it without hiding its letters: the box covers a text where it lies on half of it or more.
+    return std::ranges::any_of(texts, [&](const engine::Rect& text) {
+        const float width = std::min(text.getMaxX(), area.getMaxX()) - std::max(text.getMinX(), area.getMinX());
+        const float height = std::min(text.getMaxY(), area.getMaxY()) - std::max(text.getMinY(), area.getMinY());
+        return width > 0 && height > 0 && width * height >= text.size.width * text.size.height * kCoveredShare;
+    });
 }
 
 bool HeldCover::update(bool coveredNow, float seconds) {
@@ -147,6 +149,20 @@ bool HeldCover::update(bool coveredNow, float seconds) {
         changingFor_ = 0;
     }
     return covered_;
+}
+
+void widen(engine::Rect& area, const engine::Rect& part) {
+    if (part.size.width <= 0 || part.size.height <= 0) {
+        return;
+    }
+    if (area.size.width <= 0 || area.size.height <= 0) {
+        area = part;
+        return;
+    }
+    const float left = std::min(area.getMinX(), part.getMinX());
+    const float bottom = std::min(area.getMinY(), part.getMinY());
+    area = {left, bottom, std::max(area.getMaxX(), part.getMaxX()) - left,
+            std::max(area.getMaxY(), part.getMaxY()) - bottom};
 }
 
 bool textsMeet(const engine::Rect& a, const engine::Rect& b) {

@@ -49,7 +49,7 @@ engine::Rect figureOnScreen(const Unit& unit);
 /// Where the figure lies in the frame that it draws now: what covers a text at this moment, as a pet beside the hero
 /// covers nothing of his name although its wings, in another frame, may reach over it.
 engine::Rect figureNowOnScreen(const Unit& unit);
-/// Whether the figure, as it is drawn now, lies on any of the texts.
+/// Whether the figure, as it is drawn now, covers any of the texts: lies on half of it or more.
 bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts);
 
 /// Whether a text counts as covered, as the player would have it: the answer changes only once the cover has come, or
@@ -66,6 +66,8 @@ private:
     bool covered_ = false;
     float changingFor_ = 0;
 };
+/// Widens `area` to hold `part` too. An empty area holds nothing yet, and an empty part adds nothing.
+void widen(engine::Rect& area, const engine::Rect& part);
 /// Whether two texts on the screen lie on each other, more than their outlines meeting.
 bool textsMeet(const engine::Rect& a, const engine::Rect& b);
 /// A picture of the game's atlas, at its own size.

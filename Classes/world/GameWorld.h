@@ -123,8 +123,6 @@ public:
     /// needs more, or that stands in front, and the hero's head texts that lie on another text or, once it has stood
     /// there for a moment, under a figure drawn over him; and raises a portal's names above the hero who stands at it.
     void keepTextsClear(float seconds);
-    /// Whether a figure drawn after the hero counts as covering his head texts, which then give way to it.
-    const decorations::HeldCover& heroCover() const { return heroCover_; }
     /// Whether the camera returns to the hero when a temporary focus ends.
     bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }
     void setIsCameraAutoToUser(bool returns) { cameraAutoToUser_ = returns; }
@@ -448,6 +446,7 @@ private:
         std::vector<WorldTexts> groups;
         std::vector<engine::Rect> inks;
         std::vector<const Unit*> figures;
+        std::vector<engine::Rect> heroTexts;
     };
     TextsClearRoom textsClearRoom_;
     decorations::HeldCover heroCover_;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <span>
 
 #include "Classes/gameui/hud/MainUI.h"
@@ -248,16 +247,9 @@ void GameWorld::keepTextsClear(float seconds) {
     // A figure drawn after him covers his head texts only where it draws in this frame, and they give way to it only
     // once it has stood there for a moment, and show again once it has been gone for as long, so that a pet beside him
     // hides nothing and wings that beat across his name do not make it blink.
-    std::array<engine::Rect, 3> lines;
-    size_t lineCount = 0;
-    for (const int tag : {int{Unit::kNameTag}, int{Unit::kTitleTag}, int{Unit::kLegionTag}}) {
-        if (const engine::Node* line = user->getChildByTag(tag); line && Player::isHeadLineWanted(tag)) {
-            lines[lineCount++] = decorations::inkOnScreen(*line);
-        }
-    }
-    const std::span<const engine::Rect> heads(lines.data(), lineCount);
+    user->headTextsOnScreen(room.heroTexts);
     const bool coveredNow = std::ranges::any_of(
-        room.figures, [&](const Unit* figure) { return decorations::figureCovers(*figure, heads); });
+        room.figures, [&](const Unit* figure) { return decorations::figureCovers(*figure, room.heroTexts); });
     if (heroCover_.update(coveredNow, seconds)) {
         room.others.push_back(user->headAreaOnScreen());
     }
