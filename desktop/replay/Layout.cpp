@@ -250,7 +250,10 @@ private:
         ++order_;
         // A unit's figure is drawn before the texts over it, which are its children.
         if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
-            if (const Rect figure = velora::decorations::figureOnScreen(*unit); !isEmpty(figure)) {
+            // The watch asks only where a figure draws in each frame.
+            if (heroOnly_) {
+                figures_.push_back({{}, unit, order_});
+            } else if (const Rect figure = velora::decorations::figureOnScreen(*unit); !isEmpty(figure)) {
                 figures_.push_back({figure, unit, order_});
             }
         }
@@ -704,7 +707,7 @@ private:
                                                         : "a figure";
     }
 
-    /// The texts over the hero that shows in the world, each with a figure drawn after him that covers it in the frame
+    /// The texts over the hero that show in the world, each with a figure drawn after him that covers it in the frame
     /// that it draws.
     std::vector<std::pair<const Shown*, const Figure*>> coversOfTheHero() const {
         const velora::User* hero = velora::User::getInstance();
