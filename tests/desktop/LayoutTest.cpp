@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -138,6 +140,22 @@ protected:
     }
 
     static constexpr engine::Point kOpenGround{300, 260};
+
+    struct Watched {
+        int frames = 0;
+        int hidden = 0;
+    };
+    /// Plays that many frames, counting those in which `counted` holds and those in which the hero's name is hidden.
+    Watched watchHisName(int frames, const std::function<bool()>& counted) {
+        const engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
+        Watched watched;
+        for (int frame = 0; frame < frames; ++frame) {
+            (void)passUntil([] { return false; }, 0.01f);
+            watched.frames += counted() ? 1 : 0;
+            watched.hidden += name->isVisible() ? 0 : 1;
+        }
+        return watched;
+    }
 
     /// Takes away the portals that the map shows, found by their names.
     static void removePortals(velora::GameMap& map) {
@@ -391,19 +409,15 @@ TEST_F(LayoutInTheGameTest, APetBesideTheHeroWhoseBoxReachesTheFootOfHisNameLeav
     ASSERT_GT(raise, 0);
     pip->setOffPosionY(-static_cast<int>(std::lround(raise)));
 
-    int brushed = 0;
     int crossed = 0;
-    int hidden = 0;
-    for (int frame = 0; frame < 135; ++frame) {
-        (void)passUntil([] { return false; }, 0.01f);
-        const float reach = top() - ink.getMinY();
-        brushed += reach > 2 && reach < ink.size.height / 2 ? 1 : 0;
+    const Watched brushed = watchHisName(135, [&] {
         crossed += velora::decorations::figureCovers(*pip, {{ink}}) ? 1 : 0;
-        hidden += name->isVisible() ? 0 : 1;
-    }
-    ASSERT_GT(brushed, 67);
+        const float reach = top() - ink.getMinY();
+        return reach > 2 && reach < ink.size.height / 2;
+    });
+    ASSERT_GT(brushed.frames, 67);
     ASSERT_GT(crossed, 0);
-    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(brushed.hidden, 0);
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
 }
 
@@ -427,17 +441,12 @@ TEST_F(LayoutInTheGameTest, APetBesideTheHeroWhoseWingsOnlyBrushHisNameLeavesItS
         }
     }
     ASSERT_GT(x, 0);
-    int touched = 0;
-    int hidden = 0;
-    for (int frame = 0; frame < 90; ++frame) {
-        (void)passUntil([] { return false; }, 1.0f / 60);
-        touched += velora::decorations::textsMeet(ink(), velora::decorations::figureNowOnScreen(*pip)) ? 1 : 0;
-        hidden += name->isVisible() ? 0 : 1;
-    }
+    const Watched touched = watchHisName(
+        90, [&] { return velora::decorations::textsMeet(ink(), velora::decorations::figureNowOnScreen(*pip)); });
     // It beats its wings, and they leave the name more often than they touch it.
-    ASSERT_GT(touched, 0);
-    ASSERT_LT(touched, 30);
-    EXPECT_EQ(hidden, 0);
+    ASSERT_GT(touched.frames, 0);
+    ASSERT_LT(touched.frames, 30);
+    EXPECT_EQ(touched.hidden, 0);
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
 }
 

@@ -223,6 +223,13 @@ TEST_F(LooksTest, AUsedMaterialComesBackByItself) {
 // A text counts as covered once a cover has stood on it for a moment, and as clear once the cover has been gone as
 // long: a cover that comes and goes from frame to frame, as wings beat, changes nothing, in either state.
 TEST(HeldCoverTest, ChangesOnlyOnceTheCoverHasStoodOrBeenGoneForAMoment) {
+    const auto beats = [](const std::string& beat) {
+        std::string frames;
+        for (int count = 0; count < 20; ++count) {
+            frames += beat;
+        }
+        return frames;
+    };
     struct Case {
         const char* what;
         bool startCovered;
@@ -233,24 +240,8 @@ TEST(HeldCoverTest, ChangesOnlyOnceTheCoverHasStoodOrBeenGoneForAMoment) {
     const Case cases[] = {
         {"a cover that stays", false, std::string(30, 'c'), 1, true},
         {"a cover that leaves before the moment is up", false, std::string(12, 'c') + std::string(30, 'o'), 0, false},
-        {"wings that beat across the text", false,
-         [] {
-             std::string beats;
-             for (int beat = 0; beat < 20; ++beat) {
-                 beats += "ccccccoooooo";
-             }
-             return beats;
-         }(),
-         0, false},
-        {"wings that beat across a covered text", true,
-         [] {
-             std::string beats;
-             for (int beat = 0; beat < 20; ++beat) {
-                 beats += "ooooooccc";
-             }
-             return beats;
-         }(),
-         0, true},
+        {"wings that beat across the text", false, beats("ccccccoooooo"), 0, false},
+        {"wings that beat across a covered text", true, beats("ooooooccc"), 0, true},
         {"a cover that goes away", true, std::string(30, 'o'), 1, false},
     };
     for (const Case& test : cases) {
