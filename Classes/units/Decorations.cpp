@@ -29,6 +29,8 @@ constexpr uint32_t kEnemyColor = 0xFF1A1A;
 constexpr uint32_t kFriendColor = 0x00FF00;
 /// How far, in screen points, two texts may meet at their outlines before one covers the other.
 constexpr float kTextTouch = 2;
+/// How much of a text a figure's picture covers before the text counts as covered.
+constexpr float kCoveredShare = 0.5f;
 
 engine::Rect onScreen(const engine::Node& node, float left, float right, float bottom, float top) {
     const engine::Point corners[] = {node.convertToWorldSpace({left, bottom}),
@@ -44,38 +46,31 @@ engine::Rect onScreen(const engine::Node& node, float left, float right, float b
 }
 
 /// Adds to `area` where the animation that the layer plays has its picture, in any of its frames, so that the figure
-/// stands still while it breathes or beats its wings: in the space of the picture, which is mirrored as it is drawn and
-/// whose y grows downward as the map's.
-void addFrame(const SpriteExt1& layer, engine::Rect& area) {
+/// stands still while it breathes or beats its wings, or, `now`, in the frame that it draws: in the space of the
+/// picture, which is mirrored as it is drawn and whose y grows downward as the map's.
+void addFrame(const SpriteExt1& layer, engine::Rect& area, bool now) {
     const vl::CCellSprite* cell = layer.isVisible() ? layer.getCellSprite() : nullptr;
     const vl::CSpriteMeta* meta = cell ? cell->getMeta() : nullptr;
     vl::CCD bounds;
-    if (!meta || !meta->getVisibleBounds(cell->getCurrentAnimate(), bounds) || bounds.right <= bounds.left ||
-        bounds.bottom <= bounds.top) {
+    const bool found = meta && (now ? meta->getVisibleBounds(cell->getCurrentAnimate(), cell->getCurrentFrame(), bounds)
+                                    : meta->getVisibleBounds(cell->getCurrentAnimate(), bounds));
+    if (!found || bounds.right <= bounds.left || bounds.bottom <= bounds.top) {
         return;
     }
-    const engine::Rect frame = onScreen(*cell, bounds.left, bounds.right, bounds.top, bounds.bottom);
-    if (area.size.width <= 0 || area.size.height <= 0) {
-        area = frame;
-        return;
-    }
-    const float left = std::min(area.getMinX(), frame.getMinX());
-    const float bottom = std::min(area.getMinY(), frame.getMinY());
-    area = {left, bottom, std::max(area.getMaxX(), frame.getMaxX()) - left,
-            std::max(area.getMaxY(), frame.getMaxY()) - bottom};
+    widen(area, onScreen(*cell, bounds.left, bounds.right, bounds.top, bounds.bottom));
 }
 
 /// The layers of an avatar, which stand in it or in the one node that holds them: body, head, hair, weapon, mount. What
 /// hangs on a layer, such as the flash of a blow, and the effects beside them are no part of the figure.
-void addLayers(const engine::Node& node, int depth, engine::Rect& area) {
+void addLayers(const engine::Node& node, int depth, engine::Rect& area, bool now) {
     for (const engine::Node* child : node.getChildren()) {
         if (!child->isVisible()) {
             continue;
         }
         if (const auto* layer = dynamic_cast<const SpriteExt1*>(child)) {
-            addFrame(*layer, area);
+            addFrame(*layer, area, now);
         } else if (depth == 0) {
-            addLayers(*child, depth + 1, area);
+            addLayers(*child, depth + 1, area, now);
         }
     }
 }
@@ -106,15 +101,68 @@ engine::Rect inkOnScreen(const engine::Node& text) {
     return right > left ? onScreen(text, left, right, 0, size.height) : engine::Rect();
 }
 
-engine::Rect figureOnScreen(const Unit& unit) {
+namespace {
+
+engine::Rect figureArea(const Unit& unit, bool now) {
     engine::Rect area;
     // A skill's flash or a trace left behind is a unit too, but no figure: it is gone within a second.
     if (dynamic_cast<const Npc*>(&unit) && unit.getCellSprite()) {
-        addFrame(*unit.getCellSprite(), area);
+        addFrame(*unit.getCellSprite(), area, now);
     } else if (const auto* sprite = dynamic_cast<const UnitSprite*>(&unit); sprite && sprite->getRoleShow()) {
-        addLayers(*sprite->getRoleShow(), 0, area);
+        addLayers(*sprite->getRoleShow(), 0, area, now);
     }
     return area;
+}
+
+}  // namespace
+
+engine::Rect figureOnScreen(const Unit& unit) {
+    return figureArea(unit, false);
+}
+
+engine::Rect figureNowOnScreen(const Unit& unit) {
+    return figureArea(unit, true);
+}
+
+bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts) {
+    if (texts.empty()) {
+        return false;
+    }
+    const engine::Rect area = figureNowOnScreen(figure);
+    if (area.size.width <= 0 || area.size.height <= 0) {
+        return false;
+    }
+    // A picture is a box round the figure with clear margins, whose thin edges, such as a wing's tip, reach over a
+    // name above it without hiding its letters: the box covers a text where it lies on half of it or more.
+    return std::ranges::any_of(texts, [&](const engine::Rect& text) {
+        const float width = std::min(text.getMaxX(), area.getMaxX()) - std::max(text.getMinX(), area.getMinX());
+        const float height = std::min(text.getMaxY(), area.getMaxY()) - std::max(text.getMinY(), area.getMinY());
+        return width > 0 && height > 0 && width * height >= text.size.width * text.size.height * kCoveredShare;
+    });
+}
+
+bool HeldCover::update(bool coveredNow, float seconds) {
+    if (coveredNow == covered_) {
+        changingFor_ = 0;
+    } else if ((changingFor_ += seconds) >= kHold) {
+        covered_ = coveredNow;
+        changingFor_ = 0;
+    }
+    return covered_;
+}
+
+void widen(engine::Rect& area, const engine::Rect& part) {
+    if (part.size.width <= 0 || part.size.height <= 0) {
+        return;
+    }
+    if (area.size.width <= 0 || area.size.height <= 0) {
+        area = part;
+        return;
+    }
+    const float left = std::min(area.getMinX(), part.getMinX());
+    const float bottom = std::min(area.getMinY(), part.getMinY());
+    area = {left, bottom, std::max(area.getMaxX(), part.getMaxX()) - left,
+            std::max(area.getMaxY(), part.getMaxY()) - bottom};
 }
 
 bool textsMeet(const engine::Rect& a, const engine::Rect& b) {

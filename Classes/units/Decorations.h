@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/engine/base/Geometry.h"
@@ -45,6 +46,28 @@ engine::Rect boxOnScreen(const engine::Node& node);
 /// (body, head, what it holds and rides) in the animations that they play, without the effects that hang on them; empty
 /// until a picture has loaded, and for any other unit, such as a skill's flash.
 engine::Rect figureOnScreen(const Unit& unit);
+/// Where the figure lies in the frame that it draws now: what covers a text at this moment, as a pet beside the hero
+/// covers nothing of his name although its wings, in another frame, may reach over it.
+engine::Rect figureNowOnScreen(const Unit& unit);
+/// Whether the figure, as it is drawn now, covers any of the texts: lies on half of it or more.
+bool figureCovers(const Unit& figure, std::span<const engine::Rect> texts);
+
+/// Whether a text counts as covered, as the player would have it: the answer changes only once the cover has come, or
+/// gone, for `kHold` seconds, so that a figure whose wings beat across a name does not make the name blink.
+class HeldCover {
+public:
+    static constexpr float kHold = 0.3F;
+
+    /// Takes whether the text is covered in this frame, `seconds` after the last, and answers whether it counts so.
+    bool update(bool coveredNow, float seconds);
+    bool covered() const { return covered_; }
+
+private:
+    bool covered_ = false;
+    float changingFor_ = 0;
+};
+/// Widens `area` to hold `part` too. An empty area holds nothing yet, and an empty part adds nothing.
+void widen(engine::Rect& area, const engine::Rect& part);
 /// Whether two texts on the screen lie on each other, more than their outlines meeting.
 bool textsMeet(const engine::Rect& a, const engine::Rect& b);
 /// A picture of the game's atlas, at its own size.

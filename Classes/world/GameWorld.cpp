@@ -160,7 +160,7 @@ void GameWorld::update(float seconds) {
     SNStoryManager::getInstance()->checkServerStoryAndStart();
     tryToLoadSprite();
     user->updateRunnesPosition();
-    keepTextsClear();
+    keepTextsClear(seconds);
 }
 
 void GameWorld::removeAllInfo() {

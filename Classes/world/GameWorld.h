@@ -12,6 +12,7 @@
 #include "Classes/net/NetMsgListener.h"
 #include "Classes/net/role/DeathMessages.h"
 #include "Classes/player/hero/HeroListeners.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/units/UnitListeners.h"
 #include "Classes/world/MapType.h"
 #include "platform/engine/scene/Layer.h"
@@ -119,9 +120,9 @@ public:
     void doCameraFollow(float seconds);
     /// Keeps every text of the world readable where it would lie on another: hides, while they lie there, the texts
     /// under the HUD or the banner of the map, those over a unit that lie on the texts over a unit that the player
-    /// needs more, or that stands in front, and the hero's head texts that lie on another text or under a figure
-    /// drawn over him; and raises a portal's names above the hero who stands at it.
-    void keepTextsClear();
+    /// needs more, or that stands in front, and the hero's head texts that lie on another text or, once it has stood
+    /// there for a moment, under a figure drawn over him; and raises a portal's names above the hero who stands at it.
+    void keepTextsClear(float seconds);
     /// Whether the camera returns to the hero when a temporary focus ends.
     bool getIsCameraAutoToUser() const { return cameraAutoToUser_; }
     void setIsCameraAutoToUser(bool returns) { cameraAutoToUser_ = returns; }
@@ -444,9 +445,11 @@ private:
         std::vector<engine::Rect> others;
         std::vector<WorldTexts> groups;
         std::vector<engine::Rect> inks;
-        std::vector<engine::Rect> figures;
+        std::vector<const Unit*> figures;
+        std::vector<engine::Rect> heroTexts;
     };
     TextsClearRoom textsClearRoom_;
+    decorations::HeldCover heroCover_;
     /// A run that a pop-up offers, until the player answers.
     struct PendingAutoRun {
         int32_t target = 0;

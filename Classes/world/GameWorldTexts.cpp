@@ -107,8 +107,8 @@ struct Gathering {
     const User& hero;
     std::vector<WorldTexts>& groups;
     std::vector<engine::Rect>& inks;
-    /// The figures drawn after the hero.
-    std::vector<engine::Rect>& figures;
+    /// The units drawn after the hero.
+    std::vector<const Unit*>& figures;
     size_t order = 0;
     bool heroDrawn = false;
 };
@@ -140,10 +140,7 @@ void gatherGroups(engine::Node& node, Gathering& gathering) {
         return;
     }
     if (const auto* unit = dynamic_cast<const Unit*>(&node); unit && gathering.heroDrawn) {
-        if (const engine::Rect figure = decorations::figureOnScreen(*unit);
-            figure.size.width > 0 && figure.size.height > 0) {
-            gathering.figures.push_back(figure);
-        }
+        gathering.figures.push_back(unit);
     }
     // In the order in which they are drawn, which a move may have changed since the last frame was drawn.
     node.sortAllChildren();
@@ -192,7 +189,7 @@ void giveWay(std::vector<WorldTexts>& groups, std::span<const engine::Rect> inks
 
 }  // namespace
 
-void GameWorld::keepTextsClear() {
+void GameWorld::keepTextsClear(float seconds) {
     if (!user) {
         return;
     }
@@ -247,7 +244,15 @@ void GameWorld::keepTextsClear() {
     // The hero gives way to them all: the portrait names him.
     room.others.insert(room.others.end(), room.hudTexts.begin(), room.hudTexts.end());
     room.others.insert(room.others.end(), room.banner.begin(), room.banner.end());
-    room.others.insert(room.others.end(), room.figures.begin(), room.figures.end());
+    // A figure drawn after him covers his head texts only where it draws in this frame, and they give way to it only
+    // once it has stood there for a moment, and show again once it has been gone for as long, so that a pet beside him
+    // hides nothing and wings that beat across his name do not make it blink.
+    user->headTextsOnScreen(room.heroTexts);
+    const bool coveredNow = std::ranges::any_of(
+        room.figures, [&](const Unit* figure) { return decorations::figureCovers(*figure, room.heroTexts); });
+    if (heroCover_.update(coveredNow, seconds)) {
+        room.others.push_back(user->headAreaOnScreen());
+    }
     user->keepHeadTextsClearOf(room.others);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "Classes/gameui/dialogs/TopLayer.h"
@@ -18,12 +19,14 @@
 #include "Classes/units/Unit.h"
 #include "Classes/units/UnitListeners.h"
 #include "Classes/units/UnitSprite.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/host/TextLines.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/Scheduler.h"
 #include "platform/engine/text/CharMapLabel.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/text/TextHolder.h"
@@ -100,36 +103,31 @@ bool isWithin(const Node* node, const Node* ancestor) {
     return false;
 }
 
-bool isOverlay(const Node* node) {
+/// Whether the node, or one that holds it, is one of `Kinds`.
+template <class... Kinds>
+bool isIn(const Node* node) {
     for (; node; node = node->getParent()) {
-        if (dynamic_cast<const velora::TopMessage*>(node)) {
+        if ((dynamic_cast<const Kinds*>(node) || ...)) {
             return true;
         }
     }
     return false;
+}
+
+bool isOverlay(const Node* node) {
+    return isIn<velora::TopMessage>(node);
 }
 
 /// A text that tells the player something over whatever is on screen: the overlay's lines and banners, the notice
 /// banner at the top, the banner that greets the player on a map or the notice of a gain, such as loot. Two of them
 /// must never lie on each other, since each is read once as it passes.
 bool isNotice(const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (dynamic_cast<const velora::TopMessage*>(node) || dynamic_cast<const velora::RollingNotice*>(node) ||
-            dynamic_cast<const velora::PassMapPrompt*>(node) || dynamic_cast<const velora::ItemObtain*>(node)) {
-            return true;
-        }
-    }
-    return false;
+    return isIn<velora::TopMessage, velora::RollingNotice, velora::PassMapPrompt, velora::ItemObtain>(node);
 }
 
 /// The notice of a gain, such as loot. Such notices are stacked by their own rule, their frames overlapping a little.
 bool isGain(const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (dynamic_cast<const velora::ItemObtain*>(node)) {
-            return true;
-        }
-    }
-    return false;
+    return isIn<velora::ItemObtain>(node);
 }
 
 /// Where the node stands in the game's scene: the world, the HUD, a window or the top layer.
@@ -169,6 +167,47 @@ struct Figure {
     size_t order;
 };
 
+/// How long a figure drawn after the hero may lie on a text over his head while it shows: the game lets a cover stand
+/// for a moment before his texts give way to it, lest wings that beat across them make them blink.
+constexpr float kCoverPatience = 0.5f;
+static_assert(velora::decorations::HeldCover::kHold < kCoverPatience);
+
+/// A figure drawn after the hero that lies on one of his texts while it shows, and for how long it has, frame after
+/// frame.
+struct HeroCover {
+    engine::Weak<const Node> text;
+    engine::Weak<const velora::Unit> figure;
+    float seconds = 0;
+};
+
+/// What one frame cannot tell the check: since when each figure drawn after the hero has lain on each of his texts that
+/// show. It looks at the world at the end of every frame, after the game has laid its texts out.
+class CoverWatch final : public engine::Watchable {
+public:
+    static CoverWatch& instance() {
+        static CoverWatch watch;
+        return watch;
+    }
+
+    void start() {
+        engine::Scheduler::instance().scheduleUpdate(
+            this, [this](float seconds) { look(seconds); }, std::numeric_limits<int>::max());
+    }
+
+    /// How long the figure has lain on the text while it showed, until the last frame; 0 for a cover that it has not
+    /// seen.
+    float heldFor(const Node* text, const velora::Unit* figure) const {
+        const auto held = std::ranges::find_if(
+            covers_, [&](const HeroCover& cover) { return cover.text.get() == text && cover.figure.get() == figure; });
+        return held == covers_.end() ? 0 : held->seconds;
+    }
+
+private:
+    void look(float seconds);
+
+    std::vector<HeroCover> covers_;
+};
+
 float alignedOffset(float spare, int alignment) {
     return alignment == 1 ? spare / 2 : alignment == 2 ? spare : 0;
 }
@@ -176,6 +215,18 @@ float alignedOffset(float spare, int alignment) {
 class Check {
 public:
     Check() : screen_(engine::Director::instance().getScreenRect()) {}
+
+    /// Where, in this frame, a figure drawn after the hero lies on one of his texts, as a figure covers a text: the
+    /// world alone is looked at, and of its texts only his.
+    std::vector<std::pair<const Node*, const velora::Unit*>> coversOfTheHero(Node& world) {
+        heroOnly_ = true;
+        walk(&world, {});
+        std::vector<std::pair<const Node*, const velora::Unit*>> covers;
+        for (const auto& [text, figure] : coversOfTheHero()) {
+            covers.emplace_back(text->node, figure->unit);
+        }
+        return covers;
+    }
 
     std::vector<std::string> run() {
         walk(engine::Director::instance().getRunningScene(), {});
@@ -199,7 +250,10 @@ private:
         ++order_;
         // A unit's figure is drawn before the texts over it, which are its children.
         if (const auto* unit = dynamic_cast<const velora::Unit*>(node)) {
-            if (const Rect figure = velora::decorations::figureOnScreen(*unit); !isEmpty(figure)) {
+            // The watch asks only where a figure draws in each frame.
+            if (heroOnly_) {
+                figures_.push_back({{}, unit, order_});
+            } else if (const Rect figure = velora::decorations::figureOnScreen(*unit); !isEmpty(figure)) {
                 figures_.push_back({figure, unit, order_});
             }
         }
@@ -219,7 +273,8 @@ private:
         }
         // Numbers that float up out of a fight are gone within a second, over whatever stands there.
         const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;
-        if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node); holder && !floating) {
+        if (const auto* holder = dynamic_cast<const engine::TextHolder*>(node);
+            holder && !floating && (!heroOnly_ || isOfTheHero(node))) {
             look(*node, holder->getShownText(), clip);
         }
         std::vector<Node*> children(node->getChildren().begin(), node->getChildren().end());
@@ -326,14 +381,7 @@ private:
                           isCaption(&node)});
     }
 
-    static bool isCaption(const Node* node) {
-        for (; node; node = node->getParent()) {
-            if (dynamic_cast<const vl_uiedit::UEButton*>(node)) {
-                return true;
-            }
-        }
-        return false;
-    }
+    static bool isCaption(const Node* node) { return isIn<vl_uiedit::UEButton>(node); }
 
     /// Whether the text stands over the hero or over the unit that he aims at.
     static bool isWatched(const Node* node) {
@@ -646,14 +694,7 @@ private:
         return shorter < taller * kSameSize && across > kSlack && apart < taller;
     }
 
-    static bool isBanner(const Node* node) {
-        for (; node; node = node->getParent()) {
-            if (dynamic_cast<const velora::PassMapPrompt*>(node)) {
-                return true;
-            }
-        }
-        return false;
-    }
+    static bool isBanner(const Node* node) { return isIn<velora::PassMapPrompt>(node); }
 
     static bool isOfTheHero(const Node* node) {
         const velora::User* hero = velora::User::getInstance();
@@ -666,27 +707,42 @@ private:
                                                         : "a figure";
     }
 
+    /// The texts over the hero that show in the world, each with a figure drawn after him that covers it in the frame
+    /// that it draws.
+    std::vector<std::pair<const Shown*, const Figure*>> coversOfTheHero() const {
+        const velora::User* hero = velora::User::getInstance();
+        std::vector<std::pair<const Shown*, const Figure*>> covers;
+        for (const Shown& text : shown_) {
+            if (text.place != Place::World || !isOfTheHero(text.node)) {
+                continue;
+            }
+            for (const Figure& figure : figures_) {
+                if (figure.order > text.order && figure.unit != hero &&
+                    velora::decorations::figureCovers(*figure.unit, {&text.ink, 1})) {
+                    covers.emplace_back(&text, &figure);
+                }
+            }
+        }
+        return covers;
+    }
+
     /// The player watches his hero: no portal's name is drawn across him, nor he across it, as where he stands at the
-    /// portal, and no figure drawn after him crosses the texts over his head, as his pet's wings or a townsman in front
-    /// of him would.
+    /// portal, and no figure drawn after him stands over the texts over his head for longer than a moment, as a
+    /// townsman in front of him would, while they show. Wings that beat across them for less do not count.
     void compareWithTheFigures() {
         const velora::User* hero = velora::User::getInstance();
         const auto own = hero ? std::ranges::find(figures_, hero, &Figure::unit) : figures_.end();
         for (const Shown& text : shown_) {
-            if (text.place != Place::World || isHidden(text)) {
-                continue;
-            }
-            if (own != figures_.end() && isPortalName(*text.node) && overlaps(text.ink, own->area)) {
+            if (text.place == Place::World && own != figures_.end() && isPortalName(*text.node) &&
+                overlaps(text.ink, own->area) && !isHidden(text)) {
                 fault("\"" + text.text + "\" lies on the hero");
             }
-            if (!isOfTheHero(text.node)) {
-                continue;
-            }
-            for (const Figure& figure : figures_) {
-                if (figure.order > text.order && figure.unit != hero && overlaps(text.ink, figure.area) &&
-                    !isHidden(text, common(text.ink, figure.area).center())) {
-                    fault(nameOfFigure(*figure.unit) + " is drawn over \"" + text.text + "\"");
-                }
+        }
+        for (const auto& [text, figure] : coversOfTheHero()) {
+            const Rect area = velora::decorations::figureNowOnScreen(*figure->unit);
+            if (!isHidden(*text) && !isHidden(*text, common(text->ink, area).center()) &&
+                CoverWatch::instance().heldFor(text->node, figure->unit) >= kCoverPatience) {
+                fault(nameOfFigure(*figure->unit) + " is drawn over \"" + text->text + "\"");
             }
         }
     }
@@ -754,11 +810,32 @@ private:
     /// The buttons that take a touch, whose face may be a picture with no text of its own.
     std::vector<Cover> buttons_;
     std::vector<std::string> faults_;
+    /// Only the hero's texts are looked at, as the watch between the checks does in every frame.
+    bool heroOnly_ = false;
 };
+
+void CoverWatch::look(float seconds) {
+    std::vector<HeroCover> covers;
+    if (velora::GameWorld* world = velora::GameWorld::current()) {
+        for (const auto& [text, figure] : Check().coversOfTheHero(*world)) {
+            // Counted from the first frame in which it was seen there, and forgotten once a frame shows it gone.
+            const auto before = std::ranges::find_if(covers_, [&](const HeroCover& cover) {
+                return cover.text.get() == text && cover.figure.get() == figure;
+            });
+            covers.push_back({text, figure, before == covers_.end() ? 0 : before->seconds + seconds});
+        }
+    }
+    covers_ = std::move(covers);
+}
 
 }  // namespace
 
+void watchLayout() {
+    CoverWatch::instance().start();
+}
+
 std::vector<std::string> layoutFaults() {
+    watchLayout();
     return Check().run();
 }
 

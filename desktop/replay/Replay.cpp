@@ -100,6 +100,7 @@ std::optional<Point> groundAt(Point mapPoint) {
 }  // namespace
 
 bool Replay::play(std::span<const Step> steps) {
+    watchLayout();
     for (const Step& step : steps) {
         try {
             perform(step);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Classes/app/MainController.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -12,6 +14,7 @@
 #include "Classes/player/records/UserData.h"
 #include "Classes/social/RollingNotice.h"
 #include "Classes/units/Decorations.h"
+#include "Classes/units/kinds/Pet.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/replay/Layout.h"
 #include "platform/engine/scene/Director.h"
@@ -137,6 +140,22 @@ protected:
     }
 
     static constexpr engine::Point kOpenGround{300, 260};
+
+    struct Watched {
+        int frames = 0;
+        int hidden = 0;
+    };
+    /// Plays that many frames, counting those in which `counted` holds and those in which the hero's name is hidden.
+    Watched watchHisName(int frames, const std::function<bool()>& counted) {
+        const engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
+        Watched watched;
+        for (int frame = 0; frame < frames; ++frame) {
+            (void)passUntil([] { return false; }, 0.01f);
+            watched.frames += counted() ? 1 : 0;
+            watched.hidden += name->isVisible() ? 0 : 1;
+        }
+        return watched;
+    }
 
     /// Takes away the portals that the map shows, found by their names.
     static void removePortals(velora::GameMap& map) {
@@ -280,24 +299,154 @@ TEST_F(LayoutInTheGameTest, NamesThatGiveWayAsTwoUnitsWalkPastEachOtherDoNotBlin
     EXPECT_TRUE(annShown);
 }
 
-// A figure in front of the hero, drawn after him, would cross his name; the name gives way to it, as to another name.
-TEST_F(LayoutInTheGameTest, AFigureDrawnOverTheHerosNameIsNamedAndHisNameGivesWayToIt) {
+// A figure in front of the hero, drawn after him, stands over his head texts: his name, and the tip of a walk that
+// stands in its place. For a moment they still show, and the check lets them; then they give way to it once, without
+// blinking, however its animation plays, and show again once it has gone.
+TEST_F(LayoutInTheGameTest, AFigureThatStandsOverTheHerosHeadTextsHidesThemOnceItHasStoodThereForAMoment) {
     constexpr uint64_t kBorin = rig::entity(3, 802);
     spawn({.id = kBorin, .tile = {15, 26}, .name = ""});
     velora::Unit* borin = world().getSpFromId(kBorin);
+    borin->setScale(2.5f);
+    const auto tip = [] {
+        for (engine::Node* child : hero().getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString().starts_with("On the")) {
+                return static_cast<engine::Node*>(label);
+            }
+        }
+        return static_cast<engine::Node*>(nullptr);
+    };
+    for (const bool walking : {false, true}) {
+        if (walking) {
+            // As on an automatic walk: the tip in place of his name.
+            hero().setShowTip("On the way{0%s}");
+            hero().setShowName(false);
+            ASSERT_EQ(hero().getChildByTag(velora::Unit::kNameTag), nullptr);
+        }
+        engine::Node* text = walking ? tip() : hero().getChildByTag(velora::Unit::kNameTag);
+        ASSERT_NE(text, nullptr) << walking;
+        // Just in front of the hero and as tall as a wyvern, so that he reaches over the hero's head.
+        world().getGameMap()->setSpiritPosition(borin, hero().getPosition() + engine::Point(0, 10));
+        ASSERT_TRUE(velora::decorations::figureCovers(*borin, {{velora::decorations::inkOnScreen(*text)}}));
+        (void)passUntil([] { return false; }, 0.1f);
+        EXPECT_TRUE(text->isVisible()) << walking;
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over")))) << walking;
+
+        int changes = 0;
+        bool shown = true;
+        for (int frame = 0; frame < 90; ++frame) {
+            (void)passUntil([] { return false; }, 0.01f);
+            changes += text->isVisible() != shown ? 1 : 0;
+            shown = text->isVisible();
+        }
+        EXPECT_FALSE(shown) << walking;
+        EXPECT_EQ(changes, 1) << walking;
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over")))) << walking;
+
+        world().getGameMap()->setSpiritPosition(borin, rig::Tile{30, 20}.centre());
+        (void)passUntil([] { return false; }, 0.5f);
+        EXPECT_TRUE(text->isVisible()) << walking;
+    }
+}
+
+// The check finds a figure over the hero's name on its own evidence, not on the game's word: while the game no longer
+// lays the world's texts out, so that the name never gives way, a figure that passes over it for less than a moment is
+// let be, and one that stays there is named once it has stood there longer.
+TEST_F(LayoutInTheGameTest, AFigureThatStaysOverTheHerosShownNameIsNamedOnceItHasStoodThereLongerThanAMoment) {
+    constexpr uint64_t kBorin = rig::entity(3, 802);
+    spawn({.id = kBorin, .tile = {15, 26}, .name = ""});
+    velora::Unit* borin = world().getSpFromId(kBorin);
+    borin->setScale(2.5f);
+    const std::string named = "a figure is drawn over \"" + hero().getUnitName() + "\"";
+    const auto standInFront = [&] {
+        world().getGameMap()->setSpiritPosition(borin, hero().getPosition() + engine::Point(0, 10));
+    };
+    const auto goAway = [&] { world().getGameMap()->setSpiritPosition(borin, rig::Tile{30, 20}.centre()); };
+    world().unscheduleUpdate();
+
+    standInFront();
+    (void)passUntil([] { return false; }, 0.2f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(named)));
+    goAway();
+    (void)passUntil([] { return false; }, 0.1f);
+    standInFront();
+    (void)passUntil([] { return false; }, 0.3f);
+    EXPECT_THAT(layoutFaults(), Not(Contains(named)));
+    (void)passUntil([] { return false; }, 0.4f);
+    EXPECT_THAT(layoutFaults(), Contains(named));
+
+    // The game that gives way passes.
+    world().scheduleUpdate();
+    (void)passUntil([] { return false; }, 0.5f);
+    EXPECT_FALSE(hero().getChildByTag(velora::Unit::kNameTag)->isVisible());
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
+}
+
+// The hero's drake beside him, raised into the air as his pet is: in most frames of its beat the box of its picture
+// reaches the foot of his name, a quarter of the way up, and for a few its wings cross the name whole. The name stays
+// shown.
+TEST_F(LayoutInTheGameTest, APetBesideTheHeroWhoseBoxReachesTheFootOfHisNameLeavesItShown) {
+    constexpr uint64_t kPip = rig::entity(26, 1);
+    spawn({.id = kPip, .tile = {15, 26}, .name = "", .mine = true});
+    auto* pip = dynamic_cast<velora::Pet*>(world().getSpFromId(kPip));
+    ASSERT_NE(pip, nullptr);
     engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
     ASSERT_NE(name, nullptr);
-    // Just in front of the hero and as tall as a wyvern, so that he reaches over the hero's head.
-    world().getGameMap()->setSpiritPosition(borin, hero().getPosition() + engine::Point(0, 10));
-    borin->setScale(2.5f);
-    ASSERT_TRUE(velora::decorations::textsMeet(velora::decorations::inkOnScreen(*name),
-                                               velora::decorations::figureOnScreen(*borin)));
-    world().keepTextsClear();
-    name->setVisible(true);
-    EXPECT_THAT(layoutFaults(), Contains("a figure is drawn over \"" + hero().getUnitName() + "\""));
+    // A little in front of him and to his side, where a pet stops that follows him.
+    world().getGameMap()->setSpiritPosition(pip, hero().getPosition() + engine::Point(23, 18));
+    const engine::Rect ink = velora::decorations::inkOnScreen(*name);
+    const auto top = [&] { return velora::decorations::figureNowOnScreen(*pip).getMaxY(); };
+    // Raised by as much as brings the lowest top of its beat a quarter of the way up the name.
+    float lowest = top();
+    for (int frame = 0; frame < 90; ++frame) {
+        (void)passUntil([] { return false; }, 0.01f);
+        lowest = std::min(lowest, top());
+    }
+    const float before = velora::decorations::figureOnScreen(*pip).getMaxY();
+    pip->setOffPosionY(-10);
+    const float perStep = (velora::decorations::figureOnScreen(*pip).getMaxY() - before) / 10;
+    ASSERT_GT(perStep, 0);
+    const float raise = (ink.getMinY() + ink.size.height / 4 - lowest) / perStep;
+    ASSERT_GT(raise, 0);
+    pip->setOffPosionY(-static_cast<int>(std::lround(raise)));
 
-    (void)passUntil([] { return false; }, 0.5f);
-    EXPECT_FALSE(name->isVisible());
+    int crossed = 0;
+    const Watched brushed = watchHisName(135, [&] {
+        crossed += velora::decorations::figureCovers(*pip, {{ink}}) ? 1 : 0;
+        const float reach = top() - ink.getMinY();
+        return reach > 2 && reach < ink.size.height / 2;
+    });
+    ASSERT_GT(brushed.frames, 67);
+    ASSERT_GT(crossed, 0);
+    EXPECT_EQ(brushed.hidden, 0);
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
+}
+
+// A pet beside the hero, as in the meadow, whose wings reach his name only in a few frames of their beat and draw
+// nothing on it in the others, leaves the name shown.
+TEST_F(LayoutInTheGameTest, APetBesideTheHeroWhoseWingsOnlyBrushHisNameLeavesItShown) {
+    constexpr uint64_t kPip = rig::entity(26, 1);
+    spawn({.id = kPip, .tile = {15, 26}, .name = "", .mine = true});
+    velora::Unit* pip = world().getSpFromId(kPip);
+    engine::Node* name = hero().getChildByTag(velora::Unit::kNameTag);
+    ASSERT_NE(name, nullptr);
+    pip->setScale(2.5f);
+    velora::GameMap& map = *world().getGameMap();
+    const auto ink = [&] { return velora::decorations::inkOnScreen(*name); };
+    // Come in from the side until the box of all its frames first reaches the name.
+    float x = 300;
+    for (; x > 0; x -= 2) {
+        map.setSpiritPosition(pip, hero().getPosition() + engine::Point(x, 10));
+        if (velora::decorations::textsMeet(ink(), velora::decorations::figureOnScreen(*pip))) {
+            break;
+        }
+    }
+    ASSERT_GT(x, 0);
+    const Watched touched = watchHisName(
+        90, [&] { return velora::decorations::textsMeet(ink(), velora::decorations::figureNowOnScreen(*pip)); });
+    // It beats its wings, and they leave the name more often than they touch it.
+    ASSERT_GT(touched.frames, 0);
+    ASSERT_LT(touched.frames, 30);
+    EXPECT_EQ(touched.hidden, 0);
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over"))));
 }
 

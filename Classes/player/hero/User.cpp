@@ -194,29 +194,26 @@ void User::keepHeadTextsClearOf(std::span<const engine::Rect> others) {
     }
 }
 
-engine::Rect User::headAreaOnScreen() const {
-    engine::Rect area = decorations::figureOnScreen(*this);
-    const auto add = [&](const engine::Rect& part) {
-        if (part.size.width <= 0 || part.size.height <= 0) {
-            return;
-        }
-        if (area.size.width <= 0 || area.size.height <= 0) {
-            area = part;
-            return;
-        }
-        const float left = std::min(area.getMinX(), part.getMinX());
-        const float bottom = std::min(area.getMinY(), part.getMinY());
-        area = {left, bottom, std::max(area.getMaxX(), part.getMaxX()) - left,
-                std::max(area.getMaxY(), part.getMaxY()) - bottom};
-    };
+template <class Visit>
+void User::forEachHeadText(Visit visit) const {
     for (const int tag : {int{kNameTag}, int{kTitleTag}, int{kLegionTag}}) {
         if (const engine::Node* line = getChildByTag(tag); line && isHeadLineWanted(tag)) {
-            add(decorations::inkOnScreen(*line));
+            visit(*line);
         }
     }
     if (tipLabel_) {
-        add(decorations::inkOnScreen(*tipLabel_));
+        visit(*tipLabel_);
     }
+}
+
+void User::headTextsOnScreen(std::vector<engine::Rect>& texts) const {
+    texts.clear();
+    forEachHeadText([&](const engine::Node& text) { texts.push_back(decorations::inkOnScreen(text)); });
+}
+
+engine::Rect User::headAreaOnScreen() const {
+    engine::Rect area = decorations::figureOnScreen(*this);
+    forEachHeadText([&](const engine::Node& text) { decorations::widen(area, decorations::inkOnScreen(text)); });
     return area;
 }
 

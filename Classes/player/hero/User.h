@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Classes/battle/records/FastSlots.h"
 #include "Classes/player/hero/HeroListeners.h"
@@ -91,7 +92,10 @@ public:
     /// of `others`, the world's other texts on the screen and the figures drawn over him: the portrait names him, and
     /// the name of whoever he stops by, or of the portal he walks into, stays readable.
     void keepHeadTextsClearOf(std::span<const engine::Rect> others);
-    /// Where the hero and the head texts that the settings show lie on the screen, wherever these are hidden or shown.
+    /// Where each of his head texts that the settings show lies on the screen, hidden or shown: his name, title and
+    /// guild, and the tip of his walk. `texts` is emptied first.
+    void headTextsOnScreen(std::vector<engine::Rect>& texts) const;
+    /// Where the hero and those texts lie on the screen.
     engine::Rect headAreaOnScreen() const;
     void soulEffect();
 
@@ -237,6 +241,10 @@ protected:
     void removeAbsorbSoulEffect();
 
 private:
+    /// Calls `visit` with each of his head texts that the settings show, hidden or shown.
+    template <class Visit>
+    void forEachHeadText(Visit visit) const;
+
     bool isRestricted(Restriction restriction) const { return (arlFlags_ & restriction) != 0; }
     bool isProtected(PvpBit protection) const { return !canPK() && (getPVPFlag() & protection) != 0; }
     void onNotificated(NotificationNickNameUpdated& renamed);

@@ -2,6 +2,7 @@
 
 #include "Classes/gameui/text/TextShow.h"
 #include "Classes/pets/PetSprite.h"
+#include "Classes/units/Decorations.h"
 #include "Classes/units/avatars/SpriteExt1.h"
 #include "Classes/units/kinds/InteractMetiral.h"
 #include "Classes/units/kinds/Npc.h"
@@ -217,6 +218,48 @@ TEST_F(LooksTest, AUsedMaterialComesBackByItself) {
     pass(0.3f);
     EXPECT_TRUE(herb->isVisible() && herb->getCanTouch());
     EXPECT_EQ(herb->getCellSprite()->getCurrentAction(), InteractMetiral::kReset);
+}
+
+// A text counts as covered once a cover has stood on it for a moment, and as clear once the cover has been gone as
+// long: a cover that comes and goes from frame to frame, as wings beat, changes nothing, in either state.
+TEST(HeldCoverTest, ChangesOnlyOnceTheCoverHasStoodOrBeenGoneForAMoment) {
+    const auto beats = [](const std::string& beat) {
+        std::string frames;
+        for (int count = 0; count < 20; ++count) {
+            frames += beat;
+        }
+        return frames;
+    };
+    struct Case {
+        const char* what;
+        bool startCovered;
+        std::string frames;  ///< one letter a sixtieth of a second: c covered, o clear
+        int changes;
+        bool endsCovered;
+    };
+    const Case cases[] = {
+        {"a cover that stays", false, std::string(30, 'c'), 1, true},
+        {"a cover that leaves before the moment is up", false, std::string(12, 'c') + std::string(30, 'o'), 0, false},
+        {"wings that beat across the text", false, beats("ccccccoooooo"), 0, false},
+        {"wings that beat across a covered text", true, beats("ooooooccc"), 0, true},
+        {"a cover that goes away", true, std::string(30, 'o'), 1, false},
+    };
+    for (const Case& test : cases) {
+        decorations::HeldCover cover;
+        if (test.startCovered) {
+            (void)cover.update(true, decorations::HeldCover::kHold);
+        }
+        ASSERT_EQ(cover.covered(), test.startCovered) << test.what;
+        int changes = 0;
+        bool covered = cover.covered();
+        for (const char frame : test.frames) {
+            const bool now = cover.update(frame == 'c', 1.0f / 60);
+            changes += now != covered ? 1 : 0;
+            covered = now;
+        }
+        EXPECT_EQ(changes, test.changes) << test.what;
+        EXPECT_EQ(covered, test.endsCovered) << test.what;
+    }
 }
 
 }  // namespace
