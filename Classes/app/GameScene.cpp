@@ -96,6 +96,11 @@ float windowTop() {
     return UEEditDecode::getRealUsedScreenSize().height - 2 * UEEditDecode::getRealOffetPoint().y;
 }
 
+/// Whether a child of the game layer is laid over the world and under the windows, as the HUD and a battle map's panel.
+bool liesUnderTheWindows(const engine::Node& layer) {
+    return layer.getZOrder() >= kHudDepth && layer.getZOrder() < kWindowDepth;
+}
+
 /// Adds a node whose y axis points down.
 void hang(engine::Node* parent, engine::Node* node, engine::Point topLeft, int depth) {
     node->setScaleY(-1);
@@ -193,6 +198,20 @@ void GameScene::addAttackWarning() {
     if (AttackWarning* warning = AttackWarning::getInstance(); warning && !warning->getParent()) {
         gameLayer_->addChild(warning, kAttackWarningDepth, kAttackWarningTag);
     }
+}
+
+engine::Node* GameScene::takeTouchUnderTheWindows(engine::Touch* touch) const {
+    return gameLayer_->firstFromFront(
+        [&](engine::Node* layer) { return liesUnderTheWindows(*layer) ? layer->on_touchBegan(touch) : nullptr; });
+}
+
+bool GameScene::isUnderTheWindows(const engine::Node* node) const {
+    for (; node && node->getParent(); node = node->getParent()) {
+        if (node->getParent() == gameLayer_) {
+            return liesUnderTheWindows(*node);
+        }
+    }
+    return false;
 }
 
 void GameScene::addBattlePanel() {

@@ -69,6 +69,12 @@ public:
 
     // The HUD and the main menu
 
+    /// What a new touch takes among the parts laid over the world and under the windows, the front first: a battle
+    /// map's panel, then the HUD. Null where none takes it.
+    engine::Node* takeTouchUnderTheWindows(engine::Touch* touch) const;
+    /// Whether the node is one of those parts or lies inside one.
+    bool isUnderTheWindows(const engine::Node* node) const;
+
     void hideAllUI(bool visible) override;
     void showMoveAndSkillUI(bool visible) override;
     /// Type 9 is the hero's runes; the others are parts of the HUD.

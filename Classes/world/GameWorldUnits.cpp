@@ -37,6 +37,18 @@ auto* findFirst(const Owners& owners, Matches matches) {
     return found == owners.end() ? nullptr : found->get();
 }
 
+/// Appends the kind of an NPC or a monster to the record's queue of that kind. A unit reads its kind as it enters the
+/// view, and never again: beyond the most kept the oldest go.
+template <class Info>
+void addKind(InfoQueue<Info>& (UserData::*queue)(), std::unique_ptr<Info> info, size_t most) {
+    if (!info) {
+        return;
+    }
+    InfoQueue<Info>& kinds = (MainController::userData->*queue)();
+    kinds.push_back(std::move(info));
+    kinds.keepAtMost(most, [](const Info&) { return false; });
+}
+
 User* createHero(UserData& record) {
     if (!record.isStoryDoing() && !record.getIsLowSynchro()) {
         User* hero = User::initUser();
@@ -265,23 +277,11 @@ void GameWorld::addMercenaryInfo(std::unique_ptr<MercenaryShowInfo> info) {
 }
 
 void GameWorld::addNpcInfo(std::unique_ptr<NpcInfo> info) {
-    if (!info) {
-        return;
-    }
-    auto& kinds = MainController::userData->getNpcInfo();
-    kinds.push_back(std::move(info));
-    // An NPC reads its kind as it enters the view, and never again.
-    kinds.keepAtMost(kMostNpcKinds, [](const NpcInfo&) { return false; });
+    addKind(&UserData::getNpcInfo, std::move(info), kMostNpcKinds);
 }
 
 void GameWorld::addMonsterInfo(std::unique_ptr<MonsterInfo> info) {
-    if (!info) {
-        return;
-    }
-    auto& kinds = MainController::userData->getMonsterInfo();
-    kinds.push_back(std::move(info));
-    // A monster reads its kind as it enters the view, and never again.
-    kinds.keepAtMost(kMostMonsterKinds, [](const MonsterInfo&) { return false; });
+    addKind(&UserData::getMonsterInfo, std::move(info), kMostMonsterKinds);
 }
 
 void GameWorld::addToDelayLoadQueue(UnitSprite* sprite, bool hide) {

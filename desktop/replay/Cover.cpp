@@ -1,8 +1,9 @@
 #include "desktop/replay/Cover.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/gameui/hud/GivesWayToTheHud.h"
-#include "Classes/gameui/hud/MainUI.h"
 #include "desktop/probe/Probe.h"
+#include "platform/engine/input/TouchRouter.h"
 #include "platform/engine/scene/Director.h"
 #include "ui/decoder/UESurfaceNode.h"
 #include "velorasoft/uiedit/UEComponent.h"
@@ -20,23 +21,15 @@ const ui::UESurfaceNode* surfaceOf(const engine::Node* node) {
     return nullptr;
 }
 
-/// Whether a new touch at the GL point would stop at a layout component, as its hit test reads it: nothing above it
-/// shuts it off, and the point lies in its box and in the boxes of the ancestors that clip it.
-bool takesTouchAt(const engine::Node* node, engine::Point point) {
-    const auto* component = dynamic_cast<const vl_uiedit::UEComponent*>(node);
-    if (!component) {
-        return false;
-    }
+/// Whether nothing above the node shuts its window's touches off.
+bool isTouchableInItsWindow(const engine::Node* node) {
     for (const engine::Node* above = node->getParent(); above; above = above->getParent()) {
         if (const auto* surface = dynamic_cast<const ui::UESurfaceNode*>(above);
             surface && surface->isForceDisableAllTouch()) {
             return false;
         }
     }
-    const engine::Point view = engine::Director::instance().convertToUI(point);
-    const vl::Point2D local = component->screenToLocal(view);
-    return component->isEnableInSceneGraph() && component->isScreenPointInClipBounds(view) &&
-           component->includeBounds(local.x, local.y);
+    return true;
 }
 
 /// Whether the node is part of a window that gives a touch at the GL point to the HUD's control there.
@@ -51,11 +44,31 @@ bool givesWayToTheHudAt(const engine::Node* node, engine::Point point) {
 
 }  // namespace
 
+bool takesTouchAt(const engine::Node* node, engine::Point point) {
+    // A modal window's layout takes the touches that none of its components takes, wherever they land.
+    if (const auto* surface = dynamic_cast<const ui::UESurfaceNode*>(node)) {
+        return !surface->isForceDisableAllTouch() && surface->takesTouchesBesideItsComponents() &&
+               isTouchableInItsWindow(surface);
+    }
+    const auto* component = dynamic_cast<const vl_uiedit::UEComponent*>(node);
+    if (!component || !isTouchableInItsWindow(node)) {
+        return false;
+    }
+    const engine::Point view = engine::Director::instance().convertToUI(point);
+    const vl::Point2D local = component->screenToLocal(view);
+    return component->isEnableInSceneGraph() && component->isScreenPointInClipBounds(view) &&
+           component->includeBounds(local.x, local.y);
+}
+
 engine::Node* coverAt(const engine::Node* node, engine::Point point) {
-    const velora::MainUI* hud = velora::MainUI::current();
-    const bool onTheHud = hud && hud->findChildRecursion(node);
+    if (engine::TouchRouter::instance().isAskedBeforeTheScene(node)) {
+        return nullptr;
+    }
+    const velora::GameScene* scene = velora::GameScene::getInstance();
+    const bool underTheWindows = scene && scene->isUnderTheWindows(node);
     return probe::coverOf(node, [&](const engine::Node* each) {
-        return takesTouchAt(each, point) && tookInstead(each, node) && !(onTheHud && givesWayToTheHudAt(each, point));
+        return takesTouchAt(each, point) && tookInstead(each, node) &&
+               !(underTheWindows && givesWayToTheHudAt(each, point));
     });
 }
 

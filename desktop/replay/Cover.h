@@ -8,11 +8,17 @@ class Node;
 
 namespace desktop {
 
-/// What lies over the node at that GL point, as a player's finger finds it: the front-most shown, enabled layout
-/// component of another window that a new touch there would reach first, such as a notice passing over a question's
-/// button. Null when the node is in front there. Within one window its layout decides, as where the button of a list's
-/// row lies over the row's texts. A window that gives a tap beside what it draws to the HUD's control there
-/// (`velora::GivesWayToTheHud`) lies over no control of the HUD there.
+/// Whether a new touch at the GL point would stop at the node, as the game's hit test of layouts answers it: a shown,
+/// enabled layout component whose box holds the point, or the layout of a modal window, which takes the touches that
+/// none of its components takes. Neither takes any in a layout that is forced to take none.
+bool takesTouchAt(const engine::Node* node, engine::Point point);
+
+/// What lies over the node at that GL point, as a player's finger finds it: the front-most node of another window that
+/// takes a new touch there before it, such as a notice passing over a question's button or a modal window over the HUD.
+/// Null when the node is in front there, and when the touch router asks it before the scene, as the chat button above
+/// the death dialog. Within one window its layout decides, as where the button of a list's row lies over the row's
+/// texts. A window that gives a tap beside what it draws to the HUD's control there (`velora::GivesWayToTheHud`) lies
+/// over no control of the HUD, nor of a battle map's panel over it, there.
 engine::Node* coverAt(const engine::Node* node, engine::Point point);
 
 /// Whether a touch meant for the target and taken by the node went astray: the node is not the target, does not hold

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "Classes/app/GameScene.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/MainUI.h"
@@ -23,6 +24,8 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/host/TextLines.h"
+#include "desktop/probe/Probe.h"
+#include "desktop/replay/Cover.h"
 #include "platform/engine/scene/Colorable.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
@@ -270,6 +273,9 @@ private:
                 dynamic_cast<const vl_uiedit::UEButton*>(node) && component->isEnable() && !isEmpty(shown)) {
                 buttons_.push_back({shown, node, windowOf(node), placeOf(node), order_, false});
             }
+        }
+        if (placeOf(node) == Place::Hud && takesTouchAt(node, boundsOf(*node).center())) {
+            hudControls_.push_back({boundsOf(*node), node, nullptr, Place::Hud, order_, false});
         }
         // Numbers that float up out of a fight are gone within a second, over whatever stands there.
         const bool floating = dynamic_cast<const engine::CharMapLabel*>(node) && placeOf(node) == Place::World;
@@ -523,6 +529,29 @@ private:
         }
     }
 
+    /// A control of the HUD under a picture of a battle map's panel, which is laid over the HUD and under the windows,
+    /// is hidden from the player's eye, and must then be from his finger too: where the game still hands a touch there
+    /// to the control, as under a panel over the hero's portrait that lets touches through, a tap on what the player
+    /// sees works what he cannot see. A window of the window layer holds the HUD while it shows, by the rules above.
+    void compareWithTheHudsControls() {
+        const velora::GameScene* scene = velora::GameScene::getInstance();
+        for (const Cover& control : hudControls_) {
+            const Point middle = control.area.center();
+            if (!scene || coverAt(control.node, middle)) {
+                continue;
+            }
+            const auto over = std::ranges::find_if(covers_, [&](const Cover& cover) {
+                return cover.order > control.order && cover.place != Place::Hud && cover.area.containsPoint(middle) &&
+                       scene->isUnderTheWindows(cover.node);
+            });
+            if (over != covers_.end()) {
+                const Node* panel = over->window ? over->window : over->node;
+                fault("\"" + probe::nameOrClassOf(const_cast<Node*>(panel)) + "\" is drawn over the HUD's " +
+                      nameOfCover(*control.node) + ", which a touch there still reaches");
+            }
+        }
+    }
+
     /// The world lies under the HUD: a text of the world drawn over one of its pictures is drawn in the wrong order,
     /// and one over the hero or his aim must not be hidden by it, since the player looks there.
     void compareWithTheHud() {
@@ -764,6 +793,7 @@ private:
 
     void compare() {
         compareWithTheHud();
+        compareWithTheHudsControls();
         compareWithTheFigures();
         compareTheBannerWithTheWorld();
         compareWithTheirOwnPictures();
@@ -809,6 +839,8 @@ private:
     std::vector<Figure> figures_;
     /// The buttons that take a touch, whose face may be a picture with no text of its own.
     std::vector<Cover> buttons_;
+    /// The parts of the HUD that a touch at their middle stops at, as its buttons and the hero's portrait.
+    std::vector<Cover> hudControls_;
     std::vector<std::string> faults_;
     /// Only the hero's texts are looked at, as the watch between the checks does in every frame.
     bool heroOnly_ = false;

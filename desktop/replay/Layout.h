@@ -9,7 +9,8 @@ namespace desktop {
 /// the screen (or, in the world, the map), the component that holds it or the box of its label; two texts that lie on
 /// each other, or a passing notice on a window's title or on its buttons; the same words shown twice in two sizes, one
 /// right under the other; a text that runs under a picture of its own component drawn after it; a wrapped line that
-/// begins with a space; a screen with no text at all. Texts hidden under a window, scrolled out of a clipped view or
+/// begins with a space; a screen with no text at all; a picture of a battle map's panel over a control of the HUD that
+/// a touch there still reaches. Texts hidden under a window, scrolled out of a clipped view or
 /// standing in the world beyond the screen's edge, do not count.
 std::vector<std::string> layoutFaults();
 

@@ -1,10 +1,13 @@
 #include "desktop/replay/Cover.h"
 
+#include "Classes/battle/panels/UserDeathUI.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemObtain.h"
+#include "Classes/social/chat/TouchChat.h"
 #include "desktop/probe/Probe.h"
 #include "platform/engine/scene/Node.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/WorldTest.h"
 #include "ui/Layout.h"
 
 namespace desktop {
@@ -85,6 +88,34 @@ TEST_F(CoverTest, ATouchTakenInTheTargetsOwnWindowOrByWhatHoldsItIsNotAStrayOne)
     EXPECT_FALSE(tookInstead(ground, unit));
     EXPECT_TRUE(tookInstead(ground, button));
     EXPECT_TRUE(tookInstead(button, ground));
+}
+
+/// The game scene, with its HUD.
+class CoverInTheWorldTest : public rig::WorldTest {};
+
+// The dead hero's dialog takes every touch that its buttons do not, over the whole HUD, but for the chat button that it
+// keeps above itself: a replay's tap on a button of the HUD waits as the player's finger would, and one on the chat
+// button goes through, as the player's does.
+TEST_F(CoverInTheWorldTest, TheDeathDialogCoversTheHudButTheChatButtonAboveIt) {
+    engine::Node* pad = probe::find("TargetButton");
+    engine::Node* chat = velora::TouchChat::getInstance()->getChatButton();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(coverAt(pad, probe::centreOf(pad)), nullptr);
+
+    hero().setHP(0);
+    server.push(0x3700, rig::Wire().u32(30).u8(2).u32(20).u32(0).str("Emberwatch").str("Goblin"));
+    settle();
+    pass(0.5f);
+    ASSERT_TRUE(velora::UserDeathUI::getInstance());
+    const engine::Node* cover = coverAt(pad, probe::centreOf(pad));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(velora::UserDeathUI::getInstance()->findChildRecursion(cover));
+    EXPECT_EQ(coverAt(chat, probe::centreOf(chat)), nullptr);
+
+    tapAt(probe::centreOf(chat));
+    settle();
+    EXPECT_TRUE(sees("ChildMenuUI")) << "the chat opens above the dialog";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/ChildMenuUI.h"
 #include "Classes/gameui/text/TextShow.h"
+#include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/items/ItemDetail.h"
 #include "Classes/items/ItemObtain.h"
 #include "Classes/items/records/ItemDetailMessages.h"
@@ -15,6 +16,7 @@
 #include "Classes/social/RollingNotice.h"
 #include "Classes/units/Decorations.h"
 #include "Classes/units/kinds/Pet.h"
+#include "Classes/world/MapType.h"
 #include "Classes/world/map/GameMap.h"
 #include "desktop/replay/Layout.h"
 #include "platform/engine/scene/Director.h"
@@ -677,6 +679,35 @@ TEST_F(LayoutInTheGameTest, APortalThatStandsAtTheEdgeOfTheScreenShowsItsNameWho
 
     (void)passUntil([] { return false; }, 0.1f);
     EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("leaves the screen"))));
+}
+
+// The panel of a fortress's defence laid over the hero's portrait hides it from the player, who taps the panel's words
+// and opens the main menu through it: the portrait still takes the touch there. Where the panel's button lies on the
+// portrait, the button takes the touch, and the portrait is hidden from the finger as from the eye.
+TEST_F(LayoutInTheGameTest, ABattlesPanelOverAControlOfTheHudThatStillTakesTheTouchIsNamed) {
+    travel({.mapType = velora::kMapTypeLegionDefender});
+    velora::LegionDefenderInfo* panel = velora::LegionDefenderInfo::getInstance();
+    ASSERT_NE(panel, nullptr);
+    const auto laidOnThePortrait = [&](const char* part) {
+        panel->setPosition(panel->getPosition() + centre("TouchHeroIcon/nk2") - centre(part));
+    };
+    laidOnThePortrait("LegionDefenderInfo/nk");
+    EXPECT_THAT(layoutFaults(),
+                Contains("\"LegionDefenderInfo\" is drawn over the HUD's \"nk2\", which a touch there still reaches"));
+
+    laidOnThePortrait("LegionDefenderInfo/gw");
+    EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over the HUD's"))));
+}
+
+// Each battle map's panel, as the sample lays it out, stands over the world and leaves the HUD's controls in view.
+TEST_F(LayoutInTheGameTest, TheBattlesPanelsLeaveTheHudsControlsInView) {
+    for (const uint8_t map : {velora::kMapTypeArena, velora::kMapTypeBattlefield, velora::kMapTypeLegionhold,
+                              velora::kMapTypeLegionDefender}) {
+        SCOPED_TRACE(static_cast<int>(map));
+        travel({.mapType = map});
+        settle();
+        EXPECT_THAT(layoutFaults(), Not(Contains(HasSubstr("is drawn over the HUD's"))));
+    }
 }
 
 }  // namespace

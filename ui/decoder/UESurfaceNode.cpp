@@ -177,7 +177,11 @@ engine::Node* UESurfaceNode::on_touchBegan(engine::Touch* touch) {
     if (engine::Node* child = UIStage::on_touchBegan(touch)) {
         return child;
     }
-    return touchEnabled_ && mainRoot_ && mainRoot_->isEnable() ? this : nullptr;
+    return takesTouchesBesideItsComponents() ? this : nullptr;
+}
+
+bool UESurfaceNode::takesTouchesBesideItsComponents() const {
+    return touchEnabled_ && mainRoot_ && mainRoot_->isEnable();
 }
 
 }  // namespace ui

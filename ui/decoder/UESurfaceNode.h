@@ -57,6 +57,9 @@ public:
     /// While on, not even the components take touches.
     void setforceDisableAllTouch(bool disable) { forceDisabled_ = disable; }
     bool isForceDisableAllTouch() const { return forceDisabled_; }
+    /// Whether a new touch that none of the components takes stops here, as a modal window's does. The surface's own
+    /// hit test asks it while the surface is shown and not forced to take no touch.
+    bool takesTouchesBesideItsComponents() const;
     /// Whether the decoder's refused names apply here.
     bool isEnableDisableTouch() const { return checksRefusedNames_; }
 

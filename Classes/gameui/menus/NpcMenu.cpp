@@ -300,9 +300,10 @@ bool NpcMenu::aloneOverTheHud() const {
 }
 
 engine::Node* NpcMenu::on_touchBegan(engine::Touch* touch) {
-    // The player who taps the world map's button while an NPC talks means the map, and would not tap twice.
-    if (givesWayAt(touch->getLocation())) {
-        if (engine::Node* control = MainUI::current()->on_touchBegan(touch)) {
+    // The player who taps the world map's button while an NPC talks means the map, and would not tap twice. A battle
+    // map's panel drawn over the HUD is asked before it, as it is while no window shows.
+    if (const GameScene* scene = GameScene::getInstance(); scene && givesWayAt(touch->getLocation())) {
+        if (engine::Node* control = scene->takeTouchUnderTheWindows(touch)) {
             close();
             return control;
         }

@@ -36,8 +36,8 @@ public:
     void onTouchFromUEComp(const std::string& name, vl::UICompoment* component) override;
     /// Beside what it draws, once it has opened and until it closes, while no other window is shown.
     bool givesWayAt(engine::Point point) const override;
-    /// A tap beside what the menu draws on one of the HUD's controls is that control's, and the menu closes as its
-    /// close button closes it; elsewhere beside it the tap only closes it.
+    /// A tap beside what the menu draws on one of the HUD's controls, or on a battle map's panel over the HUD, is
+    /// theirs, and the menu closes as its close button closes it; elsewhere beside it the tap only closes it.
     engine::Node* on_touchBegan(engine::Touch* touch) override;
 
 private:

@@ -163,6 +163,14 @@ void TouchRouter::removePriorityTouchNode(const Node* node) {
     priorityNodes_.removeIf([&](const Node* listed) { return !listed || listed == node; });
 }
 
+bool TouchRouter::isAskedBeforeTheScene(const Node* node) const {
+    const Scene* scene = Director::instance().getRunningScene();
+    return priorityEnabled_ && scene && scene->findChildRecursion(node) &&
+           priorityNodes_.findIf([&](const Weak<Node>& listed) {
+               return listed && (listed.get() == node || listed->findChildRecursion(node));
+           });
+}
+
 void TouchRouter::on_nodeDestory(const Node* node) {
     if (touchingNode_ == node) {
         touchingNode_ = nullptr;

@@ -50,6 +50,9 @@ public:
     void removePriorityTouchNode(const Node* node);
     void removeAllPriorityTouchNode() { priorityNodes_.clear(); }
     void setPriorityTouchNodeEnable(bool enable) { priorityEnabled_ = enable; }
+    /// Whether a new touch asks the node, or one that holds it, before the running scene: nothing of the scene then
+    /// lies over it for the finger, such as the chat button above the death dialog.
+    bool isAskedBeforeTheScene(const Node* node) const;
 
     /// Forgets a node as touching node and priority node.
     void on_nodeDestory(const Node* node);

@@ -492,6 +492,11 @@ def stronghold_result():
     )
 
 
+# A battle's panel stands over the world below the HUD's top row, clear of the hero's portrait, the target's frame and the
+# small map, which it would hide while they still take the touch.
+BELOW_THE_HUDS_TOP = 88
+
+
 @layout("judian/ui_judian4.gui.xml")
 def stronghold_scores():
     def place(number):
@@ -504,14 +509,15 @@ def stronghold_scores():
             gap=4,
         )
 
-    return hud(
-        "top left",
+    board = canvas(
+        "",
         row(text("Time left", w=120), label("tx2", "--:--", w=80)),
         *(place(number) for number in range(1, 5)),
         frame=theme.TOOLTIP,
         pad=8,
         gap=2,
     )
+    return hud("top right", space(BELOW_THE_HUDS_TOP), board)
 
 
 @layout("juntuan/ui_yaosai1.gui.xml")
@@ -521,14 +527,15 @@ def fortress_defence():
         row(label("tx4", "Defenders", w=100), label("ss2", "0", w=50), label("rs2", "fighting", w=80)),
     )
     clock = canvas("xk", row(text("Time left", w=100), label("tx2", "00:00", w=80)))
-    return hud(
-        "top left",
+    panel = canvas(
+        "",
         canvas("nk", clock, sides),
         row(button("gw", "Inspire"), button("zh", "Summon", hidden=True), gap=8),
         frame=theme.TOOLTIP,
         pad=8,
         gap=4,
     )
+    return hud("top right", space(BELOW_THE_HUDS_TOP), panel)
 
 
 def battle_row():

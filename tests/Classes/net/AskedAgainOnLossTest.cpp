@@ -103,6 +103,16 @@ struct Kind {
     Wire refusal = Wire().str("Not now");
 };
 
+/// A case of what the player is told of the stores asked again after a request of a kind was lost.
+struct StoresCase {
+    const char* name;
+    const Kind& kind;
+    /// The stores asked again that the server treats apart from the others, as the test says: those it answers, or
+    /// those it refuses.
+    std::vector<uint16_t> singledOut;
+    const char* told;
+};
+
 class AskedAgainOnLossTest : public rig::WorldTest {
 protected:
     const std::vector<Kind> kinds{
@@ -360,13 +370,8 @@ TEST_F(AskedAgainOnLossTest, AnOlderQuestListUnderWayIsNotWhatALostGiveUpAsksAga
 // others came, and it is not asked again until another loss; the next loss that asks it and is answered tells that all
 // show what the server holds.
 TEST_F(AskedAgainOnLossTest, AStoreTheServerRefusesToSayAgainIsToldAsNotKnownYet) {
-    struct Case {
-        const char* name;
-        const Kind& kind;
-        std::vector<uint16_t> refused;
-        const char* told;
-    };
-    const Case cases[] = {
+    // The stores that the server refuses; it answers the others.
+    const StoresCase cases[] = {
         {"the guild refused, the bag came",
          kinds[0],
          {0x3824},
@@ -378,14 +383,14 @@ TEST_F(AskedAgainOnLossTest, AStoreTheServerRefusesToSayAgainIsToldAsNotKnownYet
          "No answer came in time, and the server would not say what your bags and records now hold: that is not known "
          "yet."},
     };
-    for (const Case& each : cases) {
+    for (const StoresCase& each : cases) {
         SCOPED_TRACE(each.name);
         send(each.kind);
         rig::leaveUnanswered();
         EXPECT_THAT(asked(), UnorderedElementsAreArray(each.kind.askedAgain));
         for (const uint16_t store : each.kind.askedAgain) {
             const uint16_t reply = store == 0x3824 ? 0xD068 : store + 1;
-            if (std::ranges::find(each.refused, store) != each.refused.end()) {
+            if (std::ranges::find(each.singledOut, store) != each.singledOut.end()) {
                 server.refuse(reply, "Not now");
             } else {
                 server.reply(reply, heldBy(store));
@@ -491,19 +496,13 @@ TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndNeverAnsweredEndsAfterSixMinutes
     constexpr const char* kSomeAnswered =
         "No answer came in time: your bags and records were asked of the server again, and some now show what it "
         "holds; it has not answered for the others, so what they hold is not known yet.";
-    struct Case {
-        const char* name;
-        const Kind& kind;
-        /// The stores that the server answers; it leaves the others.
-        std::vector<uint16_t> answered;
-        const char* told;
-    };
-    const Case cases[] = {
+    // The stores that the server answers; it leaves the others.
+    const StoresCase cases[] = {
         {"an item equipped, none answered", kinds[4], {}, kNoneAnswered},
         {"bag room bought, none answered", kinds[5], {}, kNoneAnswered},
         {"a guild skill raised, the guild answered", kinds[0], {0x3824}, kSomeAnswered},
     };
-    for (const Case& each : cases) {
+    for (const StoresCase& each : cases) {
         SCOPED_TRACE(each.name);
         rig::leaveUnanswered(rig::Unanswered::agesOut);  // what the game asked by itself and nobody answered
         pass(7);
@@ -511,7 +510,7 @@ TEST_F(AskedAgainOnLossTest, WhatIsAskedAgainAndNeverAnsweredEndsAfterSixMinutes
         send(each.kind);
         rig::leaveUnanswered();
         EXPECT_THAT(asked(), UnorderedElementsAreArray(each.kind.askedAgain));
-        answer(each.answered);
+        answer(each.singledOut);
         rig::leaveUnanswered(rig::Unanswered::agesOut);
         EXPECT_EQ(warning(), each.told);
         EXPECT_EQ(NewSendHandler::heldSendings(), held) << "nothing asked again is held for good";

@@ -5,7 +5,9 @@
 #include "Classes/app/config/CookiePool.h"
 #include "Classes/battle/records/Fast.h"
 #include "Classes/gameui/menus/NpcMenu.h"
+#include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/player/records/UserData.h"
+#include "Classes/world/MapType.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/navigation/GameWayArrow.h"
@@ -232,6 +234,26 @@ TEST_F(NavigationTest, AnNpcsWordsOverAnotherWindowGiveNoTapToTheHudBeneathIt) {
     EXPECT_FALSE(sees("WorldMapDetailUI"));
     EXPECT_FALSE(sees("NpcMenu"));
     EXPECT_TRUE(sees("MainMenuUI"));
+}
+
+// A battle map's panel is drawn over the HUD, under the windows: a tap beside an NPC's words on its button, where the
+// button lies over the hero's portrait, is the button's, as it is while no window shows, and does not open the main
+// menu through it. A replay's tap on the portrait waits, as the player's finger goes to the button.
+TEST_F(NavigationTest, ATapBesideAnNpcsWordsOnABattlesPanelOverTheHudIsThePanels) {
+    travel({.mapType = kMapTypeLegionDefender});
+    server.takeRequests();
+    LegionDefenderInfo* panel = LegionDefenderInfo::getInstance();
+    ASSERT_NE(panel, nullptr);
+    panel->setPosition(panel->getPosition() + centre("TouchHeroIcon/nk2") - centre("LegionDefenderInfo/gw"));
+    talkToThePeddler();
+    EXPECT_EQ(desktop::coverAt(node("TouchHeroIcon/nk2"), centre("TouchHeroIcon/nk2")), node("LegionDefenderInfo/gw"));
+
+    tapAt(centre("TouchHeroIcon/nk2"));
+    server.expect(0x38C8);
+    settle();
+    EXPECT_FALSE(sees("NpcMenu"));
+    pass(1.5f);
+    EXPECT_FALSE(sees("MainMenuUI"));
 }
 
 // The map's entry for an exit leads to the portal on this map: going through it is the end of the run, which does not
