@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,10 +13,48 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Classes/arena/ArenaRematchSupport.h"
+#include "Classes/arena/ArenaResultUI.h"
+#include "Classes/arena/ArenaUI.h"
+#include "Classes/arena/BattlefieldFight.h"
+#include "Classes/arena/PvpAchieve.h"
+#include "Classes/battle/skills/SkillMenu_RuneDetail.h"
+#include "Classes/dungeons/UnderCityAddFriend.h"
+#include "Classes/dungeons/UnderCityStrategyUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/menus/GameMenu.h"
+#include "Classes/guild/LegionInfoMainUI.h"
+#include "Classes/guild/LegionMemberInvite.h"
+#include "Classes/guild/LegionSearchMainUI.h"
+#include "Classes/items/RoleBag.h"
+#include "Classes/login/pages/AccountSafeForms.h"
+#include "Classes/login/pages/LoginNotice.h"
+#include "Classes/mercenaries/MercenaryMainUI.h"
+#include "Classes/mercenaries/OtherRoleMercenaryUI.h"
+#include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
+#include "Classes/mounts/HorseUpgrade.h"
+#include "Classes/player/attributes/PersonalAttributeUI.h"
+#include "Classes/player/inspect/OtherRolePlayerUI.h"
+#include "Classes/player/inspect/OtherRoleSpriteUI.h"
+#include "Classes/quests/achievements/AchieveUI.h"
+#include "Classes/quests/activities/ActivityModule.h"
+#include "Classes/quests/rewards/NewFunction.h"
+#include "Classes/quests/tasks/TaskMenu_DailyReward.h"
+#include "Classes/quests/tasks/TaskMenu_DetialList.h"
+#include "Classes/quests/trade/TradeRobUI.h"
 #include "Classes/shop/mall/ShopMainUI.h"
+#include "Classes/shop/recharge/RechargeOfficial.h"
+#include "Classes/social/chat/ChatRoom.h"
+#include "Classes/social/friends/FunctionMenu.h"
+#include "Classes/social/voice/ChatRecordingUI.h"
+#include "Classes/territory/TerritoryAwardUI.h"
+#include "Classes/territory/TerritoryExploring.h"
+#include "Classes/territory/TerritoryLevelUp.h"
+#include "Classes/territory/TerritoryList.h"
+#include "Classes/territory/TerritoryProfitUI.h"
+#include "Classes/world/navigation/WorldMapBigMapUI.h"
+#include "Classes/world/navigation/WorldMapDetailUI.h"
 #include "Classes/world/weather/WeatherDetailUI.h"
 #include "desktop/game/Windows.h"
 #include "tests/Classes/gameui/WindowsThatAsk.h"
@@ -114,8 +151,10 @@ std::set<std::string> windowClassesOfTheLibrary() {
         ADD_FAILURE() << "no library holds the window base";
         return {};
     }
-    std::ifstream file(info.dli_fname, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ifstream file(info.dli_fname, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes(file ? static_cast<size_t>(file.tellg()) : 0);
+    file.seekg(0);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (bytes.size() < sizeof(Elf64_Ehdr)) {
         ADD_FAILURE() << info.dli_fname << " cannot be read";
         return {};
@@ -214,10 +253,83 @@ std::vector<vl_uiedit::UEComponent*> touchableIn(const MenuController& window) {
 
 /// How a window can be built here: opened as the game opens it, and answered what it asks while opening.
 struct Builder {
-    std::string name;
+    /// The class of the window that it builds.
+    std::string window;
     std::function<void()> open;
     std::vector<AskedOpening> asked{};
 };
+
+/// The host's named windows whose class has another name.
+const std::map<std::string, std::string> kNamedOtherwise = {
+    {"TaskMenu_DailyReward", "ChildMenuUI"},
+    {"TradeMainUI", "ChildMenuUI"},
+};
+
+/// The host's named windows that are not built here, and why.
+const std::map<std::string, const char*> kNamedNotBuilt = {
+    {"HallOfFame", "a script's form, not a window of the library"},
+    {"MiniWorld", "a world of its own, not a window of the layer"},
+    {"PlayerHelpHint", "a hint over the HUD, not a window of the layer"},
+    {"RepairWarning", "an icon of the HUD, not a window of the layer"},
+    {"PetEvolveType", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"MercenaryEquipUI", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"MercenaryMainUI", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"NewFunction", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"PvpAchieve", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"RoleBag", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+};
+
+/// Windows that nothing above builds, each made as the window that opens it makes it, with what it is to show.
+template <typename Window>
+Builder made(const char* window, std::function<Window*()> make) {
+    return {window, [make] { openWindow(make()); }};
+}
+
+std::vector<Builder> madeHere() {
+    return {
+        made<AchieveUI>("AchieveUI", [] { return AchieveUI::create(0, 0); }),
+        made<ActivityModule>("ActivityModule", [] { return ActivityModule::create(); }),
+        made<ArenaRematchFirstSupport>("ArenaRematchFirstSupport", [] { return ArenaRematchFirstSupport::create(); }),
+        made<ArenaRematchSupportRule>("ArenaRematchSupportRule", [] { return ArenaRematchSupportRule::create(); }),
+        made<ArenaResultUI>("ArenaResultUI", [] { return ArenaResultUI::create(); }),
+        made<ArenaDetailUI>("ArenaDetailUI", [] { return ArenaDetailUI::create(); }),
+        made<BattlefieldFight>("BattlefieldFight", [] { return BattlefieldFight::create(); }),
+        made<ChatRecordingUI>("ChatRecordingUI", [] { return ChatRecordingUI::node(); }),
+        made<ChatRoom>("ChatRoom", [] { return ChatRoom::createChatRoom(); }),
+        made<ExplorationProfitUI>("ExplorationProfitUI", [] { return ExplorationProfitUI::create(); }),
+        made<TerritoryProfitUI>("TerritoryProfitUI", [] { return TerritoryProfitUI::create(); }),
+        made<ExplorationLevelUp>("ExplorationLevelUp", [] { return ExplorationLevelUp::create(); }),
+        made<ExploringSelectTime>("ExploringSelectTime", [] { return ExploringSelectTime::create(); }),
+        made<TerritoryList>("TerritoryList", [] { return TerritoryList::create(); }),
+        made<LegionMemberInvite>("LegionMemberInvite", [] { return LegionMemberInvite::create(); }),
+        made<LegionSearchMainUI>("LegionSearchMainUI", [] { return LegionSearchMainUI::create(); }),
+        made<LegionInfoMainUI>("LegionInfoMainUI", [] { return LegionInfoMainUI::create(LegionInfoMainUI::kInfoTab); }),
+        made<LoginNotice>("LoginNotice", [] { return LoginNotice::create(); }),
+        made<UserAgreementUI>("UserAgreementUI", [] { return UserAgreementUI::create(); }),
+        made<ModifyPassword>("ModifyPassword", [] { return ModifyPassword::create(); }),
+        made<BindMobileCode>("BindMobileCode", [] { return BindMobileCode::create(); }),
+        made<DeBindMobileCode>("DeBindMobileCode", [] { return DeBindMobileCode::create(); }),
+        made<FetchPassword>("FetchPassword", [] { return FetchPassword::create(); }),
+        made<UI_ContactUs>("UI_ContactUs", [] { return UI_ContactUs::create(); }),
+        made<OtherRolePlayerUI>("OtherRolePlayerUI", [] { return OtherRolePlayerUI::create(7); }),
+        made<OtherRoleSpriteUI>("OtherRoleSpriteUI", [] { return OtherRoleSpriteUI::create(7); }),
+        made<OtherRoleMercenaryUI>("OtherRoleMercenaryUI", [] { return OtherRoleMercenaryUI::create(7); }),
+        made<PersonalAttributeUI>("PersonalAttributeUI",
+                                  [] { return PersonalAttributeUI::createPersonalAttributeUI(); }),
+        made<TaskMenu_DailyReward>("TaskMenu_DailyReward", [] { return TaskMenu_DailyReward::create(); }),
+        made<TaskMenu_DetialList>("TaskMenu_DetialList", [] { return TaskMenu_DetialList::create(); }),
+        made<TerritoryAwardUI>("TerritoryAwardUI", [] { return TerritoryAwardUI::create(true); }),
+        made<UpgradeFinish>("UpgradeFinish", [] { return UpgradeFinish::create(2, 0); }),
+        made<RechargeOfficial>("RechargeOfficial", [] { return RechargeOfficial::create(0); }),
+        made<WorldMapDetailUI>("WorldMapDetailUI", [] { return WorldMapDetailUI::create(2); }),
+        made<WorldMapBigMapUI>("WorldMapBigMapUI", [] { return WorldMapBigMapUI::create(0); }),
+        made<TradeRobUI>("TradeRobUI", [] { return TradeRobUI::createTradeRobUI(0, {480, 320}); }),
+        made<FunctionMenu>("FunctionMenu", [] { return FunctionMenu::createFunctionMenu(); }),
+        made<UnderCityStrategyUI>("UnderCityStrategyUI",
+                                  [] { return UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 1, {100, 100}); }),
+        made<SkillMenu_RuneDetail>("SkillMenu_RuneDetail", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }),
+    };
+}
 
 /// What the player is left with after a touch or a key: whether the window stays, what was asked of the server, and
 /// the windows and dialogs shown.
@@ -249,6 +361,9 @@ const std::map<std::pair<std::string, std::string>, const char*> kChoices = {
 constexpr const char* kLayer =
     "the layer that holds the windows: the back key closes what it holds, then asks to leave";
 constexpr const char* kGuideStep = "a step of the lesson, which its script shows and ends";
+constexpr const char* kMakesNothingHere =
+    "made here without what the window that opens it gives it, or what the player's record holds then, it shows no "
+    "window: no builder here yet";
 /// Until a builder is written for it here; tools/close-controls reads its code meanwhile.
 constexpr const char* kNoBuilderYet =
     "opened from another window, with what that window shows, or built from replies that name what they answer or "
@@ -256,39 +371,29 @@ constexpr const char* kNoBuilderYet =
 
 /// The windows of the library that no test here builds, and why.
 const std::map<std::string, const char*> kNotBuilt = {
-    {"AchieveUI", kNoBuilderYet},
-    {"ActivityModule", kNoBuilderYet},
-    {"ArenaDetailUI", kNoBuilderYet},
+    {"BindInputCode", kMakesNothingHere},
+    {"DeBindInputCode", kMakesNothingHere},
+    {"MercenaryEquipUI", kMakesNothingHere},
+    {"MercenaryMainUI", kMakesNothingHere},
+    {"NewFunction", kMakesNothingHere},
+    {"PvpAchieve", kMakesNothingHere},
+    {"RoleBag", kMakesNothingHere},
+    {"UnderCityAddFriend", kMakesNothingHere},
     {"ArenaFinalsFour", kNoBuilderYet},
-    {"ArenaRematchFirstSupport", kNoBuilderYet},
-    {"ArenaRematchSupportRule", kNoBuilderYet},
-    {"ArenaResultUI", kNoBuilderYet},
     {"AttackWarning", kNoBuilderYet},
     {"AttributeDetailUI", kNoBuilderYet},
     {"BattleTimeShowBase", kNoBuilderYet},
-    {"BattlefieldFight", kNoBuilderYet},
-    {"BindInputCode", kNoBuilderYet},
-    {"BindMobileCode", kNoBuilderYet},
     {"BraveHallsInfo", kNoBuilderYet},
-    {"ChatRecordingUI", kNoBuilderYet},
-    {"ChatRoom", kNoBuilderYet},
     {"ChatShow", kNoBuilderYet},
     {"ComboNumber", kNoBuilderYet},
     {"CredentialsInput", kNoBuilderYet},
     {"DailyAwardDetailUI", kNoBuilderYet},
-    {"DeBindInputCode", kNoBuilderYet},
-    {"DeBindMobileCode", kNoBuilderYet},
     {"DeleteRoleInput", kNoBuilderYet},
-    {"ExplorationLevelUp", kNoBuilderYet},
-    {"ExplorationProfitUI", kNoBuilderYet},
     {"ExploreSelectMercenaryUI", kNoBuilderYet},
-    {"ExploringSelectTime", kNoBuilderYet},
     {"FaceSelect", kNoBuilderYet},
     {"FarmingUI", kNoBuilderYet},
-    {"FetchPassword", kNoBuilderYet},
     {"FightValueChangeInfo", kNoBuilderYet},
     {"FishingUI", kNoBuilderYet},
-    {"FunctionMenu", kNoBuilderYet},
     {"GVGTaskPanel", kNoBuilderYet},
     {"GameMenu", kLayer},
     {"GameWayArrow", kNoBuilderYet},
@@ -304,21 +409,15 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"LegionDefenderInfo", kNoBuilderYet},
     {"LegionDefendersResultUI", kNoBuilderYet},
     {"LegionDiplomatic", kNoBuilderYet},
-    {"LegionInfoMainUI", kNoBuilderYet},
     {"LegionMember", kNoBuilderYet},
-    {"LegionMemberInvite", kNoBuilderYet},
     {"LegionSearch", kNoBuilderYet},
-    {"LegionSearchMainUI", kNoBuilderYet},
     {"LegionStrongholdNotify", kNoBuilderYet},
     {"LegionStrongholdResult", kNoBuilderYet},
     {"LegionStrongholdScore", kNoBuilderYet},
     {"LoginInput", kNoBuilderYet},
-    {"LoginNotice", kNoBuilderYet},
     {"LoginWindow", kNoBuilderYet},
     {"MercenaryAttributeDetailUI", kNoBuilderYet},
     {"MercenaryAttributeUI", kNoBuilderYet},
-    {"MercenaryEquipUI", kNoBuilderYet},
-    {"MercenaryMainUI", kNoBuilderYet},
     {"MercenaryRebornFromMainUI", kNoBuilderYet},
     {"MercenarySkillUI", kNoBuilderYet},
     {"MercenarySmeltMainUI", kNoBuilderYet},
@@ -329,14 +428,9 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"MercenaryTrainedLevelUp", kNoBuilderYet},
     {"MercenaryTrainedUI", kNoBuilderYet},
     {"MineExplosionUI", kNoBuilderYet},
-    {"ModifyPassword", kNoBuilderYet},
-    {"NewFunction", kNoBuilderYet},
     {"NpcTradeUI", kNoBuilderYet},
     {"OtherRoleMercenaryAttrUI", kNoBuilderYet},
-    {"OtherRoleMercenaryUI", kNoBuilderYet},
     {"OtherRolePersonalAttributeUI", kNoBuilderYet},
-    {"OtherRolePlayerUI", kNoBuilderYet},
-    {"OtherRoleSpriteUI", kNoBuilderYet},
     {"PFBlackScreen", kGuideStep},
     {"PFShowDialog", kGuideStep},
     {"PFTouchNode", kGuideStep},
@@ -350,7 +444,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PFWaitToAutoRun", kGuideStep},
     {"PFWaitToTaskComplete", kGuideStep},
     {"PassMapPrompt", kNoBuilderYet},
-    {"PersonalAttributeUI", kNoBuilderYet},
     {"PetCardSelectCard", kNoBuilderYet},
     {"PetEvolveUI", kNoBuilderYet},
     {"PetMeltSelectUI", kNoBuilderYet},
@@ -362,67 +455,70 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PetSpriteTakeUI", kNoBuilderYet},
     {"PhyActivityPopup", kNoBuilderYet},
     {"PlayerHelpFactory", kNoBuilderYet},
-    {"PvpAchieve", kNoBuilderYet},
     {"RechargeAppStore", kNoBuilderYet},
-    {"RechargeOfficial", kNoBuilderYet},
     {"RechargeSdk", kNoBuilderYet},
     {"RegistInput", kNoBuilderYet},
     {"RobSelectFriendUI", kNoBuilderYet},
-    {"RoleBag", kNoBuilderYet},
     {"RolePage", kNoBuilderYet},
     {"RollingNotice", kNoBuilderYet},
     {"SelectEffectitveMercenary", kNoBuilderYet},
     {"SelectServerList", kNoBuilderYet},
-    {"SkillMenu_RuneDetail", kNoBuilderYet},
     {"StrengthenCommon", kNoBuilderYet},
     {"StrengthenComposeUI", kNoBuilderYet},
     {"StrengthenMagicLvUp", kNoBuilderYet},
     {"StrengthenStarLvUp", kNoBuilderYet},
-    {"TaskMenu_DailyReward", kNoBuilderYet},
-    {"TaskMenu_DetialList", kNoBuilderYet},
     {"TaskMenu_MainUIPop", kNoBuilderYet},
     {"TerritoryAwardListUI", kNoBuilderYet},
-    {"TerritoryAwardUI", kNoBuilderYet},
     {"TerritoryHelpFriend", kNoBuilderYet},
     {"TerritoryItemPopUp", kNoBuilderYet},
     {"TerritoryLevelUp", kNoBuilderYet},
     {"TerritoryLevelUpBase", kNoBuilderYet},
-    {"TerritoryList", kNoBuilderYet},
-    {"TerritoryProfitUI", kNoBuilderYet},
     {"TerritoryWindow", kNoBuilderYet},
     {"TitleDDL", kNoBuilderYet},
     {"TradeMainUI", kNoBuilderYet},
     {"TradeNumInput", kNoBuilderYet},
     {"TradeRobResult", kNoBuilderYet},
-    {"TradeRobUI", kNoBuilderYet},
     {"TradeSelectFriendUI", kNoBuilderYet},
     {"TradeSelectMercenaryUI", kNoBuilderYet},
     {"TradeTransportDetailUI", kNoBuilderYet},
     {"TwoGridWindow", kNoBuilderYet},
-    {"UI_ContactUs", kNoBuilderYet},
     {"UI_CreateRole", kNoBuilderYet},
     {"UI_Queue", kNoBuilderYet},
     {"UI_RecommendServerList", kNoBuilderYet},
     {"UI_SelectRoleList", kNoBuilderYet},
-    {"UnderCityAddFriend", kNoBuilderYet},
     {"UnderCityDetailEnter", kNoBuilderYet},
     {"UnderCityDetailMopUp", kNoBuilderYet},
     {"UnderCityDetailUI", kNoBuilderYet},
     {"UnderCityPowerFeeUI", kNoBuilderYet},
     {"UnderCityRewardUI", kNoBuilderYet},
     {"UnderCitySelectNum", kNoBuilderYet},
-    {"UnderCityStrategyUI", kNoBuilderYet},
     {"UnderCityUiHp", kNoBuilderYet},
-    {"UpgradeFinish", kNoBuilderYet},
-    {"UserAgreementUI", kNoBuilderYet},
     {"UserDeathUI", kNoBuilderYet},
     {"VipGiftBag", kNoBuilderYet},
     {"VipItemList", kNoBuilderYet},
     {"VipMainPage", kNoBuilderYet},
     {"VipPrivilege", kNoBuilderYet},
-    {"WorldMapBigMapUI", kNoBuilderYet},
-    {"WorldMapDetailUI", kNoBuilderYet},
 };
+
+/// Every way in which a window of the game is built here: each that the host names, each that builds itself from what
+/// it asks while opening, and each made here.
+std::vector<Builder> builders() {
+    std::vector<Builder> all;
+    for (const std::string& name : desktop::windowNames()) {
+        if (!kNamedNotBuilt.contains(name)) {
+            const auto other = kNamedOtherwise.find(name);
+            all.push_back(
+                {other == kNamedOtherwise.end() ? name : other->second, [name] { desktop::openWindow(name); }});
+        }
+    }
+    for (const AskingWindow& window : windowsThatAskWhileOpening()) {
+        all.push_back({window.name, [make = window.make] { openWindow(make()); }, window.asked});
+    }
+    for (Builder& builder : madeHere()) {
+        all.push_back(std::move(builder));
+    }
+    return all;
+}
 
 class EveryWindowTest : public rig::WorldTest {
 protected:
@@ -432,19 +528,6 @@ protected:
         server.expect(0x4E00);
         server.reply(0x4E01, rig::Wire().u16(3).u16(7).u16(8).u16(9));
         TopMessage::getInstance()->closeNetWaiting();
-    }
-
-    /// Every way in which a window of the game is built here: each that the host names, and each that builds itself
-    /// from what it asks while opening.
-    std::vector<Builder> builders() {
-        std::vector<Builder> all;
-        for (const std::string& name : desktop::windowNames()) {
-            all.push_back({name, [name] { desktop::openWindow(name); }});
-        }
-        for (const AskingWindow& window : windowsThatAskWhileOpening()) {
-            all.push_back({window.name, [make = window.make] { openWindow(make()); }, window.asked});
-        }
-        return all;
     }
 
     /// The game's windows and the top layer's that the player sees, not on their way out, the front one last.
@@ -517,15 +600,14 @@ protected:
     /// Builds the window again for each way of leaving it, and checks that the back key leaves it as the player does.
     void checkLeaving(const Builder& builder) {
         const engine::Weak<MenuController> window = build(builder);
-        // A window that waits still for what it asked is not built; its class is then one that no test here builds.
-        if (!window || !window->awaitedReplies().empty()) {
+        const MenuController* built = window.get();
+        const std::string name = built ? className(typeid(*built)) : "no window";
+        if (name != builder.window || !window->awaitedReplies().empty()) {
+            ADD_FAILURE() << name << " shows where " << builder.window << " is built"
+                          << (window ? ", or it waits still for what it asked" : "");
             clear();
             return;
         }
-        const MenuController& built = *window;
-        const std::string name = className(typeid(built));
-        built_.insert(name);
-        SCOPED_TRACE(name);
         if (vl_uiedit::UEComponent* control = window->offeredCloseControl()) {
             const std::string way = control->getName();
             ui::UEEditDecode::getInstance()->onTouchFromUEComp(control);
@@ -566,27 +648,47 @@ protected:
                                               << "close: name it among its closeControls, or here as a choice";
         }
     }
-
-    std::set<std::string> built_;
 };
+
+/// A share of the builders, each of its own process, so that each takes a fraction of the time that a case may take.
+class EveryWindowShare : public EveryWindowTest, public testing::WithParamInterface<int> {};
+
+constexpr int kShares = 4;
 
 // Every window of the game, built as the player meets it, leaves by the back key as by the player's own way out: a
 // touch of the close control that it offers does what the key does, and one that offers none has no other way out that
-// sends what the key's plain close leaves unsent, or that the key leaves it without. The list of windows is the
-// library's own, so that a new one fails here until it is built or said why not.
-TEST_F(EveryWindowTest, EveryWindowOfTheGameLeavesByTheBackKeyAsByItsOwnWayOut) {
+// sends what the key's plain close leaves unsent, or that the key leaves it without.
+TEST_P(EveryWindowShare, LeavesByTheBackKeyAsByItsOwnWayOut) {
+    const std::vector<Builder> all = builders();
+    for (size_t index = GetParam(); index < all.size(); index += kShares) {
+        SCOPED_TRACE(all[index].window);
+        checkLeaving(all[index]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowShare, testing::Range(0, kShares));
+
+// The list of windows is the library's own, so that a new one fails here until it is built or said why not.
+TEST(EveryWindowListTest, EveryWindowClassOfTheLibraryIsBuiltOrSaidWhyNot) {
+    std::set<std::string> built;
     for (const Builder& builder : builders()) {
-        SCOPED_TRACE(builder.name);
-        checkLeaving(builder);
+        built.insert(builder.window);
     }
     const std::set<std::string> windows = windowClassesOfTheLibrary();
     for (const std::string& window : windows) {
-        EXPECT_TRUE(built_.contains(window) || kNotBuilt.contains(window))
+        EXPECT_TRUE(built.contains(window) || kNotBuilt.contains(window))
             << window << " is built by no test here: build it, or say in kNotBuilt why it cannot be";
     }
     for (const auto& [window, why] : kNotBuilt) {
-        EXPECT_TRUE(windows.contains(window) && !built_.contains(window))
+        EXPECT_TRUE(windows.contains(window) && !built.contains(window))
             << window << " is listed in kNotBuilt but " << (windows.contains(window) ? "built" : "gone");
+    }
+    std::set<std::string> named;
+    for (const std::string& name : desktop::windowNames()) {
+        named.insert(name);
+    }
+    for (const auto& [name, why] : kNamedNotBuilt) {
+        EXPECT_TRUE(named.contains(name)) << name << " is listed in kNamedNotBuilt but the host names no such window";
     }
 }
 
