@@ -17,13 +17,17 @@
 #include "Classes/arena/ArenaResultUI.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/arena/BattlefieldFight.h"
+#include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/arena/PvpAchieve.h"
+#include "Classes/battle/panels/BattleTimeShowBase.h"
 #include "Classes/battle/skills/SkillMenu_RuneDetail.h"
 #include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/dungeons/UnderCityStrategyUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
+#include "Classes/guild/LegionDefenderInfo.h"
 #include "Classes/guild/LegionInfoMainUI.h"
 #include "Classes/guild/LegionMemberInvite.h"
 #include "Classes/guild/LegionSearchMainUI.h"
@@ -31,25 +35,35 @@
 #include "Classes/login/pages/AccountSafeForms.h"
 #include "Classes/login/pages/LoginNotice.h"
 #include "Classes/mercenaries/MercenaryMainUI.h"
+#include "Classes/mercenaries/MercenaryReborn.h"
 #include "Classes/mercenaries/OtherRoleMercenaryUI.h"
 #include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
 #include "Classes/mounts/HorseUpgrade.h"
 #include "Classes/player/attributes/PersonalAttributeUI.h"
+#include "Classes/player/attributes/TitleDDL.h"
 #include "Classes/player/inspect/OtherRolePlayerUI.h"
 #include "Classes/player/inspect/OtherRoleSpriteUI.h"
 #include "Classes/quests/achievements/AchieveUI.h"
 #include "Classes/quests/activities/ActivityModule.h"
+#include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/rewards/NewFunction.h"
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
 #include "Classes/quests/trade/TradeRobUI.h"
+#include "Classes/quests/trade/TradeTransportDetailUI.h"
 #include "Classes/shop/mall/ShopMainUI.h"
+#include "Classes/shop/recharge/RechargeAppStore.h"
 #include "Classes/shop/recharge/RechargeOfficial.h"
+#include "Classes/shop/recharge/RechargeSdk.h"
+#include "Classes/shop/vip/VipItemList.h"
+#include "Classes/shop/vip/VipMainPage.h"
 #include "Classes/social/chat/ChatRoom.h"
 #include "Classes/social/friends/FunctionMenu.h"
 #include "Classes/social/voice/ChatRecordingUI.h"
+#include "Classes/strengthen/StrengthenComposeUI.h"
 #include "Classes/territory/TerritoryAwardUI.h"
 #include "Classes/territory/TerritoryExploring.h"
+#include "Classes/territory/TerritoryHelpFriend.h"
 #include "Classes/territory/TerritoryLevelUp.h"
 #include "Classes/territory/TerritoryList.h"
 #include "Classes/territory/TerritoryProfitUI.h"
@@ -327,6 +341,23 @@ std::vector<Builder> madeHere() {
         made<FunctionMenu>("FunctionMenu", [] { return FunctionMenu::createFunctionMenu(); }),
         made<UnderCityStrategyUI>("UnderCityStrategyUI",
                                   [] { return UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 1, {100, 100}); }),
+        made<TerritoryLevelUp>("TerritoryLevelUp", [] { return TerritoryLevelUp::create(); }),
+        made<RechargeAppStore>("RechargeAppStore", [] { return RechargeAppStore::create(); }),
+        made<RechargeSdk>("RechargeSdk", [] { return RechargeSdk::create(); }),
+        made<VipMainPage>("VipMainPage", [] { return VipMainPage::create(); }),
+        made<VipItemList>("VipItemList", [] { return VipItemList::create(1, ""); }),
+        made<TerritoryHelpFriend>("TerritoryHelpFriend", [] { return TerritoryHelpFriend::create(); }),
+        made<StrengthenComposeUI>("StrengthenComposeUI", [] { return StrengthenComposeUI::create(); }),
+        made<TitleDDL>("TitleDDL", [] { return TitleDDL::createTitleDDL(); }),
+        made<PassMapPrompt>("PassMapPrompt", [] { return PassMapPrompt::createPassMapPromptUI(1); }),
+        made<MercenaryRebornFromMainUI>("MercenaryRebornFromMainUI",
+                                        [] { return MercenaryRebornFromMainUI::create(0, 7); }),
+        made<BraveHallsInfo>("BraveHallsInfo", [] { return BraveHallsInfo::create(60, 10); }),
+        made<LegionDefenderInfo>("LegionDefenderInfo", [] { return LegionDefenderInfo::create(60, 120); }),
+        made<TradeTransportDetailUI>(
+            "TradeTransportDetailUI",
+            [] { return TradeTransportDetailUI::createTradeTransportDetailUI(TradeTaskData{}, {480, 320}); }),
+        made<FunctionMenu>("FunctionMenu", [] { return FunctionMenu::createForPlayer(7, "Galdor"); }),
         made<SkillMenu_RuneDetail>("SkillMenu_RuneDetail", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }),
     };
 }
@@ -356,6 +387,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
 /// leaves it, and are a choice in it rather than its way out: the key is right to leave them alone.
 const std::map<std::pair<std::string, std::string>, const char*> kChoices = {
     {{"ExtendPackSize", "but1"}, "buys the room at its price"},
+    {{"MercenaryRebornFromMainUI", "fh"}, "revives the mercenary at its price"},
 };
 
 constexpr const char* kLayer =
@@ -371,6 +403,7 @@ constexpr const char* kNoBuilderYet =
 
 /// The windows of the library that no test here builds, and why.
 const std::map<std::string, const char*> kNotBuilt = {
+    {"BattleTimeShowBase", "the count-down of a fight, which the fight keeps: one made here outlives the test's scene"},
     {"BindInputCode", kMakesNothingHere},
     {"DeBindInputCode", kMakesNothingHere},
     {"MercenaryEquipUI", kMakesNothingHere},
@@ -382,8 +415,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"ArenaFinalsFour", kNoBuilderYet},
     {"AttackWarning", kNoBuilderYet},
     {"AttributeDetailUI", kNoBuilderYet},
-    {"BattleTimeShowBase", kNoBuilderYet},
-    {"BraveHallsInfo", kNoBuilderYet},
     {"ChatShow", kNoBuilderYet},
     {"ComboNumber", kNoBuilderYet},
     {"CredentialsInput", kNoBuilderYet},
@@ -406,7 +437,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"LegionContribute", kNoBuilderYet},
     {"LegionCooprationInvate", kNoBuilderYet},
     {"LegionCreate", kNoBuilderYet},
-    {"LegionDefenderInfo", kNoBuilderYet},
     {"LegionDefendersResultUI", kNoBuilderYet},
     {"LegionDiplomatic", kNoBuilderYet},
     {"LegionMember", kNoBuilderYet},
@@ -418,7 +448,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"LoginWindow", kNoBuilderYet},
     {"MercenaryAttributeDetailUI", kNoBuilderYet},
     {"MercenaryAttributeUI", kNoBuilderYet},
-    {"MercenaryRebornFromMainUI", kNoBuilderYet},
     {"MercenarySkillUI", kNoBuilderYet},
     {"MercenarySmeltMainUI", kNoBuilderYet},
     {"MercenaryTradeDismissUIList", kNoBuilderYet},
@@ -443,7 +472,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PFWait", kGuideStep},
     {"PFWaitToAutoRun", kGuideStep},
     {"PFWaitToTaskComplete", kGuideStep},
-    {"PassMapPrompt", kNoBuilderYet},
     {"PetCardSelectCard", kNoBuilderYet},
     {"PetEvolveUI", kNoBuilderYet},
     {"PetMeltSelectUI", kNoBuilderYet},
@@ -455,8 +483,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PetSpriteTakeUI", kNoBuilderYet},
     {"PhyActivityPopup", kNoBuilderYet},
     {"PlayerHelpFactory", kNoBuilderYet},
-    {"RechargeAppStore", kNoBuilderYet},
-    {"RechargeSdk", kNoBuilderYet},
     {"RegistInput", kNoBuilderYet},
     {"RobSelectFriendUI", kNoBuilderYet},
     {"RolePage", kNoBuilderYet},
@@ -464,23 +490,18 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"SelectEffectitveMercenary", kNoBuilderYet},
     {"SelectServerList", kNoBuilderYet},
     {"StrengthenCommon", kNoBuilderYet},
-    {"StrengthenComposeUI", kNoBuilderYet},
     {"StrengthenMagicLvUp", kNoBuilderYet},
     {"StrengthenStarLvUp", kNoBuilderYet},
     {"TaskMenu_MainUIPop", kNoBuilderYet},
     {"TerritoryAwardListUI", kNoBuilderYet},
-    {"TerritoryHelpFriend", kNoBuilderYet},
     {"TerritoryItemPopUp", kNoBuilderYet},
-    {"TerritoryLevelUp", kNoBuilderYet},
     {"TerritoryLevelUpBase", kNoBuilderYet},
     {"TerritoryWindow", kNoBuilderYet},
-    {"TitleDDL", kNoBuilderYet},
     {"TradeMainUI", kNoBuilderYet},
     {"TradeNumInput", kNoBuilderYet},
     {"TradeRobResult", kNoBuilderYet},
     {"TradeSelectFriendUI", kNoBuilderYet},
     {"TradeSelectMercenaryUI", kNoBuilderYet},
-    {"TradeTransportDetailUI", kNoBuilderYet},
     {"TwoGridWindow", kNoBuilderYet},
     {"UI_CreateRole", kNoBuilderYet},
     {"UI_Queue", kNoBuilderYet},
@@ -495,8 +516,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"UnderCityUiHp", kNoBuilderYet},
     {"UserDeathUI", kNoBuilderYet},
     {"VipGiftBag", kNoBuilderYet},
-    {"VipItemList", kNoBuilderYet},
-    {"VipMainPage", kNoBuilderYet},
     {"VipPrivilege", kNoBuilderYet},
 };
 
