@@ -62,6 +62,7 @@
 #include "Classes/social/voice/ChatRecordingUI.h"
 #include "Classes/strengthen/StrengthenComposeUI.h"
 #include "Classes/territory/TerritoryAwardUI.h"
+#include "Classes/territory/TerritoryChildUI.h"
 #include "Classes/territory/TerritoryExploring.h"
 #include "Classes/territory/TerritoryHelpFriend.h"
 #include "Classes/territory/TerritoryLevelUp.h"
@@ -358,6 +359,9 @@ std::vector<Builder> madeHere() {
             "TradeTransportDetailUI",
             [] { return TradeTransportDetailUI::createTradeTransportDetailUI(TradeTaskData{}, {480, 320}); }),
         made<FunctionMenu>("FunctionMenu", [] { return FunctionMenu::createForPlayer(7, "Galdor"); }),
+        made<MineExplosionUI>("MineExplosionUI", [] { return TerritoryController::createUI<MineExplosionUI>(); }),
+        made<FarmingUI>("FarmingUI", [] { return TerritoryController::createUI<FarmingUI>(); }),
+        made<FishingUI>("FishingUI", [] { return TerritoryController::createUI<FishingUI>(); }),
         made<SkillMenu_RuneDetail>("SkillMenu_RuneDetail", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }),
     };
 }
@@ -392,6 +396,8 @@ const std::map<std::pair<std::string, std::string>, const char*> kChoices = {
 
 constexpr const char* kLayer =
     "the layer that holds the windows: the back key closes what it holds, then asks to leave";
+constexpr const char* kLoginScene =
+    "a page of the login's scene, where the back key asks to leave the game and closes no window";
 constexpr const char* kGuideStep = "a step of the lesson, which its script shows and ends";
 constexpr const char* kMakesNothingHere =
     "made here without what the window that opens it gives it, or what the player's record holds then, it shows no "
@@ -417,18 +423,16 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"AttributeDetailUI", kNoBuilderYet},
     {"ChatShow", kNoBuilderYet},
     {"ComboNumber", kNoBuilderYet},
-    {"CredentialsInput", kNoBuilderYet},
+    {"CredentialsInput", kLoginScene},
     {"DailyAwardDetailUI", kNoBuilderYet},
-    {"DeleteRoleInput", kNoBuilderYet},
+    {"DeleteRoleInput", kLoginScene},
     {"ExploreSelectMercenaryUI", kNoBuilderYet},
     {"FaceSelect", kNoBuilderYet},
-    {"FarmingUI", kNoBuilderYet},
     {"FightValueChangeInfo", kNoBuilderYet},
-    {"FishingUI", kNoBuilderYet},
     {"GVGTaskPanel", kNoBuilderYet},
     {"GameMenu", kLayer},
     {"GameWayArrow", kNoBuilderYet},
-    {"HomePage", kNoBuilderYet},
+    {"HomePage", kLoginScene},
     {"HorseDeblockingUI", kNoBuilderYet},
     {"HorseStandPage", kNoBuilderYet},
     {"HorseUI", kNoBuilderYet},
@@ -444,8 +448,8 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"LegionStrongholdNotify", kNoBuilderYet},
     {"LegionStrongholdResult", kNoBuilderYet},
     {"LegionStrongholdScore", kNoBuilderYet},
-    {"LoginInput", kNoBuilderYet},
-    {"LoginWindow", kNoBuilderYet},
+    {"LoginInput", kLoginScene},
+    {"LoginWindow", kLoginScene},
     {"MercenaryAttributeDetailUI", kNoBuilderYet},
     {"MercenaryAttributeUI", kNoBuilderYet},
     {"MercenarySkillUI", kNoBuilderYet},
@@ -456,7 +460,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"MercenaryTradeUI", kNoBuilderYet},
     {"MercenaryTrainedLevelUp", kNoBuilderYet},
     {"MercenaryTrainedUI", kNoBuilderYet},
-    {"MineExplosionUI", kNoBuilderYet},
     {"NpcTradeUI", kNoBuilderYet},
     {"OtherRoleMercenaryAttrUI", kNoBuilderYet},
     {"OtherRolePersonalAttributeUI", kNoBuilderYet},
@@ -483,12 +486,12 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PetSpriteTakeUI", kNoBuilderYet},
     {"PhyActivityPopup", kNoBuilderYet},
     {"PlayerHelpFactory", kNoBuilderYet},
-    {"RegistInput", kNoBuilderYet},
+    {"RegistInput", kLoginScene},
     {"RobSelectFriendUI", kNoBuilderYet},
-    {"RolePage", kNoBuilderYet},
+    {"RolePage", kLoginScene},
     {"RollingNotice", kNoBuilderYet},
     {"SelectEffectitveMercenary", kNoBuilderYet},
-    {"SelectServerList", kNoBuilderYet},
+    {"SelectServerList", kLoginScene},
     {"StrengthenCommon", kNoBuilderYet},
     {"StrengthenMagicLvUp", kNoBuilderYet},
     {"StrengthenStarLvUp", kNoBuilderYet},
@@ -503,10 +506,10 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"TradeSelectFriendUI", kNoBuilderYet},
     {"TradeSelectMercenaryUI", kNoBuilderYet},
     {"TwoGridWindow", kNoBuilderYet},
-    {"UI_CreateRole", kNoBuilderYet},
-    {"UI_Queue", kNoBuilderYet},
-    {"UI_RecommendServerList", kNoBuilderYet},
-    {"UI_SelectRoleList", kNoBuilderYet},
+    {"UI_CreateRole", kLoginScene},
+    {"UI_Queue", kLoginScene},
+    {"UI_RecommendServerList", kLoginScene},
+    {"UI_SelectRoleList", kLoginScene},
     {"UnderCityDetailEnter", kNoBuilderYet},
     {"UnderCityDetailMopUp", kNoBuilderYet},
     {"UnderCityDetailUI", kNoBuilderYet},
