@@ -20,9 +20,12 @@
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/arena/PvpAchieve.h"
 #include "Classes/battle/panels/BattleTimeShowBase.h"
+#include "Classes/battle/panels/UserDeathUI.h"
 #include "Classes/battle/skills/SkillMenu_RuneDetail.h"
 #include "Classes/dungeons/UnderCityAddFriend.h"
+#include "Classes/dungeons/UnderCityRewardUI.h"
 #include "Classes/dungeons/UnderCityStrategyUI.h"
+#include "Classes/dungeons/records/UnderCityMessages.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
@@ -39,6 +42,7 @@
 #include "Classes/mercenaries/OtherRoleMercenaryUI.h"
 #include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
 #include "Classes/mounts/HorseUpgrade.h"
+#include "Classes/net/role/DeathMessages.h"
 #include "Classes/player/attributes/PersonalAttributeUI.h"
 #include "Classes/player/attributes/TitleDDL.h"
 #include "Classes/player/inspect/OtherRolePlayerUI.h"
@@ -362,6 +366,26 @@ std::vector<Builder> madeHere() {
         made<MineExplosionUI>("MineExplosionUI", [] { return TerritoryController::createUI<MineExplosionUI>(); }),
         made<FarmingUI>("FarmingUI", [] { return TerritoryController::createUI<FarmingUI>(); }),
         made<FishingUI>("FishingUI", [] { return TerritoryController::createUI<FishingUI>(); }),
+        // The cards after a dungeon, whose way out is their Leave, which asks before the player goes.
+        made<UnderCityRewardUI>("UnderCityRewardUI",
+                                [] {
+                                    const UnderCityReward reward(60, {0, 1, 2}, {0, 100, 20}, 3, 0);
+                                    return UnderCityRewardUI::createUnderCityRewardUI(
+                                        engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, UnderCityResult(),
+                                                                                        reward));
+                                }),
+        // Death where the map offers a free way back.
+        made<UserDeathUI>("UserDeathUI",
+                          [] {
+                              UserReliveData data;
+                              data.setTime(30);
+                              data.setType(2);
+                              data.setCost(20);
+                              data.setMap("Emberwatch");
+                              data.setKillerName("Goblin");
+                              rig::WorldTest::hero().setHP(0);
+                              return UserDeathUI::create(data);
+                          }),
         made<SkillMenu_RuneDetail>("SkillMenu_RuneDetail", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }),
     };
 }
@@ -514,10 +538,8 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"UnderCityDetailMopUp", kNoBuilderYet},
     {"UnderCityDetailUI", kNoBuilderYet},
     {"UnderCityPowerFeeUI", kNoBuilderYet},
-    {"UnderCityRewardUI", kNoBuilderYet},
     {"UnderCitySelectNum", kNoBuilderYet},
     {"UnderCityUiHp", kNoBuilderYet},
-    {"UserDeathUI", kNoBuilderYet},
     {"VipGiftBag", kNoBuilderYet},
     {"VipPrivilege", kNoBuilderYet},
 };
