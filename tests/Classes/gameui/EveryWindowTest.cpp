@@ -72,6 +72,7 @@
 #include "Classes/territory/TerritoryLevelUp.h"
 #include "Classes/territory/TerritoryList.h"
 #include "Classes/territory/TerritoryProfitUI.h"
+#include "Classes/world/MapType.h"
 #include "Classes/world/navigation/WorldMapBigMapUI.h"
 #include "Classes/world/navigation/WorldMapDetailUI.h"
 #include "Classes/world/weather/WeatherDetailUI.h"
@@ -366,9 +367,10 @@ std::vector<Builder> madeHere() {
         made<MineExplosionUI>("MineExplosionUI", [] { return TerritoryController::createUI<MineExplosionUI>(); }),
         made<FarmingUI>("FarmingUI", [] { return TerritoryController::createUI<FarmingUI>(); }),
         made<FishingUI>("FishingUI", [] { return TerritoryController::createUI<FishingUI>(); }),
-        // The cards after a dungeon, whose way out is their Leave, which asks before the player goes.
+        // The cards in a dungeon, whose way out is their Leave, which asks and then takes the player out.
         made<UnderCityRewardUI>("UnderCityRewardUI",
                                 [] {
+                                    rig::player().setMapType(kMapTypeUndercity);
                                     const UnderCityReward reward(60, {0, 1, 2}, {0, 100, 20}, 3, 0);
                                     return UnderCityRewardUI::createUnderCityRewardUI(
                                         engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, UnderCityResult(),
@@ -411,11 +413,18 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
     return out << " }";
 }
 
-/// Components that close a window that offers no close control with more than a plain close, or where the back key
-/// leaves it, and are a choice in it rather than its way out: the key is right to leave them alone.
+/// Components of a window that offers no close control that close it with more than the back key's plain close, or ask
+/// the server something, and are a choice in it rather than its way out: the key is right to leave them alone.
 const std::map<std::pair<std::string, std::string>, const char*> kChoices = {
     {{"ExtendPackSize", "but1"}, "buys the room at its price"},
     {{"MercenaryRebornFromMainUI", "fh"}, "revives the mercenary at its price"},
+    {{"VipMainPage", "an3"}, "opens the recharge"},
+    {{"PersonalAttributeUI", "gnc1"}, "opens the recharge"},
+    {{"LegionDefenderInfo", "gw"}, "opens the inspiring of the defenders"},
+    {{"LegionInfo", "an1"}, "opens the contribution to the guild"},
+    {{"LegionInfo", "an2"}, "enters the guild's map"},
+    {{"NearPlayerUI", "an1"}, "asks for the players near again"},
+    {{"SkillMenu_DetailList", "jnsj2"}, "resets the skills"},
 };
 
 constexpr const char* kLayer =
@@ -574,6 +583,8 @@ protected:
         TopMessage::getInstance()->closeNetWaiting();
     }
 
+    const uint8_t mapType_ = rig::player().getMapType();
+
     /// The game's windows and the top layer's that the player sees, not on their way out, the front one last.
     static std::vector<MenuController*> shown() {
         std::vector<MenuController*> windows;
@@ -633,7 +644,9 @@ protected:
         return outcome;
     }
 
+    /// Closes every window, and puts back the kind of map that a builder changed.
     void clear() {
+        rig::player().setMapType(mapType_);
         gameScene().removeAllUIComponent();
         TopLayer::getInstance()->removeAllChildren();
         TopMessage::getInstance()->closeNetWaiting();
@@ -678,18 +691,26 @@ protected:
             const auto component = std::ranges::find(components, way, &vl_uiedit::UEComponent::getName);
             ASSERT_NE(component, components.end()) << name << " built again has no " << way;
             ui::UEEditDecode::getInstance()->onTouchFromUEComp(*component);
-            const Outcome touched = after(again);
+            Outcome touched = after(again);
+            // A way out that asks first is left once the player agrees.
+            if (touched.stays && sees("PopUpUI/but1")) {
+                tap("PopUpUI/but1");
+                Outcome agreed = after(again);
+                agreed.sent.insert(agreed.sent.begin(), touched.sent.begin(), touched.sent.end());
+                touched = agreed;
+            }
             clear();
             // What a choice does once made is its own test's: here only whether it closes the window counts, such as
             // a script's form that the rig runs without the sample's first script.
             faults.take();
-            if (touched.stays || kChoices.contains({name, way})) {
+            // A component that neither closes the window nor asks the server anything is not a way out; one that sends
+            // and waits, as a leave that the server answers by taking the player away, may be.
+            if ((touched.stays && touched.sent.empty()) || kChoices.contains({name, way})) {
                 continue;
             }
-            EXPECT_FALSE(key.stays) << name << " leaves by " << way << ", which the back key does not touch: name it "
-                                    << "among its closeControls, or here as a choice";
-            EXPECT_EQ(key.sent, touched.sent) << name << " leaves by " << way << " with more than the back key's plain "
-                                              << "close: name it among its closeControls, or here as a choice";
+            EXPECT_TRUE(key.stays == touched.stays && key.sent == touched.sent)
+                << name << " by " << way << " " << touched << ", where the back key " << key
+                << ": name it among its closeControls, or here as a choice";
         }
     }
 };
@@ -700,8 +721,9 @@ class EveryWindowShare : public EveryWindowTest, public testing::WithParamInterf
 constexpr int kShares = 4;
 
 // Every window of the game, built as the player meets it, leaves by the back key as by the player's own way out: a
-// touch of the close control that it offers does what the key does, and one that offers none has no other way out that
-// sends what the key's plain close leaves unsent, or that the key leaves it without.
+// touch of the close control that it offers does what the key does, and in one that offers none every component that
+// closes it, or that asks the server something, does what the key does there (a plain close, or nothing where the
+// window must stay), unless it is a choice named here. A way out that asks first is taken as the player agrees.
 TEST_P(EveryWindowShare, LeavesByTheBackKeyAsByItsOwnWayOut) {
     const std::vector<Builder> all = builders();
     for (size_t index = GetParam(); index < all.size(); index += kShares) {
