@@ -26,6 +26,7 @@
 #include "Classes/dungeons/UnderCityRewardUI.h"
 #include "Classes/dungeons/UnderCityStrategyUI.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/hud/PassMapPrompt.h"
@@ -640,6 +641,15 @@ protected:
         }
         for (MenuController* each : shown()) {
             outcome.shown.push_back(className(typeid(*each)));
+        }
+        // The dialogs that ask the player something.
+        if (const TopLayer* top = TopLayer::existing()) {
+            for (const engine::Ref<engine::Node>& child : top->getChildren()) {
+                const engine::Node& shownThere = *child;
+                if (child->isVisible() && dynamic_cast<const PopUpUIBase*>(&shownThere)) {
+                    outcome.shown.push_back(className(typeid(shownThere)));
+                }
+            }
         }
         return outcome;
     }
