@@ -36,12 +36,17 @@
 #include "Classes/guild/LegionMemberInvite.h"
 #include "Classes/guild/LegionSearchMainUI.h"
 #include "Classes/items/RoleBag.h"
+#include "Classes/items/TradeNumInput.h"
 #include "Classes/login/pages/AccountSafeForms.h"
 #include "Classes/login/pages/LoginNotice.h"
 #include "Classes/mercenaries/MercenaryMainUI.h"
 #include "Classes/mercenaries/MercenaryReborn.h"
 #include "Classes/mercenaries/OtherRoleMercenaryUI.h"
+#include "Classes/mercenaries/SelectMercenaryListener.h"
 #include "Classes/mercenaries/equipment/MercenaryEquipUI.h"
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mercenaries/trade/MercenaryTradeLists.h"
 #include "Classes/mounts/HorseUpgrade.h"
 #include "Classes/net/role/DeathMessages.h"
 #include "Classes/player/attributes/PersonalAttributeUI.h"
@@ -62,8 +67,11 @@
 #include "Classes/shop/recharge/RechargeSdk.h"
 #include "Classes/shop/vip/VipItemList.h"
 #include "Classes/shop/vip/VipMainPage.h"
+#include "Classes/social/chat/ChatPickers.h"
 #include "Classes/social/chat/ChatRoom.h"
 #include "Classes/social/friends/FunctionMenu.h"
+#include "Classes/social/friends/SelectFriend.h"
+#include "Classes/social/friends/SelectFriendListener.h"
 #include "Classes/social/voice/ChatRecordingUI.h"
 #include "Classes/strengthen/StrengthenComposeUI.h"
 #include "Classes/territory/TerritoryAwardUI.h"
@@ -300,6 +308,23 @@ const std::map<std::string, const char*> kNamedNotBuilt = {
     {"RoleBag", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
 };
 
+/// What a picker tells of the player's choice, which no one hears here.
+struct Unheard : SelectMercenaryListener,
+                 SelectFriendListener,
+                 FaceSelectListener,
+                 ChatShowListener,
+                 TradeNumInputListener {
+    void mercenarySelected(MercenaryData*) override {}
+    void friendSelected(SelectFriendData*) override {}
+    void selectFace(int) override {}
+    void selectItem(PropItemDetailCommonData*, bool) override {}
+};
+
+Unheard* unheard() {
+    static Unheard listener;
+    return &listener;
+}
+
 /// Windows that nothing above builds, each made as the window that opens it makes it, with what it is to show.
 template <typename Window>
 Builder made(const char* window, std::function<Window*()> make) {
@@ -389,6 +414,28 @@ std::vector<Builder> madeHere() {
                               rig::WorldTest::hero().setHP(0);
                               return UserDeathUI::create(data);
                           }),
+        made<ExploreSelectMercenaryUI>(
+            "ExploreSelectMercenaryUI",
+            [] { return ExploreSelectMercenaryUI::createExploreSelectMercenaryUI(unheard()); }),
+        made<TradeSelectMercenaryUI>("TradeSelectMercenaryUI",
+                                     [] { return TradeSelectMercenaryUI::createTradeSelectMercenaryUI(unheard()); }),
+        made<TradeSelectFriendUI>("TradeSelectFriendUI",
+                                  [] { return TradeSelectFriendUI::createTradeSelectFriendUI(unheard()); }),
+        made<RobSelectFriendUI>("RobSelectFriendUI",
+                                [] { return RobSelectFriendUI::createTradeSelectFriendUI(unheard()); }),
+        made<MercenaryTradeEmployUI>("MercenaryTradeEmployUI",
+                                     [] {
+                                         return MercenaryTradeEmployUI::createMercenaryTradeEmployUI(
+                                             unheard(), MercenaryList::getInstance());
+                                     }),
+        made<MercenaryTradeDismissUIList>("MercenaryTradeDismissUIList",
+                                          [] {
+                                              return MercenaryTradeDismissUIList::createMercenaryTradeDismissUIList(
+                                                  unheard(), MercenaryList::getInstance());
+                                          }),
+        made<FaceSelect>("FaceSelect", [] { return FaceSelect::createFaceSelect(unheard(), {480, 320}); }),
+        made<ChatShow>("ChatShow", [] { return ChatShow::createChatShow(unheard(), {480, 320}); }),
+        made<TradeNumInput>("TradeNumInput", [] { return TradeNumInput::create(unheard(), 5, 3, 2); }),
         made<SkillMenu_RuneDetail>("SkillMenu_RuneDetail", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }),
     };
 }
@@ -432,6 +479,8 @@ constexpr const char* kLayer =
     "the layer that holds the windows: the back key closes what it holds, then asks to leave";
 constexpr const char* kLoginScene =
     "a page of the login's scene, where the back key asks to leave the game and closes no window";
+constexpr const char* kPage = "a page that a frame holds, and the back key leaves with the frame, which is built here";
+constexpr const char* kBase = "the base of other windows, which the game makes only as one of them";
 constexpr const char* kGuideStep = "a step of the lesson, which its script shows and ends";
 constexpr const char* kMakesNothingHere =
     "made here without what the window that opens it gives it, or what the player's record holds then, it shows no "
@@ -455,21 +504,18 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"ArenaFinalsFour", kNoBuilderYet},
     {"AttackWarning", kNoBuilderYet},
     {"AttributeDetailUI", kNoBuilderYet},
-    {"ChatShow", kNoBuilderYet},
     {"ComboNumber", kNoBuilderYet},
     {"CredentialsInput", kLoginScene},
     {"DailyAwardDetailUI", kNoBuilderYet},
     {"DeleteRoleInput", kLoginScene},
-    {"ExploreSelectMercenaryUI", kNoBuilderYet},
-    {"FaceSelect", kNoBuilderYet},
     {"FightValueChangeInfo", kNoBuilderYet},
     {"GVGTaskPanel", kNoBuilderYet},
     {"GameMenu", kLayer},
     {"GameWayArrow", kNoBuilderYet},
     {"HomePage", kLoginScene},
-    {"HorseDeblockingUI", kNoBuilderYet},
+    {"HorseDeblockingUI", kPage},
     {"HorseStandPage", kNoBuilderYet},
-    {"HorseUI", kNoBuilderYet},
+    {"HorseUI", kPage},
     {"ItemObtain", kNoBuilderYet},
     {"LegionApplyListUI", kNoBuilderYet},
     {"LegionContribute", kNoBuilderYet},
@@ -485,15 +531,13 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"LoginInput", kLoginScene},
     {"LoginWindow", kLoginScene},
     {"MercenaryAttributeDetailUI", kNoBuilderYet},
-    {"MercenaryAttributeUI", kNoBuilderYet},
-    {"MercenarySkillUI", kNoBuilderYet},
+    {"MercenaryAttributeUI", kPage},
+    {"MercenarySkillUI", kPage},
     {"MercenarySmeltMainUI", kNoBuilderYet},
-    {"MercenaryTradeDismissUIList", kNoBuilderYet},
-    {"MercenaryTradeEmployUI", kNoBuilderYet},
     {"MercenaryTradeSkillUI", kNoBuilderYet},
     {"MercenaryTradeUI", kNoBuilderYet},
     {"MercenaryTrainedLevelUp", kNoBuilderYet},
-    {"MercenaryTrainedUI", kNoBuilderYet},
+    {"MercenaryTrainedUI", kPage},
     {"NpcTradeUI", kNoBuilderYet},
     {"OtherRoleMercenaryAttrUI", kNoBuilderYet},
     {"OtherRolePersonalAttributeUI", kNoBuilderYet},
@@ -521,7 +565,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PhyActivityPopup", kNoBuilderYet},
     {"PlayerHelpFactory", kNoBuilderYet},
     {"RegistInput", kLoginScene},
-    {"RobSelectFriendUI", kNoBuilderYet},
     {"RolePage", kLoginScene},
     {"RollingNotice", kNoBuilderYet},
     {"SelectEffectitveMercenary", kNoBuilderYet},
@@ -532,26 +575,23 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"TaskMenu_MainUIPop", kNoBuilderYet},
     {"TerritoryAwardListUI", kNoBuilderYet},
     {"TerritoryItemPopUp", kNoBuilderYet},
-    {"TerritoryLevelUpBase", kNoBuilderYet},
-    {"TerritoryWindow", kNoBuilderYet},
-    {"TradeMainUI", kNoBuilderYet},
-    {"TradeNumInput", kNoBuilderYet},
+    {"TerritoryLevelUpBase", kBase},
+    {"TerritoryWindow", kBase},
+    {"TradeMainUI", kPage},
     {"TradeRobResult", kNoBuilderYet},
-    {"TradeSelectFriendUI", kNoBuilderYet},
-    {"TradeSelectMercenaryUI", kNoBuilderYet},
-    {"TwoGridWindow", kNoBuilderYet},
+    {"TwoGridWindow", kBase},
     {"UI_CreateRole", kLoginScene},
     {"UI_Queue", kLoginScene},
     {"UI_RecommendServerList", kLoginScene},
     {"UI_SelectRoleList", kLoginScene},
     {"UnderCityDetailEnter", kNoBuilderYet},
     {"UnderCityDetailMopUp", kNoBuilderYet},
-    {"UnderCityDetailUI", kNoBuilderYet},
+    {"UnderCityDetailUI", kBase},
     {"UnderCityPowerFeeUI", kNoBuilderYet},
     {"UnderCitySelectNum", kNoBuilderYet},
     {"UnderCityUiHp", kNoBuilderYet},
-    {"VipGiftBag", kNoBuilderYet},
-    {"VipPrivilege", kNoBuilderYet},
+    {"VipGiftBag", kPage},
+    {"VipPrivilege", kPage},
 };
 
 /// Every way in which a window of the game is built here: each that the host names, each that builds itself from what
