@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,10 +13,70 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Classes/arena/ArenaRematchSupport.h"
+#include "Classes/arena/ArenaResultUI.h"
+#include "Classes/arena/ArenaUI.h"
+#include "Classes/arena/BattlefieldFight.h"
+#include "Classes/arena/BraveHallsInfo.h"
+#include "Classes/battle/panels/UserDeathUI.h"
+#include "Classes/battle/skills/SkillMenu_RuneDetail.h"
+#include "Classes/dungeons/UnderCityRewardUI.h"
+#include "Classes/dungeons/UnderCityStrategyUI.h"
+#include "Classes/dungeons/records/UnderCityMessages.h"
+#include "Classes/gameui/dialogs/PopUpUI.h"
 #include "Classes/gameui/dialogs/TopLayer.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
+#include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
+#include "Classes/guild/LegionDefenderInfo.h"
+#include "Classes/guild/LegionInfoMainUI.h"
+#include "Classes/guild/LegionMemberInvite.h"
+#include "Classes/guild/LegionSearchMainUI.h"
+#include "Classes/items/TradeNumInput.h"
+#include "Classes/login/pages/AccountSafeForms.h"
+#include "Classes/login/pages/LoginNotice.h"
+#include "Classes/mercenaries/MercenaryReborn.h"
+#include "Classes/mercenaries/OtherRoleMercenaryUI.h"
+#include "Classes/mercenaries/SelectMercenaryListener.h"
+#include "Classes/mercenaries/pickers/FeaturePickers.h"
+#include "Classes/mercenaries/records/MercenaryList.h"
+#include "Classes/mercenaries/trade/MercenaryTradeLists.h"
+#include "Classes/mounts/HorseUpgrade.h"
+#include "Classes/net/role/DeathMessages.h"
+#include "Classes/player/attributes/PersonalAttributeUI.h"
+#include "Classes/player/attributes/TitleDDL.h"
+#include "Classes/player/inspect/OtherRolePlayerUI.h"
+#include "Classes/player/inspect/OtherRoleSpriteUI.h"
+#include "Classes/quests/achievements/AchieveUI.h"
+#include "Classes/quests/activities/ActivityModule.h"
+#include "Classes/quests/records/TradeMessages.h"
+#include "Classes/quests/tasks/TaskMenu_DailyReward.h"
+#include "Classes/quests/tasks/TaskMenu_DetialList.h"
+#include "Classes/quests/trade/TradeRobUI.h"
+#include "Classes/quests/trade/TradeTransportDetailUI.h"
 #include "Classes/shop/mall/ShopMainUI.h"
+#include "Classes/shop/recharge/RechargeAppStore.h"
+#include "Classes/shop/recharge/RechargeOfficial.h"
+#include "Classes/shop/recharge/RechargeSdk.h"
+#include "Classes/shop/vip/VipItemList.h"
+#include "Classes/shop/vip/VipMainPage.h"
+#include "Classes/social/chat/ChatPickers.h"
+#include "Classes/social/chat/ChatRoom.h"
+#include "Classes/social/friends/FunctionMenu.h"
+#include "Classes/social/friends/SelectFriend.h"
+#include "Classes/social/friends/SelectFriendListener.h"
+#include "Classes/social/voice/ChatRecordingUI.h"
+#include "Classes/strengthen/StrengthenComposeUI.h"
+#include "Classes/territory/TerritoryAwardUI.h"
+#include "Classes/territory/TerritoryChildUI.h"
+#include "Classes/territory/TerritoryExploring.h"
+#include "Classes/territory/TerritoryHelpFriend.h"
+#include "Classes/territory/TerritoryLevelUp.h"
+#include "Classes/territory/TerritoryList.h"
+#include "Classes/territory/TerritoryProfitUI.h"
+#include "Classes/world/MapType.h"
+#include "Classes/world/navigation/WorldMapBigMapUI.h"
+#include "Classes/world/navigation/WorldMapDetailUI.h"
 #include "Classes/world/weather/WeatherDetailUI.h"
 #include "desktop/game/Windows.h"
 #include "tests/Classes/gameui/WindowsThatAsk.h"
@@ -114,8 +173,10 @@ std::set<std::string> windowClassesOfTheLibrary() {
         ADD_FAILURE() << "no library holds the window base";
         return {};
     }
-    std::ifstream file(info.dli_fname, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ifstream file(info.dli_fname, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes(file ? static_cast<size_t>(file.tellg()) : 0);
+    file.seekg(0);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (bytes.size() < sizeof(Elf64_Ehdr)) {
         ADD_FAILURE() << info.dli_fname << " cannot be read";
         return {};
@@ -214,10 +275,163 @@ std::vector<vl_uiedit::UEComponent*> touchableIn(const MenuController& window) {
 
 /// How a window can be built here: opened as the game opens it, and answered what it asks while opening.
 struct Builder {
-    std::string name;
+    /// The class of the window that it builds.
+    std::string window;
     std::function<void()> open;
     std::vector<AskedOpening> asked{};
 };
+
+/// The host's named windows whose class has another name.
+const std::map<std::string, std::string> kNamedOtherwise = {
+    {"TaskMenu_DailyReward", "ChildMenuUI"},
+    {"TradeMainUI", "ChildMenuUI"},
+};
+
+/// The host's named windows that are not built here, and why.
+const std::map<std::string, const char*> kNamedNotBuilt = {
+    {"HallOfFame", "a script's form, not a window of the library"},
+    {"MiniWorld", "a world of its own, not a window of the layer"},
+    {"PlayerHelpHint", "a hint over the HUD, not a window of the layer"},
+    {"RepairWarning", "an icon of the HUD, not a window of the layer"},
+    {"PetEvolveType", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"MercenaryEquipUI", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"MercenaryMainUI", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"NewFunction", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"PvpAchieve", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"RoleBag", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+};
+
+/// What a picker tells of the player's choice, which no one hears here.
+struct Unheard : SelectMercenaryListener,
+                 SelectFriendListener,
+                 FaceSelectListener,
+                 ChatShowListener,
+                 TradeNumInputListener {
+    void mercenarySelected(MercenaryData*) override {}
+    void friendSelected(SelectFriendData*) override {}
+    void selectFace(int) override {}
+    void selectItem(PropItemDetailCommonData*, bool) override {}
+};
+
+Unheard* unheard() {
+    static Unheard listener;
+    return &listener;
+}
+
+/// Windows that nothing above builds, each made as the window that opens it makes it, with what it is to show.
+template <typename Window>
+Builder made(const char* window, std::function<Window*()> make) {
+    return {window, [make] { openWindow(make()); }};
+}
+
+std::vector<Builder> madeHere() {
+    return {
+        made<AchieveUI>("AchieveUI", [] { return AchieveUI::create(0, 0); }),
+        made<ActivityModule>("ActivityModule", [] { return ActivityModule::create(); }),
+        made<ArenaRematchFirstSupport>("ArenaRematchFirstSupport", [] { return ArenaRematchFirstSupport::create(); }),
+        made<ArenaRematchSupportRule>("ArenaRematchSupportRule", [] { return ArenaRematchSupportRule::create(); }),
+        made<ArenaResultUI>("ArenaResultUI", [] { return ArenaResultUI::create(); }),
+        made<ArenaDetailUI>("ArenaDetailUI", [] { return ArenaDetailUI::create(); }),
+        made<BattlefieldFight>("BattlefieldFight", [] { return BattlefieldFight::create(); }),
+        made<ChatRecordingUI>("ChatRecordingUI", [] { return ChatRecordingUI::node(); }),
+        made<ChatRoom>("ChatRoom", [] { return ChatRoom::createChatRoom(); }),
+        made<ExplorationProfitUI>("ExplorationProfitUI", [] { return ExplorationProfitUI::create(); }),
+        made<TerritoryProfitUI>("TerritoryProfitUI", [] { return TerritoryProfitUI::create(); }),
+        made<ExplorationLevelUp>("ExplorationLevelUp", [] { return ExplorationLevelUp::create(); }),
+        made<ExploringSelectTime>("ExploringSelectTime", [] { return ExploringSelectTime::create(); }),
+        made<TerritoryList>("TerritoryList", [] { return TerritoryList::create(); }),
+        made<LegionMemberInvite>("LegionMemberInvite", [] { return LegionMemberInvite::create(); }),
+        made<LegionSearchMainUI>("LegionSearchMainUI", [] { return LegionSearchMainUI::create(); }),
+        made<LegionInfoMainUI>("LegionInfoMainUI", [] { return LegionInfoMainUI::create(LegionInfoMainUI::kInfoTab); }),
+        made<LoginNotice>("LoginNotice", [] { return LoginNotice::create(); }),
+        made<UserAgreementUI>("UserAgreementUI", [] { return UserAgreementUI::create(); }),
+        made<ModifyPassword>("ModifyPassword", [] { return ModifyPassword::create(); }),
+        made<BindMobileCode>("BindMobileCode", [] { return BindMobileCode::create(); }),
+        made<DeBindMobileCode>("DeBindMobileCode", [] { return DeBindMobileCode::create(); }),
+        made<FetchPassword>("FetchPassword", [] { return FetchPassword::create(); }),
+        made<UI_ContactUs>("UI_ContactUs", [] { return UI_ContactUs::create(); }),
+        made<OtherRolePlayerUI>("OtherRolePlayerUI", [] { return OtherRolePlayerUI::create(7); }),
+        made<OtherRoleSpriteUI>("OtherRoleSpriteUI", [] { return OtherRoleSpriteUI::create(7); }),
+        made<OtherRoleMercenaryUI>("OtherRoleMercenaryUI", [] { return OtherRoleMercenaryUI::create(7); }),
+        made<PersonalAttributeUI>("PersonalAttributeUI",
+                                  [] { return PersonalAttributeUI::createPersonalAttributeUI(); }),
+        made<TaskMenu_DailyReward>("TaskMenu_DailyReward", [] { return TaskMenu_DailyReward::create(); }),
+        made<TaskMenu_DetialList>("TaskMenu_DetialList", [] { return TaskMenu_DetialList::create(); }),
+        made<TerritoryAwardUI>("TerritoryAwardUI", [] { return TerritoryAwardUI::create(true); }),
+        made<UpgradeFinish>("UpgradeFinish", [] { return UpgradeFinish::create(2, 0); }),
+        made<RechargeOfficial>("RechargeOfficial", [] { return RechargeOfficial::create(0); }),
+        made<WorldMapDetailUI>("WorldMapDetailUI", [] { return WorldMapDetailUI::create(2); }),
+        made<WorldMapBigMapUI>("WorldMapBigMapUI", [] { return WorldMapBigMapUI::create(0); }),
+        made<TradeRobUI>("TradeRobUI", [] { return TradeRobUI::createTradeRobUI(0, {480, 320}); }),
+        made<FunctionMenu>("FunctionMenu", [] { return FunctionMenu::createFunctionMenu(); }),
+        made<UnderCityStrategyUI>("UnderCityStrategyUI",
+                                  [] { return UnderCityStrategyUI::createUnderCityStrategyUI(7, 3, 1, {100, 100}); }),
+        made<TerritoryLevelUp>("TerritoryLevelUp", [] { return TerritoryLevelUp::create(); }),
+        made<RechargeAppStore>("RechargeAppStore", [] { return RechargeAppStore::create(); }),
+        made<RechargeSdk>("RechargeSdk", [] { return RechargeSdk::create(); }),
+        made<VipMainPage>("VipMainPage", [] { return VipMainPage::create(); }),
+        made<VipItemList>("VipItemList", [] { return VipItemList::create(1, ""); }),
+        made<TerritoryHelpFriend>("TerritoryHelpFriend", [] { return TerritoryHelpFriend::create(); }),
+        made<StrengthenComposeUI>("StrengthenComposeUI", [] { return StrengthenComposeUI::create(); }),
+        made<TitleDDL>("TitleDDL", [] { return TitleDDL::createTitleDDL(); }),
+        made<PassMapPrompt>("PassMapPrompt", [] { return PassMapPrompt::createPassMapPromptUI(1); }),
+        made<MercenaryRebornFromMainUI>("MercenaryRebornFromMainUI",
+                                        [] { return MercenaryRebornFromMainUI::create(0, 7); }),
+        made<BraveHallsInfo>("BraveHallsInfo", [] { return BraveHallsInfo::create(60, 10); }),
+        made<LegionDefenderInfo>("LegionDefenderInfo", [] { return LegionDefenderInfo::create(60, 120); }),
+        made<TradeTransportDetailUI>(
+            "TradeTransportDetailUI",
+            [] { return TradeTransportDetailUI::createTradeTransportDetailUI(TradeTaskData{}, {480, 320}); }),
+        made<FunctionMenu>("FunctionMenu", [] { return FunctionMenu::createForPlayer(7, "Galdor"); }),
+        made<MineExplosionUI>("MineExplosionUI", [] { return TerritoryController::createUI<MineExplosionUI>(); }),
+        made<FarmingUI>("FarmingUI", [] { return TerritoryController::createUI<FarmingUI>(); }),
+        made<FishingUI>("FishingUI", [] { return TerritoryController::createUI<FishingUI>(); }),
+        // The cards in a dungeon, whose way out is their Leave, which asks and then takes the player out.
+        made<UnderCityRewardUI>("UnderCityRewardUI",
+                                [] {
+                                    rig::player().setMapType(kMapTypeUndercity);
+                                    const UnderCityReward reward(60, {0, 1, 2}, {0, 100, 20}, 3, 0);
+                                    return UnderCityRewardUI::createUnderCityRewardUI(
+                                        engine::makeRef<UnderCityResultAndRewardNetMsg>(1, 0, UnderCityResult(),
+                                                                                        reward));
+                                }),
+        // Death where the map offers a free way back.
+        made<UserDeathUI>("UserDeathUI",
+                          [] {
+                              UserReliveData data;
+                              data.setTime(30);
+                              data.setType(2);
+                              data.setCost(20);
+                              data.setMap("Emberwatch");
+                              data.setKillerName("Goblin");
+                              rig::WorldTest::hero().setHP(0);
+                              return UserDeathUI::create(data);
+                          }),
+        made<ExploreSelectMercenaryUI>(
+            "ExploreSelectMercenaryUI",
+            [] { return ExploreSelectMercenaryUI::createExploreSelectMercenaryUI(unheard()); }),
+        made<TradeSelectMercenaryUI>("TradeSelectMercenaryUI",
+                                     [] { return TradeSelectMercenaryUI::createTradeSelectMercenaryUI(unheard()); }),
+        made<TradeSelectFriendUI>("TradeSelectFriendUI",
+                                  [] { return TradeSelectFriendUI::createTradeSelectFriendUI(unheard()); }),
+        made<RobSelectFriendUI>("RobSelectFriendUI",
+                                [] { return RobSelectFriendUI::createTradeSelectFriendUI(unheard()); }),
+        made<MercenaryTradeEmployUI>("MercenaryTradeEmployUI",
+                                     [] {
+                                         return MercenaryTradeEmployUI::createMercenaryTradeEmployUI(
+                                             unheard(), MercenaryList::getInstance());
+                                     }),
+        made<MercenaryTradeDismissUIList>("MercenaryTradeDismissUIList",
+                                          [] {
+                                              return MercenaryTradeDismissUIList::createMercenaryTradeDismissUIList(
+                                                  unheard(), MercenaryList::getInstance());
+                                          }),
+        made<FaceSelect>("FaceSelect", [] { return FaceSelect::createFaceSelect(unheard(), {480, 320}); }),
+        made<ChatShow>("ChatShow", [] { return ChatShow::createChatShow(unheard(), {480, 320}); }),
+        made<TradeNumInput>("TradeNumInput", [] { return TradeNumInput::create(unheard(), 5, 3, 2); }),
+        made<SkillMenu_RuneDetail>("SkillMenu_RuneDetail", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }),
+    };
+}
 
 /// What the player is left with after a touch or a key: whether the window stays, what was asked of the server, and
 /// the windows and dialogs shown.
@@ -240,15 +454,30 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
     return out << " }";
 }
 
-/// Components that close a window that offers no close control with more than a plain close, or where the back key
-/// leaves it, and are a choice in it rather than its way out: the key is right to leave them alone.
+/// Components of a window that offers no close control that close it with more than the back key's plain close, or ask
+/// the server something, and are a choice in it rather than its way out: the key is right to leave them alone.
 const std::map<std::pair<std::string, std::string>, const char*> kChoices = {
     {{"ExtendPackSize", "but1"}, "buys the room at its price"},
+    {{"MercenaryRebornFromMainUI", "fh"}, "revives the mercenary at its price"},
+    {{"VipMainPage", "an3"}, "opens the recharge"},
+    {{"PersonalAttributeUI", "gnc1"}, "opens the recharge"},
+    {{"LegionDefenderInfo", "gw"}, "opens the inspiring of the defenders"},
+    {{"LegionInfo", "an1"}, "opens the contribution to the guild"},
+    {{"LegionInfo", "an2"}, "enters the guild's map"},
+    {{"NearPlayerUI", "an1"}, "asks for the players near again"},
+    {{"SkillMenu_DetailList", "jnsj2"}, "resets the skills"},
 };
 
 constexpr const char* kLayer =
     "the layer that holds the windows: the back key closes what it holds, then asks to leave";
+constexpr const char* kLoginScene =
+    "a page of the login's scene, where the back key asks to leave the game and closes no window";
+constexpr const char* kPage = "a page that a frame holds, and the back key leaves with the frame, which is built here";
+constexpr const char* kBase = "the base of other windows, which the game makes only as one of them";
 constexpr const char* kGuideStep = "a step of the lesson, which its script shows and ends";
+constexpr const char* kMakesNothingHere =
+    "made here without what the window that opens it gives it, or what the player's record holds then, it shows no "
+    "window: no builder here yet";
 /// Until a builder is written for it here; tools/close-controls reads its code meanwhile.
 constexpr const char* kNoBuilderYet =
     "opened from another window, with what that window shows, or built from replies that name what they answer or "
@@ -256,87 +485,55 @@ constexpr const char* kNoBuilderYet =
 
 /// The windows of the library that no test here builds, and why.
 const std::map<std::string, const char*> kNotBuilt = {
-    {"AchieveUI", kNoBuilderYet},
-    {"ActivityModule", kNoBuilderYet},
-    {"ArenaDetailUI", kNoBuilderYet},
+    {"BattleTimeShowBase", "the count-down of a fight, which the fight keeps: one made here outlives the test's scene"},
+    {"BindInputCode", kMakesNothingHere},
+    {"DeBindInputCode", kMakesNothingHere},
+    {"MercenaryEquipUI", kMakesNothingHere},
+    {"MercenaryMainUI", kMakesNothingHere},
+    {"NewFunction", kMakesNothingHere},
+    {"PvpAchieve", kMakesNothingHere},
+    {"RoleBag", kMakesNothingHere},
+    {"UnderCityAddFriend", kMakesNothingHere},
     {"ArenaFinalsFour", kNoBuilderYet},
-    {"ArenaRematchFirstSupport", kNoBuilderYet},
-    {"ArenaRematchSupportRule", kNoBuilderYet},
-    {"ArenaResultUI", kNoBuilderYet},
     {"AttackWarning", kNoBuilderYet},
     {"AttributeDetailUI", kNoBuilderYet},
-    {"BattleTimeShowBase", kNoBuilderYet},
-    {"BattlefieldFight", kNoBuilderYet},
-    {"BindInputCode", kNoBuilderYet},
-    {"BindMobileCode", kNoBuilderYet},
-    {"BraveHallsInfo", kNoBuilderYet},
-    {"ChatRecordingUI", kNoBuilderYet},
-    {"ChatRoom", kNoBuilderYet},
-    {"ChatShow", kNoBuilderYet},
     {"ComboNumber", kNoBuilderYet},
-    {"CredentialsInput", kNoBuilderYet},
+    {"CredentialsInput", kLoginScene},
     {"DailyAwardDetailUI", kNoBuilderYet},
-    {"DeBindInputCode", kNoBuilderYet},
-    {"DeBindMobileCode", kNoBuilderYet},
-    {"DeleteRoleInput", kNoBuilderYet},
-    {"ExplorationLevelUp", kNoBuilderYet},
-    {"ExplorationProfitUI", kNoBuilderYet},
-    {"ExploreSelectMercenaryUI", kNoBuilderYet},
-    {"ExploringSelectTime", kNoBuilderYet},
-    {"FaceSelect", kNoBuilderYet},
-    {"FarmingUI", kNoBuilderYet},
-    {"FetchPassword", kNoBuilderYet},
+    {"DeleteRoleInput", kLoginScene},
     {"FightValueChangeInfo", kNoBuilderYet},
-    {"FishingUI", kNoBuilderYet},
-    {"FunctionMenu", kNoBuilderYet},
     {"GVGTaskPanel", kNoBuilderYet},
     {"GameMenu", kLayer},
     {"GameWayArrow", kNoBuilderYet},
-    {"HomePage", kNoBuilderYet},
-    {"HorseDeblockingUI", kNoBuilderYet},
+    {"HomePage", kLoginScene},
+    {"HorseDeblockingUI", kPage},
     {"HorseStandPage", kNoBuilderYet},
-    {"HorseUI", kNoBuilderYet},
+    {"HorseUI", kPage},
     {"ItemObtain", kNoBuilderYet},
     {"LegionApplyListUI", kNoBuilderYet},
     {"LegionContribute", kNoBuilderYet},
     {"LegionCooprationInvate", kNoBuilderYet},
     {"LegionCreate", kNoBuilderYet},
-    {"LegionDefenderInfo", kNoBuilderYet},
     {"LegionDefendersResultUI", kNoBuilderYet},
     {"LegionDiplomatic", kNoBuilderYet},
-    {"LegionInfoMainUI", kNoBuilderYet},
     {"LegionMember", kNoBuilderYet},
-    {"LegionMemberInvite", kNoBuilderYet},
     {"LegionSearch", kNoBuilderYet},
-    {"LegionSearchMainUI", kNoBuilderYet},
     {"LegionStrongholdNotify", kNoBuilderYet},
     {"LegionStrongholdResult", kNoBuilderYet},
     {"LegionStrongholdScore", kNoBuilderYet},
-    {"LoginInput", kNoBuilderYet},
-    {"LoginNotice", kNoBuilderYet},
-    {"LoginWindow", kNoBuilderYet},
+    {"LoginInput", kLoginScene},
+    {"LoginWindow", kLoginScene},
     {"MercenaryAttributeDetailUI", kNoBuilderYet},
-    {"MercenaryAttributeUI", kNoBuilderYet},
-    {"MercenaryEquipUI", kNoBuilderYet},
-    {"MercenaryMainUI", kNoBuilderYet},
-    {"MercenaryRebornFromMainUI", kNoBuilderYet},
-    {"MercenarySkillUI", kNoBuilderYet},
+    {"MercenaryAttributeUI", kPage},
+    {"MercenarySkillUI", kPage},
     {"MercenarySmeltMainUI", kNoBuilderYet},
-    {"MercenaryTradeDismissUIList", kNoBuilderYet},
-    {"MercenaryTradeEmployUI", kNoBuilderYet},
     {"MercenaryTradeSkillUI", kNoBuilderYet},
     {"MercenaryTradeUI", kNoBuilderYet},
     {"MercenaryTrainedLevelUp", kNoBuilderYet},
-    {"MercenaryTrainedUI", kNoBuilderYet},
-    {"MineExplosionUI", kNoBuilderYet},
-    {"ModifyPassword", kNoBuilderYet},
-    {"NewFunction", kNoBuilderYet},
+    {"MercenaryTrainedUI", kPage},
     {"NpcTradeUI", kNoBuilderYet},
     {"OtherRoleMercenaryAttrUI", kNoBuilderYet},
-    {"OtherRoleMercenaryUI", kNoBuilderYet},
     {"OtherRolePersonalAttributeUI", kNoBuilderYet},
-    {"OtherRolePlayerUI", kNoBuilderYet},
-    {"OtherRoleSpriteUI", kNoBuilderYet},
     {"PFBlackScreen", kGuideStep},
     {"PFShowDialog", kGuideStep},
     {"PFTouchNode", kGuideStep},
@@ -349,8 +546,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PFWait", kGuideStep},
     {"PFWaitToAutoRun", kGuideStep},
     {"PFWaitToTaskComplete", kGuideStep},
-    {"PassMapPrompt", kNoBuilderYet},
-    {"PersonalAttributeUI", kNoBuilderYet},
     {"PetCardSelectCard", kNoBuilderYet},
     {"PetEvolveUI", kNoBuilderYet},
     {"PetMeltSelectUI", kNoBuilderYet},
@@ -362,67 +557,55 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PetSpriteTakeUI", kNoBuilderYet},
     {"PhyActivityPopup", kNoBuilderYet},
     {"PlayerHelpFactory", kNoBuilderYet},
-    {"PvpAchieve", kNoBuilderYet},
-    {"RechargeAppStore", kNoBuilderYet},
-    {"RechargeOfficial", kNoBuilderYet},
-    {"RechargeSdk", kNoBuilderYet},
-    {"RegistInput", kNoBuilderYet},
-    {"RobSelectFriendUI", kNoBuilderYet},
-    {"RoleBag", kNoBuilderYet},
-    {"RolePage", kNoBuilderYet},
+    {"RegistInput", kLoginScene},
+    {"RolePage", kLoginScene},
     {"RollingNotice", kNoBuilderYet},
     {"SelectEffectitveMercenary", kNoBuilderYet},
-    {"SelectServerList", kNoBuilderYet},
-    {"SkillMenu_RuneDetail", kNoBuilderYet},
+    {"SelectServerList", kLoginScene},
     {"StrengthenCommon", kNoBuilderYet},
-    {"StrengthenComposeUI", kNoBuilderYet},
     {"StrengthenMagicLvUp", kNoBuilderYet},
     {"StrengthenStarLvUp", kNoBuilderYet},
-    {"TaskMenu_DailyReward", kNoBuilderYet},
-    {"TaskMenu_DetialList", kNoBuilderYet},
     {"TaskMenu_MainUIPop", kNoBuilderYet},
     {"TerritoryAwardListUI", kNoBuilderYet},
-    {"TerritoryAwardUI", kNoBuilderYet},
-    {"TerritoryHelpFriend", kNoBuilderYet},
     {"TerritoryItemPopUp", kNoBuilderYet},
-    {"TerritoryLevelUp", kNoBuilderYet},
-    {"TerritoryLevelUpBase", kNoBuilderYet},
-    {"TerritoryList", kNoBuilderYet},
-    {"TerritoryProfitUI", kNoBuilderYet},
-    {"TerritoryWindow", kNoBuilderYet},
-    {"TitleDDL", kNoBuilderYet},
-    {"TradeMainUI", kNoBuilderYet},
-    {"TradeNumInput", kNoBuilderYet},
+    {"TerritoryLevelUpBase", kBase},
+    {"TerritoryWindow", kBase},
+    {"TradeMainUI", kPage},
     {"TradeRobResult", kNoBuilderYet},
-    {"TradeRobUI", kNoBuilderYet},
-    {"TradeSelectFriendUI", kNoBuilderYet},
-    {"TradeSelectMercenaryUI", kNoBuilderYet},
-    {"TradeTransportDetailUI", kNoBuilderYet},
-    {"TwoGridWindow", kNoBuilderYet},
-    {"UI_ContactUs", kNoBuilderYet},
-    {"UI_CreateRole", kNoBuilderYet},
-    {"UI_Queue", kNoBuilderYet},
-    {"UI_RecommendServerList", kNoBuilderYet},
-    {"UI_SelectRoleList", kNoBuilderYet},
-    {"UnderCityAddFriend", kNoBuilderYet},
+    {"TwoGridWindow", kBase},
+    {"UI_CreateRole", kLoginScene},
+    {"UI_Queue", kLoginScene},
+    {"UI_RecommendServerList", kLoginScene},
+    {"UI_SelectRoleList", kLoginScene},
     {"UnderCityDetailEnter", kNoBuilderYet},
     {"UnderCityDetailMopUp", kNoBuilderYet},
-    {"UnderCityDetailUI", kNoBuilderYet},
+    {"UnderCityDetailUI", kBase},
     {"UnderCityPowerFeeUI", kNoBuilderYet},
-    {"UnderCityRewardUI", kNoBuilderYet},
     {"UnderCitySelectNum", kNoBuilderYet},
-    {"UnderCityStrategyUI", kNoBuilderYet},
     {"UnderCityUiHp", kNoBuilderYet},
-    {"UpgradeFinish", kNoBuilderYet},
-    {"UserAgreementUI", kNoBuilderYet},
-    {"UserDeathUI", kNoBuilderYet},
-    {"VipGiftBag", kNoBuilderYet},
-    {"VipItemList", kNoBuilderYet},
-    {"VipMainPage", kNoBuilderYet},
-    {"VipPrivilege", kNoBuilderYet},
-    {"WorldMapBigMapUI", kNoBuilderYet},
-    {"WorldMapDetailUI", kNoBuilderYet},
+    {"VipGiftBag", kPage},
+    {"VipPrivilege", kPage},
 };
+
+/// Every way in which a window of the game is built here: each that the host names, each that builds itself from what
+/// it asks while opening, and each made here.
+std::vector<Builder> builders() {
+    std::vector<Builder> all;
+    for (const std::string& name : desktop::windowNames()) {
+        if (!kNamedNotBuilt.contains(name)) {
+            const auto other = kNamedOtherwise.find(name);
+            all.push_back(
+                {other == kNamedOtherwise.end() ? name : other->second, [name] { desktop::openWindow(name); }});
+        }
+    }
+    for (const AskingWindow& window : windowsThatAskWhileOpening()) {
+        all.push_back({window.name, [make = window.make] { openWindow(make()); }, window.asked});
+    }
+    for (Builder& builder : madeHere()) {
+        all.push_back(std::move(builder));
+    }
+    return all;
+}
 
 class EveryWindowTest : public rig::WorldTest {
 protected:
@@ -434,18 +617,7 @@ protected:
         TopMessage::getInstance()->closeNetWaiting();
     }
 
-    /// Every way in which a window of the game is built here: each that the host names, and each that builds itself
-    /// from what it asks while opening.
-    std::vector<Builder> builders() {
-        std::vector<Builder> all;
-        for (const std::string& name : desktop::windowNames()) {
-            all.push_back({name, [name] { desktop::openWindow(name); }});
-        }
-        for (const AskingWindow& window : windowsThatAskWhileOpening()) {
-            all.push_back({window.name, [make = window.make] { openWindow(make()); }, window.asked});
-        }
-        return all;
-    }
+    const uint8_t mapType_ = rig::player().getMapType();
 
     /// The game's windows and the top layer's that the player sees, not on their way out, the front one last.
     static std::vector<MenuController*> shown() {
@@ -503,10 +675,21 @@ protected:
         for (MenuController* each : shown()) {
             outcome.shown.push_back(className(typeid(*each)));
         }
+        // The dialogs that ask the player something.
+        if (const TopLayer* top = TopLayer::existing()) {
+            for (const engine::Ref<engine::Node>& child : top->getChildren()) {
+                const engine::Node& shownThere = *child;
+                if (child->isVisible() && dynamic_cast<const PopUpUIBase*>(&shownThere)) {
+                    outcome.shown.push_back(className(typeid(shownThere)));
+                }
+            }
+        }
         return outcome;
     }
 
+    /// Closes every window, and puts back the kind of map that a builder changed.
     void clear() {
+        rig::player().setMapType(mapType_);
         gameScene().removeAllUIComponent();
         TopLayer::getInstance()->removeAllChildren();
         TopMessage::getInstance()->closeNetWaiting();
@@ -517,15 +700,14 @@ protected:
     /// Builds the window again for each way of leaving it, and checks that the back key leaves it as the player does.
     void checkLeaving(const Builder& builder) {
         const engine::Weak<MenuController> window = build(builder);
-        // A window that waits still for what it asked is not built; its class is then one that no test here builds.
-        if (!window || !window->awaitedReplies().empty()) {
+        const MenuController* built = window.get();
+        const std::string name = built ? className(typeid(*built)) : "no window";
+        if (name != builder.window || !window->awaitedReplies().empty()) {
+            ADD_FAILURE() << name << " shows where " << builder.window << " is built"
+                          << (window ? ", or it waits still for what it asked" : "");
             clear();
             return;
         }
-        const MenuController& built = *window;
-        const std::string name = className(typeid(built));
-        built_.insert(name);
-        SCOPED_TRACE(name);
         if (vl_uiedit::UEComponent* control = window->offeredCloseControl()) {
             const std::string way = control->getName();
             ui::UEEditDecode::getInstance()->onTouchFromUEComp(control);
@@ -552,41 +734,70 @@ protected:
             const auto component = std::ranges::find(components, way, &vl_uiedit::UEComponent::getName);
             ASSERT_NE(component, components.end()) << name << " built again has no " << way;
             ui::UEEditDecode::getInstance()->onTouchFromUEComp(*component);
-            const Outcome touched = after(again);
+            Outcome touched = after(again);
+            // A way out that asks first is left once the player agrees.
+            if (touched.stays && sees("PopUpUI/but1")) {
+                tap("PopUpUI/but1");
+                Outcome agreed = after(again);
+                agreed.sent.insert(agreed.sent.begin(), touched.sent.begin(), touched.sent.end());
+                touched = agreed;
+            }
             clear();
             // What a choice does once made is its own test's: here only whether it closes the window counts, such as
             // a script's form that the rig runs without the sample's first script.
             faults.take();
-            if (touched.stays || kChoices.contains({name, way})) {
+            // A component that neither closes the window nor asks the server anything is not a way out; one that sends
+            // and waits, as a leave that the server answers by taking the player away, may be.
+            if ((touched.stays && touched.sent.empty()) || kChoices.contains({name, way})) {
                 continue;
             }
-            EXPECT_FALSE(key.stays) << name << " leaves by " << way << ", which the back key does not touch: name it "
-                                    << "among its closeControls, or here as a choice";
-            EXPECT_EQ(key.sent, touched.sent) << name << " leaves by " << way << " with more than the back key's plain "
-                                              << "close: name it among its closeControls, or here as a choice";
+            EXPECT_TRUE(key.stays == touched.stays && key.sent == touched.sent)
+                << name << " by " << way << " " << touched << ", where the back key " << key
+                << ": name it among its closeControls, or here as a choice";
         }
     }
-
-    std::set<std::string> built_;
 };
 
+/// A share of the builders, each of its own process, so that each takes a fraction of the time that a case may take.
+class EveryWindowShare : public EveryWindowTest, public testing::WithParamInterface<int> {};
+
+constexpr int kShares = 4;
+
 // Every window of the game, built as the player meets it, leaves by the back key as by the player's own way out: a
-// touch of the close control that it offers does what the key does, and one that offers none has no other way out that
-// sends what the key's plain close leaves unsent, or that the key leaves it without. The list of windows is the
-// library's own, so that a new one fails here until it is built or said why not.
-TEST_F(EveryWindowTest, EveryWindowOfTheGameLeavesByTheBackKeyAsByItsOwnWayOut) {
+// touch of the close control that it offers does what the key does, and in one that offers none every component that
+// closes it, or that asks the server something, does what the key does there (a plain close, or nothing where the
+// window must stay), unless it is a choice named here. A way out that asks first is taken as the player agrees.
+TEST_P(EveryWindowShare, LeavesByTheBackKeyAsByItsOwnWayOut) {
+    const std::vector<Builder> all = builders();
+    for (size_t index = GetParam(); index < all.size(); index += kShares) {
+        SCOPED_TRACE(all[index].window);
+        checkLeaving(all[index]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowShare, testing::Range(0, kShares));
+
+// The list of windows is the library's own, so that a new one fails here until it is built or said why not.
+TEST(EveryWindowListTest, EveryWindowClassOfTheLibraryIsBuiltOrSaidWhyNot) {
+    std::set<std::string> built;
     for (const Builder& builder : builders()) {
-        SCOPED_TRACE(builder.name);
-        checkLeaving(builder);
+        built.insert(builder.window);
     }
     const std::set<std::string> windows = windowClassesOfTheLibrary();
     for (const std::string& window : windows) {
-        EXPECT_TRUE(built_.contains(window) || kNotBuilt.contains(window))
+        EXPECT_TRUE(built.contains(window) || kNotBuilt.contains(window))
             << window << " is built by no test here: build it, or say in kNotBuilt why it cannot be";
     }
     for (const auto& [window, why] : kNotBuilt) {
-        EXPECT_TRUE(windows.contains(window) && !built_.contains(window))
+        EXPECT_TRUE(windows.contains(window) && !built.contains(window))
             << window << " is listed in kNotBuilt but " << (windows.contains(window) ? "built" : "gone");
+    }
+    std::set<std::string> named;
+    for (const std::string& name : desktop::windowNames()) {
+        named.insert(name);
+    }
+    for (const auto& [name, why] : kNamedNotBuilt) {
+        EXPECT_TRUE(named.contains(name)) << name << " is listed in kNamedNotBuilt but the host names no such window";
     }
 }
 

@@ -414,6 +414,32 @@ TEST_F(HudTest, TheMainMenuClosesWithTheWindowThatItOpenedAndNoOther) {
     EXPECT_TRUE(sees("TouchWheel"));
 }
 
+// Every window that the host names closes by the back key, or is on its way out, whatever it shows by then: none stays
+// for want of a control that the key knows, the player's way out being its close or what it names in its stead.
+TEST_F(HudTest, EveryNamedWindowLeavesByTheBackKey) {
+    for (const std::string& name : desktop::windowNames()) {
+        SCOPED_TRACE(name);
+        desktop::openWindow(name);
+        pass(1.5f);
+        TopMessage::getInstance()->closeNetWaiting();
+        std::vector<engine::Weak<ui::VLFormBase>> shown;
+        for (const engine::Ref<engine::Node>& child : GameMenu::getGameMenu()->getChildren()) {
+            if (auto* window = dynamic_cast<ui::VLFormBase*>(child.get()); window && window->isVisible()) {
+                shown.emplace_back(window);
+            }
+        }
+        pressBack();
+        pass(1.5f);
+        for (const engine::Weak<ui::VLFormBase>& window : shown) {
+            const auto* game = dynamic_cast<const MenuController*>(window.get());
+            EXPECT_FALSE(window && window->getParent() && window->isVisible() && !(game && game->isLeaving()));
+        }
+        gameScene().removeAllUIComponent();
+        TopLayer::getInstance()->removeAllChildren();
+        pass(1);
+    }
+}
+
 TEST_F(HudTest, TheBackKeyClosesWhatIsInFrontAndAsksToLeaveOnlyWithNothingOpen) {
     struct Plain : MenuController {
         using MenuController::confirm;

@@ -66,7 +66,7 @@ struct AskedOpening {
     rig::Wire body = kNothingListed;
 };
 
-/// A window that asks while it opens, and what it asks then.
+/// A window that asks while it opens, by its class, and what it asks then.
 struct AskingWindow {
     const char* name;
     std::function<MenuController*()> make;
@@ -85,48 +85,50 @@ inline std::shared_ptr<_FinalList> finalist() {
 inline std::vector<AskingWindow> windowsThatAskWhileOpening() {
     using rig::Wire;
     return {
-        {"arena", [] { return ArenaUI::create(); }, {{0x5C29, 0xD05A}}},
-        {"rank list", [] { return ArenaRematchRank::create(); }, {{0x5C4A, 0x5C4B}}},
-        {"finals", [] { return ArenaFinals::create(); }, {{0x5C3E, 0x5C3F}}},
-        {"support",
+        {"ArenaUI", [] { return ArenaUI::create(); }, {{0x5C29, 0xD05A}}},
+        {"ArenaRematchRank", [] { return ArenaRematchRank::create(); }, {{0x5C4A, 0x5C4B}}},
+        {"ArenaFinals", [] { return ArenaFinals::create(); }, {{0x5C3E, 0x5C3F}}},
+        {"ArenaRematchSupport",
          [] { return ArenaRematchSupport::create(finalist()); },
          {{0x5C4C, 0x5C4D, Wire().u32(9).zeros(60)}}},  // the finalist
-        {"rematch", [] { return ArenaRematchUI::create(); }, {{0x5C3C, 0x5C3D}}},
-        {"mall", [] { return ShopMainUI::createShopMainUI({}); }, {{0x4E02, 0x4E03, Wire().u16(7).zeros(62)}}},
-        {"NPC store", [] { return NpcTrade::create(kNpc, nullptr, kPacksackFromNpcStore); }, {{0x2600, 0x2601}}},
-        {"NPC dialog",
+        {"ArenaRematchUI", [] { return ArenaRematchUI::create(); }, {{0x5C3C, 0x5C3D}}},
+        {"ShopMainUI", [] { return ShopMainUI::createShopMainUI({}); }, {{0x4E02, 0x4E03, Wire().u16(7).zeros(62)}}},
+        {"NpcTrade", [] { return NpcTrade::create(kNpc, nullptr, kPacksackFromNpcStore); }, {{0x2600, 0x2601}}},
+        {"NpcMenu",
          [] { return NpcMenu::createNpcMenu(kNpc, kWithServerEntries, "Bertha"); },
          {{0x3606, 0x3607}, {0x3604, 0x3605}}},
-        {"stamina top-up",
+        {"UnderCityAddedStrength",
          [] { return UnderCityAddedStrength::create(UnderCityAddedStrength::kOnItsOwn); },
          {{0x431B, 0x431C}}},
-        {"dungeon book", [] { return UnderCityMainUI::createUnderCityMainUI(); }, {{0x4300, 0x4301}, {0x4323, 0x4324}}},
-        {"warehouse", [] { return StorePack::create(9); }, {{0x2900, 0x2901}}},
-        {"item detail",
+        {"UnderCityMainUI",
+         [] { return UnderCityMainUI::createUnderCityMainUI(); },
+         {{0x4300, 0x4301}, {0x4323, 0x4324}}},
+        {"StorePack", [] { return StorePack::create(9); }, {{0x2900, 0x2901}}},
+        {"ItemDetail",
          [] { return ItemDetail::create(new VipItemDetailNetMsg(100), nullptr, ""); },
          {{0x2B56, 0x2B57, Wire().u32(100).zeros(60)}}},  // the template
-        {"combat power", [] { return OtherRoleCombat::create(9); }, {{0x2222, 0x2223}}},
-        {"strongholds", [] { return LegionStronghold::create(); }, {{0x389C, 0xD091}}},
-        {"guild battles", [] { return LegionDefendersUI::create(); }, {{0x38B3, 0x38B4}}},
-        {"guild", [] { return LegionInfo::create(); }, {{0x3824, 0xD068}}},
-        {"fortresses", [] { return LegionFortress::create(0); }, {{0x3824, 0xD068}, {0x386C, 0x386D}}},
-        {"guild log", [] { return LegionLog::createLegionLog(); }, {{0x389E, 0xD09A}}},
-        {"guild shop", [] { return LegionShopUI::create(kNpc); }, {{0x387B, 0x387C}}},
-        {"guild skills", [] { return LegionSkill::create(); }, {{0x3852, 0x3853}}},
-        {"alchemist", [] { return AlchemistUI::create(); }, {{0x6F00, 0x6F01}}},
-        {"magic suits", [] { return StrengthenMagicSuit::create(); }, {{0x2B6F, 0x2B70}}},
-        {"exchange code", [] { return CDKeyExchange::create(); }, {{0x4C80, 0x4C81}}},
-        {"first recharge", [] { return FirstRechargeUI::create(); }, {{0x4C60, 0x4C61}}},
-        {"daily award", [] { return DailyAwardUI::create(); }, {{0x5312, 0x5313}}},
-        {"online reward", [] { return OnlineRewardMainUI::create(); }, {{0x530B, 0x530C}}},
-        {"mount upgrade", [] { return HorseUpgrade::create(false); }, {{0x602A, 0x602B}}},
+        {"OtherRoleCombat", [] { return OtherRoleCombat::create(9); }, {{0x2222, 0x2223}}},
+        {"LegionStronghold", [] { return LegionStronghold::create(); }, {{0x389C, 0xD091}}},
+        {"LegionDefendersUI", [] { return LegionDefendersUI::create(); }, {{0x38B3, 0x38B4}}},
+        {"LegionInfo", [] { return LegionInfo::create(); }, {{0x3824, 0xD068}}},
+        {"LegionFortress", [] { return LegionFortress::create(0); }, {{0x3824, 0xD068}, {0x386C, 0x386D}}},
+        {"LegionLog", [] { return LegionLog::createLegionLog(); }, {{0x389E, 0xD09A}}},
+        {"LegionShopUI", [] { return LegionShopUI::create(kNpc); }, {{0x387B, 0x387C}}},
+        {"LegionSkill", [] { return LegionSkill::create(); }, {{0x3852, 0x3853}}},
+        {"AlchemistUI", [] { return AlchemistUI::create(); }, {{0x6F00, 0x6F01}}},
+        {"StrengthenMagicSuit", [] { return StrengthenMagicSuit::create(); }, {{0x2B6F, 0x2B70}}},
+        {"CDKeyExchange", [] { return CDKeyExchange::create(); }, {{0x4C80, 0x4C81}}},
+        {"FirstRechargeUI", [] { return FirstRechargeUI::create(); }, {{0x4C60, 0x4C61}}},
+        {"DailyAwardUI", [] { return DailyAwardUI::create(); }, {{0x5312, 0x5313}}},
+        {"OnlineRewardMainUI", [] { return OnlineRewardMainUI::create(); }, {{0x530B, 0x530C}}},
+        {"HorseUpgrade", [] { return HorseUpgrade::create(false); }, {{0x602A, 0x602B}}},
         // These two ask through the mount screens' hub.
-        {"sealed slot", [] { return HorseDeblockingDetail::create(1); }, {{0x6022, 0x6023}}},
-        {"re-roll", [] { return HorseDeblockingStrenghen::create(); }, {{0x6026, 0x6027}}},
-        {"skills", [] { return SkillMenu_DetailList::create(); }, {{0x3318, 0x3319}, {0x331E, 0x331F}}},
-        {"manor", [] { return TerritoryUI::create(); }, {{0x6320, 0xD074}}},
-        {"exploring", [] { return TerritoryExploring::create(); }, {{0x6327, 0xD048}}},
-        {"weather", [] { return WeatherDetailUI::createWeatherDetailUI(0); }, {{0x9026, 0x9027}}},
+        {"HorseDeblockingDetail", [] { return HorseDeblockingDetail::create(1); }, {{0x6022, 0x6023}}},
+        {"HorseDeblockingStrenghen", [] { return HorseDeblockingStrenghen::create(); }, {{0x6026, 0x6027}}},
+        {"SkillMenu_DetailList", [] { return SkillMenu_DetailList::create(); }, {{0x3318, 0x3319}, {0x331E, 0x331F}}},
+        {"TerritoryUI", [] { return TerritoryUI::create(); }, {{0x6320, 0xD074}}},
+        {"TerritoryExploring", [] { return TerritoryExploring::create(); }, {{0x6327, 0xD048}}},
+        {"WeatherDetailUI", [] { return WeatherDetailUI::createWeatherDetailUI(0); }, {{0x9026, 0x9027}}},
     };
 }
 
