@@ -17,6 +17,7 @@
 #include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/login/account/AccountData.h"
@@ -325,6 +326,13 @@ TEST_F(ScenesTest, TheWindowsOfAnEndedLoginGoWithoutAskingForItsStores) {
     pass(0.5f);
     server.expectAmongOthers(0x270F);  // the dialog asks for the task's detail, which does not come before the logout
     ASSERT_EQ(TaskPopMenuManager::instance()->getPopedTaskId(), 1u);
+    // With every function open, each window that the router opens natively stands open too.
+    UtilExt::setFunctionLimitInfo(&*decode<GameFunctionLimitNetMsg>(Wire().u32(0))->getFunctionLimitInfo());
+    for (const int screen : {101, 102, 103,  105,  155,  160,  300,  302,  553,  554, 580,
+                             590, 600, 1153, 1200, 1301, 1700, 1800, 4630, 6000, 6001}) {
+        GotoUI::withMainAndSubIndex(screen);
+        pass(0.2f);
+    }
     open(ArenaFinals::create());
     open(ArenaRematchUI::create());
     controller().backToLoginScene(MainController::kRolePage);
