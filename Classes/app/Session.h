@@ -13,7 +13,9 @@ namespace velora {
 /// What one login holds, in the order in which a logout ends it: the stores of what the server told this player, the
 /// panels kept from map to map and the caches of this player's data. `MainController::backToLoginScene` stops the game
 /// and ends them all, and each is made again when first asked for by the next login, once the login scene has entered.
-/// Nothing of the ended login may ask for one in between: what it made would be the next player's.
+/// Nothing of the ended login may ask for one in between: what it made would be the next player's. The game's windows
+/// go only as the login scene replaces their scene, after the end: what one tells a store as it goes, it tells the one
+/// that `existing` finds, and none once the login has ended.
 enum class LoginStore {
     chat,
     rollingNotice,

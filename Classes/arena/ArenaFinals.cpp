@@ -88,7 +88,7 @@ ArenaFinals::ArenaFinals() {
 }
 
 ArenaFinals::~ArenaFinals() {
-    if (ChatManager* chat = ChatManager::getInstance()) {
+    if (ChatManager* chat = ChatManager::existing()) {
         chat->delChatListener(this);
     }
     closeStagePanel();

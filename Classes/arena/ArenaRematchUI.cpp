@@ -48,7 +48,7 @@ ArenaRematchUI::ArenaRematchUI() {
 }
 
 ArenaRematchUI::~ArenaRematchUI() {
-    if (ChatManager* chat = ChatManager::getInstance()) {
+    if (ChatManager* chat = ChatManager::existing()) {
         chat->delChatListener(this);
     }
 }

@@ -10,11 +10,14 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Session.h"
 #include "Classes/app/ShellNotifications.h"
+#include "Classes/arena/ArenaFinals.h"
+#include "Classes/arena/ArenaRematchUI.h"
 #include "Classes/arena/ArenaUI.h"
 #include "Classes/battle/controls/OkButton.h"
 #include "Classes/dungeons/UnderCityAddFriend.h"
 #include "Classes/gameui/dialogs/TopMessage.h"
 #include "Classes/gameui/util/UtilExt.h"
+#include "Classes/gameui/windows/GotoUI.h"
 #include "Classes/items/records/Pack.h"
 #include "Classes/items/records/PropItemDetailCommonData.h"
 #include "Classes/login/account/AccountData.h"
@@ -44,6 +47,7 @@
 #include "tests/support/engine/LuaScript.h"
 #include "tests/support/framework/MountedFiles.h"
 #include "tests/support/game/RoleWire.h"
+#include "tests/support/game/TaskWire.h"
 #include "tests/support/game/WorldTest.h"
 #include "velorasoft/graphics/node/VLNode.h"
 
@@ -310,6 +314,32 @@ TEST_F(ScenesTest, TheRequestsOfAnEndedLoginEndWithItAndAskNothingOfIt) {
     for (const rig::ClientFrame& frame : server.takeRequests()) {
         EXPECT_NE(frame.type, 0x2500) << "the bag asked again";
     }
+}
+
+// The windows of the game go with its scene, after the login that they showed has ended: a quest's dialog that still
+// waits for its detail, as a touch on the tracker leaves it, and the windows that hear the chat tell nothing to what
+// that login held, nor make it again for the next one to find.
+TEST_F(ScenesTest, TheWindowsOfAnEndedLoginGoWithoutAskingForItsStores) {
+    server.push(0x271B, rig::taskList({{.id = 1, .state = 0}}));
+    pass(0.5f);
+    TaskPopMenuManager::instance()->push(1);
+    pass(0.5f);
+    server.expectAmongOthers(0x270F);  // the dialog asks for the task's detail, which does not come before the logout
+    ASSERT_EQ(TaskPopMenuManager::instance()->getPopedTaskId(), 1u);
+    // With every function open, each window that the router opens natively stands open too.
+    UtilExt::setFunctionLimitInfo(&*decode<GameFunctionLimitNetMsg>(Wire().u32(0))->getFunctionLimitInfo());
+    for (const int screen : {101, 102, 103,  105,  155,  160,  300,  302,  553,  554, 580,
+                             590, 600, 1153, 1200, 1301, 1700, 1800, 4630, 6000, 6001}) {
+        GotoUI::withMainAndSubIndex(screen);
+        pass(0.2f);
+    }
+    open(ArenaFinals::create());
+    open(ArenaRematchUI::create());
+    controller().backToLoginScene(MainController::kRolePage);
+    EXPECT_TRUE(passUntil([] { return LoginSession::isOpen(); })) << "the login scene has not entered";
+    EXPECT_THAT(faults.take(), testing::IsEmpty()) << "a store of the ended login was made again";
+    EXPECT_EQ(LoginSession::existing<void>(LoginStore::waitingTasks), nullptr);
+    EXPECT_EQ(LoginSession::existing<void>(LoginStore::chat), nullptr);
 }
 
 // Replies name no request: one to the login that ends, on its way or read and not yet handed out, would reach the next
