@@ -29,9 +29,13 @@
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/guild/LegionDefenderInfo.h"
+#include "Classes/guild/LegionDefendersResultUI.h"
 #include "Classes/guild/LegionInfoMainUI.h"
 #include "Classes/guild/LegionMemberInvite.h"
 #include "Classes/guild/LegionSearchMainUI.h"
+#include "Classes/guild/LegionStrongholdResult.h"
+#include "Classes/guild/LegionStrongholdScore.h"
+#include "Classes/guild/records/GuildBattleResultMessages.h"
 #include "Classes/items/TradeNumInput.h"
 #include "Classes/login/pages/AccountSafeForms.h"
 #include "Classes/login/pages/LoginNotice.h"
@@ -429,6 +433,21 @@ std::vector<Builder> madeHere() {
         made<FaceSelect>("FaceSelect", [] { return FaceSelect::createFaceSelect(unheard(), {480, 320}); }),
         made<ChatShow>("ChatShow", [] { return ChatShow::createChatShow(unheard(), {480, 320}); }),
         made<TradeNumInput>("TradeNumInput", [] { return TradeNumInput::create(unheard(), 5, 3, 2); }),
+        // Results and notices, each from a message of its kind that holds nothing.
+        made<LegionDefendersResultUI>("LegionDefendersResultUI",
+                                      [] {
+                                          return LegionDefendersResultUI::createLegionDefendersResultUI(
+                                              engine::makeRef<LegionBattleResultNetMsg>().get());
+                                      }),
+        made<LegionStrongholdResult>(
+            "LegionStrongholdResult",
+            [] { return LegionStrongholdResult::create(*engine::makeRef<LegionStrongholdResultNetMsg>()); }),
+        made<LegionStrongholdNotify>(
+            "LegionStrongholdNotify",
+            [] { return LegionStrongholdNotify::create(*engine::makeRef<LegionZeroScoreNotify>()); }),
+        made<LegionStrongholdScore>(
+            "LegionStrongholdScore",
+            [] { return LegionStrongholdScore::create(engine::makeRef<LegionStrongholdScoreNotifyNetMsg>().get()); }),
         made<SkillMenu_RuneDetail>("SkillMenu_RuneDetail", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }),
     };
 }
@@ -485,6 +504,8 @@ constexpr const char* kNoBuilderYet =
 
 /// The windows of the library that no test here builds, and why.
 const std::map<std::string, const char*> kNotBuilt = {
+    {"TradeRobResult", kMakesNothingHere},
+    {"FightValueChangeInfo", kMakesNothingHere},
     {"BattleTimeShowBase", "the count-down of a fight, which the fight keeps: one made here outlives the test's scene"},
     {"BindInputCode", kMakesNothingHere},
     {"DeBindInputCode", kMakesNothingHere},
@@ -501,7 +522,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"CredentialsInput", kLoginScene},
     {"DailyAwardDetailUI", kNoBuilderYet},
     {"DeleteRoleInput", kLoginScene},
-    {"FightValueChangeInfo", kNoBuilderYet},
     {"GVGTaskPanel", kNoBuilderYet},
     {"GameMenu", kLayer},
     {"GameWayArrow", kNoBuilderYet},
@@ -514,13 +534,9 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"LegionContribute", kNoBuilderYet},
     {"LegionCooprationInvate", kNoBuilderYet},
     {"LegionCreate", kNoBuilderYet},
-    {"LegionDefendersResultUI", kNoBuilderYet},
     {"LegionDiplomatic", kNoBuilderYet},
     {"LegionMember", kNoBuilderYet},
     {"LegionSearch", kNoBuilderYet},
-    {"LegionStrongholdNotify", kNoBuilderYet},
-    {"LegionStrongholdResult", kNoBuilderYet},
-    {"LegionStrongholdScore", kNoBuilderYet},
     {"LoginInput", kLoginScene},
     {"LoginWindow", kLoginScene},
     {"MercenaryAttributeDetailUI", kNoBuilderYet},
@@ -571,7 +587,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"TerritoryLevelUpBase", kBase},
     {"TerritoryWindow", kBase},
     {"TradeMainUI", kPage},
-    {"TradeRobResult", kNoBuilderYet},
     {"TwoGridWindow", kBase},
     {"UI_CreateRole", kLoginScene},
     {"UI_Queue", kLoginScene},
