@@ -113,10 +113,10 @@ std::string className(const std::type_info& type) {
     return className(type.name());
 }
 
-/// The type information of a class as the compiler lays it out, read as it stands in memory: the library carries its
-/// own copy of the runtime's classes of type information, whose objects the sanitizer's check of dynamic types cannot
-/// follow. After the table of virtual functions and the name, a class of one base has that base, and one of several
-/// has flags, a count and the bases, each with its offset.
+/// The type information of a class as the compiler lays it out, read as it stands in memory rather than through the
+/// runtime's classes of type information, whose objects read from the library's symbols the sanitizer's check of
+/// dynamic types does not take. After the table of virtual functions and the name, a class of one base has that base,
+/// and one of several has flags, a count and the bases, each with its offset.
 struct TypeLayout {
     const void* kind;
     const char* name;
@@ -294,10 +294,10 @@ const std::map<std::string, std::string> kNamedOtherwise = {
 /// The host's named windows that are not built here, and why.
 const std::map<std::string, const char*> kNamedNotBuilt = {
     {"HallOfFame", "a script's form, not a window of the library"},
-    {"MiniWorld", "a world of its own, not a window of the layer"},
-    {"PlayerHelpHint", "a hint over the HUD, not a window of the layer"},
-    {"RepairWarning", "an icon of the HUD, not a window of the layer"},
-    {"PetEvolveType", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"MiniWorld", "the practice yard, a small world of its own, not a window of the layer"},
+    {"PlayerHelpHint", "starts a lesson's guide, and opens no window of the layer"},
+    {"RepairWarning", "adds the repair icon to the HUD, and opens no window of the layer"},
+    {"PetEvolveType", "opens only for the card that the pets' altar shows, and the altar is not open here"},
     {"MercenaryEquipUI", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
     {"MercenaryMainUI", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
     {"NewFunction", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
