@@ -20,6 +20,7 @@
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/battle/panels/UserDeathUI.h"
 #include "Classes/battle/skills/SkillMenu_RuneDetail.h"
+#include "Classes/dungeons/UnderCityDetailMopUp.h"
 #include "Classes/dungeons/UnderCityRewardUI.h"
 #include "Classes/dungeons/UnderCityStrategyUI.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
@@ -42,7 +43,9 @@
 #include "Classes/mercenaries/MercenaryReborn.h"
 #include "Classes/mercenaries/OtherRoleMercenaryUI.h"
 #include "Classes/mercenaries/SelectMercenaryListener.h"
+#include "Classes/mercenaries/pages/MercenaryTrainedLevelUp.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
+#include "Classes/mercenaries/records/MercenaryCareMessages.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/mercenaries/trade/MercenaryTradeLists.h"
 #include "Classes/mounts/HorseUpgrade.h"
@@ -53,6 +56,8 @@
 #include "Classes/player/inspect/OtherRoleSpriteUI.h"
 #include "Classes/quests/achievements/AchieveUI.h"
 #include "Classes/quests/activities/ActivityModule.h"
+#include "Classes/quests/activities/PhyActivityPopup.h"
+#include "Classes/quests/records/ActivityMessages.h"
 #include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
@@ -310,11 +315,13 @@ struct Unheard : SelectMercenaryListener,
                  SelectFriendListener,
                  FaceSelectListener,
                  ChatShowListener,
-                 TradeNumInputListener {
+                 TradeNumInputListener,
+                 UnderCitySelectNumListener {
     void mercenarySelected(MercenaryData*) override {}
     void friendSelected(SelectFriendData*) override {}
     void selectFace(int) override {}
     void selectItem(PropItemDetailCommonData*, bool) override {}
+    void underCityNumSelected(uint8_t) override {}
 };
 
 Unheard* unheard() {
@@ -448,6 +455,21 @@ std::vector<Builder> madeHere() {
         made<LegionStrongholdScore>(
             "LegionStrongholdScore",
             [] { return LegionStrongholdScore::create(engine::makeRef<LegionStrongholdScoreNotifyNetMsg>().get()); }),
+        made<UnderCityDetailMopUp>("UnderCityDetailMopUp",
+                                   [] {
+                                       return UnderCityDetailMopUp::createMopUpUI(
+                                           engine::makeRef<UnderCityDetailNetMsg>(1, 0).get(), {480, 320});
+                                   }),
+        made<UnderCitySelectNum>("UnderCitySelectNum",
+                                 [] {
+                                     return UnderCitySelectNum::createUnderCitySelectNum(
+                                         unheard(), engine::makeRef<UnderCityDetailNetMsg>(1, 0).get());
+                                 }),
+        made<PhyActivityPopup>("PhyActivityPopup",
+                               [] { return PhyActivityPopup::create(engine::makeRef<PhyPowerActiveNetMsg>(1).get()); }),
+        made<MercenaryTrainedLevelUp>(
+            "MercenaryTrainedLevelUp",
+            [] { return MercenaryTrainedLevelUp::creat(engine::makeRef<MercenaryTrainedNetMsg>(7).get()); }),
         made<SkillMenu_RuneDetail>("SkillMenu_RuneDetail", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }),
     };
 }
@@ -545,7 +567,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"MercenarySmeltMainUI", kNoBuilderYet},
     {"MercenaryTradeSkillUI", kNoBuilderYet},
     {"MercenaryTradeUI", kNoBuilderYet},
-    {"MercenaryTrainedLevelUp", kNoBuilderYet},
     {"MercenaryTrainedUI", kPage},
     {"NpcTradeUI", kNoBuilderYet},
     {"OtherRoleMercenaryAttrUI", kNoBuilderYet},
@@ -571,7 +592,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PetSpriteSkillUI", kNoBuilderYet},
     {"PetSpriteTakePop", kNoBuilderYet},
     {"PetSpriteTakeUI", kNoBuilderYet},
-    {"PhyActivityPopup", kNoBuilderYet},
     {"PlayerHelpFactory", kNoBuilderYet},
     {"RegistInput", kLoginScene},
     {"RolePage", kLoginScene},
@@ -593,10 +613,8 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"UI_RecommendServerList", kLoginScene},
     {"UI_SelectRoleList", kLoginScene},
     {"UnderCityDetailEnter", kNoBuilderYet},
-    {"UnderCityDetailMopUp", kNoBuilderYet},
     {"UnderCityDetailUI", kBase},
     {"UnderCityPowerFeeUI", kNoBuilderYet},
-    {"UnderCitySelectNum", kNoBuilderYet},
     {"UnderCityUiHp", kNoBuilderYet},
     {"VipGiftBag", kPage},
     {"VipPrivilege", kPage},
