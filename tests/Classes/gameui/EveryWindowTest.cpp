@@ -20,6 +20,7 @@
 #include "Classes/arena/BraveHallsInfo.h"
 #include "Classes/battle/panels/UserDeathUI.h"
 #include "Classes/battle/skills/SkillMenu_RuneDetail.h"
+#include "Classes/dungeons/UnderCityDetailMopUp.h"
 #include "Classes/dungeons/UnderCityRewardUI.h"
 #include "Classes/dungeons/UnderCityStrategyUI.h"
 #include "Classes/dungeons/records/UnderCityMessages.h"
@@ -29,16 +30,22 @@
 #include "Classes/gameui/hud/PassMapPrompt.h"
 #include "Classes/gameui/menus/GameMenu.h"
 #include "Classes/guild/LegionDefenderInfo.h"
+#include "Classes/guild/LegionDefendersResultUI.h"
 #include "Classes/guild/LegionInfoMainUI.h"
 #include "Classes/guild/LegionMemberInvite.h"
 #include "Classes/guild/LegionSearchMainUI.h"
+#include "Classes/guild/LegionStrongholdResult.h"
+#include "Classes/guild/LegionStrongholdScore.h"
+#include "Classes/guild/records/GuildBattleResultMessages.h"
 #include "Classes/items/TradeNumInput.h"
 #include "Classes/login/pages/AccountSafeForms.h"
 #include "Classes/login/pages/LoginNotice.h"
 #include "Classes/mercenaries/MercenaryReborn.h"
 #include "Classes/mercenaries/OtherRoleMercenaryUI.h"
 #include "Classes/mercenaries/SelectMercenaryListener.h"
+#include "Classes/mercenaries/pages/MercenaryTrainedLevelUp.h"
 #include "Classes/mercenaries/pickers/FeaturePickers.h"
+#include "Classes/mercenaries/records/MercenaryCareMessages.h"
 #include "Classes/mercenaries/records/MercenaryList.h"
 #include "Classes/mercenaries/trade/MercenaryTradeLists.h"
 #include "Classes/mounts/HorseUpgrade.h"
@@ -49,6 +56,8 @@
 #include "Classes/player/inspect/OtherRoleSpriteUI.h"
 #include "Classes/quests/achievements/AchieveUI.h"
 #include "Classes/quests/activities/ActivityModule.h"
+#include "Classes/quests/activities/PhyActivityPopup.h"
+#include "Classes/quests/records/ActivityMessages.h"
 #include "Classes/quests/records/TradeMessages.h"
 #include "Classes/quests/tasks/TaskMenu_DailyReward.h"
 #include "Classes/quests/tasks/TaskMenu_DetialList.h"
@@ -109,10 +118,10 @@ std::string className(const std::type_info& type) {
     return className(type.name());
 }
 
-/// The type information of a class as the compiler lays it out, read as it stands in memory: the library carries its
-/// own copy of the runtime's classes of type information, whose objects the sanitizer's check of dynamic types cannot
-/// follow. After the table of virtual functions and the name, a class of one base has that base, and one of several
-/// has flags, a count and the bases, each with its offset.
+/// The type information of a class as the compiler lays it out, read as it stands in memory rather than through the
+/// runtime's classes of type information, whose objects read from the library's symbols the sanitizer's check of
+/// dynamic types does not take. After the table of virtual functions and the name, a class of one base has that base,
+/// and one of several has flags, a count and the bases, each with its offset.
 struct TypeLayout {
     const void* kind;
     const char* name;
@@ -290,10 +299,10 @@ const std::map<std::string, std::string> kNamedOtherwise = {
 /// The host's named windows that are not built here, and why.
 const std::map<std::string, const char*> kNamedNotBuilt = {
     {"HallOfFame", "a script's form, not a window of the library"},
-    {"MiniWorld", "a world of its own, not a window of the layer"},
-    {"PlayerHelpHint", "a hint over the HUD, not a window of the layer"},
-    {"RepairWarning", "an icon of the HUD, not a window of the layer"},
-    {"PetEvolveType", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
+    {"MiniWorld", "the practice yard, a small world of its own, not a window of the layer"},
+    {"PlayerHelpHint", "starts a lesson's guide, and opens no window of the layer"},
+    {"RepairWarning", "adds the repair icon to the HUD, and opens no window of the layer"},
+    {"PetEvolveType", "opens only for the card that the pets' altar shows, and the altar is not open here"},
     {"MercenaryEquipUI", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
     {"MercenaryMainUI", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
     {"NewFunction", "opened here, it shows no window of the layer, or one that waits still for what it asked"},
@@ -306,11 +315,13 @@ struct Unheard : SelectMercenaryListener,
                  SelectFriendListener,
                  FaceSelectListener,
                  ChatShowListener,
-                 TradeNumInputListener {
+                 TradeNumInputListener,
+                 UnderCitySelectNumListener {
     void mercenarySelected(MercenaryData*) override {}
     void friendSelected(SelectFriendData*) override {}
     void selectFace(int) override {}
     void selectItem(PropItemDetailCommonData*, bool) override {}
+    void underCityNumSelected(uint8_t) override {}
 };
 
 Unheard* unheard() {
@@ -429,6 +440,36 @@ std::vector<Builder> madeHere() {
         made<FaceSelect>("FaceSelect", [] { return FaceSelect::createFaceSelect(unheard(), {480, 320}); }),
         made<ChatShow>("ChatShow", [] { return ChatShow::createChatShow(unheard(), {480, 320}); }),
         made<TradeNumInput>("TradeNumInput", [] { return TradeNumInput::create(unheard(), 5, 3, 2); }),
+        // Results and notices, each from a message of its kind that holds nothing.
+        made<LegionDefendersResultUI>("LegionDefendersResultUI",
+                                      [] {
+                                          return LegionDefendersResultUI::createLegionDefendersResultUI(
+                                              engine::makeRef<LegionBattleResultNetMsg>().get());
+                                      }),
+        made<LegionStrongholdResult>(
+            "LegionStrongholdResult",
+            [] { return LegionStrongholdResult::create(*engine::makeRef<LegionStrongholdResultNetMsg>()); }),
+        made<LegionStrongholdNotify>(
+            "LegionStrongholdNotify",
+            [] { return LegionStrongholdNotify::create(*engine::makeRef<LegionZeroScoreNotify>()); }),
+        made<LegionStrongholdScore>(
+            "LegionStrongholdScore",
+            [] { return LegionStrongholdScore::create(engine::makeRef<LegionStrongholdScoreNotifyNetMsg>().get()); }),
+        made<UnderCityDetailMopUp>("UnderCityDetailMopUp",
+                                   [] {
+                                       return UnderCityDetailMopUp::createMopUpUI(
+                                           engine::makeRef<UnderCityDetailNetMsg>(1, 0).get(), {480, 320});
+                                   }),
+        made<UnderCitySelectNum>("UnderCitySelectNum",
+                                 [] {
+                                     return UnderCitySelectNum::createUnderCitySelectNum(
+                                         unheard(), engine::makeRef<UnderCityDetailNetMsg>(1, 0).get());
+                                 }),
+        made<PhyActivityPopup>("PhyActivityPopup",
+                               [] { return PhyActivityPopup::create(engine::makeRef<PhyPowerActiveNetMsg>(1).get()); }),
+        made<MercenaryTrainedLevelUp>(
+            "MercenaryTrainedLevelUp",
+            [] { return MercenaryTrainedLevelUp::creat(engine::makeRef<MercenaryTrainedNetMsg>(7).get()); }),
         made<SkillMenu_RuneDetail>("SkillMenu_RuneDetail", [] { return SkillMenu_RuneDetail::create(7, {300, 200}); }),
     };
 }
@@ -485,6 +526,8 @@ constexpr const char* kNoBuilderYet =
 
 /// The windows of the library that no test here builds, and why.
 const std::map<std::string, const char*> kNotBuilt = {
+    {"TradeRobResult", kMakesNothingHere},
+    {"FightValueChangeInfo", kMakesNothingHere},
     {"BattleTimeShowBase", "the count-down of a fight, which the fight keeps: one made here outlives the test's scene"},
     {"BindInputCode", kMakesNothingHere},
     {"DeBindInputCode", kMakesNothingHere},
@@ -501,7 +544,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"CredentialsInput", kLoginScene},
     {"DailyAwardDetailUI", kNoBuilderYet},
     {"DeleteRoleInput", kLoginScene},
-    {"FightValueChangeInfo", kNoBuilderYet},
     {"GVGTaskPanel", kNoBuilderYet},
     {"GameMenu", kLayer},
     {"GameWayArrow", kNoBuilderYet},
@@ -514,13 +556,9 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"LegionContribute", kNoBuilderYet},
     {"LegionCooprationInvate", kNoBuilderYet},
     {"LegionCreate", kNoBuilderYet},
-    {"LegionDefendersResultUI", kNoBuilderYet},
     {"LegionDiplomatic", kNoBuilderYet},
     {"LegionMember", kNoBuilderYet},
     {"LegionSearch", kNoBuilderYet},
-    {"LegionStrongholdNotify", kNoBuilderYet},
-    {"LegionStrongholdResult", kNoBuilderYet},
-    {"LegionStrongholdScore", kNoBuilderYet},
     {"LoginInput", kLoginScene},
     {"LoginWindow", kLoginScene},
     {"MercenaryAttributeDetailUI", kNoBuilderYet},
@@ -529,7 +567,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"MercenarySmeltMainUI", kNoBuilderYet},
     {"MercenaryTradeSkillUI", kNoBuilderYet},
     {"MercenaryTradeUI", kNoBuilderYet},
-    {"MercenaryTrainedLevelUp", kNoBuilderYet},
     {"MercenaryTrainedUI", kPage},
     {"NpcTradeUI", kNoBuilderYet},
     {"OtherRoleMercenaryAttrUI", kNoBuilderYet},
@@ -555,7 +592,6 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"PetSpriteSkillUI", kNoBuilderYet},
     {"PetSpriteTakePop", kNoBuilderYet},
     {"PetSpriteTakeUI", kNoBuilderYet},
-    {"PhyActivityPopup", kNoBuilderYet},
     {"PlayerHelpFactory", kNoBuilderYet},
     {"RegistInput", kLoginScene},
     {"RolePage", kLoginScene},
@@ -571,17 +607,14 @@ const std::map<std::string, const char*> kNotBuilt = {
     {"TerritoryLevelUpBase", kBase},
     {"TerritoryWindow", kBase},
     {"TradeMainUI", kPage},
-    {"TradeRobResult", kNoBuilderYet},
     {"TwoGridWindow", kBase},
     {"UI_CreateRole", kLoginScene},
     {"UI_Queue", kLoginScene},
     {"UI_RecommendServerList", kLoginScene},
     {"UI_SelectRoleList", kLoginScene},
     {"UnderCityDetailEnter", kNoBuilderYet},
-    {"UnderCityDetailMopUp", kNoBuilderYet},
     {"UnderCityDetailUI", kBase},
     {"UnderCityPowerFeeUI", kNoBuilderYet},
-    {"UnderCitySelectNum", kNoBuilderYet},
     {"UnderCityUiHp", kNoBuilderYet},
     {"VipGiftBag", kPage},
     {"VipPrivilege", kPage},
