@@ -41,6 +41,22 @@ enum Tag { kTargetButtonTag = 13, kGlowTag = 999, kStarTag = 1000, kCatcherTag =
 constexpr int kFlyerDepth = 99;
 constexpr float kHyperAreaLeft = 155;
 constexpr uint32_t kFullEnergy = 100;
+/// How far past its outermost buttons a touch still counts as the pad's: a thumb's miss.
+constexpr float kThumbSlack = 16;
+
+/// Keeps from the map a touch that lands in its corner of the screen, but only where the pad guards.
+class Catcher : public vl::UICompoment {
+public:
+    Catcher(const RightPad& pad, uint16_t width, uint16_t height) : UICompoment(width, height), pad_(pad) {}
+
+    bool testCacheTouch(const vl::TouchEvent& event) override {
+        return UICompoment::testCacheTouch(event) &&
+               pad_.guards(engine::Director::instance().convertToGL(event.screenPos));
+    }
+
+private:
+    const RightPad& pad_;
+};
 
 /// Where a point of an area of the layout lies when that area stands in the screen's lower right corner.
 Point onScreen(Point point, const Node& area) {
@@ -157,7 +173,7 @@ void RightPad::addHyperSlot(Point corner, const Node& area) {
 
 vl::UICompoment* RightPad::addCatcher(uint16_t width, uint16_t height, int tag) {
     const Point offset = ui::UEEditDecode::getRealOffetPoint();
-    auto* catcher = engine::make<vl::UICompoment>(width, height);
+    auto* catcher = engine::make<Catcher>(*this, width, height);
     catcher->setEnable(true);
     catcher->setClipBounds(true);
     catcher->setAnchorPoint({1, 0});
@@ -273,6 +289,34 @@ void RightPad::showSkillRunnes(bool show) {
             getSkillButton(index)->updateFast(skill);
         }
     }
+}
+
+bool RightPad::guards(Point glPoint) const {
+    // The drag that fires the hyper attack crosses the wheel's slots and may start anywhere on the pad.
+    if (useSkillButton()) {
+        return true;
+    }
+    bool any = false;
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+    forEachChild([&](const Node* child) {
+        if (!child->isVisible() ||
+            !(dynamic_cast<const SkillButton*>(child) || child == okCluster_ || child->getTag() == kTargetButtonTag)) {
+            return;
+        }
+        const engine::Rect box = child->boundingBox();
+        left = any ? std::min(left, box.getMinX()) : box.getMinX();
+        bottom = any ? std::min(bottom, box.getMinY()) : box.getMinY();
+        right = any ? std::max(right, box.getMaxX()) : box.getMaxX();
+        top = any ? std::max(top, box.getMaxY()) : box.getMaxY();
+        any = true;
+    });
+    const Point point = convertToNodeSpace(glPoint);
+    return any && engine::Rect(left - kThumbSlack, bottom - kThumbSlack, right - left + 2 * kThumbSlack,
+                               top - bottom + 2 * kThumbSlack)
+                      .containsPoint(point);
 }
 
 bool RightPad::useSkillButton() const {

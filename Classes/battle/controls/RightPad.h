@@ -21,7 +21,7 @@ class OkButton;
 class SkillButton;
 
 /// The fighting half of the HUD: five skill buttons, the attack button and the target button. A layout only says where
-/// they go. Touches between them do not reach the map.
+/// they go. Touches between and about the buttons shown do not reach the map; elsewhere in its corner they do.
 class RightPad : public engine::Layer, public FastChangeListner, public ui::ActionListener, public vl::ITouchListener {
 public:
     static constexpr int kSlotCount = 5;
@@ -48,6 +48,10 @@ public:
     void fastChanged(Fast* fast, uint8_t index) override;
     void fastNumChanged(int count, uint8_t index);
 
+    /// Whether a touch at that point of the screen is the pad's rather than the map's: inside the smallest rectangle
+    /// that holds the buttons shown, grown by a thumb's miss, or anywhere on the pad while the hyper attack may be
+    /// used.
+    bool guards(engine::Point glPoint) const;
     /// Whether the hyper attack may be used.
     bool useSkillButton() const;
     /// The mark of the drag that fires it.

@@ -249,4 +249,31 @@ TEST_F(ControlsTest, ATownHasNoSkillButtons) {
     EXPECT_TRUE(sees("TouchWheel"));
 }
 
+// The pad keeps from the map the touches that miss its buttons by a little, between them and about them, but only
+// where buttons show: in a town, which shows the attack button alone, a tap on the ground beside it walks.
+TEST_F(ControlsTest, ThePadKeepsNearMissesFromTheMapOnlyAboutTheButtonsThatShow) {
+    const auto walks = [this](Point point) {
+        EXPECT_TRUE(passUntil([] { return !hero().getAutoRun(); })) << "the last walk ends";
+        pass(0.3f);
+        const Point stood = hero().getPosition();
+        tapAt(point);
+        pass(0.5f);
+        return hero().getPosition() != stood;
+    };
+    const engine::Rect first = pad().getSkillButton(0)->boundingBox();
+    const engine::Rect attack = pad().getOkBtn()->boundingBox();
+    for (const Point beside : {Point(first.getMaxX() + 4, first.getMidY()), Point(first.getMidX(), first.getMaxY() + 6),
+                               Point(attack.getMaxX() + 6, attack.getMidY())}) {
+        EXPECT_FALSE(walks(beside)) << "a near miss at " << beside.x << "," << beside.y;
+    }
+    EXPECT_TRUE(walks({480, 320})) << "the ground walks";
+
+    travel(townMap());
+    ASSERT_FALSE(pad().getSkillButton(0)->isVisible());
+    for (const Point ground : {Point(850, 170), Point(780, 100), Point(880, 220), Point(760, 200), first.center()}) {
+        EXPECT_TRUE(walks(ground)) << "the ground at " << ground.x << "," << ground.y;
+    }
+    EXPECT_FALSE(walks({attack.getMinX() - 6, attack.getMidY()})) << "a near miss of the attack button";
+}
+
 }  // namespace
