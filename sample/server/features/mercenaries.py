@@ -25,9 +25,9 @@ FIRST_ID = 700_000
 BESIDE = 2
 """Tiles between the hero and its mercenary when it is summoned."""
 CANDIDATES = {
-    MercenaryLook.KNIGHT: ("Garrick", "Knight", 100, ("cleave", "shield")),
+    MercenaryLook.KNIGHT: ("Bertram", "Knight", 100, ("cleave", "shield")),
     MercenaryLook.HUNTRESS: ("Wren", "Huntress", 200, ("arrows", "pierce")),
-    MercenaryLook.SORCERESS: ("Isolde", "Sorceress", 300, ("frost", "storm")),
+    MercenaryLook.SORCERESS: ("Morwen", "Sorceress", 300, ("frost", "storm")),
 }
 """By template, which is also the look: name, profession, price in gold and skills."""
 
