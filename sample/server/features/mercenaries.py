@@ -37,13 +37,17 @@ def _for_hire():
     return [name for name, *_ in CANDIDATES.values()]
 
 
-def piece(number, name, icon, part, quality=1):
-    return kind(number, name, icon, MERCENARY_EQUIPMENT, quality=quality, stack=1, part=part, level=LEVEL)
+def piece(number, name, icon, part, description, quality=1):
+    more = dict(quality=quality, stack=1, part=part, level=LEVEL, description=description)
+    return kind(number, name, icon, MERCENARY_EQUIPMENT, **more)
 
 
 CARRIED_AT_FIRST = (
-    piece(2701, "Sellsword's Blade", "greatsword", 1, quality=2),
-    *(piece(2702 + n, "Worn Bracer", "bracer", 2) for n in range(4)),
+    piece(2701, "Sellsword's Blade", "greatsword", 1, "For a mercenary's hand; it grows by eating others.", quality=2),
+    *(
+        piece(2702 + n, "Worn Bracer", "bracer", 2, "For a mercenary's arm; it grows by eating others.")
+        for n in range(4)
+    ),
 )
 
 
