@@ -130,6 +130,7 @@ TINTED_ICONS = {
     "frost_beetle": ("turtle", "#2c6c9c", "#d4f2ff"),
     "beast_soul": ("ruby", "#5c1c8c", "#e4a8ff"),
     "knights_sword": ("greatsword", "#3c5478", "#e4eeff"),
+    "grave_dust": ("pouch", "#5a5850", "#dcd8cc"),
 }
 """Each drawn from an icon of the sheets."""
 ITEM_ICONS.update({name: 1024 + n for n, name in enumerate(TINTED_ICONS)})
