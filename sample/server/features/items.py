@@ -68,7 +68,7 @@ CARRIED_AT_FIRST = (
         (DEFENCE, 14),
         quality=2,
         actions=DROPPABLE | DISMANTLES,
-        description="Rings of iron for the head. The smith can break it down for scrap.",
+        description="A mail hood.",
     ),
 )
 HOOD = gear(1751, "Wanderer's Hood", "mage_hood", 13, (HEALTH, 10), quality=4, description="Worn on long roads.")
